@@ -1,0 +1,63 @@
+# Helpers shared by every subsystem folder.
+
+# Qt headers that nearly every unit includes, precompiled once per target.
+set(TAXORA_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
+    <memory> <vector> <string> <stdexcept>)
+
+# taxora_add_library(<target> LINKS <libs...>)
+# One library per subsystem folder: every .cpp of the folder itself (tests/ and
+# benchmarks/ are left out) is a source of the target.
+function(taxora_add_library target)
+  cmake_parse_arguments(ARG "" "" "LINKS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  if(NOT sources MATCHES "\\.cpp")
+    # A folder whose units are not written yet: a header-only stand-in.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  target_precompile_headers(${target} PRIVATE ${TAXORA_PCH_HEADERS})
+endfunction()
+
+# taxora_add_test(<name> SOURCES <files...> LINKS <libs...> [LABELS <labels...>])
+# One GoogleTest binary = one CTest test, so a binary creates its databases once.
+function(taxora_add_test name)
+  if(NOT TAXORA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} taxora_testsupport GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    LABELS "${ARG_LABELS}")
+endfunction()
+
+# taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...>)
+# Benchmarks are built always and run once, briefly, by the test command.
+function(taxora_add_benchmark name)
+  if(NOT TAXORA_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+  if(TAXORA_BUILD_TESTS)
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
+    set_tests_properties(${name} PROPERTIES LABELS "benchmark"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  endif()
+endfunction()

@@ -1,0 +1,105 @@
+#include "WinPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+namespace winpaths {
+namespace {
+
+QMutex rootMutex;
+QString rootOverride;
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return QDir::currentPath();
+    return QFileInfo(QString::fromLocal8Bit(buffer, int(length))).absolutePath();
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return path;
+}
+
+const QString kInstallFolder = QStringLiteral("ZLINE72");
+
+}  // namespace
+
+QString installRoot()
+{
+    {
+        QMutexLocker lock(&rootMutex);
+        if (!rootOverride.isEmpty())
+            return rootOverride;
+    }
+    const QString fromSetting = qEnvironmentVariable("TAXORA_ROOT");
+    if (!fromSetting.isEmpty())
+        return withoutTrailingSlash(QDir::cleanPath(QDir(fromSetting).absolutePath()));
+    return withoutTrailingSlash(executableFolder());
+}
+
+void setInstallRoot(const QString& root)
+{
+    QMutexLocker lock(&rootMutex);
+    rootOverride = withoutTrailingSlash(QDir::cleanPath(QDir(root).absolutePath()));
+}
+
+void resetInstallRoot()
+{
+    QMutexLocker lock(&rootMutex);
+    rootOverride.clear();
+}
+
+QString driveFolder(QChar driveLetter)
+{
+    return installRoot() + "/drives/" + driveLetter.toUpper();
+}
+
+QString installPath(const QString& relative)
+{
+    QString rest = relative;
+    rest.replace('\\', '/');
+    while (rest.startsWith('/'))
+        rest.remove(0, 1);
+    return rest.isEmpty() ? installRoot() : installRoot() + '/' + rest;
+}
+
+QString toLocal(const QString& windowsPath)
+{
+    static const QRegularExpression drivePattern(QStringLiteral("^([A-Za-z]):[\\\\/]?(.*)$"));
+    const QRegularExpressionMatch match = drivePattern.match(windowsPath);
+    if (!match.hasMatch()) {
+        QString path = windowsPath;
+        path.replace('\\', '/');
+        return path;
+    }
+    const QChar drive = match.captured(1).at(0).toUpper();
+    QString rest = match.captured(2);
+    rest.replace('\\', '/');
+    if (drive == 'C') {
+        const QString firstFolder = rest.section('/', 0, 0);
+        if (firstFolder.compare(kInstallFolder, Qt::CaseInsensitive) == 0)
+            return installPath(rest.section('/', 1));
+    }
+    return rest.isEmpty() ? driveFolder(drive) : driveFolder(drive) + '/' + rest;
+}
+
+bool isInside(const QString& folder, const QString& path)
+{
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString candidate = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    return candidate == base || candidate.startsWith(base + '/');
+}
+
+}  // namespace winpaths

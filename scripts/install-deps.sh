@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages of the whole stack, only those that are missing.
+# Used by both commands of the README (run and test) and by CI.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  build-essential cmake ninja-build ccache pkg-config
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # windows, printing, XML, PDF viewing, serial ports
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6
+  # database engines
+  firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+  libmariadb-dev mariadb-server mariadb-client
+  libsqlite3-dev
+  # archives, compression, network, TLS
+  libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
+  # reports, spreadsheets, spelling, stack traces
+  libzint-dev libfreexl-dev libxlsxwriter-dev libhunspell-dev hunspell-es hunspell-ca
+  libboost-stacktrace-dev
+  # services: CD burning, PDF splicing, old metafiles, help archives, drives, printers
+  libburn-dev libisofs-dev libqpdf-dev libwmf-dev libchm-dev libudev-dev libcups2-dev
+  # offscreen/X tests of windows
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# Package scripts must not start system services (the tests start their own private servers).
+policy=/usr/sbin/policy-rc.d
+created_policy=0
+if [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+  $SUDO chmod +x "$policy"
+  created_policy=1
+fi
+trap '[ $created_policy -eq 1 ] && $SUDO rm -f "$policy"' EXIT
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
