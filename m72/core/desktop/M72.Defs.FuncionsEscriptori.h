@@ -1,0 +1,26 @@
+#pragma once
+
+// The few system routines that need the desktop: the keyboard state, the bell and opening a
+// file with the application the desktop associates with it. Main thread only.
+
+#include <QString>
+
+// The sound kinds callers name; the desktop here has a single bell for all of them.
+enum tM72TipusAvisSonor : int {
+    AvisSimple = -1,
+    AvisDefecte = 0,
+    AvisError = 0x10,
+    AvisPregunta = 0x20,
+    AvisAlerta = 0x30,
+    AvisInformacio = 0x40,
+};
+
+// True while Alt is held down; false without a graphical application.
+bool TeclaAltPremuda();
+
+// Rings the desktop's bell; nothing without a graphical application.
+void AvisSonor(int parTipus);
+
+// Opens an existing, non-empty file with the desktop's application for its type. Failures are
+// not reported.
+void ObreFitxerAmbAplicacio(const QString& parFitxer);
