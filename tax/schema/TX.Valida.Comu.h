@@ -1,0 +1,52 @@
+#pragma once
+
+// What the identifier validators share: the message box request through which they
+// ask the user, their language texts and the character and number helpers of the
+// check-digit rules.
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+// Modal results of the message box.
+constexpr int mrTXOk = 1;
+constexpr int mrTXSi = 6;
+constexpr int mrTXNo = 7;
+
+// A message box the validators want shown; the fields follow the program's message box:
+// kind 0 warning, 2 information, 4 custom; buttons 3 Yes and No, 4 OK; default button
+// 0 Yes, 2 OK, -1 none. The text may carry "{b}" and "{n}" (bold on, normal).
+struct tTXMissatgeValidacio {
+    QString Texte;
+    QString Titol;
+    int NumTexte = 0; // language text of the message's first sentence
+    int Tipus = 0;
+    int Botons = 4;
+    int BotoDefecte = -1;
+};
+
+// Shows the box and returns its modal result. The window half of the program supplies it;
+// validators given none show nothing and take every question as answered No, so nothing
+// is ever corrected behind the user's back.
+using tTXPreguntaValidacio = std::function<int(const tTXMissatgeValidacio&)>;
+
+// Asks through parPregunta, or answers as described above when there is none.
+int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatgeValidacio& parMissatge);
+
+// Spanish wording of the validators' numbered language texts; empty for an unknown number.
+QString TexteValidacio(int parNumero);
+
+// Caption of the identifier boxes: text 6019 followed by the program's name.
+QString TitolValidacio();
+
+// '0' to '9' only: other scripts' digits are no digits of an identifier.
+bool EsDigitValidacio(QChar parCaracter);
+bool NomesDigitsValidacio(QStringView parTexte);
+
+// The text with every character upper-cased on its own, so that positions never move.
+QString MajusculesValidacio(const QString& parTexte);
+
+// Tolerant text-to-integer: leading spaces, an optional sign and the leading digits;
+// 0 when there are none or when they do not fit in 32 bits.
+int TexteAEnterValidacio(QStringView parTexte);

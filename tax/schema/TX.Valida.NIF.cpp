@@ -1,0 +1,171 @@
+#include "TX.Valida.NIF.h"
+
+#include <array>
+
+namespace {
+
+const QString LletresControl = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKET");
+const std::array<QString, 4> ValorsRefusats = {QStringLiteral("00000001R"), QStringLiteral("00000000T"),
+                                               QStringLiteral("99999999R"), QStringLiteral("X0000000T")};
+const QString LletresEntitat = QStringLiteral("ABCDEFGHJNPQRSUVW");
+const QString LletresEntitatAmbLletra = QStringLiteral("NPQRSW");
+const QString LletresPersonals = QStringLiteral("KLM");
+constexpr std::array<int, 10> DigitDoblat = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+
+bool EsLletraAZ(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+// Characters parDesDe to parFins (from 1) read as a number.
+int NumeroPosicions(const QString& parNIF, int parDesDe, int parFins)
+{
+    return TexteAEnterValidacio(QStringView(parNIF).mid(parDesDe - 1, parFins - parDesDe + 1));
+}
+
+bool PosicionsDosAVuitSonDigits(const QString& parNIF)
+{
+    return parNIF.size() >= 8 && NomesDigitsValidacio(QStringView(parNIF).mid(1, 7));
+}
+
+int DigitA(const QString& parNIF, int parPosicio)
+{
+    return parNIF[parPosicio - 1].unicode() - u'0';
+}
+
+// At most two letters, A to Z only, and never two with the first past position 1 or the
+// second among the digits.
+bool FormaDeLletresAcceptada(const QString& parNIF)
+{
+    int primera = 0;
+    int segona = 0;
+    for (int i = 1; i <= parNIF.size(); ++i) {
+        const QChar c = parNIF[i - 1];
+        if (EsDigitValidacio(c))
+            continue;
+        if (!EsLletraAZ(c))
+            return false;
+        if (primera == 0)
+            primera = i;
+        else if (segona == 0)
+            segona = i;
+        else
+            return false;
+    }
+    if (primera > 1 && segona != 0)
+        return false;
+    return !(segona >= 2 && segona <= 8);
+}
+
+enum class Regla { Control, ValidSenseControl, Invalid };
+
+Regla ControlPersona(const QString& parNIF, QChar& parControl)
+{
+    for (const QString& refusat : ValorsRefusats)
+        if (parNIF == refusat)
+            return Regla::Invalid;
+    const QChar primer = parNIF[0];
+    int numero;
+    if (primer == u'X')
+        numero = NumeroPosicions(parNIF, 2, 8);
+    else if (primer == u'Y' || primer == u'Z')
+        numero = TexteAEnterValidacio(QString(primer == u'Y' ? u'1' : u'2') + parNIF.mid(1, 7));
+    else
+        numero = NumeroPosicions(parNIF, 1, 8);
+    // A number of zeros stands for an unknown one and is taken as typed.
+    if (numero == 0)
+        return Regla::ValidSenseControl;
+    if (!PosicionsDosAVuitSonDigits(parNIF))
+        return Regla::Invalid;
+    parControl = LletresControl[numero % 23];
+    return Regla::Control;
+}
+
+Regla ControlPersonal(const QString& parNIF, QChar& parControl)
+{
+    const int codi = NumeroPosicions(parNIF, 2, 3);
+    // The digits are required here too, else a stub such as "K12" would get a "correction".
+    if (codi < 1 || codi > 56 || !PosicionsDosAVuitSonDigits(parNIF))
+        return Regla::Invalid;
+    parControl = LletresControl[NumeroPosicions(parNIF, 2, 8) % 23];
+    return Regla::Control;
+}
+
+Regla ControlEntitat(const QString& parNIF, QChar& parControl)
+{
+    if (!PosicionsDosAVuitSonDigits(parNIF))
+        return Regla::Invalid;
+    int suma = 0;
+    for (int p : {2, 4, 6, 8})
+        suma += DigitDoblat[DigitA(parNIF, p)];
+    for (int p : {3, 5, 7})
+        suma += DigitA(parNIF, p);
+    const int resta = suma % 10;
+    if (LletresEntitatAmbLletra.contains(parNIF[0]))
+        parControl = QChar(74 - resta); // J for 0 down to A for 9
+    else
+        parControl = QChar(u'0' + (10 - resta) % 10);
+    return Regla::Control;
+}
+
+} // namespace
+
+bool ValidaNIF(QString& parNIF, bool parCompletar, QString& parControlCorrecte)
+{
+    parControlCorrecte.clear();
+    parNIF = MajusculesValidacio(parNIF);
+    if (parNIF.startsWith(u'-'))
+        return true;
+    if (parNIF.isEmpty() || !FormaDeLletresAcceptada(parNIF))
+        return false;
+
+    const QChar primer = parNIF[0];
+    QChar control;
+    Regla regla;
+    if (EsDigitValidacio(primer) || primer == u'X' || primer == u'Y' || primer == u'Z')
+        regla = ControlPersona(parNIF, control);
+    else if (LletresPersonals.contains(primer))
+        regla = ControlPersonal(parNIF, control);
+    else if (LletresEntitat.contains(primer))
+        regla = ControlEntitat(parNIF, control);
+    else
+        regla = Regla::Invalid;
+    if (regla != Regla::Control)
+        return regla == Regla::ValidSenseControl;
+
+    const QString correcte = parNIF.left(8) + control;
+    const bool senseControl = parNIF.size() < 9 || parNIF[8] == u' ';
+    if (!(parCompletar && senseControl) && correcte != parNIF.left(9)) {
+        parControlCorrecte = control;
+        parNIF = parNIF.left(8);
+        return false;
+    }
+    parNIF = correcte;
+    return true;
+}
+
+bool ValidaNIFAmbConfirmacio(const QString& parTexteAnterior, QString& parNIF, bool parNotificar,
+                             const tTXPreguntaValidacio& parPregunta)
+{
+    if (parNIF.isEmpty())
+        return true;
+    QString controlCorrecte;
+    if (ValidaNIF(parNIF, false, controlCorrecte)) {
+        if (parNotificar)
+            PreguntaValidacio(parPregunta, {TexteValidacio(6015), TitolValidacio(), 6015, 2, 4, 2});
+        return true;
+    }
+    if (!controlCorrecte.isEmpty()) {
+        const QString texte = TexteValidacio(6000).arg(controlCorrecte) + "\r\n" + TexteValidacio(6016);
+        if (PreguntaValidacio(parPregunta, {texte, TitolValidacio(), 6000, 0, 3, -1}) == mrTXSi)
+            parNIF = parNIF.left(8) + controlCorrecte;
+        else
+            parNIF = parTexteAnterior;
+        return true;
+    }
+    const QString texte = TexteValidacio(6017) + TexteValidacio(6016);
+    if (PreguntaValidacio(parPregunta, {texte, TitolValidacio(), 6017, 0, 3, -1}) == mrTXSi)
+        return false;
+    parNIF = parTexteAnterior;
+    return true;
+}

@@ -1,0 +1,129 @@
+#include "TX.Defs.Paisos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool NomesDigitsSenseZerosDavant(QStringView parText)
+{
+    if (parText.isEmpty() || (parText.size() > 1 && parText[0] == u'0'))
+        return false;
+    for (QChar c : parText)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+TEST(TaulaPaisosTest, RowsKeepTheirStoredForm)
+{
+    ASSERT_EQ(TaulaPaisos.size(), 256u);
+    int ambPrefix = 0;
+    for (std::size_t i = 0; i < TaulaPaisos.size(); ++i) {
+        const tTXPais& pais = TaulaPaisos[i];
+        SCOPED_TRACE(pais.Nom.toString().toStdString());
+        EXPECT_EQ(pais.CodiPropi.size(), 3);
+        EXPECT_EQ(pais.Nom.size(), 20);
+        EXPECT_EQ(pais.ISO.size(), 2);
+        EXPECT_TRUE(pais.PrefixIVA.isEmpty() || pais.PrefixIVA.size() == 2);
+        EXPECT_TRUE(NomesDigitsSenseZerosDavant(pais.Numero));
+        EXPECT_EQ(pais.CodiPropi.trimmed().isEmpty(), i < 12);
+        if (i > 12) {
+            EXPECT_LT(TaulaPaisos[i - 1].CodiPropi.trimmed().compare(pais.CodiPropi.trimmed()), 0);
+        }
+        if (!pais.PrefixIVA.isEmpty()) {
+            ++ambPrefix;
+            EXPECT_EQ(pais.PrefixIVA, pais.ISO == u"GR" ? u"EL" : pais.ISO);
+        }
+    }
+    EXPECT_EQ(ambPrefix, 28);
+}
+
+struct FilaPais {
+    int fila; // from 1
+    const char16_t* codi;
+    const char16_t* nom;
+    const char16_t* iso;
+    const char16_t* prefix;
+    const char16_t* numero;
+};
+
+class FilesPaisosTest : public ::testing::TestWithParam<FilaPais> {};
+
+TEST_P(FilesPaisosTest, SampleRows)
+{
+    const FilaPais& f = GetParam();
+    const tTXPais& pais = TaulaPaisos[f.fila - 1];
+    EXPECT_EQ(pais.CodiPropi, QStringView(f.codi));
+    EXPECT_EQ(pais.Nom, QStringView(f.nom));
+    EXPECT_EQ(pais.ISO, QStringView(f.iso));
+    EXPECT_EQ(pais.PrefixIVA, QStringView(f.prefix));
+    EXPECT_EQ(pais.Numero, QStringView(f.numero));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FilesPaisosTest, ::testing::Values(
+    FilaPais{1, u"   ", u"BANCO CENTR. EUROPEO", u"XB", u"", u"0"},
+    FilaPais{5, u"   ", u"APATRIDA            ", u"  ", u"", u"952"},
+    FilaPais{12, u"   ", u"SVALVARD Y JUAN MAY.", u"  ", u"", u"744"},
+    FilaPais{13, u"A  ", u"AUSTRIA             ", u"AT", u"AT", u"40"},
+    FilaPais{14, u"ADN", u"ADEM                ", u"  ", u"", u"0"},
+    FilaPais{57, u"CUW", u"CURAÇAO             ", u"CW", u"", u"531"},
+    FilaPais{69, u"E  ", u"ESPAÑA              ", u"ES", u"ES", u"724"},
+    FilaPais{99, u"GR ", u"GRECIA              ", u"GR", u"EL", u"300"},
+    FilaPais{105, u"HM ", u"HEARD&McDONALD, I.  ", u"HM", u"", u"334"},
+    FilaPais{256, u"ZW ", u"ZIMBABWE            ", u"ZW", u"", u"716"}));
+
+TEST(PaisosLookupsTest, CodesNamesAndPrefixes)
+{
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral("e")), QStringLiteral("ES "));
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral(" gb ")), QStringLiteral("GB "));
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral("USA")), QStringLiteral("US "));
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral("ADN")), QStringLiteral("   "));
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral("XYZW")), QStringLiteral("XYZ"));
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral("ñ")), QStringLiteral("Ñ  "));
+    EXPECT_EQ(DonaCodiPaisISO(QString()), QStringLiteral("   "));
+    EXPECT_EQ(DonaCodiPaisISO(QStringLiteral("   ")), QStringLiteral("   "));
+
+    EXPECT_EQ(DonaNomPaisISO(QStringLiteral("fr")), QStringLiteral("FRANCIA"));
+    EXPECT_EQ(DonaNomPaisISO(QStringLiteral("XB")), QStringLiteral("BANCO CENTR. EUROPEO"));
+    EXPECT_EQ(DonaNomPaisISO(QStringLiteral(" qq ")), QStringLiteral("QQ"));
+    // The rows without an ISO code are not found by an empty one.
+    EXPECT_EQ(DonaNomPaisISO(QStringLiteral("  ")), QString());
+
+    EXPECT_EQ(DonaPrefixIVAPais(QStringLiteral("GR")), QStringLiteral("EL"));
+    EXPECT_EQ(DonaPrefixIVAPais(QStringLiteral("de")), QStringLiteral("DE"));
+    EXPECT_EQ(DonaPrefixIVAPais(QStringLiteral("US")), QString());
+    EXPECT_EQ(DonaPrefixIVAPais(QStringLiteral("EL")), QString());
+    EXPECT_EQ(DonaPrefixIVAPais(QString()), QString());
+
+    EXPECT_TRUE(EsPrefixIVAPaisUE(QStringLiteral("EL")));
+    EXPECT_TRUE(EsPrefixIVAPaisUE(QStringLiteral(" de ")));
+    EXPECT_FALSE(EsPrefixIVAPaisUE(QStringLiteral("GR")));
+    EXPECT_FALSE(EsPrefixIVAPaisUE(QStringLiteral("US")));
+    EXPECT_FALSE(EsPrefixIVAPaisUE(QString()));
+}
+
+TEST(PaisosLookupsTest, ListsByCodeColumn)
+{
+    const QChar separador(1);
+    const QStringList perPrefix = LlistaPaisosPerCodi(3);
+    ASSERT_EQ(perPrefix.size(), 256);
+    EXPECT_EQ(perPrefix.count(QString()), 228);
+    EXPECT_EQ(perPrefix[98], QStringLiteral("EL") + separador + QStringLiteral("GRECIA              "));
+
+    const QStringList perCodi = LlistaPaisosPerCodi(0);
+    ASSERT_EQ(perCodi.size(), 256);
+    EXPECT_EQ(perCodi[0], QStringLiteral("   ") + separador + QStringLiteral("BANCO CENTR. EUROPEO"));
+    EXPECT_EQ(perCodi[68], QStringLiteral("E  ") + separador + QStringLiteral("ESPAÑA              "));
+
+    const QStringList perNumero = LlistaPaisosPerCodi(4);
+    EXPECT_EQ(perNumero.count(QString()), 12);
+    EXPECT_EQ(perNumero[0], QString());
+    EXPECT_EQ(perNumero[255], QStringLiteral("716") + separador + QStringLiteral("ZIMBABWE            "));
+
+    EXPECT_EQ(LlistaPaisosPerCodi(2)[0], QStringLiteral("XB") + separador + QStringLiteral("BANCO CENTR. EUROPEO"));
+    EXPECT_EQ(LlistaPaisosPerCodi(1)[12], QStringLiteral("AUSTRIA             ") + separador
+                                              + QStringLiteral("AUSTRIA             "));
+    EXPECT_EQ(LlistaPaisosPerCodi(7).count(QString()), 256);
+}
+
+} // namespace
