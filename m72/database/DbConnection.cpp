@@ -1,0 +1,416 @@
+#include "DbConnection.h"
+
+#include "DbSession.h"
+#include "FirebirdSession.h"
+
+#include <QRegularExpression>
+
+DbEngineError::DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode)
+    : std::runtime_error(message.toStdString()),
+      fKind(kind),
+      fEngineCode(engineCode),
+      fSqlCode(sqlCode),
+      fMessage(message)
+{
+}
+
+tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPairs)
+{
+    tM72Opcions params;
+    for (const auto& [key, value] : parPairs)
+        params.fPosaValorOpcio(key, value);
+    return params;
+}
+
+// ---- DbQuery
+
+int DbQuery::FieldIndex(const QString& parName) const
+{
+    for (int i = 0; i < FieldCount(); ++i)
+        if (QString::compare(FieldName(i), parName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant DbQuery::Value(const QString& parName) const
+{
+    const int index = FieldIndex(parName);
+    if (index < 0)
+        throw DbEngineError(ekOther, 0, QStringLiteral("Campo %1 no encontrado").arg(parName));
+    return Value(index);
+}
+
+tM72ArrayOfVariant DbQuery::Values() const
+{
+    tM72ArrayOfVariant values;
+    values.reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i)
+        values.append(Value(i));
+    return values;
+}
+
+// ---- Script and parameter parsing
+
+namespace {
+
+// Walks SQL text keeping track of literals, quoted names and comments, so that
+// terminators and parameter marks are only seen in the statement's own text.
+class SqlScanner {
+public:
+    explicit SqlScanner(const QString& parText) : fText(parText) {}
+
+    // Skips a literal, quoted name or comment starting at parPos; returns the position
+    // after it, or parPos when there is none there.
+    int SkipQuoted(int parPos) const
+    {
+        const QChar c = fText.at(parPos);
+        if (c == '\'' || c == '"') {
+            int i = parPos + 1;
+            while (i < fText.size()) {
+                if (fText.at(i) == c) {
+                    if (i + 1 < fText.size() && fText.at(i + 1) == c) {
+                        i += 2;
+                        continue;
+                    }
+                    return i + 1;
+                }
+                ++i;
+            }
+            return fText.size();
+        }
+        if (c == '-' && parPos + 1 < fText.size() && fText.at(parPos + 1) == '-') {
+            const int end = fText.indexOf('\n', parPos);
+            return end < 0 ? fText.size() : end;
+        }
+        if (c == '/' && parPos + 1 < fText.size() && fText.at(parPos + 1) == '*') {
+            const int end = fText.indexOf(QStringLiteral("*/"), parPos + 2);
+            return end < 0 ? fText.size() : end + 2;
+        }
+        return parPos;
+    }
+
+private:
+    const QString& fText;
+};
+
+bool HasStatementText(const QString& parText)
+{
+    SqlScanner scanner(parText);
+    for (int i = 0; i < parText.size();) {
+        const int after = scanner.SkipQuoted(i);
+        if (after != i) {
+            if (parText.at(i) == '\'' || parText.at(i) == '"')
+                return true;
+            i = after;
+            continue;
+        }
+        if (!parText.at(i).isSpace())
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+// "SET TERM <new> [<old>]" alone on its line; parTerminator becomes the new one.
+bool ReadSetTerm(const QString& parLine, QString& parTerminator)
+{
+    static const QRegularExpression setTerm(QStringLiteral("^\\s*SET\\s+TERM\\s+(.*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = setTerm.match(parLine);
+    if (!match.hasMatch())
+        return false;
+    const QStringList tokens = match.captured(1).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                       Qt::SkipEmptyParts);
+    if (tokens.isEmpty())
+        return false;
+    QString terminator = tokens.first();
+    if (tokens.size() == 1 && terminator.size() > parTerminator.size()
+        && terminator.endsWith(parTerminator))
+        terminator.chop(parTerminator.size());
+    parTerminator = terminator;
+    return true;
+}
+
+}  // namespace
+
+QStringList SplitSqlScript(const QString& parScript)
+{
+    QString text = parScript;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace('\r', '\n');
+
+    QStringList statements;
+    QString terminator = QStringLiteral(";");
+    QString pending;
+    auto finishStatement = [&]() {
+        const QString statement = pending.trimmed();
+        if (HasStatementText(statement))
+            statements.append(statement);
+        pending.clear();
+    };
+
+    SqlScanner scanner(text);
+    int lineStart = 0;
+    int i = 0;
+    while (i < text.size()) {
+        if (i == lineStart && pending.trimmed().isEmpty()) {
+            const int lineEnd = text.indexOf('\n', i);
+            const QString line = text.mid(i, lineEnd < 0 ? -1 : lineEnd - i);
+            if (ReadSetTerm(line, terminator)) {
+                pending.clear();
+                i = lineEnd < 0 ? text.size() : lineEnd + 1;
+                lineStart = i;
+                continue;
+            }
+        }
+        const int after = scanner.SkipQuoted(i);
+        if (after != i) {
+            pending += text.mid(i, after - i);
+            i = after;
+            continue;
+        }
+        if (text.mid(i, terminator.size()) == terminator) {
+            finishStatement();
+            i += terminator.size();
+            continue;
+        }
+        pending += text.at(i);
+        if (text.at(i) == '\n')
+            lineStart = i + 1;
+        ++i;
+    }
+    finishStatement();
+    return statements;
+}
+
+QString ToPositionalParameters(const QString& parSQL, QStringList& parNames)
+{
+    parNames.clear();
+    QString result;
+    result.reserve(parSQL.size());
+    SqlScanner scanner(parSQL);
+    auto isNameStart = [](QChar c) { return c.isLetter() || c == '_'; };
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; };
+    int i = 0;
+    while (i < parSQL.size()) {
+        const int after = scanner.SkipQuoted(i);
+        if (after != i) {
+            result += parSQL.mid(i, after - i);
+            i = after;
+            continue;
+        }
+        const QChar c = parSQL.at(i);
+        if (c == ':' && i + 1 < parSQL.size() && isNameStart(parSQL.at(i + 1))
+            && (i == 0 || !isNameChar(parSQL.at(i - 1)))) {
+            int end = i + 1;
+            while (end < parSQL.size() && isNameChar(parSQL.at(end)))
+                ++end;
+            parNames.append(parSQL.mid(i + 1, end - i - 1));
+            result += '?';
+            i = end;
+            continue;
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
+// ---- DbConnection
+
+namespace {
+
+bool IsCreateDatabase(const QString& parStatement)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*CREATE\\s+(DATABASE|SCHEMA)\\s"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(parStatement).hasMatch();
+}
+
+bool IsDropDatabase(const QString& parStatement)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*DROP\\s+DATABASE\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(parStatement).hasMatch();
+}
+
+bool IsCommit(const QString& parStatement)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*COMMIT(\\s+WORK)?\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(parStatement).hasMatch();
+}
+
+QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParams, QString& parPositionalSQL)
+{
+    if (parParams.Count() == 0) {
+        // Without values the text goes as written: procedure bodies use ":name" themselves.
+        parPositionalSQL = parSQL;
+        return {};
+    }
+    QStringList names;
+    parPositionalSQL = ToPositionalParameters(parSQL, names);
+    QVariantList values;
+    for (const QString& name : names) {
+        if (!parParams.ExisteixOpcio(name))
+            throw DbEngineError(ekOther, 0, QStringLiteral("Falta el valor del parámetro %1").arg(name));
+        values.append(parParams.fBuscaValorOpcio(name));
+    }
+    return values;
+}
+
+}  // namespace
+
+DbConnection::DbConnection() = default;
+
+DbConnection::~DbConnection()
+{
+    Disconnect();
+}
+
+QString DbConnection::Param(const QString& parKey) const
+{
+    for (const QString& line : fParams) {
+        const int equals = line.indexOf('=');
+        if (equals > 0 && QString::compare(line.left(equals).trimmed(), parKey, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1);
+    }
+    return QString();
+}
+
+std::unique_ptr<DbSession> DbConnection::NewSession() const
+{
+    return CreateDbSession(fParams);
+}
+
+DbSession& DbConnection::Session() const
+{
+    if (!Connected())
+        throw DbEngineError(ekOther, 0, QStringLiteral("La conexión con la base de datos no está abierta"));
+    return *fSession;
+}
+
+void DbConnection::Connect()
+{
+    if (Connected())
+        return;
+    auto session = NewSession();
+    session->Attach();
+    fSession = std::move(session);
+}
+
+void DbConnection::Disconnect()
+{
+    if (!fSession)
+        return;
+    std::unique_ptr<DbSession> session = std::move(fSession);
+    try {
+        session->Detach();
+    } catch (const DbEngineError&) {
+        // A lost server leaves nothing to close on this side.
+    }
+}
+
+bool DbConnection::Connected() const
+{
+    return fSession && fSession->Attached();
+}
+
+void DbConnection::StartTransaction(bool parNoWait)
+{
+    Session().StartTransaction(parNoWait);
+}
+
+void DbConnection::Commit()
+{
+    Session().Commit();
+}
+
+void DbConnection::Rollback()
+{
+    Session().Rollback();
+}
+
+bool DbConnection::InTransaction() const
+{
+    return Connected() && fSession->InTransaction();
+}
+
+qint64 DbConnection::ExecSQL(const QString& parSQL, const tM72Opcions& parParams)
+{
+    QString sql;
+    const QVariantList values = PositionalValues(parSQL, parParams, sql);
+    return Session().Execute(sql, values);
+}
+
+std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opcions& parParams)
+{
+    QString sql;
+    const QVariantList values = PositionalValues(parSQL, parParams, sql);
+    return Session().Open(sql, values);
+}
+
+void DbConnection::ExecuteScript(const QString& parScript)
+{
+    const QStringList statements = SplitSqlScript(parScript);
+    bool ownTransaction = false;
+    try {
+        for (const QString& statement : statements) {
+            if (IsCreateDatabase(statement)) {
+                if (ownTransaction) {
+                    Session().Commit();
+                    ownTransaction = false;
+                }
+                Disconnect();
+                auto session = NewSession();
+                session->CreateDatabase(statement);
+                fSession = std::move(session);
+                continue;
+            }
+            if (IsDropDatabase(statement)) {
+                if (ownTransaction) {
+                    Session().Commit();
+                    ownTransaction = false;
+                }
+                Session().DropDatabase();
+                fSession.reset();
+                continue;
+            }
+            if (IsCommit(statement)) {
+                if (ownTransaction) {
+                    Session().Commit();
+                    ownTransaction = false;
+                } else if (InTransaction()) {
+                    Session().Commit();
+                }
+                continue;
+            }
+            if (!InTransaction()) {
+                Session().StartTransaction(false);
+                ownTransaction = true;
+            }
+            Session().Execute(statement, {});
+        }
+        if (ownTransaction)
+            Session().Commit();
+    } catch (...) {
+        if (ownTransaction && InTransaction()) {
+            try {
+                fSession->Rollback();
+            } catch (const DbEngineError&) {
+            }
+        }
+        throw;
+    }
+}
+
+std::unique_ptr<DbSession> CreateDbSession(const QStringList& parParams)
+{
+    QString driverId;
+    for (const QString& line : parParams)
+        if (line.startsWith(QStringLiteral("DriverID="), Qt::CaseInsensitive))
+            driverId = line.mid(9).trimmed();
+    if (driverId.compare(QLatin1String(cFirebirdDriverId), Qt::CaseInsensitive) == 0)
+        return CreateFirebirdSession(parParams);
+    throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado: %1").arg(driverId));
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// Connections, queries and scripts of the database layer. A connection is engine-neutral:
+// its parameter list ("Key=Value" lines, the engine named by DriverID) says which engine
+// session it opens. Only this folder includes a client library's header.
+
+#include "M72.Defs.Tipus.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <stdexcept>
+
+// The kinds of engine errors that callers tell apart.
+enum DbErrorKind {
+    ekOther,
+    ekRecordLocked,
+    ekUKViolated,
+    ekFKViolated,
+    ekObjNotExists,
+    ekUserPwdInvalid,
+    ekServerGone
+};
+
+// An error reported by the engine (or by the connection layer about a statement).
+class DbEngineError : public std::runtime_error {
+public:
+    DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode = 0);
+
+    DbErrorKind Kind() const { return fKind; }
+    // The engine's own error number (Firebird: the first status code, e.g. 335544472).
+    qint64 EngineCode() const { return fEngineCode; }
+    // Firebird's SQLCODE, 0 when not known.
+    int SqlCode() const { return fSqlCode; }
+    const QString& Message() const { return fMessage; }
+
+private:
+    DbErrorKind fKind;
+    qint64 fEngineCode;
+    int fSqlCode;
+    QString fMessage;
+};
+
+// A forward-only result. Values are typed: integers qint64, NUMERIC/DECIMAL with scale
+// Money, floating point double, CHAR/VARCHAR QString (CHAR padded with blanks to its
+// length), DATE QDate, TIME QTime, TIMESTAMP QDateTime, text BLOB QString, other BLOB
+// QByteArray, NULL an invalid QVariant of no type.
+class DbQuery {
+public:
+    virtual ~DbQuery() = default;
+
+    virtual int FieldCount() const = 0;
+    // The column's name or alias, as the engine reports it (upper case unless quoted).
+    virtual QString FieldName(int parIndex) const = 0;
+    // Case-insensitive; -1 when absent.
+    int FieldIndex(const QString& parName) const;
+
+    // Moves to the next row (the first one on the first call); false at the end.
+    virtual bool Next() = 0;
+    virtual QVariant Value(int parIndex) const = 0;
+    // Raises DbEngineError for a column the result lacks.
+    QVariant Value(const QString& parName) const;
+    tM72ArrayOfVariant Values() const;
+};
+
+// Named parameters from pairs: DbParams({{"USU", code}, {"FECHA", date}}).
+tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPairs);
+
+class DbSession;
+
+class DbConnection {
+public:
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // "Key=Value" lines; read when connecting.
+    QStringList& Params() { return fParams; }
+    const QStringList& Params() const { return fParams; }
+    // The value of the first line of that key (case-insensitive), empty when absent.
+    QString Param(const QString& parKey) const;
+
+    // Raises DbEngineError when the engine refuses. Connecting a connected one does nothing.
+    void Connect();
+    // Rolls back an open transaction and closes open queries.
+    void Disconnect();
+    bool Connected() const;
+
+    // Read committed; a NO WAIT transaction fails at once on a locked row instead of waiting.
+    void StartTransaction(bool parNoWait = false);
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Runs one statement; named parameters (":NAME") take their values from parParams.
+    // Outside a transaction the statement commits on its own. Returns the rows affected.
+    qint64 ExecSQL(const QString& parSQL, const tM72Opcions& parParams = tM72Opcions());
+    // Outside a transaction the query reads in a transaction of its own, ended with it.
+    // The query must not outlive the connection's session (Disconnect closes it).
+    std::unique_ptr<DbQuery> Open(const QString& parSQL,
+                                  const tM72Opcions& parParams = tM72Opcions());
+
+    // Runs a script: statements ended by ";" or by the terminator of a "SET TERM" frame,
+    // CR LF, LF or CR lines. "CREATE DATABASE" creates the file and leaves the connection
+    // attached to it; "DROP DATABASE" deletes the attached one (refused while others use it). Runs in a transaction of its own unless one is active; an error
+    // rolls that transaction back and rises.
+    void ExecuteScript(const QString& parScript);
+
+private:
+    std::unique_ptr<DbSession> NewSession() const;
+    DbSession& Session() const;
+
+    QStringList fParams;
+    std::unique_ptr<DbSession> fSession;
+};
+
+// Splits a script into its statements (without terminators, trimmed, empty ones left out).
+QStringList SplitSqlScript(const QString& parScript);
+
+// Replaces the named parameters (":NAME" outside literals and comments) by "?" and gives
+// their names in order of appearance.
+QString ToPositionalParameters(const QString& parSQL, QStringList& parNames);

@@ -1,0 +1,36 @@
+#pragma once
+
+// One engine's attachment behind a DbConnection. Each engine implements it over its
+// own client library; parameters arrive positional ("?"), already named-resolved.
+
+#include "DbConnection.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+class DbSession {
+public:
+    virtual ~DbSession() = default;
+
+    virtual void Attach() = 0;
+    // A "CREATE DATABASE ..." statement: creates the database and stays attached to it.
+    virtual void CreateDatabase(const QString& parStatement) = 0;
+    // Deletes the attached database and detaches; fails while others use it.
+    virtual void DropDatabase() = 0;
+    virtual void Detach() = 0;
+    virtual bool Attached() const = 0;
+
+    virtual void StartTransaction(bool parNoWait) = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    virtual bool InTransaction() const = 0;
+
+    virtual qint64 Execute(const QString& parSQL, const QVariantList& parParams) = 0;
+    virtual std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) = 0;
+};
+
+// The session of the engine named by the parameters' DriverID; raises DbEngineError for
+// an engine that has none.
+std::unique_ptr<DbSession> CreateDbSession(const QStringList& parParams);

@@ -1,0 +1,1050 @@
+#include "FirebirdSession.h"
+
+#include "FirebirdRoot.h"
+#include "Money.h"
+
+#include <ibase.h>
+#include <iberror.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <cstring>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr unsigned short cDialect = 3;
+constexpr int cConnectTimeoutSeconds = 5;
+constexpr short cCharsetUtf8 = 4;
+constexpr short cCharsetOctets = 1;
+const QDate cFirebirdDayZero(1858, 11, 17);
+
+// ---- Status vectors and errors
+
+QList<qint64> StatusCodes(const ISC_STATUS* parStatus)
+{
+    QList<qint64> codes;
+    const ISC_STATUS* p = parStatus;
+    while (*p != isc_arg_end) {
+        const ISC_STATUS tag = *p++;
+        switch (tag) {
+        case isc_arg_gds:
+        case isc_arg_warning:
+            if (*p)
+                codes.append(*p);
+            ++p;
+            break;
+        case isc_arg_cstring:
+            p += 2;
+            break;
+        default:
+            ++p;
+            break;
+        }
+    }
+    return codes;
+}
+
+QString StatusMessage(const ISC_STATUS* parStatus)
+{
+    QStringList lines;
+    const ISC_STATUS* p = parStatus;
+    char buffer[1024];
+    while (fb_interpret(buffer, sizeof buffer, &p))
+        lines.append(QString::fromUtf8(buffer));
+    return lines.join('\n');
+}
+
+[[noreturn]] void Raise(const ISC_STATUS* parStatus)
+{
+    const QList<qint64> codes = StatusCodes(parStatus);
+    throw DbEngineError(FirebirdErrorKind(codes), codes.value(0), StatusMessage(parStatus),
+                        int(isc_sqlcode(parStatus)));
+}
+
+void Check(const ISC_STATUS* parStatus)
+{
+    if (parStatus[0] == 1 && parStatus[1] != 0)
+        Raise(parStatus);
+}
+
+[[noreturn]] void RaiseOwn(const QString& parMessage)
+{
+    throw DbEngineError(ekOther, 0, parMessage);
+}
+
+// ---- Parameter blocks
+
+class ParameterBlock {
+public:
+    explicit ParameterBlock(char parVersion) { fBytes.append(parVersion); }
+
+    void AddString(char parTag, const QByteArray& parValue)
+    {
+        if (parValue.size() > 255)
+            RaiseOwn(QStringLiteral("Parámetro de conexión demasiado largo"));
+        fBytes.append(parTag);
+        fBytes.append(char(parValue.size()));
+        fBytes.append(parValue);
+    }
+
+    void AddInteger(char parTag, qint32 parValue)
+    {
+        fBytes.append(parTag);
+        fBytes.append(char(4));
+        for (int i = 0; i < 4; ++i)
+            fBytes.append(char((parValue >> (8 * i)) & 0xFF));
+    }
+
+    void AddTag(char parTag) { fBytes.append(parTag); }
+
+    short Length() const { return short(fBytes.size()); }
+    const char* Data() const { return fBytes.constData(); }
+
+private:
+    QByteArray fBytes;
+};
+
+// ---- Descriptors (XSQLDA) with their own storage
+
+class Descriptor {
+public:
+    explicit Descriptor(int parCount) { Resize(parCount); }
+
+    void Resize(int parCount)
+    {
+        const int count = std::max(parCount, 1);
+        fArea.assign((XSQLDA_LENGTH(count) + sizeof(ISC_INT64) - 1) / sizeof(ISC_INT64), 0);
+        Get()->version = SQLDA_VERSION1;
+        Get()->sqln = short(count);
+        Get()->sqld = 0;
+    }
+
+    XSQLDA* Get() { return reinterpret_cast<XSQLDA*>(fArea.data()); }
+    const XSQLDA* Get() const { return reinterpret_cast<const XSQLDA*>(fArea.data()); }
+    int Count() const { return Get()->sqld; }
+    XSQLVAR& Var(int parIndex) { return Get()->sqlvar[parIndex]; }
+    const XSQLVAR& Var(int parIndex) const { return Get()->sqlvar[parIndex]; }
+
+    // Gives every described column a buffer of its described size.
+    void AllocateBuffers()
+    {
+        fBuffers.assign(Count(), {});
+        fIndicators.assign(Count(), 0);
+        for (int i = 0; i < Count(); ++i) {
+            XSQLVAR& var = Var(i);
+            int size = var.sqllen;
+            if ((var.sqltype & ~1) == SQL_VARYING)
+                size += 2;
+            var.sqldata = Buffer(i, size);
+            var.sqlind = &fIndicators[i];
+        }
+    }
+
+    char* Buffer(int parIndex, int parSize)
+    {
+        fBuffers[parIndex].assign((std::max(parSize, 1) + 7) / 8, 0);
+        return reinterpret_cast<char*>(fBuffers[parIndex].data());
+    }
+
+    void PrepareInputs()
+    {
+        fBuffers.assign(Count(), {});
+        fIndicators.assign(Count(), 0);
+    }
+
+    short& Indicator(int parIndex) { return fIndicators[parIndex]; }
+
+private:
+    std::vector<ISC_INT64> fArea;
+    std::vector<std::vector<ISC_INT64>> fBuffers;
+    std::vector<short> fIndicators;
+};
+
+// ---- Handles
+
+struct StatementHandle {
+    isc_stmt_handle handle = 0;
+    StatementHandle() = default;
+    StatementHandle(const StatementHandle&) = delete;
+    StatementHandle& operator=(const StatementHandle&) = delete;
+    ~StatementHandle() { Free(); }
+    void Free()
+    {
+        if (handle) {
+            ISC_STATUS_ARRAY status;
+            isc_dsql_free_statement(status, &handle, DSQL_drop);
+            handle = 0;
+        }
+    }
+};
+
+struct BlobHandle {
+    isc_blob_handle handle = 0;
+    BlobHandle() = default;
+    BlobHandle(const BlobHandle&) = delete;
+    BlobHandle& operator=(const BlobHandle&) = delete;
+    ~BlobHandle()
+    {
+        if (handle) {
+            ISC_STATUS_ARRAY status;
+            isc_cancel_blob(status, &handle);
+        }
+    }
+    void Close()
+    {
+        ISC_STATUS_ARRAY status;
+        isc_close_blob(status, &handle);
+        Check(status);
+        handle = 0;
+    }
+};
+
+// A transaction that is rolled back unless committed.
+class TransactionHandle {
+public:
+    TransactionHandle() = default;
+    TransactionHandle(const TransactionHandle&) = delete;
+    TransactionHandle& operator=(const TransactionHandle&) = delete;
+    ~TransactionHandle() { RollbackQuietly(); }
+
+    void Start(isc_db_handle* parDb, bool parNoWait)
+    {
+        static const char waitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                       isc_tpb_rec_version, isc_tpb_wait};
+        static const char noWaitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                         isc_tpb_rec_version, isc_tpb_nowait};
+        ISC_STATUS_ARRAY status;
+        isc_start_transaction(status, &fHandle, 1, parDb, short(sizeof waitTpb),
+                              parNoWait ? noWaitTpb : waitTpb);
+        Check(status);
+    }
+
+    void Commit()
+    {
+        ISC_STATUS_ARRAY status;
+        isc_commit_transaction(status, &fHandle);
+        Check(status);
+        fHandle = 0;
+    }
+
+    void Rollback()
+    {
+        ISC_STATUS_ARRAY status;
+        isc_rollback_transaction(status, &fHandle);
+        Check(status);
+        fHandle = 0;
+    }
+
+    void RollbackQuietly()
+    {
+        if (!fHandle)
+            return;
+        ISC_STATUS_ARRAY status;
+        if (isc_rollback_transaction(status, &fHandle))
+            fHandle = 0;  // the attachment is gone; nothing is left to end
+    }
+
+    bool Active() const { return fHandle != 0; }
+    isc_tr_handle* Handle() { return &fHandle; }
+
+private:
+    isc_tr_handle fHandle = 0;
+};
+
+// ---- Values
+
+qint64 PowerOfTen(int parExponent)
+{
+    qint64 result = 1;
+    for (int i = 0; i < parExponent; ++i)
+        result *= 10;
+    return result;
+}
+
+int BytesPerCharacter(short parCharset)
+{
+    switch (parCharset & 0xFF) {
+    case cCharsetUtf8:
+        return 4;
+    case 3:  // UNICODE_FSS
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+QVariant ScaledValue(qint64 parValue, int parScale)
+{
+    if (parScale == 0)
+        return QVariant(parValue);
+    const int decimals = -parScale;
+    if (decimals <= 4) {
+        const qint64 factor = PowerOfTen(4 - decimals);
+        if (parValue > std::numeric_limits<qint64>::max() / factor
+            || parValue < std::numeric_limits<qint64>::min() / factor)
+            return QVariant(double(parValue) / double(PowerOfTen(decimals)));
+        return QVariant::fromValue(Money::fromUnits(parValue * factor));
+    }
+    return QVariant(double(parValue) / double(PowerOfTen(std::min(decimals, 18))));
+}
+
+QDate DecodeDate(ISC_DATE parDate)
+{
+    return cFirebirdDayZero.addDays(parDate);
+}
+
+QTime DecodeTime(ISC_TIME parTime)
+{
+    return QTime(0, 0).addMSecs(int(parTime / 10));
+}
+
+ISC_DATE EncodeDate(const QDate& parDate)
+{
+    return ISC_DATE(cFirebirdDayZero.daysTo(parDate));
+}
+
+ISC_TIME EncodeTime(const QTime& parTime)
+{
+    return ISC_TIME(QTime(0, 0).msecsTo(parTime)) * 10;
+}
+
+// Texts arrive in the connection's character set, always UTF8.
+QString DecodeText(const char* parData, int parLength)
+{
+    return QString::fromUtf8(parData, parLength);
+}
+
+}  // namespace
+
+// ---- Session and query
+
+namespace {
+
+class FirebirdQuery;
+
+class FirebirdSession final : public DbSession {
+public:
+    explicit FirebirdSession(const QStringList& parParams) : fParams(parParams) {}
+    ~FirebirdSession() override
+    {
+        try {
+            Detach();
+        } catch (const DbEngineError&) {
+        }
+    }
+
+    void Attach() override;
+    void CreateDatabase(const QString& parStatement) override;
+    void DropDatabase() override;
+    void Detach() override;
+    bool Attached() const override { return fDb != 0; }
+
+    void StartTransaction(bool parNoWait) override
+    {
+        if (fTransaction.Active())
+            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        fTransaction.Start(&fDb, parNoWait);
+    }
+    void Commit() override
+    {
+        if (!fTransaction.Active())
+            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+        CloseQueriesOf(fTransaction.Handle());
+        fTransaction.Commit();
+    }
+    void Rollback() override
+    {
+        if (!fTransaction.Active())
+            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+        CloseQueriesOf(fTransaction.Handle());
+        fTransaction.Rollback();
+    }
+    bool InTransaction() const override { return fTransaction.Active(); }
+
+    qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
+    std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
+
+    isc_db_handle* Db() { return &fDb; }
+    isc_tr_handle* MainTransactionHandle() { return fTransaction.Handle(); }
+    void Register(FirebirdQuery* parQuery) { fQueries.insert(parQuery); }
+    void Unregister(FirebirdQuery* parQuery) { fQueries.erase(parQuery); }
+
+    // Statement work shared by Execute and Open.
+    void Prepare(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
+                 Descriptor& parOutputs);
+    void Bind(Descriptor& parInputs, StatementHandle& parStatement, isc_tr_handle* parTransaction,
+              const QVariantList& parParams);
+    QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
+
+private:
+    QString Param(const QString& parKey) const;
+    QByteArray ConnectionName(const QString& parFile) const;
+    void AddCredentials(ParameterBlock& parBlock, const QString& parUser, const QString& parPassword) const;
+    void CloseQueriesOf(isc_tr_handle* parTransaction);
+    void WriteBlob(isc_tr_handle* parTransaction, const QByteArray& parBytes, ISC_QUAD& parId);
+    void BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parIndex, const QVariant& parValue,
+                   isc_tr_handle* parTransaction);
+    qint64 RowsAffected(StatementHandle& parStatement);
+
+    QStringList fParams;
+    isc_db_handle fDb = 0;
+    TransactionHandle fTransaction;
+    std::set<FirebirdQuery*> fQueries;
+};
+
+int StatementType(StatementHandle& parStatement)
+{
+    static const char items[] = {isc_info_sql_stmt_type};
+    char buffer[16];
+    ISC_STATUS_ARRAY status;
+    isc_dsql_sql_info(status, &parStatement.handle, sizeof items, items, sizeof buffer, buffer);
+    Check(status);
+    if (buffer[0] != isc_info_sql_stmt_type)
+        return 0;
+    const short length = short(isc_vax_integer(buffer + 1, 2));
+    return int(isc_vax_integer(buffer + 3, length));
+}
+
+class FirebirdQuery final : public DbQuery {
+public:
+    FirebirdQuery(FirebirdSession& parSession, const QByteArray& parSQL, const QVariantList& parParams)
+        : fSession(&parSession)
+    {
+        if (!parSession.InTransaction())
+            fOwnTransaction.Start(parSession.Db(), false);
+        fUsedTransaction = fOwnTransaction.Active() ? fOwnTransaction.Handle() : MainTransaction();
+        parSession.Prepare(fStatement, fUsedTransaction, parSQL, fOutputs);
+        const int type = StatementType(fStatement);
+        Descriptor inputs(0);
+        parSession.Bind(inputs, fStatement, fUsedTransaction, parParams);
+        ISC_STATUS_ARRAY status;
+        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+            isc_dsql_execute(status, fUsedTransaction, &fStatement.handle, cDialect, inputs.Get());
+            Check(status);
+            fCursor = true;
+        } else {
+            isc_dsql_execute2(status, fUsedTransaction, &fStatement.handle, cDialect, inputs.Get(),
+                              fOutputs.Count() > 0 ? fOutputs.Get() : nullptr);
+            Check(status);
+            fSingletonPending = fOutputs.Count() > 0;
+        }
+        parSession.Register(this);
+    }
+
+    ~FirebirdQuery() override { Close(); }
+
+    int FieldCount() const override { return fOutputs.Count(); }
+
+    QString FieldName(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        const XSQLVAR& var = fOutputs.Var(parIndex);
+        if (var.aliasname_length > 0)
+            return QString::fromUtf8(var.aliasname, var.aliasname_length);
+        return QString::fromUtf8(var.sqlname, var.sqlname_length);
+    }
+
+    bool Next() override
+    {
+        fRow.clear();
+        if (!fSession)
+            return false;
+        if (fSingletonPending) {
+            fSingletonPending = false;
+            ReadRow();
+            return true;
+        }
+        if (!fCursor)
+            return false;
+        ISC_STATUS_ARRAY status;
+        const ISC_STATUS result = isc_dsql_fetch(status, &fStatement.handle, cDialect, fOutputs.Get());
+        if (result == 100) {
+            Close();
+            return false;
+        }
+        Check(status);
+        ReadRow();
+        return true;
+    }
+
+    QVariant Value(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        if (fRow.isEmpty())
+            RaiseOwn(QStringLiteral("No hay ninguna fila actual"));
+        return fRow.at(parIndex);
+    }
+
+    // Ends the query: frees the statement and ends its own transaction.
+    void Close()
+    {
+        if (!fSession)
+            return;
+        fStatement.Free();
+        if (fOwnTransaction.Active()) {
+            try {
+                fOwnTransaction.Commit();
+            } catch (const DbEngineError&) {
+                fOwnTransaction.RollbackQuietly();
+            }
+        }
+        fSession->Unregister(this);
+        fSession = nullptr;
+        fCursor = false;
+    }
+
+    bool Uses(isc_tr_handle* parTransaction) const { return fUsedTransaction == parTransaction; }
+
+private:
+    isc_tr_handle* MainTransaction();
+
+    void CheckIndex(int parIndex) const
+    {
+        if (parIndex < 0 || parIndex >= fOutputs.Count())
+            RaiseOwn(QStringLiteral("Columna %1 fuera de rango").arg(parIndex));
+    }
+
+    void ReadRow()
+    {
+        fRow.reserve(fOutputs.Count());
+        for (int i = 0; i < fOutputs.Count(); ++i)
+            fRow.append(fSession->ReadColumn(fOutputs.Var(i), fUsedTransaction));
+    }
+
+    FirebirdSession* fSession;
+    // A query opened outside the connection's transaction reads in one of its own.
+    TransactionHandle fOwnTransaction;
+    isc_tr_handle* fUsedTransaction = nullptr;
+    StatementHandle fStatement;
+    Descriptor fOutputs{1};
+    bool fCursor = false;
+    bool fSingletonPending = false;
+    QVariantList fRow;
+};
+
+// ---- FirebirdSession
+
+QString FirebirdSession::Param(const QString& parKey) const
+{
+    for (const QString& line : fParams) {
+        const int equals = line.indexOf('=');
+        if (equals > 0 && QString::compare(line.left(equals).trimmed(), parKey, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1).trimmed();
+    }
+    return QString();
+}
+
+QByteArray FirebirdSession::ConnectionName(const QString& parFile) const
+{
+    const QString server = Param(QStringLiteral("Server"));
+    const QString name = server.isEmpty() ? parFile : server + ':' + parFile;
+    return name.toUtf8();
+}
+
+void FirebirdSession::AddCredentials(ParameterBlock& parBlock, const QString& parUser,
+                                     const QString& parPassword) const
+{
+    const QString characterSet = Param(QStringLiteral("CharacterSet"));
+    if (!characterSet.isEmpty() && characterSet.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) != 0)
+        RaiseOwn(QStringLiteral("Juego de caracteres de conexión no soportado: %1").arg(characterSet));
+    if (!parUser.isEmpty())
+        parBlock.AddString(isc_dpb_user_name, parUser.toUtf8());
+    if (!parPassword.isEmpty())
+        parBlock.AddString(isc_dpb_password, parPassword.toUtf8());
+    parBlock.AddString(isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
+    parBlock.AddInteger(isc_dpb_connect_timeout, cConnectTimeoutSeconds);
+}
+
+void FirebirdSession::Attach()
+{
+    if (fDb)
+        return;
+    EnsureFirebirdRoot();
+    const QString file = Param(QStringLiteral("Database"));
+    if (file.isEmpty())
+        RaiseOwn(QStringLiteral("No se ha indicado la base de datos"));
+    ParameterBlock dpb(isc_dpb_version1);
+    AddCredentials(dpb, Param(QStringLiteral("User_Name")), Param(QStringLiteral("Password")));
+    const QByteArray name = ConnectionName(file);
+    ISC_STATUS_ARRAY status;
+    isc_attach_database(status, 0, name.constData(), &fDb, dpb.Length(), dpb.Data());
+    if (status[0] == 1 && status[1]) {
+        fDb = 0;
+        Raise(status);
+    }
+}
+
+namespace {
+
+// A quoted item of a CREATE DATABASE statement ('...' or "..."), doubled quotes undone.
+QString QuotedItem(const QString& parStatement, const QString& parKeyword)
+{
+    const QRegularExpression pattern(
+        parKeyword + QStringLiteral("\\s+(?:'((?:[^']|'')*)'|\"((?:[^\"]|\"\")*)\")"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(parStatement);
+    if (!match.hasMatch())
+        return QString();
+    if (match.capturedStart(1) >= 0)
+        return match.captured(1).replace(QStringLiteral("''"), QStringLiteral("'"));
+    return match.captured(2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+QString WordItem(const QString& parStatement, const QString& parPattern)
+{
+    const QRegularExpression pattern(parPattern, QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(parStatement).captured(1);
+}
+
+}  // namespace
+
+void FirebirdSession::CreateDatabase(const QString& parStatement)
+{
+    if (fDb)
+        RaiseOwn(QStringLiteral("La conexión ya está abierta"));
+    EnsureFirebirdRoot();
+    const QString file = QuotedItem(parStatement, QStringLiteral("^\\s*CREATE\\s+(?:DATABASE|SCHEMA)"));
+    if (file.isEmpty())
+        RaiseOwn(QStringLiteral("Falta el fichero en CREATE DATABASE"));
+    QString user = QuotedItem(parStatement, QStringLiteral("\\bUSER"));
+    QString password = QuotedItem(parStatement, QStringLiteral("\\bPASSWORD"));
+    if (user.isEmpty() && password.isEmpty()) {
+        user = Param(QStringLiteral("User_Name"));
+        password = Param(QStringLiteral("Password"));
+    }
+    const QString pageSize = WordItem(parStatement, QStringLiteral("\\bPAGE_?SIZE\\s*=?\\s*(\\d+)"));
+    const QString characterSet =
+        WordItem(parStatement, QStringLiteral("\\bDEFAULT\\s+CHARACTER\\s+SET\\s+(\\w+)"));
+
+    ParameterBlock dpb(isc_dpb_version1);
+    AddCredentials(dpb, user, password);
+    dpb.AddInteger(isc_dpb_sql_dialect, cDialect);
+    if (!pageSize.isEmpty())
+        dpb.AddInteger(isc_dpb_page_size, pageSize.toInt());
+    if (!characterSet.isEmpty())
+        dpb.AddString(isc_dpb_set_db_charset, characterSet.toUtf8());
+    const QByteArray name = ConnectionName(file);
+    ISC_STATUS_ARRAY status;
+    isc_create_database(status, 0, name.constData(), &fDb, dpb.Length(), dpb.Data(), 0);
+    if (status[0] == 1 && status[1]) {
+        fDb = 0;
+        Raise(status);
+    }
+}
+
+void FirebirdSession::CloseQueriesOf(isc_tr_handle* parTransaction)
+{
+    const std::set<FirebirdQuery*> queries = fQueries;
+    for (FirebirdQuery* query : queries)
+        if (!parTransaction || query->Uses(parTransaction))
+            query->Close();
+}
+
+void FirebirdSession::Detach()
+{
+    if (!fDb)
+        return;
+    CloseQueriesOf(nullptr);
+    fTransaction.RollbackQuietly();
+    ISC_STATUS_ARRAY status;
+    isc_detach_database(status, &fDb);
+    fDb = 0;
+}
+
+void FirebirdSession::DropDatabase()
+{
+    if (!fDb)
+        RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    CloseQueriesOf(nullptr);
+    fTransaction.RollbackQuietly();
+    ISC_STATUS_ARRAY status;
+    isc_drop_database(status, &fDb);
+    Check(status);
+    fDb = 0;
+}
+
+void FirebirdSession::Prepare(StatementHandle& parStatement, isc_tr_handle* parTransaction,
+                              const QByteArray& parSQL, Descriptor& parOutputs)
+{
+    ISC_STATUS_ARRAY status;
+    isc_dsql_allocate_statement(status, &fDb, &parStatement.handle);
+    Check(status);
+    isc_dsql_prepare(status, parTransaction, &parStatement.handle, 0, parSQL.constData(), cDialect,
+                     parOutputs.Get());
+    Check(status);
+    if (parOutputs.Get()->sqld > parOutputs.Get()->sqln) {
+        parOutputs.Resize(parOutputs.Get()->sqld);
+        isc_dsql_describe(status, &parStatement.handle, cDialect, parOutputs.Get());
+        Check(status);
+    }
+    parOutputs.AllocateBuffers();
+}
+
+void FirebirdSession::WriteBlob(isc_tr_handle* parTransaction, const QByteArray& parBytes, ISC_QUAD& parId)
+{
+    BlobHandle blob;
+    ISC_STATUS_ARRAY status;
+    isc_create_blob2(status, &fDb, parTransaction, &blob.handle, &parId, 0, nullptr);
+    Check(status);
+    constexpr int segment = 32000;
+    for (int offset = 0; offset < parBytes.size(); offset += segment) {
+        const int length = std::min(segment, int(parBytes.size()) - offset);
+        isc_put_segment(status, &blob.handle, (unsigned short)length, parBytes.constData() + offset);
+        Check(status);
+    }
+    blob.Close();
+}
+
+void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parIndex,
+                                const QVariant& parValue, isc_tr_handle* parTransaction)
+{
+    const short described = parVar.sqltype & ~1;
+    parVar.sqlind = &parInputs.Indicator(parIndex);
+    if (!parValue.isValid() || parValue.isNull()) {
+        parVar.sqltype = short(described | 1);
+        parInputs.Indicator(parIndex) = -1;
+        parVar.sqldata = parInputs.Buffer(parIndex, parVar.sqllen + 2);
+        return;
+    }
+    auto setText = [&](const QByteArray& parBytes) {
+        if (parBytes.size() > 32765)
+            RaiseOwn(QStringLiteral("Texto demasiado largo para un parámetro"));
+        parVar.sqltype = SQL_TEXT | 1;
+        parVar.sqlsubtype = cCharsetUtf8;
+        parVar.sqlscale = 0;
+        parVar.sqllen = short(parBytes.size());
+        parVar.sqldata = parInputs.Buffer(parIndex, int(parBytes.size()));
+        std::memcpy(parVar.sqldata, parBytes.constData(), size_t(parBytes.size()));
+    };
+    auto setInt64 = [&](qint64 parNumber, short parScale) {
+        parVar.sqltype = SQL_INT64 | 1;
+        parVar.sqlscale = parScale;
+        parVar.sqllen = sizeof(ISC_INT64);
+        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_INT64));
+        std::memcpy(parVar.sqldata, &parNumber, sizeof parNumber);
+    };
+
+    if (described == SQL_BLOB) {
+        const QByteArray bytes = parValue.typeId() == QMetaType::QByteArray ? parValue.toByteArray()
+                                                                           : parValue.toString().toUtf8();
+        ISC_QUAD id{};
+        WriteBlob(parTransaction, bytes, id);
+        parVar.sqltype = SQL_BLOB | 1;
+        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_QUAD));
+        std::memcpy(parVar.sqldata, &id, sizeof id);
+        return;
+    }
+    if (parValue.typeId() == qMetaTypeId<Money>()) {
+        setInt64(parValue.value<Money>().units(), -4);
+        return;
+    }
+    switch (parValue.typeId()) {
+    case QMetaType::Bool:
+        if (described == SQL_BOOLEAN) {
+            parVar.sqltype = SQL_BOOLEAN | 1;
+            parVar.sqldata = parInputs.Buffer(parIndex, 1);
+            *reinterpret_cast<FB_BOOLEAN*>(parVar.sqldata) = parValue.toBool() ? FB_TRUE : FB_FALSE;
+        } else {
+            setInt64(parValue.toBool() ? 1 : 0, 0);
+        }
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        setInt64(parValue.toLongLong(), 0);
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = parValue.toDouble();
+        parVar.sqltype = SQL_DOUBLE | 1;
+        parVar.sqlscale = 0;
+        parVar.sqllen = sizeof(double);
+        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(double));
+        std::memcpy(parVar.sqldata, &number, sizeof number);
+        return;
+    }
+    case QMetaType::QDate: {
+        const ISC_DATE date = EncodeDate(parValue.toDate());
+        parVar.sqltype = SQL_TYPE_DATE | 1;
+        parVar.sqllen = sizeof(ISC_DATE);
+        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_DATE));
+        std::memcpy(parVar.sqldata, &date, sizeof date);
+        return;
+    }
+    case QMetaType::QTime: {
+        const ISC_TIME time = EncodeTime(parValue.toTime());
+        parVar.sqltype = SQL_TYPE_TIME | 1;
+        parVar.sqllen = sizeof(ISC_TIME);
+        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_TIME));
+        std::memcpy(parVar.sqldata, &time, sizeof time);
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = parValue.toDateTime();
+        ISC_TIMESTAMP stamp{EncodeDate(dateTime.date()), EncodeTime(dateTime.time())};
+        parVar.sqltype = SQL_TIMESTAMP | 1;
+        parVar.sqllen = sizeof(ISC_TIMESTAMP);
+        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_TIMESTAMP));
+        std::memcpy(parVar.sqldata, &stamp, sizeof stamp);
+        return;
+    }
+    case QMetaType::QByteArray:
+        setText(parValue.toByteArray());
+        return;
+    default:
+        setText(parValue.toString().toUtf8());
+        return;
+    }
+}
+
+void FirebirdSession::Bind(Descriptor& parInputs, StatementHandle& parStatement,
+                           isc_tr_handle* parTransaction, const QVariantList& parParams)
+{
+    ISC_STATUS_ARRAY status;
+    isc_dsql_describe_bind(status, &parStatement.handle, cDialect, parInputs.Get());
+    Check(status);
+    if (parInputs.Get()->sqld > parInputs.Get()->sqln) {
+        parInputs.Resize(parInputs.Get()->sqld);
+        isc_dsql_describe_bind(status, &parStatement.handle, cDialect, parInputs.Get());
+        Check(status);
+    }
+    if (parInputs.Count() != parParams.size())
+        RaiseOwn(QStringLiteral("La sentencia espera %1 parámetros y se han dado %2")
+                     .arg(parInputs.Count())
+                     .arg(parParams.size()));
+    parInputs.PrepareInputs();
+    for (int i = 0; i < parInputs.Count(); ++i)
+        BindValue(parInputs.Var(i), parInputs, i, parParams.at(i), parTransaction);
+}
+
+QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction)
+{
+    if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
+        return QVariant();
+    const char* data = parVar.sqldata;
+    switch (parVar.sqltype & ~1) {
+    case SQL_TEXT: {
+        if ((parVar.sqlsubtype & 0xFF) == cCharsetOctets)
+            return QByteArray(data, parVar.sqllen);
+        QString text = DecodeText(data, parVar.sqllen);
+        // The engine pads to the byte length; the column holds characters.
+        const int characters = parVar.sqllen / BytesPerCharacter(parVar.sqlsubtype);
+        while (text.size() > characters && text.endsWith(' '))
+            text.chop(1);
+        return text;
+    }
+    case SQL_VARYING: {
+        short length;
+        std::memcpy(&length, data, sizeof length);
+        if ((parVar.sqlsubtype & 0xFF) == cCharsetOctets)
+            return QByteArray(data + 2, length);
+        return DecodeText(data + 2, length);
+    }
+    case SQL_SHORT: {
+        short value;
+        std::memcpy(&value, data, sizeof value);
+        return ScaledValue(value, parVar.sqlscale);
+    }
+    case SQL_LONG: {
+        ISC_LONG value;
+        std::memcpy(&value, data, sizeof value);
+        return ScaledValue(value, parVar.sqlscale);
+    }
+    case SQL_INT64: {
+        ISC_INT64 value;
+        std::memcpy(&value, data, sizeof value);
+        return ScaledValue(value, parVar.sqlscale);
+    }
+    case SQL_FLOAT: {
+        float value;
+        std::memcpy(&value, data, sizeof value);
+        return double(value);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double value;
+        std::memcpy(&value, data, sizeof value);
+        return value;
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE value;
+        std::memcpy(&value, data, sizeof value);
+        return DecodeDate(value);
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME value;
+        std::memcpy(&value, data, sizeof value);
+        return DecodeTime(value);
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP value;
+        std::memcpy(&value, data, sizeof value);
+        return QDateTime(DecodeDate(value.timestamp_date), DecodeTime(value.timestamp_time));
+    }
+    case SQL_BOOLEAN:
+        return *reinterpret_cast<const FB_BOOLEAN*>(data) != FB_FALSE;
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, data, sizeof id);
+        BlobHandle blob;
+        ISC_STATUS_ARRAY status;
+        isc_open_blob2(status, &fDb, parTransaction, &blob.handle, &id, 0, nullptr);
+        Check(status);
+        QByteArray bytes;
+        char buffer[32768];
+        for (;;) {
+            unsigned short length = 0;
+            const ISC_STATUS result = isc_get_segment(status, &blob.handle, &length, sizeof buffer, buffer);
+            if (result == isc_segstr_eof)
+                break;
+            if (result != 0 && result != isc_segment)
+                Raise(status);
+            bytes.append(buffer, length);
+        }
+        blob.Close();
+        if (parVar.sqlsubtype == 1)
+            return QString::fromUtf8(bytes);
+        return bytes;
+    }
+    case SQL_NULL:
+        return QVariant();
+    default:
+        RaiseOwn(QStringLiteral("Tipo de columna no soportado: %1").arg(parVar.sqltype & ~1));
+    }
+}
+
+qint64 FirebirdSession::RowsAffected(StatementHandle& parStatement)
+{
+    static const char items[] = {isc_info_sql_records};
+    char buffer[64];
+    ISC_STATUS_ARRAY status;
+    isc_dsql_sql_info(status, &parStatement.handle, sizeof items, items, sizeof buffer, buffer);
+    if ((status[0] == 1 && status[1]) || buffer[0] != isc_info_sql_records)
+        return 0;
+    qint64 rows = 0;
+    const char* p = buffer + 3;
+    while (*p != isc_info_end && p < buffer + sizeof buffer) {
+        const char item = *p++;
+        const short length = short(isc_vax_integer(p, 2));
+        p += 2;
+        const qint64 count = isc_vax_integer(p, length);
+        p += length;
+        if (item == isc_info_req_insert_count || item == isc_info_req_update_count
+            || item == isc_info_req_delete_count)
+            rows += count;
+    }
+    return rows;
+}
+
+qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parParams)
+{
+    if (!fDb)
+        RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    const QByteArray sql = parSQL.toUtf8();
+    static const QRegularExpression setTransaction(QStringLiteral("^\\s*SET\\s+TRANSACTION\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    if (setTransaction.match(parSQL).hasMatch()) {
+        // Starts the connection's transaction with the statement's own options.
+        if (fTransaction.Active())
+            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        ISC_STATUS_ARRAY status;
+        isc_dsql_execute_immediate(status, &fDb, fTransaction.Handle(), 0, sql.constData(), cDialect, nullptr);
+        Check(status);
+        return 0;
+    }
+
+    TransactionHandle own;
+    isc_tr_handle* transaction = fTransaction.Handle();
+    if (!fTransaction.Active()) {
+        own.Start(&fDb, false);
+        transaction = own.Handle();
+    }
+    qint64 rows = 0;
+    {
+        StatementHandle statement;
+        Descriptor outputs(1);
+        Prepare(statement, transaction, sql, outputs);
+        const int type = StatementType(statement);
+        Descriptor inputs(0);
+        Bind(inputs, statement, transaction, parParams);
+        ISC_STATUS_ARRAY status;
+        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+            isc_dsql_execute(status, transaction, &statement.handle, cDialect, inputs.Get());
+            Check(status);
+        } else {
+            isc_dsql_execute2(status, transaction, &statement.handle, cDialect, inputs.Get(),
+                              outputs.Count() > 0 ? outputs.Get() : nullptr);
+            Check(status);
+            rows = RowsAffected(statement);
+        }
+    }
+    if (own.Active())
+        own.Commit();
+    return rows;
+}
+
+std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVariantList& parParams)
+{
+    if (!fDb)
+        RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    return std::make_unique<FirebirdQuery>(*this, parSQL.toUtf8(), parParams);
+}
+
+isc_tr_handle* FirebirdQuery::MainTransaction()
+{
+    return fSession->MainTransactionHandle();
+}
+
+}  // namespace
+
+std::unique_ptr<DbSession> CreateFirebirdSession(const QStringList& parParams)
+{
+    return std::make_unique<FirebirdSession>(parParams);
+}
+
+DbErrorKind FirebirdErrorKind(const QList<qint64>& parCodes)
+{
+    for (const qint64 code : parCodes) {
+        switch (code) {
+        case isc_login:
+            return ekUserPwdInvalid;
+        case isc_unique_key_violation:
+        case isc_no_dup:
+            return ekUKViolated;
+        case isc_foreign_key:
+            return ekFKViolated;
+        case isc_lock_conflict:
+        case isc_update_conflict:
+        case isc_deadlock:
+            return ekRecordLocked;
+        case isc_network_error:
+        case isc_net_read_err:
+        case isc_net_write_err:
+        case isc_lost_db_connection:
+        case isc_shutdown:
+        case isc_att_shutdown:
+            return ekServerGone;
+        case isc_dsql_relation_err:
+        case isc_dsql_procedure_err:
+        case isc_dsql_field_err:
+            return ekObjNotExists;
+        default:
+            break;
+        }
+    }
+    return ekOther;
+}

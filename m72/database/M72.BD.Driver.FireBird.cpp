@@ -1,0 +1,935 @@
+#include "M72.BD.Driver.FireBird.h"
+
+#include "DbConnection.h"
+#include "FirebirdServerFunctions.h"
+#include "FirebirdSession.h"
+#include "M72.BD.FireBird.DDL.h"
+#include "M72.BD.TaulesComunes.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "WinPaths.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString cCodi1(QChar(1));
+const QString cCodi2(QChar(2));
+const QString cCRLF = QStringLiteral("\r\n");
+// The port the program's Firebird servers listen on.
+constexpr int cPortServidor = 24165;
+
+// The shipped default of the administrator password; the installation may set another.
+QString DefaultAdminPassword()
+{
+    return qEnvironmentVariableIsSet("TAXORA_FB_PASSWORD_DEFECTO")
+               ? qEnvironmentVariable("TAXORA_FB_PASSWORD_DEFECTO")
+               : QStringLiteral("pondvilex");
+}
+
+QString Format(QString parTemplate, const QStringList& parValues)
+{
+    for (const QString& value : parValues) {
+        const int place = parTemplate.indexOf(QStringLiteral("%s"));
+        if (place < 0)
+            break;
+        parTemplate.replace(place, 2, value);
+    }
+    return parTemplate;
+}
+
+QString NormalizedDrive(const QString& parDisc)
+{
+    const QChar letter = parDisc.isEmpty() ? QChar('C') : parDisc.at(0).toUpper();
+    return (letter >= 'A' && letter <= 'Z') ? QString(letter) : QStringLiteral("C");
+}
+
+[[noreturn]] void RaiseInvalidName(const QString& parWhat)
+{
+    throw DbEngineError(ekOther, 0, QStringLiteral("Nombre de base de datos no válido: %1").arg(parWhat));
+}
+
+QString CheckedProgram(const QString& parPrograma)
+{
+    if (!IsProgramCode(parPrograma))
+        RaiseInvalidName(parPrograma);
+    return parPrograma;
+}
+
+// The four-digit form of a tax year or company number; empty when it is not one.
+QString FourDigits(const QString& parText, QString (*parFormat)(const QString&))
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
+    try {
+        const QString formatted = parFormat(parText.trimmed());
+        return fourDigits.match(formatted).hasMatch() ? formatted : QString();
+    } catch (const EConvertError&) {
+        return QString();
+    }
+}
+
+struct CompanyName {
+    QString program;
+    QString year;
+    QString number;
+    bool valid = false;
+};
+
+CompanyName CheckedCompany(const QString& parPrograma2, const QString& parExercici,
+                           const QString& parNumEmpresa)
+{
+    CompanyName company{parPrograma2, FourDigits(parExercici, FormataExercici),
+                        FourDigits(parNumEmpresa, FormataNumEmpresa)};
+    company.valid = IsProgramCode(company.program) && !company.year.isEmpty() && !company.number.isEmpty();
+    return company;
+}
+
+QString CompanyFile(const QString& parDisc, const CompanyName& parCompany)
+{
+    return Format(DonaPlantillaFitxerEmpresa(parDisc), {parCompany.program, parCompany.year, parCompany.number});
+}
+
+QString ServerField(const QString& parIPServidor)
+{
+    return ReadServerString(parIPServidor).server.trimmed();
+}
+
+// The database file as the server names it: a file of this machine for the embedded
+// engine and a local server, the installation's own form for a remote one.
+QString FileForServer(const QString& parServerField, const QString& parFitxer)
+{
+    if (!IsLocalFirebirdServer(parServerField))
+        return parFitxer;
+    return winpaths::toLocal(parFitxer);
+}
+
+QString CreateDatabaseStatement(const QString& parServerFile)
+{
+    QString file = parServerFile;
+    file.replace('\'', QStringLiteral("''"));
+    // The column collations need a Latin-1 database; the credentials come from the
+    // connection, not from the statement text.
+    return QStringLiteral("CREATE DATABASE '") + file
+           + QStringLiteral("' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1");
+}
+
+// Creates the database of the connection's parameters and leaves it attached; false,
+// disconnected, when it could not.
+bool CreaBD(DbConnection& parConnexio)
+{
+    try {
+        parConnexio.ExecuteScript(CreateDatabaseStatement(parConnexio.Param(QStringLiteral("Database"))));
+    } catch (const std::exception&) {
+        parConnexio.Disconnect();
+        return false;
+    }
+    if (!parConnexio.Connected()) {
+        parConnexio.Disconnect();
+        return false;
+    }
+    return true;
+}
+
+void CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula)
+{
+    parConnexio.ExecuteScript(
+        tM72FireBirdDDL::DonaDDLCrearTaula(parDefTaula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+}
+
+enum class ProbeResult { Exists, Missing, Unreachable, CredentialsRejected };
+
+bool IsUnreachable(const DbEngineError& parError)
+{
+    if (parError.Kind() == ekServerGone)
+        return true;
+    const QString message = parError.Message().toLower();
+    return parError.Kind() == ekOther
+           && (message.contains(QLatin1String("unable to complete network request to host"))
+               || message.contains(QLatin1String("connection rejected by remote interface")));
+}
+
+ProbeResult Probe(const QString& parIPServidor, const QString& parFitxer, bool parLookAtCredentials)
+{
+    DbConnection probe;
+    PosaConnectionParamsFireBird(probe, parIPServidor, parFitxer);
+    try {
+        probe.Connect();
+        return ProbeResult::Exists;
+    } catch (const DbEngineError& error) {
+        if (parLookAtCredentials && error.Kind() == ekUserPwdInvalid)
+            return ProbeResult::CredentialsRejected;
+        if (IsUnreachable(error))
+            return ProbeResult::Unreachable;
+        return ProbeResult::Missing;
+    } catch (const std::exception&) {
+        return ProbeResult::Missing;
+    }
+}
+
+// ---- Tables of the databases the driver creates
+
+bool EsModul(const QString& parModul, std::initializer_list<const char*> parModuls)
+{
+    for (const char* modul : parModuls)
+        if (parModul == QLatin1String(modul))
+            return true;
+    return false;
+}
+
+tM72DefTaula TaulaComuna(const QString& parNom)
+{
+    // Only USUARIOS depends on the product; this product's list holds every other one.
+    static const tM72DefTaules taules = [] {
+        tM72DefTaules llista;
+        InicialitzaTaulesBDComuPrograma(llista, QStringLiteral("DURMA7"));
+        AfegeixTaulesBDTextesiAnnexes(llista);
+        AfegeixTaulesBDCorrespondencia(llista);
+        return llista;
+    }();
+    for (const tM72DefTaula& taula : taules)
+        if (taula.Nom == parNom)
+            return taula;
+    throw EM72DefinicioBD(QStringLiteral("Tabla ") + parNom + QStringLiteral(" no definida"));
+}
+
+tM72DefTaula TaulaUSUARIOS(const QString& parModul)
+{
+    tM72DefTaula taula;
+    taula.Nom = QStringLiteral("USUARIOS");
+    taula.TipusBaseDades = tM72BD_ComuPrograma;
+    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    DefineixCampsUSUARIOS(parModul, *taula.DefCamps);
+    return taula;
+}
+
+tM72DefTaula TaulaInstalador(const QString& parNom)
+{
+    tM72DefTaula taula;
+    taula.Nom = parNom;
+    taula.TipusBaseDades = tM72BD_ComuPrograma;
+    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    tM72DefinicioCamps& c = *taula.DefCamps;
+    if (parNom == QLatin1String("CONFIG")) {
+        c.Add(QStringLiteral("C_ID"), tNumeric, tcPrimarykey, 2, 0, d_No);
+        c.Add(QStringLiteral("C_ACTIVO"), tCaracter, tcAdmetNull, 1, 0, d_No);
+        c.Add(QStringLiteral("C_INTER"), tNumeric, tcAdmetNull, 2, 0, d_No);
+        c.Add(QStringLiteral("C_ULT_C"), tData, tcAdmetNull, 8, 0, d_No);
+        c.Add(QStringLiteral("C_ULT_TXT"), tData, tcAdmetNull, 8, 0, d_No);
+    } else {
+        c.Add(QStringLiteral("I_ID"), tNumeric, tcPrimarykey, 8, 0, d_No);
+        c.Add(QStringLiteral("I_F_PROG"), tData, tcNormal, 8, 0, d_No);
+        c.Add(QStringLiteral("I_F_INSEXE"), tData, tcNormal, 8, 0, d_No);
+        c.Add(QStringLiteral("I_INSEXE"), tMemorandum, tcNormal, 10, 0, d_No);
+    }
+    return taula;
+}
+
+using Valors = QList<std::pair<QString, QVariant>>;
+
+void AfegeixImpressoraSupervisor(Valors& parValors, const QString& parSufix)
+{
+    parValors += {{QStringLiteral("U_I_NOMBRE") + parSufix, QString()},
+                  {QStringLiteral("U_I_BANDEJA") + parSufix, 0},
+                  {QStringLiteral("U_I_IDIOMA") + parSufix, 1},
+                  {QStringLiteral("U_I_MEMBR") + parSufix, QStringLiteral("S")},
+                  {QStringLiteral("U_I_PAUTA") + parSufix, QStringLiteral("N")},
+                  {QStringLiteral("U_I_COLOR") + parSufix, QStringLiteral("S")}};
+}
+
+// Print formats: U_FMT<code> empty, U_F<code>_I its value, U_F<code>_B 0.
+void AfegeixFormatsSupervisor(Valors& parValors, std::initializer_list<std::pair<const char*, int>> parFormats)
+{
+    for (const auto& [codi, valor] : parFormats) {
+        const QString k = QString::fromLatin1(codi);
+        parValors += {{QStringLiteral("U_FMT") + k, QString()},
+                      {QStringLiteral("U_F") + k + QStringLiteral("_I"), valor},
+                      {QStringLiteral("U_F") + k + QStringLiteral("_B"), 0}};
+    }
+}
+
+Valors ValorsSupervisor(const QString& parModul)
+{
+    Valors valors{{QStringLiteral("U_CODIGO"), QStringLiteral("X")},
+                  {QStringLiteral("U_NOMBRE"), QStringLiteral("Supervisor")},
+                  {QStringLiteral("U_SUPER"), QStringLiteral("S")},
+                  {QStringLiteral("U_CAM_FECHA"), QStringLiteral("S")},
+                  {QStringLiteral("U_ICONOS"), QString()}};
+    if (parModul == QLatin1String("LG"))
+        valors += {QStringLiteral("U_ICONOS_M"), QString()};
+    valors += {QStringLiteral("U_IDIOMA"), 1};
+    AfegeixImpressoraSupervisor(valors, QString());
+    valors += {{QStringLiteral("U_DISCEMP"), QStringLiteral("C")}, {QStringLiteral("U_DISCDUP"), QStringLiteral("C")}};
+    if (EsModul(parModul, {"KV", "SV", "DU", "PY", "LM"}))
+        AfegeixImpressoraSupervisor(valors, QStringLiteral("_2"));
+    if (EsModul(parModul, {"KV", "SV", "DU", "NX"}))
+        AfegeixFormatsSupervisor(valors, {{"OTFX", 1}, {"VECP", 1}, {"VECC", 1}, {"VECA", 1}, {"VECF", 1},
+                                          {"CBRR", 1}, {"COCP", 1}, {"CORP", 1}, {"COEF", 1}, {"PARX", 1},
+                                          {"PARP", 1}});
+    if (EsModul(parModul, {"SV", "DU", "LM"}))
+        AfegeixImpressoraSupervisor(valors, QStringLiteral("_3"));
+    if (EsModul(parModul, {"SV", "DU"}))
+        for (const auto& [camp, valor] : std::initializer_list<std::pair<const char*, int>>{
+                 {"U_FVETK_I", 3}, {"U_FVTCA_I", 1}, {"U_FVTCF_I", 1}, {"U_FTPMC_I", 3}, {"U_FTPVX_I", 3},
+                 {"U_FTPVZ_I", 3}})
+            valors += {QString::fromLatin1(camp), valor};
+    if (parModul == QLatin1String("PY"))
+        AfegeixFormatsSupervisor(valors, {{"RECR", 1}, {"RECC", 1}, {"CFLC", 1}});
+    if (parModul == QLatin1String("LM"))
+        AfegeixFormatsSupervisor(valors, {{"FIEN", 1}, {"PAEN", 1}, {"TICK", 3}, {"CARG", 3}, {"DEPO", 3},
+                                          {"MOVC", 3}, {"FAAG", 1}, {"FACL", 1}, {"RECR", 1}});
+    return valors;
+}
+
+void InsereixFila(DbConnection& parConnexio, const QString& parTaula, const Valors& parValors)
+{
+    QStringList columnes;
+    QStringList marques;
+    tM72Opcions params;
+    for (const auto& [columna, valor] : parValors) {
+        columnes.append(columna);
+        marques.append(':' + columna);
+        params.fPosaValorOpcio(columna, valor);
+    }
+    parConnexio.ExecSQL(QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + columnes.join(',')
+                            + QStringLiteral(") VALUES (") + marques.join(',') + ')',
+                        params);
+}
+
+// The server-side functions and the two procedures built on them; each statement runs
+// as its own script.
+QStringList DeclaracionsFuncionsServidor()
+{
+    return {
+        QStringLiteral("DECLARE EXTERNAL FUNCTION SUBSTRLEN CSTRING(255), SMALLINT, SMALLINT RETURNS "
+                       "CSTRING(255) FREE_IT ENTRY_POINT 'IB_UDF_substrlen' MODULE_NAME 'ib_udf'"),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72COPIA CSTRING(10000), INTEGER, SMALLINT, CSTRING(255) "
+                       "RETURNS PARAMETER 4 ENTRY_POINT 'M72Copia' MODULE_NAME 'M72UDF'"),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72EJERCICIOS CSTRING(1), CSTRING(2), CSTRING(255), "
+                       "CSTRING(400) RETURNS PARAMETER 4 ENTRY_POINT 'M72Ejercicios' MODULE_NAME 'M72UDF'"),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72EMPRESAS CSTRING(1), CSTRING(4), CSTRING(2), CSTRING(255), "
+                       "CSTRING(10000) RETURNS PARAMETER 5 ENTRY_POINT 'M72Empresas' MODULE_NAME 'M72UDF'"),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F0 RETURNS SMALLINT BY VALUE ENTRY_POINT 'M72F0' "
+                       "MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F1") + cCRLF + QStringLiteral("CSTRING(255),CSTRING(5),CSTRING(300)")
+            + cCRLF + QStringLiteral("RETURNS PARAMETER 3") + cCRLF
+            + QStringLiteral("ENTRY_POINT 'M72F1' MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F2") + cCRLF + QStringLiteral("CSTRING(32),CSTRING(5),CSTRING(300)")
+            + cCRLF + QStringLiteral("RETURNS PARAMETER 3") + cCRLF
+            + QStringLiteral("ENTRY_POINT 'M72F2' MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F3") + cCRLF + QStringLiteral("CSTRING(32),CSTRING(300)") + cCRLF
+            + QStringLiteral("RETURNS PARAMETER 2") + cCRLF + QStringLiteral("ENTRY_POINT 'M72F3' MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F4") + cCRLF + QStringLiteral("CSTRING(300)") + cCRLF
+            + QStringLiteral("RETURNS SMALLINT BY VALUE ") + cCRLF
+            + QStringLiteral("ENTRY_POINT 'M72F4' MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F5") + cCRLF + QStringLiteral("CSTRING(300)") + cCRLF
+            + QStringLiteral("RETURNS SMALLINT BY VALUE ") + cCRLF
+            + QStringLiteral("ENTRY_POINT 'M72F5' MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F6 CSTRING(255),CSTRING(255), CSTRING(255) RETURNS SMALLINT "
+                       "BY VALUE ENTRY_POINT 'M72F6' MODULE_NAME 'M72UDF' "),
+        QStringLiteral("DECLARE EXTERNAL FUNCTION M72F7 CSTRING(300) RETURNS PARAMETER 1 ENTRY_POINT 'M72F7' "
+                       "MODULE_NAME 'M72UDF' "),
+    };
+}
+
+QString ProcedimentM72P1()
+{
+    return QStringList{
+        QStringLiteral("SET TERM ^ ;"),
+        QStringLiteral("CREATE PROCEDURE M72P1 (P1 VARCHAR(255), P2 VARCHAR(2))"),
+        QStringLiteral("RETURNS (R1 VARCHAR(300))"),
+        QStringLiteral("AS"),
+        QStringLiteral("DECLARE VARIABLE V1 VARCHAR(300);"),
+        QStringLiteral("DECLARE VARIABLE FI VARCHAR(300);"),
+        QStringLiteral("DECLARE VARIABLE POSICIO INTEGER;"),
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  V1 = M72F1(:P1, :P2);"),
+        QStringLiteral("  IF (V1 <> '') THEN"),
+        QStringLiteral("  BEGIN"),
+        QStringLiteral("    POSICIO = POSITION('#' IN V1);"),
+        QStringLiteral("    R1 = SUBSTRING(V1 FROM POSICIO + 1);"),
+        QStringLiteral("    IF (POSICIO > 0) THEN V1 = SUBSTRING(V1 FROM 1 FOR POSICIO - 1);"),
+        QStringLiteral("    WHILE (R1 <> '') DO"),
+        QStringLiteral("    BEGIN"),
+        QStringLiteral("      SUSPEND;"),
+        QStringLiteral("      R1 = M72F2(:V1, :P2);"),
+        QStringLiteral("    END"),
+        QStringLiteral("    FI = M72F3(:V1);"),
+        QStringLiteral("  END"),
+        QStringLiteral("END^"),
+        QStringLiteral("SET TERM ; ^"),
+    }.join(cCRLF);
+}
+
+// Its lines are separated by a carriage return alone.
+QString ProcedimentM72LLISTANOMBREEMPRESES()
+{
+    return QStringList{
+        QStringLiteral("SET TERM ^ ;"),
+        QStringLiteral("CREATE PROCEDURE M72LISTANOMBREEMPRESAS (PROGRAMA2 VARCHAR(2), CARPETA VARCHAR(255), "
+                       "EJERCICIOSSTR VARCHAR(255), EMPRESASSTR VARCHAR(255))"),
+        QStringLiteral("RETURNS (NUMERO INTEGER, EMPRESA VARCHAR(40), EJERCICIO INTEGER, ESTADO VARCHAR(2))"),
+        QStringLiteral("AS"),
+        QStringLiteral("DECLARE VARIABLE POSICION INTEGER;"),
+        QStringLiteral("DECLARE VARIABLE EJERC VARCHAR(4);"),
+        QStringLiteral("DECLARE VARIABLE EMPRE VARCHAR(4);"),
+        QStringLiteral("DECLARE VARIABLE RUTABBDD VARCHAR(255);"),
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  IF (COALESCE(CARPETA, '') = '') THEN EXIT;"),
+        QStringLiteral("  POSICION = 1;"),
+        QStringLiteral("  EJERC = SUBSTRLEN(EJERCICIOSSTR, POSICION, 4);"),
+        QStringLiteral("  EMPRE = SUBSTRLEN(EMPRESASSTR, POSICION, 4);"),
+        QStringLiteral("  EJERCICIO = 0;"),
+        QStringLiteral("  IF (EJERC <> '') THEN EJERCICIO = CAST(EJERC AS INTEGER);"),
+        QStringLiteral("  WHILE (EMPRE <> '') DO"),
+        QStringLiteral("  BEGIN"),
+        QStringLiteral("    BEGIN"),
+        QStringLiteral("      NUMERO = CAST(EMPRE AS INTEGER);"),
+        QStringLiteral("      RUTABBDD = CARPETA || '\\' || PROGRAMA2 || '_' || "
+                       "LPAD(CAST(EJERCICIO AS VARCHAR(4)), 4, '0') || '_' || EMPRE || '.GDB';"),
+        QStringLiteral("      EMPRESA = ' ';"),
+        QStringLiteral("      ESTADO = 'OK';"),
+        QStringLiteral("      EXECUTE STATEMENT 'SELECT I_EMPRESA FROM ' || PROGRAMA2 || 'INI'"),
+        QStringLiteral("        WITH AUTONOMOUS TRANSACTION"),
+        QStringLiteral("        ON EXTERNAL DATA SOURCE RUTABBDD"),
+        QStringLiteral("        INTO :EMPRESA;"),
+        QStringLiteral("      SUSPEND;"),
+        QStringLiteral("      WHEN ANY DO"),
+        QStringLiteral("      BEGIN"),
+        QStringLiteral("        ESTADO = 'ER';"),
+        QStringLiteral("        EMPRESA = ' ';"),
+        QStringLiteral("        SUSPEND;"),
+        QStringLiteral("      END"),
+        QStringLiteral("    END"),
+        QStringLiteral("    POSICION = POSICION + 4;"),
+        QStringLiteral("    EJERC = SUBSTRLEN(EJERCICIOSSTR, POSICION, 4);"),
+        QStringLiteral("    IF (EJERC <> '') THEN EJERCICIO = CAST(EJERC AS INTEGER);"),
+        QStringLiteral("    EMPRE = SUBSTRLEN(EMPRESASSTR, POSICION, 4);"),
+        QStringLiteral("  END"),
+        QStringLiteral("END^"),
+        QStringLiteral("SET TERM ; ^"),
+    }.join(QChar('\r'));
+}
+
+void CreaBDComuFireBird(DbConnection& parConnexio, const QString& parModul)
+{
+    if (!CreaBD(parConnexio))
+        return;
+    const tM72DefTaula usuaris = TaulaUSUARIOS(parModul);
+    CreaTaula(parConnexio, usuaris);
+    // Only the columns the program's table has (NX has none of the print formats).
+    Valors supervisor;
+    for (const auto& valor : ValorsSupervisor(parModul))
+        if (usuaris.DefCamps->IndexOf(valor.first) >= 0)
+            supervisor.append(valor);
+    InsereixFila(parConnexio, QStringLiteral("USUARIOS"), supervisor);
+    CreaTaula(parConnexio, TaulaComuna(QStringLiteral("DOCUMENTOS")));
+    if (EsModul(parModul, {"KV", "SV", "DU", "NX"}))
+        CreaTaula(parConnexio, TaulaComuna(QStringLiteral("CONFIGIMPORT")));
+    CreaTaula(parConnexio, TaulaComuna(QStringLiteral("CONFIG")));
+    if (EsModul(parModul, {"DU", "SV", "LM"}))
+        CreaTaula(parConnexio, TaulaComuna(QStringLiteral("CFGDSP")));
+    for (const char* nom : {"ACCESOS", "MACROS", "BLQ", "CORRESPGES"})
+        CreaTaula(parConnexio, TaulaComuna(QString::fromLatin1(nom)));
+    for (const QString& declaracio : DeclaracionsFuncionsServidor())
+        parConnexio.ExecuteScript(declaracio);
+    // The engine compiles a procedure only when the function library it calls is
+    // installed; without it the database serves everything but the server's lists,
+    // which a database on this machine does not need (they are done here).
+    for (const QString& procediment : {ProcedimentM72P1(), ProcedimentM72LLISTANOMBREEMPRESES()}) {
+        try {
+            parConnexio.ExecuteScript(procediment);
+        } catch (const DbEngineError&) {
+        }
+    }
+}
+
+QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
+{
+    parConnexio.Connect();
+    auto query = parConnexio.Open(QStringLiteral("SELECT FIRST 1 * FROM USUARIOS"));
+    QStringList columnes;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        columnes.append(query->FieldName(i).toUpper());
+    return columnes;
+}
+
+void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies)
+{
+    for (const QString& sentencia : parSentencies)
+        parConnexio.ExecuteScript(sentencia);
+}
+
+// Columns added to USUARIOS after the first databases were created.
+void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
+{
+    try {
+        const QStringList columnes = ColumnesUSUARIOS(parConnexio);
+        if (!columnes.contains(QStringLiteral("U_A_ACTIVO")))
+            ExecutaPerSeparat(parConnexio,
+                              {QStringLiteral("ALTER TABLE USUARIOS ADD U_A_ACTIVO CHAR(20) DEFAULT '' COLLATE ES_ES_CI_AI"),
+                               QStringLiteral("ALTER TABLE USUARIOS ALTER U_A_ACTIVO POSITION ")
+                                   + QString::number(columnes.indexOf(QStringLiteral("U_IMAGEN")) + 1 + 2)});
+    } catch (const std::exception&) {
+    }
+    if (EsModul(parModul, {"DU", "SV"})) {
+        const QStringList columnes = ColumnesUSUARIOS(parConnexio);
+        if (!columnes.contains(QStringLiteral("U_LTF_COD"))) {
+            const int posicio = parModul == QLatin1String("DU") ? 121 : 115;
+            ExecutaPerSeparat(
+                parConnexio,
+                {QStringLiteral("ALTER TABLE USUARIOS ADD  U_LTF_COD CHAR(41) DEFAULT '' COLLATE ES_ES_CI_AI"),
+                 QStringLiteral("ALTER TABLE USUARIOS ALTER U_LTF_COD POSITION ") + QString::number(posicio),
+                 QStringLiteral("ALTER TABLE USUARIOS ADD U_LTF_CFG CHAR(100) DEFAULT '' COLLATE ES_ES_CI_AI"),
+                 QStringLiteral("ALTER TABLE USUARIOS ALTER U_LTF_CFG POSITION ") + QString::number(posicio + 1),
+                 QStringLiteral("ALTER TABLE USUARIOS ALTER COLUMN U_LTC_CFG TYPE CHAR(60)")});
+        }
+        if (parModul == QLatin1String("DU") && !columnes.contains(QStringLiteral("U_TPTDMH")))
+            ExecutaPerSeparat(parConnexio,
+                              {QStringLiteral("ALTER TABLE USUARIOS ADD  U_TPTDMH BLOB SUB_TYPE BINARY SEGMENT SIZE 20"),
+                               QStringLiteral("ALTER TABLE USUARIOS ALTER U_TPTDMH POSITION 125"),
+                               QStringLiteral("ALTER TABLE USUARIOS ADD  U_TPTDMV BLOB SUB_TYPE BINARY SEGMENT SIZE 20"),
+                               QStringLiteral("ALTER TABLE USUARIOS ALTER U_TPTDMV POSITION 126")});
+    } else if (parModul == QLatin1String("LG")) {
+        if (!ColumnesUSUARIOS(parConnexio).contains(QStringLiteral("U_ICONOS_M")))
+            ExecutaPerSeparat(parConnexio,
+                              {QStringLiteral("ALTER TABLE USUARIOS ADD U_ICONOS_M CHAR(18) DEFAULT '' COLLATE ES_ES_CI_AI"),
+                               QStringLiteral("ALTER TABLE USUARIOS ALTER U_ICONOS_M POSITION 13")});
+    }
+    parConnexio.Connect();
+}
+
+// Opens a family-common database, creating it with its tables when missing.
+template <typename CreateTables>
+void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parFitxer, DbConnection& parConnection,
+                         CreateTables parCreateTables)
+{
+    const ProbeResult probe = Probe(parIPServidor, parFitxer, false);
+    if (probe == ProbeResult::Unreachable)
+        return;
+    PosaConnectionParamsFireBird(parConnection, parIPServidor, parFitxer);
+    if (probe == ProbeResult::Exists) {
+        parConnection.Connect();
+        return;
+    }
+    if (CreaBD(parConnection))
+        parCreateTables(parConnection);
+}
+
+// Allowed folders of the server: the installation folder, the data folder and the
+// duplicates folder of a drive.
+bool EsCarpetaServidor(const QString& parRuta)
+{
+    static const QRegularExpression carpeta(QStringLiteral("^[A-Z]:\\\\ZLINE72(\\\\DATOS(\\\\DUP)?)?\\\\?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return carpeta.match(parRuta).hasMatch();
+}
+
+bool EsFitxerDuplicat(const QString& parRuta)
+{
+    const int barra = parRuta.lastIndexOf('\\');
+    const QString carpeta = parRuta.left(barra + 1);
+    return carpeta.compare(DonaRutaDuplicats(carpeta), Qt::CaseInsensitive) == 0
+           && IsDuplicateFileName(parRuta.mid(barra + 1));
+}
+
+}  // namespace
+
+// ---- Unit-level routines
+
+QString DonaRutaDades(const QString& parDisc)
+{
+    return NormalizedDrive(parDisc) + QStringLiteral(":\\ZLINE72\\DATOS\\");
+}
+
+QString DonaRutaDuplicats(const QString& parDisc)
+{
+    return DonaRutaDades(parDisc) + QStringLiteral("DUP\\");
+}
+
+QString DonaPlantillaFitxerEmpresa(const QString& parDisc)
+{
+    return DonaRutaDades(parDisc) + QStringLiteral("%s_%s_%s.GDB");
+}
+
+void DonaUsuariPswFireBird(const QString& parIPServidor, QString& parUsuari, QString& parPsw)
+{
+    const ServerStringFields fields = ReadServerString(parIPServidor);
+    parUsuari = fields.user;
+    parPsw = DesxifraClau(fields.storedPassword);
+    if (parUsuari.isEmpty() && parPsw.isEmpty()) {
+        parUsuari = QStringLiteral("SYSDBA");
+        parPsw = DefaultAdminPassword();
+    }
+}
+
+void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parIPServidor,
+                                  const QString& parFitxer)
+{
+    const QString server = ServerField(parIPServidor);
+    QString usuari;
+    QString psw;
+    DonaUsuariPswFireBird(parIPServidor, usuari, psw);
+    QString serverAndPort;
+    if (!server.isEmpty())
+        serverAndPort = server.contains('/') ? server : server + '/' + QString::number(cPortServidor);
+    const QStringList params{
+        QStringLiteral("Server=") + serverAndPort,
+        QStringLiteral("Protocol=") + (server.isEmpty() ? QStringLiteral("Local") : QStringLiteral("TCPIP")),
+        QStringLiteral("OSAuthent=No"),
+        QStringLiteral("CharacterSet=UTF8"),
+        QStringLiteral("DriverID=") + QLatin1String(cFirebirdDriverId),
+        QStringLiteral("Database=") + FileForServer(server, parFitxer),
+        QStringLiteral("User_Name=") + usuari,
+        QStringLiteral("Password=") + psw,
+    };
+    // New parameters take effect at the next connection, never on an open one.
+    if (parConnexio.Params() != params)
+        parConnexio.Disconnect();
+    parConnexio.Params() = params;
+}
+
+QString DescodificaHexa(const QString& parText)
+{
+    QString text;
+    for (int i = 0; i + 1 < parText.size(); i += 2) {
+        bool ok = false;
+        const int codi = parText.mid(i, 2).toInt(&ok, 16);
+        if (!ok)
+            throw EConvertError(QStringLiteral("'%1' no es un valor hexadecimal válido").arg(parText.mid(i, 2)));
+        text += (codi < 31 || codi > 255) ? QChar(' ') : QChar(codi);
+    }
+    return text;
+}
+
+// ---- The driver
+
+tM72DriverResultatTestConnexio tM72BD_DriverFireBird::Driver_TestConnexioServidor(const QString& parIPServidor,
+                                                                                  const QString& parPrograma2B)
+{
+    DbConnection connexio;
+    bool usuariiPswOk = true;
+    try {
+        Driver_ObraBDComu(parIPServidor, parPrograma2B, connexio, usuariiPswOk, true);
+    } catch (const std::exception&) {
+        return te_rtc_No;
+    }
+    if (connexio.Connected())
+        return te_rtc_Si;
+    return usuariiPswOk ? te_rtc_No : te_rtc_UsuariPswIncorrecte;
+}
+
+void tM72BD_DriverFireBird::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
+                                              DbConnection& parConnection, bool& parUsuariiPswOk,
+                                              bool parCalCrearSiNoExisteix)
+{
+    parUsuariiPswOk = true;
+    const QString modul = CheckedProgram(parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B);
+    const QString fitxer = Format(QStringLiteral("C:\\ZLINE72\\%s.GDB"), {modul});
+    const ProbeResult probe = Probe(parIPServidor, fitxer, true);
+    if (probe == ProbeResult::Unreachable)
+        return;
+    PosaConnectionParamsFireBird(parConnection, parIPServidor, fitxer);
+    if (probe == ProbeResult::CredentialsRejected) {
+        parUsuariiPswOk = false;
+        parConnection.Disconnect();
+        return;
+    }
+    if (probe == ProbeResult::Missing) {
+        if (parCalCrearSiNoExisteix)
+            CreaBDComuFireBird(parConnection, modul);
+        return;
+    }
+    ActualitzaUSUARIOS(parConnection, modul);
+}
+
+void tM72BD_DriverFireBird::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                                    const QString& parAnyTaxora7, DbConnection& parConnection)
+{
+    static const QRegularExpression any(QStringLiteral("^(\\d{4})?$"));
+    if (!any.match(parAnyTaxora7).hasMatch())
+        RaiseInvalidName(parAnyTaxora7);
+    const QString fitxer =
+        Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), parAnyTaxora7});
+    ObraBDComunaFamilia(parIPServidor, fitxer, parConnection, [](DbConnection& connexio) {
+        CreaTaula(connexio, TaulaInstalador(QStringLiteral("CONFIG")));
+        InsereixFila(connexio, QStringLiteral("CONFIG"),
+                     {{QStringLiteral("C_ID"), 1},
+                      {QStringLiteral("C_ACTIVO"), QStringLiteral("S")},
+                      {QStringLiteral("C_INTER"), QVariant()},
+                      {QStringLiteral("C_ULT_C"), QVariant()},
+                      {QStringLiteral("C_ULT_TXT"), QVariant()}});
+        CreaTaula(connexio, TaulaInstalador(QStringLiteral("INSTAL")));
+    });
+}
+
+void tM72BD_DriverFireBird::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72.GDB"), parConnection,
+                        [](DbConnection& connexio) {
+                            for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
+                                CreaTaula(connexio, TaulaComuna(QString::fromLatin1(nom)));
+                        });
+}
+
+void tM72BD_DriverFireBird::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72CORRESPONDENCIA.GDB"), parConnection,
+                        [](DbConnection& connexio) {
+                            for (const char* nom : {"SPOOLER", "PSCFG"}) {
+                                try {
+                                    CreaTaula(connexio, TaulaComuna(QString::fromLatin1(nom)));
+                                } catch (const std::exception&) {
+                                }
+                            }
+                        });
+}
+
+void tM72BD_DriverFireBird::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                 const QString& parExercici, const QString& parNumEmpresa,
+                                                 const QString& parDiscEmpresesFireBird,
+                                                 DbConnection& parConnexioEmpresa)
+{
+    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid) {
+        parConnexioEmpresa.Disconnect();
+        return;
+    }
+    PosaConnectionParamsFireBird(parConnexioEmpresa, parIPServidor, CompanyFile(parDiscEmpresesFireBird, empresa));
+    try {
+        parConnexioEmpresa.Connect();
+    } catch (const std::exception&) {
+    }
+}
+
+bool tM72BD_DriverFireBird::Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                 const QString& parExercici, const QString& parNumEmpresa,
+                                                 const QString& parDiscEmpresesFireBird,
+                                                 DbConnection& parConnexioEmpresa)
+{
+    if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
+        return false;
+    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid)
+        return false;
+    PosaConnectionParamsFireBird(parConnexioEmpresa, parIPServidor, CompanyFile(parDiscEmpresesFireBird, empresa));
+    return CreaBD(parConnexioEmpresa);
+}
+
+bool tM72BD_DriverFireBird::Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                    const QString& parExercici, const QString& parNumEmpresa,
+                                                    const QString& parDiscEmpresesFireBird)
+{
+    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid)
+        return false;
+    DbConnection comu;
+    bool usuariiPswOk = true;
+    try {
+        Driver_ObraBDComu(parIPServidor, parPrograma2.left(2), comu, usuariiPswOk, true);
+        if (!comu.Connected())
+            return false;
+        return FirebirdServerFunctionsFor(comu)->DeleteFile(CompanyFile(parDiscEmpresesFireBird, empresa));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool tM72BD_DriverFireBird::Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup)
+{
+    if (!EsFitxerDuplicat(parRutaDup))
+        return false;
+    try {
+        return FirebirdServerFunctionsFor(parConnexioBDComu)->DeleteFile(parRutaDup);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool tM72BD_DriverFireBird::Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta)
+{
+    if (!EsCarpetaServidor(parRutaCarpeta))
+        return false;
+    try {
+        return FirebirdServerFunctionsFor(parConnexioBDComu)->CreateFolder(parRutaCarpeta);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int tM72BD_DriverFireBird::Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa,
+                                                        const QString& parPrograma2, const QString& parIpServidor,
+                                                        const QString& parExercici, const QString& parNumEmpresa,
+                                                        const QString& parDiscEmpresesFireBird)
+{
+    Q_UNUSED(parIpServidor);
+    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid)
+        return 0;
+    const QString server = parConnexioEmpresa.Param(QStringLiteral("Server"));
+    QString fitxer = FileForServer(server, CompanyFile(parDiscEmpresesFireBird, empresa));
+    if (IsLocalFirebirdServer(server) && QFileInfo::exists(fitxer))
+        fitxer = QFileInfo(fitxer).canonicalFilePath();
+    try {
+        // The engine's own attachments (garbage collector, cache writer) are no users.
+        auto query = parConnexioEmpresa.Open(
+            QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                           "AND UPPER(MON$ATTACHMENT_NAME)=UPPER(:FITXER)"),
+            DbParams({{QStringLiteral("FITXER"), fitxer}}));
+        return query->Next() ? query->Value(0).toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int tM72BD_DriverFireBird::Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                    const QString& parExercici, const QString& parNumEmpresa,
+                                                    const QString& parNouPrograma2, const QString& parNouNumEmpresa,
+                                                    const QString& parDiscEmpresesFireBird)
+{
+    const CompanyName actual = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
+    const CompanyName nou = CheckedCompany(parNouPrograma2, parExercici, parNouNumEmpresa);
+    if (!actual.valid)
+        return 3;
+    if (!nou.valid)
+        return 2;
+    const QString plantilla = QStringLiteral("%s_%s_%s.GDB");
+    DbConnection comu;
+    bool usuariiPswOk = true;
+    try {
+        Driver_ObraBDComu(parIPServidor, parPrograma2.left(2), comu, usuariiPswOk, true);
+        if (!comu.Connected())
+            return 4;
+        return FirebirdServerFunctionsFor(comu)->RenameFile(
+            DonaRutaDades(parDiscEmpresesFireBird), Format(plantilla, {actual.program, actual.year, actual.number}),
+            Format(plantilla, {nou.program, nou.year, nou.number}));
+    } catch (const std::exception&) {
+        return 4;
+    }
+}
+
+QString tM72BD_DriverFireBird::Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                                        tM72DriverElementDefs parElementsAIncloure)
+{
+    return tM72FireBirdDDL::DonaDDLCrearTaula(parDefTaula, parElementsAIncloure);
+}
+
+QStringList tM72BD_DriverFireBird::Driver_DonaLlistaExercicis(const QString& parIPServidor,
+                                                              const QString& parPrograma2,
+                                                              const QString& parDiscEmpresesFireBird,
+                                                              DbConnection& parConnexio,
+                                                              const QString& parFiltreEmpresa)
+{
+    Q_UNUSED(parIPServidor);
+    const QString programa = CheckedProgram(parPrograma2);
+    const QString carpeta = DonaRutaDades(parDiscEmpresesFireBird);
+    const auto funcions = FirebirdServerFunctionsFor(parConnexio);
+    static const QRegularExpression quatreDigits(QStringLiteral("^\\d{4}$"));
+    QStringList exercicis;
+    if (!parFiltreEmpresa.isEmpty()) {
+        const QString empresa = FourDigits(parFiltreEmpresa, FormataNumEmpresa);
+        if (empresa.isEmpty())
+            RaiseInvalidName(parFiltreEmpresa);
+        for (const QString& entrada : funcions->FindFiles(carpeta + programa + QStringLiteral("_????_") + empresa
+                                                          + QStringLiteral(".gdb"))) {
+            const QString exercici = entrada.mid(3, 4);
+            if (quatreDigits.match(exercici).hasMatch())
+                exercicis.append(exercici);
+        }
+    } else {
+        const QString anys = funcions->TaxYears(programa, carpeta);
+        for (int i = 0; i < anys.size(); i += 4)
+            exercicis.append(anys.mid(i, 4));
+    }
+    exercicis.sort();
+    return exercicis;
+}
+
+QStringList tM72BD_DriverFireBird::Driver_DonaLlistaEmpreses(const QString& parIPServidor,
+                                                             const QString& parPrograma2,
+                                                             const QString& parDiscEmpresesFireBird,
+                                                             DbConnection& parConnexio,
+                                                             const QString& parFiltreExercici)
+{
+    Q_UNUSED(parIPServidor);
+    const QString programa = CheckedProgram(parPrograma2);
+    const QString carpeta = DonaRutaDades(parDiscEmpresesFireBird);
+    const auto funcions = FirebirdServerFunctionsFor(parConnexio);
+    QString anys;
+    if (!parFiltreExercici.isEmpty()) {
+        anys = FourDigits(parFiltreExercici, FormataExercici);
+        if (anys.isEmpty())
+            RaiseInvalidName(parFiltreExercici);
+    } else {
+        anys = funcions->TaxYears(programa, carpeta);
+    }
+    QStringList empreses;
+    for (int i = 0; i < anys.size(); i += 4) {
+        const QString exercici = anys.mid(i, 4);
+        const QString marques = funcions->CompanyFlags(exercici, programa, carpeta);
+        for (int numero = 0; numero < std::min<int>(int(marques.size()), 10000); ++numero)
+            if (marques.at(numero) == 'S')
+                empreses.append(FormataExercici(exercici) + cCodi1 + EnterANumEmpresa(numero) + cCodi1);
+    }
+    empreses.sort();
+    return empreses;
+}
+
+void tM72BD_DriverFireBird::Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                                    const QString& parDiscEmpresesFireBird,
+                                                    DbConnection& parConnexio, QStringList& parLlistaEmpreses)
+{
+    Q_UNUSED(parIPServidor);
+    if (parLlistaEmpreses.isEmpty())
+        return;
+    const QString programa = CheckedProgram(parPrograma2);
+    const QString primera = parLlistaEmpreses.first();
+    const QString exercici = FourDigits(DonaCampSeparat(primera, 1, cCodi1), FormataExercici);
+    const QString numero = FourDigits(DonaCampSeparat(primera, 2, cCodi1), FormataNumEmpresa);
+    if (exercici.isEmpty() || numero.isEmpty())
+        RaiseInvalidName(primera);
+    const QList<CompanyNameRow> files = FirebirdServerFunctionsFor(parConnexio)->CompanyNames(
+        programa, DonaRutaDades(parDiscEmpresesFireBird), exercici, numero);
+    parLlistaEmpreses.clear();
+    for (const CompanyNameRow& fila : files)
+        parLlistaEmpreses.append(EnterAExercici(fila.year) + cCodi1 + EnterANumEmpresa(fila.number) + cCodi1
+                                 + TreuEspais(fila.name) + cCodi1 + TreuEspais(fila.state));
+}
+
+QStringList tM72BD_DriverFireBird::Driver_DonaLlistaDuplicats(const QString& parIPServidor,
+                                                              const QString& parPrograma2,
+                                                              const QString& parDiscEmpresesFireBird,
+                                                              DbConnection& parConnexio)
+{
+    Q_UNUSED(parIPServidor);
+    const QString programa = CheckedProgram(parPrograma2);
+    const QStringList entrades = FirebirdServerFunctionsFor(parConnexio)->FindFiles(
+        DonaRutaDuplicats(parDiscEmpresesFireBird) + programa + QStringLiteral("_????_????*.dup"));
+    QStringList duplicats;
+    for (const QString& entrada : entrades) {
+        const int ultimCoixinet = entrada.lastIndexOf('#');
+        const int mida = ultimCoixinet < 0 ? 0 : TexteAEnter(entrada.mid(ultimCoixinet + 1));
+        QString moment = DonaCampSeparat(entrada, 3, QStringLiteral("#"));
+        const int punt = moment.lastIndexOf('.');
+        if (punt >= 0)
+            moment.truncate(punt);
+        duplicats.append(DonaCampSeparat(entrada, 1, QStringLiteral("#")) + cCodi1
+                         + DescodificaHexa(DonaCampSeparat(entrada, 2, QStringLiteral("#"))) + cCodi1 + moment
+                         + cCodi2 + QString::number(mida));
+    }
+    return duplicats;
+}
+
+QString tM72BD_DriverFireBird::Driver_DonaValorConstantCamp(const QVariant& parValor)
+{
+    return tM72FireBirdDDL::DonaValorConstantCamp(parValor);
+}
+
+QString tM72BD_DriverFireBird::Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
+                                                             tM72Constraints parConstraints, quint16 parLongitud,
+                                                             quint8 parDecimals, const QVariant& parValorPerDefecte,
+                                                             tM72DriverTipusDefCamp parInfo)
+{
+    return tM72FireBirdDDL::DonaCadenaDefincioCamp(parNomCamp, parTipus, parConstraints, parLongitud, parDecimals,
+                                                   parValorPerDefecte, parInfo);
+}

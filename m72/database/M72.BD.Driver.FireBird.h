@@ -1,0 +1,91 @@
+#pragma once
+
+// The engine driver for Firebird. Every database is a file named by its path on the
+// server machine, in the Windows form of the installation ("C:\ZLINE72\TX.GDB"): the
+// common databases in the installation folder, company databases in the data folder of
+// a drive, backup duplicates in its DUP sub-folder. An empty server field opens the files
+// with the embedded engine, mapped under the installation root.
+
+#include "M72.BD.Driver.h"
+
+class DbConnection;
+
+// Folder routines; only the first character of the drive counts (not a letter: "C").
+// drive + ":\ZLINE72\DATOS\"
+QString DonaRutaDades(const QString& parDisc);
+// drive + ":\ZLINE72\DATOS\DUP\"
+QString DonaRutaDuplicats(const QString& parDisc);
+// DonaRutaDades (drive) + "%s_%s_%s.GDB": program code, tax year, company number.
+QString DonaPlantillaFitxerEmpresa(const QString& parDisc);
+
+// User and password of a server string: field 2, and field 3 unscrambled; both empty
+// give "SYSDBA" and the installation's default administrator password (setting
+// TAXORA_FB_PASSWORD_DEFECTO).
+void DonaUsuariPswFireBird(const QString& parIPServidor, QString& parUsuari, QString& parPsw);
+
+// Gives the connection the parameters of a database file (Windows form) on the server
+// of the server string. Connects nothing.
+void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parIPServidor,
+                                  const QString& parFitxer);
+
+class tM72BD_DriverFireBird : public tM72BD_Driver {
+public:
+    tM72BD_DriverFireBird() : tM72BD_Driver(te_FireBird) {}
+
+    tM72DriverResultatTestConnexio Driver_TestConnexioServidor(const QString& parIPServidor,
+                                                               const QString& parPrograma2B) override;
+    void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
+                           DbConnection& parConnection, bool& parUsuariiPswOk,
+                           bool parCalCrearSiNoExisteix) override;
+    void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                 const QString& parAnyTaxora7, DbConnection& parConnection) override;
+    void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection) override;
+    void Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection) override;
+    void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                              const QString& parExercici, const QString& parNumEmpresa,
+                              const QString& parDiscEmpresesFireBird,
+                              DbConnection& parConnexioEmpresa) override;
+    bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                              const QString& parExercici, const QString& parNumEmpresa,
+                              const QString& parDiscEmpresesFireBird,
+                              DbConnection& parConnexioEmpresa) override;
+    bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parExercici, const QString& parNumEmpresa,
+                                 const QString& parDiscEmpresesFireBird) override;
+    bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup) override;
+    bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta) override;
+    int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
+                                     const QString& parIpServidor, const QString& parExercici,
+                                     const QString& parNumEmpresa,
+                                     const QString& parDiscEmpresesFireBird) override;
+    int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parExercici, const QString& parNumEmpresa,
+                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
+                                 const QString& parDiscEmpresesFireBird) override;
+    QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                     tM72DriverElementDefs parElementsAIncloure) override;
+    QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
+                                           const QString& parDiscEmpresesFireBird,
+                                           DbConnection& parConnexio,
+                                           const QString& parFiltreEmpresa) override;
+    QStringList Driver_DonaLlistaEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                          const QString& parDiscEmpresesFireBird,
+                                          DbConnection& parConnexio,
+                                          const QString& parFiltreExercici) override;
+    void Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
+                                 QStringList& parLlistaEmpreses) override;
+    QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
+                                           const QString& parDiscEmpresesFireBird,
+                                           DbConnection& parConnexio) override;
+    QString Driver_DonaValorConstantCamp(const QVariant& parValor) override;
+    QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
+                                          tM72Constraints parConstraints, quint16 parLongitud,
+                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
+                                          tM72DriverTipusDefCamp parInfo) override;
+};
+
+// The text of a duplicate's description: two hexadecimal digits per character; a code
+// below 31 or above 255 becomes a blank, an odd last digit is ignored. Raises
+// DbEngineError for a pair that is not hexadecimal.
+QString DescodificaHexa(const QString& parText);

@@ -1,0 +1,132 @@
+#pragma once
+
+// The one seam between the engine-independent database layer and a database engine:
+// where each database lives and how it is named, the creation of the common databases,
+// the company databases' life cycle, the lists found on the server and the DDL texts.
+
+#include "M72.BD.Estruc.h"
+
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class DbConnection;
+
+enum tM72Engine { te_FireBird, te_MySql };
+
+enum tM72DriverResultatTestConnexio { te_rtc_No, te_rtc_Si, te_rtc_UsuariPswIncorrecte };
+
+// Parts of a table's DDL: the table itself; everything that hangs on it (foreign keys,
+// indexes, generators, triggers, procedures, views).
+enum tM72DriverElementDef { te_edEstructura = 0x1, te_edProcessos = 0x2 };
+Q_DECLARE_FLAGS(tM72DriverElementDefs, tM72DriverElementDef)
+Q_DECLARE_OPERATORS_FOR_FLAGS(tM72DriverElementDefs)
+
+// Parts of a column definition: the type with its NOT NULL clause, the DEFAULT clause,
+// the collation.
+enum tM72Driver1TipusDefCamp {
+    te_tdc_TipusExcepteDefault = 0x1,
+    te_tdc_Default = 0x2,
+    te_tdc_Collate = 0x4
+};
+Q_DECLARE_FLAGS(tM72DriverTipusDefCamp, tM72Driver1TipusDefCamp)
+Q_DECLARE_OPERATORS_FOR_FLAGS(tM72DriverTipusDefCamp)
+
+// The server string: server field, user name and stored (scrambled) password joined by
+// the character of code 1; missing fields read as empty.
+struct ServerStringFields {
+    QString server;
+    QString user;
+    QString storedPassword;
+};
+ServerStringFields ReadServerString(const QString& parIPServidor);
+
+// Connections are owned by the caller; the driver sets their parameters and connects
+// them, and never replaces them. A driver holds no state besides its engine.
+class tM72BD_Driver {
+public:
+    explicit tM72BD_Driver(tM72Engine parEngine) : Engine(parEngine) {}
+    virtual ~tM72BD_Driver() = default;
+    tM72BD_Driver(const tM72BD_Driver&) = delete;
+    tM72BD_Driver& operator=(const tM72BD_Driver&) = delete;
+
+    const tM72Engine Engine;
+
+    virtual tM72DriverResultatTestConnexio Driver_TestConnexioServidor(
+        const QString& parIPServidor, const QString& parPrograma2B) = 0;
+    // parUsuariiPswOk is false only when the server rejected the user or password; the
+    // connection may come back closed (callers test it).
+    virtual void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
+                                   DbConnection& parConnection, bool& parUsuariiPswOk,
+                                   bool parCalCrearSiNoExisteix) = 0;
+    virtual void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                         const QString& parAnyTaxora7, DbConnection& parConnection) = 0;
+    virtual void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor,
+                                             DbConnection& parConnection) = 0;
+    virtual void Driver_ObraBDCorrespondencia(const QString& parIPServidor,
+                                              DbConnection& parConnection) = 0;
+    // Never raises for a failed connection: the caller tests whether it is connected.
+    virtual void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                      const QString& parExercici, const QString& parNumEmpresa,
+                                      const QString& parDiscEmpresesFireBird,
+                                      DbConnection& parConnexioEmpresa) = 0;
+    virtual bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                      const QString& parExercici, const QString& parNumEmpresa,
+                                      const QString& parDiscEmpresesFireBird,
+                                      DbConnection& parConnexioEmpresa) = 0;
+    virtual bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                         const QString& parExercici, const QString& parNumEmpresa,
+                                         const QString& parDiscEmpresesFireBird) = 0;
+    virtual bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup) = 0;
+    virtual bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu,
+                                    const QString& parRutaCarpeta) = 0;
+    virtual int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa,
+                                             const QString& parPrograma2, const QString& parIpServidor,
+                                             const QString& parExercici, const QString& parNumEmpresa,
+                                             const QString& parDiscEmpresesFireBird) = 0;
+    // 0 done; 1 and 2 refused because of the new program and number; 3 refused because of
+    // the current one; 4 or any other value failed.
+    virtual int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                         const QString& parExercici, const QString& parNumEmpresa,
+                                         const QString& parNouPrograma2,
+                                         const QString& parNouNumEmpresa,
+                                         const QString& parDiscEmpresesFireBird) = 0;
+    // Lines ended by CR LF, to be run as one script.
+    virtual QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                             tM72DriverElementDefs parElementsAIncloure) = 0;
+    virtual QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor,
+                                                   const QString& parPrograma2,
+                                                   const QString& parDiscEmpresesFireBird,
+                                                   DbConnection& parConnexio,
+                                                   const QString& parFiltreEmpresa) = 0;
+    // Entries: tax year, code 1, company number, code 1.
+    virtual QStringList Driver_DonaLlistaEmpreses(const QString& parIPServidor,
+                                                  const QString& parPrograma2,
+                                                  const QString& parDiscEmpresesFireBird,
+                                                  DbConnection& parConnexio,
+                                                  const QString& parFiltreExercici) = 0;
+    // Answers a leading part of the entries and replaces the list by the answers: tax
+    // year, code 1, number, code 1, name, code 1, state ("OK" or "ER").
+    virtual void Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                         const QString& parDiscEmpresesFireBird,
+                                         DbConnection& parConnexio,
+                                         QStringList& parLlistaEmpreses) = 0;
+    virtual QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor,
+                                                   const QString& parPrograma2,
+                                                   const QString& parDiscEmpresesFireBird,
+                                                   DbConnection& parConnexio) = 0;
+    virtual QString Driver_DonaValorConstantCamp(const QVariant& parValor) = 0;
+    // What follows the column name in an ALTER TABLE statement.
+    virtual QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
+                                                  tM72Constraints parConstraints,
+                                                  quint16 parLongitud, quint8 parDecimals,
+                                                  const QVariant& parValorPerDefecte,
+                                                  tM72DriverTipusDefCamp parInfo) = 0;
+};
+
+// A new driver of the engine, owned by the caller; none for MySQL until its driver is
+// written. Raises DbEngineError ("SGBD no soportado") for a value that names no engine.
+std::unique_ptr<tM72BD_Driver> CreaDriverEngine(tM72Engine parEngine);
