@@ -1,0 +1,581 @@
+#include "Llistats.Motor.FuncionsInforme.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using namespace XprMath;
+
+// --- Current format settings ---------------------------------------------------------
+
+struct TDateSettings {
+    QChar Separator = u'/';
+    QString Order = QStringLiteral("DMY");
+};
+
+// Separator and order of day, month and year of the user's short date format; a format
+// that is not numeric falls back to the Spanish d/m/y.
+TDateSettings dateSettingsOf(const QLocale& parLocale)
+{
+    const QString format = parLocale.dateFormat(QLocale::ShortFormat);
+    TDateSettings settings;
+    QChar separator;
+    QString order;
+    for (QChar c : format) {
+        const QChar part = c == u'd' ? u'D' : c == u'M' ? u'M' : c == u'y' ? u'Y' : QChar();
+        if (!part.isNull()) {
+            if (!order.contains(part))
+                order += part;
+        } else if (separator.isNull() && !c.isLetter() && c != u'\'') {
+            separator = c;
+        }
+    }
+    if (format.contains(QLatin1String("MMM")) || order.size() != 3 || !QStringLiteral("/-.").contains(separator))
+        return settings;
+    settings.Separator = separator;
+    settings.Order = order;
+    return settings;
+}
+
+// Formulas ask for every record; the settings change only with the default locale.
+TDateSettings currentDateSettings()
+{
+    thread_local QLocale cachedLocale = QLocale::c();
+    thread_local TDateSettings cached = dateSettingsOf(cachedLocale);
+    const QLocale locale;
+    if (locale != cachedLocale) {
+        cached = dateSettingsOf(locale);
+        cachedLocale = locale;
+    }
+    return cached;
+}
+
+QChar currentDecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.front() : QChar(u'.');
+}
+
+// --- Dates as reals: days from 30 December 1899, time of day as the fraction ---------
+
+const QDate kDateBase(1899, 12, 30);
+constexpr double kFirstDay = -693593;  // 1 January 0001
+constexpr double kLastDay = 2958465;   // 31 December 9999
+
+[[noreturn]] void raiseInvalidDate(const QString& parText)
+{
+    throw EXprConvertError(XprFormat(QStringLiteral("'%1' no es una fecha válida"), {parText}));
+}
+
+QDate dateOf(double parValue)
+{
+    const double day = std::trunc(parValue);
+    if (!(day >= kFirstDay && day <= kLastDay))
+        raiseInvalidDate(QString::number(parValue, 'g', 15));
+    return kDateBase.addDays(qint64(day));
+}
+
+double realOf(const QDate& parDate)
+{
+    return double(kDateBase.daysTo(parDate));
+}
+
+double currentDateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return realOf(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// Leading blanks, a sign, blanks again, then the leading digits; 0 when there are none.
+qint32 texteAEnter(const QString& parText)
+{
+    const qsizetype n = std::min<qsizetype>(parText.size(), 999);
+    qsizetype i = 0;
+    while (i < n && parText.at(i).unicode() <= 32)
+        ++i;
+    bool negative = false;
+    if (i < n && (parText.at(i) == u'+' || parText.at(i) == u'-'))
+        negative = parText.at(i++) == u'-';
+    while (i < n && parText.at(i).unicode() <= 32)
+        ++i;
+    qint64 value = 0;
+    for (; i < n && parText.at(i) >= u'0' && parText.at(i) <= u'9'; ++i)
+        value = std::min<qint64>(value * 10 + (parText.at(i).unicode() - '0'), qint64(1) << 31);
+    if (negative)
+        value = -value;
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+QDate dateFromYyyymmdd(const QString& parText)
+{
+    const QDate date(texteAEnter(parText.mid(0, 4)), texteAEnter(parText.mid(4, 2)), texteAEnter(parText.mid(6, 2)));
+    if (!date.isValid() || date.year() < 1)
+        raiseInvalidDate(parText);
+    return date;
+}
+
+// Two-digit years fall within fifty years of the current one.
+int expandTwoDigitYear(int parYear)
+{
+    const int centuryBase = QDate::currentDate().year() - 50;
+    int year = parYear + centuryBase / 100 * 100;
+    if (year < centuryBase)
+        year += 100;
+    return year;
+}
+
+// Numbers separated by the settings' separator, in the settings' order; the year may be
+// left out (the current one).
+QDate readShortDate(const QString& parText)
+{
+    const TDateSettings settings = currentDateSettings();
+    const QStringList parts = TrimBlanks(parText).split(settings.Separator);
+    if (parts.size() != 2 && parts.size() != 3)
+        raiseInvalidDate(parText);
+    int day = 0, month = 0, year = QDate::currentDate().year();
+    qsizetype part = 0;
+    for (QChar field : settings.Order) {
+        if (field == u'Y' && parts.size() == 2)
+            continue;
+        const QString digits = TrimBlanks(parts.at(part++));
+        if (digits.isEmpty() || digits.size() > 4 ||
+            !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            raiseInvalidDate(parText);
+        const int value = digits.toInt();
+        if (field == u'D')
+            day = value;
+        else if (field == u'M')
+            month = value;
+        else
+            year = digits.size() <= 2 ? expandTwoDigitYear(value) : value;
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid() || year < 1)
+        raiseInvalidDate(parText);
+    return date;
+}
+
+// d/m/yy with one-digit day and month padded and the century of a two-digit year added
+// (19 above 80, else 20), then read with the user's short date format.
+QDate texteAData(const QString& parText)
+{
+    QString text = parText;
+    if (text.size() >= 2 && text.at(1) == u'/')
+        text.prepend(u'0');
+    if (text.size() >= 5 && text.at(4) == u'/')
+        text.insert(3, u'0');
+    if (text.size() == 8)
+        text.insert(6, text.mid(6, 2).toInt() > 80 ? QStringLiteral("19") : QStringLiteral("20"));
+    return readShortDate(text);
+}
+
+// Unreadable text gives the current date and time.
+double texteADataSegur(const QString& parText)
+{
+    if (parText.isEmpty())
+        return currentDateTime();
+    try {
+        return realOf(texteAData(parText));
+    } catch (const EXprConvertError&) {
+        return currentDateTime();
+    }
+}
+
+// --- Texts -----------------------------------------------------------------------------
+
+// Copy with the platform's rules: a start below 1 counts as 1, a start past the end or a
+// count of zero or less gives empty text, a count past the end is cut.
+QString copy(const QString& parText, qint64 parStart, qint64 parCount)
+{
+    if (parStart < 1)
+        parStart = 1;
+    if (parStart > parText.size() || parCount <= 0)
+        return QString();
+    return parText.mid(parStart - 1, std::min<qint64>(parCount, parText.size() - parStart + 1));
+}
+
+QString ompleEsquerra(const QString& parText, qint32 parWidth)
+{
+    if (parText.size() < parWidth)
+        return QString(parWidth - parText.size(), u' ') + parText;
+    return copy(parText, 1, parWidth);
+}
+
+QString ompleDreta(const QString& parText, qint32 parWidth)
+{
+    if (parText.size() < parWidth)
+        return parText + QString(parWidth - parText.size(), u' ');
+    return copy(parText, 1, parWidth);
+}
+
+QString substitueixTexte(const QString& parText, const QString& parSearch, const QString& parReplacement)
+{
+    if (parText.isEmpty() || parSearch.isEmpty() || parSearch == parReplacement)
+        return parText;
+    QString text = parText;
+    qsizetype at = text.indexOf(parSearch);
+    while (at >= 0) {
+        text.replace(at, parSearch.size(), parReplacement);
+        at = text.indexOf(parSearch, at + parReplacement.size());
+    }
+    return text;
+}
+
+QString trimLeft(const QString& parText)
+{
+    qsizetype first = 0;
+    while (first < parText.size() && parText.at(first).unicode() <= 32)
+        ++first;
+    return parText.mid(first);
+}
+
+// Every accented vowel, ý, ÿ, ç and ñ to its plain capital (Ç and Ñ keep their mark),
+// then the locale's upper case. All of them are Latin-1 letters.
+QString treuAccents(const QString& parText)
+{
+    static const std::array<char16_t, 256> plain = [] {
+        std::array<char16_t, 256> table{};
+        const QString from = QStringLiteral("áéíóúÁÉÍÓÚàèìòùÀÈÌÒÙäëïöüÄËÏÖÜâêîôûÂÊÎÔÛýÿÝçñ");
+        const QString to = QStringLiteral("AEIOUAEIOUAEIOUAEIOUAEIOUAEIOUAEIOUAEIOUYYYÇÑ");
+        for (qsizetype i = 0; i < from.size(); ++i)
+            table[from.at(i).unicode()] = to.at(i).unicode();
+        return table;
+    }();
+    QString text = parText;
+    for (QChar& c : text)
+        if (c.unicode() < 256 && plain[c.unicode()])
+            c = QChar(plain[c.unicode()]);
+    return QLocale().toUpper(text);
+}
+
+double texteAReal(const QString& parText)
+{
+    const QString text = TrimBlanks(parText);
+    const QChar separator = currentDecimalSeparator();
+    QString plain;
+    plain.reserve(text.size());
+    for (QChar c : text) {
+        if (c == separator)
+            plain += u'.';
+        else if (c == u'.')
+            return 0;  // not this user's decimal separator
+        else
+            plain += c;
+    }
+    double value = 0;
+    return XprReadReal(plain, value) ? value : 0;
+}
+
+const QStringList& nomsDies()
+{
+    static const QStringList names{QStringLiteral("Domingo"), QStringLiteral("Lunes"), QStringLiteral("Martes"),
+                                   QStringLiteral("Miércoles"), QStringLiteral("Jueves"), QStringLiteral("Viernes"),
+                                   QStringLiteral("Sábado")};
+    return names;
+}
+
+const QStringList& nomsMesos()
+{
+    static const QStringList names{
+        QStringLiteral("Enero"),   QStringLiteral("Febrero"),   QStringLiteral("Marzo"),     QStringLiteral("Abril"),
+        QStringLiteral("Mayo"),    QStringLiteral("Junio"),     QStringLiteral("Julio"),     QStringLiteral("Agosto"),
+        QStringLiteral("Setiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
+    return names;
+}
+
+// 1 Sunday ... 7 Saturday.
+qint32 diaSetmana(double parDate)
+{
+    return dateOf(parDate).dayOfWeek() % 7 + 1;
+}
+
+// --- Bodies ----------------------------------------------------------------------------
+
+qint32 intBody(TXprArguments a, int) { return TruncToInteger(XprReal(a, 0)); }
+double roundBody(TXprArguments a, int) { return ArrodoneixDecimal(XprReal(a, 0), XprInteger(a, 1)); }
+double hoyBody(TXprArguments, int) { return realOf(QDate::currentDate()); }
+double horaBody(TXprArguments, int) { return QTime::currentTime().msecsSinceStartOfDay() / 86400000.0; }
+qint32 yearBody(TXprArguments a, int) { return dateOf(XprReal(a, 0)).year(); }
+qint32 monthBody(TXprArguments a, int) { return dateOf(XprReal(a, 0)).month(); }
+qint32 dayBody(TXprArguments a, int) { return dateOf(XprReal(a, 0)).day(); }
+qint32 dayOfWeekBody(TXprArguments a, int) { return diaSetmana(XprReal(a, 0)); }
+void diaSemanaBody(TXprArguments a, int, QString& r) { r = nomsDies().at(diaSetmana(XprReal(a, 0)) - 1); }
+void mesBody(TXprArguments a, int, QString& r) { r = nomsMesos().at(dateOf(XprReal(a, 0)).month() - 1); }
+
+void dtoSBody(TXprArguments a, int, QString& r)
+{
+    r = dateOf(XprReal(a, 0)).toString(QStringLiteral("yyyyMMdd"));
+}
+
+double stodBody(TXprArguments a, int) { return realOf(dateFromYyyymmdd(XprString(a, 0))); }
+
+void dtoCBody(TXprArguments a, int, QString& r)
+{
+    const double value = XprReal(a, 0);
+    if (value == 0) {
+        r.clear();
+        return;
+    }
+    const QDate date = dateOf(value);
+    const QChar separator = currentDateSettings().Separator;
+    const int parts[] = {date.day(), date.month(), date.year() % 100};
+    r.resize(8);
+    for (int i = 0; i < 3; ++i) {
+        r[i * 3] = QChar(u'0' + parts[i] / 10);
+        r[i * 3 + 1] = QChar(u'0' + parts[i] % 10);
+        if (i < 2)
+            r[i * 3 + 2] = separator;
+    }
+}
+
+double ctoDBody(TXprArguments a, int)
+{
+    const QString& text = XprString(a, 0);
+    const QString trimmed = TrimBlanks(text);
+    if (trimmed.isEmpty() || trimmed == QLatin1String("/ /"))
+        return 0;
+    return texteADataSegur(text);
+}
+
+bool emptyBody(TXprArguments a, int) { return XprString(a, 0).isEmpty(); }
+
+void strTranBody(TXprArguments a, int, QString& r)
+{
+    r = substitueixTexte(XprString(a, 0), XprString(a, 1), XprString(a, 2));
+}
+
+void trimBody(TXprArguments a, int, QString& r) { r = TrimBlanks(XprString(a, 0)); }
+void lTrimBody(TXprArguments a, int, QString& r) { r = trimLeft(XprString(a, 0)); }
+void padBody(TXprArguments a, int, QString& r) { r = ompleDreta(XprString(a, 0), XprInteger(a, 1)); }
+void padLBody(TXprArguments a, int, QString& r) { r = ompleEsquerra(XprString(a, 0), XprInteger(a, 1)); }
+
+void strBody(TXprArguments a, int, QString& r)
+{
+    const QString text = QString::number(XprInteger(a, 0));
+    r = a[1] ? ompleEsquerra(text, XprInteger(a, 1)) : text;
+}
+
+// The code is cut to 16 bits, as the platform's character conversion does.
+void chrBody(TXprArguments a, int, QString& r) { r = QString(QChar(char16_t(quint32(XprInteger(a, 0)) & 0xFFFFu))); }
+
+qint32 ordBody(TXprArguments a, int)
+{
+    const QString& text = XprString(a, 0);
+    return text.isEmpty() ? 0 : text.front().unicode();
+}
+
+double valBody(TXprArguments a, int) { return texteAReal(XprString(a, 0)); }
+qint32 lenBody(TXprArguments a, int) { return qint32(XprString(a, 0).size()); }
+
+void leftBody(TXprArguments a, int, QString& r)
+{
+    const QString& text = XprString(a, 0);
+    const double count = std::trunc(XprReal(a, 1));
+    r = !(count > 0) ? QString() : count >= text.size() ? text : text.left(qsizetype(count));
+}
+
+void rightBody(TXprArguments a, int, QString& r)
+{
+    const QString& text = XprString(a, 0);
+    const qint64 count = XprInteger(a, 1);
+    r = copy(text, text.size() - count + 1, count);
+}
+
+void subStrBody(TXprArguments a, int, QString& r) { r = copy(XprString(a, 0), XprInteger(a, 1), XprInteger(a, 2)); }
+
+qint32 atBody(TXprArguments a, int)
+{
+    const QString& search = XprString(a, 0);
+    return search.isEmpty() ? 0 : qint32(XprString(a, 1).indexOf(search) + 1);
+}
+
+qint32 ratBody(TXprArguments a, int)
+{
+    const QString& search = XprString(a, 0);
+    return search.isEmpty() ? 0 : qint32(XprString(a, 1).lastIndexOf(search) + 1);
+}
+
+void upperBody(TXprArguments a, int, QString& r) { r = treuAccents(XprString(a, 0)); }
+void lowerBody(TXprArguments a, int, QString& r) { r = QLocale().toLower(XprString(a, 0)); }
+
+struct TLibraryFunction {
+    const char* Name;
+    const char* Category;
+    std::vector<TXprDataType> Types;
+    TXprDataType Result;
+    TRealFunction R = nullptr;
+    TIntegerFunction I = nullptr;
+    TBooleanFunction B = nullptr;
+    TStringFunction S = nullptr;
+    int Optional = 0;
+};
+
+TLibraryFunction real(const char* parName, const char* parCategory, std::vector<TXprDataType> parTypes,
+                      TRealFunction parBody)
+{
+    return {parName, parCategory, std::move(parTypes), rdtDouble, parBody};
+}
+
+TLibraryFunction integer(const char* parName, const char* parCategory, std::vector<TXprDataType> parTypes,
+                         TIntegerFunction parBody)
+{
+    return {parName, parCategory, std::move(parTypes), rdtInteger, nullptr, parBody};
+}
+
+TLibraryFunction boolean(const char* parName, const char* parCategory, std::vector<TXprDataType> parTypes,
+                         TBooleanFunction parBody)
+{
+    return {parName, parCategory, std::move(parTypes), rdtBoolean, nullptr, nullptr, parBody};
+}
+
+TLibraryFunction text(const char* parName, const char* parCategory, std::vector<TXprDataType> parTypes,
+                      TStringFunction parBody, int parOptional = 0)
+{
+    return {parName, parCategory, std::move(parTypes), rdtString, nullptr, nullptr, nullptr, parBody, parOptional};
+}
+
+}  // namespace
+
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double powerOfTen(qint64 parExponent)
+{
+    if (parExponent >= 0 && parExponent <= 22)
+        return kExactPowers[parExponent];
+    return std::pow(10.0, double(parExponent));
+}
+
+// The double nearest to digits x 10^exponent.
+double decimalToDouble(const char* parDigits, size_t parCount, qint64 parExponent)
+{
+    if (parCount <= 15 && parExponent >= -22 && parExponent <= 22) {
+        // Both operands exact, so one correctly rounded operation gives the nearest double.
+        qint64 mantissa = 0;
+        for (size_t i = 0; i < parCount; ++i)
+            mantissa = mantissa * 10 + (parDigits[i] - '0');
+        return parExponent >= 0 ? double(mantissa) * kExactPowers[parExponent]
+                                : double(mantissa) / kExactPowers[-parExponent];
+    }
+    char text[64];
+    std::memcpy(text, parDigits, parCount);
+    text[parCount] = 'e';
+    const auto written = std::to_chars(text + parCount + 1, text + sizeof text, parExponent);
+    double value = 0;
+    std::from_chars(text, written.ptr, value);
+    return value;
+}
+
+}  // namespace
+
+double ArrodoneixDecimal(double parValor, qint32 parDecimals)
+{
+    if (!std::isfinite(parValor))
+        RaiseInvalidOperation();
+    if (parValor == 0)
+        return 0;
+    if (!(std::fabs(parValor) * powerOfTen(parDecimals) < 9223372036854775808.0))
+        RaiseInvalidOperation();
+
+    // The shortest text that reads back as the value, d.ddde+x: its digits and exponent.
+    char text[64];
+    const char* const end = std::to_chars(text, text + sizeof text, std::fabs(parValor), std::chars_format::scientific).ptr;
+    char digits[32];
+    size_t count = 0;
+    const char* c = text;
+    for (; c < end && *c != 'e'; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    qint64 exponent = 0;
+    std::from_chars(c + 1 + (c[1] == '+'), end, exponent);
+
+    // Digits kept: those down to the last decimal asked for.
+    const qint64 kept = exponent + 1 + qint64(parDecimals);
+    if (kept >= qint64(count))
+        return parValor;
+    if (kept < 0)
+        return 0;
+    char rounded[33];
+    size_t length = size_t(kept);
+    std::memcpy(rounded + 1, digits, length);
+    rounded[0] = '0';
+    if (digits[kept] >= '5') {
+        size_t i = length;
+        while (rounded[i] == '9')
+            rounded[i--] = '0';
+        ++rounded[i];
+    }
+    const char* first = rounded[0] == '0' ? rounded + 1 : rounded;
+    const size_t digitsLeft = size_t(rounded + 1 + length - first);
+    if (digitsLeft == 0 || std::all_of(first, first + digitsLeft, [](char d) { return d == '0'; }))
+        return 0;
+    const double value = decimalToDouble(first, digitsLeft, exponent + 1 - kept);
+    return parValor < 0 ? -value : value;
+}
+
+void RegistraFuncionsInforme(TFunctionStringList& parTaula)
+{
+    const auto R = rdtDouble, I = rdtInteger, T = rdtString;
+    const std::vector<TLibraryFunction> functions = {
+        integer("Int", "Math", {R}, intBody),
+        real("Round", "Math", {R, I}, roundBody),
+        real("Hoy", "Dates", {}, hoyBody),
+        real("Hora", "Dates", {}, horaBody),
+        integer("Year", "Dates", {R}, yearBody),
+        integer("Month", "Dates", {R}, monthBody),
+        integer("Day", "Dates", {R}, dayBody),
+        integer("DayOfWeek", "Dates", {R}, dayOfWeekBody),
+        text("Dia_Semana", "Dates", {R}, diaSemanaBody),
+        text("Mes", "Dates", {R}, mesBody),
+        text("DtoS", "Dates", {R}, dtoSBody),
+        real("Stod", "Dates", {T}, stodBody),
+        text("DtoC", "Dates", {R}, dtoCBody),
+        real("CToD", "Dates", {T}, ctoDBody),
+        boolean("Empty", "Text", {T}, emptyBody),
+        text("StrTran", "Text", {T, T, T}, strTranBody),
+        text("Trim", "Text", {T}, trimBody),
+        text("LTrim", "Text", {T}, lTrimBody),
+        text("AllTrim", "Text", {T}, trimBody),
+        text("Pad", "Text", {T, I}, padBody),
+        text("PadL", "Text", {T, I}, padLBody),
+        text("Str", "Text", {I, I}, strBody, 1),
+        text("Chr", "Text", {I}, chrBody),
+        integer("ord", "Text", {T}, ordBody),
+        real("Val", "Text", {T}, valBody),
+        integer("Len", "Text", {T}, lenBody),
+        text("Left", "Text", {T, R}, leftBody),
+        text("Right", "Text", {T, I}, rightBody),
+        text("SubStr", "Text", {T, I, I}, subStrBody),
+        integer("At", "Text", {T, T}, atBody),
+        integer("RAt", "Text", {T, T}, ratBody),
+        text("Upper", "Text", {T}, upperBody),
+        text("Lower", "Text", {T}, lowerBody),
+    };
+    for (const TLibraryFunction& f : functions) {
+        TFunctionRecord record;
+        record.Name = QString::fromLatin1(f.Name);
+        record.Prototype = QString::fromLatin1(f.Category);
+        record.InputDataTypes = f.Types;
+        record.OptionalArguments = f.Optional;
+        record.OptionalType = rdtDouble;
+        record.CanConvertToConstant = false;
+        record.Hidden = false;
+        record.ResultType = f.Result;
+        record.RFunctionAddr = f.R;
+        record.IFunctionAddr = f.I;
+        record.BFunctionAddr = f.B;
+        record.SFunctionAddr = f.S;
+        parTaula.Add(record);
+    }
+}

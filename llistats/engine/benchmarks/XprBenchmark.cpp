@@ -1,0 +1,85 @@
+// Evaluation speed of compiled report formulas: compiled once, evaluated over changing
+// variables, as a report does for every record it prints.
+
+#include "Llistats.Motor.Avaluador.XprParser.h"
+#include "Llistats.Motor.FuncionsInforme.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+
+#include <random>
+
+namespace {
+
+constexpr int kRecords = 1024;  // distinct records the variables cycle through
+
+void numericFormula(benchmark::State& parState)
+{
+    TXprParser parser;
+    RegistraFuncionsInforme(parser.Functions());
+    TRealVariable* importe = parser.CreateVariable("IMPORTE", "", 0.0);
+    TRealVariable* iva = parser.CreateVariable("IVA", "", 0.0);
+    TIntegerVariable* unidades = parser.CreateVariable("UNIDADES", "", 0);
+    TRealVariable* descuento = parser.CreateVariable("DESCUENTO", "", 0.0);
+    QString formula = "Round(IMPORTE * (1 + IVA / 100), 2) - IfR(UNIDADES > 0, DESCUENTO * UNIDADES, 0)";
+    TExpression* tree = parser.GetExpressions(parser.Compile(formula));
+
+    std::mt19937 random(7);
+    std::vector<double> amounts(kRecords), discounts(kRecords);
+    std::vector<qint32> units(kRecords);
+    for (int i = 0; i < kRecords; ++i) {
+        amounts[i] = std::uniform_int_distribution<int>(0, 10000000)(random) / 100.0;
+        discounts[i] = std::uniform_int_distribution<int>(0, 5000)(random) / 100.0;
+        units[i] = std::uniform_int_distribution<int>(-2, 40)(random);
+    }
+    const double rates[] = {0, 4, 10, 21};
+
+    double total = 0;
+    int record = 0;
+    for (auto _ : parState) {
+        importe->SetValue(amounts[record]);
+        iva->SetValue(rates[record & 3]);
+        unidades->SetValue(units[record]);
+        descuento->SetValue(discounts[record]);
+        tree->Evaluate();
+        total += tree->DoubleResult();
+        record = (record + 1) % kRecords;
+    }
+    benchmark::DoNotOptimize(total);
+    parState.counters["evaluations/s"] = benchmark::Counter(double(parState.iterations()), benchmark::Counter::kIsRate);
+}
+
+void textFormula(benchmark::State& parState)
+{
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    TXprParser parser;
+    RegistraFuncionsInforme(parser.Functions());
+    TStringVariable* nombre = parser.CreateVariable("NOMBRE", "", QString());
+    TRealVariable* fecha = parser.CreateVariable("FECHA", "", 0.0);
+    QString formula = "IfT(Empty(NOMBRE), 'Sin nombre', Upper(Left(NOMBRE, 20))) + ' ' + DtoC(FECHA)";
+    TExpression* tree = parser.GetExpressions(parser.Compile(formula));
+
+    const QStringList names = {"", "Camión Ibérica, S.L.", "Pérez García, José María", "Construcciones Núñez"};
+    qint64 length = 0;
+    int record = 0;
+    for (auto _ : parState) {
+        nombre->SetValue(names.at(record & 3));
+        fecha->SetValue(43101 + record);
+        tree->Evaluate();
+        length += tree->StringResult().size();
+        record = (record + 1) % kRecords;
+    }
+    benchmark::DoNotOptimize(length);
+    parState.counters["evaluations/s"] = benchmark::Counter(double(parState.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+// A timed run, and a run of exactly one million evaluations.
+BENCHMARK(numericFormula);
+BENCHMARK(numericFormula)->Iterations(1000000);
+BENCHMARK(textFormula);
+BENCHMARK(textFormula)->Iterations(1000000);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,163 @@
+#include "Llistats.Motor.FuncionsInforme.h"
+
+#include "XprTestSupport.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+// A report evaluator's table under Spanish number and date settings.
+class FuncionsInformeTest : public XprParserFixture {
+protected:
+    FuncionsInformeTest() : FLocale(QLocale())
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        RegistraFuncionsInforme(Parser.Functions());
+    }
+    ~FuncionsInformeTest() override { QLocale::setDefault(FLocale); }
+
+    static double day(int parYear, int parMonth, int parDay)
+    {
+        return double(QDate(1899, 12, 30).daysTo(QDate(parYear, parMonth, parDay)));
+    }
+
+private:
+    QLocale FLocale;
+};
+
+TEST_F(FuncionsInformeTest, AddsThirtyThreeFunctionsOnce)
+{
+    EXPECT_EQ(Parser.Functions().Count(), 27 + 33);
+    TFunctionClass* str = Parser.Functions().GetFunctionClass(Parser.Functions().IndexOf("str"));
+    EXPECT_EQ(str->Prototype(), "Text");
+    EXPECT_EQ(str->OptionalArguments(), 1);
+    EXPECT_FALSE(str->AllowConversionToConstant());
+    try {
+        RegistraFuncionsInforme(Parser.Functions());
+        FAIL();
+    } catch (const EXprParserError& error) {
+        EXPECT_EQ(error.Message(), "Error: A function named Int already exists.");
+    }
+}
+
+TEST_F(FuncionsInformeTest, RoundIsDecimalAndHalfAwayFromZero)
+{
+    const std::tuple<double, int, double> cases[] = {
+        {2.675, 2, 2.68},  {1.005, 2, 1.01},  {2.5, 0, 3},     {-2.5, 0, -3},    {-2.4, 0, -2},
+        {0.5, 0, 1},       {-0.4, 0, 0},      {9.995, 2, 10},  {1234.5, -2, 1200}, {1250, -2, 1300},
+        {0.045, 1, 0.0},   {0.05, 1, 0.1},    {1.23, 5, 1.23}, {-1.125, 2, -1.13}, {123456.785, 2, 123456.79},
+    };
+    for (const auto& [value, decimals, expected] : cases) {
+        EXPECT_EQ(ArrodoneixDecimal(value, decimals), expected) << value << " " << decimals;
+    }
+    EXPECT_FALSE(std::signbit(ArrodoneixDecimal(-0.4, 0)));
+    X->SetValue(2.675);
+    ExpectValue(*Evaluate("Round(X, 2)"), Real(2.68), "Round(X, 2)");
+    EXPECT_EQ(ErrorOf("Round(1E300, 2)"), QString::fromUtf8("Operación de coma flotante no válida"));
+}
+
+TEST_F(FuncionsInformeTest, TextFunctions)
+{
+    const std::pair<const char*, XprExpected> cases[] = {
+        {"Str(42)", Text("42")},
+        {"Str(42, 5)", Text("   42")},
+        {"Str(42, 1)", Text("4")},
+        {"Str(42, 0)", Text("")},
+        {"Str(-7, 3)", Text(" -7")},
+        {"Pad('ab', 4)", Text("ab  ")},
+        {"PadL('ab', 4)", Text("  ab")},
+        {"PadL('abcdef', 3)", Text("abc")},
+        {"Pad('abcdef', 3)", Text("abc")},
+        {"PadL('ab', -1)", Text("")},
+        {"Left('abc', 2.9)", Text("ab")},
+        {"Left('abc', 7)", Text("abc")},
+        {"Left('abc', -1)", Text("")},
+        {"Right('abc', 5)", Text("abc")},
+        {"Right('abc', 2)", Text("bc")},
+        {"Right('abc', 0)", Text("")},
+        {"SubStr('abc', 0, 2)", Text("ab")},
+        {"SubStr('abc', 2, 9)", Text("bc")},
+        {"SubStr('abc', 4, 1)", Text("")},
+        {"At('b', 'abcb')", Int(2)},
+        {"RAt('b', 'abcb')", Int(4)},
+        {"RAt('x', 'abc')", Int(0)},
+        {"At('', 'abc')", Int(0)},
+        {"RAt('', 'abc')", Int(0)},
+        {"Empty(' ')", Bool(false)},
+        {"Empty('')", Bool(true)},
+        {"ord('')", Int(0)},
+        {"ord('A')", Int(65)},
+        {"Chr(65)", Text("A")},
+        {"Len('camión')", Int(6)},
+        {"Upper('camión')", Text("CAMION")},
+        {"Upper('acción, canción')", Text("ACCION, CANCION")},
+        {"Upper('niño pingüino façana')", Text("NIÑO PINGUINO FAÇANA")},
+        {"Lower('ÁRBOL')", Text("árbol")},
+        {"StrTran('aXbXc', 'X', 'XX')", Text("aXXbXXc")},
+        {"StrTran('aXbXc', 'x', '-')", Text("aXbXc")},
+        {"StrTran('abc', '', '-')", Text("abc")},
+        {"Trim('  a b  ')", Text("a b")},
+        {"AllTrim('  a b  ')", Text("a b")},
+        {"LTrim('  a ')", Text("a ")},
+        {"Val('1,5')", Real(1.5)},
+        {"Val(' -2,25 ')", Real(-2.25)},
+        {"Val('1.5')", Real(0)},
+        {"Val('abc')", Real(0)},
+        {"Val('')", Real(0)},
+        {"Int(-2.7)", Int(-2)},
+    };
+    for (const auto& [formula, expected] : cases)
+        ExpectValue(*Evaluate(QString::fromUtf8(formula)), expected, QString::fromUtf8(formula));
+}
+
+TEST_F(FuncionsInformeTest, DateFunctions)
+{
+    const std::pair<const char*, XprExpected> cases[] = {
+        {"DayOfWeek(Stod('20180101'))", Int(2)},
+        {"Dia_Semana(Stod('20180101'))", Text("Lunes")},
+        {"Dia_Semana(Stod('20180106'))", Text(QString::fromUtf8("Sábado"))},
+        {"Mes(Stod('20180915'))", Text("Setiembre")},
+        {"Year(Stod('20180915'))", Int(2018)},
+        {"Month(Stod('20180915'))", Int(9)},
+        {"Day(Stod('20180915'))", Int(15)},
+        {"Day(Stod('20180915') + 0.75)", Int(15)},
+        {"DtoS(0)", Text("18991230")},
+        {"DtoS(Stod('20240229'))", Text("20240229")},
+        {"Stod('2018 3 5')", Real(day(2018, 3, 5))},
+        {"DtoC(0)", Text("")},
+        {"DtoC(Stod('20180305'))", Text("05/03/18")},
+        {"CToD('/ /')", Real(0)},
+        {"CToD(' / / ')", Real(0)},
+        {"CToD('')", Real(0)},
+        {"CToD('5/3/18')", Real(day(2018, 3, 5))},
+        {"CToD('05/03/2018')", Real(day(2018, 3, 5))},
+        {"CToD('1/2/81')", Real(day(1981, 2, 1))},
+    };
+    for (const auto& [formula, expected] : cases)
+        ExpectValue(*Evaluate(QString::fromUtf8(formula)), expected, QString::fromUtf8(formula));
+
+    EXPECT_EQ(ErrorOf("Stod('2018')"), QString::fromUtf8("'2018' no es una fecha válida"));
+    EXPECT_EQ(ErrorOf("Stod('20180230')"), QString::fromUtf8("'20180230' no es una fecha válida"));
+    EXPECT_EQ(ErrorOf("Year(1E7)"), QString::fromUtf8("'10000000' no es una fecha válida"));
+}
+
+TEST_F(FuncionsInformeTest, CurrentValuesAreReadAtEveryEvaluation)
+{
+    const double today = day(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day());
+    TExpression* hoy = Evaluate("Hoy");
+    EXPECT_EQ(Normalised("Hoy()"), "Hoy");
+    EXPECT_TRUE(hoy->ShouldEvaluate());
+    EXPECT_NEAR(hoy->DoubleResult(), today, 1);
+
+    const double hora = Evaluate("Hora")->DoubleResult();
+    EXPECT_GE(hora, 0);
+    EXPECT_LT(hora, 1);
+
+    // Unreadable text is the current date and time.
+    const double now = Evaluate("CToD('32/13/2018')")->DoubleResult();
+    EXPECT_GE(now, today);
+    EXPECT_LT(now, today + 2);
+}
+
+}  // namespace
