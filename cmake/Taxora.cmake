@@ -46,17 +46,18 @@ function(taxora_add_test name)
     LABELS "${ARG_LABELS}")
 endfunction()
 
-# taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...>)
-# Benchmarks are built always and run once, briefly, by the test command.
+# taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...> [ARGS <args...>])
+# Benchmarks are built always and run once, briefly, by the test command; ARGS narrows
+# what that brief run measures (e.g. --benchmark_filter=/1000/).
 function(taxora_add_benchmark name)
   if(NOT TAXORA_BUILD_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
   if(TAXORA_BUILD_TESTS)
-    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
+    add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "benchmark"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   endif()

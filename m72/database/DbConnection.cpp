@@ -2,6 +2,8 @@
 
 #include "DbSession.h"
 #include "FirebirdSession.h"
+#include "MariaDbSession.h"
+#include "SqliteSession.h"
 
 #include <QRegularExpression>
 
@@ -54,19 +56,24 @@ tM72ArrayOfVariant DbQuery::Values() const
 namespace {
 
 // Walks SQL text keeping track of literals, quoted names and comments, so that
-// terminators and parameter marks are only seen in the statement's own text.
+// terminators and parameter marks are only seen in the statement's own text. MySQL's
+// literals take backslash escapes and "#" starts a comment there.
 class SqlScanner {
 public:
-    explicit SqlScanner(const QString& parText) : fText(parText) {}
+    SqlScanner(const QString& parText, bool parMySqlSyntax) : fText(parText), fMySql(parMySqlSyntax) {}
 
     // Skips a literal, quoted name or comment starting at parPos; returns the position
     // after it, or parPos when there is none there.
     int SkipQuoted(int parPos) const
     {
         const QChar c = fText.at(parPos);
-        if (c == '\'' || c == '"') {
+        if (c == '\'' || c == '"' || c == '`') {
             int i = parPos + 1;
             while (i < fText.size()) {
+                if (fMySql && c != '`' && fText.at(i) == '\\') {
+                    i += 2;
+                    continue;
+                }
                 if (fText.at(i) == c) {
                     if (i + 1 < fText.size() && fText.at(i + 1) == c) {
                         i += 2;
@@ -78,7 +85,7 @@ public:
             }
             return fText.size();
         }
-        if (c == '-' && parPos + 1 < fText.size() && fText.at(parPos + 1) == '-') {
+        if ((c == '-' && parPos + 1 < fText.size() && fText.at(parPos + 1) == '-') || (fMySql && c == '#')) {
             const int end = fText.indexOf('\n', parPos);
             return end < 0 ? fText.size() : end;
         }
@@ -91,11 +98,12 @@ public:
 
 private:
     const QString& fText;
+    bool fMySql;
 };
 
-bool HasStatementText(const QString& parText)
+bool HasStatementText(const QString& parText, bool parMySqlSyntax)
 {
-    SqlScanner scanner(parText);
+    SqlScanner scanner(parText, parMySqlSyntax);
     for (int i = 0; i < parText.size();) {
         const int after = scanner.SkipQuoted(i);
         if (after != i) {
@@ -131,9 +139,38 @@ bool ReadSetTerm(const QString& parLine, QString& parTerminator)
     return true;
 }
 
+// "DELIMITER x" alone on its line (MySQL's client); parTerminator becomes x.
+bool ReadDelimiter(const QString& parLine, QString& parTerminator)
+{
+    static const QRegularExpression delimiter(QStringLiteral("^\\s*DELIMITER\\s+(\\S+)\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = delimiter.match(parLine);
+    if (!match.hasMatch())
+        return false;
+    parTerminator = match.captured(1);
+    return true;
+}
+
+// A MySQL procedure written without DELIMITER lines holds inner statements ended by ";":
+// it runs up to the line that is "END;".
+bool IsProcedureWithoutDelimiter(const QString& parPending)
+{
+    static const QRegularExpression procedure(QStringLiteral("^\\s*CREATE\\s+PROCEDURE\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return procedure.match(parPending).hasMatch();
+}
+
+bool EndsProcedure(const QString& parText, int parLineStart, int parTerminatorPos)
+{
+    if (parText.mid(parLineStart, parTerminatorPos - parLineStart).trimmed() != QLatin1String("END"))
+        return false;
+    const int lineEnd = parText.indexOf('\n', parTerminatorPos);
+    return parText.mid(parTerminatorPos + 1, lineEnd < 0 ? -1 : lineEnd - parTerminatorPos - 1).trimmed().isEmpty();
+}
+
 }  // namespace
 
-QStringList SplitSqlScript(const QString& parScript)
+QStringList SplitSqlScript(const QString& parScript, bool parMySqlSyntax)
 {
     QString text = parScript;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -144,19 +181,19 @@ QStringList SplitSqlScript(const QString& parScript)
     QString pending;
     auto finishStatement = [&]() {
         const QString statement = pending.trimmed();
-        if (HasStatementText(statement))
+        if (HasStatementText(statement, parMySqlSyntax))
             statements.append(statement);
         pending.clear();
     };
 
-    SqlScanner scanner(text);
+    SqlScanner scanner(text, parMySqlSyntax);
     int lineStart = 0;
     int i = 0;
     while (i < text.size()) {
         if (i == lineStart && pending.trimmed().isEmpty()) {
             const int lineEnd = text.indexOf('\n', i);
             const QString line = text.mid(i, lineEnd < 0 ? -1 : lineEnd - i);
-            if (ReadSetTerm(line, terminator)) {
+            if (ReadSetTerm(line, terminator) || ReadDelimiter(line, terminator)) {
                 pending.clear();
                 i = lineEnd < 0 ? text.size() : lineEnd + 1;
                 lineStart = i;
@@ -169,7 +206,9 @@ QStringList SplitSqlScript(const QString& parScript)
             i = after;
             continue;
         }
-        if (text.mid(i, terminator.size()) == terminator) {
+        if (text.mid(i, terminator.size()) == terminator
+            && !(terminator == QLatin1String(";") && IsProcedureWithoutDelimiter(pending)
+                 && !EndsProcedure(text, lineStart, i))) {
             finishStatement();
             i += terminator.size();
             continue;
@@ -183,12 +222,12 @@ QStringList SplitSqlScript(const QString& parScript)
     return statements;
 }
 
-QString ToPositionalParameters(const QString& parSQL, QStringList& parNames)
+QString ToPositionalParameters(const QString& parSQL, QStringList& parNames, bool parMySqlSyntax)
 {
     parNames.clear();
     QString result;
     result.reserve(parSQL.size());
-    SqlScanner scanner(parSQL);
+    SqlScanner scanner(parSQL, parMySqlSyntax);
     auto isNameStart = [](QChar c) { return c.isLetter() || c == '_'; };
     auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; };
     int i = 0;
@@ -241,7 +280,8 @@ bool IsCommit(const QString& parStatement)
     return pattern.match(parStatement).hasMatch();
 }
 
-QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParams, QString& parPositionalSQL)
+QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParams, bool parMySqlSyntax,
+                              QString& parPositionalSQL)
 {
     if (parParams.Count() == 0) {
         // Without values the text goes as written: procedure bodies use ":name" themselves.
@@ -249,7 +289,7 @@ QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParam
         return {};
     }
     QStringList names;
-    parPositionalSQL = ToPositionalParameters(parSQL, names);
+    parPositionalSQL = ToPositionalParameters(parSQL, names, parMySqlSyntax);
     QVariantList values;
     for (const QString& name : names) {
         if (!parParams.ExisteixOpcio(name))
@@ -276,6 +316,11 @@ QString DbConnection::Param(const QString& parKey) const
             return line.mid(equals + 1);
     }
     return QString();
+}
+
+bool DbConnection::UsesMySqlSyntax() const
+{
+    return Param(QStringLiteral("DriverID")).trimmed().compare(QLatin1String(cMySqlDriverId), Qt::CaseInsensitive) == 0;
 }
 
 std::unique_ptr<DbSession> DbConnection::NewSession() const
@@ -339,20 +384,20 @@ bool DbConnection::InTransaction() const
 qint64 DbConnection::ExecSQL(const QString& parSQL, const tM72Opcions& parParams)
 {
     QString sql;
-    const QVariantList values = PositionalValues(parSQL, parParams, sql);
+    const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
     return Session().Execute(sql, values);
 }
 
 std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opcions& parParams)
 {
     QString sql;
-    const QVariantList values = PositionalValues(parSQL, parParams, sql);
+    const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
     return Session().Open(sql, values);
 }
 
 void DbConnection::ExecuteScript(const QString& parScript)
 {
-    const QStringList statements = SplitSqlScript(parScript);
+    const QStringList statements = SplitSqlScript(parScript, UsesMySqlSyntax());
     bool ownTransaction = false;
     try {
         for (const QString& statement : statements) {
@@ -412,5 +457,9 @@ std::unique_ptr<DbSession> CreateDbSession(const QStringList& parParams)
             driverId = line.mid(9).trimmed();
     if (driverId.compare(QLatin1String(cFirebirdDriverId), Qt::CaseInsensitive) == 0)
         return CreateFirebirdSession(parParams);
+    if (driverId.compare(QLatin1String(cSqliteDriverId), Qt::CaseInsensitive) == 0)
+        return CreateSqliteSession(parParams);
+    if (driverId.compare(QLatin1String(cMySqlDriverId), Qt::CaseInsensitive) == 0)
+        return CreateMariaDbSession(parParams);
     throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado: %1").arg(driverId));
 }

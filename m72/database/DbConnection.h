@@ -105,13 +105,15 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL,
                                   const tM72Opcions& parParams = tM72Opcions());
 
-    // Runs a script: statements ended by ";" or by the terminator of a "SET TERM" frame,
-    // CR LF, LF or CR lines. "CREATE DATABASE" creates the file and leaves the connection
+    // Runs a script: statements ended by ";" or by the terminator of a "SET TERM" frame
+    // or of a "DELIMITER" line, CR LF, LF or CR lines. "CREATE DATABASE" creates the file and leaves the connection
     // attached to it; "DROP DATABASE" deletes the attached one (refused while others use it). Runs in a transaction of its own unless one is active; an error
     // rolls that transaction back and rises.
     void ExecuteScript(const QString& parScript);
 
 private:
+    // MySQL's literals: backslash escapes, "#" comments.
+    bool UsesMySqlSyntax() const;
     std::unique_ptr<DbSession> NewSession() const;
     DbSession& Session() const;
 
@@ -120,8 +122,11 @@ private:
 };
 
 // Splits a script into its statements (without terminators, trimmed, empty ones left out).
-QStringList SplitSqlScript(const QString& parScript);
+// "SET TERM x" and "DELIMITER x" lines change the terminator; under ";" a MySQL
+// "CREATE PROCEDURE" runs up to its line "END;". parMySqlSyntax: literals take backslash
+// escapes and "#" starts a comment.
+QStringList SplitSqlScript(const QString& parScript, bool parMySqlSyntax = false);
 
 // Replaces the named parameters (":NAME" outside literals and comments) by "?" and gives
 // their names in order of appearance.
-QString ToPositionalParameters(const QString& parSQL, QStringList& parNames);
+QString ToPositionalParameters(const QString& parSQL, QStringList& parNames, bool parMySqlSyntax = false);

@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "M72.BD.Driver.FireBird.h"
+#include "M72.BD.Driver.MySQL.h"
 #include "M72.Defs.Funcions.h"
 
 ServerStringFields ReadServerString(const QString& parIPServidor)
@@ -18,8 +19,7 @@ std::unique_ptr<tM72BD_Driver> CreaDriverEngine(tM72Engine parEngine)
     case te_FireBird:
         return std::make_unique<tM72BD_DriverFireBird>();
     case te_MySql:
-        // The MySQL driver is the next engine to be written.
-        return nullptr;
+        return std::make_unique<tM72BD_DriverMySQL>();
     }
     throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado"));
 }

@@ -127,6 +127,6 @@ public:
                                                   tM72DriverTipusDefCamp parInfo) = 0;
 };
 
-// A new driver of the engine, owned by the caller; none for MySQL until its driver is
-// written. Raises DbEngineError ("SGBD no soportado") for a value that names no engine.
+// A new driver of the engine, owned by the caller. Raises DbEngineError ("SGBD no
+// soportado") for a value that names no engine.
 std::unique_ptr<tM72BD_Driver> CreaDriverEngine(tM72Engine parEngine);

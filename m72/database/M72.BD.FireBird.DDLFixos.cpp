@@ -9,11 +9,6 @@
 
 namespace {
 
-QString Linia(const QString& parLinia)
-{
-    return parLinia + cM72FiLiniaDDL;
-}
-
 using tColumnes = std::initializer_list<std::pair<const char*, const char*>>;
 
 QStringList NomsColumnes(tColumnes parColumnes, const QString& parPrefix = QString())
@@ -59,26 +54,26 @@ QString BlocTrigger(const tTrigger& parTrigger)
     QString text;
     if (parTrigger.LiniesBuides)
         text += cM72FiLiniaDDL;
-    text += Linia(QStringLiteral("SET TERM ^ ;"));
-    text += Linia(QStringLiteral("CREATE TRIGGER ") + QLatin1String(parTrigger.Nom)
-                  + QStringLiteral(" FOR ") + parTrigger.Taula);
-    text += Linia(QLatin1String(parTrigger.Activitat));
-    text += Linia(QStringLiteral("AS"));
+    AfegeixLiniaDDL(text, QStringLiteral("SET TERM ^ ;"));
+    AfegeixLiniaDDL(text, QStringLiteral("CREATE TRIGGER ") + QLatin1String(parTrigger.Nom)
+                              + QStringLiteral(" FOR ") + parTrigger.Taula);
+    AfegeixLiniaDDL(text, QLatin1String(parTrigger.Activitat));
+    AfegeixLiniaDDL(text, QStringLiteral("AS"));
     text += BlocLiniesDDL(parTrigger.Declaracions);
-    text += Linia(QStringLiteral("BEGIN"));
+    AfegeixLiniaDDL(text, QStringLiteral("BEGIN"));
     text += BlocLiniesDDL(parTrigger.Cos);
-    text += Linia(QStringLiteral("END^"));
+    AfegeixLiniaDDL(text, QStringLiteral("END^"));
     if (parTrigger.LiniesBuides)
         text += cM72FiLiniaDDL;
     switch (parTrigger.Tancament) {
     case tTancamentTrigger::Normal:
-        text += Linia(QStringLiteral("SET TERM ; ^"));
+        AfegeixLiniaDDL(text, QStringLiteral("SET TERM ; ^"));
         break;
     case tTancamentTrigger::SenseTerminador:
-        text += Linia(QStringLiteral("SET TERM ;"));
+        AfegeixLiniaDDL(text, QStringLiteral("SET TERM ;"));
         break;
     case tTancamentTrigger::AmbBlancFinal:
-        text += Linia(QStringLiteral("SET TERM ; ^ "));
+        AfegeixLiniaDDL(text, QStringLiteral("SET TERM ; ^ "));
         break;
     case tTancamentTrigger::Cap:
         break;
@@ -309,16 +304,16 @@ QString ProcedimentAnyAnterior(const QString& parNom, const QString& parTaula,
                                tColumnes parColumnes, bool parRetornsEnUnaLinia)
 {
     QString text = cM72FiLiniaDDL;
-    text += Linia(QStringLiteral("SET TERM ^;"));
-    text += Linia(QStringLiteral("RECREATE PROCEDURE ") + parNom);
+    AfegeixLiniaDDL(text, QStringLiteral("SET TERM ^;"));
+    AfegeixLiniaDDL(text, QStringLiteral("RECREATE PROCEDURE ") + parNom);
     if (parRetornsEnUnaLinia) {
-        text += Linia(QStringLiteral("RETURNS (") + DefinicionsColumnes(parColumnes).join(QStringLiteral(", "))
-                      + u')');
+        AfegeixLiniaDDL(text, QStringLiteral("RETURNS (")
+                                  + DefinicionsColumnes(parColumnes).join(QStringLiteral(", ")) + u')');
     } else {
-        text += Linia(QStringLiteral("RETURNS ("));
+        AfegeixLiniaDDL(text, QStringLiteral("RETURNS ("));
         text += QStringLiteral("  ")
-                + DefinicionsColumnes(parColumnes).join(QStringLiteral(",") + cM72FiLiniaDDL + QStringLiteral("  "))
-                + Linia(QStringLiteral(")"));
+                + DefinicionsColumnes(parColumnes).join(QStringLiteral(",") + cM72FiLiniaDDL + QStringLiteral("  "));
+        AfegeixLiniaDDL(text, QStringLiteral(")"));
     }
     text += BlocLiniesDDL(R"(
 AS
@@ -328,10 +323,10 @@ BEGIN
     FROM MON$DATABASE
     INTO :NOMBASE;
 )");
-    text += Linia(QStringLiteral("  FOR EXECUTE STATEMENT 'SELECT ") + NomsColumnes(parColumnes).join(u',')
-                  + QStringLiteral(" FROM ") + parTaula + u'\'');
-    text += Linia(QStringLiteral("    ON EXTERNAL DATA SOURCE NOMBASE"));
-    text += Linia(QStringLiteral("    INTO ") + NomsColumnes(parColumnes, QStringLiteral(":")).join(u','));
+    AfegeixLiniaDDL(text, QStringLiteral("  FOR EXECUTE STATEMENT 'SELECT ") + NomsColumnes(parColumnes).join(u',')
+                              + QStringLiteral(" FROM ") + parTaula + u'\'');
+    AfegeixLiniaDDL(text, QStringLiteral("    ON EXTERNAL DATA SOURCE NOMBASE"));
+    AfegeixLiniaDDL(text, QStringLiteral("    INTO ") + NomsColumnes(parColumnes, QStringLiteral(":")).join(u','));
     text += BlocLiniesDDL(R"(
   DO
     SUSPEND;
@@ -781,7 +776,9 @@ SET TERM ; ^
 
 QString Index(const char* parIndex)
 {
-    return Linia(QLatin1String(parIndex));
+    QString text;
+    AfegeixLiniaDDL(text, QLatin1String(parIndex));
+    return text;
 }
 
 QString VistaNXGAR()

@@ -100,7 +100,16 @@ END IF;
 )"}}});
 }
 
-// A regularisation ('MA') moves no stock out of a warehouse.
+// A regularisation ('MA') moves no stock out of a warehouse. The outgoing warehouse is
+// taken from the row each call applies, so what an insert adds a delete takes back.
+constexpr const char* cMagatzemSortidaNou = R"(
+IF (NEW.O_CANAL='MA') THEN
+  SET ALMACEN_S = NULL;
+ELSE
+  SET ALMACEN_S = NEW.O_ALMACEN_S;
+END IF;
+)";
+
 QString TriggersKVMOV()
 {
     return Triggers({"STK_KVMOV", "KVMOV",
@@ -114,12 +123,11 @@ ELSE
   SET ALMACEN_S = OLD.O_ALMACEN_S;
 END IF;
 )"},
-                      {cAlta, R"(
-SET ALMACEN_S = NULL;
-)"},
+                      {cAlta, cMagatzemSortidaNou},
                       {cModificacioIBaixa, R"(
 CALL MODIFKVLIN (OLD.O_CANAL,OLD.O_SERIE,OLD.O_CODIGO,OLD.O_FECH_DOC,OLD.O_ALMACEN_E,ALMACEN_S,OLD.O_PARTIDA,OLD.O_ST_STOCK,-OLD.O_CANTIDAD,0,CAST(-OLD.O_CAJAS AS CHAR(13)));
 )"},
+                      {cModificacio, cMagatzemSortidaNou},
                       {cAltaIModificacio, R"(
 CALL MODIFKVLIN (NEW.O_CANAL,NEW.O_SERIE,NEW.O_CODIGO,NEW.O_FECH_DOC,NEW.O_ALMACEN_E,ALMACEN_S,NEW.O_PARTIDA,NEW.O_ST_STOCK,NEW.O_CANTIDAD,0,CAST(NEW.O_CAJAS AS CHAR(13)));
 )"}}});

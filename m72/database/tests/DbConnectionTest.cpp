@@ -1,6 +1,9 @@
 #include "DbConnection.h"
 #include "FirebirdFixture.h"
 #include "FirebirdSession.h"
+#include "M72.BD.Driver.h"
+#include "MariaDbFixture.h"
+#include "MariaDbSession.h"
 #include "Money.h"
 
 #include <QDateTime>
@@ -35,13 +38,14 @@ struct SplitCase {
     const char* name;
     const char* script;
     QStringList statements;
+    bool mySqlSyntax = false;
 };
 
 class SplitSqlScriptTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitSqlScriptTest, GivesTheStatementsWithoutTerminators)
 {
-    EXPECT_EQ(SplitSqlScript(QString::fromUtf8(GetParam().script)), GetParam().statements);
+    EXPECT_EQ(SplitSqlScript(QString::fromUtf8(GetParam().script), GetParam().mySqlSyntax), GetParam().statements);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {"EXECUTE BLOCK AS BEGIN EXIT; END", "SELECT 1 FROM T"}},
         SplitCase{"CarriageReturnLines", "SET TERM ^ ;\rEXECUTE BLOCK AS\rBEGIN EXIT; END^\rSET TERM ; ^",
                   {"EXECUTE BLOCK AS\nBEGIN EXIT; END"}},
-        SplitCase{"EmptyStatementsLeftOut", ";\r\n ; -- nothing\r\n", {}}),
+        SplitCase{"EmptyStatementsLeftOut", ";\r\n ; -- nothing\r\n", {}},
+        SplitCase{"DelimiterLines",
+                  "CREATE TABLE A (X INT);\r\nDELIMITER |\r\nCREATE TRIGGER TI BEFORE INSERT ON A FOR EACH ROW\r\n"
+                  "BEGIN\r\n  SET NEW.X = 1;\r\nEND|\r\nDELIMITER ;\r\nDELIMITER |\r\n\r\nDELIMITER |\r\n"
+                  "CREATE TRIGGER TU BEFORE UPDATE ON A FOR EACH ROW\r\nBEGIN\r\n  SET NEW.X = 2;\r\nEND|\r\n"
+                  "DELIMITER ;\r\nCREATE INDEX I ON A (X);\r\n",
+                  {"CREATE TABLE A (X INT)",
+                   "CREATE TRIGGER TI BEFORE INSERT ON A FOR EACH ROW\nBEGIN\n  SET NEW.X = 1;\nEND",
+                   "CREATE TRIGGER TU BEFORE UPDATE ON A FOR EACH ROW\nBEGIN\n  SET NEW.X = 2;\nEND",
+                   "CREATE INDEX I ON A (X)"},
+                  true},
+        SplitCase{"ProcedureWithoutDelimiterRunsToItsEndLine",
+                  "\r\nCREATE PROCEDURE P (IN A INT)\r\nSALIDA: BEGIN\r\n  IF A = 1 THEN\r\n    LEAVE SALIDA;\r\n"
+                  "  END IF;\r\nEND;\r\nCREATE TABLE B (Y INT);\r\n",
+                  {"CREATE PROCEDURE P (IN A INT)\nSALIDA: BEGIN\n  IF A = 1 THEN\n    LEAVE SALIDA;\n  END IF;\nEND",
+                   "CREATE TABLE B (Y INT)"},
+                  true},
+        SplitCase{"LoneTerminatorAfterADelimitedProcedure",
+                  "DELIMITER |\nCREATE  PROCEDURE S()\nBEGIN\n  SELECT 1;\nEND|\nDELIMITER ;  \n;\n"
+                  "CREATE INDEX I ON A (X);",
+                  {"CREATE  PROCEDURE S()\nBEGIN\n  SELECT 1;\nEND", "CREATE INDEX I ON A (X)"},
+                  true},
+        SplitCase{"BackslashEscapesInMySqlLiterals",
+                  "INSERT INTO T VALUES ('O\\';x', `a;b`); # c;d\nSELECT 1;\n# end;",
+                  {"INSERT INTO T VALUES ('O\\';x', `a;b`)", "# c;d\nSELECT 1"},
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToPositionalParameters, MarksEveryNameOutsideLiteralsInOrder)
@@ -77,6 +106,11 @@ TEST(ToPositionalParameters, MarksEveryNameOutsideLiteralsInOrder)
         QStringLiteral("UPDATE T SET A=:VALOR, B=':NO' WHERE C=:CODI AND D=:VALOR -- :NO"), names);
     EXPECT_EQ(sql, QStringLiteral("UPDATE T SET A=?, B=':NO' WHERE C=? AND D=? -- :NO"));
     EXPECT_EQ(names, (QStringList{"VALOR", "CODI", "VALOR"}));
+
+    const QString mySql = ToPositionalParameters(
+        QStringLiteral("SELECT 'it\\'s :NO', `a:NO` FROM T WHERE A=:SI # :NO"), names, true);
+    EXPECT_EQ(mySql, QStringLiteral("SELECT 'it\\'s :NO', `a:NO` FROM T WHERE A=? # :NO"));
+    EXPECT_EQ(names, QStringList{"SI"});
 }
 
 TEST(FirebirdErrorKind, ClassifiesTheEngineCodes)
@@ -94,10 +128,46 @@ TEST(FirebirdErrorKind, ClassifiesTheEngineCodes)
         EXPECT_EQ(FirebirdErrorKind(codes), kind) << codes.first();
 }
 
-class DbConnectionFirebirdTest : public FirebirdTest {
+TEST(MariaDbErrorKind, ClassifiesTheServerAndClientCodes)
+{
+    const std::pair<unsigned, DbErrorKind> cases[] = {
+        {1045, ekUserPwdInvalid}, {1062, ekUKViolated},  {1451, ekFKViolated},   {1452, ekFKViolated},
+        {1205, ekRecordLocked},   {3572, ekRecordLocked}, {1146, ekObjNotExists}, {2002, ekServerGone},
+        {2003, ekServerGone},     {2006, ekServerGone},   {2013, ekServerGone},   {1049, ekOther},
+        {1064, ekOther},
+    };
+    for (const auto& [code, kind] : cases)
+        EXPECT_EQ(MariaDbErrorKind(code), kind) << code;
+}
+
+TEST(CreateDbSession, OtherEnginesAreRefused)
+{
+    try {
+        CreateDbSession({QStringLiteral("DriverID=MSSQL")});
+        ADD_FAILURE() << "a session for an unknown engine";
+    } catch (const DbEngineError& error) {
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("SGBD no soportado"))) << error.what();
+    }
+    EXPECT_TRUE(CreateDbSession({QStringLiteral("DriverID=mysql")}));
+}
+
+// The same cases on an embedded Firebird file and on a database of the private MariaDB
+// server; only the engine's own SQL and error numbers differ.
+class DbConnectionDbTest : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
 protected:
     void SetUp() override
     {
+        if (MySql()) {
+            TAXORA_REQUIRE_MARIADB();
+            connection.Params() = mysql.Params(mysql.Prefix() + QStringLiteral("T"));
+            connection.ExecuteScript(QStringLiteral("CREATE DATABASE `") + mysql.Prefix()
+                                     + QStringLiteral("T` DEFAULT CHARACTER SET utf8 COLLATE utf8_spanish_ci;\r\n"
+                                                      "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY,"
+                                                      " TEXT VARCHAR(10), V VARCHAR(20), AMOUNT DECIMAL(15,2),"
+                                                      " BIG BIGINT, D DATE, H TIME, TS DATETIME(3), BIN LONGBLOB,"
+                                                      " MEMO LONGTEXT, R DOUBLE) ENGINE = INNODB;\r\n"));
+            return;
+        }
         connection.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + root.file("T.GDB"),
                                QStringLiteral("User_Name=SYSDBA")};
         connection.ExecuteScript(QStringLiteral("CREATE DATABASE '") + root.file("T.GDB")
@@ -109,24 +179,37 @@ protected:
                                                   " R DOUBLE PRECISION);\r\n"));
     }
 
+    static bool MySql() { return GetParam() == te_MySql; }
+    // The engine's own form of a text.
+    static QString Sql(const char* parFirebird, const char* parMySql)
+    {
+        return QString::fromUtf8(MySql() ? parMySql : parFirebird);
+    }
+
     qint64 Count(const QString& parWhere = QString())
     {
         auto query = connection.Open(QStringLiteral("SELECT COUNT(*) FROM T ") + parWhere);
         return query->Next() ? query->Value(0).toLongLong() : -1;
     }
 
+    MariaDbCaseDatabases mysql;
     DbConnection connection;
 };
 
-TEST_F(DbConnectionFirebirdTest, CreatedDatabaseIsLatin1AndStaysAttached)
+INSTANTIATE_TEST_SUITE_P(Engines, DbConnectionDbTest, ::testing::Values(te_FireBird, te_MySql),
+                         [](const auto& info) { return std::string(info.param == te_MySql ? "MySql" : "FireBird"); });
+
+TEST_P(DbConnectionDbTest, CreatedDatabaseHasItsCharacterSetAndStaysAttached)
 {
     ASSERT_TRUE(connection.Connected());
-    auto query = connection.Open(QStringLiteral("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE"));
+    auto query = connection.Open(Sql("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE",
+                                     "SELECT DEFAULT_CHARACTER_SET_NAME FROM information_schema.SCHEMATA "
+                                     "WHERE SCHEMA_NAME = DATABASE()"));
     ASSERT_TRUE(query->Next());
-    EXPECT_EQ(query->Value(0).toString().trimmed(), QStringLiteral("ISO8859_1"));
+    EXPECT_EQ(query->Value(0).toString().trimmed(), Sql("ISO8859_1", "utf8mb3"));
 }
 
-TEST_F(DbConnectionFirebirdTest, ValuesGoAsParametersAndComeBackTyped)
+TEST_P(DbConnectionDbTest, ValuesGoAsParametersAndComeBackTyped)
 {
     const QDateTime moment(QDate(2018, 3, 5), QTime(10, 11, 12, 345));
     const QByteArray binary("\x00\x01\xFF", 3);
@@ -135,7 +218,7 @@ TEST_F(DbConnectionFirebirdTest, ValuesGoAsParametersAndComeBackTyped)
                        " VALUES (:ID, :TEXT, :V, :AMOUNT, :BIG, :D, :H, :TS, :BIN, :MEMO, :R)"),
         DbParams({{"ID", 1},
                   {"TEXT", QStringLiteral("Ñandú")},
-                  {"V", QStringLiteral("O'Brien; --")},
+                  {"V", QStringLiteral("O'Brien\\; --")},
                   {"AMOUNT", QVariant::fromValue(Money::fromString(u"1234.565"))},
                   {"BIG", Q_INT64_C(9007199254740993)},
                   {"D", QDate(2018, 3, 5)},
@@ -148,8 +231,9 @@ TEST_F(DbConnectionFirebirdTest, ValuesGoAsParametersAndComeBackTyped)
 
     auto query = connection.Open(QStringLiteral("SELECT * FROM T WHERE ID = :ID"), DbParams({{"ID", 1}}));
     ASSERT_TRUE(query->Next());
-    EXPECT_EQ(query->Value("TEXT"), QVariant(QStringLiteral("Ñandú     ")));
-    EXPECT_EQ(query->Value("V"), QVariant(QStringLiteral("O'Brien; --")));
+    // Firebird pads CHAR columns; MySQL's are VARCHAR.
+    EXPECT_EQ(query->Value("TEXT"), QVariant(Sql("Ñandú     ", "Ñandú")));
+    EXPECT_EQ(query->Value("V"), QVariant(QStringLiteral("O'Brien\\; --")));
     // Two decimals in the column: the third one is rounded by the engine.
     EXPECT_EQ(query->Value("AMOUNT").value<Money>(), Money::fromString(u"1234.57"));
     EXPECT_EQ(query->Value("BIG"), QVariant(Q_INT64_C(9007199254740993)));
@@ -162,7 +246,7 @@ TEST_F(DbConnectionFirebirdTest, ValuesGoAsParametersAndComeBackTyped)
     EXPECT_FALSE(query->Next());
 }
 
-TEST_F(DbConnectionFirebirdTest, NullsAndCollation)
+TEST_P(DbConnectionDbTest, NullsAndCollation)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, TEXT, AMOUNT) VALUES (:ID, :TEXT, :AMOUNT)"),
                        DbParams({{"ID", 2}, {"TEXT", QStringLiteral("Árbol")}, {"AMOUNT", QVariant()}}));
@@ -174,7 +258,7 @@ TEST_F(DbConnectionFirebirdTest, NullsAndCollation)
     EXPECT_FALSE(query->Value(2).isValid());
 }
 
-TEST_F(DbConnectionFirebirdTest, TransactionsCommitAndRollBack)
+TEST_P(DbConnectionDbTest, TransactionsCommitAndRollBack)
 {
     connection.StartTransaction();
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (10)"));
@@ -186,6 +270,8 @@ TEST_F(DbConnectionFirebirdTest, TransactionsCommitAndRollBack)
     connection.Commit();
     EXPECT_FALSE(connection.InTransaction());
     EXPECT_EQ(Count(), 1);
+    if (MySql())
+        return;
 
     // A transaction with the statement's own options.
     connection.ExecSQL(QStringLiteral("SET TRANSACTION WAIT READ COMMITTED NO RECORD_VERSION"));
@@ -195,7 +281,7 @@ TEST_F(DbConnectionFirebirdTest, TransactionsCommitAndRollBack)
     EXPECT_EQ(Count(), 1);
 }
 
-TEST_F(DbConnectionFirebirdTest, FailedScriptLeavesNothingBehind)
+TEST_P(DbConnectionDbTest, FailedScriptLeavesNothingBehind)
 {
     EXPECT_THROW(connection.ExecuteScript(QStringLiteral("INSERT INTO T (ID) VALUES (20);\r\n"
                                                          "INSERT INTO NO_TABLE (ID) VALUES (21);\r\n")),
@@ -203,17 +289,23 @@ TEST_F(DbConnectionFirebirdTest, FailedScriptLeavesNothingBehind)
     EXPECT_EQ(Count(), 0);
 }
 
-TEST_F(DbConnectionFirebirdTest, EngineErrorsCarryKindAndCode)
+TEST_P(DbConnectionDbTest, EngineErrorsCarryKindAndCode)
 {
+    connection.ExecuteScript(QStringLiteral("CREATE TABLE C (ID INTEGER NOT NULL PRIMARY KEY, P INTEGER,"
+                                            " FOREIGN KEY (P) REFERENCES T (ID));"));
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    connection.ExecSQL(QStringLiteral("INSERT INTO C (ID, P) VALUES (1, 1)"));
     struct Case {
         const char* sql;
         DbErrorKind kind;
-        qint64 code;
+        qint64 firebirdCode;
+        qint64 mySqlCode;
     };
     const Case cases[] = {
-        {"INSERT INTO T (ID) VALUES (1)", ekUKViolated, isc_unique_key_violation},
-        {"SELECT * FROM NO_TABLE", ekObjNotExists, isc_dsql_error},
+        {"INSERT INTO T (ID) VALUES (1)", ekUKViolated, isc_unique_key_violation, 1062},
+        {"INSERT INTO C (ID, P) VALUES (2, 99)", ekFKViolated, isc_foreign_key, 1452},
+        {"DELETE FROM T WHERE ID = 1", ekFKViolated, isc_foreign_key, 1451},
+        {"SELECT * FROM NO_TABLE", ekObjNotExists, isc_dsql_error, 1146},
     };
     for (const Case& c : cases) {
         try {
@@ -221,13 +313,13 @@ TEST_F(DbConnectionFirebirdTest, EngineErrorsCarryKindAndCode)
             ADD_FAILURE() << c.sql;
         } catch (const DbEngineError& error) {
             EXPECT_EQ(error.Kind(), c.kind) << c.sql;
-            EXPECT_EQ(error.EngineCode(), c.code) << c.sql;
+            EXPECT_EQ(error.EngineCode(), MySql() ? c.mySqlCode : c.firebirdCode) << c.sql;
             EXPECT_FALSE(error.Message().isEmpty());
         }
     }
 }
 
-TEST_F(DbConnectionFirebirdTest, NoWaitTransactionFailsAtOnceOnALockedRow)
+TEST_P(DbConnectionDbTest, NoWaitTransactionFailsAtOnceOnALockedRow)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
     DbConnection other;
@@ -236,17 +328,25 @@ TEST_F(DbConnectionFirebirdTest, NoWaitTransactionFailsAtOnceOnALockedRow)
     connection.StartTransaction();
     connection.ExecSQL(QStringLiteral("UPDATE T SET V = 'A' WHERE ID = 1"));
     other.StartTransaction(true);
+    QElapsedTimer timer;
+    timer.start();
     try {
         other.ExecSQL(QStringLiteral("UPDATE T SET V = 'B' WHERE ID = 1"));
         ADD_FAILURE() << "the row was not locked";
     } catch (const DbEngineError& error) {
         EXPECT_EQ(error.Kind(), ekRecordLocked);
     }
+    EXPECT_LT(timer.elapsed(), 2000);
     other.Rollback();
     connection.Commit();
+
+    // The next transaction waits again as usual.
+    other.StartTransaction();
+    EXPECT_EQ(other.ExecSQL(QStringLiteral("UPDATE T SET V = 'C' WHERE ID = 1")), 1);
+    other.Commit();
 }
 
-TEST_F(DbConnectionFirebirdTest, DropDatabaseIsRefusedWhileAnotherConnectionUsesIt)
+TEST_P(DbConnectionDbTest, DropDatabaseIsRefusedWhileAnotherConnectionUsesIt)
 {
     DbConnection other;
     other.Params() = connection.Params();
@@ -256,15 +356,24 @@ TEST_F(DbConnectionFirebirdTest, DropDatabaseIsRefusedWhileAnotherConnectionUses
     connection.Disconnect();
     connection.Connect();
     connection.ExecuteScript(QStringLiteral("DROP DATABASE"));
-    EXPECT_FALSE(QFileInfo::exists(root.file("T.GDB")));
+    EXPECT_FALSE(connection.Connected());
+    if (MySql())
+        EXPECT_TRUE(mysql.Databases().isEmpty());
+    else
+        EXPECT_FALSE(QFileInfo::exists(root.file("T.GDB")));
 }
 
-TEST_F(DbConnectionFirebirdTest, UnreachableServerAnswersAtOnce)
+TEST_P(DbConnectionDbTest, UnreachableServerAnswersAtOnce)
 {
     DbConnection remote;
-    remote.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Server=127.0.0.1/1"),
-                       QStringLiteral("Database=/tmp/none.gdb"), QStringLiteral("User_Name=SYSDBA"),
-                       QStringLiteral("Password=x")};
+    if (MySql())
+        remote.Params() = {QStringLiteral("DriverID=MySQL"), QStringLiteral("Server=127.0.0.1"), QStringLiteral("Port=1"),
+                           QStringLiteral("Protocol=TCPIP"), QStringLiteral("Database=none"),
+                           QStringLiteral("User_Name=x"), QStringLiteral("Password=x")};
+    else
+        remote.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Server=127.0.0.1/1"),
+                           QStringLiteral("Database=/tmp/none.gdb"), QStringLiteral("User_Name=SYSDBA"),
+                           QStringLiteral("Password=x")};
     QElapsedTimer timer;
     timer.start();
     try {

@@ -1,3 +1,4 @@
+#include "DDLTestTables.h"
 #include "DbConnection.h"
 #include "FirebirdFixture.h"
 #include "M72.BD.FireBird.DDL.h"
@@ -482,49 +483,6 @@ TEST(FireBirdDDLTest, PreviousYearProceduresReadTheSameTableOfTheYearBefore)
 // ---------------------------------------------------------------------------------------
 // The scripts on real embedded databases, run by the program's own script runner.
 
-// Fields written "NAME:TYPE": C char, N numeric, M currency, S subaccount, D date,
-// B memo, with "len" or "len.dec"; a trailing K marks a key, G an auto-numbered key,
-// U a field that admits null.
-tM72DefTaula TaulaCompacta(const QString& parNom, const QString& parCamps,
-                           const QString& parForeignKeys = QString())
-{
-    static const QRegularExpression format(QStringLiteral("^(\\w+):([CNMSDB])(\\d+)(?:\\.(\\d+))?([KGU]?)$"));
-    tM72DefTaula taula;
-    taula.Nom = parNom;
-    taula.ForeignKeys = parForeignKeys;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    for (const QString& camp : parCamps.split(u' ', Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch m = format.match(camp);
-        if (!m.hasMatch())
-            throw std::invalid_argument(camp.toStdString());
-        const QString lletra = m.captured(2);
-        const tM72TipusDada tipus = lletra == u"C" ? tCaracter
-                                    : lletra == u"N" ? tNumeric
-                                    : lletra == u"M" ? tMoneda
-                                    : lletra == u"S" ? tSubcompte
-                                    : lletra == u"D" ? tData
-                                                     : tMemorandum;
-        const QString marca = m.captured(5);
-        const tM72Constraints constraints = marca == u"K" ? tcPrimarykey
-                                            : marca == u"G" ? tcPrimaryKeyGenerator
-                                            : marca == u"U" ? tcAdmetNull
-                                                            : tcNormal;
-        // Nullable references carry no default, as the real tables declare them.
-        const QVariant defecte = constraints == tcAdmetNull ? QVariant() : DonaValorPerDefecteNeutre(tipus);
-        taula.DefCamps->Add(m.captured(1), tipus, constraints, quint16(m.captured(3).toUInt()),
-                            quint8(m.captured(4).toUInt()), d_Total, defecte);
-    }
-    return taula;
-}
-
-QString Mesos(const QString& parPrefix, const QString& parSufix, const QString& parTipus)
-{
-    QString camps;
-    for (int mes = 1; mes <= 12; ++mes)
-        camps += QStringLiteral(" %1%2%3:%4").arg(parPrefix).arg(mes, 2, 10, QLatin1Char('0')).arg(parSufix, parTipus);
-    return camps;
-}
-
 using V = std::vector<std::string>;
 
 class FireBirdDDLDbTest : public FirebirdTest {
@@ -584,35 +542,7 @@ TEST_F(FireBirdDDLDbTest, GeneratorKeysNumberTheRowsAndSiiTablesLeaveTheKeyInThe
 
 TEST_F(FireBirdDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
 {
-    QList<tM72DefTaula> taules{
-        TaulaCompacta(QStringLiteral("KVINI"), QStringLiteral("I_CODIGO:N1K I_EJERCIC:N4 I_DEC_CANT:N1 I_CAN_CAJ:C1 I_TRAZABI:C1 I_DEC_PREC:N1")),
-        TaulaCompacta(QStringLiteral("KVCLI"), QStringLiteral("C_NUMERO:N6K C_FAC_ANUA:M13.2 C_BENEFI:M13.2")),
-        TaulaCompacta(QStringLiteral("KVPRO"), QStringLiteral("P_NUMERO:N6K P_COMP_ANU:M13.2")),
-        TaulaCompacta(QStringLiteral("KVART"),
-                      QStringLiteral("A_CODIGO:C13K A_UBICACIO:C5 A_EXISTEN:N11.3 A_CAJ_EXI:N11.3 A_SAL_PEND:N11.3 "
-                                     "A_SAL_ANU:N11.3 A_CAJ_SAL:N11.3 A_ENT_PEND:N11.3 A_CAJ_ENT:N11.3 A_ENT_ANU:N11.3 "
-                                     "A_SAL_REG:N11.3 A_P_C_PROM:M12.4")
-                          + Mesos(QStringLiteral("A_SAL_M"), QString(), QStringLiteral("N11.3"))
-                          + Mesos(QStringLiteral("A_ENT_M"), QString(), QStringLiteral("N11.3"))),
-        TaulaCompacta(QStringLiteral("KVPAR"), QStringLiteral("Z_CODIGO:C13K Z_PARTIDA:C13K Z_FECHA:D8U Z_EXISTEN:N11.3 Z_EX_INICI:N11.3"),
-                      QStringLiteral("Z_CODIGO|KVART(A_CODIGO)")),
-        TaulaCompacta(QStringLiteral("KVSMA"),
-                      QStringLiteral("Y_CODIGO:C13K Y_ALMACEN:N2K Y_EXISTEN:N11.3 Y_EX_INICI:N11.3 Y_ENT_ANU:N11.3 Y_SAL_ANU:N11.3"),
-                      QStringLiteral("Y_CODIGO|KVART(A_CODIGO)")),
-        TaulaCompacta(QStringLiteral("KVLIN"),
-                      QStringLiteral("L_CANAL:C2K L_SERIE:C1K L_NUM_DOC:N6K L_LINEA:N4K L_DTO_GEN:N5.2 L_FECH_DOC:D8U "
-                                     "L_CODIGO:C13U L_ADIC1:C8 L_ADIC2:C13 L_TIPO_IVA:N1 L_DTO:N5.2 L_P_UNIT:M12.4 "
-                                     "L_CANTIDAD:N11.3 L_ALMACEN_E:N2U L_ALMACEN_S:N2U L_ST_STOCK:N1"),
-                      QStringLiteral("L_CODIGO|KVART(A_CODIGO)")),
-        TaulaCompacta(QStringLiteral("KVFAC"),
-                      QStringLiteral("F_CANAL:C1K F_SERIE:C1K F_NUM_FAC:N6K F_NUM_CLI:N6U F_NUM_PRO:N6U F_B_IMPO1:M13.2 "
-                                     "F_B_IMPO2:M13.2 F_B_IMPO3:M13.2 F_IMP_BEN:M11.2"),
-                      QStringLiteral("F_NUM_CLI|KVCLI(C_NUMERO),F_NUM_PRO|KVPRO(P_NUMERO)")),
-        TaulaCompacta(QStringLiteral("KVMOV"),
-                      QStringLiteral("O_ID:N9G O_CANAL:C2 O_SERIE:C1 O_CODIGO:C13 O_FECH_DOC:D8 O_ALMACEN_E:N2U "
-                                     "O_ALMACEN_S:N2U O_PARTIDA:C13 O_ST_STOCK:N1 O_CANTIDAD:N11.3 O_CAJAS:N11.3")),
-        TaulaCompacta(QStringLiteral("KVTIK"), QStringLiteral("T_ID:N9G T_CODIGO:C13 T_FECHA:D8 T_CANTIDAD:N11.3 T_ACUMULAD:C1")),
-    };
+    const QList<tM72DefTaula> taules = TaulesEstocProva();
     CreaBaseDades(QStringLiteral("KV_2019_0001.GDB"), taules);
     for (const char* sql : {"INSERT INTO KVINI VALUES (1, 2019, 3, 'S', 'S', 4)",
                             "INSERT INTO KVCLI (C_NUMERO) VALUES (1)", "INSERT INTO KVPRO (P_NUMERO) VALUES (1)",
@@ -660,23 +590,22 @@ TEST_F(FireBirdDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
     bd.ExecSQL(QStringLiteral("DELETE FROM KVFAC"));
     EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
               V({"0", "0", "0"}));
+
+    // A stock exit from warehouse 2 takes from it, and undoing the exit puts it back.
+    const QString magatzems = QStringLiteral("SELECT LIST(Y_ALMACEN || '=' || Y_EXISTEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'");
+    const QString article = QStringLiteral("SELECT A_EXISTEN, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'");
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_S, O_PARTIDA, "
+                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('OS', 'A', 'ART1', '2019-07-01', 2, '', 1, 5, 0)"));
+    EXPECT_EQ(Valor(magatzems), "1=20.000,2=0.000");
+    EXPECT_EQ(Fila(article), V({"18", "7"}));
+    bd.ExecSQL(QStringLiteral("DELETE FROM KVMOV WHERE O_CANAL = 'OS'"));
+    EXPECT_EQ(Valor(magatzems), "1=20.000,2=5.000");
+    EXPECT_EQ(Fila(article), V({"23", "2"}));
 }
 
 TEST_F(FireBirdDDLDbTest, SubaccountBalancesFollowTheEntries)
 {
-    CreaBaseDades(QStringLiteral("LG_2019_0001.GDB"),
-                  {TaulaCompacta(QStringLiteral("LGSBC"),
-                                 QStringLiteral("S_NUMERO:S8K S_SAL_BANC:M14.2 S_SAL_N43:M14.2")
-                                     + Mesos(QStringLiteral("S_SUMA"), QStringLiteral("_D"), QStringLiteral("M14.2"))
-                                     + Mesos(QStringLiteral("S_SUMA"), QStringLiteral("_H"), QStringLiteral("M14.2"))
-                                     + Mesos(QStringLiteral("S_SUMI"), QStringLiteral("_D"), QStringLiteral("M14.2"))
-                                     + Mesos(QStringLiteral("S_SUMI"), QStringLiteral("_H"), QStringLiteral("M14.2"))),
-                   TaulaCompacta(QStringLiteral("LGASS"),
-                                 QStringLiteral("A_CODIGO:C1 A_CODIGOBD:C1K A_NUM_DOCE:C1K A_NUM_DOCS:C1K A_NUM_DOCN:N6K "
-                                                "A_FECHA:D8K A_LINEA:N6K A_IMPORTE:M13.2 A_SUBCNTA:S8 A_DEB_HAB:C1 A_BANCO:C1"),
-                                 QStringLiteral("A_SUBCNTA|LGSBC(S_NUMERO)")),
-                   TaulaCompacta(QStringLiteral("LGN43"), QStringLiteral("N_ID:N9G N_MARCA:C1 N_SUBCNTA:S8U N_IMPORTE:M13.2U")),
-                   TaulaCompacta(QStringLiteral("LGVEV"), QStringLiteral("V_ID:N9G V_SUBCNTA:S8 V_FECHA_VN:D8"))});
+    CreaBaseDades(QStringLiteral("LG_2019_0001.GDB"), TaulesAssentamentsProva());
     bd.ExecSQL(QStringLiteral("INSERT INTO LGSBC (S_NUMERO) VALUES (57200001)"));
     const QString apunt = QStringLiteral(
         "INSERT INTO LGASS (A_CODIGO, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_IMPORTE, A_SUBCNTA, "
@@ -705,14 +634,7 @@ TEST_F(FireBirdDDLDbTest, SubaccountBalancesFollowTheEntries)
 
 TEST_F(FireBirdDDLDbTest, RoomPlanningFollowsTheReservations)
 {
-    CreaBaseDades(QStringLiteral("LM_2019_0001.GDB"),
-                  {TaulaCompacta(QStringLiteral("LMINI"), QStringLiteral("I_CODIGO:N1K I_EJERCIC:N4 I_REC_PLAN:N1")),
-                   TaulaCompacta(QStringLiteral("LMHAB"), QStringLiteral("H_NUMERO:C4K H_TIPO:C2 H_ZONA:C2 H_PREFER:N4")),
-                   TaulaCompacta(QStringLiteral("LMPLA"),
-                                 QStringLiteral("P_TIP_HAB:C2K P_NUM_HAB:C4K P_ZONA:C2 P_PREFER:N4 P_PLANING:B10 P_NOMBRES:B10")),
-                   TaulaCompacta(QStringLiteral("LMREL"),
-                                 QStringLiteral("R_NUMERO:N6K R_LINEA:N3K R_SIGNO:C1 R_F_ENTRADA:D8 R_F_SALIDA:D8 R_HAB_TIPO:C2 "
-                                                "R_HAB_NUM:C4 R_HAB_CANT:N3 R_STATUS:C1 R_STAT_HAB:C1 R_NOMBRE:C30 R_USUARIO:C10"))});
+    CreaBaseDades(QStringLiteral("LM_2019_0001.GDB"), TaulesPlanningProva());
     for (const char* sql : {"INSERT INTO LMINI VALUES (1, 2019, 0)", "INSERT INTO LMHAB VALUES ('101', 'DB', 'Z1', 1)",
                             "INSERT INTO LMHAB VALUES ('102', 'DB', 'Z1', 2)", "INSERT INTO LMHAB VALUES ('201', 'SG', 'Z2', 3)"})
         bd.ExecSQL(QLatin1String(sql));

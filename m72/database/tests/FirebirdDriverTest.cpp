@@ -118,7 +118,6 @@ TEST(FirebirdDriverFactory, EngineOfTheDriver)
     const auto driver = CreaDriverEngine(te_FireBird);
     ASSERT_TRUE(driver);
     EXPECT_EQ(driver->Engine, te_FireBird);
-    EXPECT_EQ(CreaDriverEngine(te_MySql), nullptr);
 }
 
 // ---- Real embedded databases

@@ -1,4 +1,8 @@
+#include "DDLTestTables.h"
+#include "DbConnection.h"
 #include "M72.BD.MySQL.DDL.h"
+#include "MariaDbFixture.h"
+#include "MariaDbSession.h"
 #include "Money.h"
 
 #include <gtest/gtest.h>
@@ -342,12 +346,14 @@ TEST(MySQLDDLTest, TriggersUndoTheOldRowAndApplyTheNewOne)
                    "DELIMITER ;\n"
                    "DELIMITER |\n"));
 
-    // The stock movement's outgoing warehouse is set before either call.
+    // The stock movement's outgoing warehouse is set before each call, from the row it applies.
     const std::string kvmov = Processos("KVMOV");
     const char* cap = "DELIMITER |\nCREATE TRIGGER STK_KVMOV%1\nBEFORE %1\nON KVMOV\nFOR EACH ROW\nBEGIN\n"
                       "DECLARE ALMACEN_S INTEGER;\n";
-    const char* magatzemVell = "IF (OLD.O_CANAL='MA') THEN\n  SET ALMACEN_S = NULL;\nELSE\n"
-                               "  SET ALMACEN_S = OLD.O_ALMACEN_S;\nEND IF;\n";
+    const char* magatzem = "IF (%1.O_CANAL='MA') THEN\n  SET ALMACEN_S = NULL;\nELSE\n"
+                           "  SET ALMACEN_S = %1.O_ALMACEN_S;\nEND IF;\n";
+    const QString magatzemVell = QString::fromLatin1(magatzem).arg(QStringLiteral("OLD"));
+    const QString magatzemNou = QString::fromLatin1(magatzem).arg(QStringLiteral("NEW"));
     const char* crida = "CALL MODIFKVLIN (%1.O_CANAL,%1.O_SERIE,%1.O_CODIGO,%1.O_FECH_DOC,%1.O_ALMACEN_E,"
                         "ALMACEN_S,%1.O_PARTIDA,%1.O_ST_STOCK,%2%1.O_CANTIDAD,0,CAST(%2%1.O_CAJAS AS CHAR(13)));\n";
     const auto bloc = [&](const char* parEsdeveniment, const QString& parCos) {
@@ -358,9 +364,9 @@ TEST(MySQLDDLTest, TriggersUndoTheOldRowAndApplyTheNewOne)
     };
     const QString vell = QString::fromLatin1(crida).arg(QStringLiteral("OLD"), QStringLiteral("-"));
     const QString nou = QString::fromLatin1(crida).arg(QStringLiteral("NEW"), QString());
-    const std::string esperat = bloc("INSERT", QStringLiteral("SET ALMACEN_S = NULL;\n") + nou)
-                                + bloc("UPDATE", QLatin1String(magatzemVell) + vell + nou)
-                                + bloc("DELETE", QLatin1String(magatzemVell) + vell);
+    const std::string esperat = bloc("INSERT", magatzemNou + nou)
+                                + bloc("UPDATE", magatzemVell + vell + magatzemNou + nou)
+                                + bloc("DELETE", magatzemVell + vell);
     EXPECT_EQ(kvmov.substr(0, esperat.size()), esperat);
 
     // The invoice triggers open with an empty line.
@@ -491,6 +497,178 @@ TEST(MySQLDDLTest, BlocksKeepTheFramesTheScriptRunnerSplitsBy)
     };
     for (const tCas& cas : casos)
         EXPECT_EQ(LiniesDeMarc(Processos(cas.Taula)), cas.Marc) << cas.Taula;
+}
+
+// ---------------------------------------------------------------------------------------
+// The scripts on a real MariaDB server, run by the program's own script runner.
+
+using V = std::vector<std::string>;
+
+class MySQLDDLDbTest : public MariaDbTest {
+protected:
+    // A company-style database with the tables created as the program does: every
+    // structure first, then every table's processes in the same order.
+    void CreaBaseDades(const QString& parNom, const QList<tM72DefTaula>& parTaules)
+    {
+        const QString nom = databases.Prefix() + parNom;
+        bd.Params() = databases.Params(nom);
+        bd.ExecuteScript(QStringLiteral("CREATE DATABASE ") + QuoteMySqlIdentifier(nom)
+                         + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci;"));
+        for (const tM72DefTaula& taula : parTaules)
+            bd.ExecuteScript(tM72MySQLDDL::DonaDDLCrearTaula(taula, te_edEstructura));
+        for (const tM72DefTaula& taula : parTaules)
+            bd.ExecuteScript(tM72MySQLDDL::DonaDDLCrearTaula(taula, te_edProcessos));
+    }
+
+    // The first row as texts, amounts in their shortest form.
+    std::vector<std::string> Fila(const QString& parSQL)
+    {
+        auto consulta = bd.Open(parSQL);
+        std::vector<std::string> valors;
+        if (!consulta->Next())
+            return valors;
+        for (int i = 0; i < consulta->FieldCount(); ++i) {
+            const QVariant valor = consulta->Value(i);
+            if (valor.metaType() == QMetaType::fromType<Money>())
+                valors.push_back(valor.value<Money>().toString().toStdString());
+            else
+                valors.push_back(valor.toString().toStdString());
+        }
+        return valors;
+    }
+    std::string Valor(const QString& parSQL) { return Fila(parSQL).at(0); }
+
+    DbConnection bd;
+};
+
+TEST_F(MySQLDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
+{
+    CreaBaseDades(QStringLiteral("M72_KV_2019_0001"), TaulesEstocProva());
+    for (const char* sql : {"INSERT INTO KVINI VALUES (1, 2019, 3, 'S', 'S', 4)",
+                            "INSERT INTO KVCLI (C_NUMERO) VALUES (1)", "INSERT INTO KVPRO (P_NUMERO) VALUES (1)",
+                            "INSERT INTO KVART (A_CODIGO) VALUES ('ART1')",
+                            "INSERT INTO KVART (A_CODIGO, A_UBICACIO) VALUES ('SINSTOCK', '00000')"})
+        bd.ExecSQL(QLatin1String(sql));
+    const QString compra = QStringLiteral(
+        "INSERT INTO KVLIN (L_CANAL, L_SERIE, L_NUM_DOC, L_LINEA, L_FECH_DOC, L_CODIGO, L_ADIC1, L_ADIC2, "
+        "L_P_UNIT, L_CANTIDAD, L_ALMACEN_E, L_ST_STOCK) VALUES ('P2', 'A', 1, %1, '2019-03-15', '%2', '%3', 'LOTE1', %4, 10, 1, 1)");
+    bd.ExecSQL(compra.arg(1).arg(QStringLiteral("ART1"), QStringLiteral("3")).arg(5));
+    bd.ExecSQL(compra.arg(2).arg(QStringLiteral("ART1"), QString()).arg(7));
+    bd.ExecSQL(compra.arg(3).arg(QStringLiteral("SINSTOCK"), QString()).arg(7));
+    const QString articles = QStringLiteral(
+        "SELECT A_EXISTEN, A_ENT_ANU, A_ENT_M03, A_CAJ_EXI, A_SAL_ANU, A_SAL_M04, A_CAJ_SAL, A_P_C_PROM FROM KVART ORDER BY A_CODIGO");
+    // Average price (10 * 5 + 10 * 7) / 20; an article at 00000 keeps no stock nor price.
+    EXPECT_EQ(Fila(articles), V({"20", "20", "20", "3", "0", "0", "0", "6"}));
+    EXPECT_EQ(Fila(articles + QStringLiteral(" DESC")), V({"0", "10", "10", "0", "0", "0", "0", "0"}));
+
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVLIN (L_CANAL, L_SERIE, L_NUM_DOC, L_LINEA, L_FECH_DOC, L_CODIGO, L_ADIC1, L_ADIC2, "
+                              "L_P_UNIT, L_CANTIDAD, L_ALMACEN_S, L_ST_STOCK) VALUES ('C2', 'A', 5, 1, '2019-04-01', 'ART1', '2', 'LOTE1', 9, 4, 1, 1)"));
+    EXPECT_EQ(Fila(articles), V({"16", "20", "20", "1", "4", "4", "2", "6"}));
+    bd.ExecSQL(QStringLiteral("UPDATE KVLIN SET L_CANTIDAD = 6 WHERE L_CANAL = 'C2'"));
+    EXPECT_EQ(Fila(articles), V({"14", "20", "20", "1", "6", "6", "2", "6"}));
+    EXPECT_EQ(Fila(QStringLiteral("SELECT Y_EXISTEN, Y_ENT_ANU, Y_SAL_ANU FROM KVSMA WHERE Y_CODIGO = 'ART1' AND Y_ALMACEN = 1")),
+              V({"14", "20", "6"}));
+    EXPECT_EQ(Fila(QStringLiteral("SELECT Z_FECHA, Z_EXISTEN FROM KVPAR")), V({"2019-03-15", "14"}));
+    bd.ExecSQL(QStringLiteral("DELETE FROM KVLIN WHERE L_CANAL = 'C2'"));
+    EXPECT_EQ(Fila(articles), V({"20", "20", "20", "3", "0", "0", "0", "6"}));
+
+    // A regularisation enters warehouse 2 only; a ticket sells; an accumulated one does not.
+    const QString magatzems = QStringLiteral(
+        "SELECT GROUP_CONCAT(Y_ALMACEN, '=', Y_EXISTEN ORDER BY Y_ALMACEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'");
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_E, O_ALMACEN_S, O_PARTIDA, "
+                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('MA', 'A', 'ART1', '2019-05-01', 2, 1, '', 1, 5, 1)"));
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVTIK (T_CODIGO, T_FECHA, T_CANTIDAD, T_ACUMULAD) VALUES ('ART1', '2019-06-01', 2, 'N')"));
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVTIK (T_CODIGO, T_FECHA, T_CANTIDAD, T_ACUMULAD) VALUES ('ART1', '2019-06-01', 50, 'S')"));
+    EXPECT_EQ(Fila(QStringLiteral("SELECT A_EXISTEN, A_SAL_REG, A_CAJ_EXI, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'")),
+              V({"23", "5", "4", "2"}));
+    EXPECT_EQ(Valor(magatzems), "1=20.000,2=5.000");
+
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVFAC (F_CANAL, F_SERIE, F_NUM_FAC, F_NUM_CLI, F_B_IMPO1, F_B_IMPO2, F_IMP_BEN) "
+                              "VALUES ('C', 'A', 1, 1, 100.50, 20, 7.25)"));
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVFAC (F_CANAL, F_SERIE, F_NUM_FAC, F_NUM_PRO, F_B_IMPO1) VALUES ('P', 'A', 1, 1, 40)"));
+    EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
+              V({"120.5", "7.25", "40"}));
+    bd.ExecSQL(QStringLiteral("DELETE FROM KVFAC"));
+    EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
+              V({"0", "0", "0"}));
+
+    // A stock exit from warehouse 2 takes from it; changed and undone, the warehouse and
+    // the article come back to where they were.
+    const QString article = QStringLiteral("SELECT A_EXISTEN, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'");
+    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_S, O_PARTIDA, "
+                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('OS', 'A', 'ART1', '2019-07-01', 2, '', 1, 5, 0)"));
+    EXPECT_EQ(Valor(magatzems), "1=20.000,2=0.000");
+    EXPECT_EQ(Fila(article), V({"18", "7"}));
+    bd.ExecSQL(QStringLiteral("UPDATE KVMOV SET O_CANTIDAD = 3 WHERE O_CANAL = 'OS'"));
+    EXPECT_EQ(Valor(magatzems), "1=20.000,2=2.000");
+    EXPECT_EQ(Fila(article), V({"20", "5"}));
+    bd.ExecSQL(QStringLiteral("DELETE FROM KVMOV WHERE O_CANAL = 'OS'"));
+    EXPECT_EQ(Valor(magatzems), "1=20.000,2=5.000");
+    EXPECT_EQ(Fila(article), V({"23", "2"}));
+}
+
+TEST_F(MySQLDDLDbTest, SubaccountBalancesFollowTheEntries)
+{
+    CreaBaseDades(QStringLiteral("M72_LG_2019_0001"), TaulesAssentamentsProva());
+    bd.ExecSQL(QStringLiteral("INSERT INTO LGSBC (S_NUMERO) VALUES (57200001)"));
+    const QString apunt = QStringLiteral(
+        "INSERT INTO LGASS (A_CODIGO, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_IMPORTE, A_SUBCNTA, "
+        "A_DEB_HAB, A_BANCO) VALUES (%1, '0', '%2', %3, '%4', 1, %5, 57200001, '%6', '%7')");
+    bd.ExecSQL(apunt.arg(QStringLiteral("'V'"), QStringLiteral("A")).arg(1).arg(QStringLiteral("2019-03-10"), QStringLiteral("100.25"),
+                                                                                 QStringLiteral("D"), QStringLiteral("*")));
+    bd.ExecSQL(apunt.arg(QStringLiteral("NULL"), QStringLiteral("_")).arg(2).arg(QStringLiteral("2019-11-10"), QStringLiteral("30"),
+                                                                                  QStringLiteral("H"), QString()));
+    EXPECT_EQ(Fila(QStringLiteral("SELECT GROUP_CONCAT(A_CODIGOBD ORDER BY A_NUM_DOCN SEPARATOR '') FROM LGASS")), V({"AZ"}));
+    const QString saldos = QStringLiteral("SELECT S_SUMA03_D, S_SUMI11_H, S_SAL_BANC, S_SAL_N43 FROM LGSBC");
+    EXPECT_EQ(Fila(saldos), V({"100.25", "30", "100.25", "0"}));
+    bd.ExecSQL(QStringLiteral("UPDATE LGASS SET A_IMPORTE = 50 WHERE A_NUM_DOCN = 1"));
+    EXPECT_EQ(Fila(saldos), V({"50", "30", "50", "0"}));
+    bd.ExecSQL(QStringLiteral("DELETE FROM LGASS"));
+    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "0"}));
+
+    // Only marked bank-statement lines with a subaccount and an amount count.
+    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES ('*', 57200001, -12.5)"));
+    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES (' ', 57200001, 99)"));
+    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES ('*', NULL, 99)"));
+    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "-12.5"}));
+    bd.ExecSQL(QStringLiteral("DELETE FROM LGN43"));
+    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "0"}));
+}
+
+TEST_F(MySQLDDLDbTest, RoomPlanningFollowsTheReservations)
+{
+    CreaBaseDades(QStringLiteral("M72_LM_2019_0001"), TaulesPlanningProva());
+    for (const char* sql : {"INSERT INTO LMINI VALUES (1, 2019, 0)", "INSERT INTO LMHAB VALUES ('101', 'DB', 'Z1', 1)",
+                            "INSERT INTO LMHAB VALUES ('102', 'DB', 'Z1', 2)", "INSERT INTO LMHAB VALUES ('201', 'SG', 'Z2', 3)"})
+        bd.ExecSQL(QLatin1String(sql));
+    // The first six days of 2019, ten characters a day, and the guests of days 3 and 4.
+    const QString planning = QStringLiteral("SELECT CAST(SUBSTRING(P_PLANING, 1, 60) AS CHAR(60)), "
+                                            "CAST(SUBSTRING(P_NOMBRES, 61, 60) AS CHAR(60)) "
+                                            "FROM LMPLA WHERE P_TIP_HAB = 'DB' AND P_NUM_HAB = '%1'");
+    auto lliures = [](std::initializer_list<int> parPerDia) {
+        std::string celles;
+        for (int lliures : parPerDia)
+            celles += std::string(9, ' ') + std::to_string(lliures);
+        return celles;
+    };
+    bd.ExecSQL(QStringLiteral("CALL REC_PLAN(0)"));
+    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 2, 2, 2}));
+
+    // Room 101 on the nights of 3 and 4 January; one room of the type from 4 to 6 January.
+    bd.ExecSQL(QStringLiteral("INSERT INTO LMREL VALUES (12, 1, 'R', '2019-01-03', '2019-01-05', 'DB', '101', 1, 'C', '', 'Ruiz', 'U')"));
+    bd.ExecSQL(QStringLiteral("INSERT INTO LMREL VALUES (13, 1, 'R', '2019-01-04', '2019-01-07', 'DB', '', 1, 'C', '', 'Gil', 'U')"));
+    const std::string hoste = QStringLiteral("Ruiz").leftJustified(30).toStdString();
+    EXPECT_EQ(Fila(planning.arg(QStringLiteral("101"))),
+              V({std::string(20, ' ') + "R   12  1CR   12  1C", hoste + hoste}));
+    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 1, 0, 1, 1}));
+
+    bd.ExecSQL(QStringLiteral("DELETE FROM LMREL WHERE R_NUMERO = 12"));
+    EXPECT_EQ(Valor(planning.arg(QStringLiteral("101"))), std::string(40, ' '));
+    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
+    // Rebuilt from the rooms and the remaining reservation.
+    bd.ExecSQL(QStringLiteral("CALL REC_PLAN(1)"));
+    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT I_REC_PLAN FROM LMINI")), "0");
 }
 
 } // namespace

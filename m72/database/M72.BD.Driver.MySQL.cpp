@@ -1,0 +1,748 @@
+#include "M72.BD.Driver.MySQL.h"
+
+#include "CommonDatabaseTables.h"
+#include "DbConnection.h"
+#include "M72.BD.MySQL.DDL.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "MariaDbSession.h"
+#include "WinPaths.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+const QString cCodi1(QChar(1));
+constexpr int cMaxEmpresesInfo = 10;
+constexpr int cMaxLongitudPort = 100;
+constexpr int cIntentsConnexionsTancades = 10;
+constexpr std::chrono::milliseconds cEsperaConnexionsTancades{50};
+
+[[noreturn]] void RaiseInvalidName(const QString& parWhat)
+{
+    throw DbEngineError(ekOther, 0, QStringLiteral("Nombre de base de datos no válido: %1").arg(parWhat));
+}
+
+bool Matches(const QString& parPattern, const QString& parText)
+{
+    return QRegularExpression(parPattern).match(parText).hasMatch();
+}
+
+// ---- Server field: "[first#][second%]host[:port]"
+
+struct ServerFieldParts {
+    QString firstPrefix;
+    QString secondPrefix;
+    QString host;
+    QString port;
+};
+
+ServerFieldParts SplitServerField(const QString& parIPServidor)
+{
+    const QString field = ReadServerString(parIPServidor).server.trimmed();
+    ServerFieldParts parts;
+    if (field.contains(u'#')) {
+        parts.firstPrefix = field.left(field.indexOf(u'#'));
+        if (parts.firstPrefix.contains(u'%'))
+            parts.firstPrefix = parts.firstPrefix.mid(parts.firstPrefix.indexOf(u'%') + 1);
+    }
+    if (field.contains(u'%')) {
+        parts.secondPrefix = field.left(field.indexOf(u'%'));
+        if (parts.secondPrefix.contains(u'#'))
+            parts.secondPrefix = parts.secondPrefix.mid(parts.secondPrefix.indexOf(u'#') + 1);
+    }
+    parts.host = field;
+    if (parts.host.contains(u'#'))
+        parts.host = parts.host.mid(parts.host.indexOf(u'#') + 1);
+    if (parts.host.contains(u'%'))
+        parts.host = parts.host.mid(parts.host.indexOf(u'%') + 1);
+    const int colon = parts.host.indexOf(u':');
+    if (colon >= 0) {
+        parts.port = parts.host.mid(colon + 1, cMaxLongitudPort);
+        parts.host = parts.host.left(colon);
+    }
+    return parts;
+}
+
+// ---- Checked parts of database names
+
+QString CheckedPrefix(const QString& parPrefix)
+{
+    if (!Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), parPrefix))
+        RaiseInvalidName(parPrefix);
+    return parPrefix;
+}
+
+bool IsMySqlProgramCode(const QString& parCode)
+{
+    return Matches(QStringLiteral("^[A-Z][A-Z0-9]{1,2}$"), parCode);
+}
+
+QString CheckedProgram(const QString& parPrograma)
+{
+    if (!IsMySqlProgramCode(parPrograma))
+        RaiseInvalidName(parPrograma);
+    return parPrograma;
+}
+
+// The four-digit form of a tax year or company number; empty when it is not one.
+QString FourDigits(const QString& parText, QString (*parFormat)(const QString&))
+{
+    try {
+        const QString formatted = parFormat(parText.trimmed());
+        return Matches(QStringLiteral("^\\d{4}$"), formatted) ? formatted : QString();
+    } catch (const EConvertError&) {
+        return QString();
+    }
+}
+
+// What precedes the tax year in a company database's name.
+QString CompanyStem(const QString& parPrograma)
+{
+    return QStringLiteral("M72_")
+           + (parPrograma.size() == 2 ? parPrograma + u'_' : parPrograma.left(2) + u'C');
+}
+
+QString CommonName(const QString& parIPServidor, const QString& parSuffix)
+{
+    const ServerFieldParts parts = SplitServerField(parIPServidor);
+    return CheckedPrefix(parts.firstPrefix) + QStringLiteral("M72") + CheckedPrefix(parts.secondPrefix) + parSuffix;
+}
+
+struct CompanyName {
+    QString year;
+    QString number;
+    QString name;
+    bool valid = false;
+};
+
+CompanyName CheckedCompany(const QString& parIPServidor, const QString& parPrograma,
+                           const QString& parExercici, const QString& parNumEmpresa)
+{
+    CompanyName company;
+    company.year = FourDigits(parExercici, FormataExercici);
+    company.number = FourDigits(parNumEmpresa, FormataNumEmpresa);
+    const QString prefix = SplitServerField(parIPServidor).firstPrefix;
+    company.valid = IsMySqlProgramCode(parPrograma) && !company.year.isEmpty() && !company.number.isEmpty()
+                    && Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), prefix);
+    if (company.valid)
+        company.name = prefix + CompanyStem(parPrograma) + company.year + u'_' + company.number;
+    return company;
+}
+
+// A LIKE pattern that matches the text itself.
+QString LikeLiteral(QString parText)
+{
+    parText.replace(u'\\', QStringLiteral("\\\\"));
+    parText.replace(u'_', QStringLiteral("\\_"));
+    parText.replace(u'%', QStringLiteral("\\%"));
+    return parText;
+}
+
+QString Quoted(const QString& parName)
+{
+    return QuoteMySqlIdentifier(parName);
+}
+
+// ---- Connections
+
+QStringList Params(const QString& parIPServidor, const QString& parDatabase)
+{
+    return DonaConnectionParamsMySQL(parIPServidor, parDatabase, QCoreApplication::arguments());
+}
+
+void SetParams(DbConnection& parConnexio, const QString& parIPServidor, const QString& parDatabase)
+{
+    const QStringList params = Params(parIPServidor, parDatabase);
+    // New parameters take effect at the next connection, never on an open one.
+    if (parConnexio.Params() != params)
+        parConnexio.Disconnect();
+    parConnexio.Params() = params;
+}
+
+enum class ProbeResult { Exists, Missing, Unreachable, CredentialsRejected };
+
+ProbeResult Probe(const QString& parIPServidor, const QString& parDatabase, bool parLookAtCredentials)
+{
+    DbConnection probe;
+    probe.Params() = Params(parIPServidor, parDatabase);
+    try {
+        probe.Connect();
+        return ProbeResult::Exists;
+    } catch (const DbEngineError& error) {
+        const QString message = error.Message().toUpper();
+        const bool other = error.Kind() == ekOther;
+        if (parLookAtCredentials
+            && (error.Kind() == ekUserPwdInvalid || (other && message.contains(QLatin1String("ACCESS DENIED FOR USER")))))
+            return ProbeResult::CredentialsRejected;
+        if (error.Kind() == ekServerGone || (other && message.contains(QLatin1String("UNKNOWN MYSQL SERVER HOST"))))
+            return ProbeResult::Unreachable;
+        return ProbeResult::Missing;
+    } catch (const std::exception&) {
+        return ProbeResult::Missing;
+    }
+}
+
+// Creates a database on a private connection without one; false when it could not.
+bool CreaBDServidor(const QString& parIPServidor, const QString& parNom)
+{
+    DbConnection server;
+    server.Params() = Params(parIPServidor, QString());
+    try {
+        server.Connect();
+        // The common databases take the server's character set; their tables set their own.
+        server.ExecSQL(QStringLiteral("CREATE DATABASE ") + Quoted(parNom) + u' ');
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula)
+{
+    parConnexio.ExecuteScript(
+        tM72MySQLDDL::DonaDDLCrearTaula(parDefTaula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+}
+
+int ActiveConnections(DbConnection& parConnexio, const QString& parNom)
+{
+    auto query = parConnexio.Open(
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE UPPER(DB) = UPPER(:NOM)"),
+        DbParams({{QStringLiteral("NOM"), parNom}}));
+    return query->Next() ? query->Value(0).toInt() : 0;
+}
+
+// A connection closed a moment ago stays listed until the server has let it go.
+bool UsedByOthers(DbConnection& parConnexio, const QString& parNom)
+{
+    for (int attempt = 0; ActiveConnections(parConnexio, parNom) > 0; ++attempt) {
+        if (attempt == cIntentsConnexionsTancades)
+            return true;
+        std::this_thread::sleep_for(cEsperaConnexionsTancades);
+    }
+    return false;
+}
+
+bool DatabaseExists(DbConnection& parConnexio, const QString& parNom)
+{
+    auto query = parConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = :NOM"),
+                                  DbParams({{QStringLiteral("NOM"), parNom}}));
+    return query->Next() && query->Value(0).toInt() > 0;
+}
+
+QStringList Column(DbConnection& parConnexio, const QString& parSQL, const tM72Opcions& parParams = tM72Opcions())
+{
+    auto query = parConnexio.Open(parSQL, parParams);
+    QStringList values;
+    while (query->Next())
+        values.append(query->Value(0).toString());
+    return values;
+}
+
+// Names of the server's databases that match a LIKE pattern, upper-cased and sorted.
+QStringList DatabasesLike(DbConnection& parConnexio, const QString& parPattern)
+{
+    QStringList names = Column(parConnexio,
+                               QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE :PATRO"),
+                               DbParams({{QStringLiteral("PATRO"), parPattern}}));
+    for (QString& name : names)
+        name = name.toUpper();
+    names.sort();
+    return names;
+}
+
+// ---- Common databases
+
+void CreaBDComuMySQL(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNom,
+                     const QString& parModul)
+{
+    if (!CreaBDServidor(parIPServidor, parNom))
+        return;
+    parConnexio.Connect();
+    const tM72DefTaula usuaris = DonaTaulaUSUARIOS(parModul);
+    CreaTaula(parConnexio, usuaris);
+    InsereixFilaBD(parConnexio, QStringLiteral("USUARIOS"), DonaValorsSupervisor(parModul, usuaris));
+    for (const QString& nom : DonaNomsTaulesBDComuPrograma(parModul))
+        CreaTaula(parConnexio, DonaTaulaBDComuna(nom));
+}
+
+QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
+{
+    parConnexio.Connect();
+    auto query = parConnexio.Open(QStringLiteral("SELECT * FROM USUARIOS LIMIT 1"));
+    QStringList columnes;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        columnes.append(query->FieldName(i).toUpper());
+    return columnes;
+}
+
+void ExecutaPerSeparat(DbConnection& parConnexio, std::initializer_list<const char*> parSentencies)
+{
+    for (const char* sentencia : parSentencies)
+        parConnexio.ExecuteScript(QString::fromLatin1(sentencia));
+}
+
+// Columns added to USUARIOS after the first databases were created.
+void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
+{
+    try {
+        if (!ColumnesUSUARIOS(parConnexio).contains(QStringLiteral("U_A_ACTIVO")))
+            ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_A_ACTIVO VARCHAR(20) AFTER U_IMAGEN"});
+    } catch (const std::exception&) {
+    }
+    if (EsAlgunModul(parModul, {"DU", "SV"})) {
+        const QStringList columnes = ColumnesUSUARIOS(parConnexio);
+        if (!columnes.contains(QStringLiteral("U_LTF_COD")))
+            ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_LTF_COD VARCHAR(41) AFTER U_LTC_CFG",
+                                            "ALTER TABLE USUARIOS ADD U_LTF_CFG VARCHAR(100) AFTER U_LTF_COD",
+                                            "ALTER TABLE USUARIOS MODIFY U_LTC_CFG VARCHAR(60)"});
+        if (parModul == QLatin1String("DU") && !columnes.contains(QStringLiteral("U_TPTDMH")))
+            ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_TPTDMV LONGBLOB AFTER U_TPTTAC",
+                                            "ALTER TABLE USUARIOS ADD U_TPTDMH LONGBLOB AFTER U_TPTTAC"});
+    } else if (parModul == QLatin1String("LG")) {
+        if (!ColumnesUSUARIOS(parConnexio).contains(QStringLiteral("U_ICONOS_M")))
+            ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_ICONOS_M VARCHAR(18) AFTER U_ICONOS"});
+    }
+    parConnexio.Connect();
+}
+
+// Opens a family-common database, creating it with its tables when missing; an
+// unreachable server leaves the connection untouched.
+void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNom, DbConnection& parConnection,
+                         const std::function<void(DbConnection&)>& parCreateTables)
+{
+    const ProbeResult probe = Probe(parIPServidor, parNom, false);
+    if (probe == ProbeResult::Unreachable)
+        return;
+    SetParams(parConnection, parIPServidor, parNom);
+    if (probe == ProbeResult::Exists) {
+        parConnection.Connect();
+        return;
+    }
+    if (!CreaBDServidor(parIPServidor, parNom))
+        return;
+    parConnection.Connect();
+    parCreateTables(parConnection);
+}
+
+}  // namespace
+
+// ---- Unit-level routines
+
+QString DonaPrefixNomBD(const QString& parIPServidor)
+{
+    return SplitServerField(parIPServidor).firstPrefix;
+}
+
+QString DonaSegonPrefixNomBD(const QString& parIPServidor)
+{
+    return SplitServerField(parIPServidor).secondPrefix;
+}
+
+QString DonaHostMySQL(const QString& parIPServidor)
+{
+    return SplitServerField(parIPServidor).host;
+}
+
+QString DonaPortMySQL(const QString& parIPServidor)
+{
+    return SplitServerField(parIPServidor).port;
+}
+
+QString DonaNomBDComuMySQL(const QString& parIPServidor, const QString& parPrograma)
+{
+    return CommonName(parIPServidor, u'_' + CheckedProgram(parPrograma));
+}
+
+QString DonaNomBDInstaladorMySQL(const QString& parIPServidor, const QString& parPrograma, const QString& parAny)
+{
+    if (!Matches(QStringLiteral("^(\\d{4})?$"), parAny))
+        RaiseInvalidName(parAny);
+    return CommonName(parIPServidor, CheckedProgram(parPrograma) + QStringLiteral("INSTAL") + parAny);
+}
+
+QString DonaNomBDTextesMySQL(const QString& parIPServidor)
+{
+    return CommonName(parIPServidor, QStringLiteral("_M72"));
+}
+
+QString DonaNomBDCorrespondenciaMySQL(const QString& parIPServidor)
+{
+    return CommonName(parIPServidor, QStringLiteral("_M72CORRESPONDENCIA"));
+}
+
+QString DonaNomBDEmpresaMySQL(const QString& parIPServidor, const QString& parPrograma, const QString& parExercici,
+                              const QString& parNumEmpresa)
+{
+    const CompanyName company = CheckedCompany(parIPServidor, parPrograma, parExercici, parNumEmpresa);
+    if (!company.valid)
+        RaiseInvalidName(parPrograma + u' ' + parExercici + u' ' + parNumEmpresa);
+    return company.name;
+}
+
+QStringList DonaConnectionParamsMySQL(const QString& parIPServidor, const QString& parDataBaseName,
+                                      const QStringList& parArguments)
+{
+    const ServerFieldParts parts = SplitServerField(parIPServidor);
+    const ServerStringFields fields = ReadServerString(parIPServidor);
+    QStringList params;
+    if (!parts.port.isEmpty())
+        params << QStringLiteral("Port=") + parts.port;
+    params << QStringLiteral("Server=") + parts.host << QStringLiteral("Protocol=TCPIP")
+           << QStringLiteral("DriverID=") + QLatin1String(cMySqlDriverId);
+    if (!parDataBaseName.isEmpty())
+        params << QStringLiteral("Database=") + parDataBaseName;
+    params << QStringLiteral("User_Name=") + fields.user << QStringLiteral("Password=") + DesxifraClau(fields.storedPassword)
+           << QStringLiteral("LoginTimeOut=5") << QStringLiteral("Compress=True");
+    const bool ssl = std::any_of(parArguments.begin(), parArguments.end(), [](const QString& argument) {
+        const QString upper = argument.toUpper();
+        return upper == QLatin1String("/SSL") || upper == QLatin1String("-SSL");
+    });
+    if (ssl)
+        params << QStringLiteral("UseSSL=true")
+               << QStringLiteral("SSL_key=") + winpaths::toLocal(QStringLiteral("c:\\mline72\\M72client-key.pem"))
+               << QStringLiteral("SSL_cert=") + winpaths::toLocal(QStringLiteral("c:\\mline72\\M72client-cert.pem"))
+               << QStringLiteral("SSL_ca=") + qEnvironmentVariable("TAXORA_MYSQL_SSL_CA");
+    params << QStringLiteral("AutoReconnect=True");
+    return params;
+}
+
+// ---- The driver
+
+void tM72BD_DriverMySQL::Driver_PosaConnectionParams(DbConnection& parConnection, const QString& parIP,
+                                                     const QString& parDataBaseName)
+{
+    SetParams(parConnection, parIP, parDataBaseName);
+}
+
+tM72DriverResultatTestConnexio tM72BD_DriverMySQL::Driver_TestConnexioServidor(const QString& parIPServidor,
+                                                                               const QString& parPrograma2B)
+{
+    DbConnection connexio;
+    bool usuariiPswOk = true;
+    try {
+        Driver_ObraBDComu(parIPServidor, parPrograma2B, connexio, usuariiPswOk, true);
+    } catch (const std::exception&) {
+        return te_rtc_No;
+    }
+    if (connexio.Connected())
+        return te_rtc_Si;
+    return usuariiPswOk ? te_rtc_No : te_rtc_UsuariPswIncorrecte;
+}
+
+void tM72BD_DriverMySQL::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
+                                           DbConnection& parConnection, bool& parUsuariiPswOk,
+                                           bool parCalCrearSiNoExisteix)
+{
+    parUsuariiPswOk = true;
+    // Both programs share one common database.
+    const QString modul = parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B;
+    const QString nom = DonaNomBDComuMySQL(parIPServidor, modul);
+    const ProbeResult probe = Probe(parIPServidor, nom, true);
+    if (probe == ProbeResult::Unreachable)
+        return;
+    SetParams(parConnection, parIPServidor, nom);
+    if (probe == ProbeResult::CredentialsRejected) {
+        parUsuariiPswOk = false;
+        parConnection.Disconnect();
+        return;
+    }
+    if (probe == ProbeResult::Missing) {
+        if (parCalCrearSiNoExisteix)
+            CreaBDComuMySQL(parConnection, parIPServidor, nom, modul);
+        return;
+    }
+    ActualitzaUSUARIOS(parConnection, modul);
+}
+
+void tM72BD_DriverMySQL::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                                 const QString& parAnyTaxora7, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, DonaNomBDInstaladorMySQL(parIPServidor, parPrograma2B, parAnyTaxora7),
+                        parConnection, [](DbConnection& connexio) {
+                            CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("CONFIG")));
+                            InsereixFilaBD(connexio, QStringLiteral("CONFIG"), DonaValorsConfigInstalador());
+                            CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("INSTAL")));
+                        });
+}
+
+void tM72BD_DriverMySQL::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, DonaNomBDTextesMySQL(parIPServidor), parConnection, [](DbConnection& connexio) {
+        for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
+            CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
+    });
+}
+
+void tM72BD_DriverMySQL::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, DonaNomBDCorrespondenciaMySQL(parIPServidor), parConnection,
+                        [](DbConnection& connexio) {
+                            for (const char* nom : {"SPOOLER", "PSCFG"}) {
+                                try {
+                                    CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
+                                } catch (const std::exception&) {
+                                }
+                            }
+                        });
+}
+
+void tM72BD_DriverMySQL::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                              const QString& parExercici, const QString& parNumEmpresa,
+                                              const QString& /*parDiscEmpresesFireBird*/,
+                                              DbConnection& parConnexioEmpresa)
+{
+    const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid) {
+        parConnexioEmpresa.Disconnect();
+        return;
+    }
+    SetParams(parConnexioEmpresa, parIPServidor, empresa.name);
+    try {
+        parConnexioEmpresa.Connect();
+    } catch (const std::exception&) {
+    }
+}
+
+bool tM72BD_DriverMySQL::Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                              const QString& parExercici, const QString& parNumEmpresa,
+                                              const QString& /*parDiscEmpresesFireBird*/,
+                                              DbConnection& parConnexioEmpresa)
+{
+    if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
+        return false;
+    const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid)
+        return false;
+    SetParams(parConnexioEmpresa, parIPServidor, QString());
+    parConnexioEmpresa.Connect();
+    try {
+        parConnexioEmpresa.ExecSQL(QStringLiteral("CREATE DATABASE ") + Quoted(empresa.name)
+                                   + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
+    } catch (const DbEngineError&) {
+        parConnexioEmpresa.Disconnect();
+        return false;
+    }
+    SetParams(parConnexioEmpresa, parIPServidor, empresa.name);
+    parConnexioEmpresa.Connect();
+    return true;
+}
+
+bool tM72BD_DriverMySQL::Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                 const QString& parExercici, const QString& parNumEmpresa,
+                                                 const QString& /*parDiscEmpresesFireBird*/)
+{
+    const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid)
+        return false;
+    DbConnection server;
+    server.Params() = Params(parIPServidor, QString());
+    try {
+        server.Connect();
+        // Another workstation's open company is never dropped under it.
+        if (UsedByOthers(server, empresa.name))
+            return false;
+        server.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(empresa.name));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool tM72BD_DriverMySQL::Driver_EsborraDUP(DbConnection& /*parConnexioBDComu*/, const QString& /*parRutaDup*/)
+{
+    return false;
+}
+
+bool tM72BD_DriverMySQL::Driver_CreaCarpeta(DbConnection& /*parConnexioBDComu*/, const QString& /*parRutaCarpeta*/)
+{
+    return false;
+}
+
+int tM72BD_DriverMySQL::Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
+                                                     const QString& parIpServidor, const QString& parExercici,
+                                                     const QString& parNumEmpresa,
+                                                     const QString& /*parDiscEmpresesFireBird*/)
+{
+    const CompanyName empresa = CheckedCompany(parIpServidor, parPrograma2, parExercici, parNumEmpresa);
+    if (!empresa.valid)
+        return 0;
+    try {
+        return ActiveConnections(parConnexioEmpresa, empresa.name);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int tM72BD_DriverMySQL::Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                 const QString& parExercici, const QString& parNumEmpresa,
+                                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
+                                                 const QString& /*parDiscEmpresesFireBird*/)
+{
+    const CompanyName actual = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
+    const CompanyName nou = CheckedCompany(parIPServidor, parNouPrograma2, parExercici, parNouNumEmpresa);
+    if (!actual.valid)
+        return 3;
+    if (!nou.valid)
+        return 2;
+    QStringList taules;
+    try {
+        DbConnection origen;
+        Driver_ObraBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, QString(), origen);
+        if (!origen.Connected())
+            return 3;
+        // Only tables move: views and procedures would be lost with the source.
+        const QStringList altres = Column(
+            origen, QStringLiteral("SELECT TABLE_NAME FROM information_schema.VIEWS WHERE TABLE_SCHEMA = DATABASE() "
+                                   "UNION ALL SELECT ROUTINE_NAME FROM information_schema.ROUTINES "
+                                   "WHERE ROUTINE_SCHEMA = DATABASE()"));
+        if (!altres.isEmpty())
+            return 4;
+        taules = Column(origen, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                               "DATABASE() AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"));
+        if (DatabaseExists(origen, nou.name))
+            return 1;
+    } catch (const std::exception&) {
+        return 4;
+    }
+
+    DbConnection desti;
+    try {
+        if (!Driver_CreaBDEmpresa(parIPServidor, parNouPrograma2, parExercici, parNouNumEmpresa, QString(), desti))
+            return 1;
+    } catch (const std::exception&) {
+        return 1;
+    }
+    if (!taules.isEmpty()) {
+        QStringList moviments;
+        for (const QString& taula : taules)
+            moviments.append(Quoted(actual.name) + u'.' + Quoted(taula) + QStringLiteral(" TO ") + Quoted(taula));
+        try {
+            // All the tables move, or none does.
+            desti.ExecSQL(QStringLiteral("RENAME TABLE ") + moviments.join(u','));
+        } catch (const std::exception&) {
+            // The new database is empty: dropped, so a later attempt finds no target.
+            try {
+                desti.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(nou.name));
+            } catch (const std::exception&) {
+            }
+            return 4;
+        }
+    }
+    desti.Disconnect();
+    return Driver_EsborraBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, QString()) ? 0 : 4;
+}
+
+QString tM72BD_DriverMySQL::Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                                     tM72DriverElementDefs parElementsAIncloure)
+{
+    return tM72MySQLDDL::DonaDDLCrearTaula(parDefTaula, parElementsAIncloure);
+}
+
+QStringList tM72BD_DriverMySQL::Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
+                                                           const QString& parDiscEmpresesFireBird,
+                                                           DbConnection& parConnexio, const QString& parFiltreEmpresa)
+{
+    QStringList exercicis;
+    if (parFiltreEmpresa.isEmpty()) {
+        for (const QString& entrada :
+             Driver_DonaLlistaEmpreses(parIPServidor, parPrograma2, parDiscEmpresesFireBird, parConnexio, QString()))
+            if (!exercicis.contains(entrada.left(4)))
+                exercicis.append(entrada.left(4));
+    } else {
+        const QString empresa = FourDigits(parFiltreEmpresa, FormataNumEmpresa);
+        if (empresa.isEmpty())
+            RaiseInvalidName(parFiltreEmpresa);
+        const QString inici = CheckedPrefix(DonaPrefixNomBD(parIPServidor)) + CompanyStem(CheckedProgram(parPrograma2));
+        const QRegularExpression nom(u'^' + QRegularExpression::escape(inici.toUpper()) + QStringLiteral("(\\d{4})_")
+                                     + empresa + u'$');
+        for (const QString& base : DatabasesLike(parConnexio, LikeLiteral(inici) + QStringLiteral("%\\_") + empresa)) {
+            const QRegularExpressionMatch match = nom.match(base);
+            if (match.hasMatch())
+                exercicis.append(match.captured(1));
+        }
+    }
+    exercicis.sort();
+    return exercicis;
+}
+
+QStringList tM72BD_DriverMySQL::Driver_DonaLlistaEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                                          const QString& /*parDiscEmpresesFireBird*/,
+                                                          DbConnection& parConnexio, const QString& parFiltreExercici)
+{
+    QString exercici;
+    if (!parFiltreExercici.isEmpty()) {
+        exercici = FourDigits(parFiltreExercici, FormataExercici);
+        if (exercici.isEmpty())
+            RaiseInvalidName(parFiltreExercici);
+    }
+    const QString inici = CheckedPrefix(DonaPrefixNomBD(parIPServidor)) + CompanyStem(CheckedProgram(parPrograma2));
+    // The whole name must fit: a longer number or year is another database's.
+    static const QString digits = QStringLiteral("(\\d{4})_(\\d{4})$");
+    const QRegularExpression nom(u'^' + QRegularExpression::escape(inici.toUpper()) + digits);
+    QStringList empreses;
+    for (const QString& base : DatabasesLike(parConnexio, LikeLiteral(inici) + exercici + u'%')) {
+        const QRegularExpressionMatch match = nom.match(base);
+        if (match.hasMatch())
+            empreses.append(match.captured(1) + cCodi1 + match.captured(2) + cCodi1);
+    }
+    return empreses;
+}
+
+void tM72BD_DriverMySQL::Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                                 const QString& /*parDiscEmpresesFireBird*/, DbConnection& parConnexio,
+                                                 QStringList& parLlistaEmpreses)
+{
+    if (parLlistaEmpreses.isEmpty())
+        return;
+    const QString taulaIni = Quoted(CheckedProgram(parPrograma2) + QStringLiteral("INI"));
+    QStringList respostes;
+    for (const QString& entrada : parLlistaEmpreses.mid(0, cMaxEmpresesInfo)) {
+        const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, DonaCampSeparat(entrada, 1, cCodi1),
+                                                   DonaCampSeparat(entrada, 2, cCodi1));
+        if (!empresa.valid)
+            RaiseInvalidName(entrada);
+        QString nom;
+        QString estat = QStringLiteral("OK");
+        // Each database on its own: one that cannot be read marks only itself.
+        try {
+            auto query = parConnexio.Open(QStringLiteral("SELECT I_EMPRESA FROM ") + Quoted(empresa.name) + u'.'
+                                          + taulaIni + QStringLiteral(" LIMIT 1"));
+            if (query->Next())
+                nom = query->Value(0).toString();
+        } catch (const DbEngineError&) {
+            nom.clear();
+            estat = QStringLiteral("ER");
+        }
+        respostes.append(empresa.year + cCodi1 + empresa.number + cCodi1 + TreuEspais(nom) + cCodi1 + estat);
+    }
+    parLlistaEmpreses = respostes;
+}
+
+QStringList tM72BD_DriverMySQL::Driver_DonaLlistaDuplicats(const QString& /*parIPServidor*/,
+                                                           const QString& /*parPrograma2*/,
+                                                           const QString& /*parDiscEmpresesFireBird*/,
+                                                           DbConnection& /*parConnexio*/)
+{
+    return {};
+}
+
+QString tM72BD_DriverMySQL::Driver_DonaValorConstantCamp(const QVariant& parValor)
+{
+    return tM72MySQLDDL::DonaValorConstantCamp(parValor);
+}
+
+QString tM72BD_DriverMySQL::Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
+                                                          tM72Constraints parConstraints, quint16 parLongitud,
+                                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
+                                                          tM72DriverTipusDefCamp parInfo)
+{
+    return tM72MySQLDDL::DonaCadenaDefincioCamp(parNomCamp, parTipus, parConstraints, parLongitud, parDecimals,
+                                                parValorPerDefecte, parInfo);
+}

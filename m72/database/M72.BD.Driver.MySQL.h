@@ -1,0 +1,103 @@
+#pragma once
+
+// The engine driver for MySQL (MariaDB) servers. Every database of the system is one
+// schema on one server: no files, folders or duplicates, and drive letters are ignored.
+// The server field is "[first#][second%]host[:port]": the first prefix goes in front of
+// every database name, the second after "M72" in the names of the common databases only.
+// Prefixes, program codes, tax years and company numbers are checked against their
+// patterns before they name a database, and names are always quoted.
+
+#include "M72.BD.Driver.h"
+
+class DbConnection;
+
+// Parts of the server field (field 1 of the server string).
+QString DonaPrefixNomBD(const QString& parIPServidor);
+QString DonaSegonPrefixNomBD(const QString& parIPServidor);
+QString DonaHostMySQL(const QString& parIPServidor);
+QString DonaPortMySQL(const QString& parIPServidor);
+
+// Database names; each raises DbEngineError ("Nombre de base de datos no válido") for a
+// prefix, program code, tax year or company number that does not fit its pattern.
+QString DonaNomBDComuMySQL(const QString& parIPServidor, const QString& parPrograma);
+QString DonaNomBDInstaladorMySQL(const QString& parIPServidor, const QString& parPrograma,
+                                 const QString& parAny);
+QString DonaNomBDTextesMySQL(const QString& parIPServidor);
+QString DonaNomBDCorrespondenciaMySQL(const QString& parIPServidor);
+// The tax year and company number are padded to four digits; a program code of three
+// characters gives "M72_" + its first two + "C" + year + "_" + number.
+QString DonaNomBDEmpresaMySQL(const QString& parIPServidor, const QString& parPrograma,
+                              const QString& parExercici, const QString& parNumEmpresa);
+
+// The connection parameters of a database (none when empty) on the server of the server
+// string; parArguments are the program's command line ("/SSL" or "-SSL" asks for TLS).
+// The CA file of TLS is the setting TAXORA_MYSQL_SSL_CA (empty: the system's authorities).
+QStringList DonaConnectionParamsMySQL(const QString& parIPServidor, const QString& parDataBaseName,
+                                      const QStringList& parArguments);
+
+class tM72BD_DriverMySQL : public tM72BD_Driver {
+public:
+    tM72BD_DriverMySQL() : tM72BD_Driver(te_MySql) {}
+
+    // Replaces the connection's parameters (disconnecting it when they change); connects
+    // nothing.
+    void Driver_PosaConnectionParams(DbConnection& parConnection, const QString& parIP,
+                                     const QString& parDataBaseName);
+
+    tM72DriverResultatTestConnexio Driver_TestConnexioServidor(const QString& parIPServidor,
+                                                               const QString& parPrograma2B) override;
+    void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
+                           DbConnection& parConnection, bool& parUsuariiPswOk,
+                           bool parCalCrearSiNoExisteix) override;
+    void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                 const QString& parAnyTaxora7, DbConnection& parConnection) override;
+    void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection) override;
+    void Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection) override;
+    void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                              const QString& parExercici, const QString& parNumEmpresa,
+                              const QString& parDiscEmpresesFireBird,
+                              DbConnection& parConnexioEmpresa) override;
+    bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                              const QString& parExercici, const QString& parNumEmpresa,
+                              const QString& parDiscEmpresesFireBird,
+                              DbConnection& parConnexioEmpresa) override;
+    // Refused (False) while another connection uses the database.
+    bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parExercici, const QString& parNumEmpresa,
+                                 const QString& parDiscEmpresesFireBird) override;
+    bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup) override;
+    bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta) override;
+    int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
+                                     const QString& parIpServidor, const QString& parExercici,
+                                     const QString& parNumEmpresa,
+                                     const QString& parDiscEmpresesFireBird) override;
+    // Moves the tables into a new database; a source with views or stored procedures,
+    // which would be lost, is refused (4) before anything is touched.
+    int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parExercici, const QString& parNumEmpresa,
+                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
+                                 const QString& parDiscEmpresesFireBird) override;
+    QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                     tM72DriverElementDefs parElementsAIncloure) override;
+    QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
+                                           const QString& parDiscEmpresesFireBird,
+                                           DbConnection& parConnexio,
+                                           const QString& parFiltreEmpresa) override;
+    QStringList Driver_DonaLlistaEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                          const QString& parDiscEmpresesFireBird,
+                                          DbConnection& parConnexio,
+                                          const QString& parFiltreExercici) override;
+    // Up to the first ten entries, each company database asked on its own: one that
+    // cannot be read answers "ER" with an empty name.
+    void Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
+                                 QStringList& parLlistaEmpreses) override;
+    QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
+                                           const QString& parDiscEmpresesFireBird,
+                                           DbConnection& parConnexio) override;
+    QString Driver_DonaValorConstantCamp(const QVariant& parValor) override;
+    QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
+                                          tM72Constraints parConstraints, quint16 parLongitud,
+                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
+                                          tM72DriverTipusDefCamp parInfo) override;
+};

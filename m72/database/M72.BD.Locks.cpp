@@ -1,0 +1,225 @@
+#include "M72.BD.Locks.h"
+
+#include "DbConnection.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+
+namespace {
+
+const QChar cSenseInfoBloqueig(1);
+
+const QString& Programa2()
+{
+    return tM72Idioma::IdentitatPrograma().Programa2;
+}
+
+bool EsProgramaKV()
+{
+    return Programa2() == QLatin1String("KV");
+}
+
+// The product whose program locks are not taken, and add-on modules running inside
+// another program (the host holds the program lock).
+bool BloqueigProgramaInnecessari()
+{
+    const tM72IdentitatPrograma& identitat = tM72Idioma::IdentitatPrograma();
+    return identitat.Programa == QLatin1String("PLEXORA7") || !identitat.ProgramaComple.trimmed().isEmpty();
+}
+
+tM72DadesDeThread& ContextPrincipal()
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context)
+        throw EM72BDLock(QStringLiteral("No hay contexto de base de datos principal para el bloqueo"));
+    return *context;
+}
+
+DbConnection& ConnexioPrincipal(tM72TipusBaseDades parTipus)
+{
+    tM72DadesDeThread& context = ContextPrincipal();
+    return parTipus == tM72BD_Empresa ? context.GetConnexioEmpresa() : context.ConnexioComu();
+}
+
+void ComprovaTipusBloqueig(tM72TipusBaseDades parTipus, bool parTambePrograma)
+{
+    if (parTipus == tM72BD_Empresa || (parTambePrograma && parTipus == tM72BD_ComuPrograma))
+        return;
+    throw EM72BDLock(QStringLiteral("Tipo BD no aceptado para bloqueo"));
+}
+
+tM72Opcions OpcionsId(const QString& parId)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("id"), parId);
+    return opcions;
+}
+
+}  // namespace
+
+EM72BDLock::EM72BDLock(const QString& parMissatge)
+    : std::runtime_error(parMissatge.toStdString()), fMissatge(parMissatge)
+{
+}
+
+tM72BDLock::tM72BDLock() = default;
+
+tM72BDLock::~tM72BDLock()
+{
+    Release_Lock();
+}
+
+QString tM72BDLock::DonaIdLock(const QString& parId, tM72TipusBaseDades parTipusBaseDades)
+{
+    switch (parTipusBaseDades) {
+    case tM72BD_Empresa: {
+        tM72DadesDeThread& context = ContextPrincipal();
+        return Programa2() + u'_' + context.Exercici() + u'_' + context.NumEmpresa() + u'#' + parId;
+    }
+    case tM72BD_ComuPrograma:
+        return tM72Idioma::IdentitatPrograma().Programa2B + u'#' + parId;
+    case tM72BD_ComuM72:
+        return QStringLiteral("M72#") + parId;
+    case tM72BD_Correspondencia:
+        return QStringLiteral("M72CORR#") + parId;
+    case tM72BD_Temporal:
+        break;
+    }
+    return QStringLiteral("TMP#") + parId;
+}
+
+bool tM72BDLock::Get_Lock(const QString& parId, tM72TipusBaseDades parTipusBaseDades,
+                          const QString& parDadesInfoBloqueigKORVA7)
+{
+    if (parTipusBaseDades == tM72BD_ComuPrograma && BloqueigProgramaInnecessari())
+        return true;
+    ComprovaTipusBloqueig(parTipusBaseDades, true);
+    if (!fLockedID.isEmpty())
+        return false;
+
+    fTipusBaseDades = parTipusBaseDades;
+    fNomTaula = parTipusBaseDades == tM72BD_Empresa ? Programa2() + QStringLiteral("BLQ") : QStringLiteral("BLQ");
+    DbConnection& principal = ConnexioPrincipal(parTipusBaseDades);
+    if (!principal.Connected())
+        return false;
+
+    // The lock's own connection: the lock lives exactly as long as it.
+    auto connexio = std::make_unique<DbConnection>();
+    connexio->Params() = principal.Params();
+    try {
+        connexio->Connect();
+    } catch (const DbEngineError&) {
+        return false;
+    }
+    const tM72Engine engine = EngineDeConnexio(principal);
+    const bool agafat = engine == te_FireBird ? AgafaFireBird(*connexio, parId) : AgafaMySQL(*connexio, parId);
+    if (!agafat)
+        return false;
+    fConnexioBloqueig = std::move(connexio);
+    fLockedID = parId;
+
+    if (EsProgramaKV() && parTipusBaseDades == tM72BD_Empresa && parDadesInfoBloqueigKORVA7 != cSenseInfoBloqueig
+        && !GravaInfoBloqueig(parId, parDadesInfoBloqueigKORVA7)) {
+        // A lock whose holder could not be recorded is given back, not kept behind a "no".
+        Release_Lock();
+        return false;
+    }
+    return true;
+}
+
+bool tM72BDLock::AgafaFireBird(DbConnection& parConnexio, const QString& parId)
+{
+    // NO WAIT: a row locked by another workstation fails at once instead of blocking.
+    try {
+        parConnexio.StartTransaction(true);
+    } catch (const DbEngineError&) {
+        return false;
+    }
+    const bool agafat = ExecutaSQLAmbOpcionsTransaccio(
+        true,
+        {QStringLiteral("UPDATE OR INSERT INTO ") + fNomTaula + QStringLiteral(" (B_ID) VALUES (:id)"),
+         QStringLiteral("SELECT * FROM ") + fNomTaula + QStringLiteral(" WHERE B_ID=:id WITH LOCK")},
+        &parConnexio, OpcionsId(parId));
+    if (!agafat && parConnexio.InTransaction()) {
+        try {
+            parConnexio.Rollback();
+        } catch (const DbEngineError&) {
+        }
+    }
+    return agafat;
+}
+
+bool tM72BDLock::AgafaMySQL(DbConnection& parConnexio, const QString& parId)
+{
+    try {
+        auto query = parConnexio.Open(QStringLiteral("SELECT GET_LOCK(:id,0)"),
+                                      OpcionsId(DonaIdLock(parId, fTipusBaseDades)));
+        return query->Next() && query->Value(0).toLongLong() == 1;
+    } catch (const DbEngineError&) {
+        return false;
+    }
+}
+
+bool tM72BDLock::GravaInfoBloqueig(const QString& parId, const QString& parDades)
+{
+    DbConnection& empresa = ConnexioPrincipal(tM72BD_Empresa);
+    tM72Opcions opcions = OpcionsId(u'*' + parId);
+    opcions.fPosaValorOpcio(QStringLiteral("datos"), parDades);
+    const QString taula = Programa2() + QStringLiteral("BLQ");
+    if (EngineDeConnexio(empresa) == te_FireBird)
+        return ExecutaSQLAmbOpcions(
+            {QStringLiteral("UPDATE OR INSERT INTO ") + taula + QStringLiteral(" (B_ID,B_DATOS) VALUES (:id,:datos)")},
+            opcions, &empresa);
+    // The insert fails harmlessly when the row is there already.
+    ExecutaSQLAmbOpcions({QStringLiteral("INSERT INTO ") + taula + QStringLiteral(" (B_ID,B_DATOS) VALUES (:id,:datos)")},
+                         opcions, &empresa);
+    return ExecutaSQLAmbOpcions({QStringLiteral("UPDATE ") + taula + QStringLiteral(" SET B_DATOS=:datos WHERE B_ID=:id")},
+                                opcions, &empresa);
+}
+
+void tM72BDLock::Release_Lock()
+{
+    if (fLockedID.isEmpty())
+        return;
+    std::unique_ptr<DbConnection> connexio = std::move(fConnexioBloqueig);
+    const QString id = fLockedID;
+    fLockedID.clear();
+    if (!connexio || !connexio->Connected())
+        return;
+
+    // The holder information of the KV program sits in the row "*" + id.
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("id2"), EsProgramaKV() ? u'*' + id : id);
+    const QString esborra = QStringLiteral("DELETE FROM ") + fNomTaula + QStringLiteral(" WHERE (B_ID=:id) OR (B_ID=:id2)");
+    try {
+        if (EngineDeConnexio(*connexio) == te_FireBird) {
+            // Rolling back gives the row back; the delete must not wait for a workstation
+            // that has just taken it.
+            connexio->Rollback();
+            opcions.fPosaValorOpcio(QStringLiteral("id"), id);
+            connexio->StartTransaction(true);
+            connexio->ExecSQL(esborra, opcions);
+            connexio->Commit();
+        } else {
+            const QString nom = DonaIdLock(id, fTipusBaseDades);
+            opcions.fPosaValorOpcio(QStringLiteral("id"), nom);
+            if (!EsProgramaKV())
+                opcions.fPosaValorOpcio(QStringLiteral("id2"), nom);
+            connexio->Open(QStringLiteral("SELECT RELEASE_LOCK(:id)"), OpcionsId(nom))->Next();
+            connexio->ExecSQL(esborra, opcions);
+        }
+    } catch (const DbEngineError&) {
+        // Closing the connection below ends the lock all the same.
+    }
+}
+
+QString tM72BDLock::Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades parTipusBaseDades)
+{
+    ComprovaTipusBloqueig(parTipusBaseDades, false);
+    if (!EsProgramaKV())
+        return QString();
+    tM72ArrayOfVariant valors;
+    DonaValorsSQL(QStringLiteral("SELECT B_DATOS FROM ") + Programa2() + QStringLiteral("BLQ WHERE B_ID=:id"),
+                  OpcionsId(u'*' + parId), &ConnexioPrincipal(tM72BD_Empresa), valors);
+    return valors.isEmpty() ? QString() : valors.first().toString().trimmed();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// A named lock held on the database server for as long as the program wants it, visible
+// to every other workstation: the log-in takes one named after the user so that nobody
+// runs the program twice at once; other code guards records and processes with more.
+// Locks are always taken without waiting. On MySQL a lock is a server named lock; on
+// Firebird a row of the lock table kept locked by a transaction that stays open until
+// the lock is released. Either way it lives on a connection of its own, so that a crashed
+// workstation's locks end with its connection, and two lock objects of one process
+// exclude each other as two workstations do.
+
+#include "M72.BD.Estruc.h"
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class DbConnection;
+
+// A lock asked for a kind of database that has no lock table.
+class EM72BDLock : public std::runtime_error {
+public:
+    explicit EM72BDLock(const QString& parMissatge);
+    const QString& Missatge() const { return fMissatge; }
+
+private:
+    QString fMissatge;
+};
+
+// Holds at most one lock at a time; to be used from the main thread (it takes the main
+// context's connections: the company's for company locks, the common one for program locks).
+class tM72BDLock {
+public:
+    tM72BDLock();
+    ~tM72BDLock();
+    tM72BDLock(const tM72BDLock&) = delete;
+    tM72BDLock& operator=(const tM72BDLock&) = delete;
+
+    // False when somebody else holds it, when the server cannot be asked, or when this object
+    // already holds one. parDadesInfoBloqueigKORVA7: what the KV program stores beside a
+    // company lock to say who holds it; the character of code 1 stores nothing.
+    // Raises EM72BDLock for a kind other than company or program.
+    bool Get_Lock(const QString& parId, tM72TipusBaseDades parTipusBaseDades,
+                  const QString& parDadesInfoBloqueigKORVA7);
+    // Nothing when no lock is held.
+    void Release_Lock();
+    // What the holder of a company lock stored (KV program only; empty otherwise).
+    QString Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades parTipusBaseDades);
+    bool HiHaAlgunBloqueig() const { return !fLockedID.isEmpty(); }
+
+    // The server lock name on MySQL, e.g. "TX_2018_0001#" + id for a company lock.
+    static QString DonaIdLock(const QString& parId, tM72TipusBaseDades parTipusBaseDades);
+
+private:
+    bool AgafaFireBird(DbConnection& parConnexio, const QString& parId);
+    bool AgafaMySQL(DbConnection& parConnexio, const QString& parId);
+    bool GravaInfoBloqueig(const QString& parId, const QString& parDades);
+
+    QString fLockedID;
+    // The connection (and, on Firebird, the open transaction) that holds the lock.
+    std::unique_ptr<DbConnection> fConnexioBloqueig;
+    QString fNomTaula;
+    tM72TipusBaseDades fTipusBaseDades = tM72BD_Empresa;
+};

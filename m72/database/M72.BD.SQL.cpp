@@ -1,0 +1,632 @@
+#include "M72.BD.SQL.h"
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+
+namespace {
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+// The end of a quoted literal or identifier starting at parInici (a doubled quote stays
+// inside); the position itself when it is no quote.
+int skipQuoted(const QString& parSQL, int parInici)
+{
+    const QChar quote = parSQL.at(parInici);
+    if (quote != u'\'' && quote != u'"' && quote != u'`')
+        return parInici;
+    int i = parInici + 1;
+    while (i < parSQL.size()) {
+        if (parSQL.at(i) == quote) {
+            if (i + 1 < parSQL.size() && parSQL.at(i + 1) == quote) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        ++i;
+    }
+    return i;
+}
+
+DbConnection* connexioOPrincipal(DbConnection* parConnexio)
+{
+    if (parConnexio)
+        return parConnexio;
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    return principal ? &principal->GetConnexioEmpresa() : nullptr;
+}
+
+// ---- Brace escapes
+
+// One escape "{NAME(args)}" found at a "{".
+struct Escape {
+    QString nom;
+    QStringList arguments;
+    int fi = 0;  // position after the closing brace
+};
+
+// Splits the text between the parentheses at top-level commas.
+QStringList splitArguments(const QString& parText)
+{
+    QStringList arguments;
+    int depth = 0;
+    int start = 0;
+    int i = 0;
+    while (i < parText.size()) {
+        const int after = skipQuoted(parText, i);
+        if (after != i) {
+            i = after;
+            continue;
+        }
+        const QChar c = parText.at(i);
+        if (c == u'(' || c == u'{')
+            ++depth;
+        else if (c == u')' || c == u'}')
+            --depth;
+        else if (c == u',' && depth == 0) {
+            arguments.append(parText.mid(start, i - start).trimmed());
+            start = i + 1;
+        }
+        ++i;
+    }
+    arguments.append(parText.mid(start).trimmed());
+    return arguments;
+}
+
+bool readEscape(const QString& parSQL, int parInici, Escape& parEscape)
+{
+    int i = parInici + 1;
+    while (i < parSQL.size() && parSQL.at(i).isSpace())
+        ++i;
+    const int nameStart = i;
+    while (i < parSQL.size() && (parSQL.at(i).isLetterOrNumber() || parSQL.at(i) == u'_'))
+        ++i;
+    if (i == nameStart || i >= parSQL.size() || parSQL.at(i) != u'(')
+        return false;
+    parEscape.nom = parSQL.mid(nameStart, i - nameStart).toUpper();
+    const int argsStart = i + 1;
+    int depth = 0;
+    while (i < parSQL.size()) {
+        const int after = skipQuoted(parSQL, i);
+        if (after != i) {
+            i = after;
+            continue;
+        }
+        const QChar c = parSQL.at(i);
+        if (c == u'(' || c == u'{')
+            ++depth;
+        else if (c == u')' || c == u'}') {
+            --depth;
+            if (depth == 0)
+                break;
+        }
+        ++i;
+    }
+    if (i >= parSQL.size())
+        return false;
+    const int argsEnd = i;
+    ++i;
+    while (i < parSQL.size() && parSQL.at(i).isSpace())
+        ++i;
+    if (i >= parSQL.size() || parSQL.at(i) != u'}')
+        return false;
+    parEscape.arguments = splitArguments(parSQL.mid(argsStart, argsEnd - argsStart));
+    parEscape.fi = i + 1;
+    return true;
+}
+
+// The target of a CONVERT escape in the engine's CAST syntax; unknown types pass as written.
+QString castType(const QString& parTipus, tM72Engine parEngine)
+{
+    const QString tipus = parTipus.simplified().toUpper();
+    static const QRegularExpression characters(QStringLiteral("^(SQL_)?(W?CHAR|W?VARCHAR)\\s*(\\(\\s*(\\d+)\\s*\\))?$"));
+    const QRegularExpressionMatch match = characters.match(tipus);
+    if (match.hasMatch()) {
+        const QString longitud = match.captured(4).isEmpty() ? QStringLiteral("255") : match.captured(4);
+        return parEngine == te_MySql ? QStringLiteral("CHAR(%1)").arg(longitud)
+                                     : QStringLiteral("VARCHAR(%1)").arg(longitud);
+    }
+    static const QStringList reals{"REAL", "FLOAT", "DOUBLE", "DOUBLE PRECISION", "SQL_REAL", "SQL_FLOAT",
+                                   "SQL_DOUBLE"};
+    if (reals.contains(tipus))
+        return parEngine == te_MySql ? QStringLiteral("DOUBLE") : QStringLiteral("DOUBLE PRECISION");
+    if (tipus.startsWith(QLatin1String("UNSIGNED")))
+        return parEngine == te_MySql ? QStringLiteral("UNSIGNED") : QStringLiteral("BIGINT");
+    static const QStringList enters{"INTEGER", "INT", "SMALLINT", "BIGINT", "SIGNED", "SIGNED INTEGER",
+                                    "SQL_INTEGER", "SQL_SMALLINT", "SQL_BIGINT"};
+    if (enters.contains(tipus))
+        return parEngine == te_MySql ? QStringLiteral("SIGNED") : QStringLiteral("BIGINT");
+    if (tipus == QLatin1String("DATE") || tipus == QLatin1String("SQL_DATE"))
+        return QStringLiteral("DATE");
+    if (tipus == QLatin1String("TIME") || tipus == QLatin1String("SQL_TIME"))
+        return QStringLiteral("TIME");
+    if (tipus == QLatin1String("TIMESTAMP") || tipus == QLatin1String("DATETIME")
+        || tipus == QLatin1String("SQL_TIMESTAMP"))
+        return parEngine == te_MySql ? QStringLiteral("DATETIME") : QStringLiteral("TIMESTAMP");
+    return parTipus.simplified();
+}
+
+// The engine's text of one escape whose arguments are already expanded; empty when the
+// escape is not this layer's (it is then left as written).
+QString expandEscape(const Escape& parEscape, tM72Engine parEngine)
+{
+    const QStringList& a = parEscape.arguments;
+    const bool mysql = parEngine == te_MySql;
+    const QString& nom = parEscape.nom;
+    auto arg = [&](int i) { return i < a.size() ? a.at(i) : QString(); };
+    if (nom == QLatin1String("LIMIT")) {
+        if (a.size() >= 2) {
+            if (mysql)
+                return QStringLiteral("LIMIT %1, %2").arg(arg(0), arg(1));
+            return QStringLiteral("ROWS (%1)+1 TO (%1)+(%2)").arg(arg(0), arg(1));
+        }
+        return (mysql ? QStringLiteral("LIMIT ") : QStringLiteral("ROWS ")) + arg(0);
+    }
+    if (nom == QLatin1String("ROUND"))
+        return QStringLiteral("ROUND(%1,%2)").arg(arg(0), a.size() > 1 ? arg(1) : QStringLiteral("0"));
+    if (nom == QLatin1String("CONVERT"))
+        return QStringLiteral("CAST(%1 AS %2)").arg(arg(0), castType(arg(1), parEngine));
+    if (nom == QLatin1String("TRUNCATE")) {
+        const QString decimals = a.size() > 1 ? arg(1) : QStringLiteral("0");
+        return mysql ? QStringLiteral("TRUNCATE(%1,%2)").arg(arg(0), decimals)
+                     : QStringLiteral("TRUNC(%1,%2)").arg(arg(0), decimals);
+    }
+    if (nom == QLatin1String("SUBSTRING")) {
+        if (mysql)
+            return QStringLiteral("SUBSTRING(%1)").arg(a.join(QLatin1Char(',')));
+        if (a.size() > 2)
+            return QStringLiteral("SUBSTRING(%1 FROM %2 FOR %3)").arg(arg(0), arg(1), arg(2));
+        return QStringLiteral("SUBSTRING(%1 FROM %2)").arg(arg(0), arg(1));
+    }
+    if (nom == QLatin1String("LEFT"))
+        return QStringLiteral("LEFT(%1,%2)").arg(arg(0), arg(1));
+    // Trailing blanks do not count, as in the escape's definition.
+    if (nom == QLatin1String("LENGTH"))
+        return mysql ? QStringLiteral("CHAR_LENGTH(RTRIM(%1))").arg(arg(0))
+                     : QStringLiteral("CHAR_LENGTH(TRIM(TRAILING FROM %1))").arg(arg(0));
+    if (nom == QLatin1String("LTRIM"))
+        return mysql ? QStringLiteral("LTRIM(%1)").arg(arg(0)) : QStringLiteral("TRIM(LEADING FROM %1)").arg(arg(0));
+    if (nom == QLatin1String("RTRIM"))
+        return mysql ? QStringLiteral("RTRIM(%1)").arg(arg(0)) : QStringLiteral("TRIM(TRAILING FROM %1)").arg(arg(0));
+    if (nom == QLatin1String("CONCAT"))
+        return mysql ? QStringLiteral("CONCAT(%1)").arg(a.join(QLatin1Char(',')))
+                     : QStringLiteral("(") + a.join(QStringLiteral(" || ")) + QStringLiteral(")");
+    if (nom == QLatin1String("MOD"))
+        return QStringLiteral("MOD(%1,%2)").arg(arg(0), arg(1));
+    if (nom == QLatin1String("MONTH"))
+        return mysql ? QStringLiteral("MONTH(%1)").arg(arg(0)) : QStringLiteral("EXTRACT(MONTH FROM %1)").arg(arg(0));
+    if (nom == QLatin1String("POSITION"))
+        return mysql ? QStringLiteral("LOCATE(%1,%2)").arg(arg(0), arg(1))
+                     : QStringLiteral("POSITION(%1 IN %2)").arg(arg(0), arg(1));
+    return QString();
+}
+
+// ---- Scripts
+
+QString firstWord(const QString& parStatement)
+{
+    static const QRegularExpression word(QStringLiteral("^\\s*([A-Za-z]+)"));
+    return word.match(parStatement).captured(1).toUpper();
+}
+
+bool isDrop(const QString& parStatement)
+{
+    static const QRegularExpression alterDrop(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+\\S+\\s+DROP\\s"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return firstWord(parStatement) == QLatin1String("DROP") || alterDrop.match(parStatement).hasMatch();
+}
+
+// The engine said the object to drop is not there.
+bool isMissingObject(const DbEngineError& parError)
+{
+    if (parError.Kind() == ekObjNotExists)
+        return true;
+    const QString text = parError.Message().toLower();
+    return text.contains(QLatin1String("does not exist")) || text.contains(QLatin1String("not found"))
+           || text.contains(QLatin1String("unknown table")) || text.contains(QLatin1String("check that"));
+}
+
+void runStatement(DbConnection& parConnexio, const QString& parStatement, const tM72Opcions& parOpcions)
+{
+    const QString word = firstWord(parStatement);
+    if (word == QLatin1String("SELECT") || word == QLatin1String("WITH")) {
+        auto query = parConnexio.Open(parStatement, parOpcions);
+        while (query->Next()) {
+        }
+        return;
+    }
+    parConnexio.ExecSQL(parStatement, parOpcions);
+}
+
+// The statements as the script "root": the first as written, every further one on a line
+// of its own preceded by the separator.
+QStringList scriptStatements(const QStringList& parSQL, bool parMySqlSyntax)
+{
+    QString script;
+    for (int i = 0; i < parSQL.size(); ++i) {
+        if (i > 0)
+            script += QStringLiteral("\n;");
+        script += parSQL.at(i);
+    }
+    return SplitSqlScript(script, parMySqlSyntax);
+}
+
+bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72Opcions& parOpcions,
+               bool parDropsEstrictes)
+{
+    DbConnection* connexio = connexioOPrincipal(parConnexio);
+    if (!connexio)
+        return false;
+    bool ownTransaction = false;
+    try {
+        const QStringList statements =
+            scriptStatements(parSQL, EngineDeConnexio(*connexio) == te_MySql);
+        if (statements.isEmpty())
+            return true;
+        const tM72Engine engine = EngineDeConnexio(*connexio);
+        // A transaction already open on the connection (the caller's) is used as it is and
+        // left to its owner; otherwise the script runs in one of its own.
+        if (!connexio->InTransaction()) {
+            connexio->StartTransaction();
+            ownTransaction = true;
+        }
+        for (const QString& statement : statements) {
+            const QString sql = ExpandeixEscapesSQL(statement, engine);
+            try {
+                runStatement(*connexio, sql, parOpcions);
+            } catch (const DbEngineError& error) {
+                if (parDropsEstrictes || !isDrop(sql) || !isMissingObject(error))
+                    throw;
+            }
+        }
+        if (ownTransaction)
+            connexio->Commit();
+        return true;
+    } catch (const std::exception&) {
+        if (ownTransaction) {
+            try {
+                if (connexio->InTransaction())
+                    connexio->Rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        return false;
+    }
+}
+
+QVariant rawBlobAsText(const QVariant& parValor)
+{
+    if (parValor.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(parValor.toByteArray());
+    return parValor;
+}
+
+std::unique_ptr<DbQuery> openFirstRow(const QString& parSQL, const tM72Opcions& parOpcions,
+                                      DbConnection& parConnexio)
+{
+    const QString sql = ExpandeixEscapesSQL(parSQL + QStringLiteral(" {LIMIT(1)}"), EngineDeConnexio(parConnexio));
+    if (parOpcions.Count() > 0) {
+        QStringList names;
+        ToPositionalParameters(sql, names);
+        for (const tM72Opcio& opcio : parOpcions.fOpcions) {
+            if (!names.contains(opcio.Clau, Qt::CaseInsensitive))
+                throw DbEngineError(ekOther, 0,
+                                    QStringLiteral("No existe el parámetro %1 en la sentencia").arg(opcio.Clau));
+        }
+    }
+    return parConnexio.Open(sql, parOpcions);
+}
+
+QString coalesceNeutral(const tM72DefinicioCamp& parCamp)
+{
+    if (!EsTipusDadaNumeric(parCamp.Tipus))
+        return QStringLiteral("''");
+    if (parCamp.Decimals == 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0.") + QString(parCamp.Decimals, u'0');
+}
+
+}  // namespace
+
+tM72Engine EngineDeConnexio(const DbConnection& parConnexio)
+{
+    const QString driverId = parConnexio.Param(QStringLiteral("DriverID")).trimmed();
+    if (driverId.compare(QLatin1String("FB"), Qt::CaseInsensitive) == 0)
+        return te_FireBird;
+    if (driverId.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0)
+        return te_MySql;
+    throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado"));
+}
+
+QString ExpandeixEscapesSQL(const QString& parSQL, tM72Engine parEngine)
+{
+    if (!parSQL.contains(u'{'))
+        return parSQL;
+    QString result;
+    result.reserve(parSQL.size());
+    int i = 0;
+    while (i < parSQL.size()) {
+        const int after = skipQuoted(parSQL, i);
+        if (after != i) {
+            result += parSQL.mid(i, after - i);
+            i = after;
+            continue;
+        }
+        Escape escape;
+        if (parSQL.at(i) == u'{' && readEscape(parSQL, i, escape)) {
+            for (QString& argument : escape.arguments)
+                argument = ExpandeixEscapesSQL(argument, parEngine);
+            const QString expanded = expandEscape(escape, parEngine);
+            if (!expanded.isEmpty()) {
+                result += expanded;
+                i = escape.fi;
+                continue;
+            }
+        }
+        result += parSQL.at(i);
+        ++i;
+    }
+    return result;
+}
+
+bool ExecutaScriptSQL(const QStringList& parSQL, DbConnection* parConnexio, bool parDropsEstrictes)
+{
+    QStringList statements;
+    for (const QString& statement : parSQL)
+        if (!statement.trimmed().isEmpty())
+            statements.append(statement);
+    return runScript(parConnexio, statements, tM72Opcions(), parDropsEstrictes);
+}
+
+bool ExecutaSQLAmbOpcions(const QStringList& parSQL, const tM72Opcions& parOpcions, DbConnection* parConnexio)
+{
+    return ExecutaSQLAmbOpcionsTransaccio(false, parSQL, parConnexio, parOpcions);
+}
+
+bool ExecutaSQLAmbOpcionsTransaccio(bool parTransaccioOberta, const QStringList& parSQL,
+                                    DbConnection* parConnexio, const tM72Opcions& parOpcions)
+{
+    // A connection holds one transaction at a time: an open one is the caller's either way.
+    Q_UNUSED(parTransaccioOberta);
+    return runScript(parConnexio, parSQL, parOpcions, false);
+}
+
+QString CometesSQL(const QString& parText)
+{
+    QString text = parText;
+    text.replace(QStringLiteral("'"), QStringLiteral("''"));
+    return QStringLiteral("'") + text + QStringLiteral("'");
+}
+
+void DonaValorsSQL(const QString& parSQL, const tM72Opcions& parOpcions, DbConnection* parConnexio,
+                   tM72ArrayOfVariant& parValors)
+{
+    parValors.clear();
+    DbConnection* connexio = connexioOPrincipal(parConnexio);
+    if (!connexio || !connexio->Connected())
+        return;
+    auto query = openFirstRow(parSQL, parOpcions, *connexio);
+    if (!query->Next())
+        return;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        parValors.append(rawBlobAsText(query->Value(i)));
+}
+
+void DonaValorsSQLSimple(const QString& parSQL, DbConnection* parConnexio, tM72ArrayOfVariant& parValors)
+{
+    DonaValorsSQL(parSQL, tM72Opcions(), parConnexio, parValors);
+}
+
+void DonaValorsSQLAOpcions(const QString& parSQL, const tM72Opcions& parOpcions, DbConnection* parConnexio,
+                           tM72Opcions& parValors, bool parAmbBlobs)
+{
+    parValors.Clear();
+    DbConnection* connexio = connexioOPrincipal(parConnexio);
+    if (!connexio || !connexio->Connected())
+        return;
+    auto query = openFirstRow(parSQL, parOpcions, *connexio);
+    if (!query->Next())
+        return;
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        const QString nom = query->FieldName(i);
+        const QVariant valor = query->Value(i);
+        if (valor.typeId() == QMetaType::QByteArray) {
+            if (parAmbBlobs)
+                parValors.fPosaValorOpcio(nom, rawBlobAsText(valor));
+        } else if (nom.compare(QLatin1String("OBSERVACIO"), Qt::CaseInsensitive) == 0) {
+            parValors.fPosaValorOpcio(nom, valor.toString());
+        } else {
+            parValors.fPosaValorOpcio(nom, valor);
+        }
+    }
+}
+
+void DataATexteSQL(bool parAmbCometes, QString& parText, const QDate& parData)
+{
+    parText = QStringLiteral("%1-%2-%3")
+                  .arg(parData.year(), 4, 10, QChar(u'0'))
+                  .arg(parData.month(), 2, 10, QChar(u'0'))
+                  .arg(parData.day(), 2, 10, QChar(u'0'));
+    if (parAmbCometes)
+        parText = QStringLiteral("'") + parText + QStringLiteral("'");
+}
+
+QString ConverteixDatesSQL(const QString& parSQL)
+{
+    auto digits = [&](int i) {
+        return parSQL.at(i) >= u'0' && parSQL.at(i) <= u'9' && parSQL.at(i + 1) >= u'0' && parSQL.at(i + 1) <= u'9';
+    };
+    QString result;
+    result.reserve(parSQL.size() + 8);
+    int i = 0;
+    while (i < parSQL.size()) {
+        const QChar c = parSQL.at(i);
+        if (c != u'\'') {
+            result += c;
+            ++i;
+            continue;
+        }
+        if (i + 9 < parSQL.size() && digits(i + 1) && parSQL.at(i + 3) == u'/' && digits(i + 4)
+            && parSQL.at(i + 6) == u'/' && digits(i + 7) && parSQL.at(i + 9) == u'\'') {
+            const int yy = parSQL.mid(i + 7, 2).toInt();
+            const QString century = yy > ConfiguracioPivotSegle() ? QStringLiteral("19") : QStringLiteral("20");
+            result += QStringLiteral("'") + century + parSQL.mid(i + 7, 2) + u'-' + parSQL.mid(i + 4, 2) + u'-'
+                      + parSQL.mid(i + 1, 2) + QStringLiteral("'");
+            i += 10;
+            continue;
+        }
+        result += c;
+        ++i;
+    }
+    return result;
+}
+
+QString AfegeixCoalesceSQL(const QString& parSQL, int parNumTaula)
+{
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    if (!principal || parNumTaula < 0 || parNumTaula >= principal->Taules.size())
+        return parSQL;
+    const tM72DefinicioCamps& camps = *principal->Taules.at(parNumTaula).DefCamps;
+    QString sql = parSQL;
+    for (int c = 0; c < camps.Count(); ++c) {
+        const tM72DefinicioCamp& camp = *camps[c];
+        if (camp.Constraints != tcAdmetNull || camp.Tipus == tData || camp.Tipus == tDataHora)
+            continue;
+        QString result;
+        int i = 0;
+        while (i < sql.size()) {
+            const int after = skipQuoted(sql, i);
+            if (after != i) {
+                result += sql.mid(i, after - i);
+                i = after;
+                continue;
+            }
+            if (!isIdentifierChar(sql.at(i))) {
+                result += sql.at(i);
+                ++i;
+                continue;
+            }
+            // One whole identifier, with its qualifier when it has one ("T.FIELD").
+            int end = i;
+            while (end < sql.size() && (isIdentifierChar(sql.at(end)) || sql.at(end) == u'.'))
+                ++end;
+            const QString identifier = sql.mid(i, end - i);
+            const QString name = identifier.section(u'.', -1);
+            if (name.compare(camp.NomCamp, Qt::CaseInsensitive) == 0)
+                result += QStringLiteral("COALESCE(") + identifier + u',' + coalesceNeutral(camp) + u')';
+            else
+                result += identifier;
+            i = end;
+        }
+        sql = result;
+    }
+    return sql;
+}
+
+void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
+{
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    if (!principal)
+        return;
+    const int numTaula = principal->QuinaTaulaEs(NomTaula);
+    DbConnection* connexio = principal->QuinaConnexioEs(numTaula);
+    if (!connexio)
+        return;
+    tM72BD_Driver& driver = principal->DonaDriver();
+    const bool mysql = principal->Engine == te_MySql;
+    const QString alter = QStringLiteral("ALTER TABLE ") + NomTaula + u' ';
+    auto run = [&](const QString& parSQL, bool parEstricte = false) {
+        return ExecutaScriptSQL({parSQL}, connexio, parEstricte);
+    };
+    auto definicio = [&](const tM72BDEstructuraTaulaCampExtraCanvi& camp, tM72Constraints parConstraints,
+                         tM72DriverTipusDefCamp parParts) {
+        return driver.Driver_DonaCadenaDefincioCamp(camp.NomCamp, camp.Tipus, parConstraints, camp.Longitud,
+                                                    camp.Decimals, camp.ValorPerDefecte, parParts);
+    };
+    const tM72DriverTipusDefCamp totes{te_tdc_TipusExcepteDefault, te_tdc_Default, te_tdc_Collate};
+
+    for (const auto& camp : Camps)
+        if (camp.NomCamp.isEmpty() && !camp.Antic_NomCamp.isEmpty())
+            run(alter + QStringLiteral("DROP ") + camp.Antic_NomCamp);
+
+    for (const auto& camp : Camps) {
+        if (camp.NomCamp.isEmpty() || camp.Antic_NomCamp.isEmpty())
+            continue;
+        const bool nomCanviat = camp.NomCamp != camp.Antic_NomCamp;
+        const bool tipusCanviat = camp.Tipus != camp.Antic_Tipus || camp.Longitud != camp.Antic_Longitud
+                                  || camp.Decimals != camp.Antic_Decimals
+                                  || camp.Constraints != camp.Antic_Constraints;
+        const bool defecteCanviat = camp.ValorPerDefecte != camp.Antic_ValorPerDefecte;
+        if (mysql) {
+            if (nomCanviat || tipusCanviat || defecteCanviat)
+                run(alter + QStringLiteral("CHANGE ") + camp.Antic_NomCamp + u' ' + camp.NomCamp + u' '
+                    + definicio(camp, camp.Constraints, totes));
+            continue;
+        }
+        // After a drop and add the column already carries its new name.
+        QString nomActual = camp.Antic_NomCamp;
+        if (tipusCanviat) {
+            run(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" DROP DEFAULT"));
+            const QString tipus = definicio(camp, tcAdmetNull, te_tdc_TipusExcepteDefault);
+            if (!run(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" TYPE ") + tipus, true)) {
+                run(alter + QStringLiteral("DROP ") + nomActual);
+                run(alter + QStringLiteral("ADD ") + camp.NomCamp + u' ' + tipus);
+                nomActual = camp.NomCamp;
+            }
+        }
+        if ((!camp.ValorPerDefecte.isNull() && tipusCanviat) || defecteCanviat)
+            run(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" SET ")
+                + definicio(camp, camp.Constraints, te_tdc_Default));
+        if (nomActual != camp.NomCamp)
+            run(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" TO ") + camp.NomCamp);
+    }
+
+    for (const auto& camp : Camps)
+        if (camp.Antic_NomCamp.isEmpty() && !camp.NomCamp.isEmpty())
+            run(alter + QStringLiteral("ADD ") + camp.NomCamp + u' ' + definicio(camp, camp.Constraints, totes));
+
+    // The extra columns follow the last declared one (declared names have "_" second).
+    QStringList columnes;
+    try {
+        auto query = connexio->Open(QStringLiteral("SELECT * FROM ") + NomTaula);
+        for (int i = 0; i < query->FieldCount(); ++i)
+            columnes.append(query->FieldName(i));
+    } catch (const std::exception&) {
+    }
+    int ancora = -1;
+    for (int i = 0; i < columnes.size(); ++i)
+        if (columnes.at(i).size() > 1 && columnes.at(i).at(1) == u'_')
+            ancora = i;
+    if (ancora < 0)
+        return;
+    {
+        QString anterior = columnes.at(ancora);
+        int posicio = ancora + 2;
+        for (const auto& camp : Camps) {
+            if (camp.NomCamp.isEmpty())
+                continue;
+            if (mysql) {
+                run(alter + QStringLiteral("CHANGE ") + camp.NomCamp + u' ' + camp.NomCamp + u' '
+                    + definicio(camp, camp.Constraints, totes) + QStringLiteral(" AFTER ") + anterior);
+                anterior = camp.NomCamp;
+            } else {
+                run(alter + QStringLiteral("ALTER ") + camp.NomCamp + QStringLiteral(" POSITION ")
+                    + QString::number(posicio++));
+            }
+        }
+    }
+
+    if (numTaula >= 0) {
+        tM72DefTaula& defTaula = principal->Taules[numTaula];
+        defTaula.DefCamps->SetCount(defTaula.DefCamps->NumCampsNoExtra);
+        principal->AfegeixDefinicioCampsExtra(principal->Engine, defTaula);
+        defTaula.DefCamps->VerificadaEstructuraCampsExtra = false;
+    }
+}

@@ -1,0 +1,629 @@
+#include "M72.Defs.Taula.h"
+
+#include "DbConnection.h"
+#include "M72.BD.DDLComu.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Constraint names are cut where Firebird's identifiers end; the DDL of both engines
+// names foreign keys alike.
+constexpr int cLongitudMaximaNomConstraint = 31;
+const QString cPrefixForeignKey = QStringLiteral("FOREIGN_KEY_");
+
+QString TreuBlancsFinals(const QString& parText)
+{
+    int fi = parText.size();
+    while (fi > 0 && parText.at(fi - 1) == u' ')
+        --fi;
+    return parText.left(fi);
+}
+
+bool ValorsIguals(const QVariant& parA, const QVariant& parB)
+{
+    if (parA.isNull() || parB.isNull())
+        return parA.isNull() && parB.isNull();
+    if (parA.metaType() == parB.metaType()) {
+        if (parA.metaType().id() == QMetaType::QString)
+            return TreuBlancsFinals(parA.toString()) == TreuBlancsFinals(parB.toString());
+        return parA == parB;
+    }
+    if (parA == parB)
+        return true;
+    return TreuBlancsFinals(parA.toString()) == TreuBlancsFinals(parB.toString());
+}
+
+QString NomParametre(QChar parPrefix, int parIndex)
+{
+    return parPrefix + QString::number(parIndex);
+}
+
+// The field that a NOT NULL refusal names; empty for any other error.
+QString CampNotNullDelMissatge(const QString& parMissatge, tM72Engine parEngine)
+{
+    static const QRegularExpression firebird(
+        QStringLiteral(R"re(validation error for column (?:"[^"]*"\.)?"?([^",\s]+)"?, value "\*\*\* null \*\*\*")re"));
+    static const QRegularExpression mysqlNull(QStringLiteral(R"(Column '([^']+)' cannot be null)"));
+    static const QRegularExpression mysqlSenseDefecte(
+        QStringLiteral(R"(Field '([^']+)' doesn't have a default value)"));
+    const QList<const QRegularExpression*> patrons =
+        parEngine == te_FireBird ? QList<const QRegularExpression*>{&firebird}
+                                 : QList<const QRegularExpression*>{&mysqlNull, &mysqlSenseDefecte};
+    for (const QRegularExpression* patro : patrons) {
+        const QRegularExpressionMatch coincidencia = patro->match(parMissatge);
+        if (coincidencia.hasMatch())
+            return coincidencia.captured(1).trimmed();
+    }
+    return QString();
+}
+
+// The constraint name that starts at the first "FOREIGN_KEY_" of the message.
+QString NomConstraintDelMissatge(const QString& parMissatge)
+{
+    const int inici = parMissatge.indexOf(cPrefixForeignKey);
+    if (inici < 0)
+        return QString();
+    int fi = inici;
+    while (fi < parMissatge.size()) {
+        const QChar c = parMissatge.at(fi);
+        if (c == u'"' || c == u'`' || c == u'\'' || c.isSpace() || c == u',' || c == u')')
+            break;
+        ++fi;
+    }
+    return parMissatge.mid(inici, fi - inici);
+}
+
+// MySQL names the local field after "FOREIGN KEY (" between backquotes.
+QString CampForeignKeyMySQL(const QString& parMissatge)
+{
+    const int pos = parMissatge.indexOf(QStringLiteral("FOREIGN KEY "));
+    if (pos < 0)
+        return QString();
+    const QString resta = parMissatge.mid(pos + 12);
+    const int obre = resta.indexOf(u'`');
+    if (obre < 0)
+        return QString();
+    const int tanca = resta.indexOf(u'`', obre + 1);
+    if (tanca < 0)
+        return QString();
+    return resta.mid(obre + 1, tanca - obre - 1).trimmed();
+}
+
+tM72TaulaExcepcio ErrorEstat(const QString& parNomTaula, const QString& parText)
+{
+    return tM72TaulaExcepcio(QStringLiteral("Tabla %1: %2").arg(parNomTaula, parText), QString(), bdErr_Otro);
+}
+
+}  // namespace
+
+tM72TaulaExcepcio::tM72TaulaExcepcio(const QString& parMessage, const QString& parCampError,
+                                     tM72BDError parTipusError)
+    : std::runtime_error(parMessage.toStdString()),
+      TipusError(parTipusError),
+      CampError(parCampError),
+      fMissatge(parMessage)
+{
+}
+
+QString DonaCampForeignKey(const QString& parNomConstraint, const tM72DefTaules& parTaules)
+{
+    for (const tM72DefTaula& taula : parTaules) {
+        const QStringList entrades = taula.ForeignKeys.split(u',', Qt::SkipEmptyParts);
+        for (const QString& entrada : entrades) {
+            const int posBarra = entrada.indexOf(u'|');
+            if (posBarra < 0)
+                continue;
+            QString locals = entrada.left(posBarra).trimmed();
+            if (locals.startsWith(u'*'))
+                locals.remove(0, 1);
+            const QString nom = (cPrefixForeignKey + taula.Nom + QString(locals).replace(u';', u'_'))
+                                    .left(cLongitudMaximaNomConstraint);
+            if (nom.compare(parNomConstraint, Qt::CaseInsensitive) == 0)
+                return locals.section(u';', 0, 0).trimmed();
+        }
+    }
+    return QString();
+}
+
+tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine parEngine,
+                                     const tM72DefTaules& parTaules)
+{
+    const QString& missatge = parError.Message();
+    if (parError.Kind() == ekUKViolated)
+        return tM72TaulaExcepcio(missatge, QString(), bdErr_ClaveRepetida);
+    const QString campNull = CampNotNullDelMissatge(missatge, parEngine);
+    if (!campNull.isEmpty())
+        return tM72TaulaExcepcio(missatge, campNull, bdErr_CampoNotNULL);
+
+    switch (parEngine) {
+    case te_FireBird:
+        if (parError.Kind() == ekFKViolated)
+            return tM72TaulaExcepcio(missatge, DonaCampForeignKey(NomConstraintDelMissatge(missatge), parTaules),
+                                     bdErr_ClaveForaneaNoExistente);
+        break;
+    case te_MySql:
+        if (parError.Kind() == ekFKViolated || parError.Kind() == ekOther) {
+            QString camp = DonaCampForeignKey(NomConstraintDelMissatge(missatge), parTaules);
+            if (camp.isEmpty())
+                camp = CampForeignKeyMySQL(missatge);
+            if (!camp.isEmpty())
+                return tM72TaulaExcepcio(missatge, camp, bdErr_ClaveForaneaNoExistente);
+        }
+        break;
+    }
+    return tM72TaulaExcepcio(missatge, QString(), bdErr_Otro);
+}
+
+// ---- tM72Taula
+
+tM72Taula::tM72Taula(tM72DadesDeThread* parContext) : fContext(parContext) {}
+
+tM72Taula::~tM72Taula() = default;
+
+const tM72DefTaules& tM72Taula::Taules() const
+{
+    static const tM72DefTaules cap;
+    tM72DadesDeThread* context = fContext ? fContext : ThreadPrincipal();
+    return context ? context->Taules : cap;
+}
+
+tM72Engine tM72Taula::Engine() const
+{
+    return EngineDeConnexio(*Connection);
+}
+
+void tM72Taula::ComprovaObert() const
+{
+    if (fEstat == dsInactive)
+        throw ErrorEstat(TableName, QStringLiteral("no está abierta"));
+}
+
+void tM72Taula::ComprovaEditant() const
+{
+    if (fEstat != dsEdit && fEstat != dsInsert)
+        throw ErrorEstat(TableName, QStringLiteral("no está en edición"));
+}
+
+int tM72Taula::IndexCamp(const QString& parNomCamp) const
+{
+    for (int i = 0; i < fCamps.size(); ++i)
+        if (fCamps.at(i).compare(parNomCamp.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado en la tabla %2").arg(parNomCamp, TableName));
+}
+
+void tM72Taula::Open()
+{
+    if (Active())
+        return;
+    if (!Connection)
+        throw ErrorEstat(TableName, QStringLiteral("sin conexión"));
+    const tM72DefTaules& taules = Taules();
+    int index = -1;
+    for (int i = 0; i < taules.size() && index < 0; ++i)
+        if (taules.at(i).Nom.compare(TableName.trimmed(), Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0 || !taules.at(index).DefCamps)
+        throw EM72DefinicioBD(QStringLiteral("Tabla %1 sin definición").arg(TableName));
+
+    fDefTaula = taules.at(index);
+    fCamps.clear();
+    fCampsClau.clear();
+    for (int i = 0; i < fDefTaula.DefCamps->Count(); ++i) {
+        const tM72DefinicioCamp& camp = *fDefTaula.DefCamps->Items(i);
+        fCamps << camp.NomCamp;
+        if (EsCampClauPrimaria(camp.Constraints))
+            fCampsClau.push_back(i);
+    }
+    CarregaFiles();
+    fEstat = dsBrowse;
+    First();
+}
+
+void tM72Taula::Close()
+{
+    fEstat = dsInactive;
+    fFiles.clear();
+    fEdicio.clear();
+    fAssignat.clear();
+    fPos = -1;
+    fBof = fEof = true;
+}
+
+QString tM72Taula::DonaSelect() const
+{
+    QString sql = QStringLiteral("SELECT ") + fCamps.join(u',') + QStringLiteral(" FROM ") + fDefTaula.Nom;
+    if (!Q9CustomWhere.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE (") + Q9CustomWhere + u')';
+    return sql;
+}
+
+tM72ArrayOfVariant tM72Taula::LlegeixFila(const DbQuery& parQuery) const
+{
+    tM72ArrayOfVariant fila;
+    fila.reserve(fCamps.size());
+    for (int i = 0; i < fCamps.size(); ++i) {
+        QVariant valor = parQuery.Value(i);
+        if (fDefTaula.DefCamps->Items(i)->Tipus == tCaracter && valor.metaType().id() == QMetaType::QString)
+            valor = TreuBlancsFinals(valor.toString());
+        fila.append(valor);
+    }
+    return fila;
+}
+
+void tM72Taula::CarregaFiles()
+{
+    QStringList ordre;
+    for (const QString& nom : IndexFieldNames.split(u';', Qt::SkipEmptyParts))
+        ordre << fCamps.at(IndexCamp(nom));
+    if (ordre.isEmpty())
+        for (int i : fCampsClau)
+            ordre << fCamps.at(i);
+    QString sql = DonaSelect();
+    if (!ordre.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordre.join(u',');
+
+    fFiles.clear();
+    auto query = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), Params);
+    while (query->Next())
+        fFiles.push_back(LlegeixFila(*query));
+}
+
+QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const
+{
+    if (fCampsClau.empty())
+        throw ErrorEstat(TableName, QStringLiteral("sin clave primaria"));
+    QStringList condicions;
+    for (size_t j = 0; j < fCampsClau.size(); ++j) {
+        const QString nom = NomParametre(u'K', int(j));
+        condicions << fCamps.at(fCampsClau[j]) + QStringLiteral("=:") + nom;
+        parParams.fPosaValorOpcio(nom, parFila.at(fCampsClau[j]));
+    }
+    return condicions.join(QStringLiteral(" AND "));
+}
+
+bool tM72Taula::RellegeixFila(int parPos)
+{
+    tM72Opcions params;
+    const QString sql = QStringLiteral("SELECT ") + fCamps.join(u',') + QStringLiteral(" FROM ") + fDefTaula.Nom
+                        + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.at(parPos));
+    auto query = Connection->Open(sql, params);
+    if (query->Next()) {
+        fFiles[parPos] = LlegeixFila(*query);
+        return true;
+    }
+    fFiles.erase(fFiles.begin() + parPos);
+    return false;
+}
+
+void tM72Taula::VesAFila(int parPos, int parPas)
+{
+    if (!fModeRegAReg || fCampsClau.empty()) {
+        fPos = parPos;
+        return;
+    }
+    // A row deleted by another user is dropped and the move goes on past it.
+    int pos = parPos;
+    while (pos >= 0 && pos < int(fFiles.size())) {
+        if (RellegeixFila(pos)) {
+            fPos = pos;
+            return;
+        }
+        if (parPas < 0)
+            --pos;
+    }
+    fPos = fFiles.empty() ? -1 : std::clamp(pos, 0, int(fFiles.size()) - 1);
+    if (parPas > 0)
+        fEof = true;
+    else
+        fBof = true;
+}
+
+void tM72Taula::ModeRelecturaRegAReg(bool parModeRegAReg)
+{
+    fModeRegAReg = parModeRegAReg;
+}
+
+void tM72Taula::First()
+{
+    ComprovaObert();
+    fBof = true;
+    fEof = fFiles.empty();
+    fPos = -1;
+    if (!fFiles.empty())
+        VesAFila(0, 1);
+    fEof = fFiles.empty();
+}
+
+void tM72Taula::Last()
+{
+    ComprovaObert();
+    fBof = fFiles.empty();
+    fEof = true;
+    fPos = -1;
+    if (!fFiles.empty())
+        VesAFila(int(fFiles.size()) - 1, -1);
+    fBof = fFiles.empty();
+}
+
+void tM72Taula::Next()
+{
+    ComprovaObert();
+    if (fFiles.empty()) {
+        fBof = fEof = true;
+        return;
+    }
+    fBof = false;
+    if (fPos + 1 < int(fFiles.size())) {
+        fEof = false;
+        VesAFila(fPos + 1, 1);
+        return;
+    }
+    // At the last row: it stays current, re-read in record-by-record mode.
+    VesAFila(fPos, -1);
+    fEof = true;
+}
+
+void tM72Taula::Prior()
+{
+    ComprovaObert();
+    if (fFiles.empty()) {
+        fBof = fEof = true;
+        return;
+    }
+    fEof = false;
+    if (fPos > 0) {
+        fBof = false;
+        VesAFila(fPos - 1, -1);
+        return;
+    }
+    VesAFila(fPos, 1);
+    fBof = true;
+}
+
+bool tM72Taula::Locate(const QStringList& parCamps, const tM72ArrayOfVariant& parValors)
+{
+    ComprovaObert();
+    std::vector<int> indexos;
+    for (const QString& nom : parCamps)
+        indexos.push_back(IndexCamp(nom));
+    if (int(indexos.size()) != parValors.size())
+        throw ErrorEstat(TableName, QStringLiteral("búsqueda con un número de valores distinto del de campos"));
+    for (int fila = 0; fila < int(fFiles.size()); ++fila) {
+        bool iguals = true;
+        for (size_t i = 0; i < indexos.size() && iguals; ++i)
+            iguals = ValorsIguals(fFiles[fila].at(indexos[i]), parValors.at(int(i)));
+        if (iguals) {
+            fBof = fEof = false;
+            VesAFila(fila, 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool tM72Taula::FindKey(const tM72ArrayOfVariant& parValors)
+{
+    QStringList camps = IndexFieldNames.split(u';', Qt::SkipEmptyParts);
+    if (camps.isEmpty())
+        for (int i : fCampsClau)
+            camps << fCamps.at(i);
+    while (camps.size() > parValors.size())
+        camps.removeLast();
+    return Locate(camps, parValors);
+}
+
+tM72ArrayOfVariant tM72Taula::Bookmark() const
+{
+    tM72ArrayOfVariant clau;
+    if (fPos < 0 || fPos >= int(fFiles.size()))
+        return clau;
+    for (int i : fCampsClau)
+        clau.append(fFiles[fPos].at(i));
+    return clau;
+}
+
+bool tM72Taula::GotoBookmark(const tM72ArrayOfVariant& parBookmark)
+{
+    QStringList camps;
+    for (int i : fCampsClau)
+        camps << fCamps.at(i);
+    return !parBookmark.isEmpty() && Locate(camps, parBookmark);
+}
+
+void tM72Taula::Refresh()
+{
+    ComprovaObert();
+    if (fEstat != dsBrowse)
+        throw ErrorEstat(TableName, QStringLiteral("en edición"));
+    const tM72ArrayOfVariant clau = Bookmark();
+    CarregaFiles();
+    if (!GotoBookmark(clau))
+        First();
+}
+
+bool tM72Taula::FindField(const QString& parNomCamp) const
+{
+    for (const QString& camp : fCamps)
+        if (camp.compare(parNomCamp.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QVariant tM72Taula::FieldByName(const QString& parNomCamp) const
+{
+    ComprovaObert();
+    const int index = IndexCamp(parNomCamp);
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        return fEdicio.at(index);
+    if (fPos < 0 || fPos >= int(fFiles.size()))
+        return QVariant();
+    return fFiles[fPos].at(index);
+}
+
+void tM72Taula::SetFieldByName(const QString& parNomCamp, const QVariant& parValor)
+{
+    ComprovaEditant();
+    const int index = IndexCamp(parNomCamp);
+    fEdicio[index] = parValor;
+    fAssignat[index] = true;
+}
+
+void tM72Taula::Append()
+{
+    ComprovaObert();
+    if (fEstat != dsBrowse)
+        throw ErrorEstat(TableName, QStringLiteral("ya está en edición"));
+    fPosAbansInsercio = fPos;
+    fEdicio = tM72ArrayOfVariant(fCamps.size());
+    fAssignat.assign(fCamps.size(), false);
+    fEstat = dsInsert;
+}
+
+void tM72Taula::Edit()
+{
+    ComprovaObert();
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        return;
+    if (fPos < 0 || fPos >= int(fFiles.size()))
+        throw ErrorEstat(TableName, QStringLiteral("sin registro actual"));
+    fEdicio = fFiles[fPos];
+    fAssignat.assign(fCamps.size(), false);
+    fEstat = dsEdit;
+}
+
+void tM72Taula::CancelaEdicio()
+{
+    if (fEstat == dsInsert)
+        fPos = fPosAbansInsercio;
+    fEdicio.clear();
+    fAssignat.clear();
+    fEstat = dsBrowse;
+}
+
+void tM72Taula::Cancel()
+{
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        CancelaEdicio();
+}
+
+void tM72Taula::Post()
+{
+    ComprovaEditant();
+    const tM72Engine engine = Engine();
+    try {
+        if (fEstat == dsInsert)
+            PostInsercio();
+        else
+            PostModificacio();
+    } catch (const tM72TaulaExcepcio&) {
+        CancelaEdicio();
+        throw;
+    } catch (const DbEngineError& error) {
+        CancelaEdicio();
+        throw TradueixErrorMotor(error, engine, Taules());
+    } catch (const std::exception& error) {
+        throw tM72TaulaExcepcio(QString::fromUtf8(error.what()), QString(), bdErr_Otro);
+    }
+}
+
+void tM72Taula::PostInsercio()
+{
+    const tM72Engine engine = Engine();
+    QStringList columnes;
+    QStringList valors;
+    tM72Opcions params;
+    for (int i = 0; i < fCamps.size(); ++i) {
+        if (!fAssignat[i])
+            continue;
+        const QString nom = NomParametre(u'P', i);
+        columnes << fCamps.at(i);
+        valors << u':' + nom;
+        params.fPosaValorOpcio(nom, fEdicio.at(i));
+    }
+
+    tM72ArrayOfVariant fila = fEdicio;
+    switch (engine) {
+    case te_FireBird: {
+        // The generated key and the column defaults come back with the insert itself.
+        const QString sql = QStringLiteral("INSERT INTO ") + fDefTaula.Nom
+                            + (columnes.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
+                                                  : QStringLiteral(" (") + columnes.join(u',')
+                                                        + QStringLiteral(") VALUES (") + valors.join(u',') + u')')
+                            + QStringLiteral(" RETURNING ") + fCamps.join(u',');
+        auto query = Connection->Open(sql, params);
+        if (query->Next())
+            fila = LlegeixFila(*query);
+        break;
+    }
+    case te_MySql: {
+        Connection->ExecSQL(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + QStringLiteral(" (")
+                                + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')',
+                            params);
+        for (int i : fCampsClau)
+            if (!fAssignat[i] && fDefTaula.DefCamps->Items(i)->Constraints == tcPrimaryKeyGenerator) {
+                auto query = Connection->Open(QStringLiteral("SELECT LAST_INSERT_ID()"));
+                if (query->Next())
+                    fila[i] = query->Value(0);
+            }
+        break;
+    }
+    }
+    fFiles.push_back(fila);
+    fPos = int(fFiles.size()) - 1;
+    fEdicio.clear();
+    fAssignat.clear();
+    fEstat = dsBrowse;
+    fBof = fEof = false;
+    if (engine == te_MySql && !fCampsClau.empty())
+        RellegeixFila(fPos);
+}
+
+void tM72Taula::PostModificacio()
+{
+    QStringList assignacions;
+    tM72Opcions params;
+    for (int i = 0; i < fCamps.size(); ++i) {
+        if (!fAssignat[i])
+            continue;
+        const QString nom = NomParametre(u'P', i);
+        assignacions << fCamps.at(i) + QStringLiteral("=:") + nom;
+        params.fPosaValorOpcio(nom, fEdicio.at(i));
+    }
+    if (!assignacions.isEmpty()) {
+        const QString sql = QStringLiteral("UPDATE ") + fDefTaula.Nom + QStringLiteral(" SET ")
+                            + assignacions.join(u',') + QStringLiteral(" WHERE ")
+                            + DonaCondicioClau(params, fFiles.at(fPos));
+        if (Connection->ExecSQL(sql, params) == 0)
+            throw tM72TaulaExcepcio(QStringLiteral("El registro ha sido modificado o borrado por otro usuario"),
+                                    QString(), bdErr_NingunRegistroActualizado);
+        fFiles[fPos] = fEdicio;
+    }
+    fEdicio.clear();
+    fAssignat.clear();
+    fEstat = dsBrowse;
+}
+
+void tM72Taula::Delete()
+{
+    ComprovaObert();
+    Cancel();
+    if (fPos < 0 || fPos >= int(fFiles.size()))
+        throw ErrorEstat(TableName, QStringLiteral("sin registro actual"));
+    tM72Opcions params;
+    const QString sql = QStringLiteral("DELETE FROM ") + fDefTaula.Nom + QStringLiteral(" WHERE ")
+                        + DonaCondicioClau(params, fFiles.at(fPos));
+    Connection->ExecSQL(sql, params);
+    fFiles.erase(fFiles.begin() + fPos);
+    if (fFiles.empty()) {
+        fPos = -1;
+        fBof = fEof = true;
+        return;
+    }
+    VesAFila(std::min(fPos, int(fFiles.size()) - 1), 1);
+}

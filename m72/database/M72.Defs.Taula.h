@@ -1,0 +1,161 @@
+#pragma once
+
+// The record set over one table that the maintenance windows' logic halves and other
+// record editors use: rows of a table of the definitions, moved through, read and written
+// by field name, and saved with statements built from the definition (values always as
+// parameters). Saving turns engine errors into one exception with an error kind and the
+// offending field, so that a window can say precisely what is wrong.
+
+#include "M72.BD.Driver.h"
+#include "M72.BD.Estruc.h"
+#include "M72.Defs.Tipus.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <stdexcept>
+#include <vector>
+
+class DbConnection;
+class DbEngineError;
+class DbQuery;
+class tM72DadesDeThread;
+
+// Ordinals are returned by the maintenance windows' save operation: never reorder.
+enum tM72BDError {
+    bdErr_No,
+    bdErr_ClaveRepetida,
+    bdErr_ClaveForaneaNoExistente,
+    bdErr_CampoNotNULL,
+    bdErr_NingunRegistroActualizado,
+    // Produced by the code that assigns keys, never by Post.
+    bdErr_ClaveMinimaNoSuperada,
+    bdErr_ClaveMaximaSuperada,
+    bdErr_Otro
+};
+
+// A failed save: the message of the error it replaces, its kind and the field concerned
+// (empty when not known).
+class tM72TaulaExcepcio : public std::runtime_error {
+public:
+    tM72TaulaExcepcio(const QString& parMessage, const QString& parCampError, tM72BDError parTipusError);
+
+    QString Missatge() const { return fMissatge; }
+    tM72BDError TipusError;
+    QString CampError;
+
+private:
+    QString fMissatge;
+};
+
+// The exception for an engine error raised while saving a row. The field of a foreign key
+// is found by its constraint name among parTaules (the name the DDL gives it).
+tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine parEngine,
+                                     const tM72DefTaules& parTaules);
+
+// The first local field of the foreign key whose constraint is parNomConstraint; empty
+// when no definition declares it.
+QString DonaCampForeignKey(const QString& parNomConstraint, const tM72DefTaules& parTaules);
+
+enum tM72EstatTaula { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+class tM72Taula {
+public:
+    // The definitions (and, for errors, every definition) come from the context; none
+    // means the main thread's.
+    explicit tM72Taula(tM72DadesDeThread* parContext = nullptr);
+    ~tM72Taula();
+    tM72Taula(const tM72Taula&) = delete;
+    tM72Taula& operator=(const tM72Taula&) = delete;
+
+    // Set before Open; the connection must outlive the open table.
+    DbConnection* Connection = nullptr;
+    QString TableName;
+    // An extra condition of the program's own for the SELECT; values go in Params.
+    QString Q9CustomWhere;
+    tM72Opcions Params;
+    // Order of the rows: field names separated by ";"; empty = the primary key.
+    QString IndexFieldNames;
+
+    // Raises EM72DefinicioBD for a table without definition and DbEngineError when the
+    // SELECT fails. Leaves the table on its first row.
+    void Open();
+    void Close();
+    bool Active() const { return fEstat != dsInactive; }
+    tM72EstatTaula State() const { return fEstat; }
+    // Reads the rows again and stays on the same key when it is still there.
+    void Refresh();
+
+    // Record-by-record re-read: every move reads the row it arrives at from the server, so
+    // that other users' changes show at once.
+    void ModeRelecturaRegAReg(bool parModeRegAReg);
+    bool ModeRegAReg() const { return fModeRegAReg; }
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Bof() const { return fBof; }
+    bool Eof() const { return fEof; }
+    bool IsEmpty() const { return fFiles.empty(); }
+    int RecordCount() const { return int(fFiles.size()); }
+    // Exact match of the values in the fields' order; stays put when none matches.
+    bool Locate(const QStringList& parCamps, const tM72ArrayOfVariant& parValors);
+    // On IndexFieldNames (the primary key when empty).
+    bool FindKey(const tM72ArrayOfVariant& parValors);
+    // The primary key of the current row, and the way back to it.
+    tM72ArrayOfVariant Bookmark() const;
+    bool GotoBookmark(const tM72ArrayOfVariant& parBookmark);
+
+    bool FindField(const QString& parNomCamp) const;
+    // Raises EM72DefinicioBD for a field the table lacks; NULL on an empty table. Texts
+    // come without the blanks that fill fixed-length columns.
+    QVariant FieldByName(const QString& parNomCamp) const;
+    // Only while editing or inserting.
+    void SetFieldByName(const QString& parNomCamp, const QVariant& parValor);
+    const tM72DefTaula& Definicio() const { return fDefTaula; }
+
+    // A new row, every field NULL; fields left unassigned take the column defaults.
+    void Append();
+    void Insert() { Append(); }
+    void Edit();
+    // Saves the row. Raises tM72TaulaExcepcio; after an engine error the edit is cancelled.
+    void Post();
+    void Cancel();
+    // Deletes the current row on the server; engine errors rise as they come.
+    void Delete();
+
+private:
+    void ComprovaObert() const;
+    void ComprovaEditant() const;
+    int IndexCamp(const QString& parNomCamp) const;
+    QString DonaSelect() const;
+    QString DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const;
+    tM72ArrayOfVariant LlegeixFila(const DbQuery& parQuery) const;
+    void CarregaFiles();
+    // Re-reads row parPos from the server; false (and the row dropped) when it is gone.
+    bool RellegeixFila(int parPos);
+    // In re-read mode, settles on a row that still exists, walking in parPas direction.
+    void VesAFila(int parPos, int parPas);
+    void PostInsercio();
+    void PostModificacio();
+    void CancelaEdicio();
+    tM72Engine Engine() const;
+    const tM72DefTaules& Taules() const;
+
+    tM72DadesDeThread* fContext;
+    bool fModeRegAReg = false;
+    tM72EstatTaula fEstat = dsInactive;
+    tM72DefTaula fDefTaula;
+    QStringList fCamps;
+    std::vector<int> fCampsClau;
+    std::vector<tM72ArrayOfVariant> fFiles;
+    int fPos = -1;
+    bool fBof = true;
+    bool fEof = true;
+    // The row being edited or inserted, and which of its fields were assigned.
+    tM72ArrayOfVariant fEdicio;
+    std::vector<bool> fAssignat;
+    int fPosAbansInsercio = -1;
+};

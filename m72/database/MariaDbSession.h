@@ -1,0 +1,20 @@
+#pragma once
+
+// The MySQL engine behind DbConnection, over MariaDB's client library. The parameters:
+// "Server" (host), "Port", "Protocol" (TCPIP), "Database" (empty: no current database),
+// "User_Name", "Password", "LoginTimeOut" (seconds, 5 by default), "Compress",
+// "AutoReconnect", "UseSSL" with "SSL_key", "SSL_cert" and "SSL_ca" (empty: the system's
+// certificate authorities; the server's certificate is always verified).
+// The connection speaks UTF-8, reads committed and counts matched rows.
+
+#include "DbSession.h"
+
+inline constexpr const char* cMySqlDriverId = "MySQL";
+
+std::unique_ptr<DbSession> CreateMariaDbSession(const QStringList& parParams);
+
+// The error kind of a server or client error number.
+DbErrorKind MariaDbErrorKind(unsigned parCode);
+
+// A name between backquotes, inner backquotes doubled.
+QString QuoteMySqlIdentifier(const QString& parName);

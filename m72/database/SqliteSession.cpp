@@ -1,0 +1,436 @@
+#include "SqliteSession.h"
+
+#include "Money.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+const QString cTimeFormat = QStringLiteral("HH:mm:ss.zzz");
+const QString cDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+// ---- Errors
+
+DbErrorKind SqliteErrorKind(int parExtendedCode, const QString& parMessage)
+{
+    switch (parExtendedCode) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return ekUKViolated;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return ekFKViolated;
+    default:
+        break;
+    }
+    switch (parExtendedCode & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ekRecordLocked;
+    case SQLITE_ERROR:
+        // SQLite has no code of its own for a missing table or column.
+        if (parMessage.startsWith(QLatin1String("no such table"))
+            || parMessage.startsWith(QLatin1String("no such column")))
+            return ekObjNotExists;
+        break;
+    default:
+        break;
+    }
+    return ekOther;
+}
+
+[[noreturn]] void Raise(sqlite3* parDb, int parCode)
+{
+    const int code = parDb ? sqlite3_extended_errcode(parDb) : parCode;
+    const QString message = parDb ? QString::fromUtf8(sqlite3_errmsg(parDb))
+                                  : QString::fromUtf8(sqlite3_errstr(parCode));
+    throw DbEngineError(SqliteErrorKind(code, message), code, message);
+}
+
+[[noreturn]] void RaiseOwn(const QString& parMessage)
+{
+    throw DbEngineError(ekOther, 0, parMessage);
+}
+
+// ---- Handles
+
+struct DatabaseCloser {
+    // close_v2 waits for statements still alive instead of failing.
+    void operator()(sqlite3* parDb) const { sqlite3_close_v2(parDb); }
+};
+using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* parStatement) const { sqlite3_finalize(parStatement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// ---- Values in
+
+int BindText(sqlite3_stmt* parStatement, int parIndex, const QString& parText)
+{
+    const QByteArray utf8 = parText.toUtf8();
+    return sqlite3_bind_text64(parStatement, parIndex, utf8.constData(), sqlite3_uint64(utf8.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue)
+{
+    if (!parValue.isValid() || parValue.isNull())
+        return sqlite3_bind_null(parStatement, parIndex);
+    if (parValue.typeId() == qMetaTypeId<Money>())
+        return sqlite3_bind_int64(parStatement, parIndex, parValue.value<Money>().units());
+    switch (parValue.typeId()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int(parStatement, parIndex, parValue.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(parStatement, parIndex, parValue.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(parStatement, parIndex, parValue.toDouble());
+    case QMetaType::QDate:
+        return BindText(parStatement, parIndex, parValue.toDate().toString(Qt::ISODate));
+    case QMetaType::QTime:
+        return BindText(parStatement, parIndex, parValue.toTime().toString(cTimeFormat));
+    case QMetaType::QDateTime:
+        return BindText(parStatement, parIndex, parValue.toDateTime().toString(cDateTimeFormat));
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = parValue.toByteArray();
+        return sqlite3_bind_blob64(parStatement, parIndex, bytes.constData(),
+                                   sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default:
+        return BindText(parStatement, parIndex, parValue.toString());
+    }
+}
+
+// ---- Values out
+
+enum class DeclaredKind { Storage, Text, Money, Date, Time, DateTime, Boolean };
+
+DeclaredKind DeclaredKindOf(const char* parDeclType)
+{
+    if (!parDeclType)
+        return DeclaredKind::Storage;
+    QString type = QString::fromUtf8(parDeclType).toUpper();
+    const int parenthesis = type.indexOf('(');
+    if (parenthesis >= 0)
+        type.truncate(parenthesis);
+    type = type.trimmed();
+    if (type == QLatin1String("MONEY"))
+        return DeclaredKind::Money;
+    if (type == QLatin1String("DATE"))
+        return DeclaredKind::Date;
+    if (type == QLatin1String("TIME"))
+        return DeclaredKind::Time;
+    if (type == QLatin1String("TIMESTAMP") || type == QLatin1String("DATETIME"))
+        return DeclaredKind::DateTime;
+    if (type == QLatin1String("BOOLEAN"))
+        return DeclaredKind::Boolean;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))
+        || type.contains(QLatin1String("CLOB")))
+        return DeclaredKind::Text;
+    return DeclaredKind::Storage;
+}
+
+QString ColumnText(sqlite3_stmt* parStatement, int parIndex)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(parStatement, parIndex));
+    return QString::fromUtf8(text, sqlite3_column_bytes(parStatement, parIndex));
+}
+
+QVariant StoredValue(sqlite3_stmt* parStatement, int parIndex)
+{
+    switch (sqlite3_column_type(parStatement, parIndex)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(parStatement, parIndex)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(parStatement, parIndex));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(parStatement, parIndex));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(parStatement, parIndex)));
+    }
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(ColumnText(parStatement, parIndex));
+    }
+}
+
+// A value that does not read as its declared type comes back as stored, never lost.
+QVariant ColumnValue(sqlite3_stmt* parStatement, int parIndex, DeclaredKind parKind)
+{
+    const int storage = sqlite3_column_type(parStatement, parIndex);
+    if (storage == SQLITE_NULL)
+        return QVariant();
+    switch (parKind) {
+    case DeclaredKind::Text:
+        if (storage != SQLITE_BLOB)
+            return QVariant(ColumnText(parStatement, parIndex));
+        break;
+    case DeclaredKind::Money:
+        if (storage == SQLITE_INTEGER)
+            return QVariant::fromValue(Money::fromUnits(sqlite3_column_int64(parStatement, parIndex)));
+        if (storage == SQLITE_FLOAT) {
+            // SQL arithmetic on ten-thousandths (a percentage, say) gives a real number.
+            const double units = std::round(sqlite3_column_double(parStatement, parIndex));
+            if (std::abs(units) < 9.2e18)
+                return QVariant::fromValue(Money::fromUnits(qint64(units)));
+        }
+        break;
+    case DeclaredKind::Date:
+        if (storage == SQLITE_TEXT) {
+            const QDate date = QDate::fromString(ColumnText(parStatement, parIndex), Qt::ISODate);
+            if (date.isValid())
+                return QVariant(date);
+        }
+        break;
+    case DeclaredKind::Time:
+        if (storage == SQLITE_TEXT) {
+            const QTime time = QTime::fromString(ColumnText(parStatement, parIndex), Qt::ISODateWithMs);
+            if (time.isValid())
+                return QVariant(time);
+        }
+        break;
+    case DeclaredKind::DateTime:
+        if (storage == SQLITE_TEXT) {
+            const QString text = ColumnText(parStatement, parIndex);
+            QDateTime dateTime = QDateTime::fromString(text, cDateTimeFormat);
+            if (!dateTime.isValid())
+                dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
+            if (dateTime.isValid())
+                return QVariant(dateTime);
+        }
+        break;
+    case DeclaredKind::Boolean:
+        if (storage == SQLITE_INTEGER)
+            return QVariant(sqlite3_column_int64(parStatement, parIndex) != 0);
+        break;
+    case DeclaredKind::Storage:
+        break;
+    }
+    return StoredValue(parStatement, parIndex);
+}
+
+// ---- Session and query
+
+class SqliteQuery;
+
+class SqliteSession final : public DbSession {
+public:
+    ~SqliteSession() override { Detach(); }
+
+    void Attach() override
+    {
+        if (fDb)
+            return;
+        sqlite3* db = nullptr;
+        const int result = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                           nullptr);
+        DatabasePtr owned(db);
+        if (result != SQLITE_OK)
+            Raise(db, result);
+        sqlite3_extended_result_codes(db, 1);
+        fDb = std::move(owned);
+    }
+
+    void CreateDatabase(const QString&) override
+    {
+        RaiseOwn(QStringLiteral("SQLite solo abre bases de datos en memoria"));
+    }
+
+    // An in-memory database ends with its attachment.
+    void DropDatabase() override { Detach(); }
+
+    void Detach() override;
+    bool Attached() const override { return fDb != nullptr; }
+
+    // A private database has no other users to wait for.
+    void StartTransaction(bool) override { Run("BEGIN"); }
+    void Commit() override { Run("COMMIT"); }
+    void Rollback() override { Run("ROLLBACK"); }
+    bool InTransaction() const override { return fDb && !sqlite3_get_autocommit(fDb.get()); }
+
+    qint64 Execute(const QString& parSQL, const QVariantList& parParams) override
+    {
+        StatementPtr statement = Prepare(parSQL, parParams);
+        const sqlite3_int64 before = sqlite3_total_changes64(Db());
+        int result;
+        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        }
+        if (result != SQLITE_DONE)
+            Raise(Db(), result);
+        // Unlike sqlite3_changes, the difference is 0 for statements that change no rows.
+        return sqlite3_total_changes64(Db()) - before;
+    }
+
+    std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
+
+    sqlite3* Db() const
+    {
+        if (!fDb)
+            RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+        return fDb.get();
+    }
+
+    // One statement with its parameters bound; raises for none or for several.
+    StatementPtr Prepare(const QString& parSQL, const QVariantList& parParams) const
+    {
+        const QByteArray sql = parSQL.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        int result = sqlite3_prepare_v2(Db(), sql.constData(), int(sql.size()), &raw, &tail);
+        StatementPtr statement(raw);
+        if (result != SQLITE_OK)
+            Raise(Db(), result);
+        if (!statement)
+            RaiseOwn(QStringLiteral("La sentencia SQL está vacía"));
+        const char* end = sql.constData() + sql.size();
+        sqlite3_stmt* rest = nullptr;
+        result = sqlite3_prepare_v2(Db(), tail, int(end - tail), &rest, nullptr);
+        StatementPtr restOwner(rest);
+        if (result != SQLITE_OK || rest)
+            RaiseOwn(QStringLiteral("Solo se admite una sentencia SQL cada vez"));
+        if (sqlite3_bind_parameter_count(raw) != parParams.size())
+            RaiseOwn(QStringLiteral("La sentencia SQL espera %1 parámetros y recibe %2")
+                         .arg(sqlite3_bind_parameter_count(raw))
+                         .arg(parParams.size()));
+        for (int i = 0; i < parParams.size(); ++i) {
+            result = BindValue(raw, i + 1, parParams.at(i));
+            if (result != SQLITE_OK)
+                Raise(Db(), result);
+        }
+        return statement;
+    }
+
+    void Register(SqliteQuery* parQuery) { fQueries.insert(parQuery); }
+    void Unregister(SqliteQuery* parQuery) { fQueries.erase(parQuery); }
+
+private:
+    void Run(const char* parSQL)
+    {
+        const int result = sqlite3_exec(Db(), parSQL, nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK)
+            Raise(Db(), result);
+    }
+
+    DatabasePtr fDb;
+    std::set<SqliteQuery*> fQueries;
+};
+
+class SqliteQuery final : public DbQuery {
+public:
+    SqliteQuery(SqliteSession& parSession, StatementPtr parStatement)
+        : fSession(&parSession), fStatement(std::move(parStatement))
+    {
+        const int count = sqlite3_column_count(fStatement.get());
+        for (int i = 0; i < count; ++i) {
+            fNames.append(QString::fromUtf8(sqlite3_column_name(fStatement.get(), i)));
+            fKinds.push_back(DeclaredKindOf(sqlite3_column_decltype(fStatement.get(), i)));
+        }
+        parSession.Register(this);
+    }
+
+    ~SqliteQuery() override { Close(); }
+
+    int FieldCount() const override { return int(fNames.size()); }
+
+    QString FieldName(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        return fNames.at(parIndex);
+    }
+
+    bool Next() override
+    {
+        fRow.clear();
+        if (!fStatement)
+            return false;
+        const int result = sqlite3_step(fStatement.get());
+        if (result == SQLITE_DONE) {
+            Close();
+            return false;
+        }
+        if (result != SQLITE_ROW) {
+            sqlite3* db = sqlite3_db_handle(fStatement.get());
+            try {
+                Raise(db, result);
+            } catch (...) {
+                Close();
+                throw;
+            }
+        }
+        fRow.reserve(FieldCount());
+        for (int i = 0; i < FieldCount(); ++i)
+            fRow.append(ColumnValue(fStatement.get(), i, fKinds[i]));
+        return true;
+    }
+
+    QVariant Value(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        if (fRow.isEmpty())
+            RaiseOwn(QStringLiteral("No hay ninguna fila actual"));
+        return fRow.at(parIndex);
+    }
+
+    void Close()
+    {
+        fStatement.reset();
+        if (fSession) {
+            fSession->Unregister(this);
+            fSession = nullptr;
+        }
+    }
+
+private:
+    void CheckIndex(int parIndex) const
+    {
+        if (parIndex < 0 || parIndex >= FieldCount())
+            RaiseOwn(QStringLiteral("Columna %1 fuera de la consulta").arg(parIndex));
+    }
+
+    SqliteSession* fSession;
+    StatementPtr fStatement;
+    QStringList fNames;
+    std::vector<DeclaredKind> fKinds;
+    QVariantList fRow;
+};
+
+void SqliteSession::Detach()
+{
+    // Open queries end with the database.
+    const std::set<SqliteQuery*> queries = fQueries;
+    for (SqliteQuery* query : queries)
+        query->Close();
+    fDb.reset();
+}
+
+std::unique_ptr<DbQuery> SqliteSession::Open(const QString& parSQL, const QVariantList& parParams)
+{
+    return std::make_unique<SqliteQuery>(*this, Prepare(parSQL, parParams));
+}
+
+}  // namespace
+
+std::unique_ptr<DbSession> CreateSqliteSession(const QStringList&)
+{
+    return std::make_unique<SqliteSession>();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+// A database context on embedded Firebird databases of a fresh installation root, or on the
+// private MariaDB server (databases of the case's own prefix), as the tax program sets it up: program TAXORA7 (TX), data version 17.B18B, and the least of a tax company's
+// schema (initial data TXINI, locks TXBLQ, settings TXCNF, and a table of movements TXMOV
+// with nullable fields that may carry extra fields). Framework messages sent to the main
+// form are recorded.
+
+#include "FirebirdFixture.h"
+#include "M72.BD.h"
+#include "MariaDbFixture.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Missatges.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <memory>
+#include <utility>
+
+inline const QString cVerDatProva = QStringLiteral("17.B18B");
+
+inline void DefineixTaulesEmpresaProva(tM72DefTaules& parTaules, tM72DadesDeThread*, const QString&)
+{
+    auto afegeix = [&](const char* parNom) -> tM72DefinicioCamps& {
+        tM72DefTaula taula;
+        taula.Nom = QString::fromLatin1(parNom);
+        taula.TipusBaseDades = tM72BD_Empresa;
+        taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
+        parTaules.append(taula);
+        return *parTaules.last().DefCamps;
+    };
+    {
+        tM72DefinicioCamps& c = afegeix("TXINI");
+        c.Add("I_ID", tNumeric, tcPrimaryKeyGenerator, 10, 0, d_No);
+        c.Add("I_EMPRESA", tCaracter, tcNormal, 60, 0, d_Total);
+        c.Add("I_VERDAT", tCaracter, tcNormal, 7, 0, d_No);
+        c.Add("I_VERPAS2", tCaracter, tcNormal, 1, 0, d_No);
+        c.Add("I_NOTAS", tMemorandum, tcAdmetNull, 10, 0, d_Total);
+    }
+    {
+        tM72DefinicioCamps& c = afegeix("TXBLQ");
+        c.Add("B_ID", tCaracter, tcPrimarykey, 40, 0, d_No);
+        c.Add("B_DATOS", tCaracter, tcNormal, 200, 0, d_No);
+    }
+    {
+        tM72DefinicioCamps& c = afegeix("TXCNF");
+        c.Add("C_IDENT", tCaracter, tcPrimarykey, 20, 0, d_No);
+        c.Add("C_USUARIO", tCaracter, tcPrimarykey, 10, 0, d_No);
+        c.Add("C_DATOS", tMemorandum, tcNormal, 10, 0, d_No);
+    }
+    {
+        tM72DefinicioCamps& c = afegeix("TXMOV");
+        c.Add("M_ID", tNumeric, tcPrimarykey, 10, 0, d_Total);
+        c.Add("M_CONCEPTO", tCaracter, tcNormal, 30, 0, d_Total);
+        c.Add("M_IMPORTE", tNumeric, tcAdmetNull, 15, 2, d_Total);
+        c.Add("M_IMP", tNumeric, tcAdmetNull, 10, 0, d_Total);
+        c.Add("M_FECHA", tData, tcAdmetNull, 8, 0, d_Total);
+        c.Add("M_TEXTO", tCaracter, tcAdmetNull, 20, 0, d_Total);
+        c.PotTenirCampsExtra = true;
+        c.NumCampsNoExtra = c.Count();
+    }
+}
+
+// The program's initial rows of a new company: its name and the program's data version.
+inline bool OmpleTaulesEmpresaProva(tM72DefTaules&, DbConnection& parConnexio, int)
+{
+    parConnexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_EMPRESA=:NOM, I_VERDAT=:VERDAT, I_VERPAS2=' '"),
+                        DbParams({{"NOM", QStringLiteral("ACME, S.L.")}, {"VERDAT", ConfiguracioContext().VerDat}}));
+    return true;
+}
+
+// Records the framework messages (number and first parameter) that reach the main form.
+class ReceptorMissatges : public QObject {
+public:
+    QList<std::pair<int, qintptr>> Rebuts;
+
+    bool event(QEvent* parEvent) override
+    {
+        if (parEvent->type() != tM72Missatge::Tipus())
+            return QObject::event(parEvent);
+        const auto* missatge = static_cast<tM72Missatge*>(parEvent);
+        Rebuts.append({missatge->Numero(), missatge->WParam()});
+        return true;
+    }
+};
+
+class ContextFixture : public FirebirdTest {
+protected:
+    virtual tM72Engine EngineDeProva() const { return te_FireBird; }
+
+    void SetUp() override
+    {
+        if (EngineDeProva() == te_MySql) {
+            TAXORA_REQUIRE_MARIADB();
+            mariadb = std::make_unique<MariaDbCaseDatabases>();
+        }
+        tM72IdentitatPrograma identitat;
+        identitat.Programa = QStringLiteral("TAXORA7");
+        identitat.Programa2 = QStringLiteral("TX");
+        identitat.Programa2B = QStringLiteral("TX");
+        identitat.RevisioProgramaAny = QStringLiteral("2018");
+        tM72Idioma::PosaIdentitatPrograma(identitat);
+        ConfiguracioContext() = tM72ConfiguracioContext();
+        ConfiguracioContext().VerDat = cVerDatProva;
+        ConfiguracioContext().FormulariPrincipal = &receptor;
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
+        ConfiguracioContext().OnInicialitzaTaulesEmpresa = &OmpleTaulesEmpresaProva;
+        OnTransformaVersioDades = nullptr;
+        OnPreguntaBD = nullptr;
+        OnProgresBD = nullptr;
+        context = std::make_unique<tM72DadesDeThread>();
+        context->Engine = EngineDeProva();
+        context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
+        PosaThreadPrincipal(context.get());
+    }
+
+    void TearDown() override
+    {
+        context.reset();
+        mariadb.reset();
+        OnTransformaVersioDades = nullptr;
+        OnPreguntaBD = nullptr;
+        OnProgresBD = nullptr;
+        ConfiguracioContext() = tM72ConfiguracioContext();
+        tM72Idioma::PosaIdentitatPrograma(tM72IdentitatPrograma());
+    }
+
+    // Creates the company database of tax year 2018 (and makes it current).
+    bool CreaEmpresa(const QString& parNumEmpresa = QStringLiteral("1"))
+    {
+        return context->CreaBDEmpresa(QStringLiteral("2018"), parNumEmpresa, false,
+                                      tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+    }
+
+    // The first value of a query on a connection; NULL without rows.
+    static QVariant Valor(DbConnection& parConnexio, const QString& parSQL)
+    {
+        auto query = parConnexio.Open(parSQL);
+        return query->Next() ? query->Value(0) : QVariant();
+    }
+
+    bool EsFireBird() const { return EngineDeProva() == te_FireBird; }
+
+    ReceptorMissatges receptor;
+    std::unique_ptr<tM72DadesDeThread> context;
+    std::unique_ptr<MariaDbCaseDatabases> mariadb;
+};
+
+// The same, once per engine.
+class ContextFixtureP : public ContextFixture, public ::testing::WithParamInterface<tM72Engine> {
+protected:
+    tM72Engine EngineDeProva() const override { return GetParam(); }
+};
+
+inline std::string NomEngine(const ::testing::TestParamInfo<tM72Engine>& parInfo)
+{
+    return parInfo.param == te_MySql ? "MySQL" : "FireBird";
+}
+
+#define TAXORA_ENGINES ::testing::Values(te_FireBird, te_MySql), NomEngine

@@ -1,0 +1,235 @@
+#include "ContextFixture.h"
+
+#include "WinPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class EmpresesDb : public ContextFixtureP {
+protected:
+    QString Fitxer(const QString& parNom) const { return root.file("DATOS/" + parNom); }
+
+    // Another workstation's view of the company database.
+    void ObreExterna(DbConnection& parConnexio, const QString& parNumEmpresa = "1")
+    {
+        context->ObraBDEmpresaDeterminada("TX", "2018", parNumEmpresa, parConnexio);
+        ASSERT_TRUE(parConnexio.Connected());
+    }
+
+    void PosaVersio(const QString& parVerDat, const QString& parVerPas2)
+    {
+        DbConnection externa;
+        ObreExterna(externa);
+        externa.ExecSQL("UPDATE TXINI SET I_VERDAT=:V, I_VERPAS2=:P", DbParams({{"V", parVerDat}, {"P", parVerPas2}}));
+    }
+
+    QStringList Versio()
+    {
+        DbConnection externa;
+        context->ObraBDEmpresaDeterminada("TX", "2018", "1", externa);
+        auto query = externa.Open("SELECT I_VERDAT, I_VERPAS2 FROM TXINI");
+        query->Next();
+        return {query->Value(0).toString(), query->Value(1).toString()};
+    }
+
+    QList<int> TextsMostrats() const
+    {
+        QList<int> texts;
+        for (const auto& [numero, text] : receptor.Rebuts) {
+            EXPECT_EQ(numero, 1126);
+            texts.append(int(text));
+        }
+        return texts;
+    }
+};
+
+TEST_P(EmpresesDb, CreatedOpenedRenamedAndDeleted)
+{
+    ASSERT_TRUE(CreaEmpresa("1"));
+    if (EsFireBird())
+        EXPECT_TRUE(QFileInfo(Fitxer("TX_2018_0001.GDB")).isFile());
+    EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+    EXPECT_EQ(context->NumEmpresa(), QStringLiteral("0001"));
+    EXPECT_EQ(context->NomEmpresa(), QStringLiteral("ACME, S.L."));
+    DbConnection& empresa = context->ConnexioEmpresa();
+    EXPECT_EQ(Valor(empresa, "SELECT COUNT(*) FROM TXINI").toInt(), 1);
+    EXPECT_FALSE(Valor(empresa, "SELECT I_ID FROM TXINI").isNull());
+    // Every company table of the program exists.
+    for (const char* taula : {"TXINI", "TXBLQ", "TXCNF", "TXMOV"})
+        EXPECT_NO_THROW(Valor(empresa, QStringLiteral("SELECT COUNT(*) FROM ") + taula)) << taula;
+    // The previous year does not exist.
+    EXPECT_FALSE(context->ConnexioEmpresaAnterior().Connected());
+
+    // A second company of the same year, then the first one moved to another number.
+    ASSERT_TRUE(CreaEmpresa("2"));
+    EXPECT_EQ(context->NumEmpresa(), QStringLiteral("0002"));
+    EXPECT_EQ(context->RenombraBDEmpresa("TX", "2018", "1", "TX", "5"), 0);
+    DbConnection antiga;
+    context->ObraBDEmpresaDeterminada("TX", "2018", "1", antiga);
+    EXPECT_FALSE(antiga.Connected());
+    context->ObraBDEmpresa("2018", "5");
+    EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+    EXPECT_EQ(context->NumEmpresa(), QStringLiteral("0005"));
+    EXPECT_EQ(context->RenombraBDEmpresa("TX", "2018", "", "TX", "6"), 4);
+
+    // Deleting the current company closes it first.
+    EXPECT_TRUE(context->EsborraBDEmpresa("TX", "2018", "5"));
+    EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+    EXPECT_TRUE(context->NumEmpresa().isEmpty());
+    EXPECT_FALSE(context->EsborraBDEmpresa("TX", "2018", ""));
+    EXPECT_EQ(context->DonaCopiaLlistaEmpreses("TX", ""), QStringList{"2018" + QString(QChar(1)) + "0002" + QChar(1)});
+    if (EsFireBird())
+        EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList{"TX_2018_0002.GDB"});
+
+    // An existing database is never created over.
+    EXPECT_FALSE(CreaEmpresa("2"));
+    context->ObraBDEmpresa("2018", "2");
+    EXPECT_EQ(context->NomEmpresa(), QStringLiteral("ACME, S.L."));
+}
+
+TEST_P(EmpresesDb, CreationWithoutFillingLeavesTablesEmpty)
+{
+    ConfiguracioContext().OnInicialitzaTaulesEmpresa = [](tM72DefTaules&, DbConnection&, int) {
+        ADD_FAILURE() << "initial rows filled";
+        return true;
+    };
+    ASSERT_TRUE(context->CreaBDEmpresa("2018", "3", true, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 0);
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXMOV").toInt(), 0);
+}
+
+TEST_P(EmpresesDb, FailedInitialRowsDropTheHalfMadeDatabase)
+{
+    ConfiguracioContext().OnInicialitzaTaulesEmpresa = [](tM72DefTaules&, DbConnection&, int) { return false; };
+    EXPECT_FALSE(CreaEmpresa("4"));
+    EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
+    EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+    EXPECT_TRUE(context->NumEmpresa().isEmpty());
+    EXPECT_FALSE(context->CreaBDEmpresa("", "4", false, te_edEstructura));
+}
+
+TEST_P(EmpresesDb, DataFolderIsCreatedLevelByLevel)
+{
+    if (!EsFireBird())
+        GTEST_SKIP() << "no folders on a MySQL server";
+    context->PosaDiscEmpresesFireBird("D");
+    EXPECT_TRUE(context->CreaCarpetaDades());
+    EXPECT_TRUE(QFileInfo(winpaths::toLocal("D:\\ZLINE72\\DATOS\\")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(root.file("DATOS")));
+}
+
+// What opening a company database does with each stored data version.
+TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
+{
+    ASSERT_TRUE(CreaEmpresa("1"));
+    context->TancaBDEmpresa();
+    static int upgrades = 0;
+    enum Hook { Cap, Actualitza, Falla, Llanca, NoCanvia };
+    static Hook hook = Cap;
+    OnTransformaVersioDades = [](DbConnection& parConnexio, bool) {
+        ++upgrades;
+        if (hook == Llanca)
+            throw std::runtime_error("upgrade broke");
+        if (hook == Falla)
+            return tM72Transf_ErrorTransformacio;
+        if (hook == Actualitza)
+            parConnexio.ExecSQL("UPDATE TXINI SET I_VERDAT=:V", DbParams({{"V", ConfiguracioContext().VerDat}}));
+        return tM72Transf_OkTransformades;
+    };
+
+    struct Case {
+        QString verDat;
+        QString verPas2;
+        Hook hook;
+        tM72ComparacioVerDats comparacio;
+        bool obre;
+        int upgrades;
+        QList<int> texts;
+        QStringList versioFinal;
+    };
+    const Case cases[] = {
+        {"17.B18B", " ", Actualitza, tM72VerDatIguals, true, 0, {}, {"17.B18B", " "}},
+        // A pending second pass runs and is cleared.
+        {"17.B18B", "*", Actualitza, tM72VerDatMenor, true, 0, {}, {"17.B18B", " "}},
+        // Newer, by its major part or by its build: never touched.
+        {"18.A000", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"18.A000", " "}},
+        {"17.B190", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"17.B190", " "}},
+        // An older major part is older whatever its build.
+        {"17.A1C7", " ", Actualitza, tM72VerDatMenor, true, 1, {}, {"17.B18B", " "}},
+        {"17.B177", " ", Falla, tM72VerDatMenor, false, 1, {753}, {"17.B177", " "}},
+        {"17.B177", " ", Llanca, tM72VerDatMenor, false, 1, {753}, {"17.B177", " "}},
+        // The chain answered success but left the old version.
+        {"17.B177", " ", NoCanvia, tM72VerDatMenor, false, 1, {753}, {"17.B177", " "}},
+        {"       ", " ", Actualitza, tM72VerDatBuida, false, 0, {750}, {"       ", " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verDat.toStdString() + "/" + c.verPas2.toStdString() + " hook " + std::to_string(c.hook));
+        PosaVersio(c.verDat, c.verPas2);
+        {
+            DbConnection externa;
+            ObreExterna(externa);
+            EXPECT_EQ(tM72DadesDeThread::ComparaVerDat(externa), c.comparacio);
+        }
+        hook = c.hook;
+        upgrades = 0;
+        receptor.Rebuts.clear();
+        context->ObraBDEmpresa("2018", "1");
+        EXPECT_EQ(context->ConnexioEmpresa().Connected(), c.obre);
+        EXPECT_EQ(context->NumEmpresa().isEmpty(), !c.obre);
+        EXPECT_EQ(upgrades, c.upgrades);
+        EXPECT_EQ(TextsMostrats(), c.texts);
+        context->TancaBDEmpresa();
+        EXPECT_EQ(Versio(), c.versioFinal);
+    }
+}
+
+TEST_P(EmpresesDb, UpgradeAsksFirstAndNeverRunsUnderOtherUsers)
+{
+    ASSERT_TRUE(CreaEmpresa("1"));
+    context->TancaBDEmpresa();
+    static int upgrades = 0;
+    OnTransformaVersioDades = [](DbConnection& parConnexio, bool) {
+        ++upgrades;
+        parConnexio.ExecSQL("UPDATE TXINI SET I_VERDAT=:V", DbParams({{"V", ConfiguracioContext().VerDat}}));
+        return tM72Transf_OkTransformades;
+    };
+    static int answer = mrBD_Cancel;
+    static QList<int> asked;
+    OnPreguntaBD = [](int parText, tM72BotonsBD parBotons, tM72BotoBD parDefecte) {
+        asked.append(parText);
+        EXPECT_EQ(parBotons, tM72BotonsBD(bdOK) | bdCancel);
+        EXPECT_EQ(parDefecte, bdOK);
+        return answer;
+    };
+
+    upgrades = 0;
+    answer = mrBD_Cancel;
+    asked.clear();
+    PosaVersio("17.B177", " ");
+    context->ObraBDEmpresa("2018", "1");
+    EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+    EXPECT_EQ(asked, QList<int>{762});
+    EXPECT_EQ(upgrades, 0);
+
+    {
+        DbConnection altreUsuari;
+        ObreExterna(altreUsuari);
+        answer = mrBD_OK;
+        context->ObraBDEmpresa("2018", "1");
+        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+        EXPECT_EQ(upgrades, 0);
+        EXPECT_EQ(TextsMostrats(), QList<int>{763});
+    }
+    EXPECT_EQ(Versio().first(), QStringLiteral("17.B177"));
+
+    context->ObraBDEmpresa("2018", "1");
+    EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(context->ValorINI("I_VERDAT"), QVariant(cVerDatProva));
+}
+
+INSTANTIATE_TEST_SUITE_P(Empreses, EmpresesDb, TAXORA_ENGINES);
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "M72.BD.Locks.h"
+
+#include "DbConnection.h"
+#include "ContextFixture.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+const QString cSenseInfo(QChar(1));
+// Far below the engine's lock time-out: a lock that waited would exceed it.
+constexpr qint64 cRespostaImmediataMs = 2000;
+
+void PosaPrograma(const QString& parPrograma, const QString& parPrograma2, const QString& parComple)
+{
+    tM72Idioma::PosaIdentitatPrograma({parPrograma, parPrograma2, parPrograma2, "2018", parComple});
+}
+
+// The program's common database (lock table BLQ) and company 1 of 2018 (TXBLQ).
+template <typename Base>
+class LocksFixture : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
+        ASSERT_TRUE(this->context->ObraBDComu());
+        ASSERT_TRUE(this->CreaEmpresa());
+    }
+
+    qint64 FilesBloqueig(DbConnection& parConnexio, const QString& parTaula)
+    {
+        return this->Valor(parConnexio, "SELECT COUNT(*) FROM " + parTaula).toLongLong();
+    }
+};
+
+using LocksDb = LocksFixture<ContextFixtureP>;
+using LocksFirebird = LocksFixture<ContextFixture>;
+
+TEST_P(LocksDb, SecondHolderIsRefusedAtOnceUntilTheLockIsReleased)
+{
+    struct Case {
+        tM72TipusBaseDades tipus;
+        DbConnection* connexio;
+        const char* taula;
+    };
+    for (const Case& c : {Case{tM72BD_ComuPrograma, &context->ConnexioComu(), "BLQ"},
+                          Case{tM72BD_Empresa, &context->GetConnexioEmpresa(), "TXBLQ"}}) {
+        SCOPED_TRACE(c.taula);
+        tM72BDLock primer;
+        ASSERT_TRUE(primer.Get_Lock("ANA", c.tipus, cSenseInfo));
+        EXPECT_TRUE(primer.HiHaAlgunBloqueig());
+        // One object holds one lock at a time.
+        EXPECT_FALSE(primer.Get_Lock("PEP", c.tipus, cSenseInfo));
+
+        {
+            tM72BDLock segon;
+            QElapsedTimer rellotge;
+            rellotge.start();
+            EXPECT_FALSE(segon.Get_Lock("ANA", c.tipus, cSenseInfo));
+            EXPECT_LT(rellotge.elapsed(), cRespostaImmediataMs);
+            EXPECT_FALSE(segon.HiHaAlgunBloqueig());
+            EXPECT_TRUE(segon.Get_Lock("PEP", c.tipus, cSenseInfo));
+        }
+
+        primer.Release_Lock();
+        EXPECT_FALSE(primer.HiHaAlgunBloqueig());
+        primer.Release_Lock();
+        {
+            tM72BDLock tercer;
+            EXPECT_TRUE(tercer.Get_Lock("ANA", c.tipus, cSenseInfo));
+        }
+        EXPECT_EQ(FilesBloqueig(*c.connexio, c.taula), 0);
+    }
+}
+
+// The other workstation is the engine's own command-line tool on the same file.
+TEST_F(LocksFirebird, AnotherProcessIsRefusedAtOnceAndItsLockEndsWithIt)
+{
+    const QString isql = QStandardPaths::findExecutable("isql-fb");
+    if (isql.isEmpty())
+        GTEST_SKIP() << "isql-fb is not installed";
+    QProcess altre;
+    QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+    entorn.insert("FIREBIRD", EngineRoot());
+    altre.setProcessEnvironment(entorn);
+    altre.setProcessChannelMode(QProcess::MergedChannels);
+    altre.start(isql, {"-q"});
+    ASSERT_TRUE(altre.waitForStarted());
+    int marca = 0;
+    auto executa = [&](const QByteArray& parSQL) {
+        const QByteArray fi = "FI" + QByteArray::number(++marca) + "#";
+        altre.write(parSQL + "\nSELECT '" + fi + "' FROM RDB$DATABASE;\n");
+        QByteArray sortida;
+        while (!sortida.contains(fi) && altre.waitForReadyRead(10000))
+            sortida += altre.readAll();
+        return sortida;
+    };
+    executa("CONNECT '" + context->ConnexioComu().Param("Database").toUtf8() + "' USER 'SYSDBA';");
+    executa("SET TRANSACTION NO WAIT READ COMMITTED;");
+
+    tM72BDLock nostre;
+    ASSERT_TRUE(nostre.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
+    const QByteArray refusat = executa("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('ANA');");
+    EXPECT_TRUE(refusat.contains("Statement failed")) << refusat.toStdString();
+
+    const QByteArray agafat = executa("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('PEP');\n"
+                                      "SELECT * FROM BLQ WHERE B_ID = 'PEP' WITH LOCK;");
+    ASSERT_FALSE(agafat.contains("Statement failed")) << agafat.toStdString();
+    tM72BDLock segon;
+    QElapsedTimer rellotge;
+    rellotge.start();
+    EXPECT_FALSE(segon.Get_Lock("PEP", tM72BD_ComuPrograma, cSenseInfo));
+    EXPECT_LT(rellotge.elapsed(), cRespostaImmediataMs);
+
+    altre.write("QUIT;\n");
+    altre.closeWriteChannel();
+    ASSERT_TRUE(altre.waitForFinished(10000));
+    EXPECT_TRUE(segon.Get_Lock("PEP", tM72BD_ComuPrograma, cSenseInfo));
+}
+
+TEST_P(LocksDb, ServerNamesAndRefusedKinds)
+{
+    const std::pair<tM72TipusBaseDades, const char*> noms[] = {
+        {tM72BD_Empresa, "TX_2018_0001#ANA"}, {tM72BD_ComuPrograma, "TX#ANA"},   {tM72BD_ComuM72, "M72#ANA"},
+        {tM72BD_Correspondencia, "M72CORR#ANA"}, {tM72BD_Temporal, "TMP#ANA"},
+    };
+    for (const auto& [tipus, nom] : noms)
+        EXPECT_EQ(tM72BDLock::DonaIdLock("ANA", tipus).toStdString(), nom);
+
+    tM72BDLock bloqueig;
+    for (tM72TipusBaseDades tipus : {tM72BD_ComuM72, tM72BD_Correspondencia, tM72BD_Temporal}) {
+        try {
+            bloqueig.Get_Lock("ANA", tipus, cSenseInfo);
+            ADD_FAILURE() << "kind " << tipus << " taken";
+        } catch (const EM72BDLock& error) {
+            EXPECT_EQ(error.Missatge(), "Tipo BD no aceptado para bloqueo");
+        }
+    }
+    EXPECT_THROW(bloqueig.Get_QuiBloqueja("ANA", tM72BD_ComuPrograma), EM72BDLock);
+    EXPECT_FALSE(bloqueig.HiHaAlgunBloqueig());
+}
+
+TEST_P(LocksDb, ProgramLocksAreGrantedWithoutTheServerWhereTheHostHoldsThem)
+{
+    context->TancaBDComu();
+    for (const auto& [programa, comple] : {std::pair{"TAXORA7", "LG"}, std::pair{"PLEXORA7", ""}}) {
+        PosaPrograma(programa, "TX", comple);
+        tM72BDLock bloqueig;
+        EXPECT_TRUE(bloqueig.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo)) << programa;
+        EXPECT_FALSE(bloqueig.HiHaAlgunBloqueig());
+    }
+    PosaPrograma("TAXORA7", "TX", QString());
+    tM72BDLock bloqueig;
+    EXPECT_FALSE(bloqueig.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
+}
+
+TEST_P(LocksDb, HolderInformationOfTheKvProgramIsStoredAndCleared)
+{
+    tM72DefTaula taulaKV;
+    taulaKV.Nom = "KVBLQ";
+    taulaKV.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    taulaKV.DefCamps->Add("B_ID", tCaracter, tcPrimarykey, 40, 0, d_No);
+    taulaKV.DefCamps->Add("B_DATOS", tCaracter, tcNormal, 200, 0, d_No);
+    ASSERT_TRUE(context->CreaTaula(context->GetConnexioEmpresa(), taulaKV, te_edEstructura));
+    PosaPrograma("KORVA7", "KV", QString());
+    tM72BDLock primer;
+    ASSERT_TRUE(primer.Get_Lock("FACTURA 7", tM72BD_Empresa, "Puesto 3"));
+    tM72BDLock altre;
+    EXPECT_FALSE(altre.Get_Lock("FACTURA 7", tM72BD_Empresa, "Puesto 4"));
+    EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "Puesto 3");
+    primer.Release_Lock();
+    EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "");
+    PosaPrograma("TAXORA7", "TX", QString());
+    EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LocksDb, TAXORA_ENGINES);
+
+}  // namespace

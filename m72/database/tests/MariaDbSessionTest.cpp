@@ -1,0 +1,156 @@
+#include "DbConnection.h"
+#include "MariaDbFixture.h"
+#include "MariaDbSession.h"
+#include "Money.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+// Values in failure messages.
+static void PrintTo(const QVariant& parValue, std::ostream* parStream)
+{
+    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
+}
+
+namespace {
+
+class MariaDbSessionTest : public MariaDbTest {
+protected:
+    void SetUp() override
+    {
+        MariaDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        connection.Params() = databases.Params(databases.Prefix() + QStringLiteral("S"));
+        connection.ExecuteScript(QStringLiteral("CREATE DATABASE `") + databases.Prefix()
+                                 + QStringLiteral("S` DEFAULT CHARACTER SET utf8 COLLATE utf8_spanish_ci;\r\n"
+                                                  "CREATE TABLE T (ID INT NOT NULL PRIMARY KEY, A DECIMAL(13,4),"
+                                                  " B DECIMAL(16,6), C DECIMAL(12,0), D DATE, X VARCHAR(10));\r\n"));
+    }
+
+    QVariant First(const QString& parSQL, const tM72Opcions& parParams = tM72Opcions())
+    {
+        auto query = connection.Open(parSQL, parParams);
+        return query->Next() ? query->Value(0) : QVariant(QStringLiteral("<no row>"));
+    }
+
+    DbConnection connection;
+};
+
+TEST_F(MariaDbSessionTest, NumbersAndDatesComeBackInTheProgramsTypes)
+{
+    connection.ExecSQL(QStringLiteral("INSERT INTO T VALUES (1, :A, :B, :C, NULL, NULL), (2, 0.0001, 0, 0, NULL, NULL)"),
+                       DbParams({{"A", QVariant::fromValue(Money::fromString(u"1234.5678"))},
+                                 {"B", 0.125},
+                                 {"C", Q_INT64_C(123456789012)}}));
+    const std::pair<const char*, QVariant> cases[] = {
+        {"SELECT A FROM T WHERE ID = 1", QVariant::fromValue(Money::fromString(u"1234.5678"))},
+        // Sums keep the column's decimals; more than four are no longer money.
+        {"SELECT SUM(A) FROM T", QVariant::fromValue(Money::fromString(u"1234.5679"))},
+        {"SELECT B FROM T WHERE ID = 1", QVariant(0.125)},
+        {"SELECT C FROM T WHERE ID = 1", QVariant(Q_INT64_C(123456789012))},
+        {"SELECT COUNT(*) FROM T", QVariant(Q_INT64_C(2))},
+        {"SELECT CAST('0000-00-00' AS DATE)", QVariant()},
+        {"SELECT CAST('2018-03-05' AS DATE)", QVariant(QDate(2018, 3, 5))},
+        {"SELECT 'a?b'", QVariant(QStringLiteral("a?b"))},
+    };
+    for (const auto& [sql, value] : cases)
+        EXPECT_EQ(First(QString::fromLatin1(sql)), value) << sql;
+}
+
+TEST_F(MariaDbSessionTest, ValuesNeverChangeTheStatement)
+{
+    const QString hostile = QStringLiteral("x' OR '1'='1; DROP TABLE T; -- \\");
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, X) VALUES (1, 'a?'), (2, :X)"),
+                       DbParams({{"X", hostile.left(10)}}));
+    EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T WHERE X = :X"), DbParams({{"X", hostile}})),
+              QVariant(Q_INT64_C(0)));
+    EXPECT_EQ(First(QStringLiteral("SELECT X FROM T WHERE ID = 2")), QVariant(hostile.left(10)));
+    EXPECT_EQ(First(QStringLiteral("SELECT X FROM T WHERE ID = 1")), QVariant(QStringLiteral("a?")));
+    try {
+        connection.ExecSQL(QStringLiteral("UPDATE T SET X = ? WHERE ID = :ID"), DbParams({{"ID", 1}}));
+        ADD_FAILURE() << "a mark without its value";
+    } catch (const DbEngineError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("La sentencia espera 2 parámetros y se han dado 1"));
+    }
+}
+
+TEST_F(MariaDbSessionTest, UpdatesCountTheRowsTheyMatch)
+{
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, X) VALUES (1, 'A')"));
+    // Writing the value a row already holds still finds the row.
+    EXPECT_EQ(connection.ExecSQL(QStringLiteral("UPDATE T SET X = 'A' WHERE ID = 1")), 1);
+    EXPECT_EQ(connection.ExecSQL(QStringLiteral("UPDATE T SET X = 'A' WHERE ID = 2")), 0);
+}
+
+TEST_F(MariaDbSessionTest, ProcedureCallsLeaveTheConnectionUsable)
+{
+    connection.ExecuteScript(QStringLiteral("DELIMITER |\r\nCREATE PROCEDURE P(IN N INT)\r\nBEGIN\r\n"
+                                            "  INSERT INTO T (ID) VALUES (N);\r\n  SELECT COUNT(*) AS TOTAL FROM T;\r\n"
+                                            "END|\r\nDELIMITER ;\r\n"));
+    connection.ExecSQL(QStringLiteral("CALL P(1)"));
+    auto query = connection.Open(QStringLiteral("CALL P(:N)"), DbParams({{"N", 2}}));
+    ASSERT_TRUE(query->Next());
+    EXPECT_EQ(query->Value("TOTAL"), QVariant(Q_INT64_C(2)));
+    EXPECT_EQ(First(QStringLiteral("SELECT SUM(ID) FROM T")), QVariant(Q_INT64_C(3)));
+}
+
+// A connection killed by the server comes back by itself between transactions; inside
+// one it fails, so that the transaction's work is never half-done silently.
+TEST_F(MariaDbSessionTest, ReconnectsOnlyOutsideATransaction)
+{
+    connection.Params().append(QStringLiteral("AutoReconnect=True"));
+    connection.Disconnect();
+    connection.Connect();
+    DbConnection admin;
+    admin.Params() = databases.Params();
+    admin.Connect();
+    auto kill = [&] {
+        admin.ExecSQL(QStringLiteral("KILL CONNECTION ") + First(QStringLiteral("SELECT CONNECTION_ID()")).toString());
+    };
+
+    kill();
+    EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T")), QVariant(Q_INT64_C(0)));
+
+    connection.StartTransaction();
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    kill();
+    try {
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+        ADD_FAILURE() << "the transaction went on after the connection was lost";
+    } catch (const DbEngineError& error) {
+        EXPECT_EQ(error.Kind(), ekServerGone) << error.what();
+    }
+    connection.Disconnect();
+    connection.Connect();
+    EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T")), QVariant(Q_INT64_C(0))) << "half a transaction";
+}
+
+TEST_F(MariaDbSessionTest, CredentialsAndTlsAreChecked)
+{
+    DbConnection wrong;
+    wrong.Params() = databases.Params();
+    wrong.Params().replaceInStrings(QRegularExpression(QStringLiteral("^Password=.*")), QStringLiteral("Password=bad"));
+    try {
+        wrong.Connect();
+        ADD_FAILURE() << "a wrong password was taken";
+    } catch (const DbEngineError& error) {
+        EXPECT_EQ(error.Kind(), ekUserPwdInvalid);
+        EXPECT_EQ(error.EngineCode(), 1045);
+    }
+
+    // The test server offers no TLS: a connection that asks for it is refused, never
+    // made in the clear.
+    DbConnection tls;
+    tls.Params() = databases.Params();
+    tls.Params() << QStringLiteral("UseSSL=true");
+    try {
+        tls.Connect();
+        ADD_FAILURE() << "connected without TLS";
+    } catch (const DbEngineError& error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << error.what();
+    }
+    EXPECT_FALSE(tls.Connected());
+}
+
+}  // namespace

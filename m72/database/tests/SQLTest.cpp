@@ -1,0 +1,260 @@
+#include "ContextFixture.h"
+
+#include "M72.Defs.Funcions.h"
+#include "Money.h"
+
+static void PrintTo(const QVariant& parValue, std::ostream* parStream)
+{
+    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
+}
+
+namespace {
+
+TEST(SQLTexts, QuotesDatesAndOldDateLiterals)
+{
+    EXPECT_EQ(CometesSQL(""), QStringLiteral("''"));
+    EXPECT_EQ(CometesSQL("D'Arc"), QStringLiteral("'D''Arc'"));
+
+    QString text;
+    DataATexteSQL(true, text, QDate(2018, 3, 5));
+    EXPECT_EQ(text, QStringLiteral("'2018-03-05'"));
+    DataATexteSQL(false, text, QDate(987, 12, 31));
+    EXPECT_EQ(text, QStringLiteral("0987-12-31"));
+
+    const std::pair<QString, QString> dates[] = {
+        {"F>='05/03/18'", "F>='2018-03-05'"},
+        {"F>='05/03/95' AND F<'31/12/80'", "F>='1995-03-05' AND F<'2080-12-31'"},
+        {"F='5/3/18'", "F='5/3/18'"},
+        {"N='05/03/2018' OR N='it''s'", "N='05/03/2018' OR N='it''s'"},
+        {"'05/03/18", "'05/03/18"},
+    };
+    for (const auto& [sql, esperat] : dates)
+        EXPECT_EQ(ConverteixDatesSQL(sql), esperat) << sql.toStdString();
+
+    const int pivot = ConfiguracioPivotSegle();
+    PosaConfiguracioPivotSegle(25);
+    EXPECT_EQ(ConverteixDatesSQL("'01/01/30'"), QStringLiteral("'1930-01-01'"));
+    PosaConfiguracioPivotSegle(pivot);
+}
+
+TEST(SQLEscapes, ExpandedForEachEngine)
+{
+    struct Case {
+        QString sql;
+        QString firebird;
+        QString mysql;
+    };
+    const Case cases[] = {
+        {"SELECT A FROM T {LIMIT(1)}", "SELECT A FROM T ROWS 1", "SELECT A FROM T LIMIT 1"},
+        {"SELECT {ROUND({CONVERT(SUM(R_TOTAL),REAL)},2)} FROM T",
+         "SELECT ROUND(CAST(SUM(R_TOTAL) AS DOUBLE PRECISION),2) FROM T",
+         "SELECT ROUND(CAST(SUM(R_TOTAL) AS DOUBLE),2) FROM T"},
+        {"{CONVERT(R_NUMERO,CHAR(5))}", "CAST(R_NUMERO AS VARCHAR(5))", "CAST(R_NUMERO AS CHAR(5))"},
+        {"{SUBSTRING(M_DOC, 2, 1)}<>'x'", "SUBSTRING(M_DOC FROM 2 FOR 1)<>'x'", "SUBSTRING(M_DOC,2,1)<>'x'"},
+        {"{TRUNCATE(A/100000)}=430", "TRUNC(A/100000,0)=430", "TRUNCATE(A/100000,0)=430"},
+        {"{CONCAT(A,{LEFT(B,1)})}", "(A || LEFT(B,1))", "CONCAT(A,LEFT(B,1))"},
+        {"{POSITION('E:',D)}=0", "POSITION('E:' IN D)=0", "LOCATE('E:',D)=0"},
+        // Literals, and escapes that belong to others, stay as written.
+        {"X='{LIMIT(1)}'", "X='{LIMIT(1)}'", "X='{LIMIT(1)}'"},
+        {"{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}"},
+        {"{ROUND(A,2)", "{ROUND(A,2)", "{ROUND(A,2)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExpandeixEscapesSQL(c.sql, te_FireBird), c.firebird) << c.sql.toStdString();
+        EXPECT_EQ(ExpandeixEscapesSQL(c.sql, te_MySql), c.mysql) << c.sql.toStdString();
+    }
+}
+
+class SQLDb : public ContextFixtureP {
+protected:
+    void SetUp() override
+    {
+        ContextFixtureP::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(CreaEmpresa());
+        empresa = &context->ConnexioEmpresa();
+    }
+
+    int Files(const QString& parCondicio = "1=1")
+    {
+        return Valor(*empresa, "SELECT COUNT(*) FROM TXMOV WHERE " + parCondicio).toInt();
+    }
+
+    DbConnection* empresa = nullptr;
+};
+
+TEST_P(SQLDb, ScriptWithNamedOptionsRunsInOneTransaction)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio("CONCEPTO", QStringLiteral("Compra ñ"));
+    opcions.fPosaValorOpcio("IMPORTE", QVariant::fromValue(Money::fromString(u"1234.56")));
+    opcions.fPosaValorOpcio("FECHA", QDate(2018, 3, 5));
+    EXPECT_TRUE(ExecutaSQLAmbOpcions(
+        {"INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE,M_FECHA) VALUES (1,:CONCEPTO,:IMPORTE,:FECHA)",
+         "INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE) VALUES (2,:CONCEPTO,{ROUND(411.5249,2)})"},
+        opcions));
+    tM72ArrayOfVariant valors;
+    DonaValorsSQL("SELECT M_CONCEPTO,M_IMPORTE,M_FECHA,M_TEXTO FROM TXMOV WHERE M_ID=:ID", DbParams({{"ID", 1}}),
+                  nullptr, valors);
+    ASSERT_EQ(valors.size(), 4);
+    EXPECT_EQ(valors[0].toString().trimmed(), QStringLiteral("Compra ñ"));
+    EXPECT_EQ(valors[1].value<Money>(), Money::fromString(u"1234.56"));
+    EXPECT_EQ(valors[2].toDate(), QDate(2018, 3, 5));
+    EXPECT_TRUE(valors[3].isNull());
+    DonaValorsSQLSimple("SELECT M_IMPORTE FROM TXMOV WHERE M_ID=2", empresa, valors);
+    EXPECT_EQ(valors.value(0).value<Money>(), Money::fromString(u"411.52"));
+
+    // The second statement fails: neither is kept.
+    EXPECT_FALSE(ExecutaSQLAmbOpcions({"INSERT INTO TXMOV (M_ID,M_CONCEPTO) VALUES (3,'a')",
+                                       "INSERT INTO TXMOV (M_ID,M_CONCEPTO) VALUES (1,'b')"},
+                                      tM72Opcions(), empresa));
+    EXPECT_EQ(Files(), 2);
+    EXPECT_FALSE(empresa->InTransaction());
+
+    // Empty statements are skipped; an empty script does nothing and succeeds.
+    EXPECT_TRUE(ExecutaScriptSQL({}));
+    EXPECT_TRUE(ExecutaScriptSQL({"", "DELETE FROM TXMOV WHERE M_ID=2", "  "}, empresa));
+    EXPECT_EQ(Files(), 1);
+
+    // A missing object to drop is no error unless drops are strict.
+    EXPECT_TRUE(ExecutaScriptSQL({"DROP TABLE TXNOEXISTE"}, empresa));
+    EXPECT_FALSE(ExecutaScriptSQL({"DROP TABLE TXNOEXISTE"}, empresa, true));
+    EXPECT_FALSE(ExecutaScriptSQL({"DELETE FROM TXNOEXISTE"}, empresa));
+
+    // A closed connection runs nothing.
+    DbConnection tancada;
+    EXPECT_FALSE(ExecutaScriptSQL({"DELETE FROM TXMOV"}, &tancada));
+}
+
+TEST_P(SQLDb, CallerTransactionIsLeftToTheCaller)
+{
+    empresa->StartTransaction(true);
+    EXPECT_TRUE(ExecutaSQLAmbOpcionsTransaccio(true, {"INSERT INTO TXMOV (M_ID,M_CONCEPTO) VALUES (7,'x')"}, empresa,
+                                               tM72Opcions()));
+    ASSERT_TRUE(empresa->InTransaction());
+    empresa->Rollback();
+    EXPECT_EQ(Files(), 0);
+}
+
+TEST_P(SQLDb, RowReadersGiveTheFirstRow)
+{
+    ASSERT_TRUE(ExecutaScriptSQL({"INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE) VALUES (1,'uno',10.5)",
+                                  "INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE) VALUES (2,'dos',20)"}));
+    tM72ArrayOfVariant valors{1, 2};
+    DonaValorsSQLSimple("SELECT M_ID FROM TXMOV WHERE M_ID=99", nullptr, valors);
+    EXPECT_TRUE(valors.isEmpty());
+    DonaValorsSQLSimple("SELECT M_ID,M_FECHA FROM TXMOV ORDER BY M_ID DESC", nullptr, valors);
+    ASSERT_EQ(valors.size(), 2);
+    EXPECT_EQ(valors[0].toInt(), 2);
+    EXPECT_TRUE(valors[1].isNull());
+
+    tM72Opcions fila;
+    DonaValorsSQLAOpcions("SELECT M_CONCEPTO,M_IMPORTE AS OBSERVACIO FROM TXMOV WHERE M_ID=:ID", DbParams({{"ID", 1}}),
+                          empresa, fila, false);
+    EXPECT_EQ(fila.Count(), 2);
+    EXPECT_EQ(fila.fBuscaValorOpcio("M_CONCEPTO").toString().trimmed(), QStringLiteral("uno"));
+    EXPECT_EQ(fila.fBuscaValorOpcio("OBSERVACIO").typeId(), QMetaType::QString);
+
+    // An option that names no parameter, and a missing table, reach the caller.
+    EXPECT_THROW(DonaValorsSQL("SELECT M_ID FROM TXMOV", DbParams({{"ID", 1}}), empresa, valors), DbEngineError);
+    EXPECT_THROW(DonaValorsSQLSimple("SELECT X FROM TXNOEXISTE", empresa, valors), DbEngineError);
+    DbConnection tancada;
+    DonaValorsSQLSimple("SELECT X FROM TXNOEXISTE", &tancada, valors);
+    EXPECT_TRUE(valors.isEmpty());
+}
+
+TEST_P(SQLDb, EscapesRunOnTheEngine)
+{
+    ASSERT_TRUE(ExecutaScriptSQL({"INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE,M_IMP) VALUES (1,'ABCDEF',10.555,4300012)"}));
+    tM72ArrayOfVariant valors;
+    DonaValorsSQLSimple("SELECT {ROUND({CONVERT(M_IMPORTE,REAL)},1)}, {SUBSTRING(M_CONCEPTO,2,3)}, "
+                        "{LEFT(M_CONCEPTO,2)}, {TRUNCATE(M_IMP/100000)}, {CONVERT(M_ID,CHAR(5))}, "
+                        "{LENGTH(M_CONCEPTO)}, {CONCAT({LTRIM({RTRIM(M_CONCEPTO)})},'!')} FROM TXMOV",
+                        empresa, valors);
+    ASSERT_EQ(valors.size(), 7);
+    EXPECT_DOUBLE_EQ(valors[0].toDouble(), 10.6);
+    EXPECT_EQ(valors[1].toString(), QStringLiteral("BCD"));
+    EXPECT_EQ(valors[2].toString(), QStringLiteral("AB"));
+    EXPECT_EQ(valors[3].toInt(), 43);
+    EXPECT_EQ(valors[4].toString(), QStringLiteral("1"));
+    EXPECT_EQ(valors[5].toInt(), 6);
+    EXPECT_EQ(valors[6].toString(), QStringLiteral("ABCDEF!"));
+}
+
+TEST_P(SQLDb, CoalesceWrapsWholeNullableNamesOnly)
+{
+    const int movs = context->QuinaTaulaEs("TXMOV");
+    const QString sql = "SELECT M_IMPORTE, M_IMP, M.M_IMP, M_FECHA, M_TEXTO, M_CONCEPTO FROM TXMOV M WHERE M_TEXTO='M_IMP'";
+    EXPECT_EQ(AfegeixCoalesceSQL(sql, movs),
+              QStringLiteral("SELECT COALESCE(M_IMPORTE,0.00), COALESCE(M_IMP,0), COALESCE(M.M_IMP,0), M_FECHA, "
+                             "COALESCE(M_TEXTO,''), M_CONCEPTO FROM TXMOV M WHERE COALESCE(M_TEXTO,'')='M_IMP'"));
+    EXPECT_EQ(AfegeixCoalesceSQL(sql, -1), sql);
+
+    // The rewritten text runs.
+    ASSERT_TRUE(ExecutaScriptSQL(
+        {"INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE,M_IMP,M_TEXTO) VALUES (1,'a',NULL,NULL,NULL)"}));
+    tM72ArrayOfVariant valors;
+    DonaValorsSQLSimple(AfegeixCoalesceSQL("SELECT M_IMPORTE,M_IMP,M_TEXTO FROM TXMOV", movs), empresa, valors);
+    ASSERT_EQ(valors.size(), 3);
+    for (const QVariant& valor : valors)
+        EXPECT_FALSE(valor.isNull());
+    EXPECT_EQ(valors[0].value<Money>(), Money());
+    EXPECT_EQ(valors[1].toInt(), 0);
+    EXPECT_EQ(valors[2].toString().trimmed(), QString());
+}
+
+TEST_P(SQLDb, ExtraColumnChangesReachTableAndDefinition)
+{
+    auto columnes = [&]() {
+        QStringList noms;
+        auto query = empresa->Open("SELECT * FROM TXMOV");
+        for (int i = 0; i < query->FieldCount(); ++i)
+            noms.append(query->FieldName(i));
+        return noms;
+    };
+    tM72CanviEstructuraCampsExtraTaula alta;
+    alta.NomTaula = "TXMOV";
+    tM72BDEstructuraTaulaCampExtraCanvi codi;
+    codi.NomCamp = "X_CODIGO";
+    codi.Tipus = tCaracter;
+    codi.Constraints = tcAdmetNull;
+    codi.Longitud = 10;
+    tM72BDEstructuraTaulaCampExtraCanvi preu;
+    preu.NomCamp = "X_PRECIO";
+    preu.Tipus = tNumeric;
+    preu.Constraints = tcAdmetNull;
+    preu.Longitud = 12;
+    preu.Decimals = 2;
+    alta.Camps = {preu, codi};
+    alta.ExecutaCanvi();
+    EXPECT_EQ(columnes().mid(6), (QStringList{"X_PRECIO", "X_CODIGO"}));
+    const tM72DefinicioCamps& camps = *context->Taules.at(context->QuinaTaulaEs("TXMOV")).DefCamps;
+    ASSERT_EQ(camps.Count(), 8);
+    EXPECT_EQ(camps[6]->NomCamp, QStringLiteral("X_PRECIO"));
+    EXPECT_EQ(camps[6]->Decimals, 2);
+    EXPECT_FALSE(camps.VerificadaEstructuraCampsExtra);
+
+    // Rename and widen one, drop the other.
+    tM72CanviEstructuraCampsExtraTaula canvi;
+    canvi.NomTaula = "TXMOV";
+    tM72BDEstructuraTaulaCampExtraCanvi nouCodi = codi;
+    nouCodi.Antic_NomCamp = "X_CODIGO";
+    nouCodi.Antic_Tipus = tCaracter;
+    nouCodi.Antic_Constraints = tcAdmetNull;
+    nouCodi.Antic_Longitud = 10;
+    nouCodi.NomCamp = "X_REF";
+    nouCodi.Longitud = 20;
+    tM72BDEstructuraTaulaCampExtraCanvi baixa;
+    baixa.Antic_NomCamp = "X_PRECIO";
+    canvi.Camps = {nouCodi, baixa};
+    canvi.ExecutaCanvi();
+    EXPECT_EQ(columnes().mid(6), QStringList{"X_REF"});
+    ASSERT_EQ(camps.Count(), 7);
+    EXPECT_EQ(camps[6]->NomCamp, QStringLiteral("X_REF"));
+    EXPECT_EQ(camps[6]->Longitud, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(SQL, SQLDb, TAXORA_ENGINES);
+
+}  // namespace

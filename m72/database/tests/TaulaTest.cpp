@@ -1,0 +1,289 @@
+#include "M72.Defs.Taula.h"
+
+#include "DbConnection.h"
+#include "ContextFixture.h"
+#include "M72.BD.h"
+#include "Money.h"
+
+#include <QDate>
+
+#include <functional>
+
+// Values in failure messages.
+static void PrintTo(const QString& parText, std::ostream* parStream)
+{
+    *parStream << '"' << parText.toStdString() << '"';
+}
+
+static void PrintTo(const QVariant& parValue, std::ostream* parStream)
+{
+    *parStream << parValue.typeName() << '('
+               << (parValue.metaType() == QMetaType::fromType<Money>() ? parValue.value<Money>().toString()
+                                                                      : parValue.toString())
+                      .toStdString()
+               << ')';
+}
+
+namespace {
+
+QVariant MV(const char* parText)
+{
+    return QVariant::fromValue(Money::fromString(QString::fromLatin1(parText)));
+}
+
+tM72DefTaula Definicio(const QString& parNom, const QString& parForeignKeys = QString())
+{
+    tM72DefTaula def;
+    def.Nom = parNom;
+    def.ForeignKeys = parForeignKeys;
+    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    return def;
+}
+
+// Countries; clients (a seven-letter name) pointing at them; and a table whose name makes
+// the constraint name longer than the engine keeps.
+tM72DefTaules DefinicionsProva()
+{
+    tM72DefTaula paisos = Definicio(QStringLiteral("PAISES"));
+    paisos.DefCamps->Add("P_CODIGO", tCaracter, tcPrimarykey, 2, 0, d_Total);
+    paisos.DefCamps->Add("P_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total);
+
+    tM72DefTaula clients = Definicio(QStringLiteral("CLIENTES"), QStringLiteral("C_CODPAIS|PAISES(P_CODIGO)"));
+    tM72DefinicioCamps& c = *clients.DefCamps;
+    c.Add("C_ID", tNumeric, tcPrimaryKeyGenerator, 9, 0, d_Total);
+    c.Add("C_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total);
+    c.Add("C_CODPAIS", tCaracter, tcAdmetNull, 2, 0, d_Total);
+    c.Add("C_IMPORTE", tMoneda, tcNormal, 15, 2, d_Total);
+    c.Add("C_FECHA", tData, tcNormal, 8, 0, d_Total);
+    c.Add("C_NOTAS", tMemorandum, tcNormal, 10, 0, d_Total);
+
+    tM72DefTaula moviments = Definicio(QStringLiteral("MOVIMIENTOSCUENTA"), QStringLiteral("M_CODPAIS|PAISES(P_CODIGO)"));
+    moviments.DefCamps->Add("M_ID", tNumeric, tcPrimarykey, 9, 0, d_Total);
+    moviments.DefCamps->Add("M_CODPAIS", tCaracter, tcAdmetNull, 2, 0, d_Total);
+    return {paisos, clients, moviments};
+}
+
+class TaulaDb : public ContextFixtureP {
+protected:
+    void SetUp() override
+    {
+        ContextFixtureP::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(CreaEmpresa());
+        connexio = &context->GetConnexioEmpresa();
+        const tM72DefTaules taules = DefinicionsProva();
+        for (const tM72DefTaula& def : taules) {
+            context->Taules.append(def);
+            ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
+        }
+        for (const tM72DefTaula& def : taules)
+            ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
+        connexio->ExecSQL("INSERT INTO PAISES (P_CODIGO,P_NOMBRE) VALUES ('ES','España')");
+    }
+
+    void Obre(tM72Taula& parTaula, const QString& parNom)
+    {
+        parTaula.Connection = connexio;
+        parTaula.TableName = parNom;
+        parTaula.Open();
+    }
+
+    qint64 Compta(const QString& parSQL) { return Valor(*connexio, parSQL).toLongLong(); }
+
+    DbConnection* connexio = nullptr;
+};
+
+TEST_P(TaulaDb, RowsAreWrittenAndReadBackTyped)
+{
+    tM72Taula taula(context.get());
+    Obre(taula, "clientes");
+    EXPECT_TRUE(taula.IsEmpty());
+    EXPECT_TRUE(taula.Eof());
+
+    const char* noms[] = {"Zamora O'Neill", "Alba", "Burgos"};
+    for (const char* nom : noms) {
+        taula.Append();
+        taula.SetFieldByName("C_NOMBRE", QString::fromUtf8(nom));
+        taula.SetFieldByName("C_CODPAIS", "ES");
+        taula.SetFieldByName("C_IMPORTE", MV("1234.56"));
+        taula.SetFieldByName("C_FECHA", QDate(2018, 12, 31));
+        taula.SetFieldByName("C_NOTAS", QByteArray("nota\0binaria", 12));
+        taula.Post();
+        // The generated key comes back with the row.
+        EXPECT_GT(taula.FieldByName("C_ID").toLongLong(), 0);
+    }
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_IMPORTE = 1234.56 AND C_FECHA = '2018-12-31'"), 3);
+
+    tM72Taula lectura(context.get());
+    lectura.IndexFieldNames = "C_NOMBRE";
+    Obre(lectura, "CLIENTES");
+    QStringList llegits;
+    for (lectura.First(); !lectura.Eof(); lectura.Next()) {
+        llegits << lectura.FieldByName("c_nombre").toString();
+        EXPECT_EQ(lectura.FieldByName("C_IMPORTE"), MV("1234.56"));
+        EXPECT_EQ(lectura.FieldByName("C_FECHA"), QVariant(QDate(2018, 12, 31)));
+        EXPECT_EQ(lectura.FieldByName("C_NOTAS").toByteArray(), QByteArray("nota\0binaria", 12));
+    }
+    // Fixed-length texts come without their filling blanks.
+    EXPECT_EQ(llegits, (QStringList{"Alba", "Burgos", "Zamora O'Neill"}));
+
+    ASSERT_TRUE(lectura.Locate({"C_NOMBRE"}, {"Burgos"}));
+    lectura.Edit();
+    lectura.SetFieldByName("C_IMPORTE", MV("-0.01"));
+    lectura.Post();
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Burgos' AND C_IMPORTE = -0.01"), 1);
+    EXPECT_EQ(lectura.State(), dsBrowse);
+    lectura.Refresh();
+    EXPECT_EQ(lectura.FieldByName("C_NOMBRE").toString(), "Burgos");
+
+    lectura.Delete();
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Burgos'"), 0);
+    EXPECT_EQ(lectura.RecordCount(), 2);
+    EXPECT_EQ(lectura.FieldByName("C_NOMBRE").toString(), "Zamora O'Neill");
+}
+
+TEST_P(TaulaDb, FilterTakesItsValuesAsParameters)
+{
+    connexio->ExecSQL("INSERT INTO CLIENTES (C_NOMBRE,C_IMPORTE) VALUES ('O''Brien', 1)");
+    connexio->ExecSQL("INSERT INTO CLIENTES (C_NOMBRE,C_IMPORTE) VALUES ('Otro', 2)");
+    tM72Taula taula(context.get());
+    taula.Q9CustomWhere = "C_NOMBRE = :NOM";
+    taula.Params.fPosaValorOpcio("NOM", "O'Brien");
+    Obre(taula, "CLIENTES");
+    ASSERT_EQ(taula.RecordCount(), 1);
+    EXPECT_EQ(taula.FieldByName("C_IMPORTE"), MV("1"));
+}
+
+struct ErrorCase {
+    const char* name;
+    std::function<void(tM72Taula&, DbConnection&)> posa;
+    tM72BDError tipus;
+    const char* camp;
+};
+
+TEST_P(TaulaDb, EngineErrorsBecomeKindsWithTheOffendingField)
+{
+    connexio->ExecSQL("INSERT INTO CLIENTES (C_ID,C_NOMBRE,C_IMPORTE) VALUES (1000,'Existente',0)");
+    connexio->ExecSQL("INSERT INTO MOVIMIENTOSCUENTA (M_ID) VALUES (1)");
+    auto insereixClient = [](tM72Taula& t, const char* pais, const QVariant& import) {
+        t.TableName = "CLIENTES";
+        t.Open();
+        t.Append();
+        t.SetFieldByName("C_NOMBRE", "Nuevo");
+        t.SetFieldByName("C_CODPAIS", pais);
+        t.SetFieldByName("C_IMPORTE", import);
+    };
+    const ErrorCase cases[] = {
+        {"DuplicateKey",
+         [](tM72Taula& t, DbConnection&) {
+             t.TableName = "PAISES";
+             t.Open();
+             t.Append();
+             t.SetFieldByName("P_CODIGO", "ES");
+         },
+         bdErr_ClaveRepetida, ""},
+        {"MissingForeignKeyOfASevenLetterTable",
+         [&](tM72Taula& t, DbConnection&) { insereixClient(t, "XX", MV("1")); }, bdErr_ClaveForaneaNoExistente,
+         "C_CODPAIS"},
+        {"MissingForeignKeyWithATruncatedConstraintName",
+         [](tM72Taula& t, DbConnection&) {
+             t.TableName = "MOVIMIENTOSCUENTA";
+             t.Open();
+             t.Edit();
+             t.SetFieldByName("M_CODPAIS", "XX");
+         },
+         bdErr_ClaveForaneaNoExistente, "M_CODPAIS"},
+        {"NullInANotNullField", [&](tM72Taula& t, DbConnection&) { insereixClient(t, "ES", QVariant()); },
+         bdErr_CampoNotNULL, "C_IMPORTE"},
+        {"RowDeletedByAnotherUser",
+         [](tM72Taula& t, DbConnection& c) {
+             t.TableName = "CLIENTES";
+             t.Open();
+             t.Edit();
+             t.SetFieldByName("C_NOMBRE", "Cambiado");
+             c.ExecSQL("DELETE FROM CLIENTES WHERE C_ID = 1000");
+         },
+         bdErr_NingunRegistroActualizado, ""},
+    };
+    for (const ErrorCase& c : cases) {
+        tM72Taula taula(context.get());
+        taula.Connection = connexio;
+        c.posa(taula, *connexio);
+        try {
+            taula.Post();
+            ADD_FAILURE() << c.name << ": saved";
+        } catch (const tM72TaulaExcepcio& error) {
+            EXPECT_EQ(error.TipusError, c.tipus) << c.name << ": " << error.what();
+            EXPECT_EQ(error.CampError, QString::fromLatin1(c.camp)) << c.name << ": " << error.what();
+            EXPECT_FALSE(error.Missatge().isEmpty()) << c.name;
+        }
+        // The edit is cancelled: the caller enters the values again to retry.
+        EXPECT_EQ(taula.State(), dsBrowse) << c.name;
+    }
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Nuevo'"), 0);
+}
+
+TEST_P(TaulaDb, RecordByRecordModeShowsOtherUsersChangesOnEveryMove)
+{
+    for (int i = 1; i <= 3; ++i)
+        connexio->ExecSQL(QStringLiteral("INSERT INTO CLIENTES (C_ID,C_NOMBRE,C_IMPORTE) VALUES (%1,'Antes',0)").arg(i));
+    tM72Taula reglaAReg(context.get());
+    reglaAReg.ModeRelecturaRegAReg(true);
+    Obre(reglaAReg, "CLIENTES");
+    tM72Taula normal(context.get());
+    Obre(normal, "CLIENTES");
+
+    // Another user changes row 2 and deletes row 3.
+    connexio->ExecSQL("UPDATE CLIENTES SET C_NOMBRE = 'Despues' WHERE C_ID = 2");
+    connexio->ExecSQL("DELETE FROM CLIENTES WHERE C_ID = 3");
+
+    normal.Next();
+    EXPECT_EQ(normal.FieldByName("C_NOMBRE").toString(), "Antes");
+    reglaAReg.Next();
+    EXPECT_EQ(reglaAReg.FieldByName("C_NOMBRE").toString(), "Despues");
+    reglaAReg.Next();
+    EXPECT_TRUE(reglaAReg.Eof());
+    EXPECT_EQ(reglaAReg.FieldByName("C_ID").toLongLong(), 2);
+    EXPECT_EQ(reglaAReg.RecordCount(), 2);
+
+    reglaAReg.ModeRelecturaRegAReg(false);
+    connexio->ExecSQL("UPDATE CLIENTES SET C_NOMBRE = 'Otra vez' WHERE C_ID = 1");
+    reglaAReg.Prior();
+    EXPECT_EQ(reglaAReg.FieldByName("C_NOMBRE").toString(), "Antes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Taula, TaulaDb, TAXORA_ENGINES);
+
+// MySQL's messages, as its server words them.
+TEST(TaulaErrorsMySQL, KindsAndFieldsComeFromTheMessage)
+{
+    const tM72DefTaules taules = DefinicionsProva();
+    struct Case {
+        DbErrorKind kind;
+        const char* message;
+        tM72BDError tipus;
+        const char* camp;
+    };
+    const Case cases[] = {
+        {ekFKViolated,
+         "Cannot add or update a child row: a foreign key constraint fails (`tx`.`clientes`, CONSTRAINT "
+         "`FOREIGN_KEY_CLIENTESC_CODPAIS` FOREIGN KEY (`C_CODPAIS`) REFERENCES `PAISES` (`P_CODIGO`))",
+         bdErr_ClaveForaneaNoExistente, "C_CODPAIS"},
+        {ekOther, "a foreign key constraint fails (CONSTRAINT `OTRA` FOREIGN KEY (` E_CODPAIS `) REFERENCES `P`)",
+         bdErr_ClaveForaneaNoExistente, "E_CODPAIS"},
+        {ekUKViolated, "Duplicate entry 'ES' for key 'PRIMARY'", bdErr_ClaveRepetida, ""},
+        {ekOther, "Column 'C_IMPORTE' cannot be null", bdErr_CampoNotNULL, "C_IMPORTE"},
+        {ekOther, "Field 'C_NOMBRE' doesn't have a default value", bdErr_CampoNotNULL, "C_NOMBRE"},
+        {ekOther, "Lock wait timeout exceeded", bdErr_Otro, ""},
+    };
+    for (const Case& c : cases) {
+        const tM72TaulaExcepcio error =
+            TradueixErrorMotor(DbEngineError(c.kind, 0, QString::fromLatin1(c.message)), te_MySql, taules);
+        EXPECT_EQ(error.TipusError, c.tipus) << c.message;
+        EXPECT_EQ(error.CampError, QString::fromLatin1(c.camp)) << c.message;
+        EXPECT_EQ(error.Missatge(), QString::fromLatin1(c.message));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "TX.Defs.VarTX.h"
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "SII.Defs.Varini.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.Defs.VarIni.h"
+
+void InicialitzaProgramaTX()
+{
+    tM72IdentitatPrograma identitat = tM72Idioma::IdentitatPrograma();
+    identitat.Programa2 = QStringLiteral("TX");
+    identitat.Programa2B = QStringLiteral("TX");
+    tM72Idioma::PosaIdentitatPrograma(identitat);
+    PosaPrefixTaulesSII(identitat.Programa2);
+
+    tM72ConfiguracioContext& configuracio = ConfiguracioContext();
+    configuracio.OnInicialitzaDefinicioTaulesEmpresa = DefineixTaulesEmpresaTX;
+    configuracio.OnInicialitzaTaulesEmpresa = InicialitzaTaulesEmpresaTX;
+}
+
+bool InicialitzaTaulesEmpresaTX(tM72DefTaules& /*parDefTaules*/, DbConnection& parConnexioEmpresa,
+                                int parExerciciCreacio)
+{
+    const tM72Opcions valors = DonaValorsInicialsTXINI(parExerciciCreacio);
+    QStringList assignacions;
+    for (const tM72Opcio& valor : valors.fOpcions)
+        assignacions << valor.Clau + QStringLiteral("=:") + valor.Clau;
+    // The database layer has just inserted the table's only row.
+    const qint64 files =
+        parConnexioEmpresa.ExecSQL(QStringLiteral("UPDATE TXINI SET ") + assignacions.join(QStringLiteral(", ")), valors);
+    if (files != 1)
+        throw ETXDades(QStringLiteral("La tabla TXINI de la nueva empresa no tiene su fila de datos iniciales"));
+    InsereixFilesDeRecursos(QStringLiteral("TXFOR"), cColumnesTXFOR, cPrimerRecursTXFOR, parConnexioEmpresa);
+    return true;
+}
+
+int InsereixFilesDeRecursos(const QString& parTaula, const QString& parColumnes, int parPrimerRecurs,
+                            DbConnection& parConnexio)
+{
+    const int numColumnes = parColumnes.count(u',') + 1;
+    QStringList parametres;
+    QStringList marques;
+    for (int i = 1; i <= numColumnes; ++i) {
+        parametres << QStringLiteral("V") + QString::number(i);
+        marques << QStringLiteral(":V") + QString::number(i);
+    }
+    const QString sql = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + parColumnes
+                        + QStringLiteral(")  VALUES (") + marques.join(u',') + QStringLiteral(")");
+
+    const bool transaccioPropia = !parConnexio.InTransaction();
+    if (transaccioPropia)
+        parConnexio.StartTransaction();
+    int numFiles = 0;
+    try {
+        for (int recurs = parPrimerRecurs;; ++recurs) {
+            const QString texte = DonaRecursFila(recurs);
+            if (texte.isEmpty())
+                break;
+            parConnexio.ExecSQL(sql, DonaValorsFilaRecurs(texte, parametres));
+            ++numFiles;
+        }
+    } catch (...) {
+        if (transaccioPropia)
+            parConnexio.Rollback();
+        throw;
+    }
+    if (transaccioPropia)
+        parConnexio.Commit();
+    return numFiles;
+}
