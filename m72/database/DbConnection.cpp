@@ -24,6 +24,14 @@ tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPair
     return params;
 }
 
+QString WithoutTrailingBlanks(const QString& parText)
+{
+    qsizetype end = parText.size();
+    while (end > 0 && parText.at(end - 1) == u' ')
+        --end;
+    return parText.left(end);
+}
+
 // ---- DbQuery
 
 int DbQuery::FieldIndex(const QString& parName) const

@@ -46,9 +46,9 @@ private:
 };
 
 // A forward-only result. Values are typed: integers qint64, NUMERIC/DECIMAL with scale
-// Money, floating point double, CHAR/VARCHAR QString (CHAR padded with blanks to its
-// length), DATE QDate, TIME QTime, TIMESTAMP QDateTime, text BLOB QString, other BLOB
-// QByteArray, NULL an invalid QVariant of no type.
+// Money, floating point double, CHAR/VARCHAR QString (CHAR without trailing blanks, on
+// every engine; VARCHAR as stored), DATE QDate, TIME QTime, TIMESTAMP QDateTime, text BLOB
+// QString, other BLOB QByteArray, NULL an invalid QVariant of no type.
 class DbQuery {
 public:
     virtual ~DbQuery() = default;
@@ -69,6 +69,9 @@ public:
 
 // Named parameters from pairs: DbParams({{"USU", code}, {"FECHA", date}}).
 tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPairs);
+
+// The text without its trailing blanks, as a CHAR value comes from a query.
+QString WithoutTrailingBlanks(const QString& parText);
 
 class DbSession;
 

@@ -267,18 +267,6 @@ qint64 PowerOfTen(int parExponent)
     return result;
 }
 
-int BytesPerCharacter(short parCharset)
-{
-    switch (parCharset & 0xFF) {
-    case cCharsetUtf8:
-        return 4;
-    case 3:  // UNICODE_FSS
-        return 3;
-    default:
-        return 1;
-    }
-}
-
 QVariant ScaledValue(qint64 parValue, int parScale)
 {
     if (parScale == 0)
@@ -840,12 +828,9 @@ QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTr
     case SQL_TEXT: {
         if ((parVar.sqlsubtype & 0xFF) == cCharsetOctets)
             return QByteArray(data, parVar.sqllen);
-        QString text = DecodeText(data, parVar.sqllen);
-        // The engine pads to the byte length; the column holds characters.
-        const int characters = parVar.sqllen / BytesPerCharacter(parVar.sqlsubtype);
-        while (text.size() > characters && text.endsWith(' '))
-            text.chop(1);
-        return text;
+        // The engine pads to the byte length of the column; callers expect CHAR values
+        // without their filling blanks on every engine.
+        return WithoutTrailingBlanks(DecodeText(data, parVar.sqllen));
     }
     case SQL_VARYING: {
         short length;

@@ -15,6 +15,7 @@ constexpr int cLongitudMaximaNomConstraint = 31;
 } // namespace
 
 const QString cM72FiLiniaDDL = QStringLiteral("\r\n");
+const QString cM72PrefixForeignKey = QStringLiteral("FOREIGN_KEY_");
 
 void AfegeixLiniaDDL(QString& parText, const QString& parLinia)
 {
@@ -40,6 +41,12 @@ bool TeValorDefinit(const QVariant& parValor)
     return parValor.isValid() && !parValor.isNull();
 }
 
+QString DonaNomForeignKey(const QString& parNomTaula, const QString& parCampsLocals)
+{
+    return (cM72PrefixForeignKey + parNomTaula + QString(parCampsLocals).replace(u';', u'_'))
+        .left(cLongitudMaximaNomConstraint);
+}
+
 QString DonaDDLForeignKeys(const QString& parNomTaula, const QString& parForeignKeys)
 {
     QString text;
@@ -52,11 +59,8 @@ QString DonaDDLForeignKeys(const QString& parNomTaula, const QString& parForeign
         if (cascada)
             locals.remove(0, 1);
 
-        const QString nomConstraint = QStringLiteral("FOREIGN_KEY_") + parNomTaula
-                                      + QString(locals).replace(u';', u'_');
         AfegeixLiniaDDL(text, QStringLiteral("ALTER TABLE ") + parNomTaula);
-        AfegeixLiniaDDL(text, QStringLiteral("ADD CONSTRAINT ")
-                                  + nomConstraint.left(cLongitudMaximaNomConstraint));
+        AfegeixLiniaDDL(text, QStringLiteral("ADD CONSTRAINT ") + DonaNomForeignKey(parNomTaula, locals));
         AfegeixLiniaDDL(text, QStringLiteral("FOREIGN KEY (") + QString(locals).replace(u';', u',') + u')');
         AfegeixLiniaDDL(text, QStringLiteral("REFERENCES ") + QString(referencia).replace(u';', u','));
         AfegeixLiniaDDL(text, cascada ? QStringLiteral("ON DELETE CASCADE")

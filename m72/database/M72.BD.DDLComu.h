@@ -22,9 +22,17 @@ bool EsCampClauPrimaria(tM72Constraints parConstraints);
 // False for an invalid or NULL variant: the field has no default.
 bool TeValorDefinit(const QVariant& parValor);
 
-// The ALTER TABLE blocks of the foreign keys of a table ("[*]F1;F2|TABLE(K1;K2),..."):
-// constraint "FOREIGN_KEY_" + table + local fields, cut to 31 characters; "*" asks for
-// cascaded deletes; updates always cascade. Empty when there are none.
+// Every foreign key constraint's name begins with it.
+extern const QString cM72PrefixForeignKey;
+
+// The name of a table's foreign key constraint on its local fields ("F1;F2", no "*"):
+// "FOREIGN_KEY_" + table + the fields joined by "_", cut to 31 characters (Firebird's limit;
+// MySQL takes the same names).
+QString DonaNomForeignKey(const QString& parNomTaula, const QString& parCampsLocals);
+
+// The ALTER TABLE blocks of the foreign keys of a table ("[*]F1;F2|TABLE(K1;K2),..."),
+// each constraint named by DonaNomForeignKey; "*" asks for cascaded deletes; updates always
+// cascade. Empty when there are none.
 QString DonaDDLForeignKeys(const QString& parNomTaula, const QString& parForeignKeys);
 
 // An amount (Money) with "." as decimal separator, a real with a fraction as an amount,

@@ -1,10 +1,10 @@
 #include "M72.BD.Driver.FireBird.h"
 
+#include "CommonDatabaseTables.h"
 #include "DbConnection.h"
 #include "FirebirdServerFunctions.h"
 #include "FirebirdSession.h"
 #include "M72.BD.FireBird.DDL.h"
-#include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "WinPaths.h"
@@ -167,134 +167,7 @@ ProbeResult Probe(const QString& parIPServidor, const QString& parFitxer, bool p
     }
 }
 
-// ---- Tables of the databases the driver creates
-
-bool EsModul(const QString& parModul, std::initializer_list<const char*> parModuls)
-{
-    for (const char* modul : parModuls)
-        if (parModul == QLatin1String(modul))
-            return true;
-    return false;
-}
-
-tM72DefTaula TaulaComuna(const QString& parNom)
-{
-    // Only USUARIOS depends on the product; this product's list holds every other one.
-    static const tM72DefTaules taules = [] {
-        tM72DefTaules llista;
-        InicialitzaTaulesBDComuPrograma(llista, QStringLiteral("DURMA7"));
-        AfegeixTaulesBDTextesiAnnexes(llista);
-        AfegeixTaulesBDCorrespondencia(llista);
-        return llista;
-    }();
-    for (const tM72DefTaula& taula : taules)
-        if (taula.Nom == parNom)
-            return taula;
-    throw EM72DefinicioBD(QStringLiteral("Tabla ") + parNom + QStringLiteral(" no definida"));
-}
-
-tM72DefTaula TaulaUSUARIOS(const QString& parModul)
-{
-    tM72DefTaula taula;
-    taula.Nom = QStringLiteral("USUARIOS");
-    taula.TipusBaseDades = tM72BD_ComuPrograma;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    DefineixCampsUSUARIOS(parModul, *taula.DefCamps);
-    return taula;
-}
-
-tM72DefTaula TaulaInstalador(const QString& parNom)
-{
-    tM72DefTaula taula;
-    taula.Nom = parNom;
-    taula.TipusBaseDades = tM72BD_ComuPrograma;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    tM72DefinicioCamps& c = *taula.DefCamps;
-    if (parNom == QLatin1String("CONFIG")) {
-        c.Add(QStringLiteral("C_ID"), tNumeric, tcPrimarykey, 2, 0, d_No);
-        c.Add(QStringLiteral("C_ACTIVO"), tCaracter, tcAdmetNull, 1, 0, d_No);
-        c.Add(QStringLiteral("C_INTER"), tNumeric, tcAdmetNull, 2, 0, d_No);
-        c.Add(QStringLiteral("C_ULT_C"), tData, tcAdmetNull, 8, 0, d_No);
-        c.Add(QStringLiteral("C_ULT_TXT"), tData, tcAdmetNull, 8, 0, d_No);
-    } else {
-        c.Add(QStringLiteral("I_ID"), tNumeric, tcPrimarykey, 8, 0, d_No);
-        c.Add(QStringLiteral("I_F_PROG"), tData, tcNormal, 8, 0, d_No);
-        c.Add(QStringLiteral("I_F_INSEXE"), tData, tcNormal, 8, 0, d_No);
-        c.Add(QStringLiteral("I_INSEXE"), tMemorandum, tcNormal, 10, 0, d_No);
-    }
-    return taula;
-}
-
-using Valors = QList<std::pair<QString, QVariant>>;
-
-void AfegeixImpressoraSupervisor(Valors& parValors, const QString& parSufix)
-{
-    parValors += {{QStringLiteral("U_I_NOMBRE") + parSufix, QString()},
-                  {QStringLiteral("U_I_BANDEJA") + parSufix, 0},
-                  {QStringLiteral("U_I_IDIOMA") + parSufix, 1},
-                  {QStringLiteral("U_I_MEMBR") + parSufix, QStringLiteral("S")},
-                  {QStringLiteral("U_I_PAUTA") + parSufix, QStringLiteral("N")},
-                  {QStringLiteral("U_I_COLOR") + parSufix, QStringLiteral("S")}};
-}
-
-// Print formats: U_FMT<code> empty, U_F<code>_I its value, U_F<code>_B 0.
-void AfegeixFormatsSupervisor(Valors& parValors, std::initializer_list<std::pair<const char*, int>> parFormats)
-{
-    for (const auto& [codi, valor] : parFormats) {
-        const QString k = QString::fromLatin1(codi);
-        parValors += {{QStringLiteral("U_FMT") + k, QString()},
-                      {QStringLiteral("U_F") + k + QStringLiteral("_I"), valor},
-                      {QStringLiteral("U_F") + k + QStringLiteral("_B"), 0}};
-    }
-}
-
-Valors ValorsSupervisor(const QString& parModul)
-{
-    Valors valors{{QStringLiteral("U_CODIGO"), QStringLiteral("X")},
-                  {QStringLiteral("U_NOMBRE"), QStringLiteral("Supervisor")},
-                  {QStringLiteral("U_SUPER"), QStringLiteral("S")},
-                  {QStringLiteral("U_CAM_FECHA"), QStringLiteral("S")},
-                  {QStringLiteral("U_ICONOS"), QString()}};
-    if (parModul == QLatin1String("LG"))
-        valors += {QStringLiteral("U_ICONOS_M"), QString()};
-    valors += {QStringLiteral("U_IDIOMA"), 1};
-    AfegeixImpressoraSupervisor(valors, QString());
-    valors += {{QStringLiteral("U_DISCEMP"), QStringLiteral("C")}, {QStringLiteral("U_DISCDUP"), QStringLiteral("C")}};
-    if (EsModul(parModul, {"KV", "SV", "DU", "PY", "LM"}))
-        AfegeixImpressoraSupervisor(valors, QStringLiteral("_2"));
-    if (EsModul(parModul, {"KV", "SV", "DU", "NX"}))
-        AfegeixFormatsSupervisor(valors, {{"OTFX", 1}, {"VECP", 1}, {"VECC", 1}, {"VECA", 1}, {"VECF", 1},
-                                          {"CBRR", 1}, {"COCP", 1}, {"CORP", 1}, {"COEF", 1}, {"PARX", 1},
-                                          {"PARP", 1}});
-    if (EsModul(parModul, {"SV", "DU", "LM"}))
-        AfegeixImpressoraSupervisor(valors, QStringLiteral("_3"));
-    if (EsModul(parModul, {"SV", "DU"}))
-        for (const auto& [camp, valor] : std::initializer_list<std::pair<const char*, int>>{
-                 {"U_FVETK_I", 3}, {"U_FVTCA_I", 1}, {"U_FVTCF_I", 1}, {"U_FTPMC_I", 3}, {"U_FTPVX_I", 3},
-                 {"U_FTPVZ_I", 3}})
-            valors += {QString::fromLatin1(camp), valor};
-    if (parModul == QLatin1String("PY"))
-        AfegeixFormatsSupervisor(valors, {{"RECR", 1}, {"RECC", 1}, {"CFLC", 1}});
-    if (parModul == QLatin1String("LM"))
-        AfegeixFormatsSupervisor(valors, {{"FIEN", 1}, {"PAEN", 1}, {"TICK", 3}, {"CARG", 3}, {"DEPO", 3},
-                                          {"MOVC", 3}, {"FAAG", 1}, {"FACL", 1}, {"RECR", 1}});
-    return valors;
-}
-
-void InsereixFila(DbConnection& parConnexio, const QString& parTaula, const Valors& parValors)
-{
-    QStringList columnes;
-    QStringList marques;
-    tM72Opcions params;
-    for (const auto& [columna, valor] : parValors) {
-        columnes.append(columna);
-        marques.append(':' + columna);
-        params.fPosaValorOpcio(columna, valor);
-    }
-    parConnexio.ExecSQL(QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + columnes.join(',')
-                            + QStringLiteral(") VALUES (") + marques.join(',') + ')',
-                        params);
-}
+// ---- The databases the driver creates
 
 // The server-side functions and the two procedures built on them; each statement runs
 // as its own script.
@@ -415,22 +288,11 @@ void CreaBDComuFireBird(DbConnection& parConnexio, const QString& parModul)
 {
     if (!CreaBD(parConnexio))
         return;
-    const tM72DefTaula usuaris = TaulaUSUARIOS(parModul);
+    const tM72DefTaula usuaris = DonaTaulaUSUARIOS(parModul);
     CreaTaula(parConnexio, usuaris);
-    // Only the columns the program's table has (NX has none of the print formats).
-    Valors supervisor;
-    for (const auto& valor : ValorsSupervisor(parModul))
-        if (usuaris.DefCamps->IndexOf(valor.first) >= 0)
-            supervisor.append(valor);
-    InsereixFila(parConnexio, QStringLiteral("USUARIOS"), supervisor);
-    CreaTaula(parConnexio, TaulaComuna(QStringLiteral("DOCUMENTOS")));
-    if (EsModul(parModul, {"KV", "SV", "DU", "NX"}))
-        CreaTaula(parConnexio, TaulaComuna(QStringLiteral("CONFIGIMPORT")));
-    CreaTaula(parConnexio, TaulaComuna(QStringLiteral("CONFIG")));
-    if (EsModul(parModul, {"DU", "SV", "LM"}))
-        CreaTaula(parConnexio, TaulaComuna(QStringLiteral("CFGDSP")));
-    for (const char* nom : {"ACCESOS", "MACROS", "BLQ", "CORRESPGES"})
-        CreaTaula(parConnexio, TaulaComuna(QString::fromLatin1(nom)));
+    InsereixFilaBD(parConnexio, QStringLiteral("USUARIOS"), DonaValorsSupervisor(parModul, usuaris));
+    for (const QString& nom : DonaNomsTaulesBDComuPrograma(parModul))
+        CreaTaula(parConnexio, DonaTaulaBDComuna(nom));
     for (const QString& declaracio : DeclaracionsFuncionsServidor())
         parConnexio.ExecuteScript(declaracio);
     // The engine compiles a procedure only when the function library it calls is
@@ -472,7 +334,7 @@ void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
                                    + QString::number(columnes.indexOf(QStringLiteral("U_IMAGEN")) + 1 + 2)});
     } catch (const std::exception&) {
     }
-    if (EsModul(parModul, {"DU", "SV"})) {
+    if (EsAlgunModul(parModul, {"DU", "SV"})) {
         const QStringList columnes = ColumnesUSUARIOS(parConnexio);
         if (!columnes.contains(QStringLiteral("U_LTF_COD"))) {
             const int posicio = parModul == QLatin1String("DU") ? 121 : 115;
@@ -652,14 +514,9 @@ void tM72BD_DriverFireBird::Driver_ObraBDInstalador(const QString& parIPServidor
     const QString fitxer =
         Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), parAnyTaxora7});
     ObraBDComunaFamilia(parIPServidor, fitxer, parConnection, [](DbConnection& connexio) {
-        CreaTaula(connexio, TaulaInstalador(QStringLiteral("CONFIG")));
-        InsereixFila(connexio, QStringLiteral("CONFIG"),
-                     {{QStringLiteral("C_ID"), 1},
-                      {QStringLiteral("C_ACTIVO"), QStringLiteral("S")},
-                      {QStringLiteral("C_INTER"), QVariant()},
-                      {QStringLiteral("C_ULT_C"), QVariant()},
-                      {QStringLiteral("C_ULT_TXT"), QVariant()}});
-        CreaTaula(connexio, TaulaInstalador(QStringLiteral("INSTAL")));
+        CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("CONFIG")));
+        InsereixFilaBD(connexio, QStringLiteral("CONFIG"), DonaValorsConfigInstalador());
+        CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("INSTAL")));
     });
 }
 
@@ -668,7 +525,7 @@ void tM72BD_DriverFireBird::Driver_ObraBDTextesiAnnexes(const QString& parIPServ
     ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72.GDB"), parConnection,
                         [](DbConnection& connexio) {
                             for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
-                                CreaTaula(connexio, TaulaComuna(QString::fromLatin1(nom)));
+                                CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
                         });
 }
 
@@ -678,7 +535,7 @@ void tM72BD_DriverFireBird::Driver_ObraBDCorrespondencia(const QString& parIPSer
                         [](DbConnection& connexio) {
                             for (const char* nom : {"SPOOLER", "PSCFG"}) {
                                 try {
-                                    CreaTaula(connexio, TaulaComuna(QString::fromLatin1(nom)));
+                                    CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
                                 } catch (const std::exception&) {
                                 }
                             }

@@ -151,55 +151,64 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
         DesconnectaINetejaParams(*fConnexioEmpresa);
         EsborraBDEmpresa(programa2, parExercici, parNumEmpresa);
     };
-    if (resultat) {
-        try {
-            fConnexioEmpresa->Connect();
-        } catch (const std::exception&) {
-            desfes();
-        }
-    }
-    if (resultat) {
-        InicialitzaDefinicioTaules(QString(), false);
-        const int ultim = int(Taules.size()) - 1;
-        for (int i = 0; i <= ultim; ++i) {
-            if (Engine == te_MySql && OnProgresBD)
-                OnProgresBD(i, ultim);
-            const tM72DefTaula& taula = Taules.at(i);
-            if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(programa2, Qt::CaseInsensitive))
-                continue;
-            if (!CreaTaula(*fConnexioEmpresa, taula, parElementsAIncloure)) {
+    try {
+        if (resultat) {
+            try {
+                fConnexioEmpresa->Connect();
+            } catch (const std::exception&) {
                 desfes();
-                break;
             }
         }
-    }
-    if (resultat && !parSenseOmplirTaules) {
-        const int numINI = QuinaTaulaEs(taulaINI());
-        QStringList columnes;
-        QStringList valors;
-        tM72Opcions opcions;
-        if (numINI >= 0) {
-            const tM72DefinicioCamps& camps = *Taules.at(numINI).DefCamps;
-            for (int i = 0; i < camps.Count(); ++i) {
-                const tM72DefinicioCamp& camp = *camps[i];
-                // An empty text is no value for a number or a date: those keep their default.
-                if (camp.NomCamp.compare(QLatin1String("I_ID"), Qt::CaseInsensitive) == 0
-                    || (camp.Tipus != tCaracter && camp.Tipus != tMemorandum))
+        if (resultat) {
+            InicialitzaDefinicioTaules(QString(), false);
+            const int ultim = int(Taules.size()) - 1;
+            for (int i = 0; i <= ultim; ++i) {
+                if (Engine == te_MySql && OnProgresBD)
+                    OnProgresBD(i, ultim);
+                const tM72DefTaula& taula = Taules.at(i);
+                if (taula.TipusBaseDades != tM72BD_Empresa || !taula.Nom.startsWith(programa2, Qt::CaseInsensitive))
                     continue;
-                columnes.append(camp.NomCamp);
-                valors.append(QLatin1Char(':') + camp.NomCamp);
-                opcions.fPosaValorOpcio(camp.NomCamp, QString(QLatin1String("")));
+                if (!CreaTaula(*fConnexioEmpresa, taula, parElementsAIncloure)) {
+                    desfes();
+                    break;
+                }
             }
         }
-        const QString insert = QStringLiteral("INSERT INTO ") + taulaINI() + QStringLiteral(" (")
-                               + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',')
-                               + QStringLiteral(")");
-        if (numINI < 0 || columnes.isEmpty() || !ExecutaSQLAmbOpcions({insert}, opcions, fConnexioEmpresa.get()))
+        if (resultat && !parSenseOmplirTaules) {
+            const int numINI = QuinaTaulaEs(taulaINI());
+            QStringList columnes;
+            QStringList valors;
+            tM72Opcions opcions;
+            if (numINI >= 0) {
+                const tM72DefinicioCamps& camps = *Taules.at(numINI).DefCamps;
+                for (int i = 0; i < camps.Count(); ++i) {
+                    const tM72DefinicioCamp& camp = *camps[i];
+                    // An empty text is no value for a number or a date: those keep their default.
+                    if (camp.NomCamp.compare(QLatin1String("I_ID"), Qt::CaseInsensitive) == 0
+                        || (camp.Tipus != tCaracter && camp.Tipus != tMemorandum))
+                        continue;
+                    columnes.append(camp.NomCamp);
+                    valors.append(QLatin1Char(':') + camp.NomCamp);
+                    opcions.fPosaValorOpcio(camp.NomCamp, QString(QLatin1String("")));
+                }
+            }
+            const QString insert = QStringLiteral("INSERT INTO ") + taulaINI() + QStringLiteral(" (")
+                                   + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',')
+                                   + QStringLiteral(")");
+            if (numINI < 0 || columnes.isEmpty() || !ExecutaSQLAmbOpcions({insert}, opcions, fConnexioEmpresa.get()))
+                desfes();
+        }
+        if (resultat && !parSenseOmplirTaules && ConfiguracioContext().OnInicialitzaTaulesEmpresa) {
+            if (!ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa, parExercici.toInt()))
+                desfes();
+        }
+    } catch (...) {
+        // A hook that raised leaves no half-made company behind; its error is the one that rises.
+        try {
             desfes();
-    }
-    if (resultat && !parSenseOmplirTaules && ConfiguracioContext().OnInicialitzaTaulesEmpresa) {
-        if (!ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa, parExercici.toInt()))
-            desfes();
+        } catch (...) {
+        }
+        throw;
     }
     ActualitzaEmpresaActual(parExercici, parNumEmpresa);
     if (fConnexioEmpresa->Connected())

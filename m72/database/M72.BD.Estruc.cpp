@@ -98,3 +98,23 @@ void tM72DefinicioCamps::SetCount(int parCount)
     if (parCount >= 0 && parCount < Count())
         FItems.resize(parCount);
 }
+
+tM72DefTaula& AfegeixDefTaula(tM72DefTaules& parTaules, const QString& parNom,
+                              tM72TipusBaseDades parTipusBaseDades, quint16 parTitol)
+{
+    tM72DefTaula taula;
+    taula.Nom = parNom;
+    taula.TipusBaseDades = parTipusBaseDades;
+    taula.TitolFitxeriCamps = parTitol;
+    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    parTaules.append(taula);
+    return parTaules.last();
+}
+
+void AfegeixCamps(tM72DefinicioCamps& parCamps, const QStringList& parNoms, tM72TipusDada parTipus,
+                  quint16 parLongitud, quint8 parDecimals, tM72AccesCampEdGlo parAcces,
+                  tM72Constraints parConstraints)
+{
+    for (const QString& nom : parNoms)
+        parCamps.Add(nom, parTipus, parConstraints, parLongitud, parDecimals, parAcces);
+}

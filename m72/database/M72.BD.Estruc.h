@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -127,3 +128,13 @@ struct tM72DefTaula {
 };
 
 using tM72DefTaules = QList<tM72DefTaula>;
+
+// Appends a table of that name, kind and title with an empty field list, and gives it back
+// (valid until the list changes).
+tM72DefTaula& AfegeixDefTaula(tM72DefTaules& parTaules, const QString& parNom,
+                              tM72TipusBaseDades parTipusBaseDades, quint16 parTitol);
+
+// Appends one field of the same shape per name, each with the neutral default of its type.
+void AfegeixCamps(tM72DefinicioCamps& parCamps, const QStringList& parNoms, tM72TipusDada parTipus,
+                  quint16 parLongitud, quint8 parDecimals, tM72AccesCampEdGlo parAcces,
+                  tM72Constraints parConstraints = tcNormal);

@@ -6,11 +6,6 @@
 
 namespace {
 
-QString Linia(const QString& parLinia)
-{
-    return parLinia + cM72FiLiniaDDL;
-}
-
 // ---------------------------------------------------------------------------------------
 // Triggers: one per event, each undoing the old row (UPDATE, DELETE) before applying the
 // new one (INSERT, UPDATE).
@@ -40,20 +35,20 @@ QString BlocTrigger(const tTrigger& parTrigger, int parEsdeveniment, const char*
     const QString esdeveniment = QLatin1String(parNomEsdeveniment);
     QString text;
     if (parTrigger.LiniaBuidaAbans)
-        text += Linia(QString());
-    text += Linia(QStringLiteral("DELIMITER |"));
-    text += Linia(QStringLiteral("CREATE TRIGGER ") + QLatin1String(parTrigger.Nom) + esdeveniment);
-    text += Linia(QStringLiteral("BEFORE ") + esdeveniment);
-    text += Linia(QStringLiteral("ON ") + QLatin1String(parTrigger.Taula));
-    text += Linia(QStringLiteral("FOR EACH ROW"));
-    text += Linia(QStringLiteral("BEGIN"));
+        AfegeixLiniaDDL(text, QString());
+    AfegeixLiniaDDL(text, QStringLiteral("DELIMITER |"));
+    AfegeixLiniaDDL(text, QStringLiteral("CREATE TRIGGER ") + QLatin1String(parTrigger.Nom) + esdeveniment);
+    AfegeixLiniaDDL(text, QStringLiteral("BEFORE ") + esdeveniment);
+    AfegeixLiniaDDL(text, QStringLiteral("ON ") + QLatin1String(parTrigger.Taula));
+    AfegeixLiniaDDL(text, QStringLiteral("FOR EACH ROW"));
+    AfegeixLiniaDDL(text, QStringLiteral("BEGIN"));
     for (const tTrosCos& tros : parTrigger.Cos)
         if (tros.Esdeveniments & parEsdeveniment)
             text += BlocLiniesDDL(tros.Linies);
-    text += Linia(QStringLiteral("END|"));
-    text += Linia(QStringLiteral("DELIMITER ;"));
+    AfegeixLiniaDDL(text, QStringLiteral("END|"));
+    AfegeixLiniaDDL(text, QStringLiteral("DELIMITER ;"));
     if (parTrigger.ReobreDelimitador)
-        text += Linia(QStringLiteral("DELIMITER |"));
+        AfegeixLiniaDDL(text, QStringLiteral("DELIMITER |"));
     return text;
 }
 
@@ -197,11 +192,11 @@ QString CadenaMensual(const QString& parSagnat, const QString& parVariableMes,
     QString text;
     for (int mes = 1; mes <= 12; ++mes) {
         const QString condicio = parVariableMes + u'=' + QString::number(mes) + QStringLiteral(" THEN");
-        text += Linia(parSagnat + (mes == 1 ? QStringLiteral("IF ") : QStringLiteral("ELSEIF ")) + condicio);
-        text += Linia(parSagnat + QStringLiteral("  ")
-                      + parUpdatePerMes.arg(mes, 2, 10, QLatin1Char('0')));
+        AfegeixLiniaDDL(text, parSagnat + (mes == 1 ? QStringLiteral("IF ") : QStringLiteral("ELSEIF ")) + condicio);
+        AfegeixLiniaDDL(text, parSagnat + QStringLiteral("  ")
+                              + parUpdatePerMes.arg(mes, 2, 10, QLatin1Char('0')));
     }
-    text += Linia(parSagnat + QStringLiteral("END IF;"));
+    AfegeixLiniaDDL(text, parSagnat + QStringLiteral("END IF;"));
     return text;
 }
 
@@ -481,14 +476,14 @@ BEGIN
     };
     for (const char* serie : {"S_SUMI", "S_SUMA"}) {
         const bool segonJoc = QLatin1String(serie) == QLatin1String("S_SUMI");
-        text += Linia(segonJoc ? QStringLiteral("  IF parserie='_' THEN") : QStringLiteral("  ELSE"));
-        text += Linia(QStringLiteral("    IF pardh='D' THEN"));
+        AfegeixLiniaDDL(text, segonJoc ? QStringLiteral("  IF parserie='_' THEN") : QStringLiteral("  ELSE"));
+        AfegeixLiniaDDL(text, QStringLiteral("    IF pardh='D' THEN"));
         text += sumaMensual(serie, "D");
-        text += Linia(QStringLiteral("    ELSE"));
+        AfegeixLiniaDDL(text, QStringLiteral("    ELSE"));
         text += sumaMensual(serie, "H");
-        text += Linia(QStringLiteral("    END IF;"));
+        AfegeixLiniaDDL(text, QStringLiteral("    END IF;"));
     }
-    text += Linia(QStringLiteral("  END IF;"));
+    AfegeixLiniaDDL(text, QStringLiteral("  END IF;"));
     text += BlocLiniesDDL(R"(
 END|
 DELIMITER ;  
@@ -668,15 +663,17 @@ QString DonaDDLAddicionsFixesMySQL(const QString& parNomTaula)
 {
     const auto es = [&parNomTaula](const char* parNom) { return EsTaula(parNomTaula, parNom); };
     QString text;
-    if (es("LGASS"))
-        text += ProcedimentSuma() + Linia(QStringLiteral("CREATE INDEX LGASS_SBC ON LGASS (A_SUBCNTA);"))
-                + TriggersLGASS();
+    if (es("LGASS")) {
+        text += ProcedimentSuma();
+        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGASS_SBC ON LGASS (A_SUBCNTA);"));
+        text += TriggersLGASS();
+    }
     if (es("LGVEV"))
-        text += Linia(QStringLiteral("CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);"));
+        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);"));
     if (es("LGVEP"))
-        text += Linia(QStringLiteral("CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);"));
+        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);"));
     if (es("LGAMR"))
-        text += Linia(QStringLiteral("CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);"));
+        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);"));
     if (es("LGN43"))
         text += TriggersLGN43();
     // The triggers of KVLIN and KVFAC come with the last of the stock tables: KVLIN, KVFAC

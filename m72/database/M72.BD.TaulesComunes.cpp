@@ -10,25 +10,6 @@ namespace {
 
 using Noms = std::initializer_list<const char*>;
 
-tM72DefTaula& AfegeixTaula(tM72DefTaules& parTaules, const char* parNom,
-                           tM72TipusBaseDades parTipusBaseDades, quint16 parTitol)
-{
-    tM72DefTaula taula;
-    taula.Nom = QString::fromLatin1(parNom);
-    taula.TipusBaseDades = parTipusBaseDades;
-    taula.TitolFitxeriCamps = parTitol;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    parTaules.append(taula);
-    return parTaules.last();
-}
-
-void AfegeixCamps(tM72DefinicioCamps& parCamps, Noms parNoms, tM72TipusDada parTipus,
-                  quint16 parLongitud, tM72AccesCampEdGlo parAcces)
-{
-    for (const char* nom : parNoms)
-        parCamps.Add(QString::fromLatin1(nom), parTipus, tcNormal, parLongitud, 0, parAcces);
-}
-
 bool EsModul(const QString& parModul, Noms parModuls)
 {
     for (const char* modul : parModuls)
@@ -66,7 +47,7 @@ void AfegeixFormatsImpressio(tM72DefinicioCamps& c, Noms parCodis)
 
 void AfegeixTaulaBLQ(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "BLQ", tM72BD_ComuPrograma, 8935);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "BLQ", tM72BD_ComuPrograma, 8935);
     t.BusquedaNoConfigurable = true;
     t.NoVisibleAConstructorExpressions = true;
     t.DefCamps->Add("B_ID", tCaracter, tcPrimarykey, 16, 0, d_Lectura);
@@ -75,7 +56,7 @@ void AfegeixTaulaBLQ(tM72DefTaules& parTaules)
 void AfegeixTaulaUSUARIOS(tM72DefTaules& parTaules, const QString& parPrograma)
 {
     const quint16 titol = EsProducte(parPrograma, {"LEDGA7", "PLEXORA7", "TAXORA7"}) ? 8700 : 9000;
-    tM72DefTaula& t = AfegeixTaula(parTaules, "USUARIOS", tM72BD_ComuPrograma, titol);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "USUARIOS", tM72BD_ComuPrograma, titol);
     t.Color = cM72ColorTaulesFramework;
     t.OnCalculaCampsPerDefecte = CalculaValorsPerDefecteUSUARIOS;
     DefineixCampsUSUARIOS(DonaModulPrograma(parPrograma), *t.DefCamps);
@@ -83,7 +64,7 @@ void AfegeixTaulaUSUARIOS(tM72DefTaules& parTaules, const QString& parPrograma)
 
 void AfegeixTaulaCORRESPGES(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "CORRESPGES", tM72BD_ComuPrograma, 9140);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CORRESPGES", tM72BD_ComuPrograma, 9140);
     t.Color = cM72ColorTaulesFramework;
     t.BusquedaNoConfigurable = true;
     t.BusquedaNumColumnesFixes = 3;
@@ -101,7 +82,7 @@ void AfegeixTaulaCORRESPGES(tM72DefTaules& parTaules)
 
 void AfegeixTaulaDOCUMENTOS(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "DOCUMENTOS", tM72BD_ComuPrograma, 8950);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "DOCUMENTOS", tM72BD_ComuPrograma, 8950);
     t.Color = cM72ColorTaulesFramework;
     t.BusquedaNoConfigurable = true;
     tM72DefinicioCamps& c = *t.DefCamps;
@@ -114,7 +95,7 @@ void AfegeixTaulaDOCUMENTOS(tM72DefTaules& parTaules)
 
 void AfegeixTaulaMACROS(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "MACROS", tM72BD_ComuPrograma, 8960);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "MACROS", tM72BD_ComuPrograma, 8960);
     t.Color = cM72ColorTaulesFramework;
     t.BusquedaNoConfigurable = true;
     tM72DefinicioCamps& c = *t.DefCamps;
@@ -125,7 +106,7 @@ void AfegeixTaulaMACROS(tM72DefTaules& parTaules)
 
 void AfegeixTaulaCONFIG(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "CONFIG", tM72BD_ComuPrograma, 8970);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CONFIG", tM72BD_ComuPrograma, 8970);
     t.Color = cM72ColorTaulesFramework;
     t.BusquedaNoConfigurable = true;
     tM72DefinicioCamps& c = *t.DefCamps;
@@ -136,7 +117,7 @@ void AfegeixTaulaCONFIG(tM72DefTaules& parTaules)
 
 void AfegeixTaulaCONFIGIMPORT(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "CONFIGIMPORT", tM72BD_ComuPrograma, 8990);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CONFIGIMPORT", tM72BD_ComuPrograma, 8990);
     t.Color = cM72ColorTaulesFramework;
     t.BusquedaNoConfigurable = true;
     tM72DefinicioCamps& c = *t.DefCamps;
@@ -149,7 +130,7 @@ void AfegeixTaulaCONFIGIMPORT(tM72DefTaules& parTaules)
 // Control codes of the customer displays of the point of sale.
 void AfegeixTaulaCFGDSP(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "CFGDSP", tM72BD_ComuPrograma, 8850);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "CFGDSP", tM72BD_ComuPrograma, 8850);
     t.BusquedaNoConfigurable = true;
     tM72DefinicioCamps& c = *t.DefCamps;
     c.Add("D_CODIGO", tCaracter, tcPrimarykey, 1, 0, d_Total);
@@ -157,14 +138,14 @@ void AfegeixTaulaCFGDSP(tM72DefTaules& parTaules)
     AfegeixCamps(c,
                  {"D_ACCESO", "D_INICIO", "D_FINAL", "D_EXPA_ON", "D_EXPA_OFF", "D_SUBR_ON",
                   "D_SUBR_OFF", "D_COLR_ON", "D_COLR_OFF", "D_CORTE", "D_ZUMBADOR"},
-                 tCaracter, 40, d_Total);
+                 tCaracter, 40, 0, d_Total);
     c.Add("D_ADIC_1", tCaracter, tcNormal, 200, 0, d_Total);
-    AfegeixCamps(c, {"D_ADIC_2", "D_ADIC_3"}, tCaracter, 40, d_Total);
+    AfegeixCamps(c, {"D_ADIC_2", "D_ADIC_3"}, tCaracter, 40, 0, d_Total);
 }
 
 void AfegeixTaulaACCESOS(tM72DefTaules& parTaules)
 {
-    tM72DefTaula& t = AfegeixTaula(parTaules, "ACCESOS", tM72BD_ComuPrograma, 8980);
+    tM72DefTaula& t = AfegeixDefTaula(parTaules, "ACCESOS", tM72BD_ComuPrograma, 8980);
     t.Color = cM72ColorTaulesFramework;
     t.BusquedaNoConfigurable = true;
     tM72DefinicioCamps& c = *t.DefCamps;
@@ -177,7 +158,7 @@ void AfegeixTaulaACCESOS(tM72DefTaules& parTaules)
 void AfegeixTaulesBDTextesiAnnexes(tM72DefTaules& parTaules)
 {
     {
-        tM72DefTaula& t = AfegeixTaula(parTaules, "INI", tM72BD_ComuM72, 0);
+        tM72DefTaula& t = AfegeixDefTaula(parTaules, "INI", tM72BD_ComuM72, 0);
         t.BusquedaNoConfigurable = true;
         t.NoVisibleAConstructorExpressions = true;
         const QVariant textBuit(QStringLiteral(""));
@@ -185,7 +166,7 @@ void AfegeixTaulesBDTextesiAnnexes(tM72DefTaules& parTaules)
         t.DefCamps->Add("S_VERDAT", tCaracter, tcNormal, 7, 0, d_No, textBuit);
     }
     {
-        tM72DefTaula& t = AfegeixTaula(parTaules, "ANEXOS", tM72BD_ComuM72, 8900);
+        tM72DefTaula& t = AfegeixDefTaula(parTaules, "ANEXOS", tM72BD_ComuM72, 8900);
         t.Color = cM72ColorTaulesFramework;
         t.BusquedaNoConfigurable = true;
         tM72DefinicioCamps& c = *t.DefCamps;
@@ -198,14 +179,14 @@ void AfegeixTaulesBDTextesiAnnexes(tM72DefTaules& parTaules)
         c.Add("X_ANEXO", tMemorandum, tcNormal, 10, 0, d_Total);
     }
     {
-        tM72DefTaula& t = AfegeixTaula(parTaules, "CODPOST", tM72BD_ComuM72, 9475);
+        tM72DefTaula& t = AfegeixDefTaula(parTaules, "CODPOST", tM72BD_ComuM72, 9475);
         t.Color = cM72ColorTaulesFramework;
         t.BusquedaNoConfigurable = true;
         t.DefCamps->Add("C_CODPOSTA", tCaracter, tcPrimarykey, 5, 0, d_Total);
         t.DefCamps->Add("C_POBLACIO", tCaracter, tcPrimarykey, 34, 0, d_Total);
     }
     {
-        tM72DefTaula& t = AfegeixTaula(parTaules, "TEXTOS", tM72BD_ComuM72, 8920);
+        tM72DefTaula& t = AfegeixDefTaula(parTaules, "TEXTOS", tM72BD_ComuM72, 8920);
         t.Color = cM72ColorTaulesFramework;
         t.BusquedaNoConfigurable = true;
         tM72DefinicioCamps& c = *t.DefCamps;
@@ -237,7 +218,7 @@ void InicialitzaTaulesBDComuPrograma(tM72DefTaules& parTaules, const QString& pa
 void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules)
 {
     {
-        tM72DefTaula& t = AfegeixTaula(parTaules, "PSCFG", tM72BD_Correspondencia, 5580);
+        tM72DefTaula& t = AfegeixDefTaula(parTaules, "PSCFG", tM72BD_Correspondencia, 5580);
         t.Color = cM72ColorTaulesFramework;
         t.BusquedaNoConfigurable = true;
         t.NoVisibleAConstructorExpressions = true;
@@ -251,12 +232,12 @@ void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules)
         c.Add("I_CMOD", tCaracter, tcNormal, 3, 0, d_Total);
         c.Add("I_OCPREF", tCaracter, tcNormal, 4, 0, d_Total);
         c.Add("I_OCEXCE", tCaracter, tcNormal, 6, 0, d_Total);
-        AfegeixCamps(c, {"I_SMTP_S", "I_SMTP_U", "I_SMTP_C"}, tCaracter, 60, d_Total);
+        AfegeixCamps(c, {"I_SMTP_S", "I_SMTP_U", "I_SMTP_C"}, tCaracter, 60, 0, d_Total);
         c.Add("I_CONFLECT", tNumeric, tcNormal, 3, 0, d_Total);
-        AfegeixCamps(c, {"I_E_MAIL", "I_POP3_S", "I_POP3_U", "I_POP3_C"}, tCaracter, 60, d_Total);
+        AfegeixCamps(c, {"I_E_MAIL", "I_POP3_S", "I_POP3_U", "I_POP3_C"}, tCaracter, 60, 0, d_Total);
     }
     {
-        tM72DefTaula& t = AfegeixTaula(parTaules, "SPOOLER", tM72BD_Correspondencia, 5639);
+        tM72DefTaula& t = AfegeixDefTaula(parTaules, "SPOOLER", tM72BD_Correspondencia, 5639);
         t.Color = cM72ColorTaulesFramework;
         t.BusquedaNoConfigurable = true;
         tM72DefinicioCamps& c = *t.DefCamps;
@@ -271,7 +252,7 @@ void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules)
         c.Add("S_REMPRESA", tCaracter, tcNormal, 40, 0, d_Total);
         c.Add("S_RPERSONA", tCaracter, tcNormal, 30, 0, d_Total);
         c.Add("S_CODUSU", tCaracter, tcNormal, 10, 0, d_Total);
-        AfegeixCamps(c, {"S_E_MAIL", "S_SMTP_S", "S_SMTP_U", "S_SMTP_C"}, tCaracter, 60, d_No);
+        AfegeixCamps(c, {"S_E_MAIL", "S_SMTP_S", "S_SMTP_U", "S_SMTP_C"}, tCaracter, 60, 0, d_No);
         c.Add("S_DEMPRESA", tCaracter, tcNormal, 30, 0, d_Total);
         c.Add("S_DPERSONA", tCaracter, tcNormal, 40, 0, d_Total);
         c.Add("S_DTIPO", tCaracter, tcNormal, 1, 0, d_Total);
@@ -311,11 +292,11 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
     AfegeixCamps(c,
                  {"U_TECPRO2", "U_TECPRO3", "U_TECPRO4", "U_TECPRO5", "U_TECPRO6", "U_TECPRO7",
                   "U_TECPRO8"},
-                 tCaracter, 40, d_No);
-    AfegeixCamps(c, {"U_CACOL_TX", "U_CACOL_FO", "U_CICOL_TX", "U_CICOL_FO"}, tCaracter, 8, d_No);
+                 tCaracter, 40, 0, d_No);
+    AfegeixCamps(c, {"U_CACOL_TX", "U_CACOL_FO", "U_CICOL_TX", "U_CICOL_FO"}, tCaracter, 8, 0, d_No);
     c.Add("U_E_MAIL", tCaracter, tcNormal, 60, 0, d_Total);
     AfegeixCamps(c, {"U_SMTP_S", "U_SMTP_U", "U_SMTP_C", "U_POP3_S", "U_POP3_U", "U_POP3_C"},
-                 tCaracter, 60, d_No);
+                 tCaracter, 60, 0, d_No);
     AfegeixImpressora(c, QString());
 
     if (EsModul(parModul, {"KV", "SV", "DU", "PY", "LM"}))
@@ -361,7 +342,7 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
         c.Add("U_TPTTAC", tMemorandum, tcNormal, 10, 0, d_No);
     }
     if (EsModul(parModul, {"DU"}))
-        AfegeixCamps(c, {"U_TPTDMH", "U_TPTDMV"}, tMemorandum, 10, d_No);
+        AfegeixCamps(c, {"U_TPTDMH", "U_TPTDMV"}, tMemorandum, 10, 0, d_No);
 
     c.Add("U_IMAGEN", tMemorandum, tcNormal, 10, 0, d_No);
     c.Add("U_A_ACTIVO", tCaracter, tcNormal, 20, 0, d_No);

@@ -26,15 +26,6 @@ QString normalitzaDisc(const QString& parDisc)
     return (lletra >= u'A' && lletra <= u'Z') ? QString(lletra) : QStringLiteral("C");
 }
 
-// Fixed-length texts come padded with blanks; the program never counts them.
-QString senseBlancsFinals(const QString& parText)
-{
-    qsizetype fi = parText.size();
-    while (fi > 0 && parText.at(fi - 1) == u' ')
-        --fi;
-    return parText.left(fi);
-}
-
 // The value a NULL of a defined column is cached as.
 QVariant valorNeutre(const tM72DefinicioCamp& parCamp, bool parMemoBuit)
 {
@@ -80,8 +71,6 @@ void llegeixFila(DbQuery& parQuery, const tM72DefinicioCamps* parCamps, bool par
             valor = valorNeutre(*camp, parAmbMemos);
         else if (valor.typeId() == QMetaType::QByteArray)
             valor = QString::fromUtf8(valor.toByteArray());
-        else if (camp && camp->Tipus == tCaracter && valor.typeId() == QMetaType::QString)
-            valor = senseBlancsFinals(valor.toString());
         parNoms.append(nom);
         parValors.append(valor);
     }
@@ -454,7 +443,7 @@ void tM72DadesDeThread::ActualitzaEmpresaActual(const QString& parExercici, cons
         } catch (const std::exception&) {
         }
         if (!valors.isEmpty())
-            fNomEmpresa = senseBlancsFinals(valors.first().toString());
+            fNomEmpresa = valors.first().toString();
     } else {
         fExercici.clear();
         fNumEmpresa.clear();
@@ -633,7 +622,7 @@ void afegeixCampsExtraFireBird(DbConnection& parConnexio, tM72DefTaula& parDefTa
                         + QStringLiteral(" ") + crlf + QStringLiteral("ORDER BY r.RDB$FIELD_POSITION") + crlf;
     auto query = parConnexio.Open(sql);
     while (query->Next()) {
-        const QString nom = query->Value(0).toString().trimmed();
+        const QString nom = query->Value(0).toString();
         const int longitud = query->Value(1).toInt();
         const int precisio = query->Value(2).toInt();
         const int escala = qAbs(query->Value(3).toInt());

@@ -228,6 +228,7 @@ public:
                    tM72DriverElementDefs parElementsAIncloure);
     bool fCreaBDEmpresaSenseTaules(const QString& parPrograma2, const QString& parExercici,
                                    const QString& parNumEmpresa, DbConnection& parConnexio);
+    // A failure, or an error raised by a hook, deletes the half-made database first.
     bool CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
                        bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure);
     bool EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,

@@ -11,31 +11,18 @@
 
 namespace {
 
-// Constraint names are cut where Firebird's identifiers end; the DDL of both engines
-// names foreign keys alike.
-constexpr int cLongitudMaximaNomConstraint = 31;
-const QString cPrefixForeignKey = QStringLiteral("FOREIGN_KEY_");
-
-QString TreuBlancsFinals(const QString& parText)
-{
-    int fi = parText.size();
-    while (fi > 0 && parText.at(fi - 1) == u' ')
-        --fi;
-    return parText.left(fi);
-}
-
 bool ValorsIguals(const QVariant& parA, const QVariant& parB)
 {
     if (parA.isNull() || parB.isNull())
         return parA.isNull() && parB.isNull();
     if (parA.metaType() == parB.metaType()) {
         if (parA.metaType().id() == QMetaType::QString)
-            return TreuBlancsFinals(parA.toString()) == TreuBlancsFinals(parB.toString());
+            return WithoutTrailingBlanks(parA.toString()) == WithoutTrailingBlanks(parB.toString());
         return parA == parB;
     }
     if (parA == parB)
         return true;
-    return TreuBlancsFinals(parA.toString()) == TreuBlancsFinals(parB.toString());
+    return WithoutTrailingBlanks(parA.toString()) == WithoutTrailingBlanks(parB.toString());
 }
 
 QString NomParametre(QChar parPrefix, int parIndex)
@@ -65,7 +52,7 @@ QString CampNotNullDelMissatge(const QString& parMissatge, tM72Engine parEngine)
 // The constraint name that starts at the first "FOREIGN_KEY_" of the message.
 QString NomConstraintDelMissatge(const QString& parMissatge)
 {
-    const int inici = parMissatge.indexOf(cPrefixForeignKey);
+    const int inici = parMissatge.indexOf(cM72PrefixForeignKey);
     if (inici < 0)
         return QString();
     int fi = inici;
@@ -121,9 +108,7 @@ QString DonaCampForeignKey(const QString& parNomConstraint, const tM72DefTaules&
             QString locals = entrada.left(posBarra).trimmed();
             if (locals.startsWith(u'*'))
                 locals.remove(0, 1);
-            const QString nom = (cPrefixForeignKey + taula.Nom + QString(locals).replace(u';', u'_'))
-                                    .left(cLongitudMaximaNomConstraint);
-            if (nom.compare(parNomConstraint, Qt::CaseInsensitive) == 0)
+            if (DonaNomForeignKey(taula.Nom, locals).compare(parNomConstraint, Qt::CaseInsensitive) == 0)
                 return locals.section(u';', 0, 0).trimmed();
         }
     }
@@ -247,12 +232,8 @@ tM72ArrayOfVariant tM72Taula::LlegeixFila(const DbQuery& parQuery) const
 {
     tM72ArrayOfVariant fila;
     fila.reserve(fCamps.size());
-    for (int i = 0; i < fCamps.size(); ++i) {
-        QVariant valor = parQuery.Value(i);
-        if (fDefTaula.DefCamps->Items(i)->Tipus == tCaracter && valor.metaType().id() == QMetaType::QString)
-            valor = TreuBlancsFinals(valor.toString());
-        fila.append(valor);
-    }
+    for (int i = 0; i < fCamps.size(); ++i)
+        fila.append(parQuery.Value(i));
     return fila;
 }
 

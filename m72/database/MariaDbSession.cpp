@@ -278,6 +278,10 @@ QVariant DecodeValue(const MYSQL_FIELD& parField, const char* parData, unsigned 
     default:
         if (parField.charsetnr == cBinaryCharset)
             return QByteArray(parData, qsizetype(parLength));
+        // CHAR without its filling blanks, even on a server whose SQL mode pads CHAR values
+        // to their full length.
+        if (parField.type == MYSQL_TYPE_STRING)
+            return WithoutTrailingBlanks(QString::fromUtf8(parData, qsizetype(parLength)));
         return QString::fromUtf8(parData, qsizetype(parLength));
     }
 }

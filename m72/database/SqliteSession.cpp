@@ -123,7 +123,7 @@ int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue
 
 // ---- Values out
 
-enum class DeclaredKind { Storage, Text, Money, Date, Time, DateTime, Boolean };
+enum class DeclaredKind { Storage, Text, FixedText, Money, Date, Time, DateTime, Boolean };
 
 DeclaredKind DeclaredKindOf(const char* parDeclType)
 {
@@ -144,6 +144,9 @@ DeclaredKind DeclaredKindOf(const char* parDeclType)
         return DeclaredKind::DateTime;
     if (type == QLatin1String("BOOLEAN"))
         return DeclaredKind::Boolean;
+    if (type == QLatin1String("CHAR") || type == QLatin1String("CHARACTER") || type == QLatin1String("NCHAR")
+        || type == QLatin1String("NATIVE CHARACTER"))
+        return DeclaredKind::FixedText;
     if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT"))
         || type.contains(QLatin1String("CLOB")))
         return DeclaredKind::Text;
@@ -184,6 +187,12 @@ QVariant ColumnValue(sqlite3_stmt* parStatement, int parIndex, DeclaredKind parK
     case DeclaredKind::Text:
         if (storage != SQLITE_BLOB)
             return QVariant(ColumnText(parStatement, parIndex));
+        break;
+    case DeclaredKind::FixedText:
+        // The engine keeps what was stored; CHAR values still come without trailing blanks,
+        // as on the other engines.
+        if (storage != SQLITE_BLOB)
+            return QVariant(WithoutTrailingBlanks(ColumnText(parStatement, parIndex)));
         break;
     case DeclaredKind::Money:
         if (storage == SQLITE_INTEGER)

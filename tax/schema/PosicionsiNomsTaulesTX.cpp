@@ -78,3 +78,5 @@ int IndexTaulaTXPER = -1;
 QString NomTaulaTXPER;
 int IndexTaulaTXANX = -1;
 QString NomTaulaTXANX;
+int IndexTaulaTXBLQ = -1;
+QString NomTaulaTXBLQ;

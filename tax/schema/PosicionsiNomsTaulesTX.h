@@ -84,3 +84,5 @@ extern int IndexTaulaTXPER;
 extern QString NomTaulaTXPER;
 extern int IndexTaulaTXANX;
 extern QString NomTaulaTXANX;
+extern int IndexTaulaTXBLQ;
+extern QString NomTaulaTXBLQ;

@@ -46,12 +46,9 @@ QString& PrefixTaulesSII()
 tM72DefinicioCamps& NovaTaulaSII(tM72DefTaules& parTaules, int& parIndex, QString& parNom,
                                  const char* parSufix, quint16 parTitol)
 {
-    tM72DefTaula taula;
-    taula.Nom = DonaPrefixTaulesSII() + QString::fromLatin1(parSufix);
+    tM72DefTaula& taula =
+        AfegeixDefTaula(parTaules, DonaPrefixTaulesSII() + QString::fromLatin1(parSufix), tM72BD_Empresa, parTitol);
     taula.NoVisibleAConstructorExpressions = true;
-    taula.TitolFitxeriCamps = parTitol;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    parTaules.append(taula);
     parIndex = int(parTaules.size()) - 1;
     parNom = taula.Nom;
     return *taula.DefCamps;

@@ -35,30 +35,26 @@ void Memo(tM72DefinicioCamps& c, const QString& parNom, tM72AccesCampEdGlo parAc
     c.Add(parNom, tMemorandum, tcNormal, 10, 0, parAcces);
 }
 
-void Cars(tM72DefinicioCamps& c, Noms parNoms, quint16 parLongitud, tM72AccesCampEdGlo parAcces)
+void Cars(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, tM72AccesCampEdGlo parAcces)
 {
-    for (const char* nom : parNoms)
-        Car(c, QString::fromLatin1(nom), parLongitud, parAcces);
+    AfegeixCamps(c, parNoms, tCaracter, parLongitud, 0, parAcces);
 }
 
-void Nums(tM72DefinicioCamps& c, Noms parNoms, quint16 parLongitud, quint8 parDecimals,
+void Nums(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, quint8 parDecimals,
           tM72AccesCampEdGlo parAcces)
 {
-    for (const char* nom : parNoms)
-        Num(c, QString::fromLatin1(nom), parLongitud, parDecimals, parAcces);
+    AfegeixCamps(c, parNoms, tNumeric, parLongitud, parDecimals, parAcces);
 }
 
-void Mons(tM72DefinicioCamps& c, Noms parNoms, quint16 parLongitud, quint8 parDecimals,
+void Mons(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, quint8 parDecimals,
           tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
 {
-    for (const char* nom : parNoms)
-        Mon(c, QString::fromLatin1(nom), parLongitud, parDecimals, parAcces, parClau);
+    AfegeixCamps(c, parNoms, tMoneda, parLongitud, parDecimals, parAcces, parClau);
 }
 
-void Dats(tM72DefinicioCamps& c, Noms parNoms, tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
+void Dats(tM72DefinicioCamps& c, const Noms& parNoms, tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
 {
-    for (const char* nom : parNoms)
-        Dat(c, QString::fromLatin1(nom), parAcces, parClau);
+    AfegeixCamps(c, parNoms, tData, 8, 0, parAcces, parClau);
 }
 
 namespace {
@@ -110,8 +106,7 @@ void Caselles(tM72DefinicioCamps& c, const QString& parLlista, tM72TipusDada par
               quint16 parLongitud, quint8 parDecimals, tM72AccesCampEdGlo parAcces,
               tM72Constraints parClau)
 {
-    for (const QString& nom : ExpandeixNoms(parLlista))
-        c.Add(nom, parTipus, parClau, parLongitud, parDecimals, parAcces);
+    AfegeixCamps(c, ExpandeixNoms(parLlista), parTipus, parLongitud, parDecimals, parAcces, parClau);
 }
 
 }  // namespace txcamps

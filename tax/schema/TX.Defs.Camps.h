@@ -9,11 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 namespace txcamps {
 
-using Noms = std::initializer_list<const char*>;
+using Noms = QStringList;
 
 void Car(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud,
          tM72AccesCampEdGlo parAcces = d_Total, tM72Constraints parClau = tcNormal);
@@ -28,12 +26,12 @@ void Dat(tM72DefinicioCamps& c, const QString& parNom, tM72AccesCampEdGlo parAcc
 // Long text or bytes (nominal length 10).
 void Memo(tM72DefinicioCamps& c, const QString& parNom, tM72AccesCampEdGlo parAcces);
 
-void Cars(tM72DefinicioCamps& c, Noms parNoms, quint16 parLongitud, tM72AccesCampEdGlo parAcces = d_Total);
-void Nums(tM72DefinicioCamps& c, Noms parNoms, quint16 parLongitud, quint8 parDecimals = 0,
+void Cars(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, tM72AccesCampEdGlo parAcces = d_Total);
+void Nums(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud, quint8 parDecimals = 0,
           tM72AccesCampEdGlo parAcces = d_Total);
-void Mons(tM72DefinicioCamps& c, Noms parNoms, quint16 parLongitud = 14, quint8 parDecimals = 2,
+void Mons(tM72DefinicioCamps& c, const Noms& parNoms, quint16 parLongitud = 14, quint8 parDecimals = 2,
           tM72AccesCampEdGlo parAcces = d_Total, tM72Constraints parClau = tcNormal);
-void Dats(tM72DefinicioCamps& c, Noms parNoms, tM72AccesCampEdGlo parAcces = d_Total,
+void Dats(tM72DefinicioCamps& c, const Noms& parNoms, tM72AccesCampEdGlo parAcces = d_Total,
           tM72Constraints parClau = tcNormal);
 
 // Field names of a list separated by blanks, where "D_001-D_006" stands for every number

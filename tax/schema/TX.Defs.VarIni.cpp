@@ -20,12 +20,8 @@ tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& 
                               const char* parNomTaula, quint16 parTitol,
                               const QString& parForeignKeys = QString())
 {
-    tM72DefTaula taula;
-    taula.Nom = QString::fromLatin1(parNomTaula);
-    taula.TitolFitxeriCamps = parTitol;
+    tM72DefTaula& taula = AfegeixDefTaula(parTaules, QString::fromLatin1(parNomTaula), tM72BD_Empresa, parTitol);
     taula.ForeignKeys = parForeignKeys;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    parTaules.append(taula);
     parIndex = int(parTaules.size()) - 1;
     parNom = taula.Nom;
     return *taula.DefCamps;
@@ -1053,6 +1049,19 @@ void DefineixTXANX(tM72DefTaules& parTaules)
     parTaules[IndexTaulaTXANX].NoVisibleAConstructorExpressions = true;
 }
 
+// --- Locks ------------------------------------------------------------------------------
+
+// Rows held locked by the workstations' company locks; the key takes the common lock
+// table's width and captions.
+void DefineixTXBLQ(tM72DefTaules& parTaules)
+{
+    auto& c = NovaTaula(parTaules, IndexTaulaTXBLQ, NomTaulaTXBLQ, "TXBLQ", 8935);
+    Car(c, "B_ID", 16, d_Lectura, tcPrimarykey);
+    Car(c, "B_DATOS", 100, d_No);
+    parTaules[IndexTaulaTXBLQ].BusquedaNoConfigurable = true;
+    parTaules[IndexTaulaTXBLQ].NoVisibleAConstructorExpressions = true;
+}
+
 }  // namespace
 
 void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThread,
@@ -1099,6 +1108,7 @@ void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     DefineixTXPER(parTaules);
     DefineixTXANX(parTaules);
     DefineixTaulesSII(parTaules, parThread, parPrograma);
+    DefineixTXBLQ(parTaules);
 }
 
 tM72Opcions CalculaCampsPerDefecteTXEMP(const QString& parCodi)

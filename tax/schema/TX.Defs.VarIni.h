@@ -13,7 +13,8 @@
 class tM72DadesDeThread;
 
 // Rebuilds parTaules: the 39 tax tables at positions 0 to 38, then the SII tables
-// (DefineixTaulesSII). Sets the position and name variables of PosicionsiNomsTaulesTX.
+// (DefineixTaulesSII), then the company lock table TXBLQ. Sets the position and name
+// variables of PosicionsiNomsTaulesTX.
 // parThread is not used; parPrograma is only handed on to DefineixTaulesSII.
 void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThread,
                              const QString& parPrograma);

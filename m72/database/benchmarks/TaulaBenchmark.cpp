@@ -1,6 +1,10 @@
 // Rows written and read back through the table component against the same rows loaded
-// by one script of INSERT statements, on an embedded Firebird database. The counters give
-// rows per second of each and their ratio: the component's cost over the bare engine.
+// by one script of INSERT statements, on an embedded Firebird database and on a MariaDB
+// server. The counters give rows per second of each and their ratio: the component's cost
+// over the bare engine.
+//
+// The MariaDB variant runs on the server that TAXORA_TEST_MYSQL_HOST, _PORT, _USER and
+// _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
 //
 // The row count is the benchmark's argument: 1000 for a quick run, 100000 for the real
 // measure (--benchmark_filter=/100000/).
@@ -9,6 +13,7 @@
 #include "FirebirdRoot.h"
 #include "M72.BD.h"
 #include "M72.Defs.Taula.h"
+#include "MariaDbSession.h"
 #include "Money.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +22,9 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -48,17 +56,13 @@ QDate Data(qint64 parFila)
     return QDate(2018, 1, 1).addDays(parFila % 365);
 }
 
-// One database for the whole run.
+// One database per engine for the whole run.
 class BaseDades {
 public:
-    BaseDades()
+    virtual ~BaseDades() = default;
+
+    void CreaTaula()
     {
-        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
-        const QString fitxer = fCarpeta.path() + QStringLiteral("/BENCH.GDB");
-        Connexio.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + fitxer,
-                             QStringLiteral("User_Name=SYSDBA"), QStringLiteral("CharacterSet=UTF8")};
-        Connexio.ExecuteScript(QStringLiteral("CREATE DATABASE '") + fitxer
-                               + QStringLiteral("' PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1;"));
         const tM72DefTaula def = DefinicioMoviments();
         Context.Taules.append(def);
         Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
@@ -66,15 +70,99 @@ public:
 
     void Buida() { Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS")); }
 
-    QTemporaryDir fCarpeta;
     DbConnection Connexio;
     tM72DadesDeThread Context;
 };
 
-BaseDades& Bd()
+class BaseDadesFireBird : public BaseDades {
+public:
+    BaseDadesFireBird()
+    {
+        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
+        const QString fitxer = fCarpeta.path() + QStringLiteral("/BENCH.GDB");
+        Connexio.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + fitxer,
+                             QStringLiteral("User_Name=SYSDBA"), QStringLiteral("CharacterSet=UTF8")};
+        Connexio.ExecuteScript(QStringLiteral("CREATE DATABASE '") + fitxer
+                               + QStringLiteral("' PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1;"));
+        Context.Engine = te_FireBird;
+        CreaTaula();
+    }
+
+    // Detached before its folder goes.
+    ~BaseDadesFireBird() override { Connexio.Disconnect(); }
+
+private:
+    QTemporaryDir fCarpeta;
+};
+
+// A database of its own on the server, dropped at the end of the run.
+class BaseDadesMariaDb : public BaseDades {
+public:
+    static bool HiHaServidor()
+    {
+        return qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST") && qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_PORT");
+    }
+
+    BaseDadesMariaDb() : fNom(QStringLiteral("bench%1").arg(QCoreApplication::applicationPid()))
+    {
+        DbConnection servidor;
+        servidor.Params() = Params(QString());
+        servidor.Connect();
+        servidor.ExecSQL(QStringLiteral("CREATE DATABASE ") + QuoteMySqlIdentifier(fNom)
+                         + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
+        Connexio.Params() = Params(fNom);
+        Connexio.Connect();
+        Context.Engine = te_MySql;
+        CreaTaula();
+    }
+
+    ~BaseDadesMariaDb() override
+    {
+        try {
+            Connexio.Disconnect();
+            DbConnection servidor;
+            servidor.Params() = Params(QString());
+            servidor.Connect();
+            servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(fNom));
+        } catch (const std::exception&) {
+            // A server that went away took the database with it.
+        }
+    }
+
+private:
+    static QStringList Params(const QString& parBaseDades)
+    {
+        QStringList params{QStringLiteral("DriverID=") + QLatin1String(cMySqlDriverId),
+                           QStringLiteral("Server=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST"),
+                           QStringLiteral("Port=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT"),
+                           QStringLiteral("Protocol=TCPIP"),
+                           QStringLiteral("User_Name=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_USER"),
+                           QStringLiteral("Password=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD")};
+        if (!parBaseDades.isEmpty())
+            params.append(QStringLiteral("Database=") + parBaseDades);
+        return params;
+    }
+
+    QString fNom;
+};
+
+// Made on first use, gone before the application object.
+std::map<tM72Engine, std::unique_ptr<BaseDades>>& BasesDades()
 {
-    static BaseDades bd;
-    return bd;
+    static std::map<tM72Engine, std::unique_ptr<BaseDades>> bases;
+    return bases;
+}
+
+BaseDades& Bd(tM72Engine parEngine)
+{
+    std::unique_ptr<BaseDades>& bd = BasesDades()[parEngine];
+    if (!bd) {
+        if (parEngine == te_MySql)
+            bd = std::make_unique<BaseDadesMariaDb>();
+        else
+            bd = std::make_unique<BaseDadesFireBird>();
+    }
+    return *bd;
 }
 
 double CarregaPerScript(BaseDades& parBd, qint64 parFiles)
@@ -132,9 +220,21 @@ double LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parS
     return segons;
 }
 
-void BM_TaulaContraScript(benchmark::State& parState)
+void BM_TaulaContraScript(benchmark::State& parState, tM72Engine parEngine)
 {
-    BaseDades& bd = Bd();
+    if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
+        parState.SkipWithError("MariaDB skipped: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
+                               "'source scripts/mariadb-private.sh start' first)");
+        return;
+    }
+    BaseDades* base = nullptr;
+    try {
+        base = &Bd(parEngine);
+    } catch (const DbEngineError& error) {
+        parState.SkipWithError(("the database could not be made: " + error.Message()).toStdString().c_str());
+        return;
+    }
+    BaseDades& bd = *base;
     const qint64 files = parState.range(0);
     double script = 0;
     double insercio = 0;
@@ -145,10 +245,14 @@ void BM_TaulaContraScript(benchmark::State& parState)
         bd.Buida();
         const double insercioAra = InsereixPerTaula(bd, files);
         const double lecturaAra = LlegeixPerTaula(bd, files, parState);
+        if (parState.error_occurred())
+            break;
         insercio += insercioAra;
         lectura += lecturaAra;
         parState.SetIterationTime(insercioAra + lecturaAra);
     }
+    if (parState.error_occurred())
+        return;
     const double total = double(files) * double(parState.iterations());
     parState.counters["script_files/s"] = total / script;
     parState.counters["taula_insercio_files/s"] = total / insercio;
@@ -157,7 +261,16 @@ void BM_TaulaContraScript(benchmark::State& parState)
     parState.counters["taula/script"] = insercio / script;
 }
 
-BENCHMARK(BM_TaulaContraScript)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TaulaContraScript, FireBird, te_FireBird)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TaulaContraScript, MariaDB, te_MySql)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -169,5 +282,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BasesDades().clear();
     return 0;
 }

@@ -1,15 +1,83 @@
 #pragma once
 
-// Small definitions of the sibling products' tables that carry fixed procedures and
-// triggers, the same for both engines' DDL tests on real databases.
+// What both engines' DDL tests share: small definitions of the sibling products' tables
+// that carry fixed procedures and triggers, and the helpers that build and read them.
 
+#include "DbConnection.h"
+#include "M72.BD.Driver.h"
 #include "M72.BD.Estruc.h"
+#include "Money.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+inline const auto cEstructura = tM72DriverElementDefs(te_edEstructura);
+inline const auto cProcessos = tM72DriverElementDefs(te_edProcessos);
+inline const auto cTot = cEstructura | te_edProcessos;
+
+using V = std::vector<std::string>;
+
+struct tCamp {
+    const char* Nom;
+    tM72TipusDada Tipus;
+    tM72Constraints Constraints;
+    quint16 Longitud;
+    quint8 Decimals;
+    QVariant Defecte;
+};
+
+inline tM72DefTaula Taula(const QString& parNom, std::initializer_list<tCamp> parCamps,
+                          const QString& parForeignKeys = QString())
+{
+    tM72DefTaula taula;
+    taula.Nom = parNom;
+    taula.ForeignKeys = parForeignKeys;
+    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    for (const tCamp& camp : parCamps)
+        taula.DefCamps->Add(QLatin1String(camp.Nom), camp.Tipus, camp.Constraints, camp.Longitud,
+                            camp.Decimals, d_Total, camp.Defecte);
+    return taula;
+}
+
+// Lines written with "\n" in the expectations; the generator ends them with CR LF.
+inline std::string CRLF(const char* parText)
+{
+    return QString::fromLatin1(parText).replace(u'\n', QStringLiteral("\r\n")).toStdString();
+}
+
+inline QString MissatgeDe(const std::function<void()>& parAccio)
+{
+    try {
+        parAccio();
+    } catch (const EM72DefinicioBD& e) {
+        return e.Missatge();
+    }
+    return QStringLiteral("<sin excepción>");
+}
+
+// The first row of a query as texts, amounts in their shortest form; empty without rows.
+inline V PrimeraFilaEnTextes(DbConnection& parConnexio, const QString& parSQL)
+{
+    auto consulta = parConnexio.Open(parSQL);
+    V valors;
+    if (!consulta->Next())
+        return valors;
+    for (int i = 0; i < consulta->FieldCount(); ++i) {
+        const QVariant valor = consulta->Value(i);
+        if (valor.metaType() == QMetaType::fromType<Money>())
+            valors.push_back(valor.value<Money>().toString().toStdString());
+        else
+            valors.push_back(valor.toString().toStdString());
+    }
+    return valors;
+}
 
 // Fields written "NAME:TYPE": C char, N numeric, M currency, S subaccount, D date,
 // B memo, with "len" or "len.dec"; a trailing K marks a key, G an auto-numbered key,

@@ -231,8 +231,7 @@ TEST_P(DbConnectionDbTest, ValuesGoAsParametersAndComeBackTyped)
 
     auto query = connection.Open(QStringLiteral("SELECT * FROM T WHERE ID = :ID"), DbParams({{"ID", 1}}));
     ASSERT_TRUE(query->Next());
-    // Firebird pads CHAR columns; MySQL's are VARCHAR.
-    EXPECT_EQ(query->Value("TEXT"), QVariant(Sql("Ñandú     ", "Ñandú")));
+    EXPECT_EQ(query->Value("TEXT"), QVariant(QStringLiteral("Ñandú")));
     EXPECT_EQ(query->Value("V"), QVariant(QStringLiteral("O'Brien\\; --")));
     // Two decimals in the column: the third one is rounded by the engine.
     EXPECT_EQ(query->Value("AMOUNT").value<Money>(), Money::fromString(u"1234.57"));
@@ -244,6 +243,34 @@ TEST_P(DbConnectionDbTest, ValuesGoAsParametersAndComeBackTyped)
     EXPECT_EQ(query->Value("MEMO"), QVariant(QStringLiteral("línea 1\r\nlínea 2")));
     EXPECT_EQ(query->Value("R"), QVariant(0.5));
     EXPECT_FALSE(query->Next());
+}
+
+TEST_P(DbConnectionDbTest, FixedLengthTextsComeWithoutTrailingBlanks)
+{
+    // A server that pads CHAR values to their length must not change what callers read.
+    if (MySql())
+        connection.ExecSQL(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',PAD_CHAR_TO_FULL_LENGTH')"));
+    connection.ExecuteScript(Sql("CREATE TABLE F (ID INTEGER NOT NULL, C CHAR(6), U CHAR(6) CHARACTER SET UTF8,"
+                                 " V VARCHAR(6));",
+                                 "CREATE TABLE F (ID INTEGER NOT NULL, C CHAR(6), U CHAR(6) CHARACTER SET utf8mb4,"
+                                 " V VARCHAR(6));"));
+    const struct {
+        int id;
+        const char* stored;
+        const char* read;
+    } cases[] = {{1, "AB", "AB"}, {2, "AB  ", "AB"}, {3, " A", " A"}, {4, "   ", ""}, {5, "Ñú", "Ñú"}};
+    for (const auto& c : cases)
+        connection.ExecSQL(QStringLiteral("INSERT INTO F (ID, C, U, V) VALUES (:ID, :T, :T, :T)"),
+                           DbParams({{"ID", c.id}, {"T", QString::fromUtf8(c.stored)}}));
+    auto query = connection.Open(QStringLiteral("SELECT ID, C, U, V FROM F ORDER BY ID"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(query->Next());
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(query->Value(1), QVariant(QString::fromUtf8(c.read)));
+        EXPECT_EQ(query->Value(2), QVariant(QString::fromUtf8(c.read)));
+        // Varying texts keep what was stored.
+        EXPECT_EQ(query->Value(3), QVariant(QString::fromUtf8(c.stored)));
+    }
 }
 
 TEST_P(DbConnectionDbTest, NullsAndCollation)

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 class EmpresesDb : public ContextFixtureP {
@@ -31,7 +34,8 @@ protected:
         context->ObraBDEmpresaDeterminada("TX", "2018", "1", externa);
         auto query = externa.Open("SELECT I_VERDAT, I_VERPAS2 FROM TXINI");
         query->Next();
-        return {query->Value(0).toString(), query->Value(1).toString()};
+        // Fixed-length on Firebird, varying on MySQL: compared without trailing blanks.
+        return {WithoutTrailingBlanks(query->Value(0).toString()), WithoutTrailingBlanks(query->Value(1).toString())};
     }
 
     QList<int> TextsMostrats() const
@@ -110,6 +114,48 @@ TEST_P(EmpresesDb, FailedInitialRowsDropTheHalfMadeDatabase)
     EXPECT_FALSE(context->CreaBDEmpresa("", "4", false, te_edEstructura));
 }
 
+TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
+{
+    const std::pair<const char*, std::function<void()>> hooks[] = {
+        {"company tables",
+         [] {
+             ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = [](tM72DefTaules&, tM72DadesDeThread*,
+                                                                             const QString&) {
+                 throw std::runtime_error("hook broke");
+             };
+         }},
+        {"initial rows",
+         [] {
+             ConfiguracioContext().OnInicialitzaTaulesEmpresa = [](tM72DefTaules&, DbConnection&, int) -> bool {
+                 throw std::runtime_error("hook broke");
+             };
+         }},
+    };
+    for (const auto& [nom, posaHook] : hooks) {
+        SCOPED_TRACE(nom);
+        posaHook();
+        try {
+            CreaEmpresa("4");
+            ADD_FAILURE() << "the error did not rise";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "hook broke");
+        }
+        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
+        if (EsFireBird())
+            EXPECT_FALSE(QFileInfo::exists(Fitxer("TX_2018_0004.GDB")));
+        else
+            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
+                << mariadb->Databases().join(' ').toStdString();
+        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
+        ConfiguracioContext().OnInicialitzaTaulesEmpresa = &OmpleTaulesEmpresaProva;
+    }
+    // Nothing is left in the way of creating it again.
+    ASSERT_TRUE(CreaEmpresa("4"));
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 1);
+}
+
 TEST_P(EmpresesDb, DataFolderIsCreatedLevelByLevel)
 {
     if (!EsFireBird())
@@ -150,19 +196,19 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
         QStringList versioFinal;
     };
     const Case cases[] = {
-        {"17.B18B", " ", Actualitza, tM72VerDatIguals, true, 0, {}, {"17.B18B", " "}},
+        {"17.B18B", " ", Actualitza, tM72VerDatIguals, true, 0, {}, {"17.B18B", ""}},
         // A pending second pass runs and is cleared.
-        {"17.B18B", "*", Actualitza, tM72VerDatMenor, true, 0, {}, {"17.B18B", " "}},
+        {"17.B18B", "*", Actualitza, tM72VerDatMenor, true, 0, {}, {"17.B18B", ""}},
         // Newer, by its major part or by its build: never touched.
-        {"18.A000", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"18.A000", " "}},
-        {"17.B190", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"17.B190", " "}},
+        {"18.A000", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"18.A000", ""}},
+        {"17.B190", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"17.B190", ""}},
         // An older major part is older whatever its build.
-        {"17.A1C7", " ", Actualitza, tM72VerDatMenor, true, 1, {}, {"17.B18B", " "}},
-        {"17.B177", " ", Falla, tM72VerDatMenor, false, 1, {753}, {"17.B177", " "}},
-        {"17.B177", " ", Llanca, tM72VerDatMenor, false, 1, {753}, {"17.B177", " "}},
+        {"17.A1C7", " ", Actualitza, tM72VerDatMenor, true, 1, {}, {"17.B18B", ""}},
+        {"17.B177", " ", Falla, tM72VerDatMenor, false, 1, {753}, {"17.B177", ""}},
+        {"17.B177", " ", Llanca, tM72VerDatMenor, false, 1, {753}, {"17.B177", ""}},
         // The chain answered success but left the old version.
-        {"17.B177", " ", NoCanvia, tM72VerDatMenor, false, 1, {753}, {"17.B177", " "}},
-        {"       ", " ", Actualitza, tM72VerDatBuida, false, 0, {750}, {"       ", " "}},
+        {"17.B177", " ", NoCanvia, tM72VerDatMenor, false, 1, {753}, {"17.B177", ""}},
+        {"       ", " ", Actualitza, tM72VerDatBuida, false, 0, {750}, {"", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verDat.toStdString() + "/" + c.verPas2.toStdString() + " hook " + std::to_string(c.hook));

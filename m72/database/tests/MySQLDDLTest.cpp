@@ -15,38 +15,6 @@
 
 namespace {
 
-const auto cEstructura = tM72DriverElementDefs(te_edEstructura);
-const auto cProcessos = tM72DriverElementDefs(te_edProcessos);
-const auto cTot = cEstructura | te_edProcessos;
-
-struct tCamp {
-    const char* Nom;
-    tM72TipusDada Tipus;
-    tM72Constraints Constraints;
-    quint16 Longitud;
-    quint8 Decimals;
-    QVariant Defecte;
-};
-
-tM72DefTaula Taula(const QString& parNom, std::initializer_list<tCamp> parCamps,
-                   const QString& parForeignKeys = QString())
-{
-    tM72DefTaula taula;
-    taula.Nom = parNom;
-    taula.ForeignKeys = parForeignKeys;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    for (const tCamp& camp : parCamps)
-        taula.DefCamps->Add(QLatin1String(camp.Nom), camp.Tipus, camp.Constraints, camp.Longitud,
-                            camp.Decimals, d_Total, camp.Defecte);
-    return taula;
-}
-
-// Lines written with "\n" in the expectations; the generator ends them with CR LF.
-std::string CRLF(const char* parText)
-{
-    return QString::fromLatin1(parText).replace(u'\n', QStringLiteral("\r\n")).toStdString();
-}
-
 std::string DDL(const tM72DefTaula& parTaula, tM72DriverElementDefs parElements)
 {
     return tM72MySQLDDL::DonaDDLCrearTaula(parTaula, parElements).toStdString();
@@ -55,16 +23,6 @@ std::string DDL(const tM72DefTaula& parTaula, tM72DriverElementDefs parElements)
 std::string Processos(const char* parTaula)
 {
     return DDL(Taula(QLatin1String(parTaula), {}), cProcessos);
-}
-
-QString MissatgeDe(const std::function<void()>& parAccio)
-{
-    try {
-        parAccio();
-    } catch (const EM72DefinicioBD& e) {
-        return e.Missatge();
-    }
-    return QStringLiteral("<sin excepción>");
 }
 
 std::string Columna(tM72TipusDada parTipus, tM72Constraints parConstraints, quint16 parLongitud,
@@ -502,8 +460,6 @@ TEST(MySQLDDLTest, BlocksKeepTheFramesTheScriptRunnerSplitsBy)
 // ---------------------------------------------------------------------------------------
 // The scripts on a real MariaDB server, run by the program's own script runner.
 
-using V = std::vector<std::string>;
-
 class MySQLDDLDbTest : public MariaDbTest {
 protected:
     // A company-style database with the tables created as the program does: every
@@ -520,22 +476,7 @@ protected:
             bd.ExecuteScript(tM72MySQLDDL::DonaDDLCrearTaula(taula, te_edProcessos));
     }
 
-    // The first row as texts, amounts in their shortest form.
-    std::vector<std::string> Fila(const QString& parSQL)
-    {
-        auto consulta = bd.Open(parSQL);
-        std::vector<std::string> valors;
-        if (!consulta->Next())
-            return valors;
-        for (int i = 0; i < consulta->FieldCount(); ++i) {
-            const QVariant valor = consulta->Value(i);
-            if (valor.metaType() == QMetaType::fromType<Money>())
-                valors.push_back(valor.value<Money>().toString().toStdString());
-            else
-                valors.push_back(valor.toString().toStdString());
-        }
-        return valors;
-    }
+    std::vector<std::string> Fila(const QString& parSQL) { return PrimeraFilaEnTextes(bd, parSQL); }
     std::string Valor(const QString& parSQL) { return Fila(parSQL).at(0); }
 
     DbConnection bd;

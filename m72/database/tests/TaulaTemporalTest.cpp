@@ -370,6 +370,19 @@ TEST(TaulaTemporalTest, LlegeixValorsKeepsAmountsAndGrowsTheArray)
     EXPECT_EQ(longer, (tM72ArrayOfVariant{MV("99.95"), QStringLiteral("K"), QVariant(), 4}));
 }
 
+// Local SQL reads a CHAR column as the database engines do: without trailing blanks.
+TEST(TaulaTemporalTest, SessionReadsFixedLengthTextsWithoutTrailingBlanks)
+{
+    DbConnection connexio;
+    connexio.Params() << QStringLiteral("DriverID=SQLite");
+    connexio.Connect();
+    connexio.ExecSQL(QStringLiteral("CREATE TABLE F (C CHAR(6), K CHARACTER(6), V VARCHAR(6), T TEXT)"));
+    for (const char* text : {"AB  ", " A", "   "})
+        connexio.ExecSQL(QStringLiteral("INSERT INTO F VALUES (:X, :X, :X, :X)"), DbParams({{"X", text}}));
+    EXPECT_EQ(Rows(connexio, QStringLiteral("SELECT C, K, V, T FROM F ORDER BY rowid")),
+              (tM72ArrayOfVariant{"AB", "AB", "AB  ", "AB  ", " A", " A", " A", " A", "", "", "   ", "   "}));
+}
+
 TEST(TaulaTemporalTest, SessionReportsEngineErrorsAndRollsBack)
 {
     DbConnection connexio;

@@ -1,9 +1,11 @@
 #include "EmpresaTXFixture.h"
+#include "M72.BD.Locks.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarIni.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 
@@ -172,7 +174,7 @@ TEST_P(BDEmpresaTXTest, EveryTaxTableStandsWithItsColumnsKeysAndForeignKeys)
     // The context's list starts with the tax tables, at the positions their variables hold.
     tM72DefTaules taulesTX;
     DefineixTaulesEmpresaTX(taulesTX, nullptr, QString());
-    ASSERT_EQ(taulesTX.size(), 54);
+    ASSERT_EQ(taulesTX.size(), 55);
     ASSERT_GE(context->Taules.size(), taulesTX.size());
     for (int i = 0; i < taulesTX.size(); ++i)
         EXPECT_EQ(context->Taules.at(i).Nom, taulesTX.at(i).Nom) << i;
@@ -209,7 +211,7 @@ TEST_P(BDEmpresaTXTest, EveryTaxTableStandsWithItsColumnsKeysAndForeignKeys)
     EXPECT_EQ(cataleg.Columnes.value("TX303").size(), 423);
     EXPECT_EQ(cataleg.Columnes.value("TX390").size(), 493);
     EXPECT_EQ(cataleg.Columnes.value("TXEMP").size(), 99);
-    EXPECT_EQ(totalColumnes, 2589);
+    EXPECT_EQ(totalColumnes, 2591);
 }
 
 TEST_P(BDEmpresaTXTest, NewCompanyHoldsItsInitialRowAndTheFormsRows)
@@ -309,6 +311,28 @@ TEST_P(BDEmpresaTXTest, DefaultsForeignKeysAndCascadedSiiDetails)
 
     // The company cannot go while it has records.
     EXPECT_THROW(Connexio().ExecSQL("DELETE FROM TXEMP WHERE E_NUMERO=301"), DbEngineError);
+}
+
+TEST_P(BDEmpresaTXTest, CompanyLockIsRefusedAtOnceToASecondConnection)
+{
+    const QString senseInfo(QChar(1));
+    tM72BDLock primer;
+    ASSERT_TRUE(primer.Get_Lock("TXLOCK", tM72BD_Empresa, senseInfo));
+    {
+        // Each lock object works on a connection of its own, as another workstation would.
+        tM72BDLock segon;
+        QElapsedTimer rellotge;
+        rellotge.start();
+        EXPECT_FALSE(segon.Get_Lock("TXLOCK", tM72BD_Empresa, senseInfo));
+        // Far below the engines' lock time-outs: a lock that waited would exceed it.
+        EXPECT_LT(rellotge.elapsed(), 2000);
+        EXPECT_TRUE(segon.Get_Lock("TXLOCK2", tM72BD_Empresa, senseInfo));
+    }
+    primer.Release_Lock();
+    tM72BDLock tercer;
+    EXPECT_TRUE(tercer.Get_Lock("TXLOCK", tM72BD_Empresa, senseInfo));
+    tercer.Release_Lock();
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXBLQ WHERE B_ID LIKE 'TXLOCK%'"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BDEmpresaTXTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

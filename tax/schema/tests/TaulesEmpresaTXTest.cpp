@@ -106,7 +106,7 @@ TEST_F(TaulesEmpresaTXTest, TablesStandInOrderWithTitlesFieldCountsAndForeignKey
         {&IndexTaulaTXPER, &NomTaulaTXPER, "TXPER", 14000, 15, "P_EMPRESA|TXEMP(E_NUMERO)"},
         {&IndexTaulaTXANX, &NomTaulaTXANX, "TXANX", 14900, 7, ""},
     };
-    ASSERT_EQ(taules->size(), 39 + 15);
+    ASSERT_EQ(taules->size(), 39 + 15 + 1);
     int totalCamps = 0;
     for (int i = 0; i < 39; ++i) {
         const TaulaEsperada& e = esperades[i];
@@ -124,8 +124,19 @@ TEST_F(TaulesEmpresaTXTest, TablesStandInOrderWithTitlesFieldCountsAndForeignKey
     EXPECT_EQ(totalCamps, 2346);
     for (int i = 39; i < taules->size(); ++i)
         totalCamps += taules->at(i).DefCamps->Count();
-    EXPECT_EQ(totalCamps, 2589);
+    EXPECT_EQ(totalCamps, 2591);
     EXPECT_EQ(taules->at(39).Nom, "TXSII");
+
+    // The company lock table comes last, hidden and out of the search settings.
+    const tM72DefTaula& blq = taules->at(54);
+    EXPECT_EQ(blq.Nom, "TXBLQ");
+    EXPECT_EQ(IndexTaulaTXBLQ, 54);
+    EXPECT_EQ(NomTaulaTXBLQ, "TXBLQ");
+    EXPECT_EQ(blq.TitolFitxeriCamps, 8935);
+    EXPECT_EQ(blq.TipusBaseDades, tM72BD_Empresa);
+    EXPECT_TRUE(blq.BusquedaNoConfigurable);
+    EXPECT_TRUE(blq.NoVisibleAConstructorExpressions);
+    EXPECT_TRUE(blq.ForeignKeys.isEmpty());
 }
 
 TEST_F(TaulesEmpresaTXTest, TableLevelValuesSetOnlyWhereDue)
@@ -172,6 +183,7 @@ TEST_F(TaulesEmpresaTXTest, FieldListsOfCoreAndSmallTables)
     } casos[] = {
         {"TXACU", {"A_CODIGO", "A_GRUPO", "A_PERIODO"}},
         {"TXCNF", {"C_IDENT", "C_USUARIO", "C_DATOS"}},
+        {"TXBLQ", {"B_ID", "B_DATOS"}},
         {"TXINI", {"I_ID", "I_EMPRESA", "I_EJERCIC", "I_NOM_PRES", "I_CONTACTO", "I_DOMICIL", "I_LOCALID",
                    "I_TELEFONO", "I_FAX", "I_E_MAIL", "I_NIF_PRES", "I_IBAN_BCO", "I_NUM_ANT", "I_RUTA_ANT",
                    "I_EMP_SIG", "I_RUTA_SIG", "I_FECHA", "I_AGENDA", "I_CLAVE", "I_CONKORVA", "I_IMAGENES",
@@ -371,6 +383,8 @@ TEST_F(TaulesEmpresaTXTest, FieldShapes)
         {"TXACU", "A_CODIGO", tCaracter, 10, 0, tcPrimarykey, d_Total},
         {"TXCNF", "C_USUARIO", tCaracter, 10, 0, tcPrimarykey, d_Lectura},
         {"TXCNF", "C_DATOS", tMemorandum, 10, 0, tcNormal, d_Total},
+        {"TXBLQ", "B_ID", tCaracter, 16, 0, tcPrimarykey, d_Lectura},
+        {"TXBLQ", "B_DATOS", tCaracter, 100, 0, tcNormal, d_No},
         {"TXINI", "I_ID", tNumeric, 16, 0, tcPrimaryKeyGenerator, d_No},
         {"TXINI", "I_CAM_EURO", tNumeric, 7, 3, tcNormal, d_No},
         {"TXINI", "I_RUTA_SIG", tCaracter, 99, 0, tcNormal, d_Total},
@@ -490,6 +504,7 @@ TEST_F(TaulesEmpresaTXTest, PrimaryKeysInFieldOrder)
     } casos[] = {
         {"TXACU", {"A_CODIGO"}},
         {"TXCNF", {"C_IDENT", "C_USUARIO"}},
+        {"TXBLQ", {"B_ID"}},
         {"TXINI", {"I_ID"}},
         {"TXEMP", {"E_NUMERO"}},
         {"TXMOD", {"M_EMPRESA", "M_ORDEN", "M_EPI"}},

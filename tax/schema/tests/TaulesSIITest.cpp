@@ -55,7 +55,7 @@ TEST_F(TaulesSIITest, TablesFollowTheTaxTablesInOrder)
         {&IndexTaulaTXSIIH, &NomTaulaTXSIIH, "TXSIIH", 0, 13, r},
         {&IndexTaulaTXSIII, &NomTaulaTXSIII, "TXSIII", 0, 12, r},
     };
-    ASSERT_EQ(taules.size(), 54);
+    ASSERT_EQ(taules.size(), 55);
     for (int i = 0; i < 15; ++i) {
         const TaulaSII& e = esperades[i];
         const tM72DefTaula& t = taules[39 + i];
