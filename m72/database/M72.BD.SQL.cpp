@@ -530,8 +530,25 @@ QString AfegeixCoalesceSQL(const QString& parSQL, int parNumTaula)
     return sql;
 }
 
+namespace {
+
+// Extra columns are named by users in the designer and the names go into ALTER TABLE:
+// only plain identifiers may pass.
+void comprovaNomColumnaExtra(const QString& parNom)
+{
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,30}$"));
+    if (!parNom.isEmpty() && !identificador.match(parNom).hasMatch())
+        throw EM72DefinicioBD(QStringLiteral("Nombre de campo extra incorrecto: ") + parNom);
+}
+
+}  // namespace
+
 void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
 {
+    for (const auto& camp : Camps) {
+        comprovaNomColumnaExtra(camp.NomCamp);
+        comprovaNomColumnaExtra(camp.Antic_NomCamp);
+    }
     tM72DadesDeThread* principal = ThreadPrincipal();
     if (!principal)
         return;

@@ -255,6 +255,30 @@ TEST_P(SQLDb, ExtraColumnChangesReachTableAndDefinition)
     EXPECT_EQ(camps[6]->Longitud, 20);
 }
 
+TEST_P(SQLDb, ExtraColumnNamesThatAreNotPlainIdentifiersAreRefused)
+{
+    auto columnCount = [&]() { return empresa->Open("SELECT * FROM TXMOV")->FieldCount(); };
+    const int before = columnCount();
+    for (const QString& nom : {QStringLiteral("X_A INTEGER, DROP M_ID"), QStringLiteral("X;DROP TABLE TXMOV"),
+                               QStringLiteral("1X"), QStringLiteral("X_Ñ")}) {
+        tM72CanviEstructuraCampsExtraTaula alta;
+        alta.NomTaula = "TXMOV";
+        tM72BDEstructuraTaulaCampExtraCanvi camp;
+        camp.NomCamp = nom;
+        camp.Tipus = tNumeric;
+        camp.Constraints = tcAdmetNull;
+        camp.Longitud = 5;
+        alta.Camps = {camp};
+        try {
+            alta.ExecutaCanvi();
+            ADD_FAILURE() << "accepted " << nom.toStdString();
+        } catch (const EM72DefinicioBD& error) {
+            EXPECT_EQ(error.Missatge(), QStringLiteral("Nombre de campo extra incorrecto: ") + nom);
+        }
+    }
+    EXPECT_EQ(columnCount(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(SQL, SQLDb, TAXORA_ENGINES);
 
 }  // namespace
