@@ -45,28 +45,11 @@ QString NormalizedDrive(const QString& parDisc)
     return (letter >= 'A' && letter <= 'Z') ? QString(letter) : QStringLiteral("C");
 }
 
-[[noreturn]] void RaiseInvalidName(const QString& parWhat)
-{
-    throw DbEngineError(ekOther, 0, QStringLiteral("Nombre de base de datos no válido: %1").arg(parWhat));
-}
-
 QString CheckedProgram(const QString& parPrograma)
 {
     if (!IsProgramCode(parPrograma))
-        RaiseInvalidName(parPrograma);
+        RaiseInvalidDatabaseName(parPrograma);
     return parPrograma;
-}
-
-// The four-digit form of a tax year or company number; empty when it is not one.
-QString FourDigits(const QString& parText, QString (*parFormat)(const QString&))
-{
-    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
-    try {
-        const QString formatted = parFormat(parText.trimmed());
-        return fourDigits.match(formatted).hasMatch() ? formatted : QString();
-    } catch (const EConvertError&) {
-        return QString();
-    }
 }
 
 struct CompanyName {
@@ -79,8 +62,8 @@ struct CompanyName {
 CompanyName CheckedCompany(const QString& parPrograma2, const QString& parExercici,
                            const QString& parNumEmpresa)
 {
-    CompanyName company{parPrograma2, FourDigits(parExercici, FormataExercici),
-                        FourDigits(parNumEmpresa, FormataNumEmpresa)};
+    CompanyName company{parPrograma2, FourDigitsOrEmpty(parExercici, FormataExercici),
+                        FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa)};
     company.valid = IsProgramCode(company.program) && !company.year.isEmpty() && !company.number.isEmpty();
     return company;
 }
@@ -131,14 +114,6 @@ bool CreaBD(DbConnection& parConnexio)
     return true;
 }
 
-void CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula)
-{
-    parConnexio.ExecuteScript(
-        tM72FireBirdDDL::DonaDDLCrearTaula(parDefTaula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
-}
-
-enum class ProbeResult { Exists, Missing, Unreachable, CredentialsRejected };
-
 bool IsUnreachable(const DbEngineError& parError)
 {
     if (parError.Kind() == ekServerGone)
@@ -147,24 +122,6 @@ bool IsUnreachable(const DbEngineError& parError)
     return parError.Kind() == ekOther
            && (message.contains(QLatin1String("unable to complete network request to host"))
                || message.contains(QLatin1String("connection rejected by remote interface")));
-}
-
-ProbeResult Probe(const QString& parIPServidor, const QString& parFitxer, bool parLookAtCredentials)
-{
-    DbConnection probe;
-    PosaConnectionParamsFireBird(probe, parIPServidor, parFitxer);
-    try {
-        probe.Connect();
-        return ProbeResult::Exists;
-    } catch (const DbEngineError& error) {
-        if (parLookAtCredentials && error.Kind() == ekUserPwdInvalid)
-            return ProbeResult::CredentialsRejected;
-        if (IsUnreachable(error))
-            return ProbeResult::Unreachable;
-        return ProbeResult::Missing;
-    } catch (const std::exception&) {
-        return ProbeResult::Missing;
-    }
 }
 
 // ---- The databases the driver creates
@@ -284,15 +241,8 @@ QString ProcedimentM72LLISTANOMBREEMPRESES()
     }.join(QChar('\r'));
 }
 
-void CreaBDComuFireBird(DbConnection& parConnexio, const QString& parModul)
+void CreaFuncionsServidor(DbConnection& parConnexio)
 {
-    if (!CreaBD(parConnexio))
-        return;
-    const tM72DefTaula usuaris = DonaTaulaUSUARIOS(parModul);
-    CreaTaula(parConnexio, usuaris);
-    InsereixFilaBD(parConnexio, QStringLiteral("USUARIOS"), DonaValorsSupervisor(parModul, usuaris));
-    for (const QString& nom : DonaNomsTaulesBDComuPrograma(parModul))
-        CreaTaula(parConnexio, DonaTaulaBDComuna(nom));
     for (const QString& declaracio : DeclaracionsFuncionsServidor())
         parConnexio.ExecuteScript(declaracio);
     // The engine compiles a procedure only when the function library it calls is
@@ -308,12 +258,7 @@ void CreaBDComuFireBird(DbConnection& parConnexio, const QString& parModul)
 
 QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
 {
-    parConnexio.Connect();
-    auto query = parConnexio.Open(QStringLiteral("SELECT FIRST 1 * FROM USUARIOS"));
-    QStringList columnes;
-    for (int i = 0; i < query->FieldCount(); ++i)
-        columnes.append(query->FieldName(i).toUpper());
-    return columnes;
+    return DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT FIRST 1 * FROM USUARIOS"));
 }
 
 void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies)
@@ -322,8 +267,7 @@ void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentenci
         parConnexio.ExecuteScript(sentencia);
 }
 
-// Columns added to USUARIOS after the first databases were created.
-void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
+void ActualitzaUSUARIOSFireBird(DbConnection& parConnexio, const QString& parModul)
 {
     try {
         const QStringList columnes = ColumnesUSUARIOS(parConnexio);
@@ -359,23 +303,6 @@ void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
                                QStringLiteral("ALTER TABLE USUARIOS ALTER U_ICONOS_M POSITION 13")});
     }
     parConnexio.Connect();
-}
-
-// Opens a family-common database, creating it with its tables when missing.
-template <typename CreateTables>
-void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parFitxer, DbConnection& parConnection,
-                         CreateTables parCreateTables)
-{
-    const ProbeResult probe = Probe(parIPServidor, parFitxer, false);
-    if (probe == ProbeResult::Unreachable)
-        return;
-    PosaConnectionParamsFireBird(parConnection, parIPServidor, parFitxer);
-    if (probe == ProbeResult::Exists) {
-        parConnection.Connect();
-        return;
-    }
-    if (CreaBD(parConnection))
-        parCreateTables(parConnection);
 }
 
 // Allowed folders of the server: the installation folder, the data folder and the
@@ -466,19 +393,36 @@ QString DescodificaHexa(const QString& parText)
 
 // ---- The driver
 
-tM72DriverResultatTestConnexio tM72BD_DriverFireBird::Driver_TestConnexioServidor(const QString& parIPServidor,
-                                                                                  const QString& parPrograma2B)
+void tM72BD_DriverFireBird::PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor,
+                                         const QString& parNomBD)
 {
-    DbConnection connexio;
-    bool usuariiPswOk = true;
-    try {
-        Driver_ObraBDComu(parIPServidor, parPrograma2B, connexio, usuariiPswOk, true);
-    } catch (const std::exception&) {
-        return te_rtc_No;
-    }
-    if (connexio.Connected())
-        return te_rtc_Si;
-    return usuariiPswOk ? te_rtc_No : te_rtc_UsuariPswIncorrecte;
+    PosaConnectionParamsFireBird(parConnexio, parIPServidor, parNomBD);
+}
+
+bool tM72BD_DriverFireBird::CreaBDBuida(DbConnection& parConnexio, const QString& /*parIPServidor*/,
+                                        const QString& /*parNomBD*/)
+{
+    return CreaBD(parConnexio);
+}
+
+bool tM72BD_DriverFireBird::EsCredencialsRebutjades(const DbEngineError& parError) const
+{
+    return parError.Kind() == ekUserPwdInvalid;
+}
+
+bool tM72BD_DriverFireBird::EsServidorInabastable(const DbEngineError& parError) const
+{
+    return IsUnreachable(parError);
+}
+
+void tM72BD_DriverFireBird::ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
+{
+    ActualitzaUSUARIOSFireBird(parConnexio, parModul);
+}
+
+void tM72BD_DriverFireBird::CompletaBDComu(DbConnection& parConnexio)
+{
+    CreaFuncionsServidor(parConnexio);
 }
 
 void tM72BD_DriverFireBird::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
@@ -487,22 +431,8 @@ void tM72BD_DriverFireBird::Driver_ObraBDComu(const QString& parIPServidor, cons
 {
     parUsuariiPswOk = true;
     const QString modul = CheckedProgram(parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B);
-    const QString fitxer = Format(QStringLiteral("C:\\ZLINE72\\%s.GDB"), {modul});
-    const ProbeResult probe = Probe(parIPServidor, fitxer, true);
-    if (probe == ProbeResult::Unreachable)
-        return;
-    PosaConnectionParamsFireBird(parConnection, parIPServidor, fitxer);
-    if (probe == ProbeResult::CredentialsRejected) {
-        parUsuariiPswOk = false;
-        parConnection.Disconnect();
-        return;
-    }
-    if (probe == ProbeResult::Missing) {
-        if (parCalCrearSiNoExisteix)
-            CreaBDComuFireBird(parConnection, modul);
-        return;
-    }
-    ActualitzaUSUARIOS(parConnection, modul);
+    ObraBDComuna(parIPServidor, Format(QStringLiteral("C:\\ZLINE72\\%s.GDB"), {modul}), modul, parConnection,
+                 parUsuariiPswOk, parCalCrearSiNoExisteix);
 }
 
 void tM72BD_DriverFireBird::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
@@ -510,36 +440,22 @@ void tM72BD_DriverFireBird::Driver_ObraBDInstalador(const QString& parIPServidor
 {
     static const QRegularExpression any(QStringLiteral("^(\\d{4})?$"));
     if (!any.match(parAnyTaxora7).hasMatch())
-        RaiseInvalidName(parAnyTaxora7);
+        RaiseInvalidDatabaseName(parAnyTaxora7);
     const QString fitxer =
         Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), parAnyTaxora7});
-    ObraBDComunaFamilia(parIPServidor, fitxer, parConnection, [](DbConnection& connexio) {
-        CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("CONFIG")));
-        InsereixFilaBD(connexio, QStringLiteral("CONFIG"), DonaValorsConfigInstalador());
-        CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("INSTAL")));
-    });
+    ObraBDComunaFamilia(parIPServidor, fitxer, parConnection, &tM72BD_DriverFireBird::CreaTaulesBDInstalador);
 }
 
 void tM72BD_DriverFireBird::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
 {
     ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72.GDB"), parConnection,
-                        [](DbConnection& connexio) {
-                            for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
-                                CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
-                        });
+                        &tM72BD_DriverFireBird::CreaTaulesBDTextesiAnnexes);
 }
 
 void tM72BD_DriverFireBird::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
 {
     ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72CORRESPONDENCIA.GDB"), parConnection,
-                        [](DbConnection& connexio) {
-                            for (const char* nom : {"SPOOLER", "PSCFG"}) {
-                                try {
-                                    CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
-                                } catch (const std::exception&) {
-                                }
-                            }
-                        });
+                        &tM72BD_DriverFireBird::CreaTaulesBDCorrespondencia);
 }
 
 void tM72BD_DriverFireBird::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
@@ -684,9 +600,9 @@ QStringList tM72BD_DriverFireBird::Driver_DonaLlistaExercicis(const QString& par
     static const QRegularExpression quatreDigits(QStringLiteral("^\\d{4}$"));
     QStringList exercicis;
     if (!parFiltreEmpresa.isEmpty()) {
-        const QString empresa = FourDigits(parFiltreEmpresa, FormataNumEmpresa);
+        const QString empresa = FourDigitsOrEmpty(parFiltreEmpresa, FormataNumEmpresa);
         if (empresa.isEmpty())
-            RaiseInvalidName(parFiltreEmpresa);
+            RaiseInvalidDatabaseName(parFiltreEmpresa);
         for (const QString& entrada : funcions->FindFiles(carpeta + programa + QStringLiteral("_????_") + empresa
                                                           + QStringLiteral(".gdb"))) {
             const QString exercici = entrada.mid(3, 4);
@@ -714,9 +630,9 @@ QStringList tM72BD_DriverFireBird::Driver_DonaLlistaEmpreses(const QString& parI
     const auto funcions = FirebirdServerFunctionsFor(parConnexio);
     QString anys;
     if (!parFiltreExercici.isEmpty()) {
-        anys = FourDigits(parFiltreExercici, FormataExercici);
+        anys = FourDigitsOrEmpty(parFiltreExercici, FormataExercici);
         if (anys.isEmpty())
-            RaiseInvalidName(parFiltreExercici);
+            RaiseInvalidDatabaseName(parFiltreExercici);
     } else {
         anys = funcions->TaxYears(programa, carpeta);
     }
@@ -741,10 +657,10 @@ void tM72BD_DriverFireBird::Driver_DonaInfoEmpreses(const QString& parIPServidor
         return;
     const QString programa = CheckedProgram(parPrograma2);
     const QString primera = parLlistaEmpreses.first();
-    const QString exercici = FourDigits(DonaCampSeparat(primera, 1, cCodi1), FormataExercici);
-    const QString numero = FourDigits(DonaCampSeparat(primera, 2, cCodi1), FormataNumEmpresa);
+    const QString exercici = FourDigitsOrEmpty(DonaCampSeparat(primera, 1, cCodi1), FormataExercici);
+    const QString numero = FourDigitsOrEmpty(DonaCampSeparat(primera, 2, cCodi1), FormataNumEmpresa);
     if (exercici.isEmpty() || numero.isEmpty())
-        RaiseInvalidName(primera);
+        RaiseInvalidDatabaseName(primera);
     const QList<CompanyNameRow> files = FirebirdServerFunctionsFor(parConnexio)->CompanyNames(
         programa, DonaRutaDades(parDiscEmpresesFireBird), exercici, numero);
     parLlistaEmpreses.clear();

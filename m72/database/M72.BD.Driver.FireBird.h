@@ -32,8 +32,6 @@ class tM72BD_DriverFireBird : public tM72BD_Driver {
 public:
     tM72BD_DriverFireBird() : tM72BD_Driver(te_FireBird) {}
 
-    tM72DriverResultatTestConnexio Driver_TestConnexioServidor(const QString& parIPServidor,
-                                                               const QString& parPrograma2B) override;
     void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
                            DbConnection& parConnection, bool& parUsuariiPswOk,
                            bool parCalCrearSiNoExisteix) override;
@@ -83,6 +81,14 @@ public:
                                           tM72Constraints parConstraints, quint16 parLongitud,
                                           quint8 parDecimals, const QVariant& parValorPerDefecte,
                                           tM72DriverTipusDefCamp parInfo) override;
+
+protected:
+    void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    bool CreaBDBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    bool EsCredencialsRebutjades(const DbEngineError& parError) const override;
+    bool EsServidorInabastable(const DbEngineError& parError) const override;
+    void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) override;
+    void CompletaBDComu(DbConnection& parConnexio) override;
 };
 
 // The text of a duplicate's description: two hexadecimal digits per character; a code

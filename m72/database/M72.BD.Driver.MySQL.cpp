@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 namespace {
@@ -23,11 +22,6 @@ constexpr int cMaxEmpresesInfo = 10;
 constexpr int cMaxLongitudPort = 100;
 constexpr int cIntentsConnexionsTancades = 10;
 constexpr std::chrono::milliseconds cEsperaConnexionsTancades{50};
-
-[[noreturn]] void RaiseInvalidName(const QString& parWhat)
-{
-    throw DbEngineError(ekOther, 0, QStringLiteral("Nombre de base de datos no válido: %1").arg(parWhat));
-}
 
 bool Matches(const QString& parPattern, const QString& parText)
 {
@@ -75,7 +69,7 @@ ServerFieldParts SplitServerField(const QString& parIPServidor)
 QString CheckedPrefix(const QString& parPrefix)
 {
     if (!Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), parPrefix))
-        RaiseInvalidName(parPrefix);
+        RaiseInvalidDatabaseName(parPrefix);
     return parPrefix;
 }
 
@@ -87,19 +81,8 @@ bool IsMySqlProgramCode(const QString& parCode)
 QString CheckedProgram(const QString& parPrograma)
 {
     if (!IsMySqlProgramCode(parPrograma))
-        RaiseInvalidName(parPrograma);
+        RaiseInvalidDatabaseName(parPrograma);
     return parPrograma;
-}
-
-// The four-digit form of a tax year or company number; empty when it is not one.
-QString FourDigits(const QString& parText, QString (*parFormat)(const QString&))
-{
-    try {
-        const QString formatted = parFormat(parText.trimmed());
-        return Matches(QStringLiteral("^\\d{4}$"), formatted) ? formatted : QString();
-    } catch (const EConvertError&) {
-        return QString();
-    }
 }
 
 // What precedes the tax year in a company database's name.
@@ -126,8 +109,8 @@ CompanyName CheckedCompany(const QString& parIPServidor, const QString& parProgr
                            const QString& parExercici, const QString& parNumEmpresa)
 {
     CompanyName company;
-    company.year = FourDigits(parExercici, FormataExercici);
-    company.number = FourDigits(parNumEmpresa, FormataNumEmpresa);
+    company.year = FourDigitsOrEmpty(parExercici, FormataExercici);
+    company.number = FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa);
     const QString prefix = SplitServerField(parIPServidor).firstPrefix;
     company.valid = IsMySqlProgramCode(parPrograma) && !company.year.isEmpty() && !company.number.isEmpty()
                     && Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), prefix);
@@ -166,27 +149,9 @@ void SetParams(DbConnection& parConnexio, const QString& parIPServidor, const QS
     parConnexio.Params() = params;
 }
 
-enum class ProbeResult { Exists, Missing, Unreachable, CredentialsRejected };
-
-ProbeResult Probe(const QString& parIPServidor, const QString& parDatabase, bool parLookAtCredentials)
+bool IsOtherErrorSaying(const DbEngineError& parError, const char* parText)
 {
-    DbConnection probe;
-    probe.Params() = Params(parIPServidor, parDatabase);
-    try {
-        probe.Connect();
-        return ProbeResult::Exists;
-    } catch (const DbEngineError& error) {
-        const QString message = error.Message().toUpper();
-        const bool other = error.Kind() == ekOther;
-        if (parLookAtCredentials
-            && (error.Kind() == ekUserPwdInvalid || (other && message.contains(QLatin1String("ACCESS DENIED FOR USER")))))
-            return ProbeResult::CredentialsRejected;
-        if (error.Kind() == ekServerGone || (other && message.contains(QLatin1String("UNKNOWN MYSQL SERVER HOST"))))
-            return ProbeResult::Unreachable;
-        return ProbeResult::Missing;
-    } catch (const std::exception&) {
-        return ProbeResult::Missing;
-    }
+    return parError.Kind() == ekOther && parError.Message().toUpper().contains(QLatin1String(parText));
 }
 
 // Creates a database on a private connection without one; false when it could not.
@@ -202,12 +167,6 @@ bool CreaBDServidor(const QString& parIPServidor, const QString& parNom)
     } catch (const std::exception&) {
         return false;
     }
-}
-
-void CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula)
-{
-    parConnexio.ExecuteScript(
-        tM72MySQLDDL::DonaDDLCrearTaula(parDefTaula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
 }
 
 int ActiveConnections(DbConnection& parConnexio, const QString& parNom)
@@ -259,27 +218,9 @@ QStringList DatabasesLike(DbConnection& parConnexio, const QString& parPattern)
 
 // ---- Common databases
 
-void CreaBDComuMySQL(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNom,
-                     const QString& parModul)
-{
-    if (!CreaBDServidor(parIPServidor, parNom))
-        return;
-    parConnexio.Connect();
-    const tM72DefTaula usuaris = DonaTaulaUSUARIOS(parModul);
-    CreaTaula(parConnexio, usuaris);
-    InsereixFilaBD(parConnexio, QStringLiteral("USUARIOS"), DonaValorsSupervisor(parModul, usuaris));
-    for (const QString& nom : DonaNomsTaulesBDComuPrograma(parModul))
-        CreaTaula(parConnexio, DonaTaulaBDComuna(nom));
-}
-
 QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
 {
-    parConnexio.Connect();
-    auto query = parConnexio.Open(QStringLiteral("SELECT * FROM USUARIOS LIMIT 1"));
-    QStringList columnes;
-    for (int i = 0; i < query->FieldCount(); ++i)
-        columnes.append(query->FieldName(i).toUpper());
-    return columnes;
+    return DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT * FROM USUARIOS LIMIT 1"));
 }
 
 void ExecutaPerSeparat(DbConnection& parConnexio, std::initializer_list<const char*> parSentencies)
@@ -288,8 +229,7 @@ void ExecutaPerSeparat(DbConnection& parConnexio, std::initializer_list<const ch
         parConnexio.ExecuteScript(QString::fromLatin1(sentencia));
 }
 
-// Columns added to USUARIOS after the first databases were created.
-void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
+void ActualitzaUSUARIOSMySQL(DbConnection& parConnexio, const QString& parModul)
 {
     try {
         if (!ColumnesUSUARIOS(parConnexio).contains(QStringLiteral("U_A_ACTIVO")))
@@ -310,25 +250,6 @@ void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
             ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_ICONOS_M VARCHAR(18) AFTER U_ICONOS"});
     }
     parConnexio.Connect();
-}
-
-// Opens a family-common database, creating it with its tables when missing; an
-// unreachable server leaves the connection untouched.
-void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNom, DbConnection& parConnection,
-                         const std::function<void(DbConnection&)>& parCreateTables)
-{
-    const ProbeResult probe = Probe(parIPServidor, parNom, false);
-    if (probe == ProbeResult::Unreachable)
-        return;
-    SetParams(parConnection, parIPServidor, parNom);
-    if (probe == ProbeResult::Exists) {
-        parConnection.Connect();
-        return;
-    }
-    if (!CreaBDServidor(parIPServidor, parNom))
-        return;
-    parConnection.Connect();
-    parCreateTables(parConnection);
 }
 
 }  // namespace
@@ -363,7 +284,7 @@ QString DonaNomBDComuMySQL(const QString& parIPServidor, const QString& parProgr
 QString DonaNomBDInstaladorMySQL(const QString& parIPServidor, const QString& parPrograma, const QString& parAny)
 {
     if (!Matches(QStringLiteral("^(\\d{4})?$"), parAny))
-        RaiseInvalidName(parAny);
+        RaiseInvalidDatabaseName(parAny);
     return CommonName(parIPServidor, CheckedProgram(parPrograma) + QStringLiteral("INSTAL") + parAny);
 }
 
@@ -382,7 +303,7 @@ QString DonaNomBDEmpresaMySQL(const QString& parIPServidor, const QString& parPr
 {
     const CompanyName company = CheckedCompany(parIPServidor, parPrograma, parExercici, parNumEmpresa);
     if (!company.valid)
-        RaiseInvalidName(parPrograma + u' ' + parExercici + u' ' + parNumEmpresa);
+        RaiseInvalidDatabaseName(parPrograma + u' ' + parExercici + u' ' + parNumEmpresa);
     return company.name;
 }
 
@@ -421,19 +342,34 @@ void tM72BD_DriverMySQL::Driver_PosaConnectionParams(DbConnection& parConnection
     SetParams(parConnection, parIP, parDataBaseName);
 }
 
-tM72DriverResultatTestConnexio tM72BD_DriverMySQL::Driver_TestConnexioServidor(const QString& parIPServidor,
-                                                                               const QString& parPrograma2B)
+void tM72BD_DriverMySQL::PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor,
+                                      const QString& parNomBD)
 {
-    DbConnection connexio;
-    bool usuariiPswOk = true;
-    try {
-        Driver_ObraBDComu(parIPServidor, parPrograma2B, connexio, usuariiPswOk, true);
-    } catch (const std::exception&) {
-        return te_rtc_No;
-    }
-    if (connexio.Connected())
-        return te_rtc_Si;
-    return usuariiPswOk ? te_rtc_No : te_rtc_UsuariPswIncorrecte;
+    SetParams(parConnexio, parIPServidor, parNomBD);
+}
+
+bool tM72BD_DriverMySQL::CreaBDBuida(DbConnection& parConnexio, const QString& parIPServidor,
+                                     const QString& parNomBD)
+{
+    if (!CreaBDServidor(parIPServidor, parNomBD))
+        return false;
+    parConnexio.Connect();
+    return true;
+}
+
+bool tM72BD_DriverMySQL::EsCredencialsRebutjades(const DbEngineError& parError) const
+{
+    return parError.Kind() == ekUserPwdInvalid || IsOtherErrorSaying(parError, "ACCESS DENIED FOR USER");
+}
+
+bool tM72BD_DriverMySQL::EsServidorInabastable(const DbEngineError& parError) const
+{
+    return parError.Kind() == ekServerGone || IsOtherErrorSaying(parError, "UNKNOWN MYSQL SERVER HOST");
+}
+
+void tM72BD_DriverMySQL::ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul)
+{
+    ActualitzaUSUARIOSMySQL(parConnexio, parModul);
 }
 
 void tM72BD_DriverMySQL::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
@@ -443,54 +379,27 @@ void tM72BD_DriverMySQL::Driver_ObraBDComu(const QString& parIPServidor, const Q
     parUsuariiPswOk = true;
     // Both programs share one common database.
     const QString modul = parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B;
-    const QString nom = DonaNomBDComuMySQL(parIPServidor, modul);
-    const ProbeResult probe = Probe(parIPServidor, nom, true);
-    if (probe == ProbeResult::Unreachable)
-        return;
-    SetParams(parConnection, parIPServidor, nom);
-    if (probe == ProbeResult::CredentialsRejected) {
-        parUsuariiPswOk = false;
-        parConnection.Disconnect();
-        return;
-    }
-    if (probe == ProbeResult::Missing) {
-        if (parCalCrearSiNoExisteix)
-            CreaBDComuMySQL(parConnection, parIPServidor, nom, modul);
-        return;
-    }
-    ActualitzaUSUARIOS(parConnection, modul);
+    ObraBDComuna(parIPServidor, DonaNomBDComuMySQL(parIPServidor, modul), modul, parConnection, parUsuariiPswOk,
+                 parCalCrearSiNoExisteix);
 }
 
 void tM72BD_DriverMySQL::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
                                                  const QString& parAnyTaxora7, DbConnection& parConnection)
 {
     ObraBDComunaFamilia(parIPServidor, DonaNomBDInstaladorMySQL(parIPServidor, parPrograma2B, parAnyTaxora7),
-                        parConnection, [](DbConnection& connexio) {
-                            CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("CONFIG")));
-                            InsereixFilaBD(connexio, QStringLiteral("CONFIG"), DonaValorsConfigInstalador());
-                            CreaTaula(connexio, DonaTaulaInstalador(QStringLiteral("INSTAL")));
-                        });
+                        parConnection, &tM72BD_DriverMySQL::CreaTaulesBDInstalador);
 }
 
 void tM72BD_DriverMySQL::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
 {
-    ObraBDComunaFamilia(parIPServidor, DonaNomBDTextesMySQL(parIPServidor), parConnection, [](DbConnection& connexio) {
-        for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
-            CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
-    });
+    ObraBDComunaFamilia(parIPServidor, DonaNomBDTextesMySQL(parIPServidor), parConnection,
+                        &tM72BD_DriverMySQL::CreaTaulesBDTextesiAnnexes);
 }
 
 void tM72BD_DriverMySQL::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
 {
     ObraBDComunaFamilia(parIPServidor, DonaNomBDCorrespondenciaMySQL(parIPServidor), parConnection,
-                        [](DbConnection& connexio) {
-                            for (const char* nom : {"SPOOLER", "PSCFG"}) {
-                                try {
-                                    CreaTaula(connexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
-                                } catch (const std::exception&) {
-                                }
-                            }
-                        });
+                        &tM72BD_DriverMySQL::CreaTaulesBDCorrespondencia);
 }
 
 void tM72BD_DriverMySQL::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
@@ -656,9 +565,9 @@ QStringList tM72BD_DriverMySQL::Driver_DonaLlistaExercicis(const QString& parIPS
             if (!exercicis.contains(entrada.left(4)))
                 exercicis.append(entrada.left(4));
     } else {
-        const QString empresa = FourDigits(parFiltreEmpresa, FormataNumEmpresa);
+        const QString empresa = FourDigitsOrEmpty(parFiltreEmpresa, FormataNumEmpresa);
         if (empresa.isEmpty())
-            RaiseInvalidName(parFiltreEmpresa);
+            RaiseInvalidDatabaseName(parFiltreEmpresa);
         const QString inici = CheckedPrefix(DonaPrefixNomBD(parIPServidor)) + CompanyStem(CheckedProgram(parPrograma2));
         const QRegularExpression nom(u'^' + QRegularExpression::escape(inici.toUpper()) + QStringLiteral("(\\d{4})_")
                                      + empresa + u'$');
@@ -678,9 +587,9 @@ QStringList tM72BD_DriverMySQL::Driver_DonaLlistaEmpreses(const QString& parIPSe
 {
     QString exercici;
     if (!parFiltreExercici.isEmpty()) {
-        exercici = FourDigits(parFiltreExercici, FormataExercici);
+        exercici = FourDigitsOrEmpty(parFiltreExercici, FormataExercici);
         if (exercici.isEmpty())
-            RaiseInvalidName(parFiltreExercici);
+            RaiseInvalidDatabaseName(parFiltreExercici);
     }
     const QString inici = CheckedPrefix(DonaPrefixNomBD(parIPServidor)) + CompanyStem(CheckedProgram(parPrograma2));
     // The whole name must fit: a longer number or year is another database's.
@@ -707,7 +616,7 @@ void tM72BD_DriverMySQL::Driver_DonaInfoEmpreses(const QString& parIPServidor, c
         const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, DonaCampSeparat(entrada, 1, cCodi1),
                                                    DonaCampSeparat(entrada, 2, cCodi1));
         if (!empresa.valid)
-            RaiseInvalidName(entrada);
+            RaiseInvalidDatabaseName(entrada);
         QString nom;
         QString estat = QStringLiteral("OK");
         // Each database on its own: one that cannot be read marks only itself.

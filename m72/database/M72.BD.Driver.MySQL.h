@@ -44,8 +44,6 @@ public:
     void Driver_PosaConnectionParams(DbConnection& parConnection, const QString& parIP,
                                      const QString& parDataBaseName);
 
-    tM72DriverResultatTestConnexio Driver_TestConnexioServidor(const QString& parIPServidor,
-                                                               const QString& parPrograma2B) override;
     void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
                            DbConnection& parConnection, bool& parUsuariiPswOk,
                            bool parCalCrearSiNoExisteix) override;
@@ -100,4 +98,11 @@ public:
                                           tM72Constraints parConstraints, quint16 parLongitud,
                                           quint8 parDecimals, const QVariant& parValorPerDefecte,
                                           tM72DriverTipusDefCamp parInfo) override;
+
+protected:
+    void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    bool CreaBDBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    bool EsCredencialsRebutjades(const DbEngineError& parError) const override;
+    bool EsServidorInabastable(const DbEngineError& parError) const override;
+    void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) override;
 };

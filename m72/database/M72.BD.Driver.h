@@ -14,6 +14,7 @@
 #include <memory>
 
 class DbConnection;
+class DbEngineError;
 
 enum tM72Engine { te_FireBird, te_MySql };
 
@@ -44,6 +45,14 @@ struct ServerStringFields {
 };
 ServerStringFields ReadServerString(const QString& parIPServidor);
 
+// Raises DbEngineError ("Nombre de base de datos no válido: " + the text).
+[[noreturn]] void RaiseInvalidDatabaseName(const QString& parWhat);
+// The four-digit form of a tax year or company number (parFormat: FormataExercici or
+// FormataNumEmpresa); empty when it is not one.
+QString FourDigitsOrEmpty(const QString& parText, QString (*parFormat)(const QString&));
+// Connects and answers the upper-cased column names of a query's result.
+QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL);
+
 // Connections are owned by the caller; the driver sets their parameters and connects
 // them, and never replaces them. A driver holds no state besides its engine.
 class tM72BD_Driver {
@@ -56,7 +65,7 @@ public:
     const tM72Engine Engine;
 
     virtual tM72DriverResultatTestConnexio Driver_TestConnexioServidor(
-        const QString& parIPServidor, const QString& parPrograma2B) = 0;
+        const QString& parIPServidor, const QString& parPrograma2B);
     // parUsuariiPswOk is false only when the server rejected the user or password; the
     // connection may come back closed (callers test it).
     virtual void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
@@ -125,6 +134,44 @@ public:
                                                   quint16 parLongitud, quint8 parDecimals,
                                                   const QVariant& parValorPerDefecte,
                                                   tM72DriverTipusDefCamp parInfo) = 0;
+
+protected:
+    enum class ProbeResult { Exists, Missing, Unreachable, CredentialsRejected };
+
+    // What each engine does its own way in the flows below. parNomBD names a database the
+    // engine's way (a file, a schema).
+    // Sets the connection's parameters; connects nothing.
+    virtual void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor,
+                              const QString& parNomBD) = 0;
+    // Creates the empty database of the connection's parameters and leaves the connection
+    // attached to it; false when it could not.
+    virtual bool CreaBDBuida(DbConnection& parConnexio, const QString& parIPServidor,
+                             const QString& parNomBD) = 0;
+    virtual bool EsCredencialsRebutjades(const DbEngineError& parError) const = 0;
+    virtual bool EsServidorInabastable(const DbEngineError& parError) const = 0;
+    // Columns added to USUARIOS after the first databases were created; leaves the
+    // connection connected.
+    virtual void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) = 0;
+    // What a new common database holds besides its tables.
+    virtual void CompletaBDComu(DbConnection& parConnexio);
+
+    // Tries a connection of its own to the database.
+    ProbeResult Probe(const QString& parIPServidor, const QString& parNomBD, bool parLookAtCredentials);
+    // Opens the program's common database, creating it when missing and asked to; an
+    // unreachable server leaves the connection untouched.
+    void ObraBDComuna(const QString& parIPServidor, const QString& parNomBD, const QString& parModul,
+                      DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix);
+    // Opens a family-common database, creating it with its tables when missing; an
+    // unreachable server leaves the connection untouched.
+    void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNomBD,
+                             DbConnection& parConnection,
+                             void (tM72BD_Driver::*parCreaTaules)(DbConnection&));
+
+    void CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula);
+    void CreaTaulesBDComu(DbConnection& parConnexio, const QString& parModul);
+    void CreaTaulesBDInstalador(DbConnection& parConnexio);
+    void CreaTaulesBDTextesiAnnexes(DbConnection& parConnexio);
+    void CreaTaulesBDCorrespondencia(DbConnection& parConnexio);
 };
 
 // A new driver of the engine, owned by the caller. Raises DbEngineError ("SGBD no
