@@ -20,22 +20,6 @@ bool ownsArgument(const TConstant* parValue)
     return parValue && parValue->ValueKind() != TXprValueKind::Variable;
 }
 
-bool sameAsciiUpper(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= u'a' && x <= u'z')
-            x -= 32;
-        if (y >= u'a' && y <= u'z')
-            y -= 32;
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 int depthOf(const TConstant* parValue)
 {
     return parValue->ValueKind() == TXprValueKind::Expression ? static_cast<const TExpression*>(parValue)->Depth()
@@ -278,7 +262,7 @@ void TExpression::Diagram(QStringList& parList) const
 
 bool TExpression::UsesFunction(const QString& parFunctionName) const
 {
-    if (sameAsciiUpper(FName, parFunctionName))
+    if (XprSameFunctionName(FName, parFunctionName))
         return true;
     if (Data.empty() || !FHasBody)
         return false;

@@ -40,9 +40,13 @@ void checkTypeIndex(int parIndex, int parCount)
         throw EXprRangeError(QStringLiteral("%1 is out of range.").arg(parIndex));
 }
 
-[[noreturn]] void raiseIncorrectType()
+// The body of the wanted result type; the record's other bodies are not to be read.
+template <typename Body>
+Body bodyOfType(TXprDataType parResultType, TXprDataType parWanted, Body parBody)
 {
-    throw EXprParserError(QStringLiteral("Error: The function is of the incorrect type."));
+    if (parResultType != parWanted)
+        throw EXprParserError(QStringLiteral("Error: The function is of the incorrect type."));
+    return parBody;
 }
 
 }  // namespace
@@ -61,30 +65,22 @@ void TFunctionClass::SetInputDataTypes(int parIndex, TXprDataType parType)
 
 TRealFunction TFunctionClass::RFunctionAddr() const
 {
-    if (ResultType() != rdtDouble)
-        raiseIncorrectType();
-    return FFunctionRecord.RFunctionAddr;
+    return bodyOfType(ResultType(), rdtDouble, FFunctionRecord.RFunctionAddr);
 }
 
 TIntegerFunction TFunctionClass::IFunctionAddr() const
 {
-    if (ResultType() != rdtInteger)
-        raiseIncorrectType();
-    return FFunctionRecord.IFunctionAddr;
+    return bodyOfType(ResultType(), rdtInteger, FFunctionRecord.IFunctionAddr);
 }
 
 TBooleanFunction TFunctionClass::BFunctionAddr() const
 {
-    if (ResultType() != rdtBoolean)
-        raiseIncorrectType();
-    return FFunctionRecord.BFunctionAddr;
+    return bodyOfType(ResultType(), rdtBoolean, FFunctionRecord.BFunctionAddr);
 }
 
 TStringFunction TFunctionClass::SFunctionAddr() const
 {
-    if (ResultType() != rdtString)
-        raiseIncorrectType();
-    return FFunctionRecord.SFunctionAddr;
+    return bodyOfType(ResultType(), rdtString, FFunctionRecord.SFunctionAddr);
 }
 
 void TFunctionClass::SetRFunctionAddr(TRealFunction parBody)
@@ -117,10 +113,7 @@ void TFunctionClass::SetSynonyms(const QStringList& parValue)
     FFunctionRecord.Synonyms = parValue;
 }
 
-namespace {
-
-// Upper case of the letters a to z only.
-bool sameAsciiUpper(const QString& a, const QString& b)
+bool XprSameFunctionName(const QString& a, const QString& b)
 {
     if (a.size() != b.size())
         return false;
@@ -136,14 +129,12 @@ bool sameAsciiUpper(const QString& a, const QString& b)
     return true;
 }
 
-}  // namespace
-
 bool TFunctionClass::IsCalled(const QString& parName) const
 {
-    if (sameAsciiUpper(Name(), parName))
+    if (XprSameFunctionName(Name(), parName))
         return true;
     for (const QString& synonym : FSynonyms)
-        if (sameAsciiUpper(synonym, parName))
+        if (XprSameFunctionName(synonym, parName))
             return true;
     return false;
 }
@@ -196,36 +187,50 @@ double AbsR(TXprArguments a, int)
     return std::fabs(XprReal(a, 0));
 }
 
+namespace {
+
+// The argument that parPick keeps over all the others, taken in order; 0 without arguments.
+template <typename T, typename Read, typename Pick>
+T pickArgument(TXprArguments a, int n, Read parRead, Pick parPick)
+{
+    T best = n > 0 ? parRead(a, 0) : 0;
+    for (int i = 1; i < n; ++i)
+        best = parPick(best, parRead(a, i));
+    return best;
+}
+
+template <typename T>
+T larger(T x, T y)
+{
+    return std::max(x, y);
+}
+
+template <typename T>
+T smaller(T x, T y)
+{
+    return std::min(x, y);
+}
+
+}  // namespace
+
 qint32 MaxI(TXprArguments a, int n)
 {
-    qint32 best = n > 0 ? XprInteger(a, 0) : 0;
-    for (int i = 1; i < n; ++i)
-        best = std::max(best, XprInteger(a, i));
-    return best;
+    return pickArgument<qint32>(a, n, XprInteger, larger<qint32>);
 }
 
 double MaxR(TXprArguments a, int n)
 {
-    double best = n > 0 ? XprReal(a, 0) : 0;
-    for (int i = 1; i < n; ++i)
-        best = std::max(best, XprReal(a, i));
-    return best;
+    return pickArgument<double>(a, n, XprReal, larger<double>);
 }
 
 qint32 MinI(TXprArguments a, int n)
 {
-    qint32 best = n > 0 ? XprInteger(a, 0) : 0;
-    for (int i = 1; i < n; ++i)
-        best = std::min(best, XprInteger(a, i));
-    return best;
+    return pickArgument<qint32>(a, n, XprInteger, smaller<qint32>);
 }
 
 double MinR(TXprArguments a, int n)
 {
-    double best = n > 0 ? XprReal(a, 0) : 0;
-    for (int i = 1; i < n; ++i)
-        best = std::min(best, XprReal(a, i));
-    return best;
+    return pickArgument<double>(a, n, XprReal, smaller<double>);
 }
 
 qint32 SqrI(TXprArguments a, int)
@@ -317,28 +322,30 @@ double expBody(TXprArguments a, int)
     return XprMath::Checked(std::exp(XprReal(a, 0)));
 }
 
-qint32 factorialI(TXprArguments a, int)
+// The factorial of the argument, refused past the largest one that type T holds.
+template <typename T>
+T factorial(TXprArguments a, qint32 parLargest, const char* parFunction)
 {
     const qint32 v = XprInteger(a, 0);
-    if (v > 12)
-        throw EXprMathError(QStringLiteral(
-            "Factorial for values greater than 12 can not be computed by the Factorial function"));
-    qint32 result = 1;
+    if (v > parLargest)
+        throw EXprMathError(
+            QStringLiteral("Factorial for values greater than %1 can not be computed by the %2 function")
+                .arg(parLargest)
+                .arg(QLatin1String(parFunction)));
+    T result = 1;
     for (qint32 i = 2; i <= v; ++i)
         result *= i;
     return result;
 }
 
+qint32 factorialI(TXprArguments a, int)
+{
+    return factorial<qint32>(a, 12, "Factorial");
+}
+
 double factorialR(TXprArguments a, int)
 {
-    const qint32 v = XprInteger(a, 0);
-    if (v > 170)
-        throw EXprMathError(QStringLiteral(
-            "Factorial for values greater than 170 can not be computed by the FactorialR function"));
-    double result = 1;
-    for (qint32 i = 2; i <= v; ++i)
-        result *= i;
-    return result;
+    return factorial<double>(a, 170, "FactorialR");
 }
 
 double intPower(TXprArguments a, int)

@@ -86,6 +86,9 @@ private:
     QString FPrototype;
 };
 
+// Function names are equal in upper case of the letters a to z only.
+bool XprSameFunctionName(const QString& a, const QString& b);
+
 // The function table: sorted, case-insensitive, duplicates refused. Every entry is a name
 // or a synonym; all entries of one function share its object, which the table owns.
 class TFunctionStringList {

@@ -1,5 +1,6 @@
 #include "FirebirdSession.h"
 
+#include "DbValues.h"
 #include "FirebirdRoot.h"
 #include "Money.h"
 
@@ -302,6 +303,15 @@ ISC_TIME EncodeTime(const QTime& parTime)
     return ISC_TIME(QTime(0, 0).msecsTo(parTime)) * 10;
 }
 
+// A value of a column buffer, which need not be aligned for its type.
+template <typename T>
+T ReadAs(const char* parData)
+{
+    T value;
+    std::memcpy(&value, parData, sizeof value);
+    return value;
+}
+
 // Texts arrive in the connection's character set, always UTF8.
 QString DecodeText(const char* parData, int parLength)
 {
@@ -464,9 +474,7 @@ public:
     QVariant Value(int parIndex) const override
     {
         CheckIndex(parIndex);
-        if (fRow.isEmpty())
-            RaiseOwn(QStringLiteral("No hay ninguna fila actual"));
-        return fRow.at(parIndex);
+        return CurrentRowValue(fRow, parIndex);
     }
 
     // Ends the query: frees the statement and ends its own transaction.
@@ -710,12 +718,16 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
         parVar.sqldata = parInputs.Buffer(parIndex, int(parBytes.size()));
         std::memcpy(parVar.sqldata, parBytes.constData(), size_t(parBytes.size()));
     };
-    auto setInt64 = [&](qint64 parNumber, short parScale) {
-        parVar.sqltype = SQL_INT64 | 1;
-        parVar.sqlscale = parScale;
-        parVar.sqllen = sizeof(ISC_INT64);
-        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_INT64));
+    // A value of fixed size sent as its own type instead of the described one.
+    auto setFixed = [&](short parType, const auto& parNumber) {
+        parVar.sqltype = short(parType | 1);
+        parVar.sqllen = short(sizeof parNumber);
+        parVar.sqldata = parInputs.Buffer(parIndex, int(sizeof parNumber));
         std::memcpy(parVar.sqldata, &parNumber, sizeof parNumber);
+    };
+    auto setInt64 = [&](ISC_INT64 parNumber, short parScale) {
+        parVar.sqlscale = parScale;
+        setFixed(SQL_INT64, parNumber);
     };
 
     if (described == SQL_BLOB) {
@@ -723,71 +735,38 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
                                                                            : parValue.toString().toUtf8();
         ISC_QUAD id{};
         WriteBlob(parTransaction, bytes, id);
-        parVar.sqltype = SQL_BLOB | 1;
-        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_QUAD));
-        std::memcpy(parVar.sqldata, &id, sizeof id);
+        setFixed(SQL_BLOB, id);
         return;
     }
-    if (parValue.typeId() == qMetaTypeId<Money>()) {
+    if (IsMoney(parValue)) {
         setInt64(parValue.value<Money>().units(), -4);
+        return;
+    }
+    if (IsWholeNumber(parValue)) {
+        setInt64(parValue.toLongLong(), 0);
         return;
     }
     switch (parValue.typeId()) {
     case QMetaType::Bool:
-        if (described == SQL_BOOLEAN) {
-            parVar.sqltype = SQL_BOOLEAN | 1;
-            parVar.sqldata = parInputs.Buffer(parIndex, 1);
-            *reinterpret_cast<FB_BOOLEAN*>(parVar.sqldata) = parValue.toBool() ? FB_TRUE : FB_FALSE;
-        } else {
+        if (described == SQL_BOOLEAN)
+            setFixed(SQL_BOOLEAN, FB_BOOLEAN(parValue.toBool() ? FB_TRUE : FB_FALSE));
+        else
             setInt64(parValue.toBool() ? 1 : 0, 0);
-        }
-        return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        setInt64(parValue.toLongLong(), 0);
         return;
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = parValue.toDouble();
-        parVar.sqltype = SQL_DOUBLE | 1;
+    case QMetaType::Float:
         parVar.sqlscale = 0;
-        parVar.sqllen = sizeof(double);
-        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(double));
-        std::memcpy(parVar.sqldata, &number, sizeof number);
+        setFixed(SQL_DOUBLE, parValue.toDouble());
         return;
-    }
-    case QMetaType::QDate: {
-        const ISC_DATE date = EncodeDate(parValue.toDate());
-        parVar.sqltype = SQL_TYPE_DATE | 1;
-        parVar.sqllen = sizeof(ISC_DATE);
-        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_DATE));
-        std::memcpy(parVar.sqldata, &date, sizeof date);
+    case QMetaType::QDate:
+        setFixed(SQL_TYPE_DATE, EncodeDate(parValue.toDate()));
         return;
-    }
-    case QMetaType::QTime: {
-        const ISC_TIME time = EncodeTime(parValue.toTime());
-        parVar.sqltype = SQL_TYPE_TIME | 1;
-        parVar.sqllen = sizeof(ISC_TIME);
-        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_TIME));
-        std::memcpy(parVar.sqldata, &time, sizeof time);
+    case QMetaType::QTime:
+        setFixed(SQL_TYPE_TIME, EncodeTime(parValue.toTime()));
         return;
-    }
     case QMetaType::QDateTime: {
         const QDateTime dateTime = parValue.toDateTime();
-        ISC_TIMESTAMP stamp{EncodeDate(dateTime.date()), EncodeTime(dateTime.time())};
-        parVar.sqltype = SQL_TIMESTAMP | 1;
-        parVar.sqllen = sizeof(ISC_TIMESTAMP);
-        parVar.sqldata = parInputs.Buffer(parIndex, sizeof(ISC_TIMESTAMP));
-        std::memcpy(parVar.sqldata, &stamp, sizeof stamp);
+        setFixed(SQL_TIMESTAMP, ISC_TIMESTAMP{EncodeDate(dateTime.date()), EncodeTime(dateTime.time())});
         return;
     }
     case QMetaType::QByteArray:
@@ -833,58 +812,34 @@ QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTr
         return WithoutTrailingBlanks(DecodeText(data, parVar.sqllen));
     }
     case SQL_VARYING: {
-        short length;
-        std::memcpy(&length, data, sizeof length);
+        const short length = ReadAs<short>(data);
         if ((parVar.sqlsubtype & 0xFF) == cCharsetOctets)
             return QByteArray(data + 2, length);
         return DecodeText(data + 2, length);
     }
-    case SQL_SHORT: {
-        short value;
-        std::memcpy(&value, data, sizeof value);
-        return ScaledValue(value, parVar.sqlscale);
-    }
-    case SQL_LONG: {
-        ISC_LONG value;
-        std::memcpy(&value, data, sizeof value);
-        return ScaledValue(value, parVar.sqlscale);
-    }
-    case SQL_INT64: {
-        ISC_INT64 value;
-        std::memcpy(&value, data, sizeof value);
-        return ScaledValue(value, parVar.sqlscale);
-    }
-    case SQL_FLOAT: {
-        float value;
-        std::memcpy(&value, data, sizeof value);
-        return double(value);
-    }
+    case SQL_SHORT:
+        return ScaledValue(ReadAs<short>(data), parVar.sqlscale);
+    case SQL_LONG:
+        return ScaledValue(ReadAs<ISC_LONG>(data), parVar.sqlscale);
+    case SQL_INT64:
+        return ScaledValue(ReadAs<ISC_INT64>(data), parVar.sqlscale);
+    case SQL_FLOAT:
+        return double(ReadAs<float>(data));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: {
-        double value;
-        std::memcpy(&value, data, sizeof value);
-        return value;
-    }
-    case SQL_TYPE_DATE: {
-        ISC_DATE value;
-        std::memcpy(&value, data, sizeof value);
-        return DecodeDate(value);
-    }
-    case SQL_TYPE_TIME: {
-        ISC_TIME value;
-        std::memcpy(&value, data, sizeof value);
-        return DecodeTime(value);
-    }
+    case SQL_D_FLOAT:
+        return ReadAs<double>(data);
+    case SQL_TYPE_DATE:
+        return DecodeDate(ReadAs<ISC_DATE>(data));
+    case SQL_TYPE_TIME:
+        return DecodeTime(ReadAs<ISC_TIME>(data));
     case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP value;
-        std::memcpy(&value, data, sizeof value);
+        const auto value = ReadAs<ISC_TIMESTAMP>(data);
         return QDateTime(DecodeDate(value.timestamp_date), DecodeTime(value.timestamp_time));
     }
     case SQL_BOOLEAN:
         return *reinterpret_cast<const FB_BOOLEAN*>(data) != FB_FALSE;
     case SQL_BLOB: {
-        ISC_QUAD id;
-        std::memcpy(&id, data, sizeof id);
+        ISC_QUAD id = ReadAs<ISC_QUAD>(data);
         BlobHandle blob;
         ISC_STATUS_ARRAY status;
         isc_open_blob2(status, &fDb, parTransaction, &blob.handle, &id, 0, nullptr);

@@ -5,6 +5,7 @@
 
 #include "M72.BD.Estruc.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -34,6 +35,29 @@ QString DonaNomForeignKey(const QString& parNomTaula, const QString& parCampsLoc
 // each constraint named by DonaNomForeignKey; "*" asks for cascaded deletes; updates always
 // cascade. Empty when there are none.
 QString DonaDDLForeignKeys(const QString& parNomTaula, const QString& parForeignKeys);
+
+// The names an engine gives the column types; numbers, amounts and subaccounts share the
+// whole-number and decimal names.
+struct tM72NomsTipusDDL {
+    const char* Caracter;  // followed by "(length)"
+    const char* Decimal;   // followed by "(length,decimals)"
+    const char* Enter;     // up to nine digits, and subaccounts
+    const char* Memo;
+    const char* DataHora;
+};
+
+// The column type of a field: "BIGINT" for whole numbers of ten digits or more, DATE and
+// TIME by those names. Raises EM72DefinicioBD ("Falta caso de tipo") for a yes/no field.
+QString DonaTipusCampDDL(const tM72NomsTipusDDL& parNoms, tM72TipusDada parTipus, quint16 parLongitud,
+                         quint8 parDecimals);
+
+// The literal of a default value: dates (a date-and-time keeps its date) and texts (a
+// byte array read as UTF-8) the engine's way, anything else by DonaConstantNumericaDDL.
+QString DonaValorConstantDDL(const QVariant& parValor, QString (*parDataConstant)(const QDate&),
+                             QString (*parTexteConstant)(QString));
+
+// The indexes and the view that both engines add alike to a table; empty for any other.
+QString DonaDDLAddicionsComunes(const QString& parNomTaula);
 
 // An amount (Money) with "." as decimal separator, a real with a fraction as an amount,
 // anything else as a whole number.

@@ -4,7 +4,6 @@
 #include "DbConnection.h"
 #include "FirebirdServerFunctions.h"
 #include "FirebirdSession.h"
-#include "M72.BD.FireBird.DDL.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "WinPaths.h"
@@ -378,6 +377,33 @@ void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parI
     parConnexio.Params() = params;
 }
 
+// The answer of a call of the server functions, parFallada when the call fails.
+template <typename tResultat, typename tCrida>
+tResultat RespostaOFallada(tResultat parFallada, tCrida parCrida)
+{
+    try {
+        return parCrida();
+    } catch (const std::exception&) {
+        return parFallada;
+    }
+}
+
+// A call of the server functions reached through the program's common database;
+// parFallada when that database cannot be opened or the call fails.
+template <typename tResultat, typename tCrida>
+tResultat CridaAmbBDComu(tM72BD_Driver& parDriver, const QString& parIPServidor, const QString& parPrograma2,
+                         tResultat parFallada, tCrida parCrida)
+{
+    return RespostaOFallada(parFallada, [&] {
+        DbConnection comu;
+        bool usuariiPswOk = true;
+        parDriver.Driver_ObraBDComu(parIPServidor, parPrograma2.left(2), comu, usuariiPswOk, true);
+        if (!comu.Connected())
+            return parFallada;
+        return tResultat(parCrida(*FirebirdServerFunctionsFor(comu)));
+    });
+}
+
 QString DescodificaHexa(const QString& parText)
 {
     QString text;
@@ -496,38 +522,24 @@ bool tM72BD_DriverFireBird::Driver_EsborraBDEmpresa(const QString& parIPServidor
     const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
     if (!empresa.valid)
         return false;
-    DbConnection comu;
-    bool usuariiPswOk = true;
-    try {
-        Driver_ObraBDComu(parIPServidor, parPrograma2.left(2), comu, usuariiPswOk, true);
-        if (!comu.Connected())
-            return false;
-        return FirebirdServerFunctionsFor(comu)->DeleteFile(CompanyFile(parDiscEmpresesFireBird, empresa));
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CridaAmbBDComu(*this, parIPServidor, parPrograma2, false, [&](FirebirdServerFunctions& parFuncions) {
+        return parFuncions.DeleteFile(CompanyFile(parDiscEmpresesFireBird, empresa));
+    });
 }
 
 bool tM72BD_DriverFireBird::Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup)
 {
     if (!EsFitxerDuplicat(parRutaDup))
         return false;
-    try {
-        return FirebirdServerFunctionsFor(parConnexioBDComu)->DeleteFile(parRutaDup);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RespostaOFallada(false, [&] { return FirebirdServerFunctionsFor(parConnexioBDComu)->DeleteFile(parRutaDup); });
 }
 
 bool tM72BD_DriverFireBird::Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta)
 {
     if (!EsCarpetaServidor(parRutaCarpeta))
         return false;
-    try {
-        return FirebirdServerFunctionsFor(parConnexioBDComu)->CreateFolder(parRutaCarpeta);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RespostaOFallada(false,
+                            [&] { return FirebirdServerFunctionsFor(parConnexioBDComu)->CreateFolder(parRutaCarpeta); });
 }
 
 int tM72BD_DriverFireBird::Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa,
@@ -567,24 +579,11 @@ int tM72BD_DriverFireBird::Driver_RenombraBDEmpresa(const QString& parIPServidor
     if (!nou.valid)
         return 2;
     const QString plantilla = QStringLiteral("%s_%s_%s.GDB");
-    DbConnection comu;
-    bool usuariiPswOk = true;
-    try {
-        Driver_ObraBDComu(parIPServidor, parPrograma2.left(2), comu, usuariiPswOk, true);
-        if (!comu.Connected())
-            return 4;
-        return FirebirdServerFunctionsFor(comu)->RenameFile(
-            DonaRutaDades(parDiscEmpresesFireBird), Format(plantilla, {actual.program, actual.year, actual.number}),
-            Format(plantilla, {nou.program, nou.year, nou.number}));
-    } catch (const std::exception&) {
-        return 4;
-    }
-}
-
-QString tM72BD_DriverFireBird::Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
-                                                        tM72DriverElementDefs parElementsAIncloure)
-{
-    return tM72FireBirdDDL::DonaDDLCrearTaula(parDefTaula, parElementsAIncloure);
+    return CridaAmbBDComu(*this, parIPServidor, parPrograma2, 4, [&](FirebirdServerFunctions& parFuncions) {
+        return parFuncions.RenameFile(DonaRutaDades(parDiscEmpresesFireBird),
+                                      Format(plantilla, {actual.program, actual.year, actual.number}),
+                                      Format(plantilla, {nou.program, nou.year, nou.number}));
+    });
 }
 
 QStringList tM72BD_DriverFireBird::Driver_DonaLlistaExercicis(const QString& parIPServidor,
@@ -691,18 +690,4 @@ QStringList tM72BD_DriverFireBird::Driver_DonaLlistaDuplicats(const QString& par
                          + cCodi2 + QString::number(mida));
     }
     return duplicats;
-}
-
-QString tM72BD_DriverFireBird::Driver_DonaValorConstantCamp(const QVariant& parValor)
-{
-    return tM72FireBirdDDL::DonaValorConstantCamp(parValor);
-}
-
-QString tM72BD_DriverFireBird::Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
-                                                             tM72Constraints parConstraints, quint16 parLongitud,
-                                                             quint8 parDecimals, const QVariant& parValorPerDefecte,
-                                                             tM72DriverTipusDefCamp parInfo)
-{
-    return tM72FireBirdDDL::DonaCadenaDefincioCamp(parNomCamp, parTipus, parConstraints, parLongitud, parDecimals,
-                                                   parValorPerDefecte, parInfo);
 }

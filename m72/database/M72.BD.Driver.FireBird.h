@@ -7,6 +7,7 @@
 // with the embedded engine, mapped under the installation root.
 
 #include "M72.BD.Driver.h"
+#include "M72.BD.FireBird.DDL.h"
 
 class DbConnection;
 
@@ -28,9 +29,9 @@ void DonaUsuariPswFireBird(const QString& parIPServidor, QString& parUsuari, QSt
 void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parIPServidor,
                                   const QString& parFitxer);
 
-class tM72BD_DriverFireBird : public tM72BD_Driver {
+class tM72BD_DriverFireBird : public tM72BD_DriverAmbDDL<tM72FireBirdDDL> {
 public:
-    tM72BD_DriverFireBird() : tM72BD_Driver(te_FireBird) {}
+    tM72BD_DriverFireBird() : tM72BD_DriverAmbDDL(te_FireBird) {}
 
     void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
                            DbConnection& parConnection, bool& parUsuariiPswOk,
@@ -60,8 +61,6 @@ public:
                                  const QString& parExercici, const QString& parNumEmpresa,
                                  const QString& parNouPrograma2, const QString& parNouNumEmpresa,
                                  const QString& parDiscEmpresesFireBird) override;
-    QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
-                                     tM72DriverElementDefs parElementsAIncloure) override;
     QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
                                            const QString& parDiscEmpresesFireBird,
                                            DbConnection& parConnexio,
@@ -76,11 +75,6 @@ public:
     QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
                                            const QString& parDiscEmpresesFireBird,
                                            DbConnection& parConnexio) override;
-    QString Driver_DonaValorConstantCamp(const QVariant& parValor) override;
-    QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
-                                          tM72Constraints parConstraints, quint16 parLongitud,
-                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
-                                          tM72DriverTipusDefCamp parInfo) override;
 
 protected:
     void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;

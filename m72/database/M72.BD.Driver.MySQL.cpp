@@ -2,7 +2,6 @@
 
 #include "CommonDatabaseTables.h"
 #include "DbConnection.h"
-#include "M72.BD.MySQL.DDL.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "MariaDbSession.h"
@@ -548,12 +547,6 @@ int tM72BD_DriverMySQL::Driver_RenombraBDEmpresa(const QString& parIPServidor, c
     return Driver_EsborraBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, QString()) ? 0 : 4;
 }
 
-QString tM72BD_DriverMySQL::Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
-                                                     tM72DriverElementDefs parElementsAIncloure)
-{
-    return tM72MySQLDDL::DonaDDLCrearTaula(parDefTaula, parElementsAIncloure);
-}
-
 QStringList tM72BD_DriverMySQL::Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
                                                            const QString& parDiscEmpresesFireBird,
                                                            DbConnection& parConnexio, const QString& parFiltreEmpresa)
@@ -640,18 +633,4 @@ QStringList tM72BD_DriverMySQL::Driver_DonaLlistaDuplicats(const QString& /*parI
                                                            DbConnection& /*parConnexio*/)
 {
     return {};
-}
-
-QString tM72BD_DriverMySQL::Driver_DonaValorConstantCamp(const QVariant& parValor)
-{
-    return tM72MySQLDDL::DonaValorConstantCamp(parValor);
-}
-
-QString tM72BD_DriverMySQL::Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
-                                                          tM72Constraints parConstraints, quint16 parLongitud,
-                                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
-                                                          tM72DriverTipusDefCamp parInfo)
-{
-    return tM72MySQLDDL::DonaCadenaDefincioCamp(parNomCamp, parTipus, parConstraints, parLongitud, parDecimals,
-                                                parValorPerDefecte, parInfo);
 }

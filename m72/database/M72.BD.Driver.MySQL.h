@@ -8,6 +8,7 @@
 // patterns before they name a database, and names are always quoted.
 
 #include "M72.BD.Driver.h"
+#include "M72.BD.MySQL.DDL.h"
 
 class DbConnection;
 
@@ -35,9 +36,9 @@ QString DonaNomBDEmpresaMySQL(const QString& parIPServidor, const QString& parPr
 QStringList DonaConnectionParamsMySQL(const QString& parIPServidor, const QString& parDataBaseName,
                                       const QStringList& parArguments);
 
-class tM72BD_DriverMySQL : public tM72BD_Driver {
+class tM72BD_DriverMySQL : public tM72BD_DriverAmbDDL<tM72MySQLDDL> {
 public:
-    tM72BD_DriverMySQL() : tM72BD_Driver(te_MySql) {}
+    tM72BD_DriverMySQL() : tM72BD_DriverAmbDDL(te_MySql) {}
 
     // Replaces the connection's parameters (disconnecting it when they change); connects
     // nothing.
@@ -75,8 +76,6 @@ public:
                                  const QString& parExercici, const QString& parNumEmpresa,
                                  const QString& parNouPrograma2, const QString& parNouNumEmpresa,
                                  const QString& parDiscEmpresesFireBird) override;
-    QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
-                                     tM72DriverElementDefs parElementsAIncloure) override;
     QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
                                            const QString& parDiscEmpresesFireBird,
                                            DbConnection& parConnexio,
@@ -93,11 +92,6 @@ public:
     QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
                                            const QString& parDiscEmpresesFireBird,
                                            DbConnection& parConnexio) override;
-    QString Driver_DonaValorConstantCamp(const QVariant& parValor) override;
-    QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
-                                          tM72Constraints parConstraints, quint16 parLongitud,
-                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
-                                          tM72DriverTipusDefCamp parInfo) override;
 
 protected:
     void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;

@@ -174,6 +174,32 @@ protected:
     void CreaTaulesBDCorrespondencia(DbConnection& parConnexio);
 };
 
+// A driver whose DDL texts come from the engine's DDL class tDDL (static DonaDDLCrearTaula,
+// DonaValorConstantCamp and DonaCadenaDefincioCamp of the driver's signatures).
+template <class tDDL>
+class tM72BD_DriverAmbDDL : public tM72BD_Driver {
+public:
+    using tM72BD_Driver::tM72BD_Driver;
+
+    QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                     tM72DriverElementDefs parElementsAIncloure) override
+    {
+        return tDDL::DonaDDLCrearTaula(parDefTaula, parElementsAIncloure);
+    }
+    QString Driver_DonaValorConstantCamp(const QVariant& parValor) override
+    {
+        return tDDL::DonaValorConstantCamp(parValor);
+    }
+    QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
+                                          tM72Constraints parConstraints, quint16 parLongitud,
+                                          quint8 parDecimals, const QVariant& parValorPerDefecte,
+                                          tM72DriverTipusDefCamp parInfo) override
+    {
+        return tDDL::DonaCadenaDefincioCamp(parNomCamp, parTipus, parConstraints, parLongitud, parDecimals,
+                                            parValorPerDefecte, parInfo);
+    }
+};
+
 // A new driver of the engine, owned by the caller. Raises DbEngineError ("SGBD no
 // soportado") for a value that names no engine.
 std::unique_ptr<tM72BD_Driver> CreaDriverEngine(tM72Engine parEngine);

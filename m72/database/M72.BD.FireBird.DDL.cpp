@@ -4,39 +4,12 @@
 #include "M72.BD.FireBird.DDLFixos.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QStringList>
 
 namespace {
 
-QString DonaTipusCamp(tM72TipusDada parTipus, quint16 parLongitud, quint8 parDecimals)
-{
-    const QString numeric = QStringLiteral("NUMERIC(%1,%2)").arg(parLongitud).arg(parDecimals);
-    switch (parTipus) {
-    case tCaracter:
-        return QStringLiteral("CHAR(%1)").arg(parLongitud);
-    case tNumeric:
-    case tNumericPositiu:
-        if (parDecimals > 0)
-            return numeric;
-        return parLongitud <= 9 ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
-    case tMoneda:
-        return numeric;
-    case tSubcompte:
-        return QStringLiteral("INTEGER");
-    case tMemorandum:
-        return QStringLiteral("BLOB SUB_TYPE BINARY SEGMENT SIZE 20");
-    case tData:
-        return QStringLiteral("DATE");
-    case tHora:
-        return QStringLiteral("TIME");
-    case tDataHora:
-        return QStringLiteral("TIMESTAMP");
-    case tBoolea:
-        break;
-    }
-    throw EM72DefinicioBD(QStringLiteral("Falta caso de tipo"));
-}
+const tM72NomsTipusDDL cNomsTipusFireBird{"CHAR", "NUMERIC", "INTEGER", "BLOB SUB_TYPE BINARY SEGMENT SIZE 20",
+                                         "TIMESTAMP"};
 
 QString DonaClausulesDefault(tM72TipusDada parTipus, tM72Constraints parConstraints,
                              const QVariant& parValorPerDefecte)
@@ -170,7 +143,7 @@ QString tM72FireBirdDDL::DonaCadenaDefincioCamp(const QString& /*parNomCamp*/,
                                                 tM72DriverTipusDefCamp parInfo)
 {
     // The type is built first even when dropped, so a yes/no field always raises.
-    const QString tipus = DonaTipusCamp(parTipus, parLongitud, parDecimals);
+    const QString tipus = DonaTipusCampDDL(cNomsTipusFireBird, parTipus, parLongitud, parDecimals);
     const bool nomesDefault = parInfo == tM72DriverTipusDefCamp(te_tdc_Default);
     if (nomesDefault)
         return DonaClausulesDefault(parTipus, parConstraints, parValorPerDefecte);
@@ -187,18 +160,5 @@ QString tM72FireBirdDDL::DonaCadenaDefincioCamp(const QString& /*parNomCamp*/,
 
 QString tM72FireBirdDDL::DonaValorConstantCamp(const QVariant& parValor)
 {
-    switch (parValor.metaType().id()) {
-    case QMetaType::QDate:
-        return DonaDataConstant(parValor.toDate());
-    case QMetaType::QDateTime:
-        // A date-and-time default keeps its date, as a date default does.
-        return DonaDataConstant(parValor.toDateTime().date());
-    case QMetaType::QString:
-    case QMetaType::QChar:
-        return DonaTexteConstant(parValor.toString());
-    case QMetaType::QByteArray:
-        return DonaTexteConstant(QString::fromUtf8(parValor.toByteArray()));
-    default:
-        return DonaConstantNumericaDDL(parValor);
-    }
+    return DonaValorConstantDDL(parValor, DonaDataConstant, DonaTexteConstant);
 }

@@ -781,18 +781,6 @@ QString Index(const char* parIndex)
     return text;
 }
 
-QString VistaNXGAR()
-{
-    return BlocLiniesDDL(R"(
-CREATE VIEW NXGAR_VIEW
-(REGISTRE,C_EMPRESA,C_LOCALID)
-AS
-SELECT NXGAR.REGISTRE,KVCLI.C_EMPRESA,KVCLI.C_LOCALID
-FROM NXGAR
-LEFT JOIN KVCLI ON (NXGAR.NUM_CLI = KVCLI.C_NUMERO);
-)");
-}
-
 } // namespace
 
 QString DonaDDLAddicionsFixesFireBird(const QString& parNomTaula)
@@ -821,16 +809,9 @@ QString DonaDDLAddicionsFixesFireBird(const QString& parNomTaula)
         text += TriggersKVTIK();
     if (es("LGASS"))
         text += Index("CREATE INDEX LGASS_SBC ON LGASS (A_SUBCNTA);") + TriggersLGASS(parNomTaula);
-    if (es("LGVEV"))
-        text += Index("CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);");
-    if (es("LGVEP"))
-        text += Index("CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);");
-    if (es("LGAMR"))
-        text += Index("CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);");
+    text += DonaDDLAddicionsComunes(parNomTaula);
     if (es("LGN43"))
         text += TriggersLGN43();
-    if (es("NXGAR"))
-        text += VistaNXGAR();
     if (es("LMREL"))
         text += ProcedimentPLANNING() + TriggersLMREL() + ProcedimentREC_PLAN();
     return text;

@@ -4,7 +4,6 @@
 #include "M72.BD.MySQL.DDLFixos.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QStringList>
 
 namespace {
@@ -12,34 +11,13 @@ namespace {
 // The room planning's guest names are text: one row holds 732 cells of 30 characters.
 const QString cCampNomsPlanning = QStringLiteral("P_NOMBRES");
 
-QString DonaTipusCamp(tM72TipusDada parTipus, quint16 parLongitud, quint8 parDecimals,
-                      bool parMemoTexte)
+const tM72NomsTipusDDL cNomsTipusMySQL{"VARCHAR", "DECIMAL", "INT", "LONGBLOB", "DATETIME"};
+
+QString DonaTipusCamp(tM72TipusDada parTipus, quint16 parLongitud, quint8 parDecimals, bool parMemoTexte)
 {
-    const QString decimal = QStringLiteral("DECIMAL(%1,%2)").arg(parLongitud).arg(parDecimals);
-    switch (parTipus) {
-    case tCaracter:
-        return QStringLiteral("VARCHAR(%1)").arg(parLongitud);
-    case tNumeric:
-    case tNumericPositiu:
-        if (parDecimals > 0)
-            return decimal;
-        return parLongitud <= 9 ? QStringLiteral("INT") : QStringLiteral("BIGINT");
-    case tMoneda:
-        return decimal;
-    case tSubcompte:
-        return QStringLiteral("INT");
-    case tMemorandum:
-        return parMemoTexte ? QStringLiteral("LONGTEXT") : QStringLiteral("LONGBLOB");
-    case tData:
-        return QStringLiteral("DATE");
-    case tHora:
-        return QStringLiteral("TIME");
-    case tDataHora:
-        return QStringLiteral("DATETIME");
-    case tBoolea:
-        break;
-    }
-    throw EM72DefinicioBD(QStringLiteral("Falta caso de tipo"));
+    if (parMemoTexte && parTipus == tMemorandum)
+        return QStringLiteral("LONGTEXT");
+    return DonaTipusCampDDL(cNomsTipusMySQL, parTipus, parLongitud, parDecimals);
 }
 
 // Key columns get no clause: PRIMARY KEY makes them NOT NULL.
@@ -133,18 +111,5 @@ QString tM72MySQLDDL::DonaCadenaDefincioCamp(const QString& parNomCamp, tM72Tipu
 
 QString tM72MySQLDDL::DonaValorConstantCamp(const QVariant& parValor)
 {
-    switch (parValor.metaType().id()) {
-    case QMetaType::QDate:
-        return DonaDataConstant(parValor.toDate());
-    case QMetaType::QDateTime:
-        // A date-and-time default keeps its date, as a date default does.
-        return DonaDataConstant(parValor.toDateTime().date());
-    case QMetaType::QString:
-    case QMetaType::QChar:
-        return DonaTexteConstant(parValor.toString());
-    case QMetaType::QByteArray:
-        return DonaTexteConstant(QString::fromUtf8(parValor.toByteArray()));
-    default:
-        return DonaConstantNumericaDDL(parValor);
-    }
+    return DonaValorConstantDDL(parValor, DonaDataConstant, DonaTexteConstant);
 }

@@ -631,18 +631,6 @@ DELIMITER ;
 
 // ---------------------------------------------------------------------------------------
 
-QString VistaNXGAR()
-{
-    return BlocLiniesDDL(R"(
-CREATE VIEW NXGAR_VIEW
-(REGISTRE,C_EMPRESA,C_LOCALID)
-AS
-SELECT NXGAR.REGISTRE,KVCLI.C_EMPRESA,KVCLI.C_LOCALID
-FROM NXGAR
-LEFT JOIN KVCLI ON (NXGAR.NUM_CLI = KVCLI.C_NUMERO);
-)");
-}
-
 bool EsTaula(const QString& parNomTaula, const char* parNom)
 {
     return parNomTaula == QLatin1String(parNom);
@@ -668,12 +656,7 @@ QString DonaDDLAddicionsFixesMySQL(const QString& parNomTaula)
         AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGASS_SBC ON LGASS (A_SUBCNTA);"));
         text += TriggersLGASS();
     }
-    if (es("LGVEV"))
-        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);"));
-    if (es("LGVEP"))
-        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);"));
-    if (es("LGAMR"))
-        AfegeixLiniaDDL(text, QStringLiteral("CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);"));
+    text += DonaDDLAddicionsComunes(parNomTaula);
     if (es("LGN43"))
         text += TriggersLGN43();
     // The triggers of KVLIN and KVFAC come with the last of the stock tables: KVLIN, KVFAC
@@ -682,8 +665,6 @@ QString DonaDDLAddicionsFixesMySQL(const QString& parNomTaula)
         text += TriggersKVMOV() + TriggersKVLIN() + TriggersKVFAC();
     if (es("KVTIK"))
         text += TriggersKVTIK();
-    if (es("NXGAR"))
-        text += VistaNXGAR();
     if (es("LMREL"))
         text += ProcedimentPLANNING() + ProcedimentREC_PLAN() + TriggersLMREL();
     return text;

@@ -35,6 +35,43 @@ int skipQuoted(const QString& parSQL, int parInici)
     return i;
 }
 
+// Copies the quoted literal or identifier at parPos, when there is one, and moves past it.
+bool copyQuoted(const QString& parSQL, int& parPos, QString& parResult)
+{
+    const int after = skipQuoted(parSQL, parPos);
+    if (after == parPos)
+        return false;
+    parResult += parSQL.mid(parPos, after - parPos);
+    parPos = after;
+    return true;
+}
+
+// Walks parText from parInici outside quoted items, keeping the nesting of parentheses and
+// braces; parVisit(position, character, depth after it) returns true to stop there. Gives
+// the position where it stopped, or the text's size.
+template <typename Visit>
+int scanNested(const QString& parText, int parInici, Visit parVisit)
+{
+    int depth = 0;
+    int i = parInici;
+    while (i < parText.size()) {
+        const int after = skipQuoted(parText, i);
+        if (after != i) {
+            i = after;
+            continue;
+        }
+        const QChar c = parText.at(i);
+        if (c == u'(' || c == u'{')
+            ++depth;
+        else if (c == u')' || c == u'}')
+            --depth;
+        if (parVisit(i, c, depth))
+            return i;
+        ++i;
+    }
+    return i;
+}
+
 DbConnection* connexioOPrincipal(DbConnection* parConnexio)
 {
     if (parConnexio)
@@ -56,26 +93,14 @@ struct Escape {
 QStringList splitArguments(const QString& parText)
 {
     QStringList arguments;
-    int depth = 0;
     int start = 0;
-    int i = 0;
-    while (i < parText.size()) {
-        const int after = skipQuoted(parText, i);
-        if (after != i) {
-            i = after;
-            continue;
-        }
-        const QChar c = parText.at(i);
-        if (c == u'(' || c == u'{')
-            ++depth;
-        else if (c == u')' || c == u'}')
-            --depth;
-        else if (c == u',' && depth == 0) {
+    scanNested(parText, 0, [&](int i, QChar c, int depth) {
+        if (c == u',' && depth == 0) {
             arguments.append(parText.mid(start, i - start).trimmed());
             start = i + 1;
         }
-        ++i;
-    }
+        return false;
+    });
     arguments.append(parText.mid(start).trimmed());
     return arguments;
 }
@@ -92,23 +117,7 @@ bool readEscape(const QString& parSQL, int parInici, Escape& parEscape)
         return false;
     parEscape.nom = parSQL.mid(nameStart, i - nameStart).toUpper();
     const int argsStart = i + 1;
-    int depth = 0;
-    while (i < parSQL.size()) {
-        const int after = skipQuoted(parSQL, i);
-        if (after != i) {
-            i = after;
-            continue;
-        }
-        const QChar c = parSQL.at(i);
-        if (c == u'(' || c == u'{')
-            ++depth;
-        else if (c == u')' || c == u'}') {
-            --depth;
-            if (depth == 0)
-                break;
-        }
-        ++i;
-    }
+    i = scanNested(parSQL, i, [](int, QChar c, int depth) { return (c == u')' || c == u'}') && depth == 0; });
     if (i >= parSQL.size())
         return false;
     const int argsEnd = i;
@@ -324,6 +333,18 @@ std::unique_ptr<DbQuery> openFirstRow(const QString& parSQL, const tM72Opcions& 
     return parConnexio.Open(sql, parOpcions);
 }
 
+// The statement's query standing on its first row; nothing without a connection or a row.
+std::unique_ptr<DbQuery> firstRow(const QString& parSQL, const tM72Opcions& parOpcions, DbConnection* parConnexio)
+{
+    DbConnection* connexio = connexioOPrincipal(parConnexio);
+    if (!connexio || !connexio->Connected())
+        return nullptr;
+    auto query = openFirstRow(parSQL, parOpcions, *connexio);
+    if (!query->Next())
+        return nullptr;
+    return query;
+}
+
 QString coalesceNeutral(const tM72DefinicioCamp& parCamp)
 {
     if (!EsTipusDadaNumeric(parCamp.Tipus))
@@ -353,12 +374,8 @@ QString ExpandeixEscapesSQL(const QString& parSQL, tM72Engine parEngine)
     result.reserve(parSQL.size());
     int i = 0;
     while (i < parSQL.size()) {
-        const int after = skipQuoted(parSQL, i);
-        if (after != i) {
-            result += parSQL.mid(i, after - i);
-            i = after;
+        if (copyQuoted(parSQL, i, result))
             continue;
-        }
         Escape escape;
         if (parSQL.at(i) == u'{' && readEscape(parSQL, i, escape)) {
             for (QString& argument : escape.arguments)
@@ -409,11 +426,8 @@ void DonaValorsSQL(const QString& parSQL, const tM72Opcions& parOpcions, DbConne
                    tM72ArrayOfVariant& parValors)
 {
     parValors.clear();
-    DbConnection* connexio = connexioOPrincipal(parConnexio);
-    if (!connexio || !connexio->Connected())
-        return;
-    auto query = openFirstRow(parSQL, parOpcions, *connexio);
-    if (!query->Next())
+    const auto query = firstRow(parSQL, parOpcions, parConnexio);
+    if (!query)
         return;
     for (int i = 0; i < query->FieldCount(); ++i)
         parValors.append(rawBlobAsText(query->Value(i)));
@@ -428,11 +442,8 @@ void DonaValorsSQLAOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
                            tM72Opcions& parValors, bool parAmbBlobs)
 {
     parValors.Clear();
-    DbConnection* connexio = connexioOPrincipal(parConnexio);
-    if (!connexio || !connexio->Connected())
-        return;
-    auto query = openFirstRow(parSQL, parOpcions, *connexio);
-    if (!query->Next())
+    const auto query = firstRow(parSQL, parOpcions, parConnexio);
+    if (!query)
         return;
     for (int i = 0; i < query->FieldCount(); ++i) {
         const QString nom = query->FieldName(i);
@@ -502,12 +513,8 @@ QString AfegeixCoalesceSQL(const QString& parSQL, int parNumTaula)
         QString result;
         int i = 0;
         while (i < sql.size()) {
-            const int after = skipQuoted(sql, i);
-            if (after != i) {
-                result += sql.mid(i, after - i);
-                i = after;
+            if (copyQuoted(sql, i, result))
                 continue;
-            }
             if (!isIdentifierChar(sql.at(i))) {
                 result += sql.at(i);
                 ++i;

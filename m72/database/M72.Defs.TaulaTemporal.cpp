@@ -1,5 +1,6 @@
 #include "M72.Defs.TaulaTemporal.h"
 
+#include "DbValues.h"
 #include "M72.Defs.Errors.h"
 #include "Money.h"
 #include "SqliteSession.h"
@@ -61,35 +62,10 @@ QString CreateTableSQL(const QString& parNom, const std::vector<MemoryField>& pa
     throw EConvertError(QStringLiteral("El valor '%1' no es válido para el campo").arg(parValue.toString()));
 }
 
-bool IsIntegerType(const QVariant& parValue)
-{
-    switch (parValue.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsMoney(const QVariant& parValue)
-{
-    return parValue.metaType() == QMetaType::fromType<Money>();
-}
-
 // A whole number, halves away from zero as every rounding of the program.
 qint64 ToInteger(const QVariant& parValue)
 {
-    if (IsIntegerType(parValue))
+    if (IsWholeNumber(parValue))
         return parValue.toLongLong();
     if (parValue.typeId() == QMetaType::Bool)
         return parValue.toBool() ? 1 : 0;
@@ -134,14 +110,6 @@ QString ToText(const QVariant& parValue)
     return parValue.toString();
 }
 
-QDateTime TextToDateTime(const QString& parText)
-{
-    QDateTime dateTime = QDateTime::fromString(parText, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    if (!dateTime.isValid())
-        dateTime = QDateTime::fromString(parText, Qt::ISODateWithMs);
-    return dateTime;
-}
-
 QDate ToDate(const QVariant& parValue)
 {
     QDate date;
@@ -178,7 +146,7 @@ QDateTime ToDateTime(const QVariant& parValue)
     else if (parValue.typeId() == QMetaType::QDate)
         dateTime = parValue.toDate().startOfDay();
     else if (parValue.typeId() == QMetaType::QString)
-        dateTime = TextToDateTime(parValue.toString().trimmed());
+        dateTime = SqliteDateTimeFromText(parValue.toString().trimmed());
     if (!dateTime.isValid())
         RaiseNotConverted(parValue);
     return dateTime;
@@ -188,7 +156,7 @@ bool ToBoolean(const QVariant& parValue)
 {
     if (parValue.typeId() == QMetaType::Bool)
         return parValue.toBool();
-    if (IsIntegerType(parValue))
+    if (IsWholeNumber(parValue))
         return parValue.toLongLong() != 0;
     if (parValue.typeId() == QMetaType::QString) {
         // Stored yes/no fields hold "S" and "N".
@@ -238,7 +206,7 @@ ColumnDefinition ColumnDefinitionOf(const QVariant& parValue)
 {
     if (!parValue.isValid() || parValue.isNull())
         return {};
-    if (IsIntegerType(parValue))
+    if (IsWholeNumber(parValue))
         return {tNumeric, 18, 0};
     if (IsMoney(parValue) || parValue.typeId() == QMetaType::Double || parValue.typeId() == QMetaType::Float)
         return {tNumeric, 18, 4};

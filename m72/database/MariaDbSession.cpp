@@ -1,5 +1,6 @@
 #include "MariaDbSession.h"
 
+#include "DbValues.h"
 #include "Money.h"
 
 #include <mysql.h>
@@ -111,7 +112,7 @@ QByteArray Literal(MYSQL* parMysql, const QVariant& parValue)
 {
     if (!parValue.isValid() || parValue.isNull())
         return QByteArrayLiteral("NULL");
-    if (parValue.typeId() == qMetaTypeId<Money>())
+    if (IsMoney(parValue))
         return parValue.value<Money>().toString().toLatin1();
     switch (parValue.typeId()) {
     case QMetaType::Bool:

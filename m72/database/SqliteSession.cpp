@@ -1,5 +1,6 @@
 #include "SqliteSession.h"
 
+#include "DbValues.h"
 #include "Money.h"
 
 #include <sqlite3.h>
@@ -15,7 +16,6 @@
 namespace {
 
 const QString cTimeFormat = QStringLiteral("HH:mm:ss.zzz");
-const QString cDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // ---- Errors
 
@@ -85,23 +85,13 @@ int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue
 {
     if (!parValue.isValid() || parValue.isNull())
         return sqlite3_bind_null(parStatement, parIndex);
-    if (parValue.typeId() == qMetaTypeId<Money>())
+    if (IsMoney(parValue))
         return sqlite3_bind_int64(parStatement, parIndex, parValue.value<Money>().units());
+    if (IsWholeNumber(parValue))
+        return sqlite3_bind_int64(parStatement, parIndex, parValue.toLongLong());
     switch (parValue.typeId()) {
     case QMetaType::Bool:
         return sqlite3_bind_int(parStatement, parIndex, parValue.toBool() ? 1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return sqlite3_bind_int64(parStatement, parIndex, parValue.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(parStatement, parIndex, parValue.toDouble());
@@ -110,7 +100,7 @@ int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue
     case QMetaType::QTime:
         return BindText(parStatement, parIndex, parValue.toTime().toString(cTimeFormat));
     case QMetaType::QDateTime:
-        return BindText(parStatement, parIndex, parValue.toDateTime().toString(cDateTimeFormat));
+        return BindText(parStatement, parIndex, SqliteDateTimeText(parValue.toDateTime()));
     case QMetaType::QByteArray: {
         const QByteArray bytes = parValue.toByteArray();
         return sqlite3_bind_blob64(parStatement, parIndex, bytes.constData(),
@@ -220,10 +210,7 @@ QVariant ColumnValue(sqlite3_stmt* parStatement, int parIndex, DeclaredKind parK
         break;
     case DeclaredKind::DateTime:
         if (storage == SQLITE_TEXT) {
-            const QString text = ColumnText(parStatement, parIndex);
-            QDateTime dateTime = QDateTime::fromString(text, cDateTimeFormat);
-            if (!dateTime.isValid())
-                dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
+            const QDateTime dateTime = SqliteDateTimeFromText(ColumnText(parStatement, parIndex));
             if (dateTime.isValid())
                 return QVariant(dateTime);
         }
@@ -395,9 +382,7 @@ public:
     QVariant Value(int parIndex) const override
     {
         CheckIndex(parIndex);
-        if (fRow.isEmpty())
-            RaiseOwn(QStringLiteral("No hay ninguna fila actual"));
-        return fRow.at(parIndex);
+        return CurrentRowValue(fRow, parIndex);
     }
 
     void Close()

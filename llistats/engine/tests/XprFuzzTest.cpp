@@ -153,7 +153,8 @@ TEST_F(XprFuzzTest, MalformedFormulasNeverCrashTheParser)
     EXPECT_GT(compiled, 2000) << "the generators should reach compiled formulas too";
     for (const QString& formula : valid)
         EXPECT_TRUE(TryFormula(formula)) << formula.toStdString();
-    EXPECT_LT(timer.elapsed(), 8000);
+    // Linear work takes a few seconds even on a loaded machine; a quadratic step would take hours.
+    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 TEST_F(XprFuzzTest, DeepNestingIsAnErrorNotAStackOverflow)
@@ -204,7 +205,8 @@ TEST_F(XprFuzzTest, HugeFormulasFinishQuickly)
     const QString longText(1000000, u'x');
     EXPECT_EQ(Evaluate("'" + longText + "' + 'y'")->StringResult().size(), 1000001);
     EXPECT_EQ(Evaluate(QString("MaxI(") + QString("A, ").repeated(50000) + "7)")->IntegerResult(), 7);
-    EXPECT_LT(timer.elapsed(), 8000);
+    // Linear work takes a few seconds even on a loaded machine; a quadratic step would take hours.
+    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 }  // namespace

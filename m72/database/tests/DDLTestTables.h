@@ -8,9 +8,12 @@
 #include "M72.BD.Estruc.h"
 #include "Money.h"
 
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <initializer_list>
@@ -184,4 +187,105 @@ inline QList<tM72DefTaula> TaulesPlanningProva()
             TaulaCompacta(QStringLiteral("LMREL"),
                           QStringLiteral("R_NUMERO:N6K R_LINEA:N3K R_SIGNO:C1 R_F_ENTRADA:D8 R_F_SALIDA:D8 R_HAB_TIPO:C2 "
                                          "R_HAB_NUM:C4 R_HAB_CANT:N3 R_STATUS:C1 R_STAT_HAB:C1 R_NOMBRE:C30 R_USUARIO:C10"))};
+}
+
+// ---- Expectations that both engines' generators meet alike
+
+// "*" asks for cascaded deletes; the constraint names are the engine-neutral ones.
+inline const QString cForeignKeysTAB = QStringLiteral("*F1;F2|P(K1;K2),F3|Q(K3)");
+inline const char* const cDDLForeignKeysTAB = "ALTER TABLE TAB\n"
+                                              "ADD CONSTRAINT FOREIGN_KEY_TABF1_F2\n"
+                                              "FOREIGN KEY (F1,F2)\n"
+                                              "REFERENCES P(K1,K2)\n"
+                                              "ON DELETE CASCADE\n"
+                                              "ON UPDATE CASCADE;\n"
+                                              "ALTER TABLE TAB\n"
+                                              "ADD CONSTRAINT FOREIGN_KEY_TABF3\n"
+                                              "FOREIGN KEY (F3)\n"
+                                              "REFERENCES Q(K3)\n"
+                                              "ON DELETE NO ACTION\n"
+                                              "ON UPDATE CASCADE;\n";
+
+struct tCasAddicio {
+    const char* Taula;
+    const char* Esperat;
+};
+
+// Processes of tables that get only an index or a view, the same text on both engines.
+inline const std::vector<tCasAddicio> cAddicionsComunes = {
+    {"LGVEV", "CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);\n"},
+    {"LGVEP", "CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);\n"},
+    {"LGAMR", "CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);\n"},
+    {"NXGAR", "CREATE VIEW NXGAR_VIEW\n"
+              "(REGISTRE,C_EMPRESA,C_LOCALID)\n"
+              "AS\n"
+              "SELECT NXGAR.REGISTRE,KVCLI.C_EMPRESA,KVCLI.C_LOCALID\n"
+              "FROM NXGAR\n"
+              "LEFT JOIN KVCLI ON (NXGAR.NUM_CLI = KVCLI.C_NUMERO);\n"},
+    // Table names compare exactly.
+    {"lgvev", ""},
+};
+
+struct tCasConstant {
+    QVariant Valor;
+    const char* Esperat;
+};
+
+// Literals of numbers, amounts and the texts that need no escaping: alike on both engines.
+inline const std::vector<tCasConstant> cConstantsComunes = {
+    {QVariant(QString()), "''"},
+    {QVariant(QByteArray("S")), "'S'"},
+    {QVariant::fromValue(Money::fromString(u"1234.5")), "1234.5"},
+    {QVariant::fromValue(Money::fromString(u"-0.0025")), "-0.0025"},
+    {QVariant::fromValue(Money::fromString(u"7")), "7"},
+    {QVariant(42), "42"},
+    {QVariant(qlonglong(12345678901LL)), "12345678901"},
+    {QVariant(true), "1"},
+    {QVariant(3.0), "3"},
+    // A fraction is not cut to a whole number.
+    {QVariant(0.21), "0.21"},
+};
+
+using tDonaDDLCrearTaula = QString (*)(const tM72DefTaula&, tM72DriverElementDefs);
+using tDonaValorConstant = QString (*)(const QVariant&);
+
+inline std::string DDLDe(tDonaDDLCrearTaula parGenerador, const tM72DefTaula& parTaula,
+                         tM72DriverElementDefs parElements)
+{
+    return parGenerador(parTaula, parElements).toStdString();
+}
+
+inline void ComprovaConstants(tDonaValorConstant parDonaValor, const std::vector<tCasConstant>& parCasos)
+{
+    for (const tCasConstant& cas : parCasos)
+        EXPECT_EQ(parDonaValor(cas.Valor).toStdString(), cas.Esperat) << cas.Valor.typeName();
+}
+
+inline void ComprovaAddicions(tDonaDDLCrearTaula parGenerador, const std::vector<tCasAddicio>& parCasos)
+{
+    for (const tCasAddicio& cas : parCasos)
+        EXPECT_EQ(DDLDe(parGenerador, Taula(QLatin1String(cas.Taula), {}), cProcessos), CRLF(cas.Esperat))
+            << cas.Taula;
+}
+
+// The foreign keys of TAB, and a constraint name past 31 characters cut to its start.
+inline void ComprovaForeignKeys(tDonaDDLCrearTaula parGenerador)
+{
+    EXPECT_EQ(DDLDe(parGenerador, Taula(QStringLiteral("TAB"), {}, cForeignKeysTAB), cProcessos),
+              CRLF(cDDLForeignKeysTAB));
+    const tM72DefTaula massaLlarga = Taula(QStringLiteral("CORRESPGES"), {},
+                                           QStringLiteral("G_USUARIO;G_FECHA|X(A;B)"));
+    EXPECT_NE(DDLDe(parGenerador, massaLlarga, cProcessos).find("\r\nADD CONSTRAINT FOREIGN_KEY_CORRESPGESG_USUARIO\r\n"),
+              std::string::npos);
+}
+
+// A yes/no field has no column type: the whole table fails, but processes alone never read
+// the fields.
+inline void ComprovaCampSiNoAturaLaTaula(tDonaDDLCrearTaula parGenerador)
+{
+    const tM72DefTaula taula = Taula(QStringLiteral("T"),
+                                     {{"A", tCaracter, tcPrimarykey, 10, 0, QVariant()},
+                                      {"B", tBoolea, tcNormal, 1, 0, QVariant(false)}});
+    EXPECT_EQ(MissatgeDe([&] { parGenerador(taula, cTot); }), QStringLiteral("Falta caso de tipo"));
+    EXPECT_EQ(DDLDe(parGenerador, taula, cProcessos), "");
 }

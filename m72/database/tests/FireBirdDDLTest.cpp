@@ -1,3 +1,4 @@
+#include "DDLEscenarisProva.h"
 #include "DDLTestTables.h"
 #include "DbConnection.h"
 #include "FirebirdFixture.h"
@@ -135,37 +136,19 @@ TEST(FireBirdDDLTest, ColumnTextKeepsOnlyTheAskedParts)
 
 TEST(FireBirdDDLTest, ConstantsAreFirebirdLiterals)
 {
-    struct tCas {
-        QVariant Valor;
-        const char* Esperat;
-    } casos[] = {
-        {QVariant(QDate(2018, 3, 5)), "'03/05/2018'"},
-        {QVariant(QDate(2024, 12, 31)), "'12/31/2024'"},
-        {QVariant(QDateTime(QDate(2018, 3, 5), QTime(17, 45))), "'03/05/2018'"},
-        {QVariant(QStringLiteral("O'Neil")), "'O''Neil'"},
-        {QVariant(QString()), "''"},
-        {QVariant(QByteArray("S")), "'S'"},
-        {QVariant::fromValue(Money::fromString(u"1234.5")), "1234.5"},
-        {QVariant::fromValue(Money::fromString(u"-0.0025")), "-0.0025"},
-        {QVariant::fromValue(Money::fromString(u"7")), "7"},
-        {QVariant(42), "42"},
-        {QVariant(qlonglong(12345678901LL)), "12345678901"},
-        {QVariant(true), "1"},
-        {QVariant(3.0), "3"},
-        // A fraction is not cut to a whole number.
-        {QVariant(0.21), "0.21"},
-    };
-    for (const tCas& cas : casos)
-        EXPECT_EQ(tM72FireBirdDDL::DonaValorConstantCamp(cas.Valor).toStdString(), cas.Esperat)
-            << cas.Valor.typeName();
+    ComprovaConstants(tM72FireBirdDDL::DonaValorConstantCamp,
+                      {
+                          {QVariant(QDate(2018, 3, 5)), "'03/05/2018'"},
+                          {QVariant(QDate(2024, 12, 31)), "'12/31/2024'"},
+                          {QVariant(QDateTime(QDate(2018, 3, 5), QTime(17, 45))), "'03/05/2018'"},
+                          {QVariant(QStringLiteral("O'Neil")), "'O''Neil'"},
+                      });
+    ComprovaConstants(tM72FireBirdDDL::DonaValorConstantCamp, cConstantsComunes);
 }
 
 TEST(FireBirdDDLTest, YesNoFieldsStopTheGeneration)
 {
-    const tM72DefTaula taula = Taula(QStringLiteral("T"),
-                                     {{"A", tCaracter, tcPrimarykey, 10, 0, QVariant()},
-                                      {"B", tBoolea, tcNormal, 1, 0, QVariant(false)}});
-    EXPECT_EQ(MissatgeDe([&] { DDL(taula, cTot); }), QStringLiteral("Falta caso de tipo"));
+    ComprovaCampSiNoAturaLaTaula(tM72FireBirdDDL::DonaDDLCrearTaula);
     for (const auto info : {tM72DriverTipusDefCamp(te_tdc_Default),
                             tM72DriverTipusDefCamp(te_tdc_TipusExcepteDefault)}) {
         EXPECT_EQ(MissatgeDe([&] {
@@ -174,8 +157,6 @@ TEST(FireBirdDDLTest, YesNoFieldsStopTheGeneration)
                   }),
                   QStringLiteral("Falta caso de tipo"));
     }
-    // Processes alone never read the fields.
-    EXPECT_EQ(DDL(taula, cProcessos), "");
 }
 
 TEST(FireBirdDDLTest, GeneratorKeyOfTheSiiRecordTablesLeavesTheNewKeyInTheSession)
@@ -232,25 +213,13 @@ TEST(FireBirdDDLTest, GeneratorKeyOfOtherTablesOnlyNumbersTheRow)
 
 TEST(FireBirdDDLTest, ForeignKeysWithCascadedAndPlainDeletes)
 {
-    const tM72DefTaula taula = Taula(QStringLiteral("TAB"),
-                                     {{"F1", tNumeric, tcPrimarykey, 4, 0, QVariant()}},
-                                     QStringLiteral("*F1;F2|P(K1;K2),F3|Q(K3)"));
-    EXPECT_EQ(DDL(taula, cProcessos), CRLF("ALTER TABLE TAB\n"
-                                           "ADD CONSTRAINT FOREIGN_KEY_TABF1_F2\n"
-                                           "FOREIGN KEY (F1,F2)\n"
-                                           "REFERENCES P(K1,K2)\n"
-                                           "ON DELETE CASCADE\n"
-                                           "ON UPDATE CASCADE;\n"
-                                           "ALTER TABLE TAB\n"
-                                           "ADD CONSTRAINT FOREIGN_KEY_TABF3\n"
-                                           "FOREIGN KEY (F3)\n"
-                                           "REFERENCES Q(K3)\n"
-                                           "ON DELETE NO ACTION\n"
-                                           "ON UPDATE CASCADE;\n"));
+    ComprovaForeignKeys(tM72FireBirdDDL::DonaDDLCrearTaula);
     // With the structure, the first ALTER follows the table's ");" directly.
+    const tM72DefTaula taula = Taula(QStringLiteral("TAB"),
+                                     {{"F1", tNumeric, tcPrimarykey, 4, 0, QVariant()}}, cForeignKeysTAB);
     EXPECT_EQ(DDL(taula, cTot),
               CRLF("CREATE TABLE TAB (F1 INTEGER NOT NULL,\nCONSTRAINT PK_TAB\nPRIMARY KEY (F1)\n);")
-                  + DDL(taula, cProcessos));
+                  + CRLF(cDDLForeignKeysTAB));
 }
 
 TEST(FireBirdDDLTest, ForeignKeyConstraintNamesAreCutTo31Characters)
@@ -266,10 +235,6 @@ TEST(FireBirdDDLTest, ForeignKeyConstraintNamesAreCutTo31Characters)
     const tM72DefTaula llarga = Taula(QStringLiteral("KVLIN"), {},
                                       QStringLiteral("L_NUM_PRO|KVPRO(P_NUMERO)"));
     EXPECT_NE(DDL(llarga, cProcessos).find("\r\nADD CONSTRAINT FOREIGN_KEY_KVLINL_NUM_PRO\r\n"),
-              std::string::npos);
-    const tM72DefTaula massaLlarga = Taula(QStringLiteral("CORRESPGES"), {},
-                                           QStringLiteral("G_USUARIO;G_FECHA|X(A;B)"));
-    EXPECT_NE(DDL(massaLlarga, cProcessos).find("\r\nADD CONSTRAINT FOREIGN_KEY_CORRESPGESG_USUARIO\r\n"),
               std::string::npos);
 }
 
@@ -301,25 +266,8 @@ TEST(FireBirdDDLTest, SpoolerGetsItsIndexAfterTheGenerator)
 
 TEST(FireBirdDDLTest, IndexAndViewAdditions)
 {
-    struct tCas {
-        const char* Taula;
-        const char* Esperat;
-    } casos[] = {
-        {"LGVEV", "CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);\n"},
-        {"LGVEP", "CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);\n"},
-        {"LGAMR", "CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);\n"},
-        {"NXGAR", "CREATE VIEW NXGAR_VIEW\n"
-                  "(REGISTRE,C_EMPRESA,C_LOCALID)\n"
-                  "AS\n"
-                  "SELECT NXGAR.REGISTRE,KVCLI.C_EMPRESA,KVCLI.C_LOCALID\n"
-                  "FROM NXGAR\n"
-                  "LEFT JOIN KVCLI ON (NXGAR.NUM_CLI = KVCLI.C_NUMERO);\n"},
-        // Table names compare exactly.
-        {"lgvev", ""},
-        {"SPOOLER2", ""},
-    };
-    for (const tCas& cas : casos)
-        EXPECT_EQ(DDL(Taula(QLatin1String(cas.Taula), {}), cProcessos), CRLF(cas.Esperat)) << cas.Taula;
+    ComprovaAddicions(tM72FireBirdDDL::DonaDDLCrearTaula, cAddicionsComunes);
+    ComprovaAddicions(tM72FireBirdDDL::DonaDDLCrearTaula, {{"SPOOLER2", ""}});
 }
 
 // The frame lines of the procedure and trigger blocks, in order: the script runner splits
@@ -457,10 +405,23 @@ protected:
     }
 
     std::vector<std::string> Fila(const QString& parSQL) { return PrimeraFilaEnTextes(bd, parSQL); }
-    std::string Valor(const QString& parSQL) { return Fila(parSQL).at(0); }
 
     DbConnection bd;
 };
+
+const tConsultesMotor cConsultesFireBird{
+    QStringLiteral("SELECT LIST(Y_ALMACEN || '=' || Y_EXISTEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'"),
+    QStringLiteral("SELECT LIST(A_CODIGOBD, '') FROM (SELECT A_CODIGOBD FROM LGASS ORDER BY A_NUM_DOCN)"),
+    QStringLiteral("SELECT CAST(SUBSTRING(P_PLANING FROM 1 FOR 60) AS VARCHAR(60)), "
+                   "CAST(SUBSTRING(P_NOMBRES FROM 61 FOR 60) AS VARCHAR(60)) "
+                   "FROM LMPLA WHERE P_TIP_HAB = 'DB' AND P_NUM_HAB = '%1'"),
+    // The procedure answers one row when it applied the reservations.
+    [](DbConnection& parBd, int parAplicaReserves) {
+        parBd.StartTransaction();
+        EXPECT_EQ(PrimeraFilaEnTextes(parBd, QStringLiteral("SELECT COUNT(*) FROM REC_PLAN(%1)").arg(parAplicaReserves)),
+                  V({parAplicaReserves ? "1" : "0"}));
+        parBd.Commit();
+    }};
 
 TEST_F(FireBirdDDLDbTest, GeneratorKeysNumberTheRowsAndSiiTablesLeaveTheKeyInTheSession)
 {
@@ -483,136 +444,20 @@ TEST_F(FireBirdDDLDbTest, GeneratorKeysNumberTheRowsAndSiiTablesLeaveTheKeyInThe
 
 TEST_F(FireBirdDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
 {
-    const QList<tM72DefTaula> taules = TaulesEstocProva();
-    CreaBaseDades(QStringLiteral("KV_2019_0001.GDB"), taules);
-    for (const char* sql : {"INSERT INTO KVINI VALUES (1, 2019, 3, 'S', 'S', 4)",
-                            "INSERT INTO KVCLI (C_NUMERO) VALUES (1)", "INSERT INTO KVPRO (P_NUMERO) VALUES (1)",
-                            "INSERT INTO KVART (A_CODIGO) VALUES ('ART1')",
-                            "INSERT INTO KVART (A_CODIGO, A_UBICACIO) VALUES ('SINSTOCK', '00000')"})
-        bd.ExecSQL(QLatin1String(sql));
-    const QString compra = QStringLiteral(
-        "INSERT INTO KVLIN (L_CANAL, L_SERIE, L_NUM_DOC, L_LINEA, L_FECH_DOC, L_CODIGO, L_ADIC1, L_ADIC2, "
-        "L_P_UNIT, L_CANTIDAD, L_ALMACEN_E, L_ST_STOCK) VALUES ('P2', 'A', 1, %1, '2019-03-15', '%2', '%3', 'LOTE1', %4, 10, 1, 1)");
-    bd.ExecSQL(compra.arg(1).arg(QStringLiteral("ART1"), QStringLiteral("3")).arg(5));
-    bd.ExecSQL(compra.arg(2).arg(QStringLiteral("ART1"), QString()).arg(7));
-    bd.ExecSQL(compra.arg(3).arg(QStringLiteral("SINSTOCK"), QString()).arg(7));
-    const QString articles = QStringLiteral(
-        "SELECT A_EXISTEN, A_ENT_ANU, A_ENT_M03, A_CAJ_EXI, A_SAL_ANU, A_SAL_M04, A_CAJ_SAL, A_P_C_PROM FROM KVART ORDER BY A_CODIGO");
-    // Average price (10 * 5 + 10 * 7) / 20; an article at 00000 keeps no stock nor price.
-    EXPECT_EQ(Fila(articles), V({"20", "20", "20", "3", "0", "0", "0", "6"}));
-    EXPECT_EQ(Fila(articles + QStringLiteral(" DESC")), V({"0", "10", "10", "0", "0", "0", "0", "0"}));
-
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVLIN (L_CANAL, L_SERIE, L_NUM_DOC, L_LINEA, L_FECH_DOC, L_CODIGO, L_ADIC1, L_ADIC2, "
-                              "L_P_UNIT, L_CANTIDAD, L_ALMACEN_S, L_ST_STOCK) VALUES ('C2', 'A', 5, 1, '2019-04-01', 'ART1', '2', 'LOTE1', 9, 4, 1, 1)"));
-    EXPECT_EQ(Fila(articles), V({"16", "20", "20", "1", "4", "4", "2", "6"}));
-    bd.ExecSQL(QStringLiteral("UPDATE KVLIN SET L_CANTIDAD = 6 WHERE L_CANAL = 'C2'"));
-    EXPECT_EQ(Fila(articles), V({"14", "20", "20", "1", "6", "6", "2", "6"}));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT Y_EXISTEN, Y_ENT_ANU, Y_SAL_ANU FROM KVSMA WHERE Y_CODIGO = 'ART1' AND Y_ALMACEN = 1")),
-              V({"14", "20", "6"}));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT Z_FECHA, Z_EXISTEN FROM KVPAR")), V({"2019-03-15", "14"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM KVLIN WHERE L_CANAL = 'C2'"));
-    EXPECT_EQ(Fila(articles), V({"20", "20", "20", "3", "0", "0", "0", "6"}));
-
-    // A regularisation enters warehouse 2 only; a ticket sells; an accumulated one does not.
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_E, O_ALMACEN_S, O_PARTIDA, "
-                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('MA', 'A', 'ART1', '2019-05-01', 2, 1, '', 1, 5, 1)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVTIK (T_CODIGO, T_FECHA, T_CANTIDAD, T_ACUMULAD) VALUES ('ART1', '2019-06-01', 2, 'N')"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVTIK (T_CODIGO, T_FECHA, T_CANTIDAD, T_ACUMULAD) VALUES ('ART1', '2019-06-01', 50, 'S')"));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT A_EXISTEN, A_SAL_REG, A_CAJ_EXI, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'")),
-              V({"23", "5", "4", "2"}));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT LIST(Y_ALMACEN || '=' || Y_EXISTEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'")),
-              "1=20.000,2=5.000");
-
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVFAC (F_CANAL, F_SERIE, F_NUM_FAC, F_NUM_CLI, F_B_IMPO1, F_B_IMPO2, F_IMP_BEN) "
-                              "VALUES ('C', 'A', 1, 1, 100.50, 20, 7.25)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVFAC (F_CANAL, F_SERIE, F_NUM_FAC, F_NUM_PRO, F_B_IMPO1) VALUES ('P', 'A', 1, 1, 40)"));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
-              V({"120.5", "7.25", "40"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM KVFAC"));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
-              V({"0", "0", "0"}));
-
-    // A stock exit from warehouse 2 takes from it, and undoing the exit puts it back.
-    const QString magatzems = QStringLiteral("SELECT LIST(Y_ALMACEN || '=' || Y_EXISTEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'");
-    const QString article = QStringLiteral("SELECT A_EXISTEN, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'");
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_S, O_PARTIDA, "
-                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('OS', 'A', 'ART1', '2019-07-01', 2, '', 1, 5, 0)"));
-    EXPECT_EQ(Valor(magatzems), "1=20.000,2=0.000");
-    EXPECT_EQ(Fila(article), V({"18", "7"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM KVMOV WHERE O_CANAL = 'OS'"));
-    EXPECT_EQ(Valor(magatzems), "1=20.000,2=5.000");
-    EXPECT_EQ(Fila(article), V({"23", "2"}));
+    CreaBaseDades(QStringLiteral("KV_2019_0001.GDB"), TaulesEstocProva());
+    ComprovaEstocIPreusSeguintElsDocuments(bd, cConsultesFireBird);
 }
 
 TEST_F(FireBirdDDLDbTest, SubaccountBalancesFollowTheEntries)
 {
     CreaBaseDades(QStringLiteral("LG_2019_0001.GDB"), TaulesAssentamentsProva());
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGSBC (S_NUMERO) VALUES (57200001)"));
-    const QString apunt = QStringLiteral(
-        "INSERT INTO LGASS (A_CODIGO, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_IMPORTE, A_SUBCNTA, "
-        "A_DEB_HAB, A_BANCO) VALUES (%1, '0', '%2', %3, '%4', 1, %5, 57200001, '%6', '%7')");
-    bd.ExecSQL(apunt.arg(QStringLiteral("'V'"), QStringLiteral("A")).arg(1).arg(QStringLiteral("2019-03-10"), QStringLiteral("100.25"),
-                                                                                 QStringLiteral("D"), QStringLiteral("*")));
-    bd.ExecSQL(apunt.arg(QStringLiteral("NULL"), QStringLiteral("_")).arg(2).arg(QStringLiteral("2019-11-10"), QStringLiteral("30"),
-                                                                                  QStringLiteral("H"), QString()));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT LIST(A_CODIGOBD, '') FROM (SELECT A_CODIGOBD FROM LGASS ORDER BY A_NUM_DOCN)")),
-              V({"AZ"}));
-    const QString saldos = QStringLiteral("SELECT S_SUMA03_D, S_SUMI11_H, S_SAL_BANC, S_SAL_N43 FROM LGSBC");
-    EXPECT_EQ(Fila(saldos), V({"100.25", "30", "100.25", "0"}));
-    bd.ExecSQL(QStringLiteral("UPDATE LGASS SET A_IMPORTE = 50 WHERE A_NUM_DOCN = 1"));
-    EXPECT_EQ(Fila(saldos), V({"50", "30", "50", "0"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM LGASS"));
-    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "0"}));
-
-    // Only marked bank-statement lines with a subaccount and an amount count.
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES ('*', 57200001, -12.5)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES (' ', 57200001, 99)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES ('*', NULL, 99)"));
-    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "-12.5"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM LGN43"));
-    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "0"}));
+    ComprovaSaldosSeguintElsAssentaments(bd, cConsultesFireBird);
 }
 
 TEST_F(FireBirdDDLDbTest, RoomPlanningFollowsTheReservations)
 {
     CreaBaseDades(QStringLiteral("LM_2019_0001.GDB"), TaulesPlanningProva());
-    for (const char* sql : {"INSERT INTO LMINI VALUES (1, 2019, 0)", "INSERT INTO LMHAB VALUES ('101', 'DB', 'Z1', 1)",
-                            "INSERT INTO LMHAB VALUES ('102', 'DB', 'Z1', 2)", "INSERT INTO LMHAB VALUES ('201', 'SG', 'Z2', 3)"})
-        bd.ExecSQL(QLatin1String(sql));
-    auto recalcula = [this](int parAplicaReserves) {
-        bd.StartTransaction();
-        EXPECT_EQ(Fila(QStringLiteral("SELECT COUNT(*) FROM REC_PLAN(%1)").arg(parAplicaReserves)),
-                  V({parAplicaReserves ? "1" : "0"}));
-        bd.Commit();
-    };
-    recalcula(0);
-    // The first six days of 2019, ten characters a day, and the guests of days 3 and 4.
-    const QString planning = QStringLiteral("SELECT CAST(SUBSTRING(P_PLANING FROM 1 FOR 60) AS VARCHAR(60)), "
-                                            "CAST(SUBSTRING(P_NOMBRES FROM 61 FOR 60) AS VARCHAR(60)) "
-                                            "FROM LMPLA WHERE P_TIP_HAB = 'DB' AND P_NUM_HAB = '%1'");
-    auto lliures = [](std::initializer_list<int> parPerDia) {
-        std::string celles;
-        for (int lliures : parPerDia)
-            celles += std::string(9, ' ') + std::to_string(lliures);
-        return celles;
-    };
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 2, 2, 2}));
-
-    // Room 101 on the nights of 3 and 4 January; one room of the type from 4 to 6 January.
-    bd.ExecSQL(QStringLiteral("INSERT INTO LMREL VALUES (12, 1, 'R', '2019-01-03', '2019-01-05', 'DB', '101', 1, 'C', '', 'Ruiz', 'U')"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO LMREL VALUES (13, 1, 'R', '2019-01-04', '2019-01-07', 'DB', '', 1, 'C', '', 'Gil', 'U')"));
-    const std::string hoste = QStringLiteral("Ruiz").leftJustified(30).toStdString();
-    EXPECT_EQ(Fila(planning.arg(QStringLiteral("101"))),
-              V({std::string(20, ' ') + "R   12  1CR   12  1C", hoste + hoste}));
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 1, 0, 1, 1}));
-
-    bd.ExecSQL(QStringLiteral("DELETE FROM LMREL WHERE R_NUMERO = 12"));
-    EXPECT_EQ(Valor(planning.arg(QStringLiteral("101"))), std::string(40, ' '));
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
-    // Rebuilt from the rooms and the remaining reservation.
-    recalcula(1);
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT I_REC_PLAN FROM LMINI")), "0");
+    ComprovaPlanningSeguintLesReserves(bd, cConsultesFireBird);
 }
 
 } // namespace

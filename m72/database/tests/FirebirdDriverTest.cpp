@@ -1,4 +1,5 @@
 #include "DbConnection.h"
+#include "DriverTestComu.h"
 #include "FirebirdFixture.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.FireBird.DDL.h"
@@ -173,11 +174,6 @@ protected:
     tM72BD_DriverFireBird driver;
 };
 
-struct CommonDatabaseCase {
-    const char* program;
-    QStringList tables;
-};
-
 class FirebirdCommonDatabaseTest : public FirebirdDriverTest,
                                    public ::testing::WithParamInterface<CommonDatabaseCase> {};
 
@@ -204,25 +200,8 @@ TEST_P(FirebirdCommonDatabaseTest, IsCreatedWithItsTablesAndTheSupervisor)
               QVariant("M72LISTANOMBREEMPRESAS"));
 }
 
-const QStringList cTaulesComunes{"ACCESOS", "BLQ", "CONFIG", "CORRESPGES", "DOCUMENTOS", "MACROS", "USUARIOS"};
-
-QStringList With(QStringList parTables, const QStringList& parMore)
-{
-    parTables += parMore;
-    parTables.sort();
-    return parTables;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Programs, FirebirdCommonDatabaseTest,
-    ::testing::Values(CommonDatabaseCase{"TX", cTaulesComunes}, CommonDatabaseCase{"LG", cTaulesComunes},
-                      CommonDatabaseCase{"PY", cTaulesComunes},
-                      CommonDatabaseCase{"KV", With(cTaulesComunes, {"CONFIGIMPORT"})},
-                      CommonDatabaseCase{"NX", With(cTaulesComunes, {"CONFIGIMPORT"})},
-                      CommonDatabaseCase{"DU", With(cTaulesComunes, {"CONFIGIMPORT", "CFGDSP"})},
-                      CommonDatabaseCase{"SV", With(cTaulesComunes, {"CONFIGIMPORT", "CFGDSP"})},
-                      CommonDatabaseCase{"LM", With(cTaulesComunes, {"CFGDSP"})}),
-    [](const auto& info) { return std::string(info.param.program); });
+INSTANTIATE_TEST_SUITE_P(Programs, FirebirdCommonDatabaseTest, ::testing::ValuesIn(CommonDatabaseCases()),
+                         CommonDatabaseCaseName);
 
 TEST_F(FirebirdDriverTest, FamilyDatabasesAreCreatedOnFirstOpen)
 {
@@ -280,24 +259,8 @@ TEST_F(FirebirdDriverTest, CommonDatabaseIsCreatedOnlyWhenAllowed)
 
 TEST_F(FirebirdDriverTest, UsersTableGetsTheLaterColumnOnce)
 {
-    {
-        DbConnection common;
-        OpenCommon(common);
-        common.ExecuteScript("ALTER TABLE USUARIOS DROP U_A_ACTIVO");
-    }
-    auto columns = [this] {
-        DbConnection common;
-        OpenCommon(common);
-        auto query = common.Open("SELECT FIRST 1 * FROM USUARIOS");
-        QStringList names;
-        for (int i = 0; i < query->FieldCount(); ++i)
-            names.append(query->FieldName(i));
-        return names;
-    };
-    const QStringList upgraded = columns();
-    ASSERT_TRUE(upgraded.contains("U_A_ACTIVO"));
-    EXPECT_EQ(upgraded.indexOf("U_A_ACTIVO"), upgraded.indexOf("U_IMAGEN") + 1);
-    EXPECT_EQ(columns(), upgraded);
+    ExpectUsersTableGetsTheLaterColumnOnce([this](DbConnection& parCommon) { OpenCommon(parCommon); },
+                                           "SELECT FIRST 1 * FROM USUARIOS");
 }
 
 TEST_F(FirebirdDriverTest, ServerTestCreatesTheCommonDatabase)

@@ -1,3 +1,4 @@
+#include "DDLEscenarisProva.h"
 #include "DDLTestTables.h"
 #include "DbConnection.h"
 #include "M72.BD.MySQL.DDL.h"
@@ -136,57 +137,26 @@ TEST(MySQLDDLTest, GuestNamesOfThePlanningAreText)
 
 TEST(MySQLDDLTest, ConstantsAreMySQLLiterals)
 {
-    struct tCas {
-        QVariant Valor;
-        const char* Esperat;
-    } casos[] = {
-        {QVariant(QDate(2018, 3, 5)), "'2018-03-05'"},
-        {QVariant(QDateTime(QDate(2024, 12, 31), QTime(17, 45))), "'2024-12-31'"},
-        {QVariant(QStringLiteral("O'Brien\\x")), "'O\\'Brien\\\\x'"},
-        {QVariant(QStringLiteral("say \"hi\"")), "'say \\\"hi\\\"'"},
-        {QVariant(QString()), "''"},
-        {QVariant(QByteArray("S")), "'S'"},
-        {QVariant::fromValue(Money::fromString(u"1234.5")), "1234.5"},
-        {QVariant::fromValue(Money::fromString(u"-0.0025")), "-0.0025"},
-        {QVariant(42), "42"},
-        {QVariant(qlonglong(12345678901LL)), "12345678901"},
-        {QVariant(true), "1"},
-        // A fraction is not cut to a whole number.
-        {QVariant(0.21), "0.21"},
-    };
-    for (const tCas& cas : casos)
-        EXPECT_EQ(tM72MySQLDDL::DonaValorConstantCamp(cas.Valor).toStdString(), cas.Esperat)
-            << cas.Valor.typeName();
+    ComprovaConstants(tM72MySQLDDL::DonaValorConstantCamp,
+                      {
+                          {QVariant(QDate(2018, 3, 5)), "'2018-03-05'"},
+                          {QVariant(QDateTime(QDate(2024, 12, 31), QTime(17, 45))), "'2024-12-31'"},
+                          {QVariant(QStringLiteral("O'Brien\\x")), "'O\\'Brien\\\\x'"},
+                          {QVariant(QStringLiteral("say \"hi\"")), "'say \\\"hi\\\"'"},
+                      });
+    ComprovaConstants(tM72MySQLDDL::DonaValorConstantCamp, cConstantsComunes);
 }
 
 TEST(MySQLDDLTest, YesNoFieldsStopTheGeneration)
 {
-    const tM72DefTaula taula = Taula(QStringLiteral("T"),
-                                     {{"A", tCaracter, tcPrimarykey, 10, 0, QVariant()},
-                                      {"B", tBoolea, tcNormal, 1, 0, QVariant(false)}});
-    EXPECT_EQ(MissatgeDe([&] { DDL(taula, cTot); }), QStringLiteral("Falta caso de tipo"));
+    ComprovaCampSiNoAturaLaTaula(tM72MySQLDDL::DonaDDLCrearTaula);
     EXPECT_EQ(MissatgeDe([&] { Columna(tBoolea, tcNormal, 1, 0, QVariant()); }),
               QStringLiteral("Falta caso de tipo"));
-    // Processes alone never read the fields.
-    EXPECT_EQ(DDL(taula, cProcessos), "");
 }
 
 TEST(MySQLDDLTest, ForeignKeysWithCascadedAndPlainDeletes)
 {
-    const tM72DefTaula taula = Taula(QStringLiteral("TAB"), {},
-                                     QStringLiteral("*F1;F2|P(K1;K2),F3|Q(K3)"));
-    EXPECT_EQ(DDL(taula, cProcessos), CRLF("ALTER TABLE TAB\n"
-                                           "ADD CONSTRAINT FOREIGN_KEY_TABF1_F2\n"
-                                           "FOREIGN KEY (F1,F2)\n"
-                                           "REFERENCES P(K1,K2)\n"
-                                           "ON DELETE CASCADE\n"
-                                           "ON UPDATE CASCADE;\n"
-                                           "ALTER TABLE TAB\n"
-                                           "ADD CONSTRAINT FOREIGN_KEY_TABF3\n"
-                                           "FOREIGN KEY (F3)\n"
-                                           "REFERENCES Q(K3)\n"
-                                           "ON DELETE NO ACTION\n"
-                                           "ON UPDATE CASCADE;\n"));
+    ComprovaForeignKeys(tM72MySQLDDL::DonaDDLCrearTaula);
     const tM72DefTaula correspges = Taula(QStringLiteral("CORRESPGES"),
                                           {{"G_USUARIO", tCaracter, tcPrimarykey, 10, 0, QVariant()}},
                                           QStringLiteral("*G_USUARIO|USUARIOS(U_CODIGO)"));
@@ -202,11 +172,6 @@ TEST(MySQLDDLTest, ForeignKeysWithCascadedAndPlainDeletes)
                    "REFERENCES USUARIOS(U_CODIGO)\n"
                    "ON DELETE CASCADE\n"
                    "ON UPDATE CASCADE;\n"));
-    // Longer names are cut to their first 31 characters.
-    const tM72DefTaula llarga = Taula(QStringLiteral("CORRESPGES"), {},
-                                      QStringLiteral("G_USUARIO;G_FECHA|X(A;B)"));
-    EXPECT_NE(DDL(llarga, cProcessos).find("\r\nADD CONSTRAINT FOREIGN_KEY_CORRESPGESG_USUARIO\r\n"),
-              std::string::npos);
 }
 
 TEST(MySQLDDLTest, StructureAloneLeavesOutProceduresAndTriggers)
@@ -239,26 +204,8 @@ TEST(MySQLDDLTest, ProceduresNeededByATableComeBeforeIt)
 
 TEST(MySQLDDLTest, IndexAndViewAdditions)
 {
-    struct tCas {
-        const char* Taula;
-        const char* Esperat;
-    } casos[] = {
-        {"LGVEV", "CREATE INDEX LGVEV_SBC ON LGVEV (V_SUBCNTA,V_FECHA_VN,V_ID);\n"},
-        {"LGVEP", "CREATE INDEX LGVEP_SBC ON LGVEP (V_SUBCNTA,V_FECHA_VN,V_ID);\n"},
-        {"LGAMR", "CREATE INDEX LGAMR_SBC ON LGAMR (M_SCTA_INV,M_FECHA_AM,M_ID);\n"},
-        {"NXGAR", "CREATE VIEW NXGAR_VIEW\n"
-                  "(REGISTRE,C_EMPRESA,C_LOCALID)\n"
-                  "AS\n"
-                  "SELECT NXGAR.REGISTRE,KVCLI.C_EMPRESA,KVCLI.C_LOCALID\n"
-                  "FROM NXGAR\n"
-                  "LEFT JOIN KVCLI ON (NXGAR.NUM_CLI = KVCLI.C_NUMERO);\n"},
-        // Table names compare exactly.
-        {"lgvev", ""},
-        {"KVLIN", ""},
-        {"SPOOLER", ""},
-    };
-    for (const tCas& cas : casos)
-        EXPECT_EQ(Processos(cas.Taula), CRLF(cas.Esperat)) << cas.Taula;
+    ComprovaAddicions(tM72MySQLDDL::DonaDDLCrearTaula, cAddicionsComunes);
+    ComprovaAddicions(tM72MySQLDDL::DonaDDLCrearTaula, {{"KVLIN", ""}, {"SPOOLER", ""}});
 }
 
 TEST(MySQLDDLTest, TriggersUndoTheOldRowAndApplyTheNewOne)
@@ -476,140 +423,35 @@ protected:
             bd.ExecuteScript(tM72MySQLDDL::DonaDDLCrearTaula(taula, te_edProcessos));
     }
 
-    std::vector<std::string> Fila(const QString& parSQL) { return PrimeraFilaEnTextes(bd, parSQL); }
-    std::string Valor(const QString& parSQL) { return Fila(parSQL).at(0); }
-
     DbConnection bd;
 };
+
+const tConsultesMotor cConsultesMySQL{
+    QStringLiteral("SELECT GROUP_CONCAT(Y_ALMACEN, '=', Y_EXISTEN ORDER BY Y_ALMACEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'"),
+    QStringLiteral("SELECT GROUP_CONCAT(A_CODIGOBD ORDER BY A_NUM_DOCN SEPARATOR '') FROM LGASS"),
+    QStringLiteral("SELECT CAST(SUBSTRING(P_PLANING, 1, 60) AS CHAR(60)), "
+                   "CAST(SUBSTRING(P_NOMBRES, 61, 60) AS CHAR(60)) "
+                   "FROM LMPLA WHERE P_TIP_HAB = 'DB' AND P_NUM_HAB = '%1'"),
+    [](DbConnection& parBd, int parAplicaReserves) {
+        parBd.ExecSQL(QStringLiteral("CALL REC_PLAN(%1)").arg(parAplicaReserves));
+    }};
 
 TEST_F(MySQLDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
 {
     CreaBaseDades(QStringLiteral("M72_KV_2019_0001"), TaulesEstocProva());
-    for (const char* sql : {"INSERT INTO KVINI VALUES (1, 2019, 3, 'S', 'S', 4)",
-                            "INSERT INTO KVCLI (C_NUMERO) VALUES (1)", "INSERT INTO KVPRO (P_NUMERO) VALUES (1)",
-                            "INSERT INTO KVART (A_CODIGO) VALUES ('ART1')",
-                            "INSERT INTO KVART (A_CODIGO, A_UBICACIO) VALUES ('SINSTOCK', '00000')"})
-        bd.ExecSQL(QLatin1String(sql));
-    const QString compra = QStringLiteral(
-        "INSERT INTO KVLIN (L_CANAL, L_SERIE, L_NUM_DOC, L_LINEA, L_FECH_DOC, L_CODIGO, L_ADIC1, L_ADIC2, "
-        "L_P_UNIT, L_CANTIDAD, L_ALMACEN_E, L_ST_STOCK) VALUES ('P2', 'A', 1, %1, '2019-03-15', '%2', '%3', 'LOTE1', %4, 10, 1, 1)");
-    bd.ExecSQL(compra.arg(1).arg(QStringLiteral("ART1"), QStringLiteral("3")).arg(5));
-    bd.ExecSQL(compra.arg(2).arg(QStringLiteral("ART1"), QString()).arg(7));
-    bd.ExecSQL(compra.arg(3).arg(QStringLiteral("SINSTOCK"), QString()).arg(7));
-    const QString articles = QStringLiteral(
-        "SELECT A_EXISTEN, A_ENT_ANU, A_ENT_M03, A_CAJ_EXI, A_SAL_ANU, A_SAL_M04, A_CAJ_SAL, A_P_C_PROM FROM KVART ORDER BY A_CODIGO");
-    // Average price (10 * 5 + 10 * 7) / 20; an article at 00000 keeps no stock nor price.
-    EXPECT_EQ(Fila(articles), V({"20", "20", "20", "3", "0", "0", "0", "6"}));
-    EXPECT_EQ(Fila(articles + QStringLiteral(" DESC")), V({"0", "10", "10", "0", "0", "0", "0", "0"}));
-
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVLIN (L_CANAL, L_SERIE, L_NUM_DOC, L_LINEA, L_FECH_DOC, L_CODIGO, L_ADIC1, L_ADIC2, "
-                              "L_P_UNIT, L_CANTIDAD, L_ALMACEN_S, L_ST_STOCK) VALUES ('C2', 'A', 5, 1, '2019-04-01', 'ART1', '2', 'LOTE1', 9, 4, 1, 1)"));
-    EXPECT_EQ(Fila(articles), V({"16", "20", "20", "1", "4", "4", "2", "6"}));
-    bd.ExecSQL(QStringLiteral("UPDATE KVLIN SET L_CANTIDAD = 6 WHERE L_CANAL = 'C2'"));
-    EXPECT_EQ(Fila(articles), V({"14", "20", "20", "1", "6", "6", "2", "6"}));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT Y_EXISTEN, Y_ENT_ANU, Y_SAL_ANU FROM KVSMA WHERE Y_CODIGO = 'ART1' AND Y_ALMACEN = 1")),
-              V({"14", "20", "6"}));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT Z_FECHA, Z_EXISTEN FROM KVPAR")), V({"2019-03-15", "14"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM KVLIN WHERE L_CANAL = 'C2'"));
-    EXPECT_EQ(Fila(articles), V({"20", "20", "20", "3", "0", "0", "0", "6"}));
-
-    // A regularisation enters warehouse 2 only; a ticket sells; an accumulated one does not.
-    const QString magatzems = QStringLiteral(
-        "SELECT GROUP_CONCAT(Y_ALMACEN, '=', Y_EXISTEN ORDER BY Y_ALMACEN) FROM KVSMA WHERE Y_CODIGO = 'ART1'");
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_E, O_ALMACEN_S, O_PARTIDA, "
-                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('MA', 'A', 'ART1', '2019-05-01', 2, 1, '', 1, 5, 1)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVTIK (T_CODIGO, T_FECHA, T_CANTIDAD, T_ACUMULAD) VALUES ('ART1', '2019-06-01', 2, 'N')"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVTIK (T_CODIGO, T_FECHA, T_CANTIDAD, T_ACUMULAD) VALUES ('ART1', '2019-06-01', 50, 'S')"));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT A_EXISTEN, A_SAL_REG, A_CAJ_EXI, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'")),
-              V({"23", "5", "4", "2"}));
-    EXPECT_EQ(Valor(magatzems), "1=20.000,2=5.000");
-
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVFAC (F_CANAL, F_SERIE, F_NUM_FAC, F_NUM_CLI, F_B_IMPO1, F_B_IMPO2, F_IMP_BEN) "
-                              "VALUES ('C', 'A', 1, 1, 100.50, 20, 7.25)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVFAC (F_CANAL, F_SERIE, F_NUM_FAC, F_NUM_PRO, F_B_IMPO1) VALUES ('P', 'A', 1, 1, 40)"));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
-              V({"120.5", "7.25", "40"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM KVFAC"));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT C_FAC_ANUA, C_BENEFI, P_COMP_ANU FROM KVCLI, KVPRO")),
-              V({"0", "0", "0"}));
-
-    // A stock exit from warehouse 2 takes from it; changed and undone, the warehouse and
-    // the article come back to where they were.
-    const QString article = QStringLiteral("SELECT A_EXISTEN, A_SAL_ANU FROM KVART WHERE A_CODIGO = 'ART1'");
-    bd.ExecSQL(QStringLiteral("INSERT INTO KVMOV (O_CANAL, O_SERIE, O_CODIGO, O_FECH_DOC, O_ALMACEN_S, O_PARTIDA, "
-                              "O_ST_STOCK, O_CANTIDAD, O_CAJAS) VALUES ('OS', 'A', 'ART1', '2019-07-01', 2, '', 1, 5, 0)"));
-    EXPECT_EQ(Valor(magatzems), "1=20.000,2=0.000");
-    EXPECT_EQ(Fila(article), V({"18", "7"}));
-    bd.ExecSQL(QStringLiteral("UPDATE KVMOV SET O_CANTIDAD = 3 WHERE O_CANAL = 'OS'"));
-    EXPECT_EQ(Valor(magatzems), "1=20.000,2=2.000");
-    EXPECT_EQ(Fila(article), V({"20", "5"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM KVMOV WHERE O_CANAL = 'OS'"));
-    EXPECT_EQ(Valor(magatzems), "1=20.000,2=5.000");
-    EXPECT_EQ(Fila(article), V({"23", "2"}));
+    ComprovaEstocIPreusSeguintElsDocuments(bd, cConsultesMySQL);
 }
 
 TEST_F(MySQLDDLDbTest, SubaccountBalancesFollowTheEntries)
 {
     CreaBaseDades(QStringLiteral("M72_LG_2019_0001"), TaulesAssentamentsProva());
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGSBC (S_NUMERO) VALUES (57200001)"));
-    const QString apunt = QStringLiteral(
-        "INSERT INTO LGASS (A_CODIGO, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_IMPORTE, A_SUBCNTA, "
-        "A_DEB_HAB, A_BANCO) VALUES (%1, '0', '%2', %3, '%4', 1, %5, 57200001, '%6', '%7')");
-    bd.ExecSQL(apunt.arg(QStringLiteral("'V'"), QStringLiteral("A")).arg(1).arg(QStringLiteral("2019-03-10"), QStringLiteral("100.25"),
-                                                                                 QStringLiteral("D"), QStringLiteral("*")));
-    bd.ExecSQL(apunt.arg(QStringLiteral("NULL"), QStringLiteral("_")).arg(2).arg(QStringLiteral("2019-11-10"), QStringLiteral("30"),
-                                                                                  QStringLiteral("H"), QString()));
-    EXPECT_EQ(Fila(QStringLiteral("SELECT GROUP_CONCAT(A_CODIGOBD ORDER BY A_NUM_DOCN SEPARATOR '') FROM LGASS")), V({"AZ"}));
-    const QString saldos = QStringLiteral("SELECT S_SUMA03_D, S_SUMI11_H, S_SAL_BANC, S_SAL_N43 FROM LGSBC");
-    EXPECT_EQ(Fila(saldos), V({"100.25", "30", "100.25", "0"}));
-    bd.ExecSQL(QStringLiteral("UPDATE LGASS SET A_IMPORTE = 50 WHERE A_NUM_DOCN = 1"));
-    EXPECT_EQ(Fila(saldos), V({"50", "30", "50", "0"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM LGASS"));
-    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "0"}));
-
-    // Only marked bank-statement lines with a subaccount and an amount count.
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES ('*', 57200001, -12.5)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES (' ', 57200001, 99)"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO LGN43 (N_MARCA, N_SUBCNTA, N_IMPORTE) VALUES ('*', NULL, 99)"));
-    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "-12.5"}));
-    bd.ExecSQL(QStringLiteral("DELETE FROM LGN43"));
-    EXPECT_EQ(Fila(saldos), V({"0", "0", "0", "0"}));
+    ComprovaSaldosSeguintElsAssentaments(bd, cConsultesMySQL);
 }
 
 TEST_F(MySQLDDLDbTest, RoomPlanningFollowsTheReservations)
 {
     CreaBaseDades(QStringLiteral("M72_LM_2019_0001"), TaulesPlanningProva());
-    for (const char* sql : {"INSERT INTO LMINI VALUES (1, 2019, 0)", "INSERT INTO LMHAB VALUES ('101', 'DB', 'Z1', 1)",
-                            "INSERT INTO LMHAB VALUES ('102', 'DB', 'Z1', 2)", "INSERT INTO LMHAB VALUES ('201', 'SG', 'Z2', 3)"})
-        bd.ExecSQL(QLatin1String(sql));
-    // The first six days of 2019, ten characters a day, and the guests of days 3 and 4.
-    const QString planning = QStringLiteral("SELECT CAST(SUBSTRING(P_PLANING, 1, 60) AS CHAR(60)), "
-                                            "CAST(SUBSTRING(P_NOMBRES, 61, 60) AS CHAR(60)) "
-                                            "FROM LMPLA WHERE P_TIP_HAB = 'DB' AND P_NUM_HAB = '%1'");
-    auto lliures = [](std::initializer_list<int> parPerDia) {
-        std::string celles;
-        for (int lliures : parPerDia)
-            celles += std::string(9, ' ') + std::to_string(lliures);
-        return celles;
-    };
-    bd.ExecSQL(QStringLiteral("CALL REC_PLAN(0)"));
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 2, 2, 2}));
-
-    // Room 101 on the nights of 3 and 4 January; one room of the type from 4 to 6 January.
-    bd.ExecSQL(QStringLiteral("INSERT INTO LMREL VALUES (12, 1, 'R', '2019-01-03', '2019-01-05', 'DB', '101', 1, 'C', '', 'Ruiz', 'U')"));
-    bd.ExecSQL(QStringLiteral("INSERT INTO LMREL VALUES (13, 1, 'R', '2019-01-04', '2019-01-07', 'DB', '', 1, 'C', '', 'Gil', 'U')"));
-    const std::string hoste = QStringLiteral("Ruiz").leftJustified(30).toStdString();
-    EXPECT_EQ(Fila(planning.arg(QStringLiteral("101"))),
-              V({std::string(20, ' ') + "R   12  1CR   12  1C", hoste + hoste}));
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 1, 0, 1, 1}));
-
-    bd.ExecSQL(QStringLiteral("DELETE FROM LMREL WHERE R_NUMERO = 12"));
-    EXPECT_EQ(Valor(planning.arg(QStringLiteral("101"))), std::string(40, ' '));
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
-    // Rebuilt from the rooms and the remaining reservation.
-    bd.ExecSQL(QStringLiteral("CALL REC_PLAN(1)"));
-    EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT I_REC_PLAN FROM LMINI")), "0");
+    ComprovaPlanningSeguintLesReserves(bd, cConsultesMySQL);
 }
 
 } // namespace

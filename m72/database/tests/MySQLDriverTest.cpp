@@ -1,4 +1,5 @@
 #include "DbConnection.h"
+#include "DriverTestComu.h"
 #include "M72.BD.Driver.MySQL.h"
 #include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -208,11 +209,6 @@ protected:
     tM72BD_DriverMySQL driver;
 };
 
-struct CommonDatabaseCase {
-    const char* program;
-    QStringList tables;
-};
-
 class MySQLCommonDatabaseTest : public MySQLDriverTest, public ::testing::WithParamInterface<CommonDatabaseCase> {};
 
 TEST_P(MySQLCommonDatabaseTest, IsCreatedWithItsTablesAndTheSupervisor)
@@ -235,25 +231,8 @@ TEST_P(MySQLCommonDatabaseTest, IsCreatedWithItsTablesAndTheSupervisor)
               QVariant(qint64(1)));
 }
 
-const QStringList cTaulesComunes{"ACCESOS", "BLQ", "CONFIG", "CORRESPGES", "DOCUMENTOS", "MACROS", "USUARIOS"};
-
-QStringList With(QStringList parTables, const QStringList& parMore)
-{
-    parTables += parMore;
-    parTables.sort();
-    return parTables;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Programs, MySQLCommonDatabaseTest,
-    ::testing::Values(CommonDatabaseCase{"TX", cTaulesComunes}, CommonDatabaseCase{"LG", cTaulesComunes},
-                      CommonDatabaseCase{"PY", cTaulesComunes},
-                      CommonDatabaseCase{"KV", With(cTaulesComunes, {"CONFIGIMPORT"})},
-                      CommonDatabaseCase{"NX", With(cTaulesComunes, {"CONFIGIMPORT"})},
-                      CommonDatabaseCase{"DU", With(cTaulesComunes, {"CONFIGIMPORT", "CFGDSP"})},
-                      CommonDatabaseCase{"SV", With(cTaulesComunes, {"CONFIGIMPORT", "CFGDSP"})},
-                      CommonDatabaseCase{"LM", With(cTaulesComunes, {"CFGDSP"})}),
-    [](const auto& info) { return std::string(info.param.program); });
+INSTANTIATE_TEST_SUITE_P(Programs, MySQLCommonDatabaseTest, ::testing::ValuesIn(CommonDatabaseCases()),
+                         CommonDatabaseCaseName);
 
 // Every table of the common databases, as the context lists them, from the driver's DDL.
 TEST_F(MySQLDriverTest, EveryCommonTableIsCreated)
@@ -332,24 +311,8 @@ TEST_F(MySQLDriverTest, CommonDatabaseIsCreatedOnlyWhenAllowed)
 
 TEST_F(MySQLDriverTest, UsersTableGetsTheLaterColumnOnce)
 {
-    {
-        DbConnection common;
-        OpenCommon(common);
-        common.ExecuteScript("ALTER TABLE USUARIOS DROP U_A_ACTIVO");
-    }
-    auto columns = [this] {
-        DbConnection common;
-        OpenCommon(common);
-        auto query = common.Open("SELECT * FROM USUARIOS LIMIT 1");
-        QStringList names;
-        for (int i = 0; i < query->FieldCount(); ++i)
-            names.append(query->FieldName(i));
-        return names;
-    };
-    const QStringList upgraded = columns();
-    ASSERT_TRUE(upgraded.contains("U_A_ACTIVO"));
-    EXPECT_EQ(upgraded.indexOf("U_A_ACTIVO"), upgraded.indexOf("U_IMAGEN") + 1);
-    EXPECT_EQ(columns(), upgraded);
+    ExpectUsersTableGetsTheLaterColumnOnce([this](DbConnection& parCommon) { OpenCommon(parCommon); },
+                                           "SELECT * FROM USUARIOS LIMIT 1");
 }
 
 TEST_F(MySQLDriverTest, ServerTestAnswersByWhatTheServerSaid)

@@ -3,11 +3,6 @@
 #include "M72.Defs.Funcions.h"
 #include "Money.h"
 
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
-}
-
 namespace {
 
 TEST(SQLTexts, QuotesDatesAndOldDateLiterals)

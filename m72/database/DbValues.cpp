@@ -1,0 +1,55 @@
+#include "DbValues.h"
+
+#include "DbConnection.h"
+#include "Money.h"
+
+namespace {
+
+const QString cSqliteDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+}  // namespace
+
+bool IsWholeNumber(const QVariant& parValue)
+{
+    switch (parValue.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsMoney(const QVariant& parValue)
+{
+    return parValue.metaType() == QMetaType::fromType<Money>();
+}
+
+QString SqliteDateTimeText(const QDateTime& parValue)
+{
+    return parValue.toString(cSqliteDateTimeFormat);
+}
+
+QDateTime SqliteDateTimeFromText(const QString& parText)
+{
+    QDateTime dateTime = QDateTime::fromString(parText, cSqliteDateTimeFormat);
+    if (!dateTime.isValid())
+        dateTime = QDateTime::fromString(parText, Qt::ISODateWithMs);
+    return dateTime;
+}
+
+QVariant CurrentRowValue(const QVariantList& parRow, int parIndex)
+{
+    if (parRow.isEmpty())
+        throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna fila actual"));
+    return parRow.at(parIndex);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Values as the engine sessions and the in-memory tables exchange them: which variants are
+// whole numbers or money, the date-time text that SQLite keeps, and the values of a row
+// read ahead by a query.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// True for a variant of one of Qt's integer types (not for Bool).
+bool IsWholeNumber(const QVariant& parValue);
+
+bool IsMoney(const QVariant& parValue);
+
+// "yyyy-MM-dd HH:mm:ss.zzz", as SQLite keeps a timestamp.
+QString SqliteDateTimeText(const QDateTime& parValue);
+// That text, or ISO 8601 with or without milliseconds; an invalid value for any other.
+QDateTime SqliteDateTimeFromText(const QString& parText);
+
+// The value of column parIndex (already checked) of the row a query has read; raises
+// DbEngineError when there is no current row.
+QVariant CurrentRowValue(const QVariantList& parRow, int parIndex);
