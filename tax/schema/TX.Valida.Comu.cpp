@@ -1,13 +1,8 @@
 #include "TX.Valida.Comu.h"
 
+#include "M72.GLOB.h"
+
 #include <limits>
-
-namespace {
-
-// The tax program's name as the global object holds it.
-const QString NomPrograma = QStringLiteral("TAXORA7");
-
-} // namespace
 
 int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatgeValidacio& parMissatge)
 {
@@ -18,28 +13,14 @@ int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatge
 
 QString TexteValidacio(int parNumero)
 {
-    switch (parNumero) {
-    case 100: return QStringLiteral("Atención");
-    case 6000: return QStringLiteral("El carácter de control correcto es %1.");
-    case 6015: return QStringLiteral("El número es correcto.");
-    // Follows other texts directly, hence its own line break.
-    case 6016: return QStringLiteral("\r\n¿Desea corregir el dato?");
-    case 6017: return QStringLiteral("El número no es correcto.");
-    case 6019: return QStringLiteral("Verificación de datos - ");
-    case 6020: return QStringLiteral("La referencia catastral es correcta.");
-    case 6021: return QStringLiteral("La referencia catastral no es correcta. Sus letras de control deben ser ");
-    case 6024: return QStringLiteral("El número de IVA de %1 es correcto.");
-    case 6025: return QStringLiteral("El número de IVA de %1 no es correcto.");
-    case 6026: return QStringLiteral("El número de IVA de %1 debe llevar la letra %2.");
-    case 6027: return QStringLiteral("El número de IVA de %1 debe llevar la letra %2 y el control %3.");
-    case 6028: return QStringLiteral("El control correcto del número de IVA de %1 es %2.");
-    default: return {};
-    }
+    const tM72GLOB* glob = GLOB();
+    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumero) : QString();
 }
 
 QString TitolValidacio()
 {
-    return TexteValidacio(6019) + NomPrograma;
+    const tM72GLOB* glob = GLOB();
+    return TexteValidacio(6019) + (glob ? glob->Programa() : QString());
 }
 
 bool EsDigitValidacio(QChar parCaracter)

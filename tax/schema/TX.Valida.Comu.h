@@ -34,10 +34,11 @@ using tTXPreguntaValidacio = std::function<int(const tTXMissatgeValidacio&)>;
 // Asks through parPregunta, or answers as described above when there is none.
 int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatgeValidacio& parMissatge);
 
-// Spanish wording of the validators' numbered language texts; empty for an unknown number.
+// A numbered language text of the program's language object; empty while there is none.
 QString TexteValidacio(int parNumero);
 
-// Caption of the identifier boxes: text 6019 followed by the program's name.
+// Caption of the identifier boxes: text 6019 followed by the program's name held by the
+// global object.
 QString TitolValidacio();
 
 // '0' to '9' only: other scripts' digits are no digits of an identifier.

@@ -1,10 +1,14 @@
 #include "TX.Valida.NIF.h"
 
 #include "PreguntaGravada.h"
+#include "ProgramaTXDeProva.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// One global object for every test of this binary.
+const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
 
 struct CasNIF {
     const char* entrada;
@@ -127,11 +131,23 @@ TEST(ValidaNIFAmbConfirmacioBoxTest, QuestionOfACorrectionIsAWarningWithNoDefaul
     ValidaNIFAmbConfirmacio(QString(), nif, false, pregunta.callback());
     ASSERT_EQ(pregunta.Missatges.size(), 1);
     const tTXMissatgeValidacio& m = pregunta.Missatges[0];
-    EXPECT_EQ(m.Texte, QStringLiteral("El carácter de control correcto es 4.\r\n\r\n¿Desea corregir el dato?"));
+    EXPECT_EQ(m.Texte, QStringLiteral("El carácter de control correcto es 4.\r\n ¿Desea corregir el dato?"));
     EXPECT_EQ(m.Titol, QStringLiteral("Verificación de datos - TAXORA7"));
     EXPECT_EQ(m.Tipus, 0);
     EXPECT_EQ(m.Botons, 3);
     EXPECT_EQ(m.BotoDefecte, -1);
+}
+
+TEST(ValidaNIFAmbConfirmacioBoxTest, MessagesComeInTheProgramsLanguage)
+{
+    ProgramaTXDeProva::CarregaIdioma(2);
+    PreguntaGravada pregunta{mrTXSi, {}};
+    QString nif = QStringLiteral("B1234567C");
+    ValidaNIFAmbConfirmacio(QString(), nif, false, pregunta.callback());
+    ProgramaTXDeProva::CarregaIdioma(1);
+    ASSERT_EQ(pregunta.Missatges.size(), 1);
+    EXPECT_EQ(pregunta.Missatges[0].Texte, QStringLiteral("El caràcter de control correcte és 4.\r\n Vol corregir la dada?"));
+    EXPECT_EQ(pregunta.Missatges[0].Titol, QStringLiteral("Verificació de dades - TAXORA7"));
 }
 
 TEST(ValidaNIFAmbConfirmacioBoxTest, WithoutAWindowNothingIsCorrected)

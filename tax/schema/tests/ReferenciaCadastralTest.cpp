@@ -64,7 +64,7 @@ TEST(ValidaReferenciaCadastralBoxTest, ShowsTheRightLettersInBoldWithoutDefaultB
     ASSERT_EQ(pregunta.Missatges.size(), 1);
     const tTXMissatgeValidacio& m = pregunta.Missatges[0];
     EXPECT_EQ(m.Texte, QStringLiteral("La referencia catastral no es correcta. Sus letras de control deben ser "
-                                      "{b}WX{n}\r\n¿Desea corregir el dato?"));
+                                      "{b}WX{n} ¿Desea corregir el dato?"));
     EXPECT_EQ(m.Titol, QStringLiteral("Atención"));
     EXPECT_EQ(m.Tipus, 4);
     EXPECT_EQ(m.Botons, 3);
