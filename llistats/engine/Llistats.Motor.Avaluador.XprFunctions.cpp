@@ -49,6 +49,14 @@ Body bodyOfType(TXprDataType parResultType, TXprDataType parWanted, Body parBody
     return parBody;
 }
 
+// Gives the record its body of one result type; that type is the record's from then on.
+template <typename Body>
+void setBodyOfType(TFunctionRecord& parRecord, Body TFunctionRecord::*parSlot, Body parBody, TXprDataType parType)
+{
+    parRecord.*parSlot = parBody;
+    parRecord.ResultType = parType;
+}
+
 }  // namespace
 
 TXprDataType TFunctionClass::InputDataTypes(int parIndex) const
@@ -85,26 +93,22 @@ TStringFunction TFunctionClass::SFunctionAddr() const
 
 void TFunctionClass::SetRFunctionAddr(TRealFunction parBody)
 {
-    FFunctionRecord.RFunctionAddr = parBody;
-    FFunctionRecord.ResultType = rdtDouble;
+    setBodyOfType(FFunctionRecord, &TFunctionRecord::RFunctionAddr, parBody, rdtDouble);
 }
 
 void TFunctionClass::SetIFunctionAddr(TIntegerFunction parBody)
 {
-    FFunctionRecord.IFunctionAddr = parBody;
-    FFunctionRecord.ResultType = rdtInteger;
+    setBodyOfType(FFunctionRecord, &TFunctionRecord::IFunctionAddr, parBody, rdtInteger);
 }
 
 void TFunctionClass::SetBFunctionAddr(TBooleanFunction parBody)
 {
-    FFunctionRecord.BFunctionAddr = parBody;
-    FFunctionRecord.ResultType = rdtBoolean;
+    setBodyOfType(FFunctionRecord, &TFunctionRecord::BFunctionAddr, parBody, rdtBoolean);
 }
 
 void TFunctionClass::SetSFunctionAddr(TStringFunction parBody)
 {
-    FFunctionRecord.SFunctionAddr = parBody;
-    FFunctionRecord.ResultType = rdtString;
+    setBodyOfType(FFunctionRecord, &TFunctionRecord::SFunctionAddr, parBody, rdtString);
 }
 
 void TFunctionClass::SetSynonyms(const QStringList& parValue)

@@ -236,6 +236,24 @@ bool isSelectFunction(const TFunctionClass* parFunction)
     return selectNames.contains(parFunction->Name());
 }
 
+// An operator without a body has been folded to its value and writes as a constant.
+bool writtenAsConstant(const TOperator& parOperator, QString& parOut, bool parDisplay, bool parTopLevel)
+{
+    if (parOperator.HasBody())
+        return false;
+    parOperator.TConstant::WriteText(parOut, parDisplay, parTopLevel);
+    return true;
+}
+
+// An operand is never at the top level, so an operator in it writes its parentheses; a
+// missing one writes nothing.
+void writeOperand(const TOperator& parOperator, int parIndex, QString& parOut, bool parDisplay)
+{
+    if (parIndex < parOperator.Count())
+        if (const TConstant* operand = parOperator.Variables(parIndex))
+            operand->WriteText(parOut, parDisplay, false);
+}
+
 }  // namespace
 
 TFunctionClass* XprIntToDoubleFunction()
@@ -281,26 +299,21 @@ TOperator* TOperator::Create(TFunctionClass* parFunctionClass, TSpecialImplement
 
 void TOperator::WriteText(QString& parOut, bool parDisplay, bool parTopLevel) const
 {
-    if (!FHasBody) {
-        TConstant::WriteText(parOut, parDisplay, parTopLevel);
+    if (writtenAsConstant(*this, parOut, parDisplay, parTopLevel))
         return;
-    }
     if (Count() == 1) {
         parOut += FName;
         parOut += u' ';
-        if (Data[0].Datum)
-            Data[0].Datum->WriteText(parOut, parDisplay, false);
+        writeOperand(*this, 0, parOut, parDisplay);
         return;
     }
     if (!parTopLevel)
         parOut += u'(';
-    if (Data[0].Datum)
-        Data[0].Datum->WriteText(parOut, parDisplay, false);
+    writeOperand(*this, 0, parOut, parDisplay);
     parOut += u' ';
     parOut += FName;
     parOut += u' ';
-    if (Count() > 1 && Data[1].Datum)
-        Data[1].Datum->WriteText(parOut, parDisplay, false);
+    writeOperand(*this, 1, parOut, parDisplay);
     if (!parTopLevel)
         parOut += u')';
 }
@@ -312,13 +325,10 @@ TOperator* TSignOperator::Create(TFunctionClass* parFunctionClass, TSpecialImple
 
 void TSignOperator::WriteText(QString& parOut, bool parDisplay, bool parTopLevel) const
 {
-    if (!FHasBody) {
-        TConstant::WriteText(parOut, parDisplay, parTopLevel);
+    if (writtenAsConstant(*this, parOut, parDisplay, parTopLevel))
         return;
-    }
     parOut += FName;
-    if (!Data.empty() && Data[0].Datum)
-        Data[0].Datum->WriteText(parOut, parDisplay, false);
+    writeOperand(*this, 0, parOut, parDisplay);
 }
 
 void TPartialEvaluationOperator::EvaluateUntil(bool parDecidingValue)

@@ -134,6 +134,52 @@ void carregaPosicio(tM72cExtraControl& parControl, const QDomElement& parElement
     parControl.y = enterFill(parElement, QStringLiteral("y"));
 }
 
+// Memos and frames have a size; older documents name it "w" and "h".
+template <class T>
+void carregaMida(T& parControl, const QDomElement& parElement)
+{
+    parControl.Amplada = midaFill(parElement, QStringLiteral("ancho"), QStringLiteral("w"));
+    parControl.Alcada = midaFill(parElement, QStringLiteral("alto"), QStringLiteral("h"));
+}
+
+// The main context and the table's place among its definitions; no context when there is no
+// main context or it does not define the table.
+struct TaulaPrincipal {
+    tM72DadesDeThread* Context = nullptr;
+    int NumTaula = -1;
+};
+
+TaulaPrincipal taulaPrincipal(const QString& parNomTaula)
+{
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    if (!principal)
+        return {};
+    const int numTaula = principal->QuinaTaulaEs(parNomTaula);
+    if (numTaula < 0)
+        return {};
+    return {principal, numTaula};
+}
+
+// The element of a control on a sheet, starting with its position.
+QDomElement afegeixControl(QDomDocument& parDoc, QDomNode parHoja, const QString& parNom,
+                           const tM72cExtraControl& parControl)
+{
+    QDomElement element = afegeixElement(parDoc, parHoja, parNom);
+    afegeixEnter(parDoc, element, QStringLiteral("x"), parControl.x);
+    afegeixEnter(parDoc, element, QStringLiteral("y"), parControl.y);
+    return element;
+}
+
+// The same with the size after the position.
+template <class T>
+QDomElement afegeixControlAmbMida(QDomDocument& parDoc, QDomNode parHoja, const QString& parNom, const T& parControl)
+{
+    QDomElement element = afegeixControl(parDoc, parHoja, parNom, parControl);
+    afegeixEnter(parDoc, element, QStringLiteral("ancho"), parControl.Amplada);
+    afegeixEnter(parDoc, element, QStringLiteral("alto"), parControl.Alcada);
+    return element;
+}
+
 }  // namespace
 
 QString DonaIdentDocumentCampsExtra(const QString& parNomTaula)
@@ -250,14 +296,12 @@ void tM72cExtraControls::CarregaPestanya(const QDomElement& parHoja)
         carregaPosicio(memo, parElement);
         memo.Camp = textFill(parElement, QStringLiteral("campo"));
         carregaEtiquetaDeControl(pestanya, parElement);
-        memo.Amplada = midaFill(parElement, QStringLiteral("ancho"), QStringLiteral("w"));
-        memo.Alcada = midaFill(parElement, QStringLiteral("alto"), QStringLiteral("h"));
+        carregaMida(memo, parElement);
     });
     perCadaGermaConsecutiu(parHoja, QStringLiteral("marco"), [&](const QDomElement& parElement) {
         auto& marc = pestanya.AfegeixControl<tM72cExtraControlMarc>();
         carregaPosicio(marc, parElement);
-        marc.Amplada = midaFill(parElement, QStringLiteral("ancho"), QStringLiteral("w"));
-        marc.Alcada = midaFill(parElement, QStringLiteral("alto"), QStringLiteral("h"));
+        carregaMida(marc, parElement);
         marc.Texte = textFill(parElement, QStringLiteral("texto"));
     });
 }
@@ -319,35 +363,23 @@ void tM72cExtraControls::GravaADocXML(QDomDocument& outDoc) const
         }
         QDomElement hoja = afegeixElement(outDoc, arrel, QStringLiteral("hoja"));
         afegeixText(outDoc, hoja, QStringLiteral("nombre"), pestanya->Texte);
-        auto posicio = [&](QDomElement& parElement, const tM72cExtraControl& parControl) {
-            afegeixEnter(outDoc, parElement, QStringLiteral("x"), parControl.x);
-            afegeixEnter(outDoc, parElement, QStringLiteral("y"), parControl.y);
-        };
         // Each kind of control together, so that a reader that takes runs of one name reads all.
         perCadaControl<tM72cExtraControlStaticText>(*pestanya, [&](const tM72cExtraControlStaticText& parEtiqueta) {
-            QDomElement element = afegeixElement(outDoc, hoja, QStringLiteral("etiqueta"));
-            posicio(element, parEtiqueta);
+            QDomElement element = afegeixControl(outDoc, hoja, QStringLiteral("etiqueta"), parEtiqueta);
             afegeixText(outDoc, element, QStringLiteral("texto"), parEtiqueta.Texte);
         });
         perCadaControl<tM72cExtraControlEdit>(*pestanya, [&](const tM72cExtraControlEdit& parEditor) {
-            QDomElement element = afegeixElement(outDoc, hoja, QStringLiteral("editor"));
-            posicio(element, parEditor);
+            QDomElement element = afegeixControl(outDoc, hoja, QStringLiteral("editor"), parEditor);
             afegeixText(outDoc, element, QStringLiteral("campo"), parEditor.Camp);
             if (!esBlanc(parEditor.Valors))
                 valorsADoc(outDoc, element, parEditor.Valors);
         });
         perCadaControl<tM72cExtraControlMemo>(*pestanya, [&](const tM72cExtraControlMemo& parMemo) {
-            QDomElement element = afegeixElement(outDoc, hoja, QStringLiteral("memo"));
-            posicio(element, parMemo);
-            afegeixEnter(outDoc, element, QStringLiteral("ancho"), parMemo.Amplada);
-            afegeixEnter(outDoc, element, QStringLiteral("alto"), parMemo.Alcada);
+            QDomElement element = afegeixControlAmbMida(outDoc, hoja, QStringLiteral("memo"), parMemo);
             afegeixText(outDoc, element, QStringLiteral("campo"), parMemo.Camp);
         });
         perCadaControl<tM72cExtraControlMarc>(*pestanya, [&](const tM72cExtraControlMarc& parMarc) {
-            QDomElement element = afegeixElement(outDoc, hoja, QStringLiteral("marco"));
-            posicio(element, parMarc);
-            afegeixEnter(outDoc, element, QStringLiteral("ancho"), parMarc.Amplada);
-            afegeixEnter(outDoc, element, QStringLiteral("alto"), parMarc.Alcada);
+            QDomElement element = afegeixControlAmbMida(outDoc, hoja, QStringLiteral("marco"), parMarc);
             afegeixText(outDoc, element, QStringLiteral("texto"), parMarc.Texte);
         });
     }
@@ -388,11 +420,8 @@ QChar tM72cExtraControls::tM72TipusDadaATipus(tM72TipusDada pTipus)
 
 void tM72cExtraControls::CarregaEstructuraDeDefinicions()
 {
-    tM72DadesDeThread* principal = ThreadPrincipal();
+    const auto [principal, numTaula] = taulaPrincipal(NomTaula);
     if (!principal)
-        return;
-    const int numTaula = principal->QuinaTaulaEs(NomTaula);
-    if (numTaula < 0)
         return;
     const tM72DefTaula& original = principal->Taules.at(numTaula);
     const tM72DefinicioCamps& campsOriginals = *original.DefCamps;
@@ -429,11 +458,8 @@ void tM72cExtraControls::CarregaEstructuraDeDefinicions()
 
 void tM72cExtraControls::ModificaCampsAConnexioEmpresaActual()
 {
-    tM72DadesDeThread* principal = ThreadPrincipal();
+    const auto [principal, numTaula] = taulaPrincipal(NomTaula);
     if (!principal)
-        return;
-    const int numTaula = principal->QuinaTaulaEs(NomTaula);
-    if (numTaula < 0)
         return;
     tM72DefTaula& definicio = principal->Taules[numTaula];
     tM72DefinicioCamps& camps = *definicio.DefCamps;

@@ -112,6 +112,14 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
 }
 
+// Four-digit year, month and day with the separator between them; no date is day zero.
+QString yearMonthDay(const QDate& date, const QString& separator)
+{
+    const QDate shown = orDayZero(date);
+    return QStringLiteral("%1").arg(shown.year(), 4, 10, QChar(u'0')) + separator + twoDigits(shown.month())
+           + separator + twoDigits(shown.day());
+}
+
 QString ddmmyyyy(const QDate& date)
 {
     return QStringLiteral("%1/%2/%3")
@@ -693,10 +701,7 @@ void PosaConfiguracioPivotSegle(int parPivot)
 
 QString DataATexteAAAAMMDD(const QDate& parData)
 {
-    const QDate date = orDayZero(parData);
-    return QStringLiteral("%1%2%3")
-        .arg(date.year(), 4, 10, QChar(u'0'))
-        .arg(twoDigits(date.month()), twoDigits(date.day()));
+    return yearMonthDay(parData, QString());
 }
 
 QDate TexteAAAAMMDDAData(const QString& parText)
@@ -710,10 +715,7 @@ QDate TexteAAAAMMDDAData(const QString& parText)
 
 QString DataATexteISO(const QDate& parData)
 {
-    const QDate date = orDayZero(parData);
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year(), 4, 10, QChar(u'0'))
-        .arg(twoDigits(date.month()), twoDigits(date.day()));
+    return yearMonthDay(parData, QStringLiteral("-"));
 }
 
 QString HoraATexteHHMMSS(const QTime& parHora)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 const QString cCodi1(QChar(1));
@@ -51,25 +53,20 @@ QString CheckedProgram(const QString& parPrograma)
     return parPrograma;
 }
 
-struct CompanyName {
-    QString program;
-    QString year;
-    QString number;
-    bool valid = false;
-};
-
-CompanyName CheckedCompany(const QString& parPrograma2, const QString& parExercici,
-                           const QString& parNumEmpresa)
+// The company's file in the data folder of the drive; none for a program code, tax year
+// or number that cannot name one.
+std::optional<QString> CompanyFile(const QString& parDisc, const QString& parPrograma2, const QString& parExercici,
+                                   const QString& parNumEmpresa)
 {
-    CompanyName company{parPrograma2, FourDigitsOrEmpty(parExercici, FormataExercici),
-                        FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa)};
-    company.valid = IsProgramCode(company.program) && !company.year.isEmpty() && !company.number.isEmpty();
-    return company;
+    const CompanyYearAndNumber company = ReadCompanyYearAndNumber(parExercici, parNumEmpresa);
+    if (!IsProgramCode(parPrograma2) || !company.IsValid())
+        return std::nullopt;
+    return Format(DonaPlantillaFitxerEmpresa(parDisc), {parPrograma2, company.year, company.number});
 }
 
-QString CompanyFile(const QString& parDisc, const CompanyName& parCompany)
+QString FileName(const QString& parFitxer)
 {
-    return Format(DonaPlantillaFitxerEmpresa(parDisc), {parCompany.program, parCompany.year, parCompany.number});
+    return parFitxer.mid(parFitxer.lastIndexOf('\\') + 1);
 }
 
 QString ServerField(const QString& parIPServidor)
@@ -304,6 +301,29 @@ void ActualitzaUSUARIOSFireBird(DbConnection& parConnexio, const QString& parMod
     parConnexio.Connect();
 }
 
+// A program's company files in the data folder of a drive, as the server's functions see them.
+struct CompanyFilesOnServer {
+    QString programa;
+    QString carpeta;
+    std::unique_ptr<FirebirdServerFunctions> funcions;
+
+    // Sorted: the server answers four characters a year.
+    QStringList TaxYears() const
+    {
+        const QString anys = funcions->TaxYears(programa, carpeta);
+        QStringList exercicis;
+        for (int i = 0; i < anys.size(); i += 4)
+            exercicis.append(anys.mid(i, 4));
+        exercicis.sort();
+        return exercicis;
+    }
+};
+
+CompanyFilesOnServer CompanyFilesOf(const QString& parPrograma2, const QString& parDisc, DbConnection& parConnexio)
+{
+    return {CheckedProgram(parPrograma2), DonaRutaDades(parDisc), FirebirdServerFunctionsFor(parConnexio)};
+}
+
 // Allowed folders of the server: the installation folder, the data folder and the
 // duplicates folder of a drive.
 bool EsCarpetaServidor(const QString& parRuta)
@@ -451,79 +471,78 @@ void tM72BD_DriverFireBird::CompletaBDComu(DbConnection& parConnexio)
     CreaFuncionsServidor(parConnexio);
 }
 
-void tM72BD_DriverFireBird::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
-                                              DbConnection& parConnection, bool& parUsuariiPswOk,
-                                              bool parCalCrearSiNoExisteix)
+QString tM72BD_DriverFireBird::NomBDComu(const QString& /*parIPServidor*/, const QString& parModul)
 {
-    parUsuariiPswOk = true;
-    const QString modul = CheckedProgram(parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B);
-    ObraBDComuna(parIPServidor, Format(QStringLiteral("C:\\ZLINE72\\%s.GDB"), {modul}), modul, parConnection,
-                 parUsuariiPswOk, parCalCrearSiNoExisteix);
+    return Format(QStringLiteral("C:\\ZLINE72\\%s.GDB"), {CheckedProgram(parModul)});
 }
 
-void tM72BD_DriverFireBird::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
-                                                    const QString& parAnyTaxora7, DbConnection& parConnection)
+QString tM72BD_DriverFireBird::NomBDInstalador(const QString& /*parIPServidor*/, const QString& parPrograma2B,
+                                               const QString& parAny)
 {
     static const QRegularExpression any(QStringLiteral("^(\\d{4})?$"));
-    if (!any.match(parAnyTaxora7).hasMatch())
-        RaiseInvalidDatabaseName(parAnyTaxora7);
-    const QString fitxer =
-        Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), parAnyTaxora7});
-    ObraBDComunaFamilia(parIPServidor, fitxer, parConnection, &tM72BD_DriverFireBird::CreaTaulesBDInstalador);
+    if (!any.match(parAny).hasMatch())
+        RaiseInvalidDatabaseName(parAny);
+    return Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), parAny});
 }
 
-void tM72BD_DriverFireBird::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
+QString tM72BD_DriverFireBird::NomBDTextesiAnnexes(const QString& /*parIPServidor*/)
 {
-    ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72.GDB"), parConnection,
-                        &tM72BD_DriverFireBird::CreaTaulesBDTextesiAnnexes);
+    return QStringLiteral("C:\\ZLINE72\\M72.GDB");
 }
 
-void tM72BD_DriverFireBird::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
+QString tM72BD_DriverFireBird::NomBDCorrespondencia(const QString& /*parIPServidor*/)
 {
-    ObraBDComunaFamilia(parIPServidor, QStringLiteral("C:\\ZLINE72\\M72CORRESPONDENCIA.GDB"), parConnection,
-                        &tM72BD_DriverFireBird::CreaTaulesBDCorrespondencia);
+    return QStringLiteral("C:\\ZLINE72\\M72CORRESPONDENCIA.GDB");
 }
 
-void tM72BD_DriverFireBird::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                                 const QString& parExercici, const QString& parNumEmpresa,
-                                                 const QString& parDiscEmpresesFireBird,
-                                                 DbConnection& parConnexioEmpresa)
+std::optional<QString> tM72BD_DriverFireBird::NomBDEmpresa(const QString& /*parIPServidor*/,
+                                                           const QString& parPrograma2, const QString& parExercici,
+                                                           const QString& parNumEmpresa,
+                                                           const QString& parDiscEmpresesFireBird)
 {
-    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid) {
-        parConnexioEmpresa.Disconnect();
-        return;
-    }
-    PosaConnectionParamsFireBird(parConnexioEmpresa, parIPServidor, CompanyFile(parDiscEmpresesFireBird, empresa));
-    try {
-        parConnexioEmpresa.Connect();
-    } catch (const std::exception&) {
-    }
+    return CompanyFile(parDiscEmpresesFireBird, parPrograma2, parExercici, parNumEmpresa);
 }
 
-bool tM72BD_DriverFireBird::Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                                 const QString& parExercici, const QString& parNumEmpresa,
-                                                 const QString& parDiscEmpresesFireBird,
-                                                 DbConnection& parConnexioEmpresa)
+bool tM72BD_DriverFireBird::CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor,
+                                               const QString& parNomBD)
 {
-    if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
-        return false;
-    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid)
-        return false;
-    PosaConnectionParamsFireBird(parConnexioEmpresa, parIPServidor, CompanyFile(parDiscEmpresesFireBird, empresa));
-    return CreaBD(parConnexioEmpresa);
+    PosaConnectionParamsFireBird(parConnexio, parIPServidor, parNomBD);
+    return CreaBD(parConnexio);
 }
 
-bool tM72BD_DriverFireBird::Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                                    const QString& parExercici, const QString& parNumEmpresa,
-                                                    const QString& parDiscEmpresesFireBird)
+bool tM72BD_DriverFireBird::EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                             const QString& parNomBD)
 {
-    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid)
-        return false;
     return CridaAmbBDComu(*this, parIPServidor, parPrograma2, false, [&](FirebirdServerFunctions& parFuncions) {
-        return parFuncions.DeleteFile(CompanyFile(parDiscEmpresesFireBird, empresa));
+        return parFuncions.DeleteFile(parNomBD);
+    });
+}
+
+int tM72BD_DriverFireBird::ConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parNomBD)
+{
+    const QString server = parConnexioEmpresa.Param(QStringLiteral("Server"));
+    QString fitxer = FileForServer(server, parNomBD);
+    if (IsLocalFirebirdServer(server) && QFileInfo::exists(fitxer))
+        fitxer = QFileInfo(fitxer).canonicalFilePath();
+    try {
+        // The engine's own attachments (garbage collector, cache writer) are no users.
+        auto query = parConnexioEmpresa.Open(
+            QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                           "AND UPPER(MON$ATTACHMENT_NAME)=UPPER(:FITXER)"),
+            DbParams({{QStringLiteral("FITXER"), fitxer}}));
+        return query->Next() ? query->Value(0).toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Both files are in the data folder of the same drive.
+int tM72BD_DriverFireBird::RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                             const QString& parNomActual, const QString& parNomNou)
+{
+    const QString carpeta = parNomActual.left(parNomActual.size() - FileName(parNomActual).size());
+    return CridaAmbBDComu(*this, parIPServidor, parPrograma2, 4, [&](FirebirdServerFunctions& parFuncions) {
+        return parFuncions.RenameFile(carpeta, FileName(parNomActual), FileName(parNomNou));
     });
 }
 
@@ -542,103 +561,42 @@ bool tM72BD_DriverFireBird::Driver_CreaCarpeta(DbConnection& parConnexioBDComu, 
                             [&] { return FirebirdServerFunctionsFor(parConnexioBDComu)->CreateFolder(parRutaCarpeta); });
 }
 
-int tM72BD_DriverFireBird::Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa,
-                                                        const QString& parPrograma2, const QString& parIpServidor,
-                                                        const QString& parExercici, const QString& parNumEmpresa,
-                                                        const QString& parDiscEmpresesFireBird)
-{
-    Q_UNUSED(parIpServidor);
-    const CompanyName empresa = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid)
-        return 0;
-    const QString server = parConnexioEmpresa.Param(QStringLiteral("Server"));
-    QString fitxer = FileForServer(server, CompanyFile(parDiscEmpresesFireBird, empresa));
-    if (IsLocalFirebirdServer(server) && QFileInfo::exists(fitxer))
-        fitxer = QFileInfo(fitxer).canonicalFilePath();
-    try {
-        // The engine's own attachments (garbage collector, cache writer) are no users.
-        auto query = parConnexioEmpresa.Open(
-            QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
-                           "AND UPPER(MON$ATTACHMENT_NAME)=UPPER(:FITXER)"),
-            DbParams({{QStringLiteral("FITXER"), fitxer}}));
-        return query->Next() ? query->Value(0).toInt() : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-int tM72BD_DriverFireBird::Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                                    const QString& parExercici, const QString& parNumEmpresa,
-                                                    const QString& parNouPrograma2, const QString& parNouNumEmpresa,
-                                                    const QString& parDiscEmpresesFireBird)
-{
-    const CompanyName actual = CheckedCompany(parPrograma2, parExercici, parNumEmpresa);
-    const CompanyName nou = CheckedCompany(parNouPrograma2, parExercici, parNouNumEmpresa);
-    if (!actual.valid)
-        return 3;
-    if (!nou.valid)
-        return 2;
-    const QString plantilla = QStringLiteral("%s_%s_%s.GDB");
-    return CridaAmbBDComu(*this, parIPServidor, parPrograma2, 4, [&](FirebirdServerFunctions& parFuncions) {
-        return parFuncions.RenameFile(DonaRutaDades(parDiscEmpresesFireBird),
-                                      Format(plantilla, {actual.program, actual.year, actual.number}),
-                                      Format(plantilla, {nou.program, nou.year, nou.number}));
-    });
-}
-
-QStringList tM72BD_DriverFireBird::Driver_DonaLlistaExercicis(const QString& parIPServidor,
+QStringList tM72BD_DriverFireBird::Driver_DonaLlistaExercicis(const QString& /*parIPServidor*/,
                                                               const QString& parPrograma2,
                                                               const QString& parDiscEmpresesFireBird,
                                                               DbConnection& parConnexio,
                                                               const QString& parFiltreEmpresa)
 {
-    Q_UNUSED(parIPServidor);
-    const QString programa = CheckedProgram(parPrograma2);
-    const QString carpeta = DonaRutaDades(parDiscEmpresesFireBird);
-    const auto funcions = FirebirdServerFunctionsFor(parConnexio);
+    const CompanyFilesOnServer fitxers = CompanyFilesOf(parPrograma2, parDiscEmpresesFireBird, parConnexio);
+    if (parFiltreEmpresa.isEmpty())
+        return fitxers.TaxYears();
     static const QRegularExpression quatreDigits(QStringLiteral("^\\d{4}$"));
+    const QString empresa = CheckedFourDigits(parFiltreEmpresa, FormataNumEmpresa);
     QStringList exercicis;
-    if (!parFiltreEmpresa.isEmpty()) {
-        const QString empresa = FourDigitsOrEmpty(parFiltreEmpresa, FormataNumEmpresa);
-        if (empresa.isEmpty())
-            RaiseInvalidDatabaseName(parFiltreEmpresa);
-        for (const QString& entrada : funcions->FindFiles(carpeta + programa + QStringLiteral("_????_") + empresa
-                                                          + QStringLiteral(".gdb"))) {
-            const QString exercici = entrada.mid(3, 4);
-            if (quatreDigits.match(exercici).hasMatch())
-                exercicis.append(exercici);
-        }
-    } else {
-        const QString anys = funcions->TaxYears(programa, carpeta);
-        for (int i = 0; i < anys.size(); i += 4)
-            exercicis.append(anys.mid(i, 4));
+    for (const QString& entrada : fitxers.funcions->FindFiles(fitxers.carpeta + fitxers.programa
+                                                              + QStringLiteral("_????_") + empresa
+                                                              + QStringLiteral(".gdb"))) {
+        const QString exercici = entrada.mid(3, 4);
+        if (quatreDigits.match(exercici).hasMatch())
+            exercicis.append(exercici);
     }
     exercicis.sort();
     return exercicis;
 }
 
-QStringList tM72BD_DriverFireBird::Driver_DonaLlistaEmpreses(const QString& parIPServidor,
+QStringList tM72BD_DriverFireBird::Driver_DonaLlistaEmpreses(const QString& /*parIPServidor*/,
                                                              const QString& parPrograma2,
                                                              const QString& parDiscEmpresesFireBird,
                                                              DbConnection& parConnexio,
                                                              const QString& parFiltreExercici)
 {
-    Q_UNUSED(parIPServidor);
-    const QString programa = CheckedProgram(parPrograma2);
-    const QString carpeta = DonaRutaDades(parDiscEmpresesFireBird);
-    const auto funcions = FirebirdServerFunctionsFor(parConnexio);
-    QString anys;
-    if (!parFiltreExercici.isEmpty()) {
-        anys = FourDigitsOrEmpty(parFiltreExercici, FormataExercici);
-        if (anys.isEmpty())
-            RaiseInvalidDatabaseName(parFiltreExercici);
-    } else {
-        anys = funcions->TaxYears(programa, carpeta);
-    }
+    const CompanyFilesOnServer fitxers = CompanyFilesOf(parPrograma2, parDiscEmpresesFireBird, parConnexio);
+    const QStringList exercicis = parFiltreExercici.isEmpty()
+                                      ? fitxers.TaxYears()
+                                      : QStringList{CheckedFourDigits(parFiltreExercici, FormataExercici)};
     QStringList empreses;
-    for (int i = 0; i < anys.size(); i += 4) {
-        const QString exercici = anys.mid(i, 4);
-        const QString marques = funcions->CompanyFlags(exercici, programa, carpeta);
+    for (const QString& exercici : exercicis) {
+        const QString marques = fitxers.funcions->CompanyFlags(exercici, fitxers.programa, fitxers.carpeta);
         for (int numero = 0; numero < std::min<int>(int(marques.size()), 10000); ++numero)
             if (marques.at(numero) == 'S')
                 empreses.append(FormataExercici(exercici) + cCodi1 + EnterANumEmpresa(numero) + cCodi1);

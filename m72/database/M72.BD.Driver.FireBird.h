@@ -33,56 +33,44 @@ class tM72BD_DriverFireBird : public tM72BD_DriverAmbDDL<tM72FireBirdDDL> {
 public:
     tM72BD_DriverFireBird() : tM72BD_DriverAmbDDL(te_FireBird) {}
 
-    void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
-                           DbConnection& parConnection, bool& parUsuariiPswOk,
-                           bool parCalCrearSiNoExisteix) override;
-    void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
-                                 const QString& parAnyTaxora7, DbConnection& parConnection) override;
-    void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection) override;
-    void Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection) override;
-    void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                              const QString& parExercici, const QString& parNumEmpresa,
-                              const QString& parDiscEmpresesFireBird,
-                              DbConnection& parConnexioEmpresa) override;
-    bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                              const QString& parExercici, const QString& parNumEmpresa,
-                              const QString& parDiscEmpresesFireBird,
-                              DbConnection& parConnexioEmpresa) override;
-    bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                 const QString& parExercici, const QString& parNumEmpresa,
-                                 const QString& parDiscEmpresesFireBird) override;
     bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup) override;
     bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta) override;
-    int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
-                                     const QString& parIpServidor, const QString& parExercici,
-                                     const QString& parNumEmpresa,
-                                     const QString& parDiscEmpresesFireBird) override;
-    int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                 const QString& parExercici, const QString& parNumEmpresa,
-                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
-                                 const QString& parDiscEmpresesFireBird) override;
-    QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
+    QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
                                            const QString& parDiscEmpresesFireBird,
-                                           DbConnection& parConnexio,
+                                           DbConnection& parConnexio) override;
+    // The lists ask the server's functions through the connection.
+    QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
+                                           const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
                                            const QString& parFiltreEmpresa) override;
     QStringList Driver_DonaLlistaEmpreses(const QString& parIPServidor, const QString& parPrograma2,
-                                          const QString& parDiscEmpresesFireBird,
-                                          DbConnection& parConnexio,
+                                          const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
                                           const QString& parFiltreExercici) override;
     void Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
                                  const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
                                  QStringList& parLlistaEmpreses) override;
-    QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
-                                           const QString& parDiscEmpresesFireBird,
-                                           DbConnection& parConnexio) override;
 
 protected:
+    // Files in the installation folder ("C:\ZLINE72\TX.GDB") and the data folder of a drive.
+    QString NomBDComu(const QString& parIPServidor, const QString& parModul) override;
+    QString NomBDInstalador(const QString& parIPServidor, const QString& parPrograma2B, const QString& parAny) override;
+    QString NomBDTextesiAnnexes(const QString& parIPServidor) override;
+    QString NomBDCorrespondencia(const QString& parIPServidor) override;
+    std::optional<QString> NomBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                        const QString& parExercici, const QString& parNumEmpresa,
+                                        const QString& parDiscEmpresesFireBird) override;
     void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
     bool CreaBDBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    void CompletaBDComu(DbConnection& parConnexio) override;
     bool EsCredencialsRebutjades(const DbEngineError& parError) const override;
     bool EsServidorInabastable(const DbEngineError& parError) const override;
     void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) override;
-    void CompletaBDComu(DbConnection& parConnexio) override;
+    // The server's own functions, reached through the program's common database, delete
+    // and rename the files.
+    bool CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    bool EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parNomBD) override;
+    int ConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parNomBD) override;
+    int RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parNomActual,
+                          const QString& parNomNou) override;
 };
 
 // The text of a duplicate's description: two hexadecimal digits per character; a code

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -97,25 +98,16 @@ QString CommonName(const QString& parIPServidor, const QString& parSuffix)
     return CheckedPrefix(parts.firstPrefix) + QStringLiteral("M72") + CheckedPrefix(parts.secondPrefix) + parSuffix;
 }
 
-struct CompanyName {
-    QString year;
-    QString number;
-    QString name;
-    bool valid = false;
-};
-
-CompanyName CheckedCompany(const QString& parIPServidor, const QString& parPrograma,
-                           const QString& parExercici, const QString& parNumEmpresa)
+// The company database's name; none for a prefix, program code, tax year or number that
+// cannot name one.
+std::optional<QString> CompanyDatabase(const QString& parIPServidor, const QString& parPrograma,
+                                       const CompanyYearAndNumber& parCompany)
 {
-    CompanyName company;
-    company.year = FourDigitsOrEmpty(parExercici, FormataExercici);
-    company.number = FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa);
     const QString prefix = SplitServerField(parIPServidor).firstPrefix;
-    company.valid = IsMySqlProgramCode(parPrograma) && !company.year.isEmpty() && !company.number.isEmpty()
-                    && Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), prefix);
-    if (company.valid)
-        company.name = prefix + CompanyStem(parPrograma) + company.year + u'_' + company.number;
-    return company;
+    if (!IsMySqlProgramCode(parPrograma) || !parCompany.IsValid()
+        || !Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), prefix))
+        return std::nullopt;
+    return prefix + CompanyStem(parPrograma) + parCompany.year + u'_' + parCompany.number;
 }
 
 // A LIKE pattern that matches the text itself.
@@ -300,10 +292,11 @@ QString DonaNomBDCorrespondenciaMySQL(const QString& parIPServidor)
 QString DonaNomBDEmpresaMySQL(const QString& parIPServidor, const QString& parPrograma, const QString& parExercici,
                               const QString& parNumEmpresa)
 {
-    const CompanyName company = CheckedCompany(parIPServidor, parPrograma, parExercici, parNumEmpresa);
-    if (!company.valid)
+    const std::optional<QString> name =
+        CompanyDatabase(parIPServidor, parPrograma, ReadCompanyYearAndNumber(parExercici, parNumEmpresa));
+    if (!name)
         RaiseInvalidDatabaseName(parPrograma + u' ' + parExercici + u' ' + parNumEmpresa);
-    return company.name;
+    return *name;
 }
 
 QStringList DonaConnectionParamsMySQL(const QString& parIPServidor, const QString& parDataBaseName,
@@ -371,138 +364,84 @@ void tM72BD_DriverMySQL::ActualitzaUSUARIOS(DbConnection& parConnexio, const QSt
     ActualitzaUSUARIOSMySQL(parConnexio, parModul);
 }
 
-void tM72BD_DriverMySQL::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
-                                           DbConnection& parConnection, bool& parUsuariiPswOk,
-                                           bool parCalCrearSiNoExisteix)
+QString tM72BD_DriverMySQL::NomBDComu(const QString& parIPServidor, const QString& parModul)
 {
-    parUsuariiPswOk = true;
-    // Both programs share one common database.
-    const QString modul = parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B;
-    ObraBDComuna(parIPServidor, DonaNomBDComuMySQL(parIPServidor, modul), modul, parConnection, parUsuariiPswOk,
-                 parCalCrearSiNoExisteix);
+    return DonaNomBDComuMySQL(parIPServidor, parModul);
 }
 
-void tM72BD_DriverMySQL::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
-                                                 const QString& parAnyTaxora7, DbConnection& parConnection)
+QString tM72BD_DriverMySQL::NomBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                            const QString& parAny)
 {
-    ObraBDComunaFamilia(parIPServidor, DonaNomBDInstaladorMySQL(parIPServidor, parPrograma2B, parAnyTaxora7),
-                        parConnection, &tM72BD_DriverMySQL::CreaTaulesBDInstalador);
+    return DonaNomBDInstaladorMySQL(parIPServidor, parPrograma2B, parAny);
 }
 
-void tM72BD_DriverMySQL::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
+QString tM72BD_DriverMySQL::NomBDTextesiAnnexes(const QString& parIPServidor)
 {
-    ObraBDComunaFamilia(parIPServidor, DonaNomBDTextesMySQL(parIPServidor), parConnection,
-                        &tM72BD_DriverMySQL::CreaTaulesBDTextesiAnnexes);
+    return DonaNomBDTextesMySQL(parIPServidor);
 }
 
-void tM72BD_DriverMySQL::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
+QString tM72BD_DriverMySQL::NomBDCorrespondencia(const QString& parIPServidor)
 {
-    ObraBDComunaFamilia(parIPServidor, DonaNomBDCorrespondenciaMySQL(parIPServidor), parConnection,
-                        &tM72BD_DriverMySQL::CreaTaulesBDCorrespondencia);
+    return DonaNomBDCorrespondenciaMySQL(parIPServidor);
 }
 
-void tM72BD_DriverMySQL::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                              const QString& parExercici, const QString& parNumEmpresa,
-                                              const QString& /*parDiscEmpresesFireBird*/,
-                                              DbConnection& parConnexioEmpresa)
+std::optional<QString> tM72BD_DriverMySQL::NomBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                        const QString& parExercici, const QString& parNumEmpresa,
+                                                        const QString& /*parDiscEmpresesFireBird*/)
 {
-    const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid) {
-        parConnexioEmpresa.Disconnect();
-        return;
-    }
-    SetParams(parConnexioEmpresa, parIPServidor, empresa.name);
+    return CompanyDatabase(parIPServidor, parPrograma2, ReadCompanyYearAndNumber(parExercici, parNumEmpresa));
+}
+
+bool tM72BD_DriverMySQL::CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor,
+                                            const QString& parNomBD)
+{
+    SetParams(parConnexio, parIPServidor, QString());
+    parConnexio.Connect();
     try {
-        parConnexioEmpresa.Connect();
-    } catch (const std::exception&) {
-    }
-}
-
-bool tM72BD_DriverMySQL::Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                              const QString& parExercici, const QString& parNumEmpresa,
-                                              const QString& /*parDiscEmpresesFireBird*/,
-                                              DbConnection& parConnexioEmpresa)
-{
-    if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
-        return false;
-    const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid)
-        return false;
-    SetParams(parConnexioEmpresa, parIPServidor, QString());
-    parConnexioEmpresa.Connect();
-    try {
-        parConnexioEmpresa.ExecSQL(QStringLiteral("CREATE DATABASE ") + Quoted(empresa.name)
-                                   + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
+        parConnexio.ExecSQL(QStringLiteral("CREATE DATABASE ") + Quoted(parNomBD)
+                            + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
     } catch (const DbEngineError&) {
-        parConnexioEmpresa.Disconnect();
+        parConnexio.Disconnect();
         return false;
     }
-    SetParams(parConnexioEmpresa, parIPServidor, empresa.name);
-    parConnexioEmpresa.Connect();
+    SetParams(parConnexio, parIPServidor, parNomBD);
+    parConnexio.Connect();
     return true;
 }
 
-bool tM72BD_DriverMySQL::Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                                 const QString& parExercici, const QString& parNumEmpresa,
-                                                 const QString& /*parDiscEmpresesFireBird*/)
+bool tM72BD_DriverMySQL::EsborraBDEmpresa(const QString& parIPServidor, const QString& /*parPrograma2*/,
+                                          const QString& parNomBD)
 {
-    const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid)
-        return false;
     DbConnection server;
     server.Params() = Params(parIPServidor, QString());
     try {
         server.Connect();
         // Another workstation's open company is never dropped under it.
-        if (UsedByOthers(server, empresa.name))
+        if (UsedByOthers(server, parNomBD))
             return false;
-        server.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(empresa.name));
+        server.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(parNomBD));
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool tM72BD_DriverMySQL::Driver_EsborraDUP(DbConnection& /*parConnexioBDComu*/, const QString& /*parRutaDup*/)
+int tM72BD_DriverMySQL::ConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parNomBD)
 {
-    return false;
-}
-
-bool tM72BD_DriverMySQL::Driver_CreaCarpeta(DbConnection& /*parConnexioBDComu*/, const QString& /*parRutaCarpeta*/)
-{
-    return false;
-}
-
-int tM72BD_DriverMySQL::Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
-                                                     const QString& parIpServidor, const QString& parExercici,
-                                                     const QString& parNumEmpresa,
-                                                     const QString& /*parDiscEmpresesFireBird*/)
-{
-    const CompanyName empresa = CheckedCompany(parIpServidor, parPrograma2, parExercici, parNumEmpresa);
-    if (!empresa.valid)
-        return 0;
     try {
-        return ActiveConnections(parConnexioEmpresa, empresa.name);
+        return ActiveConnections(parConnexioEmpresa, parNomBD);
     } catch (const std::exception&) {
         return 0;
     }
 }
 
-int tM72BD_DriverMySQL::Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                                 const QString& parExercici, const QString& parNumEmpresa,
-                                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
-                                                 const QString& /*parDiscEmpresesFireBird*/)
+int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                          const QString& parNomActual, const QString& parNomNou)
 {
-    const CompanyName actual = CheckedCompany(parIPServidor, parPrograma2, parExercici, parNumEmpresa);
-    const CompanyName nou = CheckedCompany(parIPServidor, parNouPrograma2, parExercici, parNouNumEmpresa);
-    if (!actual.valid)
-        return 3;
-    if (!nou.valid)
-        return 2;
     QStringList taules;
     try {
         DbConnection origen;
-        Driver_ObraBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, QString(), origen);
+        ObraBD(origen, parIPServidor, parNomActual);
         if (!origen.Connected())
             return 3;
         // Only tables move: views and procedures would be lost with the source.
@@ -514,7 +453,7 @@ int tM72BD_DriverMySQL::Driver_RenombraBDEmpresa(const QString& parIPServidor, c
             return 4;
         taules = Column(origen, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
                                                "DATABASE() AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"));
-        if (DatabaseExists(origen, nou.name))
+        if (DatabaseExists(origen, parNomNou))
             return 1;
     } catch (const std::exception&) {
         return 4;
@@ -522,7 +461,7 @@ int tM72BD_DriverMySQL::Driver_RenombraBDEmpresa(const QString& parIPServidor, c
 
     DbConnection desti;
     try {
-        if (!Driver_CreaBDEmpresa(parIPServidor, parNouPrograma2, parExercici, parNouNumEmpresa, QString(), desti))
+        if (!CreaBDEmpresaBuida(desti, parIPServidor, parNomNou))
             return 1;
     } catch (const std::exception&) {
         return 1;
@@ -530,21 +469,21 @@ int tM72BD_DriverMySQL::Driver_RenombraBDEmpresa(const QString& parIPServidor, c
     if (!taules.isEmpty()) {
         QStringList moviments;
         for (const QString& taula : taules)
-            moviments.append(Quoted(actual.name) + u'.' + Quoted(taula) + QStringLiteral(" TO ") + Quoted(taula));
+            moviments.append(Quoted(parNomActual) + u'.' + Quoted(taula) + QStringLiteral(" TO ") + Quoted(taula));
         try {
             // All the tables move, or none does.
             desti.ExecSQL(QStringLiteral("RENAME TABLE ") + moviments.join(u','));
         } catch (const std::exception&) {
             // The new database is empty: dropped, so a later attempt finds no target.
             try {
-                desti.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(nou.name));
+                desti.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(parNomNou));
             } catch (const std::exception&) {
             }
             return 4;
         }
     }
     desti.Disconnect();
-    return Driver_EsborraBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, QString()) ? 0 : 4;
+    return EsborraBDEmpresa(parIPServidor, parPrograma2, parNomActual) ? 0 : 4;
 }
 
 QStringList tM72BD_DriverMySQL::Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
@@ -558,9 +497,7 @@ QStringList tM72BD_DriverMySQL::Driver_DonaLlistaExercicis(const QString& parIPS
             if (!exercicis.contains(entrada.left(4)))
                 exercicis.append(entrada.left(4));
     } else {
-        const QString empresa = FourDigitsOrEmpty(parFiltreEmpresa, FormataNumEmpresa);
-        if (empresa.isEmpty())
-            RaiseInvalidDatabaseName(parFiltreEmpresa);
+        const QString empresa = CheckedFourDigits(parFiltreEmpresa, FormataNumEmpresa);
         const QString inici = CheckedPrefix(DonaPrefixNomBD(parIPServidor)) + CompanyStem(CheckedProgram(parPrograma2));
         const QRegularExpression nom(u'^' + QRegularExpression::escape(inici.toUpper()) + QStringLiteral("(\\d{4})_")
                                      + empresa + u'$');
@@ -578,12 +515,8 @@ QStringList tM72BD_DriverMySQL::Driver_DonaLlistaEmpreses(const QString& parIPSe
                                                           const QString& /*parDiscEmpresesFireBird*/,
                                                           DbConnection& parConnexio, const QString& parFiltreExercici)
 {
-    QString exercici;
-    if (!parFiltreExercici.isEmpty()) {
-        exercici = FourDigitsOrEmpty(parFiltreExercici, FormataExercici);
-        if (exercici.isEmpty())
-            RaiseInvalidDatabaseName(parFiltreExercici);
-    }
+    const QString exercici =
+        parFiltreExercici.isEmpty() ? QString() : CheckedFourDigits(parFiltreExercici, FormataExercici);
     const QString inici = CheckedPrefix(DonaPrefixNomBD(parIPServidor)) + CompanyStem(CheckedProgram(parPrograma2));
     // The whole name must fit: a longer number or year is another database's.
     static const QString digits = QStringLiteral("(\\d{4})_(\\d{4})$");
@@ -606,16 +539,17 @@ void tM72BD_DriverMySQL::Driver_DonaInfoEmpreses(const QString& parIPServidor, c
     const QString taulaIni = Quoted(CheckedProgram(parPrograma2) + QStringLiteral("INI"));
     QStringList respostes;
     for (const QString& entrada : parLlistaEmpreses.mid(0, cMaxEmpresesInfo)) {
-        const CompanyName empresa = CheckedCompany(parIPServidor, parPrograma2, DonaCampSeparat(entrada, 1, cCodi1),
-                                                   DonaCampSeparat(entrada, 2, cCodi1));
-        if (!empresa.valid)
+        const CompanyYearAndNumber empresa =
+            ReadCompanyYearAndNumber(DonaCampSeparat(entrada, 1, cCodi1), DonaCampSeparat(entrada, 2, cCodi1));
+        const std::optional<QString> base = CompanyDatabase(parIPServidor, parPrograma2, empresa);
+        if (!base)
             RaiseInvalidDatabaseName(entrada);
         QString nom;
         QString estat = QStringLiteral("OK");
         // Each database on its own: one that cannot be read marks only itself.
         try {
-            auto query = parConnexio.Open(QStringLiteral("SELECT I_EMPRESA FROM ") + Quoted(empresa.name) + u'.'
-                                          + taulaIni + QStringLiteral(" LIMIT 1"));
+            auto query = parConnexio.Open(QStringLiteral("SELECT I_EMPRESA FROM ") + Quoted(*base) + u'.' + taulaIni
+                                          + QStringLiteral(" LIMIT 1"));
             if (query->Next())
                 nom = query->Value(0).toString();
         } catch (const DbEngineError&) {
@@ -625,12 +559,4 @@ void tM72BD_DriverMySQL::Driver_DonaInfoEmpreses(const QString& parIPServidor, c
         respostes.append(empresa.year + cCodi1 + empresa.number + cCodi1 + TreuEspais(nom) + cCodi1 + estat);
     }
     parLlistaEmpreses = respostes;
-}
-
-QStringList tM72BD_DriverMySQL::Driver_DonaLlistaDuplicats(const QString& /*parIPServidor*/,
-                                                           const QString& /*parPrograma2*/,
-                                                           const QString& /*parDiscEmpresesFireBird*/,
-                                                           DbConnection& /*parConnexio*/)
-{
-    return {};
 }

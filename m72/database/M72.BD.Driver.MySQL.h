@@ -45,58 +45,40 @@ public:
     void Driver_PosaConnectionParams(DbConnection& parConnection, const QString& parIP,
                                      const QString& parDataBaseName);
 
-    void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
-                           DbConnection& parConnection, bool& parUsuariiPswOk,
-                           bool parCalCrearSiNoExisteix) override;
-    void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
-                                 const QString& parAnyTaxora7, DbConnection& parConnection) override;
-    void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection) override;
-    void Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection) override;
-    void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                              const QString& parExercici, const QString& parNumEmpresa,
-                              const QString& parDiscEmpresesFireBird,
-                              DbConnection& parConnexioEmpresa) override;
-    bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                              const QString& parExercici, const QString& parNumEmpresa,
-                              const QString& parDiscEmpresesFireBird,
-                              DbConnection& parConnexioEmpresa) override;
-    // Refused (False) while another connection uses the database.
-    bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                 const QString& parExercici, const QString& parNumEmpresa,
-                                 const QString& parDiscEmpresesFireBird) override;
-    bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup) override;
-    bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta) override;
-    int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
-                                     const QString& parIpServidor, const QString& parExercici,
-                                     const QString& parNumEmpresa,
-                                     const QString& parDiscEmpresesFireBird) override;
-    // Moves the tables into a new database; a source with views or stored procedures,
-    // which would be lost, is refused (4) before anything is touched.
-    int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                 const QString& parExercici, const QString& parNumEmpresa,
-                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
-                                 const QString& parDiscEmpresesFireBird) override;
     QStringList Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,
-                                           const QString& parDiscEmpresesFireBird,
-                                           DbConnection& parConnexio,
+                                           const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
                                            const QString& parFiltreEmpresa) override;
+    // The lists read the server's database names.
     QStringList Driver_DonaLlistaEmpreses(const QString& parIPServidor, const QString& parPrograma2,
-                                          const QString& parDiscEmpresesFireBird,
-                                          DbConnection& parConnexio,
+                                          const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
                                           const QString& parFiltreExercici) override;
     // Up to the first ten entries, each company database asked on its own: one that
     // cannot be read answers "ER" with an empty name.
     void Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
                                  const QString& parDiscEmpresesFireBird, DbConnection& parConnexio,
                                  QStringList& parLlistaEmpreses) override;
-    QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
-                                           const QString& parDiscEmpresesFireBird,
-                                           DbConnection& parConnexio) override;
 
 protected:
+    // The names of the unit-level routines above.
+    QString NomBDComu(const QString& parIPServidor, const QString& parModul) override;
+    QString NomBDInstalador(const QString& parIPServidor, const QString& parPrograma2B, const QString& parAny) override;
+    QString NomBDTextesiAnnexes(const QString& parIPServidor) override;
+    QString NomBDCorrespondencia(const QString& parIPServidor) override;
+    std::optional<QString> NomBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                        const QString& parExercici, const QString& parNumEmpresa,
+                                        const QString& parDiscEmpresesFireBird) override;
     void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    // On a connection of its own, in the server's character set.
     bool CreaBDBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
     bool EsCredencialsRebutjades(const DbEngineError& parError) const override;
     bool EsServidorInabastable(const DbEngineError& parError) const override;
     void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) override;
+    // In UTF-8 with the Spanish collation.
+    bool CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;
+    bool EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parNomBD) override;
+    int ConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parNomBD) override;
+    // Moves the tables into a new database; a source with views or stored procedures,
+    // which would be lost, is refused (4) before anything is touched.
+    int RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parNomActual,
+                          const QString& parNomNou) override;
 };

@@ -32,6 +32,19 @@ QString FourDigitsOrEmpty(const QString& parText, QString (*parFormat)(const QSt
     }
 }
 
+QString CheckedFourDigits(const QString& parText, QString (*parFormat)(const QString&))
+{
+    const QString digits = FourDigitsOrEmpty(parText, parFormat);
+    if (digits.isEmpty())
+        RaiseInvalidDatabaseName(parText);
+    return digits;
+}
+
+CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const QString& parNumEmpresa)
+{
+    return {FourDigitsOrEmpty(parExercici, FormataExercici), FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa)};
+}
+
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL)
 {
     parConnexio.Connect();
@@ -59,8 +72,123 @@ tM72DriverResultatTestConnexio tM72BD_Driver::Driver_TestConnexioServidor(const 
     return usuariiPswOk ? te_rtc_No : te_rtc_UsuariPswIncorrecte;
 }
 
+void tM72BD_Driver::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
+                                      DbConnection& parConnection, bool& parUsuariiPswOk,
+                                      bool parCalCrearSiNoExisteix)
+{
+    parUsuariiPswOk = true;
+    // Both programs share one common database.
+    const QString modul = parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B;
+    ObraBDComuna(parIPServidor, NomBDComu(parIPServidor, modul), modul, parConnection, parUsuariiPswOk,
+                 parCalCrearSiNoExisteix);
+}
+
+void tM72BD_Driver::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                            const QString& parAnyTaxora7, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, NomBDInstalador(parIPServidor, parPrograma2B, parAnyTaxora7), parConnection,
+                        &tM72BD_Driver::CreaTaulesBDInstalador);
+}
+
+void tM72BD_Driver::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, NomBDTextesiAnnexes(parIPServidor), parConnection,
+                        &tM72BD_Driver::CreaTaulesBDTextesiAnnexes);
+}
+
+void tM72BD_Driver::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
+{
+    ObraBDComunaFamilia(parIPServidor, NomBDCorrespondencia(parIPServidor), parConnection,
+                        &tM72BD_Driver::CreaTaulesBDCorrespondencia);
+}
+
+void tM72BD_Driver::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                         const QString& parExercici, const QString& parNumEmpresa,
+                                         const QString& parDiscEmpresesFireBird, DbConnection& parConnexioEmpresa)
+{
+    const std::optional<QString> nom =
+        NomBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, parDiscEmpresesFireBird);
+    if (!nom) {
+        parConnexioEmpresa.Disconnect();
+        return;
+    }
+    ObraBD(parConnexioEmpresa, parIPServidor, *nom);
+}
+
+bool tM72BD_Driver::Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                         const QString& parExercici, const QString& parNumEmpresa,
+                                         const QString& parDiscEmpresesFireBird, DbConnection& parConnexioEmpresa)
+{
+    if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
+        return false;
+    const std::optional<QString> nom =
+        NomBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, parDiscEmpresesFireBird);
+    return nom && CreaBDEmpresaBuida(parConnexioEmpresa, parIPServidor, *nom);
+}
+
+bool tM72BD_Driver::Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                            const QString& parExercici, const QString& parNumEmpresa,
+                                            const QString& parDiscEmpresesFireBird)
+{
+    const std::optional<QString> nom =
+        NomBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, parDiscEmpresesFireBird);
+    return nom && EsborraBDEmpresa(parIPServidor, parPrograma2, *nom);
+}
+
+int tM72BD_Driver::Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
+                                                const QString& parIpServidor, const QString& parExercici,
+                                                const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird)
+{
+    const std::optional<QString> nom =
+        NomBDEmpresa(parIpServidor, parPrograma2, parExercici, parNumEmpresa, parDiscEmpresesFireBird);
+    return nom ? ConnexionsActives(parConnexioEmpresa, *nom) : 0;
+}
+
+int tM72BD_Driver::Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                            const QString& parExercici, const QString& parNumEmpresa,
+                                            const QString& parNouPrograma2, const QString& parNouNumEmpresa,
+                                            const QString& parDiscEmpresesFireBird)
+{
+    const std::optional<QString> actual =
+        NomBDEmpresa(parIPServidor, parPrograma2, parExercici, parNumEmpresa, parDiscEmpresesFireBird);
+    const std::optional<QString> nou =
+        NomBDEmpresa(parIPServidor, parNouPrograma2, parExercici, parNouNumEmpresa, parDiscEmpresesFireBird);
+    if (!actual)
+        return 3;
+    if (!nou)
+        return 2;
+    return RenombraBDEmpresa(parIPServidor, parPrograma2, *actual, *nou);
+}
+
+bool tM72BD_Driver::Driver_EsborraDUP(DbConnection& /*parConnexioBDComu*/, const QString& /*parRutaDup*/)
+{
+    return false;
+}
+
+bool tM72BD_Driver::Driver_CreaCarpeta(DbConnection& /*parConnexioBDComu*/, const QString& /*parRutaCarpeta*/)
+{
+    return false;
+}
+
+QStringList tM72BD_Driver::Driver_DonaLlistaDuplicats(const QString& /*parIPServidor*/,
+                                                      const QString& /*parPrograma2*/,
+                                                      const QString& /*parDiscEmpresesFireBird*/,
+                                                      DbConnection& /*parConnexio*/)
+{
+    return {};
+}
+
 void tM72BD_Driver::CompletaBDComu(DbConnection& /*parConnexio*/)
 {
+}
+
+void tM72BD_Driver::ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD)
+{
+    PosaParamsBD(parConnexio, parIPServidor, parNomBD);
+    try {
+        parConnexio.Connect();
+    } catch (const std::exception&) {
+    }
 }
 
 tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, const QString& parNomBD,

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 class DbConnection;
 class DbEngineError;
@@ -50,6 +51,16 @@ ServerStringFields ReadServerString(const QString& parIPServidor);
 // The four-digit form of a tax year or company number (parFormat: FormataExercici or
 // FormataNumEmpresa); empty when it is not one.
 QString FourDigitsOrEmpty(const QString& parText, QString (*parFormat)(const QString&));
+// The same, raising RaiseInvalidDatabaseName's error for a text that is not one.
+QString CheckedFourDigits(const QString& parText, QString (*parFormat)(const QString&));
+// A company's tax year and number in their four-digit form; either is empty when its
+// text is not one.
+struct CompanyYearAndNumber {
+    QString year;
+    QString number;
+    bool IsValid() const { return !year.isEmpty() && !number.isEmpty(); }
+};
+CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const QString& parNumEmpresa);
 // Connects and answers the upper-cased column names of a query's result.
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL);
 
@@ -66,43 +77,47 @@ public:
 
     virtual tM72DriverResultatTestConnexio Driver_TestConnexioServidor(
         const QString& parIPServidor, const QString& parPrograma2B);
+
+    // ---- The same flow on every engine, over the engine's own steps below.
+
     // parUsuariiPswOk is false only when the server rejected the user or password; the
     // connection may come back closed (callers test it).
-    virtual void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
-                                   DbConnection& parConnection, bool& parUsuariiPswOk,
-                                   bool parCalCrearSiNoExisteix) = 0;
-    virtual void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
-                                         const QString& parAnyTaxora7, DbConnection& parConnection) = 0;
-    virtual void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor,
-                                             DbConnection& parConnection) = 0;
-    virtual void Driver_ObraBDCorrespondencia(const QString& parIPServidor,
-                                              DbConnection& parConnection) = 0;
+    void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B, DbConnection& parConnection,
+                           bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix);
+    void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                 const QString& parAnyTaxora7, DbConnection& parConnection);
+    void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection);
+    void Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection);
     // Never raises for a failed connection: the caller tests whether it is connected.
-    virtual void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                      const QString& parExercici, const QString& parNumEmpresa,
-                                      const QString& parDiscEmpresesFireBird,
-                                      DbConnection& parConnexioEmpresa) = 0;
-    virtual bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                      const QString& parExercici, const QString& parNumEmpresa,
-                                      const QString& parDiscEmpresesFireBird,
-                                      DbConnection& parConnexioEmpresa) = 0;
-    virtual bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                         const QString& parExercici, const QString& parNumEmpresa,
-                                         const QString& parDiscEmpresesFireBird) = 0;
-    virtual bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup) = 0;
-    virtual bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu,
-                                    const QString& parRutaCarpeta) = 0;
-    virtual int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa,
-                                             const QString& parPrograma2, const QString& parIpServidor,
-                                             const QString& parExercici, const QString& parNumEmpresa,
-                                             const QString& parDiscEmpresesFireBird) = 0;
+    void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
+                              const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
+                              DbConnection& parConnexioEmpresa);
+    bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
+                              const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
+                              DbConnection& parConnexioEmpresa);
+    bool Driver_EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parExercici, const QString& parNumEmpresa,
+                                 const QString& parDiscEmpresesFireBird);
+    int Driver_DonaConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parPrograma2,
+                                     const QString& parIpServidor, const QString& parExercici,
+                                     const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird);
     // 0 done; 1 and 2 refused because of the new program and number; 3 refused because of
     // the current one; 4 or any other value failed.
-    virtual int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
-                                         const QString& parExercici, const QString& parNumEmpresa,
-                                         const QString& parNouPrograma2,
-                                         const QString& parNouNumEmpresa,
-                                         const QString& parDiscEmpresesFireBird) = 0;
+    int Driver_RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                 const QString& parExercici, const QString& parNumEmpresa,
+                                 const QString& parNouPrograma2, const QString& parNouNumEmpresa,
+                                 const QString& parDiscEmpresesFireBird);
+
+    // ---- Files and folders of the server; an engine without files has none (false, empty).
+
+    virtual bool Driver_EsborraDUP(DbConnection& parConnexioBDComu, const QString& parRutaDup);
+    virtual bool Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta);
+    virtual QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor, const QString& parPrograma2,
+                                                   const QString& parDiscEmpresesFireBird,
+                                                   DbConnection& parConnexio);
+
+    // ---- Each engine its own way.
+
     // Lines ended by CR LF, to be run as one script.
     virtual QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
                                              tM72DriverElementDefs parElementsAIncloure) = 0;
@@ -123,10 +138,6 @@ public:
                                          const QString& parDiscEmpresesFireBird,
                                          DbConnection& parConnexio,
                                          QStringList& parLlistaEmpreses) = 0;
-    virtual QStringList Driver_DonaLlistaDuplicats(const QString& parIPServidor,
-                                                   const QString& parPrograma2,
-                                                   const QString& parDiscEmpresesFireBird,
-                                                   DbConnection& parConnexio) = 0;
     virtual QString Driver_DonaValorConstantCamp(const QVariant& parValor) = 0;
     // What follows the column name in an ALTER TABLE statement.
     virtual QString Driver_DonaCadenaDefincioCamp(const QString& parNomCamp, tM72TipusDada parTipus,
@@ -138,8 +149,20 @@ public:
 protected:
     enum class ProbeResult { Exists, Missing, Unreachable, CredentialsRejected };
 
-    // What each engine does its own way in the flows below. parNomBD names a database the
+    // What each engine does its own way in the flows. parNomBD names a database the
     // engine's way (a file, a schema).
+
+    // The common databases' names; each raises DbEngineError for a program code or year
+    // that cannot name one.
+    virtual QString NomBDComu(const QString& parIPServidor, const QString& parModul) = 0;
+    virtual QString NomBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
+                                    const QString& parAny) = 0;
+    virtual QString NomBDTextesiAnnexes(const QString& parIPServidor) = 0;
+    virtual QString NomBDCorrespondencia(const QString& parIPServidor) = 0;
+    // None when the program code, tax year or company number cannot name one.
+    virtual std::optional<QString> NomBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                                const QString& parExercici, const QString& parNumEmpresa,
+                                                const QString& parDiscEmpresesFireBird) = 0;
     // Sets the connection's parameters; connects nothing.
     virtual void PosaParamsBD(DbConnection& parConnexio, const QString& parIPServidor,
                               const QString& parNomBD) = 0;
@@ -149,12 +172,25 @@ protected:
                              const QString& parNomBD) = 0;
     virtual bool EsCredencialsRebutjades(const DbEngineError& parError) const = 0;
     virtual bool EsServidorInabastable(const DbEngineError& parError) const = 0;
+    // Creates an empty company database and leaves the connection attached to it; false
+    // when it could not (an existing one is never created over).
+    virtual bool CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor,
+                                    const QString& parNomBD) = 0;
+    // The company database's removal, refused (false) while another connection uses it.
+    virtual bool EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                  const QString& parNomBD) = 0;
+    virtual int ConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parNomBD) = 0;
+    // Answers as Driver_RenombraBDEmpresa; both names are valid.
+    virtual int RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
+                                  const QString& parNomActual, const QString& parNomNou) = 0;
     // Columns added to USUARIOS after the first databases were created; leaves the
     // connection connected.
     virtual void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) = 0;
     // What a new common database holds besides its tables.
     virtual void CompletaBDComu(DbConnection& parConnexio);
 
+    // Sets the connection's parameters and tries to connect it; a failure leaves it closed.
+    void ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD);
     // Tries a connection of its own to the database.
     ProbeResult Probe(const QString& parIPServidor, const QString& parNomBD, bool parLookAtCredentials);
     // Opens the program's common database, creating it when missing and asked to; an

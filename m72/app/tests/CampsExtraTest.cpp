@@ -417,16 +417,8 @@ tM72BDEstructuraTaulaCampExtraCanvi CampNou(const QString& parNom, tM72TipusDada
     return camp;
 }
 
-class CampsExtraDb : public CampsExtraTextos, public ContextFixtureP {
+class CampsExtraDb : public CampsExtraTextos, public ContextEmpresaFixtureP {
 protected:
-    void SetUp() override
-    {
-        ContextFixtureP::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(CreaEmpresa());
-    }
-
     QString NomsExtra(const tM72cExtraEstructura& parEstructura)
     {
         QStringList noms;

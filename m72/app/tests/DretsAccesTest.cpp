@@ -194,12 +194,7 @@ TEST(DretsAcces, BuiltInProfiles)
 TEST(DretsAcces, ProfileNamesInEitherLanguage)
 {
     TempInstallRoot root;
-    tM72IdentitatPrograma identitat;
-    identitat.Programa = QStringLiteral("TAXORA7");
-    identitat.Programa2 = QStringLiteral("TX");
-    identitat.Programa2B = QStringLiteral("TX");
-    identitat.RevisioProgramaAny = QStringLiteral("2018");
-    tM72Idioma::PosaIdentitatPrograma(identitat);
+    PosaProgramaProva();
     const QString carpeta = root.file(QStringLiteral("NN2018"));
     ASSERT_TRUE(QDir().mkpath(carpeta));
     for (int numIdioma : {1, 2}) {

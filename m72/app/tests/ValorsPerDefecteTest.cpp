@@ -92,14 +92,10 @@ TEST(ValorsPerDefecte, OnlyOnePlainSelectIsRun)
 
 // TXMOV with four extra columns and one movement; a copy of its definition with the
 // callback above and the extra fields' defaults of the case.
-class ValorsPerDefecteDb : public ContextFixtureP {
+class ValorsPerDefecteDb : public ContextEmpresaFixtureP {
 protected:
-    void SetUp() override
+    void PreparaEmpresa() override
     {
-        ContextFixtureP::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(CreaEmpresa());
         tM72CanviEstructuraCampsExtraTaula alta;
         alta.NomTaula = "TXMOV";
         alta.Camps = {CampNou("EXTIMP", tNumeric, 10), CampNou("EXTNOTA", tCaracter, 40),
@@ -116,7 +112,7 @@ protected:
     void TearDown() override
     {
         gValorsCallback = tM72Opcions();
-        ContextFixtureP::TearDown();
+        ContextEmpresaFixtureP::TearDown();
     }
 
     DbConnection& Empresa() { return context->ConnexioEmpresa(); }

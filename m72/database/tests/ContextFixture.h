@@ -21,15 +21,24 @@
 
 inline const QString cVerDatProva = QStringLiteral("17.B18B");
 
+// The identity the tests run as: by default the tax program TAXORA7 (TX), edition 2018.
+inline void PosaProgramaProva(const QString& parPrograma = QStringLiteral("TAXORA7"),
+                              const QString& parPrograma2 = QStringLiteral("TX"), const QString& parComple = QString())
+{
+    tM72Idioma::PosaIdentitatPrograma({parPrograma, parPrograma2, parPrograma2, QStringLiteral("2018"), parComple});
+}
+
+// The fields of a company's lock table (one row per lock).
+inline void AfegeixCampsBloqueig(tM72DefinicioCamps& parCamps)
+{
+    parCamps.Add("B_ID", tCaracter, tcPrimarykey, 40, 0, d_No);
+    parCamps.Add("B_DATOS", tCaracter, tcNormal, 200, 0, d_No);
+}
+
 inline void DefineixTaulesEmpresaProva(tM72DefTaules& parTaules, tM72DadesDeThread*, const QString&)
 {
     auto afegeix = [&](const char* parNom) -> tM72DefinicioCamps& {
-        tM72DefTaula taula;
-        taula.Nom = QString::fromLatin1(parNom);
-        taula.TipusBaseDades = tM72BD_Empresa;
-        taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-        parTaules.append(taula);
-        return *parTaules.last().DefCamps;
+        return *AfegeixDefTaula(parTaules, QString::fromLatin1(parNom), tM72BD_Empresa, 0).DefCamps;
     };
     {
         tM72DefinicioCamps& c = afegeix("TXINI");
@@ -39,11 +48,7 @@ inline void DefineixTaulesEmpresaProva(tM72DefTaules& parTaules, tM72DadesDeThre
         c.Add("I_VERPAS2", tCaracter, tcNormal, 1, 0, d_No);
         c.Add("I_NOTAS", tMemorandum, tcAdmetNull, 10, 0, d_Total);
     }
-    {
-        tM72DefinicioCamps& c = afegeix("TXBLQ");
-        c.Add("B_ID", tCaracter, tcPrimarykey, 40, 0, d_No);
-        c.Add("B_DATOS", tCaracter, tcNormal, 200, 0, d_No);
-    }
+    AfegeixCampsBloqueig(afegeix("TXBLQ"));
     {
         tM72DefinicioCamps& c = afegeix("TXCNF");
         c.Add("C_IDENT", tCaracter, tcPrimarykey, 20, 0, d_No);
@@ -96,20 +101,13 @@ protected:
             TAXORA_REQUIRE_MARIADB();
             mariadb = std::make_unique<MariaDbCaseDatabases>();
         }
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.Programa2 = QStringLiteral("TX");
-        identitat.Programa2B = QStringLiteral("TX");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
+        PosaProgramaProva();
         ConfiguracioContext() = tM72ConfiguracioContext();
         ConfiguracioContext().VerDat = cVerDatProva;
         ConfiguracioContext().FormulariPrincipal = &receptor;
         ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaProva;
         ConfiguracioContext().OnInicialitzaTaulesEmpresa = &OmpleTaulesEmpresaProva;
-        OnTransformaVersioDades = nullptr;
-        OnPreguntaBD = nullptr;
-        OnProgresBD = nullptr;
+        TreuCallbacksBD();
         context = std::make_unique<tM72DadesDeThread>();
         context->Engine = EngineDeProva();
         context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
@@ -120,9 +118,7 @@ protected:
     {
         context.reset();
         mariadb.reset();
-        OnTransformaVersioDades = nullptr;
-        OnPreguntaBD = nullptr;
-        OnProgresBD = nullptr;
+        TreuCallbacksBD();
         ConfiguracioContext() = tM72ConfiguracioContext();
         tM72Idioma::PosaIdentitatPrograma(tM72IdentitatPrograma());
     }
@@ -143,6 +139,14 @@ protected:
 
     bool EsFireBird() const { return EngineDeProva() == te_FireBird; }
 
+    // No case inherits the database callbacks of another.
+    static void TreuCallbacksBD()
+    {
+        OnTransformaVersioDades = nullptr;
+        OnPreguntaBD = nullptr;
+        OnProgresBD = nullptr;
+    }
+
     ReceptorMissatges receptor;
     std::unique_ptr<tM72DadesDeThread> context;
     std::unique_ptr<MariaDbCaseDatabases> mariadb;
@@ -152,6 +156,22 @@ protected:
 class ContextFixtureP : public ContextFixture, public ::testing::WithParamInterface<tM72Engine> {
 protected:
     tM72Engine EngineDeProva() const override { return GetParam(); }
+};
+
+// The same on company 1 of 2018, created and current.
+class ContextEmpresaFixtureP : public ContextFixtureP {
+protected:
+    void SetUp() override
+    {
+        ContextFixtureP::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(CreaEmpresa());
+        PreparaEmpresa();
+    }
+
+    // What the cases of a suite find in the new company besides its empty tables.
+    virtual void PreparaEmpresa() {}
 };
 
 inline std::string NomEngine(const ::testing::TestParamInfo<tM72Engine>& parInfo)

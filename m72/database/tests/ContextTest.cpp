@@ -139,13 +139,14 @@ TEST_P(ContextDb, FamilyDatabaseGetsItsVersionTable)
     DbConnection& familia = context->ConnexioTextesiAnnexes();
     ASSERT_TRUE(familia.Connected());
     EXPECT_EQ(Valor(familia, "SELECT S_VERDAT FROM INI").toString().trimmed(), QStringLiteral("0"));
-    if (EsFireBird())
+    if (EsFireBird()) {
         EXPECT_EQ(Valor(familia,
                     "SELECT f.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON "
                     "r.RDB$FIELD_SOURCE=f.RDB$FIELD_NAME WHERE r.RDB$RELATION_NAME='ANEXOS' AND "
                     "r.RDB$FIELD_NAME='X_FECHA'")
                   .toInt(),
               35);
+    }
     // Opening again upgrades nothing twice.
     context->TancaBDTextesiAnnexes();
     context->ObraBDTextesiAnnexes();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct tConsultesMotor {
     // "warehouse=stock" of article ART1, comma-separated in warehouse order.
@@ -162,4 +163,24 @@ inline void ComprovaPlanningSeguintLesReserves(DbConnection& parBd, const tConsu
     parConsultes.RecalculaPlanning(parBd, 1);
     EXPECT_EQ(Valor(planning.arg(QString())), lliures({2, 2, 2, 1, 1, 1}));
     EXPECT_EQ(Valor(QStringLiteral("SELECT I_REC_PLAN FROM LMINI")), "0");
+}
+
+// The scenarios above, one test each on every engine: the test's name, the program code of
+// the company database that holds the tables, the tables and the scenario itself.
+struct tEscenariMotor {
+    const char* Nom;
+    const char* Programa;
+    QList<tM72DefTaula> (*Taules)();
+    void (*Comprova)(DbConnection&, const tConsultesMotor&);
+};
+
+inline const std::vector<tEscenariMotor> cEscenarisMotor = {
+    {"StockPricesAndTotalsFollowTheDocuments", "KV", TaulesEstocProva, ComprovaEstocIPreusSeguintElsDocuments},
+    {"SubaccountBalancesFollowTheEntries", "LG", TaulesAssentamentsProva, ComprovaSaldosSeguintElsAssentaments},
+    {"RoomPlanningFollowsTheReservations", "LM", TaulesPlanningProva, ComprovaPlanningSeguintLesReserves},
+};
+
+inline std::string NomEscenariMotor(const ::testing::TestParamInfo<tEscenariMotor>& parInfo)
+{
+    return parInfo.param.Nom;
 }

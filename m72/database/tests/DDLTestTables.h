@@ -55,6 +55,33 @@ inline std::string CRLF(const char* parText)
     return QString::fromLatin1(parText).replace(u'\n', QStringLiteral("\r\n")).toStdString();
 }
 
+inline std::string CRLF(const std::string& parText)
+{
+    return CRLF(parText.c_str());
+}
+
+// The lines of a CR LF script that match parMarc, in order; parFinsAlParentesi keeps each
+// only up to its first parenthesis.
+inline std::vector<std::string> LiniesQueCasen(const std::string& parText, const QRegularExpression& parMarc,
+                                               bool parFinsAlParentesi)
+{
+    std::vector<std::string> linies;
+    for (const QString& linia : QString::fromStdString(parText).split(QStringLiteral("\r\n")))
+        if (parMarc.match(linia).hasMatch())
+            linies.push_back((parFinsAlParentesi ? linia.section(u'(', 0, 0) : linia).toStdString());
+    return linies;
+}
+
+// A column's text for a type, constraint, length, decimals and default.
+struct tCasColumna {
+    tM72TipusDada Tipus;
+    tM72Constraints Constraints;
+    quint16 Longitud;
+    quint8 Decimals;
+    QVariant Defecte;
+    const char* Esperat;
+};
+
 inline QString MissatgeDe(const std::function<void()>& parAccio)
 {
     try {

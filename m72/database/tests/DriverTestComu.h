@@ -1,13 +1,16 @@
 #pragma once
 
 // What both engine drivers' tests check alike: the tables of each program's common
-// database, and the later column of USUARIOS that an older common database receives.
+// database, and the later column of USUARIOS that an older common database receives;
+// and the fixture that opens and creates databases through a driver.
 
 #include "DbConnection.h"
+#include "M72.BD.Driver.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <functional>
@@ -66,3 +69,43 @@ inline void ExpectUsersTableGetsTheLaterColumnOnce(const std::function<void(DbCo
     EXPECT_EQ(upgraded.indexOf("U_A_ACTIVO"), upgraded.indexOf("U_IMAGEN") + 1);
     EXPECT_EQ(columns(), upgraded);
 }
+
+// The first value of a query's first row; invalid without rows.
+inline QVariant FirstValue(DbConnection& parConnection, const QString& parSQL)
+{
+    auto query = parConnection.Open(parSQL);
+    return query->Next() ? query->Value(0) : QVariant();
+}
+
+// A test of the engine's driver over the engine's fixture (tEngineTest): Ip() is the
+// server string of the fixture's server, cIniColumns the engine's column types of a
+// company's initial-data table (I_ID, I_EMPRESA).
+template <class tEngineTest, class tDriver>
+class DriverOnEngineTest : public tEngineTest {
+protected:
+    virtual QString Ip() const = 0;
+    virtual QString IniColumns() const = 0;
+
+    void OpenCommon(DbConnection& parConnection, const QString& parProgram = "TX")
+    {
+        bool ok = false;
+        driver.Driver_ObraBDComu(Ip(), parProgram, parConnection, ok, true);
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(parConnection.Connected());
+    }
+
+    // A company database (on drive C where the engine keeps files), created through the
+    // driver, with its company name in its initial-data table when one is given.
+    void CreateCompany(const QString& parProgram, const QString& parYear, const QString& parNumber,
+                       const QString& parName = QString())
+    {
+        DbConnection company;
+        ASSERT_TRUE(driver.Driver_CreaBDEmpresa(Ip(), parProgram, parYear, parNumber, "C", company));
+        if (!parName.isEmpty()) {
+            company.ExecuteScript("CREATE TABLE " + parProgram + "INI (" + IniColumns() + ")");
+            company.ExecSQL("INSERT INTO " + parProgram + "INI VALUES (1, :NOM)", DbParams({{"NOM", parName}}));
+        }
+    }
+
+    tDriver driver;
+};

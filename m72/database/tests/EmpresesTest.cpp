@@ -52,8 +52,9 @@ protected:
 TEST_P(EmpresesDb, CreatedOpenedRenamedAndDeleted)
 {
     ASSERT_TRUE(CreaEmpresa("1"));
-    if (EsFireBird())
+    if (EsFireBird()) {
         EXPECT_TRUE(QFileInfo(Fitxer("TX_2018_0001.GDB")).isFile());
+    }
     EXPECT_TRUE(context->ConnexioEmpresa().Connected());
     EXPECT_EQ(context->NumEmpresa(), QStringLiteral("0001"));
     EXPECT_EQ(context->NomEmpresa(), QStringLiteral("ACME, S.L."));
@@ -84,8 +85,9 @@ TEST_P(EmpresesDb, CreatedOpenedRenamedAndDeleted)
     EXPECT_TRUE(context->NumEmpresa().isEmpty());
     EXPECT_FALSE(context->EsborraBDEmpresa("TX", "2018", ""));
     EXPECT_EQ(context->DonaCopiaLlistaEmpreses("TX", ""), QStringList{"2018" + QString(QChar(1)) + "0002" + QChar(1)});
-    if (EsFireBird())
+    if (EsFireBird()) {
         EXPECT_EQ(QDir(root.file("DATOS")).entryList(QDir::Files), QStringList{"TX_2018_0002.GDB"});
+    }
 
     // An existing database is never created over.
     EXPECT_FALSE(CreaEmpresa("2"));
@@ -141,8 +143,9 @@ TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
             EXPECT_STREQ(error.what(), "hook broke");
         }
         EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
-        if (EsFireBird())
+        if (EsFireBird()) {
             EXPECT_FALSE(QFileInfo::exists(Fitxer("TX_2018_0004.GDB")));
+        }
         else
             EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
                 << mariadb->Databases().join(' ').toStdString();

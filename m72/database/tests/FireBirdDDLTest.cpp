@@ -62,14 +62,7 @@ TEST(FireBirdDDLTest, CompositeKeyListsFieldsInDeclarationOrder)
 
 TEST(FireBirdDDLTest, ColumnTextByTypeConstraintAndDefault)
 {
-    struct tCas {
-        tM72TipusDada Tipus;
-        tM72Constraints Constraints;
-        quint16 Longitud;
-        quint8 Decimals;
-        QVariant Defecte;
-        const char* Esperat;
-    } casos[] = {
+    const tCasColumna casos[] = {
         {tCaracter, tcNormal, 5, 0, QVariant(), "CHAR(5) DEFAULT '' COLLATE ES_ES_CI_AI "},
         {tCaracter, tcNormal, 5, 0, QVariant(QStringLiteral("X")), "CHAR(5) DEFAULT 'X' COLLATE ES_ES_CI_AI "},
         {tCaracter, tcAdmetNull, 5, 0, QVariant(), "CHAR(5) COLLATE ES_ES_CI_AI "},
@@ -92,7 +85,7 @@ TEST(FireBirdDDLTest, ColumnTextByTypeConstraintAndDefault)
         {tDataHora, tcAdmetNull, 8, 0, QVariant(), "TIMESTAMP"},
     };
     const auto tots = tM72DriverTipusDefCamp(te_tdc_TipusExcepteDefault) | te_tdc_Default | te_tdc_Collate;
-    for (const tCas& cas : casos) {
+    for (const tCasColumna& cas : casos) {
         EXPECT_EQ(tM72FireBirdDDL::DonaCadenaDefincioCamp(QStringLiteral("CAMPO"), cas.Tipus,
                                                           cas.Constraints, cas.Longitud,
                                                           cas.Decimals, cas.Defecte, tots)
@@ -277,12 +270,7 @@ std::vector<std::string> LiniesDeMarc(const std::string& parText)
     static const QRegularExpression marc(QStringLiteral(
         "^(SET TERM.*|END\\^|CREATE TRIGGER .*|ACTIVE .*|POSITION .*|(RE)?CREATE PROCEDURE.*|"
         "CREATE (DESC )?INDEX .*|)$"));
-    std::vector<std::string> linies;
-    const QStringList totes = QString::fromStdString(parText).split(QStringLiteral("\r\n"));
-    for (const QString& linia : totes)
-        if (marc.match(linia).hasMatch())
-            linies.push_back(linia.toStdString());
-    return linies;
+    return LiniesQueCasen(parText, marc, false);
 }
 
 TEST(FireBirdDDLTest, ProcedureAndTriggerBlocksKeepTheirFrames)
@@ -442,22 +430,14 @@ TEST_F(FireBirdDDLDbTest, GeneratorKeysNumberTheRowsAndSiiTablesLeaveTheKeyInThe
               V({"2", "2"}));
 }
 
-TEST_F(FireBirdDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
+class FireBirdDDLEscenariTest : public FireBirdDDLDbTest, public ::testing::WithParamInterface<tEscenariMotor> {};
+
+TEST_P(FireBirdDDLEscenariTest, OnACompanyDatabase)
 {
-    CreaBaseDades(QStringLiteral("KV_2019_0001.GDB"), TaulesEstocProva());
-    ComprovaEstocIPreusSeguintElsDocuments(bd, cConsultesFireBird);
+    CreaBaseDades(QLatin1String(GetParam().Programa) + QStringLiteral("_2019_0001.GDB"), GetParam().Taules());
+    GetParam().Comprova(bd, cConsultesFireBird);
 }
 
-TEST_F(FireBirdDDLDbTest, SubaccountBalancesFollowTheEntries)
-{
-    CreaBaseDades(QStringLiteral("LG_2019_0001.GDB"), TaulesAssentamentsProva());
-    ComprovaSaldosSeguintElsAssentaments(bd, cConsultesFireBird);
-}
-
-TEST_F(FireBirdDDLDbTest, RoomPlanningFollowsTheReservations)
-{
-    CreaBaseDades(QStringLiteral("LM_2019_0001.GDB"), TaulesPlanningProva());
-    ComprovaPlanningSeguintLesReserves(bd, cConsultesFireBird);
-}
+INSTANTIATE_TEST_SUITE_P(Escenaris, FireBirdDDLEscenariTest, ::testing::ValuesIn(cEscenarisMotor), NomEscenariMotor);
 
 } // namespace

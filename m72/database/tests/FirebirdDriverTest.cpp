@@ -1,6 +1,7 @@
 #include "DbConnection.h"
 #include "DriverTestComu.h"
 #include "FirebirdFixture.h"
+#include "FirebirdIsql.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.FireBird.DDL.h"
 #include "M72.BD.TaulesComunes.h"
@@ -12,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <set>
 
@@ -123,8 +122,11 @@ TEST(FirebirdDriverFactory, EngineOfTheDriver)
 
 // ---- Real embedded databases
 
-class FirebirdDriverTest : public FirebirdTest {
+class FirebirdDriverTest : public DriverOnEngineTest<FirebirdTest, tM72BD_DriverFireBird> {
 protected:
+    QString Ip() const override { return EmbeddedServer(); }
+    QString IniColumns() const override { return "I_ID INTEGER, I_EMPRESA CHAR(40)"; }
+
     static QStringList Tables(DbConnection& parConnection)
     {
         auto query = parConnection.Open(
@@ -136,32 +138,6 @@ protected:
         return tables;
     }
 
-    static QVariant FirstValue(DbConnection& parConnection, const QString& parSQL)
-    {
-        auto query = parConnection.Open(parSQL);
-        return query->Next() ? query->Value(0) : QVariant();
-    }
-
-    void OpenCommon(DbConnection& parConnection, const QString& parProgram = "TX")
-    {
-        bool ok = false;
-        driver.Driver_ObraBDComu(EmbeddedServer(), parProgram, parConnection, ok, true);
-        ASSERT_TRUE(ok);
-        ASSERT_TRUE(parConnection.Connected());
-    }
-
-    // Company databases of the data folder of drive C, created through the driver.
-    void CreateCompany(const QString& parProgram, const QString& parYear, const QString& parNumber,
-                       const QString& parName = QString())
-    {
-        DbConnection company;
-        ASSERT_TRUE(driver.Driver_CreaBDEmpresa(EmbeddedServer(), parProgram, parYear, parNumber, "C", company));
-        if (!parName.isEmpty()) {
-            company.ExecuteScript("CREATE TABLE " + parProgram + "INI (I_ID INTEGER, I_EMPRESA CHAR(40))");
-            company.ExecSQL("INSERT INTO " + parProgram + "INI VALUES (1, :NOM)", DbParams({{"NOM", parName}}));
-        }
-    }
-
     void CreateDataFolder()
     {
         DbConnection common;
@@ -170,8 +146,6 @@ protected:
         ASSERT_TRUE(driver.Driver_CreaCarpeta(common, "C:\\ZLINE72\\DATOS\\"));
         ASSERT_TRUE(driver.Driver_CreaCarpeta(common, "C:\\ZLINE72\\DATOS\\DUP\\"));
     }
-
-    tM72BD_DriverFireBird driver;
 };
 
 class FirebirdCommonDatabaseTest : public FirebirdDriverTest,
@@ -431,7 +405,7 @@ TEST_F(FirebirdDriverTest, FoldersAreCreatedOnlyWhereTheProgramKeepsData)
 // Two processes on one embedded file: the second one is the engine's own command-line tool.
 TEST_F(FirebirdDriverTest, AnotherProcessSharesTheDatabaseAndIsCounted)
 {
-    const QString isql = QStandardPaths::findExecutable("isql-fb");
+    const QString isql = IsqlProcess::Executable();
     if (isql.isEmpty())
         GTEST_SKIP() << "isql-fb is not installed";
     CreateDataFolder();
@@ -440,24 +414,14 @@ TEST_F(FirebirdDriverTest, AnotherProcessSharesTheDatabaseAndIsCounted)
     auto active = [&] { return driver.Driver_DonaConnexionsActives(company, "TX", "", "2018", "1", "C"); };
     EXPECT_EQ(active(), 1);
 
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FIREBIRD", EngineRoot());
-    other.setProcessEnvironment(environment);
-    other.setProcessChannelMode(QProcess::MergedChannels);
-    other.start(isql, {"-q"});
-    ASSERT_TRUE(other.waitForStarted());
-    other.write("CONNECT '" + root.file("DATOS/TX_2018_0001.GDB").toUtf8()
-                + "' USER 'SYSDBA';\nSELECT 'ATTACHED' FROM RDB$DATABASE;\n");
-    QByteArray output;
-    while (!output.contains("ATTACHED") && other.waitForReadyRead(10000))
-        output += other.readAll();
+    IsqlProcess other;
+    ASSERT_TRUE(other.Start(isql, EngineRoot()));
+    const QByteArray output = other.Run("CONNECT '" + root.file("DATOS/TX_2018_0001.GDB").toUtf8()
+                                        + "' USER 'SYSDBA';\nSELECT 'ATTACHED' FROM RDB$DATABASE;");
     ASSERT_TRUE(output.contains("ATTACHED")) << output.toStdString();
 
     EXPECT_EQ(active(), 2);
-    other.write("QUIT;\n");
-    other.closeWriteChannel();
-    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_TRUE(other.Quit());
     EXPECT_EQ(active(), 1);
 }
 

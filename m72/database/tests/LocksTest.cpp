@@ -2,23 +2,17 @@
 
 #include "DbConnection.h"
 #include "ContextFixture.h"
+#include "FirebirdIsql.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
+#include "TaulesProva.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
 const QString cSenseInfo(QChar(1));
 // Far below the engine's lock time-out: a lock that waited would exceed it.
 constexpr qint64 cRespostaImmediataMs = 2000;
-
-void PosaPrograma(const QString& parPrograma, const QString& parPrograma2, const QString& parComple)
-{
-    tM72Idioma::PosaIdentitatPrograma({parPrograma, parPrograma2, parPrograma2, "2018", parComple});
-}
 
 // The program's common database (lock table BLQ) and company 1 of 2018 (TXBLQ).
 template <typename Base>
@@ -82,35 +76,21 @@ TEST_P(LocksDb, SecondHolderIsRefusedAtOnceUntilTheLockIsReleased)
 // The other workstation is the engine's own command-line tool on the same file.
 TEST_F(LocksFirebird, AnotherProcessIsRefusedAtOnceAndItsLockEndsWithIt)
 {
-    const QString isql = QStandardPaths::findExecutable("isql-fb");
+    const QString isql = IsqlProcess::Executable();
     if (isql.isEmpty())
         GTEST_SKIP() << "isql-fb is not installed";
-    QProcess altre;
-    QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
-    entorn.insert("FIREBIRD", EngineRoot());
-    altre.setProcessEnvironment(entorn);
-    altre.setProcessChannelMode(QProcess::MergedChannels);
-    altre.start(isql, {"-q"});
-    ASSERT_TRUE(altre.waitForStarted());
-    int marca = 0;
-    auto executa = [&](const QByteArray& parSQL) {
-        const QByteArray fi = "FI" + QByteArray::number(++marca) + "#";
-        altre.write(parSQL + "\nSELECT '" + fi + "' FROM RDB$DATABASE;\n");
-        QByteArray sortida;
-        while (!sortida.contains(fi) && altre.waitForReadyRead(10000))
-            sortida += altre.readAll();
-        return sortida;
-    };
-    executa("CONNECT '" + context->ConnexioComu().Param("Database").toUtf8() + "' USER 'SYSDBA';");
-    executa("SET TRANSACTION NO WAIT READ COMMITTED;");
+    IsqlProcess altre;
+    ASSERT_TRUE(altre.Start(isql, EngineRoot()));
+    altre.Run("CONNECT '" + context->ConnexioComu().Param("Database").toUtf8() + "' USER 'SYSDBA';");
+    altre.Run("SET TRANSACTION NO WAIT READ COMMITTED;");
 
     tM72BDLock nostre;
     ASSERT_TRUE(nostre.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
-    const QByteArray refusat = executa("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('ANA');");
+    const QByteArray refusat = altre.Run("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('ANA');");
     EXPECT_TRUE(refusat.contains("Statement failed")) << refusat.toStdString();
 
-    const QByteArray agafat = executa("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('PEP');\n"
-                                      "SELECT * FROM BLQ WHERE B_ID = 'PEP' WITH LOCK;");
+    const QByteArray agafat = altre.Run("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('PEP');\n"
+                                        "SELECT * FROM BLQ WHERE B_ID = 'PEP' WITH LOCK;");
     ASSERT_FALSE(agafat.contains("Statement failed")) << agafat.toStdString();
     tM72BDLock segon;
     QElapsedTimer rellotge;
@@ -118,9 +98,7 @@ TEST_F(LocksFirebird, AnotherProcessIsRefusedAtOnceAndItsLockEndsWithIt)
     EXPECT_FALSE(segon.Get_Lock("PEP", tM72BD_ComuPrograma, cSenseInfo));
     EXPECT_LT(rellotge.elapsed(), cRespostaImmediataMs);
 
-    altre.write("QUIT;\n");
-    altre.closeWriteChannel();
-    ASSERT_TRUE(altre.waitForFinished(10000));
+    ASSERT_TRUE(altre.Quit());
     EXPECT_TRUE(segon.Get_Lock("PEP", tM72BD_ComuPrograma, cSenseInfo));
 }
 
@@ -150,25 +128,22 @@ TEST_P(LocksDb, ProgramLocksAreGrantedWithoutTheServerWhereTheHostHoldsThem)
 {
     context->TancaBDComu();
     for (const auto& [programa, comple] : {std::pair{"TAXORA7", "LG"}, std::pair{"PLEXORA7", ""}}) {
-        PosaPrograma(programa, "TX", comple);
+        PosaProgramaProva(programa, "TX", comple);
         tM72BDLock bloqueig;
         EXPECT_TRUE(bloqueig.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo)) << programa;
         EXPECT_FALSE(bloqueig.HiHaAlgunBloqueig());
     }
-    PosaPrograma("TAXORA7", "TX", QString());
+    PosaProgramaProva();
     tM72BDLock bloqueig;
     EXPECT_FALSE(bloqueig.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
 }
 
 TEST_P(LocksDb, HolderInformationOfTheKvProgramIsStoredAndCleared)
 {
-    tM72DefTaula taulaKV;
-    taulaKV.Nom = "KVBLQ";
-    taulaKV.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    taulaKV.DefCamps->Add("B_ID", tCaracter, tcPrimarykey, 40, 0, d_No);
-    taulaKV.DefCamps->Add("B_DATOS", tCaracter, tcNormal, 200, 0, d_No);
+    const tM72DefTaula taulaKV = DefinicioNova("KVBLQ");
+    AfegeixCampsBloqueig(*taulaKV.DefCamps);
     ASSERT_TRUE(context->CreaTaula(context->GetConnexioEmpresa(), taulaKV, te_edEstructura));
-    PosaPrograma("KORVA7", "KV", QString());
+    PosaProgramaProva("KORVA7", "KV");
     tM72BDLock primer;
     ASSERT_TRUE(primer.Get_Lock("FACTURA 7", tM72BD_Empresa, "Puesto 3"));
     tM72BDLock altre;
@@ -176,7 +151,7 @@ TEST_P(LocksDb, HolderInformationOfTheKvProgramIsStoredAndCleared)
     EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "Puesto 3");
     primer.Release_Lock();
     EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "");
-    PosaPrograma("TAXORA7", "TX", QString());
+    PosaProgramaProva();
     EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "");
 }
 

@@ -80,14 +80,7 @@ TEST(MySQLDDLTest, AutoIncrementKeyAndTablesWithoutKeyOrFields)
 
 TEST(MySQLDDLTest, ColumnTextByTypeConstraintAndDefault)
 {
-    struct tCas {
-        tM72TipusDada Tipus;
-        tM72Constraints Constraints;
-        quint16 Longitud;
-        quint8 Decimals;
-        QVariant Defecte;
-        const char* Esperat;
-    } casos[] = {
+    const tCasColumna casos[] = {
         {tCaracter, tcNormal, 20, 0, QVariant(), "VARCHAR(20) DEFAULT ''"},
         {tCaracter, tcNormal, 5, 0, QVariant(QStringLiteral("X")), "VARCHAR(5) DEFAULT 'X'"},
         {tCaracter, tcAdmetNull, 5, 0, QVariant(), "VARCHAR(5)"},
@@ -109,7 +102,7 @@ TEST(MySQLDDLTest, ColumnTextByTypeConstraintAndDefault)
         {tHora, tcNormal, 6, 0, QVariant(), "TIME"},
         {tDataHora, tcAdmetNull, 8, 0, QVariant(), "DATETIME"},
     };
-    for (const tCas& cas : casos) {
+    for (const tCasColumna& cas : casos) {
         // The whole definition comes back whatever parts are asked.
         EXPECT_EQ(Columna(cas.Tipus, cas.Constraints, cas.Longitud, cas.Decimals, cas.Defecte), cas.Esperat)
             << "type " << cas.Tipus << ", constraint " << cas.Constraints;
@@ -210,46 +203,21 @@ TEST(MySQLDDLTest, IndexAndViewAdditions)
 
 TEST(MySQLDDLTest, TriggersUndoTheOldRowAndApplyTheNewOne)
 {
+    // Each trigger takes the old row's amount back and adds the new row's.
+    const std::string afegeix = "IF ((NEW.N_MARCA='*') AND (NOT (NEW.N_SUBCNTA IS NULL)) AND (NOT (NEW.N_IMPORTE IS NULL))) "
+                                "THEN\n"
+                                "UPDATE LGSBC SET S_SAL_N43=COALESCE(S_SAL_N43,0)+NEW.N_IMPORTE WHERE S_NUMERO=NEW.N_SUBCNTA;\n"
+                                "END IF;\n";
+    const std::string treu = "IF ((OLD.N_MARCA='*') AND (NOT (OLD.N_SUBCNTA IS NULL)) AND (NOT (OLD.N_IMPORTE IS NULL))) "
+                             "THEN\n"
+                             "UPDATE LGSBC SET S_SAL_N43=COALESCE(S_SAL_N43,0)-(OLD.N_IMPORTE) WHERE S_NUMERO=OLD.N_SUBCNTA;\n"
+                             "END IF;\n";
+    const auto trigger = [](const std::string& parEsdeveniment, const std::string& parCos) {
+        return "DELIMITER |\nCREATE TRIGGER ACT_S_SAL_N43" + parEsdeveniment + "\nBEFORE " + parEsdeveniment
+               + "\nON LGN43\nFOR EACH ROW\nBEGIN\n" + parCos + "END|\nDELIMITER ;\nDELIMITER |\n";
+    };
     EXPECT_EQ(Processos("LGN43"),
-              CRLF("DELIMITER |\n"
-                   "CREATE TRIGGER ACT_S_SAL_N43INSERT\n"
-                   "BEFORE INSERT\n"
-                   "ON LGN43\n"
-                   "FOR EACH ROW\n"
-                   "BEGIN\n"
-                   "IF ((NEW.N_MARCA='*') AND (NOT (NEW.N_SUBCNTA IS NULL)) AND (NOT (NEW.N_IMPORTE IS NULL))) THEN\n"
-                   "UPDATE LGSBC SET S_SAL_N43=COALESCE(S_SAL_N43,0)+NEW.N_IMPORTE WHERE S_NUMERO=NEW.N_SUBCNTA;\n"
-                   "END IF;\n"
-                   "END|\n"
-                   "DELIMITER ;\n"
-                   "DELIMITER |\n"
-                   "DELIMITER |\n"
-                   "CREATE TRIGGER ACT_S_SAL_N43UPDATE\n"
-                   "BEFORE UPDATE\n"
-                   "ON LGN43\n"
-                   "FOR EACH ROW\n"
-                   "BEGIN\n"
-                   "IF ((OLD.N_MARCA='*') AND (NOT (OLD.N_SUBCNTA IS NULL)) AND (NOT (OLD.N_IMPORTE IS NULL))) THEN\n"
-                   "UPDATE LGSBC SET S_SAL_N43=COALESCE(S_SAL_N43,0)-(OLD.N_IMPORTE) WHERE S_NUMERO=OLD.N_SUBCNTA;\n"
-                   "END IF;\n"
-                   "IF ((NEW.N_MARCA='*') AND (NOT (NEW.N_SUBCNTA IS NULL)) AND (NOT (NEW.N_IMPORTE IS NULL))) THEN\n"
-                   "UPDATE LGSBC SET S_SAL_N43=COALESCE(S_SAL_N43,0)+NEW.N_IMPORTE WHERE S_NUMERO=NEW.N_SUBCNTA;\n"
-                   "END IF;\n"
-                   "END|\n"
-                   "DELIMITER ;\n"
-                   "DELIMITER |\n"
-                   "DELIMITER |\n"
-                   "CREATE TRIGGER ACT_S_SAL_N43DELETE\n"
-                   "BEFORE DELETE\n"
-                   "ON LGN43\n"
-                   "FOR EACH ROW\n"
-                   "BEGIN\n"
-                   "IF ((OLD.N_MARCA='*') AND (NOT (OLD.N_SUBCNTA IS NULL)) AND (NOT (OLD.N_IMPORTE IS NULL))) THEN\n"
-                   "UPDATE LGSBC SET S_SAL_N43=COALESCE(S_SAL_N43,0)-(OLD.N_IMPORTE) WHERE S_NUMERO=OLD.N_SUBCNTA;\n"
-                   "END IF;\n"
-                   "END|\n"
-                   "DELIMITER ;\n"
-                   "DELIMITER |\n"));
+              CRLF(trigger("INSERT", afegeix) + trigger("UPDATE", treu + afegeix) + trigger("DELETE", treu)));
 
     // The stock movement's outgoing warehouse is set before each call, from the row it applies.
     const std::string kvmov = Processos("KVMOV");
@@ -350,12 +318,7 @@ std::vector<std::string> LiniesDeMarc(const std::string& parText)
 {
     static const QRegularExpression marc(QStringLiteral(
         "^(DELIMITER.*|CREATE (TRIGGER|INDEX|VIEW) .*|CREATE +PROCEDURE.*|END[|;]|;|)$"));
-    std::vector<std::string> linies;
-    const QStringList totes = QString::fromStdString(parText).split(QStringLiteral("\r\n"));
-    for (const QString& linia : totes)
-        if (marc.match(linia).hasMatch())
-            linies.push_back(linia.section(u'(', 0, 0).toStdString());
-    return linies;
+    return LiniesQueCasen(parText, marc, true);
 }
 
 TEST(MySQLDDLTest, BlocksKeepTheFramesTheScriptRunnerSplitsBy)
@@ -436,22 +399,15 @@ const tConsultesMotor cConsultesMySQL{
         parBd.ExecSQL(QStringLiteral("CALL REC_PLAN(%1)").arg(parAplicaReserves));
     }};
 
-TEST_F(MySQLDDLDbTest, StockPricesAndTotalsFollowTheDocuments)
+class MySQLDDLEscenariTest : public MySQLDDLDbTest, public ::testing::WithParamInterface<tEscenariMotor> {};
+
+TEST_P(MySQLDDLEscenariTest, OnACompanyDatabase)
 {
-    CreaBaseDades(QStringLiteral("M72_KV_2019_0001"), TaulesEstocProva());
-    ComprovaEstocIPreusSeguintElsDocuments(bd, cConsultesMySQL);
+    CreaBaseDades(QStringLiteral("M72_") + QLatin1String(GetParam().Programa) + QStringLiteral("_2019_0001"),
+                  GetParam().Taules());
+    GetParam().Comprova(bd, cConsultesMySQL);
 }
 
-TEST_F(MySQLDDLDbTest, SubaccountBalancesFollowTheEntries)
-{
-    CreaBaseDades(QStringLiteral("M72_LG_2019_0001"), TaulesAssentamentsProva());
-    ComprovaSaldosSeguintElsAssentaments(bd, cConsultesMySQL);
-}
-
-TEST_F(MySQLDDLDbTest, RoomPlanningFollowsTheReservations)
-{
-    CreaBaseDades(QStringLiteral("M72_LM_2019_0001"), TaulesPlanningProva());
-    ComprovaPlanningSeguintLesReserves(bd, cConsultesMySQL);
-}
+INSTANTIATE_TEST_SUITE_P(Escenaris, MySQLDDLEscenariTest, ::testing::ValuesIn(cEscenarisMotor), NomEscenariMotor);
 
 } // namespace

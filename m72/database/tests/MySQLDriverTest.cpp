@@ -151,9 +151,10 @@ TEST(MySQLDriverFactory, NoFilesOnAServer)
 
 // ---- A real server
 
-class MySQLDriverTest : public MariaDbTest {
+class MySQLDriverTest : public DriverOnEngineTest<MariaDbTest, tM72BD_DriverMySQL> {
 protected:
-    QString Ip() const { return databases.ServerString(); }
+    QString Ip() const override { return databases.ServerString(); }
+    QString IniColumns() const override { return "I_ID INT, I_EMPRESA VARCHAR(40)"; }
     // The case's own name of a database (the prefix in front).
     QString Name(const QString& parName) const { return databases.Prefix() + parName; }
 
@@ -172,31 +173,6 @@ protected:
                                      "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME");
     }
 
-    static QVariant FirstValue(DbConnection& parConnection, const QString& parSQL)
-    {
-        auto query = parConnection.Open(parSQL);
-        return query->Next() ? query->Value(0) : QVariant();
-    }
-
-    void OpenCommon(DbConnection& parConnection, const QString& parProgram = "TX")
-    {
-        bool ok = false;
-        driver.Driver_ObraBDComu(Ip(), parProgram, parConnection, ok, true);
-        ASSERT_TRUE(ok);
-        ASSERT_TRUE(parConnection.Connected());
-    }
-
-    void CreateCompany(const QString& parProgram, const QString& parYear, const QString& parNumber,
-                       const QString& parName = QString())
-    {
-        DbConnection company;
-        ASSERT_TRUE(driver.Driver_CreaBDEmpresa(Ip(), parProgram, parYear, parNumber, "C", company));
-        if (!parName.isEmpty()) {
-            company.ExecuteScript("CREATE TABLE " + parProgram + "INI (I_ID INT, I_EMPRESA VARCHAR(40))");
-            company.ExecSQL("INSERT INTO " + parProgram + "INI VALUES (1, :NOM)", DbParams({{"NOM", parName}}));
-        }
-    }
-
     // A database named by the test itself, beside the driver's.
     void CreateRawDatabase(const QString& parName)
     {
@@ -205,8 +181,6 @@ protected:
         server.Connect();
         server.ExecSQL("CREATE DATABASE " + QuoteMySqlIdentifier(parName));
     }
-
-    tM72BD_DriverMySQL driver;
 };
 
 class MySQLCommonDatabaseTest : public MySQLDriverTest, public ::testing::WithParamInterface<CommonDatabaseCase> {};

@@ -60,16 +60,9 @@ TEST(SQLEscapes, ExpandedForEachEngine)
     }
 }
 
-class SQLDb : public ContextFixtureP {
+class SQLDb : public ContextEmpresaFixtureP {
 protected:
-    void SetUp() override
-    {
-        ContextFixtureP::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(CreaEmpresa());
-        empresa = &context->ConnexioEmpresa();
-    }
+    void PreparaEmpresa() override { empresa = &context->ConnexioEmpresa(); }
 
     int Files(const QString& parCondicio = "1=1")
     {

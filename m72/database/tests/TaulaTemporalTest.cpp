@@ -2,6 +2,7 @@
 
 #include "M72.Defs.Errors.h"
 #include "Money.h"
+#include "TaulesProva.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,16 +12,6 @@
 
 #include <map>
 
-// Values in failure messages.
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '('
-               << (parValue.metaType() == QMetaType::fromType<Money>() ? parValue.value<Money>().toString()
-                                                                      : parValue.toString())
-                      .toStdString()
-               << ')';
-}
-
 namespace {
 
 Money M(const char* parText)
@@ -28,19 +19,9 @@ Money M(const char* parText)
     return Money::fromString(QString::fromLatin1(parText));
 }
 
-QVariant MV(const char* parText)
-{
-    return QVariant::fromValue(M(parText));
-}
-
 tM72DefTaula Definition(const QString& parNom, quint16 parTag = 0)
 {
-    tM72DefTaula def;
-    def.Nom = parNom;
-    def.TipusBaseDades = tM72BD_Temporal;
-    def.TitolFitxeriCamps = parTag;
-    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    return def;
+    return DefinicioNova(parNom, tM72BD_Temporal, parTag);
 }
 
 // One field of every kind.

@@ -4,6 +4,7 @@
 #include "ContextFixture.h"
 #include "M72.BD.h"
 #include "Money.h"
+#include "TaulesProva.h"
 
 #include <QDate>
 
@@ -15,28 +16,12 @@ static void PrintTo(const QString& parText, std::ostream* parStream)
     *parStream << '"' << parText.toStdString() << '"';
 }
 
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '('
-               << (parValue.metaType() == QMetaType::fromType<Money>() ? parValue.value<Money>().toString()
-                                                                      : parValue.toString())
-                      .toStdString()
-               << ')';
-}
-
 namespace {
-
-QVariant MV(const char* parText)
-{
-    return QVariant::fromValue(Money::fromString(QString::fromLatin1(parText)));
-}
 
 tM72DefTaula Definicio(const QString& parNom, const QString& parForeignKeys = QString())
 {
-    tM72DefTaula def;
-    def.Nom = parNom;
+    tM72DefTaula def = DefinicioNova(parNom);
     def.ForeignKeys = parForeignKeys;
-    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
     return def;
 }
 
@@ -63,14 +48,10 @@ tM72DefTaules DefinicionsProva()
     return {paisos, clients, moviments};
 }
 
-class TaulaDb : public ContextFixtureP {
+class TaulaDb : public ContextEmpresaFixtureP {
 protected:
-    void SetUp() override
+    void PreparaEmpresa() override
     {
-        ContextFixtureP::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(CreaEmpresa());
         connexio = &context->GetConnexioEmpresa();
         const tM72DefTaules taules = DefinicionsProva();
         for (const tM72DefTaula& def : taules) {

@@ -85,87 +85,92 @@ void AfegeixForeignKeys(DbQuery& parQuery, Cataleg& parCataleg)
                                                   + u')';
 }
 
-Cataleg LlegeixCatalegFireBird(DbConnection& parConnexio)
+// What one engine's catalogue is asked, and how a row of its columns query (table, column,
+// then the engine's own description of the type) reads as a kind.
+struct ConsultesCataleg {
+    const char* Columnes;
+    const char* Claus;
+    const char* ForeignKeys;
+    QString (*TipusColumna)(const DbQuery& parColumna);
+};
+
+Cataleg LlegeixCataleg(DbConnection& parConnexio, const ConsultesCataleg& parConsultes)
 {
     Cataleg cataleg;
-    auto columnes = parConnexio.Open(
-        "SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
-        "F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH "
-        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
-        "WHERE R.RDB$SYSTEM_FLAG = 0 AND R.RDB$VIEW_BLR IS NULL "
-        "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION");
-    while (columnes->Next()) {
-        const int tipus = columnes->Value(2).toInt();
-        const int subtipus = columnes->Value(3).toInt();
-        const int escala = columnes->Value(5).toInt();
-        QString t;
-        if (tipus == 14 || tipus == 37)
-            t = Tipus(u'C', columnes->Value(6).toInt());
-        else if ((tipus == 7 || tipus == 8 || tipus == 16) && (escala < 0 || subtipus > 0))
-            t = Tipus(u'N', columnes->Value(4).toInt(), -escala);
-        else if (tipus == 7 || tipus == 8 || tipus == 16)
-            t = Tipus(u'I');
-        else
-            t = QHash<int, QString>{{12, "D"}, {13, "T"}, {35, "S"}, {261, "B"}}.value(tipus, QString::number(tipus));
-        cataleg.Columnes[Text(*columnes, 0)] << Text(*columnes, 1) + u' ' + t;
-    }
-    auto claus = parConnexio.Open(
-        "SELECT RC.RDB$RELATION_NAME, S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS RC "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-        "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY RC.RDB$RELATION_NAME, S.RDB$FIELD_POSITION");
+    auto columnes = parConnexio.Open(parConsultes.Columnes);
+    while (columnes->Next())
+        cataleg.Columnes[Text(*columnes, 0)] << Text(*columnes, 1) + u' ' + parConsultes.TipusColumna(*columnes);
+    auto claus = parConnexio.Open(parConsultes.Claus);
     while (claus->Next())
         cataleg.Claus[Text(*claus, 0)] << Text(*claus, 1);
-    auto foreignKeys = parConnexio.Open(
-        "SELECT RC.RDB$CONSTRAINT_NAME, RC.RDB$RELATION_NAME, S.RDB$FIELD_NAME, REF.RDB$DELETE_RULE, "
-        "RCU.RDB$RELATION_NAME, SU.RDB$FIELD_NAME, REF.RDB$UPDATE_RULE "
-        "FROM RDB$RELATION_CONSTRAINTS RC "
-        "JOIN RDB$REF_CONSTRAINTS REF ON REF.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
-        "JOIN RDB$RELATION_CONSTRAINTS RCU ON RCU.RDB$CONSTRAINT_NAME = REF.RDB$CONST_NAME_UQ "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-        "JOIN RDB$INDEX_SEGMENTS SU ON SU.RDB$INDEX_NAME = RCU.RDB$INDEX_NAME "
-        "AND SU.RDB$FIELD_POSITION = S.RDB$FIELD_POSITION "
-        "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' ORDER BY RC.RDB$CONSTRAINT_NAME, S.RDB$FIELD_POSITION");
+    auto foreignKeys = parConnexio.Open(parConsultes.ForeignKeys);
     AfegeixForeignKeys(*foreignKeys, cataleg);
     return cataleg;
 }
 
-Cataleg LlegeixCatalegMySql(DbConnection& parConnexio)
+QString TipusColumnaFireBird(const DbQuery& parColumna)
 {
-    Cataleg cataleg;
-    auto columnes = parConnexio.Open(
-        "SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
-        "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    while (columnes->Next()) {
-        const QString tipus = Text(*columnes, 2).toLower();
-        QString t;
-        if (tipus == QLatin1String("char") || tipus == QLatin1String("varchar"))
-            t = Tipus(u'C', columnes->Value(3).toInt());
-        else if (tipus == QLatin1String("decimal"))
-            t = Tipus(u'N', columnes->Value(4).toInt(), columnes->Value(5).toInt());
-        else if (tipus.endsWith(QLatin1String("int")))
-            t = Tipus(u'I');
-        else if (tipus.endsWith(QLatin1String("blob")) || tipus.endsWith(QLatin1String("text")))
-            t = Tipus(u'B');
-        else
-            t = QHash<QString, QString>{{"date", "D"}, {"time", "T"}, {"datetime", "S"}}.value(tipus, tipus);
-        cataleg.Columnes[Text(*columnes, 0)] << Text(*columnes, 1) + u' ' + t;
-    }
-    auto claus = parConnexio.Open(
-        "SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
-        "WHERE TABLE_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    while (claus->Next())
-        cataleg.Claus[Text(*claus, 0)] << Text(*claus, 1);
-    auto foreignKeys = parConnexio.Open(
-        "SELECT K.CONSTRAINT_NAME, K.TABLE_NAME, K.COLUMN_NAME, R.DELETE_RULE, K.REFERENCED_TABLE_NAME, "
-        "K.REFERENCED_COLUMN_NAME, R.UPDATE_RULE FROM information_schema.KEY_COLUMN_USAGE K "
-        "JOIN information_schema.REFERENTIAL_CONSTRAINTS R ON R.CONSTRAINT_SCHEMA = K.CONSTRAINT_SCHEMA "
-        "AND R.CONSTRAINT_NAME = K.CONSTRAINT_NAME AND R.TABLE_NAME = K.TABLE_NAME "
-        "WHERE K.TABLE_SCHEMA = DATABASE() AND K.REFERENCED_TABLE_NAME IS NOT NULL "
-        "ORDER BY K.TABLE_NAME, K.CONSTRAINT_NAME, K.ORDINAL_POSITION");
-    AfegeixForeignKeys(*foreignKeys, cataleg);
-    return cataleg;
+    const int tipus = parColumna.Value(2).toInt();
+    const int subtipus = parColumna.Value(3).toInt();
+    const int escala = parColumna.Value(5).toInt();
+    if (tipus == 14 || tipus == 37)
+        return Tipus(u'C', parColumna.Value(6).toInt());
+    if ((tipus == 7 || tipus == 8 || tipus == 16) && (escala < 0 || subtipus > 0))
+        return Tipus(u'N', parColumna.Value(4).toInt(), -escala);
+    if (tipus == 7 || tipus == 8 || tipus == 16)
+        return Tipus(u'I');
+    return QHash<int, QString>{{12, "D"}, {13, "T"}, {35, "S"}, {261, "B"}}.value(tipus, QString::number(tipus));
 }
+
+const ConsultesCataleg cCatalegFireBird = {
+    "SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+    "F.RDB$FIELD_PRECISION, F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH "
+    "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+    "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+    "WHERE R.RDB$SYSTEM_FLAG = 0 AND R.RDB$VIEW_BLR IS NULL "
+    "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION",
+    "SELECT RC.RDB$RELATION_NAME, S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS RC "
+    "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+    "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' ORDER BY RC.RDB$RELATION_NAME, S.RDB$FIELD_POSITION",
+    "SELECT RC.RDB$CONSTRAINT_NAME, RC.RDB$RELATION_NAME, S.RDB$FIELD_NAME, REF.RDB$DELETE_RULE, "
+    "RCU.RDB$RELATION_NAME, SU.RDB$FIELD_NAME, REF.RDB$UPDATE_RULE "
+    "FROM RDB$RELATION_CONSTRAINTS RC "
+    "JOIN RDB$REF_CONSTRAINTS REF ON REF.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+    "JOIN RDB$RELATION_CONSTRAINTS RCU ON RCU.RDB$CONSTRAINT_NAME = REF.RDB$CONST_NAME_UQ "
+    "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+    "JOIN RDB$INDEX_SEGMENTS SU ON SU.RDB$INDEX_NAME = RCU.RDB$INDEX_NAME "
+    "AND SU.RDB$FIELD_POSITION = S.RDB$FIELD_POSITION "
+    "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' ORDER BY RC.RDB$CONSTRAINT_NAME, S.RDB$FIELD_POSITION",
+    &TipusColumnaFireBird,
+};
+
+QString TipusColumnaMySql(const DbQuery& parColumna)
+{
+    const QString tipus = Text(parColumna, 2).toLower();
+    if (tipus == QLatin1String("char") || tipus == QLatin1String("varchar"))
+        return Tipus(u'C', parColumna.Value(3).toInt());
+    if (tipus == QLatin1String("decimal"))
+        return Tipus(u'N', parColumna.Value(4).toInt(), parColumna.Value(5).toInt());
+    if (tipus.endsWith(QLatin1String("int")))
+        return Tipus(u'I');
+    if (tipus.endsWith(QLatin1String("blob")) || tipus.endsWith(QLatin1String("text")))
+        return Tipus(u'B');
+    return QHash<QString, QString>{{"date", "D"}, {"time", "T"}, {"datetime", "S"}}.value(tipus, tipus);
+}
+
+const ConsultesCataleg cCatalegMySql = {
+    "SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
+    "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION",
+    "SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
+    "WHERE TABLE_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY TABLE_NAME, ORDINAL_POSITION",
+    "SELECT K.CONSTRAINT_NAME, K.TABLE_NAME, K.COLUMN_NAME, R.DELETE_RULE, K.REFERENCED_TABLE_NAME, "
+    "K.REFERENCED_COLUMN_NAME, R.UPDATE_RULE FROM information_schema.KEY_COLUMN_USAGE K "
+    "JOIN information_schema.REFERENTIAL_CONSTRAINTS R ON R.CONSTRAINT_SCHEMA = K.CONSTRAINT_SCHEMA "
+    "AND R.CONSTRAINT_NAME = K.CONSTRAINT_NAME AND R.TABLE_NAME = K.TABLE_NAME "
+    "WHERE K.TABLE_SCHEMA = DATABASE() AND K.REFERENCED_TABLE_NAME IS NOT NULL "
+    "ORDER BY K.TABLE_NAME, K.CONSTRAINT_NAME, K.ORDINAL_POSITION",
+    &TipusColumnaMySql,
+};
 
 using BDEmpresaTXTest = EmpresaTXTest;
 
@@ -179,7 +184,7 @@ TEST_P(BDEmpresaTXTest, EveryTaxTableStandsWithItsColumnsKeysAndForeignKeys)
     for (int i = 0; i < taulesTX.size(); ++i)
         EXPECT_EQ(context->Taules.at(i).Nom, taulesTX.at(i).Nom) << i;
 
-    const Cataleg cataleg = MySql() ? LlegeixCatalegMySql(Connexio()) : LlegeixCatalegFireBird(Connexio());
+    const Cataleg cataleg = LlegeixCataleg(Connexio(), MySql() ? cCatalegMySql : cCatalegFireBird);
     QStringList esperades;
     for (const tM72DefTaula& t : context->Taules)
         if (t.TipusBaseDades == tM72BD_Empresa && t.Nom.startsWith(QLatin1String("TX")))

@@ -2,6 +2,7 @@
 #include "SII.Defs.Varini.h"
 #include "TX.Defs.Camps.h"
 #include "TX.Defs.VarIni.h"
+#include "TaulesEsperades.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,6 @@ protected:
         throw std::runtime_error("no table " + parNom.toStdString());
     }
 
-    static QStringList Noms(const QString& parTaula)
-    {
-        QStringList noms;
-        const tM72DefinicioCamps& c = *Taula(parTaula).DefCamps;
-        for (int i = 0; i < c.Count(); ++i)
-            noms << c[i]->NomCamp;
-        return noms;
-    }
-
     // Position from 1, as the caption numbering counts.
     static int Posicio(const QString& parTaula, const QString& parCamp)
     {
@@ -51,15 +43,6 @@ protected:
 };
 
 tM72DefTaules* TaulesEmpresaTXTest::taules = nullptr;
-
-struct TaulaEsperada {
-    int* Index;
-    QString* Nom;
-    const char* Taula;
-    quint16 Titol;
-    int Camps;
-    const char* ForeignKey;
-};
 
 TEST_F(TaulesEmpresaTXTest, TablesStandInOrderWithTitlesFieldCountsAndForeignKeys)
 {
@@ -112,13 +95,7 @@ TEST_F(TaulesEmpresaTXTest, TablesStandInOrderWithTitlesFieldCountsAndForeignKey
         const TaulaEsperada& e = esperades[i];
         const tM72DefTaula& t = taules->at(i);
         SCOPED_TRACE(e.Taula);
-        EXPECT_EQ(t.Nom, e.Taula);
-        EXPECT_EQ(*e.Index, i);
-        EXPECT_EQ(*e.Nom, e.Taula);
-        EXPECT_EQ(t.TitolFitxeriCamps, e.Titol);
-        EXPECT_EQ(t.DefCamps->Count(), e.Camps);
-        EXPECT_EQ(t.ForeignKeys, e.ForeignKey);
-        EXPECT_EQ(t.TipusBaseDades, tM72BD_Empresa);
+        ComprovaTaula(t, i, e);
         totalCamps += t.DefCamps->Count();
     }
     EXPECT_EQ(totalCamps, 2346);
@@ -293,7 +270,7 @@ TEST_F(TaulesEmpresaTXTest, FieldListsOfCoreAndSmallTables)
         {"TXANX", {"X_TABLA", "X_CODIGO", "X_NOMBRE", "X_EXTENSION", "X_AFICHA", "X_FECHA", "X_ANEXO"}},
     };
     for (const auto& cas : casos)
-        EXPECT_EQ(Noms(cas.Taula), cas.Camps) << cas.Taula;
+        EXPECT_EQ(NomsCamps(Taula(cas.Taula)), cas.Camps) << cas.Taula;
 }
 
 // The long tables: fields at the positions the forms give them (from 1).
@@ -374,11 +351,7 @@ TEST_F(TaulesEmpresaTXTest, FieldShapes)
     const struct {
         const char* Taula;
         const char* Camp;
-        tM72TipusDada Tipus;
-        int Longitud;
-        int Decimals;
-        tM72Constraints Clau;
-        tM72AccesCampEdGlo Acces;
+        FormaCamp Forma;
     } casos[] = {
         {"TXACU", "A_CODIGO", tCaracter, 10, 0, tcPrimarykey, d_Total},
         {"TXCNF", "C_USUARIO", tCaracter, 10, 0, tcPrimarykey, d_Lectura},
@@ -486,11 +459,7 @@ TEST_F(TaulesEmpresaTXTest, FieldShapes)
         const int index = Taula(cas.Taula).DefCamps->IndexOf(cas.Camp);
         ASSERT_GE(index, 0);
         const tM72DefinicioCamp& camp = *(*Taula(cas.Taula).DefCamps)[index];
-        EXPECT_EQ(camp.Tipus, cas.Tipus);
-        EXPECT_EQ(camp.Longitud, cas.Longitud);
-        EXPECT_EQ(camp.Decimals, cas.Decimals);
-        EXPECT_EQ(camp.Constraints, cas.Clau);
-        EXPECT_EQ(camp.Acces, cas.Acces);
+        ComprovaForma(camp, cas.Forma);
         EXPECT_EQ(camp.FnValida, nullptr);
         EXPECT_EQ(camp.FnActiva, nullptr);
     }

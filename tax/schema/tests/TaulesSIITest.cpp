@@ -1,17 +1,10 @@
 #include "SII.Defs.Varini.h"
 #include "TX.Defs.VarIni.h"
+#include "TaulesEsperades.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Noms(const tM72DefTaula& parTaula)
-{
-    QStringList noms;
-    for (int i = 0; i < parTaula.DefCamps->Count(); ++i)
-        noms << (*parTaula.DefCamps)[i]->NomCamp;
-    return noms;
-}
 
 const tM72DefinicioCamp& Camp(const tM72DefTaula& parTaula, const char* parNom)
 {
@@ -24,21 +17,12 @@ protected:
     void TearDown() override { PosaPrefixTaulesSII("TX"); }
 };
 
-struct TaulaSII {
-    int* Index;
-    QString* Nom;
-    const char* Taula;
-    quint16 Titol;
-    int Camps;
-    const char* ForeignKey;
-};
-
 TEST_F(TaulesSIITest, TablesFollowTheTaxTablesInOrder)
 {
     tM72DefTaules taules;
     DefineixTaulesEmpresaTX(taules, nullptr, QString());
     const char* r = "R_EMPRESA|TXEMP(E_NUMERO)";
-    const TaulaSII esperades[] = {
+    const TaulaEsperada esperades[] = {
         {&IndexTaulaTXSII, &NomTaulaTXSII, "TXSII", 0, 20, "D_EMPRESA|TXEMP(E_NUMERO)"},
         {&IndexTaulaTXSIIA, &NomTaulaTXSIIA, "TXSIIA", 20100, 40, r},
         {&IndexTaulaTXSIIAA, &NomTaulaTXSIIAA, "TXSIIAA", 0, 10, "*R_ID|TXSIIA(R_ID)"},
@@ -57,17 +41,11 @@ TEST_F(TaulesSIITest, TablesFollowTheTaxTablesInOrder)
     };
     ASSERT_EQ(taules.size(), 55);
     for (int i = 0; i < 15; ++i) {
-        const TaulaSII& e = esperades[i];
+        const TaulaEsperada& e = esperades[i];
         const tM72DefTaula& t = taules[39 + i];
         SCOPED_TRACE(e.Taula);
-        EXPECT_EQ(t.Nom, e.Taula);
-        EXPECT_EQ(*e.Index, 39 + i);
-        EXPECT_EQ(*e.Nom, e.Taula);
-        EXPECT_EQ(t.TitolFitxeriCamps, e.Titol);
-        EXPECT_EQ(t.DefCamps->Count(), e.Camps);
-        EXPECT_EQ(t.ForeignKeys, e.ForeignKey);
+        ComprovaTaula(t, 39 + i, e);
         EXPECT_TRUE(t.NoVisibleAConstructorExpressions);
-        EXPECT_EQ(t.TipusBaseDades, tM72BD_Empresa);
         EXPECT_EQ(t.Color, 0u);
         EXPECT_EQ(t.TagManteniment, 0);
         EXPECT_EQ(t.OnCalculaCampsPerDefecte, nullptr);
@@ -120,7 +98,7 @@ TEST_F(TaulesSIITest, FieldListsOfTheBooks)
     };
     ASSERT_EQ(taules.size(), 15);
     for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(Noms(taules[i]), esperades[i]) << taules[i].Nom.toStdString();
+        EXPECT_EQ(NomsCamps(taules[i]), esperades[i]) << taules[i].Nom.toStdString();
 }
 
 TEST_F(TaulesSIITest, NewRecordsWaitToBeSent)
@@ -146,11 +124,7 @@ TEST_F(TaulesSIITest, FieldShapes)
     const struct {
         int Taula;
         const char* Camp;
-        tM72TipusDada Tipus;
-        int Longitud;
-        int Decimals;
-        tM72Constraints Clau;
-        tM72AccesCampEdGlo Acces;
+        FormaCamp Forma;
     } casos[] = {
         {0, "D_EMPRESA", tNumeric, 4, 0, tcPrimarykey, d_Lectura},
         {0, "D_FECHP_H", tData, 8, 0, tcAdmetNull, d_No},
@@ -187,11 +161,7 @@ TEST_F(TaulesSIITest, FieldShapes)
         const tM72DefTaula& t = taules[cas.Taula];
         SCOPED_TRACE(t.Nom.toStdString() + "." + cas.Camp);
         const tM72DefinicioCamp& camp = Camp(t, cas.Camp);
-        EXPECT_EQ(camp.Tipus, cas.Tipus);
-        EXPECT_EQ(camp.Longitud, cas.Longitud);
-        EXPECT_EQ(camp.Decimals, cas.Decimals);
-        EXPECT_EQ(camp.Constraints, cas.Clau);
-        EXPECT_EQ(camp.Acces, cas.Acces);
+        ComprovaForma(camp, cas.Forma);
     }
 }
 

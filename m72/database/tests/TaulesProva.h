@@ -1,0 +1,33 @@
+#pragma once
+
+// Helpers of the tests on tables: a definition to fill, amounts written as text, and values
+// in failure messages with their type (an amount as an amount).
+
+#include "M72.BD.Estruc.h"
+#include "Money.h"
+
+#include <QVariant>
+
+#include <ostream>
+
+inline void PrintTo(const QVariant& parValue, std::ostream* parStream)
+{
+    *parStream << parValue.typeName() << '('
+               << (parValue.metaType() == QMetaType::fromType<Money>() ? parValue.value<Money>().toString()
+                                                                      : parValue.toString())
+                      .toStdString()
+               << ')';
+}
+
+inline QVariant MV(const char* parText)
+{
+    return QVariant::fromValue(Money::fromString(QString::fromLatin1(parText)));
+}
+
+// A table definition with its name, kind and title and no fields yet.
+inline tM72DefTaula DefinicioNova(const QString& parNom, tM72TipusBaseDades parTipus = tM72BD_Empresa,
+                                  quint16 parTitol = 0)
+{
+    tM72DefTaules taules;
+    return AfegeixDefTaula(taules, parNom, parTipus, parTitol);
+}
