@@ -8,6 +8,7 @@
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Defs.Regional.h"
+#include "M72.ImportEnLletres.h"
 #include "WinPaths.h"
 
 #include <QBuffer>
@@ -799,6 +800,17 @@ QString NomMes(int parMes, bool parComGuardat, bool parPartHint)
     if (parComGuardat)
         return nom;
     return nom.left(1) + nom.mid(1).toLower();
+}
+
+QString ImportEnLletresIdioma(int parLinia, int parAmplada, int parIndexIdioma, const Money& parImport)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob)
+        return QString();
+    tM72Idioma& idioma = parIndexIdioma >= 1 && parIndexIdioma <= int(glob->IdiomaLlistats.size())
+                             ? *glob->IdiomaLlistats[parIndexIdioma - 1]
+                             : *glob->Idioma;
+    return ImportEnLletres(parLinia, parAmplada, idioma, parImport);
 }
 
 QString CompletaSubcompte(const QString& parSubcompte)

@@ -292,6 +292,10 @@ QString FormataImportMoneda(bool parForca, const Money& parImport);
 // Texts 301 (January) to 312: the text, or its hint part; unless parComGuardat, the first
 // letter kept and the rest lower-cased.
 QString NomMes(int parMes, bool parComGuardat, bool parPartHint);
+// Line parLinia of the amount in words (see ImportEnLletres of the core) in the words of
+// language index parIndexIdioma: 1 to 3 the report-text language objects, any other the
+// program's; empty without a global object.
+QString ImportEnLletresIdioma(int parLinia, int parAmplada, int parIndexIdioma, const Money& parImport);
 // A typed account code expanded to the full length (8 digits; 6 for "BORKA7"): the first
 // "." stands for the zeros, else they go after the third digit.
 QString CompletaSubcompte(const QString& parSubcompte);

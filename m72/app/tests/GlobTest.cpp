@@ -599,3 +599,23 @@ TEST(GlobRutines, NomMes)
 }  // namespace
 
 #include "GlobTest.moc"
+
+namespace {
+
+TEST(GlobRutines, ImportEnLletresIdiomaTakesTheLanguageOfTheIndex)
+{
+    EXPECT_EQ(ImportEnLletresIdioma(1, 55, 1, Money::fromString(u"21")), QString());
+    tM72GLOB glob(QStringList{});
+    ASSERT_TRUE(glob.IdiomaLlistats[0]->ObraLlibreria(QStringLiteral("TX"), true, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+    ASSERT_TRUE(glob.IdiomaLlistats[1]->ObraLlibreria(QStringLiteral("TX"), true, 2, QStringLiteral(TAXORA_TEXTS_DIR)));
+    const Money import = Money::fromString(u"21");
+    const QString castella = QStringLiteral("VEINTIUN EUROS");
+    const QString catala = QStringLiteral("VINT-I-UN EUROS");
+    EXPECT_EQ(ImportEnLletresIdioma(1, 55, 1, import), castella + QString(55 - castella.size(), u'='));
+    EXPECT_EQ(ImportEnLletresIdioma(1, 55, 2, import), catala + QString(55 - catala.size(), u'='));
+    EXPECT_EQ(ImportEnLletresIdioma(2, 55, 2, import), QString(55, u'='));
+    // Index 0 is the program's language object, which holds no amount words.
+    EXPECT_FALSE(ImportEnLletresIdioma(1, 55, 0, import).contains(QStringLiteral("EUROS")));
+}
+
+}  // namespace
