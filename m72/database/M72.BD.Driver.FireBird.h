@@ -75,5 +75,5 @@ protected:
 
 // The text of a duplicate's description: two hexadecimal digits per character; a code
 // below 31 or above 255 becomes a blank, an odd last digit is ignored. Raises
-// DbEngineError for a pair that is not hexadecimal.
+// EConvertError for a pair that is not hexadecimal.
 QString DescodificaHexa(const QString& parText);
