@@ -7,6 +7,7 @@
 #include "M72.BD.Programa.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
+#include "M72.Defs.Taula.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -76,6 +77,27 @@ bool transformacioSenseConfirmar()
         if (argument.toUpper() == QLatin1String("/TRANSFORMAR1"))
             return true;
     return false;
+}
+
+// The first row of a new company: every text empty, the generator fills I_ID, numbers and
+// dates keep their defaults. It is saved as any row is, so a refusal rises as a save error.
+void afegeixFilaINI(tM72DadesDeThread& parContext, DbConnection& parConnexio)
+{
+    tM72Taula ini(&parContext);
+    ini.Connection = &parConnexio;
+    ini.TableName = taulaINI();
+    ini.Open();
+    ini.Append();
+    const tM72DefinicioCamps& camps = *ini.Definicio().DefCamps;
+    for (int i = 0; i < camps.Count(); ++i) {
+        const tM72DefinicioCamp& camp = *camps[i];
+        // An empty text is no value for a number or a date.
+        if (camp.NomCamp.compare(QLatin1String("I_ID"), Qt::CaseInsensitive) == 0
+            || (camp.Tipus != tCaracter && camp.Tipus != tMemorandum))
+            continue;
+        ini.SetFieldByName(camp.NomCamp, QString(QLatin1String("")));
+    }
+    ini.Post();
 }
 
 // The program code and data version of a second check, put back however it ends.
@@ -174,36 +196,15 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
                 }
             }
         }
-        if (resultat && !parSenseOmplirTaules) {
-            const int numINI = QuinaTaulaEs(taulaINI());
-            QStringList columnes;
-            QStringList valors;
-            tM72Opcions opcions;
-            if (numINI >= 0) {
-                const tM72DefinicioCamps& camps = *Taules.at(numINI).DefCamps;
-                for (int i = 0; i < camps.Count(); ++i) {
-                    const tM72DefinicioCamp& camp = *camps[i];
-                    // An empty text is no value for a number or a date: those keep their default.
-                    if (camp.NomCamp.compare(QLatin1String("I_ID"), Qt::CaseInsensitive) == 0
-                        || (camp.Tipus != tCaracter && camp.Tipus != tMemorandum))
-                        continue;
-                    columnes.append(camp.NomCamp);
-                    valors.append(QLatin1Char(':') + camp.NomCamp);
-                    opcions.fPosaValorOpcio(camp.NomCamp, QString(QLatin1String("")));
-                }
-            }
-            const QString insert = QStringLiteral("INSERT INTO ") + taulaINI() + QStringLiteral(" (")
-                                   + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',')
-                                   + QStringLiteral(")");
-            if (numINI < 0 || columnes.isEmpty() || !ExecutaSQLAmbOpcions({insert}, opcions, fConnexioEmpresa.get()))
-                desfes();
-        }
+        if (resultat && !parSenseOmplirTaules)
+            afegeixFilaINI(*this, *fConnexioEmpresa);
         if (resultat && !parSenseOmplirTaules && ConfiguracioContext().OnInicialitzaTaulesEmpresa) {
             if (!ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa, parExercici.toInt()))
                 desfes();
         }
     } catch (...) {
-        // A hook that raised leaves no half-made company behind; its error is the one that rises.
+        // A hook or the first row that raised leaves no half-made company behind; its error is
+        // the one that rises.
         try {
             desfes();
         } catch (...) {
@@ -334,6 +335,9 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
         if (major > 0 || (major == 0 && build > 0))
             return tM72Transf_ErrorVerssioMesModerna;
         if (major == 0 && build == 0) {
+            // Without an upgrade chain there is no pending pass to look for either.
+            if (!OnTransformaVersioDades)
+                return tM72Transf_OkNoCalTransformar;
             resultat = tM72Transf_OkNoCalTransformar;
             cridaTransformacio = false;
         } else if (!esTransicioConeguda(guardada, verDat)) {

@@ -65,6 +65,28 @@ QString NomConstraintDelMissatge(const QString& parMissatge)
     return parMissatge.mid(inici, fi - inici);
 }
 
+// Firebird names only the constraint: FOREIGN_KEY_ + table + local fields, as the DDL names
+// it. After the table's own name when the constraint is on parNomTaula; otherwise the table
+// is taken to be five characters long, as the program's table names are.
+QString CampForeignKeyFireBird(const QString& parMissatge, const QString& parNomTaula)
+{
+    const int inici = parMissatge.indexOf(cM72PrefixForeignKey);
+    if (inici < 0)
+        return QString();
+    const int despresPrefix = inici + int(cM72PrefixForeignKey.size());
+    const QString nomTaula = parNomTaula.trimmed();
+    constexpr int cLongitudNomTaulaPrograma = 5;
+    const bool esDeLaTaula =
+        !nomTaula.isEmpty()
+        && parMissatge.mid(despresPrefix, nomTaula.size()).compare(nomTaula, Qt::CaseInsensitive) == 0;
+    const int llargadaTaula = esDeLaTaula ? int(nomTaula.size()) : cLongitudNomTaulaPrograma;
+    const int iniciCamp = despresPrefix + llargadaTaula;
+    const int cometa = parMissatge.indexOf(u'"', iniciCamp);
+    if (cometa < 0)
+        return QString();
+    return parMissatge.mid(iniciCamp, cometa - iniciCamp).trimmed();
+}
+
 // MySQL names the local field after "FOREIGN KEY (" between backquotes.
 QString CampForeignKeyMySQL(const QString& parMissatge)
 {
@@ -116,7 +138,7 @@ QString DonaCampForeignKey(const QString& parNomConstraint, const tM72DefTaules&
 }
 
 tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine parEngine,
-                                     const tM72DefTaules& parTaules)
+                                     const tM72DefTaules& parTaules, const QString& parNomTaula)
 {
     const QString& missatge = parError.Message();
     if (parError.Kind() == ekUKViolated)
@@ -127,9 +149,13 @@ tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine p
 
     switch (parEngine) {
     case te_FireBird:
-        if (parError.Kind() == ekFKViolated)
-            return tM72TaulaExcepcio(missatge, DonaCampForeignKey(NomConstraintDelMissatge(missatge), parTaules),
-                                     bdErr_ClaveForaneaNoExistente);
+        if (parError.Kind() == ekFKViolated) {
+            // The definitions know the constraint even when the engine cut its name short.
+            QString camp = DonaCampForeignKey(NomConstraintDelMissatge(missatge), parTaules);
+            if (camp.isEmpty())
+                camp = CampForeignKeyFireBird(missatge, parNomTaula);
+            return tM72TaulaExcepcio(missatge, camp, bdErr_ClaveForaneaNoExistente);
+        }
         break;
     case te_MySql:
         if (parError.Kind() == ekFKViolated || parError.Kind() == ekOther) {
@@ -206,6 +232,10 @@ void tM72Taula::Open()
             fCampsClau.push_back(i);
     }
     CarregaFiles();
+    // The record-by-record cursor reads every row afresh: it must not keep the connection's
+    // transaction open.
+    if (fModeRegAReg && Connection->InTransaction())
+        Connection->Rollback();
     fEstat = dsBrowse;
     First();
 }
@@ -507,7 +537,7 @@ void tM72Taula::Post()
         throw;
     } catch (const DbEngineError& error) {
         CancelaEdicio();
-        throw TradueixErrorMotor(error, engine, Taules());
+        throw TradueixErrorMotor(error, engine, Taules(), fDefTaula.Nom);
     } catch (const std::exception& error) {
         throw tM72TaulaExcepcio(QString::fromUtf8(error.what()), QString(), bdErr_Otro);
     }

@@ -49,10 +49,11 @@ private:
     QString fMissatge;
 };
 
-// The exception for an engine error raised while saving a row. The field of a foreign key
-// is found by its constraint name among parTaules (the name the DDL gives it).
+// The exception for an engine error raised while saving a row of parNomTaula. The field of a
+// foreign key is found by its constraint name among parTaules (the name the DDL gives it);
+// when none declares it, Firebird's is read from the constraint name in the message.
 tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine parEngine,
-                                     const tM72DefTaules& parTaules);
+                                     const tM72DefTaules& parTaules, const QString& parNomTaula = QString());
 
 // The first local field of the foreign key whose constraint is parNomConstraint; empty
 // when no definition declares it.
@@ -79,7 +80,8 @@ public:
     QString IndexFieldNames;
 
     // Raises EM72DefinicioBD for a table without definition and DbEngineError when the
-    // SELECT fails. Leaves the table on its first row.
+    // SELECT fails. Leaves the table on its first row. In re-read mode a transaction open on
+    // the connection is rolled back once the rows are read.
     void Open();
     void Close();
     bool Active() const { return fEstat != dsInactive; }

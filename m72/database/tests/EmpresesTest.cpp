@@ -1,4 +1,5 @@
 #include "ContextFixture.h"
+#include "M72.Defs.Taula.h"
 
 #include "WinPaths.h"
 
@@ -9,6 +10,14 @@
 #include <stdexcept>
 
 namespace {
+
+tM72DefTaula& DefinicioDe(tM72DefTaules& parTaules, const QString& parNom)
+{
+    for (tM72DefTaula& taula : parTaules)
+        if (taula.Nom == parNom)
+            return taula;
+    throw std::runtime_error("no definition of " + parNom.toStdString());
+}
 
 class EmpresesDb : public ContextFixtureP {
 protected:
@@ -159,6 +168,67 @@ TEST_P(EmpresesDb, RaisingHooksDropTheHalfMadeDatabaseBeforeTheErrorRises)
     EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 1);
 }
 
+// The company's first row is saved like any other: the engine's refusal rises as a save error
+// once the half-made database is gone.
+TEST_P(EmpresesDb, RefusedFirstRowRaisesItsSaveErrorAfterDroppingTheDatabase)
+{
+    enum Refus { NumeroObligatori, PaisInexistent };
+    static Refus refus = NumeroObligatori;
+    ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = [](tM72DefTaules& parTaules,
+                                                                    tM72DadesDeThread* parContext,
+                                                                    const QString& parPrefix) {
+        DefineixTaulesEmpresaProva(parTaules, parContext, parPrefix);
+        if (refus == NumeroObligatori) {
+            DefinicioDe(parTaules, "TXINI").DefCamps->Add("I_NUMERO", tNumeric, tcNormal, 5, 0, d_No, QVariant());
+            return;
+        }
+        // The referenced table is created before the one that points at it.
+        AfegeixDefTaula(parTaules, "TXPAI", tM72BD_Empresa, 0)
+            .DefCamps->Add("P_CODIGO", tCaracter, tcPrimarykey, 2, 0, d_No);
+        parTaules.move(parTaules.size() - 1, 0);
+        tM72DefTaula& ini = DefinicioDe(parTaules, "TXINI");
+        ini.DefCamps->Add("I_CODPAIS", tCaracter, tcNormal, 2, 0, d_No);
+        ini.ForeignKeys = "I_CODPAIS|TXPAI(P_CODIGO)";
+    };
+    static bool filesInicials = false;
+    ConfiguracioContext().OnInicialitzaTaulesEmpresa = [](tM72DefTaules&, DbConnection&, int) {
+        filesInicials = true;
+        return true;
+    };
+
+    struct Case {
+        const char* name;
+        Refus refus;
+        tM72BDError tipus;
+        const char* camp;
+    };
+    const Case cases[] = {
+        {"RequiredNumberLeftOut", NumeroObligatori, bdErr_CampoNotNULL, "I_NUMERO"},
+        {"EmptyTextPointingNowhere", PaisInexistent, bdErr_ClaveForaneaNoExistente, "I_CODPAIS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refus = c.refus;
+        filesInicials = false;
+        try {
+            const bool creada = CreaEmpresa("4");
+            ADD_FAILURE() << "no error rose; result " << creada;
+        } catch (const tM72TaulaExcepcio& error) {
+            EXPECT_EQ(error.TipusError, c.tipus) << error.what();
+            EXPECT_EQ(error.CampError, QString::fromLatin1(c.camp)) << error.what();
+        }
+        EXPECT_FALSE(filesInicials);
+        EXPECT_TRUE(context->DonaCopiaLlistaEmpreses("TX", "").isEmpty());
+        if (EsFireBird())
+            EXPECT_FALSE(QFileInfo::exists(Fitxer("TX_2018_0004.GDB")));
+        else
+            EXPECT_TRUE(mariadb->Databases().filter("_2018_0004").isEmpty())
+                << mariadb->Databases().join(' ').toStdString();
+        EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+        EXPECT_TRUE(context->NumEmpresa().isEmpty());
+    }
+}
+
 TEST_P(EmpresesDb, DataFolderIsCreatedLevelByLevel)
 {
     if (!EsFireBird())
@@ -177,7 +247,8 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
     static int upgrades = 0;
     enum Hook { Cap, Actualitza, Falla, Llanca, NoCanvia };
     static Hook hook = Cap;
-    OnTransformaVersioDades = [](DbConnection& parConnexio, bool) {
+    // Cap: the program installed no upgrade chain.
+    const tM72TransformaVersioDades transforma = [](DbConnection& parConnexio, bool) {
         ++upgrades;
         if (hook == Llanca)
             throw std::runtime_error("upgrade broke");
@@ -202,6 +273,10 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
         {"17.B18B", " ", Actualitza, tM72VerDatIguals, true, 0, {}, {"17.B18B", ""}},
         // A pending second pass runs and is cleared.
         {"17.B18B", "*", Actualitza, tM72VerDatMenor, true, 0, {}, {"17.B18B", ""}},
+        // Without a chain the version is only compared: the mark waits for one.
+        {"17.B18B", "*", Cap, tM72VerDatMenor, true, 0, {}, {"17.B18B", "*"}},
+        {"17.B18B", " ", Cap, tM72VerDatIguals, true, 0, {}, {"17.B18B", ""}},
+        {"17.B177", " ", Cap, tM72VerDatMenor, false, 0, {753}, {"17.B177", ""}},
         // Newer, by its major part or by its build: never touched.
         {"18.A000", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"18.A000", ""}},
         {"17.B190", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"17.B190", ""}},
@@ -222,6 +297,7 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
             EXPECT_EQ(tM72DadesDeThread::ComparaVerDat(externa), c.comparacio);
         }
         hook = c.hook;
+        OnTransformaVersioDades = c.hook == Cap ? nullptr : transforma;
         upgrades = 0;
         receptor.Rebuts.clear();
         context->ObraBDEmpresa("2018", "1");

@@ -234,7 +234,122 @@ TEST_P(TaulaDb, RecordByRecordModeShowsOtherUsersChangesOnEveryMove)
     EXPECT_EQ(reglaAReg.FieldByName("C_NOMBRE").toString(), "Antes");
 }
 
+TEST_P(TaulaDb, OpeningInRecordByRecordModeRollsBackTheConnectionsTransaction)
+{
+    struct Case {
+        const char* name;
+        bool modeRegAReg;
+        bool dinsTransaccio;
+        bool transaccioDespres;
+        int filesVistes;
+        qint64 filesDesades;
+    };
+    const Case cases[] = {
+        // The uncommitted row is read, then gone with the transaction: the first move drops it.
+        {"RecordByRecordInsideATransaction", true, true, false, 0, 0},
+        {"NormalModeInsideATransaction", false, true, true, 1, 1},
+        {"RecordByRecordOutsideATransaction", true, false, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connexio->ExecSQL("DELETE FROM CLIENTES");
+        if (c.dinsTransaccio)
+            connexio->StartTransaction();
+        connexio->ExecSQL("INSERT INTO CLIENTES (C_ID,C_NOMBRE,C_IMPORTE) VALUES (7,'Pendiente',0)");
+
+        tM72Taula taula(context.get());
+        taula.ModeRelecturaRegAReg(c.modeRegAReg);
+        Obre(taula, "CLIENTES");
+        EXPECT_EQ(connexio->InTransaction(), c.transaccioDespres);
+        EXPECT_EQ(taula.RecordCount(), c.filesVistes);
+        if (connexio->InTransaction())
+            connexio->Commit();
+        EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Pendiente'"), c.filesDesades);
+    }
+}
+
+// Definitions of another program version may lack a constraint that the database has: the
+// field comes from the engine's message then.
+TEST_P(TaulaDb, ForeignKeysTheDefinitionsDoNotDeclareAreNamedFromTheMessage)
+{
+    for (tM72DefTaula& def : context->Taules)
+        def.ForeignKeys.clear();
+    connexio->ExecSQL("INSERT INTO CLIENTES (C_ID,C_NOMBRE,C_IMPORTE) VALUES (1000,'Existente',0)");
+    connexio->ExecSQL("INSERT INTO MOVIMIENTOSCUENTA (M_ID) VALUES (1)");
+    struct Case {
+        const char* taula;
+        const char* campPais;
+        const char* campFireBird;
+        const char* campMySQL;
+    };
+    const Case cases[] = {
+        {"CLIENTES", "C_CODPAIS", "C_CODPAIS", "C_CODPAIS"},
+        // Firebird keeps 31 characters of the constraint name; MySQL's message names the column.
+        {"MOVIMIENTOSCUENTA", "M_CODPAIS", "M_", "M_CODPAIS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taula);
+        tM72Taula taula(context.get());
+        Obre(taula, c.taula);
+        taula.Edit();
+        taula.SetFieldByName(c.campPais, "XX");
+        try {
+            taula.Post();
+            ADD_FAILURE() << "saved";
+        } catch (const tM72TaulaExcepcio& error) {
+            EXPECT_EQ(error.TipusError, bdErr_ClaveForaneaNoExistente) << error.what();
+            EXPECT_EQ(error.CampError, QString::fromLatin1(EsFireBird() ? c.campFireBird : c.campMySQL))
+                << error.what();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Taula, TaulaDb, TAXORA_ENGINES);
+
+// Firebird's messages name the constraint only.
+TEST(TaulaErrorsFireBird, ForeignKeyFieldComesFromTheDefinitionsOrTheConstraintName)
+{
+    const tM72DefTaules taules = DefinicionsProva();
+    struct Case {
+        const char* name;
+        const char* constraint;
+        const char* nomTaula;
+        const char* camp;
+    };
+    const Case cases[] = {
+        {"DeclaredByTheDefinitions", "FOREIGN_KEY_CLIENTESC_CODPAIS", "", "C_CODPAIS"},
+        {"DeclaredAndCutShort", "FOREIGN_KEY_MOVIMIENTOSCUENTAM_", "MOVIMIENTOSCUENTA", "M_CODPAIS"},
+        {"UndeclaredOnTheSavedTable", "FOREIGN_KEY_CLIENTESC_OTRO", "CLIENTES", "C_OTRO"},
+        {"UndeclaredOnTheSavedTableInAnyCase", "FOREIGN_KEY_CLIENTESC_OTRO", "clientes", "C_OTRO"},
+        // A five-letter table name is assumed when the constraint is not the saved table's.
+        {"UndeclaredOnAnotherTable", "FOREIGN_KEY_EMPREE_CODPAIS", "CLIENTES", "E_CODPAIS"},
+        {"UndeclaredWithoutTable", "FOREIGN_KEY_EMPREE_CODPAIS", "", "E_CODPAIS"},
+    };
+    for (const Case& c : cases) {
+        const QString missatge = QStringLiteral("violation of FOREIGN KEY constraint \"%1\" on table \"T\"\n"
+                                                "Foreign key reference target does not exist")
+                                     .arg(QString::fromLatin1(c.constraint));
+        const tM72TaulaExcepcio error = TradueixErrorMotor(DbEngineError(ekFKViolated, 335544466, missatge),
+                                                           te_FireBird, taules, QString::fromLatin1(c.nomTaula));
+        EXPECT_EQ(error.TipusError, bdErr_ClaveForaneaNoExistente) << c.name;
+        EXPECT_EQ(error.CampError, QString::fromLatin1(c.camp)) << c.name;
+        EXPECT_EQ(error.Missatge(), missatge) << c.name;
+    }
+
+    const struct {
+        const char* message;
+        const char* camp;
+    } sensePartsCases[] = {
+        {"violation of FOREIGN KEY constraint on table \"CLIENTES\"", ""},
+        {"violation of FOREIGN KEY constraint FOREIGN_KEY_EMPREE_CODPAIS", ""},
+    };
+    for (const auto& c : sensePartsCases) {
+        const tM72TaulaExcepcio error = TradueixErrorMotor(
+            DbEngineError(ekFKViolated, 335544466, QString::fromLatin1(c.message)), te_FireBird, taules, "CLIENTES");
+        EXPECT_EQ(error.TipusError, bdErr_ClaveForaneaNoExistente) << c.message;
+        EXPECT_EQ(error.CampError, QString::fromLatin1(c.camp)) << c.message;
+    }
+}
 
 // MySQL's messages, as its server words them.
 TEST(TaulaErrorsMySQL, KindsAndFieldsComeFromTheMessage)
