@@ -374,6 +374,11 @@ void DbConnection::StartTransaction(bool parNoWait)
     Session().StartTransaction(parNoWait);
 }
 
+void DbConnection::StartTransactionNoRecordVersion()
+{
+    Session().StartTransactionNoRecordVersion();
+}
+
 void DbConnection::Commit()
 {
     Session().Commit();

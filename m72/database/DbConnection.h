@@ -45,6 +45,32 @@ private:
     QString fMessage;
 };
 
+// What a result column holds, as the engine describes it.
+enum class DbColumnKind {
+    Unknown,  // the engine gives no type (an SQLite expression)
+    Integer,
+    Decimal,  // NUMERIC / DECIMAL
+    Money,    // an amount column of the scratch tables
+    Float,
+    Date,
+    Time,
+    Timestamp,
+    Text,     // CHAR / VARCHAR
+    Memo,     // text BLOB / TEXT
+    Blob,     // binary BLOB, BINARY, VARBINARY
+    Boolean
+};
+
+// Size: the characters of a text; the digits of a number (the declared precision where
+// the engine reports it, else as many as its storage always holds: 4, 9 or 18); the
+// characters of a date (10), time (8) or time stamp (19) written out; 1 for a Boolean;
+// 0 for BLOBs and unknown columns. Scale: the decimals of a NUMERIC or DECIMAL.
+struct DbColumnType {
+    DbColumnKind Kind = DbColumnKind::Unknown;
+    int Size = 0;
+    int Scale = 0;
+};
+
 // A forward-only result. Values are typed: integers qint64, NUMERIC/DECIMAL with scale
 // Money, floating point double, CHAR/VARCHAR QString (CHAR without trailing blanks, on
 // every engine; VARCHAR as stored), DATE QDate, TIME QTime, TIMESTAMP QDateTime, text BLOB
@@ -58,6 +84,8 @@ public:
     virtual QString FieldName(int parIndex) const = 0;
     // Case-insensitive; -1 when absent.
     int FieldIndex(const QString& parName) const;
+    // The column's declared type; known before the first row.
+    virtual DbColumnType FieldType(int parIndex) const = 0;
 
     // Moves to the next row (the first one on the first call); false at the end.
     virtual bool Next() = 0;
@@ -96,6 +124,10 @@ public:
 
     // Read committed; a NO WAIT transaction fails at once on a locked row instead of waiting.
     void StartTransaction(bool parNoWait = false);
+    // Read committed and waiting, without record versions on Firebird: a read of a row
+    // that another transaction changed waits until that one ends, instead of reading the
+    // last committed version. Elsewhere the same as StartTransaction().
+    void StartTransactionNoRecordVersion();
     void Commit();
     void Rollback();
     bool InTransaction() const;

@@ -23,6 +23,10 @@ public:
     virtual bool Attached() const = 0;
 
     virtual void StartTransaction(bool parNoWait) = 0;
+    // Waits on a locked row; where the engine keeps record versions, a read of a row that
+    // another transaction changed waits for it to end. Engines without that choice start
+    // their usual waiting transaction.
+    virtual void StartTransactionNoRecordVersion() { StartTransaction(false); }
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
     virtual bool InTransaction() const = 0;

@@ -220,10 +220,18 @@ public:
                                        isc_tpb_rec_version, isc_tpb_wait};
         static const char noWaitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                          isc_tpb_rec_version, isc_tpb_nowait};
-        ISC_STATUS_ARRAY status;
-        isc_start_transaction(status, &fHandle, 1, parDb, short(sizeof waitTpb),
-                              parNoWait ? noWaitTpb : waitTpb);
-        Check(status);
+        if (parNoWait)
+            Start(parDb, noWaitTpb, short(sizeof noWaitTpb));
+        else
+            Start(parDb, waitTpb, short(sizeof waitTpb));
+    }
+
+    // "SET TRANSACTION WAIT READ COMMITTED NO RECORD_VERSION".
+    void StartNoRecordVersion(isc_db_handle* parDb)
+    {
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                   isc_tpb_no_rec_version, isc_tpb_wait};
+        Start(parDb, tpb, short(sizeof tpb));
     }
 
     void Commit()
@@ -255,6 +263,13 @@ public:
     isc_tr_handle* Handle() { return &fHandle; }
 
 private:
+    void Start(isc_db_handle* parDb, const char* parTpb, short parTpbLength)
+    {
+        ISC_STATUS_ARRAY status;
+        isc_start_transaction(status, &fHandle, 1, parDb, parTpbLength, parTpb);
+        Check(status);
+    }
+
     isc_tr_handle fHandle = 0;
 };
 
@@ -312,6 +327,73 @@ T ReadAs(const char* parData)
     return value;
 }
 
+constexpr short cCharsetUnicodeFss = 3;
+constexpr int cDateSize = 10;
+constexpr int cTimeSize = 8;
+constexpr int cTimestampSize = 19;
+
+// The digits that a column of that storage always holds (Firebird's own precisions).
+int StorageDigits(short parType)
+{
+    switch (parType) {
+    case SQL_SHORT:
+        return 4;
+    case SQL_LONG:
+        return 9;
+    default:
+        return 18;
+    }
+}
+
+int BytesPerCharacter(short parCharset)
+{
+    switch (parCharset) {
+    case cCharsetUtf8:
+        return 4;
+    case cCharsetUnicodeFss:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
+{
+    const short type = parVar.sqltype & ~1;
+    switch (type) {
+    case SQL_TEXT:
+    case SQL_VARYING: {
+        const short charset = parVar.sqlsubtype & 0xFF;
+        if (charset == cCharsetOctets)
+            return {DbColumnKind::Blob, 0, 0};
+        return {DbColumnKind::Text, parVar.sqllen / BytesPerCharacter(charset), 0};
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        if (parVar.sqlscale < 0)
+            return {DbColumnKind::Decimal, StorageDigits(type), -parVar.sqlscale};
+        return {DbColumnKind::Integer, StorageDigits(type), 0};
+    case SQL_FLOAT:
+        return {DbColumnKind::Float, 7, 0};
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return {DbColumnKind::Float, 15, 0};
+    case SQL_TYPE_DATE:
+        return {DbColumnKind::Date, cDateSize, 0};
+    case SQL_TYPE_TIME:
+        return {DbColumnKind::Time, cTimeSize, 0};
+    case SQL_TIMESTAMP:
+        return {DbColumnKind::Timestamp, cTimestampSize, 0};
+    case SQL_BLOB:
+        return {parVar.sqlsubtype == 1 ? DbColumnKind::Memo : DbColumnKind::Blob, 0, 0};
+    case SQL_BOOLEAN:
+        return {DbColumnKind::Boolean, 1, 0};
+    default:
+        return {};
+    }
+}
+
 // Texts arrive in the connection's character set, always UTF8.
 QString DecodeText(const char* parData, int parLength)
 {
@@ -348,6 +430,12 @@ public:
         if (fTransaction.Active())
             RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
         fTransaction.Start(&fDb, parNoWait);
+    }
+    void StartTransactionNoRecordVersion() override
+    {
+        if (fTransaction.Active())
+            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        fTransaction.StartNoRecordVersion(&fDb);
     }
     void Commit() override
     {
@@ -446,6 +534,12 @@ public:
         if (var.aliasname_length > 0)
             return QString::fromUtf8(var.aliasname, var.aliasname_length);
         return QString::fromUtf8(var.sqlname, var.sqlname_length);
+    }
+
+    DbColumnType FieldType(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        return ColumnTypeOf(fOutputs.Var(parIndex));
     }
 
     bool Next() override

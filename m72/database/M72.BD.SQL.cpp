@@ -1,6 +1,9 @@
 #include "M72.BD.SQL.h"
 
 #include "DbConnection.h"
+#include "FirebirdSession.h"
+#include "MariaDbSession.h"
+#include "SqliteSession.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 
@@ -131,43 +134,111 @@ bool readEscape(const QString& parSQL, int parInici, Escape& parEscape)
     return true;
 }
 
-// The target of a CONVERT escape in the engine's CAST syntax; unknown types pass as written.
-QString castType(const QString& parTipus, tM72Engine parEngine)
+// The target of a CONVERT escape in the dialect's CAST syntax; unknown types pass as written.
+QString castType(const QString& parTipus, SqlDialect parDialecte)
 {
     const QString tipus = parTipus.simplified().toUpper();
+    const bool mysql = parDialecte == SqlDialect::MySql;
+    const bool sqlite = parDialecte == SqlDialect::Sqlite;
     static const QRegularExpression characters(QStringLiteral("^(SQL_)?(W?CHAR|W?VARCHAR)\\s*(\\(\\s*(\\d+)\\s*\\))?$"));
     const QRegularExpressionMatch match = characters.match(tipus);
     if (match.hasMatch()) {
+        if (sqlite)
+            return QStringLiteral("TEXT");
         const QString longitud = match.captured(4).isEmpty() ? QStringLiteral("255") : match.captured(4);
-        return parEngine == te_MySql ? QStringLiteral("CHAR(%1)").arg(longitud)
-                                     : QStringLiteral("VARCHAR(%1)").arg(longitud);
+        return mysql ? QStringLiteral("CHAR(%1)").arg(longitud) : QStringLiteral("VARCHAR(%1)").arg(longitud);
     }
     static const QStringList reals{"REAL", "FLOAT", "DOUBLE", "DOUBLE PRECISION", "SQL_REAL", "SQL_FLOAT",
                                    "SQL_DOUBLE"};
     if (reals.contains(tipus))
-        return parEngine == te_MySql ? QStringLiteral("DOUBLE") : QStringLiteral("DOUBLE PRECISION");
+        return mysql ? QStringLiteral("DOUBLE") : sqlite ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
     if (tipus.startsWith(QLatin1String("UNSIGNED")))
-        return parEngine == te_MySql ? QStringLiteral("UNSIGNED") : QStringLiteral("BIGINT");
+        return mysql ? QStringLiteral("UNSIGNED") : sqlite ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
     static const QStringList enters{"INTEGER", "INT", "SMALLINT", "BIGINT", "SIGNED", "SIGNED INTEGER",
                                     "SQL_INTEGER", "SQL_SMALLINT", "SQL_BIGINT"};
     if (enters.contains(tipus))
-        return parEngine == te_MySql ? QStringLiteral("SIGNED") : QStringLiteral("BIGINT");
+        return mysql ? QStringLiteral("SIGNED") : sqlite ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
     if (tipus == QLatin1String("DATE") || tipus == QLatin1String("SQL_DATE"))
         return QStringLiteral("DATE");
     if (tipus == QLatin1String("TIME") || tipus == QLatin1String("SQL_TIME"))
         return QStringLiteral("TIME");
     if (tipus == QLatin1String("TIMESTAMP") || tipus == QLatin1String("DATETIME")
         || tipus == QLatin1String("SQL_TIMESTAMP"))
-        return parEngine == te_MySql ? QStringLiteral("DATETIME") : QStringLiteral("TIMESTAMP");
+        return mysql ? QStringLiteral("DATETIME") : QStringLiteral("TIMESTAMP");
     return parTipus.simplified();
+}
+
+// SQLite has no date types to cast to: its date functions give the ISO texts that the
+// scratch tables hold.
+QString sqliteConvert(const QString& parValor, const QString& parTipus)
+{
+    if (parTipus == QLatin1String("DATE"))
+        return QStringLiteral("DATE(%1)").arg(parValor);
+    if (parTipus == QLatin1String("TIME"))
+        return QStringLiteral("TIME(%1)").arg(parValor);
+    if (parTipus == QLatin1String("TIMESTAMP"))
+        return QStringLiteral("DATETIME(%1)").arg(parValor);
+    return QStringLiteral("CAST(%1 AS %2)").arg(parValor, parTipus);
+}
+
+// TRUNCATE(x,n) by an integer cast of x shifted n places.
+QString sqliteTruncate(const QString& parValor, const QString& parDecimals)
+{
+    bool literal = false;
+    const int decimals = parDecimals.toInt(&literal);
+    if (literal && decimals == 0)
+        return QStringLiteral("CAST((%1) AS INTEGER)").arg(parValor);
+    const QString factor = literal && decimals > 0 ? QStringLiteral("1e%1").arg(decimals)
+                                                   : QStringLiteral("POWER(10,%1)").arg(parDecimals);
+    return QStringLiteral("(CAST((%1) * %2 AS INTEGER) / %2)").arg(parValor, factor);
+}
+
+// The text of one escape on the in-memory SQLite of the scratch tables.
+QString expandSqliteEscape(const Escape& parEscape)
+{
+    const QStringList& a = parEscape.arguments;
+    const QString& nom = parEscape.nom;
+    auto arg = [&](int i) { return i < a.size() ? a.at(i) : QString(); };
+    if (nom == QLatin1String("LIMIT")) {
+        if (a.size() >= 2)
+            return QStringLiteral("LIMIT %2 OFFSET %1").arg(arg(0), arg(1));
+        return QStringLiteral("LIMIT ") + arg(0);
+    }
+    if (nom == QLatin1String("ROUND"))
+        return QStringLiteral("ROUND(%1,%2)").arg(arg(0), a.size() > 1 ? arg(1) : QStringLiteral("0"));
+    if (nom == QLatin1String("CONVERT"))
+        return sqliteConvert(arg(0), castType(arg(1), SqlDialect::Sqlite));
+    if (nom == QLatin1String("TRUNCATE"))
+        return sqliteTruncate(arg(0), a.size() > 1 ? arg(1) : QStringLiteral("0"));
+    if (nom == QLatin1String("SUBSTRING"))
+        return QStringLiteral("SUBSTR(%1)").arg(a.join(QLatin1Char(',')));
+    if (nom == QLatin1String("LEFT"))
+        return QStringLiteral("SUBSTR(%1,1,%2)").arg(arg(0), arg(1));
+    if (nom == QLatin1String("LENGTH"))
+        return QStringLiteral("LENGTH(RTRIM(%1))").arg(arg(0));
+    if (nom == QLatin1String("LTRIM"))
+        return QStringLiteral("LTRIM(%1)").arg(arg(0));
+    if (nom == QLatin1String("RTRIM"))
+        return QStringLiteral("RTRIM(%1)").arg(arg(0));
+    if (nom == QLatin1String("CONCAT"))
+        return QStringLiteral("(") + a.join(QStringLiteral(" || ")) + QStringLiteral(")");
+    if (nom == QLatin1String("MOD"))
+        return QStringLiteral("((%1) % (%2))").arg(arg(0), arg(1));
+    if (nom == QLatin1String("MONTH"))
+        return QStringLiteral("CAST(STRFTIME('%m',%1) AS INTEGER)").arg(arg(0));
+    if (nom == QLatin1String("POSITION"))
+        return QStringLiteral("INSTR(%2,%1)").arg(arg(0), arg(1));
+    return QString();
 }
 
 // The engine's text of one escape whose arguments are already expanded; empty when the
 // escape is not this layer's (it is then left as written).
-QString expandEscape(const Escape& parEscape, tM72Engine parEngine)
+QString expandEscape(const Escape& parEscape, SqlDialect parDialecte)
 {
+    if (parDialecte == SqlDialect::Sqlite)
+        return expandSqliteEscape(parEscape);
     const QStringList& a = parEscape.arguments;
-    const bool mysql = parEngine == te_MySql;
+    const bool mysql = parDialecte == SqlDialect::MySql;
     const QString& nom = parEscape.nom;
     auto arg = [&](int i) { return i < a.size() ? a.at(i) : QString(); };
     if (nom == QLatin1String("LIMIT")) {
@@ -181,7 +252,7 @@ QString expandEscape(const Escape& parEscape, tM72Engine parEngine)
     if (nom == QLatin1String("ROUND"))
         return QStringLiteral("ROUND(%1,%2)").arg(arg(0), a.size() > 1 ? arg(1) : QStringLiteral("0"));
     if (nom == QLatin1String("CONVERT"))
-        return QStringLiteral("CAST(%1 AS %2)").arg(arg(0), castType(arg(1), parEngine));
+        return QStringLiteral("CAST(%1 AS %2)").arg(arg(0), castType(arg(1), parDialecte));
     if (nom == QLatin1String("TRUNCATE")) {
         const QString decimals = a.size() > 1 ? arg(1) : QStringLiteral("0");
         return mysql ? QStringLiteral("TRUNCATE(%1,%2)").arg(arg(0), decimals)
@@ -275,11 +346,10 @@ bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72O
         return false;
     bool ownTransaction = false;
     try {
-        const QStringList statements =
-            scriptStatements(parSQL, EngineDeConnexio(*connexio) == te_MySql);
+        const SqlDialect dialecte = SqlDialectOf(*connexio);
+        const QStringList statements = scriptStatements(parSQL, dialecte == SqlDialect::MySql);
         if (statements.isEmpty())
             return true;
-        const tM72Engine engine = EngineDeConnexio(*connexio);
         // A transaction already open on the connection (the caller's) is used as it is and
         // left to its owner; otherwise the script runs in one of its own.
         if (!connexio->InTransaction()) {
@@ -287,7 +357,7 @@ bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72O
             ownTransaction = true;
         }
         for (const QString& statement : statements) {
-            const QString sql = ExpandeixEscapesSQL(statement, engine);
+            const QString sql = ExpandeixEscapesSQL(statement, dialecte);
             try {
                 runStatement(*connexio, sql, parOpcions);
             } catch (const DbEngineError& error) {
@@ -320,7 +390,7 @@ QVariant rawBlobAsText(const QVariant& parValor)
 std::unique_ptr<DbQuery> openFirstRow(const QString& parSQL, const tM72Opcions& parOpcions,
                                       DbConnection& parConnexio)
 {
-    const QString sql = ExpandeixEscapesSQL(parSQL + QStringLiteral(" {LIMIT(1)}"), EngineDeConnexio(parConnexio));
+    const QString sql = ExpandeixEscapesSQL(parSQL + QStringLiteral(" {LIMIT(1)}"), SqlDialectOf(parConnexio));
     if (parOpcions.Count() > 0) {
         QStringList names;
         ToPositionalParameters(sql, names);
@@ -358,15 +428,40 @@ QString coalesceNeutral(const tM72DefinicioCamp& parCamp)
 
 tM72Engine EngineDeConnexio(const DbConnection& parConnexio)
 {
-    const QString driverId = parConnexio.Param(QStringLiteral("DriverID")).trimmed();
-    if (driverId.compare(QLatin1String("FB"), Qt::CaseInsensitive) == 0)
+    switch (SqlDialectOf(parConnexio)) {
+    case SqlDialect::Firebird:
         return te_FireBird;
-    if (driverId.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0)
+    case SqlDialect::MySql:
         return te_MySql;
+    case SqlDialect::Sqlite:
+        break;
+    }
     throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado"));
 }
 
+SqlDialect SqlDialectOf(const DbConnection& parConnexio)
+{
+    const QString driverId = parConnexio.Param(QStringLiteral("DriverID")).trimmed();
+    if (driverId.compare(QLatin1String(cFirebirdDriverId), Qt::CaseInsensitive) == 0)
+        return SqlDialect::Firebird;
+    if (driverId.compare(QLatin1String(cMySqlDriverId), Qt::CaseInsensitive) == 0)
+        return SqlDialect::MySql;
+    if (driverId.compare(QLatin1String(cSqliteDriverId), Qt::CaseInsensitive) == 0)
+        return SqlDialect::Sqlite;
+    throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado"));
+}
+
+SqlDialect SqlDialectOf(tM72Engine parEngine)
+{
+    return parEngine == te_MySql ? SqlDialect::MySql : SqlDialect::Firebird;
+}
+
 QString ExpandeixEscapesSQL(const QString& parSQL, tM72Engine parEngine)
+{
+    return ExpandeixEscapesSQL(parSQL, SqlDialectOf(parEngine));
+}
+
+QString ExpandeixEscapesSQL(const QString& parSQL, SqlDialect parDialecte)
 {
     if (!parSQL.contains(u'{'))
         return parSQL;
@@ -379,8 +474,8 @@ QString ExpandeixEscapesSQL(const QString& parSQL, tM72Engine parEngine)
         Escape escape;
         if (parSQL.at(i) == u'{' && readEscape(parSQL, i, escape)) {
             for (QString& argument : escape.arguments)
-                argument = ExpandeixEscapesSQL(argument, parEngine);
-            const QString expanded = expandEscape(escape, parEngine);
+                argument = ExpandeixEscapesSQL(argument, parDialecte);
+            const QString expanded = expandEscape(escape, parDialecte);
             if (!expanded.isEmpty()) {
                 result += expanded;
                 i = escape.fi;

@@ -19,13 +19,21 @@
 class DbConnection;
 
 // The engine a connection speaks (from its DriverID); raises DbEngineError
-// ("SGBD no soportado") for any other.
+// ("SGBD no soportado") for any other, the in-memory SQLite of scratch tables included.
 tM72Engine EngineDeConnexio(const DbConnection& parConnexio);
+
+// The SQL a connection speaks: one of the two engines, or SQLite on the in-memory
+// connection of scratch tables (tM72ConnexioTemporal), where scratch SQL runs.
+enum class SqlDialect { Firebird, MySql, Sqlite };
+// Raises DbEngineError ("SGBD no soportado") for any other DriverID.
+SqlDialect SqlDialectOf(const DbConnection& parConnexio);
+SqlDialect SqlDialectOf(tM72Engine parEngine);
 
 // Expands the brace escapes ("{LIMIT(1)}", "{ROUND(x,n)}", "{CONVERT(x,type)}", "{LEFT(",
 // "{SUBSTRING(", "{TRUNCATE(", ...) into the engine's SQL. Literals are left alone, and so
 // are escapes this layer does not own ("{STRING_TO_REAL(" belongs to the report engine).
 QString ExpandeixEscapesSQL(const QString& parSQL, tM72Engine parEngine);
+QString ExpandeixEscapesSQL(const QString& parSQL, SqlDialect parDialecte);
 
 // The statements, as one script ("root") in a transaction of its own, committed when every
 // statement ran. Empty statements are skipped. Drops of missing objects are ignored unless

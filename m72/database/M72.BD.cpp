@@ -364,7 +364,7 @@ void tM72DadesDeThread::StartTransactionWait(DbConnection& parConnexio)
 {
     if (parConnexio.InTransaction())
         parConnexio.Commit();
-    parConnexio.StartTransaction(false);
+    parConnexio.StartTransactionNoRecordVersion();
 }
 
 // ---- Lists

@@ -186,7 +186,8 @@ public:
                                   const QString& parNumEmpresa, DbConnection& parConnexio);
     void ObraBDLEDGA7SiCal();
     void TancaBDLEDGA7();
-    // Commits what is open, then starts a waiting read-committed transaction.
+    // Commits what is open, then starts a waiting read-committed transaction (on Firebird
+    // without record versions: reads wait for rows that others have changed).
     void StartTransactionWait(DbConnection& parConnexio);
 
     // ---- Lists of the server (empty program: the current one)
@@ -228,7 +229,8 @@ public:
                    tM72DriverElementDefs parElementsAIncloure);
     bool fCreaBDEmpresaSenseTaules(const QString& parPrograma2, const QString& parExercici,
                                    const QString& parNumEmpresa, DbConnection& parConnexio);
-    // A failure, or an error raised by a hook, deletes the half-made database first.
+    // A failure, or an error raised by a hook or by saving the first INI row, deletes the
+    // half-made database first; the error then reaches the caller.
     bool CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
                        bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure);
     bool EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,

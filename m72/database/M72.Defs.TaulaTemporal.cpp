@@ -194,7 +194,7 @@ QVariant ToFieldValue(MemoryFieldKind parKind, const QVariant& parValue)
     RaiseNotConverted(parValue);
 }
 
-// ---- Fields from query values
+// ---- Fields from query columns
 
 struct ColumnDefinition {
     tM72TipusDada Tipus = tCaracter;
@@ -202,7 +202,14 @@ struct ColumnDefinition {
     quint8 Decimals = 0;
 };
 
-ColumnDefinition ColumnDefinitionOf(const QVariant& parValue)
+quint16 LengthOf(int parSize)
+{
+    return quint16(std::clamp(parSize, 0, 65535));
+}
+
+// A column whose type the engine does not give (an SQLite expression) is judged by its
+// value in the current row; a NULL, a text, or no row gives a text field.
+ColumnDefinition ColumnDefinitionOfValue(const QVariant& parValue)
 {
     if (!parValue.isValid() || parValue.isNull())
         return {};
@@ -222,7 +229,7 @@ ColumnDefinition ColumnDefinitionOf(const QVariant& parValue)
     case QMetaType::QByteArray:
         return {tMemorandum, 10, 0};
     default:
-        return {tCaracter, quint16(std::min<qsizetype>(parValue.toString().size(), 65535)), 0};
+        return {tCaracter, LengthOf(int(std::min<qsizetype>(parValue.toString().size(), 65535))), 0};
     }
 }
 
@@ -231,9 +238,42 @@ QVariant CurrentValue(const DbQuery& parQuery, int parIndex)
     try {
         return parQuery.Value(parIndex);
     } catch (const DbEngineError&) {
-        // Not on a row: nothing tells the column's type.
         return QVariant();
     }
+}
+
+// Exact numbers keep no more than the four decimals of an amount.
+constexpr quint8 cQueryDecimals = 4;
+
+ColumnDefinition ColumnDefinitionOf(const DbQuery& parQuery, int parIndex)
+{
+    const DbColumnType type = parQuery.FieldType(parIndex);
+    const quint16 length = LengthOf(type.Size);
+    switch (type.Kind) {
+    case DbColumnKind::Integer:
+        return {tNumeric, length, 0};
+    case DbColumnKind::Decimal:
+    case DbColumnKind::Float:
+        return {tNumeric, length, cQueryDecimals};
+    case DbColumnKind::Money:
+        return {tMoneda, length, cQueryDecimals};
+    case DbColumnKind::Boolean:
+        return {tBoolea, length, 0};
+    case DbColumnKind::Date:
+        return {tData, length, 0};
+    case DbColumnKind::Time:
+        return {tHora, length, 0};
+    case DbColumnKind::Timestamp:
+        return {tDataHora, length, 0};
+    case DbColumnKind::Memo:
+    case DbColumnKind::Blob:
+        return {tMemorandum, length, 0};
+    case DbColumnKind::Text:
+        return {tCaracter, length, 0};
+    case DbColumnKind::Unknown:
+        break;
+    }
+    return ColumnDefinitionOfValue(CurrentValue(parQuery, parIndex));
 }
 
 QString FreeName(const tM72DefinicioCamps& parDefCamps, const QString& parNom)
@@ -298,15 +338,109 @@ int tM72TaulaMemoria::FieldIndex(const QString& parNom) const
     return -1;
 }
 
+void tM72TaulaMemoria::RequireBrowsing() const
+{
+    if (fState != State::Browsing)
+        throw EConvertError(QStringLiteral("La tabla %1 está en edición").arg(fNom));
+}
+
+qint64 tM72TaulaMemoria::Neighbour(qint64 parFrom, bool parForward) const
+{
+    const QString sql = parForward ? QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE rowid > :R")
+                                   : QStringLiteral("SELECT MAX(rowid) FROM %1 WHERE rowid < :R");
+    auto query = fConnexio->Open(sql.arg(QuotedName(fNom)), DbParams({{"R", parFrom}}));
+    return query->Next() ? query->Value(0).toLongLong() : 0;
+}
+
+qint64 tM72TaulaMemoria::EdgeRow(bool parFirst) const
+{
+    const QString sql = parFirst ? QStringLiteral("SELECT MIN(rowid) FROM %1") : QStringLiteral("SELECT MAX(rowid) FROM %1");
+    auto query = fConnexio->Open(sql.arg(QuotedName(fNom)));
+    return query->Next() ? query->Value(0).toLongLong() : 0;
+}
+
+void tM72TaulaMemoria::MoveTo(qint64 parRowId)
+{
+    fCurrent = 0;
+    fCurrentValues.clear();
+    if (parRowId == 0)
+        return;
+    QStringList names;
+    for (const MemoryField& camp : fCamps)
+        names.append(QuotedName(camp.Nom));
+    auto query = fConnexio->Open(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :R")
+                                     .arg(names.join(QLatin1String(", ")), QuotedName(fNom)),
+                                 DbParams({{"R", parRowId}}));
+    if (!query->Next())
+        return;
+    fCurrent = parRowId;
+    fCurrentValues = query->Values();
+}
+
+void tM72TaulaMemoria::First()
+{
+    RequireBrowsing();
+    MoveTo(EdgeRow(true));
+    fBof = true;
+    fEof = !HasCurrent();
+}
+
+void tM72TaulaMemoria::Last()
+{
+    RequireBrowsing();
+    MoveTo(EdgeRow(false));
+    fEof = true;
+    fBof = !HasCurrent();
+}
+
+void tM72TaulaMemoria::Next()
+{
+    RequireBrowsing();
+    const qint64 next = HasCurrent() ? Neighbour(fCurrent, true) : EdgeRow(true);
+    if (next == 0) {
+        fEof = true;
+        fBof = fBof && !HasCurrent();
+        return;
+    }
+    MoveTo(next);
+    fBof = false;
+    fEof = false;
+}
+
+void tM72TaulaMemoria::Prior()
+{
+    RequireBrowsing();
+    const qint64 prior = HasCurrent() ? Neighbour(fCurrent, false) : EdgeRow(false);
+    if (prior == 0) {
+        fBof = true;
+        fEof = fEof && !HasCurrent();
+        return;
+    }
+    MoveTo(prior);
+    fBof = false;
+    fEof = false;
+}
+
 void tM72TaulaMemoria::Append()
 {
+    RequireBrowsing();
     fRecord = QVariantList(FieldCount());
-    fAppending = true;
+    fState = State::Appending;
+}
+
+void tM72TaulaMemoria::Edit()
+{
+    RequireBrowsing();
+    MoveTo(fCurrent);
+    if (!HasCurrent())
+        throw EConvertError(QStringLiteral("La tabla %1 no tiene ninguna fila actual").arg(fNom));
+    fRecord = fCurrentValues;
+    fState = State::Editing;
 }
 
 void tM72TaulaMemoria::SetFieldValue(int parIndex, const QVariant& parValue)
 {
-    if (!fAppending)
+    if (!Modifying())
         throw EConvertError(QStringLiteral("La tabla %1 no está en edición").arg(fNom));
     fRecord[parIndex] = ToFieldValue(Field(parIndex).Kind, parValue);
 }
@@ -322,7 +456,17 @@ void tM72TaulaMemoria::SetFieldValue(const QString& parNom, const QVariant& parV
 QVariant tM72TaulaMemoria::FieldValue(int parIndex) const
 {
     Field(parIndex);
-    return fAppending ? fRecord.at(parIndex) : QVariant();
+    if (Modifying())
+        return fRecord.at(parIndex);
+    return fCurrentValues.value(parIndex);
+}
+
+QVariant tM72TaulaMemoria::FieldValue(const QString& parNom) const
+{
+    const int index = FieldIndex(parNom);
+    if (index < 0)
+        throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(parNom));
+    return FieldValue(index);
 }
 
 QString tM72TaulaMemoria::InsertSQL() const
@@ -337,23 +481,70 @@ QString tM72TaulaMemoria::InsertSQL() const
         .arg(QuotedName(fNom), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
 }
 
-void tM72TaulaMemoria::Post()
+QString tM72TaulaMemoria::UpdateSQL() const
 {
-    if (!fAppending)
-        throw EConvertError(QStringLiteral("La tabla %1 no está en edición").arg(fNom));
-    if (fInsertSQL.isEmpty())
-        fInsertSQL = InsertSQL();
+    QStringList assignments;
+    for (int i = 0; i < FieldCount(); ++i)
+        assignments.append(QStringLiteral("%1 = :P%2").arg(QuotedName(fCamps[i].Nom)).arg(i));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = :ROWID")
+        .arg(QuotedName(fNom), assignments.join(QLatin1String(", ")));
+}
+
+tM72Opcions tM72TaulaMemoria::RecordParams() const
+{
     tM72Opcions params;
     for (int i = 0; i < FieldCount(); ++i)
         params.fOpcions.append({QStringLiteral("P%1").arg(i), fRecord.at(i)});
-    fConnexio->ExecSQL(fInsertSQL, params);
-    Cancel();
+    return params;
+}
+
+void tM72TaulaMemoria::Post()
+{
+    if (!Modifying())
+        throw EConvertError(QStringLiteral("La tabla %1 no está en edición").arg(fNom));
+    qint64 row = fCurrent;
+    if (Appending()) {
+        if (fInsertSQL.isEmpty())
+            fInsertSQL = InsertSQL();
+        fConnexio->ExecSQL(fInsertSQL, RecordParams());
+        auto query = fConnexio->Open(QStringLiteral("SELECT last_insert_rowid()"));
+        row = query->Next() ? query->Value(0).toLongLong() : 0;
+    } else {
+        if (fUpdateSQL.isEmpty())
+            fUpdateSQL = UpdateSQL();
+        tM72Opcions params = RecordParams();
+        params.fOpcions.append({QStringLiteral("ROWID"), fCurrent});
+        fConnexio->ExecSQL(fUpdateSQL, params);
+    }
+    fState = State::Browsing;
+    fRecord.clear();
+    MoveTo(row);
+    fBof = false;
+    fEof = false;
 }
 
 void tM72TaulaMemoria::Cancel()
 {
-    fAppending = false;
+    fState = State::Browsing;
     fRecord.clear();
+}
+
+void tM72TaulaMemoria::Delete()
+{
+    if (Appending()) {
+        Cancel();
+        return;
+    }
+    if (!HasCurrent())
+        throw EConvertError(QStringLiteral("La tabla %1 no tiene ninguna fila actual").arg(fNom));
+    Cancel();
+    const qint64 deleted = fCurrent;
+    fConnexio->ExecSQL(QStringLiteral("DELETE FROM %1 WHERE rowid = :R").arg(QuotedName(fNom)),
+                       DbParams({{"R", deleted}}));
+    const qint64 next = Neighbour(deleted, true);
+    MoveTo(next != 0 ? next : Neighbour(deleted, false));
+    fBof = !HasCurrent();
+    fEof = !HasCurrent() || next == 0;
 }
 
 qint64 tM72TaulaMemoria::RecordCount() const
@@ -430,7 +621,7 @@ void AfegeixDefinicioCampsDeQuery(tM72DefinicioCamps& parDefCamps, const DbQuery
         const QString nom = parQuery.FieldName(i);
         if (!parAdmetDuplicats && parDefCamps.IndexOf(nom) >= 0)
             continue;
-        const ColumnDefinition column = ColumnDefinitionOf(CurrentValue(parQuery, i));
+        const ColumnDefinition column = ColumnDefinitionOf(parQuery, i);
         parDefCamps.Add(FreeName(parDefCamps, nom), column.Tipus, tcNormal, column.Longitud,
                         column.Decimals, d_Lectura);
     }
@@ -438,7 +629,7 @@ void AfegeixDefinicioCampsDeQuery(tM72DefinicioCamps& parDefCamps, const DbQuery
 
 void AssignaValorsACamps(tM72TaulaMemoria& parDataSet, const tM72ArrayOfVariant& parValors)
 {
-    if (!parDataSet.Appending())
+    if (!parDataSet.Modifying())
         throw EConvertError(QStringLiteral("La tabla %1 no está en edición").arg(parDataSet.Nom()));
     const int first = std::max(parDataSet.Tag(), 0);
     for (int i = 0; i < parValors.size() && first + i < parDataSet.FieldCount(); ++i) {

@@ -38,7 +38,9 @@ public:
 
 class tM72ConnexioTemporal;
 
-// One scratch table: the SQL table of that name plus the record being appended.
+// One scratch table: the SQL table of that name as a dataset. Rows are visited in the
+// order they were added; one of them is current. A record is appended (Append) or the
+// current one edited (Edit), its values set, then saved (Post) or dropped (Cancel).
 class tM72TaulaMemoria {
 public:
     tM72TaulaMemoria(const tM72TaulaMemoria&) = delete;
@@ -57,34 +59,72 @@ public:
     // Case-insensitive, as SQL sees the names; -1 when absent.
     int FieldIndex(const QString& parNom) const;
 
+    // Navigation. Next on the last row, and Prior on the first, stay there and set Eof or
+    // Bof; on an empty table both are set. Moving ends nothing: call it with no record
+    // being appended or edited (EConvertError otherwise).
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return fEof; }
+    bool Bof() const { return fBof; }
+    // There is a current row (false on an empty table).
+    bool HasCurrent() const { return fCurrent != 0; }
+
     // Starts a new record with every field NULL.
     void Append();
-    bool Appending() const { return fAppending; }
+    bool Appending() const { return fState == State::Appending; }
+    // Starts editing the current row; EConvertError without one.
+    void Edit();
+    bool Editing() const { return fState == State::Editing; }
+    // Appending or editing: field values may be set.
+    bool Modifying() const { return fState != State::Browsing; }
     // The value is converted to the field's kind; EConvertError when it cannot be, and
-    // when no record is being appended.
+    // when no record is being appended or edited.
     void SetFieldValue(int parIndex, const QVariant& parValue);
     void SetFieldValue(const QString& parNom, const QVariant& parValue);
+    // The record being appended or edited, else the current row (NULL without one).
     QVariant FieldValue(int parIndex) const;
-    // Inserts the record being appended.
+    QVariant FieldValue(const QString& parNom) const;
+    // Saves the record being appended (it becomes the current row) or edited.
     void Post();
+    // Drops the changes; the current row stays the one before Append or Edit.
     void Cancel();
+    // Deletes the current row; the next one becomes current, or the one before when it
+    // was the last. While appending, the same as Cancel. EConvertError without a row.
+    void Delete();
 
     qint64 RecordCount() const;
 
 private:
     friend class tM72ConnexioTemporal;
+    enum class State { Browsing, Appending, Editing };
+
     tM72TaulaMemoria(tM72ConnexioTemporal& parConnexio, const QString& parNom, int parTag,
                      std::vector<MemoryField> parCamps);
     QString InsertSQL() const;
+    QString UpdateSQL() const;
+    tM72Opcions RecordParams() const;
+    void RequireBrowsing() const;
+    // The row id next to parFrom in that direction (0: none).
+    qint64 Neighbour(qint64 parFrom, bool parForward) const;
+    qint64 EdgeRow(bool parFirst) const;
+    // Makes that row current and reads its values (0: no current row).
+    void MoveTo(qint64 parRowId);
 
     tM72ConnexioTemporal* fConnexio;
     QString fNom;
     int fTag;
     std::vector<MemoryField> fCamps;
     std::unique_ptr<tDefTaulaContenidor> fContenidor;
-    bool fAppending = false;
+    State fState = State::Browsing;
     QVariantList fRecord;
+    qint64 fCurrent = 0;
+    QVariantList fCurrentValues;
+    bool fEof = true;
+    bool fBof = true;
     QString fInsertSQL;
+    QString fUpdateSQL;
 };
 
 // The holder of a caller's scratch tables: an in-memory SQLite connection that owns its
@@ -111,18 +151,22 @@ private:
 tM72TaulaMemoria& CreaTaulaTemporal(std::unique_ptr<tM72ConnexioTemporal>& parConnexio,
                                     const tM72DefTaula& parDefTaula, bool parAmbContenidor);
 
-// Appends a field per column of the query. The query's columns carry no types, so each
-// field's type and length are read from the value of the query's current row: integers
-// are numbers, Money and reals numbers with 4 decimals, dates, times and time stamps
-// their kinds, binary values memos; a NULL, a text, or a query that is not on a row gives
-// a text field. Without parAdmetDuplicats a column whose name is already defined is left
-// out; with it the name gets "_1", "_2"... until it is free.
+// Appends a field per column of the query, typed by the column's declared type
+// (DbQuery::FieldType): integers are numbers without decimals; NUMERIC, DECIMAL and reals
+// numbers with 4 decimals; amounts tMoneda with 4; dates, times and time stamps
+// (date and time) their kinds; Booleans tBoolea; text and binary BLOBs memos; every other
+// column a text. The length is the column's size (a CHAR(40) gives 40 whatever it holds).
+// A column the engine gives no type (an SQLite expression) is judged by its value in the
+// current row, a NULL or no row giving a text of length 0. Without parAdmetDuplicats a
+// column whose name is already defined is left out; with it the name gets "_1", "_2"...
+// until it is free.
 void AfegeixDefinicioCampsDeQuery(tM72DefinicioCamps& parDefCamps, const DbQuery& parQuery,
                                   bool parAdmetDuplicats);
 
-// Fills the record being appended from the field whose index is the table's Tag on, one
-// value per field as far as both go. NULL values and values that do not convert to their
-// field's kind are skipped: the field keeps its value.
+// Fills the record being appended or edited from the field whose index is the table's
+// Tag on, one value per field as far as both go. NULL values and values that do not
+// convert to their field's kind are skipped: the field keeps its value. EConvertError when
+// no record is being appended or edited.
 void AssignaValorsACamps(tM72TaulaMemoria& parDataSet, const tM72ArrayOfVariant& parValors);
 
 // Copies the query's current row into the array, element i for column i, keeping each

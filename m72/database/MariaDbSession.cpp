@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <thread>
@@ -287,6 +288,91 @@ QVariant DecodeValue(const MYSQL_FIELD& parField, const char* parData, unsigned 
     }
 }
 
+// The digits that an integer of that width always holds.
+int IntegerDigits(enum_field_types parType)
+{
+    switch (parType) {
+    case MYSQL_TYPE_TINY:
+        return 2;
+    case MYSQL_TYPE_SHORT:
+        return 4;
+    case MYSQL_TYPE_INT24:
+        return 6;
+    case MYSQL_TYPE_LONG:
+        return 9;
+    case MYSQL_TYPE_YEAR:
+        return 4;
+    default:
+        return 18;
+    }
+}
+
+// The server gives the length in bytes of the result's character set.
+int Characters(const MYSQL_FIELD& parField)
+{
+    const MARIADB_CHARSET_INFO* charset = mariadb_get_charset_by_nr(parField.charsetnr);
+    const unsigned bytes = charset && charset->char_maxlen > 0 ? charset->char_maxlen : 1;
+    return int(parField.length / bytes);
+}
+
+// DECIMAL(p,s): the length counts the digits, the point and the sign.
+int DecimalPrecision(const MYSQL_FIELD& parField)
+{
+    int precision = int(parField.length);
+    if (parField.decimals > 0)
+        --precision;
+    if (!(parField.flags & UNSIGNED_FLAG))
+        --precision;
+    return std::max(precision, 1);
+}
+
+DbColumnType ColumnTypeOf(const MYSQL_FIELD& parField)
+{
+    const bool binary = parField.charsetnr == cBinaryCharset;
+    switch (parField.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR:
+    case MYSQL_TYPE_BIT:
+        return {DbColumnKind::Integer, IntegerDigits(parField.type), 0};
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL:
+        return {DbColumnKind::Decimal, DecimalPrecision(parField), int(parField.decimals)};
+    case MYSQL_TYPE_FLOAT:
+        return {DbColumnKind::Float, 7, 0};
+    case MYSQL_TYPE_DOUBLE:
+        return {DbColumnKind::Float, 15, 0};
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_NEWDATE:
+        return {DbColumnKind::Date, 10, 0};
+    case MYSQL_TYPE_TIME:
+        return {DbColumnKind::Time, 8, 0};
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP:
+        return {DbColumnKind::Timestamp, 19, 0};
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_BLOB:
+        return {binary ? DbColumnKind::Blob : DbColumnKind::Memo, 0, 0};
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_ENUM:
+    case MYSQL_TYPE_SET:
+        if (binary)
+            return {DbColumnKind::Blob, 0, 0};
+        return {DbColumnKind::Text, Characters(parField), 0};
+    case MYSQL_TYPE_GEOMETRY:
+        return {DbColumnKind::Blob, 0, 0};
+    default:
+        return {};
+    }
+}
+
 // A whole result, read from the server at once, so that other statements can run on the
 // connection while it is being read.
 class MariaDbQuery final : public DbQuery {
@@ -305,6 +391,12 @@ public:
     {
         CheckIndex(parIndex);
         return QString::fromUtf8(fFields[parIndex].name, int(fFields[parIndex].name_length));
+    }
+
+    DbColumnType FieldType(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        return ColumnTypeOf(fFields[parIndex]);
     }
 
     bool Next() override

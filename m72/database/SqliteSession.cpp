@@ -143,6 +143,54 @@ DeclaredKind DeclaredKindOf(const char* parDeclType)
     return DeclaredKind::Storage;
 }
 
+// The column's type from the name it was declared with, by SQLite's own affinity rules
+// after the names of the scratch tables' kinds; nothing for an expression.
+DbColumnType ColumnTypeOf(const char* parDeclType)
+{
+    if (!parDeclType)
+        return {};
+    const QString declared = QString::fromUtf8(parDeclType).toUpper();
+    const int parenthesis = declared.indexOf('(');
+    const QString type = (parenthesis >= 0 ? declared.left(parenthesis) : declared).trimmed();
+    QStringList sizes;
+    if (parenthesis >= 0)
+        sizes = declared.mid(parenthesis + 1).remove(')').split(',');
+    auto size = [&](int parIndex, int parDefault) {
+        bool ok = false;
+        const int value = sizes.value(parIndex).trimmed().toInt(&ok);
+        return ok ? value : parDefault;
+    };
+    if (type == QLatin1String("MONEY"))
+        return {DbColumnKind::Money, 18, 4};
+    if (type == QLatin1String("DATE"))
+        return {DbColumnKind::Date, 10, 0};
+    if (type == QLatin1String("TIME"))
+        return {DbColumnKind::Time, 8, 0};
+    if (type == QLatin1String("TIMESTAMP") || type == QLatin1String("DATETIME"))
+        return {DbColumnKind::Timestamp, 19, 0};
+    if (type == QLatin1String("BOOLEAN"))
+        return {DbColumnKind::Boolean, 1, 0};
+    if (type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL"))
+        return {DbColumnKind::Decimal, size(0, 18), size(1, 0)};
+    if (type.contains(QLatin1String("INT"))) {
+        if (type == QLatin1String("SMALLINT") || type == QLatin1String("TINYINT"))
+            return {DbColumnKind::Integer, 4, 0};
+        if (type == QLatin1String("BIGINT") || type == QLatin1String("INT8"))
+            return {DbColumnKind::Integer, 18, 0};
+        return {DbColumnKind::Integer, 9, 0};
+    }
+    if (type.contains(QLatin1String("CHAR")))
+        return {DbColumnKind::Text, size(0, 0), 0};
+    if (type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")))
+        return {DbColumnKind::Memo, 0, 0};
+    if (type.contains(QLatin1String("BLOB")))
+        return {DbColumnKind::Blob, 0, 0};
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA"))
+        || type.contains(QLatin1String("DOUB")))
+        return {DbColumnKind::Float, 15, 0};
+    return {};
+}
+
 QString ColumnText(sqlite3_stmt* parStatement, int parIndex)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(parStatement, parIndex));
@@ -339,7 +387,9 @@ public:
         const int count = sqlite3_column_count(fStatement.get());
         for (int i = 0; i < count; ++i) {
             fNames.append(QString::fromUtf8(sqlite3_column_name(fStatement.get(), i)));
-            fKinds.push_back(DeclaredKindOf(sqlite3_column_decltype(fStatement.get(), i)));
+            const char* declared = sqlite3_column_decltype(fStatement.get(), i);
+            fKinds.push_back(DeclaredKindOf(declared));
+            fTypes.push_back(ColumnTypeOf(declared));
         }
         parSession.Register(this);
     }
@@ -352,6 +402,12 @@ public:
     {
         CheckIndex(parIndex);
         return fNames.at(parIndex);
+    }
+
+    DbColumnType FieldType(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        return fTypes[parIndex];
     }
 
     bool Next() override
@@ -405,6 +461,7 @@ private:
     StatementPtr fStatement;
     QStringList fNames;
     std::vector<DeclaredKind> fKinds;
+    std::vector<DbColumnType> fTypes;
     QVariantList fRow;
 };
 

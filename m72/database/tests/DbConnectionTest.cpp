@@ -2,6 +2,8 @@
 #include "FirebirdFixture.h"
 #include "FirebirdSession.h"
 #include "M72.BD.Driver.h"
+#include "M72.BD.h"
+#include "M72.Defs.TaulaTemporal.h"
 #include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 #include "Money.h"
@@ -9,6 +11,10 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <atomic>
+#include <exception>
+#include <thread>
 
 
 // Values in failure messages.
@@ -371,6 +377,159 @@ TEST_P(DbConnectionDbTest, NoWaitTransactionFailsAtOnceOnALockedRow)
     other.StartTransaction();
     EXPECT_EQ(other.ExecSQL(QStringLiteral("UPDATE T SET V = 'C' WHERE ID = 1")), 1);
     other.Commit();
+}
+
+TEST_P(DbConnectionDbTest, WaitTransactionCommitsWhatIsOpenAndStartsAnotherOne)
+{
+    tM72DadesDeThread context;
+    // Without a transaction open, and with one holding a row.
+    context.StartTransactionWait(connection);
+    ASSERT_TRUE(connection.InTransaction());
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (30)"));
+    context.StartTransactionWait(connection);
+    ASSERT_TRUE(connection.InTransaction());
+
+    // Read committed and waiting; on Firebird without record versions.
+    auto query = connection.Open(Sql("SELECT MON$ISOLATION_MODE, MON$LOCK_TIMEOUT FROM MON$TRANSACTIONS"
+                                     " WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION",
+                                     "SELECT @@SESSION.tx_isolation, @@in_transaction"));
+    ASSERT_TRUE(query->Next());
+    if (MySql()) {
+        EXPECT_EQ(query->Value(0), QVariant(QStringLiteral("READ-COMMITTED")));
+        EXPECT_EQ(query->Value(1).toLongLong(), 1);
+    } else {
+        constexpr qint64 readCommittedNoRecordVersion = 3;
+        constexpr qint64 waitsForever = -1;
+        EXPECT_EQ(query->Value(0).toLongLong(), readCommittedNoRecordVersion);
+        EXPECT_EQ(query->Value(1).toLongLong(), waitsForever);
+    }
+    query.reset();
+
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (31)"));
+    connection.Rollback();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Count(QStringLiteral("WHERE ID = 30")), 1);
+}
+
+// A reader in the waiting transaction does not read past a row that another transaction
+// has changed: it waits for that one to commit and reads the new value.
+TEST_P(DbConnectionDbTest, WaitTransactionReadsAChangedRowOnceItsWriterEnds)
+{
+    if (MySql())
+        GTEST_SKIP() << "InnoDB reads the last committed version without waiting";
+    connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, V) VALUES (1, 'ANTES')"));
+    DbConnection writer;
+    writer.Params() = connection.Params();
+    writer.Connect();
+    writer.StartTransaction();
+    writer.ExecSQL(QStringLiteral("UPDATE T SET V = 'DESPUES' WHERE ID = 1"));
+
+    DbConnection reader;
+    reader.Params() = connection.Params();
+    reader.Connect();
+    const qint64 readerAttachment = [&] {
+        auto query = reader.Open(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        return query->Next() ? query->Value(0).toLongLong() : -1;
+    }();
+    tM72DadesDeThread context;
+    context.StartTransactionWait(reader);
+
+    std::atomic<bool> ended{false};
+    QVariant read;
+    std::exception_ptr failure;
+    std::thread readerThread([&] {
+        try {
+            auto query = reader.Open(QStringLiteral("SELECT V FROM T WHERE ID = 1"));
+            if (query->Next())
+                read = query->Value(0);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ended = true;
+    });
+    // The monitoring tables show the reader's statement running while it waits.
+    bool waiting = false;
+    for (int check = 0; check < 20000 && !ended && !waiting; ++check) {
+        auto query = connection.Open(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS"
+                                                    " WHERE MON$ATTACHMENT_ID = :A AND MON$STATE = 1"),
+                                     DbParams({{"A", readerAttachment}}));
+        waiting = query->Next() && query->Value(0).toLongLong() > 0;
+    }
+    writer.Commit();
+    readerThread.join();
+    reader.Commit();
+    ASSERT_FALSE(failure);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(read, QVariant(QStringLiteral("DESPUES")));
+}
+
+// Field types come from the columns' declarations, not from the values of the first row.
+TEST_P(DbConnectionDbTest, ColumnTypesComeFromTheDeclarations)
+{
+    connection.ExecuteScript(Sql("CREATE TABLE Q (ID INTEGER NOT NULL, C CHAR(40), V VARCHAR(20),"
+                                 " N NUMERIC(15,2), S SMALLINT, B BIGINT, D DATE, H TIME, TS TIMESTAMP,"
+                                 " M BLOB SUB_TYPE TEXT, X BLOB SUB_TYPE BINARY, R DOUBLE PRECISION);",
+                                 "CREATE TABLE Q (ID INTEGER NOT NULL, C CHAR(40), V VARCHAR(20),"
+                                 " N DECIMAL(15,2), S SMALLINT, B BIGINT, D DATE, H TIME, TS DATETIME,"
+                                 " M LONGTEXT, X LONGBLOB, R DOUBLE);"));
+    connection.ExecSQL(QStringLiteral("INSERT INTO Q (ID) VALUES (1)"));
+    connection.ExecSQL(QStringLiteral("INSERT INTO Q (ID, C, V) VALUES (2, 'AB', 'XY')"));
+    auto query = connection.Open(QStringLiteral("SELECT ID, C, V, N, S, B, D, H, TS, M, X, R FROM Q ORDER BY ID"));
+
+    struct Case {
+        const char* column;
+        DbColumnKind kind;
+        int firebirdSize;
+        int mySqlSize;
+        int scale;
+        tM72TipusDada tipus;
+        quint8 decimals;
+    };
+    const Case cases[] = {
+        {"ID", DbColumnKind::Integer, 9, 9, 0, tNumeric, 0},
+        {"C", DbColumnKind::Text, 40, 40, 0, tCaracter, 0},
+        {"V", DbColumnKind::Text, 20, 20, 0, tCaracter, 0},
+        {"N", DbColumnKind::Decimal, 18, 15, 2, tNumeric, 4},
+        {"S", DbColumnKind::Integer, 4, 4, 0, tNumeric, 0},
+        {"B", DbColumnKind::Integer, 18, 18, 0, tNumeric, 0},
+        {"D", DbColumnKind::Date, 10, 10, 0, tData, 0},
+        {"H", DbColumnKind::Time, 8, 8, 0, tHora, 0},
+        {"TS", DbColumnKind::Timestamp, 19, 19, 0, tDataHora, 0},
+        {"M", DbColumnKind::Memo, 0, 0, 0, tMemorandum, 0},
+        {"X", DbColumnKind::Blob, 0, 0, 0, tMemorandum, 0},
+        {"R", DbColumnKind::Float, 15, 15, 0, tNumeric, 4},
+    };
+    ASSERT_EQ(query->FieldCount(), int(std::size(cases)));
+    // Known before the first row.
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.column);
+        const DbColumnType type = query->FieldType(i);
+        EXPECT_EQ(type.Kind, c.kind);
+        EXPECT_EQ(type.Size, MySql() ? c.mySqlSize : c.firebirdSize);
+        EXPECT_EQ(type.Scale, c.scale);
+    }
+
+    // The first row holds NULLs and nothing of C's length.
+    ASSERT_TRUE(query->Next());
+    ASSERT_FALSE(query->Value("C").isValid());
+    tM72DefinicioCamps camps;
+    AfegeixDefinicioCampsDeQuery(camps, *query, false);
+    ASSERT_EQ(camps.Count(), int(std::size(cases)));
+    for (int i = 0; i < camps.Count(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(camps[i]->NomCamp, QString::fromLatin1(c.column));
+        EXPECT_EQ(camps[i]->Tipus, c.tipus);
+        EXPECT_EQ(camps[i]->Longitud, MySql() ? c.mySqlSize : c.firebirdSize);
+        EXPECT_EQ(camps[i]->Decimals, c.decimals);
+    }
+    // On a row holding "AB" the CHAR(40) column is still 40 long.
+    ASSERT_TRUE(query->Next());
+    ASSERT_EQ(query->Value("C"), QVariant(QStringLiteral("AB")));
+    tM72DefinicioCamps segona;
+    AfegeixDefinicioCampsDeQuery(segona, *query, false);
+    EXPECT_EQ(segona[1]->Longitud, 40);
 }
 
 TEST_P(DbConnectionDbTest, DropDatabaseIsRefusedWhileAnotherConnectionUsesIt)

@@ -1,7 +1,9 @@
 #include "ContextFixture.h"
 
 #include "M72.Defs.Funcions.h"
+#include "M72.Defs.TaulaTemporal.h"
 #include "Money.h"
+#include "TaulesProva.h"
 
 namespace {
 
@@ -38,26 +40,110 @@ TEST(SQLEscapes, ExpandedForEachEngine)
         QString sql;
         QString firebird;
         QString mysql;
+        QString sqlite;
     };
     const Case cases[] = {
-        {"SELECT A FROM T {LIMIT(1)}", "SELECT A FROM T ROWS 1", "SELECT A FROM T LIMIT 1"},
+        {"SELECT A FROM T {LIMIT(1)}", "SELECT A FROM T ROWS 1", "SELECT A FROM T LIMIT 1", "SELECT A FROM T LIMIT 1"},
+        {"SELECT A FROM T {LIMIT(10,5)}", "SELECT A FROM T ROWS (10)+1 TO (10)+(5)", "SELECT A FROM T LIMIT 10, 5",
+         "SELECT A FROM T LIMIT 5 OFFSET 10"},
         {"SELECT {ROUND({CONVERT(SUM(R_TOTAL),REAL)},2)} FROM T",
          "SELECT ROUND(CAST(SUM(R_TOTAL) AS DOUBLE PRECISION),2) FROM T",
-         "SELECT ROUND(CAST(SUM(R_TOTAL) AS DOUBLE),2) FROM T"},
-        {"{CONVERT(R_NUMERO,CHAR(5))}", "CAST(R_NUMERO AS VARCHAR(5))", "CAST(R_NUMERO AS CHAR(5))"},
-        {"{SUBSTRING(M_DOC, 2, 1)}<>'x'", "SUBSTRING(M_DOC FROM 2 FOR 1)<>'x'", "SUBSTRING(M_DOC,2,1)<>'x'"},
-        {"{TRUNCATE(A/100000)}=430", "TRUNC(A/100000,0)=430", "TRUNCATE(A/100000,0)=430"},
-        {"{CONCAT(A,{LEFT(B,1)})}", "(A || LEFT(B,1))", "CONCAT(A,LEFT(B,1))"},
-        {"{POSITION('E:',D)}=0", "POSITION('E:' IN D)=0", "LOCATE('E:',D)=0"},
+         "SELECT ROUND(CAST(SUM(R_TOTAL) AS DOUBLE),2) FROM T", "SELECT ROUND(CAST(SUM(R_TOTAL) AS REAL),2) FROM T"},
+        {"{CONVERT(R_NUMERO,CHAR(5))}", "CAST(R_NUMERO AS VARCHAR(5))", "CAST(R_NUMERO AS CHAR(5))",
+         "CAST(R_NUMERO AS TEXT)"},
+        {"{CONVERT(R_NUMERO,INTEGER)}", "CAST(R_NUMERO AS BIGINT)", "CAST(R_NUMERO AS SIGNED)",
+         "CAST(R_NUMERO AS INTEGER)"},
+        {"{CONVERT(R_MOMENTO,DATE)}", "CAST(R_MOMENTO AS DATE)", "CAST(R_MOMENTO AS DATE)", "DATE(R_MOMENTO)"},
+        {"{SUBSTRING(M_DOC, 2, 1)}<>'x'", "SUBSTRING(M_DOC FROM 2 FOR 1)<>'x'", "SUBSTRING(M_DOC,2,1)<>'x'",
+         "SUBSTR(M_DOC,2,1)<>'x'"},
+        {"{TRUNCATE(A/100000)}=430", "TRUNC(A/100000,0)=430", "TRUNCATE(A/100000,0)=430",
+         "CAST((A/100000) AS INTEGER)=430"},
+        {"{TRUNCATE(A,2)}", "TRUNC(A,2)", "TRUNCATE(A,2)", "(CAST((A) * 1e2 AS INTEGER) / 1e2)"},
+        {"{CONCAT(A,{LEFT(B,1)})}", "(A || LEFT(B,1))", "CONCAT(A,LEFT(B,1))", "(A || SUBSTR(B,1,1))"},
+        {"{POSITION('E:',D)}=0", "POSITION('E:' IN D)=0", "LOCATE('E:',D)=0", "INSTR(D,'E:')=0"},
+        {"{LENGTH(A)}", "CHAR_LENGTH(TRIM(TRAILING FROM A))", "CHAR_LENGTH(RTRIM(A))", "LENGTH(RTRIM(A))"},
+        {"{MOD(A,7)}", "MOD(A,7)", "MOD(A,7)", "((A) % (7))"},
+        {"{MONTH(F)}", "EXTRACT(MONTH FROM F)", "MONTH(F)", "CAST(STRFTIME('%m',F) AS INTEGER)"},
         // Literals, and escapes that belong to others, stay as written.
-        {"X='{LIMIT(1)}'", "X='{LIMIT(1)}'", "X='{LIMIT(1)}'"},
-        {"{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}"},
-        {"{ROUND(A,2)", "{ROUND(A,2)", "{ROUND(A,2)"},
+        {"X='{LIMIT(1)}'", "X='{LIMIT(1)}'", "X='{LIMIT(1)}'", "X='{LIMIT(1)}'"},
+        {"{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}"},
+        {"{ROUND(A,2)", "{ROUND(A,2)", "{ROUND(A,2)", "{ROUND(A,2)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExpandeixEscapesSQL(c.sql, te_FireBird), c.firebird) << c.sql.toStdString();
         EXPECT_EQ(ExpandeixEscapesSQL(c.sql, te_MySql), c.mysql) << c.sql.toStdString();
+        EXPECT_EQ(ExpandeixEscapesSQL(c.sql, SqlDialect::Sqlite), c.sqlite) << c.sql.toStdString();
     }
+}
+
+TEST(SQLEscapes, DialectOfEachConnection)
+{
+    const std::pair<const char*, SqlDialect> dialects[] = {
+        {"FB", SqlDialect::Firebird}, {"mysql", SqlDialect::MySql}, {"SQLite", SqlDialect::Sqlite}};
+    for (const auto& [driver, dialect] : dialects) {
+        DbConnection connexio;
+        connexio.Params() << QStringLiteral("DriverID=") + QString::fromLatin1(driver);
+        EXPECT_EQ(SqlDialectOf(connexio), dialect) << driver;
+    }
+    // The engine of a company is one of the two servers only.
+    tM72ConnexioTemporal temporal;
+    EXPECT_THROW(EngineDeConnexio(temporal), DbEngineError);
+    DbConnection altre;
+    altre.Params() << QStringLiteral("DriverID=MSSQL");
+    EXPECT_THROW(SqlDialectOf(altre), DbEngineError);
+}
+
+// Scratch SQL runs on the in-memory connection of the temporary tables.
+TEST(SQLTemporal, HelpersRunOnTheScratchConnection)
+{
+    tM72DefTaula definicio = DefinicioNova(QStringLiteral("TMPMOV"), tM72BD_Temporal, 0);
+    definicio.DefCamps->Add("T_ID", tNumeric, tcNormal, 5, 0, d_Total);
+    definicio.DefCamps->Add("T_NOMBRE", tCaracter, tcNormal, 20, 0, d_Total);
+    definicio.DefCamps->Add("T_IMPORTE", tMoneda, tcNormal, 15, 4, d_Total);
+    definicio.DefCamps->Add("T_FECHA", tData, tcNormal, 8, 0, d_Total);
+    std::unique_ptr<tM72ConnexioTemporal> temporal;
+    CreaTaulaTemporal(temporal, definicio, false);
+
+    EXPECT_TRUE(ExecutaSQLAmbOpcions(
+        {"INSERT INTO TMPMOV (T_ID,T_NOMBRE,T_IMPORTE,T_FECHA) VALUES (1,:NOMBRE,:IMPORTE,:FECHA)",
+         "INSERT INTO TMPMOV (T_ID,T_NOMBRE,T_IMPORTE) VALUES (2,'Beta',{ROUND(:IMPORTE * 2,0)})"},
+        DbParams({{"NOMBRE", QStringLiteral("Alfa ñ")},
+                  {"IMPORTE", QVariant::fromValue(Money::fromString(u"12.5"))},
+                  {"FECHA", QDate(2018, 3, 5)}}),
+        temporal.get()));
+    // The second statement fails: neither is kept.
+    EXPECT_FALSE(ExecutaScriptSQL({"INSERT INTO TMPMOV (T_ID) VALUES (3)", "INSERT INTO TMPNOEXISTE VALUES (1)"},
+                                  temporal.get()));
+    EXPECT_FALSE(temporal->InTransaction());
+    EXPECT_TRUE(ExecutaScriptSQL({"DROP TABLE TMPNOEXISTE"}, temporal.get()));
+    EXPECT_FALSE(ExecutaScriptSQL({"DROP TABLE TMPNOEXISTE"}, temporal.get(), true));
+
+    tM72ArrayOfVariant valors;
+    DonaValorsSQLSimple("SELECT COUNT(*) FROM TMPMOV", temporal.get(), valors);
+    EXPECT_EQ(valors, tM72ArrayOfVariant{qint64(2)});
+    // The first row only, as the engines give it.
+    DonaValorsSQL("SELECT T_NOMBRE,T_IMPORTE,T_FECHA FROM TMPMOV WHERE T_ID>=:ID ORDER BY T_ID",
+                  DbParams({{"ID", 1}}), temporal.get(), valors);
+    EXPECT_EQ(valors, (tM72ArrayOfVariant{QStringLiteral("Alfa ñ"), QVariant::fromValue(Money::fromString(u"12.5")),
+                                          QDate(2018, 3, 5)}));
+    DonaValorsSQLSimple("SELECT T_IMPORTE FROM TMPMOV WHERE T_ID=2", temporal.get(), valors);
+    EXPECT_EQ(valors, tM72ArrayOfVariant{QVariant::fromValue(Money::fromString(u"25"))});
+
+    DonaValorsSQLSimple("SELECT {SUBSTRING(T_NOMBRE,2,3)}, {LEFT(T_NOMBRE,2)}, {LENGTH(T_NOMBRE)},"
+                        " {CONCAT({RTRIM(T_NOMBRE)},'!')}, {CONVERT(T_ID,CHAR(5))}, {MOD(T_ID+10,4)},"
+                        " {MONTH(T_FECHA)}, {POSITION('fa',T_NOMBRE)}, {TRUNCATE(T_IMPORTE/10000.0/3,2)},"
+                        " {CONVERT(T_FECHA,DATE)} FROM TMPMOV ORDER BY T_ID",
+                        temporal.get(), valors);
+    EXPECT_EQ(valors, (tM72ArrayOfVariant{QStringLiteral("lfa"), QStringLiteral("Al"), qint64(6),
+                                          QStringLiteral("Alfa ñ!"), QStringLiteral("1"), qint64(3), qint64(3),
+                                          qint64(3), 4.16, QStringLiteral("2018-03-05")}));
+
+    tM72Opcions fila;
+    DonaValorsSQLAOpcions("SELECT T_ID,T_NOMBRE FROM TMPMOV ORDER BY T_ID DESC", tM72Opcions(), temporal.get(), fila,
+                          false);
+    EXPECT_EQ(fila.Count(), 2);
+    EXPECT_EQ(fila.fBuscaValorOpcio("T_ID"), QVariant(qint64(2)));
+    EXPECT_EQ(fila.fBuscaValorOpcio("T_NOMBRE"), QVariant(QStringLiteral("Beta")));
 }
 
 class SQLDb : public ContextEmpresaFixtureP {

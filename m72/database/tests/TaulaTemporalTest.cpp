@@ -250,6 +250,129 @@ TEST(TaulaTemporalTest, AssignaValorsFillsFromTheTagAndSkipsNullsAndWrongKinds)
     EXPECT_THROW(AssignaValorsACamps(taula, {1}), EConvertError);
 }
 
+tM72DefTaula Names(const QString& parNom, quint16 parTag = 0)
+{
+    tM72DefTaula def = Definition(parNom, parTag);
+    def.DefCamps->Add("N_NOMBRE", tCaracter, tcNormal, 10, 0, d_Total);
+    def.DefCamps->Add("N_IMPORTE", tMoneda, tcNormal, 15, 4, d_Total);
+    return def;
+}
+
+// Rows in the order they were added, as one text each ("A" or "A:12.5").
+QStringList StoredNames(DbConnection& parConnexio, const QString& parTaula)
+{
+    QStringList names;
+    auto query = parConnexio.Open(QStringLiteral("SELECT N_NOMBRE, N_IMPORTE FROM %1 ORDER BY rowid").arg(parTaula));
+    while (query->Next())
+        names << query->Value(0).toString()
+                     + (query->Value(1).isValid() ? ':' + query->Value(1).value<Money>().toString() : QString());
+    return names;
+}
+
+enum class Move { First, Last, Next, Prior, Delete };
+
+struct MoveCase {
+    Move move;
+    const char* current;  // empty: no current row
+    bool eof;
+    bool bof;
+};
+
+TEST(TaulaTemporalTest, NavigationAndDeletionFollowTheOrderOfTheRows)
+{
+    std::unique_ptr<tM72ConnexioTemporal> holder;
+    tM72TaulaMemoria& taula = CreaTaulaTemporal(holder, Names(QStringLiteral("TMPNAV")), false);
+    EXPECT_FALSE(taula.HasCurrent());
+    EXPECT_TRUE(taula.Eof() && taula.Bof());
+    for (const char* name : {"A", "B", "C", "D"}) {
+        AddRow(taula, {QString::fromLatin1(name)});
+        // A saved record is the current row.
+        EXPECT_EQ(taula.FieldValue(QStringLiteral("N_NOMBRE")), QVariant(QString::fromLatin1(name)));
+    }
+
+    const MoveCase moves[] = {
+        {Move::First, "A", false, true},   {Move::Prior, "A", false, true},  {Move::Next, "B", false, false},
+        {Move::Next, "C", false, false},   {Move::Next, "D", false, false},  {Move::Next, "D", true, false},
+        {Move::Prior, "C", false, false},  {Move::Delete, "D", false, false}, {Move::Delete, "B", true, false},
+        {Move::First, "A", false, true},   {Move::Delete, "B", false, false}, {Move::Last, "B", true, false},
+        {Move::Delete, "", true, true},    {Move::Next, "", true, true},      {Move::Last, "", true, true},
+    };
+    int step = 0;
+    for (const MoveCase& m : moves) {
+        SCOPED_TRACE(step++);
+        switch (m.move) {
+        case Move::First:
+            taula.First();
+            break;
+        case Move::Last:
+            taula.Last();
+            break;
+        case Move::Next:
+            taula.Next();
+            break;
+        case Move::Prior:
+            taula.Prior();
+            break;
+        case Move::Delete:
+            taula.Delete();
+            break;
+        }
+        const QString current = QString::fromLatin1(m.current);
+        EXPECT_EQ(taula.HasCurrent(), !current.isEmpty());
+        EXPECT_EQ(taula.FieldValue(0), current.isEmpty() ? QVariant() : QVariant(current));
+        EXPECT_EQ(taula.Eof(), m.eof);
+        EXPECT_EQ(taula.Bof(), m.bof);
+    }
+    EXPECT_EQ(taula.RecordCount(), 0);
+    EXPECT_THROW(taula.Delete(), EConvertError);
+    EXPECT_THROW(taula.Edit(), EConvertError);
+}
+
+TEST(TaulaTemporalTest, EditingTheCurrentRowSavesOrDropsItsChanges)
+{
+    std::unique_ptr<tM72ConnexioTemporal> holder;
+    tM72TaulaMemoria& taula = CreaTaulaTemporal(holder, Names(QStringLiteral("TMPEDI"), 1), false);
+    for (const char* name : {"A", "B", "C"}) {
+        taula.Append();
+        taula.SetFieldValue(0, QString::fromLatin1(name));
+        taula.Post();
+    }
+
+    // The values go into the current row from the Tag's field on; the others stay.
+    taula.First();
+    taula.Next();
+    taula.Edit();
+    EXPECT_TRUE(taula.Editing());
+    EXPECT_EQ(taula.FieldValue(0), QVariant(QStringLiteral("B")));
+    AssignaValorsACamps(taula, {QStringLiteral("12.5"), QStringLiteral("sobra")});
+    EXPECT_THROW(taula.Next(), EConvertError);
+    taula.Post();
+    EXPECT_FALSE(taula.Modifying());
+    EXPECT_EQ(taula.FieldValue(1), QVariant::fromValue(M("12.5")));
+    EXPECT_EQ(StoredNames(*holder, QStringLiteral("TMPEDI")), (QStringList{"A", "B:12.5", "C"}));
+
+    // Cancelled: the row keeps what it had.
+    taula.Edit();
+    taula.SetFieldValue(QStringLiteral("N_NOMBRE"), QStringLiteral("X"));
+    EXPECT_EQ(taula.FieldValue(QStringLiteral("N_NOMBRE")), QVariant(QStringLiteral("X")));
+    taula.Cancel();
+    EXPECT_EQ(taula.FieldValue(QStringLiteral("N_NOMBRE")), QVariant(QStringLiteral("B")));
+
+    // An append dropped by Delete leaves the current row as it was.
+    taula.Append();
+    taula.Delete();
+    EXPECT_EQ(taula.FieldValue(0), QVariant(QStringLiteral("B")));
+    EXPECT_EQ(StoredNames(*holder, QStringLiteral("TMPEDI")), (QStringList{"A", "B:12.5", "C"}));
+
+    // A row changed by SQL is read again when edited.
+    holder->ExecSQL(QStringLiteral("UPDATE TMPEDI SET N_NOMBRE = 'b' WHERE N_NOMBRE = 'B'"));
+    taula.Edit();
+    EXPECT_EQ(taula.FieldValue(0), QVariant(QStringLiteral("b")));
+    taula.SetFieldValue(1, QVariant());
+    taula.Post();
+    EXPECT_EQ(StoredNames(*holder, QStringLiteral("TMPEDI")), (QStringList{"A", "b", "C"}));
+}
+
 struct ConversionCase {
     const char* name;
     MemoryFieldKind kind;
@@ -319,20 +442,73 @@ TEST(TaulaTemporalTest, DefinitionFromQueryColumnsNamesDuplicatesAndTypes)
     for (int i = 0; i < camps.Count(); ++i)
         names << camps[i]->NomCamp;
     EXPECT_EQ(names, (QStringList{"NOMBRE", "NOMBRE_1", "T_NUM", "T_IMPORTE", "T_MONEDA", "T_FECHA", "NOMBRE_2"}));
-    EXPECT_EQ(camps[2]->Tipus, tNumeric);
-    EXPECT_EQ(camps[2]->Decimals, 0);
-    EXPECT_EQ(camps[3]->Tipus, tNumeric);
-    EXPECT_EQ(camps[3]->Decimals, 4);
-    EXPECT_EQ(camps[4]->Tipus, tCaracter);  // NULL in the current row
-    EXPECT_EQ(camps[5]->Tipus, tData);
     EXPECT_EQ(camps[1]->Acces, d_Lectura);
-    EXPECT_EQ(camps[1]->Longitud, 3);
+    EXPECT_EQ(camps[1]->Constraints, tcNormal);
+    // The declared length, not that of "Ana".
+    EXPECT_EQ(camps[1]->Longitud, 40);
+    EXPECT_EQ(camps[6]->Longitud, 40);
 
     tM72DefinicioCamps sinDuplicados;
     sinDuplicados.Add("T_NUM", tCaracter, tcNormal, 10, 0, d_Total);
     AfegeixDefinicioCampsDeQuery(sinDuplicados, *query, false);
     EXPECT_EQ(sinDuplicados.Count(), 5);
     EXPECT_EQ(sinDuplicados.IndexOf(QStringLiteral("T_NUM_1")), -1);
+}
+
+struct QueryFieldCase {
+    const char* column;
+    tM72TipusDada tipus;
+    quint16 longitud;
+    quint8 decimals;
+};
+
+// A row of NULLs says nothing of the columns; their declarations do. Expressions have
+// none and are judged by their value.
+TEST(TaulaTemporalTest, DefinitionFromQueryColumnsFollowsTheirDeclaredTypes)
+{
+    std::unique_ptr<tM72ConnexioTemporal> holder;
+    tM72TaulaMemoria& origen = CreaTaulaTemporal(holder, EveryKind(), false);
+    AddRow(origen, {});
+    AddRow(origen, {QStringLiteral("AB"), 3});
+    auto query = holder->Open(QStringLiteral("SELECT *, T_NUM * 2 AS DOBLE FROM TMPTODO ORDER BY T_NUM"));
+    ASSERT_TRUE(query->Next());
+    ASSERT_FALSE(query->Value(0).isValid());
+
+    const QueryFieldCase cases[] = {
+        {"T_NOMBRE", tCaracter, 40, 0}, {"T_NUM", tNumeric, 9, 0},     {"T_GRANDE", tNumeric, 18, 0},
+        {"T_IMPORTE", tMoneda, 18, 4},  {"T_MONEDA", tMoneda, 18, 4},  {"T_NOTAS", tMemorandum, 0, 0},
+        {"T_FECHA", tData, 10, 0},      {"T_HORA", tHora, 8, 0},       {"T_MOMENTO", tDataHora, 19, 0},
+        {"T_ACTIVO", tBoolea, 1, 0},    {"DOBLE", tCaracter, 0, 0},
+    };
+    tM72DefinicioCamps camps;
+    AfegeixDefinicioCampsDeQuery(camps, *query, false);
+    ASSERT_EQ(camps.Count(), int(std::size(cases)));
+    for (int i = 0; i < camps.Count(); ++i) {
+        const QueryFieldCase& c = cases[i];
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(camps[i]->NomCamp, QString::fromLatin1(c.column));
+        EXPECT_EQ(camps[i]->Tipus, c.tipus);
+        EXPECT_EQ(camps[i]->Longitud, c.longitud);
+        EXPECT_EQ(camps[i]->Decimals, c.decimals);
+    }
+
+    // On the next row the expression holds a whole number; the text keeps its length.
+    ASSERT_TRUE(query->Next());
+    tM72DefinicioCamps segona;
+    AfegeixDefinicioCampsDeQuery(segona, *query, false);
+    EXPECT_EQ(segona[0]->Longitud, 40);
+    EXPECT_EQ(segona[10]->Tipus, tNumeric);
+    EXPECT_EQ(segona[10]->Decimals, 0);
+
+    // The copied definition builds a scratch table of the same kinds.
+    tM72DefTaula copia = Definition(QStringLiteral("TMPCOPIA"));
+    for (int i = 0; i < 10; ++i) {
+        const tM72DefinicioCamp& camp = *camps[i];
+        copia.DefCamps->Add(camp.NomCamp, camp.Tipus, camp.Constraints, camp.Longitud, camp.Decimals, camp.Acces);
+    }
+    tM72TaulaMemoria& taula = CreaTaulaTemporal(holder, copia, false);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(taula.Field(i).Kind, origen.Field(i).Kind) << taula.Field(i).Nom.toStdString();
 }
 
 TEST(TaulaTemporalTest, LlegeixValorsKeepsAmountsAndGrowsTheArray)
