@@ -187,7 +187,10 @@ using TTokenIt = TTokenStringList::iterator;
 
 class TXprCompiler {
 public:
-    explicit TXprCompiler(TXprParser& parParser) : P(parParser) {}
+    explicit TXprCompiler(TXprParser& parParser)
+        : P(parParser), SpecialFunctions(SpecialFunctionsOf(parParser.FSpecialImplementorList))
+    {
+    }
 
     std::unique_ptr<TExpression> Compile(const QString& parText)
     {
@@ -465,16 +468,8 @@ private:
     // Reduces [parFirst, parEnd); parFirst is never removed and parEnd stays valid.
     void ReduceRange(TTokenIt parFirst, TTokenIt parEnd)
     {
-        std::vector<TFunctionClass*> special;
-        for (int i = 0; i < P.FSpecialImplementorList.Count(); ++i)
-            if (TSpecialImplementor* item = P.FSpecialImplementorList.Items(i); item && item->FunctionClass)
-                special.push_back(item->FunctionClass);
-        BindNames(parFirst, parEnd, special, true);
-
-        std::vector<TFunctionClass*> overloads;
-        for (const auto& function : XprOverloadedFunctions())
-            overloads.push_back(function.get());
-        BindNames(parFirst, parEnd, overloads, false);
+        BindNames(parFirst, parEnd, SpecialFunctions, true);
+        BindNames(parFirst, parEnd, OverloadedFunctions(), false);
 
         BindOperators(parFirst, parEnd);
 
@@ -499,6 +494,28 @@ private:
     }
 
     // --- Overloaded names and special implementors -----------------------------------
+
+    // The functions of the special implementors, in list order.
+    static std::vector<TFunctionClass*> SpecialFunctionsOf(const TSpecialImplementorList& parList)
+    {
+        std::vector<TFunctionClass*> functions;
+        for (int i = 0; i < parList.Count(); ++i)
+            if (TSpecialImplementor* item = parList.Items(i); item && item->FunctionClass)
+                functions.push_back(item->FunctionClass);
+        return functions;
+    }
+
+    // The same for every parser, so built once.
+    static const std::vector<TFunctionClass*>& OverloadedFunctions()
+    {
+        static const std::vector<TFunctionClass*> functions = [] {
+            std::vector<TFunctionClass*> list;
+            for (const auto& function : XprOverloadedFunctions())
+                list.push_back(function.get());
+            return list;
+        }();
+        return functions;
+    }
 
     // The tokens of a range by position, with running counts of their values, so that
     // finding what a name would take costs a search, not a walk: a long run of names
@@ -797,7 +814,6 @@ private:
             std::unique_ptr<TExpression> root(static_cast<TExpression*>(value));
             values.clear();
             CheckArguments(*root);
-            root->PrepareArguments();
             if (std::unique_ptr<TConstant> constant = root->TryConvertToConstant())
                 root->BecomeConstant(*constant);
             root->PrepareArguments();
@@ -838,6 +854,7 @@ private:
     }
 
     TXprParser& P;
+    const std::vector<TFunctionClass*> SpecialFunctions;  // the list cannot change while compiling
     TTokenStringList Tokens;
 };
 
@@ -884,6 +901,6 @@ int TXprParser::Compile(QString& parText)
     }
     FCachedFindResult = index;
     FCurrentExpression = FExpressions[index].Tree.get();
-    parText = FCurrentExpression->Decompile();
+    parText = FExpressions[index].Key;  // the tree's text, kept since it was stored or renamed
     return index;
 }

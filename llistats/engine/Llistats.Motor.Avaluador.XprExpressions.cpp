@@ -201,7 +201,6 @@ std::unique_ptr<TConstant> TExpression::TryConvertToConstant()
         result = std::make_unique<TConstant>(FResultType);
         result->CopyValueFrom(*this);
     }
-    FShouldEvaluate = FHasBody;
     return result;
 }
 

@@ -57,7 +57,7 @@ double minusR(TXprArguments a, int) { return -XprReal(a, 0); }
 
 qint32 addI(TXprArguments a, int) { return WrapAdd(XprInteger(a, 0), XprInteger(a, 1)); }
 double addR(TXprArguments a, int) { return Checked(XprReal(a, 0) + XprReal(a, 1)); }
-void addT(TXprArguments a, int, QString& r) { r = XprString(a, 0) + XprString(a, 1); }
+void addT(TXprArguments a, int, QString& r) { XprSetText(r, XprString(a, 0), XprString(a, 1)); }
 qint32 subI(TXprArguments a, int) { return WrapSub(XprInteger(a, 0), XprInteger(a, 1)); }
 double subR(TXprArguments a, int) { return Checked(XprReal(a, 0) - XprReal(a, 1)); }
 

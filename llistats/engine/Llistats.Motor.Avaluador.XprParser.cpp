@@ -45,16 +45,13 @@ void TXprParser::AddVariableEntries(TCustomVariable* parVariable)
 }
 
 template <class TVariable>
-TVariable* TXprParser::AdoptVariable(TVariable* parVariable, const QString& parName,
-                                     const QString& parNameToDisplay, const QString& parClassification)
+TVariable* TXprParser::AdoptVariable(std::unique_ptr<TVariable> parVariable, const QString& parClassification)
 {
-    std::unique_ptr<TVariable> variable(parVariable);
-    if (!variable)
-        throw std::logic_error("variable class created nothing");
+    TVariable* variable = parVariable.get();
     variable->SetClassification(parClassification);
-    AddVariableEntries(variable.get());
-    FOwnedVariables.push_back(std::move(variable));
-    return parVariable;
+    AddVariableEntries(variable);
+    FOwnedVariables.push_back(std::move(parVariable));
+    return variable;
 }
 
 #define TAXORA_XPR_CREATE_VARIABLE(TVariable, TValue, TClass)                                                \
@@ -65,9 +62,10 @@ TVariable* TXprParser::AdoptVariable(TVariable* parVariable, const QString& parN
         if (!parNameToDisplay.isEmpty())                                                                      \
             CheckNewVariableName(parNameToDisplay);                                                           \
         std::unique_ptr<TVariable> variable(parClass(parName, parNameToDisplay));                             \
-        if (variable)                                                                                         \
-            variable->SetValue(parValue);                                                                     \
-        return AdoptVariable(variable.release(), parName, parNameToDisplay, parClassification);               \
+        if (!variable)                                                                                        \
+            throw std::logic_error("variable class created nothing");                                         \
+        variable->SetValue(parValue);                                                                         \
+        return AdoptVariable(std::move(variable), parClassification);                                         \
     }                                                                                                         \
     TVariable* TXprParser::CreateVariable(const QString& parName, const QString& parClassification,           \
                                           TValue parValue, const QString& parNameToDisplay)                   \

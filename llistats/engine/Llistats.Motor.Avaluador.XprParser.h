@@ -89,8 +89,7 @@ private:
     };
 
     template <class TVariable>
-    TVariable* AdoptVariable(TVariable* parVariable, const QString& parName, const QString& parNameToDisplay,
-                             const QString& parClassification);
+    TVariable* AdoptVariable(std::unique_ptr<TVariable> parVariable, const QString& parClassification);
     void CheckNewVariableName(const QString& parName) const;
     void AddVariableEntries(TCustomVariable* parVariable);
     int FindExpression(const QString& parKey) const;

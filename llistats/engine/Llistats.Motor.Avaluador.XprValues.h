@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -89,6 +90,19 @@ inline bool XprBoolean(TXprArguments parArgs, int parIndex)
 inline const QString& XprString(TXprArguments parArgs, int parIndex)
 {
     return *static_cast<const QString*>(parArgs[parIndex]);
+}
+
+// Sets a text result to the pieces given. The result keeps its own buffer when nothing else
+// shares it, so that a body evaluated record after record does not allocate each time.
+inline void XprSetText(QString& parResult, QStringView parFirst, QStringView parSecond = {})
+{
+    if (parResult.isDetached()) {
+        parResult.resize(0);
+    } else {
+        parResult = QString();
+        parResult.reserve(parFirst.size() + parSecond.size());
+    }
+    parResult.append(parFirst).append(parSecond);
 }
 
 // How a node treats an argument: it owns constants and expressions, never variables.

@@ -1,5 +1,7 @@
 #include "Llistats.Motor.FuncionsInforme.h"
 
+#include "M72.Defs.Funcions.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -16,17 +18,22 @@ using namespace XprMath;
 
 // --- Current format settings ---------------------------------------------------------
 
-struct TDateSettings {
-    QChar Separator = u'/';
-    QString Order = QStringLiteral("DMY");
+// What the bodies read from the default locale: the separator and the order of day, month
+// and year of the short date format, and the decimal separator.
+struct TLocaleSettings {
+    QChar DateSeparator = u'/';
+    QString DateOrder = QStringLiteral("DMY");
+    QChar DecimalSeparator = u'.';
 };
 
-// Separator and order of day, month and year of the user's short date format; a format
-// that is not numeric falls back to the Spanish d/m/y.
-TDateSettings dateSettingsOf(const QLocale& parLocale)
+// A short date format that is not numeric falls back to the Spanish d/m/y.
+TLocaleSettings settingsOf(const QLocale& parLocale)
 {
+    TLocaleSettings settings;
+    const QString point = parLocale.decimalPoint();
+    if (point.size() == 1)
+        settings.DecimalSeparator = point.front();
     const QString format = parLocale.dateFormat(QLocale::ShortFormat);
-    TDateSettings settings;
     QChar separator;
     QString order;
     for (QChar c : format) {
@@ -40,28 +47,22 @@ TDateSettings dateSettingsOf(const QLocale& parLocale)
     }
     if (format.contains(QLatin1String("MMM")) || order.size() != 3 || !QStringLiteral("/-.").contains(separator))
         return settings;
-    settings.Separator = separator;
-    settings.Order = order;
+    settings.DateSeparator = separator;
+    settings.DateOrder = order;
     return settings;
 }
 
 // Formulas ask for every record; the settings change only with the default locale.
-TDateSettings currentDateSettings()
+const TLocaleSettings& currentSettings()
 {
     thread_local QLocale cachedLocale = QLocale::c();
-    thread_local TDateSettings cached = dateSettingsOf(cachedLocale);
+    thread_local TLocaleSettings cached = settingsOf(cachedLocale);
     const QLocale locale;
     if (locale != cachedLocale) {
-        cached = dateSettingsOf(locale);
+        cached = settingsOf(locale);
         cachedLocale = locale;
     }
     return cached;
-}
-
-QChar currentDecimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 ? point.front() : QChar(u'.');
 }
 
 // --- Dates as reals: days from 30 December 1899, time of day as the fraction ---------
@@ -136,13 +137,13 @@ int expandTwoDigitYear(int parYear)
 // left out (the current one).
 QDate readShortDate(const QString& parText)
 {
-    const TDateSettings settings = currentDateSettings();
-    const QStringList parts = TrimBlanks(parText).split(settings.Separator);
+    const TLocaleSettings& settings = currentSettings();
+    const QStringList parts = TrimBlanks(parText).split(settings.DateSeparator);
     if (parts.size() != 2 && parts.size() != 3)
         raiseInvalidDate(parText);
     int day = 0, month = 0, year = QDate::currentDate().year();
     qsizetype part = 0;
-    for (QChar field : settings.Order) {
+    for (QChar field : settings.DateOrder) {
         if (field == u'Y' && parts.size() == 2)
             continue;
         const QString digits = TrimBlanks(parts.at(part++));
@@ -180,8 +181,6 @@ QDate texteAData(const QString& parText)
 // Unreadable text gives the current date and time.
 double texteADataSegur(const QString& parText)
 {
-    if (parText.isEmpty())
-        return currentDateTime();
     try {
         return realOf(texteAData(parText));
     } catch (const EXprConvertError&) {
@@ -200,33 +199,6 @@ QString copy(const QString& parText, qint64 parStart, qint64 parCount)
     if (parStart > parText.size() || parCount <= 0)
         return QString();
     return parText.mid(parStart - 1, std::min<qint64>(parCount, parText.size() - parStart + 1));
-}
-
-QString ompleEsquerra(const QString& parText, qint32 parWidth)
-{
-    if (parText.size() < parWidth)
-        return QString(parWidth - parText.size(), u' ') + parText;
-    return copy(parText, 1, parWidth);
-}
-
-QString ompleDreta(const QString& parText, qint32 parWidth)
-{
-    if (parText.size() < parWidth)
-        return parText + QString(parWidth - parText.size(), u' ');
-    return copy(parText, 1, parWidth);
-}
-
-QString substitueixTexte(const QString& parText, const QString& parSearch, const QString& parReplacement)
-{
-    if (parText.isEmpty() || parSearch.isEmpty() || parSearch == parReplacement)
-        return parText;
-    QString text = parText;
-    qsizetype at = text.indexOf(parSearch);
-    while (at >= 0) {
-        text.replace(at, parSearch.size(), parReplacement);
-        at = text.indexOf(parSearch, at + parReplacement.size());
-    }
-    return text;
 }
 
 QString trimLeft(const QString& parText)
@@ -249,17 +221,19 @@ QString treuAccents(const QString& parText)
             table[from.at(i).unicode()] = to.at(i).unicode();
         return table;
     }();
+    // Read through at() and written only where a letter changes, so that a text without
+    // accents is not copied before the upper-casing.
     QString text = parText;
-    for (QChar& c : text)
-        if (c.unicode() < 256 && plain[c.unicode()])
-            c = QChar(plain[c.unicode()]);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (const char16_t c = text.at(i).unicode(); c < 256 && plain[c])
+            text[i] = QChar(plain[c]);
     return QLocale().toUpper(text);
 }
 
 double texteAReal(const QString& parText)
 {
     const QString text = TrimBlanks(parText);
-    const QChar separator = currentDecimalSeparator();
+    const QChar separator = currentSettings().DecimalSeparator;
     QString plain;
     plain.reserve(text.size());
     for (QChar c : text) {
@@ -324,9 +298,10 @@ void dtoCBody(TXprArguments a, int, QString& r)
         r.clear();
         return;
     }
-    const QDate date = dateOf(value);
-    const QChar separator = currentDateSettings().Separator;
-    const int parts[] = {date.day(), date.month(), date.year() % 100};
+    int year = 0, month = 0, day = 0;
+    dateOf(value).getDate(&year, &month, &day);  // one calendar conversion, not three
+    const int parts[] = {day, month, year % 100};
+    const QChar separator = currentSettings().DateSeparator;
     r.resize(8);
     for (int i = 0; i < 3; ++i) {
         r[i * 3] = QChar(u'0' + parts[i] / 10);
@@ -349,18 +324,18 @@ bool emptyBody(TXprArguments a, int) { return XprString(a, 0).isEmpty(); }
 
 void strTranBody(TXprArguments a, int, QString& r)
 {
-    r = substitueixTexte(XprString(a, 0), XprString(a, 1), XprString(a, 2));
+    r = SubstitueixTexte(XprString(a, 0), XprString(a, 1), XprString(a, 2), false);
 }
 
 void trimBody(TXprArguments a, int, QString& r) { r = TrimBlanks(XprString(a, 0)); }
 void lTrimBody(TXprArguments a, int, QString& r) { r = trimLeft(XprString(a, 0)); }
-void padBody(TXprArguments a, int, QString& r) { r = ompleDreta(XprString(a, 0), XprInteger(a, 1)); }
-void padLBody(TXprArguments a, int, QString& r) { r = ompleEsquerra(XprString(a, 0), XprInteger(a, 1)); }
+void padBody(TXprArguments a, int, QString& r) { r = OmpleDreta(XprString(a, 0), XprInteger(a, 1)); }
+void padLBody(TXprArguments a, int, QString& r) { r = OmpleEsquerra(XprString(a, 0), XprInteger(a, 1)); }
 
 void strBody(TXprArguments a, int, QString& r)
 {
     const QString text = QString::number(XprInteger(a, 0));
-    r = a[1] ? ompleEsquerra(text, XprInteger(a, 1)) : text;
+    r = a[1] ? OmpleEsquerra(text, XprInteger(a, 1)) : text;
 }
 
 // The code is cut to 16 bits, as the platform's character conversion does.
@@ -379,7 +354,12 @@ void leftBody(TXprArguments a, int, QString& r)
 {
     const QString& text = XprString(a, 0);
     const double count = std::trunc(XprReal(a, 1));
-    r = !(count > 0) ? QString() : count >= text.size() ? text : text.left(qsizetype(count));
+    if (!(count > 0))
+        r = QString();
+    else if (count >= text.size())
+        r = text;
+    else
+        XprSetText(r, QStringView(text).left(qsizetype(count)));
 }
 
 void rightBody(TXprArguments a, int, QString& r)

@@ -162,6 +162,12 @@ void fusionaValorExpressio(tM72Opcions& parResultat, const tM72DefTaula& parDefT
     parResultat.fPosaValorOpcio(parClau, parValor);
 }
 
+// Defaults that name SELECT are run as statements; the others are formulas.
+bool esPredefinitSQL(const tM72cExtraEstructuraCamp& parCamp)
+{
+    return parCamp.Predefinit.toUpper().contains(QLatin1String("SELECT"));
+}
+
 bool esLletraIdentificador(QChar parCaracter)
 {
     return parCaracter.isLetterOrNumber() || parCaracter == u'_' || parCaracter == u'$';
@@ -175,18 +181,20 @@ std::optional<QVariant> executaSelectNomesLectura(DbConnection& parConnexio, con
     const bool transaccioPropia = !parConnexio.InTransaction();
     if (transaccioPropia)
         parConnexio.StartTransaction();
+    const auto desfes = [&]() {
+        if (transaccioPropia && parConnexio.InTransaction())
+            parConnexio.Rollback();
+    };
     std::optional<QVariant> valor;
     try {
         auto query = parConnexio.Open(ExpandeixEscapesSQL(parSQL, parEngine));
         if (query->Next())
             valor = query->Value(0);
     } catch (...) {
-        if (transaccioPropia && parConnexio.InTransaction())
-            parConnexio.Rollback();
+        desfes();
         throw;
     }
-    if (transaccioPropia && parConnexio.InTransaction())
-        parConnexio.Rollback();
+    desfes();
     return valor;
 }
 
@@ -304,16 +312,20 @@ tM72Opcions CalculaValorsPerDefecteiPredefinits(const tM72DefTaula& parDefTaula,
     const tM72cExtraControls* campsExtra = parDefTaula.cExtraControls.get();
     if (parAplicaPredefinitsCampsExtra && campsExtra && !campsExtra->EstructuraBD.isEmpty()) {
         const tM72cExtraEstructura& estructura = campsExtra->EstructuraBD;
-        AvaluadorPredefinits avaluador;
-        AfegeixVariablesAvaluador(avaluador, resultat, parDefTaula);
+        // Registering the whole report function library is worth it only for a formula.
+        std::optional<AvaluadorPredefinits> avaluador;
 
         QList<std::pair<QString, QVariant>> valorsExpressions;
         for (const tM72cExtraEstructuraCamp& camp : estructura) {
-            if (camp.Predefinit.trimmed().isEmpty() || camp.Predefinit.toUpper().contains(QLatin1String("SELECT")))
+            if (camp.Predefinit.trimmed().isEmpty() || esPredefinitSQL(camp))
                 continue;
+            if (!avaluador) {
+                avaluador.emplace();
+                AfegeixVariablesAvaluador(*avaluador, resultat, parDefTaula);
+            }
             QVariant valor;
             try {
-                valor = avaluador.Avalua(camp.Predefinit);
+                valor = avaluador->Avalua(camp.Predefinit);
             } catch (const std::exception&) {
                 valor = camp.Predefinit;
             }
@@ -324,7 +336,7 @@ tM72Opcions CalculaValorsPerDefecteiPredefinits(const tM72DefTaula& parDefTaula,
 
         QList<std::pair<QString, QVariant>> valorsSQL;
         for (const tM72cExtraEstructuraCamp& camp : estructura) {
-            if (!camp.Predefinit.toUpper().contains(QLatin1String("SELECT")))
+            if (!esPredefinitSQL(camp))
                 continue;
             try {
                 const tM72Engine engine = EngineDeConnexio(parConnexio);

@@ -40,29 +40,16 @@ tM72Acces AccesDeLletra(QChar parLletra)
     return AcNingun;
 }
 
-tM72DadesDeThread* ContextPrincipal()
-{
-    return ThreadPrincipal();
-}
-
 bool HiHaEmpresaOberta()
 {
-    tM72DadesDeThread* context = ContextPrincipal();
+    tM72DadesDeThread* context = ThreadPrincipal();
     return context && !context->NumEmpresa().trimmed().isEmpty();
 }
 
 bool ConnexioEmpresaOberta()
 {
-    tM72DadesDeThread* context = ContextPrincipal();
+    tM72DadesDeThread* context = ThreadPrincipal();
     return context && context->ConnexioEmpresa().Connected();
-}
-
-// The company's access table: the module code and "ACU".
-QString NomTaulaAccessosEmpresa()
-{
-    const tM72IdentitatPrograma& programa = tM72Idioma::IdentitatPrograma();
-    const QString modul = programa.Programa == QLatin1String("NORDIX7") ? QStringLiteral("NX") : programa.Programa2;
-    return modul + QStringLiteral("ACU");
 }
 
 bool EsDisponible(const tfM72DefinicioAcces& parDefinicio, bool parEmpresaOberta, bool parSupervisor)
@@ -94,6 +81,26 @@ bool TeEntradaActiva(const tM72EntradaMenuAcces& parEntrada)
         if (!entrada.Separador && entrada.Activa)
             return true;
     return false;
+}
+
+// The stored text of a profile by its internal name (see LlegeixConfiguracioAccessos).
+QString LlegeixConfiguracioAccessosIntern(const QString& parNomIntern, bool& parTrobat)
+{
+    parTrobat = false;
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context || !context->ConnexioComu().Connected())
+        return QString();
+    tM72ArrayOfVariant valors;
+    try {
+        DonaValorsSQL(QStringLiteral("SELECT A_ACCESO FROM ACCESOS WHERE A_NOMBRE=:A_NOMBRE"),
+                      DbParams({{QStringLiteral("A_NOMBRE"), parNomIntern}}), &context->ConnexioComu(), valors);
+    } catch (const std::exception&) {
+        return QString();
+    }
+    if (valors.isEmpty())
+        return QString();
+    parTrobat = true;
+    return valors.first().toString();
 }
 
 }  // namespace
@@ -293,7 +300,7 @@ void tM72DretsAcces::CarregaConfiguracio(const QString& parNomGrupAccessos, bool
     QString texte;
     if (parLlegirTambeDeDisc) {
         bool trobat = false;
-        texte = LlegeixConfiguracioAccessos(parNomGrupAccessos, trobat);
+        texte = LlegeixConfiguracioAccessosIntern(intern, trobat);
     }
     AplicaTexteConfiguracio(parNomGrupAccessos, texte);
 }
@@ -371,7 +378,7 @@ bool tM72DretsAcces::EsSupervisor() const
 {
     if (ConfiguracioDretsAcces().EsSupervisor)
         return ConfiguracioDretsAcces().EsSupervisor();
-    tM72DadesDeThread* context = ContextPrincipal();
+    tM72DadesDeThread* context = ThreadPrincipal();
     return (context && context->EsSupervisorReal()) || NomGrupAcces == cPerfilSupervisor;
 }
 
@@ -383,7 +390,7 @@ void tM72DretsAcces::AjustaConfiguracioCarregada()
     // A company whose agenda marker is "." is consulted, never changed, by other users.
     bool nomesLectura = false;
     if (!supervisor && ConnexioEmpresaOberta())
-        nomesLectura = TreuEspaisDreta(ContextPrincipal()->ValorINI(QStringLiteral("I_AGENDA")).toString())
+        nomesLectura = TreuEspaisDreta(ThreadPrincipal()->ValorINI(QStringLiteral("I_AGENDA")).toString())
                        == QLatin1String(".");
 
     for (tfM72DefinicioAcces& definicio : fDefinicionsAcces) {
@@ -474,29 +481,14 @@ QString DonaNomPerfilIntern(const QString& parNomPerfil)
 
 QString LlegeixConfiguracioAccessos(const QString& parNomPerfil, bool& parTrobat)
 {
-    parTrobat = false;
-    tM72DadesDeThread* context = ContextPrincipal();
-    if (!context || !context->ConnexioComu().Connected())
-        return QString();
-    tM72ArrayOfVariant valors;
-    try {
-        DonaValorsSQL(QStringLiteral("SELECT A_ACCESO FROM ACCESOS WHERE A_NOMBRE=:A_NOMBRE"),
-                      DbParams({{QStringLiteral("A_NOMBRE"), DonaNomPerfilIntern(parNomPerfil)}}),
-                      &context->ConnexioComu(), valors);
-    } catch (const std::exception&) {
-        return QString();
-    }
-    if (valors.isEmpty())
-        return QString();
-    parTrobat = true;
-    return valors.first().toString();
+    return LlegeixConfiguracioAccessosIntern(DonaNomPerfilIntern(parNomPerfil), parTrobat);
 }
 
 void GravaConfiguracioAccessos(const QString& parNomPerfil, const QString& parTexte)
 {
     if (parNomPerfil.trimmed().isEmpty())
         return;
-    tM72DadesDeThread* context = ContextPrincipal();
+    tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
         throw DbEngineError(ekServerGone, 0, QStringLiteral("No hay conexión con la base de datos común"));
     const tM72Opcions params = DbParams({{QStringLiteral("A_NOMBRE"), DonaNomPerfilIntern(parNomPerfil)},
@@ -507,9 +499,16 @@ void GravaConfiguracioAccessos(const QString& parNomPerfil, const QString& parTe
                          params);
 }
 
+QString NomTaulaAccessosEmpresa()
+{
+    const tM72IdentitatPrograma& programa = tM72Idioma::IdentitatPrograma();
+    const QString modul = programa.Programa == QLatin1String("NORDIX7") ? QStringLiteral("NX") : programa.Programa2;
+    return modul + QStringLiteral("ACU");
+}
+
 QString DonaPerfilUsuari(const QString& parCodiUsuari)
 {
-    tM72DadesDeThread* context = ContextPrincipal();
+    tM72DadesDeThread* context = ThreadPrincipal();
     if (context && context->EsSupervisorReal())
         return cPerfilSupervisor;
     if (!context || !context->ConnexioEmpresa().Connected())

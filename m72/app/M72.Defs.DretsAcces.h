@@ -206,3 +206,5 @@ QString LlegeixConfiguracioAccessos(const QString& parNomPerfil, bool& parTrobat
 void GravaConfiguracioAccessos(const QString& parNomPerfil, const QString& parTexte);
 // The user's profile for the open company of the main context (the module's "ACU" table).
 QString DonaPerfilUsuari(const QString& parCodiUsuari);
+// The company's access-users table: the module code ("NX" for NORDIX7) and "ACU".
+QString NomTaulaAccessosEmpresa();

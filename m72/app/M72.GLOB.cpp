@@ -481,7 +481,6 @@ void tM72GLOB::ObraEmpresa(const QString& parExercici, const QString& parNumEmpr
 void tM72GLOB::CreaEmpresa(const QString& parExercici, const QString& parNumEmpresa,
                            const QString& parGrupDretsAccesActiu)
 {
-    const QString prefix = Programa() == QLatin1String("NORDIX7") ? QStringLiteral("NX") : Programa2();
     bool creada = false;
     std::exception_ptr error;
     try {
@@ -501,7 +500,8 @@ void tM72GLOB::CreaEmpresa(const QString& parExercici, const QString& parNumEmpr
     }
     if (!ThreadPrincipal->EsSupervisorReal())
         ThreadPrincipal->GetConnexioEmpresa().ExecSQL(
-            QStringLiteral("INSERT INTO ") + prefix + QStringLiteral("ACU (A_CODIGO,A_GRUPO) VALUES (:codigo,:grupo)"),
+            QStringLiteral("INSERT INTO ") + NomTaulaAccessosEmpresa()
+                + QStringLiteral(" (A_CODIGO,A_GRUPO) VALUES (:codigo,:grupo)"),
             DbParams({{QStringLiteral("codigo"), LUsuari()}, {QStringLiteral("grupo"), parGrupDretsAccesActiu}}));
     RecarregaDretsAcces(parGrupDretsAccesActiu);
     AplicaEstructuraCampsExtra(*ThreadPrincipal);
@@ -705,8 +705,7 @@ bool tM72GLOB::ImatgesiAnexosActivat(tM72DadesDeThread* parThread)
 {
     if (!empresaConnectada(parThread))
         return false;
-    const QVariant valor = parThread->ValorINI(QStringLiteral("I_IMAGENES"));
-    return !valor.isNull() && valor.toString().trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    return EsValorS(parThread->ValorINI(QStringLiteral("I_IMAGENES")).toString().trimmed());
 }
 
 bool tM72GLOB::EmpresaAmbIdiomes(tM72DadesDeThread* parThread) const

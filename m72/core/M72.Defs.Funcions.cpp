@@ -658,10 +658,8 @@ QString SeparadorMilers()
 
 QString FormataNumeroLimitat(int parDigitsEnters, int parDecimals, const Money& parValor)
 {
-    const QString text = TreuEspais(MonedaATexte(ArrodoneixMoneda(parDecimals, parValor)));
-    const auto separator = std::find_if(text.begin(), text.end(),
-                                        [](QChar c) { return c == u'.' || c == u','; });
-    const qsizetype point = separator == text.end() ? -1 : separator - text.begin();
+    const QString text = ArrodoneixMoneda(parDecimals, parValor).toString(u'.');
+    const qsizetype point = text.indexOf(u'.');
     const QString integerPart = point < 0 ? text : text.left(point);
     const QString decimalPart = point < 0 ? QString() : text.mid(point + 1);
     if (integerPart.size() > parDigitsEnters)

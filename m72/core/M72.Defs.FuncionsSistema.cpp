@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -80,13 +81,14 @@ bool DonaCarpetesUsuari(QString& parCarpetaDropBox, QString& parCarpetaGoogleDri
 
 namespace {
 
-// The values of one key of a group in a desktop-entry style file (mimeapps.list, *.desktop,
-// mimeinfo.cache). Empty when the file, the group or the key is missing.
-QString valorEntradaEscriptori(const QString& fitxer, const QString& grup, const QString& clau)
+// The keys of one group of a desktop-entry style file (mimeapps.list, *.desktop,
+// mimeinfo.cache), each with its first value. Empty when the file or the group is missing.
+QHash<QString, QString> entradesGrup(const QString& fitxer, const QString& grup)
 {
+    QHash<QString, QString> entrades;
     QFile f(fitxer);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+        return entrades;
     bool dinsGrup = false;
     while (!f.atEnd()) {
         const QString linia = QString::fromUtf8(f.readLine()).trimmed();
@@ -97,15 +99,13 @@ QString valorEntradaEscriptori(const QString& fitxer, const QString& grup, const
         if (!dinsGrup || linia.startsWith('#'))
             continue;
         const qsizetype igual = linia.indexOf('=');
-        if (igual > 0 && linia.left(igual).trimmed() == clau)
-            return linia.mid(igual + 1).trimmed();
+        if (igual <= 0)
+            continue;
+        const QString clau = linia.left(igual).trimmed();
+        if (!entrades.contains(clau))
+            entrades.insert(clau, linia.mid(igual + 1).trimmed());
     }
-    return {};
-}
-
-QStringList aplicacionsDeTipus(const QString& fitxer, const QString& grup, const QString& tipus)
-{
-    return valorEntradaEscriptori(fitxer, grup, tipus).split(';', Qt::SkipEmptyParts);
+    return entrades;
 }
 
 QString fitxerAplicacio(const QString& idAplicacio)
@@ -167,7 +167,19 @@ QString ordreAplicacio(const QString& idAplicacio)
     const QString fitxer = fitxerAplicacio(idAplicacio);
     if (fitxer.isEmpty())
         return {};
-    return senseCodisCamp(valorEntradaEscriptori(fitxer, "Desktop Entry", "Exec"));
+    return senseCodisCamp(entradesGrup(fitxer, "Desktop Entry").value("Exec"));
+}
+
+// The command of the first installed application that the group of the file lists for any of
+// the type names, in the order of the names.
+QString primeraOrdre(const QString& fitxer, const QString& grup, const QStringList& noms)
+{
+    const QHash<QString, QString> entrades = entradesGrup(fitxer, grup);
+    for (const QString& nom : noms)
+        for (const QString& id : entrades.value(nom).split(';', Qt::SkipEmptyParts))
+            if (const QString ordre = ordreAplicacio(id); !ordre.isEmpty())
+                return ordre;
+    return {};
 }
 
 // The user's choice (mimeapps.list) first, then any installed application for the type.
@@ -178,17 +190,14 @@ QString ordrePerDefecte(const QString& tipus)
         return {};
     const QStringList noms = QStringList{mime.name()} + mime.aliases();
     for (const QString& fitxer : fitxersAssociacions())
-        for (const QString& nom : noms)
-            for (const QString& id : aplicacionsDeTipus(fitxer, "Default Applications", nom))
-                if (const QString ordre = ordreAplicacio(id); !ordre.isEmpty())
-                    return ordre;
+        if (const QString ordre = primeraOrdre(fitxer, "Default Applications", noms);
+            !ordre.isEmpty())
+            return ordre;
     for (const QString& carpeta :
          QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
-        for (const QString& nom : noms)
-            for (const QString& id :
-                 aplicacionsDeTipus(carpeta + "/mimeinfo.cache", "MIME Cache", nom))
-                if (const QString ordre = ordreAplicacio(id); !ordre.isEmpty())
-                    return ordre;
+        if (const QString ordre = primeraOrdre(carpeta + "/mimeinfo.cache", "MIME Cache", noms);
+            !ordre.isEmpty())
+            return ordre;
     return {};
 }
 

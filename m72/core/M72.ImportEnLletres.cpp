@@ -3,8 +3,6 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
 
-#include <array>
-
 namespace {
 
 // Text numbers of the words.
@@ -119,75 +117,60 @@ private:
     tM72Idioma& fIdioma;
 };
 
-int xifra(const QString& parXifres, int parPosicio)
+// The hundreds, tens and units of a number below a thousand.
+tXifres xifresDe(qint64 parTresXifres)
 {
-    const QChar c = parXifres.at(parPosicio - 1);
-    return c == u' ' ? 0 : c.digitValue();
-}
-
-tXifres grup(const QString& parXifres, int parPrimeraPosicio)
-{
-    return {xifra(parXifres, parPrimeraPosicio), xifra(parXifres, parPrimeraPosicio + 1),
-            xifra(parXifres, parPrimeraPosicio + 2)};
+    return {int(parTresXifres / 100), int(parTresXifres / 10 % 10), int(parTresXifres % 10)};
 }
 
 QString textEnLletres(tM72Idioma& parIdioma, qint64 parEnter, int parCentims)
 {
     tConstructor c(parIdioma);
-    const QString xifres = OmpleEsquerra(QString::number(parEnter), 10);
-    std::array<QString, 14> part;  // 1 to 13; 0 unused
 
-    QString prefix;
-    const int milersMilions = xifra(xifres, 1);
+    QString text;
+    const int milersMilions = int(parEnter / 1'000'000'000);
     if (milersMilions == 1)
-        prefix = c.Text(TMilMilions);
+        text = c.Text(TMilMilions);
     else if (milersMilions > 1)
-        prefix = c.Text(TUnitats + milersMilions) + u' ' + c.Text(TMilMilions);
-    const bool ambPrefix = !prefix.isEmpty();
+        text = c.Text(TUnitats + milersMilions) + u' ' + c.Text(TMilMilions);
+    const bool ambPrefix = !text.isEmpty();
 
-    const tXifres milions = grup(xifres, 2);
-    part[2] = c.PasCentenes(milions);
-    part[3] = c.PasDesenes(milions, tGrup::Milions, ambPrefix);
-    if (milions.EsZero() && !ambPrefix)
-        part[4].clear();
-    else if (milions.Es(1) && !ambPrefix)
-        part[4] = c.Text(TUnMilio);
-    else if (milions.Es(2) && !ambPrefix)
-        part[4] = c.Text(TDosMilions);
-    else
-        part[4] = c.Text(TMilions);
+    const tXifres milions = xifresDe(parEnter / 1'000'000 % 1000);
+    text += c.PasCentenes(milions);
+    text += c.PasDesenes(milions, tGrup::Milions, ambPrefix);
+    if (ambPrefix)
+        text += c.Text(TMilions);
+    else if (milions.Es(1))
+        text += c.Text(TUnMilio);
+    else if (milions.Es(2))
+        text += c.Text(TDosMilions);
+    else if (!milions.EsZero())
+        text += c.Text(TMilions);
 
-    const tXifres milers = grup(xifres, 5);
-    part[5] = c.PasCentenes(milers);
-    part[6] = c.PasDesenes(milers, tGrup::Milers, ambPrefix);
-    if (milers.EsZero())
-        part[7].clear();
-    else
-        part[7] = c.Text(milers.Es(1) ? TMil : TMilGrup);
+    const tXifres milers = xifresDe(parEnter / 1000 % 1000);
+    text += c.PasCentenes(milers);
+    text += c.PasDesenes(milers, tGrup::Milers, ambPrefix);
+    if (!milers.EsZero())
+        text += c.Text(milers.Es(1) ? TMil : TMilGrup);
 
-    const tXifres unitats = grup(xifres, 8);
-    part[8] = c.PasCentenes(unitats);
-    part[9] = c.PasDesenes(unitats, tGrup::Unitats, ambPrefix);
+    const tXifres unitats = xifresDe(parEnter % 1000);
+    text += c.PasCentenes(unitats);
+    text += c.PasDesenes(unitats, tGrup::Unitats, ambPrefix);
 
     // Whole millions take "of" before the currency ("UN MILLON DE EUROS").
     if (parEnter >= 1'000'000 && parEnter % 1'000'000 == 0)
-        part[10] = c.Text(TDeMoneda);
+        text += c.Text(TDeMoneda);
     if (parEnter > 1)
-        part[10] += c.Text(TMoneda);
+        text += c.Text(TMoneda);
     else if (parEnter == 1)
-        part[10] += c.Text(TMonedaSingular);
+        text += c.Text(TMonedaSingular);
 
     if (parCentims > 0) {
         if (parEnter > 0)
-            part[10] += c.Text(TAmbCentims);
-        const QString xifresCentims = OmpleEsquerra(QString::number(parCentims), 13, QStringLiteral("0"));
-        part[12] = c.PasDesenes(grup(xifresCentims, 11), tGrup::Centims, ambPrefix);
-        part[13] = c.Text(parCentims == 1 ? TCentimSingular : TCentims);
+            text += c.Text(TAmbCentims);
+        text += c.PasDesenes(xifresDe(parCentims), tGrup::Centims, ambPrefix);
+        text += c.Text(parCentims == 1 ? TCentimSingular : TCentims);
     }
-
-    QString text = prefix;
-    for (int i = 1; i <= 13; ++i)
-        text += part[i];
     return text;
 }
 

@@ -64,14 +64,6 @@ tValorsFila TotsValorsSupervisor(const QString& parModul)
 
 } // namespace
 
-bool EsAlgunModul(const QString& parModul, std::initializer_list<const char*> parModuls)
-{
-    for (const char* modul : parModuls)
-        if (parModul == QLatin1String(modul))
-            return true;
-    return false;
-}
-
 tM72DefTaula DonaTaulaUSUARIOS(const QString& parModul)
 {
     tM72DefTaula taula;
@@ -100,9 +92,7 @@ tM72DefTaula DonaTaulaBDComuna(const QString& parNom)
     // Only USUARIOS depends on the product; this product's list holds every other one.
     static const tM72DefTaules taules = [] {
         tM72DefTaules llista;
-        InicialitzaTaulesBDComuPrograma(llista, QStringLiteral("DURMA7"));
-        AfegeixTaulesBDTextesiAnnexes(llista);
-        AfegeixTaulesBDCorrespondencia(llista);
+        AfegeixTaulesComunes(llista, QStringLiteral("DURMA7"));
         return llista;
     }();
     for (const tM72DefTaula& taula : taules)

@@ -5,6 +5,7 @@
 // the family's texts and correspondence databases.
 
 #include "M72.BD.Estruc.h"
+#include "M72.BD.Modul.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +18,6 @@
 class DbConnection;
 
 using tValorsFila = QList<std::pair<QString, QVariant>>;
-
-bool EsAlgunModul(const QString& parModul, std::initializer_list<const char*> parModuls);
 
 // USUARIOS of a module code (TX, LG, KV...).
 tM72DefTaula DonaTaulaUSUARIOS(const QString& parModul);

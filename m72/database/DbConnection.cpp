@@ -32,6 +32,16 @@ QString WithoutTrailingBlanks(const QString& parText)
     return parText.left(end);
 }
 
+QString ParamValue(const QStringList& parParams, const QString& parKey)
+{
+    for (const QString& line : parParams) {
+        const int equals = line.indexOf('=');
+        if (equals > 0 && QString::compare(line.left(equals).trimmed(), parKey, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1);
+    }
+    return QString();
+}
+
 // ---- DbQuery
 
 int DbQuery::FieldIndex(const QString& parName) const
@@ -318,12 +328,7 @@ DbConnection::~DbConnection()
 
 QString DbConnection::Param(const QString& parKey) const
 {
-    for (const QString& line : fParams) {
-        const int equals = line.indexOf('=');
-        if (equals > 0 && QString::compare(line.left(equals).trimmed(), parKey, Qt::CaseInsensitive) == 0)
-            return line.mid(equals + 1);
-    }
-    return QString();
+    return ParamValue(fParams, parKey);
 }
 
 bool DbConnection::UsesMySqlSyntax() const
@@ -412,13 +417,16 @@ void DbConnection::ExecuteScript(const QString& parScript)
 {
     const QStringList statements = SplitSqlScript(parScript, UsesMySqlSyntax());
     bool ownTransaction = false;
+    auto commitOwnTransaction = [&] {
+        if (ownTransaction) {
+            Session().Commit();
+            ownTransaction = false;
+        }
+    };
     try {
         for (const QString& statement : statements) {
             if (IsCreateDatabase(statement)) {
-                if (ownTransaction) {
-                    Session().Commit();
-                    ownTransaction = false;
-                }
+                commitOwnTransaction();
                 Disconnect();
                 auto session = NewSession();
                 session->CreateDatabase(statement);
@@ -426,21 +434,16 @@ void DbConnection::ExecuteScript(const QString& parScript)
                 continue;
             }
             if (IsDropDatabase(statement)) {
-                if (ownTransaction) {
-                    Session().Commit();
-                    ownTransaction = false;
-                }
+                commitOwnTransaction();
                 Session().DropDatabase();
                 fSession.reset();
                 continue;
             }
             if (IsCommit(statement)) {
-                if (ownTransaction) {
+                // The script's COMMIT ends whichever transaction is open, the caller's too.
+                if (ownTransaction || InTransaction())
                     Session().Commit();
-                    ownTransaction = false;
-                } else if (InTransaction()) {
-                    Session().Commit();
-                }
+                ownTransaction = false;
                 continue;
             }
             if (!InTransaction()) {
@@ -449,8 +452,7 @@ void DbConnection::ExecuteScript(const QString& parScript)
             }
             Session().Execute(statement, {});
         }
-        if (ownTransaction)
-            Session().Commit();
+        commitOwnTransaction();
     } catch (...) {
         if (ownTransaction && InTransaction()) {
             try {
@@ -464,10 +466,7 @@ void DbConnection::ExecuteScript(const QString& parScript)
 
 std::unique_ptr<DbSession> CreateDbSession(const QStringList& parParams)
 {
-    QString driverId;
-    for (const QString& line : parParams)
-        if (line.startsWith(QStringLiteral("DriverID="), Qt::CaseInsensitive))
-            driverId = line.mid(9).trimmed();
+    const QString driverId = ParamValue(parParams, QStringLiteral("DriverID")).trimmed();
     if (driverId.compare(QLatin1String(cFirebirdDriverId), Qt::CaseInsensitive) == 0)
         return CreateFirebirdSession(parParams);
     if (driverId.compare(QLatin1String(cSqliteDriverId), Qt::CaseInsensitive) == 0)

@@ -101,6 +101,10 @@ tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPair
 // The text without its trailing blanks, as a CHAR value comes from a query.
 QString WithoutTrailingBlanks(const QString& parText);
 
+// The value of the first "Key=Value" line of that key (case-insensitive, blanks around the
+// key ignored), as written; empty when absent.
+QString ParamValue(const QStringList& parParams, const QString& parKey);
+
 class DbSession;
 
 class DbConnection {

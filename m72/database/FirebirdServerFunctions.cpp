@@ -17,13 +17,11 @@ QRegularExpression Pattern(const QString& parPattern)
     return QRegularExpression(parPattern, QRegularExpression::CaseInsensitiveOption);
 }
 
-bool Matches(const QString& parPattern, const QString& parText)
+bool IsCompanyFolder(const QString& parFolder)
 {
-    return Pattern(parPattern).match(parText).hasMatch();
+    static const QRegularExpression folder = Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\$"));
+    return folder.match(parFolder).hasMatch();
 }
-
-const QString cCompanyFolder = QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\$");
-const QString cDuplicatesFolder = QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\DUP\\\\$");
 
 // Splits "X:\...\NAME" into its folder (with the final "\") and its name.
 void SplitPath(const QString& parPath, QString& parFolder, QString& parName)
@@ -67,7 +65,8 @@ public:
     QString CompanyFlags(const QString& parYear, const QString& parProgram,
                          const QString& parDataFolder) override
     {
-        if (!Matches(QStringLiteral("^\\d{4}$"), parYear))
+        static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+        if (!year.match(parYear).hasMatch())
             RaiseInvalid(parYear);
         QString flags;
         for (const QString& name : CompanyFiles(parProgram, parDataFolder)) {
@@ -115,16 +114,16 @@ public:
         const QString local = winpaths::toLocal(parPath);
         if (!QFileInfo(local).isFile())
             return false;
-        if (Matches(cCompanyFolder, folder) && IsCompanyDatabaseName(name))
+        if (IsCompanyFolder(folder) && IsCompanyDatabaseName(name))
             return DropDatabase(local);
-        if (Matches(cDuplicatesFolder, folder) && IsDuplicateFileName(name))
+        if (IsDuplicatesFolder(folder) && IsDuplicateFileName(name))
             return QFile::remove(local);
         return false;
     }
 
     bool CreateFolder(const QString& parFolder) override
     {
-        if (!Matches(QStringLiteral("^[A-Z]:\\\\ZLINE72(\\\\DATOS(\\\\DUP)?)?\\\\?$"), parFolder))
+        if (!IsServerFolder(parFolder))
             return false;
         const QString local = winpaths::toLocal(parFolder);
         return QDir().mkpath(local) && QFileInfo(local).isDir();
@@ -133,7 +132,7 @@ public:
     int RenameFile(const QString& parFolder, const QString& parCurrentName,
                    const QString& parNewName) override
     {
-        if (!Matches(cCompanyFolder, parFolder))
+        if (!IsCompanyFolder(parFolder))
             return 4;
         if (!IsCompanyDatabaseName(parCurrentName))
             return 3;
@@ -158,7 +157,7 @@ public:
         QList<CompanyNameRow> rows;
         if (parDataFolder.isEmpty())
             return rows;
-        if (!IsProgramCode(parProgram) || !Matches(cCompanyFolder, parDataFolder))
+        if (!IsProgramCode(parProgram) || !IsCompanyFolder(parDataFolder))
             RaiseInvalid(parProgram + QStringLiteral(" ") + parDataFolder);
         int year = 0;
         for (int position = 0;; position += 4) {
@@ -188,7 +187,7 @@ public:
 private:
     QStringList CompanyFiles(const QString& parProgram, const QString& parDataFolder) const
     {
-        if (!IsProgramCode(parProgram) || !Matches(cCompanyFolder, parDataFolder))
+        if (!IsProgramCode(parProgram) || !IsCompanyFolder(parDataFolder))
             RaiseInvalid(parProgram + QStringLiteral(" ") + parDataFolder);
         const QRegularExpression wanted =
             Pattern(QStringLiteral("^%1_\\d{4}_\\d{4}\\.GDB$").arg(parProgram));
@@ -374,17 +373,33 @@ bool IsProgramCode(const QString& parCode)
 
 bool IsCompanyDatabaseName(const QString& parFileName)
 {
-    return Matches(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}\\.GDB$"), parFileName);
+    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}\\.GDB$"));
+    return name.match(parFileName).hasMatch();
 }
 
 bool IsDuplicateFileName(const QString& parFileName)
 {
-    return Matches(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}#[0-9A-F]*#\\d{14}\\.dup$"), parFileName);
+    static const QRegularExpression name =
+        Pattern(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}#[0-9A-F]*#\\d{14}\\.dup$"));
+    return name.match(parFileName).hasMatch();
 }
 
 bool IsDataFolder(const QString& parFolder)
 {
-    return Matches(cCompanyFolder, parFolder) || Matches(cDuplicatesFolder, parFolder);
+    return IsCompanyFolder(parFolder) || IsDuplicatesFolder(parFolder);
+}
+
+bool IsDuplicatesFolder(const QString& parFolder)
+{
+    static const QRegularExpression folder = Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\DUP\\\\$"));
+    return folder.match(parFolder).hasMatch();
+}
+
+bool IsServerFolder(const QString& parFolder)
+{
+    static const QRegularExpression folder =
+        Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72(\\\\DATOS(\\\\DUP)?)?\\\\?$"));
+    return folder.match(parFolder).hasMatch();
 }
 
 bool IsLocalFirebirdServer(const QString& parServerField)

@@ -63,3 +63,8 @@ bool IsCompanyDatabaseName(const QString& parFileName);
 bool IsDuplicateFileName(const QString& parFileName);
 // "X:\ZLINE72\DATOS\" and "X:\ZLINE72\DATOS\DUP\" of any drive.
 bool IsDataFolder(const QString& parFolder);
+// "X:\ZLINE72\DATOS\DUP\" of any drive.
+bool IsDuplicatesFolder(const QString& parFolder);
+// The folders the program may create on a server: the installation folder, the data
+// folder and the duplicates folder of a drive, with or without the final "\".
+bool IsServerFolder(const QString& parFolder);

@@ -427,27 +427,23 @@ public:
 
     void StartTransaction(bool parNoWait) override
     {
-        if (fTransaction.Active())
-            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        RequireNoTransaction();
         fTransaction.Start(&fDb, parNoWait);
     }
     void StartTransactionNoRecordVersion() override
     {
-        if (fTransaction.Active())
-            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        RequireNoTransaction();
         fTransaction.StartNoRecordVersion(&fDb);
     }
     void Commit() override
     {
-        if (!fTransaction.Active())
-            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+        RequireTransaction();
         CloseQueriesOf(fTransaction.Handle());
         fTransaction.Commit();
     }
     void Rollback() override
     {
-        if (!fTransaction.Active())
-            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+        RequireTransaction();
         CloseQueriesOf(fTransaction.Handle());
         fTransaction.Rollback();
     }
@@ -461,15 +457,34 @@ public:
     void Register(FirebirdQuery* parQuery) { fQueries.insert(parQuery); }
     void Unregister(FirebirdQuery* parQuery) { fQueries.erase(parQuery); }
 
-    // Statement work shared by Execute and Open.
+    // Prepares, binds and runs a statement in that transaction, for Execute and Open. True
+    // when it opened a cursor to fetch from (a SELECT); otherwise it ran at once and its
+    // output row, when it has one, is in parOutputs.
+    bool Run(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
+             const QVariantList& parParams, Descriptor& parOutputs);
+    QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
+
+private:
+    QString Param(const QString& parKey) const { return ParamValue(fParams, parKey).trimmed(); }
+    void RequireAttached() const
+    {
+        if (!fDb)
+            RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    }
+    void RequireNoTransaction() const
+    {
+        if (fTransaction.Active())
+            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+    }
+    void RequireTransaction() const
+    {
+        if (!fTransaction.Active())
+            RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+    }
     void Prepare(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
                  Descriptor& parOutputs);
     void Bind(Descriptor& parInputs, StatementHandle& parStatement, isc_tr_handle* parTransaction,
               const QVariantList& parParams);
-    QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
-
-private:
-    QString Param(const QString& parKey) const;
     QByteArray ConnectionName(const QString& parFile) const;
     void AddCredentials(ParameterBlock& parBlock, const QString& parUser, const QString& parPassword) const;
     void CloseQueriesOf(isc_tr_handle* parTransaction);
@@ -504,22 +519,10 @@ public:
     {
         if (!parSession.InTransaction())
             fOwnTransaction.Start(parSession.Db(), false);
-        fUsedTransaction = fOwnTransaction.Active() ? fOwnTransaction.Handle() : MainTransaction();
-        parSession.Prepare(fStatement, fUsedTransaction, parSQL, fOutputs);
-        const int type = StatementType(fStatement);
-        Descriptor inputs(0);
-        parSession.Bind(inputs, fStatement, fUsedTransaction, parParams);
-        ISC_STATUS_ARRAY status;
-        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-            isc_dsql_execute(status, fUsedTransaction, &fStatement.handle, cDialect, inputs.Get());
-            Check(status);
-            fCursor = true;
-        } else {
-            isc_dsql_execute2(status, fUsedTransaction, &fStatement.handle, cDialect, inputs.Get(),
-                              fOutputs.Count() > 0 ? fOutputs.Get() : nullptr);
-            Check(status);
-            fSingletonPending = fOutputs.Count() > 0;
-        }
+        fUsedTransaction =
+            fOwnTransaction.Active() ? fOwnTransaction.Handle() : parSession.MainTransactionHandle();
+        fCursor = parSession.Run(fStatement, fUsedTransaction, parSQL, parParams, fOutputs);
+        fSingletonPending = !fCursor && fOutputs.Count() > 0;
         parSession.Register(this);
     }
 
@@ -592,8 +595,6 @@ public:
     bool Uses(isc_tr_handle* parTransaction) const { return fUsedTransaction == parTransaction; }
 
 private:
-    isc_tr_handle* MainTransaction();
-
     void CheckIndex(int parIndex) const
     {
         if (parIndex < 0 || parIndex >= fOutputs.Count())
@@ -619,16 +620,6 @@ private:
 };
 
 // ---- FirebirdSession
-
-QString FirebirdSession::Param(const QString& parKey) const
-{
-    for (const QString& line : fParams) {
-        const int equals = line.indexOf('=');
-        if (equals > 0 && QString::compare(line.left(equals).trimmed(), parKey, Qt::CaseInsensitive) == 0)
-            return line.mid(equals + 1).trimmed();
-    }
-    return QString();
-}
 
 QByteArray FirebirdSession::ConnectionName(const QString& parFile) const
 {
@@ -749,8 +740,7 @@ void FirebirdSession::Detach()
 
 void FirebirdSession::DropDatabase()
 {
-    if (!fDb)
-        RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    RequireAttached();
     CloseQueriesOf(nullptr);
     fTransaction.RollbackQuietly();
     ISC_STATUS_ARRAY status;
@@ -892,6 +882,25 @@ void FirebirdSession::Bind(Descriptor& parInputs, StatementHandle& parStatement,
         BindValue(parInputs.Var(i), parInputs, i, parParams.at(i), parTransaction);
 }
 
+bool FirebirdSession::Run(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
+                          const QVariantList& parParams, Descriptor& parOutputs)
+{
+    Prepare(parStatement, parTransaction, parSQL, parOutputs);
+    const int type = StatementType(parStatement);
+    Descriptor inputs(0);
+    Bind(inputs, parStatement, parTransaction, parParams);
+    ISC_STATUS_ARRAY status;
+    if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+        isc_dsql_execute(status, parTransaction, &parStatement.handle, cDialect, inputs.Get());
+        Check(status);
+        return true;
+    }
+    isc_dsql_execute2(status, parTransaction, &parStatement.handle, cDialect, inputs.Get(),
+                      parOutputs.Count() > 0 ? parOutputs.Get() : nullptr);
+    Check(status);
+    return false;
+}
+
 QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction)
 {
     if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
@@ -986,15 +995,13 @@ qint64 FirebirdSession::RowsAffected(StatementHandle& parStatement)
 
 qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parParams)
 {
-    if (!fDb)
-        RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    RequireAttached();
     const QByteArray sql = parSQL.toUtf8();
     static const QRegularExpression setTransaction(QStringLiteral("^\\s*SET\\s+TRANSACTION\\b"),
                                                    QRegularExpression::CaseInsensitiveOption);
     if (setTransaction.match(parSQL).hasMatch()) {
         // Starts the connection's transaction with the statement's own options.
-        if (fTransaction.Active())
-            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        RequireNoTransaction();
         ISC_STATUS_ARRAY status;
         isc_dsql_execute_immediate(status, &fDb, fTransaction.Handle(), 0, sql.constData(), cDialect, nullptr);
         Check(status);
@@ -1011,20 +1018,8 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     {
         StatementHandle statement;
         Descriptor outputs(1);
-        Prepare(statement, transaction, sql, outputs);
-        const int type = StatementType(statement);
-        Descriptor inputs(0);
-        Bind(inputs, statement, transaction, parParams);
-        ISC_STATUS_ARRAY status;
-        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-            isc_dsql_execute(status, transaction, &statement.handle, cDialect, inputs.Get());
-            Check(status);
-        } else {
-            isc_dsql_execute2(status, transaction, &statement.handle, cDialect, inputs.Get(),
-                              outputs.Count() > 0 ? outputs.Get() : nullptr);
-            Check(status);
+        if (!Run(statement, transaction, sql, parParams, outputs))
             rows = RowsAffected(statement);
-        }
     }
     if (own.Active())
         own.Commit();
@@ -1033,14 +1028,8 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
 
 std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVariantList& parParams)
 {
-    if (!fDb)
-        RaiseOwn(QStringLiteral("La conexión con la base de datos no está abierta"));
+    RequireAttached();
     return std::make_unique<FirebirdQuery>(*this, parSQL.toUtf8(), parParams);
-}
-
-isc_tr_handle* FirebirdQuery::MainTransaction()
-{
-    return fSession->MainTransactionHandle();
 }
 
 }  // namespace

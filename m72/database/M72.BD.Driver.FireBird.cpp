@@ -9,7 +9,6 @@
 #include "WinPaths.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -257,12 +256,6 @@ QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
     return DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT FIRST 1 * FROM USUARIOS"));
 }
 
-void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies)
-{
-    for (const QString& sentencia : parSentencies)
-        parConnexio.ExecuteScript(sentencia);
-}
-
 void ActualitzaUSUARIOSFireBird(DbConnection& parConnexio, const QString& parModul)
 {
     try {
@@ -324,21 +317,10 @@ CompanyFilesOnServer CompanyFilesOf(const QString& parPrograma2, const QString& 
     return {CheckedProgram(parPrograma2), DonaRutaDades(parDisc), FirebirdServerFunctionsFor(parConnexio)};
 }
 
-// Allowed folders of the server: the installation folder, the data folder and the
-// duplicates folder of a drive.
-bool EsCarpetaServidor(const QString& parRuta)
-{
-    static const QRegularExpression carpeta(QStringLiteral("^[A-Z]:\\\\ZLINE72(\\\\DATOS(\\\\DUP)?)?\\\\?$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return carpeta.match(parRuta).hasMatch();
-}
-
 bool EsFitxerDuplicat(const QString& parRuta)
 {
     const int barra = parRuta.lastIndexOf('\\');
-    const QString carpeta = parRuta.left(barra + 1);
-    return carpeta.compare(DonaRutaDuplicats(carpeta), Qt::CaseInsensitive) == 0
-           && IsDuplicateFileName(parRuta.mid(barra + 1));
+    return IsDuplicatesFolder(parRuta.left(barra + 1)) && IsDuplicateFileName(parRuta.mid(barra + 1));
 }
 
 }  // namespace
@@ -391,10 +373,7 @@ void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parI
         QStringLiteral("User_Name=") + usuari,
         QStringLiteral("Password=") + psw,
     };
-    // New parameters take effect at the next connection, never on an open one.
-    if (parConnexio.Params() != params)
-        parConnexio.Disconnect();
-    parConnexio.Params() = params;
+    PosaParamsConnexio(parConnexio, params);
 }
 
 // The answer of a call of the server functions, parFallada when the call fails.
@@ -479,10 +458,8 @@ QString tM72BD_DriverFireBird::NomBDComu(const QString& /*parIPServidor*/, const
 QString tM72BD_DriverFireBird::NomBDInstalador(const QString& /*parIPServidor*/, const QString& parPrograma2B,
                                                const QString& parAny)
 {
-    static const QRegularExpression any(QStringLiteral("^(\\d{4})?$"));
-    if (!any.match(parAny).hasMatch())
-        RaiseInvalidDatabaseName(parAny);
-    return Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), parAny});
+    const QString any = CheckedInstallerYear(parAny);
+    return Format(QStringLiteral("C:\\ZLINE72\\%sINSTAL%s.GDB"), {CheckedProgram(parPrograma2B), any});
 }
 
 QString tM72BD_DriverFireBird::NomBDTextesiAnnexes(const QString& /*parIPServidor*/)
@@ -555,7 +532,7 @@ bool tM72BD_DriverFireBird::Driver_EsborraDUP(DbConnection& parConnexioBDComu, c
 
 bool tM72BD_DriverFireBird::Driver_CreaCarpeta(DbConnection& parConnexioBDComu, const QString& parRutaCarpeta)
 {
-    if (!EsCarpetaServidor(parRutaCarpeta))
+    if (!IsServerFolder(parRutaCarpeta))
         return false;
     return RespostaOFallada(false,
                             [&] { return FirebirdServerFunctionsFor(parConnexioBDComu)->CreateFolder(parRutaCarpeta); });
@@ -570,14 +547,13 @@ QStringList tM72BD_DriverFireBird::Driver_DonaLlistaExercicis(const QString& /*p
     const CompanyFilesOnServer fitxers = CompanyFilesOf(parPrograma2, parDiscEmpresesFireBird, parConnexio);
     if (parFiltreEmpresa.isEmpty())
         return fitxers.TaxYears();
-    static const QRegularExpression quatreDigits(QStringLiteral("^\\d{4}$"));
     const QString empresa = CheckedFourDigits(parFiltreEmpresa, FormataNumEmpresa);
     QStringList exercicis;
     for (const QString& entrada : fitxers.funcions->FindFiles(fitxers.carpeta + fitxers.programa
                                                               + QStringLiteral("_????_") + empresa
                                                               + QStringLiteral(".gdb"))) {
         const QString exercici = entrada.mid(3, 4);
-        if (quatreDigits.match(exercici).hasMatch())
+        if (IsFourDigits(exercici))
             exercicis.append(exercici);
     }
     exercicis.sort();
@@ -614,12 +590,12 @@ void tM72BD_DriverFireBird::Driver_DonaInfoEmpreses(const QString& parIPServidor
         return;
     const QString programa = CheckedProgram(parPrograma2);
     const QString primera = parLlistaEmpreses.first();
-    const QString exercici = FourDigitsOrEmpty(DonaCampSeparat(primera, 1, cCodi1), FormataExercici);
-    const QString numero = FourDigitsOrEmpty(DonaCampSeparat(primera, 2, cCodi1), FormataNumEmpresa);
-    if (exercici.isEmpty() || numero.isEmpty())
+    const CompanyYearAndNumber empresa =
+        ReadCompanyYearAndNumber(DonaCampSeparat(primera, 1, cCodi1), DonaCampSeparat(primera, 2, cCodi1));
+    if (!empresa.IsValid())
         RaiseInvalidDatabaseName(primera);
     const QList<CompanyNameRow> files = FirebirdServerFunctionsFor(parConnexio)->CompanyNames(
-        programa, DonaRutaDades(parDiscEmpresesFireBird), exercici, numero);
+        programa, DonaRutaDades(parDiscEmpresesFireBird), empresa.year, empresa.number);
     parLlistaEmpreses.clear();
     for (const CompanyNameRow& fila : files)
         parLlistaEmpreses.append(EnterAExercici(fila.year) + cCodi1 + EnterANumEmpresa(fila.number) + cCodi1

@@ -23,11 +23,6 @@ constexpr int cMaxLongitudPort = 100;
 constexpr int cIntentsConnexionsTancades = 10;
 constexpr std::chrono::milliseconds cEsperaConnexionsTancades{50};
 
-bool Matches(const QString& parPattern, const QString& parText)
-{
-    return QRegularExpression(parPattern).match(parText).hasMatch();
-}
-
 // ---- Server field: "[first#][second%]host[:port]"
 
 struct ServerFieldParts {
@@ -66,16 +61,23 @@ ServerFieldParts SplitServerField(const QString& parIPServidor)
 
 // ---- Checked parts of database names
 
+bool IsValidPrefix(const QString& parPrefix)
+{
+    static const QRegularExpression prefix(QStringLiteral("^[A-Za-z0-9_]{0,20}$"));
+    return prefix.match(parPrefix).hasMatch();
+}
+
 QString CheckedPrefix(const QString& parPrefix)
 {
-    if (!Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), parPrefix))
+    if (!IsValidPrefix(parPrefix))
         RaiseInvalidDatabaseName(parPrefix);
     return parPrefix;
 }
 
 bool IsMySqlProgramCode(const QString& parCode)
 {
-    return Matches(QStringLiteral("^[A-Z][A-Z0-9]{1,2}$"), parCode);
+    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}$"));
+    return code.match(parCode).hasMatch();
 }
 
 QString CheckedProgram(const QString& parPrograma)
@@ -104,8 +106,7 @@ std::optional<QString> CompanyDatabase(const QString& parIPServidor, const QStri
                                        const CompanyYearAndNumber& parCompany)
 {
     const QString prefix = SplitServerField(parIPServidor).firstPrefix;
-    if (!IsMySqlProgramCode(parPrograma) || !parCompany.IsValid()
-        || !Matches(QStringLiteral("^[A-Za-z0-9_]{0,20}$"), prefix))
+    if (!IsMySqlProgramCode(parPrograma) || !parCompany.IsValid() || !IsValidPrefix(prefix))
         return std::nullopt;
     return prefix + CompanyStem(parPrograma) + parCompany.year + u'_' + parCompany.number;
 }
@@ -133,11 +134,7 @@ QStringList Params(const QString& parIPServidor, const QString& parDatabase)
 
 void SetParams(DbConnection& parConnexio, const QString& parIPServidor, const QString& parDatabase)
 {
-    const QStringList params = Params(parIPServidor, parDatabase);
-    // New parameters take effect at the next connection, never on an open one.
-    if (parConnexio.Params() != params)
-        parConnexio.Disconnect();
-    parConnexio.Params() = params;
+    PosaParamsConnexio(parConnexio, Params(parIPServidor, parDatabase));
 }
 
 bool IsOtherErrorSaying(const DbEngineError& parError, const char* parText)
@@ -214,12 +211,6 @@ QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
     return DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT * FROM USUARIOS LIMIT 1"));
 }
 
-void ExecutaPerSeparat(DbConnection& parConnexio, std::initializer_list<const char*> parSentencies)
-{
-    for (const char* sentencia : parSentencies)
-        parConnexio.ExecuteScript(QString::fromLatin1(sentencia));
-}
-
 void ActualitzaUSUARIOSMySQL(DbConnection& parConnexio, const QString& parModul)
 {
     try {
@@ -274,9 +265,8 @@ QString DonaNomBDComuMySQL(const QString& parIPServidor, const QString& parProgr
 
 QString DonaNomBDInstaladorMySQL(const QString& parIPServidor, const QString& parPrograma, const QString& parAny)
 {
-    if (!Matches(QStringLiteral("^(\\d{4})?$"), parAny))
-        RaiseInvalidDatabaseName(parAny);
-    return CommonName(parIPServidor, CheckedProgram(parPrograma) + QStringLiteral("INSTAL") + parAny);
+    const QString any = CheckedInstallerYear(parAny);
+    return CommonName(parIPServidor, CheckedProgram(parPrograma) + QStringLiteral("INSTAL") + any);
 }
 
 QString DonaNomBDTextesMySQL(const QString& parIPServidor)

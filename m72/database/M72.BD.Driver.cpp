@@ -21,12 +21,24 @@ void RaiseInvalidDatabaseName(const QString& parWhat)
     throw DbEngineError(ekOther, 0, QStringLiteral("Nombre de base de datos no válido: %1").arg(parWhat));
 }
 
+bool IsFourDigits(const QString& parText)
+{
+    return parText.size() == 4 && NomesDigits(parText);
+}
+
+QString CheckedInstallerYear(const QString& parAny)
+{
+    static const QRegularExpression any(QStringLiteral("^(\\d{4})?$"));
+    if (!any.match(parAny).hasMatch())
+        RaiseInvalidDatabaseName(parAny);
+    return parAny;
+}
+
 QString FourDigitsOrEmpty(const QString& parText, QString (*parFormat)(const QString&))
 {
-    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
     try {
         const QString formatted = parFormat(parText.trimmed());
-        return fourDigits.match(formatted).hasMatch() ? formatted : QString();
+        return IsFourDigits(formatted) ? formatted : QString();
     } catch (const EConvertError&) {
         return QString();
     }
@@ -53,6 +65,19 @@ QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQ
     for (int i = 0; i < query->FieldCount(); ++i)
         columnes.append(query->FieldName(i).toUpper());
     return columnes;
+}
+
+void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies)
+{
+    for (const QString& sentencia : parSentencies)
+        parConnexio.ExecuteScript(sentencia);
+}
+
+void PosaParamsConnexio(DbConnection& parConnexio, const QStringList& parParams)
+{
+    if (parConnexio.Params() != parParams)
+        parConnexio.Disconnect();
+    parConnexio.Params() = parParams;
 }
 
 // ---- Flows common to every engine

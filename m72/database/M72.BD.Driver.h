@@ -48,6 +48,11 @@ ServerStringFields ReadServerString(const QString& parIPServidor);
 
 // Raises DbEngineError ("Nombre de base de datos no válido: " + the text).
 [[noreturn]] void RaiseInvalidDatabaseName(const QString& parWhat);
+// Exactly four ASCII digits.
+bool IsFourDigits(const QString& parText);
+// The tax year of an installer database's name: empty or four digits; raises
+// RaiseInvalidDatabaseName's error for anything else.
+QString CheckedInstallerYear(const QString& parAny);
 // The four-digit form of a tax year or company number (parFormat: FormataExercici or
 // FormataNumEmpresa); empty when it is not one.
 QString FourDigitsOrEmpty(const QString& parText, QString (*parFormat)(const QString&));
@@ -63,6 +68,12 @@ struct CompanyYearAndNumber {
 CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const QString& parNumEmpresa);
 // Connects and answers the upper-cased column names of a query's result.
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL);
+// Runs each statement as a script of its own.
+void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies);
+// Gives the connection these parameters; a connection whose parameters change is
+// disconnected first: new parameters take effect at the next connection, never on an
+// open one.
+void PosaParamsConnexio(DbConnection& parConnexio, const QStringList& parParams);
 
 // Connections are owned by the caller; the driver sets their parameters and connects
 // them, and never replaces them. A driver holds no state besides its engine.

@@ -273,12 +273,7 @@ int tM72DadesDeThread::RenombraBDEmpresa(const QString& parPrograma2, const QStr
 
 tM72ComparacioVerDats tM72DadesDeThread::ComparaVerDat(DbConnection& parBDaVerificar)
 {
-    tM72ArrayOfVariant valors;
-    try {
-        DonaValorsSQLSimple(QStringLiteral("SELECT I_VERDAT,I_VERPAS2 FROM ") + taulaINI(), &parBDaVerificar, valors);
-    } catch (const std::exception&) {
-        return tM72VerDatBuida;
-    }
+    const tM72ArrayOfVariant valors = llegeixVersio(parBDaVerificar);
     if (valors.size() != 2 || valors.at(0).isNull())
         return tM72VerDatBuida;
     // A fixed-length column: blanks only are no version.

@@ -54,8 +54,7 @@ void tM72DefinicioCamps::Add(const QString& parNomCamp, tM72TipusDada parTipus,
 
 void tM72DefinicioCamps::Clear()
 {
-    while (!FItems.empty())
-        FItems.pop_back();
+    FItems.clear();
 }
 
 void tM72DefinicioCamps::Delete(int parItem)

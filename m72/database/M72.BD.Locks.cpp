@@ -1,29 +1,24 @@
 #include "M72.BD.Locks.h"
 
 #include "DbConnection.h"
+#include "M72.BD.Programa.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
-#include "M72.Controls.Idioma.h"
 
 namespace {
 
 const QChar cSenseInfoBloqueig(1);
 
-const QString& Programa2()
-{
-    return tM72Idioma::IdentitatPrograma().Programa2;
-}
-
 bool EsProgramaKV()
 {
-    return Programa2() == QLatin1String("KV");
+    return programa::Programa2() == QLatin1String("KV");
 }
 
 // The product whose program locks are not taken, and add-on modules running inside
 // another program (the host holds the program lock).
 bool BloqueigProgramaInnecessari()
 {
-    const tM72IdentitatPrograma& identitat = tM72Idioma::IdentitatPrograma();
+    const tM72IdentitatPrograma& identitat = programa::Identitat();
     return identitat.Programa == QLatin1String("PLEXORA7") || !identitat.ProgramaComple.trimmed().isEmpty();
 }
 
@@ -50,9 +45,7 @@ void ComprovaTipusBloqueig(tM72TipusBaseDades parTipus, bool parTambePrograma)
 
 tM72Opcions OpcionsId(const QString& parId)
 {
-    tM72Opcions opcions;
-    opcions.fPosaValorOpcio(QStringLiteral("id"), parId);
-    return opcions;
+    return DbParams({{QStringLiteral("id"), parId}});
 }
 
 }  // namespace
@@ -74,10 +67,10 @@ QString tM72BDLock::DonaIdLock(const QString& parId, tM72TipusBaseDades parTipus
     switch (parTipusBaseDades) {
     case tM72BD_Empresa: {
         tM72DadesDeThread& context = ContextPrincipal();
-        return Programa2() + u'_' + context.Exercici() + u'_' + context.NumEmpresa() + u'#' + parId;
+        return programa::Programa2() + u'_' + context.Exercici() + u'_' + context.NumEmpresa() + u'#' + parId;
     }
     case tM72BD_ComuPrograma:
-        return tM72Idioma::IdentitatPrograma().Programa2B + u'#' + parId;
+        return programa::Identitat().Programa2B + u'#' + parId;
     case tM72BD_ComuM72:
         return QStringLiteral("M72#") + parId;
     case tM72BD_Correspondencia:
@@ -98,7 +91,8 @@ bool tM72BDLock::Get_Lock(const QString& parId, tM72TipusBaseDades parTipusBaseD
         return false;
 
     fTipusBaseDades = parTipusBaseDades;
-    fNomTaula = parTipusBaseDades == tM72BD_Empresa ? Programa2() + QStringLiteral("BLQ") : QStringLiteral("BLQ");
+    fNomTaula =
+        parTipusBaseDades == tM72BD_Empresa ? programa::Programa2() + QStringLiteral("BLQ") : QStringLiteral("BLQ");
     DbConnection& principal = ConnexioPrincipal(parTipusBaseDades);
     if (!principal.Connected())
         return false;
@@ -165,7 +159,7 @@ bool tM72BDLock::GravaInfoBloqueig(const QString& parId, const QString& parDades
     DbConnection& empresa = ConnexioPrincipal(tM72BD_Empresa);
     tM72Opcions opcions = OpcionsId(u'*' + parId);
     opcions.fPosaValorOpcio(QStringLiteral("datos"), parDades);
-    const QString taula = Programa2() + QStringLiteral("BLQ");
+    const QString taula = programa::Programa2() + QStringLiteral("BLQ");
     if (EngineDeConnexio(empresa) == te_FireBird)
         return ExecutaSQLAmbOpcions(
             {QStringLiteral("UPDATE OR INSERT INTO ") + taula + QStringLiteral(" (B_ID,B_DATOS) VALUES (:id,:datos)")},
@@ -219,7 +213,7 @@ QString tM72BDLock::Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades par
     if (!EsProgramaKV())
         return QString();
     tM72ArrayOfVariant valors;
-    DonaValorsSQL(QStringLiteral("SELECT B_DATOS FROM ") + Programa2() + QStringLiteral("BLQ WHERE B_ID=:id"),
+    DonaValorsSQL(QStringLiteral("SELECT B_DATOS FROM ") + programa::Programa2() + QStringLiteral("BLQ WHERE B_ID=:id"),
                   OpcionsId(u'*' + parId), &ConnexioPrincipal(tM72BD_Empresa), valors);
     return valors.isEmpty() ? QString() : valors.first().toString().trimmed();
 }

@@ -32,3 +32,11 @@ QString DonaModulPrograma(const QString& parPrograma)
             return QString::fromLatin1(entrada.Modul);
     return QString();
 }
+
+bool EsAlgunModul(const QString& parModul, std::initializer_list<const char*> parModuls)
+{
+    for (const char* modul : parModuls)
+        if (parModul == QLatin1String(modul))
+            return true;
+    return false;
+}

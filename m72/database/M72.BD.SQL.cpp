@@ -8,6 +8,7 @@
 #include "M72.Defs.Funcions.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -599,37 +600,41 @@ QString AfegeixCoalesceSQL(const QString& parSQL, int parNumTaula)
     tM72DadesDeThread* principal = ThreadPrincipal();
     if (!principal || parNumTaula < 0 || parNumTaula >= principal->Taules.size())
         return parSQL;
+    // The neutral value of every nullable field, by its name in capitals.
     const tM72DefinicioCamps& camps = *principal->Taules.at(parNumTaula).DefCamps;
-    QString sql = parSQL;
+    QHash<QString, QString> neutres;
     for (int c = 0; c < camps.Count(); ++c) {
         const tM72DefinicioCamp& camp = *camps[c];
-        if (camp.Constraints != tcAdmetNull || camp.Tipus == tData || camp.Tipus == tDataHora)
-            continue;
-        QString result;
-        int i = 0;
-        while (i < sql.size()) {
-            if (copyQuoted(sql, i, result))
-                continue;
-            if (!isIdentifierChar(sql.at(i))) {
-                result += sql.at(i);
-                ++i;
-                continue;
-            }
-            // One whole identifier, with its qualifier when it has one ("T.FIELD").
-            int end = i;
-            while (end < sql.size() && (isIdentifierChar(sql.at(end)) || sql.at(end) == u'.'))
-                ++end;
-            const QString identifier = sql.mid(i, end - i);
-            const QString name = identifier.section(u'.', -1);
-            if (name.compare(camp.NomCamp, Qt::CaseInsensitive) == 0)
-                result += QStringLiteral("COALESCE(") + identifier + u',' + coalesceNeutral(camp) + u')';
-            else
-                result += identifier;
-            i = end;
-        }
-        sql = result;
+        if (camp.Constraints == tcAdmetNull && camp.Tipus != tData && camp.Tipus != tDataHora)
+            neutres.insert(camp.NomCamp.toUpper(), coalesceNeutral(camp));
     }
-    return sql;
+    if (neutres.isEmpty())
+        return parSQL;
+
+    QString result;
+    result.reserve(parSQL.size());
+    int i = 0;
+    while (i < parSQL.size()) {
+        if (copyQuoted(parSQL, i, result))
+            continue;
+        if (!isIdentifierChar(parSQL.at(i))) {
+            result += parSQL.at(i);
+            ++i;
+            continue;
+        }
+        // One whole identifier, with its qualifier when it has one ("T.FIELD").
+        int end = i;
+        while (end < parSQL.size() && (isIdentifierChar(parSQL.at(end)) || parSQL.at(end) == u'.'))
+            ++end;
+        const QString identifier = parSQL.mid(i, end - i);
+        const auto neutre = neutres.constFind(identifier.section(u'.', -1).toUpper());
+        if (neutre != neutres.cend())
+            result += QStringLiteral("COALESCE(") + identifier + u',' + *neutre + u')';
+        else
+            result += identifier;
+        i = end;
+    }
+    return result;
 }
 
 namespace {

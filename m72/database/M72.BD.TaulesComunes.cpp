@@ -10,17 +10,9 @@ namespace {
 
 using Noms = std::initializer_list<const char*>;
 
-bool EsModul(const QString& parModul, Noms parModuls)
-{
-    for (const char* modul : parModuls)
-        if (parModul == QLatin1String(modul))
-            return true;
-    return false;
-}
-
 bool EsProducte(const QString& parPrograma, Noms parProductes)
 {
-    return EsModul(parPrograma, parProductes);
+    return EsAlgunModul(parPrograma, parProductes);
 }
 
 // One printer set-up of the user: printer, tray, language, letterhead, ruled paper, colour.
@@ -287,7 +279,7 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
     c.Add("U_U_FECHA", tData, tcNormal, 16, 0, d_No);
     c.Add("U_CAM_FECHA", tCaracter, tcNormal, 1, 0, d_No);
     c.Add("U_ICONOS", tCaracter, tcNormal, 18, 0, d_No);
-    if (EsModul(parModul, {"LG", "ZP"}))
+    if (EsAlgunModul(parModul, {"LG", "ZP"}))
         c.Add("U_ICONOS_M", tCaracter, tcNormal, 18, 0, d_No);
     AfegeixCamps(c,
                  {"U_TECPRO2", "U_TECPRO3", "U_TECPRO4", "U_TECPRO5", "U_TECPRO6", "U_TECPRO7",
@@ -299,29 +291,29 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
                  tCaracter, 60, 0, d_No);
     AfegeixImpressora(c, QString());
 
-    if (EsModul(parModul, {"KV", "SV", "DU", "PY", "LM"}))
+    if (EsAlgunModul(parModul, {"KV", "SV", "DU", "PY", "LM"}))
         AfegeixImpressora(c, QStringLiteral("_2"));
-    if (EsModul(parModul, {"KV", "SV", "DU"}))
+    if (EsAlgunModul(parModul, {"KV", "SV", "DU"}))
         AfegeixFormatsImpressio(c, {"OTFX", "VECP", "VECC", "VECA", "VECF", "CBRR", "COCP", "CORP",
                                     "COEF", "PARX", "PARP"});
-    if (EsModul(parModul, {"PY"}))
+    if (EsAlgunModul(parModul, {"PY"}))
         AfegeixFormatsImpressio(c, {"RECR", "RECC", "CFLC"});
-    if (EsModul(parModul, {"LM"}))
+    if (EsAlgunModul(parModul, {"LM"}))
         AfegeixFormatsImpressio(c, {"FIEN", "PAEN", "TICK", "CARG", "DEPO", "MOVC", "FAAG", "FACL",
                                     "RECR"});
-    if (EsModul(parModul, {"DU", "SV"}))
+    if (EsAlgunModul(parModul, {"DU", "SV"}))
         AfegeixFormatsImpressio(c, {"VETK", "VTCA", "VTCF", "TPMC", "TPVX", "TPVZ"});
-    if (EsModul(parModul, {"DU", "SV", "LM"}))
+    if (EsAlgunModul(parModul, {"DU", "SV", "LM"}))
         AfegeixImpressora(c, QStringLiteral("_3"));
 
-    if (EsModul(parModul, {"DU"})) {
+    if (EsAlgunModul(parModul, {"DU"})) {
         for (const char* n : {"1", "2", "3"}) {
             c.Add(QStringLiteral("U_I_ELA") + n, tCaracter, tcNormal, 50, 0, d_No);
             c.Add(QStringLiteral("U_FMTELA") + n, tCaracter, tcNormal, 26, 0, d_No);
         }
     }
     // Point-of-sale devices: code, port and settings of each.
-    if (EsModul(parModul, {"DU", "SV", "LM"})) {
+    if (EsAlgunModul(parModul, {"DU", "SV", "LM"})) {
         for (const char* dispositiu : {"CAJ", "VIS", "LCB", "BAS", "LTC"}) {
             const QString d = QString::fromLatin1(dispositiu);
             c.Add("U_" + d + "_COD", tCaracter, tcNormal, 41, 0, d_No);
@@ -329,19 +321,19 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
             c.Add("U_" + d + "_CFG", tCaracter, tcNormal, d == "LTC" ? 60 : 20, 0, d_No);
         }
     }
-    if (EsModul(parModul, {"DU", "SV"})) {
+    if (EsAlgunModul(parModul, {"DU", "SV"})) {
         c.Add("U_LTF_COD", tCaracter, tcNormal, 41, 0, d_No);
         c.Add("U_LTF_CFG", tCaracter, tcNormal, 100, 0, d_No);
     }
-    if (EsModul(parModul, {"LM"})) {
+    if (EsAlgunModul(parModul, {"LM"})) {
         c.Add("U_DNI_COD", tCaracter, tcNormal, 41, 0, d_No);
         c.Add("U_DNI_CFG", tCaracter, tcNormal, 60, 0, d_No);
     }
-    if (EsModul(parModul, {"DU", "SV", "LM"})) {
+    if (EsAlgunModul(parModul, {"DU", "SV", "LM"})) {
         c.Add("U_TIPTPV", tCaracter, tcNormal, 1, 0, d_No);
         c.Add("U_TPTTAC", tMemorandum, tcNormal, 10, 0, d_No);
     }
-    if (EsModul(parModul, {"DU"}))
+    if (EsAlgunModul(parModul, {"DU"}))
         AfegeixCamps(c, {"U_TPTDMH", "U_TPTDMV"}, tMemorandum, 10, 0, d_No);
 
     c.Add("U_IMAGEN", tMemorandum, tcNormal, 10, 0, d_No);

@@ -117,7 +117,6 @@ tM72DadesDeThread::~tM72DadesDeThread()
     if (gThreadPrincipal == this)
         PosaThreadPrincipal(nullptr);
     AlliberaDefinicioTaules();
-    fDriverEngine.reset();
 }
 
 // ---- Identity
@@ -156,12 +155,8 @@ void tM72DadesDeThread::PosaExercici(const QString& parExercici)
 
 tM72BD_Driver& tM72DadesDeThread::DonaDriver()
 {
-    if (!fDriverEngine || fDriverEngine->Engine != Engine) {
-        fDriverEngine.reset();
+    if (!fDriverEngine || fDriverEngine->Engine != Engine)
         fDriverEngine = CreaDriverEngine(Engine);
-        if (!fDriverEngine)
-            throw DbEngineError(ekOther, 0, QStringLiteral("SGBD no soportado"));
-    }
     return *fDriverEngine;
 }
 

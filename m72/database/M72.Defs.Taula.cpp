@@ -200,11 +200,20 @@ void tM72Taula::ComprovaEditant() const
         throw ErrorEstat(TableName, QStringLiteral("no está en edición"));
 }
 
+int tM72Taula::PosicioCamp(const QString& parNomCamp) const
+{
+    const QString nom = parNomCamp.trimmed();
+    for (int i = 0; i < fCamps.size(); ++i)
+        if (fCamps.at(i).compare(nom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 int tM72Taula::IndexCamp(const QString& parNomCamp) const
 {
-    for (int i = 0; i < fCamps.size(); ++i)
-        if (fCamps.at(i).compare(parNomCamp.trimmed(), Qt::CaseInsensitive) == 0)
-            return i;
+    const int index = PosicioCamp(parNomCamp);
+    if (index >= 0)
+        return index;
     throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado en la tabla %2").arg(parNomCamp, TableName));
 }
 
@@ -252,10 +261,23 @@ void tM72Taula::Close()
 
 QString tM72Taula::DonaSelect() const
 {
-    QString sql = QStringLiteral("SELECT ") + fCamps.join(u',') + QStringLiteral(" FROM ") + fDefTaula.Nom;
+    QString sql = DonaSelectCamps();
     if (!Q9CustomWhere.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE (") + Q9CustomWhere + u')';
     return sql;
+}
+
+QString tM72Taula::DonaSelectCamps() const
+{
+    return QStringLiteral("SELECT ") + fCamps.join(u',') + QStringLiteral(" FROM ") + fDefTaula.Nom;
+}
+
+QStringList tM72Taula::CampsClau() const
+{
+    QStringList camps;
+    for (int i : fCampsClau)
+        camps << fCamps.at(i);
+    return camps;
 }
 
 tM72ArrayOfVariant tM72Taula::LlegeixFila(const DbQuery& parQuery) const
@@ -273,8 +295,7 @@ void tM72Taula::CarregaFiles()
     for (const QString& nom : IndexFieldNames.split(u';', Qt::SkipEmptyParts))
         ordre << fCamps.at(IndexCamp(nom));
     if (ordre.isEmpty())
-        for (int i : fCampsClau)
-            ordre << fCamps.at(i);
+        ordre = CampsClau();
     QString sql = DonaSelect();
     if (!ordre.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + ordre.join(u',');
@@ -301,8 +322,7 @@ QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVar
 bool tM72Taula::RellegeixFila(int parPos)
 {
     tM72Opcions params;
-    const QString sql = QStringLiteral("SELECT ") + fCamps.join(u',') + QStringLiteral(" FROM ") + fDefTaula.Nom
-                        + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.at(parPos));
+    const QString sql = DonaSelectCamps() + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.at(parPos));
     auto query = Connection->Open(sql, params);
     if (query->Next()) {
         fFiles[parPos] = LlegeixFila(*query);
@@ -422,8 +442,7 @@ bool tM72Taula::FindKey(const tM72ArrayOfVariant& parValors)
 {
     QStringList camps = IndexFieldNames.split(u';', Qt::SkipEmptyParts);
     if (camps.isEmpty())
-        for (int i : fCampsClau)
-            camps << fCamps.at(i);
+        camps = CampsClau();
     while (camps.size() > parValors.size())
         camps.removeLast();
     return Locate(camps, parValors);
@@ -441,10 +460,7 @@ tM72ArrayOfVariant tM72Taula::Bookmark() const
 
 bool tM72Taula::GotoBookmark(const tM72ArrayOfVariant& parBookmark)
 {
-    QStringList camps;
-    for (int i : fCampsClau)
-        camps << fCamps.at(i);
-    return !parBookmark.isEmpty() && Locate(camps, parBookmark);
+    return !parBookmark.isEmpty() && Locate(CampsClau(), parBookmark);
 }
 
 void tM72Taula::Refresh()
@@ -460,10 +476,7 @@ void tM72Taula::Refresh()
 
 bool tM72Taula::FindField(const QString& parNomCamp) const
 {
-    for (const QString& camp : fCamps)
-        if (camp.compare(parNomCamp.trimmed(), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return PosicioCamp(parNomCamp) >= 0;
 }
 
 QVariant tM72Taula::FieldByName(const QString& parNomCamp) const
@@ -508,13 +521,18 @@ void tM72Taula::Edit()
     fEstat = dsEdit;
 }
 
+void tM72Taula::AcabaEdicio()
+{
+    fEdicio.clear();
+    fAssignat.clear();
+    fEstat = dsBrowse;
+}
+
 void tM72Taula::CancelaEdicio()
 {
     if (fEstat == dsInsert)
         fPos = fPosAbansInsercio;
-    fEdicio.clear();
-    fAssignat.clear();
-    fEstat = dsBrowse;
+    AcabaEdicio();
 }
 
 void tM72Taula::Cancel()
@@ -587,9 +605,7 @@ void tM72Taula::PostInsercio()
     }
     fFiles.push_back(fila);
     fPos = int(fFiles.size()) - 1;
-    fEdicio.clear();
-    fAssignat.clear();
-    fEstat = dsBrowse;
+    AcabaEdicio();
     fBof = fEof = false;
     if (engine == te_MySql && !fCampsClau.empty())
         RellegeixFila(fPos);
@@ -615,9 +631,7 @@ void tM72Taula::PostModificacio()
                                     QString(), bdErr_NingunRegistroActualizado);
         fFiles[fPos] = fEdicio;
     }
-    fEdicio.clear();
-    fAssignat.clear();
-    fEstat = dsBrowse;
+    AcabaEdicio();
 }
 
 void tM72Taula::Delete()

@@ -131,7 +131,12 @@ public:
 private:
     void ComprovaObert() const;
     void ComprovaEditant() const;
+    // -1 for a field the table lacks; IndexCamp raises EM72DefinicioBD instead.
+    int PosicioCamp(const QString& parNomCamp) const;
     int IndexCamp(const QString& parNomCamp) const;
+    QStringList CampsClau() const;
+    // "SELECT <every field> FROM <table>"; DonaSelect adds the program's own condition.
+    QString DonaSelectCamps() const;
     QString DonaSelect() const;
     QString DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const;
     tM72ArrayOfVariant LlegeixFila(const DbQuery& parQuery) const;
@@ -142,6 +147,8 @@ private:
     void VesAFila(int parPos, int parPas);
     void PostInsercio();
     void PostModificacio();
+    // Back to browsing, the edited row dropped.
+    void AcabaEdicio();
     void CancelaEdicio();
     tM72Engine Engine() const;
     const tM72DefTaules& Taules() const;

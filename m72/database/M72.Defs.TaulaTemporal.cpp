@@ -321,7 +321,13 @@ MemoryFieldKind MemoryFieldKindOf(const tM72DefinicioCamp& parCamp)
 
 tM72TaulaMemoria::tM72TaulaMemoria(tM72ConnexioTemporal& parConnexio, const QString& parNom, int parTag,
                                    std::vector<MemoryField> parCamps)
-    : fConnexio(&parConnexio), fNom(parNom), fTag(parTag), fCamps(std::move(parCamps))
+    : fConnexio(&parConnexio),
+      fNom(parNom),
+      fTag(parTag),
+      fCamps(std::move(parCamps)),
+      fSelectSQL(SelectSQL()),
+      fInsertSQL(InsertSQL()),
+      fUpdateSQL(UpdateSQL())
 {
 }
 
@@ -365,12 +371,7 @@ void tM72TaulaMemoria::MoveTo(qint64 parRowId)
     fCurrentValues.clear();
     if (parRowId == 0)
         return;
-    QStringList names;
-    for (const MemoryField& camp : fCamps)
-        names.append(QuotedName(camp.Nom));
-    auto query = fConnexio->Open(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :R")
-                                     .arg(names.join(QLatin1String(", ")), QuotedName(fNom)),
-                                 DbParams({{"R", parRowId}}));
+    auto query = fConnexio->Open(fSelectSQL, DbParams({{"R", parRowId}}));
     if (!query->Next())
         return;
     fCurrent = parRowId;
@@ -469,6 +470,14 @@ QVariant tM72TaulaMemoria::FieldValue(const QString& parNom) const
     return FieldValue(index);
 }
 
+QString tM72TaulaMemoria::SelectSQL() const
+{
+    QStringList names;
+    for (const MemoryField& camp : fCamps)
+        names.append(QuotedName(camp.Nom));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :R").arg(names.join(QLatin1String(", ")), QuotedName(fNom));
+}
+
 QString tM72TaulaMemoria::InsertSQL() const
 {
     QStringList names;
@@ -504,14 +513,10 @@ void tM72TaulaMemoria::Post()
         throw EConvertError(QStringLiteral("La tabla %1 no está en edición").arg(fNom));
     qint64 row = fCurrent;
     if (Appending()) {
-        if (fInsertSQL.isEmpty())
-            fInsertSQL = InsertSQL();
         fConnexio->ExecSQL(fInsertSQL, RecordParams());
         auto query = fConnexio->Open(QStringLiteral("SELECT last_insert_rowid()"));
         row = query->Next() ? query->Value(0).toLongLong() : 0;
     } else {
-        if (fUpdateSQL.isEmpty())
-            fUpdateSQL = UpdateSQL();
         tM72Opcions params = RecordParams();
         params.fOpcions.append({QStringLiteral("ROWID"), fCurrent});
         fConnexio->ExecSQL(fUpdateSQL, params);

@@ -102,6 +102,8 @@ private:
 
     tM72TaulaMemoria(tM72ConnexioTemporal& parConnexio, const QString& parNom, int parTag,
                      std::vector<MemoryField> parCamps);
+    // The statements on the row fields, built once with the table.
+    QString SelectSQL() const;
     QString InsertSQL() const;
     QString UpdateSQL() const;
     tM72Opcions RecordParams() const;
@@ -116,6 +118,9 @@ private:
     QString fNom;
     int fTag;
     std::vector<MemoryField> fCamps;
+    const QString fSelectSQL;
+    const QString fInsertSQL;
+    const QString fUpdateSQL;
     std::unique_ptr<tDefTaulaContenidor> fContenidor;
     State fState = State::Browsing;
     QVariantList fRecord;
@@ -123,8 +128,6 @@ private:
     QVariantList fCurrentValues;
     bool fEof = true;
     bool fBof = true;
-    QString fInsertSQL;
-    QString fUpdateSQL;
 };
 
 // The holder of a caller's scratch tables: an in-memory SQLite connection that owns its

@@ -16,6 +16,7 @@
 #include <thread>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -499,15 +500,7 @@ private:
     QString Param(const QString& parKey) const { return RawParam(parKey).trimmed(); }
 
     // A password keeps its blanks.
-    QString RawParam(const QString& parKey) const
-    {
-        for (const QString& line : fParams) {
-            const int equals = line.indexOf('=');
-            if (equals > 0 && QString::compare(line.left(equals).trimmed(), parKey, Qt::CaseInsensitive) == 0)
-                return line.mid(equals + 1);
-        }
-        return QString();
-    }
+    QString RawParam(const QString& parKey) const { return ParamValue(fParams, parKey); }
 
     MYSQL* Handle() const
     {
@@ -540,13 +533,18 @@ private:
         }
     }
 
-    qint64 CountOf(const QByteArray& parSQL)
+    // The first value of the statement's first row; nothing for no row or a NULL.
+    std::optional<QByteArray> FirstValue(const QByteArray& parSQL)
     {
         Run(parSQL);
         ResultHandle result(mysql_store_result(Handle()));
         MYSQL_ROW row = result ? mysql_fetch_row(result.get()) : nullptr;
-        return row && row[0] ? QByteArray(row[0]).toLongLong() : 0;
+        if (!row || !row[0])
+            return std::nullopt;
+        return QByteArray(row[0]);
     }
+
+    qint64 CountOf(const QByteArray& parSQL) { return FirstValue(parSQL).value_or(QByteArray()).toLongLong(); }
 
     void EndTransaction(const char* parStatement)
     {
@@ -678,15 +676,10 @@ void MariaDbSession::CreateDatabase(const QString& parStatement)
 void MariaDbSession::DropDatabase()
 {
     MYSQL* mysql = Handle();
-    Run("SELECT DATABASE()");
-    QByteArray name;
-    {
-        ResultHandle result(mysql_store_result(mysql));
-        MYSQL_ROW row = result ? mysql_fetch_row(result.get()) : nullptr;
-        if (!row || !row[0])
-            RaiseOwn(QStringLiteral("La conexión no tiene ninguna base de datos abierta"));
-        name = row[0];
-    }
+    const std::optional<QByteArray> current = FirstValue("SELECT DATABASE()");
+    if (!current)
+        RaiseOwn(QStringLiteral("La conexión no tiene ninguna base de datos abierta"));
+    const QByteArray name = *current;
     const QString text = QString::fromUtf8(name);
     const QByteArray others = "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = " + Escaped(mysql, name)
                               + " AND ID <> CONNECTION_ID()";

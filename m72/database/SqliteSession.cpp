@@ -115,15 +115,26 @@ int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue
 
 enum class DeclaredKind { Storage, Text, FixedText, Money, Date, Time, DateTime, Boolean };
 
+// A column's declared type in capitals: its name, and the sizes between its parentheses.
+struct DeclaredType {
+    QString name;
+    QStringList sizes;
+};
+
+DeclaredType ParseDeclaredType(const char* parDeclType)
+{
+    const QString declared = QString::fromUtf8(parDeclType).toUpper();
+    const qsizetype parenthesis = declared.indexOf('(');
+    if (parenthesis < 0)
+        return {declared.trimmed(), {}};
+    return {declared.left(parenthesis).trimmed(), declared.mid(parenthesis + 1).remove(')').split(',')};
+}
+
 DeclaredKind DeclaredKindOf(const char* parDeclType)
 {
     if (!parDeclType)
         return DeclaredKind::Storage;
-    QString type = QString::fromUtf8(parDeclType).toUpper();
-    const int parenthesis = type.indexOf('(');
-    if (parenthesis >= 0)
-        type.truncate(parenthesis);
-    type = type.trimmed();
+    const QString type = ParseDeclaredType(parDeclType).name;
     if (type == QLatin1String("MONEY"))
         return DeclaredKind::Money;
     if (type == QLatin1String("DATE"))
@@ -149,12 +160,7 @@ DbColumnType ColumnTypeOf(const char* parDeclType)
 {
     if (!parDeclType)
         return {};
-    const QString declared = QString::fromUtf8(parDeclType).toUpper();
-    const int parenthesis = declared.indexOf('(');
-    const QString type = (parenthesis >= 0 ? declared.left(parenthesis) : declared).trimmed();
-    QStringList sizes;
-    if (parenthesis >= 0)
-        sizes = declared.mid(parenthesis + 1).remove(')').split(',');
+    const auto [type, sizes] = ParseDeclaredType(parDeclType);
     auto size = [&](int parIndex, int parDefault) {
         bool ok = false;
         const int value = sizes.value(parIndex).trimmed().toInt(&ok);

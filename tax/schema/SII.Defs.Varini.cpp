@@ -46,12 +46,10 @@ QString& PrefixTaulesSII()
 tM72DefinicioCamps& NovaTaulaSII(tM72DefTaules& parTaules, int& parIndex, QString& parNom,
                                  const char* parSufix, quint16 parTitol)
 {
-    tM72DefTaula& taula =
-        AfegeixDefTaula(parTaules, DonaPrefixTaulesSII() + QString::fromLatin1(parSufix), tM72BD_Empresa, parTitol);
-    taula.NoVisibleAConstructorExpressions = true;
-    parIndex = int(parTaules.size()) - 1;
-    parNom = taula.Nom;
-    return *taula.DefCamps;
+    tM72DefinicioCamps& camps =
+        NovaTaula(parTaules, parIndex, parNom, DonaPrefixTaulesSII() + QString::fromLatin1(parSufix), parTitol);
+    parTaules[parIndex].NoVisibleAConstructorExpressions = true;
+    return camps;
 }
 
 // A sibling product's database has no companies table to bind to.

@@ -6,6 +6,16 @@
 
 namespace txcamps {
 
+tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& parNom, const QString& parNomTaula,
+                              quint16 parTitol, const QString& parForeignKeys)
+{
+    tM72DefTaula& taula = AfegeixDefTaula(parTaules, parNomTaula, tM72BD_Empresa, parTitol);
+    taula.ForeignKeys = parForeignKeys;
+    parIndex = int(parTaules.size()) - 1;
+    parNom = taula.Nom;
+    return *taula.DefCamps;
+}
+
 void Car(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud,
          tM72AccesCampEdGlo parAcces, tM72Constraints parClau)
 {

@@ -13,6 +13,11 @@ namespace txcamps {
 
 using Noms = QStringList;
 
+// Appends a company table, records its position and name in the variables that keep them
+// and returns its fields.
+tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& parNom, const QString& parNomTaula,
+                              quint16 parTitol, const QString& parForeignKeys = QString());
+
 void Car(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud,
          tM72AccesCampEdGlo parAcces = d_Total, tM72Constraints parClau = tcNormal);
 void Num(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud, quint8 parDecimals = 0,

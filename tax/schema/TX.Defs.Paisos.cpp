@@ -266,16 +266,21 @@ QString NormalitzaCodi(const QString& parCodi)
     return parCodi.trimmed().toUpper();
 }
 
-const tTXPais* BuscaPerISO(const QString& parCodiISO)
+// The first row whose code in that column, trimmed, is the code. An empty code finds
+// nothing: the blank codes of some rows are no code at all.
+const tTXPais* BuscaPais(QStringView tTXPais::*parColumna, const QString& parCodi)
 {
-    const QString codi = NormalitzaCodi(parCodiISO);
-    // Rows without an ISO code would answer an empty one.
-    if (codi.isEmpty())
+    if (parCodi.isEmpty())
         return nullptr;
     for (const tTXPais& pais : TaulaPaisos)
-        if (pais.ISO.trimmed() == codi)
+        if ((pais.*parColumna).trimmed() == parCodi)
             return &pais;
     return nullptr;
+}
+
+const tTXPais* BuscaPerISO(const QString& parCodiISO)
+{
+    return BuscaPais(&tTXPais::ISO, NormalitzaCodi(parCodiISO));
 }
 
 } // namespace
@@ -283,11 +288,8 @@ const tTXPais* BuscaPerISO(const QString& parCodiISO)
 QString DonaCodiPaisISO(const QString& parCodiPropi)
 {
     const QString codi = NormalitzaCodi(parCodiPropi);
-    // The blank own codes of the first rows are no code at all.
-    if (!codi.isEmpty())
-        for (const tTXPais& pais : TaulaPaisos)
-            if (pais.CodiPropi.trimmed() == codi)
-                return pais.ISO.trimmed().toString().leftJustified(3, u' ');
+    if (const tTXPais* pais = BuscaPais(&tTXPais::CodiPropi, codi))
+        return pais->ISO.trimmed().toString().leftJustified(3, u' ');
     return codi.leftJustified(3, u' ', true);
 }
 
@@ -303,15 +305,14 @@ QString DonaPrefixIVAPais(const QString& parCodiISO)
     return pais ? pais->PrefixIVA.toString() : QString();
 }
 
+const tTXPais* DonaPaisPrefixIVA(const QString& parPrefix)
+{
+    return BuscaPais(&tTXPais::PrefixIVA, parPrefix);
+}
+
 bool EsPrefixIVAPaisUE(const QString& parCodi)
 {
-    const QString codi = NormalitzaCodi(parCodi);
-    if (codi.isEmpty())
-        return false;
-    for (const tTXPais& pais : TaulaPaisos)
-        if (pais.PrefixIVA == codi)
-            return true;
-    return false;
+    return DonaPaisPrefixIVA(NormalitzaCodi(parCodi)) != nullptr;
 }
 
 QStringList LlistaPaisosPerCodi(int parTipus)

@@ -33,6 +33,10 @@ QString DonaNomPaisISO(const QString& parCodiISO);
 // The VAT prefix of an ISO code ("EL" for GR); empty outside the member states.
 QString DonaPrefixIVAPais(const QString& parCodiISO);
 
+// The row of the member state with that VAT prefix, given as stored (two capitals); null
+// when none has it.
+const tTXPais* DonaPaisPrefixIVA(const QString& parPrefix);
+
 // Whether some member state has that VAT prefix.
 bool EsPrefixIVAPaisUE(const QString& parCodi);
 

@@ -15,18 +15,6 @@ const QString cFKDetall = QStringLiteral("R_EMPRESA|TXEMP(E_NUMERO)");
 constexpr unsigned int cColorTXEMP = 358917;
 constexpr quint16 cTagMantenimentTXEMP = 10102;
 
-// Appends a table, records its position and name in its variables and returns its fields.
-tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& parNom,
-                              const char* parNomTaula, quint16 parTitol,
-                              const QString& parForeignKeys = QString())
-{
-    tM72DefTaula& taula = AfegeixDefTaula(parTaules, QString::fromLatin1(parNomTaula), tM72BD_Empresa, parTitol);
-    taula.ForeignKeys = parForeignKeys;
-    parIndex = int(parTaules.size()) - 1;
-    parNom = taula.Nom;
-    return *taula.DefCamps;
-}
-
 QString N(const QString& parPatro, int parNumero, int parAmplada = 0)
 {
     return parPatro.arg(parNumero, parAmplada, 10, QLatin1Char('0'));

@@ -35,12 +35,17 @@ tM72DadesDeThread& ContextDeclaracions(tM72DadesDeThread* parContext)
     return *context;
 }
 
-const tM72DefTaula& DefinicioTaula(tM72DadesDeThread& parContext, const QString& parTaula)
+int PosicioTaula(tM72DadesDeThread& parContext, const QString& parTaula)
 {
     const int index = parContext.QuinaTaulaEs(parTaula);
     if (index < 0)
         throw ETXDades(QStringLiteral("La tabla ") + parTaula + QStringLiteral(" no está definida"));
-    return parContext.Taules.at(index);
+    return index;
+}
+
+const tM72DefTaula& DefinicioTaula(tM72DadesDeThread& parContext, const QString& parTaula)
+{
+    return parContext.Taules.at(PosicioTaula(parContext, parTaula));
 }
 
 // Integer values come back as integers or, from exact numeric columns, as money.
@@ -230,8 +235,8 @@ void DonaSQLCreaDeclaracionsPeriodes(const QString& parModel, tPeriode parPrimer
         return;
     tM72DadesDeThread& context = ContextDeclaracions(parContext);
     const QString nomTaula = NomTaulaModel(parModel);
-    const int indexTaula = context.QuinaTaulaEs(nomTaula);
-    const tM72DefTaula& taula = DefinicioTaula(context, nomTaula);
+    const int indexTaula = PosicioTaula(context, nomTaula);
+    const tM72DefTaula& taula = context.Taules.at(indexTaula);
     // The engine's literals: the user code is quoted the way the engine reads it.
     tM72BD_Driver& driver = context.DonaDriver();
     const QString usuari = driver.Driver_DonaValorConstantCamp(QVariant(context.LUsuari()));

@@ -39,28 +39,21 @@ bool InicialitzaTaulesEmpresaTX(tM72DefTaules& /*parDefTaules*/, DbConnection& p
 int InsereixFilesDeRecursos(const QString& parTaula, const QString& parColumnes, int parPrimerRecurs,
                             DbConnection& parConnexio)
 {
+    // The values go as parameters V1, V2, ... in the order of the columns.
     const int numColumnes = parColumnes.count(u',') + 1;
     QStringList parametres;
-    QStringList marques;
-    for (int i = 1; i <= numColumnes; ++i) {
+    for (int i = 1; i <= numColumnes; ++i)
         parametres << QStringLiteral("V") + QString::number(i);
-        marques << QStringLiteral(":V") + QString::number(i);
-    }
     const QString sql = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + parColumnes
-                        + QStringLiteral(")  VALUES (") + marques.join(u',') + QStringLiteral(")");
+                        + QStringLiteral(")  VALUES (:") + parametres.join(QStringLiteral(",:")) + QStringLiteral(")");
+    const QList<tM72Opcions> files = DonaFilesDeRecursos(parametres.join(u','), parPrimerRecurs);
 
     const bool transaccioPropia = !parConnexio.InTransaction();
     if (transaccioPropia)
         parConnexio.StartTransaction();
-    int numFiles = 0;
     try {
-        for (int recurs = parPrimerRecurs;; ++recurs) {
-            const QString texte = DonaRecursFila(recurs);
-            if (texte.isEmpty())
-                break;
-            parConnexio.ExecSQL(sql, DonaValorsFilaRecurs(texte, parametres));
-            ++numFiles;
-        }
+        for (const tM72Opcions& fila : files)
+            parConnexio.ExecSQL(sql, fila);
     } catch (...) {
         if (transaccioPropia)
             parConnexio.Rollback();
@@ -68,5 +61,5 @@ int InsereixFilesDeRecursos(const QString& parTaula, const QString& parColumnes,
     }
     if (transaccioPropia)
         parConnexio.Commit();
-    return numFiles;
+    return int(files.size());
 }

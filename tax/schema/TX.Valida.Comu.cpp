@@ -1,8 +1,7 @@
 #include "TX.Valida.Comu.h"
 
+#include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
-
-#include <limits>
 
 int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatgeValidacio& parMissatge)
 {
@@ -28,14 +27,6 @@ bool EsDigitValidacio(QChar parCaracter)
     return parCaracter >= u'0' && parCaracter <= u'9';
 }
 
-bool NomesDigitsValidacio(QStringView parTexte)
-{
-    for (QChar c : parTexte)
-        if (!EsDigitValidacio(c))
-            return false;
-    return true;
-}
-
 QString MajusculesValidacio(const QString& parTexte)
 {
     QString resultat = parTexte;
@@ -44,29 +35,21 @@ QString MajusculesValidacio(const QString& parTexte)
     return resultat;
 }
 
-int TexteAEnterValidacio(QStringView parTexte)
+namespace txvalida {
+
+bool Digits(const QString& parText, int parDesDe, int parFins)
 {
-    qsizetype i = 0;
-    while (i < parTexte.size() && parTexte[i] == u' ')
-        ++i;
-    bool negatiu = false;
-    if (i < parTexte.size() && (parTexte[i] == u'-' || parTexte[i] == u'+')) {
-        negatiu = parTexte[i] == u'-';
-        ++i;
-    }
-    qint64 valor = 0;
-    bool hiHaDigits = false;
-    for (; i < parTexte.size() && EsDigitValidacio(parTexte[i]); ++i) {
-        hiHaDigits = true;
-        valor = valor * 10 + (parTexte[i].unicode() - u'0');
-        if (valor > qint64(std::numeric_limits<int>::max()) + 1)
-            return 0;
-    }
-    if (!hiHaDigits)
-        return 0;
-    if (negatiu)
-        valor = -valor;
-    if (valor > std::numeric_limits<int>::max() || valor < std::numeric_limits<int>::min())
-        return 0;
-    return int(valor);
+    return parText.size() >= parFins && NomesDigits(parText.mid(parDesDe - 1, parFins - parDesDe + 1));
 }
+
+int Num(const QString& parText, int parDesDe, int parFins)
+{
+    return TexteAEnter(parText.mid(parDesDe - 1, parFins - parDesDe + 1));
+}
+
+int Dig(const QString& parText, int parPosicio)
+{
+    return parText[parPosicio - 1].unicode() - u'0';
+}
+
+}  // namespace txvalida

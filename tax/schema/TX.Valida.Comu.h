@@ -5,7 +5,6 @@
 // check-digit rules.
 
 #include <QString>
-#include <QStringView>
 
 #include <functional>
 
@@ -43,11 +42,18 @@ QString TitolValidacio();
 
 // '0' to '9' only: other scripts' digits are no digits of an identifier.
 bool EsDigitValidacio(QChar parCaracter);
-bool NomesDigitsValidacio(QStringView parTexte);
 
 // The text with every character upper-cased on its own, so that positions never move.
 QString MajusculesValidacio(const QString& parTexte);
 
-// Tolerant text-to-integer: leading spaces, an optional sign and the leading digits;
-// 0 when there are none or when they do not fit in 32 bits.
-int TexteAEnterValidacio(QStringView parTexte);
+// Positions of an identifier, counted from 1 as the check-digit rules are written.
+namespace txvalida {
+
+// Whether the text reaches parFins and its characters parDesDe to parFins are digits.
+bool Digits(const QString& parText, int parDesDe, int parFins);
+// Characters parDesDe to parFins read as a number, the tolerant way (TexteAEnter).
+int Num(const QString& parText, int parDesDe, int parFins);
+// The digit at a position.
+int Dig(const QString& parText, int parPosicio);
+
+}  // namespace txvalida

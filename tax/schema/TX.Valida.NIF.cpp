@@ -1,6 +1,10 @@
 #include "TX.Valida.NIF.h"
 
+#include "M72.Defs.Funcions.h"
+
 #include <array>
+
+using namespace txvalida;
 
 namespace {
 
@@ -15,22 +19,6 @@ constexpr std::array<int, 10> DigitDoblat = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 bool EsLletraAZ(QChar c)
 {
     return c >= u'A' && c <= u'Z';
-}
-
-// Characters parDesDe to parFins (from 1) read as a number.
-int NumeroPosicions(const QString& parNIF, int parDesDe, int parFins)
-{
-    return TexteAEnterValidacio(QStringView(parNIF).mid(parDesDe - 1, parFins - parDesDe + 1));
-}
-
-bool PosicionsDosAVuitSonDigits(const QString& parNIF)
-{
-    return parNIF.size() >= 8 && NomesDigitsValidacio(QStringView(parNIF).mid(1, 7));
-}
-
-int DigitA(const QString& parNIF, int parPosicio)
-{
-    return parNIF[parPosicio - 1].unicode() - u'0';
 }
 
 // At most two letters, A to Z only, and never two with the first past position 1 or the
@@ -67,15 +55,15 @@ Regla ControlPersona(const QString& parNIF, QChar& parControl)
     const QChar primer = parNIF[0];
     int numero;
     if (primer == u'X')
-        numero = NumeroPosicions(parNIF, 2, 8);
+        numero = Num(parNIF, 2, 8);
     else if (primer == u'Y' || primer == u'Z')
-        numero = TexteAEnterValidacio(QString(primer == u'Y' ? u'1' : u'2') + parNIF.mid(1, 7));
+        numero = TexteAEnter(QString(primer == u'Y' ? u'1' : u'2') + parNIF.mid(1, 7));
     else
-        numero = NumeroPosicions(parNIF, 1, 8);
+        numero = Num(parNIF, 1, 8);
     // A number of zeros stands for an unknown one and is taken as typed.
     if (numero == 0)
         return Regla::ValidSenseControl;
-    if (!PosicionsDosAVuitSonDigits(parNIF))
+    if (!Digits(parNIF, 2, 8))
         return Regla::Invalid;
     parControl = LletresControl[numero % 23];
     return Regla::Control;
@@ -83,23 +71,23 @@ Regla ControlPersona(const QString& parNIF, QChar& parControl)
 
 Regla ControlPersonal(const QString& parNIF, QChar& parControl)
 {
-    const int codi = NumeroPosicions(parNIF, 2, 3);
+    const int codi = Num(parNIF, 2, 3);
     // The digits are required here too, else a stub such as "K12" would get a "correction".
-    if (codi < 1 || codi > 56 || !PosicionsDosAVuitSonDigits(parNIF))
+    if (codi < 1 || codi > 56 || !Digits(parNIF, 2, 8))
         return Regla::Invalid;
-    parControl = LletresControl[NumeroPosicions(parNIF, 2, 8) % 23];
+    parControl = LletresControl[Num(parNIF, 2, 8) % 23];
     return Regla::Control;
 }
 
 Regla ControlEntitat(const QString& parNIF, QChar& parControl)
 {
-    if (!PosicionsDosAVuitSonDigits(parNIF))
+    if (!Digits(parNIF, 2, 8))
         return Regla::Invalid;
     int suma = 0;
     for (int p : {2, 4, 6, 8})
-        suma += DigitDoblat[DigitA(parNIF, p)];
+        suma += DigitDoblat[Dig(parNIF, p)];
     for (int p : {3, 5, 7})
-        suma += DigitA(parNIF, p);
+        suma += Dig(parNIF, p);
     const int resta = suma % 10;
     if (LletresEntitatAmbLletra.contains(parNIF[0]))
         parControl = QChar(74 - resta); // J for 0 down to A for 9

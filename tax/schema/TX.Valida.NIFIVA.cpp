@@ -1,9 +1,12 @@
 #include "TX.Valida.NIFIVA.h"
 
+#include "M72.Defs.Funcions.h"
 #include "TX.Defs.Paisos.h"
 #include "TX.Valida.NIF.h"
 
 #include <initializer_list>
+
+using namespace txvalida;
 
 namespace {
 
@@ -13,22 +16,6 @@ struct Numero {
     QString Control; // computed check when it differs from the typed one
     QString Lletra;  // fixed letter that is missing or wrong
 };
-
-bool Digits(const QString& parText, int parDesDe, int parFins)
-{
-    return parText.size() >= parFins
-        && NomesDigitsValidacio(QStringView(parText).mid(parDesDe - 1, parFins - parDesDe + 1));
-}
-
-int Num(const QString& parText, int parDesDe, int parFins)
-{
-    return TexteAEnterValidacio(QStringView(parText).mid(parDesDe - 1, parFins - parDesDe + 1));
-}
-
-int Dig(const QString& parText, int parPosicio)
-{
-    return parText[parPosicio - 1].unicode() - u'0';
-}
 
 bool Llargada(const QString& parText, std::initializer_list<int> parLlargades)
 {
@@ -60,8 +47,7 @@ bool ControlIgual(const QString& parEscrit, const QString& parCalculat, bool par
         return false;
     if (!parNumeric)
         return parEscrit == parCalculat;
-    return NomesDigitsValidacio(parEscrit)
-        && TexteAEnterValidacio(parEscrit) == TexteAEnterValidacio(parCalculat);
+    return NomesDigits(parEscrit) && TexteAEnter(parEscrit) == TexteAEnter(parCalculat);
 }
 
 // Common outcome of a rule with a check: valid as typed, or the correction proposed.
@@ -87,30 +73,19 @@ bool ResolControlDosDigits(Numero& parNumero, int parPosicio, int parControl, co
     return ResolControl(parNumero, parNumero.Text.mid(parPosicio - 1, 2), control, true, parCos + control);
 }
 
+// A date of a personal number, whose year has two digits: every fourth one is a leap year,
+// as from 2000 to 2099.
+bool DataDosDigitsValida(int parDia, int parMes, int parAny)
+{
+    return parMes >= 1 && parMes <= 12 && parDia >= 1 && parDia <= DiesDelMes(parMes, 2000 + parAny);
+}
+
 // Year, month and day of the Czech and Slovak personal numbers; women's months add 50.
 bool DataTxecaValida(int parAny, int parMes, int parDia)
 {
-    const int mes = parMes > 50 ? parMes - 50 : parMes;
-    if (mes < 1 || mes > 12 || (parMes > 12 && parMes < 51))
+    if (parMes > 12 && parMes < 51)
         return false;
-    int maxim = 31;
-    if (mes == 2)
-        maxim = parAny % 4 == 0 ? 29 : 28;
-    else if (mes == 4 || mes == 6 || mes == 9 || mes == 11)
-        maxim = 30;
-    return parDia >= 1 && parDia <= maxim;
-}
-
-bool DataLetonaValida(int parDia, int parMes, int parAny)
-{
-    if (parMes < 1 || parMes > 12)
-        return false;
-    int maxim = 31;
-    if (parMes == 2)
-        maxim = parAny % 4 == 0 ? 29 : 28;
-    else if (parMes == 4 || parMes == 6 || parMes == 9 || parMes == 11)
-        maxim = 30;
-    return parDia >= 1 && parDia <= maxim;
+    return DataDosDigitsValida(parDia, parMes > 50 ? parMes - 50 : parMes, parAny);
 }
 
 bool ReglaAT(Numero& n)
@@ -416,7 +391,7 @@ bool ReglaLV(Numero& n)
     if (t.isEmpty() || !EsDigitValidacio(t[0]))
         return false;
     if (Dig(t, 1) <= 3)
-        return t.size() == 11 && Digits(t, 1, 11) && DataLetonaValida(Num(t, 1, 2), Num(t, 3, 4), Num(t, 5, 6));
+        return t.size() == 11 && Digits(t, 1, 11) && DataDosDigitsValida(Num(t, 1, 2), Num(t, 3, 4), Num(t, 5, 6));
     if (!Llargada(t, {10, 11}) || !Digits(t, 1, 10))
         return false;
     int suma = SumaPesos(t, 1, {9, 1, 4, 8, 3, 10, 2, 5, 7, 6});
@@ -555,19 +530,11 @@ bool AplicaReglaPais(const QString& parPais, bool parCompletar, Numero& parNumer
     return true;
 }
 
-QString NomPaisDePrefixIVA(const QString& parPrefix)
-{
-    for (const tTXPais& pais : TaulaPaisos)
-        if (pais.PrefixIVA == parPrefix)
-            return pais.Nom.trimmed().toString();
-    return {};
-}
-
 } // namespace
 
 int RedueixDigitDoble(const QString& parNumero)
 {
-    const int numero = TexteAEnterValidacio(parNumero);
+    const int numero = TexteAEnter(parNumero);
     return numero >= 10 ? numero - 9 : numero;
 }
 
@@ -575,7 +542,7 @@ int SumaDigits(const QString& parTexte)
 {
     int suma = 0;
     for (qsizetype i = 0; i < parTexte.size(); ++i)
-        suma += TexteAEnterValidacio(QStringView(parTexte).mid(i, 1));
+        suma += TexteAEnter(parTexte.mid(i, 1));
     return suma;
 }
 
@@ -583,7 +550,7 @@ int PasMod11_10(const QString& parTexte, int parDigits)
 {
     int valor = 10;
     for (int i = 0; i < parDigits && i < parTexte.size(); ++i) {
-        int s = (valor + TexteAEnterValidacio(QStringView(parTexte).mid(i, 1))) % 10;
+        int s = (valor + TexteAEnter(parTexte.mid(i, 1))) % 10;
         if (s == 0)
             s = 10;
         valor = (2 * s) % 11;
@@ -623,8 +590,9 @@ bool ValidaNIFIVAAmbAvis(const QString& parTexteAnterior, QString& parNumero, co
     const bool preguntes = parTipusMissatge == 1 || parTipusMissatge == 3;
     const bool avisValid = parTipusMissatge == 2 || parTipusMissatge == 3;
     QString nomPais;
-    if ((preguntes || avisValid) && !pais.isEmpty() && pais != QStringLiteral("ES"))
-        nomPais = NomPaisDePrefixIVA(pais);
+    if ((preguntes || avisValid) && pais != QStringLiteral("ES"))
+        if (const tTXPais* paisIVA = DonaPaisPrefixIVA(pais))
+            nomPais = paisIVA->Nom.trimmed().toString();
 
     QString control;
     QString lletra;

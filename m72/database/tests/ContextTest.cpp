@@ -2,11 +2,7 @@
 
 #include "M72.BD.TaulesComunes.h"
 #include "Money.h"
-
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
-}
+#include "TaulesProva.h"
 
 namespace {
 

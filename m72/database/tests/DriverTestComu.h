@@ -2,10 +2,13 @@
 
 // What both engine drivers' tests check alike: the tables of each program's common
 // database, and the later column of USUARIOS that an older common database receives;
-// and the fixture that opens and creates databases through a driver.
+// the server strings they are given, and the fixture that opens and creates databases
+// through a driver.
 
 #include "DbConnection.h"
 #include "M72.BD.Driver.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "TaulesProva.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// A server string of a server field, a user and a password (stored scrambled).
+inline QString ServerString(const QString& parServer, const QString& parUser, const QString& parPassword)
+{
+    const QString separator(QChar(1));
+    return parServer + separator + parUser + separator + DesxifraClau(parPassword);
+}
 
 struct CommonDatabaseCase {
     const char* program;

@@ -6,7 +6,6 @@
 #include "M72.BD.FireBird.DDL.h"
 #include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Errors.h"
-#include "M72.Defs.FuncionsSistema.h"
 #include "WinPaths.h"
 
 #include <QDir>
@@ -14,23 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <set>
-
-// Values in failure messages.
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
-}
-
 namespace {
 
 const QString c1(QChar(1));
 const QString c2(QChar(2));
-
-QString ServerString(const QString& parServer, const QString& parUser, const QString& parPassword)
-{
-    return parServer + c1 + parUser + c1 + DesxifraClau(parPassword);
-}
 
 // ---- Names, folders and parameters
 

@@ -2,7 +2,6 @@
 #include "DriverTestComu.h"
 #include "M72.BD.Driver.MySQL.h"
 #include "M72.BD.TaulesComunes.h"
-#include "M72.Defs.FuncionsSistema.h"
 #include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 #include "WinPaths.h"
@@ -11,20 +10,9 @@
 
 #include <functional>
 
-// Values in failure messages.
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
-}
-
 namespace {
 
 const QString c1(QChar(1));
-
-QString ServerString(const QString& parServer, const QString& parUser, const QString& parPassword)
-{
-    return parServer + c1 + parUser + c1 + DesxifraClau(parPassword);
-}
 
 // ---- Names and parameters
 
