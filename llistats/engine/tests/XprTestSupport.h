@@ -4,17 +4,13 @@
 // catch the engine's errors.
 
 #include "Llistats.Motor.Avaluador.XprParser.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QVariant>
 
 #include <ostream>
-
-inline void PrintTo(const QString& parText, std::ostream* parOut)
-{
-    *parOut << '"' << parText.toStdString() << '"';
-}
 
 // The value of a node as a variant of its own type.
 inline QVariant XprValue(const TConstant& parValue)

@@ -1,15 +1,11 @@
 #include "../../database/tests/ContextFixture.h"
 #include "M72.CampsExtra.Tipus0.h"
 #include "M72.Defs.Configuracions.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
-
-static void PrintTo(const QString& parText, std::ostream* parStream)
-{
-    *parStream << '"' << parText.toStdString() << '"';
-}
 
 static void PrintTo(const tM72cExtraEstructuraCamp& parCamp, std::ostream* parStream)
 {

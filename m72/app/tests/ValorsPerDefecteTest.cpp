@@ -2,15 +2,11 @@
 #include "M72.BD.ValorsPerDefecte.h"
 #include "M72.CampsExtra.Tipus0.h"
 #include "M72.Defs.Configuracions.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
-
-static void PrintTo(const QString& parText, std::ostream* parStream)
-{
-    *parStream << '"' << parText.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Regional.h"
-#include "MoneyPrinter.h"
+#include "Printers.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Missatges.h"
-#include "QStringPrinter.h"
+#include "Printers.h"
 
 #include "TempInstallRoot.h"
 

@@ -1,7 +1,7 @@
 #include "M72.ImportEnLletres.h"
 
 #include "M72.Controls.Idioma.h"
-#include "QStringPrinter.h"
+#include "Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Money.h"
-#include "MoneyPrinter.h"
+#include "Printers.h"
 
 #include <QDate>
 

@@ -7,6 +7,7 @@
 #include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 #include "Money.h"
+#include "Printers.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -16,12 +17,6 @@
 #include <exception>
 #include <thread>
 
-
-// Values in failure messages.
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
-}
 
 namespace {
 

@@ -2,15 +2,10 @@
 #include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 #include "Money.h"
+#include "Printers.h"
 
 #include <QDate>
 #include <QRegularExpression>
-
-// Values in failure messages.
-static void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '(' << parValue.toString().toStdString() << ')';
-}
 
 namespace {
 

@@ -10,12 +10,6 @@
 
 #include <functional>
 
-// Values in failure messages.
-static void PrintTo(const QString& parText, std::ostream* parStream)
-{
-    *parStream << '"' << parText.toStdString() << '"';
-}
-
 namespace {
 
 tM72DefTaula Definicio(const QString& parNom, const QString& parForeignKeys = QString())

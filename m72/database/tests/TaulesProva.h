@@ -1,23 +1,14 @@
 #pragma once
 
-// Helpers of the tests on tables: a definition to fill, amounts written as text, and values
-// in failure messages with their type (an amount as an amount).
+// Helpers of the tests on tables: a definition to fill and amounts written as text.
 
 #include "M72.BD.Estruc.h"
 #include "Money.h"
+#include "Printers.h"
 
 #include <QVariant>
 
 #include <ostream>
-
-inline void PrintTo(const QVariant& parValue, std::ostream* parStream)
-{
-    *parStream << parValue.typeName() << '('
-               << (parValue.metaType() == QMetaType::fromType<Money>() ? parValue.value<Money>().toString()
-                                                                      : parValue.toString())
-                      .toStdString()
-               << ')';
-}
 
 inline QVariant MV(const char* parText)
 {
