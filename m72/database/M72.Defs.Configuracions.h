@@ -60,6 +60,8 @@ bool CarregaStreamConfiguracio(tM72TipusConfiguracio parTipus, const QString& pa
 void GravaDocumentConfiguracio(tM72TipusConfiguracio parTipus, const QString& parIdent,
                                const QString& parUsuari, tM72DadesDeThread* parContext,
                                const QDomDocument& parDocument);
+// These two need only a connection object: on one that is not connected they raise the
+// engine's error.
 void GravaStreamConfiguracio(tM72TipusConfiguracio parTipus, const QString& parIdent,
                              const QString& parUsuari, tM72DadesDeThread* parContext,
                              const QByteArray& parStream);
