@@ -1,11 +1,12 @@
-// Turns one language-text file into the C++ source of its text library.
+// Turns the language-text files of one library (one file, or the fragments of its folder, one
+// per topic) into the C++ source of its text library.
 //
-//   TextTable <texts.txt> <output.cpp>
+//   TextTable <output.cpp> <texts.txt>...
 //
-// The file holds one entry a line: the text number, a tab, the text (UTF-8, with "|" and the
+// A file holds one entry a line: the text number, a tab, the text (UTF-8, with "|" and the
 // hint where there is one). Empty lines and lines starting with "#" are skipped. A number
-// given twice, a text longer than the loader reads, or a byte sequence that is not UTF-8
-// stops the build with the file name and line.
+// given twice (in one file or in two fragments), a text longer than the loader reads, or a
+// byte sequence that is not UTF-8 stops the build with the file name and line.
 
 #include <algorithm>
 #include <cstdio>
@@ -76,12 +77,16 @@ int parseNumber(const std::string& field)
     return static_cast<int>(number);
 }
 
-std::map<int, std::string> readEntries(const std::string& path)
+struct Entry {
+    std::string text;
+    std::string origin;  // file:line, to name both places of a number given twice
+};
+
+void readEntries(const std::string& path, std::map<int, Entry>& entries)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw Failure{path + ": cannot be read"};
-    std::map<int, std::string> entries;
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -100,13 +105,14 @@ std::map<int, std::string> readEntries(const std::string& path)
             std::string text = line.substr(tab + 1);
             if (utf16Length(text) > kMaxTextLength)
                 throw Failure{"the text is longer than 999 characters"};
-            if (!entries.emplace(number, std::move(text)).second)
-                throw Failure{"text " + std::to_string(number) + " is given twice"};
+            const std::string origin = path + ":" + std::to_string(lineNumber);
+            const auto [at, added] = entries.emplace(number, Entry{std::move(text), origin});
+            if (!added)
+                throw Failure{"text " + std::to_string(number) + " is given twice (also at " + at->second.origin + ")"};
         } catch (const Failure& failure) {
             throw Failure{path + ":" + std::to_string(lineNumber) + ": " + failure.message};
         }
     }
-    return entries;
 }
 
 // Every byte outside plain printable ASCII becomes a three-digit octal escape, which cannot
@@ -127,7 +133,7 @@ std::string cLiteral(const std::string& text)
     return out + "\"";
 }
 
-std::string librarySource(const std::map<int, std::string>& entries, const std::string& origin)
+std::string librarySource(const std::map<int, Entry>& entries, const std::string& origin)
 {
     std::ostringstream out;
     out << "// Generated from " << origin << "; edit that file, not this one.\n"
@@ -136,8 +142,8 @@ std::string librarySource(const std::map<int, std::string>& entries, const std::
         << "struct Entry {\n    int number;\n    const char* text;\n};\n\n"
         << "// Sorted by number; the last row only keeps the array from being empty.\n"
         << "const Entry kEntries[] = {\n";
-    for (const auto& [number, text] : entries)
-        out << "    {" << number << ", " << cLiteral(text) << "},\n";
+    for (const auto& [number, entry] : entries)
+        out << "    {" << number << ", " << cLiteral(entry.text) << "},\n";
     out << "    {0, nullptr},\n};\n"
         << "constexpr std::size_t kCount = " << entries.size() << ";\n\n"
         << "}  // namespace\n\n"
@@ -182,17 +188,32 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// "TXLANG01/general.txt": the fragment with its library folder.
+std::string shortOrigin(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0)
+        return path;
+    const std::size_t before = path.find_last_of('/', slash - 1);
+    return before == std::string::npos ? path : path.substr(before + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: TextTable <texts.txt> <output.cpp>\n";
+    if (argc < 3) {
+        std::cerr << "usage: TextTable <output.cpp> <texts.txt>...\n";
         return 2;
     }
     try {
-        const std::string input = argv[1];
-        writeIfChanged(argv[2], librarySource(readEntries(input), baseName(input)));
+        std::map<int, Entry> entries;
+        std::string origins;
+        for (int i = 2; i < argc; ++i) {
+            readEntries(argv[i], entries);
+            origins += (origins.empty() ? "" : ", ") + (argc > 3 ? shortOrigin(argv[i]) : baseName(argv[i]));
+        }
+        writeIfChanged(argv[1], librarySource(entries, origins));
     } catch (const Failure& failure) {
         std::cerr << failure.message << '\n';
         return 1;
