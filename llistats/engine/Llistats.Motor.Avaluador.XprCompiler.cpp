@@ -205,7 +205,7 @@ public:
             throw;
         } catch (const EXprError& error) {
             // A body that failed while folding: same message, as a compile error.
-            throw EXprParserError(error.Message());
+            throw EXprParserError(error.Missatge());
         }
     }
 
@@ -437,7 +437,7 @@ private:
                 values[k] = nullptr;
             } catch (const EXprParserError& error) {
                 raise(QStringLiteral("Error in argument number %1 of %2 %3; %4"),
-                      {QString::number(k + 1), name, parGroup->Text, error.Message()});
+                      {QString::number(k + 1), name, parGroup->Text, error.Missatge()});
             }
         }
         appendText(parFunction->Text, parGroup->Text);

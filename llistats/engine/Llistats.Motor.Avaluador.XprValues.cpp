@@ -50,11 +50,6 @@ QString XprFormat(const QString& parPattern, const QStringList& parValues)
     return out;
 }
 
-EXprError::EXprError(const QString& parMsg)
-    : std::runtime_error(parMsg.toStdString()), FMessage(parMsg)
-{
-}
-
 EXprParserError EXprParserError::CreateMode(const QString& parMsg, int parErrorMode)
 {
     EXprParserError error(parMsg);

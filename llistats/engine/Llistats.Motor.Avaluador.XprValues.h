@@ -3,6 +3,7 @@
 // Values of the expression parser: the four data types, the errors, constants and the
 // variables that callers register. Expression nodes build on these (XprExpressions).
 
+#include "M72.Defs.Errors.h"
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -29,13 +30,9 @@ bool XprReadReal(const QString& parText, double& parValue);
 QString XprFormat(const QString& parPattern, const QStringList& parValues);
 
 // Base of every error of the expression engine; what() holds the message in UTF-8.
-class EXprError : public std::runtime_error {
+class EXprError : public EM72Error {
 public:
-    explicit EXprError(const QString& parMsg);
-    const QString& Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    using EM72Error::EM72Error;
 };
 
 // Compile-time and type errors. ErrorType is 1 for a duplicate variable name, else 0.

@@ -15,11 +15,6 @@
 #include <optional>
 #include <utility>
 
-EM72PredefinitCampExtra::EM72PredefinitCampExtra(const QString& parMissatge)
-    : std::runtime_error(parMissatge.toStdString()), fMissatge(parMissatge)
-{
-}
-
 namespace {
 
 const QString cVersioPredefinits = QStringLiteral("000001");

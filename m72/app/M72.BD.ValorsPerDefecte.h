@@ -7,6 +7,7 @@
 // field F that takes no predefined value, and the table's first field (the record code)
 // is always marked so.
 
+#include "M72.Defs.Errors.h"
 #include "M72.BD.Driver.h"
 #include "M72.BD.Estruc.h"
 #include "M72.Defs.Tipus.h"
@@ -14,19 +15,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
 
 class DbConnection;
 class tM72DadesDeThread;
 
 // An extra-field default holding "SELECT" that is not one plain read-only SELECT.
-class EM72PredefinitCampExtra : public std::runtime_error {
+class EM72PredefinitCampExtra : public EM72Error {
 public:
-    explicit EM72PredefinitCampExtra(const QString& parMissatge);
-    const QString& Missatge() const { return fMissatge; }
-
-private:
-    QString fMissatge;
+    using EM72Error::EM72Error;
 };
 
 // The values users predefined for new records of the table (parCodi is not used). A

@@ -8,6 +8,7 @@
 //
 // Main thread only; the registry is not locked.
 
+#include "M72.Defs.Errors.h"
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -56,10 +57,9 @@ using tM72ConjuntDisponibilitat = tM72Conjunt<tM72Disponibilitat>;
 
 // A programming error of the registry's callers (an undefined tag changed, a parent declared
 // twice, a wrong source copied).
-class EM72DretsAcces : public std::runtime_error {
+class EM72DretsAcces : public EM72Error {
 public:
-    explicit EM72DretsAcces(const QString& parMissatge) : std::runtime_error(parMissatge.toStdString()) {}
-    QString Missatge() const { return QString::fromUtf8(what()); }
+    using EM72Error::EM72Error;
 };
 
 struct tfM72DefinicioAcces {

@@ -15,6 +15,7 @@
 // the data versions, the company hooks and the main form of ConfiguracioContext(), the rights
 // hooks of ConfiguracioDretsAcces()) is read and written only through this object.
 
+#include "M72.Defs.Errors.h"
 #include "M72.BD.Locks.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
@@ -276,10 +277,9 @@ private:
 tM72GLOB* GLOB();
 
 // A master archive or entry that cannot be read.
-class EM72ArxiuMaster : public std::runtime_error {
+class EM72ArxiuMaster : public EM72Error {
 public:
-    explicit EM72ArxiuMaster(const QString& parMissatge) : std::runtime_error(parMissatge.toStdString()) {}
-    QString Missatge() const { return QString::fromUtf8(what()); }
+    using EM72Error::EM72Error;
 };
 
 // ---- Routines of the unit used across the program

@@ -1,28 +1,33 @@
 #pragma once
 
-// Exceptions of the text, number, money and date routines. Each carries the Spanish
-// text that the message box shows.
+// The base of every exception of the program: it carries the Spanish text that the
+// error window and the message boxes show, so they catch this one type. Kinds that
+// callers tell apart derive from it.
 
 #include <QString>
 
 #include <stdexcept>
 
-// A text that is not the number, date or time it should be.
-class EConvertError : public std::runtime_error {
+class EM72Error : public std::runtime_error {
 public:
-    explicit EConvertError(const QString& parMissatge)
-        : std::runtime_error(parMissatge.toStdString())
+    explicit EM72Error(const QString& parMissatge)
+        : std::runtime_error(parMissatge.toStdString()), fMissatge(parMissatge)
     {
     }
-    QString Missatge() const { return QString::fromUtf8(what()); }
+    const QString& Missatge() const { return fMissatge; }
+
+private:
+    QString fMissatge;
+};
+
+// A text that is not the number, date or time it should be.
+class EConvertError : public EM72Error {
+public:
+    using EM72Error::EM72Error;
 };
 
 // An amount that leaves the range of the money type, or a division by zero.
-class EMoneyError : public std::runtime_error {
+class EMoneyError : public EM72Error {
 public:
-    explicit EMoneyError(const QString& parMissatge)
-        : std::runtime_error(parMissatge.toStdString())
-    {
-    }
-    QString Missatge() const { return QString::fromUtf8(what()); }
+    using EM72Error::EM72Error;
 };

@@ -1,5 +1,6 @@
 #include "M72.Defs.Funcions.h"
 
+#include "CodePages.h"
 #include "M72.Defs.Regional.h"
 
 #include <QIODevice>
@@ -11,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <iconv.h>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -321,43 +321,9 @@ void normaliseDateMask(QString& text, YearDigits yearDigits)
 
 // --- code page ---------------------------------------------------------------------------
 
-struct IconvCloser {
-    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
-};
-
 QString decodeWindows1252(const QByteArray& bytes)
 {
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    const char* utf16 = "UTF-16LE";
-#else
-    const char* utf16 = "UTF-16BE";
-#endif
-    iconv_t raw = iconv_open(utf16, "WINDOWS-1252");
-    if (raw == iconv_t(-1))
-        throw std::runtime_error("No se puede convertir desde la página de códigos Windows-1252");
-    const std::unique_ptr<void, IconvCloser> cd(raw);
-
-    QString result(bytes.size(), Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = size_t(bytes.size());
-    char* out = reinterpret_cast<char*>(result.data());
-    size_t outLeft = size_t(result.size()) * sizeof(char16_t);
-    while (inLeft > 0) {
-        if (iconv(raw, &in, &inLeft, &out, &outLeft) != size_t(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            throw std::runtime_error("Error al convertir un texto de Windows-1252");
-        // The five bytes that Windows-1252 leaves undefined map to the C1 controls, as
-        // Windows itself does.
-        const char16_t c = char16_t(static_cast<unsigned char>(*in));
-        std::memcpy(out, &c, sizeof c);
-        out += sizeof c;
-        outLeft -= sizeof c;
-        ++in;
-        --inLeft;
-    }
-    result.truncate(qsizetype((out - reinterpret_cast<char*>(result.data())) / sizeof(char16_t)));
-    return result;
+    return DescodificaCodePage(bytes, CodePage::Windows1252);
 }
 
 QString fourCharacterCode(const QString& text, const QString& what)

@@ -8,11 +8,7 @@
 #include <QRegularExpression>
 
 DbEngineError::DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode)
-    : std::runtime_error(message.toStdString()),
-      fKind(kind),
-      fEngineCode(engineCode),
-      fSqlCode(sqlCode),
-      fMessage(message)
+    : EM72Error(message), fKind(kind), fEngineCode(engineCode), fSqlCode(sqlCode)
 {
 }
 

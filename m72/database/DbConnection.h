@@ -4,6 +4,7 @@
 // its parameter list ("Key=Value" lines, the engine named by DriverID) says which engine
 // session it opens. Only this folder includes a client library's header.
 
+#include "M72.Defs.Errors.h"
 #include "M72.Defs.Tipus.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ enum DbErrorKind {
 };
 
 // An error reported by the engine (or by the connection layer about a statement).
-class DbEngineError : public std::runtime_error {
+class DbEngineError : public EM72Error {
 public:
     DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode = 0);
 
@@ -36,13 +37,11 @@ public:
     qint64 EngineCode() const { return fEngineCode; }
     // Firebird's SQLCODE, 0 when not known.
     int SqlCode() const { return fSqlCode; }
-    const QString& Message() const { return fMessage; }
 
 private:
     DbErrorKind fKind;
     qint64 fEngineCode;
     int fSqlCode;
-    QString fMessage;
 };
 
 // What a result column holds, as the engine describes it.

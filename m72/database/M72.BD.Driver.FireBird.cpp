@@ -113,7 +113,7 @@ bool IsUnreachable(const DbEngineError& parError)
 {
     if (parError.Kind() == ekServerGone)
         return true;
-    const QString message = parError.Message().toLower();
+    const QString message = parError.Missatge().toLower();
     return parError.Kind() == ekOther
            && (message.contains(QLatin1String("unable to complete network request to host"))
                || message.contains(QLatin1String("connection rejected by remote interface")));

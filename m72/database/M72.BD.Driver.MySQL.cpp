@@ -139,7 +139,7 @@ void SetParams(DbConnection& parConnexio, const QString& parIPServidor, const QS
 
 bool IsOtherErrorSaying(const DbEngineError& parError, const char* parText)
 {
-    return parError.Kind() == ekOther && parError.Message().toUpper().contains(QLatin1String(parText));
+    return parError.Kind() == ekOther && parError.Missatge().toUpper().contains(QLatin1String(parText));
 }
 
 // Creates a database on a private connection without one; false when it could not.

@@ -1,10 +1,5 @@
 #include "M72.BD.Estruc.h"
 
-EM72DefinicioBD::EM72DefinicioBD(const QString& parMissatge)
-    : std::runtime_error(parMissatge.toStdString()), fMissatge(parMissatge)
-{
-}
-
 QVariant DonaValorPerDefecteNeutre(tM72TipusDada parTipus)
 {
     if (EsTipusDadaNumeric(parTipus))

@@ -4,6 +4,7 @@
 // engine drivers build their DDL from these declarations, and the maintenance, search,
 // report and extra-field code read names, types, lengths and captions from them.
 
+#include "M72.Defs.Errors.h"
 #include "M72.Defs.Tipus.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 #include <QVariant>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 // Ordinals are used by stored data and by the drivers: never reorder.
@@ -28,13 +28,9 @@ enum tM72TipusBaseDades {
 constexpr unsigned int cM72ColorTaulesFramework = 0xEA7500;
 
 // A field list that cannot be built or a field that cannot be found.
-class EM72DefinicioBD : public std::runtime_error {
+class EM72DefinicioBD : public EM72Error {
 public:
-    explicit EM72DefinicioBD(const QString& parMissatge);
-    const QString& Missatge() const { return fMissatge; }
-
-private:
-    QString fMissatge;
+    using EM72Error::EM72Error;
 };
 
 class tM72DefinicioCamp {

@@ -50,11 +50,6 @@ tM72Opcions OpcionsId(const QString& parId)
 
 }  // namespace
 
-EM72BDLock::EM72BDLock(const QString& parMissatge)
-    : std::runtime_error(parMissatge.toStdString()), fMissatge(parMissatge)
-{
-}
-
 tM72BDLock::tM72BDLock() = default;
 
 tM72BDLock::~tM72BDLock()

@@ -9,23 +9,19 @@
 // workstation's locks end with its connection, and two lock objects of one process
 // exclude each other as two workstations do.
 
+#include "M72.Defs.Errors.h"
 #include "M72.BD.Estruc.h"
 
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 class DbConnection;
 
 // A lock asked for a kind of database that has no lock table.
-class EM72BDLock : public std::runtime_error {
+class EM72BDLock : public EM72Error {
 public:
-    explicit EM72BDLock(const QString& parMissatge);
-    const QString& Missatge() const { return fMissatge; }
-
-private:
-    QString fMissatge;
+    using EM72Error::EM72Error;
 };
 
 // Holds at most one lock at a time; to be used from the main thread (it takes the main

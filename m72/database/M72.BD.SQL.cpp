@@ -309,7 +309,7 @@ bool isMissingObject(const DbEngineError& parError)
 {
     if (parError.Kind() == ekObjNotExists)
         return true;
-    const QString text = parError.Message().toLower();
+    const QString text = parError.Missatge().toLower();
     return text.contains(QLatin1String("does not exist")) || text.contains(QLatin1String("not found"))
            || text.contains(QLatin1String("unknown table")) || text.contains(QLatin1String("check that"));
 }

@@ -87,11 +87,6 @@ QString TextFill(const QDomElement& parPare, const QString& parNom)
 
 const QString cM72VersioConfiguracio = QStringLiteral("40.A");
 
-EM72Configuracio::EM72Configuracio(const QString& parMissatge)
-    : std::runtime_error(parMissatge.toStdString()), fMissatge(parMissatge)
-{
-}
-
 bool EsConfiguracioPerUsuari(tM72TipusConfiguracio parTipus)
 {
     return parTipus == tM72tc_Si_Comu_Usuari || parTipus == tM72tc_Si_Empresa_Usuari;

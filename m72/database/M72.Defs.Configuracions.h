@@ -5,10 +5,10 @@
 // or per user, in the program's common database or in the current company's. Their
 // content belongs to the callers; these routines read, write and delete them.
 
+#include "M72.Defs.Errors.h"
 #include <QByteArray>
 #include <QString>
 
-#include <stdexcept>
 
 class DbConnection;
 class QDomDocument;
@@ -28,13 +28,9 @@ enum tM72TipusConfiguracio {
 };
 
 // A document that cannot be turned into the bytes it declares; nothing was written.
-class EM72Configuracio : public std::runtime_error {
+class EM72Configuracio : public EM72Error {
 public:
-    explicit EM72Configuracio(const QString& parMissatge);
-    const QString& Missatge() const { return fMissatge; }
-
-private:
-    QString fMissatge;
+    using EM72Error::EM72Error;
 };
 
 bool EsConfiguracioPerUsuari(tM72TipusConfiguracio parTipus);

@@ -112,10 +112,7 @@ tM72TaulaExcepcio ErrorEstat(const QString& parNomTaula, const QString& parText)
 
 tM72TaulaExcepcio::tM72TaulaExcepcio(const QString& parMessage, const QString& parCampError,
                                      tM72BDError parTipusError)
-    : std::runtime_error(parMessage.toStdString()),
-      TipusError(parTipusError),
-      CampError(parCampError),
-      fMissatge(parMessage)
+    : EM72Error(parMessage), TipusError(parTipusError), CampError(parCampError)
 {
 }
 
@@ -140,7 +137,7 @@ QString DonaCampForeignKey(const QString& parNomConstraint, const tM72DefTaules&
 tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine parEngine,
                                      const tM72DefTaules& parTaules, const QString& parNomTaula)
 {
-    const QString& missatge = parError.Message();
+    const QString& missatge = parError.Missatge();
     if (parError.Kind() == ekUKViolated)
         return tM72TaulaExcepcio(missatge, QString(), bdErr_ClaveRepetida);
     const QString campNull = CampNotNullDelMissatge(missatge, parEngine);

@@ -8,6 +8,7 @@
 
 #include "M72.BD.Driver.h"
 #include "M72.BD.Estruc.h"
+#include "M72.Defs.Errors.h"
 #include "M72.Defs.Tipus.h"
 
 #include <QString>
@@ -37,16 +38,12 @@ enum tM72BDError {
 
 // A failed save: the message of the error it replaces, its kind and the field concerned
 // (empty when not known).
-class tM72TaulaExcepcio : public std::runtime_error {
+class tM72TaulaExcepcio : public EM72Error {
 public:
     tM72TaulaExcepcio(const QString& parMessage, const QString& parCampError, tM72BDError parTipusError);
 
-    QString Missatge() const { return fMissatge; }
     tM72BDError TipusError;
     QString CampError;
-
-private:
-    QString fMissatge;
 };
 
 // The exception for an engine error raised while saving a row of parNomTaula. The field of a

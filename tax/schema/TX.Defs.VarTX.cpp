@@ -253,11 +253,6 @@ bool GravaPeriodePreferitUsuari(tPeriode parPeriode, tM72DadesDeThread* parConte
     }
 }
 
-ETXDades::ETXDades(const QString& parMissatge)
-    : std::runtime_error(parMissatge.toStdString())
-{
-}
-
 void MarcaDeclaracioPresentada(int parPosicioTaula, const QString& parPeriode, int parNumDeclaracio,
                                const QString& parEmpresa, tM72DadesDeThread* parContext)
 {
@@ -280,7 +275,7 @@ void MarcaDeclaracioPresentada(int parPosicioTaula, const QString& parPeriode, i
                                                  {QStringLiteral("PERIODO"), periode},
                                                  {QStringLiteral("NUMDEC"), parNumDeclaracio}}));
     } catch (const DbEngineError& e) {
-        throw ETXDades(error + descripcio + QStringLiteral(": ") + e.Message());
+        throw ETXDades(error + descripcio + QStringLiteral(": ") + e.Missatge());
     }
     if (files == 0)
         throw ETXDades(error + descripcio + QStringLiteral(": la declaración no existe"));

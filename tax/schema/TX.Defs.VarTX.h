@@ -9,6 +9,7 @@
 // means the main thread's.
 
 #include "M72.BD.Estruc.h"
+#include "M72.Defs.Errors.h"
 #include "M72.Defs.Tipus.h"
 #include "Money.h"
 
@@ -99,10 +100,9 @@ bool GravaPeriodePreferitUsuari(tPeriode parPeriode, tM72DadesDeThread* parConte
 
 // A routine of this unit that could not read or write the company's data; carries the
 // message shown to the user.
-class ETXDades : public std::runtime_error {
+class ETXDades : public EM72Error {
 public:
-    explicit ETXDades(const QString& parMissatge);
-    QString Missatge() const { return QString::fromUtf8(what()); }
+    using EM72Error::EM72Error;
 };
 
 // Sets D_IND_PRE = "S" on the declaration parNumDeclaracio of the period (a code; "3" is

@@ -37,7 +37,7 @@ TEST_F(FuncionsInformeTest, AddsThirtyThreeFunctionsOnce)
         RegistraFuncionsInforme(Parser.Functions());
         FAIL();
     } catch (const EXprParserError& error) {
-        EXPECT_EQ(error.Message(), "Error: A function named Int already exists.");
+        EXPECT_EQ(error.Missatge(), "Error: A function named Int already exists.");
     }
 }
 

@@ -7,7 +7,7 @@ QString messageOf(const std::function<void()>& parCall)
     try {
         parCall();
     } catch (const EXprError& error) {
-        return error.Message();
+        return error.Missatge();
     }
     return QString();
 }

@@ -35,15 +35,15 @@ TEST(XprParserTest, CreatedVariablesRefuseDuplicateAndIllegalNames)
 
     for (const QString& name : {QString("Total"), QString("total"), QString(" TOTAL ")}) {
         const EXprParserError error = errorOf([&] { parser.CreateVariable(name, "", 1); });
-        EXPECT_EQ(error.Message(), duplicateMessage(name));
+        EXPECT_EQ(error.Missatge(), duplicateMessage(name));
         EXPECT_EQ(error.ErrorType, 1);
     }
     for (const QString& name : {QString("1x"), QString(" x"), QString("a-b"), QString("x y")}) {
         const EXprParserError error = errorOf([&] { parser.CreateVariable(name, "", 1.0); });
-        EXPECT_EQ(error.Message(), illegalMessage(name));
+        EXPECT_EQ(error.Missatge(), illegalMessage(name));
         EXPECT_EQ(error.ErrorType, 0);
     }
-    EXPECT_EQ(errorOf([&] { parser.CreateVariable("", "", true); }).Message(), "Error: Variables must be named.");
+    EXPECT_EQ(errorOf([&] { parser.CreateVariable("", "", true); }).Missatge(), "Error: Variables must be named.");
     // Unicode letters are letters.
     parser.CreateVariable(QString::fromUtf8("Año_2"), "", 2018);
     EXPECT_EQ(parser.VariableCount(), 2);
@@ -64,7 +64,7 @@ TEST(XprParserTest, ADisplayNameIsASecondEntryForTheSameVariable)
     TExpression* tree = parser.GetExpressions(parser.Compile(formula));
     EXPECT_EQ(formula, "D_IMP + 'y'");
     EXPECT_EQ(tree->DecompileDisplay(), "Import + 'y'");
-    EXPECT_EQ(errorOf([&] { parser.CreateVariable("X", "", 1, "IMPORT"); }).Message(), duplicateMessage("IMPORT"));
+    EXPECT_EQ(errorOf([&] { parser.CreateVariable("X", "", 1, "IMPORT"); }).Missatge(), duplicateMessage("IMPORT"));
 }
 
 TEST(XprParserTest, RegisteredVariablesStayTheCallers)
@@ -81,13 +81,13 @@ TEST(XprParserTest, RegisteredVariablesStayTheCallers)
 
         TRealVariable other("Rate");
         const EXprParserError duplicate = errorOf([&] { parser.RegisterVariable(&other); });
-        EXPECT_EQ(duplicate.Message(), "Error: A Variable named Rate already exists");
+        EXPECT_EQ(duplicate.Missatge(), "Error: A Variable named Rate already exists");
         EXPECT_EQ(duplicate.ErrorType, 1);
         TConstant constant(3);
-        EXPECT_EQ(errorOf([&] { parser.RegisterVariable(&constant); }).Message(),
+        EXPECT_EQ(errorOf([&] { parser.RegisterVariable(&constant); }).Missatge(),
                   "Error: Invalid variable type.");
         TCustomValue plainValue("V", rdtDouble);
-        EXPECT_EQ(errorOf([&] { parser.RegisterVariable(&plainValue); }).Message(), "Error: Invalid variable type.");
+        EXPECT_EQ(errorOf([&] { parser.RegisterVariable(&plainValue); }).Missatge(), "Error: Invalid variable type.");
     }
     rate.SetValue(1);  // still alive after the parser
     EXPECT_EQ(rate.Value(), 1);
@@ -138,10 +138,10 @@ TEST(XprParserTest, RenamingAVariableRewritesTheKeysInPlace)
     // A name of another variable is refused and nothing changes.
     variable = parser.IndexOfVariable("C");
     const EXprParserError error = errorOf([&] { parser.RenameVariable(variable, "b", ""); });
-    EXPECT_EQ(error.Message(), duplicateMessage("b"));
+    EXPECT_EQ(error.Missatge(), duplicateMessage("b"));
     EXPECT_EQ(error.ErrorType, 1);
     EXPECT_EQ(parser.ExpressionKey(index), "C + 1");
-    EXPECT_EQ(errorOf([&] { parser.RenameVariable(variable, "9z", ""); }).Message(), illegalMessage("9z"));
+    EXPECT_EQ(errorOf([&] { parser.RenameVariable(variable, "9z", ""); }).Missatge(), illegalMessage("9z"));
     // Its own display name is no clash.
     parser.RenameVariable(variable, "Cost", "");
     EXPECT_EQ(parser.ExpressionKey(index), "Cost + 1");
@@ -163,7 +163,7 @@ TEST(XprParserTest, ClearedVariablesKeepTheirCompiledTrees)
     EXPECT_EQ(parser.GetExpressions(index)->IntegerResult(), 42);
 
     QString fresh = "A + 2";
-    EXPECT_EQ(errorOf([&] { parser.Compile(fresh); }).Message(),
+    EXPECT_EQ(errorOf([&] { parser.Compile(fresh); }).Missatge(),
               "Error in parsing \"+\" operator because A is undefined.  Check to make sure that all the variables in "
               "the formula have been defined.");
 }

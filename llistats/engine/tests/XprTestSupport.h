@@ -86,7 +86,7 @@ protected:
         try {
             Evaluate(parFormula);
         } catch (const EXprError& error) {
-            return error.Message();
+            return error.Missatge();
         }
         return QString();
     }

@@ -231,7 +231,7 @@ void BM_TaulaContraScript(benchmark::State& parState, tM72Engine parEngine)
     try {
         base = &Bd(parEngine);
     } catch (const DbEngineError& error) {
-        parState.SkipWithError(("the database could not be made: " + error.Message()).toStdString().c_str());
+        parState.SkipWithError(("the database could not be made: " + error.Missatge()).toStdString().c_str());
         return;
     }
     BaseDades& bd = *base;

@@ -147,7 +147,7 @@ TEST(CreateDbSession, OtherEnginesAreRefused)
         CreateDbSession({QStringLiteral("DriverID=MSSQL")});
         ADD_FAILURE() << "a session for an unknown engine";
     } catch (const DbEngineError& error) {
-        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("SGBD no soportado"))) << error.what();
+        EXPECT_TRUE(error.Missatge().startsWith(QStringLiteral("SGBD no soportado"))) << error.what();
     }
     EXPECT_TRUE(CreateDbSession({QStringLiteral("DriverID=mysql")}));
 }
@@ -342,7 +342,7 @@ TEST_P(DbConnectionDbTest, EngineErrorsCarryKindAndCode)
         } catch (const DbEngineError& error) {
             EXPECT_EQ(error.Kind(), c.kind) << c.sql;
             EXPECT_EQ(error.EngineCode(), MySql() ? c.mySqlCode : c.firebirdCode) << c.sql;
-            EXPECT_FALSE(error.Message().isEmpty());
+            EXPECT_FALSE(error.Missatge().isEmpty());
         }
     }
 }

@@ -63,7 +63,7 @@ TEST(DbValuesTest, CurrentRowValueNeedsARow)
         FAIL() << "no exception";
     } catch (const DbEngineError& error) {
         EXPECT_EQ(error.Kind(), ekOther);
-        EXPECT_EQ(error.Message(), QStringLiteral("No hay ninguna fila actual"));
+        EXPECT_EQ(error.Missatge(), QStringLiteral("No hay ninguna fila actual"));
     }
 }
 

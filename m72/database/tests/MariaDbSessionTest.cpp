@@ -66,7 +66,7 @@ TEST_F(MariaDbSessionTest, ValuesNeverChangeTheStatement)
         connection.ExecSQL(QStringLiteral("UPDATE T SET X = ? WHERE ID = :ID"), DbParams({{"ID", 1}}));
         ADD_FAILURE() << "a mark without its value";
     } catch (const DbEngineError& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("La sentencia espera 2 parámetros y se han dado 1"));
+        EXPECT_EQ(error.Missatge(), QStringLiteral("La sentencia espera 2 parámetros y se han dado 1"));
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(MariaDbSessionTest, CredentialsAndTlsAreChecked)
         tls.Connect();
         ADD_FAILURE() << "connected without TLS";
     } catch (const DbEngineError& error) {
-        EXPECT_TRUE(error.Message().contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << error.what();
+        EXPECT_TRUE(error.Missatge().contains(QStringLiteral("SSL"), Qt::CaseInsensitive)) << error.what();
     }
     EXPECT_FALSE(tls.Connected());
 }
