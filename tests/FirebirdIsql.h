@@ -8,9 +8,24 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <gtest/gtest.h>
+
+// In a test body: the tool's path into parVariable; skips the case when the tool is not
+// installed, or fails it when the environment says CI (where it must be).
+#define TAXORA_REQUIRE_ISQL(parVariable)                                          \
+    const QString parVariable = IsqlProcess::Executable();                       \
+    do {                                                                         \
+        if (parVariable.isEmpty()) {                                             \
+            if (qEnvironmentVariableIsSet("CI"))                                 \
+                FAIL() << "isql-fb is not installed";                            \
+            GTEST_SKIP() << "isql-fb is not installed";                          \
+        }                                                                        \
+    } while (false)
+
 class IsqlProcess {
 public:
-    // Where the tool is installed; empty when it is not (the case then skips).
+    // Where the tool is installed; empty when it is not (the case then skips, see
+    // TAXORA_REQUIRE_ISQL).
     static QString Executable() { return QStandardPaths::findExecutable(QStringLiteral("isql-fb")); }
 
     // Starts the tool, quiet, on the engine root folder of the test binary.

@@ -168,29 +168,46 @@ bool esLletraIdentificador(QChar parCaracter)
     return parCaracter.isLetterOrNumber() || parCaracter == u'_' || parCaracter == u'$';
 }
 
-// The first row's first column of the statement; nothing without rows. Whatever the
-// statement tried to change is rolled back with its transaction.
+// Rolls back the transaction it started, however the statement ends.
+class TransaccioDesfeta {
+public:
+    explicit TransaccioDesfeta(DbConnection& parConnexio) : fConnexio(parConnexio) { fConnexio.StartTransaction(); }
+    ~TransaccioDesfeta()
+    {
+        try {
+            if (fConnexio.InTransaction())
+                fConnexio.Rollback();
+        } catch (const DbEngineError&) {
+            // A connection that failed has no transaction left to keep.
+        }
+    }
+    TransaccioDesfeta(const TransaccioDesfeta&) = delete;
+    TransaccioDesfeta& operator=(const TransaccioDesfeta&) = delete;
+
+private:
+    DbConnection& fConnexio;
+};
+
+// The first row's first column of the statement; nothing without rows. It runs in a
+// transaction of its own that is rolled back, so whatever it tried to change is undone;
+// when the caller holds a transaction on the connection, on a connection of its own to the
+// same database, so that the caller's transaction is never touched.
 std::optional<QVariant> executaSelectNomesLectura(DbConnection& parConnexio, const QString& parSQL,
                                                   tM72Engine parEngine)
 {
-    const bool transaccioPropia = !parConnexio.InTransaction();
-    if (transaccioPropia)
-        parConnexio.StartTransaction();
-    const auto desfes = [&]() {
-        if (transaccioPropia && parConnexio.InTransaction())
-            parConnexio.Rollback();
-    };
-    std::optional<QVariant> valor;
-    try {
-        auto query = parConnexio.Open(ExpandeixEscapesSQL(parSQL, parEngine));
-        if (query->Next())
-            valor = query->Value(0);
-    } catch (...) {
-        desfes();
-        throw;
+    std::unique_ptr<DbConnection> propia;
+    DbConnection* connexio = &parConnexio;
+    if (parConnexio.InTransaction()) {
+        propia = std::make_unique<DbConnection>();
+        propia->Params() = parConnexio.Params();
+        propia->Connect();
+        connexio = propia.get();
     }
-    desfes();
-    return valor;
+    const TransaccioDesfeta transaccio(*connexio);
+    auto query = connexio->Open(ExpandeixEscapesSQL(parSQL, parEngine));
+    if (!query->Next())
+        return std::nullopt;
+    return query->Value(0);
 }
 
 }  // namespace

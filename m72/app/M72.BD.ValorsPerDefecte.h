@@ -35,8 +35,9 @@ tM72Opcions CarregaConfiguracioValorsPerDefecte(const tM72DefTaula& parDefTaula,
 // code; extra-field defaults only when parAplicaPredefinitsCampsExtra. A default that does
 // not evaluate contributes its own text, a SELECT that fails or is refused contributes
 // nothing, and neither stops the others; the message of each refused SELECT goes to
-// parAvisos when given. SELECT defaults run on parConnexio in a transaction that is rolled
-// back (inside the caller's when one is open).
+// parAvisos when given. SELECT defaults run in a transaction of their own that is rolled
+// back: on parConnexio, or on a connection of their own to its database while the caller
+// holds a transaction on parConnexio.
 tM72Opcions CalculaValorsPerDefecteiPredefinits(const tM72DefTaula& parDefTaula, const QString& parCodi,
                                                 DbConnection& parConnexio, bool parAplicaPredefinitsCampsExtra,
                                                 tM72DadesDeThread* parContext = nullptr,

@@ -141,6 +141,37 @@ tValorsFila DonaValorsConfigInstalador()
             {QStringLiteral("C_ULT_TXT"), QVariant()}};
 }
 
+QList<tTaulaBDComuna> DonaTaulesBDComu(const QString& parModul)
+{
+    const tM72DefTaula usuaris = DonaTaulaUSUARIOS(parModul);
+    QList<tTaulaBDComuna> taules{{usuaris, DonaValorsSupervisor(parModul, usuaris)}};
+    for (const QString& nom : DonaNomsTaulesBDComuPrograma(parModul))
+        taules.append({DonaTaulaBDComuna(nom), {}});
+    return taules;
+}
+
+QList<tTaulaBDComuna> DonaTaulesBDInstalador()
+{
+    return {{DonaTaulaInstalador(QStringLiteral("CONFIG")), DonaValorsConfigInstalador()},
+            {DonaTaulaInstalador(QStringLiteral("INSTAL")), {}}};
+}
+
+QList<tTaulaBDComuna> DonaTaulesBDTextesiAnnexes()
+{
+    QList<tTaulaBDComuna> taules;
+    for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
+        taules.append({DonaTaulaBDComuna(QString::fromLatin1(nom)), {}});
+    return taules;
+}
+
+QList<tTaulaBDComuna> DonaTaulesBDCorrespondencia()
+{
+    QList<tTaulaBDComuna> taules;
+    for (const char* nom : {"SPOOLER", "PSCFG"})
+        taules.append({DonaTaulaBDComuna(QString::fromLatin1(nom)), {}});
+    return taules;
+}
+
 void InsereixFilaBD(DbConnection& parConnexio, const QString& parTaula, const tValorsFila& parValors)
 {
     QStringList columnes;

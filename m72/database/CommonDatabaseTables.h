@@ -33,5 +33,16 @@ tValorsFila DonaValorsSupervisor(const QString& parModul, const tM72DefTaula& pa
 // The one row of the installer's CONFIG.
 tValorsFila DonaValorsConfigInstalador();
 
+// A table of a common database and the row it starts with (none when empty).
+struct tTaulaBDComuna {
+    tM72DefTaula Definicio;
+    tValorsFila PrimeraFila;
+};
+// The tables of each common database, in creation order.
+QList<tTaulaBDComuna> DonaTaulesBDComu(const QString& parModul);
+QList<tTaulaBDComuna> DonaTaulesBDInstalador();
+QList<tTaulaBDComuna> DonaTaulesBDTextesiAnnexes();
+QList<tTaulaBDComuna> DonaTaulesBDCorrespondencia();
+
 // INSERT with the values as parameters.
 void InsereixFilaBD(DbConnection& parConnexio, const QString& parTaula, const tValorsFila& parValors);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
 
@@ -89,12 +90,10 @@ void PrepareFirebirdRoot(const QString& parFolder)
     QMutexLocker lock(&rootMutex);
     if (!preparedRoot.isEmpty())
         return;
-    const QString fromOutside = qEnvironmentVariable("FIREBIRD");
-    if (!fromOutside.isEmpty()) {
-        preparedRoot = fromOutside;
-        return;
-    }
-    const QString folder = QDir::cleanPath(QDir(parFolder).absolutePath());
+    // An inherited FIREBIRD variable names another installation's engine: processes that
+    // took it would no longer share the program's files. Only our own setting moves it.
+    const QString setting = qEnvironmentVariable(cFirebirdRootSetting);
+    const QString folder = QDir::cleanPath(QDir(setting.isEmpty() ? parFolder : setting).absolutePath());
     try {
         const fs::path root = ToPath(folder);
         if (!HasEngineFiles(root)) {
@@ -107,8 +106,10 @@ void PrepareFirebirdRoot(const QString& parFolder)
                                 .arg(folder, QString::fromLocal8Bit(error.what())));
     }
     WriteConfiguration(folder);
-    qputenv("FIREBIRD", QFile::encodeName(folder));
-    preparedRoot = folder;
+    // The engine refuses its character sets when its root is reached through a link.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    qputenv("FIREBIRD", QFile::encodeName(canonical));
+    preparedRoot = canonical;
 }
 
 void EnsureFirebirdRoot()

@@ -7,10 +7,13 @@
 
 #include <QString>
 
-// Prepares parFolder as the engine root and points the engine at it. Only the first
-// call of a process counts, and it must come before the first connection; a FIREBIRD
-// variable set from outside wins over both. Raises DbEngineError when the folder cannot
-// be prepared.
+// The setting (an environment variable) that names another engine root folder than the
+// program's own; an inherited FIREBIRD variable never does.
+inline constexpr const char* cFirebirdRootSetting = "TAXORA_FIREBIRD_ROOT";
+
+// Prepares parFolder (or the folder of the setting) as the engine root and points the
+// engine at its canonical path. Only the first call of a process counts, and it must come
+// before the first connection. Raises DbEngineError when the folder cannot be prepared.
 void PrepareFirebirdRoot(const QString& parFolder);
 
 // Prepares the default root, "firebird" under the installation root, unless a root was

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -685,6 +686,9 @@ QString WordItem(const QString& parStatement, const QString& parPattern)
 
 }  // namespace
 
+// Set by SetFirebirdForcedWrites, below.
+std::atomic<bool> forcedWrites{true};
+
 void FirebirdSession::CreateDatabase(const QString& parStatement)
 {
     if (fDb)
@@ -710,6 +714,8 @@ void FirebirdSession::CreateDatabase(const QString& parStatement)
         dpb.AddInteger(isc_dpb_page_size, pageSize.toInt());
     if (!characterSet.isEmpty())
         dpb.AddString(isc_dpb_set_db_charset, characterSet.toUtf8());
+    if (!forcedWrites.load())
+        dpb.AddInteger(isc_dpb_force_write, 0);
     const QByteArray name = ConnectionName(file);
     ISC_STATUS_ARRAY status;
     isc_create_database(status, 0, name.constData(), &fDb, dpb.Length(), dpb.Data(), 0);
@@ -1033,6 +1039,11 @@ std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVar
 }
 
 }  // namespace
+
+void SetFirebirdForcedWrites(bool parForced)
+{
+    forcedWrites.store(parForced);
+}
 
 std::unique_ptr<DbSession> CreateFirebirdSession(const QStringList& parParams)
 {

@@ -14,3 +14,7 @@ std::unique_ptr<DbSession> CreateFirebirdSession(const QStringList& parParams);
 
 // The error kind of a Firebird status, given its error codes in order.
 DbErrorKind FirebirdErrorKind(const QList<qint64>& parCodes);
+
+// Whether the databases this process creates from now on wait for the disk on every page
+// write (on by default). Off only where losing them in a crash costs nothing: test databases.
+void SetFirebirdForcedWrites(bool parForced);

@@ -165,15 +165,21 @@ int ActiveConnections(DbConnection& parConnexio, const QString& parNom)
     return query->Next() ? query->Value(0).toInt() : 0;
 }
 
-// A connection closed a moment ago stays listed until the server has let it go.
+// The connections using the database, counted again while more than parEsperades are
+// listed: a connection closed a moment ago stays listed until the server has let it go.
+int SettledConnections(DbConnection& parConnexio, const QString& parNom, int parEsperades)
+{
+    int connexions = ActiveConnections(parConnexio, parNom);
+    for (int attempt = 0; connexions > parEsperades && attempt < cIntentsConnexionsTancades; ++attempt) {
+        std::this_thread::sleep_for(cEsperaConnexionsTancades);
+        connexions = ActiveConnections(parConnexio, parNom);
+    }
+    return connexions;
+}
+
 bool UsedByOthers(DbConnection& parConnexio, const QString& parNom)
 {
-    for (int attempt = 0; ActiveConnections(parConnexio, parNom) > 0; ++attempt) {
-        if (attempt == cIntentsConnexionsTancades)
-            return true;
-        std::this_thread::sleep_for(cEsperaConnexionsTancades);
-    }
-    return false;
+    return SettledConnections(parConnexio, parNom, 0) > 0;
 }
 
 bool DatabaseExists(DbConnection& parConnexio, const QString& parNom)
@@ -419,8 +425,9 @@ bool tM72BD_DriverMySQL::EsborraBDEmpresa(const QString& parIPServidor, const QS
 int tM72BD_DriverMySQL::ConnexionsActives(DbConnection& parConnexioEmpresa, const QString& parNomBD)
 {
     try {
-        return ActiveConnections(parConnexioEmpresa, parNomBD);
-    } catch (const std::exception&) {
+        // The asking connection is usually one of them.
+        return SettledConnections(parConnexioEmpresa, parNomBD, 1);
+    } catch (const DbEngineError&) {
         return 0;
     }
 }
@@ -430,22 +437,29 @@ int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QS
 {
     QStringList taules;
     try {
-        DbConnection origen;
-        ObraBD(origen, parIPServidor, parNomActual);
-        if (!origen.Connected())
+        DbConnection server;
+        server.Params() = Params(parIPServidor, QString());
+        server.Connect();
+        if (!DatabaseExists(server, parNomActual))
             return 3;
+        const tM72Opcions nom = DbParams({{QStringLiteral("NOM"), parNomActual}});
         // Only tables move: views and procedures would be lost with the source.
         const QStringList altres = Column(
-            origen, QStringLiteral("SELECT TABLE_NAME FROM information_schema.VIEWS WHERE TABLE_SCHEMA = DATABASE() "
+            server, QStringLiteral("SELECT TABLE_NAME FROM information_schema.VIEWS WHERE TABLE_SCHEMA = :NOM "
                                    "UNION ALL SELECT ROUTINE_NAME FROM information_schema.ROUTINES "
-                                   "WHERE ROUTINE_SCHEMA = DATABASE()"));
+                                   "WHERE ROUTINE_SCHEMA = :NOM"),
+            nom);
         if (!altres.isEmpty())
             return 4;
-        taules = Column(origen, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
-                                               "DATABASE() AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"));
-        if (DatabaseExists(origen, parNomNou))
+        taules = Column(server, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                               ":NOM AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"),
+                        nom);
+        if (DatabaseExists(server, parNomNou))
             return 1;
-    } catch (const std::exception&) {
+        // Tables moved from under another workstation would leave it working on nothing.
+        if (UsedByOthers(server, parNomActual))
+            return 4;
+    } catch (const DbEngineError&) {
         return 4;
     }
 

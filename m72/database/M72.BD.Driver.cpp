@@ -112,19 +112,20 @@ void tM72BD_Driver::Driver_ObraBDInstalador(const QString& parIPServidor, const 
                                             const QString& parAnyTaxora7, DbConnection& parConnection)
 {
     ObraBDComunaFamilia(parIPServidor, NomBDInstalador(parIPServidor, parPrograma2B, parAnyTaxora7), parConnection,
-                        &tM72BD_Driver::CreaTaulesBDInstalador);
+                        DonaTaulesBDInstalador(), ModeTaules::TotesOCap);
 }
 
 void tM72BD_Driver::Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection)
 {
     ObraBDComunaFamilia(parIPServidor, NomBDTextesiAnnexes(parIPServidor), parConnection,
-                        &tM72BD_Driver::CreaTaulesBDTextesiAnnexes);
+                        DonaTaulesBDTextesiAnnexes(), ModeTaules::TotesOCap);
 }
 
 void tM72BD_Driver::Driver_ObraBDCorrespondencia(const QString& parIPServidor, DbConnection& parConnection)
 {
+    // Each table on its own: one that fails does not keep the other from being created.
     ObraBDComunaFamilia(parIPServidor, NomBDCorrespondencia(parIPServidor), parConnection,
-                        &tM72BD_Driver::CreaTaulesBDCorrespondencia);
+                        DonaTaulesBDCorrespondencia(), ModeTaules::CadaUna);
 }
 
 void tM72BD_Driver::Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
@@ -249,18 +250,18 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
         return;
     }
     if (probe == ProbeResult::Missing) {
-        if (parCalCrearSiNoExisteix && CreaBDBuida(parConnection, parIPServidor, parNomBD)) {
-            CreaTaulesBDComu(parConnection, parModul);
-            CompletaBDComu(parConnection);
-        }
+        if (parCalCrearSiNoExisteix && CreaBDBuida(parConnection, parIPServidor, parNomBD))
+            CreaTaulesBDNova(parConnection, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
         return;
     }
+    parConnection.Connect();
+    CompletaTaulesBD(parConnection, parNomBD, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
     ActualitzaUSUARIOS(parConnection, parModul);
 }
 
 void tM72BD_Driver::ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNomBD,
-                                        DbConnection& parConnection,
-                                        void (tM72BD_Driver::*parCreaTaules)(DbConnection&))
+                                        DbConnection& parConnection, const QList<tTaulaBDComuna>& parTaules,
+                                        ModeTaules parMode)
 {
     const ProbeResult probe = Probe(parIPServidor, parNomBD, false);
     if (probe == ProbeResult::Unreachable)
@@ -268,10 +269,11 @@ void tM72BD_Driver::ObraBDComunaFamilia(const QString& parIPServidor, const QStr
     PosaParamsBD(parConnection, parIPServidor, parNomBD);
     if (probe == ProbeResult::Exists) {
         parConnection.Connect();
+        CompletaTaulesBD(parConnection, parNomBD, parTaules, parMode, false);
         return;
     }
     if (CreaBDBuida(parConnection, parIPServidor, parNomBD))
-        (this->*parCreaTaules)(parConnection);
+        CreaTaulesBDNova(parConnection, parTaules, parMode, false);
 }
 
 void tM72BD_Driver::CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula)
@@ -280,36 +282,84 @@ void tM72BD_Driver::CreaTaula(DbConnection& parConnexio, const tM72DefTaula& par
         Driver_DonaDDLCrearTaula(parDefTaula, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
 }
 
-void tM72BD_Driver::CreaTaulesBDComu(DbConnection& parConnexio, const QString& parModul)
+namespace {
+
+bool TeTaula(DbConnection& parConnexio, const QString& parNom)
 {
-    const tM72DefTaula usuaris = DonaTaulaUSUARIOS(parModul);
-    CreaTaula(parConnexio, usuaris);
-    InsereixFilaBD(parConnexio, QStringLiteral("USUARIOS"), DonaValorsSupervisor(parModul, usuaris));
-    for (const QString& nom : DonaNomsTaulesBDComuPrograma(parModul))
-        CreaTaula(parConnexio, DonaTaulaBDComuna(nom));
+    try {
+        parConnexio.Open(QStringLiteral("SELECT * FROM ") + parNom + QStringLiteral(" WHERE 1=0"));
+        return true;
+    } catch (const DbEngineError& error) {
+        if (error.Kind() == ekObjNotExists)
+            return false;
+        throw;
+    }
 }
 
-void tM72BD_Driver::CreaTaulesBDInstalador(DbConnection& parConnexio)
+// Drops the database that the connection has just created; the creation's error is the
+// one reported, so a failed drop only leaves the connection closed.
+void EsborraBDCreada(DbConnection& parConnexio)
 {
-    CreaTaula(parConnexio, DonaTaulaInstalador(QStringLiteral("CONFIG")));
-    InsereixFilaBD(parConnexio, QStringLiteral("CONFIG"), DonaValorsConfigInstalador());
-    CreaTaula(parConnexio, DonaTaulaInstalador(QStringLiteral("INSTAL")));
+    try {
+        if (parConnexio.InTransaction())
+            parConnexio.Rollback();
+        parConnexio.Connect();
+        parConnexio.ExecuteScript(QStringLiteral("DROP DATABASE"));
+    } catch (const DbEngineError&) {
+    }
+    parConnexio.Disconnect();
 }
 
-void tM72BD_Driver::CreaTaulesBDTextesiAnnexes(DbConnection& parConnexio)
-{
-    for (const char* nom : {"TEXTOS", "ANEXOS", "CODPOST"})
-        CreaTaula(parConnexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
-}
+}  // namespace
 
-// Each table on its own: one that fails does not keep the other from being created.
-void tM72BD_Driver::CreaTaulesBDCorrespondencia(DbConnection& parConnexio)
+int tM72BD_Driver::CreaTaules(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode,
+                              bool parNomesLesQueFalten)
 {
-    for (const char* nom : {"SPOOLER", "PSCFG"}) {
+    int creades = 0;
+    for (const tTaulaBDComuna& taula : parTaules) {
+        if (parNomesLesQueFalten && TeTaula(parConnexio, taula.Definicio.Nom))
+            continue;
         try {
-            CreaTaula(parConnexio, DonaTaulaBDComuna(QString::fromLatin1(nom)));
-        } catch (const std::exception&) {
+            CreaTaula(parConnexio, taula.Definicio);
+            if (!taula.PrimeraFila.isEmpty())
+                InsereixFilaBD(parConnexio, taula.Definicio.Nom, taula.PrimeraFila);
+            ++creades;
+        } catch (const EM72Error&) {
+            if (parMode == ModeTaules::TotesOCap)
+                throw;
         }
+    }
+    return creades;
+}
+
+void tM72BD_Driver::CreaTaulesBDNova(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules,
+                                     ModeTaules parMode, bool parEsBDComu)
+{
+    try {
+        CreaTaules(parConnexio, parTaules, parMode, false);
+        if (parEsBDComu)
+            CompletaBDComu(parConnexio);
+    } catch (const EM72Error&) {
+        // A half-made common database would later open as if complete.
+        EsborraBDCreada(parConnexio);
+        throw;
+    }
+}
+
+void tM72BD_Driver::CompletaTaulesBD(DbConnection& parConnexio, const QString& parNomBD,
+                                     const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode, bool parEsBDComu)
+{
+    try {
+        // A database that has none of its tables is one whose creation never ended.
+        if (CreaTaules(parConnexio, parTaules, parMode, true) == parTaules.size() && parEsBDComu)
+            CompletaBDComu(parConnexio);
+    } catch (const EM72Error& error) {
+        parConnexio.Disconnect();
+        const auto* motor = dynamic_cast<const DbEngineError*>(&error);
+        throw DbEngineError(motor ? motor->Kind() : ekOther, motor ? motor->EngineCode() : 0,
+                            QStringLiteral("Faltan tablas en la base de datos %1 y no se han podido crear: %2")
+                                .arg(parNomBD, error.Missatge()),
+                            motor ? motor->SqlCode() : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "M72.BD.Estruc.h"
 
 #include <QFlags>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +17,7 @@
 
 class DbConnection;
 class DbEngineError;
+struct tTaulaBDComuna;
 
 enum tM72Engine { te_FireBird, te_MySql };
 
@@ -205,20 +207,34 @@ protected:
     // Tries a connection of its own to the database.
     ProbeResult Probe(const QString& parIPServidor, const QString& parNomBD, bool parLookAtCredentials);
     // Opens the program's common database, creating it when missing and asked to; an
-    // unreachable server leaves the connection untouched.
+    // unreachable server leaves the connection untouched. A creation that fails drops the
+    // new database and rises; an existing database gets the tables it lacks, or the
+    // connection is closed and DbEngineError rises.
     void ObraBDComuna(const QString& parIPServidor, const QString& parNomBD, const QString& parModul,
                       DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix);
-    // Opens a family-common database, creating it with its tables when missing; an
-    // unreachable server leaves the connection untouched.
-    void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNomBD,
-                             DbConnection& parConnection,
-                             void (tM72BD_Driver::*parCreaTaules)(DbConnection&));
+
+    // How a common database's tables are made: all of them or none (the first failure
+    // rises), or each on its own (one that fails leaves the others).
+    enum class ModeTaules { TotesOCap, CadaUna };
+    // Opens a family-common database, creating it with its tables when missing and giving
+    // an existing one the tables it lacks, as ObraBDComuna; an unreachable server leaves
+    // the connection untouched.
+    void ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNomBD, DbConnection& parConnection,
+                             const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode);
 
     void CreaTaula(DbConnection& parConnexio, const tM72DefTaula& parDefTaula);
-    void CreaTaulesBDComu(DbConnection& parConnexio, const QString& parModul);
-    void CreaTaulesBDInstalador(DbConnection& parConnexio);
-    void CreaTaulesBDTextesiAnnexes(DbConnection& parConnexio);
-    void CreaTaulesBDCorrespondencia(DbConnection& parConnexio);
+
+private:
+    // Creates the tables (with their first rows), only those the database lacks when
+    // parNomesLesQueFalten; answers how many it created.
+    int CreaTaules(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode,
+                   bool parNomesLesQueFalten);
+    // The tables of a database just created on the connection; a failure drops it and rises.
+    void CreaTaulesBDNova(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode,
+                          bool parEsBDComu);
+    // The tables an existing database lacks; a failure closes the connection and rises.
+    void CompletaTaulesBD(DbConnection& parConnexio, const QString& parNomBD,
+                          const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode, bool parEsBDComu);
 };
 
 // A driver whose DDL texts come from the engine's DDL class tDDL (static DonaDDLCrearTaula,

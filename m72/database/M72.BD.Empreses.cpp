@@ -25,6 +25,7 @@ constexpr int cTitolVersioDades = 760;
 constexpr int cTextCalTransformarAmbLEDGA7 = 761;
 constexpr int cTextConfirmaTransformacio = 762;
 constexpr int cTextAltresUsuarisConnectats = 763;
+constexpr int cTextRecompteUsuarisFallat = 764;
 
 void mostraInformacio(int parNumText)
 {
@@ -223,7 +224,10 @@ bool tM72DadesDeThread::EsborraBDEmpresa(const QString& parPrograma2, const QStr
 {
     if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
         return false;
-    if (FormataExercici(parExercici) == fExercici && FormataNumEmpresa(parNumEmpresa) == fNumEmpresa)
+    const CompanyYearAndNumber empresa = ReadCompanyYearAndNumber(parExercici, parNumEmpresa);
+    if (!empresa.IsValid())
+        return false;
+    if (empresa.year == fExercici && empresa.number == fNumEmpresa)
         TancaBDEmpresa();
     return DonaDriver().Driver_EsborraBDEmpresa(IPServidor, parPrograma2, parExercici, parNumEmpresa,
                                                 fDiscEmpresesFireBird);
@@ -264,9 +268,15 @@ int tM72DadesDeThread::RenombraBDEmpresa(const QString& parPrograma2, const QStr
 {
     if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
         return 4;
-    return DonaDriver().Driver_RenombraBDEmpresa(IPServidor, parPrograma2, parExercici, FormataNumEmpresa(parNumEmpresa),
-                                                 parNouPrograma2, FormataNumEmpresa(parNouNumEmpresa),
-                                                 fDiscEmpresesFireBird);
+    // A number that cannot name a company answers the driver's codes: 3 the current, 2 the new.
+    const QString numEmpresa = FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa);
+    const QString nouNumEmpresa = FourDigitsOrEmpty(parNouNumEmpresa, FormataNumEmpresa);
+    if (numEmpresa.isEmpty())
+        return 3;
+    if (nouNumEmpresa.isEmpty())
+        return 2;
+    return DonaDriver().Driver_RenombraBDEmpresa(IPServidor, parPrograma2, parExercici, numEmpresa, parNouPrograma2,
+                                                 nouNumEmpresa, fDiscEmpresesFireBird);
 }
 
 // ---- Data version
@@ -347,7 +357,12 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
             try {
                 connexions = context->DonaDriver().Driver_DonaConnexionsActives(
                     parConnexio, programa::Programa2(), parIPServidor, parExercici, parNumEmpresa, disc);
-            } catch (const std::exception&) {
+            } catch (const EM72Error&) {
+                connexions = 0;
+            }
+            // The connection being checked is one of them: none means the count failed.
+            if (connexions < 1) {
+                mostraInformacio(cTextRecompteUsuarisFallat);
                 return tM72Transf_NoTransformades;
             }
             if (connexions > 1) {

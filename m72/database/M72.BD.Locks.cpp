@@ -48,6 +48,21 @@ tM72Opcions OpcionsId(const QString& parId)
     return DbParams({{QStringLiteral("id"), parId}});
 }
 
+// A server that dropped the lock's connection has released the lock: a silent reconnection
+// would leave the holder believing it still held it.
+QStringList ParamsSenseReconnexio(const QStringList& parParams)
+{
+    QStringList params;
+    for (const QString& linia : parParams)
+        if (!linia.trimmed().startsWith(QLatin1String("AutoReconnect="), Qt::CaseInsensitive))
+            params.append(linia);
+    return params;
+}
+
+// The longest idle time the server allows (a year): the lock's connection may stay idle
+// as long as the program runs.
+constexpr int cEsperaInactivaBloqueig = 31536000;
+
 }  // namespace
 
 tM72BDLock::tM72BDLock() = default;
@@ -94,7 +109,7 @@ bool tM72BDLock::Get_Lock(const QString& parId, tM72TipusBaseDades parTipusBaseD
 
     // The lock's own connection: the lock lives exactly as long as it.
     auto connexio = std::make_unique<DbConnection>();
-    connexio->Params() = principal.Params();
+    connexio->Params() = ParamsSenseReconnexio(principal.Params());
     try {
         connexio->Connect();
     } catch (const DbEngineError&) {
@@ -140,13 +155,42 @@ bool tM72BDLock::AgafaFireBird(DbConnection& parConnexio, const QString& parId)
 
 bool tM72BDLock::AgafaMySQL(DbConnection& parConnexio, const QString& parId)
 {
+    fNomBloqueigServidor = DonaIdLock(parId, fTipusBaseDades);
     try {
-        auto query = parConnexio.Open(QStringLiteral("SELECT GET_LOCK(:id,0)"),
-                                      OpcionsId(DonaIdLock(parId, fTipusBaseDades)));
+        parConnexio.ExecSQL(QStringLiteral("SET SESSION wait_timeout=") + QString::number(cEsperaInactivaBloqueig));
+        auto query = parConnexio.Open(QStringLiteral("SELECT GET_LOCK(:id,0)"), OpcionsId(fNomBloqueigServidor));
         return query->Next() && query->Value(0).toLongLong() == 1;
     } catch (const DbEngineError&) {
         return false;
     }
+}
+
+bool tM72BDLock::ComprovaBloqueig()
+{
+    if (fLockedID.isEmpty())
+        return false;
+    bool agafat = false;
+    try {
+        DbConnection& connexio = *fConnexioBloqueig;
+        if (!connexio.Connected()) {
+            agafat = false;
+        } else if (EngineDeConnexio(connexio) == te_FireBird) {
+            // The row stays locked while the lock's transaction does.
+            agafat = connexio.InTransaction()
+                     && connexio.Open(QStringLiteral("SELECT 1 FROM RDB$DATABASE"))->Next();
+        } else {
+            auto query = connexio.Open(QStringLiteral("SELECT IS_USED_LOCK(:id) = CONNECTION_ID()"),
+                                       OpcionsId(fNomBloqueigServidor));
+            agafat = query->Next() && query->Value(0).toLongLong() == 1;
+        }
+    } catch (const DbEngineError&) {
+        agafat = false;
+    }
+    if (!agafat) {
+        fConnexioBloqueig.reset();
+        fLockedID.clear();
+    }
+    return agafat;
 }
 
 bool tM72BDLock::GravaInfoBloqueig(const QString& parId, const QString& parDades)
@@ -190,7 +234,7 @@ void tM72BDLock::Release_Lock()
             connexio->ExecSQL(esborra, opcions);
             connexio->Commit();
         } else {
-            const QString nom = DonaIdLock(id, fTipusBaseDades);
+            const QString nom = fNomBloqueigServidor;
             opcions.fPosaValorOpcio(QStringLiteral("id"), nom);
             if (!EsProgramaKV())
                 opcions.fPosaValorOpcio(QStringLiteral("id2"), nom);

@@ -7,7 +7,8 @@
 // Firebird a row of the lock table kept locked by a transaction that stays open until
 // the lock is released. Either way it lives on a connection of its own, so that a crashed
 // workstation's locks end with its connection, and two lock objects of one process
-// exclude each other as two workstations do.
+// exclude each other as two workstations do. That connection never reconnects by itself
+// (a new connection would not hold the lock) and, on MySQL, is not dropped for being idle.
 
 #include "M72.Defs.Errors.h"
 #include "M72.BD.Estruc.h"
@@ -44,6 +45,10 @@ public:
     // What the holder of a company lock stored (KV program only; empty otherwise).
     QString Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades parTipusBaseDades);
     bool HiHaAlgunBloqueig() const { return !fLockedID.isEmpty(); }
+    // Asks the server whether the lock taken is still held: false when none is held or when
+    // it was lost (its connection ended, so another workstation may hold it now); a lost
+    // lock is forgotten, and Get_Lock may take it again.
+    bool ComprovaBloqueig();
 
     // The server lock name on MySQL, e.g. "TX_2018_0001#" + id for a company lock.
     static QString DonaIdLock(const QString& parId, tM72TipusBaseDades parTipusBaseDades);
@@ -54,6 +59,8 @@ private:
     bool GravaInfoBloqueig(const QString& parId, const QString& parDades);
 
     QString fLockedID;
+    // The server lock name on MySQL, fixed when the lock was taken.
+    QString fNomBloqueigServidor;
     // The connection (and, on Firebird, the open transaction) that holds the lock.
     std::unique_ptr<DbConnection> fConnexioBloqueig;
     QString fNomTaula;

@@ -339,8 +339,10 @@ QStringList scriptStatements(const QStringList& parSQL, bool parMySqlSyntax)
     return SplitSqlScript(script, parMySqlSyntax);
 }
 
-bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72Opcions& parOpcions,
-               bool parDropsEstrictes)
+// The worker of runScript: raises the first refused statement's error (its own transaction
+// rolled back); false only without a connection.
+bool runScriptOrRaise(DbConnection* parConnexio, const QStringList& parSQL, const tM72Opcions& parOpcions,
+                      bool parDropsEstrictes)
 {
     DbConnection* connexio = connexioOPrincipal(parConnexio);
     if (!connexio)
@@ -369,14 +371,25 @@ bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72O
         if (ownTransaction)
             connexio->Commit();
         return true;
-    } catch (const std::exception&) {
+    } catch (const EM72Error&) {
         if (ownTransaction) {
             try {
                 if (connexio->InTransaction())
                     connexio->Rollback();
-            } catch (const std::exception&) {
+            } catch (const DbEngineError&) {
+                // The statement's error is the one that counts.
             }
         }
+        throw;
+    }
+}
+
+bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72Opcions& parOpcions,
+               bool parDropsEstrictes)
+{
+    try {
+        return runScriptOrRaise(parConnexio, parSQL, parOpcions, parDropsEstrictes);
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -650,7 +663,7 @@ void comprovaNomColumnaExtra(const QString& parNom)
 
 }  // namespace
 
-void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
+void tM72CanviEstructuraCampsExtraTaula::AplicaCanvi() const
 {
     for (const auto& camp : Camps) {
         comprovaNomColumnaExtra(camp.NomCamp);
@@ -666,9 +679,19 @@ void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
     tM72BD_Driver& driver = principal->DonaDriver();
     const bool mysql = principal->Engine == te_MySql;
     const QString alter = QStringLiteral("ALTER TABLE ") + NomTaula + u' ';
-    auto run = [&](const QString& parSQL, bool parEstricte = false) {
-        return ExecutaScriptSQL({parSQL}, connexio, parEstricte);
+    // The first statement the engine refuses stops the change: the caller hears of it.
+    auto run = [&](const QString& parSQL) {
+        try {
+            runScriptOrRaise(connexio, {parSQL}, tM72Opcions(), false);
+        } catch (const DbEngineError& error) {
+            throw DbEngineError(error.Kind(), error.EngineCode(),
+                                QStringLiteral("No se ha podido modificar la tabla %1 (%2): %3")
+                                    .arg(NomTaula, parSQL, error.Missatge()),
+                                error.SqlCode());
+        }
     };
+    // A change of type the engine refuses is made another way.
+    auto prova = [&](const QString& parSQL) { return ExecutaScriptSQL({parSQL}, connexio, true); };
     auto definicio = [&](const tM72BDEstructuraTaulaCampExtraCanvi& camp, tM72Constraints parConstraints,
                          tM72DriverTipusDefCamp parParts) {
         return driver.Driver_DonaCadenaDefincioCamp(camp.NomCamp, camp.Tipus, parConstraints, camp.Longitud,
@@ -697,9 +720,10 @@ void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
         // After a drop and add the column already carries its new name.
         QString nomActual = camp.Antic_NomCamp;
         if (tipusCanviat) {
-            run(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" DROP DEFAULT"));
+            // A column without a default has none to drop.
+            prova(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" DROP DEFAULT"));
             const QString tipus = definicio(camp, tcAdmetNull, te_tdc_TipusExcepteDefault);
-            if (!run(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" TYPE ") + tipus, true)) {
+            if (!prova(alter + QStringLiteral("ALTER COLUMN ") + nomActual + QStringLiteral(" TYPE ") + tipus)) {
                 run(alter + QStringLiteral("DROP ") + nomActual);
                 run(alter + QStringLiteral("ADD ") + camp.NomCamp + u' ' + tipus);
                 nomActual = camp.NomCamp;
@@ -716,7 +740,14 @@ void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
         if (camp.Antic_NomCamp.isEmpty() && !camp.NomCamp.isEmpty())
             run(alter + QStringLiteral("ADD ") + camp.NomCamp + u' ' + definicio(camp, camp.Constraints, totes));
 
-    // The extra columns follow the last declared one (declared names have "_" second).
+    // The extra columns follow the last declared one: a column of the definition that is no
+    // extra field, else (no definition) one whose name has "_" second.
+    QStringList declarades;
+    if (numTaula >= 0 && principal->Taules.at(numTaula).DefCamps) {
+        const tM72DefinicioCamps& camps = *principal->Taules.at(numTaula).DefCamps;
+        for (int i = 0; i < camps.NumCampsNoExtra && i < camps.Count(); ++i)
+            declarades.append(camps[i]->NomCamp.toUpper());
+    }
     QStringList columnes;
     try {
         auto query = connexio->Open(QStringLiteral("SELECT * FROM ") + NomTaula);
@@ -725,9 +756,11 @@ void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
     } catch (const std::exception&) {
     }
     int ancora = -1;
-    for (int i = 0; i < columnes.size(); ++i)
-        if (columnes.at(i).size() > 1 && columnes.at(i).at(1) == u'_')
+    for (int i = 0; i < columnes.size(); ++i) {
+        const QString& columna = columnes.at(i);
+        if (declarades.isEmpty() ? columna.size() > 1 && columna.at(1) == u'_' : declarades.contains(columna.toUpper()))
             ancora = i;
+    }
     if (ancora < 0)
         return;
     {
@@ -747,10 +780,26 @@ void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
         }
     }
 
-    if (numTaula >= 0) {
+}
+
+void tM72CanviEstructuraCampsExtraTaula::ExecutaCanvi() const
+{
+    tM72DadesDeThread* principal = ThreadPrincipal();
+    const int numTaula = principal ? principal->QuinaTaulaEs(NomTaula) : -1;
+    // The definition follows the table as it is, whatever part of the change was made.
+    const auto refresca = [&] {
+        if (numTaula < 0)
+            return;
         tM72DefTaula& defTaula = principal->Taules[numTaula];
         defTaula.DefCamps->SetCount(defTaula.DefCamps->NumCampsNoExtra);
         principal->AfegeixDefinicioCampsExtra(principal->Engine, defTaula);
         defTaula.DefCamps->VerificadaEstructuraCampsExtra = false;
+    };
+    try {
+        AplicaCanvi();
+    } catch (const DbEngineError&) {
+        refresca();
+        throw;
     }
+    refresca();
 }

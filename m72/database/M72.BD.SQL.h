@@ -96,6 +96,12 @@ struct tM72CanviEstructuraCampsExtraTaula {
     QString NomTaula;
     QList<tM72BDEstructuraTaulaCampExtraCanvi> Camps;
 
-    // Applies the changes to the table (main context) and refreshes its definition.
+    // Applies the changes to the table (main context) and refreshes its definition. The
+    // first statement the engine refuses raises DbEngineError with the engine's message;
+    // the statements before it stay done.
     void ExecutaCanvi() const;
+
+private:
+    // The statements of the change; the definition is ExecutaCanvi's.
+    void AplicaCanvi() const;
 };

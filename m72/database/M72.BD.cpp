@@ -1,5 +1,6 @@
 #include "M72.BD.h"
 
+#include "CommonDatabaseTables.h"
 #include "M72.BD.Programa.h"
 #include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Funcions.h"
@@ -499,8 +500,14 @@ bool tM72DadesDeThread::fOmpleValorsTaulaUSU(const QString& parUsuari)
         return false;
     fNomCampsTaulaUSU.clear();
     const int numTaula = QuinaTaulaEs(QStringLiteral("USUARIOS"));
-    auto query = fConnexioComu->Open(QStringLiteral("SELECT * FROM USUARIOS WHERE U_CODIGO=:USU"),
-                                     DbParams({{QStringLiteral("USU"), parUsuari}}));
+    // A code longer than the column names nobody: the row is not looked for (Firebird would
+    // refuse the parameter), and the names come back as for any unknown user.
+    const tM72DefTaula usuaris = numTaula >= 0 ? Taules.at(numTaula) : DonaTaulaUSUARIOS(programa::Programa2B());
+    const int campCodi = usuaris.DefCamps ? usuaris.DefCamps->IndexOf(QStringLiteral("U_CODIGO")) : -1;
+    const bool potExistir = campCodi < 0 || parUsuari.size() <= usuaris.DefCamps->Items(campCodi)->Longitud;
+    auto query = potExistir ? fConnexioComu->Open(QStringLiteral("SELECT * FROM USUARIOS WHERE U_CODIGO=:USU"),
+                                                  DbParams({{QStringLiteral("USU"), parUsuari}}))
+                            : fConnexioComu->Open(QStringLiteral("SELECT * FROM USUARIOS WHERE 1=0"));
     llegeixFila(*query, numTaula >= 0 ? Taules.at(numTaula).DefCamps.get() : nullptr, true, fNomCampsTaulaUSU,
                 fValorsTaulaUSU);
     return true;

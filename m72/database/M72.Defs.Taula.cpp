@@ -237,11 +237,8 @@ void tM72Taula::Open()
         if (EsCampClauPrimaria(camp.Constraints))
             fCampsClau.push_back(i);
     }
+    // The rows are read into memory here, so the caller's transaction is left as it is.
     CarregaFiles();
-    // The record-by-record cursor reads every row afresh: it must not keep the connection's
-    // transaction open.
-    if (fModeRegAReg && Connection->InTransaction())
-        Connection->Rollback();
     fEstat = dsBrowse;
     First();
 }

@@ -77,8 +77,8 @@ public:
     QString IndexFieldNames;
 
     // Raises EM72DefinicioBD for a table without definition and DbEngineError when the
-    // SELECT fails. Leaves the table on its first row. In re-read mode a transaction open on
-    // the connection is rolled back once the rows are read.
+    // SELECT fails. Leaves the table on its first row; a transaction open on the connection
+    // stays open, whatever the mode.
     void Open();
     void Close();
     bool Active() const { return fEstat != dsInactive; }

@@ -27,6 +27,8 @@ constexpr int cClosedConnectionChecks = 10;
 constexpr std::chrono::milliseconds cClosedConnectionWait{50};
 // Debian's folder of the system's certificate authorities.
 constexpr const char* cSystemCaFolder = "/etc/ssl/certs";
+constexpr const char* cSessionSqlMode =
+    "SET SESSION sql_mode='STRICT_TRANS_TABLES,STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'";
 
 [[noreturn]] void RaiseOwn(const QString& parMessage)
 {
@@ -599,6 +601,9 @@ MysqlHandle MariaDbSession::Connect(const QString& parDatabase) const
     // Run again by an automatic reconnection, which the client library only makes
     // outside a transaction.
     mysql_optionsv(m, MYSQL_INIT_COMMAND, "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    // Whatever the server's default: values that do not fit are refused as on Firebird, and
+    // literals take the backslash escapes that the DDL and the parameters are written with.
+    mysql_optionsv(m, MYSQL_INIT_COMMAND, cSessionSqlMode);
     if (IsTrue(Param(QStringLiteral("Compress"))))
         mysql_optionsv(m, MYSQL_OPT_COMPRESS, nullptr);
     my_bool reconnect = IsTrue(Param(QStringLiteral("AutoReconnect"))) ? 1 : 0;

@@ -5,7 +5,8 @@
 // "User_Name", "Password", "LoginTimeOut" (seconds, 5 by default), "Compress",
 // "AutoReconnect", "UseSSL" with "SSL_key", "SSL_cert" and "SSL_ca" (empty: the system's
 // certificate authorities; the server's certificate is always verified).
-// The connection speaks UTF-8, reads committed and counts matched rows.
+// The connection speaks UTF-8, reads committed, counts matched rows and sets its own SQL
+// mode (strict, backslash escapes) whatever the server's default.
 
 #include "DbSession.h"
 

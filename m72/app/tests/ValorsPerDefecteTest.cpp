@@ -257,6 +257,17 @@ TEST_P(ValorsPerDefecteDb, SelectDefaultsAreRefusedOrRolledBack)
     EXPECT_TRUE(avisos.isEmpty());
     EXPECT_EQ(Valor(Empresa(), "SELECT COUNT(*) FROM TXMOV").toInt(), 1);
     EXPECT_FALSE(Empresa().InTransaction());
+
+    // The same while the caller holds a transaction: the routine's row is rolled back on its
+    // own, and the caller's uncommitted row and transaction are left alone.
+    Empresa().StartTransaction();
+    Empresa().ExecSQL("INSERT INTO TXMOV (M_ID, M_CONCEPTO) VALUES (7, 'Pendiente')");
+    Calcula("7", true, &avisos);
+    EXPECT_TRUE(avisos.isEmpty());
+    ASSERT_TRUE(Empresa().InTransaction());
+    Empresa().Commit();
+    EXPECT_EQ(Valor(Empresa(), "SELECT COUNT(*) FROM TXMOV WHERE M_ID = 99").toInt(), 0);
+    EXPECT_EQ(Valor(Empresa(), "SELECT COUNT(*) FROM TXMOV WHERE M_ID = 7").toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ValorsPerDefecte, ValorsPerDefecteDb, TAXORA_ENGINES);

@@ -9,6 +9,7 @@
 // The row count is the benchmark's argument: 1000 for a quick run, 100000 for the real
 // measure (--benchmark_filter=/100000/).
 
+#include "BenchmarkMain.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "M72.BD.h"
@@ -223,7 +224,7 @@ double LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parS
 void BM_TaulaContraScript(benchmark::State& parState, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
-        parState.SkipWithError("MariaDB skipped: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
+        parState.SkipWithError("skipped: MariaDB: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
                                "'source scripts/mariadb-private.sh start' first)");
         return;
     }
@@ -277,11 +278,7 @@ BENCHMARK_CAPTURE(BM_TaulaContraScript, MariaDB, te_MySql)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int resultat = RunCheckedBenchmarks(argc, argv);
     BasesDades().clear();
-    return 0;
+    return resultat;
 }

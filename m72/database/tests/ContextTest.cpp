@@ -129,6 +129,17 @@ TEST_P(ContextDb, UserRowIsCachedAndServesTheCommonTables)
     EXPECT_EQ(OnValorUsuariPrincipal, nullptr);
 }
 
+// A log-in code longer than the column (ten characters) can name nobody: no row on either
+// engine, where Firebird would refuse the parameter.
+TEST_P(ContextDb, AUserCodeLongerThanTheColumnFindsNobody)
+{
+    ASSERT_TRUE(context->ObraBDComu());
+    ASSERT_TRUE(context->fOmpleValorsTaulaUSU("SUPERVISOR12"));
+    EXPECT_EQ(context->ValorUSU("U_CODIGO"), QVariant(QString("")));
+    ASSERT_TRUE(context->fOmpleValorsTaulaUSU("X"));
+    EXPECT_EQ(context->ValorUSU("U_NOMBRE").toString().trimmed(), QStringLiteral("Supervisor"));
+}
+
 TEST_P(ContextDb, FamilyDatabaseGetsItsVersionTable)
 {
     context->ObraBDTextesiAnnexes();

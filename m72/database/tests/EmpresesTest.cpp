@@ -355,6 +355,42 @@ TEST_P(EmpresesDb, UpgradeAsksFirstAndNeverRunsUnderOtherUsers)
     EXPECT_EQ(context->ValorINI("I_VERDAT"), QVariant(cVerDatProva));
 }
 
+// The count of connections fails here because the company it names cannot be one: the
+// upgrade is refused, saying why, and the data stay as they were.
+TEST_P(EmpresesDb, AFailedCountOfUsersRefusesTheUpgrade)
+{
+    ASSERT_TRUE(CreaEmpresa("1"));
+    static int upgrades = 0;
+    upgrades = 0;
+    OnTransformaVersioDades = [](DbConnection&, bool) {
+        ++upgrades;
+        return tM72Transf_OkTransformades;
+    };
+    PosaVersio("17.B177", " ");
+    receptor.Rebuts.clear();
+    EXPECT_EQ(tM72DadesDeThread::TransformaDadesAVersioActualSiCal(context->ConnexioEmpresa(), context->IPServidor,
+                                                                   "2018", "1X", false, context.get()),
+              tM72Transf_NoTransformades);
+    EXPECT_EQ(upgrades, 0);
+    EXPECT_EQ(TextsMostrats(), QList<int>{764});
+    EXPECT_EQ(Versio().first(), QStringLiteral("17.B177"));
+}
+
+// Numbers that cannot name a company answer the result codes instead of raising, and
+// touch nothing.
+TEST_P(EmpresesDb, MalformedCompanyNumbersAnswerTheFailureCodes)
+{
+    ASSERT_TRUE(CreaEmpresa("1"));
+    EXPECT_EQ(context->RenombraBDEmpresa("TX", "2018", "1X", "TX", "2"), 3);
+    EXPECT_EQ(context->RenombraBDEmpresa("TX", "2018", "12345", "TX", "2"), 3);
+    EXPECT_EQ(context->RenombraBDEmpresa("TX", "2018", "1", "TX", "2X"), 2);
+    EXPECT_FALSE(context->EsborraBDEmpresa("TX", "2018", "1X"));
+    EXPECT_FALSE(context->EsborraBDEmpresa("TX", "20X8", "1"));
+    EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+    DbConnection externa;
+    ObreExterna(externa);
+}
+
 INSTANTIATE_TEST_SUITE_P(Empreses, EmpresesDb, TAXORA_ENGINES);
 
 }  // namespace

@@ -391,9 +391,7 @@ TEST_F(FirebirdDriverTest, FoldersAreCreatedOnlyWhereTheProgramKeepsData)
 // Two processes on one embedded file: the second one is the engine's own command-line tool.
 TEST_F(FirebirdDriverTest, AnotherProcessSharesTheDatabaseAndIsCounted)
 {
-    const QString isql = IsqlProcess::Executable();
-    if (isql.isEmpty())
-        GTEST_SKIP() << "isql-fb is not installed";
+    TAXORA_REQUIRE_ISQL(isql);
     CreateDataFolder();
     DbConnection company;
     ASSERT_TRUE(driver.Driver_CreaBDEmpresa(EmbeddedServer(), "TX", "2018", "1", "C", company));

@@ -76,9 +76,7 @@ TEST_P(LocksDb, SecondHolderIsRefusedAtOnceUntilTheLockIsReleased)
 // The other workstation is the engine's own command-line tool on the same file.
 TEST_F(LocksFirebird, AnotherProcessIsRefusedAtOnceAndItsLockEndsWithIt)
 {
-    const QString isql = IsqlProcess::Executable();
-    if (isql.isEmpty())
-        GTEST_SKIP() << "isql-fb is not installed";
+    TAXORA_REQUIRE_ISQL(isql);
     IsqlProcess altre;
     ASSERT_TRUE(altre.Start(isql, EngineRoot()));
     altre.Run("CONNECT '" + context->ConnexioComu().Param("Database").toUtf8() + "' USER 'SYSDBA';");
@@ -153,6 +151,33 @@ TEST_P(LocksDb, HolderInformationOfTheKvProgramIsStoredAndCleared)
     EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "");
     PosaProgramaProva();
     EXPECT_EQ(altre.Get_QuiBloqueja("FACTURA 7", tM72BD_Empresa), "");
+}
+
+// The server ends the lock's connection (as MySQL does with one idle for hours): the lock is
+// free for others, and its holder's next check says it no longer holds it.
+TEST_P(LocksDb, ALostLockIsKnownToItsHolder)
+{
+    tM72BDLock primer;
+    EXPECT_FALSE(primer.ComprovaBloqueig());
+    ASSERT_TRUE(primer.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
+    EXPECT_TRUE(primer.ComprovaBloqueig());
+
+    DbConnection& comu = context->ConnexioComu();
+    if (EsFireBird()) {
+        comu.ExecSQL("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                     "AND MON$SYSTEM_FLAG = 0");
+    } else {
+        const QVariant holder = Valor(comu, "SELECT IS_USED_LOCK('TX#ANA')");
+        ASSERT_TRUE(holder.isValid());
+        comu.ExecSQL("KILL " + QString::number(holder.toLongLong()));
+    }
+    tM72BDLock segon;
+    EXPECT_TRUE(segon.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
+    EXPECT_FALSE(primer.ComprovaBloqueig());
+    EXPECT_FALSE(primer.HiHaAlgunBloqueig());
+    EXPECT_TRUE(segon.ComprovaBloqueig());
+    // The lost one may be asked for again, and is refused while the other holds it.
+    EXPECT_FALSE(primer.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, LocksDb, TAXORA_ENGINES);

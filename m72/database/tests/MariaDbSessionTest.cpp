@@ -1,4 +1,5 @@
 #include "DbConnection.h"
+#include "M72.BD.MySQL.DDL.h"
 #include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 #include "Money.h"
@@ -119,6 +120,36 @@ TEST_F(MariaDbSessionTest, ReconnectsOnlyOutsideATransaction)
     connection.Disconnect();
     connection.Connect();
     EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T")), QVariant(Q_INT64_C(0))) << "half a transaction";
+}
+
+// A server whose default mode is lax and escapes no backslash: each session sets the mode
+// the layer needs, so over-long text is refused as on Firebird and a default holding a
+// quote, written with the DDL's backslash escape, is created.
+TEST_F(MariaDbSessionTest, SessionsSetTheirOwnSqlMode)
+{
+    DbConnection admin;
+    admin.Params() = databases.Params();
+    admin.Connect();
+    auto global = admin.Open(QStringLiteral("SELECT @@GLOBAL.sql_mode"));
+    ASSERT_TRUE(global->Next());
+    const QString serverMode = global->Value(0).toString();
+    admin.ExecSQL(QStringLiteral("SET GLOBAL sql_mode='NO_BACKSLASH_ESCAPES'"));
+    struct Restore {
+        DbConnection& admin;
+        QString mode;
+        ~Restore() { admin.ExecSQL(QStringLiteral("SET GLOBAL sql_mode=:M"), DbParams({{"M", mode}})); }
+    } restore{admin, serverMode};
+
+    DbConnection session;
+    session.Params() = connection.Params();
+    session.Connect();
+    EXPECT_THROW(session.ExecSQL(QStringLiteral("INSERT INTO T (ID, X) VALUES (1, 'ABCDEFGHIJKL')")), DbEngineError);
+    EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T")), QVariant(Q_INT64_C(0)));
+
+    session.ExecuteScript(QStringLiteral("ALTER TABLE T ADD Q VARCHAR(10) DEFAULT ")
+                          + tM72MySQLDDL::DonaValorConstantCamp(QStringLiteral("O'Brien")));
+    session.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+    EXPECT_EQ(First(QStringLiteral("SELECT Q FROM T WHERE ID = 2")), QVariant(QStringLiteral("O'Brien")));
 }
 
 TEST_F(MariaDbSessionTest, CredentialsAndTlsAreChecked)

@@ -426,4 +426,16 @@ TEST_F(MySQLDriverTest, RenamingMovesTheTablesOrTouchesNothing)
     EXPECT_EQ(databases.Databases(), (QStringList{Name("M72_KV_2018_0005"), Name("M72_TX_2018_0002")}));
 }
 
+// Another workstation has the company open: refused before any table moves, as on Firebird.
+TEST_F(MySQLDriverTest, RenamingACompanyInUseIsRefusedBeforeAnythingMoves)
+{
+    CreateCompany("TX", "2018", "1", "UNO");
+    DbConnection user;
+    driver.Driver_ObraBDEmpresa(Ip(), "TX", "2018", "1", "C", user);
+    ASSERT_TRUE(user.Connected());
+    EXPECT_EQ(driver.Driver_RenombraBDEmpresa(Ip(), "TX", "2018", "1", "TX", "2", "C"), 4);
+    EXPECT_EQ(databases.Databases(), QStringList{Name("M72_TX_2018_0001")});
+    EXPECT_EQ(FirstValue(user, "SELECT I_EMPRESA FROM TXINI"), QVariant(QString("UNO")));
+}
+
 }  // namespace

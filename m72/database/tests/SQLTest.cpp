@@ -329,6 +329,34 @@ TEST_P(SQLDb, ExtraColumnChangesReachTableAndDefinition)
     EXPECT_EQ(camps[6]->Longitud, 20);
 }
 
+// The engine refuses to add a column the table already has: the caller hears of it with the
+// engine's message, the statement before it stays done and the definition follows the table.
+TEST_P(SQLDb, ARefusedExtraColumnChangeIsReportedWithTheEnginesMessage)
+{
+    tM72CanviEstructuraCampsExtraTaula alta;
+    alta.NomTaula = "TXMOV";
+    tM72BDEstructuraTaulaCampExtraCanvi nou;
+    nou.NomCamp = "X_NOU";
+    nou.Tipus = tCaracter;
+    nou.Constraints = tcAdmetNull;
+    nou.Longitud = 10;
+    tM72BDEstructuraTaulaCampExtraCanvi repetit = nou;
+    repetit.NomCamp = "M_TEXTO";
+    alta.Camps = {nou, repetit};
+    try {
+        alta.ExecutaCanvi();
+        ADD_FAILURE() << "the refused ALTER TABLE went unreported";
+    } catch (const DbEngineError& error) {
+        EXPECT_TRUE(error.Missatge().contains("ALTER TABLE TXMOV ADD M_TEXTO")) << error.Missatge().toStdString();
+        EXPECT_TRUE(error.Missatge().contains(EsFireBird() ? "M_TEXTO" : "Duplicate column"))
+            << error.Missatge().toStdString();
+    }
+    auto query = empresa->Open("SELECT * FROM TXMOV");
+    EXPECT_EQ(query->FieldName(query->FieldCount() - 1), QStringLiteral("X_NOU"));
+    const tM72DefinicioCamps& camps = *context->Taules.at(context->QuinaTaulaEs("TXMOV")).DefCamps;
+    EXPECT_EQ(camps.IndexOf("X_NOU"), camps.Count() - 1);
+}
+
 TEST_P(SQLDb, ExtraColumnNamesThatAreNotPlainIdentifiersAreRefused)
 {
     auto columnCount = [&]() { return empresa->Open("SELECT * FROM TXMOV")->FieldCount(); };

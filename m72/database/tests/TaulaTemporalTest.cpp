@@ -198,7 +198,9 @@ TEST(TaulaTemporalTest, BadFieldTypeLeavesNoTable)
     tM72DefTaula def = Definition(QStringLiteral("TMPMAL"));
     def.DefCamps->Add("M_UNO", tCaracter, tcNormal, 10, 0, d_Total);
     def.DefCamps->Add("M_DOS", tCaracter, tcNormal, 10, 0, d_Total);
-    def.DefCamps->Items(1)->Tipus = static_cast<tM72TipusDada>(42);
+    // No type has this value, yet it is inside the enumeration's range (its values fit in
+    // four bits), so the conversion is defined.
+    def.DefCamps->Items(1)->Tipus = static_cast<tM72TipusDada>(15);
     try {
         CreaTaulaTemporal(holder, def, false);
         FAIL() << "no exception";

@@ -228,37 +228,23 @@ TEST_P(TaulaDb, RecordByRecordModeShowsOtherUsersChangesOnEveryMove)
     EXPECT_EQ(reglaAReg.FieldByName("C_NOMBRE").toString(), "Antes");
 }
 
-TEST_P(TaulaDb, OpeningInRecordByRecordModeRollsBackTheConnectionsTransaction)
+// The rows are read into memory when the table opens: the caller's transaction, and the
+// uncommitted row in it, stay as they were in either mode.
+TEST_P(TaulaDb, OpeningLeavesTheCallersTransactionAlone)
 {
-    struct Case {
-        const char* name;
-        bool modeRegAReg;
-        bool dinsTransaccio;
-        bool transaccioDespres;
-        int filesVistes;
-        qint64 filesDesades;
-    };
-    const Case cases[] = {
-        // The uncommitted row is read, then gone with the transaction: the first move drops it.
-        {"RecordByRecordInsideATransaction", true, true, false, 0, 0},
-        {"NormalModeInsideATransaction", false, true, true, 1, 1},
-        {"RecordByRecordOutsideATransaction", true, false, false, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const bool modeRegAReg : {true, false}) {
+        SCOPED_TRACE(modeRegAReg ? "RecordByRecord" : "Normal");
         connexio->ExecSQL("DELETE FROM CLIENTES");
-        if (c.dinsTransaccio)
-            connexio->StartTransaction();
+        connexio->StartTransaction();
         connexio->ExecSQL("INSERT INTO CLIENTES (C_ID,C_NOMBRE,C_IMPORTE) VALUES (7,'Pendiente',0)");
 
         tM72Taula taula(context.get());
-        taula.ModeRelecturaRegAReg(c.modeRegAReg);
+        taula.ModeRelecturaRegAReg(modeRegAReg);
         Obre(taula, "CLIENTES");
-        EXPECT_EQ(connexio->InTransaction(), c.transaccioDespres);
-        EXPECT_EQ(taula.RecordCount(), c.filesVistes);
-        if (connexio->InTransaction())
-            connexio->Commit();
-        EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Pendiente'"), c.filesDesades);
+        ASSERT_TRUE(connexio->InTransaction());
+        EXPECT_EQ(taula.RecordCount(), 1);
+        connexio->Commit();
+        EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Pendiente'"), 1);
     }
 }
 
