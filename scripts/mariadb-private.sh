@@ -14,8 +14,8 @@ mariadb_private_stop() {
   local datadir="${1:-${TAXORA_TEST_MYSQL_DATADIR:-}}"
   local pid="${2:-}"
   [ -n "$datadir" ] && [ -d "$datadir" ] || return 0
+  [ -z "$pid" ] && [ -f "$datadir/mysqld.pid" ] && pid="$(cat "$datadir/mysqld.pid")"
   if ! mariadb-admin --no-defaults --socket="$datadir/mysqld.sock" -uroot shutdown >/dev/null 2>&1; then
-    [ -z "$pid" ] && [ -f "$datadir/mysqld.pid" ] && pid="$(cat "$datadir/mysqld.pid")"
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
   fi
   local _

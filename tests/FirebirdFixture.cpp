@@ -1,6 +1,7 @@
 #include "FirebirdFixture.h"
 
 #include "FirebirdRoot.h"
+#include "FirebirdSession.h"
 
 #include <QTemporaryDir>
 
@@ -17,6 +18,8 @@ QTemporaryDir& EngineRootHolder()
 void FirebirdTest::SetUpTestSuite()
 {
     PrepareFirebirdRoot(EngineRootHolder().path() + QStringLiteral("/firebird"));
+    // A test database lost in a crash costs nothing: no waiting for the disk on each page.
+    SetFirebirdForcedWrites(false);
 }
 
 QString FirebirdTest::EngineRoot()

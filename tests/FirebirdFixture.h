@@ -8,7 +8,8 @@
 
 // A test on embedded Firebird databases. Every case gets its own temporary installation
 // root (so its databases start from nothing); the engine's own root folder is prepared
-// once per test binary and outlives the cases.
+// once per test binary and outlives the cases. Test databases are created without forced
+// writes.
 class FirebirdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

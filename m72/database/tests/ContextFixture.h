@@ -13,8 +13,13 @@
 #include "M72.Defs.Missatges.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <utility>
@@ -158,7 +163,21 @@ protected:
     tM72Engine EngineDeProva() const override { return GetParam(); }
 };
 
-// The same on company 1 of 2018, created and current.
+// Copies the files and folders under parOrigen into parDesti (which exists).
+inline bool CopiaArbre(const QString& parOrigen, const QString& parDesti)
+{
+    QDirIterator fitxers(parOrigen, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (fitxers.hasNext()) {
+        const QString origen = fitxers.next();
+        const QString desti = parDesti + origen.mid(parOrigen.size());
+        if (!QDir().mkpath(QFileInfo(desti).path()) || !QFile::copy(origen, desti))
+            return false;
+    }
+    return true;
+}
+
+// The same on company 1 of 2018, created and current. On Firebird the common and company
+// databases are created once per test program: each case opens its own copy of them.
 class ContextEmpresaFixtureP : public ContextFixtureP {
 protected:
     void SetUp() override
@@ -166,8 +185,32 @@ protected:
         ContextFixtureP::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(CreaEmpresa());
+        if (!EsFireBird()) {
+            ASSERT_TRUE(CreaEmpresa());
+        } else {
+            std::unique_ptr<QTemporaryDir>& plantilla = PlantillaFirebird();
+            if (!plantilla) {
+                ASSERT_TRUE(CreaEmpresa());
+                // Closed, so that their files are whole on disk.
+                context->TancaBDEmpresa();
+                context->TancaBDComu();
+                auto nova = std::make_unique<QTemporaryDir>();
+                ASSERT_TRUE(nova->isValid() && CopiaArbre(root.path(), nova->path()));
+                plantilla = std::move(nova);
+            } else {
+                ASSERT_TRUE(CopiaArbre(plantilla->path(), root.path()));
+            }
+            ASSERT_TRUE(context->ObraBDComu());
+            context->ObraBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"));
+            ASSERT_TRUE(context->ConnexioEmpresa().Connected());
+        }
         PreparaEmpresa();
+    }
+
+    static std::unique_ptr<QTemporaryDir>& PlantillaFirebird()
+    {
+        static std::unique_ptr<QTemporaryDir> plantilla;
+        return plantilla;
     }
 
     // What the cases of a suite find in the new company besides its empty tables.
