@@ -96,6 +96,19 @@ public:
     }
 };
 
+// Copies the files and folders under parOrigen into parDesti (which exists).
+inline bool CopiaArbre(const QString& parOrigen, const QString& parDesti)
+{
+    QDirIterator fitxers(parOrigen, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (fitxers.hasNext()) {
+        const QString origen = fitxers.next();
+        const QString desti = parDesti + origen.mid(parOrigen.size());
+        if (!QDir().mkpath(QFileInfo(desti).path()) || !QFile::copy(origen, desti))
+            return false;
+    }
+    return true;
+}
+
 class ContextFixture : public FirebirdTest {
 protected:
     virtual tM72Engine EngineDeProva() const { return te_FireBird; }
@@ -135,6 +148,38 @@ protected:
                                       tM72DriverElementDefs{te_edEstructura, te_edProcessos});
     }
 
+    // Company 1 of 2018, created and current (on Firebird with the program's common database
+    // open, where its data folder is made). There both databases are created once per test
+    // program: each case opens its own copy of them.
+    void ObreEmpresaProva()
+    {
+        if (!EsFireBird()) {
+            ASSERT_TRUE(CreaEmpresa());
+            return;
+        }
+        std::unique_ptr<QTemporaryDir>& plantilla = PlantillaFirebird();
+        if (!plantilla) {
+            ASSERT_TRUE(CreaEmpresa());
+            // Closed, so that their files are whole on disk.
+            context->TancaBDEmpresa();
+            context->TancaBDComu();
+            auto nova = std::make_unique<QTemporaryDir>();
+            ASSERT_TRUE(nova->isValid() && CopiaArbre(root.path(), nova->path()));
+            plantilla = std::move(nova);
+        } else {
+            ASSERT_TRUE(CopiaArbre(plantilla->path(), root.path()));
+        }
+        ASSERT_TRUE(context->ObraBDComu());
+        context->ObraBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"));
+        ASSERT_TRUE(context->ConnexioEmpresa().Connected());
+    }
+
+    static std::unique_ptr<QTemporaryDir>& PlantillaFirebird()
+    {
+        static std::unique_ptr<QTemporaryDir> plantilla;
+        return plantilla;
+    }
+
     // The first value of a query on a connection; NULL without rows.
     static QVariant Valor(DbConnection& parConnexio, const QString& parSQL)
     {
@@ -163,21 +208,7 @@ protected:
     tM72Engine EngineDeProva() const override { return GetParam(); }
 };
 
-// Copies the files and folders under parOrigen into parDesti (which exists).
-inline bool CopiaArbre(const QString& parOrigen, const QString& parDesti)
-{
-    QDirIterator fitxers(parOrigen, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (fitxers.hasNext()) {
-        const QString origen = fitxers.next();
-        const QString desti = parDesti + origen.mid(parOrigen.size());
-        if (!QDir().mkpath(QFileInfo(desti).path()) || !QFile::copy(origen, desti))
-            return false;
-    }
-    return true;
-}
-
-// The same on company 1 of 2018, created and current. On Firebird the common and company
-// databases are created once per test program: each case opens its own copy of them.
+// The same on company 1 of 2018, created and current.
 class ContextEmpresaFixtureP : public ContextFixtureP {
 protected:
     void SetUp() override
@@ -185,32 +216,10 @@ protected:
         ContextFixtureP::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (!EsFireBird()) {
-            ASSERT_TRUE(CreaEmpresa());
-        } else {
-            std::unique_ptr<QTemporaryDir>& plantilla = PlantillaFirebird();
-            if (!plantilla) {
-                ASSERT_TRUE(CreaEmpresa());
-                // Closed, so that their files are whole on disk.
-                context->TancaBDEmpresa();
-                context->TancaBDComu();
-                auto nova = std::make_unique<QTemporaryDir>();
-                ASSERT_TRUE(nova->isValid() && CopiaArbre(root.path(), nova->path()));
-                plantilla = std::move(nova);
-            } else {
-                ASSERT_TRUE(CopiaArbre(plantilla->path(), root.path()));
-            }
-            ASSERT_TRUE(context->ObraBDComu());
-            context->ObraBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"));
-            ASSERT_TRUE(context->ConnexioEmpresa().Connected());
-        }
+        ObreEmpresaProva();
+        if (HasFatalFailure())
+            return;
         PreparaEmpresa();
-    }
-
-    static std::unique_ptr<QTemporaryDir>& PlantillaFirebird()
-    {
-        static std::unique_ptr<QTemporaryDir> plantilla;
-        return plantilla;
     }
 
     // What the cases of a suite find in the new company besides its empty tables.

@@ -23,8 +23,8 @@ protected:
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
+        this->ObreEmpresaProva();
         ASSERT_TRUE(this->context->ObraBDComu());
-        ASSERT_TRUE(this->CreaEmpresa());
     }
 
     qint64 FilesBloqueig(DbConnection& parConnexio, const QString& parTaula)
