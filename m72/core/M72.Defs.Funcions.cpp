@@ -285,6 +285,9 @@ void normaliseDateMask(QString& text, YearDigits yearDigits)
     }
     if (text.size() >= 2 && text[1] == u'/')
         text.prepend(u' ');
+    // A one-digit month ("5/4/18") gets its blank too, so that the year stays at character 7.
+    if (text.size() >= 5 && text[4] == u'/')
+        text.insert(3, u' ');
     auto padTo = [&text](int length) {
         if (text.size() < length)
             text = text.leftJustified(length, u' ');
