@@ -93,7 +93,9 @@ tM72CanviServidor CanviaServidor(const tM72ConfiguracioServidor& parNou,
     bool actualitzacioAcceptada = false;
     const bool instalacioOk = !parComprovaInstalador || parComprovaInstalador(actualitzacioAcceptada);
     if (instalacioOk) {
-        if (!TornaAIdentificarUsuari(usuari)) {
+        // Before anybody logged in (the start-up could not reach its server) the start-up's own
+        // log-in follows.
+        if (!usuari.isEmpty() && !TornaAIdentificarUsuari(usuari)) {
             glob.MarcaUsuariActiu(usuari, false);
             TancaServidor();
             PosaServidor(engineAnterior, ipAnterior);
@@ -113,7 +115,9 @@ tM72CanviServidor CanviaServidor(const tM72ConfiguracioServidor& parNou,
     // with the connections and is taken again before he goes on.
     context.TancaBDComu();
     PosaServidor(engineAnterior, ipAnterior);
-    if (!glob.LockUsuariPerThreadPrincipal->Get_Lock(DonaIdLockUsuari(usuari), tM72BD_ComuPrograma, QString(QChar(1))))
+    if (!usuari.isEmpty()
+        && !glob.LockUsuariPerThreadPrincipal->Get_Lock(DonaIdLockUsuari(usuari), tM72BD_ComuPrograma,
+                                                        QString(QChar(1))))
         return {tcsTancaPrograma, Text(55).arg(usuari)};
     glob.MarcaUsuariActiu(usuari, true);
     if (actualitzacioAcceptada) {

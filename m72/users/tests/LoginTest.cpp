@@ -103,6 +103,27 @@ TEST_P(LoginDb, WorkingDateFollowsTheCalendarOrTheStoredDate)
     }
 }
 
+TEST_P(LoginDb, TheLastCompanyOpensWhenAYearIsStored)
+{
+    AfegeixUsuari(QStringLiteral("SUP"), QStringLiteral("s"), QStringLiteral("S"));
+    ASSERT_TRUE(context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                       tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+    context->TancaBDEmpresa();
+    const struct {
+        int exercici;
+        int empresa;
+        bool oberta;
+    } casos[] = {{2018, 1, true}, {0, 1, false}, {2018, 9, false}, {2018, 1, true}};
+    for (const auto& cas : casos) {
+        PosaCamp("SUP", "U_U_EJERCICIO", cas.exercici);
+        PosaCamp("SUP", "U_U_EMPRESA", cas.empresa);
+        ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("SUP"), QStringLiteral("s"), true), tidIdentificat);
+        EXPECT_EQ(glob->EmpresaOberta(), cas.oberta) << cas.exercici << "/" << cas.empresa;
+        if (cas.oberta)
+            EXPECT_EQ(context->Exercici() + u'/' + context->NumEmpresa(), QStringLiteral("2018/0001"));
+    }
+}
+
 TEST_P(LoginDb, OldStoredFormIsAcceptedOnceThenReplacedByAHash)
 {
     AfegeixUsuari(QStringLiteral("ANA"), QString());

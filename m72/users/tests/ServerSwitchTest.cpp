@@ -128,6 +128,21 @@ TEST_P(ServerSwitchDb, AnInstallationCheckThatRefusesTheServerKeepsTheUserAndHis
     EXPECT_TRUE(demanades.isEmpty());
 }
 
+// At start-up, when the server of the settings could not be reached, nobody is logged in yet.
+TEST_P(ServerSwitchDb, BeforeTheLogInTheSwitchAsksNoPassword)
+{
+    DemanaClaus({});
+    glob->LockUsuariPerThreadPrincipal->Release_Lock();
+    glob->PosaLUsuari(QString());
+    context->TancaBDComu();
+    context->IPServidor = altre.Prefix() + QStringLiteral("#127.0.0.1:1\001\001");
+    EXPECT_EQ(CanviaServidor(nou, DonaLlistaServidors({})).Resultat, tcsCanviat);
+    EXPECT_TRUE(demanades.isEmpty());
+    EXPECT_EQ(context->IPServidor, altre.ServerString());
+    EXPECT_TRUE(context->ConnexioComu().Connected());
+    EXPECT_EQ(LlegeixConfiguracioServidor({}), nou);
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerSwitch, ServerSwitchDb, ::testing::Values(te_MySql), NomEngine);
 
 }  // namespace
