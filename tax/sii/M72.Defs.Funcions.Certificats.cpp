@@ -65,7 +65,7 @@ X509Ptr CertificatSenseContrasenya(const QByteArray& parBytes)
             X509Ptr certificat(PKCS12_SAFEBAG_get1_cert(bossa));
             if (!certificat)
                 continue;
-            if (PKCS12_get_attr(bossa, NID_localKeyID))
+            if (PKCS12_SAFEBAG_get0_attr(bossa, NID_localKeyID))
                 ambClau = std::move(certificat);
             else if (!primer)
                 primer = std::move(certificat);

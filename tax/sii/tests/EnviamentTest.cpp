@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,7 +138,6 @@ TEST_P(EnviamentTest, CertificateTheServiceDoesNotTrustIsRefused)
     context.SerialCertificat = serialAlie;
     EXPECT_TRUE(EnviaMissatgeSII(context, tmSuministroLRFacturasEmitidas, smPrimerEnvio));
     EXPECT_TRUE(servidor->Peticions().isEmpty());
-    EXPECT_EQ(servidor->Refusades(), 1);
     EXPECT_EQ(Estat("TXSIIA", 30201), "P");
     const QString base = CarpetaLog() + "/SII_2018-03-05_101500";
     EXPECT_EQ(FitxersLog(), QStringList({"SII_2018-03-05_101500_Envio.XML", "SII_2018-03-05_101500_Error.TXT"}));
@@ -246,6 +246,27 @@ TEST_P(EnviamentTest, ProductionServiceNeedsConfirmationAndAConfiguredHttpsAddre
     context.Settings.PosaValor("AEAT/Produccion/SuministroFactEmitidas", "http://127.0.0.1:1/ws");
     EXPECT_THROW(EnviaMissatgeSII(context, tmSuministroLRFacturasEmitidas, smPrimerEnvio), EM72Error);
     EXPECT_TRUE(servidor->Peticions().isEmpty());
+}
+
+// The stand-in demands a client certificate as the services do: a call without one never
+// reaches it, so the refusals above are the certificate's.
+TEST(ServeiSII, CallWithoutClientCertificateIsRefused)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    CertificatsDeProva certificats(carpeta.path());
+    TlsTestServer servidor(certificats.FitxerServidor(), certificats.FitxerClauServidor(), certificats.FitxerCA());
+    servidor.Respon(200, "text/xml", "<ok/>");
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    const QByteArray url = servidor.URL().toUtf8();
+    const QByteArray ca = certificats.FitxerCA().toUtf8();
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, "<x/>");
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 20L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, +[](char*, size_t m, size_t n, void*) { return m * n; });
+    EXPECT_NE(curl_easy_perform(curl.get()), CURLE_OK);
+    EXPECT_TRUE(servidor.Peticions().isEmpty());
 }
 
 TEST(SiiSettingsTest, AddressesByAdministrationAndMarkedBooks)

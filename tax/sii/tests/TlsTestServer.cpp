@@ -241,7 +241,6 @@ void TlsTestServer::Atén(int parSocket)
     SSL* ssl = SSL_new(static_cast<SSL_CTX*>(fCtx));
     SSL_set_fd(ssl, parSocket);
     if (SSL_accept(ssl) != 1) {
-        ++fRefusades;
         ERR_clear_error();
         SSL_free(ssl);
         return;

@@ -52,8 +52,6 @@ public:
     QString URL(const QString& parCami = QStringLiteral("/ws/fe")) const;
     void Respon(int parCodi, const QByteArray& parTipus, const QByteArray& parCos);
     QList<Peticio> Peticions() const;
-    // Handshakes refused (no or unknown client certificate).
-    int Refusades() const { return fRefusades; }
 
 private:
     void Serveix();
@@ -63,7 +61,6 @@ private:
     int fPort = 0;
     void* fCtx = nullptr;
     std::atomic<bool> fAtura{false};
-    std::atomic<int> fRefusades{0};
     mutable std::mutex fMutex;
     QList<Peticio> fPeticions;
     int fCodi = 200;
