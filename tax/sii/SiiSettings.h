@@ -3,6 +3,11 @@
 // Where the SII requests go: the administrations' schema folders (the namespaces of the
 // requests) and their service addresses, read from the installation's "SII.INI". Nothing is
 // fetched from the administrations at run time: every address is a setting, HTTPS only.
+//
+//   [General]  CA (extra CA certificates, PEM), CarpetaLog, TiempoMaximo (seconds)
+//   [AEAT] [Araba] [Bizkaia] [Gipuzkoa] [Navarra]
+//              Esquemas (schema folder), HostPruebas, HostProduccion,
+//              Pruebas/<port>, Produccion/<port> (a whole address, which wins over the host)
 
 #include <QString>
 

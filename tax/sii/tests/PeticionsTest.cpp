@@ -407,6 +407,16 @@ TEST_P(PeticionsTest, AtMostTenThousandRecordsAndAWarning)
     ASSERT_EQ(interaccio.Informacions.size(), 1);
     EXPECT_TRUE(interaccio.Informacions[0].contains("10000")) << interaccio.Informacions[0].toStdString();
     EXPECT_TRUE(interaccio.Informacions[0].contains("Facturas Emitidas"));
+
+    // Payments have no cap.
+    Connexio().StartTransaction();
+    for (int i = 1; i <= 10003; ++i)
+        Connexio().ExecSQL("INSERT INTO TXSIIE (R_ID, R_EMPRESA, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, R_PAG_FECH) "
+                           "VALUES (:ID, 108, 'A22222222', :NUM, :FECHA, :FECHA)",
+                           DbParams({{"ID", 1080000 + i}, {"NUM", QString::number(i)}, {"FECHA", QDate(2018, 3, 5)}}));
+    Connexio().Commit();
+    EXPECT_EQ(Peticio(108, tmSuministroLRPagosRecibidas).count("<siiLR:RegistroLRPagos>"), 10003);
+    EXPECT_EQ(interaccio.Informacions.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeticionsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
