@@ -262,19 +262,24 @@ bool EnviaMissatgeSII(tSIIContextEnvio& parContext, tSIITipusMissatge parTipus, 
     }
     QFile fitxerCertificat(certificat->Fitxer);
     const QByteArray pkcs12 = fitxerCertificat.open(QIODevice::ReadOnly) ? fitxerCertificat.readAll() : QByteArray();
-    QString demanada = parContext.Interaccio ? parContext.Interaccio->DemanaContrasenya(certificat->Nom) : QString();
-    QByteArray contrasenya = demanada.toUtf8();
-    demanada.fill(u'\0');
-    demanada.clear();
-    if (contrasenya.isEmpty()) {
-        InformaError(parContext, TexteSII(62068));
-        return false;
+    tContrasenyaEnMemoria& guardada = *parContext.Contrasenya;
+    if (guardada.Bytes().isEmpty()) {
+        QString demanada = parContext.Interaccio ? parContext.Interaccio->DemanaContrasenya(certificat->Nom) : QString();
+        guardada.Posa(demanada.toUtf8());
+        demanada.fill(u'\0');
+        demanada.clear();
+        if (guardada.Bytes().isEmpty()) {
+            InformaError(parContext, TexteSII(62068));
+            return false;
+        }
+        if (!tM72Certificats::ContrasenyaCorrecta(pkcs12, QString::fromUtf8(guardada.Bytes()))) {
+            guardada.Esborra();
+            InformaError(parContext, TexteSII(62064).arg(certificat->Nom));
+            return false;
+        }
     }
-    if (!tM72Certificats::ContrasenyaCorrecta(pkcs12, QString::fromUtf8(contrasenya))) {
-        OPENSSL_cleanse(contrasenya.data(), size_t(contrasenya.size()));
-        InformaError(parContext, TexteSII(62064).arg(certificat->Nom));
-        return false;
-    }
+    QByteArray contrasenya = guardada.Bytes();
+    contrasenya.detach();
 
     const QString fitxerHtml = parContext.NomStream + QStringLiteral("_Recepcion.Html");
     const tResultatCrida resultat = Posta(adreca, peticio, pkcs12, contrasenya, parContext.Settings, fitxerHtml);
@@ -360,6 +365,31 @@ void EnviaLlibresSeleccionats(tSIIContextEnvio& parContext, const QString& parLl
     }
 }
 
+namespace {
+
+// Only a preference for the next time: a failure is ignored.
+void GuardaCertificatEmpresa(tSIIContextEnvio& parContext)
+{
+    if (parContext.SerialCertificat.isEmpty())
+        return;
+    try {
+        parContext.Connexio->ExecSQL(QStringLiteral("UPDATE ") + DonaPrefixTaulesSII()
+                                         + QStringLiteral("SII SET D_CERTIF=:CERTIF WHERE D_EMPRESA=:EMPRESA"),
+                                     DbParams({{QStringLiteral("CERTIF"), parContext.SerialCertificat},
+                                               {QStringLiteral("EMPRESA"), parContext.Empresa.Numero}}));
+    } catch (const DbEngineError&) {
+    }
+}
+
+}  // namespace
+
+void tContrasenyaEnMemoria::Esborra()
+{
+    if (!fBytes.isEmpty())
+        OPENSSL_cleanse(fBytes.data(), size_t(fBytes.size()));
+    fBytes.clear();
+}
+
 bool AcceptaEnvioSII(tSIIContextEnvio& parContext, const QString& parLlibres, bool parConsulta)
 {
     const tSIITitular titular = DonaTitularSII(parContext.Empresa);
@@ -368,17 +398,17 @@ bool AcceptaEnvioSII(tSIIContextEnvio& parContext, const QString& parLlibres, bo
             parContext.Interaccio->MostraError(62000, TexteSII(titular.Nom.trimmed().isEmpty() ? 62014 : 62015));
         return false;
     }
-    EnviaLlibresSeleccionats(parContext, parLlibres, parConsulta);
-    if (!parContext.SerialCertificat.isEmpty()) {
-        try {
-            parContext.Connexio->ExecSQL(QStringLiteral("UPDATE ") + DonaPrefixTaulesSII()
-                                             + QStringLiteral("SII SET D_CERTIF=:CERTIF WHERE D_EMPRESA=:EMPRESA"),
-                                         DbParams({{QStringLiteral("CERTIF"), parContext.SerialCertificat},
-                                                   {QStringLiteral("EMPRESA"), parContext.Empresa.Numero}}));
-        } catch (const DbEngineError&) {
-            // Only a preference for the next time.
-        }
+    struct tOblida {
+        tContrasenyaEnMemoria& Contrasenya;
+        ~tOblida() { Contrasenya.Esborra(); }
+    } oblida{*parContext.Contrasenya};
+    try {
+        EnviaLlibresSeleccionats(parContext, parLlibres, parConsulta);
+    } catch (const EM72Error&) {
+        GuardaCertificatEmpresa(parContext);
+        throw;
     }
+    GuardaCertificatEmpresa(parContext);
     if (!parContext.fEnviat && parContext.Interaccio)
         parContext.Interaccio->MostraError(62000, TexteSII(62016));
     return true;

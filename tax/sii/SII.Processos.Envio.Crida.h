@@ -13,8 +13,25 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class DbConnection;
+
+// The certificate's password while one send process runs: kept in memory only, wiped when
+// the process ends or the holder goes.
+class tContrasenyaEnMemoria {
+public:
+    tContrasenyaEnMemoria() = default;
+    tContrasenyaEnMemoria(const tContrasenyaEnMemoria&) = delete;
+    tContrasenyaEnMemoria& operator=(const tContrasenyaEnMemoria&) = delete;
+    ~tContrasenyaEnMemoria() { Esborra(); }
+    const QByteArray& Bytes() const { return fBytes; }
+    void Posa(const QByteArray& parBytes) { Esborra(); fBytes = parBytes; }
+    void Esborra();
+
+private:
+    QByteArray fBytes;
+};
 
 struct tSIIContextEnvio {
     tSIIEmpresa Empresa;         // the company row of TXEMP
@@ -34,6 +51,8 @@ struct tSIIContextEnvio {
     QString NomStream;
     // Set when anything was sent, or when the user stopped at the administration's question.
     bool fEnviat = false;
+    // Asked at the first call of a send process, forgotten at its end.
+    std::shared_ptr<tContrasenyaEnMemoria> Contrasenya = std::make_shared<tContrasenyaEnMemoria>();
 };
 
 // The port of a kind's service: "SuministroFactEmitidas", or with "Pruebas" for the test service.
@@ -59,7 +78,8 @@ bool EnviaTipusMissatge(tSIIContextEnvio& parContext, tSIITipusMissatge parTipus
 void EnviaLlibresSeleccionats(tSIIContextEnvio& parContext, const QString& parLlibres, bool parConsulta);
 
 // What the accept button does: checks the titular (62014, 62015: false, nothing sent), runs
-// the send process, stores the certificate for the company and says when nothing was sent.
+// the send process, stores the certificate for the company (also when a database error ends
+// the process, which then rises) and says when nothing was sent. The password is forgotten.
 bool AcceptaEnvioSII(tSIIContextEnvio& parContext, const QString& parLlibres, bool parConsulta);
 
 // The books ticked when opened from a records page ("A" to "I", or "1" for the

@@ -127,6 +127,9 @@ TEST_P(EnviamentTest, CallWithTheClientCertificateIsAnsweredAndApplied)
     ASSERT_TRUE(EnviaMissatgeSII(context, tmSuministroLRFacturasEmitidas, smPrimerEnvio));
     EXPECT_EQ(context.NomStream, base + "1");
     EXPECT_EQ(Estat("TXSIIA", 30102), "C");
+    // The password is asked once per send process, and kept in memory only.
+    EXPECT_EQ(interaccio.Contrasenyes.size(), 1);
+    EXPECT_FALSE(LlegeixFitxer(base + "_Envio.XML").contains("secret"));
 }
 
 TEST_P(EnviamentTest, CertificateTheServiceDoesNotTrustIsRefused)
@@ -201,6 +204,8 @@ TEST_P(EnviamentTest, BooksGoCancellationsFirstThenFirstSuppliesThenModification
     EXPECT_TRUE(peticions[1].Cos.contains("<sii:TipoComunicacion>A0</sii:TipoComunicacion>"));
     EXPECT_TRUE(peticions[2].Cos.contains("<sii:TipoComunicacion>A1</sii:TipoComunicacion>"));
     EXPECT_TRUE(context.fEnviat);
+    EXPECT_EQ(interaccio.Contrasenyes.size(), 1);
+    EXPECT_TRUE(context.Contrasenya->Bytes().isEmpty());
     EXPECT_EQ(Valor("SELECT D_CERTIF FROM TXSII WHERE D_EMPRESA=306").toString(), serial);
     EXPECT_EQ(DonaCertificatPredeterminatSII(Connexio(), 306, {serialAlie, serial}), serial);
     EXPECT_EQ(DonaCertificatPredeterminatSII(Connexio(), 306, {serialAlie}), serialAlie);
