@@ -1,4 +1,4 @@
-// SII.Processos.Envio, part five: the call, its logs and the send process.
+// Split of the unit SII.Processos.Envio: the call, its logs and the send process.
 
 #include "SII.Processos.Envio.Crida.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// SII.Processos.Envio, part five: one call to the administration's service with the user's
+// Split of the unit SII.Processos.Envio: one call to the administration's service with the user's
 // certificate as TLS client certificate, the log files of every call, and the send process
 // that runs the ticked books' message kinds in order. The sending dialog is not there yet:
 // tSIIContextEnvio holds what it would (company row, certificate, month, options).

@@ -1,4 +1,4 @@
-// SII.Processos.Envio, part two: the records of the issued and received invoice books.
+// Split of the unit SII.Processos.Envio: the records of the issued and received invoice books.
 
 #include "SII.Processos.Envio.h"
 

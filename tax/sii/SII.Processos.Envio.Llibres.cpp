@@ -1,4 +1,4 @@
-// SII.Processos.Envio, part three: the records of the books other than the invoice books.
+// Split of the unit SII.Processos.Envio: the records of the books other than the invoice books.
 
 #include "SII.Processos.Envio.h"
 

@@ -1,4 +1,4 @@
-// SII.Processos.Envio, part four: answers and record states.
+// Split of the unit SII.Processos.Envio: answers and record states.
 
 #include "SII.Processos.Envio.Respostes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// SII.Processos.Envio, part four: the agency's answers, read into one entry per answered
+// Split of the unit SII.Processos.Envio: the agency's answers, read into one entry per answered
 // record and written back into the book as the record's state, error and contrast state.
 
 #include "SII.Processos.Envio.h"
