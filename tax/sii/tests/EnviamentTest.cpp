@@ -175,6 +175,24 @@ TEST_P(EnviamentTest, HtmlAnswerIsKeptAndOpenedAndNoStateChanges)
     EXPECT_EQ(Estat("TXSIIA", 30401), "P");
 }
 
+TEST_P(EnviamentTest, SoapFaultIsLoggedAndShownAndNoStateChanges)
+{
+    CreaEmpresaSII(309);
+    Emesa(309, 30901, "F-1");
+    const QByteArray fault = "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Body><env:Fault>"
+                             "<faultcode>env:Client</faultcode><faultstring>Codigo[4102].El XML no cumple el esquema."
+                             "</faultstring></env:Fault></env:Body></env:Envelope>";
+    servidor->Respon(500, "text/xml; charset=utf-8", fault);
+    tSIIContextEnvio context = Context(309);
+    EXPECT_TRUE(EnviaMissatgeSII(context, tmSuministroLRFacturasEmitidas, smPrimerEnvio));
+    const QString base = CarpetaLog() + "/SII_2018-03-05_101500";
+    EXPECT_EQ(interaccio.Errors, QStringList({"Codigo[4102].El XML no cumple el esquema."}));
+    EXPECT_EQ(LlegeixFitxer(base + "_Recepcion.XML"), fault);
+    EXPECT_EQ(LlegeixFitxer(base + "_Error.TXT"), "Codigo[4102].El XML no cumple el esquema.");
+    EXPECT_FALSE(QFile::exists(base + "_Recepcion.Html"));
+    EXPECT_EQ(Estat("TXSIIA", 30901), "P");
+}
+
 TEST_P(EnviamentTest, WrongPasswordOrNoCertificateSendsNothing)
 {
     CreaEmpresaSII(305);
