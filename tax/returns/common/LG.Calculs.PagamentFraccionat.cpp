@@ -90,13 +90,16 @@ void CalculaSaldosComptes(tM72DadesDeThread& parContext, const tLlistaComptes& p
                                                                                : QStringLiteral("VARCHAR(8)");
         const QString dreta = QStringLiteral("RIGHT(CAST(LGSBCCALC.S_NUMERO AS ") + tipusText + QStringLiteral("),")
                               + QString::number(amplada) + u')';
+        // A typed code longer than the suffix must simply match nothing.
+        const QString parametre = SqlDialectOf(connexio) == SqlDialect::MySql ? QStringLiteral(":DEPARTAMENT")
+                                                                               : QStringLiteral("CAST(:DEPARTAMENT AS VARCHAR(40))");
         if (parDepartament.contains(u'*')) {
             QString patro = parDepartament;
             patro.replace(u'*', u'_');
-            condicio += u'(' + dreta + QStringLiteral(" LIKE :DEPARTAMENT)");
+            condicio += u'(' + dreta + QStringLiteral(" LIKE ") + parametre + u')';
             params.fPosaValorOpcio(QStringLiteral("DEPARTAMENT"), patro);
         } else {
-            condicio += u'(' + dreta + QStringLiteral("=:DEPARTAMENT)");
+            condicio += u'(' + dreta + u'=' + parametre + u')';
             params.fPosaValorOpcio(QStringLiteral("DEPARTAMENT"), parDepartament);
         }
     }
