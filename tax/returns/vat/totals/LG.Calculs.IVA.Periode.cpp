@@ -762,13 +762,13 @@ private:
                 Money Import;
             };
             QList<tEntradaProrrata> entrades;
-            std::optional<QString> retinguda;
+            QString retinguda;  // blank: no class held
             Money vendesInversio, lloguers;
             const tLiniaAssentamentLG primera = linies[i];
             for (; i < linies.size() && MateixDocument(linies[i], primera); ++i) {
                 ProcessaMissatgesCada(comptador, 20);
                 const tLiniaAssentamentLG& l = linies[i];
-                if (!retinguda) {
+                if (retinguda.isEmpty()) {
                     retinguda = l.ClasseIVA;
                     if (!l.ClasseIVA.isEmpty() && !entrades.isEmpty() && entrades.last().Classe.isEmpty())
                         entrades.last().Classe = l.ClasseIVA;
@@ -781,7 +781,7 @@ private:
                 const Money signat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
                 int trobada = -1;
                 for (int e = 0; e < entrades.size(); ++e)
-                    if (entrades[e].Classe == *retinguda) {
+                    if (entrades[e].Classe == retinguda) {
                         trobada = e;
                         break;
                     }
@@ -790,8 +790,8 @@ private:
                     trobada = int(entrades.size()) - 1;
                 }
                 entrades[trobada].Import += signat;
-                entrades.last().Classe = *retinguda;
-                retinguda.reset();
+                entrades.last().Classe = retinguda;
+                retinguda.clear();
                 if (s.startsWith(u'2'))
                     vendesInversio += signat;
                 if (ambLloguers && Grup(s, {"752"}))
