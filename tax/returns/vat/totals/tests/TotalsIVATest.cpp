@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHash>
+
+#include "WinPaths.h"
 
 namespace {
 
@@ -293,6 +296,43 @@ TEST_P(TotalsIVA, PreviousYearsUnpaidCashBasisInvoiceAccruesInDecember)
     const Fila f = Calcula(p);
     EXPECT_EQ(D(f, "BI_21"), Money(500));
     EXPECT_EQ(D(f, "IVA_DEV_21"), Money(105));
+}
+
+TEST_P(TotalsIVA, ReverseChargeServiceFromAnEUSupplier)
+{
+    Subcompte(40000002, QStringLiteral("FR12345678901"), QStringLiteral("F"));
+    Document("C", 1, QDate(2018, 2, 1), {{40000002, "H", "1000"}, {62300001, "D", "1000", "V", "21"}});
+    Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "BISINTRA21"), Money(1000));
+    EXPECT_EQ(D(f, "IVASINTR21"), Money(210));
+    EXPECT_EQ(D(f, "IVASINTV21"), Money(210));
+    EXPECT_EQ(D(f, "BI_ISP"), Money(1000));
+    EXPECT_EQ(D(f, "IVA_ISP_CM"), Money(210));
+    EXPECT_EQ(D(f, "SERV_ISP"), Money(1000));
+    EXPECT_EQ(D(f, "INTERBZB21"), Money(1000));
+    EXPECT_EQ(D(f, "BI_DED_1"), Money()) << "a 303 period from 2014";
+    EXPECT_EQ(D(f, "IVA_INTRAT"), Money(210));
+    EXPECT_EQ(D(f, "IVA_DEVT"), Money(210));
+    EXPECT_EQ(D(f, "IVA_DEDT"), Money(210));
+    EXPECT_EQ(D(f, "RESULTADO"), Money());
+    f = Anual();
+    EXPECT_EQ(D(f, "BISINTRA21"), Money(1000));
+    EXPECT_EQ(D(f, "BI_ISP"), Money()) << "the annual summary keeps it out of the reverse-charge purchases";
+    EXPECT_EQ(D(f, "BI_DED_1"), Money(1000));
+}
+
+TEST_P(TotalsIVA, SupplierSubaccountsOf4009AreBasesOnlyWithoutTheDigitsMarker)
+{
+    Document("C", 1, QDate(2018, 2, 1),
+             {{40090001, "D", "100"}, {47200001, "D", "21", "O", "21"}, {40000001, "H", "121"}});
+    EXPECT_EQ(D(Trimestre(1), "BI_DED_1"), Money(100));
+    QFile marca(winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72_DIG.TXT")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    const Fila f = Trimestre(1);
+    marca.remove();
+    EXPECT_EQ(D(f, "BI_DED_1"), Money());
+    EXPECT_EQ(D(f, "IVA_DED_1"), Money(21));
 }
 
 TEST(TaulaIVA, DefinitionOf316ColumnsWithItsRateColumns)
