@@ -41,7 +41,9 @@ void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLini
               linia = index("A_LINEA"), descrip = index("A_DESCRIP"), classe = index("A_CL_IVA"),
               tipus = index("A_TC_IVA"), import = index("A_IMPORTE"), subcompte = index("A_SUBCNTA"),
               dh = index("A_DEB_HAB"), nif = index("S_NIF"), pais = index("S_CODPAIS"),
-              proiva = index("S_PROIVACJ"), rectifica = index("RECTIFICA");
+              proiva = index("S_PROIVACJ"), rectifica = index("RECTIFICA"), concepte = index("S_CONCEPTO"),
+              nomFiscal = index("S_NOM_FIS"), domicili = index("S_DOMICIL"), localitat = index("S_LOCALID"),
+              comentari = index("S_COMENTAR"), observacions = index("OBSERVACIO");
     const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(parQuery.Value(parIndex)); };
     const auto money = [&](int parIndex) {
         return parIndex < 0 ? Money() : Money::fromVariant(parQuery.Value(parIndex));
@@ -66,6 +68,12 @@ void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLini
         l.CodiPais = text(pais);
         l.ProIVACaixa = text(proiva);
         l.Rectifica = text(rectifica);
+        l.Concepte = text(concepte);
+        l.NomFiscal = text(nomFiscal);
+        l.Domicili = text(domicili);
+        l.Localitat = text(localitat);
+        l.Comentari = text(comentari);
+        l.Observacions = observacions < 0 ? QString() : parQuery.Value(observacions).toString();
         parLinies.push_back(std::move(l));
     }
 }

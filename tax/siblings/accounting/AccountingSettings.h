@@ -36,6 +36,12 @@ struct tLiniaAssentamentLG {
     QString CodiPais;    // S_CODPAIS
     QString ProIVACaixa; // S_PROIVACJ
     QString Rectifica;   // LGASC.RECTIFICA, when joined
+    QString Concepte;    // S_CONCEPTO
+    QString NomFiscal;   // S_NOM_FIS
+    QString Domicili;    // S_DOMICIL
+    QString Localitat;   // S_LOCALID
+    QString Comentari;   // S_COMENTAR
+    QString Observacions;  // OBSERVACIO, when the query has it
 };
 using tLiniesAssentamentLG = std::vector<tLiniaAssentamentLG>;
 
