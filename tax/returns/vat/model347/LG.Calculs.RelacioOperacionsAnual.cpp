@@ -5,6 +5,8 @@
 #include "LG.Calculs.PagamentFraccionat.h"
 #include "M72.BD.h"
 #include "M72.BD.SQL.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.GLOB.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "TX.Defs.Paisos.h"
@@ -12,6 +14,7 @@
 #include <QHash>
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -1324,4 +1327,184 @@ bool HiHaDeclarats347(tM72DadesDeThread& parThread)
     tLGCalcul347 calcul(parThread);
     calcul.Calcula(tCalcul347_TestHiHaDeclaratsCompresiVendes);
     return calcul.ResultatTestHiHaDeclaratsCompresiVendes;
+}
+
+// ---- The result table OPERA347
+
+namespace {
+
+constexpr int cTexteMetalic = 25777;
+constexpr int cTexteMetalicExercici = 25778;
+constexpr int cTexteMoneda = 25779;
+
+// A cash amount of one exercise kept for a subaccount.
+struct tMetalicExercici {
+    QString Exercici;
+    Money Import;
+};
+
+void CreaTaulaOpera347(tM72DadesDeThread& parContext, tM72TaulaMemoria*& parTaula,
+                       std::unique_ptr<tM72ConnexioTemporal>& parConnexio)
+{
+    tM72DefTaula def;
+    def.Nom = QStringLiteral("OPERA347");
+    def.TipusBaseDades = tM72BD_Temporal;
+    def.TitolFitxeriCamps = 53570;
+    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    tM72DefinicioCamps& c = *def.DefCamps;
+    c.Add(QStringLiteral("NUMERO"), tSubcompte, tcNormal, 8, 0, d_Total);
+    for (const char* n : {"IMPORTE347", "IMP1T", "IMP2T", "IMP3T", "IMP4T"})
+        c.Add(QLatin1String(n), tCaracter, tcNormal, 13, 0, d_Total);
+    c.Add(QStringLiteral("FECHA"), tData, tcNormal, 8, 0, d_Total);
+    c.Add(QStringLiteral("EMPRESA"), tCaracter, tcNormal, 40, 0, d_Total);
+    for (int j = 1; j <= 5; ++j) {
+        c.Add(QStringLiteral("I_MET_%1").arg(j), tCaracter, tcNormal, 13, 0, j == 1 ? d_Total : d_No);
+        c.Add(QStringLiteral("EJER_MET_%1").arg(j), tCaracter, tcNormal, 4, 0, d_No);
+        c.Add(QStringLiteral("TXT_MET_%1").arg(j), tCaracter, tcNormal, 100, 0, d_No);
+        c.Add(QStringLiteral("EU_MET_%1").arg(j), tCaracter, tcNormal, 1, 0, d_No);
+    }
+    const int sbc = parContext.QuinaTaulaEs(QStringLiteral("LGSBC"));
+    if (sbc >= 0) {
+        const tM72DefinicioCamps& camps = *parContext.Taules.at(sbc).DefCamps;
+        for (int i = 0; i < camps.Count(); ++i)
+            c.Add(camps[i]->NomCamp, camps[i]->Tipus, tcNormal, camps[i]->Longitud, camps[i]->Decimals, d_No);
+    }
+    parConnexio.reset();
+    parTaula = &CreaTaulaTemporal(parConnexio, def, false);
+}
+
+// Language texts of the cash labels, in the row's language.
+QString TexteIdioma(int parNumTexte, int parIdioma)
+{
+    static std::map<int, std::unique_ptr<tM72Idioma>> idiomes;
+    auto& idioma = idiomes[parIdioma];
+    if (!idioma) {
+        idioma = std::make_unique<tM72Idioma>();
+        idioma->ObraLlibreria(tM72Idioma::IdentitatPrograma().Programa2B, false, parIdioma, QString());
+    }
+    return idioma->LlegeixSenseHint(parNumTexte);
+}
+
+}  // namespace
+
+trc347 tLGCalcul347::CalculaiCreaTaulaTemporalAmbResultats(tLG347TipusCalcul parTipusCalcul, qint64 parSubcompte,
+                                                          tM72TaulaMemoria*& parTaulaResultat,
+                                                          std::unique_ptr<tM72ConnexioTemporal>& parConnexioLocal)
+{
+    parTaulaResultat = nullptr;
+    if (parTipusCalcul == tCalcul347_NomesCreaEstructuraTaulaResultat) {
+        CreaTaulaOpera347(d->ctx, parTaulaResultat, parConnexioLocal);
+        return trc347Ok;
+    }
+    NumSBC = QString::number(parSubcompte);
+    // Modes 0 and 4 keep both sides (neither filter applies).
+    bool nomesVendes = false, nomesCompres = false;
+    if (parTipusCalcul == tCalcul347_UnSolCalcul) {
+        nomesVendes = EsSubcompteVenda347(NumSBC);
+        nomesCompres = !nomesVendes;
+    } else if (parTipusCalcul == tCalcul347_NomesCompres) {
+        nomesCompres = true;
+    } else if (parTipusCalcul == tCalcul347_NomesVendes) {
+        nomesVendes = true;
+    }
+    const trc347 resultat = Calcula(parTipusCalcul);
+    if (resultat != trc347Ok)
+        return resultat;
+    const QList<QStringList*> llistes = LlistesParalleles();
+    for (int i = int(LlistaSBC.size()) - 1; i >= 0; --i) {
+        const bool venda = EsSubcompteVenda347(LlistaSBC[i]);
+        if ((nomesVendes && !venda) || (nomesCompres && venda))
+            for (QStringList* llista : llistes)
+                llista->removeAt(i);
+    }
+    CreaTaulaOpera347(d->ctx, parTaulaResultat, parConnexioLocal);
+    tM72TaulaMemoria& taula = *parTaulaResultat;
+
+    const auto grava = [&](const QString& parSubcompte, const std::array<Money, 5>& parSumes,
+                           const QList<tMetalicExercici>& parMetalic) {
+        tM72Opcions dades;
+        DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGSBC WHERE (S_NUMERO=:pS_NUMERO)"),
+                              DbParams({{QStringLiteral("pS_NUMERO"), parSubcompte.toLongLong()}}),
+                              &d->ctx.GetConnexioEmpresa(), dades, true);
+        taula.Append();
+        int idioma = 1;
+        if (dades.Count() > 0) {
+            tM72DadesDeThread* principal = ThreadPrincipal() ? ThreadPrincipal() : &d->ctx;
+            idioma = EsValorS(principal->ValorINI(QStringLiteral("I_IDIOMAS")).toString().trimmed())
+                         ? dades.fBuscaValorOpcio(QStringLiteral("S_IDIOMA")).toInt()
+                         : principal->ValorUSU(QStringLiteral("U_I_IDIOMA")).toInt();
+            if (idioma < 1 || idioma > 3)
+                idioma = 1;
+            taula.SetFieldValue(QStringLiteral("NUMERO"), dades.fBuscaValorOpcio(QStringLiteral("S_NUMERO")));
+            for (const tM72Opcio& camp : dades.fOpcions)
+                if (taula.FieldIndex(camp.Clau) >= 0 && camp.Clau.compare(QLatin1String("S_IDIOMA"), Qt::CaseInsensitive) != 0)
+                    taula.SetFieldValue(camp.Clau, camp.Valor);
+            taula.SetFieldValue(QStringLiteral("S_IDIOMA"), idioma);
+        }
+        const char* imports[] = {"IMPORTE347", "IMP1T", "IMP2T", "IMP3T", "IMP4T"};
+        for (int s = 0; s < 5; ++s)
+            taula.SetFieldValue(QLatin1String(imports[s]), FormataImportMoneda(true, parSumes[s]));
+        taula.SetFieldValue(QStringLiteral("I_MET_1"), FormataImportMoneda(true, Money()));
+        taula.SetFieldValue(QStringLiteral("TXT_MET_1"), TexteIdioma(cTexteMetalic, idioma));
+        taula.SetFieldValue(QStringLiteral("EU_MET_1"), TexteIdioma(cTexteMoneda, idioma));
+        int slot = 0;
+        for (const tMetalicExercici& m : parMetalic) {
+            if (m.Import <= cLlindarMetalic347 || ++slot > 5)
+                continue;
+            const QString n = QString::number(slot);
+            taula.SetFieldValue(QStringLiteral("I_MET_") + n, FormataImportMoneda(true, m.Import));
+            const bool ambExercici = !m.Exercici.trimmed().isEmpty();
+            taula.SetFieldValue(QStringLiteral("EJER_MET_") + n, ambExercici ? m.Exercici : QString());
+            taula.SetFieldValue(QStringLiteral("TXT_MET_") + n,
+                                ambExercici ? TexteIdioma(cTexteMetalicExercici, idioma).replace(QLatin1String("%s"), m.Exercici)
+                                            : QString());
+            taula.SetFieldValue(QStringLiteral("EU_MET_") + n, ambExercici ? TexteIdioma(cTexteMoneda, idioma) : QString());
+        }
+        const QDateTime data = GLOB() ? GLOB()->DonaDataUsuari() : d->ctx.DataUsuari();
+        taula.SetFieldValue(QStringLiteral("FECHA"), data.isValid() ? QVariant(data.date()) : QVariant());
+        taula.SetFieldValue(QStringLiteral("EMPRESA"), TexteINILG(d->ctx, QStringLiteral("I_EMPRESA")));
+        taula.Post();
+    };
+
+    QString actual = QString(QChar(255));
+    std::array<Money, 5> sumes{};
+    QList<tMetalicExercici> metalic;
+    bool declara = false;
+    const auto real = [&]() { return actual != QString(QChar(255)); };
+    const QStringList* trimestres3000[] = {&Llista3000_1T, &Llista3000_2T, &Llista3000_3T, &Llista3000_4T};
+    const QStringList* trimestresISP[] = {&LlistaOpISP_1T, &LlistaOpISP_2T, &LlistaOpISP_3T, &LlistaOpISP_4T};
+    const QStringList* trimestresLlogats[] = {&LlistaLlogats1T, &LlistaLlogats2T, &LlistaLlogats3T, &LlistaLlogats4T};
+    for (int i = 0; i < LlistaSBC.size(); ++i) {
+        if (LlistaSBC[i] != actual) {
+            if (real() && declara)
+                grava(actual, sumes, metalic);
+            sumes = {};
+            metalic.clear();
+            actual = LlistaSBC[i];
+        }
+        sumes[0] += TexteAMoneda(Llista3000[i]) + TexteAMoneda(LlistaOpISP[i]) + SumaImportLloguers(i)
+                    + TexteAMoneda(LlistaLlogats[i]);
+        for (int t = 0; t < 4; ++t)
+            sumes[t + 1] += TexteAMoneda(trimestres3000[t]->at(i)) + TexteAMoneda(trimestresISP[t]->at(i))
+                            + SumaImportLloguersT(t + 1, i) + TexteAMoneda(trimestresLlogats[t]->at(i));
+        declara = sumes[0] > cLlindar347;
+        QStringList exercicis;
+        for (int k = 0; k < LlistaSBC.size(); ++k)
+            if (LlistaSBC[k] == actual && TexteAMoneda(LlistaMetalic[k]) > cLlindarMetalic347
+                && !exercicis.contains(LlistaExerciciMetalic[k]))
+                exercicis << LlistaExerciciMetalic[k];
+        exercicis.sort();
+        metalic.clear();
+        for (int e = int(exercicis.size()) - 1; e >= 0 && metalic.size() < 10; --e) {
+            for (int k = 0; k < LlistaSBC.size(); ++k)
+                if ((parSubcompte != 0 || LlistaSBC[k] == actual) && LlistaExerciciMetalic[k] == exercicis[e]) {
+                    metalic.append({exercicis[e], TexteAMoneda(LlistaMetalic[k])});
+                    break;
+                }
+        }
+        declara = declara || !metalic.isEmpty();
+    }
+    if (real() && declara)
+        grava(actual, sumes, metalic);
+    return trc347Ok;
 }

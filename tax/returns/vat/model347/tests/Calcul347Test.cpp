@@ -1,6 +1,7 @@
 #include "ComptabilitatFixture.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.GLOB.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,58 @@ TEST_P(Calcul347, CashBasisCollectionsAccrueInTheirExercise)
     EXPECT_EQ(c->LlistaIvaDeCaixa[0], "4840");
     EXPECT_EQ(c->LlistaMeritatIvaDeCaixa[0], "300");
     EXPECT_EQ(c->Llista3000_1T[0], "0") << "cash-basis operations count only in the annual amount";
+}
+
+TEST_P(Calcul347, ResultTableOfTheDeclaredSubaccounts)
+{
+    {
+        tLGCalcul347 c(*context);
+        tM72TaulaMemoria* taula = nullptr;
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        ASSERT_EQ(c.CalculaiCreaTaulaTemporalAmbResultats(tCalcul347_NomesCreaEstructuraTaulaResultat, 0, taula, connexio),
+                  trc347Ok);
+        ASSERT_NE(taula, nullptr);
+        EXPECT_EQ(taula->RecordCount(), 0);
+        EXPECT_EQ(taula->Nom(), "OPERA347");
+        EXPECT_GE(taula->FieldIndex(QStringLiteral("EU_MET_5")), 0);
+        EXPECT_GE(taula->FieldIndex(QStringLiteral("S_PROIVACJ")), 0);
+    }
+    Ini({{"I_EMPRESA", QStringLiteral("GESTORIA PROVES SL")}});
+    Tercer(43000001, "B11111111");
+    Tercer(43000002, "B22222222");
+    Tercer(40000001, "B33333333");
+    Venda(43000001, 1, QDate(2018, 2, 10), "4000", "4000", "0");
+    Compra(40000001, 1, QDate(2018, 8, 1), "5000", "5000", "0");
+    // Only cash: 7,000.00 this year, 6,500.00 of 2017 and 6,200.00 of 2016.
+    Document("V", 2, QDate(2018, 3, 1),
+             {{43000002, "D", "7000"}, {70000001, "H", "7000"}, {57000001, "D", "7000"}, {43000002, "H", "7000"}});
+    Document("B", 3, QDate(2018, 4, 1), {{43000002, "H", "6500"}, {57000001, "D", "6500", "", "0", "COBRO E:2017"}},
+             "A", "-");
+    Document("B", 4, QDate(2018, 4, 2), {{43000002, "H", "6200"}, {57000001, "D", "6200", "", "0", "COBRO E:2016"}},
+             "A", "-");
+    tLGCalcul347 c(*context);
+    tM72TaulaMemoria* taula = nullptr;
+    std::unique_ptr<tM72ConnexioTemporal> connexio;
+    ASSERT_EQ(c.CalculaiCreaTaulaTemporalAmbResultats(tCalcul347_NomesVendes, 0, taula, connexio), trc347Ok);
+    ASSERT_EQ(taula->RecordCount(), 2) << "customers only";
+    taula->First();
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("NUMERO")).toLongLong(), 43000001);
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("IMPORTE347")).toString(), FormataImportMoneda(true, Money(4000)));
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("IMP1T")).toString(), FormataImportMoneda(true, Money(4000)));
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("IMP2T")).toString(), FormataImportMoneda(true, Money()));
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("EMPRESA")).toString(), "GESTORIA PROVES SL");
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("S_NIF")).toString(), "B11111111");
+    EXPECT_TRUE(taula->FieldValue(QStringLiteral("EJER_MET_1")).toString().isEmpty());
+    taula->Next();
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("NUMERO")).toLongLong(), 43000002);
+    EXPECT_EQ(taula->FieldValue(QStringLiteral("IMPORTE347")).toString(), FormataImportMoneda(true, Money(7000)));
+    const std::pair<const char*, int> metalic[] = {{"2018", 7000}, {"2017", 6500}, {"2016", 6200}};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(taula->FieldValue(QStringLiteral("EJER_MET_%1").arg(j + 1)).toString(), metalic[j].first);
+        EXPECT_EQ(taula->FieldValue(QStringLiteral("I_MET_%1").arg(j + 1)).toString(),
+                  FormataImportMoneda(true, Money(metalic[j].second)));
+    }
+    EXPECT_TRUE(taula->FieldValue(QStringLiteral("I_MET_4")).toString().isEmpty());
 }
 
 TEST(Grups347, AccountGroupsAndQuarters)
