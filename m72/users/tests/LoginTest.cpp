@@ -236,9 +236,7 @@ TEST_P(LoginDb, CodeHeldByAnotherProcessGivesTwoUntilThatProcessDies)
     MariaDbClientProcess client;
     std::function<bool()> mata;
     if (GetParam() == te_FireBird) {
-        const QString executable = IsqlProcess::Executable();
-        if (executable.isEmpty())
-            GTEST_SKIP() << "isql-fb is not installed";
+        TAXORA_REQUIRE_ISQL(executable);
         ASSERT_TRUE(isql.Start(executable, EngineRoot()));
         isql.Run("CONNECT '" + context->ConnexioComu().Param("Database").toUtf8() + "' USER 'SYSDBA';");
         isql.Run("SET TRANSACTION NO WAIT READ COMMITTED;");
