@@ -45,9 +45,10 @@ public:
     // What the holder of a company lock stored (KV program only; empty otherwise).
     QString Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades parTipusBaseDades);
     bool HiHaAlgunBloqueig() const { return !fLockedID.isEmpty(); }
-    // Asks the server whether the lock taken is still held: false when none is held or when
-    // it was lost (its connection ended, so another workstation may hold it now); a lost
-    // lock is forgotten, and Get_Lock may take it again.
+    // Asks the server whether the lock taken is still held: false when none is held (as
+    // HiHaAlgunBloqueig, also after a program lock that Get_Lock granted without the server)
+    // or when it was lost (its connection ended, so another workstation may hold it now); a
+    // lost lock is forgotten, and Get_Lock may take it again.
     bool ComprovaBloqueig();
 
     // The server lock name on MySQL, e.g. "TX_2018_0001#" + id for a company lock.
