@@ -88,13 +88,19 @@ tTXRegistreTelematic& tTXRegistreTelematic::Zeros(int parN)
     return *this;
 }
 
+tTXRegistreTelematic& tTXRegistreTelematic::ComprovaCodePage(const QString& parCamp, const QString& parValor)
+{
+    QString caracter;
+    if (!CapEnCodePage(parValor, CodePage::Windows1252, &caracter))
+        Refusa(parCamp, QStringLiteral("contiene el carácter «%1», que el archivo de la Agencia Tributaria no admite")
+                            .arg(caracter));
+    return *this;
+}
+
 tTXRegistreTelematic& tTXRegistreTelematic::Text(const QString& parCamp, const QString& parValor, int parAmplada)
 {
     const QString valor = OmpleDreta(parValor, parAmplada);
-    QString caracter;
-    if (!CapEnCodePage(valor, CodePage::Windows1252, &caracter))
-        Refusa(parCamp, QStringLiteral("contiene el carácter «%1», que el archivo de la Agencia Tributaria no admite")
-                            .arg(caracter));
+    ComprovaCodePage(parCamp, valor);
     fTexte += valor;
     return *this;
 }

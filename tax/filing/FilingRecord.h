@@ -67,6 +67,9 @@ public:
     tTXRegistreTelematic& Fix(const QString& parText);
     tTXRegistreTelematic& Blancs(int parN);
     tTXRegistreTelematic& Zeros(int parN);
+    // Refuses a source value holding a character the code page cannot hold, before it is cleaned
+    // into a field (cleaning drops what the agency does not accept, never what the page lacks).
+    tTXRegistreTelematic& ComprovaCodePage(const QString& parCamp, const QString& parValor);
     // The value padded on the right with blanks and cut to the width.
     tTXRegistreTelematic& Text(const QString& parCamp, const QString& parValor, int parAmplada);
     // A signed amount (FormataImportTelematic): "N" first when negative.

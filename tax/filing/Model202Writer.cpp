@@ -70,12 +70,11 @@ QByteArray tTXT202::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     else
         resultat = Money();  // nothing to pay is written as zero
 
+    const QDate inici = parFila.Data(QStringLiteral("D_FINI_PIM"));
+    tTXRegistreTelematic r(EmpresaTelematic(parFila));
     QString cognoms;
     QString nom;
-    tTXABSTF::DonaNomDeclarant(parFila, cognoms, nom);
-    const QDate inici = parFila.Data(QStringLiteral("D_FINI_PIM"));
-
-    tTXRegistreTelematic r(EmpresaTelematic(parFila));
+    NomDeclarantTelematic(r, parFila, cognoms, nom);
     ObreAutoliquidacio(r, QStringLiteral("202"), exercici, parPeriode);
     qsizetype pagina = r.Longitud();
     r.Fix(QStringLiteral("<T20201000> "))

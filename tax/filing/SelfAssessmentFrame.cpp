@@ -43,7 +43,7 @@ void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFil
 {
     QString cognoms;
     QString nom;
-    tTXABSTF::DonaNomDeclarant(parFila, cognoms, nom);
+    NomDeclarantTelematic(parRegistre, parFila, cognoms, nom);
     parRegistre.Blancs(1)
         .Fix(parTipus)
         .Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
@@ -51,6 +51,15 @@ void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFil
         .Text(QStringLiteral("E_NOMBRE"), nom, 20)
         .Text(QStringLiteral("I_EJERCIC"), parExercici, 4)
         .Text(QStringLiteral("D_PERIODO"), parPeriode, 2);
+}
+
+void NomDeclarantTelematic(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, QString& parCognoms,
+                           QString& parNom)
+{
+    const QString camp = parFila.Text(QStringLiteral("E_NOM_FIS")).trimmed().isEmpty() ? QStringLiteral("E_NOMBRE")
+                                                                                     : QStringLiteral("E_NOM_FIS");
+    parRegistre.ComprovaCodePage(camp, parFila.Text(camp));
+    tTXABSTF::DonaNomDeclarant(parFila, parCognoms, parNom);
 }
 
 QString IndicadorComplementaria(const tTXFilaTelematic& parFila)

@@ -32,6 +32,11 @@ bool EsDomiciliada(const tTXFilaTelematic& parFila);
 void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
                                  const QString& parTipus, const QString& parExercici, const QString& parPeriode);
 
+// The declarant's name fields (DonaNomDeclarant), after refusing a name whose characters the
+// agency's code page cannot hold, naming the field it came from.
+void NomDeclarantTelematic(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, QString& parCognoms,
+                           QString& parNom);
+
 // " " for the first declaration of the period, "X" for a later one (D_NUM_DEC above 0).
 QString IndicadorComplementaria(const tTXFilaTelematic& parFila);
 
