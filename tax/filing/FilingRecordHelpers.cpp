@@ -248,6 +248,15 @@ void SeparaCarrerNumero(const QString& parText, QString& parCarrer, QString& par
     parNumero = numero.trimmed();
 }
 
+QString FormataTelefonTelematic(const QString& parText)
+{
+    QString digits;
+    for (QChar c : parText.trimmed())
+        if (EsDigitAscii(c))
+            digits += c;
+    return OmpleEsquerra(digits, 9);
+}
+
 tTXEntornTelematic& EntornTelematic()
 {
     static tTXEntornTelematic entorn;

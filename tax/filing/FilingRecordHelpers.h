@@ -45,6 +45,10 @@ void SeparaCodiPostalPoblacio(const QString& parText, QString& parPoblacio, QStr
 // trailing blank) and the number (the digits from there up to the next blank; "0" when none).
 void SeparaCarrerNumero(const QString& parText, QString& parCarrer, QString& parNumero);
 
+// A telephone for a filing field: only the digits of the trimmed text, padded on the left with
+// blanks to nine positions (its first nine when longer).
+QString FormataTelefonTelematic(const QString& parText);
+
 // What the filing helpers need of the desktop and the network. The program installs its
 // window half at start-up; tests install stand-ins. Left empty: no message is shown and every
 // box is answered with its default (OK), documents are opened with xdg-open, and addresses are
