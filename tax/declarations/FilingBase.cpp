@@ -403,8 +403,9 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         }
 
         QString motiu;
-        if (parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio, parOpcions.ParaImprimirPreDeclaracio,
-                                        numEmpresa, *fitxer, &motiu)) {
+        const bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
+                                                         parOpcions.ParaImprimirPreDeclaracio, numEmpresa, *fitxer, &motiu);
+        if (escrita) {
             ++resultat.Escrites;
             if (!nomesImprimeix)
                 MarcaDeclaracioPresentada(posicioTaula, periode, numDeclaracio, QString::number(numEmpresa));
@@ -412,10 +413,17 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
             noEscrita(numEmpresa);
             if (!motiu.isEmpty())
                 resultat.Motius << motiu;
+            // A company's own file that received nothing is no filing file: it must not be
+            // submitted, nor announced as written.
+            if (fitxerPropi && fitxerPropi->size() == 0) {
+                fitxerPropi->remove();
+                resultat.Fitxers.removeAll(fitxerPropi->fileName());
+            }
         }
         if (esLots) {
             algunaEscrita = true;
-            if (perNRC && fitxerNRC)
+            // A payment line only for a return that is in the batch.
+            if (perNRC && fitxerNRC && escrita)
                 EscriuLinies(*fitxerNRC, LiniaNRC(model, periode, fila), resultat.Motius);
         }
     }

@@ -3,6 +3,7 @@
 #include "M72.Controls.Idioma.h"
 #include "Printers.h"
 #include "TempInstallRoot.h"
+#include "WinPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,11 +112,16 @@ TEST(FilingRecordHelpersTest, PostalCodeTownStreetAndNumber)
 
 TEST(FilingRecordHelpersTest, FilingFolderIsCreatedUnderTheInstallationRoot)
 {
-    TempInstallRoot root;
-    EXPECT_EQ(DonaCarpetaAEAT(), "C:\\AEAT\\");
-    EXPECT_TRUE(QFileInfo(root.file("drives/C/AEAT")).isDir());
-    EXPECT_EQ(DonaCarpetaAEATAlternativa(), "C:\\ZLINE72\\AEAT\\");
-    EXPECT_TRUE(QFileInfo(root.file("AEAT")).isDir());
+    // The company databases of the other cases live under the binary's root: put it back after.
+    const QString arrelAnterior = winpaths::installRoot();
+    {
+        TempInstallRoot root;
+        EXPECT_EQ(DonaCarpetaAEAT(), "C:\\AEAT\\");
+        EXPECT_TRUE(QFileInfo(root.file("drives/C/AEAT")).isDir());
+        EXPECT_EQ(DonaCarpetaAEATAlternativa(), "C:\\ZLINE72\\AEAT\\");
+        EXPECT_TRUE(QFileInfo(root.file("AEAT")).isDir());
+    }
+    winpaths::setInstallRoot(arrelAnterior);
 }
 
 // The redirect service answers through a stand-in for the network.
