@@ -154,3 +154,44 @@ TEST(FilingKindsTest, KindFromTheClassNameAndFormIdentifiers)
 }
 
 }  // namespace
+
+namespace {
+
+tTXFilaTelematic Fila(const QList<std::pair<QString, QString>>& parCamps)
+{
+    tTXFilaTelematic fila;
+    for (const auto& [camp, valor] : parCamps)
+        fila.Posa(camp, valor);
+    return fila;
+}
+
+TEST(FilingNamesTest, DeclarantAndRepresentantNames)
+{
+    const struct {
+        const char* nif;
+        const char* nom;
+        const char* nomFiscal;
+        const char* cognoms;
+        const char* primerNom;
+    } casos[] = {{"12345678Z", "García López, José", "", "GARCIA LOPEZ", "JOSE"},
+                 {"12345678Z", "José García", "", "", "JOSE GARCIA"},
+                 {"X1234567L", "Smith (jr), John", "", "SMITH JR", "JOHN"},
+                 {"B12345678", "Nombre comercial", "Peña & Hijos, S.L.", "PEÑA & HIJOS, S.L.", ""},
+                 {"B12345678", "Taller (2) S.L.", "  ", "TALLER 2 S.L.", ""}};
+    for (const auto& c : casos) {
+        QString cognoms = "?";
+        QString nom = "?";
+        tTXABSTF::DonaNomDeclarant(Fila({{"E_NIF", c.nif},
+                                         {"E_NOMBRE", QString::fromUtf8(c.nom)},
+                                         {"E_NOM_FIS", QString::fromUtf8(c.nomFiscal)}}),
+                                   cognoms, nom);
+        EXPECT_EQ(cognoms, QString::fromUtf8(c.cognoms)) << c.nom;
+        EXPECT_EQ(nom, QString::fromUtf8(c.primerNom)) << c.nom;
+    }
+    EXPECT_EQ(tTXABSTF::DonaNomRepresentant(Fila({{"E_REPNOMBR", QString::fromUtf8("Roca, Pèrè")}, {"E_PERSONA", "X"}})),
+              "ROCA, PERE");
+    EXPECT_EQ(tTXABSTF::DonaNomRepresentant(Fila({{"E_REPNOMBR", " "}, {"E_PERSONA", "-Soler, Anna"}})), "SOLER, ANNA");
+    EXPECT_EQ(tTXABSTF::DonaNomRepresentant(Fila({{"E_PERSONA", "Vidal, Pau"}})), "VIDAL, PAU");
+}
+
+}  // namespace
