@@ -6,7 +6,19 @@
 #include "M72.Defs.Funcions.h"
 
 #include <QIODevice>
-#include <QRegularExpression>
+
+namespace {
+
+// The digits of a field without its sign and left zeros: what must fit the field.
+QString SenseZerosEsquerra(const QString& parText)
+{
+    qsizetype i = 0;
+    while (i < parText.size() && (parText.at(i) == u'0' || parText.at(i) == u'N' || parText.at(i) == u' '))
+        ++i;
+    return parText.mid(i);
+}
+
+}  // namespace
 
 QString tTXFilaTelematic::Text(const QString& parCamp) const
 {
@@ -108,9 +120,8 @@ tTXRegistreTelematic& tTXRegistreTelematic::Text(const QString& parCamp, const Q
 tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const Money& parValor, int parAmplada,
                                                    bool parAmbDecimals)
 {
-    const QString magnitud = FormataImportTelematic(qint16(200), parAmbDecimals, parValor.units() < 0 ? -parValor : parValor);
     const int espai = parValor.units() < 0 ? parAmplada - 1 : parAmplada;
-    if (QString(magnitud).remove(QRegularExpression(QStringLiteral("^0+"))).size() > espai)
+    if (SenseZerosEsquerra(FormataImportTelematic(qint16(espai + 20), parAmbDecimals, parValor)).size() > espai)
         Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada));
     fTexte += FormataImportTelematic(qint16(parAmplada), parAmbDecimals, parValor);
     return *this;
@@ -133,8 +144,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, doub
 {
     if (parValor < 0)
         Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
-    const QString text = QString::number(parValor, 'f', parDecimals);
-    if (text.section(u'.', 0, 0).remove(QRegularExpression(QStringLiteral("^0+"))).size() > parEnters)
+    if (SenseZerosEsquerra(QString::number(parValor, 'f', parDecimals).section(u'.', 0, 0)).size() > parEnters)
         Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
     fTexte += FormataDecimalTelematic(qint16(parEnters), qint16(parDecimals), parValor);
     return *this;

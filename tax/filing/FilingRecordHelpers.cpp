@@ -153,7 +153,7 @@ QString FormataImportTelematicAmbSigne(qint16 parAmplada, bool parAmbDecimals, c
 QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, double parValor)
 {
     return DecimalTelematic(parDigitsEnters, parDigitsDecimals,
-                            QString::number(parValor, 'f', parDigitsDecimals).replace(u',', u'.'));
+                            QString::number(parValor, 'f', parDigitsDecimals));
 }
 
 QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor)
