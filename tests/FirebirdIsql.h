@@ -44,6 +44,13 @@ public:
         return fProcess.waitForFinished(10000);
     }
 
+    // Ends the tool without a word, as a crashed workstation would.
+    bool Kill()
+    {
+        fProcess.kill();
+        return fProcess.waitForFinished(10000);
+    }
+
 private:
     QProcess fProcess;
     int fMarkers = 0;

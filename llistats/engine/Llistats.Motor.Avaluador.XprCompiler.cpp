@@ -884,10 +884,10 @@ int TXprParser::Compile(QString& parText)
 
     int index = -1;
     if (FCachedFindResult >= 0 && FCachedFindResult < ExpressionCount() &&
-        SameFormula(text, FExpressions[FCachedFindResult].Key))
+        FExpressions[FCachedFindResult].Matches(text))
         index = FCachedFindResult;
-    else
-        index = FindExpression(text);
+    else if ((index = FindExpression(text)) < 0)
+        index = FindTyped(text);
 
     if (index < 0) {
         FCurrentExpression = nullptr;
@@ -895,9 +895,10 @@ int TXprParser::Compile(QString& parText)
         const QString key = tree->Decompile();
         index = FindExpression(key);
         if (index < 0) {
-            FExpressions.push_back({key, std::move(tree)});
+            FExpressions.push_back({key, std::move(tree), {}});
             index = ExpressionCount() - 1;
         }
+        RememberTyped(index, text);
     }
     FCachedFindResult = index;
     FCurrentExpression = FExpressions[index].Tree.get();

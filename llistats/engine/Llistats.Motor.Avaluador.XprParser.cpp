@@ -39,6 +39,7 @@ void TXprParser::CheckNewVariableName(const QString& parName) const
 
 void TXprParser::AddVariableEntries(TCustomVariable* parVariable)
 {
+    ForgetTyped();
     FVariables.Add(parVariable->Name(), parVariable);
     if (parVariable->DisplayName() != parVariable->Name())
         FVariables.Add(parVariable->DisplayName(), parVariable);
@@ -102,6 +103,7 @@ int TXprParser::IndexOfVariable(const QString& parVariableName) const
 
 void TXprParser::ClearVariables()
 {
+    ForgetTyped();
     FVariables.Clear();
 }
 
@@ -121,6 +123,7 @@ void TXprParser::RenameVariable(int& parIndex, const QString& parNewName, const 
             raiseDuplicateVariable(name);
     }
 
+    ForgetTyped();
     FVariables.RemoveObject(variable);
     variable->Rename(newName, newDisplayName);
     FVariables.Add(newName, variable);
@@ -137,8 +140,10 @@ void TXprParser::RemoveVariable(TCustomValue* parVariable)
     for (int i = ExpressionCount() - 1; i >= 0; --i)
         if (FExpressions[i].Tree->UsesVariable(parVariable))
             DeleteExpression(i);
-    if (auto* variable = dynamic_cast<TCustomVariable*>(parVariable))
+    if (auto* variable = dynamic_cast<TCustomVariable*>(parVariable)) {
+        ForgetTyped();
         FVariables.RemoveObject(variable);
+    }
     std::erase_if(FOwnedVariables, [parVariable](const auto& owned) { return owned.get() == parVariable; });
 }
 
@@ -164,6 +169,41 @@ int TXprParser::FindExpression(const QString& parKey) const
         if (FExpressions[i].Key == parKey)
             return i;
     return -1;
+}
+
+bool TXprParser::TCompiledExpression::Matches(const QString& parText) const
+{
+    if (SameFormula(parText, Key))
+        return true;
+    for (const QString& typed : Typed)
+        if (SameFormula(parText, typed))
+            return true;
+    return false;
+}
+
+int TXprParser::FindTyped(const QString& parText) const
+{
+    for (int i = 0; i < ExpressionCount(); ++i)
+        if (FExpressions[i].Typed.contains(parText))
+            return i;
+    return -1;
+}
+
+// A few typings per formula are plenty; beyond them a text is simply compiled again.
+void TXprParser::RememberTyped(int parIndex, const QString& parText)
+{
+    constexpr qsizetype kMaxTyped = 8;
+    TCompiledExpression& compiled = FExpressions[parIndex];
+    if (parText != compiled.Key && compiled.Typed.size() < kMaxTyped && !compiled.Typed.contains(parText))
+        compiled.Typed.append(parText);
+}
+
+// A text as typed may name something else once variables or operators change; the keys,
+// rewritten on a rename, stay.
+void TXprParser::ForgetTyped()
+{
+    for (TCompiledExpression& compiled : FExpressions)
+        compiled.Typed.clear();
 }
 
 void TXprParser::ForgetCurrentExpression(const TExpression* parFreed)
@@ -199,6 +239,7 @@ void TXprParser::AddOperator(std::unique_ptr<TOperatorDefinition> parOperator)
 {
     if (!parOperator || parOperator->ArgumentDefinitions().empty())
         throw std::logic_error("operator definition without argument definitions");
+    ForgetTyped();
     parOperator->SetOperatorName(parOperator->OperatorName().toUpper());
     const QString& name = parOperator->OperatorName();
     if (name.size() > 1)

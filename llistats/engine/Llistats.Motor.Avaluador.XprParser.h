@@ -58,7 +58,8 @@ public:
     void RemoveVariable(TCustomValue* parVariable);
 
     // --- Compiled expressions.
-    // Compiles (or finds) the formula; on return parText holds its normalised text.
+    // Compiles (or finds) the formula; on return parText holds its normalised text. A text
+    // compiled before, as typed or normalised, is found again without compiling.
     int Compile(QString& parText);
     TExpression* GetExpressions(int parIndex) const;
     const QString& ExpressionKey(int parIndex) const;
@@ -86,6 +87,10 @@ private:
     struct TCompiledExpression {
         QString Key;
         std::unique_ptr<TExpression> Tree;
+        // Texts as typed that compiled to this tree; forgotten whenever names change meaning.
+        QStringList Typed;
+
+        bool Matches(const QString& parText) const;
     };
 
     template <class TVariable>
@@ -93,6 +98,9 @@ private:
     void CheckNewVariableName(const QString& parName) const;
     void AddVariableEntries(TCustomVariable* parVariable);
     int FindExpression(const QString& parKey) const;
+    int FindTyped(const QString& parText) const;
+    void RememberTyped(int parIndex, const QString& parText);
+    void ForgetTyped();
     void ForgetCurrentExpression(const TExpression* parFreed);
 
     QStringList FOperators;

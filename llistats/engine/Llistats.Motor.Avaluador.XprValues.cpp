@@ -62,6 +62,13 @@ EXprRangeError EXprRangeError::ListIndex(int parIndex)
     return EXprRangeError(QStringLiteral("Índice de lista fuera de límites (%1)").arg(parIndex));
 }
 
+EXprRangeError EXprRangeError::TextTooLong(qint64 parLength)
+{
+    return EXprRangeError(QStringLiteral("La fórmula pide un texto de %1 caracteres; el máximo es %2")
+                              .arg(parLength)
+                              .arg(cXprMaxTextLength));
+}
+
 // --- TConstant ---------------------------------------------------------------------
 
 TConstant::TConstant(TXprDataType parDataType) : FDouble(0), FResultType(parDataType) {}

@@ -60,7 +60,20 @@ class EXprRangeError : public EXprError {
 public:
     using EXprError::EXprError;
     static EXprRangeError ListIndex(int parIndex);
+    static EXprRangeError TextTooLong(qint64 parLength);
 };
+
+// The longest text a formula may build (a million characters): far beyond any report field,
+// and small enough that a formula asking for more fails with an error instead of running the
+// process out of memory.
+constexpr qint64 cXprMaxTextLength = 1 << 20;
+
+// Raises EXprRangeError when a text of parLength characters is longer than a formula may build.
+inline void XprCheckTextLength(qint64 parLength)
+{
+    if (parLength > cXprMaxTextLength)
+        throw EXprRangeError::TextTooLong(parLength);
+}
 
 // Bodies of functions. Args holds one entry per argument position (the address of a
 // double, a qint32, a bool or a QString; nullptr for an omitted optional argument) and
@@ -93,6 +106,7 @@ inline const QString& XprString(TXprArguments parArgs, int parIndex)
 // shares it, so that a body evaluated record after record does not allocate each time.
 inline void XprSetText(QString& parResult, QStringView parFirst, QStringView parSecond = {})
 {
+    XprCheckTextLength(qint64(parFirst.size()) + parSecond.size());
     if (parResult.isDetached()) {
         parResult.resize(0);
     } else {

@@ -16,55 +16,6 @@ namespace {
 
 using namespace XprMath;
 
-// --- Current format settings ---------------------------------------------------------
-
-// What the bodies read from the default locale: the separator and the order of day, month
-// and year of the short date format, and the decimal separator.
-struct TLocaleSettings {
-    QChar DateSeparator = u'/';
-    QString DateOrder = QStringLiteral("DMY");
-    QChar DecimalSeparator = u'.';
-};
-
-// A short date format that is not numeric falls back to the Spanish d/m/y.
-TLocaleSettings settingsOf(const QLocale& parLocale)
-{
-    TLocaleSettings settings;
-    const QString point = parLocale.decimalPoint();
-    if (point.size() == 1)
-        settings.DecimalSeparator = point.front();
-    const QString format = parLocale.dateFormat(QLocale::ShortFormat);
-    QChar separator;
-    QString order;
-    for (QChar c : format) {
-        const QChar part = c == u'd' ? u'D' : c == u'M' ? u'M' : c == u'y' ? u'Y' : QChar();
-        if (!part.isNull()) {
-            if (!order.contains(part))
-                order += part;
-        } else if (separator.isNull() && !c.isLetter() && c != u'\'') {
-            separator = c;
-        }
-    }
-    if (format.contains(QLatin1String("MMM")) || order.size() != 3 || !QStringLiteral("/-.").contains(separator))
-        return settings;
-    settings.DateSeparator = separator;
-    settings.DateOrder = order;
-    return settings;
-}
-
-// Formulas ask for every record; the settings change only with the default locale.
-const TLocaleSettings& currentSettings()
-{
-    thread_local QLocale cachedLocale = QLocale::c();
-    thread_local TLocaleSettings cached = settingsOf(cachedLocale);
-    const QLocale locale;
-    if (locale != cachedLocale) {
-        cached = settingsOf(locale);
-        cachedLocale = locale;
-    }
-    return cached;
-}
-
 // --- Dates as reals: days from 30 December 1899, time of day as the fraction ---------
 
 const QDate kDateBase(1899, 12, 30);
@@ -87,12 +38,6 @@ QDate dateOf(double parValue)
 double realOf(const QDate& parDate)
 {
     return double(kDateBase.daysTo(parDate));
-}
-
-double currentDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return realOf(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 // Leading blanks, a sign, blanks again, then the leading digits; 0 when there are none.
@@ -123,69 +68,12 @@ QDate dateFromYyyymmdd(const QString& parText)
     return date;
 }
 
-// Two-digit years fall within fifty years of the current one.
-int expandTwoDigitYear(int parYear)
-{
-    const int centuryBase = QDate::currentDate().year() - 50;
-    int year = parYear + centuryBase / 100 * 100;
-    if (year < centuryBase)
-        year += 100;
-    return year;
-}
-
-// Numbers separated by the settings' separator, in the settings' order; the year may be
-// left out (the current one).
-QDate readShortDate(const QString& parText)
-{
-    const TLocaleSettings& settings = currentSettings();
-    const QStringList parts = TrimBlanks(parText).split(settings.DateSeparator);
-    if (parts.size() != 2 && parts.size() != 3)
-        raiseInvalidDate(parText);
-    int day = 0, month = 0, year = QDate::currentDate().year();
-    qsizetype part = 0;
-    for (QChar field : settings.DateOrder) {
-        if (field == u'Y' && parts.size() == 2)
-            continue;
-        const QString digits = TrimBlanks(parts.at(part++));
-        if (digits.isEmpty() || digits.size() > 4 ||
-            !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            raiseInvalidDate(parText);
-        const int value = digits.toInt();
-        if (field == u'D')
-            day = value;
-        else if (field == u'M')
-            month = value;
-        else
-            year = digits.size() <= 2 ? expandTwoDigitYear(value) : value;
-    }
-    const QDate date(year, month, day);
-    if (!date.isValid() || year < 1)
-        raiseInvalidDate(parText);
-    return date;
-}
-
-// d/m/yy with one-digit day and month padded and the century of a two-digit year added
-// (19 above 80, else 20), then read with the user's short date format.
-QDate texteAData(const QString& parText)
-{
-    QString text = parText;
-    if (text.size() >= 2 && text.at(1) == u'/')
-        text.prepend(u'0');
-    if (text.size() >= 5 && text.at(4) == u'/')
-        text.insert(3, u'0');
-    if (text.size() == 8)
-        text.insert(6, text.mid(6, 2).toInt() > 80 ? QStringLiteral("19") : QStringLiteral("20"));
-    return readShortDate(text);
-}
-
-// Unreadable text gives the current date and time.
+// The program's reading of a typed date (its date settings and two-digit-year pivot);
+// unreadable text gives the current date and time.
 double texteADataSegur(const QString& parText)
 {
-    try {
-        return realOf(texteAData(parText));
-    } catch (const EXprConvertError&) {
-        return currentDateTime();
-    }
+    const QDateTime value = TexteADataSegur(parText);
+    return realOf(value.date()) + value.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 // --- Texts -----------------------------------------------------------------------------
@@ -228,24 +116,6 @@ QString treuAccents(const QString& parText)
         if (const char16_t c = text.at(i).unicode(); c < 256 && plain[c])
             text[i] = QChar(plain[c]);
     return QLocale().toUpper(text);
-}
-
-double texteAReal(const QString& parText)
-{
-    const QString text = TrimBlanks(parText);
-    const QChar separator = currentSettings().DecimalSeparator;
-    QString plain;
-    plain.reserve(text.size());
-    for (QChar c : text) {
-        if (c == separator)
-            plain += u'.';
-        else if (c == u'.')
-            return 0;  // not this user's decimal separator
-        else
-            plain += c;
-    }
-    double value = 0;
-    return XprReadReal(plain, value) ? value : 0;
 }
 
 const QStringList& nomsDies()
@@ -294,21 +164,7 @@ double stodBody(TXprArguments a, int) { return realOf(dateFromYyyymmdd(XprString
 void dtoCBody(TXprArguments a, int, QString& r)
 {
     const double value = XprReal(a, 0);
-    if (value == 0) {
-        r.clear();
-        return;
-    }
-    int year = 0, month = 0, day = 0;
-    dateOf(value).getDate(&year, &month, &day);  // one calendar conversion, not three
-    const int parts[] = {day, month, year % 100};
-    const QChar separator = currentSettings().DateSeparator;
-    r.resize(8);
-    for (int i = 0; i < 3; ++i) {
-        r[i * 3] = QChar(u'0' + parts[i] / 10);
-        r[i * 3 + 1] = QChar(u'0' + parts[i] % 10);
-        if (i < 2)
-            r[i * 3 + 2] = separator;
-    }
+    r = value == 0 ? QString() : DataATexteDDMMAA(dateOf(value));
 }
 
 double ctoDBody(TXprArguments a, int)
@@ -324,18 +180,32 @@ bool emptyBody(TXprArguments a, int) { return XprString(a, 0).isEmpty(); }
 
 void strTranBody(TXprArguments a, int, QString& r)
 {
-    r = SubstitueixTexte(XprString(a, 0), XprString(a, 1), XprString(a, 2), false);
+    const QString& text = XprString(a, 0);
+    const QString& search = XprString(a, 1);
+    const QString& replacement = XprString(a, 2);
+    // Counting overlapping matches bounds what the replacements can add.
+    if (!search.isEmpty() && replacement.size() > search.size())
+        XprCheckTextLength(text.size() + text.count(search) * (replacement.size() - search.size()));
+    r = SubstitueixTexte(text, search, replacement, false);
 }
 
 void trimBody(TXprArguments a, int, QString& r) { r = TrimBlanks(XprString(a, 0)); }
 void lTrimBody(TXprArguments a, int, QString& r) { r = trimLeft(XprString(a, 0)); }
-void padBody(TXprArguments a, int, QString& r) { r = OmpleDreta(XprString(a, 0), XprInteger(a, 1)); }
-void padLBody(TXprArguments a, int, QString& r) { r = OmpleEsquerra(XprString(a, 0), XprInteger(a, 1)); }
+// A width is a length the formula builds.
+qint32 width(TXprArguments a, int parIndex)
+{
+    const qint32 value = XprInteger(a, parIndex);
+    XprCheckTextLength(value);
+    return value;
+}
+
+void padBody(TXprArguments a, int, QString& r) { r = OmpleDreta(XprString(a, 0), width(a, 1)); }
+void padLBody(TXprArguments a, int, QString& r) { r = OmpleEsquerra(XprString(a, 0), width(a, 1)); }
 
 void strBody(TXprArguments a, int, QString& r)
 {
     const QString text = QString::number(XprInteger(a, 0));
-    r = a[1] ? OmpleEsquerra(text, XprInteger(a, 1)) : text;
+    r = a[1] ? OmpleEsquerra(text, width(a, 1)) : text;
 }
 
 // The code is cut to 16 bits, as the platform's character conversion does.
@@ -347,7 +217,7 @@ qint32 ordBody(TXprArguments a, int)
     return text.isEmpty() ? 0 : text.front().unicode();
 }
 
-double valBody(TXprArguments a, int) { return texteAReal(XprString(a, 0)); }
+double valBody(TXprArguments a, int) { return TexteAReal(XprString(a, 0)); }
 qint32 lenBody(TXprArguments a, int) { return qint32(XprString(a, 0).size()); }
 
 void leftBody(TXprArguments a, int, QString& r)
@@ -377,10 +247,15 @@ qint32 atBody(TXprArguments a, int)
     return search.isEmpty() ? 0 : qint32(XprString(a, 1).indexOf(search) + 1);
 }
 
+// Candidate starts from Length(Text) - Length(Search) + 1 down to 1. Qt's lastIndexOf would
+// also try the start just past the end, where a search for Chr(0) meets the terminator.
 qint32 ratBody(TXprArguments a, int)
 {
     const QString& search = XprString(a, 0);
-    return search.isEmpty() ? 0 : qint32(XprString(a, 1).lastIndexOf(search) + 1);
+    const QString& text = XprString(a, 1);
+    if (search.isEmpty() || search.size() > text.size())
+        return 0;
+    return qint32(QStringView(text).lastIndexOf(search, text.size() - search.size()) + 1);
 }
 
 void upperBody(TXprArguments a, int, QString& r) { r = treuAccents(XprString(a, 0)); }

@@ -27,6 +27,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +43,7 @@ class QIODevice;
 // ---- Framework messages of the company operations
 
 constexpr int M72MSG_RefrescaCapcalera = 1124;      // main window: refresh the header bar
+constexpr int M72MSG_ActualitzaCapcalera = 1905;    // main window: placed, update its header
 constexpr int M72MSG_ExecutaComanda = 1125;         // main window: run program command wParam
 constexpr int M72MSG_ObreFinestraPredefinida = 1129;  // main window: the user's default window
 constexpr int M72MSG_ObreAgenda = 1130;             // main window: open the agenda
@@ -93,6 +95,61 @@ using tM72PreparaEnviamentSerie =
 using tM72DonaTaulesBuscar = std::function<QStringList()>;
 // Correspondence: the report class of a series' mail merge; none means no merge report.
 using tM72DonaClasseLlistatMerge = std::function<const QMetaObject*(int parNumEnviamentSerie)>;
+
+// ---- What the log-in needs of the window layer
+
+// One monitor: its whole area and its work area (without task bars), in pixels.
+struct tM72Monitor {
+    QRect Area;
+    QRect AreaTreball;
+};
+
+// The screens as the placement rules see them.
+struct tM72InfoPantalles {
+    QList<tM72Monitor> Monitors;  // monitor 0 first
+    // The monitor of the active window (not the help window or the log-in dialog), else of
+    // the main window, else 0.
+    int MonitorActiu = 0;
+    int AmpleEscriptori = 0;  // width of the whole desktop
+    int AmpleMarc = 0;        // the system's window frame
+    int AltMarc = 0;
+    bool ShiftPremut = false;
+};
+
+// Where the main window goes at the first log-in of a run.
+struct tM72PosicioFinestraPrincipal {
+    bool Maximitzada = true;
+    bool Centrada = true;   // centred on the screen; Left and Top are not used
+    bool NomesMida = false; // the platform places it, only its size is set
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The help viewer's placement: the help window and (suffix G) the user guide's window;
+// monitors count from 1, 0 lets the viewer choose.
+struct tM72PosicioAjuda {
+    bool Acoblada = false;
+    int Monitor = 0, X = 0, Y = 0, W = 0, H = 0;
+    int MonitorG = 0, XG = 0, YG = 0, WG = 0, HG = 0;
+};
+
+// Shows the log-in dialog with the code filled in; true when a user logged in through it.
+using tM72DialegIdentificacio = std::function<bool(const QString& parCodi)>;
+// Asks the user parCodi for a password (the first one of an account without one, or his own
+// again); false when he cancelled.
+using tM72DemanaClau = std::function<bool(const QString& parCodi, QString& parClau)>;
+// A warning message box with an OK button.
+using tM72MostraAvis = std::function<void(const QString& parText, const QString& parTitol)>;
+// The main window's function-key tiles from the user's tile string.
+using tM72CarregaIconesiShortCuts = std::function<void(const QString& parIcones)>;
+// False when there is no screen to ask.
+using tM72DonaInfoPantalles = std::function<bool(tM72InfoPantalles& parInfo)>;
+using tM72PosaPosicioFinestraPrincipal = std::function<void(const tM72PosicioFinestraPrincipal& parPosicio)>;
+using tM72PosaPosicioAjuda = std::function<void(const tM72PosicioAjuda& parPosicio)>;
+// Applies the global object's field colours to the main window and every MDI child.
+using tM72AplicaColorsFinestres = std::function<void()>;
 
 class tM72GLOB {
 public:
@@ -190,6 +247,20 @@ public:
     // then calls OnInicialitzaPartConstantsDretsAcces. Until it is set, the reload of rights
     // calls OnInicialitzaPartConstantsDretsAcces itself.
     tM72InicialitzaPartConstantsDretsAcces OnDefineixDretsAccesFramework;
+    // Log-in: the dialogs, messages, tiles, placements and colours of the window layer. Unset,
+    // a dialog counts as cancelled and the rest does nothing.
+    tM72DialegIdentificacio OnDialegIdentificacio;
+    tM72DemanaClau OnDemanaPrimeraClau;
+    tM72DemanaClau OnDemanaClauUsuari;
+    tM72MostraAvis OnMostraAvis;
+    tM72CarregaIconesiShortCuts OnCarregaIconesiShortCuts;
+    tM72DonaInfoPantalles OnDonaInfoPantalles;
+    tM72PosaPosicioFinestraPrincipal OnPosaPosicioFinestraPrincipal;
+    tM72PosaPosicioAjuda OnPosaPosicioAjuda;
+    tM72AplicaColorsFinestres OnAplicaColorsFinestres;
+
+    // The exit code the program ends with (an unattended run that failed sets it).
+    int CodiSortidaProces = 0;
 
     // ---- User and working date (of the main context)
     // The main context's user is a real supervisor, or the loaded profile is "Supervisor".
@@ -258,8 +329,10 @@ public:
     // Applies the stored extra-field structures to the context's table definitions.
     void AplicaEstructuraCampsExtra(tM72DadesDeThread& parThread);
 
-private:
+    // Sends a framework message to the main window and waits for it; nothing without one.
     void EnviaAFormulariPrincipal(int parMissatge, qintptr parWParam = 0, qintptr parLParam = 0);
+
+private:
     void PostaAFormulariPrincipal(int parMissatge, qintptr parWParam = 0, qintptr parLParam = 0);
     // The message to every MDI child; returns how many there were.
     int EnviaAFillesMDI(int parMissatge);

@@ -285,6 +285,9 @@ void normaliseDateMask(QString& text, YearDigits yearDigits)
     }
     if (text.size() >= 2 && text[1] == u'/')
         text.prepend(u' ');
+    // A one-digit month ("5/4/18") gets its blank too, so that the year stays at character 7.
+    if (text.size() >= 5 && text[4] == u'/')
+        text.insert(3, u' ');
     auto padTo = [&text](int length) {
         if (text.size() < length)
             text = text.leftJustified(length, u' ');
@@ -769,9 +772,17 @@ QString DataATexteDDMMAA(const QDate& parData)
 {
     if (parData.isNull())
         return QString();
+    // Written character by character: reports format a date per record.
+    int year = 0, month = 0, day = 0;
+    parData.getDate(&year, &month, &day);
     const QChar separator = FormatRegionalActual().SeparadorData;
-    return twoDigits(parData.day()) + separator + twoDigits(parData.month()) + separator
-           + twoDigits(std::abs(parData.year()) % 100);
+    const int parts[] = {day, month, std::abs(year) % 100};
+    QString text(8, separator);
+    for (int i = 0; i < 3; ++i) {
+        text[i * 3] = QChar(u'0' + parts[i] / 10);
+        text[i * 3 + 1] = QChar(u'0' + parts[i] % 10);
+    }
+    return text;
 }
 
 QString HoraATexteHHMM(const QTime& parHora)

@@ -4,6 +4,7 @@
 #include "DbConnection.h"
 #include "FirebirdServerFunctions.h"
 #include "FirebirdSession.h"
+#include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "WinPaths.h"
@@ -256,8 +257,18 @@ QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
     return DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT FIRST 1 * FROM USUARIOS"));
 }
 
+// Passwords are stored hashed, longer than the first databases' column.
+void AmpliaClauUSUARIOSFireBird(DbConnection& parConnexio)
+{
+    if (DonaAmpladaColumnaConsulta(parConnexio, QStringLiteral("SELECT U_CLAVE FROM USUARIOS WHERE 1=0"))
+        < cLongitudClauUsuari)
+        ExecutaPerSeparat(parConnexio, {QStringLiteral("ALTER TABLE USUARIOS ALTER COLUMN U_CLAVE TYPE CHAR(%1)")
+                                            .arg(cLongitudClauUsuari)});
+}
+
 void ActualitzaUSUARIOSFireBird(DbConnection& parConnexio, const QString& parModul)
 {
+    AmpliaClauUSUARIOSFireBird(parConnexio);
     try {
         const QStringList columnes = ColumnesUSUARIOS(parConnexio);
         if (!columnes.contains(QStringLiteral("U_A_ACTIVO")))

@@ -2,6 +2,8 @@
 
 #include "CommonDatabaseTables.h"
 #include "DbConnection.h"
+#include "M72.BD.MySQL.DDL.h"
+#include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "MariaDbSession.h"
@@ -211,8 +213,20 @@ QStringList ColumnesUSUARIOS(DbConnection& parConnexio)
     return DonaColumnesConsulta(parConnexio, QStringLiteral("SELECT * FROM USUARIOS LIMIT 1"));
 }
 
+// Passwords are stored hashed, longer than the first databases' column.
+void AmpliaClauUSUARIOSMySQL(DbConnection& parConnexio)
+{
+    if (DonaAmpladaColumnaConsulta(parConnexio, QStringLiteral("SELECT U_CLAVE FROM USUARIOS WHERE 1=0"))
+        < cLongitudClauUsuari)
+        ExecutaPerSeparat(parConnexio,
+                          {QStringLiteral("ALTER TABLE USUARIOS MODIFY U_CLAVE ")
+                           + tM72MySQLDDL::DonaCadenaDefincioCamp(QStringLiteral("U_CLAVE"), tCaracter, tcNormal,
+                                                                  cLongitudClauUsuari, 0, QVariant(), {})});
+}
+
 void ActualitzaUSUARIOSMySQL(DbConnection& parConnexio, const QString& parModul)
 {
+    AmpliaClauUSUARIOSMySQL(parConnexio);
     try {
         if (!ColumnesUSUARIOS(parConnexio).contains(QStringLiteral("U_A_ACTIVO")))
             ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_A_ACTIVO VARCHAR(20) AFTER U_IMAGEN"});

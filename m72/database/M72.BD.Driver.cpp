@@ -67,6 +67,13 @@ QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQ
     return columnes;
 }
 
+int DonaAmpladaColumnaConsulta(DbConnection& parConnexio, const QString& parSQL)
+{
+    parConnexio.Connect();
+    auto query = parConnexio.Open(parSQL);
+    return query->FieldCount() > 0 ? query->FieldType(0).Size : 0;
+}
+
 void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies)
 {
     for (const QString& sentencia : parSentencies)

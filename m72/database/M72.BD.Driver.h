@@ -68,6 +68,8 @@ struct CompanyYearAndNumber {
 CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const QString& parNumEmpresa);
 // Connects and answers the upper-cased column names of a query's result.
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL);
+// Connects and answers the declared size of the first column of a query's result.
+int DonaAmpladaColumnaConsulta(DbConnection& parConnexio, const QString& parSQL);
 // Runs each statement as a script of its own.
 void ExecutaPerSeparat(DbConnection& parConnexio, const QStringList& parSentencies);
 // Gives the connection these parameters; a connection whose parameters change is

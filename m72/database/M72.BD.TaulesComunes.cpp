@@ -269,7 +269,7 @@ void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCa
 
     c.Add("U_CODIGO", tCaracter, tcPrimarykey, 10, 0, d_Lectura);
     c.Add("U_NOMBRE", tCaracter, tcNormal, 30, 0, d_Total);
-    c.Add("U_CLAVE", tCaracter, tcNormal, 30, 0, d_No);
+    c.Add("U_CLAVE", tCaracter, tcNormal, cLongitudClauUsuari, 0, d_No);
     c.Add("U_SUPER", tCaracter, tcNormal, 1, 0, d_No);
     c.Add("U_IDIOMA", tNumeric, tcNormal, 2, 0, d_No);
     c.Add("U_DISCEMP", tCaracter, tcNormal, 1, 0, d_No);

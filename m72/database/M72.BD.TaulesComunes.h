@@ -22,6 +22,9 @@ void AfegeixTaulesBDCorrespondencia(tM72DefTaules& parTaules);
 // The three groups above, in the order of the definition list.
 void AfegeixTaulesComunes(tM72DefTaules& parTaules, const QString& parPrograma);
 
+// Characters of USUARIOS.U_CLAVE: a salted password hash, not the password.
+constexpr int cLongitudClauUsuari = 120;
+
 // Fills parDefCamps with the USUARIOS fields of a module code (DonaModulPrograma) and
 // allows extra fields on it.
 void DefineixCampsUSUARIOS(const QString& parModul, tM72DefinicioCamps& parDefCamps);

@@ -2,6 +2,7 @@
 
 #include "M72.Defs.Funcions.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace txvalida;
@@ -47,11 +48,18 @@ bool FormaDeLletresAcceptada(const QString& parNIF)
 
 enum class Regla { Control, ValidSenseControl, Invalid };
 
+// The numbers used as placeholders are refused even though their letters compute; what is
+// compared is the number as it would be kept (its first nine characters).
+bool EsValorRefusat(const QString& parNIF)
+{
+    const QString nou = parNIF.left(9);
+    return std::find(ValorsRefusats.begin(), ValorsRefusats.end(), nou) != ValorsRefusats.end();
+}
+
 Regla ControlPersona(const QString& parNIF, QChar& parControl)
 {
-    for (const QString& refusat : ValorsRefusats)
-        if (parNIF == refusat)
-            return Regla::Invalid;
+    if (EsValorRefusat(parNIF))
+        return Regla::Invalid;
     const QChar primer = parNIF[0];
     int numero;
     if (primer == u'X')
@@ -122,6 +130,9 @@ bool ValidaNIF(QString& parNIF, bool parCompletar, QString& parControlCorrecte)
         return regla == Regla::ValidSenseControl;
 
     const QString correcte = parNIF.left(8) + control;
+    // A completion or correction that would give a refused number is no way out either.
+    if (EsValorRefusat(correcte))
+        return false;
     const bool senseControl = parNIF.size() < 9 || parNIF[8] == u' ';
     if (!(parCompletar && senseControl) && correcte != parNIF.left(9)) {
         parControlCorrecte = control;

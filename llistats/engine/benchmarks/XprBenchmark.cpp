@@ -1,5 +1,6 @@
 // Evaluation speed of compiled report formulas: compiled once, evaluated over changing
-// variables, as a report does for every record it prints.
+// variables, as a report does for every record it prints; and the cost of compiling a formula
+// again, as the report evaluator and the mail merge do for every record.
 
 #include "Llistats.Motor.Avaluador.XprParser.h"
 #include "Llistats.Motor.FuncionsInforme.h"
@@ -74,7 +75,64 @@ void textFormula(benchmark::State& parState)
     parState.counters["evaluations/s"] = benchmark::Counter(double(parState.iterations()), benchmark::Counter::kIsRate);
 }
 
+bool gCheckFailed = false;
+
+void failCheck(benchmark::State& parState, const char* parWhat)
+{
+    gCheckFailed = true;
+    parState.SkipWithError(parWhat);
+}
+
+TXprParser& invoiceParser(TXprParser& parParser)
+{
+    RegistraFuncionsInforme(parParser.Functions());
+    parParser.CreateVariable("IMPORTE", "", 0.0);
+    parParser.CreateVariable("IVA", "", 0.0);
+    parParser.CreateVariable("UNIDADES", "", 0);
+    parParser.CreateVariable("DESCUENTO", "", 0.0);
+    return parParser;
+}
+
+const QString kTypedFormula = QStringLiteral("round(importe*(1+iva/100),2)-IfR(unidades>0,descuento*unidades,0)");
+
+// The whole compiler: the cache is emptied before each compilation.
+void compileFirstTime(benchmark::State& parState)
+{
+    TXprParser parser;
+    invoiceParser(parser);
+    for (auto _ : parState) {
+        parser.ClearExpressions();
+        QString text = kTypedFormula;
+        benchmark::DoNotOptimize(parser.Compile(text));
+    }
+}
+
+// The same formula again, as typed or as the normalised text Compile gave back: a comparison.
+void compileAgain(benchmark::State& parState, bool parAsTyped)
+{
+    TXprParser parser;
+    invoiceParser(parser);
+    QString normalised = kTypedFormula;
+    const int index = parser.Compile(normalised);
+    QString other = QStringLiteral("IMPORTE * 2");
+    parser.Compile(other);  // the last compiled entry is another one, as between two report fields
+    const QString source = parAsTyped ? kTypedFormula : normalised;
+    for (auto _ : parState) {
+        QString text = source;
+        if (parser.Compile(text) != index || text != normalised) {
+            failCheck(parState, "compiling the same formula again gave another entry");
+            break;
+        }
+    }
+    if (parser.ExpressionCount() != 2)
+        failCheck(parState, "compiling the same formula again added an entry");
+}
+
 }  // namespace
+
+BENCHMARK(compileFirstTime);
+BENCHMARK_CAPTURE(compileAgain, asTyped, true);
+BENCHMARK_CAPTURE(compileAgain, normalised, false);
 
 // A timed run, and a run of exactly one million evaluations.
 BENCHMARK(numericFormula);
@@ -82,4 +140,12 @@ BENCHMARK(numericFormula)->Iterations(1000000);
 BENCHMARK(textFormula);
 BENCHMARK(textFormula)->Iterations(1000000);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return gCheckFailed ? 1 : 0;
+}

@@ -2,8 +2,17 @@
 
 #include "XprTestSupport.h"
 
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Regional.h"
+
 #include <QDateTime>
 #include <QLocale>
+
+// Test names and failures show a locale by its name.
+inline void PrintTo(const QLocale& parLocale, std::ostream* parOut)
+{
+    *parOut << parLocale.name().toStdString();
+}
 
 namespace {
 
@@ -84,6 +93,11 @@ TEST_F(FuncionsInformeTest, TextFunctions)
         {"RAt('x', 'abc')", Int(0)},
         {"At('', 'abc')", Int(0)},
         {"RAt('', 'abc')", Int(0)},
+        {"RAt(Chr(0), 'wgiu')", Int(0)},
+        {"RAt(Chr(0), 'a' + Chr(0) + 'b')", Int(2)},
+        {"RAt('bc', 'abc')", Int(2)},
+        {"RAt('abcd', 'abc')", Int(0)},
+        {"RAt('a', 'a')", Int(1)},
         {"Empty(' ')", Bool(false)},
         {"Empty('')", Bool(true)},
         {"ord('')", Int(0)},
@@ -159,5 +173,100 @@ TEST_F(FuncionsInformeTest, CurrentValuesAreReadAtEveryEvaluation)
     EXPECT_GE(now, today);
     EXPECT_LT(now, today + 2);
 }
+
+// Formulas that ask for more text than any report holds fail with the engine's own error.
+TEST_F(FuncionsInformeTest, HugeTextsAreRefusedWithAMessage)
+{
+    for (const char* formula : {"Str(1, 2147483647)", "Pad('a', 2147483647)", "PadL('a', 2147483647)",
+                                "Pad('a', 1048577)", "Pad(S, 1048576) + 'x'",
+                                "StrTran(Pad('a', 1048576), 'a', 'bb')"}) {
+        SCOPED_TRACE(formula);
+        EXPECT_THROW(
+            {
+                try {
+                    Evaluate(QString::fromUtf8(formula));
+                } catch (const EXprRangeError& error) {
+                    EXPECT_TRUE(error.Missatge().contains(QStringLiteral("el máximo es 1048576")))
+                        << error.Missatge().toStdString();
+                    throw;
+                }
+            },
+            EXprRangeError);
+    }
+    EXPECT_EQ(Evaluate("Len(Pad('a', 1048576))")->IntegerResult(), 1048576);
+    EXPECT_EQ(Evaluate("Len(StrTran(Pad('', 1000), ' ', 'ab'))")->IntegerResult(), 2000);
+}
+
+// The date and number functions follow the program's settings (decimal and date separators,
+// two-digit-year pivot), whatever locale the process runs under.
+class FuncionsInformeConfiguracioTest : public XprParserFixture, public ::testing::WithParamInterface<QLocale> {
+protected:
+    FuncionsInformeConfiguracioTest() : FLocale(QLocale()), FFormat(FormatRegionalActual()), FPivot(ConfiguracioPivotSegle())
+    {
+        QLocale::setDefault(GetParam());
+        PosaFormatRegionalActual(FormatRegionalEspanyol());
+        RegistraFuncionsInforme(Parser.Functions());
+    }
+    ~FuncionsInformeConfiguracioTest() override
+    {
+        QLocale::setDefault(FLocale);
+        PosaFormatRegionalActual(FFormat);
+        PosaConfiguracioPivotSegle(FPivot);
+    }
+
+    static double day(int parYear, int parMonth, int parDay)
+    {
+        return double(QDate(1899, 12, 30).daysTo(QDate(parYear, parMonth, parDay)));
+    }
+
+private:
+    QLocale FLocale;
+    tM72FormatRegional FFormat;
+    int FPivot;
+};
+
+TEST_P(FuncionsInformeConfiguracioTest, ReadAndWriteWithTheProgramsSettings)
+{
+    const std::pair<const char*, XprExpected> cases[] = {
+        {"CToD('5/3/18')", Real(day(2018, 3, 5))},
+        {"CToD('05/03/2018')", Real(day(2018, 3, 5))},
+        {"CToD('1/2/81')", Real(day(1981, 2, 1))},
+        {"CToD('1/2/80')", Real(day(2080, 2, 1))},
+        {"DtoC(Stod('20180305'))", Text("05/03/18")},
+        {"Val('1,5')", Real(1.5)},
+        {"Val('-2,25')", Real(-2.25)},
+        {"Val('1.5')", Real(0)},
+    };
+    for (const auto& [formula, expected] : cases)
+        ExpectValue(*Evaluate(QString::fromUtf8(formula)), expected, QString::fromUtf8(formula));
+}
+
+TEST_P(FuncionsInformeConfiguracioTest, TwoDigitYearsFollowThePivot)
+{
+    PosaConfiguracioPivotSegle(25);
+    ExpectValue(*Evaluate("CToD('1/5/30')"), Real(day(1930, 5, 1)), "pivot 25, 30");
+    ExpectValue(*Evaluate("CToD('1/5/25')"), Real(day(2025, 5, 1)), "pivot 25, 25");
+}
+
+TEST_P(FuncionsInformeConfiguracioTest, SeparatorsComeFromTheSettings)
+{
+    tM72FormatRegional format = FormatRegionalEspanyol();
+    format.SeparadorDecimal = u'.';
+    format.SeparadorMilers = u',';
+    format.SeparadorData = u'-';
+    format.FormatDataCurta = QStringLiteral("dd-MM-yyyy");
+    PosaFormatRegionalActual(format);
+    ExpectValue(*Evaluate("DtoC(Stod('20180305'))"), Text("05-03-18"), "DtoC");
+    ExpectValue(*Evaluate("CToD('05-03-2018')"), Real(day(2018, 3, 5)), "CToD");
+    ExpectValue(*Evaluate("Val('1.5')"), Real(1.5), "Val 1.5");
+    ExpectValue(*Evaluate("Val('1,5')"), Real(0), "Val 1,5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FuncionsInformeConfiguracioTest,
+                         ::testing::Values(QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                           QLocale(QLocale::Spanish, QLocale::Spain)),
+                         [](const ::testing::TestParamInfo<QLocale>& parInfo) {
+                             return parInfo.param.name().replace(u'_', QString()).toStdString();
+                         });
 
 }  // namespace

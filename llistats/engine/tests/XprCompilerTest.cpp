@@ -163,6 +163,56 @@ TEST_F(XprCompilerTest, CompilingTheSameFormulaAgainReusesItsTree)
     EXPECT_FALSE(SameFormula("a + 'x'", "A + 'X'"));
 }
 
+// A foldable function that counts how often the compiler folds it: each compilation calls it once.
+int gCompilacions = 0;
+qint32 comptada(TXprArguments parArgs, int)
+{
+    ++gCompilacions;
+    return XprInteger(parArgs, 0);
+}
+
+TEST_F(XprCompilerTest, TextAsTypedIsFoundAgainWithoutCompiling)
+{
+    TFunctionRecord record;
+    record.Name = QStringLiteral("Comptada");
+    record.Prototype = QStringLiteral("Math");
+    record.InputDataTypes = {rdtInteger};
+    record.ResultType = rdtInteger;
+    record.CanConvertToConstant = true;
+    record.IFunctionAddr = comptada;
+    Parser.Functions().Add(record);
+
+    gCompilacions = 0;
+    QString text = "comptada(7)+a";
+    const int index = Parser.Compile(text);
+    EXPECT_EQ(text, "7 + A");
+    EXPECT_EQ(gCompilacions, 1);
+    for (QString again : {QString("comptada(7)+a"), QString(" Comptada(7)+A "), QString("7 + A")}) {
+        EXPECT_EQ(Parser.Compile(again), index) << again.toStdString();
+        EXPECT_EQ(again, "7 + A");
+    }
+    QString other = "a + 1";
+    Parser.Compile(other);
+    QString back = "comptada(7)+a";
+    EXPECT_EQ(Parser.Compile(back), index);
+    EXPECT_EQ(gCompilacions, 1);
+
+    // Once names change, a text as typed may mean something else: it is compiled again.
+    Parser.CreateVariable("Z", "", 0);
+    QString afterNewName = "comptada(7)+a";
+    EXPECT_EQ(Parser.Compile(afterNewName), index);
+    EXPECT_EQ(gCompilacions, 2);
+
+    QString renamed = "a * 3";
+    Parser.Compile(renamed);
+    int position = Parser.IndexOfVariable("A");
+    Parser.RenameVariable(position, "NOU", "");
+    QString oldName = "a * 3";
+    EXPECT_THROW(Parser.Compile(oldName), EXprParserError);
+    QString newName = "NOU * 3";
+    EXPECT_EQ(Parser.ExpressionKey(Parser.Compile(newName)), "NOU * 3");
+}
+
 TEST_F(XprCompilerTest, ErrorsCarryTheirMessagesAndAddNothing)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -119,7 +119,7 @@ const std::map<QString, QStringList>& expectedFields()
 }
 
 const QStringList usuariosTX{
-    "U_CODIGO C 10 read PK", "U_NOMBRE C 30 full",    "U_CLAVE C 30 no",
+    "U_CODIGO C 10 read PK", "U_NOMBRE C 30 full",    "U_CLAVE C 120 no",
     "U_SUPER C 1 no",        "U_IDIOMA N 2 no",       "U_DISCEMP C 1 no",
     "U_DISCDUP C 1 no",      "U_U_EMPRESA N 6 read",  "U_U_EJERCICIO N 4 no",
     "U_U_FECHA D 16 no",     "U_CAM_FECHA C 1 no",    "U_ICONOS C 18 no",

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(SpainToItaly, ValidaNIFIVATest, ::testing::Values(
     CasIVA{"ES", "12345678", false, "12345678Z", "Z"},
     CasIVA{"", "B1234567C", false, "B12345674", "4"},
     CasIVA{"ES", "ES12345678Z", false, "ES12345678Z"},
+    // Placeholder numbers stay refused however they are typed, and are never offered.
+    CasIVA{"ES", "99999999R9", false, "99999999R9"},
+    CasIVA{"ES", "99999999A", false, "99999999A"},
+    CasIVA{"", "00000001", false, "00000001"},
     CasIVA{"FI", "20774740", true, "20774740"},
     CasIVA{"FI", "2077474", false, "20774740", "0"},
     CasIVA{"FI", "00000060", false, "00000060"},

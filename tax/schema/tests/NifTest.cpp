@@ -68,6 +68,15 @@ INSTANTIATE_TEST_SUITE_P(WrongShapes, ValidaNIFTest, ::testing::Values(
     CasNIF{"00000000T", false, false, "00000000T", ""},
     CasNIF{"99999999R", false, false, "99999999R", ""},
     CasNIF{"X0000000T", false, false, "X0000000T", ""},
+    // The refused values stay refused once normalised or completed, and none is offered.
+    CasNIF{"x0000000t", false, false, "X0000000T", ""},
+    CasNIF{"99999999R9", false, false, "99999999R9", ""},
+    CasNIF{"00000000T9", false, false, "00000000T9", ""},
+    CasNIF{"99999999", true, false, "99999999", ""},
+    CasNIF{"00000001", true, false, "00000001", ""},
+    CasNIF{"99999999", false, false, "99999999", ""},
+    CasNIF{"99999999A", false, false, "99999999A", ""},
+    CasNIF{"00000001T", false, false, "00000001T", ""},
     CasNIF{"I1234567", false, false, "I1234567", ""},
     CasNIF{"K0034567A", false, false, "K0034567A", ""},
     CasNIF{"K5734567A", false, false, "K5734567A", ""},
@@ -120,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValidaNIFAmbConfirmacioTest, ::testing::Values(
     CasConfirmacio{"12345678", false, mrTXSi, true, "12345678Z", 6000},
     CasConfirmacio{"12345678Z000000000000", false, mrTXSi, true, "12345678Z", 0},
     CasConfirmacio{"i1234567", false, mrTXSi, false, "I1234567", 6017},
+    CasConfirmacio{"99999999a", false, mrTXSi, false, "99999999A", 6017},
     CasConfirmacio{"i1234567", false, mrTXNo, true, "anterior", 6017},
     CasConfirmacio{"   ", false, mrTXSi, false, "   ", 6017},
     CasConfirmacio{"ÑÇ€", false, mrTXSi, false, "ÑÇ€", 6017}));

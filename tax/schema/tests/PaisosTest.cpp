@@ -1,5 +1,7 @@
 #include "TX.Defs.Paisos.h"
 
+#include "PaisosEsperats.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,39 +40,21 @@ TEST(TaulaPaisosTest, RowsKeepTheirStoredForm)
     EXPECT_EQ(ambPrefix, 28);
 }
 
-struct FilaPais {
-    int fila; // from 1
-    const char16_t* codi;
-    const char16_t* nom;
-    const char16_t* iso;
-    const char16_t* prefix;
-    const char16_t* numero;
-};
-
-class FilesPaisosTest : public ::testing::TestWithParam<FilaPais> {};
-
-TEST_P(FilesPaisosTest, SampleRows)
+// Every row against the published list, padded as the table stores it.
+TEST(TaulaPaisosTest, EveryRowAsListed)
 {
-    const FilaPais& f = GetParam();
-    const tTXPais& pais = TaulaPaisos[f.fila - 1];
-    EXPECT_EQ(pais.CodiPropi, QStringView(f.codi));
-    EXPECT_EQ(pais.Nom, QStringView(f.nom));
-    EXPECT_EQ(pais.ISO, QStringView(f.iso));
-    EXPECT_EQ(pais.PrefixIVA, QStringView(f.prefix));
-    EXPECT_EQ(pais.Numero, QStringView(f.numero));
+    ASSERT_EQ(std::size(PaisosEsperats), TaulaPaisos.size());
+    for (std::size_t i = 0; i < TaulaPaisos.size(); ++i) {
+        const PaisEsperat& esperat = PaisosEsperats[i];
+        const tTXPais& pais = TaulaPaisos[i];
+        SCOPED_TRACE("row " + std::to_string(i + 1) + " " + esperat.Nom);
+        EXPECT_EQ(pais.CodiPropi, QString::fromUtf8(esperat.Codi).leftJustified(3));
+        EXPECT_EQ(pais.Nom, QString::fromUtf8(esperat.Nom).leftJustified(20));
+        EXPECT_EQ(pais.ISO, QString::fromUtf8(esperat.ISO).leftJustified(2));
+        EXPECT_EQ(pais.PrefixIVA, QString::fromUtf8(esperat.PrefixIVA));
+        EXPECT_EQ(pais.Numero, QString::fromUtf8(esperat.Numero));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Rows, FilesPaisosTest, ::testing::Values(
-    FilaPais{1, u"   ", u"BANCO CENTR. EUROPEO", u"XB", u"", u"0"},
-    FilaPais{5, u"   ", u"APATRIDA            ", u"  ", u"", u"952"},
-    FilaPais{12, u"   ", u"SVALVARD Y JUAN MAY.", u"  ", u"", u"744"},
-    FilaPais{13, u"A  ", u"AUSTRIA             ", u"AT", u"AT", u"40"},
-    FilaPais{14, u"ADN", u"ADEM                ", u"  ", u"", u"0"},
-    FilaPais{57, u"CUW", u"CURAÇAO             ", u"CW", u"", u"531"},
-    FilaPais{69, u"E  ", u"ESPAÑA              ", u"ES", u"ES", u"724"},
-    FilaPais{99, u"GR ", u"GRECIA              ", u"GR", u"EL", u"300"},
-    FilaPais{105, u"HM ", u"HEARD&McDONALD, I.  ", u"HM", u"", u"334"},
-    FilaPais{256, u"ZW ", u"ZIMBABWE            ", u"ZW", u"", u"716"}));
 
 TEST(PaisosLookupsTest, CodesNamesAndPrefixes)
 {

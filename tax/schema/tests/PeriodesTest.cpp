@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 TEST(PeriodesTest, EveryPeriodHasItsCodeAndIsFoundByIt)
@@ -100,6 +102,50 @@ TEST(PeriodesTest, ProposedPeriodByPeriodicityAndWorkingDate)
     for (const auto& c : casos)
         EXPECT_EQ(DonaPeriodeProposatPeriodicitat(c.periodicitat, c.data, 2018), c.proposat)
             << c.periodicitat << " " << c.data.toString(Qt::ISODate).toStdString();
+}
+
+// Every day of the exercise and of the year after it, against the proposal table: for each month,
+// the last day of each stretch and the quarter, instalment and month proposed up to that day.
+TEST(PeriodesTest, ProposedPeriodOnEveryDayFollowsEveryBoundary)
+{
+    struct Tram {
+        int Mes;
+        int FinsDia;
+        tPeriode Trimestre;
+        tPeriode Pagament;
+        tPeriode Mensual;
+    };
+    const Tram trams[] = {
+        {1, 31, peTrimestre1, peP1, peMes01},  {2, 20, peTrimestre1, peP1, peMes01},
+        {2, 31, peTrimestre1, peP1, peMes02},  {3, 20, peTrimestre1, peP1, peMes02},
+        {3, 31, peTrimestre1, peP1, peMes03},  {4, 20, peTrimestre1, peP1, peMes03},
+        {4, 31, peTrimestre2, peP1, peMes04},  {5, 20, peTrimestre2, peP1, peMes04},
+        {5, 31, peTrimestre2, peP1, peMes05},  {6, 20, peTrimestre2, peP1, peMes05},
+        {6, 31, peTrimestre2, peP1, peMes06},  {7, 20, peTrimestre2, peP2, peMes06},
+        {7, 31, peTrimestre3, peP2, peMes07},  {8, 20, peTrimestre3, peP2, peMes07},
+        {8, 31, peTrimestre3, peP2, peMes08},  {9, 20, peTrimestre3, peP2, peMes08},
+        {9, 31, peTrimestre3, peP2, peMes09},  {10, 20, peTrimestre3, peP2, peMes09},
+        {10, 31, peTrimestre4, peP3, peMes10}, {11, 20, peTrimestre4, peP3, peMes10},
+        {11, 31, peTrimestre4, peP3, peMes11}, {12, 20, peTrimestre4, peP3, peMes11},
+        {12, 31, peTrimestre4, peP3, peMes12},
+    };
+    auto tramDe = [&trams](const QDate& parData) -> const Tram& {
+        for (const Tram& tram : trams)
+            if (tram.Mes == parData.month() && parData.day() <= tram.FinsDia)
+                return tram;
+        throw std::logic_error("no stretch");
+    };
+    for (int exercici : {2018, 2020}) {
+        for (QDate data(exercici, 1, 1); data.year() <= exercici + 1; data = data.addDays(1)) {
+            SCOPED_TRACE(data.toString(Qt::ISODate).toStdString());
+            const bool anySeguent = data.year() > exercici;
+            const Tram& tram = tramDe(data);
+            EXPECT_EQ(DonaPeriodeProposatPeriodicitat("T", data, exercici), anySeguent ? peTrimestre4 : tram.Trimestre);
+            EXPECT_EQ(DonaPeriodeProposatPeriodicitat("P", data, exercici), anySeguent ? peP3 : tram.Pagament);
+            EXPECT_EQ(DonaPeriodeProposatPeriodicitat("M", data, exercici), anySeguent ? peMes12 : tram.Mensual);
+            EXPECT_EQ(DonaPeriodeProposatPeriodicitat("A", data, exercici), peAnual);
+        }
+    }
 }
 
 TEST(PeriodesTest, StartOfTheImmediateSupplyComparesWholeDays)

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,6 +119,69 @@ TEST_F(TaulesEmpresaTXTest, TablesStandInOrderWithTitlesFieldCountsAndForeignKey
     EXPECT_TRUE(blq.BusquedaNoConfigurable);
     EXPECT_TRUE(blq.NoVisibleAConstructorExpressions);
     EXPECT_TRUE(blq.ForeignKeys.isEmpty());
+}
+
+// A field as the layout file writes it: name, type, length, decimals, key and access.
+QString DescripcioCamp(const tM72DefinicioCamp& parCamp)
+{
+    static const char* const tipus[] = {"tCaracter", "tNumeric", "tNumericPositiu", "tMoneda", "tSubcompte",
+                                        "tMemorandum", "tData", "tHora", "tDataHora", "tBoolea"};
+    static const char* const claus[] = {"-", "null", "PK", "PKgen"};
+    static const char* const accessos[] = {"no", "read", "full"};
+    return QStringList{parCamp.NomCamp, QString::fromLatin1(tipus[parCamp.Tipus]), QString::number(parCamp.Longitud),
+                       QString::number(parCamp.Decimals), QString::fromLatin1(claus[parCamp.Constraints]),
+                       QString::fromLatin1(accessos[parCamp.Acces])}
+        .join(u' ');
+}
+
+// The layout file: table name, then each field's description in field order.
+std::vector<std::pair<QString, QStringList>> LlegeixDisseny()
+{
+    QFile fitxer(QStringLiteral(TAXORA_CAMPS_TAULES_TX));
+    if (!fitxer.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("no layout file " + fitxer.fileName().toStdString());
+    std::vector<std::pair<QString, QStringList>> taules;
+    while (!fitxer.atEnd()) {
+        const QString linia = QString::fromUtf8(fitxer.readLine()).trimmed();
+        if (linia.isEmpty() || linia.startsWith(u'#'))
+            continue;
+        const QStringList columnes = linia.split(u'\t');
+        if (columnes.size() != 8)
+            throw std::runtime_error("bad layout line " + linia.toStdString());
+        if (taules.empty() || taules.back().first != columnes[0])
+            taules.push_back({columnes[0], {}});
+        if (columnes[1].toInt() != taules.back().second.size() + 1)
+            throw std::runtime_error("layout out of order at " + linia.toStdString());
+        taules.back().second << columnes.mid(2).join(u' ');
+    }
+    return taules;
+}
+
+// One check for every table: its place in the list and its whole field list (name, type,
+// length, decimals, key and access, in order) against the layout file. A moved field would
+// put captions on the wrong boxes; a changed length or decimals changes what the filing
+// writers and the database keep.
+TEST_F(TaulesEmpresaTXTest, EveryTableHasExactlyItsLaidOutFields)
+{
+    const auto disseny = LlegeixDisseny();
+    ASSERT_EQ(disseny.size(), 39u + 15u);
+    for (std::size_t posicio = 0; posicio < disseny.size(); ++posicio) {
+        const auto& [nom, esperats] = disseny[posicio];
+        SCOPED_TRACE(nom.toStdString());
+        const tM72DefTaula& taula = taules->at(int(posicio));
+        ASSERT_EQ(taula.Nom, nom);
+        QStringList camps;
+        for (int i = 0; i < taula.DefCamps->Count(); ++i)
+            camps << QString::number(i + 1) + u' ' + DescripcioCamp(*(*taula.DefCamps)[i]);
+        QStringList numerats;
+        for (int i = 0; i < esperats.size(); ++i)
+            numerats << QString::number(i + 1) + u' ' + esperats[i];
+        // The first differing field says what moved; the rest would only repeat it.
+        const auto diferent = std::mismatch(camps.begin(), camps.end(), numerats.begin(), numerats.end());
+        EXPECT_TRUE(diferent.first == camps.end() && diferent.second == numerats.end())
+            << "defined:   " << (diferent.first == camps.end() ? "(end)" : diferent.first->toStdString()) << "\n"
+            << "laid out:  " << (diferent.second == numerats.end() ? "(end)" : diferent.second->toStdString());
+    }
 }
 
 TEST_F(TaulesEmpresaTXTest, TableLevelValuesSetOnlyWhereDue)

@@ -1,0 +1,318 @@
+#include "LoginFixture.h"
+
+#include "FirebirdIsql.h"
+#include "M72.BD.Locks.h"
+#include "M72.BD.TaulesComunes.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "MariaDbClientProcess.h"
+#include "UserLogin.h"
+#include "UserPreferences.h"
+
+namespace {
+
+const QString cSenseInfo(QChar(1));
+
+// Whether a lock object of this process can take the id now (and gives it back at once).
+bool LockLliure(const QString& parId)
+{
+    tM72BDLock prova;
+    return prova.Get_Lock(parId, tM72BD_ComuPrograma, cSenseInfo);
+}
+
+TEST(PasswordHash, StoredFormsAndTheirChecks)
+{
+    PosaIteracionsHashClau(1000);
+    const QString hash = DonaHashClauUsuari(QStringLiteral("Clau Secreta"));
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$pbkdf2-sha256$1000$"))) << hash.toStdString();
+    EXPECT_LE(hash.size(), cLongitudClauUsuari);
+    EXPECT_FALSE(hash.contains(QStringLiteral("Clau")));
+    EXPECT_NE(hash, DonaHashClauUsuari(QStringLiteral("Clau Secreta"))) << "each hash has its own salt";
+    EXPECT_TRUE(EsHashClauUsuari(hash));
+
+    const struct {
+        QString guardada;
+        QString donada;
+        tM72ComprovacioClau esperat;
+    } casos[] = {
+        {hash, QStringLiteral("Clau Secreta"), tM72ComprovacioClau::Correcta},
+        {hash, QStringLiteral("clau secreta"), tM72ComprovacioClau::Refusada},
+        {hash, QString(), tM72ComprovacioClau::Refusada},
+        // The old reversible form: accepted, to be replaced.
+        {DesxifraClau(QStringLiteral("Vella")), QStringLiteral("Vella"), tM72ComprovacioClau::CorrectaFormaAntiga},
+        {DesxifraClau(QStringLiteral("Vella")), QStringLiteral("VELLA"), tM72ComprovacioClau::Refusada},
+        // A hash damaged in its last character no longer matches.
+        {hash.left(hash.size() - 1) + (hash.endsWith(u'A') ? u'B' : u'A'), QStringLiteral("Clau Secreta"),
+         tM72ComprovacioClau::Refusada},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(int(ComprovaClauUsuari(cas.guardada, cas.donada)), int(cas.esperat))
+            << cas.guardada.toStdString() << " / " << cas.donada.toStdString();
+    // A stored hash keeps its own iteration count.
+    PosaIteracionsHashClau(2000);
+    EXPECT_EQ(int(ComprovaClauUsuari(hash, QStringLiteral("Clau Secreta"))), int(tM72ComprovacioClau::Correcta));
+}
+
+using LoginDb = LoginFixture;
+
+TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"), QStringLiteral("s"));
+    PosaCamp("ANA", "U_CAM_FECHA", "N");
+    PosaCamp("ANA", "U_U_FECHA", QDate(2019, 3, 15));
+    PosaCamp("ANA", "U_DISCEMP", "D");
+
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), false), tidRefusat);
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1 "), false), tidRefusat);
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret1"), false), tidRefusat);
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA_TOO_LONG"), QStringLiteral("Secret1"), false), tidRefusat);
+    EXPECT_EQ(glob->LUsuari(), QString());
+    EXPECT_FALSE(glob->LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig());
+
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral(" ANA "), QStringLiteral("Secret1"), false), tidIdentificat);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
+    EXPECT_EQ(glob->NomUsuari(), QStringLiteral("Nom ANA"));
+    EXPECT_TRUE(context->EsSupervisorReal());
+    EXPECT_EQ(glob->DonaDataUsuari().date(), QDate(2019, 3, 15));
+    EXPECT_EQ(context->DiscEmpresesFireBird(), QStringLiteral("D"));
+    EXPECT_FALSE(Camp("ANA", "U_A_ACTIVO").toString().trimmed().isEmpty());
+    EXPECT_TRUE(glob->LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig());
+    EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
+    // No company stored: none is open.
+    EXPECT_FALSE(glob->EmpresaOberta());
+}
+
+TEST_P(LoginDb, WorkingDateFollowsTheCalendarOrTheStoredDate)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    const QDate avui = QDate::currentDate();
+    const struct {
+        const char* automatic;
+        QVariant data;
+        QDate esperada;
+    } casos[] = {
+        {"S", QDate(2019, 3, 15), avui},
+        {"s", QVariant(), avui},
+        {"N", QDate(2019, 3, 15), QDate(2019, 3, 15)},
+        {"N", QVariant(), avui},
+    };
+    for (const auto& cas : casos) {
+        PosaCamp("ANA", "U_CAM_FECHA", cas.automatic);
+        PosaCamp("ANA", "U_U_FECHA", cas.data);
+        ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
+        EXPECT_EQ(glob->DonaDataUsuari().date(), cas.esperada) << cas.automatic;
+    }
+}
+
+TEST_P(LoginDb, TheLastCompanyOpensWhenAYearIsStored)
+{
+    AfegeixUsuari(QStringLiteral("SUP"), QStringLiteral("s"), QStringLiteral("S"));
+    ASSERT_TRUE(context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                       tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+    context->TancaBDEmpresa();
+    const struct {
+        int exercici;
+        int empresa;
+        bool oberta;
+    } casos[] = {{2018, 1, true}, {0, 1, false}, {2018, 9, false}, {2018, 1, true}};
+    for (const auto& cas : casos) {
+        PosaCamp("SUP", "U_U_EJERCICIO", cas.exercici);
+        PosaCamp("SUP", "U_U_EMPRESA", cas.empresa);
+        ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("SUP"), QStringLiteral("s"), true), tidIdentificat);
+        EXPECT_EQ(glob->EmpresaOberta(), cas.oberta) << cas.exercici << "/" << cas.empresa;
+        if (cas.oberta)
+            EXPECT_EQ(context->Exercici() + u'/' + context->NumEmpresa(), QStringLiteral("2018/0001"));
+    }
+}
+
+TEST_P(LoginDb, OldStoredFormIsAcceptedOnceThenReplacedByAHash)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QString());
+    PosaCamp("ANA", "U_CLAVE", DesxifraClau(QStringLiteral("Vella")));
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Vella"), false), tidIdentificat);
+    const QString guardada = Camp("ANA", "U_CLAVE").toString();
+    EXPECT_TRUE(EsHashClauUsuari(guardada)) << guardada.toStdString();
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Vella"), false), tidIdentificat);
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("vella"), false), tidRefusat);
+}
+
+// The supervisor of a new common database has no password: the single-user shortcut asks
+// for one instead of letting him in.
+TEST_P(LoginDb, AnAccountWithoutPasswordMustChooseOneFirst)
+{
+    QStringList demanats;
+    EXPECT_FALSE(DemanaIdentificacio(QString(), QString(), false)) << "no dialogs: nobody logs in";
+    EXPECT_EQ(glob->LUsuari(), QString());
+
+    glob->OnDemanaPrimeraClau = [&](const QString& parCodi, QString& parClau) {
+        demanats << parCodi;
+        parClau = QString();
+        return false;
+    };
+    EXPECT_FALSE(DemanaIdentificacio(QString(), QString(), false));
+    EXPECT_EQ(demanats, QStringList{QStringLiteral("X")});
+
+    glob->OnDemanaPrimeraClau = [&](const QString& parCodi, QString& parClau) {
+        demanats << parCodi;
+        parClau = QStringLiteral("Nova Clau");
+        return true;
+    };
+    ASSERT_TRUE(DemanaIdentificacio(QString(), QString(), false));
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("X"));
+    EXPECT_EQ(int(ComprovaClauUsuari(Camp("X", "U_CLAVE").toString(), QStringLiteral("Nova Clau"))),
+              int(tM72ComprovacioClau::Correcta));
+    // From now on the shortcut needs the password.
+    EXPECT_FALSE(DemanaIdentificacio(QString(), QString(), false));
+    EXPECT_TRUE(DemanaIdentificacio(QString(), QStringLiteral("Nova Clau"), false));
+    EXPECT_EQ(demanats.size(), 2);
+}
+
+TEST_P(LoginDb, ModesOfTheLogInRequest)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    QStringList dialegs;
+    glob->OnDialegIdentificacio = [&](const QString& parCodi) {
+        dialegs << parCodi;
+        return false;
+    };
+    QStringList avisos;
+    glob->OnMostraAvis = [&](const QString& parText, const QString& parTitol) { avisos << parText << parTitol; };
+
+    // Two users: the dialog, with the given code upper-cased.
+    EXPECT_FALSE(DemanaIdentificacio(QStringLiteral(" ana "), QStringLiteral("mal"), false));
+    EXPECT_TRUE(DemanaIdentificacio(QStringLiteral("ana"), QStringLiteral("a"), false));
+    EXPECT_FALSE(DemanaIdentificacio(QStringLiteral("ana"), QStringLiteral("a"), true));
+    EXPECT_EQ(dialegs, (QStringList{QStringLiteral("ANA"), QStringLiteral("ANA")}));
+
+    glob->Opcions = ModeIntegratComptabilitat;
+    EXPECT_FALSE(DemanaIdentificacio(QStringLiteral("ANA"), QStringLiteral("mal"), false));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("No se puede iniciar el programa con el usuario ANA."),
+                                   QStringLiteral("Inicio integrado")}));
+
+    glob->Opcions = ModeCopiaDirecta;
+    EXPECT_FALSE(DemanaIdentificacio(QString(), QString(), false));
+    EXPECT_EQ(glob->CodiSortidaProces, 1);
+    EXPECT_EQ(dialegs.size(), 2);
+    EXPECT_EQ(avisos.size(), 2);
+}
+
+TEST_P(LoginDb, DialogLogicShowsItsMessagesAndGivesUpAtTheThirdFailure)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    tM72IDUSF_B dialeg;
+    tM72IDUSF_B::tResposta resposta = dialeg.Accepta(QStringLiteral("ANA"), QStringLiteral("b"));
+    EXPECT_EQ(resposta.Accio, tM72IDUSF_B::taPreguntaDeNou);
+    EXPECT_EQ(resposta.Missatge, QStringLiteral("El código de usuario o la contraseña no son correctos."));
+    EXPECT_EQ(resposta.Titol, QStringLiteral("TAXORA7 - Identificación de usuario"));
+    EXPECT_FALSE(resposta.FocusACodi);
+    resposta = dialeg.Accepta(QString(), QStringLiteral("b"));
+    EXPECT_EQ(resposta.Accio, tM72IDUSF_B::taPreguntaDeNou);
+    EXPECT_TRUE(resposta.FocusACodi);
+    resposta = dialeg.Accepta(QStringLiteral("ANA"), QStringLiteral("c"));
+    EXPECT_EQ(resposta.Accio, tM72IDUSF_B::taTancaCancel);
+
+    tM72IDUSF_B altre;
+    EXPECT_EQ(altre.Accepta(QStringLiteral("ANA"), QStringLiteral("a")).Accio, tM72IDUSF_B::taTancaOK);
+}
+
+TEST_P(LoginDb, LockNamesOfBothEngines)
+{
+    const QString id = DonaIdLockUsuari(QStringLiteral(" ANA "));
+    if (GetParam() == te_FireBird) {
+        EXPECT_EQ(id, QStringLiteral("USU=ANA"));
+    } else {
+        EXPECT_EQ(id, QStringLiteral("USU=ANA") + mariadb->Prefix() + u'#');
+        EXPECT_EQ(tM72BDLock::DonaIdLock(id, tM72BD_ComuPrograma), QStringLiteral("TX#USU=ANA") + mariadb->Prefix() + u'#');
+    }
+}
+
+// The other station is the engine's own client in a second process holding ANA's lock.
+TEST_P(LoginDb, CodeHeldByAnotherProcessGivesTwoUntilThatProcessDies)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    AfegeixUsuari(QStringLiteral("PEP"), QStringLiteral("p"));
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("p"), false), tidIdentificat);
+
+    IsqlProcess isql;
+    MariaDbClientProcess client;
+    std::function<bool()> mata;
+    if (GetParam() == te_FireBird) {
+        const QString executable = IsqlProcess::Executable();
+        if (executable.isEmpty())
+            GTEST_SKIP() << "isql-fb is not installed";
+        ASSERT_TRUE(isql.Start(executable, EngineRoot()));
+        isql.Run("CONNECT '" + context->ConnexioComu().Param("Database").toUtf8() + "' USER 'SYSDBA';");
+        isql.Run("SET TRANSACTION NO WAIT READ COMMITTED;");
+        const QByteArray resposta = isql.Run("UPDATE OR INSERT INTO BLQ (B_ID) VALUES ('USU=ANA');\n"
+                                             "SELECT * FROM BLQ WHERE B_ID = 'USU=ANA' WITH LOCK;");
+        ASSERT_FALSE(resposta.contains("Statement failed")) << resposta.toStdString();
+        mata = [&] { return isql.Kill(); };
+    } else {
+        const QString executable = MariaDbClientProcess::Executable();
+        if (executable.isEmpty())
+            GTEST_SKIP() << "the MariaDB client is not installed";
+        ASSERT_TRUE(client.Start(executable, *TestMariaDbServer()));
+        const QString nom = tM72BDLock::DonaIdLock(DonaIdLockUsuari(QStringLiteral("ANA")), tM72BD_ComuPrograma);
+        const QByteArray resposta = client.Run("SELECT GET_LOCK('" + nom.toUtf8() + "', 0);");
+        ASSERT_TRUE(resposta.startsWith("1\n")) << resposta.toStdString();
+        mata = [&] { return client.Kill(); };
+    }
+
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidEnUs);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("PEP"));
+    EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("PEP")))) << "the current user keeps his lock";
+    // A wrong password is refused before anything is tried.
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("x"), false), tidRefusat);
+
+    ASSERT_TRUE(mata());
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
+    EXPECT_TRUE(LockLliure(DonaIdLockUsuari(QStringLiteral("PEP")))) << "the previous user's lock is given up";
+    EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
+    EXPECT_TRUE(Camp("PEP", "U_A_ACTIVO").toString().trimmed().isEmpty());
+    EXPECT_FALSE(Camp("ANA", "U_A_ACTIVO").toString().trimmed().isEmpty());
+}
+
+TEST_P(LoginDb, LoggingInAgainKeepsTheLockAndColoursTakeTheirDefaults)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    PosaCamp("ANA", "U_CACOL_FO", "  c0c0c0");
+    PosaCamp("ANA", "U_CICOL_TX", "xyz");
+    QStringList icones;
+    glob->OnCarregaIconesiShortCuts = [&](const QString& parIcones) { icones << parIcones; };
+    int colorsAplicats = 0;
+    glob->OnAplicaColorsFinestres = [&] { ++colorsAplicats; };
+    PosaCamp("ANA", "U_ICONOS", "0102030405");
+
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
+    EXPECT_TRUE(glob->LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig());
+    EXPECT_EQ(glob->EdicioFonsColor, 0xFFC0C0C0u);
+    EXPECT_EQ(glob->EdicioFontColor, cColorNegre);
+    EXPECT_EQ(glob->InactiuFonsColor, cColorFonsInactiuDefecte);
+    EXPECT_EQ(glob->InactiuFontColor, cColorNegre);
+    EXPECT_EQ(colorsAplicats, 2);
+    EXPECT_EQ(icones, (QStringList{QStringLiteral("0102030405"), QStringLiteral("0102030405")}));
+}
+
+// A common database made before passwords were hashed gets the wider column when opened.
+TEST_P(LoginDb, OldCommonDatabaseGetsTheWiderPasswordColumn)
+{
+    DbConnection& comu = context->ConnexioComu();
+    const QString drop = GetParam() == te_FireBird ? QStringLiteral("ALTER TABLE USUARIOS DROP U_CLAVE")
+                                                   : QStringLiteral("ALTER TABLE USUARIOS DROP COLUMN U_CLAVE");
+    comu.ExecuteScript(drop);
+    comu.ExecuteScript(QStringLiteral("ALTER TABLE USUARIOS ADD U_CLAVE ")
+                       + (GetParam() == te_FireBird ? QStringLiteral("CHAR(30)") : QStringLiteral("VARCHAR(30)")));
+    ASSERT_EQ(DonaAmpladaColumnaConsulta(comu, QStringLiteral("SELECT U_CLAVE FROM USUARIOS WHERE 1=0")), 30);
+    context->TancaBDComu();
+
+    ASSERT_TRUE(context->ObraBDComu());
+    EXPECT_EQ(DonaAmpladaColumnaConsulta(comu, QStringLiteral("SELECT U_CLAVE FROM USUARIOS WHERE 1=0")),
+              cLongitudClauUsuari);
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, LoginDb, TAXORA_ENGINES);
+
+}  // namespace

@@ -1,0 +1,1134 @@
+// LG.Calculs.IVA, second file: the period computation (classification of the entry lines,
+// cash-basis rules, pro-rata and the writing of the row).
+
+#include "LG.Calculs.IVA.h"
+
+#include "AccountingSettings.h"
+#include "DbConnection.h"
+#include "LG.Calculs.PagamentFraccionat.h"
+#include "M72.BD.h"
+#include "M72.BD.SQL.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "TX.Defs.Paisos.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+
+#include <map>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcIVAComptabilitat, "taxora.iva.comptabilitat")
+
+namespace {
+
+const QString cOrdre = QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA");
+
+Money M(const char* parText)
+{
+    return Money::fromString(QString::fromLatin1(parText));
+}
+
+// The amount times the percentage / 100: to four decimals half to even, then to cents.
+Money PerCent(const Money& parImport, const Money& parPercentatge)
+{
+    return ArrodoneixCentims(
+        parImport.multipliedBy(parPercentatge, MoneyRounding::HalfToEven).dividedBy(Money(100), MoneyRounding::HalfToEven));
+}
+
+struct tEntrada {
+    Money Base;
+    Money Quota;
+};
+
+// One bucket set: an entry per distinct rate, as many as the entries bring.
+class tCubeta {
+public:
+    void Afegeix(const Money& parTipus, const Money& parBase, const Money& parQuota)
+    {
+        tEntrada& e = fEntrades[parTipus.units()];
+        e.Base = ArrodoneixCentims(e.Base + parBase);
+        e.Quota = ArrodoneixCentims(e.Quota + parQuota);
+    }
+    Money Base(const Money& parTipus) const
+    {
+        const auto it = fEntrades.find(parTipus.units());
+        return it == fEntrades.end() ? Money() : it->second.Base;
+    }
+    Money Quota(const Money& parTipus) const
+    {
+        const auto it = fEntrades.find(parTipus.units());
+        return it == fEntrades.end() ? Money() : it->second.Quota;
+    }
+
+private:
+    std::map<qint64, tEntrada> fEntrades;
+};
+
+// Rows of a list walked by position.
+struct tCursor {
+    const tLiniesAssentamentLG* Linies = nullptr;
+    std::size_t Pos = 0;
+    bool Eof() const { return !Linies || Pos >= Linies->size(); }
+    const tLiniaAssentamentLG& L() const { return (*Linies)[Pos]; }
+};
+
+QString Clau(const tLiniaAssentamentLG& parLinia)
+{
+    return ComposaNumeroDocumentLG(parLinia);
+}
+
+bool MateixDocument(const tLiniaAssentamentLG& a, const tLiniaAssentamentLG& b)
+{
+    return a.Codi == b.Codi && Clau(a) == Clau(b);
+}
+
+bool Grup(const QString& parSubcompte, std::initializer_list<const char*> parGrups)
+{
+    for (const char* grup : parGrups)
+        if (parSubcompte.startsWith(QLatin1String(grup)))
+            return true;
+    return false;
+}
+
+bool Entre3(const QString& parSubcompte, int parDesDe, int parFins)
+{
+    const int grup = parSubcompte.left(3).toInt();
+    return parSubcompte.size() >= 3 && grup >= parDesDe && grup <= parFins;
+}
+
+bool EsSubcompteProveidor(const QString& s)
+{
+    return Entre3(s, 400, 429) || Entre3(s, 520, 529) || Entre3(s, 170, 179);
+}
+
+bool EsSubcompteClient(const QString& s)
+{
+    return Entre3(s, 430, 449) || Entre3(s, 570, 579);
+}
+
+const std::array<const char*, 7> cTipusDeduible = {"4", "7", "8", "10", "16", "18", "21"};
+
+class tCalculIVA {
+public:
+    tCalculIVA(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
+               int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata)
+        : ctx(parContext), taula(parTaula), fAny(parAny), fPrimer(parPrimerMes), fUltim(parUltimMes), fMode(parMode),
+          fIdioma(parIdioma), fCaixa(parCaixa), fGravaProrrata(parGravaProrrata)
+    {
+    }
+
+    void Executa()
+    {
+        Prepara();
+        Recorre();
+        EscriuFila();
+    }
+
+private:
+    // ---- Setting up
+    void Prepara()
+    {
+        fAnyFi = DataINILG(ctx, QStringLiteral("I_FIN_EJER")).year();
+        fIVACaixa = TexteINILG(ctx, QStringLiteral("I_IVACAJA")) == QLatin1String("S");
+        fSenseMarca = SenseFitxerMarcaDigits();
+        fAnteriorConnectada = ctx.ConnexioEmpresaAnterior().Connected();
+        CarregaProveidorsCriteriCaixa();
+        fProrrata = TeProrrataAnterior(ctx)
+                    || (fUltim == 12 && !MonedaINILG(ctx, QStringLiteral("I_PROR_SGF")).isZero());
+        fDataI = QDate(fAny, fPrimer, 1);
+        fDataF = QDate(fAny, fUltim, DiesDelMes(fUltim, fAny));
+        fAmbRectifica = TeColumnaRectifica();
+        const QString selectLinies =
+            QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ")
+            + (fAmbRectifica ? QStringLiteral(",LGASC.RECTIFICA") : QString()) + QStringLiteral("\nFROM LGASS")
+            + QStringLiteral("\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
+            + (fAmbRectifica ? QStringLiteral("\nLEFT JOIN LGASC ON (A_CODIGOBD=E_CODIGOBD) AND (A_NUM_DOCE=E_NUM_DOCE) "
+                                              "AND (A_NUM_DOCS=E_NUM_DOCS) AND (A_NUM_DOCN=E_NUM_DOCN) AND "
+                                              "(A_FECHA=E_FECHA)")
+                             : QString());
+        fSelectLlibres = selectLinies;
+        auto query = ctx.GetConnexioEmpresa().Open(
+            selectLinies + QStringLiteral("\nWHERE (A_FECHA>= :FECHAI) AND (A_FECHA<=:FECHAF) AND\n(A_CODIGOBD<>'Z')\n")
+                + cOrdre,
+            DbParams({{QStringLiteral("FECHAI"), fDataI}, {QStringLiteral("FECHAF"), fDataF}}));
+        LlegeixLiniesAssentamentLG(*query, fLinies);
+    }
+
+    bool TeColumnaRectifica()
+    {
+        tM72Opcions valors;
+        DonaValorsSQLAOpcions(QStringLiteral("SELECT * FROM LGASC"), tM72Opcions(), &ctx.GetConnexioEmpresa(), valors,
+                              false);
+        return valors.ExisteixOpcio(QStringLiteral("RECTIFICA"));
+    }
+
+    bool CriteriCaixaPossible() const { return fAnyFi >= 2014 && (fIVACaixa || !fProveidorsCaixa.isEmpty()); }
+
+    // The payments of the span and the invoice books, read once when a cash-basis rule needs them.
+    void CarregaCobramentsILlibres()
+    {
+        if (fCarregats)
+            return;
+        fCarregats = true;
+        {
+            auto pagaments = ctx.GetConnexioEmpresa().Open(
+                QStringLiteral("SELECT *\nFROM LGASS\nWHERE ((A_CODIGOBD='B') OR (A_CODIGOBD='P')) AND \n(A_FECHA>= "
+                               ":FECHAI) AND (A_FECHA<=:FECHAF) \n")
+                    + cOrdre,
+                DbParams({{QStringLiteral("FECHAI"), fDataI}, {QStringLiteral("FECHAF"), fDataF}}));
+            LlegeixLiniesAssentamentLG(*pagaments, fPagaments);
+        }
+        for (std::size_t i = 0; i < fPagaments.size(); ++i)
+            fIndexPagaments.insert(Clau(fPagaments[i]), i);
+        const QString llibres =
+            fSelectLlibres + QStringLiteral("\nWHERE (A_CODIGOBD='A') OR (A_CODIGOBD='C') \n") + cOrdre;
+        {
+            auto actual = ctx.GetConnexioEmpresa().Open(llibres);
+            LlegeixLiniesAssentamentLG(*actual, fLlibres);
+        }
+        Indexa(fLlibres, fIndexLlibres);
+        if (fAnteriorConnectada) {
+            // The previous exercise's books are an aid: a database that cannot be read is ignored.
+            try {
+                auto anterior = ctx.ConnexioEmpresaAnterior().Open(
+                    QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ\nFROM "
+                                   "LGASS\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)\nWHERE "
+                                   "(A_CODIGOBD='A') OR (A_CODIGOBD='C') \n")
+                    + cOrdre);
+                LlegeixLiniesAssentamentLG(*anterior, fLlibresAnteriors);
+            } catch (const DbEngineError& e) {
+                qCWarning(lcIVAComptabilitat) << "Libros de facturas del ejercicio anterior no leídos:" << e.Missatge();
+                fLlibresAnteriors.clear();
+            }
+            Indexa(fLlibresAnteriors, fIndexLlibresAnteriors);
+        }
+    }
+
+    static void Indexa(const tLiniesAssentamentLG& parLinies, QHash<QString, std::size_t>& parIndex)
+    {
+        for (std::size_t i = 0; i < parLinies.size(); ++i) {
+            const QString clau = OmpleDreta(parLinies[i].CodiBD, 1) + Clau(parLinies[i]);
+            if (!parIndex.contains(clau))
+                parIndex.insert(clau, i);
+        }
+    }
+
+    // ---- Walking the span
+    void Recorre()
+    {
+        tCursor c{&fLinies, 0};
+        int comptador = 0;
+        while (!c.Eof()) {
+            ProcessaMissatgesCada(comptador, 20);
+            const QString codi = c.L().Codi;
+            if (codi == QLatin1String("C") || codi == QLatin1String("V")) {
+                if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("C") && EsDocumentCriteriCaixa(c.L()))))
+                    TractaFacturaCriteriCaixa(c);
+                else
+                    TractaDocumentIVA(c, 0, codi, Money(100));
+            } else if (codi == QLatin1String("P") || codi == QLatin1String("B")) {
+                if (fAnyFi >= 2014 && (fIVACaixa || (codi == QLatin1String("P") && EsDocumentCriteriCaixa(c.L()))))
+                    TractaCobramentsPagaments(c);
+                else
+                    ++c.Pos;
+            } else {
+                ++c.Pos;
+            }
+        }
+        if (fAnyFi > 2014 && fUltim == 12 && fAnteriorConnectada) {
+            if (fIVACaixa)
+                TractaPendentsCriteriCaixa(QStringLiteral("V"));
+            if (fIVACaixa || fHiHaProveidorsCaixa)
+                TractaPendentsCriteriCaixa(QStringLiteral("C"));
+        }
+    }
+
+    static void SaltaDocument(tCursor& c)
+    {
+        const tLiniaAssentamentLG primera = c.L();
+        while (!c.Eof() && MateixDocument(c.L(), primera))
+            ++c.Pos;
+    }
+
+    // ---- Third parties and lines
+    void ClassificaTercer(const tLiniaAssentamentLG& parLinia)
+    {
+        QString nif = parLinia.NIF.toUpper();
+        nif.remove(u'-');
+        const QString pais = DonaCodiPaisISO(parLinia.CodiPais).trimmed();
+        fEstranger = !pais.isEmpty() && pais != QLatin1String("ES");
+        QString prefix = DonaPrefixIVAPais(pais);
+        if (prefix.isEmpty() && pais != QLatin1String("ES") && EsPrefixIVAPaisUE(nif.left(2)))
+            prefix = nif.left(2);
+        prefix = prefix.trimmed();
+        fUE = !prefix.isEmpty() && prefix != QLatin1String("ES");
+    }
+
+    bool EsLiniaBaseIVA(const tLiniaAssentamentLG& l) const
+    {
+        const QString& s = l.Subcompte;
+        const QChar primer = s.isEmpty() ? QChar() : s.at(0);
+        if (l.Codi == QLatin1String("C"))
+            return primer == u'6' || primer == u'2' || Grup(s, {"175", "406", "407", "300", "524"})
+                   || (fSenseMarca && Grup(s, {"4009", "4109"}));
+        if (l.Codi == QLatin1String("V"))
+            return l.ClasseIVA.isEmpty()
+                   && (primer == u'7' || primer == u'2' || Grup(s, {"438"}) || (fSenseMarca && Grup(s, {"4309", "4409"})));
+        return false;
+    }
+
+    void Suma(const char* parTotal, const Money& parImport)
+    {
+        Money& total = fTotals[QLatin1String(parTotal)];
+        total = ArrodoneixCentims(total + parImport);
+    }
+
+    // ---- One document
+    void TractaDocumentIVA(tCursor& c, int parModeCaixa, const QString& parCodi, const Money& parPercentatge)
+    {
+        const tLiniaAssentamentLG primera = c.L();
+        const QString document = parCodi + Clau(primera);
+        fRectificativa = (fMode == 0 || fMode == 1) && fAny >= 2014
+                         && (primera.Rectifica == QLatin1String("S") || EsSerieRectificativa(ctx, primera));
+        fSumaBase = fSumaBaseBruta = fQuotaBruta = Money();
+        fInversio = fServei = false;
+        ClassificaTercer(primera);
+        bool comptarDocument = false;
+        const bool acumula = parModeCaixa != 1;
+        while (!c.Eof() && MateixDocument(c.L(), primera)) {
+            const tLiniaAssentamentLG& l = c.L();
+            const Money import = (parPercentatge == Money(100) || parModeCaixa == 1)
+                                     ? l.Import
+                                     : ArrodoneixCentims(l.Import.multipliedBy(parPercentatge, MoneyRounding::HalfToEven)
+                                                             .dividedBy(Money(100), MoneyRounding::HalfToEven));
+            if (EsLiniaBaseIVA(l)) {
+                fSumaBase += import;
+                fSumaBaseBruta += l.Import;
+                if (l.Subcompte.startsWith(u'2'))
+                    fInversio = true;
+                fServei = l.Subcompte.startsWith(QLatin1String("62"));
+            }
+            const bool liniaIVA = AplicaRegles(l, import, acumula, parModeCaixa);
+            ++c.Pos;
+            if (liniaIVA) {
+                const bool continua = !c.Eof() && MateixDocument(c.L(), primera) && c.L().ClasseIVA == QLatin1String("R");
+                if (!continua) {
+                    if ((parModeCaixa == 1 || parModeCaixa == 2) && !fComptats.contains(document)) {
+                        const bool compra = parCodi == QLatin1String("C");
+                        Suma(compra ? "IVCJ_C_BI" : "IVCJ_V_BI", fSumaBaseBruta);
+                        Suma(compra ? "IVCJ_C_QU" : "IVCJ_V_QU", fQuotaBruta);
+                        comptarDocument = true;
+                    }
+                    fSumaBase = fSumaBaseBruta = fQuotaBruta = Money();
+                    fInversio = false;
+                }
+            }
+        }
+        if (comptarDocument)
+            fComptats.insert(document);
+    }
+
+    // The class and code rules of one line; true when it was a VAT line that closes a group.
+    bool AplicaRegles(const tLiniaAssentamentLG& l, const Money& a, bool acumula, int parModeCaixa)
+    {
+        const QString& cl = l.ClasseIVA;
+        const bool compra = l.Codi == QLatin1String("C");
+        const bool venda = l.Codi == QLatin1String("V");
+        const Money& t = l.TipusIVA;
+        const Money q = PerCent(a, t);
+        const QString& s = l.Subcompte;
+        const bool r = fRectificativa;
+        const bool des2014 = fAny >= 2014;
+        bool liniaIVA = false;
+
+        if (cl == QLatin1String("C") && compra) {
+            liniaIVA = true;
+            fInversio = s.startsWith(u'2');
+            fServei = s.startsWith(QLatin1String("62"));
+            if (acumula) {
+                if (r) {
+                    Suma("BI_DEV_RC", a);
+                    Suma("IVA_DEV_RC", q);
+                    if (fUE)
+                        Suma("IVA_RC_ISP_COM", -q);
+                } else {
+                    fINTRA.Afegeix(t, a, q);
+                }
+                const Money base = t.isZero() ? Money() : a;
+                if (r) {
+                    Suma("BI_DED_RC", base);
+                    Suma("IVA_DED_RC", q);
+                } else if (!fInversio) {
+                    fINTRACOR.Afegeix(t, base, q);
+                    if (fServei)
+                        fINTRABIZ.Afegeix(t, base, q);
+                    Suma("INTRACOR_B", base);
+                    Suma("INTRACOR_Q", q);
+                } else {
+                    fINTRAINV.Afegeix(t, base, q);
+                    Suma("INTRAINV_B", base);
+                    Suma("INTRAINV_Q", q);
+                }
+            }
+            fSumaBaseBruta = l.Import;
+            fQuotaBruta = PerCent(l.Import, t);
+        }
+        if (cl == QLatin1String("C") && venda && acumula) {
+            Suma("DED3", a);
+            if (t.isZero())
+                Suma("BI_EXINTR", a);
+        }
+        if (cl == QLatin1String("I")) {
+            liniaIVA = true;
+            const bool g472 = Grup(s, {"472"}), g477 = Grup(s, {"477"});
+            if (!g472 && !g477) {
+                fSumaBase = a;
+                fSumaBaseBruta = l.Import;
+            }
+            const Money quotaImportacio = g472 ? a : Money();
+            fQuotaBruta = g472 ? l.Import : Money();
+            if (acumula) {
+                Suma("BI_DED_2", fSumaBase);
+                Suma("IVA_DED_2", quotaImportacio);
+                if (g477)
+                    Suma("IVA_PEN_AD", a);
+                const Money base = t.isZero() ? Money() : fSumaBase;
+                if (r) {
+                    Suma("BI_DED_RC", fSumaBase);
+                    Suma("IVA_DED_RC", quotaImportacio);
+                } else if (!fInversio) {
+                    fIMPORCOR.Afegeix(t, base, quotaImportacio);
+                    if (fServei && !fSumaBase.isZero())
+                        fIMPORBIZ.Afegeix(t, base, quotaImportacio);
+                    Suma("IMPORCOR_B", base);
+                    Suma("IMPORCOR_Q", quotaImportacio);
+                } else {
+                    fIMPORINV.Afegeix(t, base, quotaImportacio);
+                    Suma("IMPORINV_B", base);
+                    Suma("IMPORINV_Q", quotaImportacio);
+                }
+            }
+        }
+        if (cl == QLatin1String("A") && compra) {
+            liniaIVA = true;
+            if (acumula) {
+                Suma("IVA_AGRARB", fSumaBase);
+                Suma("IVA_AGRARQ", a);
+            }
+        }
+        if (cl == QLatin1String("V")) {
+            fSumaBase = a;
+            fSumaBaseBruta = l.Import;
+        }
+        if (cl == QLatin1String("V") && venda && acumula) {
+            if (!fUE || fMode == 1 || !des2014)
+                Suma("BI_ISP_VEN", a);
+            else
+                Suma("ISPUE", a);
+        }
+        if (cl == QLatin1String("V") && compra) {
+            liniaIVA = parModeCaixa == 1 || parModeCaixa == 2;
+            fServei = s.startsWith(QLatin1String("62"));
+            if (acumula)
+                InversioSubjectePassiuCompra(a, q, t);
+            if (parModeCaixa == 1 || parModeCaixa == 2)
+                fQuotaBruta = PerCent(l.Import, t);
+        }
+        if ((cl == QLatin1String("O") || cl == QLatin1String("R")) && compra) {
+            liniaIVA = true;
+            fQuotaBruta += l.Import;
+            if (acumula)
+                CompraInterior(a, t);
+        }
+        if (cl == QLatin1String("O") && venda) {
+            liniaIVA = true;
+            fQuotaBruta += l.Import;
+            if (acumula) {
+                if (r) {
+                    Suma("BI_DEV_RC", fSumaBase);
+                    Suma("IVA_DEV_RC", a);
+                } else {
+                    fDEV.Afegeix(t, fSumaBase, a);
+                }
+                if (fInversio)
+                    Suma("ENTBIENINV", fSumaBase);
+            }
+        }
+        if (cl == QLatin1String("R") && venda) {
+            liniaIVA = true;
+            fQuotaBruta += l.Import;
+            if (acumula) {
+                if (r) {
+                    Suma("BR_DEV_RC", fSumaBase);
+                    Suma("REC_DEV_RC", a);
+                } else {
+                    fREC.Afegeix(t, fSumaBase, a);
+                }
+                if (fInversio)
+                    Suma("ENTBIENINV", fSumaBase);
+            }
+        }
+        if (acumula) {
+            if (cl == QLatin1String("E") && venda)
+                Suma("BI_EXENTA", a);
+            if ((cl == QLatin1String("E") || cl == QLatin1String("X")) && compra)
+                Suma("BI_EXENTAC", a);
+            if (cl == QLatin1String("N") && compra)
+                Suma("BI_NDCOMP", fSumaBase - a);
+            if (cl == QLatin1String("X") && venda)
+                Suma("BI_EXENND", a);
+        }
+        return liniaIVA;
+    }
+
+    void InversioSubjectePassiuCompra(const Money& a, const Money& q, const Money& t)
+    {
+        const bool r = fRectificativa;
+        const bool des2014 = fAny >= 2014;
+        if (!(fMode == 1 && !fUE && !fEstranger))
+            Suma("SERV_ISP", a);
+        if (!(fMode == 0 && des2014)) {
+            Suma("BI_DED_1", a);
+            Suma("IVA_DED_1", q);
+        }
+        if (r) {
+            Suma("BI_DEV_RC", a);
+            Suma("IVA_DEV_RC", q);
+            Suma("ISP_RC", q);
+            if (fUE) {
+                Suma("IVA_RC_ISP_COM", q);
+                Suma("ISP_CM_RC", q);
+            }
+        } else if (!(fMode == 1 && fUE)) {
+            Suma("BI_ISP", a);
+            Suma("IVA_ISP", q);
+            if (fUE) {
+                Suma("BI_ISP_CM", a);
+                Suma("IVA_ISP_CM", q);
+            }
+        }
+        if (fMode == 0 && !des2014 && !r)
+            fDEV.Afegeix(t, a, q);
+        if (fUE && (fMode == 1 || (fMode == 0 && des2014))) {
+            if (r) {
+                Suma("BI_DED_RC", a);
+                Suma("IVA_DED_RC", q);
+            } else {
+                fSINTRA.Afegeix(t, a, q);
+            }
+        } else if (r) {
+            Suma("BI_DED_RC", a);
+            Suma("IVA_DED_RC", q);
+        } else if (!fInversio) {
+            fINTERCOR.Afegeix(t, a, q);
+            Suma("INTERCOR_B", a);
+            Suma("INTERCOR_Q", q);
+        } else {
+            fINTERINV.Afegeix(t, a, q);
+            Suma("INTERINV_B", a);
+            Suma("INTERINV_Q", q);
+        }
+        if (fServei && !r)
+            fINTERBIZ.Afegeix(t, a, q);
+    }
+
+    void CompraInterior(const Money& a, const Money& t)
+    {
+        const bool r = fRectificativa;
+        Suma("BI_DED_1", fSumaBase);
+        Suma("IVA_DED_1", a);
+        const char* familia = fInversio ? "INTERINV" : "INTERCOR";
+        const QByteArray f(familia);
+        if (r) {
+            Suma("BI_DED_RC", fSumaBase);
+            Suma("IVA_DED_RC", a);
+            Suma((f + "_RB").constData(), fSumaBase);
+            Suma((f + "_RQ").constData(), a);
+        } else {
+            (fInversio ? fINTERINV : fINTERCOR).Afegeix(t, fSumaBase, a);
+        }
+        if (!fInversio && fServei)
+            fINTERBIZ.Afegeix(t, fSumaBase, a);
+        Suma((f + "_B").constData(), fSumaBase);
+        Suma((f + "_Q").constData(), a);
+    }
+
+    // ---- Cash basis
+    void CarregaProveidorsCriteriCaixa()
+    {
+        fProveidorsCaixa.clear();
+        fHiHaProveidorsCaixa = HiHaProveidorsCriteriCaixa();
+        if ((!fAnteriorConnectada || fHiHaProveidorsCaixa) && !fIVACaixa) {
+            auto query = ctx.GetConnexioEmpresa().Open(SelectProveidorsCaixa() + QStringLiteral("\nORDER BY S_NUMERO"));
+            while (query->Next())
+                fProveidorsCaixa.insert(QString::number(query->Value(0).toLongLong()));
+        }
+    }
+
+    static QString SelectProveidorsCaixa()
+    {
+        return QStringLiteral("SELECT S_NUMERO FROM LGSBC\nWHERE (((S_NUMERO>=17000000) AND (S_NUMERO<18000000))\nOR "
+                              "((S_NUMERO>=40000000) AND (S_NUMERO<43000000))\nOR ((S_NUMERO>=52000000) AND "
+                              "(S_NUMERO<53000000)))\nAND (S_PROIVACJ = 'S')");
+    }
+
+    bool HiHaProveidorsCriteriCaixa()
+    {
+        if (!fAnteriorConnectada)
+            return false;
+        tM72ArrayOfVariant valors;
+        DonaValorsSQLSimple(SelectProveidorsCaixa(), &ctx.GetConnexioEmpresa(), valors);
+        return !valors.isEmpty();
+    }
+
+    bool EsDocumentCriteriCaixa(const tLiniaAssentamentLG& l) const
+    {
+        return fIVACaixa || fProveidorsCaixa.contains(l.Subcompte);
+    }
+
+    void TractaFacturaCriteriCaixa(tCursor& c)
+    {
+        if (!AssentamentSenseClasseIVA(*c.Linies, c.Pos)) {
+            TractaDocumentIVA(c, 0, c.L().Codi, Money(100));
+            return;
+        }
+        CarregaCobramentsILlibres();
+        const auto pagament = fIndexPagaments.constFind(Clau(c.L()));
+        if (pagament != fIndexPagaments.constEnd() && fPagaments[*pagament].Subcompte == c.L().Subcompte) {
+            SaltaDocument(c);
+            return;
+        }
+        TractaDocumentIVA(c, 1, c.L().Codi, Money(100));
+    }
+
+    void TractaCobramentsPagaments(tCursor& c)
+    {
+        CarregaCobramentsILlibres();
+        const tLiniaAssentamentLG primera = c.L();
+        const bool pagament = primera.Codi == QLatin1String("P");
+        const auto dinsDocument = [&]() {
+            return !c.Eof() && MateixDocument(c.L(), primera) && c.L().Data >= fDataI && c.L().Data <= fDataF;
+        };
+        if (!dinsDocument()) {
+            ++c.Pos;
+            return;
+        }
+        while (dinsDocument()) {
+            QString pagador, contrapartida;
+            Money pagat;
+            const tLiniaAssentamentLG& l = c.L();
+            if (pagament && EsSubcompteProveidor(l.Subcompte) && EsDocumentCriteriCaixa(l)) {
+                pagador = l.Subcompte;
+                pagat = l.DebitHaver == QLatin1String("D") ? l.Import : -l.Import;
+            } else if (!pagament && EsSubcompteClient(l.Subcompte)) {
+                pagador = l.Subcompte;
+                pagat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+            }
+            ++c.Pos;
+            if (!c.Eof() && MateixDocument(c.L(), primera) && !pagador.isEmpty()) {
+                contrapartida = c.L().Subcompte;
+                AplicaCobramentFactura(c.L(), pagament, pagador, contrapartida, pagat);
+            }
+            if (!c.Eof() && MateixDocument(c.L(), primera))
+                ++c.Pos;
+        }
+    }
+
+    void AplicaCobramentFactura(const tLiniaAssentamentLG& l, bool parPagament, const QString& parPagador,
+                                const QString& parContrapartida, const Money& parPagat)
+    {
+        if (parPagador.isEmpty() || parContrapartida.isEmpty() || parPagat.isZero())
+            return;
+        const bool anterior = l.NumDocE == QLatin1String("-");
+        if (anterior && !(EsDescripcioExerciciAnterior(ctx, l.Descripcio) && fAnteriorConnectada))
+            return;
+        const tLiniesAssentamentLG& llibres = anterior ? fLlibresAnteriors : fLlibres;
+        const QHash<QString, std::size_t>& index = anterior ? fIndexLlibresAnteriors : fIndexLlibres;
+        const QString llibre = parPagament ? QStringLiteral("C") : QStringLiteral("A");
+        const QString codiFactura = parPagament ? QStringLiteral("C") : QStringLiteral("V");
+        const QString clau = QStringLiteral("0") + OmpleDreta(l.NumDocS, 1) + OmpleEsquerra(QString::number(l.NumDocN), 6);
+        const auto posicio = index.constFind(llibre + clau);
+        if (posicio == index.constEnd())
+            return;
+        tCursor factura{&llibres, *posicio};
+        const tLiniaAssentamentLG& f = factura.L();
+        if (f.Data.year() <= 2013 || !AssentamentSenseClasseIVA(llibres, factura.Pos))
+            return;
+        fCaixa = true;
+        const Money part = f.Import.isZero() ? Money(100) : (parPagat * Money(100)) / f.Import;
+        const int modeCaixa = f.Data >= fDataI && f.Data <= fDataF ? 2 : 0;
+        while (!factura.Eof() && factura.L().CodiBD == llibre && Clau(factura.L()) == clau)
+            TractaDocumentIVA(factura, modeCaixa, codiFactura, part);
+    }
+
+    void TractaPendentsCriteriCaixa(const QString& parCodi)
+    {
+        DbConnection& anterior = ctx.ConnexioEmpresaAnterior();
+        const QString select = QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ\n"
+                                              "FROM LGASS\nLEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)\n");
+        tLiniesAssentamentLG factures;
+        {
+            auto query = anterior.Open(select + QStringLiteral("WHERE (A_CODIGO=:CODI)\n") + cOrdre,
+                                       DbParams({{QStringLiteral("CODI"), parCodi}}));
+            LlegeixLiniesAssentamentLG(*query, factures);
+        }
+        const QString codiCobrament = parCodi == QLatin1String("V") ? QStringLiteral("B") : QStringLiteral("P");
+        tCursor c{&factures, 0};
+        while (!c.Eof()) {
+            const tLiniaAssentamentLG l = c.L();
+            Money pendent, importFactura;
+            if ((parCodi == QLatin1String("V") || EsDocumentCriteriCaixa(l)) && AssentamentSenseClasseIVA(factures, c.Pos)) {
+                importFactura = pendent = l.Import;
+                const tM72Opcions params = DbParams({{QStringLiteral("CODI"), codiCobrament},
+                                                     {QStringLiteral("DOCE"), l.NumDocE},
+                                                     {QStringLiteral("DOCS"), l.NumDocS},
+                                                     {QStringLiteral("DOCN"), l.NumDocN}});
+                tLiniesAssentamentLG cobraments;
+                {
+                auto qa = anterior.Open(select + QStringLiteral("WHERE (A_CODIGO=:CODI) AND (A_NUM_DOCE=:DOCE) AND "
+                                                                "(A_NUM_DOCS=:DOCS) AND (A_NUM_DOCN=:DOCN)\n")
+                                            + cOrdre,
+                                        params);
+                LlegeixLiniesAssentamentLG(*qa, cobraments);
+                }
+                Redueix(cobraments, parCodi, pendent);
+                tLiniesAssentamentLG actuals;
+                {
+                auto qc = ctx.GetConnexioEmpresa().Open(
+                    select + QStringLiteral("WHERE (A_CODIGO=:CODI) AND (A_NUM_DOCE='-') AND (A_NUM_DOCS=:DOCS) AND "
+                                            "(A_NUM_DOCN=:DOCN)\n")
+                        + cOrdre,
+                    DbParams({{QStringLiteral("CODI"), codiCobrament},
+                              {QStringLiteral("DOCS"), l.NumDocS},
+                              {QStringLiteral("DOCN"), l.NumDocN}}));
+                LlegeixLiniesAssentamentLG(*qc, actuals);
+                }
+                if (!actuals.empty() && EsDescripcioExerciciAnterior(ctx, actuals.front().Descripcio))
+                    Redueix(actuals, parCodi, pendent);
+            }
+            if (pendent > Money()) {
+                const Money part = importFactura.isZero() ? Money(100) : (pendent * Money(100)) / importFactura;
+                TractaDocumentIVA(c, 0, parCodi, part);
+            } else {
+                SaltaDocument(c);
+            }
+        }
+    }
+
+    // Collections or payments taken off the pending amount, two lines per step.
+    void Redueix(const tLiniesAssentamentLG& parLinies, const QString& parCodi, Money& parPendent) const
+    {
+        for (std::size_t i = 0; i < parLinies.size(); i += 2) {
+            const tLiniaAssentamentLG& l = parLinies[i];
+            Money signat;
+            bool aplica = false;
+            if (parCodi == QLatin1String("C") && EsSubcompteProveidor(l.Subcompte) && EsDocumentCriteriCaixa(l)) {
+                signat = l.DebitHaver == QLatin1String("D") ? l.Import : -l.Import;
+                aplica = true;
+            } else if (parCodi == QLatin1String("V") && EsSubcompteClient(l.Subcompte)) {
+                signat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+                aplica = true;
+            }
+            if (aplica && i + 1 < parLinies.size() && !parLinies[i + 1].Subcompte.isEmpty())
+                parPendent -= signat;
+        }
+    }
+
+    // ---- Pro-rata
+    Money AplicaProrrata(const Money& parImport) const
+    {
+        const Money percentatge = fUltim == 12 ? fProrrataDefinitiva : MonedaINILG(ctx, QStringLiteral("I_PROR_ANT"));
+        return PerCent(parImport, percentatge);
+    }
+
+    Money CalculaProrrataDefinitiva()
+    {
+        const Money reserva = MonedaINILG(ctx, QStringLiteral("I_PROR_ANT"));
+        tLiniesAssentamentLG linies;
+        {
+            auto query = ctx.GetConnexioEmpresa().Open(QStringLiteral("SELECT * \nFROM LGASS\nWHERE A_CODIGOBD='A' \n")
+                                                       + cOrdre);
+            LlegeixLiniesAssentamentLG(*query, linies);
+        }
+        const bool ambLloguers = TexteINILG(ctx, QStringLiteral("I_CLA_ACT")) != QLatin1String("3");
+        Money total, numerador;
+        int comptador = 0;
+        std::size_t i = 0;
+        while (i < linies.size()) {
+            struct tEntradaProrrata {
+                QString Classe;
+                Money Import;
+            };
+            QList<tEntradaProrrata> entrades;
+            QString retinguda;  // blank: no class held
+            Money vendesInversio, lloguers;
+            const tLiniaAssentamentLG primera = linies[i];
+            for (; i < linies.size() && MateixDocument(linies[i], primera); ++i) {
+                ProcessaMissatgesCada(comptador, 20);
+                const tLiniaAssentamentLG& l = linies[i];
+                if (retinguda.isEmpty()) {
+                    retinguda = l.ClasseIVA;
+                    if (!l.ClasseIVA.isEmpty() && !entrades.isEmpty() && entrades.last().Classe.isEmpty())
+                        entrades.last().Classe = l.ClasseIVA;
+                }
+                const QString& s = l.Subcompte;
+                const bool base = s.startsWith(u'7') || s.startsWith(u'2') || Grup(s, {"438"})
+                                  || (fSenseMarca && Grup(s, {"4309", "4409"}));
+                if (!base)
+                    continue;
+                const Money signat = l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+                int trobada = -1;
+                for (int e = 0; e < entrades.size(); ++e)
+                    if (entrades[e].Classe == retinguda) {
+                        trobada = e;
+                        break;
+                    }
+                if (trobada < 0) {
+                    entrades.append({QString(), Money()});
+                    trobada = int(entrades.size()) - 1;
+                }
+                entrades[trobada].Import += signat;
+                entrades.last().Classe = retinguda;
+                retinguda.clear();
+                if (s.startsWith(u'2'))
+                    vendesInversio += signat;
+                if (ambLloguers && Grup(s, {"752"}))
+                    lloguers += signat;
+            }
+            bool compta = false;
+            for (const tEntradaProrrata& e : entrades)
+                compta = compta || !e.Classe.isEmpty();
+            if (!compta)
+                continue;
+            for (const tEntradaProrrata& e : entrades) {
+                total += e.Import;
+                if (e.Classe != QLatin1String("X"))
+                    numerador += e.Import;
+            }
+            numerador -= vendesInversio + lloguers;
+        }
+        const Money percentatge = total.isZero() ? reserva : (numerador * Money(100)) / total;
+        Money enter = percentatge.roundedTo(0);
+        if (enter < percentatge)
+            enter += Money(1);
+        if (fGravaProrrata)
+            GravaProrrata(enter);
+        return enter;
+    }
+
+    void GravaProrrata(const Money& parPercentatge)
+    {
+        const bool gravada = ExecutaSQLAmbOpcions({QStringLiteral("UPDATE LGINI SET I_PROR_SIG=:VALOR")},
+                                                  DbParams({{QStringLiteral("VALOR"), parPercentatge.units() / Money::UnitsPerWhole}}),
+                                                  &ctx.GetConnexioEmpresa());
+        if (gravada) {
+            qCInfo(lcIVAComptabilitat).noquote()
+                << QStringLiteral("Prorrata definitiva %1 guardada en la contabilidad (LGINI.I_PROR_SIG) de la empresa "
+                                  "%2, ejercicio %3")
+                       .arg(parPercentatge.toString(), ctx.NumEmpresa(), ctx.Exercici());
+            ctx.RefrescaValorsTaulaINI();
+        } else {
+            qCWarning(lcIVAComptabilitat).noquote()
+                << QStringLiteral("No se ha podido guardar la prorrata definitiva %1 en la contabilidad de la empresa %2")
+                       .arg(parPercentatge.toString(), ctx.NumEmpresa());
+        }
+    }
+
+    // ---- Writing the row
+    void Posa(const QString& parColumna, const Money& parValor) { fFila[parColumna] = parValor; }
+    Money V(const QString& parColumna) const { return fFila.value(parColumna); }
+    Money T(const char* parTotal) const { return fTotals.value(QLatin1String(parTotal)); }
+
+    struct tColumnesTipus {
+        const char* Tipus;
+        const char* Base;
+        const char* Taxa;
+        const char* Quota;
+        const char* QuotaAbansProrrata = nullptr;
+    };
+    struct tGrup {
+        std::vector<tColumnesTipus> Tipus;
+        const char* Base;
+        const char* Taxa;
+        const char* Quota;
+        Money Defecte;
+    };
+
+    void EscriuTipus(const tCubeta& parCubeta, const tColumnesTipus& parCols, bool parProrrata)
+    {
+        const Money tipus = M(parCols.Tipus);
+        const Money base = parCubeta.Base(tipus);
+        Money quota = parCubeta.Quota(tipus);
+        Posa(QLatin1String(parCols.Base), base);
+        if (parCols.QuotaAbansProrrata) {
+            fIVA_INTRAT = ArrodoneixCentims(fIVA_INTRAT + quota);
+            Posa(QLatin1String(parCols.QuotaAbansProrrata), quota);
+            if (parProrrata)
+                quota = AplicaProrrata(quota);
+        }
+        Posa(QLatin1String(parCols.Quota), quota);
+        if (!base.isZero())
+            Posa(QLatin1String(parCols.Taxa), tipus);
+    }
+
+    void EscriuGrup(const tCubeta& parCubeta, const tGrup& parGrup, bool parTaxaSempre, bool parProrrata)
+    {
+        Money base, quota;
+        int comptats = 0;
+        Money recordada = parGrup.Defecte;
+        for (const tColumnesTipus& cols : parGrup.Tipus) {
+            EscriuTipus(parCubeta, cols, parProrrata);
+            const Money b = V(QLatin1String(cols.Base));
+            base += b;
+            quota += V(QLatin1String(cols.Quota));
+            if (!b.isZero()) {
+                ++comptats;
+                recordada = M(cols.Tipus);
+            }
+        }
+        base = ArrodoneixCentims(base);
+        quota = ArrodoneixCentims(quota);
+        Posa(QLatin1String(parGrup.Base), base);
+        Posa(QLatin1String(parGrup.Quota), quota);
+        if (comptats > 1 && !base.isZero())
+            Posa(QLatin1String(parGrup.Taxa),
+                 ArrodoneixMoneda(2, quota.multipliedBy(Money(100), MoneyRounding::HalfToEven)
+                                         .dividedBy(base, MoneyRounding::HalfToEven)));
+        else if (parTaxaSempre || !base.isZero() || !quota.isZero())
+            Posa(QLatin1String(parGrup.Taxa), recordada);
+    }
+
+    void EscriuFamiliaDeduible(const tCubeta& parCubeta, const QString& parPrefix, const char* parTotal, bool parRect,
+                               bool parProrrata)
+    {
+        const bool esCorrent = parPrefix.endsWith(QLatin1String("COR"));
+        const QString total = parPrefix + (esCorrent ? u'R' : u'E');
+        const QByteArray t(parTotal);
+        Money totalBase = T((t + "_B").constData()), totalQuota = T((t + "_Q").constData());
+        if (parRect) {
+            totalBase = ArrodoneixCentims(totalBase - T((t + "_RB").constData()));
+            totalQuota = ArrodoneixCentims(totalQuota - T((t + "_RQ").constData()));
+        }
+        Money sumaQuotes;
+        for (const char* tipus : cTipusDeduible) {
+            const Money taxa = M(tipus);
+            Posa(NomDeduible(parPrefix, u'B', tipus), parCubeta.Base(taxa));
+            Money quota = parCubeta.Quota(taxa);
+            if (parProrrata)
+                quota = AplicaProrrata(quota);
+            Posa(NomDeduible(parPrefix, u'Q', tipus), quota);
+            sumaQuotes += quota;
+        }
+        Posa(total + u'B', totalBase);
+        Posa(total + u'Q', parProrrata ? ArrodoneixCentims(sumaQuotes) : totalQuota);
+    }
+
+    static QString NomDeduible(const QString& parPrefix, QChar parLletra, const char* parTipus)
+    {
+        const QString tipus = QLatin1String(parTipus);
+        if (tipus.size() == 1)
+            return parPrefix + parLletra + tipus;
+        const QString prefix = parPrefix.endsWith(QLatin1String("BIZ")) ? parPrefix.left(5) + QStringLiteral("BZ")
+                                                                         : parPrefix.left(7);
+        return prefix + parLletra + tipus;
+    }
+
+    void EscriuFila()
+    {
+        const Money general = fAny < 2010 || (fAny == 2010 && fPrimer < 7)   ? Money(16)
+                              : fAny < 2012 || (fAny == 2012 && fPrimer < 7) ? Money(18)
+                                                                             : Money(21);
+        const Money reduit = general == Money(16) ? Money(7) : general == Money(18) ? Money(8) : Money(10);
+        const Money recGeneral = general == Money(21) ? M("5.2") : Money(4);
+        const Money recReduit = general == Money(21) ? M("1.4") : Money(1);
+        const bool prorrataMode = fProrrata && (fMode == 0 || fMode == 1);
+
+        // Output VAT and surcharge.
+        EscriuTipus(fDEV, {"4", "BI_1", "IVA_1", "IVA_DEV_1"}, false);
+        EscriuGrup(fDEV, {{{"7", "BI_7", "IVA_7", "IVA_DEV_7"}, {"8", "BI_8", "IVA_8", "IVA_DEV_8"}, {"10", "BI_10", "IVA_10", "IVA_DEV_10"}},
+                          "BI_2", "IVA_2", "IVA_DEV_2", reduit},
+                   false, false);
+        EscriuGrup(fDEV, {{{"16", "BI_16", "IVA_16", "IVA_DEV_16"}, {"18", "BI_18", "IVA_18", "IVA_DEV_18"}, {"21", "BI_21", "IVA_21", "IVA_DEV_21"}},
+                          "BI_3", "IVA_3", "IVA_DEV_3", general},
+                   false, false);
+        EscriuTipus(fREC, {"0.5", "BR_1", "REC_1", "REC_DEV_1"}, false);
+        EscriuGrup(fREC, {{{"1", "BR_10", "REC_10", "REC_DEV_10"}, {"1.4", "BR_14", "REC_14", "REC_DEV_14"}},
+                          "BR_2", "REC_2", "REC_DEV_2", recReduit},
+                   false, false);
+        EscriuGrup(fREC, {{{"4", "BR_40", "REC_40", "REC_DEV_40"}, {"5.2", "BR_52", "REC_52", "REC_DEV_52"}},
+                          "BR_3", "REC_3", "REC_DEV_3", recGeneral},
+                   false, false);
+        for (const char* total : {"BI_DEV_RC", "IVA_DEV_RC", "BR_DEV_RC", "REC_DEV_RC"})
+            Posa(QLatin1String(total), T(total));
+        for (const char* zero : {"MODBABIZ", "MODQUBIZ", "MODBRBIZ", "MODQRBIZ"})
+            Posa(QLatin1String(zero), Money());
+
+        // Pro-rata regularisation.
+        Money regularitzacio;
+        if (fProrrata && fUltim == 12 && (fMode == 0 || fMode == 1)) {
+            if (TeProrrataAnterior(ctx))
+                fProrrataDefinitiva = CalculaProrrataDefinitiva();
+            const Money fixa = MonedaINILG(ctx, QStringLiteral("I_PROR_SGF"));
+            if (!fixa.isZero())
+                fProrrataDefinitiva = fixa;
+            tResultatCalculaSubcomptes d, h;
+            CalculaSubcomptes(ctx, {634}, 1, fPrimer - 1, 0, QString(), 0, false, fIdioma, d);
+            CalculaSubcomptes(ctx, {472}, 1, fPrimer - 1, 0, QString(), 0, false, fIdioma, h);
+            regularitzacio = d.SaldoDAcu - PerCent(h.SaldoHAcu, Money(100) - fProrrataDefinitiva);
+        }
+        Posa(QStringLiteral("REG_PRORR"), regularitzacio);
+
+        // Intra-community acquisitions, accrued.
+        EscriuTipus(fINTRA, {"4", "BI_INTRA1", "IVIN_1", "IVA_INTRA1"}, false);
+        EscriuGrup(fINTRA, {{{"7", "BI_INTRA7", "IVIN_7", "IVA_INTRA7"}, {"8", "BI_INTRA8", "IVIN_8", "IVA_INTRA8"}, {"10", "BI_INTRA10", "IVIN_10", "IVAINTRA10"}},
+                            "BI_INTRA2", "IVIN_2", "IVA_INTRA2", reduit},
+                   true, false);
+        EscriuGrup(fINTRA, {{{"16", "BI_INTRA16", "IVIN_16", "IVAINTRA16"}, {"18", "BI_INTRA18", "IVIN_18", "IVAINTRA18"}, {"21", "BI_INTRA21", "IVIN_21", "IVAINTRA21"}},
+                            "BI_INTRA3", "IVIN_3", "IVA_INTRA3", general},
+                   true, false);
+        fIVA_INTRAT = ArrodoneixCentims(V(QStringLiteral("IVA_INTRA1")) + V(QStringLiteral("IVA_INTRA7"))
+                                        + V(QStringLiteral("IVA_INTRA8")) + V(QStringLiteral("IVAINTRA10"))
+                                        + V(QStringLiteral("IVAINTRA16")) + V(QStringLiteral("IVAINTRA18"))
+                                        + V(QStringLiteral("IVAINTRA21")));
+
+        // EU reverse charge, deductible (quotas before and after pro-rata).
+        EscriuTipus(fSINTRA, {"4", "BISINTRA1", "IVSIN1", "IVASINTRA1", "IVASINTRV1"}, prorrataMode);
+        EscriuGrup(fSINTRA, {{{"7", "BISINTRA7", "IVSIN7", "IVASINTRA7", "IVASINTRV7"}, {"8", "BISINTRA8", "IVSIN8", "IVASINTRA8", "IVASINTRV8"}, {"10", "BISINTRA10", "IVSIN10", "IVASINTR10", "IVASINTV10"}},
+                             "BISINTRA2", "IVSIN2", "IVASINTRA2", reduit},
+                   true, prorrataMode);
+        EscriuGrup(fSINTRA, {{{"16", "BISINTRA16", "IVSIN16", "IVASINTR16", "IVASINTV16"}, {"18", "BISINTRA18", "IVSIN18", "IVASINTR18", "IVASINTV18"}, {"21", "BISINTRA21", "IVSIN21", "IVASINTR21", "IVASINTV21"}},
+                             "BISINTRA3", "IVSIN3", "IVASINTRA3", general},
+                   true, prorrataMode);
+
+        // Deductible families and the service breakdowns.
+        EscriuFamiliaDeduible(fINTERCOR, QStringLiteral("INTERCOR"), "INTERCOR", true, prorrataMode);
+        EscriuFamiliaDeduible(fINTERINV, QStringLiteral("INTERINV"), "INTERINV", true, prorrataMode);
+        EscriuFamiliaDeduible(fIMPORCOR, QStringLiteral("IMPORCOR"), "IMPORCOR", false, prorrataMode);
+        EscriuFamiliaDeduible(fIMPORINV, QStringLiteral("IMPORINV"), "IMPORINV", false, prorrataMode);
+        EscriuFamiliaDeduible(fINTRACOR, QStringLiteral("INTRACOR"), "INTRACOR", false, prorrataMode);
+        EscriuFamiliaDeduible(fINTRAINV, QStringLiteral("INTRAINV"), "INTRAINV", false, prorrataMode);
+        for (const auto& [cubeta, prefix] : {std::pair<const tCubeta*, const char*>{&fINTRABIZ, "INTRABIZ"},
+                                             {&fIMPORBIZ, "IMPORBIZ"}, {&fINTERBIZ, "INTERBIZ"}})
+            for (const char* tipus : cTipusDeduible) {
+                Posa(NomDeduible(QLatin1String(prefix), u'B', tipus), cubeta->Base(M(tipus)));
+                Posa(NomDeduible(QLatin1String(prefix), u'Q', tipus), cubeta->Quota(M(tipus)));
+            }
+
+        // Totals of the classification.
+        for (const char* total : {"BI_ISP", "IVA_ISP", "ISP_RC", "BI_ISP_CM", "IVA_ISP_CM", "ISP_CM_RC", "IVA_RC_ISP_COM",
+                                  "BI_ISP_VEN", "SERV_ISP", "BI_DED_1", "IVA_DED_1", "BI_DED_2", "IVA_DED_2", "IVA_PEN_AD",
+                                  "BI_DED_RC", "IVA_DED_RC", "BI_EXINTR", "BI_EXENTA", "BI_EXENTAC", "BI_NDCOMP",
+                                  "BI_EXENND", "IVCJ_V_BI", "IVCJ_V_QU", "IVCJ_C_BI", "IVCJ_C_QU", "IVA_AGRARB",
+                                  "IVA_AGRARQ", "ENTBIENINV"})
+            Posa(QLatin1String(total), T(total));
+        Posa(QStringLiteral("BI_DED_3"),
+             fMode == 0 && fAny >= 2014 ? ArrodoneixCentims(T("BI_EXINTR") + T("ISPUE")) : T("DED3"));
+        Money ivaDed3;
+        for (const char* tipus : cTipusDeduible)
+            ivaDed3 += fINTRA.Quota(M(tipus)) + fSINTRA.Quota(M(tipus));
+        Posa(QStringLiteral("IVA_DED_3"), ArrodoneixCentims(ivaDed3));
+        const Money agrariAbansProrrata = T("IVA_AGRARQ");
+        if (prorrataMode)
+            Posa(QStringLiteral("IVA_AGRARQ"), AplicaProrrata(agrariAbansProrrata));
+
+        const auto suma = [&](std::initializer_list<const char*> parColumnes) {
+            Money s;
+            for (const char* c : parColumnes)
+                s += V(QLatin1String(c));
+            return ArrodoneixCentims(s);
+        };
+        Posa(QStringLiteral("BI_INTRAT"), suma({"BI_INTRA1", "BI_INTRA2", "BI_INTRA3", "BISINTRA1", "BISINTRA2", "BISINTRA3"}));
+        Posa(QStringLiteral("IVA_INTRAT"), fIVA_INTRAT);
+
+        Money devengat = suma({"IVA_DEV_1", "IVA_DEV_2", "IVA_DEV_3", "IVA_DEV_RC", "REC_DEV_1", "REC_DEV_2", "REC_DEV_3",
+                               "REC_DEV_RC", "IVA_INTRAT"});
+        if (fAny >= 2014)
+            devengat = ArrodoneixCentims(devengat + V(QStringLiteral("IVA_ISP")) - V(QStringLiteral("IVA_ISP_CM")));
+        Posa(QStringLiteral("IVA_DEVT"), devengat);
+
+        const Money dotzeTermes = suma({"INTERCORRQ", "INTERINVEQ", "IMPORCORRQ", "IMPORINVEQ", "INTRACORRQ", "IVASINTRA1",
+                                        "IVASINTRA2", "IVASINTRA3", "INTRAINVEQ", "IVA_DED_RC", "IVA_AGRARQ", "REG_PRORR"});
+        Money deduible;
+        if (prorrataMode) {
+            deduible = dotzeTermes;
+            Posa(QStringLiteral("IVA_DEDC"),
+                 ArrodoneixCentims(V(QStringLiteral("IVA_DED_1")) + V(QStringLiteral("IVA_DED_2"))
+                                   + V(QStringLiteral("IVA_DED_3")) + agrariAbansProrrata + V(QStringLiteral("IVA_ISP"))
+                                   - V(QStringLiteral("IVA_ISP_CM"))));
+        } else if (fMode == 0 && fAny >= 2014) {
+            deduible = ArrodoneixCentims(dotzeTermes - V(QStringLiteral("REG_PRORR")));
+        } else {
+            deduible = suma({"IVA_DED_1", "IVA_DED_2", "IVA_DED_3", "IVA_AGRARQ"});
+        }
+        Posa(QStringLiteral("IVA_DEDT"), deduible);
+
+        const Money compensacio = Money::fromVariant(taula.FieldValue(QStringLiteral("COMP_ANTER")));
+        const Money diferencia = devengat - deduible;
+        Posa(QStringLiteral("DIFERENCIA"), diferencia);
+        Posa(QStringLiteral("RESULTADO"), V(QStringLiteral("IVA_PEN_AD")) + diferencia - compensacio);
+        Posa(QStringLiteral("SUMA_BI"), suma({"BI_1", "BI_2", "BI_3", "BI_DEV_RC", "BI_INTRA1", "BI_INTRA2", "BI_INTRA3",
+                                              "BISINTRA1", "BISINTRA2", "BISINTRA3", "BI_ISP"}));
+        const Money sumaIVA = suma({"IVA_DEV_1", "IVA_DEV_2", "IVA_DEV_3", "IVA_DEV_RC", "IVA_INTRAT", "IVA_ISP"});
+        Posa(QStringLiteral("SUMA_IVA"), sumaIVA);
+        Posa(QStringLiteral("SUMA_DEDUC"), dotzeTermes);
+        const Money resultatRG = ArrodoneixCentims(sumaIVA + V(QStringLiteral("REC_DEV_1")) + V(QStringLiteral("REC_DEV_2"))
+                                                   + V(QStringLiteral("REC_DEV_3")) + V(QStringLiteral("REC_DEV_RC"))
+                                                   - dotzeTermes);
+        Posa(QStringLiteral("RESUL_RG"), resultatRG);
+        Posa(QStringLiteral("RESUL_ANO"),
+             ArrodoneixCentims(V(QStringLiteral("IVA_PEN_AD")) + resultatRG - compensacio));
+
+        if (!taula.Modifying())
+            taula.Edit();
+        for (auto it = fFila.cbegin(); it != fFila.cend(); ++it)
+            taula.SetFieldValue(it.key(), it.value().toVariant());
+        taula.Post();
+    }
+
+    tM72DadesDeThread& ctx;
+    tM72TaulaMemoria& taula;
+    const int fAny, fPrimer, fUltim, fMode, fIdioma;
+    bool& fCaixa;
+    const bool fGravaProrrata;
+
+    int fAnyFi = 0;
+    bool fIVACaixa = false, fSenseMarca = true, fAnteriorConnectada = false, fProrrata = false, fAmbRectifica = false;
+    QDate fDataI, fDataF;
+    QString fSelectLlibres;
+    tLiniesAssentamentLG fLinies, fPagaments, fLlibres, fLlibresAnteriors;
+    QHash<QString, std::size_t> fIndexPagaments, fIndexLlibres, fIndexLlibresAnteriors;
+    bool fCarregats = false;
+    QSet<QString> fProveidorsCaixa;
+    bool fHiHaProveidorsCaixa = false;
+    QSet<QString> fComptats;
+
+    tCubeta fDEV, fREC, fINTRA, fSINTRA, fINTERCOR, fINTERINV, fIMPORCOR, fIMPORINV, fINTRACOR, fINTRAINV, fINTERBIZ,
+        fIMPORBIZ, fINTRABIZ;
+    QHash<QString, Money> fTotals;
+
+    Money fSumaBase, fSumaBaseBruta, fQuotaBruta;
+    bool fInversio = false, fServei = false, fUE = false, fEstranger = false, fRectificativa = false;
+
+    Money fProrrataDefinitiva;
+    Money fIVA_INTRAT;
+    QHash<QString, Money> fFila;
+};
+
+}  // namespace
+
+void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
+                       int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata)
+{
+    tCalculIVA(parContext, parTaula, parAny, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa, parGravaProrrata)
+        .Executa();
+}
+
+bool EsDescripcioExerciciAnterior(tM72DadesDeThread& parContext, const QString& parText)
+{
+    const int posicio = parText.indexOf(QLatin1String("E:"));
+    if (posicio < 0)
+        return true;
+    return TexteAEnter(parText.mid(posicio + 2, 4)) == DataINILG(parContext, QStringLiteral("I_FIN_EJER")).year() - 1;
+}

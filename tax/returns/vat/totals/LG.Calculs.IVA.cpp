@@ -1,0 +1,324 @@
+#include "LG.Calculs.IVA.h"
+
+#include "AccountingSettings.h"
+#include "DbConnection.h"
+#include "LG.Calculs.PagamentFraccionat.h"
+#include "M72.BD.h"
+#include "M72.BD.SQL.h"
+#include "M72.Defs.Funcions.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QStringList Noms(const char* parLlista)
+{
+    return QString::fromLatin1(parLlista).split(u' ', Qt::SkipEmptyParts);
+}
+
+QStringList ColumnesDeduibles(const char* parFamilia)
+{
+    const QString f = QLatin1String(parFamilia);
+    const bool biz = f.endsWith(QLatin1String("BIZ"));
+    QStringList noms;
+    if (!biz) {
+        const QChar lletra = f.endsWith(QLatin1String("COR")) ? u'R' : u'E';
+        noms << f + lletra + u'B' << f + lletra + u'Q';
+    }
+    for (const char* tipus : {"4", "7", "8", "10", "16", "18", "21"}) {
+        const QString t = QLatin1String(tipus);
+        const QString prefix = t.size() == 1 ? f : (biz ? f.left(5) + QStringLiteral("BZ") : f.left(7));
+        noms << prefix + u'B' + t << prefix + u'Q' + t;
+    }
+    return noms;
+}
+
+QStringList ConstrueixColumnes()
+{
+    QStringList c;
+    c << Noms("BI_1 IVA_1 IVA_DEV_1 BI_2 IVA_2 IVA_DEV_2 BI_3 IVA_3 IVA_DEV_3 BI_7 IVA_7 IVA_DEV_7 BI_8 IVA_8 "
+              "IVA_DEV_8 BI_10 IVA_10 IVA_DEV_10 BI_16 IVA_16 IVA_DEV_16 BI_18 IVA_18 IVA_DEV_18 BI_21 IVA_21 IVA_DEV_21");
+    c << Noms("BI_DEV_RC IVA_DEV_RC");
+    c << Noms("BR_1 REC_1 REC_DEV_1 BR_2 REC_2 REC_DEV_2 BR_3 REC_3 REC_DEV_3 BR_10 REC_10 REC_DEV_10 BR_14 REC_14 "
+              "REC_DEV_14 BR_40 REC_40 REC_DEV_40 BR_52 REC_52 REC_DEV_52");
+    c << Noms("BR_DEV_RC REC_DEV_RC");
+    c << Noms("BI_INTRA1 IVIN_1 IVA_INTRA1 BI_INTRA2 IVIN_2 IVA_INTRA2 BI_INTRA3 IVIN_3 IVA_INTRA3 BI_INTRA7 IVIN_7 "
+              "IVA_INTRA7 BI_INTRA8 IVIN_8 IVA_INTRA8 BI_INTRA10 IVIN_10 IVAINTRA10 BI_INTRA16 IVIN_16 IVAINTRA16 "
+              "BI_INTRA18 IVIN_18 IVAINTRA18 BI_INTRA21 IVIN_21 IVAINTRA21");
+    c << Noms("BISINTRA1 IVSIN1 IVASINTRV1 IVASINTRA1 BISINTRA2 IVSIN2 IVASINTRV2 IVASINTRA2 BISINTRA3 IVSIN3 "
+              "IVASINTRV3 IVASINTRA3 BISINTRA7 IVSIN7 IVASINTRV7 IVASINTRA7 BISINTRA8 IVSIN8 IVASINTRV8 IVASINTRA8 "
+              "BISINTRA10 IVSIN10 IVASINTV10 IVASINTR10 BISINTRA16 IVSIN16 IVASINTV16 IVASINTR16 BISINTRA18 IVSIN18 "
+              "IVASINTV18 IVASINTR18 BISINTRA21 IVSIN21 IVASINTV21 IVASINTR21");
+    c << Noms("BI_INTRAT IVA_INTRAT");
+    c << Noms("BI_ISP IVA_ISP ISP_RC BI_ISP_CM IVA_ISP_CM ISP_CM_RC IVA_RC_ISP_COM BI_ISP_VEN");
+    c << Noms("BI_DED_1 IVA_DED_1 BI_DED_2 IVA_DED_2 BI_DED_3 IVA_DED_3 BI_DED_RC IVA_DED_RC");
+    c << Noms("IVA_DEVT IVA_DEDT IVA_DEDC");
+    c << Noms("BI_EXINTR BI_EXENTA BI_EXENTAC BI_EXENND BI_NDCOMP");
+    c << Noms("IVA_AGRARB IVA_AGRARQ REG_PRORR IVA_PEN_AD COMP_ANTER ENTBIENINV DIFERENCIA RESULTADO SUMA_BI SUMA_IVA "
+              "SUMA_DEDUC RESUL_RG RESUL_ANO");
+    c << Noms("RELI_IIVA RELI_DEVM RELI_ACOM RELI_ADEV FALTA_IBAN RESLIQ_95 RESLIQ_96 RESLIQ_97 RESLIQ_98");
+    c << Noms("SERV_ISP");
+    for (const char* familia : {"INTERCOR", "INTERINV", "IMPORCOR", "IMPORINV", "INTRACOR", "INTRAINV"})
+        c << ColumnesDeduibles(familia);
+    c << Noms("IVCJ_V_BI IVCJ_V_QU IVCJ_C_BI IVCJ_C_QU");
+    c << Noms("MODBABIZ MODQUBIZ MODBRBIZ MODQRBIZ CBCBABIZ CBCQUBIZ GASBABIZ GASQUBIZ BINBABIZ BINQUBIZ");
+    for (const char* familia : {"INTRABIZ", "IMPORBIZ", "INTERBIZ"})
+        c << ColumnesDeduibles(familia);
+    return c;
+}
+
+bool EsColumnaTaxa(const QString& parNom)
+{
+    static const QRegularExpression taxa(QStringLiteral("^(IVA_|REC_|IVIN_|IVSIN)\\d+$"));
+    return taxa.match(parNom).hasMatch();
+}
+
+Money Valor(tM72TaulaMemoria& parTaula, const char* parColumna)
+{
+    return Money::fromVariant(parTaula.FieldValue(QLatin1String(parColumna)));
+}
+
+}  // namespace
+
+const QStringList& ColumnesTaulaIVA()
+{
+    static const QStringList columnes = ConstrueixColumnes();
+    return columnes;
+}
+
+tM72DefTaula DefinicioTaulaIVA(const QString& parNom)
+{
+    tM72DefTaula def;
+    def.Nom = parNom;
+    def.TipusBaseDades = tM72BD_Temporal;
+    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    for (const QString& nom : ColumnesTaulaIVA()) {
+        if (nom == QLatin1String("FALTA_IBAN"))
+            def.DefCamps->Add(nom, tCaracter, tcNormal, 1, 0, d_Total);
+        else
+            def.DefCamps->Add(nom, tMoneda, tcNormal, EsColumnaTaxa(nom) ? 5 : 17, 2, d_Total);
+    }
+    return def;
+}
+
+int DonaAnyExercici(tM72DadesDeThread& parContext)
+{
+    return DataINILG(parContext, QStringLiteral("I_INI_EJER")).year();
+}
+
+int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes)
+{
+    const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
+    int any = inici.year();
+    if (parPeriode.trimmed() == QLatin1String("1")) {
+        tM72ArrayOfVariant valors;
+        DonaValorsSQL(QStringLiteral("SELECT A_CODIGO FROM LGASS WHERE (A_FECHA>:pA_FECHA) AND "
+                                     "((A_CODIGO=:pA_CODIGOC) OR (A_CODIGO=:pA_CODIGOV))"),
+                      DbParams({{QStringLiteral("pA_FECHA"), DataINILG(parContext, QStringLiteral("I_FIN_EJER"))},
+                                {QStringLiteral("pA_CODIGOC"), QStringLiteral("C")},
+                                {QStringLiteral("pA_CODIGOV"), QStringLiteral("V")}}),
+                      &parContext.GetConnexioEmpresa(), valors);
+        if (!valors.isEmpty() && parContext.DataUsuari().isValid())
+            any = parContext.DataUsuari().date().year();
+    }
+    if (QDate(any, parPrimerMes, 1) < inici && QDate(any, parUltimMes, DiesDelMes(parUltimMes, any)) < inici)
+        ++any;
+    return any;
+}
+
+void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
+                                int, int parUltimMes, const QDate& parIniciPeriode, int parJoc, int parIdioma)
+{
+    const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
+    const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
+    const QString periode = parPeriode.trimmed();
+    const bool primerPeriode = !periode.isEmpty() && periode.toInt() == inici.month();
+    tResultatCalculaSubcomptes r;
+    Money compensacio;
+    if (primerPeriode && parIniciPeriode > fi) {
+        CalculaSubcomptes(parContext, {47000}, inici.month(), fi.month(), parJoc, QString(), 0, false, parIdioma, r);
+        compensacio = r.SaldoDAcu - r.SaldoHAcu;
+    } else if (primerPeriode) {
+        CalculaSubcomptes(parContext, {47000}, 0, 0, parJoc, QString(), 3, false, parIdioma, r);
+        compensacio = r.SaldoIni;
+    } else {
+        CalculaSubcomptes(parContext, {47000}, inici.month(), parUltimMes - 1, parJoc, QString(), 0, false, parIdioma, r);
+        compensacio = r.SaldoDAcu - r.SaldoHAcu;
+    }
+    parTaula.SetFieldValue(QStringLiteral("COMP_ANTER"), compensacio.toVariant());
+}
+
+tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
+                                            std::unique_ptr<tM72ConnexioTemporal>& parConnexio,
+                                            const QString& parPeriode, int parPrimerMes, int parUltimMes,
+                                            const QString& parTipusPeriode, bool parDevolucionsMensuals, int parMode,
+                                            int parIdioma, bool& parCaixa, bool parXifresLiquidacions,
+                                            bool parGravaProrrata)
+{
+    parCaixa = false;
+    const bool mensual = parTipusPeriode == QLatin1String("M");
+    const int primerMesUltimPeriode = mensual ? 12 : 10;
+    Money ultimResultat, resliq95, resliq96, resliq97, resliq98;
+    const bool liquidacions = parMode == 1 && parXifresLiquidacions;
+    if (liquidacions) {
+        ultimResultat = CalculaResultatUltimPeriode(parContext, mensual ? 12 : 4, primerMesUltimPeriode, parIdioma);
+        CalculaResultatsLiquidacions(parContext, parTipusPeriode, parDevolucionsMensuals, parIdioma, resliq95, resliq96,
+                                     resliq97, resliq98);
+    }
+    parConnexio.reset();
+    tM72TaulaMemoria& taula = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(), false);
+    int any = 0;
+    if (parMode == 0)
+        any = DonaAnyPeriode(parContext, parPeriode, parPrimerMes, parUltimMes);
+    else if (parMode == 1)
+        any = DonaAnyExercici(parContext);
+    else
+        return taula;
+
+    taula.Append();
+    CalculaCompensacioAnterior(parContext, taula, parPeriode.trimmed(), parPrimerMes, parUltimMes,
+                               QDate(any, parPrimerMes, 1), 0, parIdioma);
+    if (parMode == 1
+        && (TeProrrataAnterior(parContext) || !MonedaINILG(parContext, QStringLiteral("I_PROR_SGF")).isZero())) {
+        // Months before the last period take the previous year's pro-rata, the last period the
+        // definitive one, and the regularisation is computed once.
+        CalculaIVAPeriode(parContext, taula, any, parPrimerMes, primerMesUltimPeriode - 1, parMode, parIdioma, parCaixa,
+                          parGravaProrrata);
+        tM72TaulaMemoria& segona = CreaTaulaTemporal(parConnexio, DefinicioTaulaIVA(QStringLiteral("LGTEMP")), false);
+        segona.Append();
+        bool caixaSegona = false;
+        CalculaIVAPeriode(parContext, segona, any, primerMesUltimPeriode, parUltimMes, parMode, parIdioma, caixaSegona,
+                          parGravaProrrata);
+        parCaixa = parCaixa || caixaSegona;
+        taula.Edit();
+        for (int i = 0; i < segona.FieldCount(); ++i) {
+            const MemoryField& camp = segona.Field(i);
+            if (camp.Kind != MemoryFieldKind::Currency || camp.Longitud <= 5)
+                continue;
+            const QVariant afegit = segona.FieldValue(i);
+            if (afegit.isNull())
+                continue;
+            const Money suma = Money::fromVariant(taula.FieldValue(i)) + Money::fromVariant(afegit);
+            taula.SetFieldValue(i, ArrodoneixCentims(suma).toVariant());
+        }
+        taula.Post();
+        parConnexio->AlliberaTaula(segona);
+    } else {
+        CalculaIVAPeriode(parContext, taula, any, parPrimerMes, parUltimMes, parMode, parIdioma, parCaixa,
+                          parGravaProrrata);
+    }
+
+    if (liquidacions) {
+        Money iiva, devm, acom, adev;
+        const bool potRetornar =
+            CalculaRelacioLiquidacions(parContext, TexteINILG(parContext, QStringLiteral("I_IBAN")),
+                                       parDevolucionsMensuals, parIdioma, ultimResultat, iiva, devm, acom, adev);
+        taula.Edit();
+        taula.SetFieldValue(QStringLiteral("RELI_IIVA"), iiva.toVariant());
+        taula.SetFieldValue(QStringLiteral("RELI_DEVM"), devm.toVariant());
+        taula.SetFieldValue(QStringLiteral("RELI_ACOM"), acom.toVariant());
+        taula.SetFieldValue(QStringLiteral("RELI_ADEV"), adev.toVariant());
+        taula.SetFieldValue(QStringLiteral("FALTA_IBAN"), potRetornar ? QStringLiteral("N") : QStringLiteral("S"));
+        taula.SetFieldValue(QStringLiteral("RESLIQ_95"), resliq95.toVariant());
+        taula.SetFieldValue(QStringLiteral("RESLIQ_96"), resliq96.toVariant());
+        taula.SetFieldValue(QStringLiteral("RESLIQ_97"), resliq97.toVariant());
+        taula.SetFieldValue(QStringLiteral("RESLIQ_98"), resliq98.toVariant());
+        taula.Post();
+    }
+    return taula;
+}
+
+void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread&, Money& parBases, Money& parBasesCaixa,
+                               Money& parExemptesIntracomunitaries, Money& parExemptes, Money& parExemptesSenseDeduccio,
+                               Money& parInversioSubjecteVendes, Money& parEntregaBensInversio)
+{
+    parTaula.First();
+    parBases = ArrodoneixCentims(Valor(parTaula, "BI_1") + Valor(parTaula, "BI_10") + Valor(parTaula, "BI_21"));
+    parBasesCaixa = Valor(parTaula, "IVCJ_V_BI");
+    parExemptesIntracomunitaries = Valor(parTaula, "BI_EXINTR");
+    parExemptes = Valor(parTaula, "BI_EXENTA");
+    parExemptesSenseDeduccio = Valor(parTaula, "BI_EXENND");
+    parInversioSubjecteVendes = Valor(parTaula, "BI_ISP_VEN");
+    parEntregaBensInversio = Valor(parTaula, "ENTBIENINV");
+}
+
+Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma)
+{
+    std::unique_ptr<tM72ConnexioTemporal> connexio;
+    bool caixa = false;
+    tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(parPeriode), parPrimerMes, 12,
+                                                    QString(), false, 0, parIdioma, caixa, false);
+    t.First();
+    Money resultat;
+    for (const char* c : {"IVA_DEV_1", "IVA_DEV_7", "IVA_DEV_8", "IVA_DEV_10", "IVA_DEV_16", "IVA_DEV_18", "IVA_DEV_21",
+                          "IVA_DEV_RC", "REC_DEV_1", "REC_DEV_10", "REC_DEV_14", "REC_DEV_40", "REC_DEV_52",
+                          "IVA_INTRA1", "IVA_INTRA7", "IVA_INTRA8", "IVAINTRA10", "IVAINTRA16", "IVAINTRA18",
+                          "IVAINTRA21", "IVASINTRA1", "IVASINTRA7", "IVASINTRA8", "IVASINTR10", "IVASINTR16",
+                          "IVASINTR18", "IVASINTR21"})
+        resultat += Valor(t, c);
+    if (TeProrrataAnterior(parContext) || !MonedaINILG(parContext, QStringLiteral("I_PROR_SGF")).isZero()) {
+        for (const char* c : {"INTERCORRQ", "INTERINVEQ", "IMPORCORRQ", "IMPORINVEQ", "INTRACORRQ", "IVASINTRA1",
+                              "IVASINTRA2", "IVASINTRA3", "INTRAINVEQ", "IVA_AGRARQ", "REG_PRORR"})
+            resultat -= Valor(t, c);
+    } else {
+        for (const char* c : {"IVA_DED_1", "IVA_DED_2", "IVA_DED_3", "IVA_AGRARQ"})
+            resultat -= Valor(t, c);
+    }
+    return resultat - Valor(t, "COMP_ANTER");
+}
+
+bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
+                                int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
+                                Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV)
+{
+    tResultatCalculaSubcomptes r;
+    CalculaSubcomptes(parContext, {47500000}, 1, 12, 0, QString(), 0, false, parIdioma, r);
+    parRELI_IIVA = r.SaldoHMes;
+    CalculaSubcomptes(parContext, {4709}, 1, 12, 0, QString(), 0, false, parIdioma, r);
+    const Money pendents = ArrodoneixCentims(r.SaldoDAcu - r.SaldoHAcu);
+    if (parDevolucionsMensuals)
+        parRELI_DEVM = r.SaldoDAcu - r.SaldoIni;
+    const bool resultat = pendents.isZero() || parUltimResultat >= Money() || !parIBAN.isEmpty();
+    const Money absolut = parUltimResultat < Money() ? -parUltimResultat : Money();
+    if (!pendents.isZero() && !parIBAN.isEmpty()) {
+        if (parUltimResultat < Money())
+            parRELI_ADEV = absolut;
+    } else if (parUltimResultat < Money()) {
+        parRELI_ACOM = absolut;
+    }
+    if (!parRELI_DEVM.isZero())
+        parRELI_ADEV = Money();
+    return resultat;
+}
+
+void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
+                                  bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95, Money& parRESLIQ_96,
+                                  Money& parRESLIQ_97, Money& parRESLIQ_98)
+{
+    const bool mensual = parTipusPeriode == QLatin1String("M");
+    const int periodes = mensual ? 12 : 4;
+    for (int p = 1; p <= periodes; ++p) {
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        bool caixa = false;
+        const int primer = mensual ? p : 3 * p - 2;
+        const int ultim = mensual ? p : 3 * p;
+        tM72TaulaMemoria& t = DonaDadesIVAComptabilitat(parContext, connexio, QString::number(p), primer, ultim,
+                                                        QString(), false, 0, parIdioma, caixa, false);
+        t.First();
+        const Money resultat = Valor(t, "RESULTADO");
+        if (resultat > Money())
+            parRESLIQ_95 += resultat;
+    }
+    tResultatCalculaSubcomptes r;
+    const int primerMes = mensual ? 12 : 10;
+    CalculaSubcomptes(parContext, {4700}, primerMes, 12, 0, QString(), 0, false, parIdioma, r);
+    parRESLIQ_97 = r.SaldoDMes;
+    CalculaSubcomptes(parContext, {4709}, primerMes, 12, 0, QString(), 0, false, parIdioma, r);
+    parRESLIQ_98 = ArrodoneixCentims(r.SaldoDMes - r.SaldoHMes);
+    if (parDevolucionsMensuals) {
+        CalculaSubcomptes(parContext, {4709}, 1, 12, 0, QString(), 0, false, parIdioma, r);
+        parRESLIQ_96 = r.SaldoDAcu - r.SaldoIni;
+        if (!parRESLIQ_96.isZero())
+            parRESLIQ_98 = Money();
+    }
+}

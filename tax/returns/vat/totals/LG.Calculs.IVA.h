@@ -1,0 +1,75 @@
+#pragma once
+
+// VAT totals of a period computed from the accounting product's entries: the entry lines of
+// the span are grouped into documents and their bases and quotas put into buckets by kind of
+// operation and rate (with the cash-basis rules), then written as the one row of the memory
+// table "LGTEM" that the model 303 and 390 importers read by column name. Everything is read
+// through a database context whose company connection is the accounting database of the
+// exercise (and whose previous-year connection, when connected, that of the exercise before).
+
+#include "M72.BD.Estruc.h"
+#include "M72.Defs.TaulaTemporal.h"
+#include "Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class tM72DadesDeThread;
+
+// The 316 columns of the bucket table, in order.
+const QStringList& ColumnesTaulaIVA();
+// The definition of the bucket table under that name ("LGTEM", or "LGTEMP" for the second
+// part of an annual computation): amounts money 17.2, rates money 5.2, FALTA_IBAN a letter.
+tM72DefTaula DefinicioTaulaIVA(const QString& parNom = QStringLiteral("LGTEM"));
+
+// The period computation: fills the current record of the table (being appended or edited;
+// COMP_ANTER already written) for the months of the year and posts it. Mode 0 a return
+// period, 1 the annual summary. parCaixa becomes true when a collection or payment of the span
+// was matched with its cash-basis invoice. With parGravaProrrata the definitive pro-rata
+// computed for December is stored in the accounting settings (I_PROR_SIG). Database errors rise.
+void CalculaIVAPeriode(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, int parAny, int parPrimerMes,
+                       int parUltimMes, int parMode, int parIdioma, bool& parCaixa, bool parGravaProrrata = false);
+
+// The entry point: creates the table in parConnexio (a new connection the caller frees),
+// appends its row and computes it. Mode 0 a return period ("1".."4" quarters, "1".."12"
+// months), 1 the whole year (period "1"); any other mode gives the table without a row. In
+// mode 1 with parXifresLiquidacions the year's settlement figures are added (RELI_*,
+// FALTA_IBAN, RESLIQ_*). parGravaProrrata: see CalculaIVAPeriode (the importers' path only).
+tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
+                                            std::unique_ptr<tM72ConnexioTemporal>& parConnexio,
+                                            const QString& parPeriode, int parPrimerMes, int parUltimMes,
+                                            const QString& parTipusPeriode, bool parDevolucionsMensuals, int parMode,
+                                            int parIdioma, bool& parCaixa, bool parXifresLiquidacions,
+                                            bool parGravaProrrata = false);
+
+// The bases the importers need for the volume of operations, from the table's row.
+void DonaBasesIVAComptabilitat(tM72TaulaMemoria& parTaula, tM72DadesDeThread& parContext, Money& parBases,
+                               Money& parBasesCaixa, Money& parExemptesIntracomunitaries, Money& parExemptes,
+                               Money& parExemptesSenseDeduccio, Money& parInversioSubjecteVendes,
+                               Money& parEntregaBensInversio);
+
+// The year of a return period (exercises not starting in January, entries after the end).
+int DonaAnyPeriode(tM72DadesDeThread& parContext, const QString& parPeriode, int parPrimerMes, int parUltimMes);
+// The year of I_INI_EJER.
+int DonaAnyExercici(tM72DadesDeThread& parContext);
+// COMP_ANTER of the table's record: the VAT to compensate from earlier periods (accounts 47000).
+void CalculaCompensacioAnterior(tM72DadesDeThread& parContext, tM72TaulaMemoria& parTaula, const QString& parPeriode,
+                                int parPrimerMes, int parUltimMes, const QDate& parIniciPeriode, int parJoc,
+                                int parIdioma);
+// The result of the year's last period (from its first month to December).
+Money CalculaResultatUltimPeriode(tM72DadesDeThread& parContext, int parPeriode, int parPrimerMes, int parIdioma);
+// The settlements' figures of the year; true when a refund can be paid.
+bool CalculaRelacioLiquidacions(tM72DadesDeThread& parContext, const QString& parIBAN, bool parDevolucionsMensuals,
+                                int parIdioma, const Money& parUltimResultat, Money& parRELI_IIVA,
+                                Money& parRELI_DEVM, Money& parRELI_ACOM, Money& parRELI_ADEV);
+// The periods' results recomputed (RESLIQ_95 to RESLIQ_98).
+void CalculaResultatsLiquidacions(tM72DadesDeThread& parContext, const QString& parTipusPeriode,
+                                  bool parDevolucionsMensuals, int parIdioma, Money& parRESLIQ_95,
+                                  Money& parRESLIQ_96, Money& parRESLIQ_97, Money& parRESLIQ_98);
+
+// A text without "E:" passes; with it, the four characters after it must be the year before
+// the exercise's last year.
+bool EsDescripcioExerciciAnterior(tM72DadesDeThread& parContext, const QString& parText);

@@ -1,0 +1,175 @@
+// The VAT totals of a year of entry lines on an embedded Firebird accounting database, beside
+// the bare SQL aggregate of the same lines by VAT class and rate: the counters give the
+// seconds of each and their ratio, the cost of the classification over reading the lines.
+//
+// The line count is the benchmark's argument: 2000 for a quick run, 200000 for the real
+// measure (--benchmark_filter=/200000/). A computed total that is not the expected one stops
+// the run with a failure.
+
+#include "AccountingSchema.h"
+#include "DbConnection.h"
+#include "FirebirdRoot.h"
+#include "LG.Calculs.IVA.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "WinPaths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+class Comptabilitat {
+public:
+    explicit Comptabilitat(qint64 parLinies)
+    {
+        winpaths::setInstallRoot(fCarpeta.path());
+        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
+        tM72Idioma::PosaIdentitatPrograma(
+            {QStringLiteral("LEDGA7"), QStringLiteral("LG"), QStringLiteral("LG"), QStringLiteral("2018"), QString()});
+        ConfiguracioContext().VerDat = QStringLiteral("16.A006");
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaLG;
+        Context = std::make_unique<tM72DadesDeThread>();
+        Context->Engine = te_FireBird;
+        PosaThreadPrincipal(Context.get());
+        if (!Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                    tM72DriverElementDefs{te_edEstructura, te_edProcessos})) {
+            std::fprintf(stderr, "the accounting database could not be created\n");
+            std::abort();
+        }
+        Omple(parLinies);
+    }
+
+    ~Comptabilitat()
+    {
+        PosaThreadPrincipal(nullptr);
+        Context.reset();
+    }
+
+    std::unique_ptr<tM72DadesDeThread> Context;
+    qint64 Vendes = 0;
+
+private:
+    void Omple(qint64 parLinies)
+    {
+        DbConnection& c = Context->GetConnexioEmpresa();
+        c.ExecSQL(QStringLiteral("UPDATE LGINI SET I_INI_EJER='2018-01-01', I_FIN_EJER='2018-12-31'"));
+        QStringList sentencies;
+        for (qint64 sbc : {43000001, 70000001, 47700001, 60000001, 47200001, 40000001})
+            sentencies << QStringLiteral("INSERT INTO LGSBC (S_NUMERO, S_CONCEPTO) VALUES (%1, 'S%1')").arg(sbc);
+        const QString linia = QStringLiteral(
+            "INSERT INTO LGASS (A_CODIGO, A_CODIGOBD, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_DESCRIP, "
+            "A_CL_IVA, A_TC_IVA, A_IMPORTE, A_SUBCNTA, A_DEB_HAB, A_BANCO, A_USUARIO) VALUES ('%1', '%2', '0', 'A', %3, "
+            "'%4', %5, '', '%6', %7, %8, %9, '%10', ' ', 'BENCH')");
+        for (qint64 n = 0; 3 * n < parLinies; ++n) {
+            const bool venda = n % 2 == 0;
+            const QString data = QDate(2018, 1, 1).addDays(n % 365).toString(Qt::ISODate);
+            const qint64 document = n / 2 + 1;
+            struct L {
+                qint64 Sbc;
+                const char *DH, *Import, *Classe, *Tipus;
+            };
+            const L vendes[] = {{43000001, "D", "121", "", "0"}, {70000001, "H", "100", "", "0"}, {47700001, "H", "21", "O", "21"}};
+            const L compres[] = {{60000001, "D", "50", "", "0"}, {47200001, "D", "10.5", "O", "21"}, {40000001, "H", "60.5", "", "0"}};
+            const L* linies = venda ? vendes : compres;
+            for (int i = 0; i < 3; ++i)
+                sentencies << linia.arg(venda ? "V" : "C", venda ? "A" : "C")
+                                  .arg(document)
+                                  .arg(data)
+                                  .arg(i + 1)
+                                  .arg(QLatin1String(linies[i].Classe), QLatin1String(linies[i].Tipus),
+                                       QLatin1String(linies[i].Import))
+                                  .arg(linies[i].Sbc)
+                                  .arg(QLatin1String(linies[i].DH));
+            if (venda)
+                ++Vendes;
+        }
+        c.ExecuteScript(sentencies.join(QStringLiteral(";\n")) + u';');
+        Context->RefrescaValorsTaulaINI();
+    }
+
+    QTemporaryDir fCarpeta;
+};
+
+std::map<qint64, std::unique_ptr<Comptabilitat>>& Comptabilitats()
+{
+    static std::map<qint64, std::unique_ptr<Comptabilitat>> comptabilitats;
+    return comptabilitats;
+}
+
+Comptabilitat& Bd(qint64 parLinies)
+{
+    auto& comptabilitats = Comptabilitats();
+    if (!comptabilitats.count(parLinies)) {
+        comptabilitats.clear();  // one database at a time
+        comptabilitats[parLinies] = std::make_unique<Comptabilitat>(parLinies);
+    }
+    return *comptabilitats[parLinies];
+}
+
+void Comprova(bool parCondicio, const char* parQue)
+{
+    if (!parCondicio) {
+        std::fprintf(stderr, "wrong result: %s\n", parQue);
+        std::abort();
+    }
+}
+
+void BM_TotalsIVAAny(benchmark::State& parEstat)
+{
+    Comptabilitat& bd = Bd(parEstat.range(0));
+    double segonsCalcul = 0, segonsSQL = 0;
+    for (auto _ : parEstat) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        bool caixa = false;
+        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*bd.Context, connexio, QStringLiteral("1"), 1, 12,
+                                                            QStringLiteral("T"), false, 1, 1, caixa, false);
+        taula.First();
+        segonsCalcul += rellotge.nsecsElapsed() / 1e9;
+        Comprova(Money::fromVariant(taula.FieldValue(QStringLiteral("BI_21"))) == Money(100) * bd.Vendes, "BI_21");
+        Comprova(Money::fromVariant(taula.FieldValue(QStringLiteral("IVA_DEV_21"))) == Money(21) * bd.Vendes,
+                 "IVA_DEV_21");
+
+        rellotge.restart();
+        auto query = bd.Context->GetConnexioEmpresa().Open(QStringLiteral(
+            "SELECT A_CODIGO, A_CL_IVA, A_TC_IVA, SUM(A_IMPORTE) FROM LGASS WHERE (A_FECHA>='2018-01-01') AND "
+            "(A_FECHA<='2018-12-31') AND (A_CODIGOBD<>'Z') GROUP BY A_CODIGO, A_CL_IVA, A_TC_IVA"));
+        Money quotes;
+        while (query->Next())
+            if (query->Value(0).toString() == QLatin1String("V") && query->Value(1).toString() == QLatin1String("O"))
+                quotes += Money::fromVariant(query->Value(3));
+        query.reset();
+        segonsSQL += rellotge.nsecsElapsed() / 1e9;
+        Comprova(quotes == Money(21) * bd.Vendes, "bare SQL aggregate");
+    }
+    parEstat.counters["seconds_totals"] = benchmark::Counter(segonsCalcul, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_bare_sql"] = benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
+    parEstat.counters["ratio"] = segonsSQL > 0 ? segonsCalcul / segonsSQL : 0;
+    parEstat.counters["lines"] = double(parEstat.range(0));
+}
+BENCHMARK(BM_TotalsIVAAny)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    Comptabilitats().clear();
+    benchmark::Shutdown();
+    return 0;
+}

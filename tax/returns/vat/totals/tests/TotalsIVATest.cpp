@@ -1,0 +1,354 @@
+#include "ComptabilitatFixture.h"
+#include "LG.Calculs.IVA.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QHash>
+
+#include "WinPaths.h"
+
+namespace {
+
+using Fila = QHash<QString, QVariant>;
+
+class TotalsIVA : public ComptabilitatTest {
+protected:
+    struct Peticio {
+        QString Periode = QStringLiteral("1");
+        int Primer = 1;
+        int Ultim = 3;
+        QString Tipus = QStringLiteral("T");
+        int Mode = 0;
+        bool Liquidacions = false;
+        bool GravaProrrata = false;
+    };
+
+    // The row of LGTEM by column name; empty when the table has none.
+    Fila Calcula(const Peticio& p)
+    {
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*context, connexio, p.Periode, p.Primer, p.Ultim, p.Tipus,
+                                                            false, p.Mode, 1, caixa, p.Liquidacions, p.GravaProrrata);
+        EXPECT_EQ(taula.Nom(), "LGTEM");
+        EXPECT_EQ(taula.FieldCount(), 316);
+        Fila fila;
+        if (taula.RecordCount() == 0)
+            return fila;
+        EXPECT_EQ(taula.RecordCount(), 1);
+        taula.First();
+        for (int i = 0; i < taula.FieldCount(); ++i)
+            fila.insert(taula.Field(i).Nom, taula.FieldValue(i));
+        return fila;
+    }
+    Fila Trimestre(int parTrimestre)
+    {
+        Peticio p;
+        p.Periode = QString::number(parTrimestre);
+        p.Primer = 3 * parTrimestre - 2;
+        p.Ultim = 3 * parTrimestre;
+        return Calcula(p);
+    }
+    Fila Anual(bool parLiquidacions = false, bool parGravaProrrata = false)
+    {
+        Peticio p;
+        p.Primer = 1;
+        p.Ultim = 12;
+        p.Mode = 1;
+        p.Liquidacions = parLiquidacions;
+        p.GravaProrrata = parGravaProrrata;
+        return Calcula(p);
+    }
+
+    // A sale: customer 43000001, income 70000001, output VAT on 47700001.
+    void Venda(int parNumero, const QDate& parData, const char* parBase, const char* parQuota, const char* parTipus,
+               const char* parSerie = "A", const char* parTotal = nullptr)
+    {
+        const QString total = parTotal ? QLatin1String(parTotal) : (Diners(parBase) + Diners(parQuota)).toString();
+        const QByteArray t = total.toLatin1();
+        Document("V", parNumero, parData,
+                 {{43000001, "D", t.constData()}, {70000001, "H", parBase}, {47700001, "H", parQuota, "O", parTipus}},
+                 parSerie);
+    }
+    // A purchase: purchases 60000001, input VAT on 47200001, supplier 40000001.
+    void Compra(int parNumero, const QDate& parData, const char* parBase, const char* parQuota, const char* parTipus)
+    {
+        const QByteArray total = (Diners(parBase) + Diners(parQuota)).toString().toLatin1();
+        Document("C", parNumero, parData,
+                 {{60000001, "D", parBase}, {47200001, "D", parQuota, "O", parTipus}, {40000001, "H", total.constData()}});
+    }
+
+    static Money D(const Fila& f, const char* c)
+    {
+        if (!f.contains(QLatin1String(c)))
+            ADD_FAILURE() << "no column " << c;
+        return Money::fromVariant(f.value(QLatin1String(c)));
+    }
+    static bool Buida(const Fila& f, const char* c) { return f.value(QLatin1String(c)).isNull(); }
+
+    bool caixa = false;
+};
+
+TEST_P(TotalsIVA, SalesAtOneRateAndOrdinaryPurchases)
+{
+    Venda(1, QDate(2018, 2, 10), "1000", "210", "21");
+    Compra(1, QDate(2018, 3, 5), "500", "105", "21");
+    Venda(2, QDate(2018, 4, 1), "777", "163.17", "21");              // next quarter
+    Document(" ", 3, QDate(2018, 2, 11), {{43000001, "D", "50"}, {47700001, "H", "50", "O", "21"}});  // book Z
+    const Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_21"), Money(1000));
+    EXPECT_EQ(D(f, "IVA_21"), Money(21));
+    EXPECT_EQ(D(f, "IVA_DEV_21"), Money(210));
+    EXPECT_EQ(D(f, "BI_3"), Money(1000));
+    EXPECT_EQ(D(f, "IVA_3"), Money(21));
+    EXPECT_EQ(D(f, "IVA_DEV_3"), Money(210));
+    EXPECT_EQ(D(f, "BI_2"), Money());
+    EXPECT_TRUE(Buida(f, "IVA_2"));
+    EXPECT_TRUE(Buida(f, "IVA_10"));
+    EXPECT_EQ(D(f, "IVIN_2"), Money(10));
+    EXPECT_EQ(D(f, "IVIN_3"), Money(21));
+    EXPECT_EQ(D(f, "IVSIN2"), Money(10));
+    EXPECT_EQ(D(f, "IVSIN3"), Money(21));
+    EXPECT_EQ(D(f, "BI_DED_1"), Money(500));
+    EXPECT_EQ(D(f, "IVA_DED_1"), Money(105));
+    EXPECT_EQ(D(f, "INTERCOB21"), Money(500));
+    EXPECT_EQ(D(f, "INTERCOQ21"), Money(105));
+    EXPECT_EQ(D(f, "INTERCORRB"), Money(500));
+    EXPECT_EQ(D(f, "IVA_DEVT"), Money(210));
+    EXPECT_EQ(D(f, "IVA_DEDT"), Money(105));
+    EXPECT_EQ(D(f, "RESULTADO"), Money(105));
+    EXPECT_EQ(D(f, "SUMA_BI"), Money(1000));
+    EXPECT_TRUE(Buida(f, "FALTA_IBAN"));
+    EXPECT_TRUE(Buida(f, "RELI_ACOM"));
+    EXPECT_FALSE(caixa);
+}
+
+TEST_P(TotalsIVA, ManyDistinctRatesNeverOverwriteOtherBuckets)
+{
+    int numero = 0;
+    for (const char* tipus : {"1", "2", "3", "5", "6", "9", "11", "12", "13", "14", "15", "17", "19", "20", "22", "23",
+                              "24", "25", "26", "27"})
+        Venda(++numero, QDate(2018, 1, 15), "100", "1", tipus);
+    Venda(++numero, QDate(2018, 1, 20), "300", "63", "21");
+    Venda(++numero, QDate(2018, 1, 21), "200", "20", "10");
+    const Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_21"), Money(300));
+    EXPECT_EQ(D(f, "IVA_DEV_21"), Money(63));
+    EXPECT_EQ(D(f, "BI_10"), Money(200));
+    EXPECT_EQ(D(f, "IVA_DEV_10"), Money(20));
+    EXPECT_EQ(D(f, "IVA_DEV_1"), Money());
+}
+
+TEST_P(TotalsIVA, ASpanAcrossARateChangeTakesEachPeriodsRates)
+{
+    Obre(2012);
+    Venda(1, QDate(2012, 6, 20), "1000", "180", "18");
+    Venda(2, QDate(2012, 9, 20), "500", "105", "21");
+    Peticio p;
+    p.Periode = QStringLiteral("2");
+    p.Primer = 6;
+    p.Ultim = 9;
+    Fila f = Calcula(p);
+    EXPECT_EQ(D(f, "IVA_18"), Money(18));
+    EXPECT_EQ(D(f, "IVA_21"), Money(21));
+    EXPECT_EQ(D(f, "BI_3"), Money(1500));
+    EXPECT_EQ(D(f, "IVA_DEV_3"), Money(285));
+    EXPECT_EQ(D(f, "IVA_3"), Diners("19")) << "effective rate of the group";
+    EXPECT_EQ(D(f, "IVIN_3"), Money(18)) << "defaults from a span starting in June";
+    EXPECT_EQ(D(f, "IVIN_2"), Money(8));
+    p.Primer = 7;
+    p.Ultim = 8;
+    f = Calcula(p);
+    EXPECT_EQ(D(f, "IVIN_3"), Money(21));
+    EXPECT_EQ(D(f, "IVIN_2"), Money(10));
+    EXPECT_TRUE(Buida(f, "IVA_3"));
+}
+
+TEST_P(TotalsIVA, RectifyingInvoicesOnlyFrom2014)
+{
+    Ini({{"I_SERIE_R", QStringLiteral("R")}});
+    Venda(1, QDate(2018, 2, 1), "-100", "-21", "21", "R");
+    Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_DEV_RC"), Money(-100));
+    EXPECT_EQ(D(f, "IVA_DEV_RC"), Money(-21));
+    EXPECT_EQ(D(f, "BI_21"), Money());
+    EXPECT_EQ(D(f, "IVA_DEVT"), Money(-21));
+
+    Obre(2013);
+    Ini({{"I_SERIE_R", QStringLiteral("R")}});
+    Venda(1, QDate(2013, 2, 1), "-100", "-21", "21", "R");
+    f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_DEV_RC"), Money());
+    EXPECT_EQ(D(f, "BI_21"), Money(-100));
+}
+
+TEST_P(TotalsIVA, CompensationCarriedFromEarlierPeriodsPerQuarter)
+{
+    Subcompte(47000001);
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA00_D=300, S_SUMA02_D=50, S_SUMA05_H=20, S_SUMA06_D=1000 "
+                                      "WHERE S_NUMERO=47000001"));
+    Venda(1, QDate(2018, 2, 10), "1000", "210", "21");
+    Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "COMP_ANTER"), Money(300)) << "first quarter: the opening balance";
+    EXPECT_EQ(D(f, "RESULTADO"), Money(-90));
+    f = Trimestre(2);
+    EXPECT_EQ(D(f, "COMP_ANTER"), Money(330)) << "second quarter: January to May";
+}
+
+TEST_P(TotalsIVA, AnUnknownModeGivesATableWithoutARow)
+{
+    Peticio p;
+    p.Mode = 2;
+    EXPECT_TRUE(Calcula(p).isEmpty());
+}
+
+TEST_P(TotalsIVA, DefinitiveProRataIsRoundedUpAndStoredOnlyWhenAsked)
+{
+    struct Cas {
+        const char* Gravades;
+        const char* Exemptes;
+        int Esperat;
+    };
+    for (const Cas& c : {Cas{"862", "138", 87}, Cas{"860", "140", 86}}) {
+        Obre(2018);
+        Ini({{"I_PROR_ANT", 80}});
+        Venda(1, QDate(2018, 5, 1), c.Gravades, "0", "21");
+        Document("V", 2, QDate(2018, 6, 1), {{43000001, "D", c.Exemptes}, {70000002, "H", c.Exemptes, "X"}});
+        Compra(1, QDate(2018, 2, 1), "500", "100", "21");
+        Compra(2, QDate(2018, 11, 1), "500", "100", "21");
+        Subcompte(63400000);
+        Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA03_D=5 WHERE S_NUMERO=63400000"));
+        Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA03_H=10 WHERE S_NUMERO=47200001"));
+
+        Fila f = Anual(false, false);
+        const Money esperat(c.Esperat);
+        SCOPED_TRACE(c.Esperat);
+        EXPECT_EQ(D(f, "INTERCOQ21"), Money(80) + esperat) << "months 1-9 at 80, the last quarter at the definitive";
+        EXPECT_EQ(D(f, "REG_PRORR"), Money(5) - (Money(100) - esperat) / Money(10));
+        EXPECT_EQ(D(f, "IVA_21"), Money(21));
+        EXPECT_EQ(D(f, "INTERCORRB"), Money(1000));
+        auto query = Connexio().Open(QStringLiteral("SELECT I_PROR_SIG FROM LGINI"));
+        ASSERT_TRUE(query->Next());
+        EXPECT_EQ(query->Value(0).toInt(), 0) << "not stored outside an import";
+        query.reset();
+
+        Anual(false, true);
+        query = Connexio().Open(QStringLiteral("SELECT I_PROR_SIG FROM LGINI"));
+        ASSERT_TRUE(query->Next());
+        EXPECT_EQ(query->Value(0).toInt(), c.Esperat);
+    }
+}
+
+TEST_P(TotalsIVA, NegativeLastResultWithRefundsPendingAndNoIBAN)
+{
+    Compra(1, QDate(2018, 11, 5), "1000", "300", "21");
+    Subcompte(47090001);
+    Connexio().ExecSQL(QStringLiteral("UPDATE LGSBC SET S_SUMA05_D=100 WHERE S_NUMERO=47090001"));
+    Fila f = Anual(true);
+    EXPECT_EQ(f.value(QStringLiteral("FALTA_IBAN")).toString(), "S");
+    EXPECT_EQ(D(f, "RELI_ACOM"), Money(300));
+    EXPECT_EQ(D(f, "RELI_ADEV"), Money());
+    EXPECT_EQ(D(f, "RESLIQ_95"), Money());
+
+    Ini({{"I_IBAN", QStringLiteral("ES9121000418450200051332")}});
+    f = Anual(true);
+    EXPECT_EQ(f.value(QStringLiteral("FALTA_IBAN")).toString(), "N");
+    EXPECT_EQ(D(f, "RELI_ADEV"), Money(300));
+    EXPECT_EQ(D(f, "RELI_ACOM"), Money());
+}
+
+TEST_P(TotalsIVA, CashBasisSaleAccruesThroughItsCollections)
+{
+    Ini({{"I_IVACAJA", QStringLiteral("S")}});
+    Venda(1, QDate(2018, 2, 10), "1000", "210", "21");
+    Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_21"), Money()) << "not collected yet";
+    EXPECT_EQ(D(f, "IVCJ_V_BI"), Money(1000));
+    EXPECT_EQ(D(f, "IVCJ_V_QU"), Money(210));
+    EXPECT_FALSE(caixa);
+
+    Document("B", 1, QDate(2018, 3, 1), {{43000001, "H", "605"}, {57200001, "D", "605"}});
+    f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_21"), Money(500));
+    EXPECT_EQ(D(f, "IVA_DEV_21"), Money(105));
+    EXPECT_EQ(D(f, "IVCJ_V_BI"), Money(1000));
+    EXPECT_TRUE(caixa);
+
+    Document("B", 1, QDate(2018, 3, 20), {{43000001, "H", "605"}, {57200001, "D", "605"}});
+    f = Trimestre(1);
+    EXPECT_EQ(D(f, "BI_21"), Money(1000));
+    EXPECT_EQ(D(f, "IVA_DEV_21"), Money(210));
+    EXPECT_EQ(D(f, "IVCJ_V_BI"), Money(1000)) << "the invoice is counted once";
+    EXPECT_EQ(D(f, "IVCJ_V_QU"), Money(210));
+}
+
+TEST_P(TotalsIVA, PreviousYearsUnpaidCashBasisInvoiceAccruesInDecember)
+{
+    Ini({{"I_IVACAJA", QStringLiteral("S")}});
+    ASSERT_TRUE(Anterior().Connected());
+    Document("V", 9, QDate(2017, 6, 1),
+             {{43000001, "D", "1210"}, {70000001, "H", "1000"}, {47700001, "H", "210", "O", "21"}}, "A", "0", true);
+    Document("B", 9, QDate(2017, 7, 1), {{43000001, "H", "605"}, {57200001, "D", "605"}}, "A", "0", true);
+    Peticio p;
+    p.Periode = QStringLiteral("4");
+    p.Primer = 10;
+    p.Ultim = 12;
+    const Fila f = Calcula(p);
+    EXPECT_EQ(D(f, "BI_21"), Money(500));
+    EXPECT_EQ(D(f, "IVA_DEV_21"), Money(105));
+}
+
+TEST_P(TotalsIVA, ReverseChargeServiceFromAnEUSupplier)
+{
+    Subcompte(40000002, QStringLiteral("FR12345678901"), QStringLiteral("F"));
+    Document("C", 1, QDate(2018, 2, 1), {{40000002, "H", "1000"}, {62300001, "D", "1000", "V", "21"}});
+    Fila f = Trimestre(1);
+    EXPECT_EQ(D(f, "BISINTRA21"), Money(1000));
+    EXPECT_EQ(D(f, "IVASINTR21"), Money(210));
+    EXPECT_EQ(D(f, "IVASINTV21"), Money(210));
+    EXPECT_EQ(D(f, "BI_ISP"), Money(1000));
+    EXPECT_EQ(D(f, "IVA_ISP_CM"), Money(210));
+    EXPECT_EQ(D(f, "SERV_ISP"), Money(1000));
+    EXPECT_EQ(D(f, "INTERBZB21"), Money(1000));
+    EXPECT_EQ(D(f, "BI_DED_1"), Money()) << "a 303 period from 2014";
+    EXPECT_EQ(D(f, "IVA_INTRAT"), Money(210));
+    EXPECT_EQ(D(f, "IVA_DEVT"), Money(210));
+    EXPECT_EQ(D(f, "IVA_DEDT"), Money(210));
+    EXPECT_EQ(D(f, "RESULTADO"), Money());
+    f = Anual();
+    EXPECT_EQ(D(f, "BISINTRA21"), Money(1000));
+    EXPECT_EQ(D(f, "BI_ISP"), Money()) << "the annual summary keeps it out of the reverse-charge purchases";
+    EXPECT_EQ(D(f, "BI_DED_1"), Money(1000));
+}
+
+TEST_P(TotalsIVA, SupplierSubaccountsOf4009AreBasesOnlyWithoutTheDigitsMarker)
+{
+    Document("C", 1, QDate(2018, 2, 1),
+             {{40090001, "D", "100"}, {47200001, "D", "21", "O", "21"}, {40000001, "H", "121"}});
+    EXPECT_EQ(D(Trimestre(1), "BI_DED_1"), Money(100));
+    QFile marca(winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72_DIG.TXT")));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    const Fila f = Trimestre(1);
+    marca.remove();
+    EXPECT_EQ(D(f, "BI_DED_1"), Money());
+    EXPECT_EQ(D(f, "IVA_DED_1"), Money(21));
+}
+
+TEST(TaulaIVA, DefinitionOf316ColumnsWithItsRateColumns)
+{
+    const tM72DefTaula def = DefinicioTaulaIVA();
+    ASSERT_EQ(def.DefCamps->Count(), 316);
+    EXPECT_EQ(def.DefCamps->Items(0)->NomCamp, "BI_1");
+    EXPECT_EQ(def.DefCamps->Items(315)->NomCamp, "INTERBZQ21");
+    EXPECT_EQ(def.DefCamps->Find(QStringLiteral("IVA_21"))->Longitud, 5);
+    EXPECT_EQ(def.DefCamps->Find(QStringLiteral("IVSIN10"))->Longitud, 5);
+    EXPECT_EQ(def.DefCamps->Find(QStringLiteral("IVA_DEV_21"))->Longitud, 17);
+    EXPECT_EQ(def.DefCamps->Find(QStringLiteral("FALTA_IBAN"))->Tipus, tCaracter);
+    for (const char* nom : {"INTERCORB4", "INTERCOB10", "IMPORINVB7", "IMPORINB16", "INTRABZB10", "IVASINTV10"})
+        EXPECT_GE(def.DefCamps->IndexOf(QLatin1String(nom)), 0) << nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, TotalsIVA, ::testing::Values(te_FireBird, te_MySql), NomMotor);
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "AccountingSettings.h"
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "WinPaths.h"
+
+#include <QFile>
+
+namespace {
+
+QString Text(const QVariant& parValor)
+{
+    return parValor.isNull() ? QString() : WithoutTrailingBlanks(parValor.toString());
+}
+
+bool EsCodiFactura(const QString& parCodi)
+{
+    return parCodi == QLatin1String("C") || parCodi == QLatin1String("V");
+}
+
+bool DataDinsExercici(tM72DadesDeThread& parContext, const QDate& parData)
+{
+    const QDate inici = DataINILG(parContext, QStringLiteral("I_INI_EJER"));
+    const QDate fi = DataINILG(parContext, QStringLiteral("I_FIN_EJER"));
+    return parData.isValid() && inici.isValid() && fi.isValid() && parData >= inici && parData <= fi;
+}
+
+QString BloqueigMes(tM72DadesDeThread& parContext, int parMes)
+{
+    return TexteINILG(parContext, QStringLiteral("I_BLOQ_M") + QString::number(parMes)).toUpper();
+}
+
+}  // namespace
+
+void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLinies)
+{
+    const auto index = [&](const char* parNom) { return parQuery.FieldIndex(QLatin1String(parNom)); };
+    const int codi = index("A_CODIGO"), codiBD = index("A_CODIGOBD"), doce = index("A_NUM_DOCE"),
+              docs = index("A_NUM_DOCS"), docn = index("A_NUM_DOCN"), data = index("A_FECHA"),
+              linia = index("A_LINEA"), descrip = index("A_DESCRIP"), classe = index("A_CL_IVA"),
+              tipus = index("A_TC_IVA"), import = index("A_IMPORTE"), subcompte = index("A_SUBCNTA"),
+              dh = index("A_DEB_HAB"), nif = index("S_NIF"), pais = index("S_CODPAIS"),
+              proiva = index("S_PROIVACJ"), rectifica = index("RECTIFICA"), concepte = index("S_CONCEPTO"),
+              nomFiscal = index("S_NOM_FIS"), domicili = index("S_DOMICIL"), localitat = index("S_LOCALID"),
+              comentari = index("S_COMENTAR"), observacions = index("OBSERVACIO");
+    const auto text = [&](int parIndex) { return parIndex < 0 ? QString() : Text(parQuery.Value(parIndex)); };
+    const auto money = [&](int parIndex) {
+        return parIndex < 0 ? Money() : Money::fromVariant(parQuery.Value(parIndex));
+    };
+    while (parQuery.Next()) {
+        tLiniaAssentamentLG l;
+        l.Codi = text(codi);
+        l.CodiBD = text(codiBD);
+        l.NumDocE = text(doce);
+        l.NumDocS = text(docs);
+        l.NumDocN = docn < 0 ? 0 : parQuery.Value(docn).toLongLong();
+        l.Data = data < 0 ? QDate() : parQuery.Value(data).toDate();
+        l.Linia = linia < 0 ? 0 : parQuery.Value(linia).toLongLong();
+        l.Descripcio = text(descrip);
+        l.ClasseIVA = text(classe).trimmed();
+        l.TipusIVA = money(tipus);
+        l.Import = money(import);
+        const QVariant sbc = subcompte < 0 ? QVariant() : parQuery.Value(subcompte);
+        l.Subcompte = sbc.isNull() ? QString() : QString::number(sbc.toLongLong());
+        l.DebitHaver = text(dh);
+        l.NIF = text(nif);
+        l.CodiPais = text(pais);
+        l.ProIVACaixa = text(proiva);
+        l.Rectifica = text(rectifica);
+        l.Concepte = text(concepte);
+        l.NomFiscal = text(nomFiscal);
+        l.Domicili = text(domicili);
+        l.Localitat = text(localitat);
+        l.Comentari = text(comentari);
+        l.Observacions = observacions < 0 ? QString() : parQuery.Value(observacions).toString();
+        parLinies.push_back(std::move(l));
+    }
+}
+
+QString TexteINILG(tM72DadesDeThread& parContext, const QString& parCamp)
+{
+    return Text(parContext.ValorINI(parCamp)).trimmed();
+}
+
+Money MonedaINILG(tM72DadesDeThread& parContext, const QString& parCamp)
+{
+    const QVariant valor = parContext.ValorINI(parCamp);
+    if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()))
+        return Money();
+    return Money::fromVariant(valor);
+}
+
+QDate DataINILG(tM72DadesDeThread& parContext, const QString& parCamp)
+{
+    const QVariant valor = parContext.ValorINI(parCamp);
+    if (valor.typeId() == QMetaType::QDateTime)
+        return valor.toDateTime().date();
+    return valor.toDate();
+}
+
+int DonaTipusEmpresaComptable(tM72DadesDeThread& parContext)
+{
+    const QString tipus = TexteINILG(parContext, QStringLiteral("I_TP_EMP"));
+    if (tipus == QLatin1String("C"))
+        return 2;
+    if (tipus == QLatin1String("P"))
+        return 1;
+    return 0;
+}
+
+bool EsSerieRectificativa(tM72DadesDeThread& parContext, const tLiniaAssentamentLG& parLinia)
+{
+    const QVariant serie = parContext.ValorINI(QStringLiteral("I_SERIE_R"));
+    const QString tal = serie.isNull() ? QString() : serie.toString();
+    return !tal.trimmed().isEmpty() && EsCodiFactura(parLinia.Codi) && parLinia.NumDocS == WithoutTrailingBlanks(tal);
+}
+
+bool EsMesBloquejatLG(tM72DadesDeThread& parContext, const QString& parCodi, int parMes)
+{
+    const QString bloqueig = BloqueigMes(parContext, parMes);
+    return bloqueig == QLatin1String("T") || (EsCodiFactura(parCodi) && bloqueig == QLatin1String("S"));
+}
+
+bool EsDataBloquejadaLG(tM72DadesDeThread& parContext, const QString& parCodi, const QDate& parData)
+{
+    if (!DataDinsExercici(parContext, parData))
+        return false;
+    const QString bloqueig = BloqueigMes(parContext, parData.month());
+    if (bloqueig == QLatin1String("T"))
+        return true;
+    return EsCodiFactura(parCodi) && bloqueig == QLatin1String("S");
+}
+
+QString DonaCodiDiariLG(const QString& parLletra)
+{
+    const QString lletra = parLletra.toUpper();
+    if (lletra == QLatin1String("A"))
+        return QStringLiteral("V");
+    if (lletra == QLatin1String("Z"))
+        return QStringLiteral(" ");
+    return lletra;
+}
+
+QString ComposaNomCampAmbSigne(const QString& parSigne, const QString& parNom, int parNumero)
+{
+    return (parSigne == QLatin1String("-") ? QStringLiteral("-") : QString()) + parNom.trimmed()
+           + QString::number(parNumero);
+}
+
+QString ComposaNumeroDocumentLG(const tLiniaAssentamentLG& parLinia)
+{
+    return OmpleDreta(parLinia.NumDocE, 1) + OmpleDreta(parLinia.NumDocS, 1)
+           + OmpleEsquerra(QString::number(parLinia.NumDocN), 6);
+}
+
+bool AssentamentSenseClasseIVA(const tLiniesAssentamentLG& parLinies, std::size_t parPosicio)
+{
+    if (parPosicio >= parLinies.size())
+        return true;
+    const QString codi = parLinies[parPosicio].Codi;
+    const QString document = ComposaNumeroDocumentLG(parLinies[parPosicio]);
+    bool ambOR = false, ambE = false;
+    for (std::size_t i = parPosicio; i < parLinies.size(); ++i) {
+        const tLiniaAssentamentLG& l = parLinies[i];
+        if (l.Codi != codi || ComposaNumeroDocumentLG(l) != document)
+            break;
+        const QString classe = l.ClasseIVA.trimmed();
+        if (classe.size() == 1 && QStringLiteral("ACINVX").contains(classe))
+            return false;
+        if (classe == QLatin1String("O") || classe == QLatin1String("R"))
+            ambOR = true;
+        else if (classe == QLatin1String("E"))
+            ambE = true;
+    }
+    return !(ambE && !ambOR);
+}
+
+bool TeProrrataAnterior(tM72DadesDeThread& parContext)
+{
+    return !MonedaINILG(parContext, QStringLiteral("I_PROR_ANT")).isZero();
+}
+
+bool SenseFitxerMarcaDigits()
+{
+    return !QFile::exists(winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72_DIG.TXT")));
+}
+
+QString ComposaCampsMes(int parMes, const QString& parPatro1, const QString& parPatro2, int parMode)
+{
+    const QString mes = QStringLiteral("%1").arg(parMes, 2, 10, QLatin1Char('0'));
+    const auto omple = [&](const QString& parPatro) {
+        QString text = parPatro;
+        text.replace(QLatin1String("%s"), mes);
+        return text + u'+';
+    };
+    if (parMode == 0)
+        return omple(parPatro1);
+    if (parMode == 1)
+        return omple(parPatro2);
+    return omple(parPatro1) + omple(parPatro2);
+}
+
+QString ComposaCampsMesos(int parPrimerMes, int parUltimMes, const QString& parPatro1,
+                          const QString& parPatro2, int parMode)
+{
+    QString text;
+    for (int mes = parPrimerMes; mes <= parUltimMes; ++mes)
+        text += ComposaCampsMes(mes, parPatro1, parPatro2, parMode);
+    return text;
+}
+
+void ConstrueixSumaMesos(const QString& parPatro1, const QString& parPatro2, const QString& parAlias,
+                         int parPrimerMes, int parUltimMes, int parMode, QString& parResultat)
+{
+    QString termes;
+    if (parPrimerMes == 0 && parUltimMes == 0) {
+        termes = ComposaCampsMes(0, parPatro1, parPatro2, parMode);
+    } else {
+        if (parPrimerMes == 1 || parUltimMes >= parPrimerMes)
+            termes += ComposaCampsMesos(parPrimerMes, parUltimMes, parPatro1, parPatro2, parMode);
+        if (parUltimMes < parPrimerMes) {
+            termes += ComposaCampsMesos(parPrimerMes, 12, parPatro1, parPatro2, parMode);
+            termes += ComposaCampsMesos(1, parUltimMes, parPatro1, parPatro2, parMode);
+        }
+    }
+    termes.chop(1);
+    parResultat = QStringLiteral("SUM(") + termes + QStringLiteral(") ");
+    if (!parAlias.isEmpty())
+        parResultat += QStringLiteral(" AS ") + parAlias;
+}
