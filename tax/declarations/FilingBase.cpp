@@ -1,0 +1,472 @@
+#include "FilingBase.h"
+
+#include "CodePages.h"
+#include "DbConnection.h"
+#include "FilingDataValidator.h"
+#include "FilingRecordHelpers.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "TX.Defs.VarTX.h"
+#include "TX.Valida.Comu.h"
+#include "WinPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int cTextAtencio = 100;
+constexpr int cTextSenseDeclaracionsData = 40058;
+constexpr int cTextSenseDeclaracions = 40059;
+constexpr int cTextNoEscrites = 40060;
+constexpr int cTextTitolModel = 40061;
+constexpr int cTextFaltaEmpresa = 40062;
+constexpr int cTextFitxerCreat = 40101;
+constexpr int cMissatgeAvis = 0;
+
+void Avisa(const QString& parText, const QString& parTitol, int parNumTexte)
+{
+    PreguntaValidacio(EntornTelematic().Pregunta, {parText, parTitol, parNumTexte, cMissatgeAvis, 4, 2});
+}
+
+QString Empresa4(int parNumero)
+{
+    return QStringLiteral("%1").arg(parNumero, 4, 10, QLatin1Char('0'));
+}
+
+tM72DadesDeThread& Context()
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context)
+        throw ETXDades(QStringLiteral("No hay ninguna empresa abierta para generar el archivo de la Agencia Tributaria."));
+    return *context;
+}
+
+bool TaulaTeCamp(const QString& parTaula, const QString& parCamp)
+{
+    tM72DadesDeThread& context = Context();
+    const int index = context.QuinaTaulaEs(parTaula);
+    return index >= 0 && context.Taules.at(index).DefCamps
+           && context.Taules.at(index).DefCamps->IndexOf(parCamp) >= 0;
+}
+
+// The folder a Windows folder path lies in, with its trailing "\": "C:\Aeat\Lotes\Enviar\" gives "C:\Aeat\Lotes\".
+QString CarpetaSuperior(const QString& parCarpeta)
+{
+    QString carpeta = parCarpeta;
+    if (carpeta.endsWith(u'\\'))
+        carpeta.chop(1);
+    return carpeta.left(carpeta.lastIndexOf(u'\\') + 1);
+}
+
+// The path up to and including its second backslash: "C:\Aeat\Lotes\Enviar" gives "C:\Aeat\".
+QString CarpetaArrel(const QString& parCarpeta)
+{
+    const qsizetype primera = parCarpeta.indexOf(u'\\');
+    const qsizetype segona = primera < 0 ? -1 : parCarpeta.indexOf(u'\\', primera + 1);
+    return segona < 0 ? parCarpeta : parCarpeta.left(segona + 1);
+}
+
+QString AmbBarra(const QString& parCarpeta)
+{
+    return parCarpeta.endsWith(u'\\') ? parCarpeta : parCarpeta + u'\\';
+}
+
+std::unique_ptr<QFile> CreaFitxer(const QString& parRutaWindows)
+{
+    auto fitxer = std::make_unique<QFile>(winpaths::toLocal(parRutaWindows));
+    QDir().mkpath(QFileInfo(*fitxer).absolutePath());
+    if (!fitxer->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return nullptr;
+    return fitxer;
+}
+
+QString DDMMAA(const QDate& parData)
+{
+    return parData.isValid() ? parData.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000");
+}
+
+// One line of "NRC.TXT": the payment by reference number of a return of the batch.
+QString LiniaNRC(const QString& parModel, const QString& parPeriode, const tTXFilaTelematic& parFila)
+{
+    const int exercici = ExerciciTelematic().toInt();
+    const Money resultat = parFila.Import(QStringLiteral("RESULTADO"));
+    const QString import = FormataImportTelematic(12, true, resultat);
+    const QDate data = parFila.Data(QStringLiteral("D_FECHA"));
+    return parModel + QString::number(parPeriode == QLatin1String("AN") ? exercici - 1 : exercici)
+           + (parPeriode == QLatin1String("AN") ? QStringLiteral("0A") : OmpleEsquerra(parPeriode, 2, QStringLiteral("0")))
+           + u'E' + (resultat.units() > 0 ? u'I' : u'D')
+           + OmpleDreta(NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
+           + OmpleDreta(parFila.Text(QStringLiteral("E_LETRAS")), 4) + OmpleDreta(parFila.Text(QStringLiteral("E_ADM_FIS")), 5)
+           + import + import + u'0' + OmpleDreta(NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_IBAN_BCO"))), 20)
+           + import + QStringLiteral("%1").arg(data.isValid() ? data.year() : 0, 4, 10, QLatin1Char('0'))
+           + QStringLiteral("%1").arg(data.isValid() ? data.month() : 0, 2, 10, QLatin1Char('0'))
+           + QStringLiteral("%1").arg(data.isValid() ? data.day() : 0, 2, 10, QLatin1Char('0'))
+           + OmpleDreta(parFila.Text(QStringLiteral("D_NRC")), 22) + QString(27, u' ') + QStringLiteral("\r\n");
+}
+
+// Writes a text of the batch's own files in the agency's code page; characters it cannot hold
+// are refused, so such a file is left unwritten rather than altered.
+bool EscriuLinies(QFile& parFitxer, const QString& parText, QStringList& parMotius)
+{
+    try {
+        return EscriuTotTelematic(parFitxer, CodificaCodePage(parText, CodePage::Windows1252));
+    } catch (const ECodePageError& e) {
+        parMotius << QStringLiteral("%1: %2").arg(QFileInfo(parFitxer).fileName(), e.Missatge());
+        return false;
+    }
+}
+
+QString SQLSeleccio(const QString& parModel, const tTXOpcionsTelematic& parOpcions, bool parTeData, bool parEsLots,
+                    bool parTeEmpresa, bool parTePag)
+{
+    const QString taula = QStringLiteral("TX") + parModel;
+    QString sql = QStringLiteral("SELECT TXEMP.*,D_FECHA,D_NUM_DEC");
+    if (parTePag)
+        sql += QStringLiteral(",D_IBAN,D_NRC,D_PAG");
+    if (parEsLots) {
+        QString tipus;
+        QString caselles;
+        DonaCasellaResultatModel(parModel, tipus, caselles);
+        sql += u',' + (caselles.isEmpty() ? QStringLiteral("0") : caselles) + QStringLiteral(" AS RESULTADO ");
+    }
+    sql += QStringLiteral(" FROM TXEMP JOIN ") + taula + QStringLiteral(" ON (E_NUMERO=D_EMPRESA) AND (D_PERIODO=:PERIODO) AND ");
+    if (parOpcions.Declaraciones != QLatin1String("C"))
+        sql += QStringLiteral("(D_NUM_DEC=0)");
+    else if (parTeData)
+        sql += QStringLiteral("(D_NUM_DEC>0)");
+    else
+        sql += QStringLiteral("(D_NUM_DEC>0) AND (D_NUM_DEC=(SELECT MAX(D_NUM_DEC) FROM ") + taula
+               + QStringLiteral(" TXCOP WHERE (TXCOP.D_EMPRESA=") + taula
+               + QStringLiteral(".D_EMPRESA) AND (TXCOP.D_PERIODO=:PERIODO) AND (TXCOP.D_FECHA IS NOT NULL))) ");
+    sql += QStringLiteral(" WHERE ") + (parTeEmpresa ? QStringLiteral("(E_NUMERO=:EMPRESA)") : QStringLiteral("(1=1)"));
+    sql += parTeData ? QStringLiteral(" AND (NOT (D_FECHA IS NULL)) AND (D_FECHA=:FECHA)")
+                     : QStringLiteral(" AND (NOT (D_FECHA IS NULL))");
+    if (parEsLots && parTePag)
+        sql += parOpcions.FormaPago == QLatin1String("N") ? QStringLiteral(" AND (D_PAG='N') ")
+                                                          : QStringLiteral(" AND (D_PAG='C') ");
+    const QString presentacio = QStringLiteral("E_") + parModel + QStringLiteral("_PRE");
+    if (parOpcions.EsImpressioViaWebAEAT) {
+        if (parModel != QLatin1String("340"))
+            sql += QStringLiteral(" AND ((") + presentacio + QStringLiteral("='P') OR (") + presentacio + QStringLiteral("='X')) ");
+    } else {
+        // A NULL presentation mode is no "P": such companies file as usual.
+        sql += QStringLiteral(" AND ((") + presentacio + QStringLiteral(" IS NULL) OR (") + presentacio
+               + QStringLiteral("<>'P')) ");
+    }
+    return sql + QStringLiteral(" ORDER BY E_NUMERO");
+}
+
+QList<tTXFilaTelematic> LlegeixFiles(DbConnection& parConnexio, const QString& parSQL, const tM72Opcions& parParams)
+{
+    QList<tTXFilaTelematic> files;
+    auto query = parConnexio.Open(parSQL, parParams);
+    while (query->Next()) {
+        QHash<QString, QVariant> valors;
+        for (int i = 0; i < query->FieldCount(); ++i)
+            valors.insert(query->FieldName(i).toUpper(), query->Value(i));
+        files << tTXFilaTelematic(std::move(valors));
+    }
+    return files;
+}
+
+}  // namespace
+
+tTXTipusDefinicio TipusProcesDeNomClasse(const QString& parNomClasse)
+{
+    const QString tipus = parNomClasse.mid(3, 2).toUpper();
+    if (tipus == QLatin1String("TE"))
+        return tfDec_TelematicDirecte;
+    if (tipus == QLatin1String("LE"))
+        return tfDec_TelematicLotsDirecte;
+    if (tipus.startsWith(u'L'))
+        return tfDec_TelematicLots;
+    return tfDec_Telematic;
+}
+
+QString tTXABSTF::Model() const
+{
+    return CaractersDreta(NomClasse(), 3);
+}
+
+QString tTXABSTF::DonaIdentificadorFormulari(const QString&) const
+{
+    return QString();
+}
+
+bool tTXABSTF::GravaTelematic(const QString& parPeriode, bool parEsComplementariaoSustitutiva, int parNumeroDeclaracio,
+                              bool parEsPerPredeclaracio, int parNumEmpresaOrigen, QIODevice& parStreamDesti,
+                              QString* parMotiu) const
+{
+    try {
+        const std::optional<tTXFilaTelematic> fila =
+            LlegeixDeclaracioTelematic(Context().ConnexioEmpresa(), Model(), parPeriode, parEsComplementariaoSustitutiva,
+                                       parNumeroDeclaracio, parNumEmpresaOrigen);
+        if (!fila)
+            return false;
+        const QByteArray bytes = ConstrueixDeclaracio(*fila, parPeriode, parEsPerPredeclaracio);
+        if (EscriuTotTelematic(parStreamDesti, bytes))
+            return true;
+        if (parMotiu)
+            *parMotiu = QStringLiteral("Empresa %1: no se ha podido escribir el archivo (%2).")
+                            .arg(Empresa4(parNumEmpresaOrigen), parStreamDesti.errorString());
+    } catch (const EM72Error& e) {
+        // The writer answers false and the run lists the company; the reason goes with it.
+        if (parMotiu)
+            *parMotiu = e.Missatge();
+    }
+    return false;
+}
+
+void tTXABSTF::DonaNomDeclarant(const tTXFilaTelematic& parFila, QString& parCognoms, QString& parNom)
+{
+    const QString nomFiscal = parFila.Text(QStringLiteral("E_NOM_FIS"));
+    const QString nom = NormalitzaLletresTelematic(nomFiscal.trimmed().isEmpty() ? parFila.Text(QStringLiteral("E_NOMBRE"))
+                                                                                 : nomFiscal);
+    if (EsNIFPersonaFisica(parFila.Text(QStringLiteral("E_NIF")))) {
+        const qsizetype coma = nom.indexOf(u',');
+        parCognoms = coma < 0 ? QString() : NetejaTexteTelematic(nom.left(coma), 0);
+        parNom = NetejaTexteTelematic(coma < 0 ? nom.trimmed() : nom.mid(coma + 1).trimmed(), 1);
+    } else {
+        parCognoms = NetejaTexteTelematic(nom, 1);
+        parNom.clear();
+    }
+}
+
+QString tTXABSTF::DonaNomRepresentant(const tTXFilaTelematic& parFila)
+{
+    QString nom = parFila.Text(QStringLiteral("E_REPNOMBR"));
+    if (nom.trimmed().isEmpty()) {
+        nom = parFila.Text(QStringLiteral("E_PERSONA"));
+        if (nom.startsWith(u'-'))
+            nom = nom.mid(1, 39);
+    }
+    return NormalitzaLletresTelematic(nom);
+}
+
+QString ExerciciTelematic()
+{
+    return Context().ValorINI(QStringLiteral("I_EJERCIC")).toString().trimmed();
+}
+
+QString NomFitxerTelematic(const tTXABSTF& parEscriptor, const tTXOpcionsTelematic& parOpcions)
+{
+    const QString model = parEscriptor.Model();
+    const tTXTipusDefinicio tipus = parEscriptor.TipusProces();
+    if (tipus == tfDec_TelematicLots || tipus == tfDec_TelematicLotsDirecte)
+        return model + (parOpcions.FormatoGrabacion == QLatin1String("M") ? QString() : QStringLiteral("eeee"))
+               + QStringLiteral(".TXT");
+    const QString empresa = parOpcions.NumeroEmpresa.trimmed();
+    return model + (empresa.isEmpty() ? QStringLiteral("eeee") : OmpleEsquerra(empresa, 4, QStringLiteral("0")))
+           + QStringLiteral(".TXT");
+}
+
+QString AdrecaPresentacioLots(const QString& parModel, bool parModeTest)
+{
+    const char* variable = parModeTest ? "TAXORA_HOST_LOTS_AEAT_TEST" : "TAXORA_HOST_LOTS_AEAT";
+    QString host = qEnvironmentVariable(variable).trimmed();
+    if (host.isEmpty())
+        host = parModeTest ? QStringLiteral("prewww2.aeat.es") : QStringLiteral("www2.agenciatributaria.gob.es");
+    return QStringLiteral("https://") + host
+           + QStringLiteral("/static_files/common/internet/dep/aplicaciones/ov/porlotif.html?mod=") + parModel;
+}
+
+tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTelematic parOpcions,
+                                      const std::function<QDateTime()>& parAra)
+{
+    tTXResultatTelematic resultat;
+    const QString model = parEscriptor.Model();
+    const tTXTipusDefinicio tipus = parEscriptor.TipusProces();
+    const bool esLots = tipus == tfDec_TelematicLots || tipus == tfDec_TelematicLotsDirecte;
+    const QString titolModel = TexteValidacio(cTextTitolModel).arg(model);
+
+    if (tipus == tfDec_TelematicDirecte) {
+        if (parOpcions.NumeroEmpresa.trimmed().isEmpty()) {
+            Avisa(TexteValidacio(cTextFaltaEmpresa), TexteValidacio(cTextAtencio), cTextFaltaEmpresa);
+            return resultat;
+        }
+        parOpcions.NombreArchivoDestino = NomFitxerTelematic(parEscriptor, parOpcions);
+        parOpcions.CarpetaDestino = DonaCarpetaAEAT();
+        QFile::remove(winpaths::toLocal(parOpcions.CarpetaDestino + parOpcions.NombreArchivoDestino));
+    }
+    if (esLots) {
+        for (const char* carpeta : {"C:\\Aeat\\", "C:\\Aeat\\Lotes\\", "C:\\Aeat\\Lotes\\Enviar\\"})
+            QDir().mkpath(winpaths::toLocal(QString::fromLatin1(carpeta)));
+        if (parOpcions.CarpetaDestino.trimmed().isEmpty())
+            parOpcions.CarpetaDestino = QStringLiteral("C:\\Aeat\\Lotes\\Enviar");
+    } else if (parOpcions.CarpetaDestino.trimmed().isEmpty()) {
+        parOpcions.CarpetaDestino = QStringLiteral("C:\\AEAT\\");
+    }
+    const QString carpeta = AmbBarra(parOpcions.CarpetaDestino);
+
+    const QString periode = OmpleEsquerra(parOpcions.Periodo.trimmed(), 2, QStringLiteral("0"));
+    const QString empresa = parOpcions.NumeroEmpresa.trimmed();
+    const QDate data = parOpcions.Fecha.trimmed().isEmpty() ? QDate() : TexteADataSegur(parOpcions.Fecha).date();
+    const bool complementaries = parOpcions.Declaraciones == QLatin1String("C");
+    const QString taula = QStringLiteral("TX") + model;
+    const bool tePag = TaulaTeCamp(taula, QStringLiteral("D_PAG"));
+    const bool teNRC = TaulaTeCamp(taula, QStringLiteral("D_NRC"));
+    const bool teIBAN = TaulaTeCamp(taula, QStringLiteral("D_IBAN"));
+    // Printing the official form only writes the file: nothing has been presented yet.
+    const bool nomesImprimeix = parOpcions.EsImpressioViaWebAEAT || parOpcions.ParaImprimirPreDeclaracio;
+
+    tM72Opcions params;
+    params.fPosaValorOpcio(QStringLiteral("PERIODO"), periode);
+    if (!empresa.isEmpty())
+        params.fPosaValorOpcio(QStringLiteral("EMPRESA"), TexteAEnter(empresa));
+    if (data.isValid())
+        params.fPosaValorOpcio(QStringLiteral("FECHA"), data);
+    DbConnection& connexio = Context().ConnexioEmpresa();
+    const QList<tTXFilaTelematic> files =
+        LlegeixFiles(connexio, SQLSeleccio(model, parOpcions, data.isValid(), esLots, !empresa.isEmpty(), tePag), params);
+    if (files.isEmpty()) {
+        const int text = data.isValid() ? cTextSenseDeclaracionsData : cTextSenseDeclaracions;
+        Avisa(TexteValidacio(text), TexteValidacio(cTextAtencio), text);
+        return resultat;
+    }
+
+    tM72DadesTelematic validador;
+    validador.CalMostrarEmpresa = true;
+    for (const tTXFilaTelematic& fila : files) {
+        validador.NumEmpresa = fila.Text(QStringLiteral("E_NUMERO"));
+        validador.NifEmpresa = fila.Text(QStringLiteral("E_NIF"));
+        validador.NomEmpresa = fila.Text(QStringLiteral("E_NOMBRE"));
+        validador.TelefonEmpresa = fila.Text(QStringLiteral("E_TELEFONO"));
+        validador.NifRepresentant = fila.Text(QStringLiteral("E_NIF_REP"));
+        validador.NomRepresentant = fila.Text(QStringLiteral("E_REPNOMBR"));
+        validador.AdmHisenda = fila.Text(QStringLiteral("E_ADM_FIS"));
+        validador.DomiciliFiscal = fila.Text(QStringLiteral("E_DOM_FIS"));
+        validador.CPiLocalitatFiscal = fila.Text(QStringLiteral("E_LOC_FIS"));
+        validador.ValidaDadesBasiques();
+    }
+    if (validador.MostraAvisos(0)) {
+        resultat.Cancellat = true;
+        return resultat;
+    }
+
+    const QDateTime ara = parAra ? parAra() : QDateTime::currentDateTime();
+    const int posicioTaula = Context().QuinaTaulaEs(taula);
+    const bool perNRC = esLots && tePag && parOpcions.FormaPago == QLatin1String("N");
+    std::unique_ptr<QFile> fitxerNRC;
+    std::unique_ptr<QFile> fitxerUnic;
+    QString nomLot;
+    bool algunaEscrita = false;
+    auto noEscrita = [&](int parEmpresa) { resultat.EmpresesNoEscrites << Empresa4(parEmpresa); };
+
+    for (const tTXFilaTelematic& fila : files) {
+        const int numEmpresa = int(fila.Enter(QStringLiteral("E_NUMERO")));
+        const int numDeclaracio = int(fila.Enter(QStringLiteral("D_NUM_DEC")));
+        if (esLots && tePag) {
+            const bool passa = perNRC ? (!teNRC || !fila.Text(QStringLiteral("D_NRC")).trimmed().isEmpty())
+                                      : (fila.Text(QStringLiteral("D_PAG")) == QLatin1String("C")
+                                         && (!teIBAN || (!fila.Text(QStringLiteral("D_IBAN")).trimmed().isEmpty()
+                                                         && fila.Text(QStringLiteral("D_IBAN")).trimmed() != QLatin1String("0"))));
+            if (!passa) {
+                noEscrita(numEmpresa);
+                continue;
+            }
+        }
+        if (perNRC && !fitxerNRC) {
+            fitxerNRC = CreaFitxer(CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT"));
+            if (fitxerNRC)
+                resultat.Fitxers << fitxerNRC->fileName();
+        }
+
+        QFile* fitxer = nullptr;
+        std::unique_ptr<QFile> fitxerPropi;
+        if (esLots && parOpcions.FormatoGrabacion == QLatin1String("M")) {
+            if (!fitxerUnic) {
+                fitxerUnic = CreaFitxer(carpeta + model + QStringLiteral(".TXT"));
+                if (fitxerUnic)
+                    resultat.Fitxers << fitxerUnic->fileName();
+            }
+            fitxer = fitxerUnic.get();
+        } else if (esLots) {
+            nomLot = model + u'-' + DDMMAA(data) + u'-' + DDMMAA(ara.date()) + u'-'
+                     + ara.time().toString(QStringLiteral("H:mm:ss")).left(5).remove(u':') + u'\\';
+            fitxerPropi = CreaFitxer(carpeta + nomLot + model + Empresa4(numEmpresa) + QStringLiteral(".TXT"));
+            if (!fitxerPropi) {
+                noEscrita(numEmpresa);
+                break;
+            }
+            fitxer = fitxerPropi.get();
+        } else {
+            fitxerPropi = CreaFitxer(carpeta + model + Empresa4(numEmpresa) + QStringLiteral(".TXT"));
+            fitxer = fitxerPropi.get();
+        }
+        if (fitxerPropi)
+            resultat.Fitxers << fitxerPropi->fileName();
+        if (!fitxer) {
+            noEscrita(numEmpresa);
+            continue;
+        }
+
+        QString motiu;
+        const bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
+                                                         parOpcions.ParaImprimirPreDeclaracio, numEmpresa, *fitxer, &motiu);
+        if (escrita) {
+            ++resultat.Escrites;
+            if (!nomesImprimeix)
+                MarcaDeclaracioPresentada(posicioTaula, periode, numDeclaracio, QString::number(numEmpresa));
+        } else {
+            noEscrita(numEmpresa);
+            if (!motiu.isEmpty())
+                resultat.Motius << motiu;
+            // A company's own file that received nothing is no filing file: it must not be
+            // submitted, nor announced as written.
+            if (fitxerPropi && fitxerPropi->size() == 0) {
+                fitxerPropi->remove();
+                resultat.Fitxers.removeAll(fitxerPropi->fileName());
+            }
+        }
+        if (esLots) {
+            algunaEscrita = true;
+            // A payment line only for a return that is in the batch.
+            if (perNRC && fitxerNRC && escrita)
+                EscriuLinies(*fitxerNRC, LiniaNRC(model, periode, fila), resultat.Motius);
+        }
+    }
+    if (fitxerNRC)
+        fitxerNRC->close();
+    if (fitxerUnic)
+        fitxerUnic->close();
+
+    if (esLots && parOpcions.FormatoGrabacion != QLatin1String("M") && !nomLot.isEmpty()) {
+        const QString superior = CarpetaSuperior(carpeta);
+        if (auto control = CreaFitxer(superior + QStringLiteral("lotes") + model + QStringLiteral(".TXT"))) {
+            QStringList linies = {NormalitzaLletresTelematic(Context().ValorINI(QStringLiteral("I_NIF_PRES")).toString().trimmed()),
+                                  carpeta + nomLot,
+                                  perNRC ? CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT") : QString()};
+            for (const char* sub : {"ACEPTADAS\\", "RECHAZADAS\\", "RESUMEN\\", "ACEPTADOS\\", "RECHAZADOS\\"})
+                linies << superior + QString::fromLatin1(sub) + nomLot;
+            linies << superior + QStringLiteral("NOTRATABLES\\") << superior + QStringLiteral("LOG\\") + nomLot;
+            EscriuLinies(*control, linies.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), resultat.Motius);
+            resultat.Fitxers << control->fileName();
+        }
+    }
+
+    if (!resultat.EmpresesNoEscrites.isEmpty()) {
+        QString text = TexteValidacio(cTextNoEscrites).arg(resultat.EmpresesNoEscrites.join(u','));
+        if (!resultat.Motius.isEmpty())
+            text += QStringLiteral("\r\n") + resultat.Motius.join(QStringLiteral("\r\n"));
+        Avisa(text, titolModel, cTextNoEscrites);
+    }
+
+    if (tipus == tfDec_TelematicDirecte) {
+        const QString ruta = parOpcions.CarpetaDestino + parOpcions.NombreArchivoDestino;
+        if (QFileInfo::exists(winpaths::toLocal(ruta))) {
+            Avisa(TexteValidacio(cTextFitxerCreat).arg(ruta), titolModel, cTextFitxerCreat);
+            const QString adreca =
+                ObrePaginaPresentacioAEAT(parEscriptor.DonaIdentificadorFormulari(ruta), parOpcions.NombreArchivoDestino);
+            if (!adreca.isEmpty()) {
+                ObreDocumentAmbShell(adreca);
+                resultat.AdrecaOberta = adreca;
+            }
+        }
+    } else if (tipus == tfDec_TelematicLotsDirecte && algunaEscrita) {
+        resultat.AdrecaOberta = AdrecaPresentacioLots(model, EsModeTest());
+        ObreDocumentAmbShell(resultat.AdrecaOberta);
+    }
+    return resultat;
+}

@@ -1,0 +1,166 @@
+#include "FilingRecord.h"
+
+#include "CodePages.h"
+#include "DbConnection.h"
+#include "FilingRecordHelpers.h"
+#include "M72.Defs.Funcions.h"
+
+#include <QIODevice>
+
+namespace {
+
+// The digits of a field without its sign and left zeros: what must fit the field.
+QString SenseZerosEsquerra(const QString& parText)
+{
+    qsizetype i = 0;
+    while (i < parText.size() && (parText.at(i) == u'0' || parText.at(i) == u'N' || parText.at(i) == u' '))
+        ++i;
+    return parText.mid(i);
+}
+
+}  // namespace
+
+QString tTXFilaTelematic::Text(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (!valor.isValid() || valor.isNull())
+        return QString();
+    if (valor.canConvert<Money>() && valor.metaType() == QMetaType::fromType<Money>())
+        return valor.value<Money>().toString();
+    return valor.toString();
+}
+
+Money tTXFilaTelematic::Import(const QString& parCamp) const
+{
+    return Money::fromVariant(Valor(parCamp));
+}
+
+double tTXFilaTelematic::Real(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (valor.metaType() == QMetaType::fromType<Money>())
+        return valor.value<Money>().toDouble();
+    return valor.isValid() ? valor.toDouble() : 0.0;
+}
+
+qint64 tTXFilaTelematic::Enter(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (valor.metaType() == QMetaType::fromType<Money>())
+        return valor.value<Money>().units() / Money::UnitsPerWhole;
+    return valor.isValid() ? valor.toLongLong() : 0;
+}
+
+QDate tTXFilaTelematic::Data(const QString& parCamp) const
+{
+    const QVariant valor = Valor(parCamp);
+    if (valor.metaType() == QMetaType::fromType<QDateTime>())
+        return valor.toDateTime().date();
+    return valor.toDate();
+}
+
+bool tTXFilaTelematic::EsS(const QString& parCamp) const
+{
+    return EsValorS(Text(parCamp));
+}
+
+std::optional<tTXFilaTelematic> LlegeixDeclaracioTelematic(DbConnection& parConnexio, const QString& parModel,
+                                                            const QString& parPeriode, bool parEsComplementaria,
+                                                            int parNumeroDeclaracio, int parNumEmpresa)
+{
+    const QString sql = QStringLiteral("SELECT * FROM TXEMP\r\nJOIN TX") + parModel
+                        + QStringLiteral("\r\nON (E_NUMERO=D_EMPRESA) AND (D_PERIODO=:PERIODO) AND (D_NUM_DEC=:NUMDEC)\r\n"
+                                         "WHERE (E_NUMERO=:EMPRESA)\r\nORDER BY E_NUMERO");
+    auto query = parConnexio.Open(sql, DbParams({{QStringLiteral("PERIODO"), parPeriode},
+                                                 {QStringLiteral("NUMDEC"), parEsComplementaria ? parNumeroDeclaracio : 0},
+                                                 {QStringLiteral("EMPRESA"), parNumEmpresa}}));
+    if (!query->Next())
+        return std::nullopt;
+    QHash<QString, QVariant> valors;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        valors.insert(query->FieldName(i).toUpper(), query->Value(i));
+    return tTXFilaTelematic(std::move(valors));
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Fix(const QString& parText)
+{
+    fTexte += parText;
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Blancs(int parN)
+{
+    fTexte += QString(parN, u' ');
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Zeros(int parN)
+{
+    fTexte += QString(parN, u'0');
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::ComprovaCodePage(const QString& parCamp, const QString& parValor)
+{
+    QString caracter;
+    if (!CapEnCodePage(parValor, CodePage::Windows1252, &caracter))
+        Refusa(parCamp, QStringLiteral("contiene el carácter «%1», que el archivo de la Agencia Tributaria no admite")
+                            .arg(caracter));
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Text(const QString& parCamp, const QString& parValor, int parAmplada)
+{
+    const QString valor = OmpleDreta(parValor, parAmplada);
+    ComprovaCodePage(parCamp, valor);
+    fTexte += valor;
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const Money& parValor, int parAmplada,
+                                                   bool parAmbDecimals)
+{
+    const int espai = parValor.units() < 0 ? parAmplada - 1 : parAmplada;
+    if (SenseZerosEsquerra(FormataImportTelematic(qint16(espai + 20), parAmbDecimals, parValor)).size() > espai)
+        Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada));
+    fTexte += FormataImportTelematic(qint16(parAmplada), parAmbDecimals, parValor);
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, const Money& parValor, int parEnters,
+                                                    int parDecimals)
+{
+    if (parValor.units() < 0)
+        Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
+    // Fifteen integer digits hold every amount the money type can.
+    if (parEnters < 15 && parValor.roundedTo(std::min(parDecimals, 4)) >= Money::fromString(QStringLiteral("1") + QString(parEnters, u'0')))
+        Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
+    fTexte += FormataDecimalTelematic(qint16(parEnters), qint16(parDecimals), parValor);
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, double parValor, int parEnters,
+                                                    int parDecimals)
+{
+    if (parValor < 0)
+        Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
+    if (SenseZerosEsquerra(QString::number(parValor, 'f', parDecimals).section(u'.', 0, 0)).size() > parEnters)
+        Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
+    fTexte += FormataDecimalTelematic(qint16(parEnters), qint16(parDecimals), parValor);
+    return *this;
+}
+
+QByteArray tTXRegistreTelematic::Bytes() const
+{
+    return CodificaCodePage(fTexte, CodePage::Windows1252);
+}
+
+void tTXRegistreTelematic::Refusa(const QString& parCamp, const QString& parMotiu) const
+{
+    throw ETXTelematic(QStringLiteral("Empresa %1: el campo %2 %3.").arg(fEmpresa, parCamp, parMotiu));
+}
+
+bool EscriuTotTelematic(QIODevice& parDesti, const QByteArray& parBytes)
+{
+    return parDesti.write(parBytes) == parBytes.size();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// One declaration as the filing writers read it (the company row joined with the return's row)
+// and the builder of the agency's fixed-width text. A writer builds the whole declaration in
+// memory and appends it to the file only when it is complete, so a failure never leaves half a
+// declaration behind; a value the field cannot carry is refused with the field named.
+
+#include "M72.Defs.Errors.h"
+#include "Money.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class DbConnection;
+class QIODevice;
+
+// A declaration the writer refuses to write: the message names the company and the field.
+class ETXTelematic : public EM72Error {
+public:
+    using EM72Error::EM72Error;
+};
+
+// The columns of one row by name (upper case). A missing column or a NULL reads as empty, 0 or
+// no date, as the writers expect of a box the table does not fill.
+class tTXFilaTelematic {
+public:
+    tTXFilaTelematic() = default;
+    explicit tTXFilaTelematic(QHash<QString, QVariant> parValors) : fValors(std::move(parValors)) {}
+
+    QVariant Valor(const QString& parCamp) const { return fValors.value(parCamp.toUpper()); }
+    // CHAR values come without their trailing blanks; numbers as their text.
+    QString Text(const QString& parCamp) const;
+    Money Import(const QString& parCamp) const;
+    // Columns of more than four decimals arrive as doubles.
+    double Real(const QString& parCamp) const;
+    qint64 Enter(const QString& parCamp) const;
+    QDate Data(const QString& parCamp) const;
+    // Whether the value is a yes ("S", either case).
+    bool EsS(const QString& parCamp) const;
+    void Posa(const QString& parCamp, const QVariant& parValor) { fValors.insert(parCamp.toUpper(), parValor); }
+
+private:
+    QHash<QString, QVariant> fValors;
+};
+
+// The company joined with its declaration of model parModel for the period and number (number 0
+// unless parEsComplementaria), read from the company connection; nothing when there is none.
+// Database errors rise.
+std::optional<tTXFilaTelematic> LlegeixDeclaracioTelematic(DbConnection& parConnexio, const QString& parModel,
+                                                            const QString& parPeriode, bool parEsComplementaria,
+                                                            int parNumeroDeclaracio, int parNumEmpresa);
+
+// The agency's fixed-width text of one declaration, built field by field. Every routine that
+// takes a field name raises ETXTelematic, naming the company and the field, when the value does
+// not fit: a character the agency's code page (Windows-1252) cannot hold, a negative value in a
+// field without sign, or digits wider than the field.
+class tTXRegistreTelematic {
+public:
+    explicit tTXRegistreTelematic(const QString& parEmpresa) : fEmpresa(parEmpresa) {}
+
+    // Fixed text of the layout (tags, fixed answers).
+    tTXRegistreTelematic& Fix(const QString& parText);
+    tTXRegistreTelematic& Blancs(int parN);
+    tTXRegistreTelematic& Zeros(int parN);
+    // Refuses a source value holding a character the code page cannot hold, before it is cleaned
+    // into a field (cleaning drops what the agency does not accept, never what the page lacks).
+    tTXRegistreTelematic& ComprovaCodePage(const QString& parCamp, const QString& parValor);
+    // The value padded on the right with blanks and cut to the width.
+    tTXRegistreTelematic& Text(const QString& parCamp, const QString& parValor, int parAmplada);
+    // A signed amount (FormataImportTelematic): "N" first when negative.
+    tTXRegistreTelematic& Import(const QString& parCamp, const Money& parValor, int parAmplada = 17,
+                                 bool parAmbDecimals = true);
+    // An unsigned decimal (FormataDecimalTelematic) of parEnters + parDecimals digits.
+    tTXRegistreTelematic& Decimal(const QString& parCamp, const Money& parValor, int parEnters = 15,
+                                  int parDecimals = 2);
+    tTXRegistreTelematic& Decimal(const QString& parCamp, double parValor, int parEnters, int parDecimals);
+
+    const QString& Texte() const { return fTexte; }
+    qsizetype Longitud() const { return fTexte.size(); }
+    // The bytes in Windows-1252; the text was checked field by field on the way.
+    QByteArray Bytes() const;
+
+    // Raises ETXTelematic naming the company and the field.
+    [[noreturn]] void Refusa(const QString& parCamp, const QString& parMotiu) const;
+
+private:
+    QString fEmpresa;
+    QString fTexte;
+};
+
+// Writes all the bytes to the stream; false when the device takes fewer.
+bool EscriuTotTelematic(QIODevice& parDesti, const QByteArray& parBytes);

@@ -1,0 +1,350 @@
+#include "FilingRecordHelpers.h"
+
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Funcions.h"
+#include "WinPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int cTexteModeTest = 2916;
+constexpr int cTitolMissatge = 100;
+
+QString MagnitudTelematica(bool parAmbDecimals, const Money& parValor)
+{
+    const qint64 unitats = parValor.units() < 0 ? -parValor.units() : parValor.units();
+    const Money magnitud = Money::fromUnits(unitats);
+    if (parAmbDecimals)
+        return QString::number(ArrodoneixMoneda(2, magnitud).units() / 100);
+    return QString::number(unitats / Money::UnitsPerWhole);
+}
+
+QString ImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
+{
+    const QString digits = MagnitudTelematica(parAmbDecimals, parValor);
+    const bool negatiu = parValor.units() < 0;
+    if (!negatiu && !parSempreSigne)
+        return OmpleEsquerra(digits, parAmplada, QStringLiteral("0"));
+    return (negatiu ? QStringLiteral("N") : QStringLiteral(" "))
+           + OmpleEsquerra(digits, parAmplada - 1, QStringLiteral("0"));
+}
+
+// "#0.00"-like text of a magnitude's digits with a sign in front when negative, zero-filled to
+// parDigitsEnters integer digits; the caller keeps the last positions.
+QString DecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, QString parText)
+{
+    const bool negatiu = parText.startsWith(u'-');
+    if (negatiu)
+        parText.remove(0, 1);
+    const qsizetype punt = parText.indexOf(u'.');
+    QString enters = punt < 0 ? parText : parText.left(punt);
+    const QString decimals = punt < 0 ? QString() : parText.mid(punt + 1);
+    enters = OmpleEsquerra(enters, std::max<int>(parDigitsEnters, enters.size()), QStringLiteral("0"));
+    const QString tot = (negatiu ? QStringLiteral("-") : QString()) + enters + decimals;
+    return CaractersDreta(tot, parDigitsEnters + parDigitsDecimals);
+}
+
+struct LletraTelematica {
+    const char16_t* Lletres;
+    char16_t Substitut;
+};
+const LletraTelematica cLletres[] = {{u"áàäâÀÁÄÂ", u'A'}, {u"éèëêÈÉËÊ", u'E'}, {u"íìïîÍÌÏÎ", u'I'},
+                                      {u"óòöôÓÒÖÔ", u'O'}, {u"úùüûÚÙÜÛ", u'U'}, {u"ýÿÝ", u'Y'},
+                                      {u"ç", u'Ç'},        {u"ñ", u'Ñ'}};
+
+const QString cAccents = QStringLiteral("áéíóúàèìòùäëïöüâêîôûñçÁÉÍÓÚÀÈÌÒÙÄËÏÖÜ");
+const QString cSenseAccents = QStringLiteral("AEIOUAEIOUAEIOUAEIOUÑÇAEIOUAEIOUAEIOU");
+
+bool EsDeTipus(QChar c, quint8 parTipus)
+{
+    if ((c >= u'A' && c <= u'Z') || c == u' ' || c == u'-' || c == u'Ç' || c == u'Ñ')
+        return true;
+    return parTipus == 1 && ((c >= u'0' && c <= u'9') || QStringLiteral("&,.:;_").contains(c));
+}
+
+bool EsDigitAscii(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// ---- libcurl, owned by RAII handles
+
+struct CurlEasyDeleter {
+    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct CurlListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+size_t AfegeixCos(char* parDades, size_t parMida, size_t parN, void* parDesti)
+{
+    static_cast<QByteArray*>(parDesti)->append(parDades, qsizetype(parMida * parN));
+    return parMida * parN;
+}
+
+std::optional<QByteArray> DescarregaAmbCurl(const QString& parAdreca)
+{
+    static const bool inicialitzat = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!inicialitzat)
+        return std::nullopt;
+    std::unique_ptr<CURL, CurlEasyDeleter> curl(curl_easy_init());
+    if (!curl)
+        return std::nullopt;
+    std::unique_ptr<curl_slist, CurlListDeleter> capcaleres(curl_slist_append(nullptr, "Accept: text/html, */*"));
+    const QByteArray adreca = parAdreca.toUtf8();
+    QByteArray cos;
+    CURL* h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, adreca.constData());
+    // HTTPS only, also after a redirect, with the peer's certificate and name verified.
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible)");
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, capcaleres.get());
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AfegeixCos);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &cos);
+    if (curl_easy_perform(h) != CURLE_OK)
+        return std::nullopt;
+    return cos;
+}
+
+bool EsAdrecaAEATPermesa(const QString& parAdreca)
+{
+    const QUrl url(parAdreca, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return false;
+    return HostsPermesosAEAT().contains(url.host().toLower());
+}
+
+bool CarpetaExisteixOCreada(const QString& parCarpetaWindows)
+{
+    const QString local = winpaths::toLocal(parCarpetaWindows);
+    return QFileInfo(local).isDir() || QDir().mkpath(local);
+}
+
+}  // namespace
+
+QString FormataImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& parValor)
+{
+    return ImportTelematic(parAmplada, parAmbDecimals, parValor, false);
+}
+
+QString FormataImportTelematicAmbSigne(qint16 parAmplada, bool parAmbDecimals, const Money& parValor)
+{
+    return ImportTelematic(parAmplada, parAmbDecimals, parValor, true);
+}
+
+QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, double parValor)
+{
+    return DecimalTelematic(parDigitsEnters, parDigitsDecimals,
+                            QString::number(parValor, 'f', parDigitsDecimals));
+}
+
+QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals, const Money& parValor)
+{
+    const int decimals = std::clamp<int>(parDigitsDecimals, 0, 4);
+    const qint64 unitats = parValor.roundedTo(decimals).units();
+    qint64 potencia = 1;
+    for (int i = 0; i < decimals; ++i)
+        potencia *= 10;
+    const qint64 valor = (unitats < 0 ? -unitats : unitats) / (Money::UnitsPerWhole / potencia);
+    QString text = QString::number(valor / potencia);
+    if (decimals > 0)
+        text += u'.' + QStringLiteral("%1").arg(valor % potencia, decimals, 10, QLatin1Char('0'))
+                + QString(parDigitsDecimals - decimals, u'0');
+    return DecimalTelematic(parDigitsEnters, parDigitsDecimals, (unitats < 0 ? QStringLiteral("-") : QString()) + text);
+}
+
+QString NormalitzaLletresTelematic(const QString& parText)
+{
+    QString resultat = parText;
+    for (const LletraTelematica& lletra : cLletres)
+        for (const char16_t* c = lletra.Lletres; *c; ++c)
+            resultat.replace(QChar(*c), QChar(lletra.Substitut));
+    return resultat.toUpper();
+}
+
+QString NetejaTexteTelematic(const QString& parText, quint8 parTipus)
+{
+    QString text = parText;
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    if (text.isEmpty() || parTipus > 1)
+        return QString();
+    QString resultat;
+    for (QChar c : text) {
+        if (c >= u'a' && c <= u'z') {
+            c = QChar(c.unicode() - (u'a' - u'A'));
+        } else {
+            const qsizetype posicio = cAccents.indexOf(c);
+            if (posicio >= 0)
+                c = cSenseAccents.at(posicio);
+        }
+        if (EsDeTipus(c, parTipus))
+            resultat += c;
+    }
+    return resultat;
+}
+
+bool EsNIFPersonaFisica(const QString& parIdentificador)
+{
+    const QString nif = parIdentificador.trimmed().toUpper();
+    if (nif.isEmpty())
+        return false;
+    const QChar c = nif.at(0);
+    return EsDigitAscii(c) || c == u'X' || c == u'Y' || c == u'Z';
+}
+
+void SeparaCodiPostalPoblacio(const QString& parText, QString& parPoblacio, QString& parCodiPostal)
+{
+    parPoblacio.clear();
+    parCodiPostal = QStringLiteral("     ");
+    if (!parText.trimmed().isEmpty() && parText.size() >= 5) {
+        parCodiPostal.clear();
+        for (int i = 0; i < 5; ++i) {
+            if (EsDigitAscii(parText.at(i)))
+                parCodiPostal += parText.at(i);
+            else
+                parPoblacio += parText.at(i);
+        }
+        parPoblacio = (parPoblacio + parText.mid(5, 35)).trimmed();
+        parCodiPostal = OmpleDreta(parCodiPostal, 5);
+    }
+    parPoblacio = NormalitzaLletresTelematic(parPoblacio);
+}
+
+void SeparaCarrerNumero(const QString& parText, QString& parCarrer, QString& parNumero)
+{
+    const QString text = NormalitzaLletresTelematic(parText).remove(u',');
+    qsizetype digit = 0;
+    while (digit < text.size() && !EsDigitAscii(text.at(digit)))
+        ++digit;
+    parCarrer = text.left(digit);
+    if (digit >= text.size() || parCarrer.isEmpty()) {
+        parCarrer = text;
+        parNumero = QStringLiteral("0");
+        return;
+    }
+    QString numero = text.mid(digit).trimmed();
+    const qsizetype blanc = numero.indexOf(u' ');
+    if (blanc >= 0)
+        numero = numero.left(blanc);
+    parNumero = numero.trimmed();
+}
+
+QString FormataTelefonTelematic(const QString& parText)
+{
+    QString digits;
+    for (QChar c : parText.trimmed())
+        if (EsDigitAscii(c))
+            digits += c;
+    return OmpleEsquerra(digits, 9);
+}
+
+tTXEntornTelematic& EntornTelematic()
+{
+    static tTXEntornTelematic entorn;
+    return entorn;
+}
+
+void ObreDocumentAmbShell(const QString& parDocument)
+{
+    if (EntornTelematic().ObreDocument) {
+        EntornTelematic().ObreDocument(parDocument);
+        return;
+    }
+    const bool esAdreca = parDocument.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+                          || parDocument.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+    const QString desti = esAdreca ? parDocument : winpaths::toLocal(parDocument);
+    QProcess::startDetached(QStringLiteral("xdg-open"), {desti},
+                            esAdreca ? QString() : QFileInfo(desti).absolutePath());
+}
+
+bool EsModeTest()
+{
+    if (!QCoreApplication::instance())
+        return false;
+    for (const QString& argument : QCoreApplication::arguments())
+        if (argument.compare(QLatin1String("/test"), Qt::CaseInsensitive) == 0
+            || argument.compare(QLatin1String("-test"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList HostsPermesosAEAT()
+{
+    const QString configurats = qEnvironmentVariableIsSet("TAXORA_HOSTS_AEAT")
+                                    ? qEnvironmentVariable("TAXORA_HOSTS_AEAT")
+                                    : QStringLiteral("sede.agenciatributaria.gob.es,www1.agenciatributaria.gob.es,"
+                                                     "www2.agenciatributaria.gob.es,www12.agenciatributaria.gob.es,"
+                                                     "prewww1.aeat.es,prewww2.aeat.es,prewww12.aeat.es");
+    QStringList hosts;
+    for (const QString& host : configurats.split(u',', Qt::SkipEmptyParts))
+        hosts << host.trimmed().toLower();
+    return hosts;
+}
+
+QString ObrePaginaPresentacioAEAT(const QString& parIdentificador, const QString& parFitxer)
+{
+    const QString arrel = qEnvironmentVariable("TAXORA_REDIRECCIO_AEAT").trimmed();
+    if (!arrel.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QString();
+    const bool modeTest = EsModeTest();
+    QUrl url(arrel);
+    QString cami = url.path();
+    if (cami.endsWith(u'/'))
+        cami.chop(1);
+    url.setPath(cami + QStringLiteral("/m72/prg/php/") + tM72Idioma::IdentitatPrograma().Programa2.toLower()
+                + QStringLiteral("redir.php"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("id"), QString::fromLatin1(QUrl::toPercentEncoding(parIdentificador)));
+    if (modeTest)
+        query.addQueryItem(QStringLiteral("test"), QStringLiteral("si"));
+    url.setQuery(query);
+
+    const auto descarrega = EntornTelematic().DescarregaAdreca ? EntornTelematic().DescarregaAdreca : DescarregaAmbCurl;
+    const std::optional<QByteArray> cos = descarrega(url.toString(QUrl::FullyEncoded));
+    if (!cos)
+        return QString();
+    const QString resposta = QString::fromUtf8(*cos).trimmed();
+    if (!resposta.startsWith(modeTest ? QLatin1String("Q9RETST$") : QLatin1String("Q9REDIR$")))
+        return QString();
+    const tM72DadesDeThread* context = ThreadPrincipal();
+    QString adreca = resposta.mid(8, 10000);
+    adreca.replace(QLatin1String("{fichero}"), QString::fromLatin1(QUrl::toPercentEncoding(parFitxer)));
+    adreca.replace(QLatin1String("{ejercicio}"), context ? context->Exercici() : QString());
+    if (!EsAdrecaAEATPermesa(adreca))
+        return QString();
+    if (modeTest)
+        PreguntaValidacio(EntornTelematic().Pregunta,
+                          {TexteValidacio(cTexteModeTest), TexteValidacio(cTitolMissatge), cTexteModeTest, 2, 4, 2});
+    return adreca;
+}
+
+QString DonaCarpetaAEAT()
+{
+    const QString carpeta = QStringLiteral("C:\\AEAT\\");
+    return CarpetaExisteixOCreada(carpeta) ? carpeta : DonaCarpetaAEATAlternativa();
+}
+
+QString DonaCarpetaAEATAlternativa()
+{
+    const QString carpeta = QStringLiteral("C:\\ZLINE72\\AEAT\\");
+    return CarpetaExisteixOCreada(carpeta) ? carpeta : QStringLiteral("C:\\AEAT\\");
+}

@@ -1,0 +1,221 @@
+#include "FilingRecord.h"
+#include "FilingRecordHelpers.h"
+#include "M72.Controls.Idioma.h"
+#include "Printers.h"
+#include "TempInstallRoot.h"
+#include "WinPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Money M(const char* parText)
+{
+    return Money::fromString(QString::fromLatin1(parText));
+}
+
+QString Z(int parN)
+{
+    return QString(parN, u'0');
+}
+
+TEST(FilingRecordHelpersTest, AmountsWithTheAgencysSign)
+{
+    const struct {
+        int amplada;
+        bool decimals;
+        const char* valor;
+        QString esperat;
+        QString ambSigne;
+    } casos[] = {
+        {17, true, "1234.56", Z(11) + "123456", " " + Z(10) + "123456"},
+        {17, true, "-1234.56", "N" + Z(10) + "123456", "N" + Z(10) + "123456"},
+        {8, false, "12.99", Z(6) + "12", " " + Z(5) + "12"},
+        {8, false, "0", Z(8), " " + Z(7)},
+        {17, true, "0.005", Z(16) + "1", " " + Z(15) + "1"},
+        {17, true, "-0.005", "N" + Z(15) + "1", "N" + Z(15) + "1"},
+        // The sign is taken before rounding: a magnitude that rounds to zero is still negative.
+        {17, true, "-0.004", "N" + Z(16), "N" + Z(16)},
+        {17, true, "1234.565", Z(11) + "123457", " " + Z(10) + "123457"},
+        {17, true, "0.5", Z(14) + "050", " " + Z(13) + "050"},
+        {17, true, "999999999999.99", "00099999999999999", " 0099999999999999"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormataImportTelematic(c.amplada, c.decimals, M(c.valor)), c.esperat) << c.valor;
+        EXPECT_EQ(FormataImportTelematicAmbSigne(c.amplada, c.decimals, M(c.valor)), c.ambSigne) << c.valor;
+    }
+}
+
+TEST(FilingRecordHelpersTest, UnsignedDecimals)
+{
+    EXPECT_EQ(FormataDecimalTelematic(3, 2, 21.0), "02100");
+    EXPECT_EQ(FormataDecimalTelematic(15, 0, 7.0), Z(14) + "7");
+    EXPECT_EQ(FormataDecimalTelematic(15, 2, 1234.5), Z(11) + "123450");
+    EXPECT_EQ(FormataDecimalTelematic(1, 5, 0.12345), "012345");
+    EXPECT_EQ(FormataDecimalTelematic(3, 2, M("21")), "02100");
+    EXPECT_EQ(FormataDecimalTelematic(15, 2, M("0.005")), Z(16) + "1");
+    EXPECT_EQ(FormataDecimalTelematic(15, 0, M("7")), Z(14) + "7");
+    EXPECT_EQ(FormataDecimalTelematic(8, 2, M("12.5")), "0000001250");
+    // Without a sign position the helper loses the sign; the record builder refuses such values.
+    EXPECT_EQ(FormataDecimalTelematic(15, 2, M("-5")), Z(14) + "500");
+}
+
+TEST(FilingRecordHelpersTest, LettersAndNames)
+{
+    EXPECT_EQ(NormalitzaLletresTelematic(QString::fromUtf8("Ángel Álvarez Peña")), QString::fromUtf8("ANGEL ALVAREZ PEÑA"));
+    EXPECT_EQ(NormalitzaLletresTelematic(QString::fromUtf8("façana ÿ Ý")), QString::fromUtf8("FAÇANA Y Y"));
+    const QString nom = QString::fromUtf8("García,  José-Luis (hijo)");
+    EXPECT_EQ(NetejaTexteTelematic(nom, 0), "GARCIA JOSE-LUIS HIJO");
+    EXPECT_EQ(NetejaTexteTelematic(nom, 1), "GARCIA, JOSE-LUIS HIJO");
+    EXPECT_EQ(NetejaTexteTelematic(nom, 2), "");
+    EXPECT_EQ(NetejaTexteTelematic(QString::fromUtf8(" Muñoz & Cía. 3 "), 1), QString::fromUtf8(" MUÑOZ & CIA. 3 "));
+    EXPECT_TRUE(EsNIFPersonaFisica(" x1234567l"));
+    EXPECT_TRUE(EsNIFPersonaFisica("12345678Z"));
+    EXPECT_FALSE(EsNIFPersonaFisica("B12345678"));
+    EXPECT_FALSE(EsNIFPersonaFisica(""));
+}
+
+TEST(FilingRecordHelpersTest, PostalCodeTownStreetAndNumber)
+{
+    const struct {
+        const char* text;
+        const char* poblacio;
+        const char* codi;
+    } llocs[] = {{"08001 Barcelona", "BARCELONA", "08001"}, {"Madrid", "MADRID", "     "}, {"Vic", "", "     "},
+                 {"", "", "     "}};
+    for (const auto& c : llocs) {
+        QString poblacio = "?";
+        QString codi = "?";
+        SeparaCodiPostalPoblacio(QString::fromUtf8(c.text), poblacio, codi);
+        EXPECT_EQ(poblacio, c.poblacio) << c.text;
+        EXPECT_EQ(codi, c.codi) << c.text;
+    }
+    const struct {
+        const char* text;
+        const char* carrer;
+        const char* numero;
+    } adreces[] = {{"C/ Mayor, 12 bajo", "C/ MAYOR ", "12"},
+                   {"Plaza Mayor", "PLAZA MAYOR", "0"},
+                   {"3 de Mayo", "3 DE MAYO", "0"},
+                   {"Mayor 12 bis", "MAYOR ", "12"}};
+    for (const auto& c : adreces) {
+        QString carrer;
+        QString numero;
+        SeparaCarrerNumero(QString::fromUtf8(c.text), carrer, numero);
+        EXPECT_EQ(carrer, c.carrer) << c.text;
+        EXPECT_EQ(numero, c.numero) << c.text;
+    }
+}
+
+TEST(FilingRecordHelpersTest, FilingFolderIsCreatedUnderTheInstallationRoot)
+{
+    // The company databases of the other cases live under the binary's root: put it back after.
+    const QString arrelAnterior = winpaths::installRoot();
+    {
+        TempInstallRoot root;
+        EXPECT_EQ(DonaCarpetaAEAT(), "C:\\AEAT\\");
+        EXPECT_TRUE(QFileInfo(root.file("drives/C/AEAT")).isDir());
+        EXPECT_EQ(DonaCarpetaAEATAlternativa(), "C:\\ZLINE72\\AEAT\\");
+        EXPECT_TRUE(QFileInfo(root.file("AEAT")).isDir());
+    }
+    winpaths::setInstallRoot(arrelAnterior);
+}
+
+// The redirect service answers through a stand-in for the network.
+class PaginaPresentacioTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com/");
+        qunsetenv("TAXORA_HOSTS_AEAT");
+        tM72IdentitatPrograma identitat;
+        identitat.Programa = QStringLiteral("TAXORA7");
+        identitat.Programa2 = QStringLiteral("TX");
+        tM72Idioma::PosaIdentitatPrograma(identitat);
+        EntornTelematic().DescarregaAdreca = [this](const QString& adreca) -> std::optional<QByteArray> {
+            demanades << adreca;
+            return resposta;
+        };
+    }
+    void TearDown() override
+    {
+        EntornTelematic() = tTXEntornTelematic();
+        qunsetenv("TAXORA_REDIRECCIO_AEAT");
+        qunsetenv("TAXORA_HOSTS_AEAT");
+    }
+
+    std::optional<QByteArray> resposta;
+    QStringList demanades;
+};
+
+TEST_F(PaginaPresentacioTest, AgencyAddressWithTheFileNameFilledIn)
+{
+    resposta = QByteArray("  Q9REDIR$https://www1.agenciatributaria.gob.es/presenta?f={fichero}&e={ejercicio}\r\n");
+    const QString adreca = ObrePaginaPresentacioAEAT("d111_2017", "111 0007&x.TXT");
+    ASSERT_EQ(demanades.size(), 1);
+    EXPECT_EQ(demanades[0], "https://redir.example.com/m72/prg/php/txredir.php?id=d111_2017");
+    // No context is open in this test: the tax year stays empty.
+    EXPECT_EQ(adreca, "https://www1.agenciatributaria.gob.es/presenta?f=111%200007%26x.TXT&e=");
+}
+
+TEST_F(PaginaPresentacioTest, AnythingButAnAgencyHttpsAddressGivesNothing)
+{
+    const char* respostes[] = {"Q9RETST$https://www1.agenciatributaria.gob.es/p",  // test prefix in normal mode
+                               "https://www1.agenciatributaria.gob.es/p",          // no prefix
+                               "Q9REDIR$C:\\Windows\\system32\\calc.exe",          // a local program
+                               "Q9REDIR$file:///etc/passwd",
+                               "Q9REDIR$http://www1.agenciatributaria.gob.es/p",   // plain HTTP
+                               "Q9REDIR$https://agenciatributaria.gob.es.evil.example/p",
+                               "Q9REDIR$https://www1.agenciatributaria.gob.es@evil.example/p"};
+    for (const char* r : respostes) {
+        resposta = QByteArray(r);
+        EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "1110007.TXT"), "") << r;
+    }
+    resposta.reset();  // unreachable, TLS or HTTP error
+    EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "1110007.TXT"), "");
+}
+
+TEST_F(PaginaPresentacioTest, ServiceMustBeHttpsAndHostsComeFromTheSetting)
+{
+    resposta = QByteArray("Q9REDIR$https://agencia.test/p");
+    EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "");
+    qputenv("TAXORA_HOSTS_AEAT", "agencia.test, otra.test");
+    EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "https://agencia.test/p");
+    qputenv("TAXORA_REDIRECCIO_AEAT", "http://redir.example.com");
+    demanades.clear();
+    EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "");
+    EXPECT_TRUE(demanades.isEmpty());
+}
+
+TEST(FilingRecordTest, BuilderRefusesWhatAFieldCannotCarryNamingCompanyAndField)
+{
+    tTXRegistreTelematic r("0007");
+    r.Fix("<T>").Text("E_NIF", QString::fromUtf8("B1234567€"), 9).Import("D_002", M("-12.5"), 6).Decimal("D_004", M("12.5"), 3, 2);
+    EXPECT_EQ(r.Texte(), QString::fromUtf8("<T>B1234567€N0125001250"));
+    EXPECT_EQ(r.Bytes(), QByteArray("<T>B1234567\x80N0125001250"));
+
+    const auto refusa = [](const std::function<void(tTXRegistreTelematic&)>& parAccio, const QString& parEsperat) {
+        tTXRegistreTelematic registre("0007");
+        try {
+            parAccio(registre);
+            ADD_FAILURE() << "accepted: " << parEsperat.toStdString();
+        } catch (const ETXTelematic& e) {
+            EXPECT_TRUE(e.Missatge().startsWith(parEsperat)) << e.Missatge().toStdString();
+        }
+    };
+    refusa([](auto& r) { r.Text("E_NOMBRE", QString::fromUtf8("ŁÓDŹ"), 20); },
+           QString::fromUtf8("Empresa 0007: el campo E_NOMBRE contiene el carácter «Ł»"));
+    refusa([](auto& r) { r.Decimal("D_005", M("-0.01")); }, "Empresa 0007: el campo D_005 tiene un valor negativo");
+    refusa([](auto& r) { r.Decimal("D_P01", M("1000"), 3, 2); }, "Empresa 0007: el campo D_P01 tiene un valor que no cabe");
+    refusa([](auto& r) { r.Import("D_001", M("100000000"), 8, false); }, "Empresa 0007: el campo D_001 tiene un importe que no cabe");
+    refusa([](auto& r) { r.Import("D_001", M("-10000000"), 8, false); }, "Empresa 0007: el campo D_001 tiene un importe que no cabe");
+    // At the limits: the widest value that fits is written whole.
+    tTXRegistreTelematic limit("0007");
+    limit.Import("D_001", M("99999999"), 8, false).Import("D_002", M("-9999999"), 8, false).Decimal("D_P01", M("999.99"), 3, 2);
+    EXPECT_EQ(limit.Texte(), "99999999N999999999999");
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "FilingFixture.h"
+
+#include "FilingDataValidator.h"
+#include "WinPaths.h"
+
+#include <QDir>
+
+namespace {
+
+using FilingRunTest = FilingBDTest;
+
+const QString cIban = QStringLiteral("ES9121000418450200051332");
+
+// A company whose filing data pass the check, so the run asks nothing.
+QList<std::pair<QString, QVariant>> EmpresaCompleta(const QString& parNif, const QString& parNom)
+{
+    return {{"E_NIF", parNif},           {"E_NOMBRE", parNom},        {"E_TELEFONO", "931234567"},
+            {"E_NIF_REP", "12345678Z"},  {"E_REPNOMBR", "ROCA, PERE"}, {"E_DOM_FIS", "MAJOR 1"},
+            {"E_LOC_FIS", "08001 BARCELONA"}};
+}
+
+QByteArray Llegeix(const QString& parRutaWindows)
+{
+    QFile fitxer(winpaths::toLocal(parRutaWindows));
+    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray("(no file)");
+}
+
+// Records the message boxes of the run and answers them.
+struct Missatges {
+    QList<tTXMissatgeValidacio> Vistos;
+    int Resposta = mrTXOk;
+    QStringList Oberts;
+    void Installa()
+    {
+        EntornTelematic().Pregunta = [this](const tTXMissatgeValidacio& m) {
+            Vistos << m;
+            return Resposta;
+        };
+        EntornTelematic().ObreDocument = [this](const QString& d) { Oberts << d; };
+    }
+    QList<int> Numeros() const
+    {
+        QList<int> numeros;
+        for (const auto& m : Vistos)
+            numeros << m.NumTexte;
+        return numeros;
+    }
+};
+
+TEST_P(FilingRunTest, SingleFileKindWritesPresentedReturnsAndMarksThem)
+{
+    Missatges missatges;
+    missatges.Installa();
+    Empresa(40, EmpresaCompleta("B40404040", "CUARENTA SL"));
+    Declaracio("115", 40, "1T", 0, {{"D_005", Imp("12.5")}, {"D_FECHA", QDate(2018, 4, 20)}});
+    Declaracio("115", 40, "2T", 0, {{"D_005", Imp("12.5")}});  // not presented: never filed
+
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "1T";
+    opcions.NumeroEmpresa = "40";
+    const auto escriptor = DonaClasseTelematic("tTXT115");
+    EXPECT_EQ(NomFitxerTelematic(*escriptor, opcions), "1150040.TXT");
+    const tTXResultatTelematic resultat = ExecutaTelematic(*escriptor, opcions);
+    EXPECT_EQ(resultat.Escrites, 1);
+    EXPECT_TRUE(resultat.EmpresesNoEscrites.isEmpty());
+    EXPECT_EQ(Llegeix("C:\\AEAT\\1150040.TXT"), Escriu("tTXT115", "1T", 40));
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX115 WHERE D_EMPRESA=40 AND D_PERIODO='1T'").toString(), "S");
+    EXPECT_TRUE(missatges.Vistos.isEmpty());
+
+    opcions.Periodo = "2T";
+    EXPECT_EQ(ExecutaTelematic(*escriptor, opcions).Escrites, 0);
+    EXPECT_EQ(missatges.Numeros(), QList<int>{40059});
+    opcions.Fecha = "21/04/2018";
+    opcions.Periodo = "1T";
+    EXPECT_EQ(ExecutaTelematic(*escriptor, opcions).Escrites, 0);
+    EXPECT_EQ(missatges.Numeros(), (QList<int>{40059, 40058}));
+}
+
+TEST_P(FilingRunTest, LaterReturnsWithoutDateFileTheLatestPresentedOneAndMarkItsOwnNumber)
+{
+    Missatges missatges;
+    missatges.Installa();
+    Empresa(41, EmpresaCompleta("B41414141", "CUARENTA Y UNO SL"));
+    for (int numero = 0; numero <= 3; ++numero)
+        Declaracio("111", 41, "2T", numero,
+                   {{"D_030", Imp("10")}, {"D_REF_COMP", QStringLiteral("11100000000%1").arg(numero)},
+                    {"D_FECHA", numero < 3 ? QVariant(QDate(2018, 7, 10 + numero)) : QVariant()}});
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "2T";
+    opcions.NumeroEmpresa = "41";
+    opcions.Declaraciones = "C";
+    const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXT111"), opcions);
+    EXPECT_EQ(resultat.Escrites, 1);
+    const QByteArray fitxer = Llegeix("C:\\AEAT\\1110041.TXT");
+    EXPECT_EQ(fitxer.mid(328 + 537, 14), "X111000000002 ");
+    EXPECT_EQ(Valor("SELECT D_NUM_DEC FROM TX111 WHERE D_EMPRESA=41 AND D_IND_PRE='S'").toInt(), 2);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TX111 WHERE D_EMPRESA=41 AND D_IND_PRE='S'"), 1);
+}
+
+TEST_P(FilingRunTest, PrintingTheOfficialFormMarksNothingAndOrdinaryFilingSkipsPrintedCompanies)
+{
+    Missatges missatges;
+    missatges.Installa();
+    qputenv("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com");
+    QStringList demanades;
+    EntornTelematic().DescarregaAdreca = [&](const QString& adreca) -> std::optional<QByteArray> {
+        demanades << adreca;
+        return QByteArray("Q9REDIR$https://www1.agenciatributaria.gob.es/imprime?f={fichero}");
+    };
+    auto empresa = EmpresaCompleta("B42424242", "CUARENTA Y DOS SL");
+    empresa << std::pair<QString, QVariant>("E_111_PRE", "P");
+    Empresa(42, empresa);
+    Declaracio("111", 42, "3T", 0, {{"D_030", Imp("10")}, {"D_PAG", "C"}, {"D_IBAN", cIban}, {"D_FECHA", QDate(2018, 10, 1)}});
+
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "3T";
+    opcions.NumeroEmpresa = "42";
+    const tTXResultatTelematic impres = ImprimeixFormulariOficial("111", opcions);
+    EXPECT_EQ(impres.Escrites, 1);
+    const QByteArray fitxer = Llegeix("C:\\AEAT\\1110042.TXT");
+    EXPECT_EQ(fitxer.mid(328 + 12, 1), "I");  // a pre-declaration keeps "I"
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX111 WHERE D_EMPRESA=42").toString(), "");
+    ASSERT_EQ(demanades.size(), 1);
+    EXPECT_TRUE(demanades[0].endsWith("id=i111_2017"));
+    EXPECT_EQ(missatges.Oberts, QStringList{"https://www1.agenciatributaria.gob.es/imprime?f=1110042.TXT"});
+    EXPECT_EQ(missatges.Numeros(), QList<int>{40101});
+
+    // Ordinary filing leaves out the companies whose presentation mode is "P".
+    EXPECT_EQ(ExecutaTelematic(*DonaClasseTelematic("tTXT111"), opcions).Escrites, 0);
+    EXPECT_EQ(missatges.Numeros().last(), 40059);
+    qunsetenv("TAXORA_REDIRECCIO_AEAT");
+}
+
+TEST_P(FilingRunTest, DirectKindNeedsACompanyAndOpensTheSubmissionPage)
+{
+    Missatges missatges;
+    missatges.Installa();
+    qputenv("TAXORA_REDIRECCIO_AEAT", "https://redir.example.com");
+    EntornTelematic().DescarregaAdreca = [](const QString&) -> std::optional<QByteArray> {
+        return QByteArray("Q9REDIR$https://www1.agenciatributaria.gob.es/presenta?f={fichero}");
+    };
+    const auto directe = DonaClasseTelematic("tTXTE130");
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "1T";
+    EXPECT_EQ(ExecutaTelematic(*directe, opcions).Escrites, 0);
+    EXPECT_EQ(missatges.Numeros(), QList<int>{40062});
+
+    Empresa(45, EmpresaCompleta("B45454545", "CUARENTA Y CINCO SL"));
+    Declaracio("130", 45, "1T", 0, {{"D_019", Imp("99")}, {"D_FECHA", QDate(2018, 4, 2)}});
+    opcions.NumeroEmpresa = "45";
+    opcions.CarpetaDestino = "C:\\OTRA\\";  // the direct kind always writes to the filing folder
+    const tTXResultatTelematic resultat = ExecutaTelematic(*directe, opcions);
+    EXPECT_EQ(resultat.Escrites, 1);
+    EXPECT_EQ(Llegeix("C:\\AEAT\\1300045.TXT"), Escriu("tTXT130", "1T", 45));
+    EXPECT_EQ(missatges.Numeros(), (QList<int>{40062, 40101}));
+    EXPECT_EQ(missatges.Vistos.last().Texte, QString::fromUtf8("Se ha generado el archivo C:\\AEAT\\1300045.TXT."));
+    EXPECT_EQ(missatges.Oberts, QStringList{"https://www1.agenciatributaria.gob.es/presenta?f=1300045.TXT"});
+    qunsetenv("TAXORA_REDIRECCIO_AEAT");
+}
+
+TEST_P(FilingRunTest, IncompleteCompanyDataStopTheRunWhenTheUserCancels)
+{
+    Missatges missatges;
+    missatges.Installa();
+    missatges.Resposta = mrTXCancel;
+    Empresa(46, {{"E_NIF", "B46464646"}, {"E_NOMBRE", "SIN DATOS SL"}});
+    Declaracio("123", 46, "1T", 0, {{"D_008", Imp("3")}, {"D_FECHA", QDate(2018, 4, 2)}});
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "1T";
+    opcions.NumeroEmpresa = "46";
+    const auto escriptor = DonaClasseTelematic("tTXT123");
+    QFile::remove(winpaths::toLocal("C:\\AEAT\\1230046.TXT"));  // the other engine's case wrote it
+    const tTXResultatTelematic cancellat = ExecutaTelematic(*escriptor, opcions);
+    EXPECT_TRUE(cancellat.Cancellat);
+    EXPECT_EQ(Llegeix("C:\\AEAT\\1230046.TXT"), "(no file)");
+    ASSERT_EQ(missatges.Numeros(), QList<int>{2940});
+    EXPECT_TRUE(missatges.Vistos[0].Texte.contains(QString::fromUtf8("Empresa 46: Falta el NIF o el nombre del representante")));
+    EXPECT_TRUE(missatges.Vistos[0].Texte.contains(QString::fromUtf8("Empresa 46: Falta el teléfono")));
+
+    missatges.Resposta = mrTXOk;  // OK writes the file with the data as they are
+    EXPECT_EQ(ExecutaTelematic(*escriptor, opcions).Escrites, 1);
+}
+
+TEST_P(FilingRunTest, RefusedDeclarationIsListedWithItsReasonAndLeavesNoFile)
+{
+    Missatges missatges;
+    missatges.Installa();
+    Empresa(47, EmpresaCompleta("B47474747", "CUARENTA Y SIETE SL"));
+    Declaracio("123", 47, "2T", 0, {{"D_004", Imp("-1")}, {"D_008", Imp("3")}, {"D_FECHA", QDate(2018, 7, 2)}});
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "2T";
+    opcions.NumeroEmpresa = "47";
+    QFile::remove(winpaths::toLocal("C:\\AEAT\\1230047.TXT"));
+    const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXT123"), opcions);
+    EXPECT_EQ(resultat.Escrites, 0);
+    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0047"});
+    EXPECT_EQ(Llegeix("C:\\AEAT\\1230047.TXT"), "(no file)");
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=47").toString(), "");
+    ASSERT_EQ(missatges.Numeros(), QList<int>{40060});
+    EXPECT_EQ(missatges.Vistos[0].Texte,
+              QString::fromUtf8("No se han generado las declaraciones de las empresas 0047.\r\nEmpresa 0047: el campo D_004 "
+                                "tiene un valor negativo en una casilla que no admite signo."));
+    EXPECT_EQ(missatges.Vistos[0].Titol, QString::fromUtf8("Presentación telemática del modelo 123"));
+}
+
+TEST_P(FilingRunTest, BatchByPaymentReferenceWritesPaymentAndControlFiles)
+{
+    Missatges missatges;
+    missatges.Installa();
+    Connexio().ExecSQL("UPDATE TXINI SET I_NIF_PRES='b6000000a'");
+    context->RefrescaValorsTaulaINI();
+    auto empresa = EmpresaCompleta("B43434343", "CUARENTA Y TRES SL");
+    empresa << std::pair<QString, QVariant>("E_LETRAS", "ABCD") << std::pair<QString, QVariant>("E_ADM_FIS", "08001")
+            << std::pair<QString, QVariant>("E_IBAN_BCO", "es12345678901234567890");
+    Empresa(43, empresa);
+    Empresa(44, EmpresaCompleta("B44444444", "CUARENTA Y CUATRO SL"));
+    Declaracio("123", 43, "4T", 0,
+               {{"D_008", Imp("80.25")}, {"D_PAG", "N"}, {"D_NRC", "1234567890123456789012"}, {"D_FECHA", QDate(2019, 1, 20)}});
+    Declaracio("123", 44, "4T", 0, {{"D_008", Imp("5")}, {"D_PAG", "N"}, {"D_FECHA", QDate(2019, 1, 20)}});
+
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "4T";
+    opcions.Fecha = "20/01/2019";
+    opcions.FormaPago = "N";
+    const auto lots = DonaClasseTelematic("tTXLE123");
+    EXPECT_EQ(NomFitxerTelematic(*lots, opcions), "123eeee.TXT");
+    const tTXResultatTelematic resultat =
+        ExecutaTelematic(*lots, opcions, [] { return QDateTime(QDate(2019, 1, 21), QTime(9, 5, 3)); });
+    EXPECT_EQ(resultat.Escrites, 1);
+    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0044"});
+    EXPECT_EQ(Llegeix("C:\\Aeat\\Lotes\\Enviar\\123-200119-210119-905\\1230043.TXT"), Escriu("tTXT123", "4T", 43));
+    // Payment line: model, year, period, "E", kind, NIF, letters, tax office, three times the
+    // amount with a "0" and the bank account between, date, reference, 27 blanks.
+    EXPECT_EQ(Llegeix("C:\\Aeat\\NRC.TXT"), QByteArray("12320184TEIB43434343ABCD08001000000008025000000008025"
+                                                       "0ES123456789012345678000000008025201901201234567890123456789012")
+                                                + QByteArray(27, ' ') + "\r\n");
+    EXPECT_EQ(Llegeix("C:\\Aeat\\Lotes\\lotes123.TXT"),
+              "B6000000A\r\n"
+              "C:\\Aeat\\Lotes\\Enviar\\123-200119-210119-905\\\r\n"
+              "C:\\Aeat\\NRC.TXT\r\n"
+              "C:\\Aeat\\Lotes\\ACEPTADAS\\123-200119-210119-905\\\r\n"
+              "C:\\Aeat\\Lotes\\RECHAZADAS\\123-200119-210119-905\\\r\n"
+              "C:\\Aeat\\Lotes\\RESUMEN\\123-200119-210119-905\\\r\n"
+              "C:\\Aeat\\Lotes\\ACEPTADOS\\123-200119-210119-905\\\r\n"
+              "C:\\Aeat\\Lotes\\RECHAZADOS\\123-200119-210119-905\\\r\n"
+              "C:\\Aeat\\Lotes\\NOTRATABLES\\\r\n"
+              "C:\\Aeat\\Lotes\\LOG\\123-200119-210119-905\\\r\n");
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=43 AND D_PERIODO='4T'").toString(), "S");
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=44 AND D_PERIODO='4T'").toString(), "");
+    EXPECT_EQ(missatges.Numeros(), QList<int>{40060});
+    EXPECT_EQ(missatges.Oberts, QStringList{"https://www2.agenciatributaria.gob.es/static_files/common/internet/dep/"
+                                            "aplicaciones/ov/porlotif.html?mod=123"});
+}
+
+TEST_P(FilingRunTest, BatchInOneFileByDirectDebit)
+{
+    Missatges missatges;
+    missatges.Installa();
+    Empresa(48, EmpresaCompleta("B48484848", "CUARENTA Y OCHO SL"));
+    Empresa(49, EmpresaCompleta("B49494949", "CUARENTA Y NUEVE SL"));
+    Declaracio("202", 48, "3P", 0, {{"D_003", Imp("1")}, {"D_PAG", "C"}, {"D_IBAN", cIban}, {"D_FECHA", QDate(2018, 12, 20)}});
+    Declaracio("202", 49, "3P", 0, {{"D_003", Imp("2")}, {"D_PAG", "C"}, {"D_IBAN", "0"}, {"D_FECHA", QDate(2018, 12, 20)}});
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "3P";
+    opcions.FormatoGrabacion = "M";
+    opcions.CarpetaDestino = "C:\\Aeat\\Lotes\\Uno\\";
+    const auto lots = DonaClasseTelematic("tTXL202");
+    EXPECT_EQ(NomFitxerTelematic(*lots, opcions), "202.TXT");
+    const tTXResultatTelematic resultat = ExecutaTelematic(*lots, opcions);
+    EXPECT_EQ(resultat.Escrites, 1);
+    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0049"});
+    EXPECT_EQ(Llegeix("C:\\Aeat\\Lotes\\Uno\\202.TXT"), Escriu("tTXT202", "3P", 48));
+    EXPECT_TRUE(missatges.Oberts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FilingRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace

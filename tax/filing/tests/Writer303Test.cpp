@@ -1,0 +1,114 @@
+#include "FilingFixture.h"
+
+namespace {
+
+using Writer303Test = FilingBDTest;
+
+const QString cIban = QStringLiteral("ES9121000418450200051332");
+
+// Page 1 starts after the 328-byte opening block; page 3 is the one after the last page 2.
+constexpr int cPagina1 = 328;
+
+TEST_P(Writer303Test, LastQuarterWithEveryPageAndARefund)
+{
+    Empresa(20, {{"E_NIF", "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", "N"}});
+    Declaracio("303", 20, "4T", 0,
+               {{"D_REG_DEV", "N"}, {"D_REG_SIM", "N"}, {"D_CACR_SN", "N"}, {"D_IVA_CAJ", "S"}, {"D_SII_VOL", "S"},
+                {"D_EX_VO", "S"}, {"D_EXO_390", "S"}, {"D_DA00", "S"}, {"D_COBRO", "D"}, {"D_PAG", "C"},
+                {"D_IBAN", cIban}, {"D_001", Imp("10000")}, {"D_002", Imp("4")}, {"D_003", Imp("400")},
+                {"D_005", Imp("10")}, {"D_006", Imp("99")}, {"D_007", Imp("20000")}, {"D_008", Imp("21")},
+                {"D_009", Imp("4200")}, {"D_014", Imp("-50")}, {"D_027", Imp("4550")}, {"D_028", Imp("5000")},
+                {"D_029", Imp("1050")}, {"D_045", Imp("-300")}, {"D_046", Imp("3500")}, {"D_048", Imp("-5")},
+                {"D_050", Imp("7")}, {"D_059", Imp("1")}, {"D_064", Imp("2000")}, {"D_065", Imp("100")},
+                {"D_066", Imp("2000")}, {"D_069", Imp("-2000")}, {"D_071", Imp("-2000")}, {"D_080", Imp("3")},
+                {"D_093", Imp("4")}, {"D_079", Imp("-6")}, {"D_099", Imp("9")},
+                // Simplified regime: activity 1 and the epigraph of activity 3.
+                {"D_1COD", 1}, {"D_1VI", Imp("12000")}, {"D_1IC", 0.12345}, {"D_1CD", Imp("1481.40")},
+                {"D_1PIC", Imp("4")}, {"D_1IC_A", Imp("59.26")}, {"D_1CARS_B", Imp("-10.5")}, {"D_E1IAE", "722A"},
+                {"D_M1U01", Imp("2.5")}, {"D_M1I01", Imp("1234.56")}, {"D_1C", Imp("100")}, {"D_1Z", Imp("1.1")},
+                {"D_1E", Imp("4")}, {"D_1F", Imp("4")}, {"D_1H", Imp("0.9")}, {"D_1I", Imp("-20")},
+                {"D_1J", Imp("21")}, {"D_E3IAE", "691.9"},
+                // Activities declared, pro-rata and differentiated regimes.
+                {"D_CL00", 1}, {"D_EP00", "722A"}, {"D_CL02", 2}, {"D_EP02", "691.9"}, {"D_500", "011"},
+                {"D_501", Imp("100000")}, {"D_502", Imp("-5000")}, {"D_503", "1"}, {"D_504", Imp("87")},
+                {"D_700", Imp("12.34")}, {"D_735", Imp("-1")}});
+    IgualQueGolden(Escriu("tTXT303", "4T", 20), "303_0020_4T_totes_pagines.txt");
+}
+
+TEST_P(Writer303Test, MonthlyReturnsHaveNoSimplifiedPagesAndJanuaryAnswersZero)
+{
+    Empresa(21, {{"E_NIF", "B21212121"}, {"E_NOMBRE", "MES SL"}});
+    Declaracio("303", 21, "01", 0, {{"D_1COD", 1}, {"D_SII_VOL", "S"}, {"D_071", Imp("0")}, {"D_PAG", "C"}, {"D_IBAN", cIban}});
+    Declaracio("303", 21, "02", 0, {{"D_SII_VOL", "S"}, {"D_071", Imp("15")}, {"D_PAG", "C"}, {"D_IBAN", cIban}});
+    const QByteArray gener = Escriu("tTXT303", "01", 21);
+    ASSERT_EQ(gener.size(), 328 + 1442 + 1139 + 18);
+    EXPECT_EQ(gener.mid(cPagina1 + 12, 1), "N");
+    EXPECT_EQ(gener.mid(cPagina1 + 836, 2), "00");
+    const QByteArray pagina3 = gener.mid(cPagina1 + 1442, 1139);
+    EXPECT_TRUE(pagina3.startsWith("<T30303000>0"));
+    EXPECT_EQ(pagina3.mid(306, 46), "X" + QByteArray(45, ' '));  // zero mark, no BIC, no IBAN
+    EXPECT_TRUE(gener.endsWith("</T3030201801" "0000>"));
+
+    const QByteArray febrer = Escriu("tTXT303", "02", 21);
+    EXPECT_EQ(febrer.mid(cPagina1 + 12, 1), "U");
+    EXPECT_EQ(febrer.mid(cPagina1 + 836, 2), "21");
+    EXPECT_EQ(febrer.mid(cPagina1 + 1442 + 306, 46), " " + QByteArray(11, ' ') + cIban.leftJustified(34).toLatin1());
+    EXPECT_EQ(Escriu("tTXT303", "02", 21, false, 0, true).mid(cPagina1 + 12, 1), "I");
+}
+
+TEST_P(Writer303Test, NegativeResultsAreCompensatedOrRefunded)
+{
+    Empresa(22, {{"E_NIF", "B22222223"}, {"E_NOMBRE", "TRES SL"}, {"E_390", "S"}});
+    const struct {
+        const char* periode;
+        const char* cobro;
+        const char* pag;
+        const char* iban;
+        const char* tipus;
+        const char* bic;
+    } casos[] = {{"1T", "D", "C", "ES6000491500051234567892", "D", "BSCHESMMXXX"},
+                 {"2T", "D", "C", "FR7630006000011234567890189", "D", ""},
+                 {"3T", "D", "C", "0", "C", ""},
+                 {"4T", "D", "N", "ES6000491500051234567892", "C", ""}};
+    for (const auto& c : casos) {
+        Declaracio("303", 22, c.periode, 0,
+                   {{"D_071", Imp("-1")}, {"D_COBRO", c.cobro}, {"D_PAG", c.pag}, {"D_IBAN", c.iban},
+                    {"D_EX_VO", "S"}, {"D_EXO_390", "S"}});
+        const QByteArray linia = Escriu("tTXT303", c.periode, 22);
+        ASSERT_EQ(linia.size(), 328 + 1442 + 1139 + 18) << c.periode;
+        EXPECT_EQ(linia.mid(cPagina1 + 12, 1), c.tipus) << c.periode;
+        EXPECT_EQ(linia.mid(cPagina1 + 1442 + 307, 11), QByteArray(c.bic).leftJustified(11)) << c.periode;
+    }
+    // The company files model 390: no last-period answers in the fourth quarter.
+    EXPECT_EQ(Escriu("tTXT303", "4T", 22).mid(cPagina1 + 835, 4), "0220");
+}
+
+TEST_P(Writer303Test, ActivitiesDecideTheSimplifiedPagesAndReturnsFollowEachOther)
+{
+    Empresa(23, {{"E_NIF", "B23232323"}, {"E_NOMBRE", "CUATRO SL"}});
+    Declaracio("303", 23, "1T", 0, {{"D_4COD", 5}});                       // only activity 4: nothing more
+    Declaracio("303", 23, "2T", 0, {{"D_1COD", 1}});                       // page 2
+    Declaracio("303", 23, "3T", 0, {{"D_1COD", 1}, {"D_3COD", 2}});        // and its complementary page
+    Declaracio("303", 23, "3T", 2, {{"D_1COD", 1}, {"D_REF_COMP", "3030000000001ABC"}});
+    EXPECT_EQ(Escriu("tTXT303", "1T", 23).size(), 328 + 1442 + 1706 + 1139 + 18);
+    EXPECT_EQ(Escriu("tTXT303", "2T", 23).size(), 328 + 1442 + 1706 + 1139 + 18);
+    const QByteArray tercer = Escriu("tTXT303", "3T", 23);
+    ASSERT_EQ(tercer.size(), 328 + 1442 + 1706 + 1706 + 1139 + 18);
+    EXPECT_EQ(tercer.mid(cPagina1 + 1442 + 1706, 12), "<T30302000>C");
+
+    const QByteArray complementaria = Escriu("tTXT303", "3T", 23, true, 2);
+    const QByteArray pagina3 = complementaria.mid(cPagina1 + 1442 + 1706, 1139);
+    EXPECT_EQ(pagina3.mid(292, 14), "X3030000000001");
+
+    // Two returns to one stream: the second starts right after the first one's closing tag.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const auto escriptor = DonaClasseTelematic("tTXL303");
+    ASSERT_TRUE(escriptor->GravaTelematic("1T", false, 0, false, 23, buffer));
+    ASSERT_TRUE(escriptor->GravaTelematic("2T", false, 0, false, 23, buffer));
+    EXPECT_EQ(buffer.data().indexOf("</T3030201" "81T0000><T3030201" "82T0000>"), 328 + 1442 + 1706 + 1139);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Writer303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "FilingFixture.h"
+
+namespace {
+
+using Writer390Test = FilingBDTest;
+
+constexpr int cPagina1 = 328;
+
+TEST_P(Writer390Test, NumberedReturnInInsolvencyWithBothComplementaryPages)
+{
+    Empresa(30, {{"E_NIF", "33445566P"}, {"E_NOMBRE", QString::fromUtf8("Ferrer Vidal, Núria")},
+                 {"E_NIF_REP", "x7654321b"}, {"E_REPNOMBR", "Soler, Anna"}, {"E_DOM_FIS", "C/ Major, 12 2n"},
+                 {"E_TELEFONO", "93-123 45 67"}, {"E_LOC_FIS", "08001 Barcelona"}});
+    Declaracio("390", 30, "AN", 1,
+               {{"D_REG_DEV", "S"}, {"D_RG_GENT", "S"}, {"D_N_GRUPO", "0001/18"}, {"D_GR_DOMI", "S"},
+                {"D_GR_DEPE", "N"}, {"D_TRE_163", "N"}, {"D_NIF_EDOM", "A12345678"}, {"D_CACR_SN", "S"},
+                {"D_ALUP_DC", "S"}, {"D_IVA_CAJ", "N"}, {"D_DIVA_CAJ", "S"}, {"D_REF_COMP", "3900000000012"},
+                {"D_AC00", "Comercio al por menor (vinos)"}, {"D_CL00", 1}, {"D_EP00", "659.1"}, {"D_DA00", "S"},
+                // A legal entity's representatives of the return are not written for a natural person.
+                {"D_NOMR01", "Pere"}, {"D_APER01", "Roca"}, {"D_FEPR01", QDate(2018, 1, 2)},
+                {"D_001", Imp("1000")}, {"D_647", Imp("-3")}, {"D_047", Imp("5")}, {"D_190", Imp("7")},
+                {"D_598", Imp("-8")}, {"D_060", Imp("1")}, {"D_065", Imp("2")}, {"D_074", Imp("11")},
+                {"D_083", Imp("-12")}, {"D_087", Imp("50")}, {"D_088", Imp("25")}, {"D_089", Imp("25")},
+                {"D_658", Imp("1000")}, {"D_084", Imp("-200")}, {"D_092", Imp("300")}, {"D_659", Imp("400")},
+                {"D_095", Imp("1")}, {"D_099", Imp("-1")}, {"D_230", Imp("5")}, {"D_654", Imp("6")},
+                {"D_139", Imp("100")}, {"D_640", Imp("2")}, {"D_189", Imp("-3")},
+                {"D_E1_66", "722A"}, {"D_MO1U01", Imp("1.5")}, {"D_MO1I01", Imp("100")}, {"D_1C_00", Imp("50")},
+                {"D_1E_00", Imp("1.25")}, {"D_1F_00", Imp("-4")}, {"D_1G_00", 12}, {"D_1J_00", Imp("3")},
+                {"D_AAC_01", 7}, {"D_AAI_01", Imp("0.125")}, {"D_AAK_01", Imp("-2")},
+                {"D_E3_66", "691.9"}, {"D_MO3U07", Imp("2")},
+                {"D_AD1_00", "Agricultura"}, {"D_1_114", "01A"}, {"D_1_115", Imp("100")}, {"D_1_116", Imp("-50")},
+                {"D_1_117", "S"}, {"D_1_118", Imp("75.5")}, {"D_AD6_00", "Ganaderia"}, {"D_6_115", Imp("1")}});
+    IgualQueGolden(Escriu("tTXT390", "AN", 30, true, 1), "390_0030_AN_complementaries.txt");
+}
+
+TEST_P(Writer390Test, LegalEntityWritesTheReturnsRepresentativesAndTheAnnualSettlement)
+{
+    Empresa(31, {{"E_NIF", "B31313131"}, {"E_NOMBRE", "Treinta y Uno SL"}, {"E_NIF_REP", "12345678Z"},
+                 {"E_REPNOMBR", "Roca, Pere"}});
+    Declaracio("390", 31, "AN", 0,
+               {{"D_NOMR01", QString::fromUtf8("José")}, {"D_APER01", QString::fromUtf8("Núñez")}, {"D_NIFR01", "y1234567x"},
+                {"D_FEPR01", QDate(2017, 3, 9)}, {"D_NOTR01", "Not. 12/3"}, {"D_087", Imp("0")},
+                {"D_658", Imp("10")}, {"D_084", Imp("-20")}, {"D_659", Imp("30")}, {"D_085", Imp("40")},
+                {"D_086", Imp("-50")}});
+    const QByteArray linia = Escriu("tTXT390", "AN", 31);
+    ASSERT_EQ(linia.size(), 328 + 1175 + 1211 + 1398 + 378 + 1364 + 777 + 776 + 1092 + 20);
+    EXPECT_TRUE(linia.startsWith("<T390020180A0000><AUX>"));
+    EXPECT_TRUE(linia.endsWith("</T390020180A0000>\r\n"));
+    const QByteArray pagina1 = linia.mid(cPagina1, 1175);
+    EXPECT_EQ(pagina1.mid(108, 1), "0");                 // D_REG_DEV not set: "0", not "2"
+    EXPECT_EQ(pagina1.mid(119, 1), "0");                 // no group of entities
+    EXPECT_EQ(pagina1.mid(129, 5), "22200");             // insolvency, cash criteria, numbered returns
+    EXPECT_EQ(pagina1.mid(464, 168), QByteArray(168, ' '));
+    EXPECT_EQ(pagina1.mid(632, 109), QByteArray("JOSE NU\xD1" "EZ").leftJustified(80) + "Y1234567X" + "09032017"
+                                         + QByteArray("NOT. 123").leftJustified(12));
+    EXPECT_EQ(pagina1.mid(741, 109), QByteArray(80, ' ') + QByteArray(9, ' ') + "00000000" + QByteArray(12, ' '));
+
+    const int pagina6 = cPagina1 + 1175 + 1211 + 1398 + 378 + 1364;
+    EXPECT_EQ(linia.mid(pagina6 + 12, 85), "00000000000001000" "N0000000000002000" "00000000000003000"
+                                           "00000000000004000" "N0000000000005000");
+    EXPECT_EQ(linia.mid(pagina6 + 97, 127), QByteArray(127, '0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Writer390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace
