@@ -102,6 +102,7 @@ typedef int (*Fn_d4position2)(DATA4*, double*);
 typedef int (*Fn_d4positionSet)(DATA4*, double);
 typedef const char* (*Fn_d4fileName)(DATA4*);
 typedef TAG4* (*Fn_d4tagSelected)(DATA4*);
+typedef INDEX4* (*Fn_d4index)(DATA4*, const char*);
 typedef TAG4* (*Fn_d4tag)(DATA4*, const char*);
 typedef TAG4* (*Fn_d4tagNext)(DATA4*, TAG4*);
 typedef void (*Fn_d4tagSelectP)(DATA4*, TAG4*);
