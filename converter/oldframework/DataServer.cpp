@@ -429,7 +429,9 @@ QString DonaNomFitxerTemporalAmbPrefix(const QString& parCarpeta, const QString&
     const QString creat = QFileInfo(fitxer.fileName()).fileName();
     if (parCarpeta.isEmpty())
         return QDir(carpeta).filePath(creat);
-    return parCarpeta + (parCarpeta.endsWith('\\') ? QString() : QStringLiteral("\\")) + creat;
+    if (parCarpeta.endsWith('\\') || parCarpeta.endsWith('/'))
+        return parCarpeta + creat;
+    return parCarpeta + (parCarpeta.contains('\\') ? QStringLiteral("\\") : QStringLiteral("/")) + creat;
 }
 
 QString DonaNomFitxerTemporal(const QString& parCarpeta, bool parServidor)

@@ -104,6 +104,7 @@ struct TAG4 {
     char keyType = 'C';
     int keyLength = 0;
     bool broken = false;  // its expression does not parse: seeks on it fail
+    bool caseless = false;  // character keys compared upper-cased (the general collating sequence)
     struct Entry {
         std::string key;
         uint32_t rec;

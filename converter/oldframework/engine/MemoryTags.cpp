@@ -79,17 +79,31 @@ std::string trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+int compareBytes(const TAG4& tag, const std::string& a, const std::string& b, size_t n)
+{
+    if (!tag.caseless)
+        return std::memcmp(a.data(), b.data(), n);
+    const bool oem = isOemLanguageDriver(tag.index->data->languageDriver);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = upperByte((unsigned char)a[i], oem);
+        const unsigned char y = upperByte((unsigned char)b[i], oem);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
 bool lessKey(const TAG4& tag, const std::string& a, const std::string& b)
 {
-    const int order = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    const int order = compareBytes(tag, a, b, std::min(a.size(), b.size()));
     const bool less = order < 0 || (order == 0 && a.size() < b.size());
     const bool greater = order > 0 || (order == 0 && a.size() > b.size());
     return tag.descending ? greater : less;
 }
 
-bool prefixMatches(const std::string& key, const std::string& prefix)
+bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& prefix)
 {
-    return key.size() >= prefix.size() && std::memcmp(key.data(), prefix.data(), prefix.size()) == 0;
+    return key.size() >= prefix.size() && compareBytes(tag, key, prefix, prefix.size()) == 0;
 }
 
 void positionOn(DATA4& data, long pos)
@@ -115,6 +129,8 @@ bool prepareTag(DATA4& data, TAG4& tag, int& error)
         }
     }
     tag.keyType = tag.keyExpr->root->type;
+    // Collating sequence 1001, the general one the old framework sets, ignores case.
+    tag.caseless = tag.keyType == 'C' && data.code->setting("code4collatingSequence") == 1001;
     tag.keyLength = tag.keyType == 'C' ? tag.keyExpr->root->length : tag.keyType == 'L' ? 1 : 8;
     return true;
 }
@@ -428,7 +444,7 @@ int tagSeek(DATA4& data, const std::string& key)
         return r4eof;
     }
     positionOn(data, long(it - tag.entries.begin()));
-    return prefixMatches(it->key, key) ? r4success : r4after;
+    return prefixMatches(tag, it->key, key) ? r4success : r4after;
 }
 
 int tagSeekDouble(DATA4& data, double value)
