@@ -107,6 +107,7 @@ void TM61Taula::ObreIndexsRegistrats()
         return;
     TW14PtrCBDLL& binding = Binding();
     // Tags of this process replace the directory of an old index file of the same name.
+    AlliberaExpressioClau();
     if (INDEX4* anterior = binding.d4index(fDades, nullptr))
         binding.i4close(anterior);
     std::vector<QByteArray> textos;
@@ -144,6 +145,7 @@ void TM61Taula::CreaIndex(const QString& parFitxer)
             ObreBase();
         }
         if (!tags.isEmpty()) {
+            AlliberaExpressioClau();
             std::vector<QByteArray> textos;
             const auto informacio = InformacioTags(tags, textos, fPaginaCodi);
             const QString local = CamiLocal(fitxer);
@@ -176,6 +178,7 @@ void TM61Taula::AfegeixFitxerIndex(const QString& parFitxer)
         TW14PtrCBDLL& binding = Binding();
         const QString local = CamiLocalExistent(parFitxer);
         auto it = indexsEnMemoria().constFind(ClauIndexMemoria(parFitxer));
+        AlliberaExpressioClau();
         INDEX4* index = nullptr;
         if (it != indexsEnMemoria().constEnd()) {
             std::vector<QByteArray> textos;
@@ -200,6 +203,7 @@ void TM61Taula::TancaIndex(const QString& parFitxer)
     TW14PtrCBDLL& binding = Binding();
     if (INDEX4* index = binding.d4index(fDades, QFile::encodeName(CamiLocalExistent(parFitxer)).constData())) {
         TAG4* seleccionat = binding.d4tagSelected(fDades);
+        AlliberaExpressioClau();
         binding.i4close(index);
         if (seleccionat && !binding.d4tagSelected(fDades))
             fIndexName.clear();

@@ -219,6 +219,23 @@ void TM61Camp::Clear()
 
 // --- the table -------------------------------------------------------------------------------
 
+// Plain ASCII is the same in both code pages: keys and codes skip the converter.
+QByteArray TM61Taula::Codifica(const QString& parText) const
+{
+    for (QChar caracter : parText)
+        if (caracter.unicode() >= 0x80)
+            return CodificaCodePageSubstituint(parText, fPaginaCodi);
+    return parText.toLatin1();
+}
+
+QString TM61Taula::Descodifica(const QByteArray& parBytes) const
+{
+    for (char byte : parBytes)
+        if ((unsigned char)byte >= 0x80)
+            return DescodificaCodePage(parBytes, fPaginaCodi);
+    return QString::fromLatin1(parBytes);
+}
+
 TM61Taula::TM61Taula()
 {
     AssignaServidor(true);
@@ -272,6 +289,7 @@ void TM61Taula::SetFiltered(bool parFiltrat)
 void TM61Taula::SetIndexName(const QString& parNom)
 {
     if (Active()) {
+        AlliberaExpressioClau();
         TAG4* tag = nullptr;
         if (!parNom.isEmpty()) {
             tag = Binding().d4tag(fDades, parNom.toLatin1().constData());
@@ -453,6 +471,7 @@ void TM61Taula::Close()
         binding.expr4free(fExpressioFiltre);
         fExpressioFiltre = nullptr;
     }
+    AlliberaExpressioClau();
     DATA4* dades = fDades;
     fDades = nullptr;
     fEstat = TDataSetState::dsInactive;
@@ -526,27 +545,35 @@ bool TM61Taula::MotorAlFinal() const
     return Binding().d4eof(fDades) != 0;
 }
 
+void TM61Taula::AlliberaExpressioClau() const
+{
+    if (fExpressioClau)
+        Binding().expr4free(fExpressioClau);
+    fExpressioClau = nullptr;
+    fTagExpressioClau = nullptr;
+}
+
 QByteArray TM61Taula::ClauRegistre(char* parTipus) const
 {
     TW14PtrCBDLL& binding = Binding();
     TAG4* tag = binding.d4tagSelected(fDades);
     if (!tag)
         return QByteArray();
-    EXPR4* expressio = binding.expr4parse(fDades, binding.t4exprCB(tag));
-    if (!expressio) {
-        ReiniciaErrorMotor();
-        return QByteArray();
+    if (tag != fTagExpressioClau) {
+        AlliberaExpressioClau();
+        fExpressioClau = binding.expr4parse(fDades, binding.t4exprCB(tag));
+        if (!fExpressioClau) {
+            ReiniciaErrorMotor();
+            return QByteArray();
+        }
+        fTagExpressioClau = tag;
     }
-    const char tipus = char(binding.expr4type(expressio));
+    const char tipus = char(binding.expr4type(fExpressioClau));
     if (parTipus)
         *parTipus = tipus;
-    QByteArray clau;
     if (tipus == 'N' || tipus == 'D')
-        clau = QByteArray::number(binding.expr4double(expressio), 'g', 17);
-    else
-        clau = QByteArray(binding.expr4str(expressio), binding.expr4lenCB(expressio));
-    binding.expr4free(expressio);
-    return clau;
+        return QByteArray::number(binding.expr4double(fExpressioClau), 'g', 17);
+    return QByteArray(binding.expr4str(fExpressioClau), binding.expr4lenCB(fExpressioClau));
 }
 
 int TM61Taula::ProvaRegistre()

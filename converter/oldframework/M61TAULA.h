@@ -224,8 +224,9 @@ public:
     int ProvaRegistre();
     // The selected tag's key of the current record, and its type letter.
     QByteArray ClauRegistre(char* parTipus = nullptr) const;
-    QByteArray Codifica(const QString& parText) const { return CodificaCodePageSubstituint(parText, fPaginaCodi); }
-    QString Descodifica(const QByteArray& parBytes) const { return DescodificaCodePage(parBytes, fPaginaCodi); }
+    // Text in the table's code page (a character it cannot hold as "?": keys only) and back.
+    QByteArray Codifica(const QString& parText) const;
+    QString Descodifica(const QByteArray& parBytes) const;
     // Range state of the base table.
     bool RangActiu = false;
     double RangBaixNumeric = 0, RangAltNumeric = 0;
@@ -261,6 +262,10 @@ private:
     QString fConnexio;
     DATA4* fDades = nullptr;
     EXPR4* fExpressioFiltre = nullptr;
+    // The selected tag's key expression, parsed once per tag.
+    mutable EXPR4* fExpressioClau = nullptr;
+    mutable TAG4* fTagExpressioClau = nullptr;
+    void AlliberaExpressioClau() const;
     bool fMostraEsborrats = false;
     bool fEof = true;
     bool fBof = true;

@@ -309,7 +309,9 @@ bool readRecordBytes(DATA4& data, long rec, std::string& out)
         out.assign(data.cache, size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);
         return true;
     }
-    const long wanted = std::max<long>(1, 65536 / std::max<int>(1, data.recordLength));
+    // Read ahead only while the records are taken in file order; a seek reads its one record.
+    const bool sequential = data.cacheCount > 0 && rec == data.cacheFirst + data.cacheCount;
+    const long wanted = sequential || rec == 1 ? std::max<long>(1, 65536 / std::max<int>(1, data.recordLength)) : 1;
     long count = std::min<long>(wanted, long(data.recCount) - rec + 1);
     if (count < 1)
         count = 1;

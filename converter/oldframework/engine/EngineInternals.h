@@ -105,6 +105,7 @@ struct TAG4 {
     int keyLength = 0;
     bool broken = false;  // its expression does not parse: seeks on it fail
     bool caseless = false;  // character keys compared upper-cased (the general collating sequence)
+    bool oem = false;       // the table's code page is an OEM one
     struct Entry {
         std::string key;
         uint32_t rec;

@@ -83,7 +83,7 @@ int compareBytes(const TAG4& tag, const std::string& a, const std::string& b, si
 {
     if (!tag.caseless)
         return std::memcmp(a.data(), b.data(), n);
-    const bool oem = isOemLanguageDriver(tag.index->data->languageDriver);
+    const bool oem = tag.oem;
     for (size_t i = 0; i < n; ++i) {
         const unsigned char x = upperByte((unsigned char)a[i], oem);
         const unsigned char y = upperByte((unsigned char)b[i], oem);
@@ -131,6 +131,7 @@ bool prepareTag(DATA4& data, TAG4& tag, int& error)
     tag.keyType = tag.keyExpr->root->type;
     // Collating sequence 1001, the general one the old framework sets, ignores case.
     tag.caseless = tag.keyType == 'C' && data.code->setting("code4collatingSequence") == 1001;
+    tag.oem = isOemLanguageDriver(data.languageDriver);
     tag.keyLength = tag.keyType == 'C' ? tag.keyExpr->root->length : tag.keyType == 'L' ? 1 : 8;
     return true;
 }
@@ -435,9 +436,14 @@ int tagSeek(DATA4& data, const std::string& key)
         return rc;
     const bool exactLength = tag.keyType != 'C';
     auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), key, [&](const TAG4::Entry& e, const std::string& k) {
+        if (exactLength)
+            return lessKey(tag, e.key, k);
         // Keys shorter than the tag's compare by their own length.
-        const std::string head = exactLength ? e.key : e.key.substr(0, k.size());
-        return lessKey(tag, head, k);
+        const size_t n = std::min(e.key.size(), k.size());
+        const int order = compareBytes(tag, e.key, k, n);
+        const bool less = order < 0 || (order == 0 && e.key.size() < k.size());
+        const bool greater = order > 0;
+        return tag.descending ? greater : less;
     });
     if (it == tag.entries.end()) {
         goEofPosition(data);
