@@ -146,7 +146,14 @@ qint64 TM61Camp::AsInteger() const
 Money TM61Camp::AsMoney() const
 {
     const QString text = QString::fromLatin1(AsBytes()).trimmed();
-    return text.isEmpty() ? Money() : Money::tryFromString(text).value_or(Money());
+    if (text.isEmpty())
+        return Money();
+    // An amount the field cannot be read as (an overflowed "****") is never taken as 0.
+    const std::optional<Money> import = Money::tryFromString(text);
+    if (!import)
+        throw EM61TaulaError(QStringLiteral("El campo %1 de la tabla %2 no contiene un importe válido: %3")
+                                 .arg(FieldName(), fTaula->DonaNomComplet(), text));
+    return *import;
 }
 
 QDate TM61Camp::AsDate() const

@@ -172,6 +172,17 @@ bool readCdxDirectory(const std::string& path, std::vector<TagDefinition>& tags)
         if (uint64_t(right) + kNode > size || !readAt(fd.get(), buffer, kNode, uint64_t(right)))
             return false;
     }
+    // The directory is sorted by name; tags are given in their natural order (TAG2 before TAG10).
+    auto natural = [](const std::string& a, const std::string& b) {
+        const size_t da = a.find_first_of("0123456789"), db = b.find_first_of("0123456789");
+        if (da != std::string::npos && db != std::string::npos && a.compare(0, da, b, 0, db) == 0) {
+            const std::string na = trimmed(a.substr(da)), nb = trimmed(b.substr(db));
+            if (na.find_first_not_of("0123456789") == std::string::npos && nb.find_first_not_of("0123456789") == std::string::npos)
+                return na.size() != nb.size() ? na.size() < nb.size() : na < nb;
+        }
+        return a < b;
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const auto& x, const auto& y) { return natural(x.first, y.first); });
     for (const auto& [key, offset] : entries) {
         TagDefinition tag;
         tag.name = trimmed(key);

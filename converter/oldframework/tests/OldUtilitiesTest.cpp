@@ -145,6 +145,36 @@ TEST_F(OldFramework, PathsAndFoldersOfTheGlobalModule)
     EXPECT_EQ(DonaIndexFitxer(QStringLiteral("DUDSP")), 2000);
 }
 
+TEST_F(OldFramework, TableListFindsSlotsByTheirFirstFiveLetters)
+{
+    M61GLOB->Fitxers[17].Nom = QStringLiteral("TXINI");
+    M61GLOB->Fitxers[30].Nom = QStringLiteral("TXDOB");
+    M61GLOB->Fitxers[31].Nom = QStringLiteral("TXDOB");
+    M61GLOB->Fitxers[71].Nom = QStringLiteral("TXULT");
+    M61GLOB->Fitxers[40].NomAlternatiu = QStringLiteral("TXALT");
+    EXPECT_EQ(DonaIndexFitxer(QStringLiteral("C:\\VELTR\\DATOS\\TXINI05.DBF")), 17);
+    EXPECT_EQ(DonaIndexFitxer(QStringLiteral("txinix")), 17);
+    EXPECT_EQ(DonaIndexFitxer(QStringLiteral("TXDOB")), 30);
+    EXPECT_EQ(DonaIndexFitxer(QStringLiteral("TXALT")), 40);
+    EXPECT_EQ(DonaIndexFitxer(QStringLiteral("TXLRM")), 1);
+    EXPECT_THROW(DonaIndexFitxer(QStringLiteral("TXULT")), EM72Error);
+
+    TM61Taula spool;
+    spool.SetTableName(QStringLiteral("PSSPOOL2.DBF"));
+    EXPECT_EQ(ConstrueixClauIndexComuna(spool, QStringLiteral("TAG1"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}),
+              QStringLiteral("ABC           "));
+    EXPECT_EQ(ConstrueixClauIndexComuna(spool, QStringLiteral("TAG3"), {QString(40, 'x')}), QString(30, 'x'));
+    spool.SetTableName(QStringLiteral("OTRA.DBF"));
+    EXPECT_TRUE(ConstrueixClauIndexComuna(spool, QStringLiteral("TAG1"), {QStringLiteral("A")}).isEmpty());
+    EXPECT_EQ(ComptaExpressions(QStringLiteral("U_CODIGO") + QChar(0) + QStringLiteral("U_NOMBRE")), 2);
+    EXPECT_EQ(ComptaExpressions(QString()), 0);
+    const QString claus = QStringLiteral("*U_CODIGO") + QChar(0) + QStringLiteral("U_NOMBRE");
+    EXPECT_EQ(DonaExpressio(claus, 1), QStringLiteral("U_CODIGO"));
+    EXPECT_EQ(DonaExpressio(claus, -1), QStringLiteral("*"));
+    EXPECT_EQ(DonaExpressio(claus, -2), QString());
+    EXPECT_EQ(NormalitzaCondicio(QStringLiteral("A = 1 .and. B = 2")), QStringLiteral("A = 1 y B = 2"));
+}
+
 TEST_F(OldFramework, CommandLineFlags)
 {
     TM61GLOB petita({QStringLiteral("/1024"), QStringLiteral("/imprenoxp:laser 1"), QStringLiteral("/nothreads")}, 1024, 768);

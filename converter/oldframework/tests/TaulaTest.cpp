@@ -119,6 +119,30 @@ TEST_F(Taula, SeeksExactlyAndSoftlyInsideRanges)
     EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("10"));
     EXPECT_FALSE(TreuRang(taula));
     EXPECT_EQ(Codis(taula).size(), 5);
+
+    // Backwards in the tag's order, deleted records skipped.
+    QStringList enrere;
+    for (taula.Last(); !taula.Bof(); taula.Prior())
+        enrere << taula.FieldByName(QStringLiteral("CODIGO")).AsString();
+    EXPECT_EQ(enrere, (QStringList{"30", "20", "12", "10", "05"}));
+}
+
+TEST_F(Taula, APrimaryIndexNeedsAnExclusiveTable)
+{
+    TM61Taula taula;
+    AssignaTaula(taula, 21);
+    const QString fitxer = OldDataFixture::Carpeta() + QStringLiteral("TXCLI01.CDX");
+    taula.SetIndexName(fitxer);  // closed: only stored
+    taula.AfegeixTag(QStringLiteral("TAG1"), QStringLiteral("CODIGO"), QString(), false, false);
+    fixture_.Ara = 0;
+    try {
+        taula.CreaIndex(fitxer);
+        FAIL();
+    } catch (const EM72Error& error) {
+        EXPECT_EQ(error.Missatge(), fitxer + QStringLiteral(" must be opened exclusively to create the primary index."));
+    }
+    EXPECT_GE(fixture_.Ara, 0.00001);
+    EXPECT_TRUE(taula.Tags.isEmpty());
 }
 
 TEST_F(Taula, FiltersGoThroughTheRestrictedGrammar)
