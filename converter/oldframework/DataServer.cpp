@@ -1,6 +1,7 @@
 #include "DataServer.h"
 
 #include "M72.Defs.Errors.h"
+#include "OldUtilities.h"
 #include "WinPaths.h"
 
 #include <QCoreApplication>
@@ -344,6 +345,12 @@ bool PosaDataFitxer(const QString& parNom, int, bool, const QDateTime& parData)
     if (fitxer.fileName().isEmpty() || !fitxer.open(QIODevice::ReadWrite))
         return false;
     return fitxer.setFileTime(parData, QFileDevice::FileModificationTime);
+}
+
+double DataFitxerTrobat(const TSearchRec& parRegistre)
+{
+    const QDateTime moment = parRegistre.Time;
+    return m61::DataADies(moment.date()) + moment.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 int BuscaPrimerFitxer(const QString& parMascara, int parAtributs, TSearchRec& parRegistre, bool)

@@ -102,6 +102,8 @@ constexpr int faDirectory = 0x10;
 constexpr int faArchive = 0x20;
 constexpr int faAnyFile = 0x3F;
 
+// Last-write date and time of the entry a search found, as the platform's date-time.
+double DataFitxerTrobat(const TSearchRec& parRegistre);
 int BuscaPrimerFitxer(const QString& parMascara, int parAtributs, TSearchRec& parRegistre, bool parServidor);
 int BuscaSeguentFitxer(TSearchRec& parRegistre, bool parServidor);
 void TancaBuscaFitxers(TSearchRec& parRegistre, bool parServidor);

@@ -406,7 +406,10 @@ void TM61Taula::Obre()
                     break;
                 if (OnRegistraOperacio)
                     OnRegistraOperacio(22, QStringLiteral("Fichero : ") + DonaNomComplet());
-                ReparaCapcaleraDBF(DonaNomComplet(), ServidorDades);
+                QString informe;
+                ReparaCapcaleraDBF(DonaNomComplet(), ServidorDades, &informe);
+                if (OnRegistraOperacio && !informe.isEmpty())
+                    OnRegistraOperacio(22, informe);
                 try {
                     ObreBase();
                 } catch (const EM61TaulaError&) {

@@ -280,29 +280,44 @@ void InicialitzaCodisIdioma()
     M61GLOB->CodisIdioma = {QStringLiteral("ES"), QStringLiteral("CA"), QString(), QString(), QString(), QString()};
 }
 
+namespace {
+
+void IntentaEdicio(TM61Taula& parTaula)
+{
+    try {
+        parTaula.Edit();
+    } catch (const EM72Error&) {
+        // A locked record: the caller tries again.
+    }
+}
+
+}  // namespace
+
+void ReintentaEdicio(TM61Taula& parTaula, double parInici)
+{
+    while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - parInici < m61::kFinestraBloqueig)
+        IntentaEdicio(parTaula);
+}
+
 bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte)
 {
     if (parTaula.State() == TDataSetState::dsInsert)
         return true;
-    auto intenta = [&] {
-        try {
-            parTaula.Edit();
-        } catch (const EM72Error&) {
-        }
-        return parTaula.State() == TDataSetState::dsEdit;
-    };
-    const double t0 = m61::DiesTranscorreguts();
-    if (intenta())
+    const double inici = m61::DiesTranscorreguts();
+    IntentaEdicio(parTaula);
+    if (parTaula.State() == TDataSetState::dsEdit)
         return true;
-    // The process window of the old framework comes with the old windows; the retry runs the
-    // same, processing messages between attempts when a text was given.
-    while (m61::DiesTranscorreguts() - t0 < m61::kFinestraBloqueig) {
-        if (parNumeroTexte != 0)
+    if (parNumeroTexte == 0) {
+        ReintentaEdicio(parTaula, inici);
+    } else {
+        // The process window of the old framework comes with its windows; the retry is the same,
+        // with pending messages processed between attempts.
+        while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - inici < m61::kFinestraBloqueig) {
             m61::ProcessaMissatgesPendents();
-        if (intenta())
-            return true;
+            IntentaEdicio(parTaula);
+        }
     }
-    return false;
+    return parTaula.State() == TDataSetState::dsEdit;
 }
 
 void ProcessaMissatgesCada(quint8& parComptador, quint8 parLimit)

@@ -159,6 +159,9 @@ void InicialitzaCodisIdioma();
 // Puts the table in edit mode, retrying while its record is locked (text number 0: without
 // the process window); answers whether it ended in edit mode.
 bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte);
+// Asks the table to enter edit mode, ignoring its errors, until it does or the lock window has
+// passed since parInici (days of the clock of the retry windows).
+void ReintentaEdicio(TM61Taula& parTaula, double parInici);
 void ProcessaMissatgesCada(quint8& parComptador, quint8 parLimit);
 bool CalVerificarTaules();
 bool CalVerificarPujada();

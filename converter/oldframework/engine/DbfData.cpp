@@ -589,6 +589,10 @@ CODE4::CODE4()
     settings["code4lockAttempts"] = 1;
     settings["code4errDefaultUnique"] = r4uniqueContinue;
     settings["code4codePage"] = 3;
+    pauseHundredths = [](int hundredths) {
+        struct timespec wait {hundredths / 100, (hundredths % 100) * 10000000L};
+        ::nanosleep(&wait, nullptr);
+    };
 }
 
 int CODE4::setting(const char* name) const

@@ -59,9 +59,10 @@ int physicalSkip(DATA4& data, long count)
 {
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
-    refreshHeader(data);
     const long from = data.eof ? long(data.recCount) + 1 : data.recNo;
     const long target = from + count;
+    if (target > long(data.recCount))
+        refreshHeader(data);  // other processes may have appended
     if (target < 1) {
         if (data.recCount == 0)
             goEofPosition(data);

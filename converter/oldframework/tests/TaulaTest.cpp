@@ -209,7 +209,9 @@ TEST_F(Taula, OpensWithRetriesAndRepairsAHeaderWithoutDroppingRecords)
     reparada.Obre();
     OnRegistraOperacio = nullptr;
     EXPECT_EQ(reparada.RecordCount(), 6);
-    EXPECT_EQ(registre, QStringList{"22 Fichero : C:\\VELTR\\TXCLI01.DBF"});
+    ASSERT_EQ(registre.size(), 2);
+    EXPECT_EQ(registre[0], QStringLiteral("22 Fichero : C:\\VELTR\\TXCLI01.DBF"));
+    EXPECT_TRUE(registre[1].contains(QStringLiteral("contaba 3 registros y el fichero tiene 6"))) << registre[1].toStdString();
     EXPECT_TRUE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXCLI01.DBF.BAK"))));
 }
 
@@ -379,6 +381,55 @@ TEST_F(Taula, SortedTableKeepsItsOrderAcrossReopening)
     EXPECT_EQ(Codis(taula), (QStringList{"10", "20", "05", "30", "12"}));
     taula.Close();
     EXPECT_EQ(QDir(fixture_.Local(QString())).entryList({QStringLiteral("Q9TMP*")}, QDir::Files), QStringList());
+}
+
+TEST_F(Taula, UsersAndReportSettingsTablesOfTheModule)
+{
+    M61GLOB->NomPrograma = QStringLiteral("M61US");
+    TM61Taula usuaris;
+    usuaris.SetSubdir(OldDataFixture::Carpeta());
+    usuaris.SetTableName(QStringLiteral("M61US.DBF"));
+    usuaris.CreaTaula({{QStringLiteral("U_CODIGO"), 1, 1, 0}, {QStringLiteral("U_NOMBRE"), 1, 30, 0}, {QStringLiteral("U_FECHA"), 9, 8, 0}});
+    for (const char* nom : {"AAna", "BBernat"}) {
+        usuaris.Insert();
+        usuaris.FieldByName(QStringLiteral("U_CODIGO")).SetAsString(QString(QChar(nom[0])));
+        usuaris.FieldByName(QStringLiteral("U_NOMBRE")).SetAsString(QString::fromLatin1(nom + 1));
+        usuaris.Post();
+    }
+    usuaris.Close();
+    M61DefFitx definicio;
+    definicio.Nom = QStringLiteral("M61US");
+    definicio.Claus = QStringLiteral("U_CODIGO");
+    ASSERT_TRUE(RegeneraIndexs(QStringLiteral("M61US"), true, definicio, OldDataFixture::Carpeta(), false));
+    EXPECT_TRUE(ComprovaIndexTaula(definicio, true));
+
+    M61GLOB->LletraUsuari = QLatin1Char('B');
+    int avisos = 0;
+    M61GLOB->OnCanviData1 = [&] { ++avisos; };
+    M61GLOB->GravaDataUsuari(QDateTime(QDate(2024, 5, 6), QTime()));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(DonaNomUsuari(QLatin1Char('A')), QStringLiteral("Ana"));
+    ObreTaula(usuaris, 0);
+    ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("B")}));
+    EXPECT_EQ(usuaris.FieldByName(QStringLiteral("U_FECHA")).AsDate(), QDate(2024, 5, 6));
+    // A record locked elsewhere: PosaEnEdicio gives up when the lock window has passed.
+    TM61Taula altra;
+    ObreTaula(altra, 0);
+    ASSERT_TRUE(BuscaRegistre(altra, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("B")}));
+    usuaris.Edit();
+    fixture_.Ara = 0;
+    EXPECT_FALSE(PosaEnEdicio(altra, 0));
+    EXPECT_GE(fixture_.Ara, 0.00012);
+    usuaris.Cancel();
+    EXPECT_TRUE(PosaEnEdicio(altra, 600));
+    altra.Cancel();
+
+    // The users' report settings: created with its four fields when missing.
+    TM61Taula& lru = M61GLOB->TaulaUsuarisInforme();
+    ObreTaulesUsuarisInforme(lru);
+    EXPECT_TRUE(lru.Active());
+    EXPECT_EQ(lru.FieldNames(), (QStringList{"NOMBRE", "INFORME", "ACCESO", "CONDICION"}));
+    EXPECT_TRUE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXLRU.DBF"))));
 }
 
 TEST_F(Taula, SharedTablesOfTheModuleAreCreatedOnFirstUse)
