@@ -278,7 +278,8 @@ void TM61Taula::SetFilter(const QString& parFiltre)
         fExpressioFiltre = nullptr;
     }
     if (Active() && fFiltered && !fFilter.isEmpty()) {
-        fExpressioFiltre = Binding().expr4parse(fDades, Codifica(fFilter).constData());
+        // A character the table's code page cannot hold is refused, never searched as "?".
+        fExpressioFiltre = Binding().expr4parse(fDades, CodificaCodePage(fFilter, fPaginaCodi).constData());
         if (!fExpressioFiltre || Binding().expr4type(fExpressioFiltre) != 'L') {
             ReiniciaErrorMotor();
             throw EM61TaulaError(QStringLiteral("Condición de filtro no válida: ") + fFilter);

@@ -432,6 +432,49 @@ TEST_F(Taula, UsersAndReportSettingsTablesOfTheModule)
     EXPECT_TRUE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXLRU.DBF"))));
 }
 
+TEST_F(Taula, BindingRulesByNumberAndProperties)
+{
+    TM61Taula taula;
+    taula.SetSubdir(QStringLiteral("D:\\OTRA"));
+    EXPECT_EQ(taula.Subdir(), QStringLiteral("D:\\OTRA\\"));
+    EXPECT_EQ(taula.DataBaseName(), taula.Subdir());
+    taula.SetSubdir(QString());
+    EXPECT_TRUE(taula.Subdir().isEmpty());
+    taula.SetTableType(TTableType::ttParadox);
+    EXPECT_EQ(taula.TableType(), TTableType::ttDBase);
+    taula.SetReadOnly(true);
+    EXPECT_EQ(taula.OpenMode, TOpenMode::omReadOnly);
+    taula.SetReadOnly(false);
+    EXPECT_EQ(taula.OpenMode, TOpenMode::omReadWrite);
+    taula.SetTableName(QStringLiteral("C:\\X.Y\\NOM.DBF"));
+    EXPECT_EQ(taula.FileAlias, QStringLiteral("C:\\X.Y\\NOM"));
+    EXPECT_EQ(NomSenseCarpetaNiExtensio(QStringLiteral("C:\\X.Y\\NOM")), QStringLiteral("NOM"));
+
+    // Slots 17-22 are taken: P is 23, Q 24.
+    taula.SetSubdir(QStringLiteral("C:\\PROPIA\\"));
+    taula.SetTableName(QStringLiteral("PROPIA.DBF"));
+    AssignaTaula(taula, 1001);
+    EXPECT_EQ(taula.DonaNomComplet(), QStringLiteral("C:\\PROPIA\\PROPIA.DBF"));
+    AssignaTaula(taula, 23);
+    EXPECT_EQ(taula.DonaNomComplet(), QStringLiteral("C:\\VELTR\\01.DBF"));
+    M61GLOB->Fitxers[24].Nom = QStringLiteral("TXNNA");
+    M61GLOB->Fitxers[26].Nom = QStringLiteral("TXCOM");
+    AssignaTaula(taula, 24);
+    EXPECT_EQ(taula.TableName(), QStringLiteral("TXNNANN.DBF"));
+    EXPECT_TRUE(taula.ReadOnly());
+    AssignaTaula(taula, 26);
+    EXPECT_EQ(taula.TableName(), QStringLiteral("TXCOM.DBF"));
+
+    // An empty table has no record number.
+    TM61Taula buida;
+    buida.SetSubdir(OldDataFixture::Carpeta());
+    buida.SetTableName(QStringLiteral("BUIDA.DBF"));
+    buida.CreaTaula({{QStringLiteral("A"), 1, 1, 0}});
+    EXPECT_TRUE(buida.IsEmpty());
+    EXPECT_EQ(DonaRecNo(buida), 0);
+    EXPECT_THROW(buida.Edit(), EM61TaulaError);
+}
+
 TEST_F(Taula, SharedTablesOfTheModuleAreCreatedOnFirstUse)
 {
     TM61Taula& empresa = M61GLOB->TaulaEmpresa();
