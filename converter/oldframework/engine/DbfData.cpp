@@ -85,7 +85,11 @@ bool lockRange(int fd, uint64_t start, uint64_t length, bool exclusive)
     lock.l_whence = SEEK_SET;
     lock.l_start = off_t(start);
     lock.l_len = off_t(length);
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return true;
+    // Only a lock held by someone else is a refusal; a file system without these locks (some
+    // network mounts) leaves the tables usable, as the old program's own files were.
+    return errno != EAGAIN && errno != EACCES && errno != EDEADLK;
 }
 
 void unlockRange(int fd, uint64_t start, uint64_t length)

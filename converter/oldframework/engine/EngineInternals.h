@@ -60,7 +60,7 @@ bool readAt(int fd, void* buffer, size_t size, uint64_t offset);
 bool writeAt(int fd, const void* buffer, size_t size, uint64_t offset);
 uint64_t fileSize(int fd);
 // fcntl open-file-description locks: they conflict between processes and between two
-// opens of one file in the same process.
+// opens of one file in the same process. False only when someone else holds the range.
 bool lockRange(int fd, uint64_t start, uint64_t length, bool exclusive);
 void unlockRange(int fd, uint64_t start, uint64_t length);
 // The existing file whose name equals `path`'s apart from case (old data comes from Windows
