@@ -7,16 +7,36 @@
 
 #include <QFile>
 #include <QMap>
+#include <QMutex>
+
+#include <optional>
 
 namespace {
 
 // Index files made in this process, by the local path of the ".CDX" they stand for. The old
 // data's folders never get an index written by us (one in another format would break the old
 // program); the tags are built in memory again whenever the table opens.
+QMutex mutexIndexs;  // the print threads of the old framework open tables too
 QMap<QString, QList<TagNode>>& indexsEnMemoria()
 {
     static QMap<QString, QList<TagNode>> mapa;
     return mapa;
+}
+
+// The tags of an index made in this process, when there is one.
+std::optional<QList<TagNode>> TagsEnMemoria(const QString& parClau)
+{
+    QMutexLocker bloqueig(&mutexIndexs);
+    auto it = indexsEnMemoria().constFind(parClau);
+    if (it == indexsEnMemoria().constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+void DesaTagsEnMemoria(const QString& parClau, const QList<TagNode>& parTags)
+{
+    QMutexLocker bloqueig(&mutexIndexs);
+    indexsEnMemoria().insert(parClau, parTags);
 }
 
 QString ClauIndexMemoria(const QString& parFitxer)
@@ -84,11 +104,12 @@ QByteArray SenseBlancsFinals(QByteArray parText)
 
 bool ExisteixIndexEnMemoria(const QString& parFitxer)
 {
-    return indexsEnMemoria().contains(ClauIndexMemoria(parFitxer));
+    return TagsEnMemoria(ClauIndexMemoria(parFitxer)).has_value();
 }
 
 void OblidaIndexEnMemoria(const QString& parFitxer)
 {
+    QMutexLocker bloqueig(&mutexIndexs);
     indexsEnMemoria().remove(ClauIndexMemoria(parFitxer));
 }
 
@@ -102,8 +123,8 @@ void TM61Taula::ObreIndexsRegistrats()
 {
     const QString produccio = DonaNomIndex(DonaNomComplet());
     const QString clau = ClauIndexMemoria(produccio);
-    auto it = indexsEnMemoria().constFind(clau);
-    if (it == indexsEnMemoria().constEnd())
+    const auto tags = TagsEnMemoria(clau);
+    if (!tags)
         return;
     TW14PtrCBDLL& binding = Binding();
     // Tags of this process replace the directory of an old index file of the same name.
@@ -111,7 +132,7 @@ void TM61Taula::ObreIndexsRegistrats()
     if (INDEX4* anterior = binding.d4index(fDades, nullptr))
         binding.i4close(anterior);
     std::vector<QByteArray> textos;
-    const auto informacio = InformacioTags(it.value(), textos, fPaginaCodi);
+    const auto informacio = InformacioTags(*tags, textos, fPaginaCodi);
     if (!binding.i4create(fDades, QFile::encodeName(CamiLocal(produccio)).constData(), informacio.data()))
         ErrorMotor(QStringLiteral("Could not create index"), 0);
     fFitxersIndex.removeAll(produccio.toUpper());
@@ -154,7 +175,7 @@ void TM61Taula::CreaIndex(const QString& parFitxer)
                 throw EM61TaulaError(QStringLiteral("Could not create index: ") + fitxer);
             }
             Binding().d4top(fDades);
-            indexsEnMemoria().insert(ClauIndexMemoria(fitxer), tags);
+            DesaTagsEnMemoria(ClauIndexMemoria(fitxer), tags);
             fFitxersIndex.removeAll(fitxer.toUpper());
             fFitxersIndex.append(fitxer.toUpper());
         }
@@ -177,12 +198,12 @@ void TM61Taula::AfegeixFitxerIndex(const QString& parFitxer)
             throw EM61TaulaError(QStringLiteral("La tabla %1 no está abierta").arg(DonaNomComplet()));
         TW14PtrCBDLL& binding = Binding();
         const QString local = CamiLocalExistent(parFitxer);
-        auto it = indexsEnMemoria().constFind(ClauIndexMemoria(parFitxer));
+        const auto tags = TagsEnMemoria(ClauIndexMemoria(parFitxer));
         AlliberaExpressioClau();
         INDEX4* index = nullptr;
-        if (it != indexsEnMemoria().constEnd()) {
+        if (tags) {
             std::vector<QByteArray> textos;
-            const auto informacio = InformacioTags(it.value(), textos, fPaginaCodi);
+            const auto informacio = InformacioTags(*tags, textos, fPaginaCodi);
             index = binding.i4create(fDades, QFile::encodeName(local).constData(), informacio.data());
         } else {
             index = binding.i4open(fDades, QFile::encodeName(local).constData());
