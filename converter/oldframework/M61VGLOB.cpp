@@ -3,6 +3,7 @@
 #include "DataServer.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
+#include "TableList.h"
 #include "TimingWindows.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ void CreaM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int pa
 {
     moduleGlobal() = std::make_unique<TM61GLOB>(parArguments, parAmpladaPantalla, parAlcadaPantalla);
     M61GLOB = moduleGlobal().get();
+    OnDonaTitolCamp = DonaTitolCamp;
 }
 
 void AlliberaM61GLOB()
@@ -312,10 +314,12 @@ bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte)
     } else {
         // The process window of the old framework comes with its windows; the retry is the same,
         // with pending messages processed between attempts.
+        M61GLOB->TaulaEnEdicio = &parTaula;
         while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - inici < m61::kFinestraBloqueig) {
             m61::ProcessaMissatgesPendents();
             IntentaEdicio(parTaula);
         }
+        M61GLOB->TaulaEnEdicio = nullptr;
     }
     return parTaula.State() == TDataSetState::dsEdit;
 }

@@ -92,6 +92,10 @@ public:
     QString CodiComplement;
     QString CarpetaDadesComunes;
     M61Fitxers Fitxers;
+    bool AjudaAcoblada = false;
+    std::array<qint32, 10> PosicioAjuda {};
+    // The table PosaEnEdicio is waiting on, while it waits.
+    TM61Taula* TaulaEnEdicio = nullptr;
     QString ModeTerminal;
     qint32 AmpladaTerminal = 320;
     qint32 AlcadaTerminal = 480;

@@ -2,6 +2,8 @@
 
 #include "OldUtilities.h"
 
+std::function<QString(int, int)> OnDonaTitolCamp;
+
 int DonaIndexFitxer(const QString& parNom)
 {
     if (!M61GLOB)

@@ -15,6 +15,9 @@ TM61Taula& DonaTaulaFitxer(int parFitxer);
 void TancaTaulesFitxers();
 // Caption of field n of a slot: language text TextTaula + n + 1.
 QString DonaTitolCamp(int parFitxer, int parCamp);
+// Through this hook grids and search windows ask for field captions; the module installs
+// DonaTitolCamp in it when it is created.
+extern std::function<QString(int, int)> OnDonaTitolCamp;
 // The key of the framework's spool table; empty for any other table.
 QString ConstrueixClauIndexComuna(TM61Taula& parTaula, const QString& parTag, const QStringList& parValors);
 void ObreTaulesFormats();

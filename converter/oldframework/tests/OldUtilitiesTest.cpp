@@ -173,6 +173,10 @@ TEST_F(OldFramework, TableListFindsSlotsByTheirFirstFiveLetters)
     EXPECT_EQ(DonaExpressio(claus, -1), QStringLiteral("*"));
     EXPECT_EQ(DonaExpressio(claus, -2), QString());
     EXPECT_EQ(NormalitzaCondicio(QStringLiteral("A = 1 .and. B = 2")), QStringLiteral("A = 1 y B = 2"));
+    M61GLOB->Fitxers[17].TextTaula = 5000;
+    M61GLOB->OnLlegeixTexte = [](int parNumero) { return QStringLiteral("Texto %1|ayuda").arg(parNumero); };
+    ASSERT_TRUE(OnDonaTitolCamp);
+    EXPECT_EQ(OnDonaTitolCamp(17, 2), QStringLiteral("Texto 5003"));
 }
 
 TEST_F(OldFramework, CommandLineFlags)
