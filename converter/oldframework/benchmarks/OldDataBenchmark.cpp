@@ -90,7 +90,6 @@ struct Entorn {
     Entorn()
     {
         EscriuTaula(fixture.Local(QStringLiteral("BENCH.DBF")));
-        fixture.Pas = 0;  // no retry window is expected to pass here
         taula.SetSubdir(OldDataFixture::Carpeta());
         taula.SetTableName(QStringLiteral("BENCH.DBF"));
         taula.Obre();
