@@ -1,0 +1,344 @@
+#include "M61VGLOB.h"
+
+#include "DataServer.h"
+#include "M61TAULA.h"
+#include "OldUtilities.h"
+#include "TableList.h"
+#include "TimingWindows.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+TM61GLOB* M61GLOB = nullptr;
+
+namespace {
+
+std::unique_ptr<TM61GLOB>& moduleGlobal()
+{
+    static std::unique_ptr<TM61GLOB> modul;
+    return modul;
+}
+
+QChar UnitatDe(const QString& parCami)
+{
+    return parCami.size() > 1 && parCami.at(1) == ':' ? parCami.at(0).toUpper() : QChar();
+}
+
+QString AmbBarraFinal(QString parCami)
+{
+    if (!parCami.trimmed().endsWith('\\'))
+        parCami += '\\';
+    return parCami;
+}
+
+}  // namespace
+
+TM61GLOB::TM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int parAlcadaPantalla)
+{
+    for (const QString& argument : parArguments) {
+        const QString text = argument.toUpper();
+        if (text == QLatin1String("/NOTHREADS"))
+            Indicadors |= kIndSenseFils;
+        else if (text == QLatin1String("/AUDIOVISUAL"))
+            Indicadors |= kIndAudiovisual;
+        else if (text == QLatin1String("/1024")) {
+            if (parAmpladaPantalla > 1024 && parAlcadaPantalla > 768)
+                Indicadors |= kInd1024;
+        } else if (text == QLatin1String("/NOTESTMODULOS"))
+            Indicadors |= kIndSenseTestModuls;
+        else if (text.left(8) == QLatin1String("/CONTAB:"))
+            Indicadors |= kIndContab;
+        else if (text == QLatin1String("/PDA480"))
+            Indicadors |= kIndPDA480;
+        else if (text == QLatin1String("/COLOR16"))
+            Indicadors |= kIndColor16;
+        else if (text.left(11) == QLatin1String("/IMPRENOXP:"))
+            ImpressoraSenseFormulari = text.mid(11);
+        else if (text.left(13) == QLatin1String("/MODOTEXTOOEM"))
+            ModeTextOEM = true;
+    }
+    CarpetaEmpresa = DonaCarpetaInstallacio();
+    DataTreball = QDateTime(QDate::currentDate(), QTime());
+    CarpetaDadesComunes = DonaCarpetaInstallacio() + QStringLiteral("DATOS\\");
+    CodisIdioma = {QStringLiteral("ES"), QStringLiteral("CA"), QString(), QString(), QString(), QString()};
+}
+
+TM61GLOB::~TM61GLOB()
+{
+    // Tables close before the module's data they read goes away.
+    for (auto& taula : fTaulesCompartides)
+        taula.reset();
+    fTaulesFitxers.clear();
+}
+
+TM61Taula& TM61GLOB::TaulaCompartida(std::unique_ptr<TM61Taula>& parTaula, const char* parNom)
+{
+    if (!parTaula) {
+        parTaula = std::make_unique<TM61Taula>();
+        parTaula->Name = QString::fromLatin1(parNom);
+    }
+    return *parTaula;
+}
+
+TM61Taula& TM61GLOB::TaulaLlibreriaDissenys() { return TaulaCompartida(fTaulesCompartides[0], "TaulaLlibreriaDissenys"); }
+TM61Taula& TM61GLOB::TaulaLlibreriaInformes() { return TaulaCompartida(fTaulesCompartides[1], "TaulaLlibreriaInformes"); }
+TM61Taula& TM61GLOB::TaulaFormats() { return TaulaCompartida(fTaulesCompartides[2], "TaulaFormats"); }
+TM61Taula& TM61GLOB::TaulaUsuarisInforme() { return TaulaCompartida(fTaulesCompartides[3], "TaulaUsuarisInforme"); }
+TM61Taula& TM61GLOB::TaulaUsuarisInformeComuna() { return TaulaCompartida(fTaulesCompartides[4], "TaulaUsuarisInformeComuna"); }
+TM61Taula& TM61GLOB::TaulaEmpresa() { return TaulaCompartida(fTaulesCompartides[5], "TaulaEmpresa"); }
+TM61Taula& TM61GLOB::TaulaEmpresaW() { return TaulaCompartida(fTaulesCompartides[6], "TaulaEmpresaW"); }
+
+void TM61GLOB::PosaModul(const QString& parModul)
+{
+    if (CodiModul.isEmpty())
+        NomAliasINI = parModul + NomAliasINI;
+    if (CodiModulFitxers.isEmpty())
+        CodiModulFitxers = parModul;
+    CodiModul = parModul;
+}
+
+void TM61GLOB::PosaCarpetaArrel(const QString& parCarpeta)
+{
+    CarpetaArrel = parCarpeta;
+}
+
+void TM61GLOB::GravaDataUsuari(const QDateTime& parData)
+{
+    DataTreball = parData;
+    {
+        TM61Taula usuaris;
+        ObreTaula(usuaris, 0);
+        if (BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QString(LletraUsuari)})) {
+            usuaris.Edit();
+            usuaris.FieldByName(QStringLiteral("U_FECHA")).SetAsDate(parData.date());
+            usuaris.Post();
+        }
+        usuaris.Close();
+    }
+    if (OnCanviData1)
+        OnCanviData1();
+    if (OnCanviData2)
+        OnCanviData2();
+}
+
+void CreaM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int parAlcadaPantalla)
+{
+    moduleGlobal() = std::make_unique<TM61GLOB>(parArguments, parAmpladaPantalla, parAlcadaPantalla);
+    M61GLOB = moduleGlobal().get();
+    OnDonaTitolCamp = DonaTitolCamp;
+}
+
+void AlliberaM61GLOB()
+{
+    M61GLOB = nullptr;
+    moduleGlobal().reset();
+}
+
+QString DonaCarpetaInstallacio(const QString& parCarpetaExecutable)
+{
+    const QString propia = parCarpetaExecutable.toUpper();
+    return propia == QLatin1String("C:\\VELTRSUPORT\\") ? QStringLiteral("C:\\VELTRSUPORT\\") : QStringLiteral("C:\\VELTR\\");
+}
+
+void CalculaCarpetaPrograma()
+{
+    M61GLOB->CarpetaPrograma = AmbBarraFinal(DonaCarpetaInstallacio());
+}
+
+QString DonaCarpetaDadesEmpresaNova()
+{
+    return DonaCarpetaInstallacio() + QStringLiteral("DATOS\\");
+}
+
+QString RelativitzaRuta(const QString& parRuta, bool parNomesArrel)
+{
+    if (parRuta.isEmpty())
+        return parRuta;
+    QString resultat = parRuta;
+    const QChar unitat = UnitatDe(parRuta);
+    if (!unitat.isNull() && unitat == UnitatDe(M61GLOB->CarpetaArrel))
+        resultat = parRuta.mid(2);
+    else if (!parNomesArrel && !unitat.isNull() && unitat == UnitatDe(M61GLOB->CarpetaEmpresa))
+        resultat = '@' + parRuta.mid(1);
+    return AmbBarraFinal(resultat);
+}
+
+QString AbsolutitzaRuta(const QString& parRuta)
+{
+    if (parRuta.isEmpty())
+        return parRuta;
+    QString resultat;
+    if (parRuta.startsWith(QLatin1String("@:"))) {
+        const QString resta = parRuta.mid(2);
+        resultat = QString(UnitatDe(M61GLOB->CarpetaEmpresa)) + ':' + (resta.startsWith('\\') ? resta : '\\' + resta);
+    } else if (UnitatDe(parRuta).isNull()) {
+        resultat = QString(UnitatDe(M61GLOB->CarpetaArrel)) + ':' + (parRuta.startsWith('\\') ? parRuta : '\\' + parRuta);
+    } else {
+        resultat = parRuta;
+    }
+    return AmbBarraFinal(resultat);
+}
+
+bool CarpetaAmbAnyEmpresa()
+{
+    const QString carpeta = M61GLOB->CarpetaEmpresa;
+    if (carpeta.size() < 3 || !carpeta.endsWith('\\'))
+        return false;
+    const QString digits = carpeta.mid(carpeta.size() - 3, 2);
+    if (!digits.at(0).isDigit() || !digits.at(1).isDigit())
+        return false;
+    const QString modul = M61GLOB->CodiModul;
+    int any = 0;
+    try {
+        TM61Taula& empresa = M61GLOB->TaulaEmpresa();
+        if (!empresa.Active())
+            return false;
+        if (modul == QLatin1String("KV") || modul == QLatin1String("PY") || modul == QLatin1String("TX") || modul == QLatin1String("LM"))
+            any = int(empresa.FieldByName(QStringLiteral("I_EJERCIC")).AsInteger());
+        else if (modul == QLatin1String("LG") || modul == QLatin1String("VQ"))
+            any = empresa.FieldByName(QStringLiteral("I_INI_EJER")).AsDate().year();
+        else
+            return false;
+    } catch (const EM72Error&) {
+        return false;
+    }
+    return digits == QStringLiteral("%1").arg(any % 100, 2, 10, QChar('0'));
+}
+
+QString DonaCarpetaExerciciSeguent()
+{
+    const QString carpeta = M61GLOB->CarpetaEmpresa;
+    if (!CarpetaAmbAnyEmpresa())
+        return carpeta;
+    const int seguent = (carpeta.mid(carpeta.size() - 3, 2).toInt() + 1) % 100;
+    return carpeta.left(carpeta.size() - 3) + QStringLiteral("%1").arg(seguent, 2, 10, QChar('0')) + '\\';
+}
+
+QString DonaNomUsuari(QChar parLletra)
+{
+    if (parLletra == M61GLOB->LletraUsuari)
+        return M61GLOB->NomUsuari;
+    TM61Taula usuaris;
+    ObreTaula(usuaris, 0);
+    if (!BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QString(parLletra)}))
+        return QString();
+    return usuaris.FieldByName(QStringLiteral("U_NOMBRE")).AsString();
+}
+
+bool EsUsuariSupervisor()
+{
+    return M61GLOB->UsuariSupervisor || M61GLOB->NivellUsuari == QLatin1String("Supervisor");
+}
+
+QString DonaProgramaDades()
+{
+    return M61GLOB ? M61GLOB->NomPrograma : QString();
+}
+
+bool EsSi(const QString& parText)
+{
+    const QString text = parText.toUpper();
+    if (text == M61GLOB->Texte(115).toUpper())
+        return true;
+    if (text == M61GLOB->Texte(116).toUpper())
+        return false;
+    return text == QLatin1String("S") || text == QLatin1String("Y");
+}
+
+qint64 ArrodoneixImport(qint64 parImport)
+{
+    return m61::ArrodoneixMoneda(M61GLOB->Euros ? 2 : 0, parImport);
+}
+
+int DescodificaIndicadorsUsuari(const QString& parText)
+{
+    int valor = 0;
+    if (parText.startsWith('1'))
+        valor |= 1;
+    if (parText.endsWith('1'))
+        valor |= 2;
+    return valor;
+}
+
+QString CodificaIndicadorsUsuari(int parIndicadors)
+{
+    return QString((parIndicadors & 1) ? '1' : '0') + ((parIndicadors & 2) ? '1' : '0');
+}
+
+QString DonaTextIndicadors(const QString& parText)
+{
+    if (parText == QLatin1String("10"))
+        return QStringLiteral(" - ") + M61GLOB->Texte(11089);
+    if (parText == QLatin1String("01"))
+        return QStringLiteral(" - ") + M61GLOB->Texte(11090);
+    if (parText == QLatin1String("11"))
+        return QStringLiteral(" - ") + M61GLOB->Texte(11091);
+    return QString();
+}
+
+void InicialitzaCodisIdioma()
+{
+    M61GLOB->NombreIdiomes = 3;
+    M61GLOB->CodisIdioma = {QStringLiteral("ES"), QStringLiteral("CA"), QString(), QString(), QString(), QString()};
+}
+
+namespace {
+
+void IntentaEdicio(TM61Taula& parTaula)
+{
+    try {
+        parTaula.Edit();
+    } catch (const EM72Error&) {
+        // A locked record: the caller tries again.
+    }
+}
+
+}  // namespace
+
+void ReintentaEdicio(TM61Taula& parTaula, double parInici)
+{
+    while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - parInici < m61::kFinestraBloqueig)
+        IntentaEdicio(parTaula);
+}
+
+bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte)
+{
+    if (parTaula.State() == TDataSetState::dsInsert)
+        return true;
+    const double inici = m61::DiesTranscorreguts();
+    IntentaEdicio(parTaula);
+    if (parTaula.State() == TDataSetState::dsEdit)
+        return true;
+    if (parNumeroTexte == 0) {
+        ReintentaEdicio(parTaula, inici);
+    } else {
+        // The process window of the old framework comes with its windows; the retry is the same,
+        // with pending messages processed between attempts.
+        M61GLOB->TaulaEnEdicio = &parTaula;
+        while (parTaula.State() != TDataSetState::dsEdit && m61::DiesTranscorreguts() - inici < m61::kFinestraBloqueig) {
+            m61::ProcessaMissatgesPendents();
+            IntentaEdicio(parTaula);
+        }
+        M61GLOB->TaulaEnEdicio = nullptr;
+    }
+    return parTaula.State() == TDataSetState::dsEdit;
+}
+
+void ProcessaMissatgesCada(quint8& parComptador, quint8 parLimit)
+{
+    if (parComptador > parLimit) {
+        m61::ProcessaMissatgesPendents();
+        parComptador = 0;
+    }
+    ++parComptador;
+}
+
+bool CalVerificarTaules()
+{
+    return !ExisteixFitxer(M61GLOB->CarpetaPrograma + QStringLiteral("M61NVERI.M61"), false);
+}
+
+bool CalVerificarPujada()
+{
+    return !ExisteixFitxer(M61GLOB->CarpetaArrel + QStringLiteral("M61NVEPU.M61"), true);
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+// TM61GLOB: the one global state object of the old framework inside the converter (module
+// codes, folders, open company and user, command-line flags, the table list and the shared
+// table objects of the framework's own files). Folders are the old program's Windows paths
+// and always end in "\".
+
+#include "FieldDictionary.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TM61Taula;
+
+// One slot of the table list.
+struct M61DefFitx {
+    QString Nom;            // at most 5 characters; empty marks a free slot
+    QString NomAlternatiu;  // a second name that finds the slot
+    QString Claus;          // key expressions of TAG1, TAG2, ... separated by the character 0
+    qint16 TextOrdres = 0;
+    qint16 TextTaula = 0;
+    qint16 Operacio = 0;
+    std::unique_ptr<TCampoDefs> Camps;
+    TM61Taula* Taula = nullptr;  // shared table of the slot, created on first use
+    qint32 CampsTitolats = 0;
+    qint32 NombreCamps = 0;
+    quint32 ColorVora = 0;
+    quint32 ColorVoraInterior = 0;
+};
+
+constexpr int kNombreFitxers = 72;
+using M61Fitxers = std::array<M61DefFitx, kNombreFitxers>;
+
+// Bits of Indicadors.
+constexpr quint16 kIndSenseFils = 1;
+constexpr quint16 kIndAudiovisual = 8;
+constexpr quint16 kInd1024 = 16;
+constexpr quint16 kIndSenseTestModuls = 64;
+constexpr quint16 kIndContab = 128;
+constexpr quint16 kIndPDA480 = 256;
+constexpr quint16 kIndColor16 = 512;
+
+class TM61GLOB {
+public:
+    // Creation as the unit's initialisation does it; parArguments are the command line's
+    // arguments after the program name, parAmpladaPantalla/parAlcadaPantalla the screen's size.
+    explicit TM61GLOB(const QStringList& parArguments = {}, int parAmpladaPantalla = 0, int parAlcadaPantalla = 0);
+    ~TM61GLOB();
+    TM61GLOB(const TM61GLOB&) = delete;
+    TM61GLOB& operator=(const TM61GLOB&) = delete;
+
+    QString CodiEmpresa = QStringLiteral("  ");
+    QString CarpetaEmpresa;
+    QString CarpetaDuplicats;
+    QString CarpetaPrograma;
+    QString CarpetaArrel;
+    QString CarpetaExerciciAnterior;
+    QString CarpetaExerciciSeguent;
+    QString CarpetaSpooler;
+    bool SpoolerUsuari = false;
+    QChar LletraUsuari = QLatin1Char(' ');
+    QString NomUsuari;
+    QString NivellUsuari;
+    bool UsuariSupervisor = false;
+    std::array<QString, 4> VersionsPrograma;
+    QString NomPrograma;
+    QString CodiModul;
+    QString CodiModulFitxers;
+    quint16 OperacioActual = 0;
+    QStringList ParametresFinestra;
+    quint8 CodiIdioma = 1;
+    QDateTime DataTreball;
+    std::function<void()> OnCanviData1, OnCanviData2;
+    std::function<void()> OnEmpresaOberta, OnEmpresaTancada;
+    quint16 Indicadors = 0;
+    QString CondicionsInforme;
+    bool Euros = true;
+    bool EurosInforme = true;
+    bool EurosExerciciAnterior = true;
+    qint32 DecimalsMoneda = 0;
+    bool EmpresaNomesLectura = false;
+    qint32 NombreIdiomes = 3;
+    std::array<QString, 6> CodisIdioma;
+    QStringList GrupsOperacions;
+    qint32 PrimerFitxerModul = 17;
+    QString AnyVersio;
+    QString CodiComplement;
+    QString CarpetaDadesComunes;
+    M61Fitxers Fitxers;
+    bool AjudaAcoblada = false;
+    std::array<qint32, 10> PosicioAjuda {};
+    // The table PosaEnEdicio is waiting on, while it waits.
+    TM61Taula* TaulaEnEdicio = nullptr;
+    QString ModeTerminal;
+    qint32 AmpladaTerminal = 320;
+    qint32 AlcadaTerminal = 480;
+    // Name of the first report alias ("INI", prefixed by the module code by PosaModul).
+    QString NomAliasINI = QStringLiteral("INI");
+    // Process-wide values of the old report engine taken from the command line.
+    QString ImpressoraSenseFormulari;  // "/IMPRENOXP:"
+    bool ModeTextOEM = false;           // "/MODOTEXTOOEM"
+    // Language texts by number (the language library installs itself here); empty text
+    // when none is loaded.
+    std::function<QString(int)> OnLlegeixTexte;
+
+    // The seven shared tables of the framework's files, each created on first use and owned
+    // by the module.
+    TM61Taula& TaulaLlibreriaDissenys();
+    TM61Taula& TaulaLlibreriaInformes();
+    TM61Taula& TaulaFormats();
+    TM61Taula& TaulaUsuarisInforme();
+    TM61Taula& TaulaUsuarisInformeComuna();
+    TM61Taula& TaulaEmpresa();
+    TM61Taula& TaulaEmpresaW();
+
+    void PosaModul(const QString& parModul);
+    void PosaCarpetaArrel(const QString& parCarpeta);
+    // Sets the work date, stores it in the current user's record and notifies. Raises the
+    // table layer's error when the users table cannot be opened.
+    void GravaDataUsuari(const QDateTime& parData);
+    QString DonaCarpetaDades() const { return CarpetaPrograma; }
+    QString DonaVersioPrograma() const { return QString(); }
+    bool EsProgramaHistoric() const { return false; }
+    int ExerciciHistoricCorrecte() const { return 0; }
+    bool ProgramaPotGestionarExercici() const { return true; }
+    QString Texte(int parNumero) const { return OnLlegeixTexte ? OnLlegeixTexte(parNumero) : QString(); }
+
+private:
+    TM61Taula& TaulaCompartida(std::unique_ptr<TM61Taula>& parTaula, const char* parNom);
+    std::array<std::unique_ptr<TM61Taula>, 7> fTaulesCompartides;
+    std::vector<std::unique_ptr<TM61Taula>> fTaulesFitxers;  // tables of the list's slots
+    friend TM61Taula& DonaTaulaFitxer(int parFitxer);
+};
+
+// The module, between CreaM61GLOB and AlliberaM61GLOB.
+extern TM61GLOB* M61GLOB;
+void CreaM61GLOB(const QStringList& parArguments = {}, int parAmpladaPantalla = 0, int parAlcadaPantalla = 0);
+void AlliberaM61GLOB();
+
+// Routines of the unit on the module's data.
+QString DonaCarpetaInstallacio(const QString& parCarpetaExecutable = QString());
+void CalculaCarpetaPrograma();
+QString DonaCarpetaDadesEmpresaNova();
+QString RelativitzaRuta(const QString& parRuta, bool parNomesArrel = false);
+QString AbsolutitzaRuta(const QString& parRuta);
+bool CarpetaAmbAnyEmpresa();
+QString DonaCarpetaExerciciSeguent();
+QString DonaNomUsuari(QChar parLletra);
+bool EsUsuariSupervisor();
+QString DonaProgramaDades();
+bool EsSi(const QString& parText);
+// Brought to 2 decimals when the company is in euros, else to 0; raw value = amount × 10,000.
+qint64 ArrodoneixImport(qint64 parImport);
+int DescodificaIndicadorsUsuari(const QString& parText);
+QString CodificaIndicadorsUsuari(int parIndicadors);
+QString DonaTextIndicadors(const QString& parText);
+void InicialitzaCodisIdioma();
+// Puts the table in edit mode, retrying while its record is locked (text number 0: without
+// the process window); answers whether it ended in edit mode.
+bool PosaEnEdicio(TM61Taula& parTaula, int parNumeroTexte);
+// Asks the table to enter edit mode, ignoring its errors, until it does or the lock window has
+// passed since parInici (days of the clock of the retry windows).
+void ReintentaEdicio(TM61Taula& parTaula, double parInici);
+void ProcessaMissatgesCada(quint8& parComptador, quint8 parLimit);
+bool CalVerificarTaules();
+bool CalVerificarPujada();
+inline bool EsTaulaBloquejada(TM61Taula*) { return false; }
+inline bool TeTaulaBloqueig(TM61Taula*) { return false; }
+inline bool PotGestionarExercici(int) { return true; }

@@ -1,0 +1,1234 @@
+#include "DbfData.h"
+
+#include "MemoryTags.h"
+#include "XBaseExpression.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cbengine {
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
+    if (this != &other)
+        reset(other.release());
+    return *this;
+}
+
+int UniqueFd::release()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+void UniqueFd::reset(int fd)
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = fd;
+}
+
+bool readAt(int fd, void* buffer, size_t size, uint64_t offset)
+{
+    auto* out = static_cast<char*>(buffer);
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, out, size, off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        out += n;
+        size -= size_t(n);
+        offset += uint64_t(n);
+    }
+    return true;
+}
+
+bool writeAt(int fd, const void* buffer, size_t size, uint64_t offset)
+{
+    const auto* in = static_cast<const char*>(buffer);
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, in, size, off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        in += n;
+        size -= size_t(n);
+        offset += uint64_t(n);
+    }
+    return true;
+}
+
+uint64_t fileSize(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return 0;
+    return uint64_t(info.st_size);
+}
+
+bool lockRange(int fd, uint64_t start, uint64_t length, bool exclusive)
+{
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return true;
+    // Only a lock held by someone else is a refusal; a file system without these locks (some
+    // network mounts) leaves the tables usable, as the old program's own files were.
+    return errno != EAGAIN && errno != EACCES && errno != EDEADLK;
+}
+
+void unlockRange(int fd, uint64_t start, uint64_t length)
+{
+    struct flock lock {};
+    lock.l_type = F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(start);
+    lock.l_len = off_t(length);
+    ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+std::string resolveCase(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return path;
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return path;
+    std::string found = path;
+    while (dirent* entry = ::readdir(dir)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+bool isOemLanguageDriver(uint8_t driver)
+{
+    switch (driver) {
+    case 0x01: case 0x02: case 0x0A: case 0x0B: case 0x0D: case 0x0E: case 0x0F: case 0x10:
+    case 0x11: case 0x12: case 0x14: case 0x15: case 0x16: case 0x17: case 0x18: case 0x19:
+    case 0x1A: case 0x1B: case 0x1C: case 0x1D: case 0x24: case 0x25: case 0x37: case 0x40:
+    case 0x55: case 0x56: case 0x57: case 0x58: case 0x59: case 0x64: case 0x65: case 0x66:
+    case 0x67: case 0x68: case 0x69: case 0x6A: case 0x6B: case 0x6C: case 0x7C: case 0x7D:
+    case 0x7E: case 0x86: case 0x87: case 0x88:
+        return true;
+    default:
+        return false;
+    }
+}
+
+unsigned char upperByte(unsigned char c, bool oem)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c < 0x80)
+        return c;
+    if (!oem) {
+        // Windows-1252: the Latin-1 letters, and the three letters of 0x9A, 0x9C, 0x9E, 0xFF.
+        if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            return c - 32;
+        if (c == 0x9A || c == 0x9C || c == 0x9E)
+            return c - 16;
+        if (c == 0xFF)
+            return 0x9F;
+        return c;
+    }
+    // CP850 lower-case letters and their capitals.
+    static const unsigned char pairs[][2] = {
+        {0x81, 0x9A}, {0x82, 0x90}, {0x83, 0xB6}, {0x84, 0x8E}, {0x85, 0xB7}, {0x86, 0x8F},
+        {0x87, 0x80}, {0x88, 0xD2}, {0x89, 0xD3}, {0x8A, 0xD4}, {0x8B, 0xD8}, {0x8C, 0xD7},
+        {0x8D, 0xDE}, {0x91, 0x92}, {0x93, 0xE2}, {0x94, 0x99}, {0x95, 0xE3}, {0x96, 0xEA},
+        {0x97, 0xEB}, {0x9B, 0x9D}, {0xA0, 0xB5}, {0xA1, 0xD6}, {0xA2, 0xE0}, {0xA3, 0xE9},
+        {0xA4, 0xA5}, {0xC6, 0xC7}, {0xD0, 0xD1}, {0xE4, 0xE5}, {0xE7, 0xE8}, {0xEC, 0xED}};
+    for (const auto& pair : pairs)
+        if (pair[0] == c)
+            return pair[1];
+    return c;
+}
+
+long julianFromDtos(const std::string& dtos)
+{
+    if (dtos.size() < 8)
+        return 0;
+    int year = 0, month = 0, day = 0;
+    for (int i = 0; i < 8; ++i)
+        if (!std::isdigit((unsigned char)dtos[size_t(i)]))
+            return 0;
+    year = std::stoi(dtos.substr(0, 4));
+    month = std::stoi(dtos.substr(4, 2));
+    day = std::stoi(dtos.substr(6, 2));
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1])
+        return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month == 2 && day == 29 && !leap)
+        return 0;
+    const int a = (14 - month) / 12;
+    const long y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
+std::string dtosFromJulian(long julian)
+{
+    if (julian <= 0)
+        return std::string(8, ' ');
+    long a = julian + 32044;
+    long b = (4 * a + 3) / 146097;
+    long c = a - 146097 * b / 4;
+    long d = (4 * c + 3) / 1461;
+    long e = c - 1461 * d / 4;
+    long m = (5 * e + 2) / 153;
+    const long day = e - (153 * m + 2) / 5 + 1;
+    const long month = m + 3 - 12 * (m / 10);
+    const long year = 100 * b + d - 4800 + m / 10;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04ld%02ld%02ld", year, month, day);
+    return buffer;
+}
+
+std::string sortableDouble(double value)
+{
+    if (value == 0)
+        value = 0;  // -0 sorts with 0
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits = (bits & 0x8000000000000000ULL) ? ~bits : bits ^ 0x8000000000000000ULL;
+    std::string key(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        key[size_t(i)] = char((bits >> (56 - 8 * i)) & 0xFF);
+    return key;
+}
+
+}  // namespace cbengine
+
+using namespace cbengine;
+
+namespace {
+
+// Lock bytes live far beyond any data, as the old engines did, so they never block reads.
+constexpr uint64_t kLockBase = 0x40000000ULL;
+constexpr uint64_t kLockSpan = 0x3FFFFFFFULL;
+constexpr uint64_t kOpenModeByte = kLockBase - 1;
+constexpr uint64_t kMemoLockByte = kLockBase;
+constexpr size_t kFoxProBacklink = 263;
+
+uint32_t readBigEndian32(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+void writeBigEndian32(unsigned char* p, uint32_t v)
+{
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
+    p[2] = uint8_t(v >> 8);
+    p[3] = uint8_t(v);
+}
+uint32_t readLittleEndian32(const unsigned char* p)
+{
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+void writeLittleEndian32(unsigned char* p, uint32_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+bool knownVersion(uint8_t version)
+{
+    switch (version) {
+    case 0x02: case 0x03: case 0x83: case 0x8B: case 0xF5: case 0xFB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string withExtension(const std::string& path, const char* extension)
+{
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const std::string base = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? path.substr(0, dot) : path;
+    return base + extension;
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(resolveCase(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void pause(CODE4& code)
+{
+    const int delay = code.setting("code4lockDelay");
+    if (delay > 0 && code.pauseHundredths)
+        code.pauseHundredths(delay);
+}
+
+// Tries a lock as often as the context allows.
+bool lockWithAttempts(CODE4& code, int fd, uint64_t start, uint64_t length)
+{
+    int attempts = code.setting("code4lockAttempts");
+    if (attempts == 0)
+        attempts = 1;
+    for (int i = 0; attempts < 0 || i < attempts; ++i) {
+        if (lockRange(fd, start, length, true))
+            return true;
+        if (attempts >= 0 && i + 1 >= attempts)
+            break;
+        pause(code);
+    }
+    return false;
+}
+
+void invalidateCache(DATA4& data) { data.cacheCount = 0; }
+
+bool readRecordBytes(DATA4& data, long rec, std::string& out)
+{
+    if (rec >= data.cacheFirst && rec < data.cacheFirst + data.cacheCount) {
+        out.assign(data.cache, size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);
+        return true;
+    }
+    // Read ahead only while the records are taken in file order; a seek reads its one record.
+    const bool sequential = data.cacheCount > 0 && rec == data.cacheFirst + data.cacheCount;
+    const long wanted = sequential || rec == 1 ? std::max<long>(1, 65536 / std::max<int>(1, data.recordLength)) : 1;
+    long count = std::min<long>(wanted, long(data.recCount) - rec + 1);
+    if (count < 1)
+        count = 1;
+    data.cache.resize(size_t(count) * data.recordLength);
+    const uint64_t offset = data.headerLength + uint64_t(rec - 1) * data.recordLength;
+    if (!readAt(data.fd.get(), data.cache.data(), data.cache.size(), offset)) {
+        data.cacheCount = 0;
+        data.cache.resize(data.recordLength);
+        if (!readAt(data.fd.get(), data.cache.data(), data.recordLength, offset))
+            return false;
+        count = 1;
+    }
+    data.cacheFirst = rec;
+    data.cacheCount = count;
+    out.assign(data.cache, 0, data.recordLength);
+    return true;
+}
+
+void resetMemos(DATA4& data)
+{
+    for (auto& field : data.fields) {
+        field->memoLoaded = false;
+        field->memoChanged = false;
+        field->memo.clear();
+    }
+}
+
+uint32_t memoPointer(const FIELD4& field)
+{
+    const char* p = field.data->record.data() + field.offset;
+    if (field.len == 4)
+        return readLittleEndian32(reinterpret_cast<const unsigned char*>(p));
+    uint32_t block = 0;
+    for (unsigned i = 0; i < field.len; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9')
+            block = block * 10 + uint32_t(c - '0');
+        else if (c != ' ' && c != '\0')
+            return 0;
+    }
+    return block;
+}
+
+void setMemoPointer(FIELD4& field, uint32_t block)
+{
+    char* p = field.data->record.data() + field.offset;
+    if (field.len == 4) {
+        writeLittleEndian32(reinterpret_cast<unsigned char*>(p), block);
+        return;
+    }
+    std::string text = block == 0 ? std::string(field.len, ' ') : formatNumber(double(block), int(field.len), 0);
+    std::memcpy(p, text.data(), field.len);
+}
+
+int writeHeaderCount(DATA4& data, bool stampDate)
+{
+    unsigned char header[8];
+    if (!readAt(data.fd.get(), header, sizeof header, 0))
+        return e4read;
+    if (stampDate) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local {};
+        localtime_r(&now, &local);
+        header[1] = uint8_t(local.tm_year % 100);
+        header[2] = uint8_t(local.tm_mon + 1);
+        header[3] = uint8_t(local.tm_mday);
+    }
+    writeLittleEndian32(header + 4, data.recCount);
+    return writeAt(data.fd.get(), header, sizeof header, 0) ? r4success : e4write;
+}
+
+int writeMemos(DATA4& data)
+{
+    for (auto& field : data.fields) {
+        if (!isMemoType(field->type) || !field->memoChanged)
+            continue;
+        if (!data.memo)
+            return e4write;
+        uint32_t block = 0;
+        const int rc = data.memo->write(memoPointer(*field), field->memo, block);
+        if (rc < 0)
+            return rc;
+        setMemoPointer(*field, block);
+        field->memoChanged = false;
+    }
+    return r4success;
+}
+
+}  // namespace
+
+// --- memo files ----------------------------------------------------------------------------
+
+std::unique_ptr<MemoFile> MemoFile::open(const std::string& path, Kind kind, bool readOnly, int& error)
+{
+    error = 0;
+    const std::string actual = resolveCase(path);
+    UniqueFd fd(::open(actual.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+    if (!fd) {
+        error = e4open;
+        return nullptr;
+    }
+    auto memo = std::make_unique<MemoFile>();
+    memo->kind_ = kind;
+    memo->path_ = actual;
+    memo->readOnly_ = readOnly;
+    unsigned char header[8];
+    if (!readAt(fd.get(), header, sizeof header, 0)) {
+        error = e4data;
+        return nullptr;
+    }
+    if (kind == Kind::Fpt) {
+        memo->blockSize_ = uint32_t(header[6]) << 8 | header[7];
+        if (memo->blockSize_ == 0)
+            memo->blockSize_ = 512;
+    } else {
+        memo->blockSize_ = 512;
+    }
+    memo->fd_ = std::move(fd);
+    return memo;
+}
+
+bool MemoFile::create(const std::string& path, Kind kind)
+{
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd)
+        return false;
+    unsigned char header[512] = {};
+    if (kind == Kind::Fpt) {
+        const uint32_t blockSize = 64;
+        writeBigEndian32(header, 512 / blockSize);
+        header[6] = uint8_t(blockSize >> 8);
+        header[7] = uint8_t(blockSize);
+    } else {
+        writeLittleEndian32(header, 1);
+        header[16] = 0x03;
+    }
+    return writeAt(fd.get(), header, sizeof header, 0);
+}
+
+int MemoFile::read(uint32_t block, std::string& out) const
+{
+    out.clear();
+    if (block == 0)
+        return r4success;
+    const uint64_t size = fileSize(fd_.get());
+    const uint64_t offset = uint64_t(block) * blockSize_;
+    if (offset < 512 || offset >= size)
+        return e4memoCorrupt;
+    if (kind_ == Kind::Fpt) {
+        if (offset + 8 > size)
+            return e4memoCorrupt;
+        unsigned char head[8];
+        if (!readAt(fd_.get(), head, sizeof head, offset))
+            return e4memoCorrupt;
+        const uint32_t length = readBigEndian32(head + 4);
+        if (uint64_t(length) > size - offset - 8)
+            return e4memoCorrupt;
+        out.resize(length);
+        if (length > 0 && !readAt(fd_.get(), out.data(), length, offset + 8))
+            return e4memoCorrupt;
+        return r4success;
+    }
+    unsigned char head[8] = {};
+    if (!readAt(fd_.get(), head, size_t(std::min<uint64_t>(sizeof head, size - offset)), offset))
+        return e4memoCorrupt;
+    if (head[0] == 0xFF && head[1] == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
+        // dBase IV block: its length counts the 8 bytes of the block header.
+        const uint32_t length = readLittleEndian32(head + 4);
+        if (length < 8 || uint64_t(length) > size - offset)
+            return e4memoCorrupt;
+        out.resize(length - 8);
+        if (length > 8 && !readAt(fd_.get(), out.data(), length - 8, offset + 8))
+            return e4memoCorrupt;
+        return r4success;
+    }
+    // dBase III: text up to the first end-of-file mark, never past the end of the file.
+    uint64_t position = offset;
+    char chunk[512];
+    while (position < size) {
+        const size_t n = size_t(std::min<uint64_t>(sizeof chunk, size - position));
+        if (!readAt(fd_.get(), chunk, n, position))
+            return e4memoCorrupt;
+        const void* end = std::memchr(chunk, 0x1A, n);
+        if (end) {
+            out.append(chunk, size_t(static_cast<const char*>(end) - chunk));
+            return r4success;
+        }
+        out.append(chunk, n);
+        position += n;
+    }
+    return r4success;
+}
+
+int MemoFile::write(uint32_t oldBlock, const std::string& text, uint32_t& newBlock)
+{
+    newBlock = 0;
+    if (readOnly_)
+        return e4write;
+    if (text.empty())
+        return r4success;
+    // Other processes allocate blocks too: the header is read and written under a lock.
+    struct Guard {
+        int fd;
+        bool held;
+        ~Guard()
+        {
+            if (held)
+                unlockRange(fd, kMemoLockByte, 1);
+        }
+    } guard{fd_.get(), false};
+    for (int attempt = 0; attempt < 1000 && !guard.held; ++attempt)
+        guard.held = lockRange(fd_.get(), kMemoLockByte, 1, true);
+    if (!guard.held)
+        return e4lock;
+    unsigned char header[8];
+    if (!readAt(fd_.get(), header, sizeof header, 0))
+        return e4read;
+    if (kind_ == Kind::Fpt) {
+        const uint64_t needed = (8 + text.size() + blockSize_ - 1) / blockSize_;
+        if (oldBlock != 0) {
+            std::string old;
+            if (read(oldBlock, old) == r4success) {
+                const uint64_t had = (8 + old.size() + blockSize_ - 1) / blockSize_;
+                if (needed <= had) {
+                    newBlock = oldBlock;
+                }
+            }
+        }
+        uint32_t nextFree = readBigEndian32(header);
+        const uint64_t minimumFree = (512 + blockSize_ - 1) / blockSize_;
+        const uint64_t endBlock = (fileSize(fd_.get()) + blockSize_ - 1) / blockSize_;
+        if (nextFree < minimumFree || nextFree < endBlock)
+            nextFree = uint32_t(std::max(minimumFree, endBlock));
+        const bool inPlace = newBlock != 0;
+        if (!inPlace)
+            newBlock = nextFree;
+        std::string image(size_t(needed * blockSize_), '\0');
+        unsigned char* head = reinterpret_cast<unsigned char*>(image.data());
+        writeBigEndian32(head, 1);
+        writeBigEndian32(head + 4, uint32_t(text.size()));
+        std::memcpy(image.data() + 8, text.data(), text.size());
+        if (!writeAt(fd_.get(), image.data(), image.size(), uint64_t(newBlock) * blockSize_))
+            return e4write;
+        if (!inPlace) {
+            writeBigEndian32(header, uint32_t(nextFree + needed));
+            if (!writeAt(fd_.get(), header, 4, 0))
+                return e4write;
+        }
+        return r4success;
+    }
+    // dBase III never reuses blocks: every memo goes to the end.
+    uint32_t nextFree = readLittleEndian32(header);
+    const uint64_t endBlock = (fileSize(fd_.get()) + 511) / 512;
+    if (nextFree < 1 || nextFree < endBlock)
+        nextFree = uint32_t(std::max<uint64_t>(1, endBlock));
+    std::string image = text;
+    image += "\x1A\x1A";
+    image.resize((image.size() + 511) / 512 * 512, '\0');
+    if (!writeAt(fd_.get(), image.data(), image.size(), uint64_t(nextFree) * 512))
+        return e4write;
+    newBlock = nextFree;
+    writeLittleEndian32(header, uint32_t(nextFree + image.size() / 512));
+    return writeAt(fd_.get(), header, 4, 0) ? r4success : e4write;
+}
+
+// --- tables -------------------------------------------------------------------------------
+
+DATA4::DATA4() = default;
+DATA4::~DATA4() = default;
+
+CODE4::CODE4()
+{
+    settings["code4autoOpen"] = 1;
+    settings["code4safety"] = 1;
+    settings["code4lockAttempts"] = 1;
+    settings["code4errDefaultUnique"] = r4uniqueContinue;
+    settings["code4codePage"] = 3;
+    pauseHundredths = [](int hundredths) {
+        struct timespec wait {hundredths / 100, (hundredths % 100) * 10000000L};
+        ::nanosleep(&wait, nullptr);
+    };
+}
+
+int CODE4::setting(const char* name) const
+{
+    const auto it = settings.find(name);
+    return it == settings.end() ? 0 : it->second;
+}
+
+int CODE4::setSetting(const char* name, int value)
+{
+    int& slot = settings[name];
+    const int old = slot;
+    slot = value;
+    return old;
+}
+
+namespace cbengine {
+
+bool isMemoType(char type) { return type == 'M' || type == 'B' || type == 'G'; }
+
+namespace {
+
+int readStructure(DATA4& data, bool exclusive)
+{
+    unsigned char header[32];
+    const uint64_t size = fileSize(data.fd.get());
+    if (!readAt(data.fd.get(), header, sizeof header, 0))
+        return e4data;
+    data.version = header[0];
+    data.recCount = readLittleEndian32(header + 4);
+    data.headerLength = uint16_t(header[8] | header[9] << 8);
+    data.recordLength = uint16_t(header[10] | header[11] << 8);
+    data.languageDriver = header[29];
+    if (!knownVersion(data.version) || data.headerLength < 65 || data.recordLength < 2 || data.headerLength > size)
+        return e4data;
+    std::string descriptors(data.headerLength - 32, '\0');
+    if (!readAt(data.fd.get(), descriptors.data(), descriptors.size(), 32))
+        return e4data;
+    unsigned offset = 1;
+    for (size_t pos = 0; pos + 32 <= descriptors.size() && descriptors[pos] != 0x0D; pos += 32) {
+        const auto* d = reinterpret_cast<const unsigned char*>(descriptors.data() + pos);
+        auto field = std::make_unique<FIELD4>();
+        field->data = &data;
+        field->name.assign(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11));
+        for (char& c : field->name)
+            c = char(std::toupper((unsigned char)c));
+        field->type = char(std::toupper(d[11]));
+        field->len = d[16];
+        field->dec = d[17];
+        if (field->type == 'C') {
+            // Long character fields keep the high byte of their length in the decimals byte.
+            field->len = unsigned(d[16]) | unsigned(d[17]) << 8;
+            field->dec = 0;
+        }
+        field->offset = offset;
+        offset += field->len;
+        if (field->len == 0)
+            return e4data;
+        data.fields.push_back(std::move(field));
+    }
+    if (data.fields.empty() || offset != data.recordLength)
+        return e4data;
+    const uint64_t body = size - data.headerLength;
+    const uint64_t whole = body / data.recordLength;
+    if (whole < data.recCount)
+        return e4data;  // the header counts records the file does not hold
+    if (exclusive && whole > data.recCount)
+        return e4data;  // whole records beyond the count: nobody else can be appending them
+    return r4success;
+}
+
+int openMemo(DATA4& data)
+{
+    const bool hasMemo = std::any_of(data.fields.begin(), data.fields.end(), [](const auto& f) { return isMemoType(f->type); });
+    if (!hasMemo)
+        return r4success;
+    const bool dbt = data.version == 0x83 || data.version == 0x8B;
+    const std::string path = withExtension(data.fileName, dbt ? ".DBT" : ".FPT");
+    int error = 0;
+    data.memo = MemoFile::open(path, dbt ? MemoFile::Kind::Dbt : MemoFile::Kind::Fpt, data.readOnly, error);
+    return data.memo ? r4success : error;
+}
+
+}  // namespace
+
+DATA4* openData(CODE4& code, const std::string& name)
+{
+    auto data = std::make_unique<DATA4>();
+    data->code = &code;
+    std::string path = name;
+    if (path.rfind('.') == std::string::npos || path.rfind('.') < path.rfind('/') + 1)
+        path += ".DBF";
+    path = resolveCase(path);
+    data->fileName = path;
+    data->readOnly = code.setting("code4readOnly") != 0;
+    data->exclusive = code.setting("code4accessMode") == OPEN4DENY_RW;
+    data->fd.reset(::open(path.c_str(), (data->readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+    if (!data->fd) {
+        code.fail(e4open);
+        return nullptr;
+    }
+    // Exclusive opens hold the mode byte for writing, shared opens for reading: each keeps the
+    // other kind out, across processes and within this one.
+    if (!lockRange(data->fd.get(), kOpenModeByte, 1, data->exclusive)) {
+        code.fail(e4open);
+        return nullptr;
+    }
+    if (const int rc = readStructure(*data, data->exclusive); rc < 0) {
+        code.fail(rc);
+        return nullptr;
+    }
+    if (const int rc = openMemo(*data); rc < 0) {
+        code.fail(rc);
+        return nullptr;
+    }
+    const size_t slash = path.rfind('/');
+    std::string alias = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    alias = alias.substr(0, alias.rfind('.'));
+    for (char& c : alias)
+        c = char(std::toupper((unsigned char)c));
+    data->alias = alias;
+    data->record.assign(data->recordLength, ' ');
+    data->oldRecord = data->record;
+    data->recNo = long(data->recCount) + 1;
+    data->eof = true;
+    data->bof = true;
+    if (code.setting("code4autoOpen")) {
+        const std::string cdx = withExtension(path, ".CDX");
+        std::vector<TagDefinition> tags;
+        if (fileExists(cdx) && readCdxDirectory(resolveCase(cdx), tags) && !tags.empty()) {
+            int error = 0;
+            addIndex(*data, resolveCase(cdx), tags, error);
+        }
+    }
+    DATA4* result = data.get();
+    code.open.push_back(std::move(data));
+    return result;
+}
+
+DATA4* createData(CODE4& code, const std::string& name, const FIELD4INFO* fields, const TAG4INFO* tags)
+{
+    std::string path = name;
+    if (path.rfind('.') == std::string::npos || path.rfind('.') < path.rfind('/') + 1)
+        path += ".DBF";
+    struct stat info {};
+    if (code.setting("code4safety") && ::stat(path.c_str(), &info) == 0) {
+        code.fail(e4create);
+        return nullptr;
+    }
+    std::string descriptors;
+    unsigned recordLength = 1;
+    bool hasMemo = false;
+    for (const FIELD4INFO* f = fields; f && f->name; ++f) {
+        unsigned char d[32] = {};
+        std::string fieldName = f->name;
+        if (fieldName.empty() || fieldName.size() > 10) {
+            code.fail(e4fieldName);
+            return nullptr;
+        }
+        for (size_t i = 0; i < fieldName.size(); ++i)
+            d[i] = uint8_t(std::toupper((unsigned char)fieldName[i]));
+        char type = char(std::toupper(f->type));
+        unsigned len = f->len;
+        unsigned dec = f->dec;
+        switch (type) {
+        case 'D': len = 8; dec = 0; break;
+        case 'L': len = 1; dec = 0; break;
+        case 'M': case 'B': case 'G': len = 10; dec = 0; hasMemo = true; break;
+        case 'C':
+            if (len == 0 || len > 65500) {
+                code.fail(e4fieldType);
+                return nullptr;
+            }
+            dec = len >> 8;
+            break;
+        case 'N': case 'F':
+            if (len == 0 || len > 20 || dec >= len) {
+                code.fail(e4fieldType);
+                return nullptr;
+            }
+            break;
+        default:
+            code.fail(e4fieldType);
+            return nullptr;
+        }
+        d[11] = uint8_t(type);
+        writeLittleEndian32(d + 12, recordLength);
+        d[16] = uint8_t(len & 0xFF);
+        d[17] = uint8_t(dec);
+        recordLength += len;
+        descriptors.append(reinterpret_cast<const char*>(d), 32);
+    }
+    if (descriptors.empty() || recordLength > 65535) {
+        code.fail(e4recordLen);
+        return nullptr;
+    }
+    const size_t headerLength = 32 + descriptors.size() + 1 + kFoxProBacklink;
+    std::string header(headerLength, '\0');
+    auto* h = reinterpret_cast<unsigned char*>(header.data());
+    h[0] = hasMemo ? 0xF5 : 0x03;
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    h[1] = uint8_t(local.tm_year % 100);
+    h[2] = uint8_t(local.tm_mon + 1);
+    h[3] = uint8_t(local.tm_mday);
+    h[8] = uint8_t(headerLength & 0xFF);
+    h[9] = uint8_t(headerLength >> 8);
+    h[10] = uint8_t(recordLength & 0xFF);
+    h[11] = uint8_t(recordLength >> 8);
+    h[28] = hasMemo ? 0x02 : 0x00;
+    h[29] = code.setting("code4codePage") == 850 ? 0x02 : 0x03;
+    std::memcpy(header.data() + 32, descriptors.data(), descriptors.size());
+    header[32 + descriptors.size()] = 0x0D;
+    header += '\x1A';
+    {
+        UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (!fd || !writeAt(fd.get(), header.data(), header.size(), 0)) {
+            code.fail(e4create);
+            return nullptr;
+        }
+    }
+    if (hasMemo && !MemoFile::create(withExtension(path, ".FPT"), MemoFile::Kind::Fpt)) {
+        code.fail(e4create);
+        return nullptr;
+    }
+    DATA4* data = openData(code, path);
+    if (!data)
+        return nullptr;
+    if (tags && tags->name) {
+        std::vector<TagDefinition> definitions;
+        for (const TAG4INFO* t = tags; t->name; ++t)
+            definitions.push_back({t->name, t->expression ? t->expression : "", t->filter ? t->filter : "",
+                                   t->unique, t->descending != 0});
+        int error = 0;
+        if (!addIndex(*data, withExtension(path, ".CDX"), definitions, error)) {
+            closeData(data);
+            code.fail(error);
+            return nullptr;
+        }
+    }
+    return data;
+}
+
+int closeData(DATA4* data)
+{
+    if (!data)
+        return e4parm;
+    CODE4& code = *data->code;
+    int rc = flushChanged(*data);
+    unlockAll(*data);
+    auto& open = code.open;
+    open.erase(std::remove_if(open.begin(), open.end(), [data](const auto& p) { return p.get() == data; }), open.end());
+    return rc < 0 ? rc : r4success;
+}
+
+int refreshHeader(DATA4& data)
+{
+    unsigned char header[8];
+    if (!readAt(data.fd.get(), header, sizeof header, 0))
+        return data.code->fail(e4read);
+    const uint32_t count = readLittleEndian32(header + 4);
+    if (count != data.recCount) {
+        data.recCount = count;
+        invalidateCache(data);
+    }
+    return r4success;
+}
+
+int flushChanged(DATA4& data)
+{
+    if (!data.changed)
+        return r4success;
+    if (data.appending)
+        return r4success;  // an append not completed is dropped, as the engine always did
+    if (data.recNo < 1 || data.recNo > long(data.recCount))
+        return r4success;
+    return writeRecord(data, data.recNo, false);
+}
+
+int goRecord(DATA4& data, long rec)
+{
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    data.appending = false;
+    if (rec < 1 || rec > long(data.recCount))
+        refreshHeader(data);
+    if (rec < 1 || rec > long(data.recCount))
+        return r4entry;
+    if (!readRecordBytes(data, rec, data.record))
+        return data.code->fail(e4read);
+    data.oldRecord = data.record;
+    data.recNo = rec;
+    data.eof = false;
+    data.bof = false;
+    data.changed = false;
+    data.tagPos = -1;
+    resetMemos(data);
+    return r4success;
+}
+
+int goEofPosition(DATA4& data)
+{
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    data.appending = false;
+    data.recNo = long(data.recCount) + 1;
+    data.record.assign(data.recordLength, ' ');
+    data.oldRecord = data.record;
+    data.eof = true;
+    data.changed = false;
+    data.tagPos = -1;
+    resetMemos(data);
+    return r4eof;
+}
+
+int refreshRecord(DATA4& data)
+{
+    if (data.recNo < 1 || data.recNo > long(data.recCount))
+        return r4success;
+    invalidateCache(data);
+    data.record.resize(data.recordLength);
+    if (!readAt(data.fd.get(), data.record.data(), data.recordLength,
+                data.headerLength + uint64_t(data.recNo - 1) * data.recordLength))
+        return data.code->fail(e4read);
+    data.oldRecord = data.record;
+    data.changed = false;
+    data.tagPos = -1;
+    resetMemos(data);
+    return r4success;
+}
+
+int writeRecord(DATA4& data, long rec, bool doLock)
+{
+    if (data.readOnly)
+        return data.code->fail(e4write);
+    if (rec < 1 || rec > long(data.recCount))
+        return data.code->fail(e4write);
+    if (doLock && !data.exclusive) {
+        if (const int rc = lockRecord(data, (unsigned long)rec); rc != r4success)
+            return rc;
+    }
+    if (const int rc = writeMemos(data); rc < 0)
+        return data.code->fail(rc);
+    if (const int rc = updateKeys(data, uint32_t(rec), &data.oldRecord); rc != r4success)
+        return rc;
+    if (!writeAt(data.fd.get(), data.record.data(), data.recordLength,
+                 data.headerLength + uint64_t(rec - 1) * data.recordLength))
+        return data.code->fail(e4write);
+    invalidateCache(data);
+    data.oldRecord = data.record;
+    data.changed = false;
+    return r4success;
+}
+
+int appendRecord(DATA4& data)
+{
+    CODE4& code = *data.code;
+    if (data.readOnly)
+        return code.fail(e4write);
+    const bool needLock = !data.exclusive && !data.fileLocked;
+    if (needLock && !lockWithAttempts(code, data.fd.get(), kLockBase, 1))
+        return r4locked;
+    struct Release {
+        DATA4& data;
+        bool held;
+        ~Release()
+        {
+            if (held)
+                unlockRange(data.fd.get(), kLockBase, 1);
+        }
+    } release{data, needLock};
+    if (const int rc = refreshHeader(data); rc < 0)
+        return rc;
+    const uint64_t whole = (fileSize(data.fd.get()) - data.headerLength) / data.recordLength;
+    if (whole > data.recCount)
+        return code.fail(e4data);  // records the count does not cover: never write over them
+    const long rec = long(data.recCount) + 1;
+    if (const int rc = writeMemos(data); rc < 0)
+        return code.fail(rc);
+    if (const int rc = updateKeys(data, uint32_t(rec), nullptr); rc != r4success)
+        return rc;
+    std::string image = data.record;
+    image += '\x1A';
+    if (!writeAt(data.fd.get(), image.data(), image.size(), data.headerLength + uint64_t(rec - 1) * data.recordLength))
+        return code.fail(e4write);
+    data.recCount = uint32_t(rec);
+    if (const int rc = writeHeaderCount(data, true); rc < 0)
+        return code.fail(rc);
+    invalidateCache(data);
+    data.recNo = rec;
+    data.oldRecord = data.record;
+    data.changed = false;
+    data.appending = false;
+    data.eof = false;
+    data.bof = false;
+    data.tagPos = -1;
+    return r4success;
+}
+
+int lockRecord(DATA4& data, unsigned long rec)
+{
+    if (data.exclusive || data.fileLocked || data.lockedRecords.count(rec))
+        return r4success;
+    if (!lockWithAttempts(*data.code, data.fd.get(), kLockBase + rec, 1))
+        return r4locked;
+    data.lockedRecords.insert(rec);
+    return r4success;
+}
+
+int lockFile(DATA4& data)
+{
+    if (data.exclusive || data.fileLocked)
+        return r4success;
+    if (!lockWithAttempts(*data.code, data.fd.get(), kLockBase, kLockSpan))
+        return r4locked;
+    data.fileLocked = true;
+    return r4success;
+}
+
+int unlockAll(DATA4& data)
+{
+    if (data.fileLocked) {
+        unlockRange(data.fd.get(), kLockBase, kLockSpan);
+        data.fileLocked = false;
+    }
+    for (unsigned long rec : data.lockedRecords)
+        unlockRange(data.fd.get(), kLockBase + rec, 1);
+    data.lockedRecords.clear();
+    return r4success;
+}
+
+int packData(DATA4& data)
+{
+    CODE4& code = *data.code;
+    if (data.readOnly)
+        return code.fail(e4write);
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    invalidateCache(data);
+    std::string record(data.recordLength, ' ');
+    uint32_t kept = 0;
+    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+        if (!readAt(data.fd.get(), record.data(), data.recordLength, data.headerLength + uint64_t(rec - 1) * data.recordLength))
+            return code.fail(e4read);
+        if (record[0] == '*')
+            continue;
+        ++kept;
+        if (kept != rec && !writeAt(data.fd.get(), record.data(), data.recordLength, data.headerLength + uint64_t(kept - 1) * data.recordLength))
+            return code.fail(e4write);
+    }
+    const uint64_t end = data.headerLength + uint64_t(kept) * data.recordLength;
+    if (!writeAt(data.fd.get(), "\x1A", 1, end) || ::ftruncate(data.fd.get(), off_t(end + 1)) != 0)
+        return code.fail(e4write);
+    data.recCount = kept;
+    if (const int rc = writeHeaderCount(data, true); rc < 0)
+        return code.fail(rc);
+    rebuildAll(data);
+    goEofPosition(data);
+    return r4success;
+}
+
+int compressMemo(DATA4& data)
+{
+    CODE4& code = *data.code;
+    if (!data.memo)
+        return r4success;
+    if (data.readOnly)
+        return code.fail(e4write);
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    const std::string memoPath = data.memo->path();
+    const std::string memoTemp = memoPath + ".m61tmp";
+    const std::string dataTemp = data.fileName + ".m61tmp";
+    const MemoFile::Kind kind = data.memo->kind();
+    if (!MemoFile::create(memoTemp, kind))
+        return code.fail(e4create);
+    struct Cleanup {
+        std::string a, b;
+        bool active = true;
+        ~Cleanup()
+        {
+            if (active) {
+                ::unlink(a.c_str());
+                ::unlink(b.c_str());
+            }
+        }
+    } cleanup{memoTemp, dataTemp};
+    int error = 0;
+    auto fresh = MemoFile::open(memoTemp, kind, false, error);
+    if (!fresh)
+        return code.fail(error);
+    // The whole table is copied with its new memo pointers, then both files replace the old
+    // ones: a failure half-way leaves the old files as they were.
+    std::string whole(data.headerLength + size_t(data.recCount) * data.recordLength, '\0');
+    if (!readAt(data.fd.get(), whole.data(), whole.size(), 0))
+        return code.fail(e4read);
+    const std::string saved = data.record;
+    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+        char* image = whole.data() + data.headerLength + size_t(rec - 1) * data.recordLength;
+        data.record.assign(image, data.recordLength);
+        for (auto& field : data.fields) {
+            if (!isMemoType(field->type))
+                continue;
+            std::string text;
+            if (const int rc = data.memo->read(memoPointer(*field), text); rc < 0) {
+                data.record = saved;
+                return code.fail(rc);
+            }
+            uint32_t block = 0;
+            if (const int rc = fresh->write(0, text, block); rc < 0) {
+                data.record = saved;
+                return code.fail(rc);
+            }
+            setMemoPointer(*field, block);
+        }
+        std::memcpy(image, data.record.data(), data.recordLength);
+    }
+    data.record = saved;
+    whole += '\x1A';
+    {
+        UniqueFd out(::open(dataTemp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (!out || !writeAt(out.get(), whole.data(), whole.size(), 0) || ::fsync(out.get()) != 0)
+            return code.fail(e4write);
+    }
+    ::fsync(fresh->fd());
+    fresh.reset();
+    if (::rename(memoTemp.c_str(), memoPath.c_str()) != 0 || ::rename(dataTemp.c_str(), data.fileName.c_str()) != 0)
+        return code.fail(e4rename);
+    cleanup.active = false;
+    // Reopen both files and take the open-mode lock again on the new data file.
+    const bool exclusive = data.exclusive;
+    data.fd.reset(::open(data.fileName.c_str(), O_RDWR | O_CLOEXEC));
+    if (!data.fd || !lockRange(data.fd.get(), kOpenModeByte, 1, exclusive))
+        return code.fail(e4open);
+    data.memo = MemoFile::open(memoPath, kind, false, error);
+    if (!data.memo)
+        return code.fail(error);
+    data.fileLocked = false;
+    data.lockedRecords.clear();
+    invalidateCache(data);
+    goEofPosition(data);
+    return r4success;
+}
+
+XValue fieldValue(FIELD4& field)
+{
+    XValue value;
+    const char* p = field.data->record.data() + field.offset;
+    switch (field.type) {
+    case 'N':
+    case 'F': {
+        value.type = 'N';
+        std::string text(p, field.len);
+        value.number = std::strtod(text.c_str(), nullptr);
+        break;
+    }
+    case 'D':
+        value.type = 'D';
+        value.number = double(julianFromDtos(std::string(p, 8)));
+        break;
+    case 'L':
+        value.type = 'L';
+        value.logical = *p == 'T' || *p == 't' || *p == 'Y' || *p == 'y';
+        break;
+    default:
+        value.type = 'C';
+        value.text.assign(p, field.len);
+        break;
+    }
+    return value;
+}
+
+void assignField(FIELD4& field, const char* text, size_t length)
+{
+    DATA4& data = *field.data;
+    data.changed = true;
+    if (isMemoType(field.type)) {
+        field.memo.assign(text, length);
+        field.memoLoaded = true;
+        field.memoChanged = true;
+        return;
+    }
+    char* p = data.record.data() + field.offset;
+    std::string value(text, length);
+    switch (field.type) {
+    case 'N':
+    case 'F': {
+        const size_t first = value.find_first_not_of(' ');
+        const size_t last = value.find_last_not_of(' ');
+        value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+        if (value.size() > field.len)
+            value.assign(field.len, '*');
+        value.insert(0, field.len - value.size(), ' ');
+        break;
+    }
+    case 'L':
+        value = value.empty() ? std::string(" ") : std::string(1, char(std::toupper((unsigned char)value[0])));
+        break;
+    default:
+        value.resize(field.len, ' ');
+        break;
+    }
+    value.resize(field.len, ' ');
+    std::memcpy(p, value.data(), field.len);
+}
+
+void assignNumber(FIELD4& field, double value)
+{
+    const std::string text = formatNumber(value, int(field.len), int(field.dec));
+    assignField(field, text.data(), text.size());
+}
+
+int loadMemo(FIELD4& field)
+{
+    if (field.memoLoaded)
+        return r4success;
+    DATA4& data = *field.data;
+    if (!data.memo)
+        return data.code->fail(e4memoCorrupt);
+    if (data.recNo < 1 || data.recNo > long(data.recCount) || data.appending) {
+        field.memo.clear();
+        field.memoLoaded = true;
+        return r4success;
+    }
+    const int rc = data.memo->read(memoPointer(field), field.memo);
+    if (rc < 0) {
+        field.memo.clear();
+        return data.code->fail(rc);
+    }
+    field.memoLoaded = true;
+    return r4success;
+}
+
+}  // namespace cbengine

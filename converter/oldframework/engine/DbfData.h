@@ -1,0 +1,70 @@
+#pragma once
+
+// Data files of the old tables: dBase III (memos in DBT) and FoxPro (memos in FPT), with
+// Clipper's long character fields (the decimals byte carries the length's high byte).
+
+#include "EngineInternals.h"
+
+#include <string>
+
+// Memo file of a table: FPT (FoxPro, big-endian block headers) or DBT (dBase III, text
+// ended by 0x1A; dBase IV blocks with their own length header are read too).
+class MemoFile {
+public:
+    enum class Kind { Fpt, Dbt };
+    static std::unique_ptr<MemoFile> open(const std::string& path, Kind kind, bool readOnly, int& error);
+    static bool create(const std::string& path, Kind kind);
+
+    // The memo at `block` (0: empty); e4memoCorrupt for a pointer past the file or a length
+    // the file cannot hold.
+    int read(uint32_t block, std::string& out) const;
+    // Stores `text`, in place when it fits the old blocks (FPT); answers the new block, 0 for
+    // an empty text; e4write on failure.
+    int write(uint32_t oldBlock, const std::string& text, uint32_t& newBlock);
+    Kind kind() const { return kind_; }
+    int fd() const { return fd_.get(); }
+    const std::string& path() const { return path_; }
+    uint32_t blockSize() const { return blockSize_; }
+
+private:
+    cbengine::UniqueFd fd_;
+    std::string path_;
+    Kind kind_ = Kind::Fpt;
+    uint32_t blockSize_ = 512;
+    bool readOnly_ = false;
+};
+
+namespace cbengine {
+
+// Opens a data file with its memo and production index; null with the context's error set.
+DATA4* openData(CODE4& code, const std::string& name);
+DATA4* createData(CODE4& code, const std::string& name, const FIELD4INFO* fields, const TAG4INFO* tags);
+int closeData(DATA4* data);
+
+// Record movement by physical number (1..count); flushes a changed record first.
+int goRecord(DATA4& data, long rec);
+int goEofPosition(DATA4& data);
+// Writes the current record (`rec`), its memos and its keys; locks it when asked.
+int writeRecord(DATA4& data, long rec, bool doLock);
+int appendRecord(DATA4& data);
+int flushChanged(DATA4& data);
+// Re-reads the count from the header (other processes may have appended).
+int refreshHeader(DATA4& data);
+int refreshRecord(DATA4& data);
+
+int lockRecord(DATA4& data, unsigned long rec);
+int lockFile(DATA4& data);
+int unlockAll(DATA4& data);
+
+int packData(DATA4& data);
+int compressMemo(DATA4& data);
+
+// Field values.
+XValue fieldValue(FIELD4& field);
+void assignField(FIELD4& field, const char* text, size_t length);
+void assignNumber(FIELD4& field, double value);
+// The memo of the current record; e4memoCorrupt for a damaged memo.
+int loadMemo(FIELD4& field);
+bool isMemoType(char type);
+
+}  // namespace cbengine

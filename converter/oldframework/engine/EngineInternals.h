@@ -1,0 +1,176 @@
+#pragma once
+
+// The engine's own structures behind the C handles of M61CB.h.
+
+#include "M61CB.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace cbengine {
+
+// A file descriptor closed by its owner.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd() { reset(); }
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    int get() const { return fd_; }
+    int release();
+    void reset(int fd = -1);
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The value of an expression: C text, N number, D date (Julian day, 0 blank), L logical.
+struct XValue {
+    char type = 'C';
+    std::string text;
+    double number = 0;
+    bool logical = false;
+};
+
+struct ExprNode;
+
+// Byte of the language driver in the header: 0x01/0x02 and friends are OEM pages.
+bool isOemLanguageDriver(uint8_t driver);
+// Upper-cases one byte of the table's code page.
+unsigned char upperByte(unsigned char c, bool oem);
+
+// Days of the Julian calendar count for "CCYYMMDD"; 0 for a blank or invalid date.
+long julianFromDtos(const std::string& dtos);
+std::string dtosFromJulian(long julian);
+// A double as 8 bytes that sort like the numbers.
+std::string sortableDouble(double value);
+
+// Atomic writes, reads and whole-range locks on a descriptor.
+bool readAt(int fd, void* buffer, size_t size, uint64_t offset);
+bool writeAt(int fd, const void* buffer, size_t size, uint64_t offset);
+uint64_t fileSize(int fd);
+// fcntl open-file-description locks: they conflict between processes and between two
+// opens of one file in the same process. False only when someone else holds the range.
+bool lockRange(int fd, uint64_t start, uint64_t length, bool exclusive);
+void unlockRange(int fd, uint64_t start, uint64_t length);
+// The existing file whose name equals `path`'s apart from case (old data comes from Windows
+// disks); `path` itself when none does.
+std::string resolveCase(const std::string& path);
+
+}  // namespace cbengine
+
+struct EXPR4 {
+    DATA4* data = nullptr;
+    std::string source;
+    std::unique_ptr<cbengine::ExprNode> root;
+    std::string textResult;  // expr4str's buffer
+    EXPR4();
+    ~EXPR4();
+};
+
+struct FIELD4 {
+    DATA4* data = nullptr;
+    std::string name;
+    char type = 'C';
+    unsigned offset = 0;
+    unsigned len = 0;
+    unsigned dec = 0;
+    std::string textBuffer;  // f4str
+    // Memo of the current record: loaded on demand, written with the record when changed.
+    bool memoLoaded = false;
+    bool memoChanged = false;
+    std::string memo;
+};
+
+struct TAG4 {
+    INDEX4* index = nullptr;
+    std::string name;
+    std::string expression;
+    std::string filter;
+    int unique = 0;
+    bool descending = false;
+    std::unique_ptr<EXPR4> keyExpr;
+    std::unique_ptr<EXPR4> filterExpr;
+    char keyType = 'C';
+    int keyLength = 0;
+    bool broken = false;  // its expression does not parse: seeks on it fail
+    bool caseless = false;  // character keys compared upper-cased (the general collating sequence)
+    bool oem = false;       // the table's code page is an OEM one
+    struct Entry {
+        std::string key;
+        uint32_t rec;
+    };
+    std::vector<Entry> entries;
+};
+
+struct INDEX4 {
+    DATA4* data = nullptr;
+    std::string fileName;
+    std::vector<std::unique_ptr<TAG4>> tags;
+};
+
+class MemoFile;
+
+struct DATA4 {
+    CODE4* code = nullptr;
+    std::string fileName;  // full local path as opened
+    std::string alias;
+    cbengine::UniqueFd fd;
+    bool readOnly = false;
+    bool exclusive = false;
+    uint8_t version = 0x03;
+    uint8_t languageDriver = 0;
+    uint32_t recCount = 0;
+    uint16_t headerLength = 0;
+    uint16_t recordLength = 0;
+    std::vector<std::unique_ptr<FIELD4>> fields;
+    std::unique_ptr<MemoFile> memo;
+
+    std::string record;     // current record buffer
+    std::string oldRecord;  // the record as last read or written (keys to take out of tags)
+    long recNo = 0;
+    bool bof = false;
+    bool eof = false;
+    bool changed = false;
+    bool appending = false;
+
+    std::vector<std::unique_ptr<INDEX4>> indexes;
+    TAG4* selected = nullptr;
+    long tagPos = -1;  // place of the current record in the selected tag, -1 unknown
+
+    std::set<unsigned long> lockedRecords;
+    bool fileLocked = false;
+
+    // Read-ahead of consecutive records for scans.
+    std::string cache;
+    long cacheFirst = 0;
+    long cacheCount = 0;
+
+    DATA4();
+    ~DATA4();
+};
+
+struct CODE4 {
+    std::unordered_map<std::string, int> settings;  // the SET entry points, by name
+    int errorCode = 0;
+    std::vector<std::unique_ptr<DATA4>> open;
+    std::function<void(int)> pauseHundredths;  // waits between lock attempts
+    CODE4();
+    int setting(const char* name) const;
+    int setSetting(const char* name, int value);
+    int fail(int code)
+    {
+        errorCode = code;
+        return code;
+    }
+};

@@ -1,0 +1,472 @@
+#include "MemoryTags.h"
+
+#include "DbfData.h"
+#include "XBaseExpression.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cbengine {
+namespace {
+
+uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+constexpr size_t kNode = 512;
+
+// The keys of one leaf node of a compact index: each entry's bytes in the info area give the
+// record number, how many leading bytes it shares with the previous key and how many
+// trailing blanks were dropped; the rest of each key is stored from the node's end backwards.
+bool readLeaf(const unsigned char* node, size_t keyLength, std::vector<std::pair<std::string, uint32_t>>& out)
+{
+    const uint16_t count = le16(node + 2);
+    const uint32_t recMask = le32(node + 14);
+    const uint8_t dupMask = node[18];
+    const uint8_t trailMask = node[19];
+    const uint8_t recBits = node[20];
+    const uint8_t dupBits = node[21];
+    const uint8_t infoLength = node[23];
+    if (infoLength == 0 || infoLength > 8 || size_t(count) * infoLength > kNode - 24)
+        return false;
+    std::string previous;
+    size_t tail = kNode;
+    for (uint16_t i = 0; i < count; ++i) {
+        uint64_t value = 0;
+        for (int b = infoLength - 1; b >= 0; --b)
+            value = value << 8 | node[24 + size_t(i) * infoLength + size_t(b)];
+        const uint32_t rec = uint32_t(value & recMask);
+        const size_t dup = size_t((value >> recBits) & dupMask);
+        const size_t trail = size_t((value >> (recBits + dupBits)) & trailMask);
+        if (dup + trail > keyLength || dup > previous.size())
+            return false;
+        const size_t stored = keyLength - dup - trail;
+        if (stored > tail - 24 - size_t(count) * infoLength)
+            return false;
+        tail -= stored;
+        std::string key = previous.substr(0, dup);
+        key.append(reinterpret_cast<const char*>(node + tail), stored);
+        key.append(trail, ' ');
+        out.emplace_back(key, rec);
+        previous = key;
+    }
+    return true;
+}
+
+bool readTagHeader(int fd, uint64_t offset, TagDefinition& tag)
+{
+    unsigned char header[1024];
+    if (!readAt(fd, header, sizeof header, offset))
+        return false;
+    const uint8_t options = header[14];
+    tag.unique = (options & 0x01) ? r4uniqueContinue : 0;
+    tag.descending = le16(header + 502) != 0;
+    const char* pool = reinterpret_cast<const char*>(header + 512);
+    const size_t keyLength = strnlen(pool, 512);
+    tag.expression.assign(pool, keyLength);
+    if ((options & 0x08) && keyLength + 1 < 512)
+        tag.filter.assign(pool + keyLength + 1, strnlen(pool + keyLength + 1, 512 - keyLength - 1));
+    return !tag.expression.empty();
+}
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(std::string(" \0", 2));
+    const size_t last = text.find_last_not_of(std::string(" \0", 2));
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+int compareBytes(const TAG4& tag, const std::string& a, const std::string& b, size_t n)
+{
+    if (!tag.caseless)
+        return std::memcmp(a.data(), b.data(), n);
+    const bool oem = tag.oem;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = upperByte((unsigned char)a[i], oem);
+        const unsigned char y = upperByte((unsigned char)b[i], oem);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+bool lessKey(const TAG4& tag, const std::string& a, const std::string& b)
+{
+    const int order = compareBytes(tag, a, b, std::min(a.size(), b.size()));
+    const bool less = order < 0 || (order == 0 && a.size() < b.size());
+    const bool greater = order > 0 || (order == 0 && a.size() > b.size());
+    return tag.descending ? greater : less;
+}
+
+bool prefixMatches(const TAG4& tag, const std::string& key, const std::string& prefix)
+{
+    return key.size() >= prefix.size() && compareBytes(tag, key, prefix, prefix.size()) == 0;
+}
+
+void positionOn(DATA4& data, long pos)
+{
+    TAG4& tag = *data.selected;
+    goRecord(data, long(tag.entries[size_t(pos)].rec));
+    data.tagPos = pos;
+}
+
+bool prepareTag(DATA4& data, TAG4& tag, int& error)
+{
+    tag.keyExpr = parseExpression(&data, tag.expression, error);
+    if (!tag.keyExpr) {
+        tag.broken = true;
+        return false;
+    }
+    if (!tag.filter.empty()) {
+        tag.filterExpr = parseExpression(&data, tag.filter, error);
+        if (!tag.filterExpr || tag.filterExpr->root->type != 'L') {
+            tag.broken = true;
+            error = error ? error : e4expression;
+            return false;
+        }
+    }
+    tag.keyType = tag.keyExpr->root->type;
+    // Collating sequence 1001, the general one the old framework sets, ignores case.
+    tag.caseless = tag.keyType == 'C' && data.code->setting("code4collatingSequence") == 1001;
+    tag.oem = isOemLanguageDriver(data.languageDriver);
+    tag.keyLength = tag.keyType == 'C' ? tag.keyExpr->root->length : tag.keyType == 'L' ? 1 : 8;
+    return true;
+}
+
+}  // namespace
+
+bool readCdxDirectory(const std::string& path, std::vector<TagDefinition>& tags)
+{
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd)
+        return false;
+    const uint64_t size = fileSize(fd.get());
+    unsigned char header[1024];
+    if (!readAt(fd.get(), header, sizeof header, 0))
+        return false;
+    const size_t keyLength = le16(header + 12);
+    if (keyLength == 0 || keyLength > 240)
+        return false;
+    uint64_t node = le32(header);
+    unsigned char buffer[kNode];
+    // Down the left edge to the first leaf, then along the leaves.
+    for (int depth = 0; depth < 32; ++depth) {
+        if (node + kNode > size || !readAt(fd.get(), buffer, kNode, node))
+            return false;
+        if (le16(buffer) & 0x02)
+            break;
+        if (le16(buffer + 2) == 0)
+            return true;
+        node = be32(buffer + 12 + keyLength + 4);
+    }
+    std::vector<std::pair<std::string, uint32_t>> entries;
+    for (int leaves = 0; leaves < 10000; ++leaves) {
+        if (!readLeaf(buffer, keyLength, entries))
+            return false;
+        const int32_t right = int32_t(le32(buffer + 8));
+        if (right == -1 || right == 0)
+            break;
+        if (uint64_t(right) + kNode > size || !readAt(fd.get(), buffer, kNode, uint64_t(right)))
+            return false;
+    }
+    // The directory is sorted by name; tags are given in their natural order (TAG2 before TAG10).
+    auto natural = [](const std::string& a, const std::string& b) {
+        const size_t da = a.find_first_of("0123456789"), db = b.find_first_of("0123456789");
+        if (da != std::string::npos && db != std::string::npos && a.compare(0, da, b, 0, db) == 0) {
+            const std::string na = trimmed(a.substr(da)), nb = trimmed(b.substr(db));
+            if (na.find_first_not_of("0123456789") == std::string::npos && nb.find_first_not_of("0123456789") == std::string::npos)
+                return na.size() != nb.size() ? na.size() < nb.size() : na < nb;
+        }
+        return a < b;
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const auto& x, const auto& y) { return natural(x.first, y.first); });
+    for (const auto& [key, offset] : entries) {
+        TagDefinition tag;
+        tag.name = trimmed(key);
+        if (tag.name.empty() || uint64_t(offset) + 1024 > size)
+            continue;
+        if (readTagHeader(fd.get(), offset, tag))
+            tags.push_back(tag);
+    }
+    return true;
+}
+
+INDEX4* addIndex(DATA4& data, const std::string& fileName, const std::vector<TagDefinition>& tags, int& error)
+{
+    error = 0;
+    auto index = std::make_unique<INDEX4>();
+    index->data = &data;
+    index->fileName = fileName;
+    for (const TagDefinition& definition : tags) {
+        auto tag = std::make_unique<TAG4>();
+        tag->index = index.get();
+        tag->name = definition.name;
+        for (char& c : tag->name)
+            c = char(std::toupper((unsigned char)c));
+        tag->expression = definition.expression;
+        tag->filter = definition.filter;
+        tag->unique = definition.unique;
+        tag->descending = definition.descending;
+        int tagError = 0;
+        if (prepareTag(data, *tag, tagError))
+            rebuildTag(*tag);
+        else if (!error)
+            error = tagError;
+        index->tags.push_back(std::move(tag));
+    }
+    INDEX4* result = index.get();
+    data.indexes.push_back(std::move(index));
+    return result;
+}
+
+int closeIndex(INDEX4* index)
+{
+    if (!index)
+        return e4parm;
+    DATA4& data = *index->data;
+    for (const auto& tag : index->tags)
+        if (data.selected == tag.get())
+            data.selected = nullptr;
+    auto& list = data.indexes;
+    list.erase(std::remove_if(list.begin(), list.end(), [index](const auto& p) { return p.get() == index; }), list.end());
+    return r4success;
+}
+
+bool currentKey(TAG4& tag, std::string& key)
+{
+    if (tag.filterExpr && !evaluate(*tag.filterExpr).logical)
+        return false;
+    key = keyOf(evaluate(*tag.keyExpr), tag.keyLength);
+    return true;
+}
+
+void rebuildTag(TAG4& tag)
+{
+    tag.entries.clear();
+    if (tag.broken)
+        return;
+    DATA4& data = *tag.index->data;
+    const std::string saved = data.record;
+    const std::string savedOld = data.oldRecord;
+    const long savedRec = data.recNo;
+    const bool savedChanged = data.changed;
+    const bool savedEof = data.eof, savedBof = data.bof;
+    data.changed = false;
+    tag.entries.reserve(data.recCount);
+    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+        if (goRecord(data, long(rec)) != r4success)
+            break;
+        std::string key;
+        if (currentKey(tag, key))
+            tag.entries.push_back({std::move(key), rec});
+    }
+    std::stable_sort(tag.entries.begin(), tag.entries.end(),
+                     [&tag](const TAG4::Entry& a, const TAG4::Entry& b) { return lessKey(tag, a.key, b.key); });
+    if (tag.unique) {
+        auto last = std::unique(tag.entries.begin(), tag.entries.end(),
+                                [](const TAG4::Entry& a, const TAG4::Entry& b) { return a.key == b.key; });
+        tag.entries.erase(last, tag.entries.end());
+    }
+    data.record = saved;
+    data.oldRecord = savedOld;
+    data.recNo = savedRec;
+    data.changed = savedChanged;
+    data.eof = savedEof;
+    data.bof = savedBof;
+    data.tagPos = -1;
+}
+
+void rebuildAll(DATA4& data)
+{
+    for (auto& index : data.indexes)
+        for (auto& tag : index->tags)
+            rebuildTag(*tag);
+}
+
+int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
+{
+    struct Change {
+        TAG4* tag;
+        bool hadOld, hasNew;
+        std::string oldKey, newKey;
+    };
+    std::vector<Change> changes;
+    for (auto& index : data.indexes) {
+        for (auto& tag : index->tags) {
+            if (tag->broken)
+                continue;
+            Change change{tag.get(), false, false, {}, {}};
+            if (before) {
+                std::string current = data.record;
+                data.record = *before;
+                change.hadOld = currentKey(*tag, change.oldKey);
+                data.record = std::move(current);
+            }
+            change.hasNew = currentKey(*tag, change.newKey);
+            if (change.hadOld == change.hasNew && change.oldKey == change.newKey)
+                continue;
+            if (change.hasNew && tag->unique) {
+                auto it = std::lower_bound(tag->entries.begin(), tag->entries.end(), change.newKey,
+                                           [&](const TAG4::Entry& e, const std::string& k) { return lessKey(*tag, e.key, k); });
+                const bool taken = it != tag->entries.end() && it->key == change.newKey && it->rec != rec;
+                if (taken) {
+                    if (tag->unique == r4unique)
+                        return r4unique;
+                    if (tag->unique == e4unique)
+                        return data.code->fail(e4unique);
+                    change.hasNew = false;  // r4uniqueContinue: the record stays out of this tag
+                }
+            }
+            changes.push_back(std::move(change));
+        }
+    }
+    for (Change& change : changes) {
+        auto& entries = change.tag->entries;
+        TAG4& tag = *change.tag;
+        if (change.hadOld) {
+            auto it = std::lower_bound(entries.begin(), entries.end(), change.oldKey,
+                                       [&](const TAG4::Entry& e, const std::string& k) { return lessKey(tag, e.key, k); });
+            while (it != entries.end() && it->key == change.oldKey && it->rec != rec)
+                ++it;
+            if (it != entries.end() && it->key == change.oldKey)
+                entries.erase(it);
+        }
+        if (change.hasNew) {
+            auto it = std::upper_bound(entries.begin(), entries.end(), change.newKey,
+                                       [&](const std::string& k, const TAG4::Entry& e) { return lessKey(tag, k, e.key); });
+            // Equal keys stay in record order.
+            while (it != entries.begin() && (it - 1)->key == change.newKey && (it - 1)->rec > rec)
+                --it;
+            entries.insert(it, {change.newKey, rec});
+        }
+    }
+    if (!changes.empty())
+        data.tagPos = -1;
+    return r4success;
+}
+
+long tagPosition(DATA4& data)
+{
+    TAG4* tag = data.selected;
+    if (!tag)
+        return -1;
+    if (data.tagPos >= 0 && size_t(data.tagPos) < tag->entries.size() && tag->entries[size_t(data.tagPos)].rec == uint32_t(data.recNo))
+        return data.tagPos;
+    if (data.recNo < 1 || data.recNo > long(data.recCount))
+        return -1;
+    std::string key;
+    const std::string saved = data.record;
+    data.record = data.oldRecord;  // the key the tag holds is that of the stored record
+    const bool inTag = currentKey(*tag, key);
+    data.record = saved;
+    if (!inTag)
+        return -1;
+    auto it = std::lower_bound(tag->entries.begin(), tag->entries.end(), key,
+                               [&](const TAG4::Entry& e, const std::string& k) { return lessKey(*tag, e.key, k); });
+    while (it != tag->entries.end() && it->key == key && it->rec != uint32_t(data.recNo))
+        ++it;
+    if (it == tag->entries.end() || it->key != key)
+        return -1;
+    data.tagPos = long(it - tag->entries.begin());
+    return data.tagPos;
+}
+
+int tagTop(DATA4& data)
+{
+    TAG4& tag = *data.selected;
+    if (tag.entries.empty()) {
+        goEofPosition(data);
+        data.bof = true;
+        return r4eof;
+    }
+    positionOn(data, 0);
+    return r4success;
+}
+
+int tagBottom(DATA4& data)
+{
+    TAG4& tag = *data.selected;
+    if (tag.entries.empty()) {
+        goEofPosition(data);
+        data.bof = true;
+        return r4eof;
+    }
+    positionOn(data, long(tag.entries.size()) - 1);
+    return r4success;
+}
+
+int tagSkip(DATA4& data, long count)
+{
+    TAG4& tag = *data.selected;
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    long pos = data.eof ? long(tag.entries.size()) : tagPosition(data);
+    if (pos < 0) {
+        // The current record is not in the tag (its filter leaves it out): start from the top.
+        pos = count > 0 ? -1 : long(tag.entries.size());
+    }
+    const long target = pos + count;
+    if (target < 0) {
+        if (tag.entries.empty()) {
+            goEofPosition(data);
+        } else {
+            positionOn(data, 0);
+        }
+        data.bof = true;
+        return r4bof;
+    }
+    if (target >= long(tag.entries.size())) {
+        goEofPosition(data);
+        return r4eof;
+    }
+    positionOn(data, target);
+    return r4success;
+}
+
+std::string seekKeyFor(const TAG4& tag, const std::string& text)
+{
+    if (tag.keyType == 'N')
+        return sortableDouble(std::strtod(text.c_str(), nullptr));
+    if (tag.keyType == 'D') {
+        std::string digits = text;
+        digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+        return sortableDouble(double(julianFromDtos(digits)));
+    }
+    return text.substr(0, size_t(std::max(0, tag.keyLength)));
+}
+
+int tagSeek(DATA4& data, const std::string& key)
+{
+    TAG4& tag = *data.selected;
+    if (tag.broken)
+        return data.code->fail(e4expression);
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    const bool exactLength = tag.keyType != 'C';
+    auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), key, [&](const TAG4::Entry& e, const std::string& k) {
+        if (exactLength)
+            return lessKey(tag, e.key, k);
+        // Keys shorter than the tag's compare by their own length.
+        const size_t n = std::min(e.key.size(), k.size());
+        const int order = compareBytes(tag, e.key, k, n);
+        const bool less = order < 0 || (order == 0 && e.key.size() < k.size());
+        const bool greater = order > 0;
+        return tag.descending ? greater : less;
+    });
+    if (it == tag.entries.end()) {
+        goEofPosition(data);
+        return r4eof;
+    }
+    positionOn(data, long(it - tag.entries.begin()));
+    return prefixMatches(tag, it->key, key) ? r4success : r4after;
+}
+
+int tagSeekDouble(DATA4& data, double value)
+{
+    return tagSeek(data, sortableDouble(value));
+}
+
+}  // namespace cbengine

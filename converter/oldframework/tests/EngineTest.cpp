@@ -1,0 +1,403 @@
+// The old data engine through its C entry points, on files written by python3-dbf.
+
+#include "M61CB.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+extern "C" {
+CODE4* code4initP();
+int code4initUndo(CODE4*);
+int code4errorCode(CODE4*, int);
+int code4accessMode(CODE4*, int);
+int code4readOnly(CODE4*, int);
+int code4safety(CODE4*, int);
+DATA4* d4open(CODE4*, const char*);
+DATA4* d4create(CODE4*, const char*, const FIELD4INFO*, const TAG4INFO*);
+int d4close(DATA4*);
+int d4top(DATA4*);
+int d4bottom(DATA4*);
+int d4skip(DATA4*, long);
+int d4eof(DATA4*);
+int d4deleted(DATA4*);
+int d4delete(DATA4*);
+int d4goLow(DATA4*, long, short);
+long d4recNoLow(DATA4*);
+long d4recCountDo(DATA4*);
+int d4appendStart(DATA4*, short);
+int d4append(DATA4*);
+int d4blank(DATA4*);
+int d4writeLow(DATA4*, long, int, int);
+int d4lockInternal(DATA4*, unsigned long, char, long);
+int d4lockFile(DATA4*);
+int d4unlock(DATA4*);
+int d4pack(DATA4*);
+int d4memoCompress(DATA4*);
+int d4seek(DATA4*, const char*);
+int d4seekDouble(DATA4*, double);
+FIELD4* d4field(DATA4*, const char*);
+short d4numFields(DATA4*);
+TAG4* d4tag(DATA4*, const char*);
+TAG4* d4tagNext(DATA4*, TAG4*);
+void d4tagSelectP(DATA4*, TAG4*);
+INDEX4* i4create(DATA4*, const char*, const TAG4INFO*);
+const char* t4exprCB(TAG4*);
+const char* t4alias(TAG4*);
+int f4type(FIELD4*);
+unsigned long f4len(FIELD4*);
+const char* f4str(FIELD4*);
+int f4double2(FIELD4*, double*);
+int f4true(FIELD4*);
+void f4assign(FIELD4*, const char*);
+void f4assignDouble(FIELD4*, double);
+int f4memoAssignN(FIELD4*, const char*, unsigned);
+const char* f4memoPtr(FIELD4*);
+unsigned f4memoLen(FIELD4*);
+EXPR4* expr4parseLow(DATA4*, const char*, void*);
+const char* expr4str(EXPR4*);
+int expr4true(EXPR4*);
+int expr4typeCB(EXPR4*);
+void expr4freeCB(EXPR4*);
+}
+
+namespace {
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        const QDir fixtures(QStringLiteral(OLDFRAMEWORK_FIXTURES));
+        for (const QString& name : fixtures.entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(fixtures.filePath(name), dir_.filePath(name)));
+            QFile::setPermissions(dir_.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        code_ = code4initP();
+    }
+    void TearDown() override { code4initUndo(code_); }
+
+    std::string path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+    DATA4* open(const char* name)
+    {
+        DATA4* data = d4open(code_, path(name).c_str());
+        EXPECT_NE(data, nullptr) << name << " error " << code4errorCode(code_, r4check);
+        return data;
+    }
+    static std::string text(DATA4* data, const char* field)
+    {
+        std::string value = f4str(d4field(data, field));
+        return value.substr(0, value.find_last_not_of(' ') + 1);
+    }
+    static double number(DATA4* data, const char* field)
+    {
+        double value = 0;
+        f4double2(d4field(data, field), &value);
+        return value;
+    }
+    static std::string memo(DATA4* data, const char* field)
+    {
+        FIELD4* f = d4field(data, field);
+        const char* p = f4memoPtr(f);
+        return p ? std::string(p, f4memoLen(f)) : std::string("<damaged>");
+    }
+    void corrupt(const char* name, qint64 offset, const QByteArray& bytes)
+    {
+        QFile file(dir_.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(offset);
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+    CODE4* code_ = nullptr;
+};
+
+TEST_F(Engine, ReadsFoxProFieldsAndMemos)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(d4recCountDo(data), 6);
+    EXPECT_EQ(d4numFields(data), 7);
+    EXPECT_EQ(f4type(d4field(data, "importe")), 'N');
+    ASSERT_EQ(d4top(data), r4success);
+    EXPECT_EQ(text(data, "CODIGO"), "20");
+    EXPECT_EQ(text(data, "NOMBRE"), "P\xC9REZ P\xC9REZ");  // Windows-1252 bytes
+    EXPECT_DOUBLE_EQ(number(data, "IMPORTE"), 1234.56);
+    EXPECT_EQ(text(data, "FECHA"), "20030201");
+    EXPECT_TRUE(f4true(d4field(data, "ACTIVO")));
+    EXPECT_EQ(memo(data, "NOTAS"), "Nota de P\xE9rez");
+    ASSERT_EQ(d4goLow(data, 4, 0), r4success);
+    EXPECT_EQ(memo(data, "NOTAS"), std::string(700, 'x'));
+    EXPECT_EQ(text(data, "NUMERO"), "");  // a blank number
+    ASSERT_EQ(d4goLow(data, 5, 0), r4success);
+    EXPECT_TRUE(d4deleted(data));
+    EXPECT_EQ(d4goLow(data, 7, 0), r4entry);
+    d4close(data);
+}
+
+TEST_F(Engine, ReadsDBaseIIIWithDbtMemosAndClipperLongFields)
+{
+    DATA4* db3 = open("DB3OEM.DBF");
+    ASSERT_NE(db3, nullptr);
+    ASSERT_EQ(d4goLow(db3, 1, 0), r4success);
+    EXPECT_EQ(text(db3, "NOMBRE"), "Se\xA4or \xA5\xA3\xA4" "ez");  // CP850 bytes
+    ASSERT_EQ(d4goLow(db3, 2, 0), r4success);
+    EXPECT_EQ(memo(db3, "NOTAS"), [] { std::string s; for (int i = 0; i < 200; ++i) s += "memo "; return s; }());
+    ASSERT_EQ(d4goLow(db3, 3, 0), r4success);
+    EXPECT_EQ(memo(db3, "NOTAS"), "");
+
+    DATA4* clp = open("CLPLONG.DBF");
+    ASSERT_NE(clp, nullptr);
+    EXPECT_EQ(f4len(d4field(clp, "TEXTO")), 300u);
+    ASSERT_EQ(d4top(clp), r4success);
+    EXPECT_EQ(text(clp, "TEXTO"), std::string(299, 'A') + "Z");
+    EXPECT_EQ(d4skip(clp, 1), r4success);
+    EXPECT_EQ(text(clp, "TEXTO"), "corto");
+    EXPECT_EQ(d4skip(clp, 1), r4eof);
+}
+
+TEST_F(Engine, TakesTagsFromTheCdxDirectoryAndSeeksInThem)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> tags;
+    for (TAG4* tag = d4tagNext(data, nullptr); tag; tag = d4tagNext(data, tag))
+        tags.push_back(std::string(t4alias(tag)) + "=" + t4exprCB(tag));
+    EXPECT_EQ(tags, (std::vector<std::string>{"TAG1=CODIGO", "TAG2=UPPER(NOMBRE)", "TAG3=STR(NUMERO,5)"}));
+
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    std::string order;
+    for (int rc = d4top(data); rc == r4success; rc = d4skip(data, 1))
+        order += text(data, "CODIGO") + " ";
+    EXPECT_EQ(order, "05 10 12 15 20 30 ");
+    EXPECT_EQ(d4seek(data, "12"), r4success);
+    EXPECT_EQ(d4recNoLow(data), 6);
+    EXPECT_EQ(d4seek(data, "11"), r4after);
+    EXPECT_EQ(text(data, "CODIGO"), "12");
+    EXPECT_EQ(d4seek(data, "99"), r4eof);
+    EXPECT_TRUE(d4eof(data));
+
+    d4tagSelectP(data, d4tag(data, "TAG2"));
+    EXPECT_EQ(d4seek(data, "ABE"), r4success);
+    EXPECT_EQ(text(data, "NOMBRE"), "abeto");
+    d4tagSelectP(data, d4tag(data, "TAG3"));
+    EXPECT_EQ(d4seek(data, "    0"), r4success);  // a blank number is 0
+    EXPECT_EQ(d4seek(data, "   15"), r4success);
+    EXPECT_EQ(text(data, "CODIGO"), "15");
+}
+
+TEST_F(Engine, WritesRecordsAndMemosThatReadBackAfterReopening)
+{
+    for (const char* name : {"FOXCLI.DBF", "DB3OEM.DBF"}) {
+        SCOPED_TRACE(name);
+        DATA4* data = open(name);
+        ASSERT_NE(data, nullptr);
+        const long before = d4recCountDo(data);
+        ASSERT_EQ(d4appendStart(data, 0), r4success);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), "99");
+        const std::string big(3000, 'm');
+        f4memoAssignN(d4field(data, "NOTAS"), big.data(), unsigned(big.size()));
+        ASSERT_EQ(d4append(data), r4success);
+        ASSERT_EQ(d4goLow(data, 1, 0), r4success);
+        f4memoAssignN(d4field(data, "NOTAS"), "corta", 5);
+        ASSERT_EQ(d4writeLow(data, 1, 1, 1), r4success);
+        d4close(data);
+
+        data = open(name);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(d4recCountDo(data), before + 1);
+        ASSERT_EQ(d4goLow(data, before + 1, 0), r4success);
+        EXPECT_EQ(text(data, "CODIGO").substr(0, 2), "99");
+        EXPECT_EQ(memo(data, "NOTAS"), big);
+        ASSERT_EQ(d4goLow(data, 1, 0), r4success);
+        EXPECT_EQ(memo(data, "NOTAS"), "corta");
+        ASSERT_EQ(d4goLow(data, 2, 0), r4success);
+        EXPECT_NE(memo(data, "NOTAS"), "<damaged>");
+        d4close(data);
+    }
+}
+
+TEST_F(Engine, PacksDeletedRecordsAndCompactsTheMemoFile)
+{
+    code4accessMode(code_, OPEN4DENY_RW);
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    // Rewriting a memo longer than its blocks leaves the old blocks unused.
+    ASSERT_EQ(d4goLow(data, 1, 0), r4success);
+    const std::string longer(2000, 'L');
+    f4memoAssignN(d4field(data, "NOTAS"), longer.data(), unsigned(longer.size()));
+    ASSERT_EQ(d4writeLow(data, 1, 0, 0), r4success);
+    const qint64 grown = QFileInfo(dir_.filePath("FOXCLI.FPT")).size();
+    ASSERT_EQ(d4pack(data), r4success);
+    EXPECT_EQ(d4recCountDo(data), 5);
+    ASSERT_EQ(d4memoCompress(data), r4success);
+    EXPECT_LT(QFileInfo(dir_.filePath("FOXCLI.FPT")).size(), grown);
+    std::string codes;
+    for (int rc = d4top(data); rc == r4success; rc = d4skip(data, 1))
+        codes += text(data, "CODIGO") + ":" + std::to_string(memo(data, "NOTAS").size()) + " ";
+    EXPECT_EQ(codes, "20:2000 05:0 10:16 30:700 12:0 ");
+    d4close(data);
+    EXPECT_EQ(QFileInfo(dir_.filePath("FOXCLI.DBF")).size(), 520 + 5 * 69 + 1);
+}
+
+TEST_F(Engine, RecordAndFileLocksConflictBetweenOpens)
+{
+    DATA4* first = open("FOXCLI.DBF");
+    DATA4* second = open("FOXCLI.DBF");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(d4lockInternal(first, 2, 0, 0), r4success);
+    EXPECT_EQ(d4lockInternal(second, 2, 0, 0), r4locked);
+    EXPECT_EQ(d4lockInternal(second, 3, 0, 0), r4success);
+    EXPECT_EQ(d4lockFile(second), r4locked);
+    d4unlock(first);
+    d4unlock(second);
+    EXPECT_EQ(d4lockFile(second), r4success);
+    EXPECT_EQ(d4lockInternal(first, 1, 0, 0), r4locked);
+    d4unlock(second);
+
+    // An exclusive open keeps shared ones out, and the other way round.
+    code4accessMode(code_, OPEN4DENY_RW);
+    EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
+    EXPECT_EQ(code4errorCode(code_, 0), e4open);
+    d4close(first);
+    d4close(second);
+    DATA4* exclusive = open("FOXCLI.DBF");
+    code4accessMode(code_, OPEN4DENY_NONE);
+    EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
+    d4close(exclusive);
+}
+
+TEST_F(Engine, EvaluatesTheRestrictedExpressionGrammar)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, 1, 0), r4success);  // 20, PÉREZ PÉREZ, 7, 1234.56, 2003-02-01, .T.
+    struct Case {
+        const char* expression;
+        const char* result;
+    } cases[] = {
+        {"CODIGO+STR(NUMERO,3)", "20  7"},
+        {"DTOS(FECHA)", "20030201"},
+        {"LEFT(NOMBRE,3)", "P\xC9R"},
+        {"SUBSTR(NOMBRE,7,5)", "P\xC9REZ"},
+        {"ALLTRIM('  a  ')+'|'", "a|    "},  // C results keep their fixed width
+        {"UPPER('p\xE9rez')", "P\xC9REZ"},
+        {"IIF(ACTIVO,'SI','NO')", "SI"},
+        {"STR(IMPORTE,10,2)", "   1234.56"},
+        {"STR(RECNO(),2)", " 1"},
+        {"DTOS(CTOD('01/02/03'))", "20030201"},
+        {"DTOS(CTOD('31/12/81'))", "19811231"},
+        {"IIF(DELETED(),'B','V')", "V"},
+    };
+    for (const Case& c : cases) {
+        EXPR4* expr = expr4parseLow(data, c.expression, nullptr);
+        ASSERT_NE(expr, nullptr) << c.expression;
+        EXPECT_EQ(std::string(expr4str(expr)), c.result) << c.expression;
+        expr4freeCB(expr);
+    }
+    const char* truths[] = {"CODIGO = '2'", "CODIGO == '20'", "NUMERO > 5 .AND. .NOT. NUMERO > 7",
+                            "IMPORTE < 0 .OR. ACTIVO", "'REZ' $ NOMBRE", "FECHA > CTOD('31/01/03')",
+                            "DESCEND(NUMERO) = -7", "CODIGO <> '21' .AND. !(CODIGO # '20')"};
+    for (const char* truth : truths) {
+        EXPR4* expr = expr4parseLow(data, truth, nullptr);
+        ASSERT_NE(expr, nullptr) << truth;
+        EXPECT_TRUE(expr4true(expr)) << truth;
+        expr4freeCB(expr);
+    }
+    const char* refused[] = {"SYSTEM('rm')", "VAL(CODIGO)", "NOMBRE +", "CODIGO = 3", "NOEXISTE", "NOTAS = 'x'"};
+    for (const char* bad : refused) {
+        EXPECT_EQ(expr4parseLow(data, bad, nullptr), nullptr) << bad;
+        EXPECT_LT(code4errorCode(code_, 0), 0) << bad;
+    }
+}
+
+TEST_F(Engine, RefusesDamagedHeadersAndMemosWithoutReadingPastTheFile)
+{
+    // A count beyond the records the file holds.
+    corrupt("FOXCLI.DBF", 4, QByteArray("\x09\0\0\0", 4));
+    EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
+    EXPECT_EQ(code4errorCode(code_, 0), e4data);
+    // A count below them: shared opens work (an append may be under way), exclusive ones and
+    // appends refuse, so nothing is written over the records the count misses.
+    corrupt("FOXCLI.DBF", 4, QByteArray("\x04\0\0\0", 4));
+    DATA4* shared = open("FOXCLI.DBF");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(d4recCountDo(shared), 4);
+    d4appendStart(shared, 0);
+    EXPECT_EQ(d4append(shared), e4data);
+    d4close(shared);
+    code4accessMode(code_, OPEN4DENY_RW);
+    EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
+    EXPECT_EQ(code4errorCode(code_, 0), e4data);
+    code4accessMode(code_, OPEN4DENY_NONE);
+    corrupt("FOXCLI.DBF", 4, QByteArray("\x06\0\0\0", 4));
+
+    // Memo pointer past the end, and a block claiming an absurd length.
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, 3, 0), r4success);
+    const long block = std::stol(f4str(d4field(data, "NOTAS")));
+    d4close(data);
+    corrupt("FOXCLI.DBF", 520 + 59, QByteArray("     99999"));
+    corrupt("FOXCLI.FPT", block * 128 + 4, QByteArray("\x7F\xFF\xFF\xFF", 4));
+    data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    for (long rec : {1L, 3L}) {
+        ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+        EXPECT_EQ(memo(data, "NOTAS"), "<damaged>") << rec;
+        EXPECT_EQ(code4errorCode(code_, 0), e4memoCorrupt);
+    }
+    ASSERT_EQ(d4goLow(data, 4, 0), r4success);
+    EXPECT_EQ(memo(data, "NOTAS").size(), 700u);
+}
+
+TEST_F(Engine, CreatesTablesWithTagsKeptInMemory)
+{
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 4, 0, 0}, {"NOMBRE", 'c', 300, 0, 0}, {"SALDO", 'N', 10, 2, 0},
+                                 {"ALTA", 'D', 8, 0, 0}, {"TEXTO", 'M', 10, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, r4unique, 0},
+                             {"TAG2", "UPPER(NOMBRE)", "SALDO > 0", 0, r4descending},
+                             {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("NUEVA.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    EXPECT_TRUE(QFile::exists(dir_.filePath("NUEVA.FPT")));
+    EXPECT_FALSE(QFile::exists(dir_.filePath("NUEVA.CDX")));
+    EXPECT_EQ(f4len(d4field(data, "NOMBRE")), 300u);
+    struct Row {
+        const char* code;
+        const char* name;
+        double balance;
+    } rows[] = {{"A1", "beta", 5}, {"A2", "alfa", 1}, {"A3", "gamma", -1}};
+    for (const Row& row : rows) {
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), row.code);
+        f4assign(d4field(data, "NOMBRE"), row.name);
+        f4assignDouble(d4field(data, "SALDO"), row.balance);
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    d4appendStart(data, 0);
+    f4assign(d4field(data, "CODIGO"), "A1");
+    EXPECT_EQ(d4append(data), r4unique);
+    EXPECT_EQ(d4recCountDo(data), 3);
+
+    d4tagSelectP(data, d4tag(data, "TAG2"));
+    std::string order;
+    for (int rc = d4top(data); rc == r4success; rc = d4skip(data, 1))
+        order += text(data, "NOMBRE") + " ";
+    EXPECT_EQ(order, "beta alfa ");  // descending; the filter leaves gamma out
+    d4close(data);
+
+    code4safety(code_, 1);
+    EXPECT_EQ(d4create(code_, path("NUEVA.DBF").c_str(), fields, nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,491 @@
+// The old table class on the python3-dbf fixtures, through the engine module and its binding.
+
+#include "OldDataFixture.h"
+
+#include "BlobStreams.h"
+#include "M61TAULA.h"
+#include "Noutable.h"
+#include "TableList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Taula : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* extensio : {".DBF", ".FPT", ".CDX"})
+            fixture_.Copia(QStringLiteral("FOXCLI") + extensio, QStringLiteral("TXCLI01") + extensio);
+        fixture_.Copia(QStringLiteral("DB3OEM.DBF"), QStringLiteral("TXOEM01.DBF"));
+        fixture_.Copia(QStringLiteral("DB3OEM.DBT"), QStringLiteral("TXOEM01.DBT"));
+        const char* noms[] = {"TXINI", "TXINW", "TXACU", "TXCNF", "TXCLI", "TXOEM"};
+        for (int i = 0; i < 6; ++i)
+            M61GLOB->Fitxers[size_t(17 + i)].Nom = QString::fromLatin1(noms[i]);
+        M61GLOB->Fitxers[21].Claus = QStringLiteral("CODIGO") + QChar(0) + QStringLiteral("UPPER(NOMBRE)");
+    }
+
+    static QStringList Codis(TM61Taula& parTaula)
+    {
+        QStringList codis;
+        for (parTaula.First(); !parTaula.Eof(); parTaula.Next())
+            codis << parTaula.FieldByName(QStringLiteral("CODIGO")).AsString();
+        return codis;
+    }
+
+    OldDataFixture fixture_;
+};
+
+TEST_F(Taula, BindsBySlotOrNameAndReadsFieldsThroughTheCodePages)
+{
+    TM61Taula perSlot;
+    ObreTaula(perSlot, 21);
+    EXPECT_EQ(perSlot.DonaNomComplet(), QStringLiteral("C:\\VELTR\\TXCLI01.DBF"));
+    EXPECT_EQ(perSlot.IndexName(), QStringLiteral("TAG1"));
+    EXPECT_EQ(Codis(perSlot), (QStringList{"05", "10", "12", "20", "30"}));  // 15 is deleted
+
+    TM61Taula perNom;
+    perNom.Name = QStringLiteral("TXCLI");
+    ObreTaula(perNom, 1000);
+    ASSERT_TRUE(BuscaRegistre(perNom, QStringLiteral("TAG1"), {QStringLiteral("CODIGO")}, {QStringLiteral("20")}));
+    EXPECT_EQ(perNom.FieldByName(QStringLiteral("NOMBRE")).AsString(), QStringLiteral("PÉREZ PÉREZ"));
+    EXPECT_EQ(perNom.FieldByName(QStringLiteral("IMPORTE")).AsMoney(), Money::fromString(u"1234.56"));
+    EXPECT_EQ(perNom.FieldByName(QStringLiteral("FECHA")).AsDate(), QDate(2003, 2, 1));
+    EXPECT_TRUE(perNom.FieldByName(QStringLiteral("ACTIVO")).AsBoolean());
+    EXPECT_EQ(perNom.FieldByName(QStringLiteral("NOTAS")).AsString(), QStringLiteral("Nota de Pérez"));
+    EXPECT_EQ(DonaLongitudCamp(perNom, QStringLiteral("NOMBRE")), 30);
+    EXPECT_EQ(DonaLongitudCamp(perNom, QStringLiteral("NOEXISTE")), -1);
+    EXPECT_EQ(DonaTipusCamp(perNom, QStringLiteral("IMPORTE")), QChar('N'));
+
+    TM61Taula oem;
+    ObreTaula(oem, 22);
+    EXPECT_EQ(oem.PaginaCodi(), CodePage::Cp850);
+    EXPECT_EQ(oem.FieldByName(QStringLiteral("NOMBRE")).AsString(), QStringLiteral("Señor Ñúñez"));
+    oem.Edit();
+    EXPECT_THROW(oem.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("€uro")), ECodePageError);
+    oem.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("Çà et là"));
+    oem.Post();
+    oem.Close();
+    ObreTaula(oem, 22);
+    EXPECT_EQ(oem.FieldByName(QStringLiteral("NOMBRE")).AsString(), QStringLiteral("Çà et là"));
+}
+
+TEST_F(Taula, SeeksExactlyAndSoftlyInsideRanges)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    struct Cas {
+        const char* tag;
+        const char* clau;
+        bool trobat;
+        const char* codi;
+    } casos[] = {
+        {"TAG1", "12", true, "12"},   {"TAG1", "1", true, "10"},    {"TAG1", "11", false, nullptr},
+        {"TAG1", "15", false, nullptr},  // deleted records are not found
+        {"TAG2", "ab", true, "30"},   // a prefix in either case: ABADIA
+        {"TAG2", "abeto ", true, "10"},  // a trailing blank counts: ABETO, not ABETO SEGUNDO
+        {"TAG2", "muñ", true, "05"},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.clau);
+        const bool trobat = BuscaRegistre(taula, QString::fromLatin1(cas.tag), {QStringLiteral("X")}, {QString::fromUtf8(cas.clau)});
+        EXPECT_EQ(trobat, cas.trobat);
+        if (cas.trobat)
+            EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QString::fromLatin1(cas.codi));
+        else
+            EXPECT_TRUE(taula.Eof());
+    }
+
+    // A numeric order: a blank key is 0.
+    CreaIndexTemporal(taula, QStringLiteral("NUMERO"));
+    EXPECT_TRUE(BuscaClau(taula, QStringLiteral(" ")));
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("NUMERO")).AsInteger(), 0);
+    EXPECT_TRUE(BuscaClau(taula, QStringLiteral("12")));
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("10"));
+    EsborraIndexTemporal(taula);
+    EXPECT_TRUE(taula.IndexName().isEmpty());
+
+    taula.SetIndexName(QStringLiteral("TAG1"));
+    PosaRang(taula, QStringLiteral("10"), QStringLiteral("20"));
+    EXPECT_EQ(Codis(taula), (QStringList{"10", "12", "20"}));
+    EXPECT_FALSE(BuscaClau(taula, QStringLiteral("05")));
+    EXPECT_TRUE(taula.Eof());
+    EXPECT_FALSE(BuscaClau(taula, QStringLiteral("30")));
+    EXPECT_TRUE(BuscaClauAproximada(taula, QStringLiteral("05")));
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("10"));
+    EXPECT_FALSE(TreuRang(taula));
+    EXPECT_EQ(Codis(taula).size(), 5);
+
+    // Backwards in the tag's order, deleted records skipped.
+    QStringList enrere;
+    for (taula.Last(); !taula.Bof(); taula.Prior())
+        enrere << taula.FieldByName(QStringLiteral("CODIGO")).AsString();
+    EXPECT_EQ(enrere, (QStringList{"30", "20", "12", "10", "05"}));
+}
+
+TEST_F(Taula, APrimaryIndexNeedsAnExclusiveTable)
+{
+    TM61Taula taula;
+    AssignaTaula(taula, 21);
+    const QString fitxer = OldDataFixture::Carpeta() + QStringLiteral("TXCLI01.CDX");
+    taula.SetIndexName(fitxer);  // closed: only stored
+    taula.AfegeixTag(QStringLiteral("TAG1"), QStringLiteral("CODIGO"), QString(), false, false);
+    fixture_.Ara = 0;
+    try {
+        taula.CreaIndex(fitxer);
+        FAIL();
+    } catch (const EM72Error& error) {
+        EXPECT_EQ(error.Missatge(), fitxer + QStringLiteral(" must be opened exclusively to create the primary index."));
+    }
+    EXPECT_GE(fixture_.Ara, 0.00001);
+    EXPECT_TRUE(taula.Tags.isEmpty());
+}
+
+TEST_F(Taula, FiltersGoThroughTheRestrictedGrammar)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    taula.SetFilter(QStringLiteral("IMPORTE > 0 y ACTIVO"));
+    EXPECT_EQ(taula.Filter(), QStringLiteral("IMPORTE > 0 .and. ACTIVO"));
+    taula.SetFiltered(true);
+    EXPECT_EQ(Codis(taula), QStringList{"20"});
+    taula.SetFilter(QStringLiteral("(CODIGO = '05')o(CODIGO = '30')"));
+    EXPECT_EQ(Codis(taula), (QStringList{"05", "30"}));
+    EXPECT_THROW(taula.SetFilter(QStringLiteral("FILE('/etc/passwd')")), EM61TaulaError);
+    EXPECT_THROW(taula.SetFilter(QStringLiteral("VAL(CODIGO) > 3")), EM61TaulaError);
+}
+
+TEST_F(Taula, OpensWithRetriesAndRepairsAHeaderWithoutDroppingRecords)
+{
+    TM61Taula exclusiva;
+    AssignaTaula(exclusiva, 21);
+    exclusiva.Exclusive = true;
+    exclusiva.Obre();
+
+    // Held exclusively elsewhere: retried until the opening window has passed.
+    TM61Taula altra;
+    AssignaTaula(altra, 21);
+    fixture_.Ara = 0;
+    EXPECT_THROW(altra.Obre(), EM61TaulaError);
+    EXPECT_GE(fixture_.Ara, 0.0001);
+    altra.SenseReintents = true;
+    fixture_.Ara = 0;
+    EXPECT_THROW(altra.Obre(), EM61TaulaError);
+    EXPECT_LT(fixture_.Ara, 0.0001);
+    EXPECT_TRUE(altra.SenseReintents);
+    exclusiva.Close();
+    altra.Obre();
+    EXPECT_FALSE(altra.SenseReintents);
+    altra.Close();
+
+    // A missing file fails at the first retry.
+    TM61Taula absent;
+    absent.SetSubdir(OldDataFixture::Carpeta());
+    absent.SetTableName(QStringLiteral("NOHAY.DBF"));
+    fixture_.Ara = 0;
+    EXPECT_THROW(absent.Obre(), EM61TaulaError);
+    EXPECT_LT(fixture_.Ara, 0.00005);
+
+    // A count below the records present: an exclusive open repairs it, after a backup.
+    QFile fitxer(fixture_.Local(QStringLiteral("TXCLI01.DBF")));
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadWrite));
+    fitxer.seek(4);
+    fitxer.write(QByteArray("\x03\0\0\0", 4));
+    fitxer.close();
+    QStringList registre;
+    OnRegistraOperacio = [&](int parTipus, const QString& parDetall) { registre << QString::number(parTipus) + ' ' + parDetall; };
+    TM61Taula compartida;
+    AssignaTaula(compartida, 21);
+    compartida.Obre();  // shared: accepted as it is (an append may be under way)
+    EXPECT_EQ(compartida.RecordCount(), 3);
+    compartida.Close();
+    TM61Taula reparada;
+    AssignaTaula(reparada, 21);
+    reparada.Exclusive = true;
+    reparada.Obre();
+    OnRegistraOperacio = nullptr;
+    EXPECT_EQ(reparada.RecordCount(), 6);
+    ASSERT_EQ(registre.size(), 2);
+    EXPECT_EQ(registre[0], QStringLiteral("22 Fichero : C:\\VELTR\\TXCLI01.DBF"));
+    EXPECT_TRUE(registre[1].contains(QStringLiteral("contaba 3 registros y el fichero tiene 6"))) << registre[1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXCLI01.DBF.BAK"))));
+}
+
+TEST_F(Taula, RepairKeepsAMissingEndMarkAndReportsAPartialRecord)
+{
+    const QString nom = OldDataFixture::Carpeta() + QStringLiteral("TXCLI01.DBF");
+    QString avis;
+    EXPECT_FALSE(ReparaCapcaleraDBF(nom, false, &avis));  // python3-dbf writes no end mark
+    EXPECT_TRUE(avis.isEmpty());
+    QFile fitxer(fixture_.Local(QStringLiteral("TXCLI01.DBF")));
+    ASSERT_TRUE(fitxer.open(QIODevice::Append));
+    fitxer.write("20XX");
+    fitxer.close();
+    EXPECT_FALSE(ReparaCapcaleraDBF(nom, false, &avis));
+    EXPECT_TRUE(avis.contains(QStringLiteral("registro incompleto (4 bytes)"))) << avis.toStdString();
+}
+
+TEST_F(Taula, LocksRecordsWithinTheWindowOfTheClock)
+{
+    TM61Taula primera, segona;
+    ObreTaula(primera, 21);
+    ObreTaula(segona, 21);
+    ASSERT_TRUE(BloquejaRegistre(primera));
+    EXPECT_EQ(primera.State(), TDataSetState::dsEdit);
+    fixture_.Ara = 0;
+    EXPECT_FALSE(BloquejaRegistre(segona));
+    EXPECT_GE(fixture_.Ara, 0.00012);
+    EXPECT_EQ(segona.State(), TDataSetState::dsBrowse);
+    EXPECT_THROW(segona.Edit(), EM61TaulaError);
+    EXPECT_FALSE(BloquejaFitxerTaula(segona));
+    primera.Cancel();
+    EXPECT_TRUE(BloquejaFitxerTaula(segona));
+}
+
+TEST_F(Taula, CreatesRestructuresPacksAndReindexesWithoutWritingIndexFiles)
+{
+    TM61Taula nova;
+    nova.SetSubdir(OldDataFixture::Carpeta());
+    nova.SetTableName(QStringLiteral("TXNOU01.DBF"));
+    nova.CreaTaula({{QStringLiteral("CODIGO"), 1, 4, 0},
+                    {QStringLiteral("LOGIC"), 5, 1, 0},  // booleans make no field
+                    {QString(), 1, 9, 0},
+                    {QStringLiteral("SALDO"), 7, 12, 2},
+                    {QStringLiteral("ALTA"), 9, 8, 0},
+                    {QStringLiteral("NOTAS"), 16, 10, 0},
+                    {QStringLiteral("EXTRA"), 1, 300, 0}});
+    EXPECT_EQ(nova.FieldNames(), (QStringList{"CODIGO", "SALDO", "ALTA", "NOTAS", "EXTRA"}));
+    for (int i = 1; i <= 3; ++i) {
+        nova.Insert();
+        nova.FieldByName(QStringLiteral("CODIGO")).SetAsString(QStringLiteral("C%1").arg(4 - i));
+        nova.FieldByName(QStringLiteral("SALDO")).SetAsMoney(Money::fromString(u"-12.345"));
+        nova.FieldByName(QStringLiteral("ALTA")).SetAsDate(QDate(2024, 2, 29));
+        nova.FieldByName(QStringLiteral("NOTAS")).SetAsString(QStringLiteral("nota %1").arg(i));
+        nova.FieldByName(QStringLiteral("EXTRA")).SetAsString(QString(300, 'x'));
+        nova.Post();
+    }
+    nova.First();
+    EXPECT_EQ(nova.FieldByName(QStringLiteral("SALDO")).AsString(), QStringLiteral("-12.35"));
+    nova.Delete();
+    nova.Close();
+    nova.Exclusive = true;
+    nova.Obre();
+    nova.Compacta();
+    EXPECT_EQ(nova.RecordCount(), 2);
+    nova.Close();
+
+    // Re-indexed in memory from the definition: TAG1 and a unique TAG2.
+    M61DefFitx definicio;
+    definicio.Nom = QStringLiteral("TXNOU");
+    definicio.Claus = QStringLiteral("CODIGO") + QChar(0) + QStringLiteral("*DTOS(ALTA)");
+    ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXNOU01"), true, definicio, OldDataFixture::Carpeta(), false));
+    EXPECT_FALSE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXNOU01.CDX"))));
+    EXPECT_TRUE(ExisteixIndex(OldDataFixture::Carpeta() + QStringLiteral("TXNOU01.DBF"), true, 2));
+    nova.Exclusive = false;
+    nova.Obre();
+    nova.SeleccionaTagInicial();
+    EXPECT_EQ(nova.IndexName(), QStringLiteral("TAG1"));
+    ASSERT_EQ(nova.IndexDefs().size(), 2);
+    EXPECT_TRUE(nova.IndexDefs()[1].Unique);
+    EXPECT_EQ(Codis(nova), (QStringList{"C1", "C2"}));
+    nova.SetIndexName(QStringLiteral("TAG2"));
+    EXPECT_EQ(Codis(nova), QStringList{"C2"});  // unique: one record per date
+    nova.Close();
+
+    // A new structure keeps the fields a user added, one renamed where it clashes.
+    const bool actualitzada = ActualitzaEstructuraTaula(
+        QStringLiteral("TXNOU"), -1, 2,
+        {{QStringLiteral("CODIGO"), 1, 6, 0}, {QStringLiteral("ALTA"), 9, 8, 0}, {QStringLiteral("NOMBRE"), 1, 20, 0}},
+        [](TM61Taula&, TM61Taula& parDesti) { parDesti.FieldByName(QStringLiteral("NOMBRE")).SetAsString(QStringLiteral("copiado")); },
+        QStringLiteral("CODIGO"));
+    ASSERT_TRUE(actualitzada);
+    TM61Taula nou;
+    nou.SetSubdir(OldDataFixture::Carpeta());
+    nou.SetTableName(QStringLiteral("TXNOU01.DBF"));
+    nou.Obre();
+    EXPECT_EQ(nou.FieldNames(), (QStringList{"CODIGO", "ALTA", "NOMBRE", "ADICIO_1", "NOTAS", "EXTRA"}));
+    nou.First();
+    EXPECT_EQ(nou.FieldByName(QStringLiteral("ADICIO_1")).AsDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(nou.FieldByName(QStringLiteral("NOTAS")).AsString(), QStringLiteral("nota 2"));
+    EXPECT_EQ(nou.FieldByName(QStringLiteral("NOMBRE")).AsString(), QStringLiteral("copiado"));
+    EXPECT_EQ(nou.FieldByName(QStringLiteral("EXTRA")).AsString(), QString(300, 'x'));
+}
+
+TEST_F(Taula, MemosReadAndWriteAsStreamsWithTheEscapedForm)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    ASSERT_TRUE(BuscaRegistre(taula, QStringLiteral("TAG1"), {QStringLiteral("CODIGO")}, {QStringLiteral("05")}));
+    taula.Edit();
+    {
+        TQ9Stream escriptura(taula.FieldByName(QStringLiteral("NOTAS")), 1);
+        const char contingut[] = {26, char(236), 65};
+        EXPECT_EQ(escriptura.Write(contingut, 3), 3);
+    }
+    taula.Post();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("NOTAS")).AsBytes(), QByteArray("\xEC\x01\xEC\x02" "A"));
+    TQ9Stream lectura(taula.FieldByName(QStringLiteral("NOTAS")), 0);
+    char buffer[16] = {};
+    EXPECT_EQ(lectura.Read(buffer, sizeof buffer), 3);
+    EXPECT_EQ(QByteArray(buffer, 3), QByteArray("\x1A\xEC" "A"));
+
+    // A stored 236 followed by 7 reads back as 236.
+    taula.Edit();
+    taula.FieldByName(QStringLiteral("NOTAS")).SetAsBytes(QByteArray("\xEC\x07"));
+    taula.Post();
+    TQ9Stream altra(taula.FieldByName(QStringLiteral("NOTAS")), 0);
+    EXPECT_EQ(altra.Read(buffer, sizeof buffer), 1);
+    EXPECT_EQ((unsigned char)buffer[0], 236);
+
+    ASSERT_TRUE(BuscaRegistre(taula, QStringLiteral("TAG1"), {QStringLiteral("CODIGO")}, {QStringLiteral("30")}));
+    TW14BlobStream llarg(taula.FieldByName(QStringLiteral("NOTAS")), 0);
+    QByteArray tot;
+    for (qint64 n = llarg.Read(buffer, sizeof buffer); n > 0; n = llarg.Read(buffer, sizeof buffer))
+        tot.append(buffer, int(n));
+    EXPECT_EQ(tot, QByteArray(700, 'x'));
+}
+
+TEST_F(Taula, ADamagedMemoIsReportedNotRead)
+{
+    QFile fitxer(fixture_.Local(QStringLiteral("TXCLI01.DBF")));
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadWrite));
+    fitxer.seek(520 + 59);
+    fitxer.write("     99999");
+    fitxer.close();
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    ASSERT_TRUE(BuscaRegistre(taula, QStringLiteral("TAG1"), {QStringLiteral("CODIGO")}, {QStringLiteral("20")}));
+    EXPECT_THROW(taula.FieldByName(QStringLiteral("NOTAS")).AsString(), EM61MemoDanyat);
+}
+
+TEST_F(Taula, SortedTableKeepsItsOrderAcrossReopening)
+{
+    NouTTable taula;
+    taula.SetExpresioOrdre(QStringLiteral("UPPER(NOMBRE)"));
+    EXPECT_TRUE(taula.ExpresioOrdre().isEmpty());  // closed: nothing kept
+    AssignaTaula(taula, 21);
+    taula.Obre();
+    taula.SeleccionaTagInicial();
+    taula.SetExpresioOrdre(QStringLiteral("UPPER(NOMBRE)"));
+    EXPECT_EQ(taula.IndexName(), QStringLiteral("TAG2"));
+    EXPECT_TRUE(taula.ExpresioOrdre().isEmpty());
+    taula.SetExpresioOrdre(QStringLiteral("-NUMERO"));
+    EXPECT_EQ(taula.ExpresioOrdre(), QStringLiteral("-NUMERO"));
+    EXPECT_EQ(Codis(taula), (QStringList{"10", "20", "05", "30", "12"}));
+    taula.Close();
+    taula.Obre();
+    EXPECT_EQ(Codis(taula), (QStringList{"10", "20", "05", "30", "12"}));
+    taula.Close();
+    EXPECT_EQ(QDir(fixture_.Local(QString())).entryList({QStringLiteral("Q9TMP*")}, QDir::Files), QStringList());
+}
+
+TEST_F(Taula, UsersAndReportSettingsTablesOfTheModule)
+{
+    M61GLOB->NomPrograma = QStringLiteral("M61US");
+    TM61Taula usuaris;
+    usuaris.SetSubdir(OldDataFixture::Carpeta());
+    usuaris.SetTableName(QStringLiteral("M61US.DBF"));
+    usuaris.CreaTaula({{QStringLiteral("U_CODIGO"), 1, 1, 0}, {QStringLiteral("U_NOMBRE"), 1, 30, 0}, {QStringLiteral("U_FECHA"), 9, 8, 0}});
+    for (const char* nom : {"AAna", "BBernat"}) {
+        usuaris.Insert();
+        usuaris.FieldByName(QStringLiteral("U_CODIGO")).SetAsString(QString(QChar(nom[0])));
+        usuaris.FieldByName(QStringLiteral("U_NOMBRE")).SetAsString(QString::fromLatin1(nom + 1));
+        usuaris.Post();
+    }
+    usuaris.Close();
+    M61DefFitx definicio;
+    definicio.Nom = QStringLiteral("M61US");
+    definicio.Claus = QStringLiteral("U_CODIGO");
+    ASSERT_TRUE(RegeneraIndexs(QStringLiteral("M61US"), true, definicio, OldDataFixture::Carpeta(), false));
+    EXPECT_TRUE(ComprovaIndexTaula(definicio, true));
+
+    M61GLOB->LletraUsuari = QLatin1Char('B');
+    int avisos = 0;
+    M61GLOB->OnCanviData1 = [&] { ++avisos; };
+    M61GLOB->GravaDataUsuari(QDateTime(QDate(2024, 5, 6), QTime()));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(DonaNomUsuari(QLatin1Char('A')), QStringLiteral("Ana"));
+    ObreTaula(usuaris, 0);
+    ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("B")}));
+    EXPECT_EQ(usuaris.FieldByName(QStringLiteral("U_FECHA")).AsDate(), QDate(2024, 5, 6));
+    // A record locked elsewhere: PosaEnEdicio gives up when the lock window has passed.
+    TM61Taula altra;
+    ObreTaula(altra, 0);
+    ASSERT_TRUE(BuscaRegistre(altra, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("B")}));
+    usuaris.Edit();
+    fixture_.Ara = 0;
+    EXPECT_FALSE(PosaEnEdicio(altra, 0));
+    EXPECT_GE(fixture_.Ara, 0.00012);
+    usuaris.Cancel();
+    EXPECT_TRUE(PosaEnEdicio(altra, 600));
+    altra.Cancel();
+
+    // The users' report settings: created with its four fields when missing.
+    TM61Taula& lru = M61GLOB->TaulaUsuarisInforme();
+    ObreTaulesUsuarisInforme(lru);
+    EXPECT_TRUE(lru.Active());
+    EXPECT_EQ(lru.FieldNames(), (QStringList{"NOMBRE", "INFORME", "ACCESO", "CONDICION"}));
+    EXPECT_TRUE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXLRU.DBF"))));
+}
+
+TEST_F(Taula, BindingRulesByNumberAndProperties)
+{
+    TM61Taula taula;
+    taula.SetSubdir(QStringLiteral("D:\\OTRA"));
+    EXPECT_EQ(taula.Subdir(), QStringLiteral("D:\\OTRA\\"));
+    EXPECT_EQ(taula.DataBaseName(), taula.Subdir());
+    taula.SetSubdir(QString());
+    EXPECT_TRUE(taula.Subdir().isEmpty());
+    taula.SetTableType(TTableType::ttParadox);
+    EXPECT_EQ(taula.TableType(), TTableType::ttDBase);
+    taula.SetReadOnly(true);
+    EXPECT_EQ(taula.OpenMode, TOpenMode::omReadOnly);
+    taula.SetReadOnly(false);
+    EXPECT_EQ(taula.OpenMode, TOpenMode::omReadWrite);
+    taula.SetTableName(QStringLiteral("C:\\X.Y\\NOM.DBF"));
+    EXPECT_EQ(taula.FileAlias, QStringLiteral("C:\\X.Y\\NOM"));
+    EXPECT_EQ(NomSenseCarpetaNiExtensio(QStringLiteral("C:\\X.Y\\NOM")), QStringLiteral("NOM"));
+
+    // Slots 17-22 are taken: P is 23, Q 24.
+    taula.SetSubdir(QStringLiteral("C:\\PROPIA\\"));
+    taula.SetTableName(QStringLiteral("PROPIA.DBF"));
+    AssignaTaula(taula, 1001);
+    EXPECT_EQ(taula.DonaNomComplet(), QStringLiteral("C:\\PROPIA\\PROPIA.DBF"));
+    AssignaTaula(taula, 23);
+    EXPECT_EQ(taula.DonaNomComplet(), QStringLiteral("C:\\VELTR\\01.DBF"));
+    M61GLOB->Fitxers[24].Nom = QStringLiteral("TXNNA");
+    M61GLOB->Fitxers[26].Nom = QStringLiteral("TXCOM");
+    AssignaTaula(taula, 24);
+    EXPECT_EQ(taula.TableName(), QStringLiteral("TXNNANN.DBF"));
+    EXPECT_TRUE(taula.ReadOnly());
+    AssignaTaula(taula, 26);
+    EXPECT_EQ(taula.TableName(), QStringLiteral("TXCOM.DBF"));
+
+    // An empty table has no record number.
+    TM61Taula buida;
+    buida.SetSubdir(OldDataFixture::Carpeta());
+    buida.SetTableName(QStringLiteral("BUIDA.DBF"));
+    buida.CreaTaula({{QStringLiteral("A"), 1, 1, 0}});
+    EXPECT_TRUE(buida.IsEmpty());
+    EXPECT_EQ(DonaRecNo(buida), 0);
+    EXPECT_THROW(buida.Edit(), EM61TaulaError);
+}
+
+TEST_F(Taula, SharedTablesOfTheModuleAreCreatedOnFirstUse)
+{
+    TM61Taula& empresa = M61GLOB->TaulaEmpresa();
+    EXPECT_EQ(&empresa, &M61GLOB->TaulaEmpresa());
+    EXPECT_FALSE(empresa.Active());
+    EXPECT_EQ(DonaIndexFitxer(QStringLiteral("C:\\VELTR\\TXCLI05.DBF")), 21);
+    TM61Taula& compartida = DonaTaulaFitxer(21);
+    EXPECT_TRUE(compartida.Active());
+    EXPECT_EQ(&compartida, &DonaTaulaFitxer(21));
+    TancaTaulesFitxers();
+    EXPECT_FALSE(compartida.Active());
+}
+
+}  // namespace
