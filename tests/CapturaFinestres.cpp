@@ -1,0 +1,55 @@
+#include "CapturaFinestres.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+QString DirectoriCaptures()
+{
+    const QString arrel = qEnvironmentVariable("TAXORA_CAPTURE_DIR");
+    if (arrel.isEmpty())
+        return {};
+    QString nom = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString pantalles = qEnvironmentVariable("TAXORA_SCREENS");
+    if (!pantalles.isEmpty())
+        nom += u'_' + pantalles;
+    const QString directori = QDir(arrel).filePath(nom);
+    QDir().mkpath(directori);
+    return directori;
+}
+
+QString CapturaFinestra(QWidget* parFinestra, const QString& parNom)
+{
+    const QString directori = DirectoriCaptures();
+    if (directori.isEmpty() || !parFinestra)
+        return {};
+    const QString fitxer = QDir(directori).filePath(parNom + QStringLiteral(".png"));
+    parFinestra->grab().save(fitxer);
+    return fitxer;
+}
+
+int CapturaTotesLesFinestres(const QString& parPrefix)
+{
+    if (DirectoriCaptures().isEmpty())
+        return 0;
+    int n = 0;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible())
+            CapturaFinestra(finestra, QStringLiteral("%1_%2_%3").arg(parPrefix).arg(++n).arg(finestra->objectName()));
+    return n;
+}
+
+void ResponModal(std::function<void(QWidget* parModal)> parResposta)
+{
+    QTimer::singleShot(0, [parResposta = std::move(parResposta)]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            ResponModal(std::move(parResposta));
+            return;
+        }
+        parResposta(modal);
+    });
+}
