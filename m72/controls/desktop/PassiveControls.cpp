@@ -12,6 +12,13 @@
 
 void DibuixaRectangle(QPainter& parCanvas, int l, int t, int r, int b)
 {
+    if (r - l <= 0 || b - t <= 0)
+        return;
+    // An outline two pixels wide or high or less is all outline.
+    if (r - l <= 2 || b - t <= 2) {
+        parCanvas.fillRect(QRect(l, t, r - l, b - t), parCanvas.pen().color());
+        return;
+    }
     parCanvas.drawRect(QRect(l, t, r - l - 1, b - t - 1));
 }
 
