@@ -227,7 +227,7 @@ int MissatgeDlg(const QString& Text, tM72TipusMissatge Kind, tM72BotonsDlg Butto
                             ? principal->frameGeometry()
                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
     if (sobre.isValid())
-        caixa.move(sobre.center() - QPoint(caixa.width() / 2, caixa.height() / 2));
+        caixa.move(sobre.x() + (sobre.width() - caixa.width()) / 2, sobre.y() + (sobre.height() - caixa.height()) / 2);
     return caixa.exec();
 }
 

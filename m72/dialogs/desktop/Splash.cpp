@@ -34,8 +34,10 @@ TM72FinestraSplash::TM72FinestraSplash(QWidget* parent) : QWidget(parent, Qt::Sp
     auto* marc = new tM72Marc(this);
     marc->setGeometry(0, 0, 391, 130);
     marc->PosaColorMarc(DonaColorPrograma(nomPrograma()));
-    if (QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->geometry().center() - QPoint(width() / 2, height() / 2));
+    if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect area = pantalla->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
 }
 
 TM72FinestraSplash* TM72FinestraSplash::Actual()
@@ -61,7 +63,7 @@ void TM72FinestraSplash::MostraFinestra(bool Mostra)
 
 void TM72FinestraSplash::paintEvent(QPaintEvent*)
 {
-    // The artwork: the product's name in its colour over a band of its pale tint.
+    // The artwork: the product's name in its colour over a band that pales towards it.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor color = DonaColorPrograma(nomPrograma());
@@ -75,10 +77,4 @@ void TM72FinestraSplash::paintEvent(QPaintEvent*)
     p.setFont(titol);
     p.setPen(color);
     p.drawText(QRect(24, 18, 340, 60), Qt::AlignLeft | Qt::AlignVCenter, nomPrograma());
-    QFont peu(QStringLiteral("Liberation Sans"));
-    peu.setPixelSize(13);
-    p.setFont(peu);
-    p.setPen(QColor(90, 90, 90));
-    p.drawText(QRect(26, 80, 340, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Declaraciones tributarias · Iniciando..."));
 }
