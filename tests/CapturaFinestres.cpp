@@ -45,8 +45,9 @@ int CapturaTotesLesFinestres(const QString& parPrefix)
 void ResponModal(std::function<void(QWidget* parModal)> parResposta)
 {
     QTimer::singleShot(0, [parResposta = std::move(parResposta)]() mutable {
+        // Shown and active, so that its initial focus is in place.
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
+        if (!modal || !modal->isVisible() || QApplication::activeWindow() != modal) {
             ResponModal(std::move(parResposta));
             return;
         }

@@ -18,6 +18,6 @@ QString CapturaFinestra(QWidget* parFinestra, const QString& parNom);
 // Grabs every visible top-level window as <prefix>_<n>_<object name>.png; returns how many.
 int CapturaTotesLesFinestres(const QString& parPrefix);
 
-// Runs parResposta on the modal window as soon as one is showing (from a zero timer, so the
+// Runs parResposta on the modal window as soon as one is showing and active (from a zero timer, so the
 // caller can then open it with exec()); the timer is posted again until the window is there.
 void ResponModal(std::function<void(QWidget* parModal)> parResposta);

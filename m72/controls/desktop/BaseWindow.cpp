@@ -382,7 +382,24 @@ bool TM72FinestraF::FormMouseWheel(int parDelta, Qt::KeyboardModifiers)
 
 void TM72FinestraF::ProcessaTab(bool parEnrere)
 {
-    QWidget* seguent = DonaSeguentControl(this, QApplication::focusWidget(), !parEnrere);
+    QWidget* focus = QApplication::focusWidget();
+    // The grids' in-place editors move between cells with their own keys.
+    if (focus && focus->inherits("tM72InplaceEdit")) {
+        if (parEnrere) {
+            if (auto* edit = qobject_cast<QLineEdit*>(focus))
+                edit->selectAll();
+            QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier));
+        } else {
+            QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        }
+        return;
+    }
+    if (focus && focus->inherits("tQ9GridSite")) {
+        QCoreApplication::postEvent(
+            focus, new QKeyEvent(QEvent::KeyPress, parEnrere ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier));
+        return;
+    }
+    QWidget* seguent = DonaSeguentControl(this, focus, !parEnrere);
     if (seguent)
         seguent->setFocus(parEnrere ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }

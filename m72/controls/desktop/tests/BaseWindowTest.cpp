@@ -17,6 +17,25 @@
 
 #include <gtest/gtest.h>
 
+// The grids' in-place editor, as the base window recognises it.
+class tM72InplaceEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    QList<int> Tecles;
+    QString SeleccioAlRetrocedir;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Shift)
+            Tecles.append(event->key());
+        if (event->key() == Qt::Key_Backspace)
+            SeleccioAlRetrocedir = selectedText();
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
 namespace {
 
 // Counts the keys that reach a control.
@@ -217,6 +236,20 @@ TEST_F(BaseWindowTest, TabFollowsTheWindowsOwnOrder)
     EXPECT_TRUE(fEdit->hasFocus());
 }
 
+TEST_F(BaseWindowTest, TabInAGridEditorBecomesEnterAndShiftTabBackspace)
+{
+    auto* editor = new tM72InplaceEdit(QStringLiteral("123,45"), fFinestra.get());
+    editor->setGeometry(10, 30, 80, 20);
+    mostra(editor);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->Tecles, (QList<int>{Qt::Key_Return, Qt::Key_Backspace}));
+    EXPECT_EQ(editor->SeleccioAlRetrocedir, QStringLiteral("123,45"));
+    EXPECT_EQ(editor->text(), QString());
+}
+
 TEST_F(BaseWindowTest, HelpContextFromTheHint)
 {
     fFinestra->setProperty(PropietatHelpContext, 100);
@@ -302,3 +335,5 @@ TEST(BaseWindowLanguage, TranslatedWhenShownAndAgainOn1527)
 }
 
 }  // namespace
+
+#include "BaseWindowTest.moc"

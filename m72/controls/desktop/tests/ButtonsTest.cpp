@@ -76,6 +76,7 @@ TEST(SpeedButton, ClickRunsTheSearchOrTheLinkedCommandAfterItsOwnEvent)
     QLineEdit edit;
     edit.show();
     edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
     edit.setFocus();
     tM72SpeedButton boto;
     QStringList ordre;
@@ -116,6 +117,7 @@ TEST(SpeedButton, F1OpensHelpOnTheFocusedControl)
     edit.setProperty(PropietatHelpContext, 321);
     edit.show();
     edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
     edit.setFocus();
     QList<int> contexts;
     ConfiguracioAjuda().MostraContext = [&](int parContext) { contexts.append(parContext); };
@@ -235,6 +237,7 @@ TEST(NoReturnButton, EnterMovesTheFocusOn)
     QSignalSpy clics(boto, &QPushButton::clicked);
     finestra.show();
     finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     boto->setFocus();
     QTest::keyClick(boto, Qt::Key_Return);
     EXPECT_EQ(clics.count(), 0);

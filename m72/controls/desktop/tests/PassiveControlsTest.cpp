@@ -51,6 +51,7 @@ TEST(Frame, AcceleratorFocusesItsControlAndForgetsItWhenDestroyed)
     marc->PosaFocusControl(edit);
     finestra.show();
     finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
     EXPECT_TRUE(marc->ProcessaAccelerador(u'd'));
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_FALSE(marc->ProcessaAccelerador(u'x'));
