@@ -67,7 +67,9 @@ function(taxora_add_test name)
     add_test(NAME ${name}_${screens} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name}_${screens} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};TAXORA_SCREENS=${screens};LC_ALL=C.UTF-8"
-      LABELS "${ARG_LABELS};gui")
+      LABELS "${ARG_LABELS};gui"
+      # A modal window that a test fails to answer waits for ever: end it.
+      TIMEOUT 300)
   endforeach()
 endfunction()
 

@@ -42,15 +42,29 @@ int CapturaTotesLesFinestres(const QString& parPrefix)
     return n;
 }
 
-void ResponModal(std::function<void(QWidget* parModal)> parResposta)
+namespace {
+
+// Turns of the event loop a modal window gets to become active before it is answered as it is.
+constexpr int tornsPerActivar = 1000;
+
+void respon(std::function<void(QWidget*)> parResposta, int parTorn)
 {
-    QTimer::singleShot(0, [parResposta = std::move(parResposta)]() mutable {
+    QTimer::singleShot(0, [parResposta = std::move(parResposta), parTorn]() mutable {
         // Shown and active, so that its initial focus is in place.
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || QApplication::activeWindow() != modal) {
-            ResponModal(std::move(parResposta));
+        const bool llesta = modal && modal->isVisible()
+                            && (QApplication::activeWindow() == modal || parTorn >= tornsPerActivar);
+        if (!llesta) {
+            respon(std::move(parResposta), parTorn + 1);
             return;
         }
         parResposta(modal);
     });
+}
+
+}  // namespace
+
+void ResponModal(std::function<void(QWidget* parModal)> parResposta)
+{
+    respon(std::move(parResposta), 0);
 }

@@ -33,21 +33,21 @@ class FiltreTeclesFinestres : public QObject {
 public:
     bool eventFilter(QObject* parReceptor, QEvent* event) override
     {
+        if (!parReceptor->isWidgetType())
+            return false;
+        auto* receptor = static_cast<QWidget*>(parReceptor);
         if (event->type() == QEvent::KeyPress) {
+            // A key that the focused control left goes up to its parents: the window saw it
+            // already, when it reached the focused control.
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && focus != receptor && receptor->isAncestorOf(focus))
+                return false;
+            TM72FinestraF* finestra = finestraDe(receptor);
             auto* tecla = static_cast<QKeyEvent*>(event);
-            if (tecla->isAutoRepeat() && tecla->key() == Qt::Key_unknown)
-                return false;
-            TM72FinestraF* finestra = finestraDe(parReceptor);
-            if (!finestra || !parReceptor->isWidgetType() || fUltimaTecla == tecla)
-                return false;
-            // A key posted again to the same receiver is handled once.
-            fUltimaTecla = tecla;
-            const bool consumida = finestra->FormKeyDown(teclaVirtual(tecla), modificadors(tecla));
-            fUltimaTecla = nullptr;
-            return consumida;
+            return finestra && finestra->FormKeyDown(teclaVirtual(tecla), modificadors(tecla));
         }
-        if (event->type() == QEvent::Wheel && parReceptor->isWidgetType()) {
-            TM72FinestraF* finestra = finestraDe(parReceptor);
+        if (event->type() == QEvent::Wheel) {
+            TM72FinestraF* finestra = finestraDe(receptor);
             auto* roda = static_cast<QWheelEvent*>(event);
             return finestra && finestra->FormMouseWheel(roda->angleDelta().y(), roda->modifiers());
         }
@@ -78,9 +78,6 @@ public:
     static constexpr int cTeclaAsterisc = 0x6A;  // the pad's multiply key
     static constexpr int cTeclaMes = 0x6B;       // add
     static constexpr int cTeclaMenys = 0x6D;     // subtract
-
-private:
-    QKeyEvent* fUltimaTecla = nullptr;
 };
 
 FiltreTeclesFinestres* filtre = nullptr;

@@ -67,8 +67,9 @@ tM72MetriquesPantalla DonaMetriquesPantalla()
     if (QScreen* monitor = DonaMonitorFinestraActiva()) {
         m.Monitor = monitor->geometry();
         m.AreaTreball = monitor->availableGeometry();
-        m.AmpladaPantalla = monitor->virtualGeometry().width();
     }
+    if (QScreen* principal = QGuiApplication::primaryScreen())
+        m.AmpladaPantalla = principal->geometry().width();
     if (finestraPrincipal) {
         m.HiHaFinestraPrincipal = true;
         m.PrincipalMaximitzada = finestraPrincipal->isMaximized();

@@ -234,7 +234,7 @@ TEST(MessageBox, ABoxInsideAnotherOneDoesNotDisturbIt)
         exterior = mira(parModal);
         ResponModal([&](QWidget* parInterior) {
             interior = mira(parInterior);
-            QTest::keyClick(parInterior, Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         respostaInterior = MissatgeDlg(QStringLiteral("Interior"), mtConfirmation, mbYes | mbNo, 0, QString(), mbdYes);
         QTest::keyClick(qobject_cast<TM72DLGF*>(parModal)->Aceptar, Qt::Key_Return);
