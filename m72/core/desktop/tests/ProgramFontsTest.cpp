@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ TEST_F(ProgramFontsTest, PrivateFacesResolveToInstalledSubstitutes)
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("VeltronaPR9"), 9)).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Tahoma"), 9)).family(), QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(SubstitutsFont(QStringLiteral("EAN-13B")).isEmpty());
+}
+
+// Grid columns are sized as length x 8 + 7 pixels in the fixed face: its substitute's
+// characters must fit in that.
+TEST_F(ProgramFontsTest, FixedFaceTextFitsTheColumnWidthsOfTheGrids)
+{
+    const QFontMetrics metriques(QFont(QStringLiteral("VeltronaFX8"), 9));
+    for (int longitud : {1, 8, 30})
+        EXPECT_LE(metriques.horizontalAdvance(QString(longitud, u'W')), longitud * 8 + 7) << longitud;
+    EXPECT_EQ(metriques.horizontalAdvance(QStringLiteral("iiii")), metriques.horizontalAdvance(QStringLiteral("WWWW")));
 }
 
 TEST_F(ProgramFontsTest, FilesOfTheProgramFolderAreAddedAndRemovedTheSameNumberOfTimes)

@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+// A process window, as the layout recognises it by its class.
+class TM72TRARF : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 namespace {
 
 // A maximised main window with an MDI area on the screen of the test's configuration (the
@@ -90,6 +97,19 @@ TEST_F(ScreenDesktopTest, ChildrenArePlacedAgainAfterTheScreenChanged)
     CapturaFinestra(&fPrincipal, QStringLiteral("PrincipalAmbFilla"));
 }
 
+TEST_F(ScreenDesktopTest, ProcessWindowsGoToTheBottomRightOfTheWorkingArea)
+{
+    mostraMaximitzada();
+    TM72TRARF proces;
+    proces.setProperty("TipusVora", tvRedimensionable);
+    proces.resize(420, 250);
+    QWidget altra;
+    altra.setGeometry(5, 5, 420, 250);
+    RecolocaFinestres();
+    EXPECT_EQ(proces.pos(), QPoint(DonaLeftFinestra(420, tvRedimensionable), DonaTopFinestra(250, tvRedimensionable)));
+    EXPECT_EQ(altra.pos(), QPoint(5, 5));
+}
+
 TEST_F(ScreenDesktopTest, HelpDockedInTheSidePanel)
 {
     auto* panell = new QWidget(&fPrincipal);
@@ -104,3 +124,5 @@ TEST_F(ScreenDesktopTest, HelpDockedInTheSidePanel)
 }
 
 }  // namespace
+
+#include "ScreenDesktopTest.moc"
