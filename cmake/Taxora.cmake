@@ -1,5 +1,8 @@
 # Helpers shared by every subsystem folder.
 
+# Offscreen screen configurations of the window tests (Qt's offscreen platform reads them).
+set(TAXORA_SCREENS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/screens)
+
 # Qt headers that nearly every unit includes, precompiled once per target.
 set(TAXORA_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
     <memory> <vector> <string> <stdexcept>)
@@ -27,14 +30,19 @@ function(taxora_add_library target)
   target_precompile_headers(${target} PRIVATE ${TAXORA_PCH_HEADERS})
 endfunction()
 
-# taxora_add_test(<name> SOURCES <files...> LINKS <libs...> [LABELS <labels...>] [GUI])
+# taxora_add_test(<name> SOURCES <files...> LINKS <libs...> [LABELS <labels...>] [GUI]
+#                  [SCREENS <configurations...>])
 # One GoogleTest binary = one CTest test, so a binary creates its databases once.
-# GUI: the binary's main() creates a widget application (offscreen), for tests of widgets.
+# GUI: the binary's main() creates the framework's widget application (offscreen), for tests of
+# widgets. SCREENS: the binary runs once per screen configuration of tests/screens (1024x768,
+# 1280x1024, dual), as the test <name>_<configuration>.
+# Windows are grabbed to PNG under $TAXORA_CAPTURE_DIR when the environment names a folder
+# (tests/CapturaFinestres.h; CI sets none).
 function(taxora_add_test name)
   if(NOT TAXORA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS;SCREENS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -44,10 +52,25 @@ function(taxora_add_test name)
     target_link_libraries(${name} PRIVATE taxora_testsupport_gui)
   endif()
   target_precompile_headers(${name} PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    LABELS "${ARG_LABELS}")
+  if(NOT ARG_SCREENS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      LABELS "${ARG_LABELS}")
+    return()
+  endif()
+  foreach(screens ${ARG_SCREENS})
+    set(config ${TAXORA_SCREENS_DIR}/${screens}.json)
+    if(NOT EXISTS ${config})
+      message(FATAL_ERROR "${name}: no screen configuration ${config}")
+    endif()
+    add_test(NAME ${name}_${screens} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${screens} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};TAXORA_SCREENS=${screens};LC_ALL=C.UTF-8"
+      LABELS "${ARG_LABELS};gui"
+      # A modal window that a test fails to answer waits for ever: end it.
+      TIMEOUT 300)
+  endforeach()
 endfunction()
 
 # taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...> [ARGS <args...>])

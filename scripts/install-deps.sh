@@ -23,6 +23,8 @@ PACKAGES=(
   libburn-dev libisofs-dev libqpdf-dev libwmf-dev libchm-dev libudev-dev libcups2-dev
   # offscreen/X tests of windows
   xvfb xauth
+  # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)
+  fonts-liberation2 fonts-dejavu-core
 )
 
 missing=()

@@ -1,15 +1,24 @@
-// main() of the test binaries that create widgets: a widget application on the offscreen
-// platform, so they run without a display, and GoogleTest.
-#include <gtest/gtest.h>
+// main() of the test binaries that create widgets: the program's application object on the
+// offscreen platform, so they run without a display, and GoogleTest. An exception that leaves
+// an event handler fails the running test instead of opening a message box.
+#include "FrameworkApplication.h"
+#include "M72.Defs.Constants.Fonts.h"
 
-#include <QApplication>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     // The test command sets the platform; a binary run by hand gets the same one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tM72Aplicacio app(argc, argv);
+    InstallaFontsPrograma();
+    tM72Aplicacio::PosaOnExcepcio([](const std::exception& parError) {
+        ADD_FAILURE() << "Excepción en un manejador de eventos: "
+                      << tM72Aplicacio::TextError(parError).toStdString();
+    });
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int resultat = RUN_ALL_TESTS();
+    TreuFontsPrograma();
+    return resultat;
 }

@@ -1,0 +1,53 @@
+#include "FrameworkApplication.h"
+
+#include "M72.Defs.Errors.h"
+#include "MessageBox.h"
+
+namespace {
+
+tM72MostraExcepcio& onExcepcio()
+{
+    static tM72MostraExcepcio hook;
+    return hook;
+}
+
+void mostra(const std::exception& parError)
+{
+    if (onExcepcio())
+        onExcepcio()(parError);
+    else
+        tM72Aplicacio::MostraExcepcioDefecte(parError);
+}
+
+}  // namespace
+
+tM72Aplicacio::tM72Aplicacio(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void tM72Aplicacio::PosaOnExcepcio(tM72MostraExcepcio parHook)
+{
+    onExcepcio() = std::move(parHook);
+}
+
+QString tM72Aplicacio::TextError(const std::exception& parError)
+{
+    if (const auto* error = dynamic_cast<const EM72Error*>(&parError))
+        return error->Missatge();
+    return QString::fromUtf8(parError.what());
+}
+
+void tM72Aplicacio::MostraExcepcioDefecte(const std::exception& parError)
+{
+    MissatgeDlg(TextError(parError), mtError, mbOK, 0, applicationName(), mbdOK);
+}
+
+bool tM72Aplicacio::notify(QObject* parReceptor, QEvent* parEvent)
+{
+    // Every error of the program derives from EM72Error; others (out of memory, a library's
+    // own) are shown with their text rather than ending the program mid-event.
+    try {
+        return QApplication::notify(parReceptor, parEvent);
+    } catch (const std::exception& error) {
+        mostra(error);
+    }
+    return false;
+}

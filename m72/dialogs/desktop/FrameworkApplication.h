@@ -1,0 +1,27 @@
+#pragma once
+
+// The program's application object: an exception that leaves an event handler is handed to a
+// replaceable hook instead of ending the program. The default hook shows the error's Spanish
+// text in the message box; the error window replaces it once it exists.
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+
+using tM72MostraExcepcio = std::function<void(const std::exception& parError)>;
+
+class tM72Aplicacio : public QApplication {
+    Q_OBJECT
+public:
+    tM72Aplicacio(int& argc, char** argv);
+
+    // An empty hook restores the default.
+    static void PosaOnExcepcio(tM72MostraExcepcio parHook);
+    // The Spanish text of an error: EM72Error's own, else the library's text.
+    static QString TextError(const std::exception& parError);
+    // The default hook: an error box with that text.
+    static void MostraExcepcioDefecte(const std::exception& parError);
+
+    bool notify(QObject* parReceptor, QEvent* parEvent) override;
+};

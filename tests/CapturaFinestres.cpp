@@ -1,0 +1,70 @@
+#include "CapturaFinestres.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+QString DirectoriCaptures()
+{
+    const QString arrel = qEnvironmentVariable("TAXORA_CAPTURE_DIR");
+    if (arrel.isEmpty())
+        return {};
+    QString nom = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString pantalles = qEnvironmentVariable("TAXORA_SCREENS");
+    if (!pantalles.isEmpty())
+        nom += u'_' + pantalles;
+    const QString directori = QDir(arrel).filePath(nom);
+    QDir().mkpath(directori);
+    return directori;
+}
+
+QString CapturaFinestra(QWidget* parFinestra, const QString& parNom)
+{
+    const QString directori = DirectoriCaptures();
+    if (directori.isEmpty() || !parFinestra)
+        return {};
+    const QString fitxer = QDir(directori).filePath(parNom + QStringLiteral(".png"));
+    parFinestra->grab().save(fitxer);
+    return fitxer;
+}
+
+int CapturaTotesLesFinestres(const QString& parPrefix)
+{
+    if (DirectoriCaptures().isEmpty())
+        return 0;
+    int n = 0;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible())
+            CapturaFinestra(finestra, QStringLiteral("%1_%2_%3").arg(parPrefix).arg(++n).arg(finestra->objectName()));
+    return n;
+}
+
+namespace {
+
+// Turns of the event loop a modal window gets to become active before it is answered as it is.
+constexpr int tornsPerActivar = 1000;
+
+void respon(std::function<void(QWidget*)> parResposta, int parTorn)
+{
+    QTimer::singleShot(0, [parResposta = std::move(parResposta), parTorn]() mutable {
+        // Shown and active, so that its initial focus is in place.
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool llesta = modal && modal->isVisible()
+                            && (QApplication::activeWindow() == modal || parTorn >= tornsPerActivar);
+        if (!llesta) {
+            respon(std::move(parResposta), parTorn + 1);
+            return;
+        }
+        parResposta(modal);
+    });
+}
+
+}  // namespace
+
+void ResponModal(std::function<void(QWidget* parModal)> parResposta)
+{
+    respon(std::move(parResposta), 0);
+}

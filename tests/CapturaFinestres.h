@@ -1,0 +1,23 @@
+#pragma once
+
+// Window tests: grabs of windows to PNG for a person to look at, and answers to modal windows.
+//
+// Grabs are written only when TAXORA_CAPTURE_DIR names a folder (CI sets none), into
+// <folder>/<test binary>[_<screen configuration>]/<name>.png.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The folder grabs go to; empty when grabs are off.
+QString DirectoriCaptures();
+// Grabs one window (with what it shows now) as <name>.png; returns the file, empty when off.
+QString CapturaFinestra(QWidget* parFinestra, const QString& parNom);
+// Grabs every visible top-level window as <prefix>_<n>_<object name>.png; returns how many.
+int CapturaTotesLesFinestres(const QString& parPrefix);
+
+// Runs parResposta on the modal window as soon as one is showing and active (from a zero timer, so the
+// caller can then open it with exec()); the timer is posted again until the window is there.
+void ResponModal(std::function<void(QWidget* parModal)> parResposta);
