@@ -20,6 +20,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.DretsAcces.h"
+#include "M72.Defs.Missatges.h"
 #include "Money.h"
 
 #include <QDateTime>
@@ -43,7 +44,6 @@ class QIODevice;
 // ---- Framework messages of the company operations
 
 constexpr int M72MSG_RefrescaCapcalera = 1124;      // main window: refresh the header bar
-constexpr int M72MSG_ActualitzaCapcalera = 1905;    // main window: placed, update its header
 constexpr int M72MSG_ExecutaComanda = 1125;         // main window: run program command wParam
 constexpr int M72MSG_ObreFinestraPredefinida = 1129;  // main window: the user's default window
 constexpr int M72MSG_ObreAgenda = 1130;             // main window: open the agenda
