@@ -136,7 +136,8 @@ bool tLLDocument::ImprimirPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas
     }
     if (!found)
         return false;
-    ++fNumPlanaDocument;
+    // The page printed (a range may start past the part's first page).
+    fNumPlanaDocument = parNumPlana;
     const bool more = found->ImprimirPlanaInforme(parNumPlana, parCanvas, parCanvasPautat);
     if (!more) {
         found->FinalitzaImprimirInforme();

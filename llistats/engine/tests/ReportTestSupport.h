@@ -7,6 +7,7 @@
 #include "Llistats.Motor.Avaluador.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.Defs.TaulaTemporal.h"
+#include "Printers.h"
 #include "TextItems.h"
 
 #include <gtest/gtest.h>
