@@ -584,5 +584,9 @@ bool tLLInforme::LlegeixPropietat(const QString& parNom, const tLLValorStream& p
 
 QList<tLLComponent*> tLLInforme::FillsStream() const
 {
-    return Components<tLLComponent>();
+    QList<tLLComponent*> children = {fFondo, fBandas, fGrupos};
+    for (tLLComponent* other : Components<tLLComponent>())
+        if (!children.contains(other))
+            children << other;
+    return children;
 }
