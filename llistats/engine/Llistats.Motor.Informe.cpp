@@ -443,6 +443,7 @@ bool tLLInforme::imprimeixPaginaSerialitzada(tLLCanvas* parCanvas)
 void tLLInforme::FinalitzaImprimirInforme()
 {
     EstatProcesImpressio = tLLepi_Finalitzat;
+    tancaDades();
     if (ExportXLS && ExportXLS->NombreFulles() > 0 && ExportXLSColumnesCount > 0)
         ExportXLS->AmpladaAutomatica(ExportXLSColumnesCount, true);
     ExportXLSColumnesCount = 0;
@@ -452,8 +453,10 @@ void tLLInforme::FinalitzaImprimirInforme()
 
 void tLLInforme::tancaDades()
 {
-    if (Avaluador)
-        Avaluador->PosaQuerySQL(nullptr, QString());
+    if (fCursor && Avaluador) {
+        // Its field functions name the rows freed here.
+        Avaluador.reset();
+    }
     fCursor.reset();
     fQueryPIPE.reset();
     if (fTransaccioPropia && ConnexioSQL && ConnexioSQL->InTransaction()) {
