@@ -100,22 +100,29 @@ private:
                 fCarrega();
                 fTaula.First();
             }
-            return fTaula.HasCurrent();
+        } else {
+            fTaula.Next();
+            if (fTaula.Eof() && fCarrega) {
+                fCarrega();
+                // The handler may have moved the table: back to the row after the last one read.
+                if (fTaula.RecordCount() > fLlegides) {
+                    fTaula.First();
+                    for (qint64 i = 0; i < fLlegides; ++i)
+                        fTaula.Next();
+                }
+            }
         }
-        fTaula.Next();
-        if (fTaula.Eof() && fCarrega) {
-            const qint64 before = fTaula.RecordCount();
-            fCarrega();
-            if (fTaula.RecordCount() > before)
-                fTaula.Next();
-        }
-        return !fTaula.Eof();
+        if (!fTaula.HasCurrent() || (fLlegides > 0 && fTaula.Eof()))
+            return false;
+        ++fLlegides;
+        return true;
     }
 
     tM72TaulaMemoria& fTaula;
     std::function<void()> fCarrega;
     std::vector<tLLCampFont> fCamps;
     bool fComencat = false;
+    qint64 fLlegides = 0;
 };
 
 }  // namespace
