@@ -86,7 +86,7 @@ public:
     QString UltimError;
 
     int NumPlanaDocument() const { return fNumPlanaDocument; }
-    bool UsuariHaCancelatImpressio() const { return fUsuariHaCancelatImpressio; }
+    bool UsuariHaCancelatImpressio() const { return fUsuariHaCancelatImpressio.load(); }
     void PosaUsuariHaCancelatImpressio(bool parValor);
 
     // The banded parts, in order.
@@ -126,7 +126,7 @@ private:
     bool iniciaExportacio(tLLTipusDestiImpressio parDesti);
 
     int fNumPlanaDocument = 0;
-    bool fUsuariHaCancelatImpressio = false;
+    std::atomic<bool> fUsuariHaCancelatImpressio{false};
     bool fEnMarxa = false;
     std::unique_ptr<QFile> fFitxerExportacio;
     QByteArray fBufferLlibre;

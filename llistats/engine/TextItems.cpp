@@ -716,7 +716,7 @@ bool tLLFormula::LlegeixPropietat(const QString& parNom, const tLLValorStream& p
     else if (parNom == QLatin1String("Longitud"))
         Longitud = integer(-1000000, 1000000);
     else if (parNom == QLatin1String("Decimales"))
-        Decimales = integer(-3, 4);
+        Decimales = integer(-3, 18);
     else if (parNom == QLatin1String("TipoSuma"))
         TipoSuma = tLLTipoSumaFormula(ValorEnumeracio(kNomsTipoSuma, parValor));
     else if (parNom == QLatin1String("GrupoSuma"))

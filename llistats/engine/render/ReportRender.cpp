@@ -3,17 +3,58 @@
 #include "Llistats.Motor.Definicions.h"
 #include "PainterCanvas.h"
 
+#include "M72.Defs.Funcions.h"
+#include "WinPaths.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRandomGenerator>
+
+#include <qpdf/qpdf-c.h>
 
 #include <cmath>
 
 namespace {
 
+// The marker file whose presence makes "{PDFNoRectificable}" exports unchangeable.
+const QString kMarcaNoRectificar = QStringLiteral("C:\\ZLINE72\\M72_NO_RECTIFICAR_PDF.TXT");
+
+struct QpdfHandle {
+    QpdfHandle() : Data(qpdf_init()) {}
+    ~QpdfHandle() { qpdf_cleanup(&Data); }
+    QpdfHandle(const QpdfHandle&) = delete;
+    QpdfHandle& operator=(const QpdfHandle&) = delete;
+    qpdf_data Data;
+};
+
+// The PDF encrypted so that it can be printed and copied from but not changed. The owner
+// password is random and kept nowhere: nobody can lift the restriction afterwards.
+QByteArray XifratNoRectificable(const QByteArray& parPdf)
+{
+    QpdfHandle qpdf;
+    qpdf_silence_errors(qpdf.Data);
+    const QByteArray owner = QByteArray::number(QRandomGenerator::system()->generate64(), 36)
+                             + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    if (QPDF_ERRORS & qpdf_read_memory(qpdf.Data, "informe", parPdf.constData(), qpdf_offset_t(parPdf.size()), nullptr))
+        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
+    if (QPDF_ERRORS & qpdf_init_write_memory(qpdf.Data))
+        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
+    qpdf_set_r6_encryption_parameters2(qpdf.Data, "", owner.constData(), QPDF_TRUE, QPDF_TRUE, QPDF_FALSE, QPDF_FALSE,
+                                       QPDF_FALSE, QPDF_FALSE, qpdf_r3p_full, QPDF_TRUE);
+    if (QPDF_ERRORS & qpdf_write(qpdf.Data))
+        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
+    return QByteArray(reinterpret_cast<const char*>(qpdf_get_buffer(qpdf.Data)), qsizetype(qpdf_get_buffer_length(qpdf.Data)));
+}
+
 class EscriptorPDF final : public tLLEscriptorPDF {
 public:
-    explicit EscriptorPDF(QIODevice& parDesti) : fWriter(&parDesti)
+    // The document is built in memory and written to parDesti when it ends.
+    EscriptorPDF(QIODevice& parDesti, bool parNoRectificable)
+        : fDesti(parDesti), fNoRectificable(parNoRectificable), fWriter(&fMemoria)
     {
+        fMemoria.open(QIODevice::WriteOnly);
         fWriter.setResolution(cLLResolucioPDF);
         fWriter.setPageMargins(QMarginsF(0, 0, 0, 0));
         fWriter.setCreator(QStringLiteral("Taxora7"));
@@ -47,6 +88,9 @@ public:
     {
         if (fPainter.isActive() && !fPainter.end())
             throw ELLError(QStringLiteral("No se puede escribir el documento PDF"));
+        const QByteArray pdf = fNoRectificable ? XifratNoRectificable(fMemoria.data()) : fMemoria.data();
+        if (fDesti.write(pdf) != pdf.size())
+            throw ELLError(QStringLiteral("No se puede escribir el documento PDF: ") + fDesti.errorString());
     }
 
     void Abandona() override
@@ -57,6 +101,9 @@ public:
     }
 
 private:
+    QIODevice& fDesti;
+    bool fNoRectificable;
+    QBuffer fMemoria;
     QPdfWriter fWriter;
     QPainter fPainter;
     std::unique_ptr<tLLCanvasPainter> fCanvas;
@@ -64,9 +111,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<tLLEscriptorPDF> CreaEscriptorPDF(QIODevice& parDesti, const tM72Opcions&)
+std::unique_ptr<tLLEscriptorPDF> CreaEscriptorPDF(QIODevice& parDesti, const tM72Opcions& parOpcions)
 {
-    return std::make_unique<EscriptorPDF>(parDesti);
+    const bool locked = parOpcions.ExisteixOpcio(QStringLiteral("{PDFNoRectificable}"))
+                        && QFileInfo::exists(winpaths::toLocal(kMarcaNoRectificar));
+    return std::make_unique<EscriptorPDF>(parDesti, locked);
 }
 
 void RegistraExportacionsRender()

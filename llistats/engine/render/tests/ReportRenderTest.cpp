@@ -1,6 +1,7 @@
 #include "PainterCanvas.h"
 #include "ReportRender.h"
 #include "ReportTestSupport.h"
+#include "TempInstallRoot.h"
 
 #include <QImage>
 #include <QPdfDocument>
@@ -68,6 +69,32 @@ TEST_F(ReportRenderTest, APdfExportReadsBackWithItsPagesPaperAndTexts)
     EXPECT_TRUE(text(1).contains("Pep \"el\" Gran"));
     EXPECT_FALSE(text(1).contains("Ana"));
     EXPECT_TRUE(text(2).contains("Zoe")) << text(2).toStdString();
+}
+
+TEST_F(ReportRenderTest, AnUnchangeablePdfIsEncryptedOnlyWhereTheMarkerFileExists)
+{
+    TempInstallRoot root;
+    tM72Opcions options;
+    options.fPosaValorOpcio("{PDFNoRectificable}", "S");
+    tLLDocument document;
+    Llistat(document);
+    EXPECT_FALSE(Export(document, tLLTDIExportPDF, options).contains("/Encrypt"));
+
+    QFile marker(root.file("M72_NO_RECTIFICAR_PDF.TXT"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    const QByteArray locked = Export(document, tLLTDIExportPDF, options);
+    EXPECT_TRUE(locked.contains("/Encrypt"));
+    const QString name = folder.filePath("protegido.pdf");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(locked);
+    file.close();
+    QPdfDocument reader;
+    ASSERT_EQ(reader.load(name), QPdfDocument::Error::None);  // opens without a password
+    EXPECT_EQ(reader.pageCount(), 1);
+    const QString text = reader.getAllText(0).text().remove(u'\n').remove(u'\r');
+    EXPECT_TRUE(text.contains("Nombre")) << text.toStdString();
 }
 
 TEST_F(ReportRenderTest, PdfLandscapeOptionTurnsThePage)
