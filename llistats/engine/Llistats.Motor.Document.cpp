@@ -23,6 +23,8 @@ const tLLFabricaExportacions& FabricaExportacions()
     return fabrica();
 }
 
+tLLHookHintPreview OnHintPreviewFormula;
+
 tLLDocument::tLLDocument(QObject* parOwner) : tLLComponent(parOwner), DataUsuari(QDateTime::currentDateTime()) {}
 
 tLLDocument::~tLLDocument()
@@ -88,6 +90,7 @@ int tLLDocument::donaPrimeraPlanaPartSeguent(int parIndex) const
 
 bool tLLDocument::ImprimirPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat)
 {
+    cLlistaCamps.clear();
     const QList<tLLComponent*> components = Components<tLLComponent>();
     tLLInforme* found = nullptr;
     for (int i = 0; i < components.size() && !found; ++i) {

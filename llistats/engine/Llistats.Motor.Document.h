@@ -16,6 +16,21 @@
 #include <QDateTime>
 #include <QFile>
 
+// A hinted field of the page being previewed: its device frame, hint table and key.
+struct tLLCampHint {
+    QRect Marc;
+    int Taula = -1;
+    QString Clau;
+};
+
+class tLLAvaluador;
+// The application's hint hook: given the hint source (a formula text), its value, the
+// evaluator and the item's hint table (which it may change), answers whether the field has
+// a hint, and its key.
+using tLLHookHintPreview = std::function<bool(const QString& parFont, const QVariant& parValor, tLLAvaluador* parAvaluador,
+                                              int& parTaula, QString& parClau)>;
+extern tLLHookHintPreview OnHintPreviewFormula;
+
 class tLLVariables : public QObject {
 public:
     using QObject::QObject;
@@ -82,6 +97,8 @@ public:
     qint32 ExportNumLineaExportada = 0;
     QString NomFitxerExportat;
     tLLFuncioPrevi Previ;
+    // Hinted fields of the page printed last in a preview (cleared at each page).
+    QList<tLLCampHint> cLlistaCamps;
     // Why the last start failed (empty when it did not).
     QString UltimError;
 

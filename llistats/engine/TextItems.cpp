@@ -320,6 +320,8 @@ void tLLFormula::OblidaExpressions()
     fIndexColumnaQuery = -1;
     ValorInicialSuma_NumExpressio = -1;
     HintAPreviewFormula_NumExpressio = -1;
+    fHintAPreviewCacheNumTaula = -1;
+    fHintFallit = false;
 }
 
 QVariant tLLFormula::Avalua(tLLInforme* parInforme)
@@ -601,8 +603,38 @@ void tLLFormula::Imprimir(tLLInforme* parInforme, tLLCanvas* parCanvas, const tL
         const int part = document ? int(document->Components<tLLComponent>().indexOf(parInforme)) : 0;
         text = QStringLiteral("XIDENTIFXVELTRSETXPREGX%1#%2").arg(questionEntry).arg(part);
     }
-    DibuixaTexteItem(text, *parCanvas, Marc(*parCanvas, parArea, parZoom), flags, Alineacion, Rotacion, font,
-                     RecortarTexto, parDisseny);
+    const QRect frame = Marc(*parCanvas, parArea, parZoom);
+    DibuixaTexteItem(text, *parCanvas, frame, flags, Alineacion, Rotacion, font, RecortarTexto, parDisseny);
+    if (!parDisseny && desti == tLLTDIPreview && !fHintFallit && OnHintPreviewFormula)
+        afegeixHint(parInforme, frame, text);
+}
+
+void tLLFormula::afegeixHint(tLLInforme* parInforme, const QRect& parMarc, const QString& parTexte)
+{
+    if (TipoSuma != tLLTipoSumaFormulaNO && HintAPreviewFormula.isEmpty())
+        return;
+    tLLDocument* document = parInforme->Document();
+    if (!document)
+        return;
+    try {
+        QString source = Formula;
+        QVariant value = parTexte;
+        if (!HintAPreviewFormula.isEmpty()) {
+            source = HintAPreviewFormula;
+            value = parInforme->AvaluaFormula(HintAPreviewFormula, HintAPreviewFormula_NumExpressio);
+        }
+        if (source.startsWith(QLatin1String("S_"))
+            && document->Opcions.fBuscaValorOpcio(QStringLiteral("NombreDocumento")).toString().toLower()
+                   == QLatin1String("m72corrllist"))
+            return;
+        QString key;
+        if (OnHintPreviewFormula(source, value, parInforme->Avaluador.get(), fHintAPreviewCacheNumTaula, key))
+            document->cLlistaCamps << tLLCampHint{parMarc, fHintAPreviewCacheNumTaula, key};
+    } catch (const EM72Error& error) {
+        // Hints stop for this item only.
+        fHintFallit = true;
+        qWarning().noquote() << "Informe: indicación de" << Formula << ":" << error.Missatge();
+    }
 }
 
 void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme)

@@ -70,6 +70,8 @@ public:
     tLLAdaptaTexteFormula OnAdaptaTexteFormula;
     // Font styles added when printing.
     bool FontNegretaObligada = false;
+    int fHintAPreviewCacheNumTaula = -1;
+    bool fHintFallit = false;
 
     // The value; an error is logged and gives NULL (never a printed 0).
     QVariant Avalua(tLLInforme* parInforme);
@@ -94,7 +96,7 @@ public:
     bool LlegeixPropietat(const QString& parNom, const tLLValorStream& parValor) override;
 
 private:
-    QVariant avaluaSensePropagar(tLLInforme* parInforme, const QString& parText, int& parNum);
+    void afegeixHint(tLLInforme* parInforme, const QRect& parMarc, const QString& parTexte);
     QString formataNumero(const QVariant& parValor, tLLInforme* parInforme, bool& parNegatiu, bool& parBuit);
 };
 

@@ -147,3 +147,34 @@ TEST_F(ReportWalkTest, AMemoryTableFilledByTheProgramIsPrinted)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportWalkTest, PreviewHintsListTheHintedFieldsOfThePage)
+{
+    tLLDocument document;
+    tLLInforme* informe = Informe(document, "SELECT * FROM CLI WHERE C_NUM <= 2 ORDER BY C_NUM");
+    Formula(informe->Bandas()->fGetBanda(0), "C_NOMBRE", 1);
+    tLLFormula* broken = Formula(informe->Bandas()->fGetBanda(0), "C_NUM", 5, 0, tLLtcpNumerico);
+    broken->HintAPreviewFormula = "1/0";
+    QStringList asked;
+    OnHintPreviewFormula = [&](const QString& source, const QVariant& value, tLLAvaluador*, int& table, QString& key) {
+        asked << source;
+        table = 7;
+        key = value.toString();
+        return true;
+    };
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+    tLLCanvasGravador canvas;
+    document.ImprimirPlana(1, &canvas);
+    document.FinalitzaImprimir();
+    OnHintPreviewFormula = nullptr;
+    // The failing hint formula is tried once and then left alone.
+    EXPECT_EQ(asked, (QStringList{"C_NOMBRE", "C_NOMBRE"}));
+    ASSERT_EQ(document.cLlistaCamps.size(), 2);
+    EXPECT_EQ(document.cLlistaCamps[1].Marc, QRect(38, 19, 75, 19));
+    EXPECT_EQ(document.cLlistaCamps[1].Taula, 7);
+    EXPECT_EQ(document.cLlistaCamps[1].Clau, "Luis");
+}
+
+}  // namespace
