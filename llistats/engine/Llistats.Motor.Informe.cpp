@@ -328,6 +328,10 @@ bool tLLInforme::InicialitzaImprimirInforme(DbConnection* parConnexio, const tM7
         band->OrdenExportacion.clear();
     }
     PREGI_NumFormulesPreg = 0;
+    for (tLLFormula* formula : FormulesBandes()) {
+        formula->PREGF_IdFormula = 0;
+        formula->PREGF_VegadesImpresa = 0;
+    }
     if (tLLDocument* document = Document();
         document && document->Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarGenerador}")).toString() != QLatin1String("S")) {
         for (tLLFormula* formula : FormulesBandes())

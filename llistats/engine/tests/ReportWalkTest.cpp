@@ -178,3 +178,31 @@ TEST_F(ReportWalkTest, PreviewHintsListTheHintedFieldsOfThePage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportWalkTest, AnswersEditedInThePreviewComeBackToTheNextRun)
+{
+    tLLDocument document;
+    tLLInforme* informe = Informe(document, "SELECT * FROM CLI WHERE C_NUM <= 2 ORDER BY C_NUM");
+    Formula(informe->Bandas()->fGetBanda(0), "C_NOMBRE", 0)->PreguntarAlImprimir = true;
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+    tLLCanvasGravador canvas;
+    document.ImprimirPlana(1, &canvas);
+    document.FinalitzaImprimir();
+    // The preview draws markers in the values' place.
+    EXPECT_EQ(canvas.Textos(), (QStringList{"XIDENTIFXVELTRSETXPREGX0#0", "XIDENTIFXVELTRSETXPREGX1#0"}));
+    ASSERT_EQ(informe->LlistaEditPreguntesINDIVIDUALS.size(), 2);
+
+    tM72Opcions options;
+    QList<PreguntesList> individual, global;
+    document.AfegeixPreguntes_a_Opcions(options, individual, global);
+    ASSERT_EQ(individual.size(), 2);
+    EXPECT_EQ(individual[1].Valor, "Luis");
+    individual[1].Valor = "Luis editado";
+    informe->LlistaEditPreguntesINDIVIDUALS.clear();
+    document.ObtePreguntes_de_Opcions(options);
+    EXPECT_EQ(Export(document, tLLTDIExportCSV, options), "\"Ana\"\r\n\"Luis editado\"\r\n");
+}
+
+}  // namespace
