@@ -206,3 +206,29 @@ TEST_F(ReportWalkTest, AnswersEditedInThePreviewComeBackToTheNextRun)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextDrawingTest, ItalicRightTextGetsASpaceAndShrinkingStopsBelowSevenPoints)
+{
+    tLLCanvasGravador canvas;  // half the size in points per character, at 96 dpi
+    tLLFont font;
+    font.Italic = true;
+    DibuixaTexteItem("abc", canvas, QRect(0, 0, 100, 20), tllTextRight, tLLaDerecha, tLLr0, font, tLLRtSi, false);
+    EXPECT_EQ(canvas.Registres().back().Texte, "abc ");
+    font.Italic = false;
+    // 10 characters of 10 points need 67 pixels; a 30-pixel frame shrinks the font to 6 points.
+    DibuixaTexteItem("abcdefghij", canvas, QRect(0, 0, 30, 20), tllTextLeft, tLLaIzquierda, tLLr0, font,
+                     tLLRtAjustarFuente, false);
+    EXPECT_EQ(canvas.Registres().back().Font.Size, 6);
+    DibuixaTexteItem("abcdefghij", canvas, QRect(0, 0, 60, 20), tllTextLeft, tLLaIzquierda, tLLr0, font,
+                     tLLRtAjustarFuente, false);
+    EXPECT_EQ(canvas.Registres().back().Font.Size, 8);
+    // Turned 90 degrees, left-aligned text starts at the bottom left corner.
+    DibuixaTexteItem(" abc ", canvas, QRect(10, 10, 20, 100), tllTextLeft, tLLaIzquierda, tLLr90, font, tLLRtSi, false);
+    EXPECT_EQ(canvas.Registres().back().Texte, "abc");
+    EXPECT_EQ(canvas.Registres().back().Rect.topLeft(), QPoint(10, 109));
+    EXPECT_EQ(canvas.Registres().back().Angle, 90);
+}
+
+}  // namespace
