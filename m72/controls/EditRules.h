@@ -6,6 +6,7 @@
 // Delete inside masks. Every routine works on a copy of the edit's text and caret (tM72EstatText)
 // under the edit's settings (tM72ConfigEdit), so the widget only applies what comes back.
 
+#include "GridCellProperties.h"
 #include "M72.Defs.Tipus.h"
 
 #include <QDateTime>
