@@ -5,6 +5,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+// The edit's window gets the activation back from the closed pop-up, and the edit the focus.
+void TornaFocus(tM72EditCombo* parEdit)
+{
+    if (QWidget* finestra = parEdit->window())
+        finestra->activateWindow();
+    parEdit->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
 tM72PopUpListBox::tM72PopUpListBox(QWidget* parent)
     : QListWidget(parent)
 {
@@ -21,8 +33,8 @@ void tM72PopUpListBox::Tria()
     edit->fPopUpVisible = false;
     // The item's text as it stands, not through the type's format.
     edit->setText(currentItem()->text());
-    edit->setFocus(Qt::OtherFocusReason);
     finestra->hide();
+    TornaFocus(edit);
 }
 
 void tM72PopUpListBox::keyPressEvent(QKeyEvent* event)
@@ -38,7 +50,7 @@ void tM72PopUpListBox::keyPressEvent(QKeyEvent* event)
         if (finestra && finestra->Edit()) {
             finestra->Edit()->fPopUpVisible = false;
             finestra->hide();
-            finestra->Edit()->setFocus(Qt::OtherFocusReason);
+            TornaFocus(finestra->Edit());
         } else if (finestra) {
             finestra->hide();
         }

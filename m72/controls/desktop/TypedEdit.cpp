@@ -558,7 +558,9 @@ void tM72Edit::mouseReleaseEvent(QMouseEvent* event)
 
 void tM72Edit::focusInEvent(QFocusEvent* event)
 {
-    const bool entrada = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    // Coming back from another window (a message box, the calculator, a list) is no entry.
+    const bool entrada = !fEnfocatAFinestra;
+    fEnfocatAFinestra = true;
     QLineEdit::focusInEvent(event);
     if (entrada) {
         JaValidatOK = false;
@@ -579,6 +581,7 @@ void tM72Edit::focusOutEvent(QFocusEvent* event)
     // Another window taking over (a message box, the calculator, a list) is no leaving.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    fEnfocatAFinestra = false;
     if (!isEnabled() || fSortint)
         return;
     ProcessaSortida();

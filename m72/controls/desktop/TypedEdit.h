@@ -154,5 +154,7 @@ private:
     bool fCaretBloc = false;
     bool fDecimalsMonedaAplicats = false;
     bool fSortint = false;
+    // The edit is its window's focused control (set on entry, cleared on leaving, kept over window switches).
+    bool fEnfocatAFinestra = false;
     QStringList fComboItems;
 };
