@@ -158,3 +158,20 @@ private:
     bool fEnfocatAFinestra = false;
     QStringList fComboItems;
 };
+
+// An edit for a condition expression over the tables it names.
+class tM72EditCondicions : public tM72Edit {
+    Q_OBJECT
+public:
+    using tM72Edit::tM72Edit;
+    QString Taules;
+};
+
+// An edit for a formula over the tables and variables it names.
+class tM72EditFormules : public tM72Edit {
+    Q_OBJECT
+public:
+    using tM72Edit::tM72Edit;
+    QString Taules;
+    QString Variables;
+};

@@ -1,3 +1,5 @@
+#include "BaseWindow.h"
+#include "Buttons.h"
 #include "Calculator.h"
 #include "EditCombo.h"
 #include "TypedEdit.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -397,6 +400,35 @@ TEST_F(TypedEditTest, PaintingInTheFrameworkColours)
     EXPECT_EQ(enfocat->grab().toImage().pixelColor(0, 10), DonaColorSeleccio());
     ASSERT_NE(fSegon->Boto(), nullptr);
     EXPECT_TRUE(fSegon->Boto()->isVisible());
+}
+
+TEST_F(TypedEditTest, EndOnTheLastCharacterInOverwriteModeGoesToTheWindowsButton)
+{
+    TM72FinestraF finestra(nullptr, 500, tM72Opcions());
+    auto* fi = new tM72SpeedButton(&finestra);
+    fi->PosaTipusBoto(tM72TSB_FIN);
+    fi->move(10, 10);
+    QSignalSpy clics(fi, &tM72SpeedButton::OnClick);
+    auto* edit = new tM72Edit(&finestra);
+    edit->setGeometry(10, 60, 150, 21);
+    edit->setText(QStringLiteral("12345"));
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    edit->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ModeSobreescriure);
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_End);
+    EXPECT_EQ(clics.count(), 0);
+    edit->setCursorPosition(4);
+    QTest::keyClick(edit, Qt::Key_End);
+    EXPECT_EQ(clics.count(), 1) << "the block caret on the last character stands at the end";
+    ModeSobreescriure = false;
+    edit->setCursorPosition(4);
+    QTest::keyClick(edit, Qt::Key_End);
+    EXPECT_EQ(clics.count(), 1);
+    EXPECT_EQ(edit->cursorPosition(), 5);
 }
 
 class EditComboTest : public TypedEditTest {
