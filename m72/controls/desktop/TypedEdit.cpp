@@ -565,7 +565,8 @@ void tM72Edit::focusInEvent(QFocusEvent* event)
     if (entrada) {
         JaValidatOK = false;
         TexteInicial = text();
-        QCoreApplication::postEvent(this, new tM72Missatge(M72MSG_SeleccionaTot));
+        if (AutoSelect)
+            QCoreApplication::postEvent(this, new tM72Missatge(M72MSG_SeleccionaTot));
         PostaAFinestra(M72MSG_ControlEnfocat);
     }
     if (ReplaceModeAlEnfocar)

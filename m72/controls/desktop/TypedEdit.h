@@ -56,6 +56,8 @@ public:
     QDateTime DataDefecte;
     bool DataAcceptaDia0Mes0Any0 = false;
     bool SimulaMemo = false;
+    // The whole text is selected on entry.
+    bool AutoSelect = true;
 
     tM72TipusDada Tipus() const { return fTipus; }
     // Also sets the alignment; a time edit loses its default date, a date edit its length.

@@ -86,6 +86,14 @@ TEST_F(CalculatorRules, CancelGivesBackTheStartingAmount)
     EXPECT_EQ(prem(QStringLiteral("+1\x1b"), Money(7)).ValorFinal(), Money(7));
 }
 
+TEST_F(CalculatorRules, AnAccumulatorOfZeroIsAValue)
+{
+    const auto calculadora = prem(QStringLiteral("5-5-3+"));
+    EXPECT_EQ(calculadora.Resultat(), Money(-3));
+    EXPECT_EQ(calculadora.Status(), 1);
+    EXPECT_EQ(calculadora.Operador(), QChar(u'+'));
+}
+
 TEST_F(CalculatorRules, StartsWithTheAmountAndEnterAccepts)
 {
     tM72LogicaCalculadora calculadora(Money::fromString(u"1234.5"));

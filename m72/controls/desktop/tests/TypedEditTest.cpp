@@ -260,6 +260,96 @@ TEST_F(TypedEditTest, LimitsAndOversizedAmountsOnLeaving)
     EXPECT_TRUE(fTercer->hasFocus());
 }
 
+TEST_F(TypedEditTest, RefusedValidationKeepsTheFocusAndTheFirstEntryText)
+{
+    fPrimer->setText(QStringLiteral("bo"));
+    int crides = 0;
+    fPrimer->OnValida = [&](tM72Edit*, QString& parValor, bool parMissatges) {
+        ++crides;
+        EXPECT_TRUE(parMissatges);
+        return parValor == u"bo";
+    };
+    mostra();
+    enfoca(fPrimer);
+    QTest::keyClicks(fPrimer, QStringLiteral("dolent"));
+    QTest::keyClick(fPrimer, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(crides, 1);
+    EXPECT_TRUE(fPrimer->hasFocus());
+    EXPECT_EQ(fPrimer->TexteInicial, QStringLiteral("bo"));
+    EXPECT_EQ(fPrimer->text(), QStringLiteral("dolent"));
+    QTest::keyClick(fPrimer, Qt::Key_Home);
+    QTest::keyClick(fPrimer, Qt::Key_Home);
+    EXPECT_EQ(fPrimer->text(), QStringLiteral("bo"));
+    QTest::keyClick(fPrimer, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fSegon->hasFocus());
+}
+
+// A window that records the framework messages its fields post.
+class FinestraQueRegistra : public QWidget {
+public:
+    QList<int> Missatges;
+    bool event(QEvent* event) override
+    {
+        if (event->type() == tM72Missatge::Tipus()) {
+            Missatges.append(static_cast<tM72Missatge*>(event)->Numero());
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+
+TEST_F(TypedEditTest, MessagesToTheWindowAndTheMainWindow)
+{
+    FinestraQueRegistra finestra;
+    auto* data = new tM72Edit(&finestra);
+    data->PosaTipus(tData);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    data->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra.Missatges.contains(M72MSG_ControlEnfocat));
+    finestra.Missatges.clear();
+    QTest::keyClicks(data, QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra.Missatges, QList<int>{M72MSG_TextCanviat});
+
+    QTest::keyClick(data, Qt::Key_Plus);
+    QTest::keyClick(data, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fGlob.Principal.Rebuts.size(), 2);
+    EXPECT_EQ(fGlob.Principal.Rebuts[0].Numero, M72MSG_ObreCalendari);
+    EXPECT_EQ(fGlob.Principal.Rebuts[0].WParam, reinterpret_cast<qintptr>(data));
+    EXPECT_EQ(fGlob.Principal.Rebuts[1].Numero, M72MSG_CorrectorActiu);
+    EXPECT_EQ(fGlob.Principal.Rebuts[1].WParam, -1);
+    EXPECT_EQ(data->text(), QStringLiteral("1"));
+}
+
+TEST_F(TypedEditTest, InnerButtonKindsAndPress)
+{
+    int premudes = 0;
+    fPrimer->OnPulsaBusca = [&](tM72Edit*) { ++premudes; };
+    fPrimer->PosaTipusBoto(TbVerificar);
+    ASSERT_NE(fPrimer->Boto(), nullptr);
+    const qint64 verificar = fPrimer->Boto()->icon().cacheKey();
+    fPrimer->PosaTipusBoto(TbDropDown);
+    EXPECT_NE(fPrimer->Boto()->icon().cacheKey(), verificar);
+    mostra();
+    enfoca(fSegon);
+    fPrimer->Boto()->click();
+    EXPECT_EQ(premudes, 1);
+    EXPECT_TRUE(fPrimer->hasFocus());
+    QTest::keyClick(fPrimer, Qt::Key_Down);
+    EXPECT_EQ(premudes, 2);
+    QTest::keyClick(fPrimer, Qt::Key_F3);
+    EXPECT_EQ(premudes, 3);
+    fPrimer->PosaTipusBoto(TbCapBoto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fPrimer->Boto(), nullptr);
+}
+
 TEST_F(TypedEditTest, PasteIsCleaned)
 {
     fPrimer->PosaTipus(tMoneda);
