@@ -477,14 +477,27 @@ TEST_F(TypedEditTest, PaintingInTheFrameworkColours)
     QCoreApplication::processEvents();
     CapturaFinestra(fFinestra.get(), QStringLiteral("Edits"));
 
-    const QImage negatiu = fPrimer->grab().toImage();
-    bool vermell = false;
-    for (int x = 0; x < negatiu.width() && !vermell; ++x)
-        for (int y = 0; y < negatiu.height() && !vermell; ++y) {
-            const QColor c = negatiu.pixelColor(x, y);
-            vermell = c.red() > 200 && c.green() < 60 && c.blue() < 60;
-        }
-    EXPECT_TRUE(vermell) << "an unfocused negative amount is drawn in red";
+    // The columns of a grab that hold red ink.
+    const auto columnesVermelles = [](QWidget* parControl) {
+        const QImage imatge = parControl->grab().toImage();
+        QList<int> columnes;
+        for (int x = 0; x < imatge.width(); ++x)
+            for (int y = 0; y < imatge.height(); ++y) {
+                const QColor c = imatge.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                    columnes.append(x);
+                    break;
+                }
+            }
+        return columnes;
+    };
+    EXPECT_FALSE(columnesVermelles(fPrimer).isEmpty()) << "an unfocused negative amount is drawn in red";
+    // 'P', then 'ART' in red, then 'IDA'.
+    const QList<int> busca = columnesVermelles(fSegon);
+    ASSERT_FALSE(busca.isEmpty());
+    const QFontMetrics metriques(fSegon->font());
+    EXPECT_GE(busca.first(), metriques.horizontalAdvance(QStringLiteral("P")));
+    EXPECT_LE(busca.last(), 3 + metriques.horizontalAdvance(QStringLiteral("PART")) + 1);
     EXPECT_EQ(fTercer->grab().toImage().pixelColor(2, 2), QColor::fromRgba(cColorFonsInactiuDefecte));
     EXPECT_EQ(colors->grab().toImage().pixelColor(5, 10), QColor(Qt::darkBlue));
     EXPECT_EQ(enfocat->grab().toImage().pixelColor(0, 10), DonaColorSeleccio());
