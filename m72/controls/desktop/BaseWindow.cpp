@@ -111,6 +111,9 @@ bool teFocus(const QWidget* parControl)
 bool teclaPerAlEditor(int parTecla)
 {
     QWidget* focus = QApplication::focusWidget();
+    // The framework's memo decides End, Home and F2 itself (its FIN and F2 buttons).
+    if (focus && focus->inherits("tM72Memo"))
+        return parTecla == VK::Fi || parTecla == VK::Inici || parTecla == VK::F2;
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         const bool totSeleccionat = edit->hasSelectedText() && edit->selectedText() == edit->text();
         if (parTecla == VK::Fi)
