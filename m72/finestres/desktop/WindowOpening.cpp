@@ -61,7 +61,9 @@ void MostraNovaFinestraMDI(QWidget* parFinestra)
     if (area) {
         const QMdiSubWindow* activa = area->activeSubWindow();
         const bool maximitzada = activa && activa->isMaximized();
-        QMdiSubWindow* sub = area->addSubWindow(parFinestra);
+        // System menu and minimise box, no maximise box.
+        QMdiSubWindow* sub = area->addSubWindow(parFinestra, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         if (maximitzada)
             sub->showMaximized();

@@ -24,7 +24,7 @@ public:
     QMdiArea* Area = new QMdiArea(this);
     QList<int> Missatges;
     QList<int> Tecles;
-    Principal() { setCentralWidget(Area); resize(1000, 740); }
+    Principal() { setCentralWidget(Area); resize(1100, 740); }
     bool event(QEvent* event) override
     {
         if (event->type() == tM72Missatge::Tipus()) {
@@ -86,7 +86,9 @@ protected:
 
 QMdiSubWindow* afegeix(Entorn& parEntorn, QWidget* parFilla)
 {
-    QMdiSubWindow* sub = parEntorn.Finestra.Area->addSubWindow(parFilla);
+    QMdiSubWindow* sub = parEntorn.Finestra.Area->addSubWindow(
+        parFilla, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
     return sub;
@@ -150,6 +152,7 @@ TEST(MdiChild, ClosingTheFormClosesItsSubWindow)
 {
     Entorn entorn;
     auto* filla = new FillaProva;
+    filla->setWindowTitle(QStringLiteral("Clientes"));
     QPointer<QMdiSubWindow> sub(afegeix(entorn, filla));
     CapturaFinestra(&entorn.Finestra, QStringLiteral("FillaMDI"));
     entorn.Finestra.Missatges.clear();

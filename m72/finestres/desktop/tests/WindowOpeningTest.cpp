@@ -18,7 +18,7 @@ namespace {
 class Principal : public QMainWindow {
 public:
     QMdiArea* Area = new QMdiArea(this);
-    Principal() { setCentralWidget(Area); resize(1000, 740); }
+    Principal() { setCentralWidget(Area); resize(1100, 740); }
     bool event(QEvent* event) override
     {
         if (event->type() == tM72Missatge::Tipus())
