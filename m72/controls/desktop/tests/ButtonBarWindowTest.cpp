@@ -1,6 +1,8 @@
 #include "ButtonBarWindow.h"
 #include "CapturaFinestres.h"
 #include "ControlsFixtures.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.Escriptori.h"
 #include "OperationProgressWindow.h"
 #include "ToolDialog.h"
 
@@ -283,6 +285,36 @@ TEST(OperationProgressWindow, ShowingBackWithoutHidingChangesNothing)
         EXPECT_FALSE(parFinestra->EsForaDePantalla());
         EXPECT_TRUE(EsVisibleOperacioEnProces());
     });
+}
+
+TEST(OperationProgressWindow, TextNumbersAndTheProgressRoutine)
+{
+    GlobProva glob;
+    InstallaTraduccioEscriptori();
+    ASSERT_TRUE(glob.Glob.Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+    InstallaProgresOperacioEnProces();
+    QString titol, text;
+    int posicio = -1, maxim = -1;
+    bool barra = false;
+    ExecutaAmbOperacioEnProces(5022, 5023, false, [&](TM72OENPRF* parFinestra) {
+        titol = parFinestra->windowTitle();
+        text = parFinestra->Texto->text();
+        OnProgresBD(0, 20);
+        OnProgresBD(7, 20);
+        posicio = parFinestra->ProgressBar->value();
+        maxim = parFinestra->ProgressBar->maximum();
+        barra = parFinestra->ProgressBar->isVisible();
+        // Off screen the bar is left alone.
+        AmagaOperacioEnProces();
+        OnProgresBD(9, 20);
+        EXPECT_EQ(parFinestra->ProgressBar->value(), 7);
+    });
+    OnProgresBD = nullptr;
+    EXPECT_EQ(titol, QStringLiteral("Aceptar"));
+    EXPECT_EQ(text, QStringLiteral("Salir"));
+    EXPECT_EQ(posicio, 7);
+    EXPECT_EQ(maxim, 20);
+    EXPECT_TRUE(barra);
 }
 
 }  // namespace

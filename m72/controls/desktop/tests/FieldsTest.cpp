@@ -84,6 +84,16 @@ TEST(CheckBox, ClickRaisesOnClickWithTheNewValueThenChanges)
     EXPECT_EQ(caixa->State(), cbChecked);
 }
 
+TEST(CheckBox, CaptionFromItsTextNumber)
+{
+    Formulari f;
+    ASSERT_TRUE(f.Glob.Glob.Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+    tM72CheckBox caixa(&f.Finestra);
+    PosaTagTexte(&caixa, 5050);
+    EXPECT_EQ(caixa.Caption(), QStringLiteral("Buscar"));
+    EXPECT_EQ(caixa.toolTip(), QStringLiteral("Buscar (F3)"));
+}
+
 TEST(CheckBox, SizesAndStoredValues)
 {
     Formulari f;
