@@ -51,6 +51,25 @@ int DonaTagEnllac(const QString& parEnllac, int parPart)
     return TexteAEnter(parts[parPart]);
 }
 
+tM72PosicioComplement LlegeixPosicioComplement(const QStringList& parArguments)
+{
+    tM72PosicioComplement posicio;
+    auto valor = [](const QString& parArgument, const QString& parClau, std::optional<int>& parDesti, int parAjust) {
+        if (parArgument.startsWith(parClau))
+            parDesti = TexteAEnter(parArgument.mid(parClau.size(), 5).trimmed()) + parAjust;
+    };
+    for (const QString& argument : parArguments) {
+        const QString majuscules = argument.toUpper();
+        valor(majuscules, QStringLiteral("/LEFT:"), posicio.Left, 0);
+        valor(majuscules, QStringLiteral("/TOP:"), posicio.Top, -10000);
+        valor(majuscules, QStringLiteral("/CLIENTWIDTH:"), posicio.ClientWidth, 0);
+        valor(majuscules, QStringLiteral("/CLIENTHEIGHT:"), posicio.ClientHeight, 0);
+        if (majuscules.startsWith(QStringLiteral("/HELPDOCKED")))
+            posicio.AjudaAcoblada = true;
+    }
+    return posicio;
+}
+
 void RegistraAnullacio(std::function<void()> parAnulla)
 {
     punters().push_back(std::move(parAnulla));

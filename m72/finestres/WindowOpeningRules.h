@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <optional>
 
 class tM72GLOB;
 
@@ -15,6 +18,20 @@ class tM72GLOB;
 // plus one closing character: 0 menu, 1 window, 2 sheet, 3 focus, 4 click; 0 when the part is
 // missing or parPart is out of range.
 int DonaTagEnllac(const QString& parEnllac, int parPart);
+
+// Where an add-on's command line places the main window (it lies 10000 pixels above the
+// visible area): "/LEFT:", "/TOP:", "/CLIENTWIDTH:", "/CLIENTHEIGHT:" (each the next 5
+// characters) and "/HELPDOCKED".
+struct tM72PosicioComplement {
+    std::optional<int> Left;
+    std::optional<int> Top;  // already less 10000
+    std::optional<int> ClientWidth;
+    std::optional<int> ClientHeight;
+    bool AjudaAcoblada = false;
+    // Whether any of the four placement switches was given.
+    bool TePosicio() const { return Left || Top || ClientWidth || ClientHeight; }
+};
+tM72PosicioComplement LlegeixPosicioComplement(const QStringList& parArguments);
 
 // Registers an action that clears a window variable at the next AnullaPuntersRegistrats.
 void RegistraAnullacio(std::function<void()> parAnulla);

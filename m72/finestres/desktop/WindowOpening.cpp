@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace {
 
@@ -103,8 +104,37 @@ void AfegeixDrecera(QWidget* parFinestra)
     parFinestra->addAction(accio);
 }
 
+// An add-on's main window is placed from its command line, or covers the work area of the
+// active monitor, 10000 pixels above the visible area.
+void ColocaFinestraPrincipalComplement()
+{
+    QWidget* principal = FinestraPrincipalPantalla();
+    if (!principal || tM72GLOB::DonaProgramaComple().isEmpty())
+        return;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const tM72PosicioComplement posicio = LlegeixPosicioComplement(arguments);
+    if (posicio.AjudaAcoblada)
+        PosaAjudaAcoblada(true);
+    const int marcX = (principal->frameGeometry().width() - principal->width()) / 2;
+    const int marcY = principal->geometry().top() - principal->frameGeometry().top();
+    if (posicio.TePosicio()) {
+        principal->move(posicio.Left.value_or(principal->x()), posicio.Top.value_or(principal->y()));
+        principal->resize(posicio.ClientWidth.value_or(principal->width()),
+                          posicio.ClientHeight.value_or(principal->height()));
+        return;
+    }
+    QScreen* monitor = DonaMonitorFinestraActiva();
+    if (!monitor)
+        return;
+    const QRect area = monitor->availableGeometry();
+    const int top = area.height() == monitor->geometry().height() ? area.top() - 10000 : area.top() - marcY - 10000;
+    principal->move(area.left() - marcX, top);
+    principal->resize(area.size());
+}
+
 void PreparaFinestraCreada(QWidget* parFinestra)
 {
+    ColocaFinestraPrincipalComplement();
     // A window polished now translates itself (its creation handler) before it is placed.
     parFinestra->ensurePolished();
     AfegeixDrecera(parFinestra);

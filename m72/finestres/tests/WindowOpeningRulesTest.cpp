@@ -30,6 +30,22 @@ TEST(WindowOpeningRules, HelpLinkParts)
     EXPECT_EQ(DonaTagEnllac(casos[0].Enllac, -1), 0);
 }
 
+TEST(WindowOpeningRules, AddOnPlacementFromTheCommandLine)
+{
+    const tM72PosicioComplement posicio = LlegeixPosicioComplement(
+        {QStringLiteral("/left:  120xyz"), QStringLiteral("/TOP:10050"), QStringLiteral("/ClientWidth:800"),
+         QStringLiteral("/EMPRESA:3"), QStringLiteral("/helpdocked")});
+    EXPECT_TRUE(posicio.TePosicio());
+    EXPECT_EQ(posicio.Left, 120);
+    EXPECT_EQ(posicio.Top, 50);
+    EXPECT_EQ(posicio.ClientWidth, 800);
+    EXPECT_FALSE(posicio.ClientHeight.has_value());
+    EXPECT_TRUE(posicio.AjudaAcoblada);
+    const tM72PosicioComplement cap = LlegeixPosicioComplement({QStringLiteral("/EMPRESA:3")});
+    EXPECT_FALSE(cap.TePosicio());
+    EXPECT_FALSE(cap.AjudaAcoblada);
+}
+
 TEST(WindowOpeningRules, RegisteredVariablesAreClearedLastFirst)
 {
     QObject a, b;

@@ -155,6 +155,25 @@ TEST(WindowOpening, RegisteredVariablesAreClearedByTheNextOpening)
     EXPECT_TRUE(variable.isNull());
 }
 
+TEST(WindowOpening, ClosingAllMdiChildrenLeavesThoseThatRefuse)
+{
+    Entorn entorn;
+    QPointer<FillaA> primera;
+    QPointer<FillaQuePregunta> segona;
+    ObreFinestraMDISimple(primera, 300);
+    FillaQuePregunta::Altra = primera;
+    ObreFinestraMDISimple(segona, 302);
+    entorn.Glob.SemaforImpedirDestruccioFillaMDI = true;
+    TancaTotesFinestresMDI();
+    EXPECT_EQ(entorn.Glob.FillesMDI().size(), 2);
+    entorn.Glob.SemaforImpedirDestruccioFillaMDI = false;
+    TancaTotesFinestresMDI();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(primera.isNull());
+    EXPECT_TRUE(segona.isNull());
+    EXPECT_TRUE(entorn.Finestra.Area->subWindowList().isEmpty());
+}
+
 // A dialog that writes an answer into its options and closes with the result it is told.
 class DialegOpcions : public TM72FinestraF {
 public:
