@@ -37,6 +37,11 @@ struct tM72CacheUsuaris {
     bool BuscaUsuari(const QString& parCodiUsuari, QString& parNomUsuari) const;
 };
 
+// The left edge (screen) a dragged MDI child may take: on a monitor wider than 1024 pixels it
+// stays right of the main window's left panel (2 pixels past its right edge) while the panel
+// shows; otherwise parLeft as it is.
+int LeftFillaMDIForaPanell(int parAmpladaMonitor, bool parPanellVisible, int parDretaPanell, int parLeft);
+
 // The logic half of an MDI child: it lives as long as its window, which owns it.
 class tM72FillaMDIF_B : public QObject {
     Q_OBJECT

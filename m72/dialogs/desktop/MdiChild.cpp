@@ -171,6 +171,14 @@ bool tM72FillaMDIF::event(QEvent* event)
         default: break;
         }
     }
+    // Its MDI sub-window is watched while dragged (kept off the main window's left panel).
+    if (event->type() == QEvent::ParentChange) {
+        if (fMarcVigilat)
+            fMarcVigilat->removeEventFilter(this);
+        fMarcVigilat = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (fMarcVigilat)
+            fMarcVigilat->installEventFilter(this);
+    }
     if (event->type() == QEvent::WindowDeactivate && principal()) {
         tM72Missatge marca(M72MSG_MarcaFinestraActiva);
         QCoreApplication::sendEvent(principal(), &marca);
@@ -190,6 +198,27 @@ void tM72FillaMDIF::closeEvent(QCloseEvent* event)
         sub->hide();
         sub->deleteLater();
     }
+}
+
+bool tM72FillaMDIF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    if (parObjecte == fMarcVigilat && event->type() == QEvent::Move)
+        ApartaDelPanell(fMarcVigilat);
+    return TM72FinestraAmbBotonsF::eventFilter(parObjecte, event);
+}
+
+void tM72FillaMDIF::ApartaDelPanell(QWidget* parMarc)
+{
+    QWidget* finestraPrincipal = FinestraPrincipalPantalla();
+    QScreen* monitor = DonaMonitorFinestraActiva();
+    auto* panell = finestraPrincipal ? finestraPrincipal->findChild<QWidget*>(QStringLiteral("PanelV1024")) : nullptr;
+    if (!monitor || !panell)
+        return;
+    const int dreta = panell->mapToGlobal(QPoint(panell->width(), 0)).x();
+    const int left = parMarc->mapToGlobal(QPoint(0, 0)).x();
+    const int permes = LeftFillaMDIForaPanell(monitor->geometry().width(), panell->isVisible(), dreta, left);
+    if (permes != left)
+        parMarc->move(parMarc->x() + permes - left, parMarc->y());
 }
 
 // The sheet, focus and click tags of a help link name controls by their text number.

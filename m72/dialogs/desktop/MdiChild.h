@@ -53,9 +53,12 @@ protected:
     void FormCreate() override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
     void MostraControlEnllac(const QString& parEnllac);
+    void ApartaDelPanell(QWidget* parMarc);
+    QPointer<QWidget> fMarcVigilat;
 
     tM72FillaMDIF_B* fBackEnd = nullptr;
     tM72Posicio fPosicio = poMRBotons;

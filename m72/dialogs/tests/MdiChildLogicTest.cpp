@@ -16,4 +16,13 @@ TEST(MdiChildLogic, FindsUsersByExactCode)
     EXPECT_EQ(nom, QString());
 }
 
+TEST(MdiChildLogic, DraggedWindowsStayRightOfTheLeftPanel)
+{
+    EXPECT_EQ(LeftFillaMDIForaPanell(1280, true, 200, 150), 202);
+    EXPECT_EQ(LeftFillaMDIForaPanell(1280, true, 200, 202), 202);
+    EXPECT_EQ(LeftFillaMDIForaPanell(1280, true, 200, 300), 300);
+    EXPECT_EQ(LeftFillaMDIForaPanell(1280, false, 200, 150), 150);
+    EXPECT_EQ(LeftFillaMDIForaPanell(1024, true, 200, 150), 150);
+}
+
 }  // namespace

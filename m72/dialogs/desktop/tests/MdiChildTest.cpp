@@ -198,6 +198,36 @@ TEST(MdiChild, PositionRefreshesTheBarStateDoesNot)
     EXPECT_EQ(filla->Estat(), etBuit);
 }
 
+TEST(MdiChild, ADraggedWindowStaysOffTheLeftPanelOnWideMonitors)
+{
+    Entorn entorn;
+    // On two monitors, the main window goes to the wide one.
+    if (QGuiApplication::screens().size() > 1) {
+        entorn.Finestra.move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(20, 20));
+        entorn.Finestra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&entorn.Finestra));
+    }
+    auto* panell = new QWidget(&entorn.Finestra);
+    panell->setObjectName(QStringLiteral("PanelV1024"));
+    panell->setGeometry(0, 0, 120, 700);
+    panell->show();
+    auto* filla = new FillaProva;
+    QMdiSubWindow* sub = afegeix(entorn, filla);
+    const int dretaPanell = panell->mapToGlobal(QPoint(120, 0)).x();
+    sub->move(0, 0);
+    const int left = sub->mapToGlobal(QPoint(0, 0)).x();
+    const int ampladaMonitor = DonaMonitorFinestraActiva()->geometry().width();
+    if (QGuiApplication::screens().size() > 1)
+        EXPECT_GT(ampladaMonitor, 1024);
+    if (ampladaMonitor > 1024)
+        EXPECT_EQ(left, dretaPanell + 2);
+    else
+        EXPECT_EQ(left, entorn.Finestra.Area->viewport()->mapToGlobal(QPoint(0, 0)).x());
+    panell->hide();
+    sub->move(0, 0);
+    EXPECT_EQ(sub->mapToGlobal(QPoint(0, 0)).x(), entorn.Finestra.Area->viewport()->mapToGlobal(QPoint(0, 0)).x());
+}
+
 TEST(MdiChild, HelpLinkShowsAndClicksItsControls)
 {
     Entorn entorn;
