@@ -1,6 +1,7 @@
 #include "MdiChild.h"
 
 #include "M72.Controls.Idioma.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabWidget>
@@ -179,6 +181,8 @@ bool tM72FillaMDIF::event(QEvent* event)
         if (fMarcVigilat)
             fMarcVigilat->installEventFilter(this);
     }
+    if (event->type() == QEvent::Show)
+        AplicaTitolNonClient();
     if (event->type() == QEvent::WindowDeactivate && principal()) {
         tM72Missatge marca(M72MSG_MarcaFinestraActiva);
         QCoreApplication::sendEvent(principal(), &marca);
@@ -198,6 +202,24 @@ void tM72FillaMDIF::closeEvent(QCloseEvent* event)
         sub->hide();
         sub->deleteLater();
     }
+}
+
+// On a 1024-pixel monitor with a visual style the sub-window has neither caption nor sizing
+// border: a strip of button face AlturaTitolNonClient high stands for the title bar.
+void tM72FillaMDIF::AplicaTitolNonClient()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || AlturaTitolNonClient <= 0 || !EstilVisualActiu() || sub->property("TitolNonClient").toBool())
+        return;
+    sub->setProperty("TitolNonClient", true);
+    sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    QPalette paleta = sub->palette();
+    paleta.setColor(QPalette::Window, palette().color(QPalette::Button));
+    sub->setPalette(paleta);
+    sub->setAutoFillBackground(true);
+    if (sub->layout())
+        sub->layout()->setContentsMargins(0, AlturaTitolNonClient, 0, 0);
+    sub->show();
 }
 
 bool tM72FillaMDIF::eventFilter(QObject* parObjecte, QEvent* event)

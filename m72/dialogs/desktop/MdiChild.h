@@ -58,6 +58,7 @@ protected:
 private:
     void MostraControlEnllac(const QString& parEnllac);
     void ApartaDelPanell(QWidget* parMarc);
+    void AplicaTitolNonClient();
     QPointer<QWidget> fMarcVigilat;
 
     tM72FillaMDIF_B* fBackEnd = nullptr;

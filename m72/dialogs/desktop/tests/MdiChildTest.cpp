@@ -1,6 +1,7 @@
 #include "MdiChild.h"
 
 #include "CapturaFinestres.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
@@ -226,6 +227,24 @@ TEST(MdiChild, ADraggedWindowStaysOffTheLeftPanelOnWideMonitors)
     panell->hide();
     sub->move(0, 0);
     EXPECT_EQ(sub->mapToGlobal(QPoint(0, 0)).x(), entorn.Finestra.Area->viewport()->mapToGlobal(QPoint(0, 0)).x());
+}
+
+TEST(MdiChild, TitleStripOnA1024MonitorWithAVisualStyle)
+{
+    Entorn entorn;
+    PosaEstilVisualActiu(true);
+    auto* filla = new FillaProva;
+    filla->setWindowTitle(QStringLiteral("Clientes"));
+    QMdiSubWindow* sub = afegeix(entorn, filla);
+    QCoreApplication::processEvents();
+    const bool monitor1024 = DonaMonitorFinestraActiva()->geometry().width() == 1024;
+    EXPECT_EQ(filla->AlturaTitolNonClient, monitor1024 ? 10 : 0);
+    EXPECT_EQ(bool(sub->windowFlags() & Qt::FramelessWindowHint), monitor1024);
+    if (monitor1024) {
+        EXPECT_EQ(filla->y(), 10);
+        CapturaFinestra(&entorn.Finestra, QStringLiteral("FillaMDITitolNonClient"));
+    }
+    PosaEstilVisualActiu(false);
 }
 
 TEST(MdiChild, HelpLinkShowsAndClicksItsControls)
