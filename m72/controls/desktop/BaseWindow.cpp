@@ -22,9 +22,14 @@ tM72DonaIconaOperacio donaIconaOperacio;
 
 TM72FinestraF* finestraDe(QObject* parReceptor)
 {
-    for (QObject* objecte = parReceptor; objecte; objecte = objecte->parent())
+    for (QObject* objecte = parReceptor; objecte; objecte = objecte->parent()) {
         if (auto* finestra = qobject_cast<TM72FinestraF*>(objecte))
             return finestra;
+        // A window of another kind owned by a form (the operation-in-progress window, a
+        // pop-up) keeps its keys: they are not the form's.
+        if (objecte->isWidgetType() && static_cast<QWidget*>(objecte)->isWindow())
+            return nullptr;
+    }
     return nullptr;
 }
 

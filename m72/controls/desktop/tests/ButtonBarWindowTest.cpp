@@ -3,6 +3,7 @@
 #include "ControlsFixtures.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.Escriptori.h"
+#include "M72.Defs.Constants.Escriptori.h"
 #include "OperationProgressWindow.h"
 #include "ToolDialog.h"
 
@@ -285,6 +286,25 @@ TEST(OperationProgressWindow, ShowingBackWithoutHidingChangesNothing)
         EXPECT_FALSE(parFinestra->EsForaDePantalla());
         EXPECT_TRUE(EsVisibleOperacioEnProces());
     });
+}
+
+TEST(OperationProgressWindow, KeysStayWithTheWindowNotWithTheMainForm)
+{
+    GlobProva glob;
+    FinestraBotons principal(false, false);
+    int clicsEsc = 0;
+    QObject::connect(principal.BotoESC, &QAbstractButton::clicked, [&] { ++clicsEsc; });
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    PosaFinestraPrincipalPantalla(&principal);
+    QWidget* pare = nullptr;
+    ExecutaAmbOperacioEnProces(QStringLiteral("Copia"), 0, false, [&](TM72OENPRF* parFinestra) {
+        pare = parFinestra->parentWidget();
+        QTest::keyClick(parFinestra, Qt::Key_Escape);
+    });
+    PosaFinestraPrincipalPantalla(nullptr);
+    EXPECT_EQ(pare, &principal);
+    EXPECT_EQ(clicsEsc, 0);
 }
 
 TEST(OperationProgressWindow, TextNumbersAndTheProgressRoutine)
