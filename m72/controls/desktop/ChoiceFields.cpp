@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStyleOptionButton>
 
 namespace {
@@ -146,6 +147,17 @@ void tM72CheckBox::PosaCaption(const QString& parCaption)
     if (fCaption == parCaption)
         return;
     fCaption = parCaption;
+    // The caption's accelerator character takes the focus to the box.
+    delete fAccelerador;
+    fAccelerador = nullptr;
+    const QKeySequence tecla = QKeySequence::mnemonic(parCaption);
+    if (!tecla.isEmpty()) {
+        fAccelerador = new QShortcut(tecla, this);
+        connect(fAccelerador, &QShortcut::activated, this, [this] {
+            if (isEnabled() && focusPolicy() != Qt::NoFocus)
+                setFocus(Qt::ShortcutFocusReason);
+        });
+    }
     if (fAutoSize)
         Redimensiona();
     update();

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QShortcut;
+
 // Posts 1624 (a field got the focus) to the form that holds the control.
 void AvisaFormulariControlEnfocat(QWidget* parControl);
 // Whether parControl comes after parReferencia in the tab order of parPare.
@@ -85,6 +87,7 @@ private:
     bool fAutoSize = true;
     tM72CheckBoxType fType = cbMark;
     tM72CheckBoxMouseState fMouseState = msMouseUp;
+    QShortcut* fAccelerador = nullptr;
 };
 
 class TCustomRadioGroup2;

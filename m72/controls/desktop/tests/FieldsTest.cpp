@@ -123,6 +123,10 @@ TEST(CheckBox, EnterMovesOnBackspaceMovesBackOnlyToEarlierControls)
     caixa->setFocus();
     QTest::keyClick(caixa, Qt::Key_Backspace);
     EXPECT_EQ(QApplication::focusWidget(), f.Primer);
+    // The caption's accelerator focuses the box.
+    caixa->PosaCaption(QStringLiteral("&Exenta"));
+    QTest::keyClick(f.Primer, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), caixa);
 }
 
 // ---- Radio group
