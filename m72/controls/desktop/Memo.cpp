@@ -3,6 +3,7 @@
 #include "BaseWindow.h"
 #include "Buttons.h"
 #include "ChoiceFields.h"
+#include "EditRules.h"
 #include "FieldRules.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-bool tM72Memo::ModeSobreescriure = false;
 
 namespace {
 

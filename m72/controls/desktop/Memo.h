@@ -44,8 +44,6 @@ public:
     // Whether the form's F2 button is lent to the spell checker now.
     bool F2Prestat() const { return !fBotoF2.isNull(); }
 
-    // The overwrite mode shared by the typed fields: it changes only the caret's shape here.
-    static bool ModeSobreescriure;
     void RefrescaCaret();
     // The click lent to the F2 button: spell-checks the focused control unless read-only.
     void ClickCorrectorF2();
