@@ -106,6 +106,17 @@ QString ParamValue(const QStringList& parParams, const QString& parKey);
 
 class DbSession;
 
+// The last error the engine reported on a connection: what it said and the statement it
+// refused (empty for connecting and for the transaction's own steps).
+struct DbLastError {
+    DbErrorKind Kind = ekOther;
+    qint64 EngineCode = 0;
+    int SqlCode = 0;
+    QString Message;
+    QString Statement;
+    bool IsSet() const { return !Message.isEmpty(); }
+};
+
 class DbConnection {
 public:
     DbConnection();
@@ -149,7 +160,17 @@ public:
     // rolls that transaction back and rises.
     void ExecuteScript(const QString& parScript);
 
+    // The engine's last error on this connection; a new connection attempt clears it.
+    const DbLastError& LastError() const { return fLastError; }
+    // Keeps another connection's error as this one's (a probe made on the caller's behalf).
+    void KeepLastError(const DbLastError& parError) { fLastError = parError; }
+    void ClearLastError() { fLastError = DbLastError(); }
+
 private:
+    // Runs parStep; an engine error is kept as the last one (with parStatement) and rises.
+    template <typename tStep>
+    auto Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep());
+
     // MySQL's literals: backslash escapes, "#" comments.
     bool UsesMySqlSyntax() const;
     std::unique_ptr<DbSession> NewSession() const;
@@ -157,6 +178,7 @@ private:
 
     QStringList fParams;
     std::unique_ptr<DbSession> fSession;
+    DbLastError fLastError;
 };
 
 // Splits a script into its statements (without terminators, trimmed, empty ones left out).

@@ -47,7 +47,7 @@ tM72ArrayOfVariant llegeixVersio(DbConnection& parConnexio)
     tM72ArrayOfVariant valors;
     try {
         DonaValorsSQLSimple(QStringLiteral("SELECT I_VERDAT,I_VERPAS2 FROM ") + taulaINI(), &parConnexio, valors);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         valors.clear();
     }
     return valors;
@@ -134,7 +134,7 @@ bool tM72DadesDeThread::CreaTaula(DbConnection& parConnexio, const tM72DefTaula&
     try {
         parConnexio.ExecuteScript(DonaDriver().Driver_DonaDDLCrearTaula(vDefTaula, parElementsAIncloure));
         return true;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return false;
     }
 }
@@ -178,7 +178,7 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
         if (resultat) {
             try {
                 fConnexioEmpresa->Connect();
-            } catch (const std::exception&) {
+            } catch (const DbEngineError&) {
                 desfes();
             }
         }
@@ -326,7 +326,7 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
         tM72ArrayOfVariant valors;
         try {
             DonaValorsSQLSimple(QStringLiteral("SELECT I_VERDAT FROM ") + taulaINI(), &parConnexio, valors);
-        } catch (const std::exception&) {
+        } catch (const DbEngineError&) {
             valors.clear();
         }
         if (valors.isEmpty())
@@ -374,7 +374,7 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
     if (cridaTransformacio && OnTransformaVersioDades) {
         try {
             resultat = OnTransformaVersioDades(parConnexio, parPotMostrarMissatges);
-        } catch (...) {
+        } catch (const EM72Error&) {
             resultat = tM72Transf_ErrorTransformacio;
         }
     }

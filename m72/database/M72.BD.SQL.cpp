@@ -389,7 +389,7 @@ bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72O
 {
     try {
         return runScriptOrRaise(parConnexio, parSQL, parOpcions, parDropsEstrictes);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return false;
     }
 }
@@ -753,7 +753,7 @@ void tM72CanviEstructuraCampsExtraTaula::AplicaCanvi() const
         auto query = connexio->Open(QStringLiteral("SELECT * FROM ") + NomTaula);
         for (int i = 0; i < query->FieldCount(); ++i)
             columnes.append(query->FieldName(i));
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
     }
     int ancora = -1;
     for (int i = 0; i < columnes.size(); ++i) {

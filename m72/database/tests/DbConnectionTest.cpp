@@ -347,6 +347,27 @@ TEST_P(DbConnectionDbTest, EngineErrorsCarryKindAndCode)
     }
 }
 
+TEST_P(DbConnectionDbTest, TheLastEngineErrorIsKeptWithItsStatement)
+{
+    EXPECT_FALSE(connection.LastError().IsSet());
+    const QString refused = QStringLiteral("SELECT * FROM NO_TABLE");
+    EXPECT_THROW(connection.Open(refused), DbEngineError);
+    EXPECT_EQ(connection.LastError().Kind, ekObjNotExists);
+    EXPECT_EQ(connection.LastError().Statement, refused);
+    EXPECT_EQ(connection.LastError().EngineCode, MySql() ? 1146 : isc_dsql_error);
+
+    // In a script, the statement that failed, not the script.
+    const QString duplicate = QStringLiteral("INSERT INTO T (ID) VALUES (5)");
+    EXPECT_THROW(connection.ExecuteScript(duplicate + QStringLiteral(";\r\n") + duplicate + QStringLiteral(";\r\n")),
+                 DbEngineError);
+    EXPECT_EQ(connection.LastError().Kind, ekUKViolated);
+    EXPECT_EQ(connection.LastError().Statement, duplicate);
+    EXPECT_FALSE(connection.LastError().Message.isEmpty());
+    // A later success keeps it, for whoever asks why the step failed.
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(connection.LastError().Statement, duplicate);
+}
+
 TEST_P(DbConnectionDbTest, NoWaitTransactionFailsAtOnceOnALockedRow)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
@@ -562,9 +583,12 @@ TEST_P(DbConnectionDbTest, UnreachableServerAnswersAtOnce)
         ADD_FAILURE() << "connected to a closed port";
     } catch (const DbEngineError& error) {
         EXPECT_EQ(error.Kind(), ekServerGone);
+        EXPECT_EQ(remote.LastError().Message, error.Missatge());
     }
     EXPECT_LT(timer.elapsed(), 6000);
     EXPECT_FALSE(remote.Connected());
+    EXPECT_EQ(remote.LastError().Kind, ekServerGone);
+    EXPECT_TRUE(remote.LastError().Statement.isEmpty());
 }
 
 }  // namespace
