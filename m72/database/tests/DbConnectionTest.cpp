@@ -1,4 +1,5 @@
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FirebirdFixture.h"
 #include "FirebirdSession.h"
 #include "M72.BD.Driver.h"
@@ -345,6 +346,45 @@ TEST_P(DbConnectionDbTest, EngineErrorsCarryKindAndCode)
             EXPECT_FALSE(error.Missatge().isEmpty());
         }
     }
+}
+
+TEST_P(DbConnectionDbTest, TransactionScopeCommitsOnRequestAndRollsBackOtherwise)
+{
+    {
+        DbTransactionScope scope(connection);
+        EXPECT_TRUE(scope.Owns());
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        scope.Commit();
+        EXPECT_FALSE(connection.InTransaction());
+    }
+    try {
+        DbTransactionScope scope(connection);
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        scope.Commit();
+        ADD_FAILURE() << "a duplicate key was accepted";
+    } catch (const DbEngineError& error) {
+        EXPECT_EQ(error.Kind(), ekUKViolated);
+    }
+    EXPECT_FALSE(connection.InTransaction());
+    EXPECT_EQ(Count(), 1);
+
+    // A scope inside the caller's transaction joins it and leaves it to the caller.
+    connection.StartTransaction();
+    {
+        DbTransactionScope joined(connection, DbTransactionScope::Mode::NoWait);
+        EXPECT_FALSE(joined.Owns());
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (3)"));
+        joined.Commit();
+        EXPECT_TRUE(connection.InTransaction());
+    }
+    {
+        DbTransactionScope joined(connection);
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (4)"));
+    }
+    EXPECT_TRUE(connection.InTransaction());
+    connection.Rollback();
+    EXPECT_EQ(Count(), 1);
 }
 
 TEST_P(DbConnectionDbTest, TheLastEngineErrorIsKeptWithItsStatement)
