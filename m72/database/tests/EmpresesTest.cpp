@@ -251,7 +251,7 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
     const tM72TransformaVersioDades transforma = [](DbConnection& parConnexio, bool) {
         ++upgrades;
         if (hook == Llanca)
-            throw std::runtime_error("upgrade broke");
+            throw EM72Error(QStringLiteral("upgrade broke"));
         if (hook == Falla)
             return tM72Transf_ErrorTransformacio;
         if (hook == Actualitza)
