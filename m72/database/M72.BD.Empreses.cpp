@@ -101,29 +101,37 @@ void afegeixFilaINI(tM72DadesDeThread& parContext, DbConnection& parConnexio)
     ini.Post();
 }
 
-// The program code and data version of a second check, put back however it ends.
+// The data version this thread checks against: a second check's own while one runs.
+thread_local const QString* tVerDatDelFil = nullptr;
+
+const QString& verDatActual()
+{
+    return tVerDatDelFil ? *tVerDatDelFil : ConfiguracioContext().VerDat;
+}
+
+// The program code and data version of a second check, on this thread only (other threads
+// keep reading the program's own); put back however it ends.
 class ProgramaTemporal {
 public:
     ProgramaTemporal(const QString& parPrograma2, const QString& parVerDat)
-        : fVerDat(ConfiguracioContext().VerDat)
+        : fIdentitat(ambPrograma2(parPrograma2)), fVerDat(parVerDat), fVerDatAnterior(tVerDatDelFil)
     {
-        posaPrograma2(parPrograma2);
-        ConfiguracioContext().VerDat = parVerDat;
+        tVerDatDelFil = &fVerDat;
     }
-    ~ProgramaTemporal()
-    {
-        posaPrograma2(QStringLiteral("KV"));
-        ConfiguracioContext().VerDat = fVerDat;
-    }
+    ~ProgramaTemporal() { tVerDatDelFil = fVerDatAnterior; }
+    ProgramaTemporal(const ProgramaTemporal&) = delete;
+    ProgramaTemporal& operator=(const ProgramaTemporal&) = delete;
 
 private:
-    static void posaPrograma2(const QString& parPrograma2)
+    static tM72IdentitatPrograma ambPrograma2(const QString& parPrograma2)
     {
         tM72IdentitatPrograma identitat = programa::Identitat();
         identitat.Programa2 = parPrograma2;
-        tM72Idioma::PosaIdentitatPrograma(identitat);
+        return identitat;
     }
-    QString fVerDat;
+    programa::IdentitatTemporal fIdentitat;
+    const QString fVerDat;
+    const QString* fVerDatAnterior;
 };
 
 }  // namespace
@@ -290,7 +298,7 @@ tM72ComparacioVerDats tM72DadesDeThread::ComparaVerDat(DbConnection& parBDaVerif
     const QString guardada = valors.at(0).toString().trimmed();
     if (guardada.isEmpty())
         return tM72VerDatBuida;
-    const QString& verDat = ConfiguracioContext().VerDat;
+    const QString& verDat = verDatActual();
     if (guardada != verDat)
         return guardada < verDat ? tM72VerDatMenor : tM72VerDatMajor;
     return esPasPendent(valors.at(1)) ? tM72VerDatMenor : tM72VerDatIguals;
@@ -319,7 +327,7 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
     const QString& parExercici, const QString& parNumEmpresa, tM72DadesDeThread* parContext)
 {
     tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
-    const QString verDat = ConfiguracioContext().VerDat;
+    const QString verDat = verDatActual();
     tM72VerDades_ResultatTransformacio resultat = tM72Transf_ErrorTransformacio;
     bool cridaTransformacio = true;
     if (programa::Programa2() != QLatin1String("NX")) {

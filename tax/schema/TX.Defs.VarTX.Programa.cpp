@@ -15,6 +15,8 @@ void InicialitzaProgramaTX()
     identitat.Programa2B = QStringLiteral("TX");
     tM72Idioma::PosaIdentitatPrograma(identitat);
     PosaPrefixTaulesSII(identitat.Programa2);
+    // Before any context builds its table list, on any thread.
+    FixaPosicionsTaulesEmpresaTX();
 
     tM72ConfiguracioContext& configuracio = ConfiguracioContext();
     configuracio.OnInicialitzaDefinicioTaulesEmpresa = DefineixTaulesEmpresaTX;
