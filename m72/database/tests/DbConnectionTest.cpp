@@ -348,6 +348,44 @@ TEST_P(DbConnectionDbTest, EngineErrorsCarryKindAndCode)
     }
 }
 
+TEST_P(DbConnectionDbTest, RepeatedStatementsRunAgainWithTheirNewValues)
+{
+    connection.ExecuteScript(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL PRIMARY KEY, V VARCHAR(10));"));
+    const QString insert = QStringLiteral("INSERT INTO R (ID, V) VALUES (:ID, :V)");
+    const QString lookUp = QStringLiteral("SELECT V FROM R WHERE ID >= :ID ORDER BY ID");
+    for (int id = 1; id <= 3; ++id)
+        connection.ExecSQL(insert, DbParams({{"ID", id}, {"V", QStringLiteral("v%1").arg(id)}}));
+    // The same look-up open twice at once: each reads its own rows.
+    auto outer = connection.Open(lookUp, DbParams({{"ID", 2}}));
+    auto inner = connection.Open(lookUp, DbParams({{"ID", 3}}));
+    ASSERT_TRUE(outer->Next());
+    ASSERT_TRUE(inner->Next());
+    EXPECT_EQ(outer->Value(0).toString(), "v2");
+    EXPECT_EQ(inner->Value(0).toString(), "v3");
+    EXPECT_FALSE(inner->Next());
+    ASSERT_TRUE(outer->Next());
+    EXPECT_EQ(outer->Value(0).toString(), "v3");
+    EXPECT_FALSE(outer->Next());
+    // A finished query still describes its columns.
+    EXPECT_EQ(outer->FieldName(0), "V");
+    inner.reset();
+    outer.reset();
+    // A refused run leaves the statement fit for the next one.
+    EXPECT_THROW(connection.ExecSQL(insert, DbParams({{"ID", 1}, {"V", "again"}})), DbEngineError);
+    connection.ExecSQL(insert, DbParams({{"ID", 4}, {"V", "v4"}}));
+    auto last = connection.Open(lookUp, DbParams({{"ID", 4}}));
+    ASSERT_TRUE(last->Next());
+    EXPECT_EQ(last->Value(0).toString(), "v4");
+    last.reset();
+    // Statements kept prepared never hold a change of structure back.
+    connection.ExecuteScript(QStringLiteral("DROP TABLE R;"));
+    connection.ExecuteScript(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL PRIMARY KEY, V VARCHAR(10), W INTEGER);"));
+    connection.ExecSQL(insert, DbParams({{"ID", 1}, {"V", "new"}}));
+    auto fresh = connection.Open(QStringLiteral("SELECT * FROM R WHERE ID = :ID"), DbParams({{"ID", 1}}));
+    ASSERT_TRUE(fresh->Next());
+    EXPECT_EQ(fresh->FieldCount(), 3);
+}
+
 TEST_P(DbConnectionDbTest, TransactionScopeCommitsOnRequestAndRollsBackOtherwise)
 {
     {
