@@ -79,7 +79,13 @@ public:
         Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
     }
 
-    void Buida() { Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS")); }
+    // Empties the table and has its deleted rows collected by a full read, so that neither
+    // side of a measure pays for clearing the other's rows.
+    void Buida()
+    {
+        Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS"));
+        Connexio.Open(QStringLiteral("SELECT COUNT(*) FROM MOVIMIENTOS"))->Next();
+    }
 
     virtual double InsercioNua(qint64 parFiles) = 0;
     virtual BareRead LecturaNua() = 0;

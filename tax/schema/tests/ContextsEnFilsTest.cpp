@@ -1,6 +1,6 @@
 // Contexts built on several threads at once: each builds its own table list while the
 // positions and names of the tax tables, fixed at start-up, are only read. Run under the
-// thread sanitizer as well (see README).
+// thread sanitizer as well (README, "Commands").
 
 #include "M72.BD.Programa.h"
 #include "M72.BD.h"
