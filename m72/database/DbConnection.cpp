@@ -421,6 +421,11 @@ bool DbConnection::InTransaction() const
     return Connected() && fSession->InTransaction();
 }
 
+bool DbConnection::InsertReturns() const
+{
+    return Connected() && fSession->InsertReturns();
+}
+
 qint64 DbConnection::ExecSQL(const QString& parSQL, const tM72Opcions& parParams)
 {
     QString sql;

@@ -154,6 +154,10 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL,
                                   const tM72Opcions& parParams = tM72Opcions());
 
+    // Whether "INSERT ... RETURNING <columns>" gives the inserted row back (Firebird, MariaDB
+    // from 10.5), so that an insert need not read its row again. False when not connected.
+    bool InsertReturns() const;
+
     // Runs a script: statements ended by ";" or by the terminator of a "SET TERM" frame
     // or of a "DELIMITER" line, CR LF, LF or CR lines. "CREATE DATABASE" creates the file and leaves the connection
     // attached to it; "DROP DATABASE" deletes the attached one (refused while others use it). Runs in a transaction of its own unless one is active; an error

@@ -469,6 +469,7 @@ public:
     }
     bool InTransaction() const override { return fTransaction.Active(); }
 
+    bool InsertReturns() const override { return true; }
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
 

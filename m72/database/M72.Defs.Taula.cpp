@@ -571,20 +571,20 @@ void tM72Taula::PostInsercio()
     }
 
     tM72ArrayOfVariant fila = fEdicio;
-    switch (engine) {
-    case te_FireBird: {
+    const bool retorna = Connection->InsertReturns();
+    if (retorna) {
         // The generated key and the column defaults come back with the insert itself.
-        const QString sql = QStringLiteral("INSERT INTO ") + fDefTaula.Nom
-                            + (columnes.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                                                  : QStringLiteral(" (") + columnes.join(u',')
-                                                        + QStringLiteral(") VALUES (") + valors.join(u',') + u')')
-                            + QStringLiteral(" RETURNING ") + fCamps.join(u',');
-        auto query = Connection->Open(sql, params);
+        const QString columnesiValors =
+            !columnes.isEmpty()
+                ? QStringLiteral(" (") + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')'
+                : engine == te_MySql ? QStringLiteral(" () VALUES ()")
+                                     : QStringLiteral(" DEFAULT VALUES");
+        auto query = Connection->Open(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + columnesiValors
+                                          + QStringLiteral(" RETURNING ") + fCamps.join(u','),
+                                      params);
         if (query->Next())
             fila = LlegeixFila(*query);
-        break;
-    }
-    case te_MySql: {
+    } else {
         Connection->ExecSQL(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + QStringLiteral(" (")
                                 + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')',
                             params);
@@ -594,14 +594,13 @@ void tM72Taula::PostInsercio()
                 if (query->Next())
                     fila[i] = query->Value(0);
             }
-        break;
-    }
     }
     fFiles.push_back(fila);
     fPos = int(fFiles.size()) - 1;
     AcabaEdicio();
     fBof = fEof = false;
-    if (engine == te_MySql && !fCampsClau.empty())
+    // Without RETURNING, the defaults of the fields left unassigned are read back.
+    if (!retorna && !fCampsClau.empty())
         RellegeixFila(fPos);
 }
 

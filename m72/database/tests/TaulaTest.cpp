@@ -118,6 +118,30 @@ TEST_P(TaulaDb, RowsAreWrittenAndReadBackTyped)
     EXPECT_EQ(lectura.FieldByName("C_NOMBRE").toString(), "Zamora O'Neill");
 }
 
+// Whether the engine gives the row back with the insert or it is read again, the row shown
+// is the stored one: its generated key and the defaults of the fields left unassigned.
+TEST_P(TaulaDb, AnInsertedRowShowsItsKeyAndTheDefaultsOfWhatWasLeftUnassigned)
+{
+    tM72Taula taula(context.get());
+    Obre(taula, "CLIENTES");
+    for (const char* nom : {"Primer", "Segon"}) {
+        taula.Append();
+        taula.SetFieldByName("C_NOMBRE", nom);
+        taula.SetFieldByName("C_FECHA", QDate(2018, 1, 2));
+        taula.SetFieldByName("C_NOTAS", "");
+        taula.Post();
+        const qint64 id = taula.FieldByName("C_ID").toLongLong();
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(taula.FieldByName("C_IMPORTE"), MV("0"));
+        EXPECT_FALSE(taula.FieldByName("C_CODPAIS").isValid());
+        EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE C_ID = %1 AND C_NOMBRE = '%2'")
+                             .arg(id)
+                             .arg(QLatin1String(nom))),
+                  1);
+    }
+    EXPECT_EQ(taula.RecordCount(), 2);
+}
+
 TEST_P(TaulaDb, FilterTakesItsValuesAsParameters)
 {
     connexio->ExecSQL("INSERT INTO CLIENTES (C_NOMBRE,C_IMPORTE) VALUES ('O''Brien', 1)");
