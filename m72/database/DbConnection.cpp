@@ -421,6 +421,11 @@ bool DbConnection::InTransaction() const
     return Connected() && fSession->InTransaction();
 }
 
+void DbConnection::SetForcedWrites(bool parOn)
+{
+    Recorded(QString(), [&] { Session().SetForcedWrites(parOn); });
+}
+
 bool DbConnection::InsertReturns() const
 {
     return Connected() && fSession->InsertReturns();

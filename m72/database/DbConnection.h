@@ -154,6 +154,11 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL,
                                   const tM72Opcions& parParams = tM72Opcions());
 
+    // Firebird: whether every page write of the attached database waits for the disk (a new
+    // database made with the parameter "ForcedWrites=False" starts without). Other engines
+    // have no such setting; there it does nothing.
+    void SetForcedWrites(bool parOn);
+
     // Whether "INSERT ... RETURNING <columns>" gives the inserted row back (Firebird, MariaDB
     // from 10.5), so that an insert need not read its row again. False when not connected.
     bool InsertReturns() const;

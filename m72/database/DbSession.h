@@ -31,6 +31,8 @@ public:
     virtual void Rollback() = 0;
     virtual bool InTransaction() const = 0;
 
+    // Whether every page write waits for the disk. Engines without that setting ignore it.
+    virtual void SetForcedWrites(bool /*parOn*/) {}
     // Whether "INSERT ... RETURNING <columns>" gives the inserted row back.
     virtual bool InsertReturns() const { return false; }
 

@@ -470,6 +470,7 @@ public:
     bool InTransaction() const override { return fTransaction.Active(); }
 
     bool InsertReturns() const override { return true; }
+    void SetForcedWrites(bool parOn) override;
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
 
@@ -738,6 +739,12 @@ QString WordItem(const QString& parStatement, const QString& parPattern)
 
 }  // namespace
 
+bool IsFalse(const QString& parValue)
+{
+    return parValue.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+           || parValue.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0 || parValue == QLatin1String("0");
+}
+
 // Set by SetFirebirdForcedWrites, below.
 std::atomic<bool> forcedWrites{true};
 
@@ -766,7 +773,8 @@ void FirebirdSession::CreateDatabase(const QString& parStatement)
         dpb.AddInteger(isc_dpb_page_size, pageSize.toInt());
     if (!characterSet.isEmpty())
         dpb.AddString(isc_dpb_set_db_charset, characterSet.toUtf8());
-    if (!forcedWrites.load())
+    // A database filled before it is used may start without them (switched on once complete).
+    if (!forcedWrites.load() || IsFalse(Param(QStringLiteral("ForcedWrites"))))
         dpb.AddInteger(isc_dpb_force_write, 0);
     const QByteArray name = ConnectionName(file);
     ISC_STATUS_ARRAY status;
@@ -775,6 +783,25 @@ void FirebirdSession::CreateDatabase(const QString& parStatement)
         fDb = 0;
         Raise(status);
     }
+}
+
+void FirebirdSession::SetForcedWrites(bool parOn)
+{
+    RequireAttached();
+    // A process that keeps them off (the tests) never switches them on.
+    if (parOn && !forcedWrites.load())
+        return;
+    // The setting goes with an attachment of the owner's that asks for it.
+    ParameterBlock dpb(isc_dpb_version1);
+    AddCredentials(dpb, Param(QStringLiteral("User_Name")), Param(QStringLiteral("Password")));
+    dpb.AddInteger(isc_dpb_force_write, parOn ? 1 : 0);
+    const QByteArray name = ConnectionName(Param(QStringLiteral("Database")));
+    ISC_STATUS_ARRAY status;
+    isc_db_handle db = 0;
+    isc_attach_database(status, 0, name.constData(), &db, dpb.Length(), dpb.Data());
+    Check(status);
+    isc_detach_database(status, &db);
+    Check(status);
 }
 
 void FirebirdSession::CloseQueriesOf(isc_tr_handle* parTransaction)

@@ -495,6 +495,10 @@ bool tM72BD_DriverFireBird::CreaBDEmpresaBuida(DbConnection& parConnexio, const 
                                                const QString& parNomBD)
 {
     PosaConnectionParamsFireBird(parConnexio, parIPServidor, parNomBD);
+    // Thousands of pages are written while its tables are made: each would wait for the
+    // disk. The creation switches them on once the database is complete (one that fails
+    // is dropped).
+    parConnexio.Params().append(QStringLiteral("ForcedWrites=False"));
     return CreaBD(parConnexio);
 }
 

@@ -107,6 +107,8 @@ public:
     void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
                               const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
                               DbConnection& parConnexioEmpresa);
+    // On Firebird the new database starts without forced writes: the caller switches them on
+    // (DbConnection::SetForcedWrites) once the database is complete.
     bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
                               const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
                               DbConnection& parConnexioEmpresa);

@@ -211,6 +211,9 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
             if (!ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa, parExercici.toInt()))
                 desfes();
         }
+        // Made without them for speed; a complete company is kept safe from here on.
+        if (resultat)
+            fConnexioEmpresa->SetForcedWrites(true);
     } catch (...) {
         // A hook or the first row that raised leaves no half-made company behind; its error is
         // the one that rises.
