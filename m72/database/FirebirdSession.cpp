@@ -595,7 +595,7 @@ public:
     QString FieldOrigin(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = fOutputs.Var(parIndex);
+        const XSQLVAR& var = Outputs().Var(parIndex);
         return QString::fromUtf8(var.relname, var.relname_length).trimmed();
     }
 
