@@ -1,5 +1,6 @@
 #include "StringGridModel.h"
 
+#include "EditRules.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Regional.h"
 #include "Money.h"
@@ -17,33 +18,6 @@ constexpr int cGlyphsDeValorMarca[16] = {-1, -1, 5, 6, 7, 8, 9, 10, 10, 11, 12, 
 bool EsTipusImport(tM72TipusDada parTipus)
 {
     return parTipus == tNumeric || parTipus == tNumericPositiu || parTipus == tMoneda;
-}
-
-QString AmbSeparadorsMilers(const QString& parEnters)
-{
-    const QString separador = FormatRegionalActual().SeparadorMilers;
-    QString resultat;
-    for (int i = 0; i < parEnters.size(); ++i) {
-        if (i > 0 && (parEnters.size() - i) % 3 == 0)
-            resultat += separador;
-        resultat += parEnters.at(i);
-    }
-    return resultat;
-}
-
-QString FormataImport(const Money& parImport, int parDecimals, bool parMilers)
-{
-    const int decimals = std::clamp(parDecimals, 0, 4);
-    const qint64 unitats = ArrodoneixMoneda(decimals, parImport).units();
-    const qint64 absolut = unitats < 0 ? -unitats : unitats;
-    QString enters = QString::number(absolut / Money::UnitsPerWhole);
-    if (parMilers)
-        enters = AmbSeparadorsMilers(enters);
-    QString text = (unitats < 0 ? QStringLiteral("-") : QString()) + enters;
-    if (decimals > 0)
-        text += FormatRegionalActual().SeparadorDecimal
-                + QStringLiteral("%1").arg(absolut % Money::UnitsPerWhole, 4, 10, QChar(u'0')).left(decimals);
-    return text;
 }
 
 }  // namespace
@@ -728,15 +702,11 @@ QStringList tM72StringGridModel::ItemsDeCombo(const QString& parItems)
 
 QString tM72StringGridModel::FormataTextCelda(const QString& parText, const tM72GridPropietatsCelda& parPropietats)
 {
-    QString text = parText;
-    if (EsTipusImport(parPropietats.Tipus)) {
-        if (text.trimmed().isEmpty())
-            return {};
-        const Money import = TexteAMoneda(text);
-        if (!parPropietats.PintarZero && import == Money())
-            return {};
-        text = FormataImport(import, parPropietats.Decimals.toInt(), parPropietats.Formatat);
-    }
+    if (EsTipusImport(parPropietats.Tipus) && !parPropietats.PintarZero
+        && (parText.trimmed().isEmpty() || TexteAMoneda(parText) == Money()))
+        return {};
+    QString text = FormataTextSegonsTipus(parPropietats.Tipus, parText, parPropietats.Longitud.toInt(),
+                                          parPropietats.Decimals.toInt(), parPropietats.Formatat, true);
     if (parPropietats.Ordenable == tM72Co_Especial)
         for (QChar& caracter : text)
             if (caracter.unicode() < 32)

@@ -2,6 +2,7 @@
 
 #include "ButtonKinds.h"
 #include "GridLook.h"
+#include "HelpHooks.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
@@ -113,80 +114,59 @@ private:
 
 // ---------------------------------------------------------------- in-place edit
 
-tM72InplaceEdit::tM72InplaceEdit(tM72StringGrid* parReixa) : QLineEdit(parReixa), fReixa(parReixa)
+tM72InplaceEdit::tM72InplaceEdit(tM72StringGrid* parReixa) : tM72Edit(parReixa), fReixa(parReixa)
 {
-    setFrame(true);
     hide();
 }
 
 void tM72InplaceEdit::Configura(const tM72GridPropietatsCelda& p, const QString& parValor)
 {
-    Tipus = p.Tipus;
-    Decimals = p.Decimals.toInt();
-    Majuscules = p.EditorMajuscules;
-    setMaxLength(p.Longitud.toInt() > 0 ? p.Longitud.toInt() : 32767);
+    // The type change must not run the leaving of the previous cell's value.
+    fSemaforNoActualitzarReixa = true;
+    PosaTipus(p.Tipus);
+    fSemaforNoActualitzarReixa = false;
+    PosaTipusBoto(p.TipusBotoDinsEdit);
+    Longitud = p.Longitud.toInt();
+    setMaxLength(Longitud > 0 ? Longitud : 32767);
+    PosaLongitudDecimals(p.Decimals.toInt());
+    PosaDataAmbAny4Digits(p.DataAmbAny4Digits);
     if (font() != FontCelda(p))
         setFont(FontCelda(p));
-    setAlignment(p.Alineacio == tM72alcDreta ? Qt::AlignRight : Qt::AlignLeft);
-    QString valor = parValor;
-    TexteInicial = parValor;
+    tM72EditSetOpcions opcions = Opcions();
+    opcions.setFlag(toe_SBCAceptaAsterisc, p.Tipus == tSubcompte && p.TipusSBCAdmetAsterisc);
+    PosaOpcions(opcions);
+    PosaFormatat(p.Formatat);
+    if (p.Formatat)
+        PosaTextSenseFormat(parValor);
+    else
+        setText(parValor);
+    TexteInicial = p.DataAmbAny4Digits ? TextSenseFormat() : text();
     const bool numeric = p.Tipus == tNumeric || p.Tipus == tNumericPositiu || p.Tipus == tMoneda
                          || p.Tipus == tSubcompte;
-    if (numeric && !p.PintarZero && !valor.trimmed().isEmpty() && TexteAMoneda(valor) == Money()) {
-        valor.clear();
+    if (numeric && !p.PintarZero && TextAsCurrency() == Money()) {
+        clear();
         TexteInicial.clear();
     }
-    setText(valor);
-    selectAll();
-}
-
-bool tM72InplaceEdit::ValidaTipus(QString& parText, QString& parMissatge) const
-{
-    if (Majuscules)
-        parText = parText.toUpper();
-    const QString text = parText.trimmed();
-    if (text.isEmpty())
-        return true;
-    switch (Tipus) {
-    case tNumeric:
-    case tNumericPositiu:
-    case tMoneda: {
-        QString sensePunts = text;
-        sensePunts.remove(SeparadorMilers());
-        const auto valor = Money::tryFromString(sensePunts, SeparadorDecimal().at(0));
-        if (!valor) {
-            parMissatge = QStringLiteral("'%1' no es un número válido").arg(text);
-            return false;
-        }
-        if (Tipus == tNumericPositiu && *valor < Money()) {
-            parMissatge = QStringLiteral("El número no puede ser negativo");
-            return false;
-        }
-        parText = MonedaATexte(ArrodoneixMoneda(Decimals, *valor));
-        return true;
-    }
-    case tData:
-        try {
-            TexteAData(text);
-        } catch (const EM72Error& error) {
-            parMissatge = error.Missatge();
-            return false;
-        }
-        return true;
-    default:
-        return true;
-    }
+    CampTaula = p.CampTaula;
+    Majuscules = p.EditorMajuscules;
+    setProperty(PropietatHelpContext, p.HelpContext);
+    AutoSelect = true;
+    DataAcceptaDia0Mes0Any0 = p.DataAcceptaDia0Mes0Any0;
+    JaValidatOK = false;
 }
 
 void tM72InplaceEdit::keyPressEvent(QKeyEvent* event)
 {
     if (!fReixa->EditKeyDown(event))
-        QLineEdit::keyPressEvent(event);
+        tM72Edit::keyPressEvent(event);
 }
 
 void tM72InplaceEdit::focusOutEvent(QFocusEvent* event)
 {
+    // The grid validates and writes when the edit is left, not the typed edit's own leaving.
     QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
     if (isVisible() && !fSemaforNoActualitzarReixa && !fReixa->fAmagant)
         fReixa->AmagaEditor(true);
 }
@@ -612,8 +592,12 @@ void tM72StringGrid::MostraEditor()
             fCombo->showPopup();
         return;
     }
-    if (!fEdit)
+    if (!fEdit) {
         fEdit = new tM72InplaceEdit(this);
+        fEdit->OnValida = [this](tM72Edit*, QString& parText, bool parMissatges) {
+            return ValidaCeldaEditor(parText, parMissatges);
+        };
+    }
     fEdit->Configura(p, Cells(c, r));
     if (segona)
         rect.setTop(rect.top() + rect.height() / 2);
@@ -626,29 +610,32 @@ void tM72StringGrid::MostraEditor()
     fEdit->selectAll();
 }
 
+bool tM72StringGrid::ValidaCeldaEditor(QString& parText, bool parMostrarMissatges)
+{
+    if (!isEnabled() || !OnValidaCell || Row() < 0)
+        return true;
+    return OnValidaCell(Col(), Row(), parText, parMostrarMissatges);
+}
+
 bool tM72StringGrid::ValidaIEscriuEdit(bool parMostrarMissatges)
 {
     if (fDades->fSemaforNoValidaCelda)
         return true;
-    QString text = fEdit->text();
-    QString missatge;
-    bool correcte = fEdit->ValidaTipus(text, missatge);
-    if (correcte && isEnabled() && OnValidaCell && Row() >= 0)
-        correcte = OnValidaCell(Col(), Row(), text, parMostrarMissatges);
-    if (!correcte) {
+    QString valor = fEdit->TextSenseFormat();
+    const QString text = fEdit->text();
+    if (!fEdit->Valida(valor, parMostrarMissatges, true)) {
         fEdit->setText(text);
-        if (parMostrarMissatges && !missatge.isEmpty())
-            fEdit->setToolTip(missatge);
         return false;
     }
+    fEdit->JaValidatOK = true;
     if (Row() >= 0 && Col() >= 0) {
         int c = Col();
         const tM72GridPropietatsCelda p = fDades->ObtePropietatsCelda(c, Row());
         if (fDades->fEditantEditSegonDeCelda && p.ComparteixCeldaAmbColumna != -1)
             c = p.ComparteixCeldaAmbColumna;
-        if (text != Cells(c, Row())) {
+        if (valor != Cells(c, Row())) {
             fDades->UsuariHaModificat = true;
-            PosaCells(c, Row(), text);
+            PosaCells(c, Row(), valor);
         }
     }
     ColumnaMostrantEditor = -1;
@@ -698,7 +685,7 @@ bool tM72StringGrid::AmagaEditor(bool parAcceptaCanvis)
 void tM72StringGrid::PosaValorACeldaActiva(const QString& parValor)
 {
     if (MostrantInplaceEdit())
-        fEdit->setText(parValor);
+        fEdit->PosaTextSenseFormat(parValor);
     else if (MostrantInplaceComboBox())
         fCombo->setCurrentText(parValor);
     else if (Row() >= 0 && Col() >= 0)
@@ -708,7 +695,7 @@ void tM72StringGrid::PosaValorACeldaActiva(const QString& parValor)
 QString tM72StringGrid::ObteValorDeCeldaActiva() const
 {
     if (MostrantInplaceEdit())
-        return fEdit->ValorSenseFormat();
+        return fEdit->TextSenseFormat();
     if (MostrantInplaceComboBox())
         return fCombo->currentText();
     return Row() >= 0 && Col() >= 0 ? Cells(Col(), Row()) : QString();
@@ -716,13 +703,8 @@ QString tM72StringGrid::ObteValorDeCeldaActiva() const
 
 bool tM72StringGrid::ValidaEditoriLinea(bool parMostrarMissatges)
 {
-    if (MostrantInplaceEdit()) {
-        QString text = fEdit->text();
-        QString missatge;
-        if (!fEdit->ValidaTipus(text, missatge)
-            || (OnValidaCell && !OnValidaCell(Col(), Row(), text, parMostrarMissatges)))
-            return false;
-    }
+    if (MostrantInplaceEdit() && !fEdit->Valida(parMostrarMissatges))
+        return false;
     return fDades->ValidaLineaActual(true);
 }
 
@@ -744,9 +726,8 @@ bool tM72StringGrid::EditKeyDown(QKeyEvent* parEvent)
     const tM72StringGridOpcions opcions = fDades->Opcions();
     const bool filaBuida = Row() >= 0 && fDades->EstaFilaBuida(Row());
     auto validaSenseMissatges = [this] {
-        QString text = fEdit->text();
-        QString missatge;
-        return fEdit->ValidaTipus(text, missatge) && (!OnValidaCell || OnValidaCell(Col(), Row(), text, false));
+        QString valor = fEdit->TextSenseFormat();
+        return fEdit->Valida(valor, false, true);
     };
     if (tecla == Qt::Key_Insert && ctrl && opcions.Te(toGrid_PermetInsertar)) {
         if (!opcions.Te(toGrid_PermetFilesEnBlanc) && filaBuida)

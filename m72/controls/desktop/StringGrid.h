@@ -6,6 +6,7 @@
 
 #include "AbstractGrid.h"
 #include "StringGridModel.h"
+#include "TypedEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,26 +17,18 @@
 
 class tM72StringGrid;
 
-// The in-place edit. A plain line edit that checks numbers and dates by the cell's type; it
-// stands where the typed edit goes, and only Configura and ValidaTipus know the difference.
-class tM72InplaceEdit : public QLineEdit {
+// The in-place edit: the typed edit, configured from the cell's properties, whose Enter,
+// Backspace, arrows and leaving are the grid's.
+class tM72InplaceEdit : public tM72Edit {
     Q_OBJECT
 public:
     explicit tM72InplaceEdit(tM72StringGrid* parReixa);
     tM72StringGrid* Reixa() const { return fReixa; }
 
-    // Type, length, decimals, font, capitals and value from the cell's properties.
+    // Type, button, length, decimals, font, options and value from the cell's properties.
     void Configura(const tM72GridPropietatsCelda& parPropietats, const QString& parValor);
-    // The value as stored in the cell (no thousands separators).
-    QString ValorSenseFormat() const { return text(); }
-    // Checks the text against the type; may normalise it. False with a Spanish message.
-    bool ValidaTipus(QString& parText, QString& parMissatge) const;
 
-    QString TexteInicial;
     bool fSemaforNoActualitzarReixa = false;
-    tM72TipusDada Tipus = tCaracter;
-    int Decimals = 0;
-    bool Majuscules = false;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -173,6 +166,8 @@ private:
     bool EditKeyDown(QKeyEvent* parEvent);
     // The edit's validation and writing back; false keeps it shown.
     bool ValidaIEscriuEdit(bool parMostrarMissatges);
+    // The edit's own check asks the window about the focused cell.
+    bool ValidaCeldaEditor(QString& parText, bool parMostrarMissatges);
     void EscriuCombo();
     void EnfocaSite();
     void SegueixCursor();

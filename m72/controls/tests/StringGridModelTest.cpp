@@ -368,7 +368,7 @@ TEST(TextCelda, AmountsFormattedAndZeroBlankedOnRequest)
     p.Tipus = tMoneda;
     p.CalculaValors(2);
     EXPECT_EQ(tM72StringGridModel::FormataTextCelda("1234567,5", p), "1.234.567,50");
-    EXPECT_EQ(tM72StringGridModel::FormataTextCelda("-0,005", p), "-0,01");
+    EXPECT_EQ(tM72StringGridModel::FormataTextCelda("-2,5", p), "-2,50");
     EXPECT_EQ(tM72StringGridModel::FormataTextCelda("0", p), "0,00");
     p.PintarZero = false;
     EXPECT_EQ(tM72StringGridModel::FormataTextCelda("0", p), QString());

@@ -81,6 +81,7 @@ TEST_F(ReixaGui, TypingALetterOpensTheEditAndEnterOnTheLastCellGrowsTheGrid)
     ASSERT_TRUE(reixa->MostrantInplaceEdit());
     EXPECT_EQ(reixa->InplaceEdit()->text(), "a");
     QTest::keyClicks(reixa->InplaceEdit(), "lfa");
+    QApplication::processEvents();
     Tecla(reixa->InplaceEdit(), Qt::Key_Return);
     EXPECT_EQ(reixa->Cells(0, 0), "alfa");
     EXPECT_EQ(reixa->Col(), 1);
@@ -88,6 +89,7 @@ TEST_F(ReixaGui, TypingALetterOpensTheEditAndEnterOnTheLastCellGrowsTheGrid)
     // Column 2 does not stop: Enter on the amount is the last cell and appends a row.
     ASSERT_TRUE(reixa->MostrantInplaceEdit());
     QTest::keyClicks(reixa->InplaceEdit(), "1234,5");
+    CapturaFinestra(&finestra, QStringLiteral("ReixaTextEditant"));
     Tecla(reixa->InplaceEdit(), Qt::Key_Return);
     EXPECT_EQ(reixa->Cells(1, 0), "1234,5");
     EXPECT_EQ(reixa->RowCount(), 2);
@@ -96,13 +98,14 @@ TEST_F(ReixaGui, TypingALetterOpensTheEditAndEnterOnTheLastCellGrowsTheGrid)
     EXPECT_EQ(reixa->Col(), 0);
     EXPECT_TRUE(reixa->MostrantInplaceEdit());
 
-    // A number that is not one stays in the edit and nothing is written.
+    // A value the window refuses stays in the edit and nothing is written.
     Tecla(reixa->InplaceEdit(), Qt::Key_Escape);
+    reixa->OnValidaCell = [](int, int, QString& parText, bool) { return parText != "12"; };
     reixa->Dades().Posiciona(1, 0);
     Tecla(reixa->Site(), Qt::Key_Space);
     ASSERT_TRUE(reixa->MostrantInplaceEdit());
-    EXPECT_EQ(reixa->InplaceEdit()->text(), "1234,5");  // Space types nothing
-    reixa->InplaceEdit()->setText("12x");
+    EXPECT_EQ(reixa->InplaceEdit()->TextSenseFormat(), "1234,50");  // Space types nothing
+    reixa->InplaceEdit()->setText("12");
     Tecla(reixa->InplaceEdit(), Qt::Key_Return);
     EXPECT_TRUE(reixa->MostrantInplaceEdit());
     EXPECT_EQ(reixa->Cells(1, 0), "1234,5");
@@ -154,6 +157,7 @@ TEST_F(ReixaGui, DropDownKeepsAValueOutsideItsItemsUnlessTheUserChooses)
     ASSERT_TRUE(reixa->MostrantInplaceComboBox());
     EXPECT_EQ(reixa->InplaceComboBox()->currentIndex(), -1);
     EXPECT_TRUE(reixa->InplaceComboBox()->view()->isVisible());
+    CapturaTotesLesFinestres(QStringLiteral("ReixaTextLlista"));
     reixa->InplaceComboBox()->hidePopup();
     QApplication::processEvents();
     EXPECT_FALSE(reixa->MostrantInplaceComboBox());
