@@ -432,8 +432,11 @@ void tM72StringGrid::PintaCelda(QPainter& parCanvas, const QRect& parRect, int p
     parCanvas.setFont(FontCelda(p));
     const tM72StringGridOpcions opcions = fDades->Opcions();
     const bool enfocada = fSite->hasFocus() || (fEdit && fEdit->hasFocus()) || (fCombo && fCombo->hasFocus());
-    const bool seleccionada = fDades->Seleccionant() ? fDades->EstaFilaSeleccionada(parRow)
-                                                     : fDades->EstaCeldaSeleccionada(parCol, parRow);
+    // A whole-line cursor always shows its focused row.
+    const bool seleccionada = fDades->Seleccionant()
+                                  ? fDades->EstaFilaSeleccionada(parRow)
+                                        || (opcions.Te(toGrid_CursorLineaEntera) && parRow == fDades->Row())
+                                  : fDades->EstaCeldaSeleccionada(parCol, parRow);
     const bool ressaltada = seleccionada && ((enfocada && !opcions.Te(toGrid_NoMostrarMaiCursor))
                                              || opcions.Te(toGrid_MostrarCursorQuanNoEnfocat));
     QColor colorText = ressaltada ? palette().color(QPalette::HighlightedText) : EdicioFontColor();
