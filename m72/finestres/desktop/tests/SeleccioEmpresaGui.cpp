@@ -128,4 +128,28 @@ TEST_F(SeleccioEmpresaGui, CreateModeOffersTheWorkingYearAndDeletes)
     EXPECT_EQ(finestra.ReixaEmpreses->Cells(0, 0), "0002");
 }
 
+TEST_F(SeleccioEmpresaGui, SearchAnswersTheChoiceOrNothing)
+{
+    int exercici = 2018;
+    QString numero = QStringLiteral("x");
+    ResponModal([](QWidget* parModal) { qobject_cast<TM72EMPLF*>(parModal)->BotoESC->click(); });
+    EXPECT_EQ(SeleccionaEmpresaExercici(QString(), false, true, false, QStringLiteral("TX"), false, exercici, numero),
+              mr::Cancel);
+    EXPECT_EQ(exercici, 0);
+    EXPECT_EQ(numero, QString());
+
+    exercici = 2018;
+    ResponModal([](QWidget* parModal) {
+        auto* finestra = qobject_cast<TM72EMPLF*>(parModal);
+        EXPECT_FALSE(finestra->ComboBoxExercicis->isEnabled());
+        finestra->EditNumEmpresa->setText(QStringLiteral("3"));
+        finestra->BotoINT->click();
+    });
+    EXPECT_EQ(SeleccionaEmpresaExercici(QString(), true, false, false, QStringLiteral("TX"), false, exercici, numero),
+              mr::Ok);
+    EXPECT_EQ(exercici, 2018);
+    EXPECT_EQ(numero, "0003");
+    EXPECT_FALSE(glob->EmpresaOberta());
+}
+
 }  // namespace
