@@ -337,6 +337,14 @@ int tM72StringGridModel::NumFilesSeleccionades() const
     return int(std::count_if(fFiles.begin(), fFiles.end(), [](const Fila& fila) { return fila.Seleccionada; }));
 }
 
+QPair<int, int> tM72StringGridModel::Selection() const
+{
+    for (int r = 0; r < RowCount(); ++r)
+        if (EstaFilaSeleccionada(r))
+            return {r, r + NumFilesSeleccionades() - 1};
+    return {-1, -2};
+}
+
 bool tM72StringGridModel::EstaFilaSeleccionada(int parRow) const
 {
     return fSeleccionant && parRow >= 0 && parRow < RowCount() && fFiles.at(parRow).Seleccionada;

@@ -154,6 +154,8 @@ public:
     int NumFilesSeleccionades() const;
     bool EstaFilaSeleccionada(int parRow) const;
     bool EstaCeldaSeleccionada(int parCol, int parRow) const { return parCol == fCol && parRow == fRow; }
+    // The first selected row and that row plus the count less one; -1 and -2 when none.
+    QPair<int, int> Selection() const;
 
     // ---- Sorting: "2,-0" sorts by column 2 ascending, then column 0 descending.
     QString ColumnesOrdenades() const;

@@ -424,6 +424,40 @@ QRect tM72StringGrid::RectangleCelda(int parCol, int parRow) const
     return rect.translated(fSite->viewport()->mapTo(this, QPoint(0, 0)));
 }
 
+QRect tM72StringGrid::CellRect(int, int parRow) const
+{
+    if (parRow < 0 || parRow >= RowCount())
+        return {};
+    QRect fila;
+    for (int c = 0; c < ColCount(); ++c)
+        if (!fSite->isColumnHidden(c))
+            fila = fila.united(RectangleCelda(c, parRow));
+    return fila;
+}
+
+void tM72StringGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const
+{
+    const QModelIndex index = fSite->indexAt(fSite->viewport()->mapFrom(this, QPoint(X, Y)));
+    ACol = index.isValid() ? index.column() : -1;
+    ARow = index.isValid() ? index.row() : -1;
+}
+
+int tM72StringGrid::TopRow() const
+{
+    return fSite->rowAt(0);
+}
+
+void tM72StringGrid::PosaTopRow(int parRow)
+{
+    if (parRow >= 0 && parRow < RowCount())
+        fSite->scrollTo(fDades->index(parRow, 0), QAbstractItemView::PositionAtTop);
+}
+
+int tM72StringGrid::VisibleRowCount() const
+{
+    return DefaultRowHeight() > 0 ? fSite->viewport()->height() / DefaultRowHeight() : 0;
+}
+
 // ---------------------------------------------------------------- drawing
 
 void tM72StringGrid::PintaCelda(QPainter& parCanvas, const QRect& parRect, int parCol, int parRow)

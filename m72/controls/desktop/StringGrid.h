@@ -135,6 +135,14 @@ public:
     void EntraAPrimeraCell() { fDades->EntraAPrimeraCell(); }
     // The rectangle of a cell in the grid panel's coordinates.
     QRect RectangleCelda(int parCol, int parRow) const;
+    // The rectangle of the whole row (the column is not used); empty past the last row.
+    QRect CellRect(int parCol, int parRow) const;
+    // The cell under a point of the grid panel; both -1 off the cells.
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    int TopRow() const;
+    void PosaTopRow(int parRow);
+    // Rows that fit in the view; 0 without a row height.
+    int VisibleRowCount() const;
 
     // ---- The abstract grid's key and wheel entry points
     void SimulaKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;

@@ -158,7 +158,9 @@ TEST_F(Reixa, DeletingRowsKeepsTheSelectionOfTheOthersAndFocusesWhereTheyWere)
     reixa.EntraModeSeleccio();
     reixa.SeleccionaFila(2, true);
     EXPECT_EQ(reixa.NumFilesSeleccionades(), 2);
+    EXPECT_EQ(reixa.Selection(), qMakePair(0, 1));
     reixa.EsborraFilesSeleccionades();
+    EXPECT_EQ(reixa.Selection(), qMakePair(-1, -2));
     EXPECT_EQ(Columna(0), QStringList({"b"}));
     EXPECT_EQ(reixa.Row(), 0);
     EXPECT_FALSE(reixa.Seleccionant());

@@ -83,6 +83,12 @@ TM72EMPLF::TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     });
     ComboBoxExercicis->installEventFilter(this);
     ComboBoxExercicis->lineEdit()->installEventFilter(this);
+    // Closing the exercise list or entering the grid gives the focus back to the typed number.
+    ReixaEmpreses->Site()->installEventFilter(this);
+    EditNumEmpresa->installEventFilter(this);
+    connect(ComboBoxExercicis, &QComboBox::activated, this, [this] {
+        QMetaObject::invokeMethod(this, &TM72EMPLF::RecuperaFocusNumEmpresa, Qt::QueuedConnection);
+    });
     ReixaEmpreses->OnCellDblClick = [this](int, int parRow, Qt::MouseButton, Qt::KeyboardModifiers) {
         if (!BotoINT->isEnabled())
             return;
@@ -189,15 +195,20 @@ void TM72EMPLF::RecuperaFocusNumEmpresa()
 {
     if (!isVisible())
         return;
-    const int inici = EditNumEmpresa->selectionStart();
-    const int longitud = EditNumEmpresa->selectedText().size();
     EditNumEmpresa->setFocus();
-    if (inici >= 0)
-        EditNumEmpresa->setSelection(inici, longitud);
+    if (fSeleccioNumInici >= 0)
+        EditNumEmpresa->setSelection(fSeleccioNumInici, fSeleccioNumLongitud);
 }
 
 bool TM72EMPLF::eventFilter(QObject* parObjecte, QEvent* event)
 {
+    if (parObjecte == EditNumEmpresa && event->type() == QEvent::FocusOut) {
+        fSeleccioNumInici = EditNumEmpresa->hasSelectedText() ? EditNumEmpresa->selectionStart()
+                                                               : EditNumEmpresa->cursorPosition();
+        fSeleccioNumLongitud = EditNumEmpresa->selectedText().size();
+    }
+    if (parObjecte == ReixaEmpreses->Site() && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TM72EMPLF::RecuperaFocusNumEmpresa, Qt::QueuedConnection);
     const bool delCombo = parObjecte == ComboBoxExercicis || parObjecte == ComboBoxExercicis->lineEdit();
     if (delCombo && event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);

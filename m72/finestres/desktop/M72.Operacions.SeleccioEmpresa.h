@@ -53,6 +53,8 @@ private:
     std::unique_ptr<tM72SeleccioEmpresa> fLogica;
     QTimer fFiller;
     bool fOmplintCombo = false;
+    int fSeleccioNumInici = -1;
+    int fSeleccioNumLongitud = 0;
 };
 
 // The main window's menu entries: select (1016) or create and delete (1017) companies.

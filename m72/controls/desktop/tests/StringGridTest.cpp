@@ -233,6 +233,13 @@ TEST_F(ReixaGui, GlyphsOfMarksAndSortOrderAreDrawn)
     auto vermellGlyph = [](QColor c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
     auto grisGlyph = [](QColor c) { return qAbs(c.red() - 128) < 30 && qAbs(c.green() - 128) < 30 && qAbs(c.blue() - 128) < 30; };
     auto celda = [&](int c, int r) { return reixa->RectangleCelda(c, r).adjusted(1, 1, -2, -2); };
+    int col = 0, fila = 0;
+    reixa->MouseToCell(celda(1, 2).center().x(), celda(1, 2).center().y(), col, fila);
+    EXPECT_EQ(std::make_pair(col, fila), std::make_pair(1, 2));
+    reixa->MouseToCell(celda(1, 2).center().x(), celda(1, 2).bottom() + 40, col, fila);
+    EXPECT_EQ(std::make_pair(col, fila), std::make_pair(-1, -1));
+    EXPECT_TRUE(reixa->CellRect(0, 3).isEmpty());
+    EXPECT_TRUE(reixa->CellRect(0, 2).contains(celda(2, 2)));
     // Rows after sorting: 10 (A), 9 (B), -3 (C).
     EXPECT_EQ(PixelsDeColor(imatge, celda(0, 0), vermellGlyph), 0);
     EXPECT_GT(PixelsDeColor(imatge, celda(0, 1), vermellGlyph), 5);
