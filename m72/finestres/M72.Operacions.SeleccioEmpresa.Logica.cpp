@@ -225,12 +225,14 @@ bool tM72SeleccioEmpresa::CompletaInfoEmpreses()
     }
 
     const QString actual = fReixa.Row() >= 0 ? fReixa.Cells(cColNumero, fReixa.Row()) : QString();
+    const QString clauInici = ClauFila(inici);
     const QString ordre = fReixa.ColumnesOrdenades();
     if (ordre != u"0")
         fReixa.PosaColumnesOrdenades(QStringLiteral("0"));
     for (const QString& entrada : resposta) {
         const QString clau = entrada.left(10);
-        for (int r = inici; r < fReixa.RowCount(); ++r)
+        // Sorting by number may have moved the rows: look through all of them.
+        for (int r = 0; r < fReixa.RowCount(); ++r)
             if (ClauFila(r) == clau) {
                 fReixa.PosaCells(cColNom, r, entrada.section(cCodi1, 2, 2));
                 fReixa.PosaCells(cColEstat, r, entrada.section(cCodi1, 3, 3));
@@ -238,8 +240,9 @@ bool tM72SeleccioEmpresa::CompletaInfoEmpreses()
             }
     }
     // A company the engine did not answer for cannot be read; marking it keeps the filler moving.
-    if (fReixa.Cells(cColEstat, inici).trimmed().isEmpty())
-        fReixa.PosaCells(cColEstat, inici, QStringLiteral("ER"));
+    for (int r = 0; r < fReixa.RowCount(); ++r)
+        if (ClauFila(r) == clauInici && fReixa.Cells(cColEstat, r).trimmed().isEmpty())
+            fReixa.PosaCells(cColEstat, r, QStringLiteral("ER"));
     fReixa.PosaColumnesOrdenades(ordre == u"1" ? QStringLiteral("1,2") : ordre);
     fReixa.UsuariHaModificat = false;
     const int fila = actual.isEmpty() ? -1 : BuscaFilaEmpresa(TexteAEnter(actual));

@@ -163,6 +163,20 @@ TEST_F(SeleccioEmpresaTest, ListsTheExerciseAndMarksOnlyTheBrokenCompany)
     EXPECT_EQ(context->NumEmpresa(), "0003");
 }
 
+TEST_F(SeleccioEmpresaTest, ACallThatFailsMarksOnlyTheCompanyItStartedWith)
+{
+    auto finestra = Finestra(false);
+    reixa.PosaColumnesOrdenades(QString());
+    reixa.InsertaFila(0);
+    reixa.PosaCells(0, 0, "abcd");  // no database name can be built from it: the engine call raises
+    reixa.PosaColumnesOrdenades(QStringLiteral("1"));
+    CompletaTot(*finestra);
+    EXPECT_EQ(reixa.ColumnesOrdenades(), "1,2");  // by name, then state
+    reixa.PosaColumnesOrdenades(QStringLiteral("0"));
+    EXPECT_EQ(Columna(0), QStringList({"0001", "0002", "0003", "abcd"}));
+    EXPECT_EQ(Columna(2), QStringList({"OK", "ER", "OK", "ER"}));
+}
+
 TEST_F(SeleccioEmpresaTest, AnAnswerWithNothingMarksEveryRow)
 {
     auto finestra = Finestra(false);
