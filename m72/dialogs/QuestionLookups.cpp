@@ -234,6 +234,10 @@ void NomPerceptor(tM72PregTipus parTipus, R& r)
 {
     if (r.Codi.isEmpty())
         return;
+    if (r.Codi.size() > ConfiguracioEditPreg(parTipus).MaxLength) {
+        r.Valid = false;
+        return;
+    }
     QString sql;
     switch (parTipus) {
     case tM72PregTXDeclaracio180NifPerceptors: sql = QStringLiteral("SELECT R_NOMBRE FROM TX180A  WHERE R_NIF_DEC=:par0"); break;
@@ -380,6 +384,8 @@ Consulta ConsultaSegonsTipus(tM72PregTipus parTipus, const QString& parCodi)
     if (parTipus == tM72PregUSU) {
         c.SQL = QStringLiteral("SELECT U_NOMBRE FROM USUARIOS WHERE U_CODIGO=:P1");
         c.Connexio = E().ConnexioComu();
+        // A code longer than the column names nobody (and Firebird refuses the parameter).
+        c.CodiNoValid = parCodi.size() > ConfiguracioEditPreg(parTipus).MaxLength;
         P1(parCodi);
     } else if (parTipus == tM72PregLGGSC3 || (parTipus == tM72PregLGGSCS && parCodi.size() != 8)) {
         c.SQL = QStringLiteral("SELECT ") + (E().NumIdiomaUsuari() == 2 ? QStringLiteral("G_NOMBRE_2") : QStringLiteral("G_NOMBRE_1"))
