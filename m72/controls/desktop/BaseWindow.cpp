@@ -2,6 +2,7 @@
 
 #include "AbstractGrid.h"
 #include "Buttons.h"
+#include "EditRules.h"
 #include "HelpHooks.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
@@ -113,8 +114,11 @@ bool teclaPerAlEditor(int parTecla)
     QWidget* focus = QApplication::focusWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         const bool totSeleccionat = edit->hasSelectedText() && edit->selectedText() == edit->text();
-        if (parTecla == VK::Fi)
-            return edit->cursorPosition() < edit->text().size() && !totSeleccionat;
+        if (parTecla == VK::Fi) {
+            // In overwrite mode the block caret on the last character stands at the end.
+            const qsizetype fi = edit->text().size() - (ModeSobreescriure && edit->inherits("tM72Edit") ? 1 : 0);
+            return edit->cursorPosition() < fi && !totSeleccionat;
+        }
         if (parTecla == VK::Inici)
             return edit->cursorPosition() > 0;
         if (parTecla == VK::Suprimeix)
