@@ -589,8 +589,13 @@ tM72PregDescripcioResultat DonaDescripcioSegonsTipus(const QString& parCodi, tM7
         SenseConsulta(parTipus, parTotsPermesos, r);
         return r;
     }
+    // Nothing can be found without the database (the accounting product's may be missing).
+    if (!consulta.Connexio || !consulta.Connexio->Connected()) {
+        r.Valid = false;
+        return r;
+    }
     tM72ArrayOfVariant valors;
-    if (!consulta.CodiNoValid && consulta.Connexio && consulta.Connexio->Connected())
+    if (!consulta.CodiNoValid)
         DonaValorsSQL(consulta.SQL, consulta.Params, consulta.Connexio, valors);
     r.Valid = !valors.isEmpty();
     if (!r.Valid) {

@@ -26,6 +26,8 @@ public:
     DbConnection* Empresa = nullptr;
     DbConnection* Comu = nullptr;
     DbConnection* Textes = nullptr;
+    // The accounting product's database; none: the company's.
+    DbConnection* Comptabilitat = nullptr;
     QString Programa = QStringLiteral("TX");
     QString EmpresaOberta;
     QString Exercici;
@@ -43,7 +45,7 @@ public:
     int NumIdiomaUsuari() override { return Idioma; }
     DbConnection* ConnexioEmpresa() override { return Empresa; }
     DbConnection* ConnexioComu() override { return Comu; }
-    DbConnection* ConnexioComptabilitat() override { return Empresa; }
+    DbConnection* ConnexioComptabilitat() override { return Comptabilitat ? Comptabilitat : Empresa; }
     DbConnection* ConnexioTextesiAnnexes() override { return Textes; }
     QString Programa2() override { return Programa; }
     QString NumEmpresaOberta() override { return EmpresaOberta; }

@@ -121,6 +121,18 @@ TEST_P(QuestionLookupsDb, AccountRangesAndTheirMessages)
     EXPECT_FALSE(DonaDescripcioSegonsTipus("9*", tM72PregLGDEPAmbAsteric, false, {}).Valid);
     entorn.Idioma = 2;
     EXPECT_EQ(DonaDescripcioSegonsTipus("430", tM72PregLGGSC3, false, {}).Descripcio, QStringLiteral("CLIENTS"));
+
+    // Outside the accounting product the accounts live in its database; closed, nothing exists.
+    DbConnection tancada;
+    entorn.Comptabilitat = &tancada;
+    EXPECT_FALSE(DonaDescripcioSegonsTipus("100", tM72PregLGSBC, false, {}).Valid);
+    const auto inexistent = DonaDescripcioSegonsTipus("100", tM72PregLGSBCambInexistents, false, {});
+    EXPECT_FALSE(inexistent.Valid);
+    EXPECT_TRUE(inexistent.Descripcio.isEmpty());
+    // The ranged kinds read the company's own database.
+    EXPECT_TRUE(DonaDescripcioSegonsTipus("572.3", tM72PregLGSBCBancs, false, {}).Valid);
+    entorn.Programa = QStringLiteral("LG");
+    EXPECT_TRUE(DonaDescripcioSegonsTipus("100", tM72PregLGSBC, false, {}).Valid);
 }
 
 TEST_P(QuestionLookupsDb, TaxCompaniesUsersAndBoundCodes)
