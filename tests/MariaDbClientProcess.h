@@ -5,14 +5,17 @@
 // The password goes through the environment, never the command line.
 
 #include "MariaDbFixture.h"
+#include "SqlClientProcess.h"
 
 #include <QByteArray>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
-class MariaDbClientProcess {
+class MariaDbClientProcess : public SqlClientProcess {
 public:
+    MariaDbClientProcess() : SqlClientProcess(QByteArray()) {}
+
     // Where the client is installed; empty when it is not (the case then skips).
     static QString Executable()
     {
@@ -24,35 +27,10 @@ public:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("MYSQL_PWD"), parServer.password);
-        fProcess.setProcessEnvironment(environment);
-        fProcess.setProcessChannelMode(QProcess::MergedChannels);
-        fProcess.start(parExecutable, {QStringLiteral("--no-defaults"), QStringLiteral("--batch"),
-                                       QStringLiteral("--unbuffered"), QStringLiteral("--skip-column-names"),
-                                       QStringLiteral("--force"), QStringLiteral("-h"), parServer.host,
-                                       QStringLiteral("-P"), parServer.port, QStringLiteral("-u"), parServer.user});
-        return fProcess.waitForStarted();
+        return StartProcess(parExecutable,
+                            {QStringLiteral("--no-defaults"), QStringLiteral("--batch"), QStringLiteral("--unbuffered"),
+                             QStringLiteral("--skip-column-names"), QStringLiteral("--force"), QStringLiteral("-h"),
+                             parServer.host, QStringLiteral("-P"), parServer.port, QStringLiteral("-u"), parServer.user},
+                            environment);
     }
-
-    // Sends the statements and a query of a marker of its own, and gives what the client
-    // wrote until the marker came back (or until it kept silent for ten seconds).
-    QByteArray Run(const QByteArray& parSQL)
-    {
-        const QByteArray marker = "FI" + QByteArray::number(++fMarkers) + "#";
-        fProcess.write(parSQL + "\nSELECT '" + marker + "';\n");
-        QByteArray output;
-        while (!output.contains(marker) && fProcess.waitForReadyRead(10000))
-            output += fProcess.readAll();
-        return output;
-    }
-
-    // Ends the client without a word, as a crashed workstation would.
-    bool Kill()
-    {
-        fProcess.kill();
-        return fProcess.waitForFinished(10000);
-    }
-
-private:
-    QProcess fProcess;
-    int fMarkers = 0;
 };

@@ -66,26 +66,6 @@ std::vector<TAG4INFO> InformacioTags(const QList<TagNode>& parTags, std::vector<
     return informacio;
 }
 
-// Retries an operation until it succeeds or the creation window has passed since the first
-// failure, processing pending messages before each attempt; then the last failure is raised.
-template <typename Operacio>
-void AmbReintents(Operacio parOperacio)
-{
-    double t0 = -1;
-    for (;;) {
-        try {
-            parOperacio();
-            return;
-        } catch (const EM72Error&) {
-            if (t0 < 0)
-                t0 = m61::DiesTranscorreguts();
-            else if (m61::DiesTranscorreguts() - t0 >= m61::kFinestraCrear)
-                throw;
-            m61::ProcessaMissatgesPendents();
-        }
-    }
-}
-
 bool EsClauNumerica(TM61Taula& parTaula)
 {
     char tipus = 'C';
@@ -185,7 +165,7 @@ void TM61Taula::CreaIndex(const QString& parFitxer)
         }
     };
     Tags = tags;
-    AmbReintents([&] {
+    AmbReintentsCreacio([&] {
         Tags = tags;
         crea();
     });
@@ -193,7 +173,7 @@ void TM61Taula::CreaIndex(const QString& parFitxer)
 
 void TM61Taula::AfegeixFitxerIndex(const QString& parFitxer)
 {
-    AmbReintents([&] {
+    AmbReintentsCreacio([&] {
         if (!Active())
             throw EM61TaulaError(QStringLiteral("La tabla %1 no está abierta").arg(DonaNomComplet()));
         TW14PtrCBDLL& binding = Binding();

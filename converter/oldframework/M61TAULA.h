@@ -248,6 +248,8 @@ protected:
 
 private:
     friend class TM61Camp;
+    // Retries an operation until it succeeds or the creation window has passed since the first
+    // failure, processing pending messages before each attempt; then the last failure is raised.
     void AmbReintentsCreacio(const std::function<void()>& parOperacio);
     void ObreBase();
     void ObreIndexsRegistrats();

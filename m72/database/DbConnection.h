@@ -85,6 +85,9 @@ public:
     int FieldIndex(const QString& parName) const;
     // The column's declared type; known before the first row.
     virtual DbColumnType FieldType(int parIndex) const = 0;
+    // The table the column is read from, by its own name (not the query's alias for it);
+    // empty for an expression or where the engine does not say.
+    virtual QString FieldOrigin(int parIndex) const { (void)parIndex; return {}; }
 
     // Moves to the next row (the first one on the first call); false at the end.
     virtual bool Next() = 0;

@@ -546,6 +546,13 @@ public:
         return ColumnTypeOf(fOutputs.Var(parIndex));
     }
 
+    QString FieldOrigin(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        const XSQLVAR& var = fOutputs.Var(parIndex);
+        return QString::fromUtf8(var.relname, var.relname_length).trimmed();
+    }
+
     bool Next() override
     {
         fRow.clear();

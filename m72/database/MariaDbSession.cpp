@@ -402,6 +402,12 @@ public:
         return ColumnTypeOf(fFields[parIndex]);
     }
 
+    QString FieldOrigin(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        return QString::fromUtf8(fFields[parIndex].org_table, int(fFields[parIndex].org_table_length));
+    }
+
     bool Next() override
     {
         fRow = fResult ? mysql_fetch_row(fResult.get()) : nullptr;

@@ -396,6 +396,8 @@ public:
             const char* declared = sqlite3_column_decltype(fStatement.get(), i);
             fKinds.push_back(DeclaredKindOf(declared));
             fTypes.push_back(ColumnTypeOf(declared));
+            const char* origin = sqlite3_column_table_name(fStatement.get(), i);
+            fOrigins.append(origin ? QString::fromUtf8(origin) : QString());
         }
         parSession.Register(this);
     }
@@ -414,6 +416,12 @@ public:
     {
         CheckIndex(parIndex);
         return fTypes[parIndex];
+    }
+
+    QString FieldOrigin(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        return fOrigins.at(parIndex);
     }
 
     bool Next() override
@@ -466,6 +474,7 @@ private:
     SqliteSession* fSession;
     StatementPtr fStatement;
     QStringList fNames;
+    QStringList fOrigins;
     std::vector<DeclaredKind> fKinds;
     std::vector<DbColumnType> fTypes;
     QVariantList fRow;

@@ -13,6 +13,8 @@ bool hiHaEscriptori()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+tM72GanxoAvisSonor ganxoAvisSonor = nullptr;
+
 }  // namespace
 
 bool TeclaAltPremuda()
@@ -21,8 +23,19 @@ bool TeclaAltPremuda()
            && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
 }
 
+tM72GanxoAvisSonor PosaGanxoAvisSonor(tM72GanxoAvisSonor parGanxo)
+{
+    const tM72GanxoAvisSonor anterior = ganxoAvisSonor;
+    ganxoAvisSonor = parGanxo;
+    return anterior;
+}
+
 void AvisSonor(int parTipus)
 {
+    if (ganxoAvisSonor) {
+        ganxoAvisSonor(parTipus);
+        return;
+    }
     if (hiHaEscriptori())
         QApplication::beep();
 }

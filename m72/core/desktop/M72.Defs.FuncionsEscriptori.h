@@ -20,6 +20,10 @@ bool TeclaAltPremuda();
 
 // Rings the desktop's bell; nothing without a graphical application.
 void AvisSonor(int parTipus);
+// Replaces the bell (window tests count the warnings); none gives the bell back. Returns the
+// hook it replaces.
+using tM72GanxoAvisSonor = void (*)(int parTipus);
+tM72GanxoAvisSonor PosaGanxoAvisSonor(tM72GanxoAvisSonor parGanxo);
 
 // Opens an existing, non-empty file with the desktop's application for its type. Failures are
 // not reported.

@@ -246,6 +246,15 @@ TEST_P(DbConnectionDbTest, ValuesGoAsParametersAndComeBackTyped)
     EXPECT_FALSE(query->Next());
 }
 
+TEST_P(DbConnectionDbTest, ColumnsNameTheTableTheyComeFromUnderAnyAlias)
+{
+    auto query = connection.Open(QStringLiteral("SELECT e.ID, e.TEXT AS NOMBRE, 1 + 1 AS DOS FROM T AS e"));
+    ASSERT_EQ(query->FieldCount(), 3);
+    EXPECT_EQ(query->FieldOrigin(0), QStringLiteral("T"));
+    EXPECT_EQ(query->FieldOrigin(1), QStringLiteral("T"));
+    EXPECT_EQ(query->FieldOrigin(2), QString());
+}
+
 TEST_P(DbConnectionDbTest, FixedLengthTextsComeWithoutTrailingBlanks)
 {
     // A server that pads CHAR values to their length must not change what callers read.

@@ -176,6 +176,11 @@ TEST(TaulaTemporalTest, TablesOfOneHolderMeetInSqlAndAreFoundAgainByName)
                                            "JOIN TMPIMP ON A_CLAVE = N_CLAVE GROUP BY N_NOMBRE")),
               (tM72ArrayOfVariant{QStringLiteral("Empresa uno"), qint64(110000)}));
 
+    auto origins = holder->Open(QStringLiteral("SELECT n.N_NOMBRE, 2 AS DOS FROM TMPNOM AS n"));
+    EXPECT_EQ(origins->FieldOrigin(0), QStringLiteral("TMPNOM"));
+    EXPECT_EQ(origins->FieldOrigin(1), QString());
+    origins.reset();
+
     // Asking again by the same name gives the same table with its rows, whatever the definition.
     tM72TaulaMemoria& again = CreaTaulaTemporal(holder, Definition(QStringLiteral("TMPIMP")), true);
     EXPECT_EQ(&again, &importes);

@@ -1,5 +1,6 @@
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 
+#include "FilingRecordHelpers.h"
 #include "DbConnection.h"
 #include "LG.Calculs.IVA.h"
 #include "LG.Calculs.PagamentFraccionat.h"
@@ -80,32 +81,12 @@ void SumaImportTrimestre(Slots& parSlots, const Money& parImport, int parTrimest
     parSlots[parTrimestre] += parImport;
 }
 
-// The street up to the first digit and the house number (digits up to the next blank, "0").
-void SeparaCarrerNumero(const QString& parDomicili, QString& parCarrer, QString& parNumero)
-{
-    int i = 0;
-    while (i < parDomicili.size() && !parDomicili.at(i).isDigit())
-        ++i;
-    parCarrer = parDomicili.left(i).trimmed();
-    int j = i;
-    while (j < parDomicili.size() && parDomicili.at(j).isDigit())
-        ++j;
-    parNumero = j > i ? parDomicili.mid(i, j - i) : QStringLiteral("0");
-}
-
-// The postal code of the first five characters and the town after them, without accents.
-void SeparaCodiPostalPoblacio(const QString& parLocalitat, QString& parCodiPostal, QString& parPoblacio)
-{
-    parCodiPostal = parLocalitat.left(5).trimmed();
-    parPoblacio = TreuAccents(parLocalitat.mid(5).trimmed());
-}
-
 QString TextAdreca(const QString& parDomicili, const QString& parLocalitat, const QString& parComentari,
                    const QString& parCodiMunicipi)
 {
     QString carrer, numero, codiPostal, poblacio;
     SeparaCarrerNumero(parDomicili, carrer, numero);
-    SeparaCodiPostalPoblacio(parLocalitat, codiPostal, poblacio);
+    SeparaCodiPostalPoblacio(parLocalitat, poblacio, codiPostal);
     return carrer + cSep + numero + cSep + codiPostal + cSep + poblacio + cSep + parComentari.left(25) + cSep
            + parCodiMunicipi + cSep;
 }

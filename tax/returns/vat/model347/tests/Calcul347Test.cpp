@@ -63,7 +63,7 @@ TEST_P(Calcul347, SalesAndPurchasesAboveTheThresholdPerThirdParty)
     EXPECT_EQ(c->Llista3000_1T[1], "4840");
     EXPECT_EQ(c->Llista3000_4T[1], "-500");
     EXPECT_TRUE(c->LlistaDadesSbcte[1].startsWith(QStringLiteral("B11111111") + QChar(2) + "TERCERO SL"));
-    EXPECT_TRUE(c->LlistaDadesSbcte[1].contains(QStringLiteral("CALLE MAYOR") + QChar(2) + "12" + QChar(2) + "08001"
+    EXPECT_TRUE(c->LlistaDadesSbcte[1].contains(QStringLiteral("CALLE MAYOR ") + QChar(2) + "12" + QChar(2) + "08001"
                                                 + QChar(2) + "BARCELONA"));
     EXPECT_TRUE(c->ResultatTestHiHaDeclaratsCompresiVendes);
 

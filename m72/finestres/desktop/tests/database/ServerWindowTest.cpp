@@ -1,6 +1,6 @@
 #include "M72.Operacions.SeleccioServidor.h"
 
-#include "../../../users/tests/LoginFixture.h"
+#include "../../../../users/tests/LoginFixture.h"
 #include "Buttons.h"
 #include "CapturaFinestres.h"
 #include "M72.IDUSF.h"

@@ -1,0 +1,96 @@
+#pragma once
+
+// What report items draw on: a device in pixels with its resolution. The engine computes
+// every frame itself (centimetres to twips to device pixels), so a canvas only fills
+// rectangles, writes text and measures it. The recording canvas keeps each call as a
+// record: pages are replayed later onto any painter (screen, printer, PDF) and searched
+// for text, and tests read exact frames from it.
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// A font as reports store it; colours are platform colour values (red in the low byte).
+struct tLLFont {
+    QString Name = QStringLiteral("Arial");
+    int Size = 10;  // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    quint32 Color = 0;
+
+    bool operator==(const tLLFont&) const = default;
+};
+
+// Text-drawing flags.
+enum tLLTextFlag {
+    tllTextLeft = 0,
+    tllTextRight = 1,
+    tllTextCenter = 2,
+    tllTextNoPrefix = 4,   // an ampersand is written as such
+    tllTextNoClip = 8,     // text may run outside its frame
+    tllTextWordBreak = 16  // lines wrap inside the frame
+};
+
+class tLLCanvas {
+public:
+    virtual ~tLLCanvas() = default;
+
+    // Device pixels per inch.
+    virtual double DpiX() const = 0;
+    virtual double DpiY() const = 0;
+
+    virtual void FillRect(const QRect& parRect, quint32 parColor) = 0;
+    // Text inside a frame, with tLLTextFlag flags; the font's size is in points at the
+    // device's resolution.
+    virtual void DrawText(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags) = 0;
+    // Text on a baseline starting at parOrigin, turned counter-clockwise by parAngle degrees.
+    virtual void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
+                                 int parAngle) = 0;
+    // Width in device pixels of the text written on one line.
+    virtual int TextWidth(const QString& parText, const tLLFont& parFont) = 0;
+};
+
+// One drawing call of a recorded page.
+struct tLLDrawRecord {
+    enum Kind { Fill, Text, RotatedText };
+    Kind Type = Fill;
+    QRect Rect;         // Fill and Text: the frame; RotatedText: the origin at its top left
+    QString Texte;
+    tLLFont Font;
+    int Flags = 0;      // Text
+    int Angle = 0;      // RotatedText
+    quint32 Color = 0;  // Fill
+};
+
+using tLLPaginaGravada = std::vector<tLLDrawRecord>;
+
+// Records every call. Text widths come from the measure given, else from an estimate of
+// half the font size per character (exact layouts need the real device's measure).
+class tLLCanvasGravador : public tLLCanvas {
+public:
+    using Mesura = std::function<int(const QString&, const tLLFont&, double parDpi)>;
+
+    explicit tLLCanvasGravador(double parDpi = 96, Mesura parMesura = {});
+
+    double DpiX() const override { return fDpi; }
+    double DpiY() const override { return fDpi; }
+    void FillRect(const QRect& parRect, quint32 parColor) override;
+    void DrawText(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags) override;
+    void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
+                         int parAngle) override;
+    int TextWidth(const QString& parText, const tLLFont& parFont) override;
+
+    const tLLPaginaGravada& Registres() const { return fRegistres; }
+    tLLPaginaGravada PrenRegistres() { return std::move(fRegistres); }
+    // The texts drawn, in order.
+    QStringList Textos() const;
+
+private:
+    double fDpi;
+    Mesura fMesura;
+    tLLPaginaGravada fRegistres;
+};

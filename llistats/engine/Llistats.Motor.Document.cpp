@@ -1,0 +1,227 @@
+#include "Llistats.Motor.Document.h"
+
+#include "Llistats.Motor.Avaluador.h"
+#include "M72.BD.h"
+
+namespace {
+
+tLLFabricaExportacions& fabrica()
+{
+    static tLLFabricaExportacions instance;
+    return instance;
+}
+
+}  // namespace
+
+void PosaFabricaExportacions(const tLLFabricaExportacions& parFabrica)
+{
+    fabrica() = parFabrica;
+}
+
+const tLLFabricaExportacions& FabricaExportacions()
+{
+    return fabrica();
+}
+
+tLLHookHintPreview OnHintPreviewFormula;
+
+tLLDocument::tLLDocument(QObject* parOwner) : tLLComponent(parOwner), DataUsuari(QDateTime::currentDateTime()) {}
+
+tLLDocument::~tLLDocument()
+{
+    FinalitzaImprimir();
+    if (OwnsImpressora)
+        delete Impressora;
+    // Parts end before the outputs they may still refer to.
+    for (tLLInforme* part : Parts())
+        delete part;
+}
+
+void tLLDocument::PosaUsuariHaCancelatImpressio(bool parValor)
+{
+    fUsuariHaCancelatImpressio = parValor;
+    for (tLLInforme* part : Parts())
+        part->PosaUsuariHaCancelatImpressio(parValor);
+}
+
+int tLLDocument::DonaSeguentPlanaaImprimir() const
+{
+    return DonaSeguentPlanaDelRang(fNumPlanaDocument, Opcions);
+}
+
+bool tLLDocument::EstaTotImpres() const
+{
+    for (tLLInforme* part : Parts())
+        if (part->EstatProcesImpressio != tLLepi_Finalitzat)
+            return false;
+    return true;
+}
+
+bool tLLDocument::iniciaPart(tLLInforme* parPart)
+{
+    parPart->Previ = Previ;
+    return parPart->InicialitzaImprimirInforme(ConnexioSQL, Opcions, TipusDestiImpressio, Impressora,
+                                               ExportPDFDocument.get(), ExportXLSDocument.get(), ExportStream);
+}
+
+void tLLDocument::reiniciaPart(tLLInforme* parPart)
+{
+    parPart->FinalitzaImprimirInforme();
+    if (!iniciaPart(parPart))
+        parPart->EstatProcesImpressio = tLLepi_Finalitzat;
+}
+
+int tLLDocument::donaPrimeraPlanaPartSeguent(int parIndex) const
+{
+    const QList<tLLComponent*> components = Components<tLLComponent>();
+    auto* part = dynamic_cast<tLLInforme*>(components.value(parIndex));
+    if (!part)
+        throw ELLError(QStringLiteral("tLLDocument.ImprimirPlana ERR1"));
+    if (part->EstatProcesImpressio != tLLepi_Finalitzat)
+        throw ELLError(QStringLiteral("tLLDocument.ImprimirPlana ERR2I"));
+    for (int i = parIndex + 1; i < components.size(); ++i)
+        if (auto* next = dynamic_cast<tLLInforme*>(components[i])) {
+            if (next->EstatProcesImpressio == tLLepi_Pendent)
+                break;
+            return next->OffsetNumPlanaDocument;
+        }
+    return fNumPlanaDocument + 1;
+}
+
+bool tLLDocument::ImprimirPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat)
+{
+    cLlistaCamps.clear();
+    const QList<tLLComponent*> components = Components<tLLComponent>();
+    tLLInforme* found = nullptr;
+    for (int i = 0; i < components.size() && !found; ++i) {
+        auto* part = dynamic_cast<tLLInforme*>(components[i]);
+        if (!part)
+            continue;
+        switch (part->EstatProcesImpressio) {
+        case tLLepi_Finalitzat:
+            if (parNumPlana < donaPrimeraPlanaPartSeguent(i)) {
+                fNumPlanaDocument = part->OffsetNumPlanaDocument - 1;
+                reiniciaPart(part);
+                part->OffsetNumPlanaDocument = fNumPlanaDocument + 1;
+                for (int j = i + 1; j < components.size(); ++j)
+                    if (auto* later = dynamic_cast<tLLInforme*>(components[j])) {
+                        later->FinalitzaImprimirInforme();
+                        later->OffsetNumPlanaDocument = 0;
+                        if (!iniciaPart(later))
+                            later->EstatProcesImpressio = tLLepi_Finalitzat;
+                        else
+                            later->EstatProcesImpressio = tLLepi_Pendent;
+                    }
+                found = part;
+            }
+            break;
+        case tLLepi_Processant:
+            if (part->fNumPlanaActual < parNumPlana) {
+                found = part;
+            } else {
+                fNumPlanaDocument = part->OffsetNumPlanaDocument - 1;
+                reiniciaPart(part);
+                part->OffsetNumPlanaDocument = fNumPlanaDocument + 1;
+                found = part;
+            }
+            break;
+        case tLLepi_Pendent:
+            part->OffsetNumPlanaDocument = fNumPlanaDocument + 1;
+            part->fNumPlanaActual = fNumPlanaDocument;
+            if (iniciaPart(part)) {
+                part->fNumPlanaActual = part->OffsetNumPlanaDocument - 1;
+                found = part;
+            } else {
+                part->EstatProcesImpressio = tLLepi_Finalitzat;
+            }
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    // The page printed (a range may start past the part's first page).
+    fNumPlanaDocument = parNumPlana;
+    const bool more = found->ImprimirPlanaInforme(parNumPlana, parCanvas, parCanvasPautat);
+    if (!more) {
+        found->FinalitzaImprimirInforme();
+        fNumPlanaDocument = found->fNumPlanaActual;
+    }
+    return more;
+}
+
+// --- Print-time questions ------------------------------------------------------------------
+
+namespace {
+
+QList<PreguntesList>* llistaDOpcio(const tM72Opcions& parOpcions, const QString& parClau)
+{
+    if (!parOpcions.ExisteixOpcio(parClau))
+        return nullptr;
+    return reinterpret_cast<QList<PreguntesList>*>(quintptr(parOpcions.fBuscaValorOpcio(parClau).toULongLong()));
+}
+
+}  // namespace
+
+void tLLDocument::AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, QList<PreguntesList>& parIndividuals,
+                                             QList<PreguntesList>& parGlobals)
+{
+    parIndividuals.clear();
+    parGlobals.clear();
+    const QList<tLLComponent*> components = Components<tLLComponent>();
+    for (int i = 0; i < components.size(); ++i)
+        if (auto* part = dynamic_cast<tLLInforme*>(components[i]))
+            for (PreguntesList entry : part->LlistaEditPreguntesINDIVIDUALS) {
+                entry.NumInforme_o_FusioRTF = i;
+                entry.NumRTFDinsFusioRTF = 0;
+                parIndividuals << entry;
+            }
+    parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"),
+                               QVariant::fromValue(quintptr(&parIndividuals)));
+    parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesGLOBALS"), QVariant::fromValue(quintptr(&parGlobals)));
+}
+
+void tLLDocument::ObtePreguntes_de_Opcions(const tM72Opcions& parOpcions)
+{
+    const QList<PreguntesList>* individuals = llistaDOpcio(parOpcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS"));
+    if (!individuals)
+        return;
+    const QList<tLLComponent*> components = Components<tLLComponent>();
+    int contexts = 0;
+    for (int i = 0; i < components.size(); ++i) {
+        if (!dynamic_cast<tLLInforme*>(components[i])) {
+            ++contexts;
+            continue;
+        }
+        auto* part = static_cast<tLLInforme*>(components[i]);
+        part->LlistaEditPreguntesINDIVIDUALS.clear();
+        for (const PreguntesList& entry : *individuals)
+            if (entry.NumInforme_o_FusioRTF == i - contexts)
+                part->LlistaEditPreguntesINDIVIDUALS << entry;
+    }
+}
+
+void tLLDocument::EmplenaLlistesEditPreguntes(QList<PreguntesList>& parIndividuals, QList<PreguntesList>& parGlobals)
+{
+    if (const QList<PreguntesList>* individuals = llistaDOpcio(Opcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS")))
+        parIndividuals = *individuals;
+    if (const QList<PreguntesList>* globals = llistaDOpcio(Opcions, QStringLiteral("LlistaEditPreguntesGLOBALS")))
+        parGlobals = *globals;
+}
+
+void tLLDocument::EscriuPropietats(tLLEscriptorPropietats& parEscriptor) const
+{
+    tLLComponent::EscriuPropietats(parEscriptor);
+    parEscriptor.Texte(QStringLiteral("CondicionFiltroUsuario"), CondicionFiltroUsuario);
+    parEscriptor.Enter(QStringLiteral("Copias"), Copias, 0);
+}
+
+bool tLLDocument::LlegeixPropietat(const QString& parNom, const tLLValorStream& parValor)
+{
+    if (parNom == QLatin1String("CondicionFiltroUsuario"))
+        CondicionFiltroUsuario = parValor.ComTexte();
+    else if (parNom == QLatin1String("Copias"))
+        Copias = qint32(std::clamp<qint64>(parValor.ComEnter(), 0, 999));
+    else
+        return tLLComponent::LlegeixPropietat(parNom, parValor);
+    return true;
+}

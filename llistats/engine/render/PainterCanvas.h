@@ -1,0 +1,38 @@
+#pragma once
+
+// Report canvases on a QPainter: a preview image, a PDF page, a printer page. Also the
+// replay of recorded pages onto any painter.
+
+#include "Llistats.Motor.Canvas.h"
+
+#include <QFont>
+#include <QPainter>
+
+class tLLCanvasPainter : public tLLCanvas {
+public:
+    // The painter stays the caller's; resolution from its device.
+    explicit tLLCanvasPainter(QPainter& parPainter);
+
+    double DpiX() const override;
+    double DpiY() const override;
+    void FillRect(const QRect& parRect, quint32 parColor) override;
+    void DrawText(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags) override;
+    void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
+                         int parAngle) override;
+    int TextWidth(const QString& parText, const tLLFont& parFont) override;
+
+private:
+    QFont fontDe(const tLLFont& parFont) const;
+
+    QPainter& fPainter;
+};
+
+// A platform colour (red in the low byte) as a Qt colour.
+QColor ColorDePlataforma(quint32 parColor);
+
+// Draws a recorded page onto the painter; recorded at parDpiGravat, drawn at the painter's
+// resolution.
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter);
+
+// Text widths of the recording canvas measured with the real fonts.
+int MesuraTexteReal(const QString& parText, const tLLFont& parFont, double parDpi);

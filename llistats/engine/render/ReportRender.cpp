@@ -1,0 +1,129 @@
+#include "ReportRender.h"
+
+#include "Llistats.Motor.Definicions.h"
+#include "PainterCanvas.h"
+
+#include "M72.Defs.Funcions.h"
+#include "WinPaths.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+
+#include <qpdf/qpdf-c.h>
+
+#include <cmath>
+
+namespace {
+
+// The marker file whose presence makes "{PDFNoRectificable}" exports unchangeable.
+const QString kMarcaNoRectificar = QStringLiteral("C:\\ZLINE72\\M72_NO_RECTIFICAR_PDF.TXT");
+
+struct QpdfHandle {
+    QpdfHandle() : Data(qpdf_init()) {}
+    ~QpdfHandle() { qpdf_cleanup(&Data); }
+    QpdfHandle(const QpdfHandle&) = delete;
+    QpdfHandle& operator=(const QpdfHandle&) = delete;
+    qpdf_data Data;
+};
+
+// The PDF encrypted so that it can be printed and copied from but not changed. The owner
+// password is random and kept nowhere: nobody can lift the restriction afterwards.
+QByteArray XifratNoRectificable(const QByteArray& parPdf)
+{
+    QpdfHandle qpdf;
+    qpdf_silence_errors(qpdf.Data);
+    const QByteArray owner = QByteArray::number(QRandomGenerator::system()->generate64(), 36)
+                             + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    if (QPDF_ERRORS & qpdf_read_memory(qpdf.Data, "informe", parPdf.constData(), qpdf_offset_t(parPdf.size()), nullptr))
+        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
+    if (QPDF_ERRORS & qpdf_init_write_memory(qpdf.Data))
+        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
+    qpdf_set_r6_encryption_parameters2(qpdf.Data, "", owner.constData(), QPDF_TRUE, QPDF_TRUE, QPDF_FALSE, QPDF_FALSE,
+                                       QPDF_FALSE, QPDF_FALSE, qpdf_r3p_full, QPDF_TRUE);
+    if (QPDF_ERRORS & qpdf_write(qpdf.Data))
+        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
+    return QByteArray(reinterpret_cast<const char*>(qpdf_get_buffer(qpdf.Data)), qsizetype(qpdf_get_buffer_length(qpdf.Data)));
+}
+
+class EscriptorPDF final : public tLLEscriptorPDF {
+public:
+    // The document is built in memory and written to parDesti when it ends.
+    EscriptorPDF(QIODevice& parDesti, bool parNoRectificable)
+        : fDesti(parDesti), fNoRectificable(parNoRectificable), fWriter(&fMemoria)
+    {
+        fMemoria.open(QIODevice::WriteOnly);
+        fWriter.setResolution(cLLResolucioPDF);
+        fWriter.setPageMargins(QMarginsF(0, 0, 0, 0));
+        fWriter.setCreator(QStringLiteral("Taxora7"));
+    }
+
+    ~EscriptorPDF() override
+    {
+        if (fPainter.isActive())
+            fPainter.end();
+    }
+
+    tLLCanvas* ComencaPlana(double parAmpladaCm, double parAlcadaCm) override
+    {
+        const QPageSize size(QSizeF(parAmpladaCm * 10, parAlcadaCm * 10), QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
+        if (!fPainter.isActive()) {
+            fWriter.setPageSize(size);
+            if (!fPainter.begin(&fWriter))
+                throw ELLError(QStringLiteral("No se puede empezar el documento PDF"));
+        } else {
+            fWriter.setPageSize(size);
+            fWriter.newPage();
+        }
+        fCanvas = std::make_unique<tLLCanvasPainter>(fPainter);
+        return fCanvas.get();
+    }
+
+    void AcabaPlana() override { fCanvas.reset(); }
+
+    void Acaba() override
+    {
+        if (fPainter.isActive() && !fPainter.end())
+            throw ELLError(QStringLiteral("No se puede escribir el documento PDF"));
+        const QByteArray pdf = fNoRectificable ? XifratNoRectificable(fMemoria.data()) : fMemoria.data();
+        if (fDesti.write(pdf) != pdf.size())
+            throw ELLError(QStringLiteral("No se puede escribir el documento PDF: ") + fDesti.errorString());
+    }
+
+    void Abandona() override
+    {
+        // Nothing began: the writer leaves its device untouched.
+        if (fPainter.isActive())
+            fPainter.end();
+    }
+
+private:
+    QIODevice& fDesti;
+    bool fNoRectificable;
+    QBuffer fMemoria;
+    QPdfWriter fWriter;
+    QPainter fPainter;
+    std::unique_ptr<tLLCanvasPainter> fCanvas;
+};
+
+}  // namespace
+
+std::unique_ptr<tLLEscriptorPDF> CreaEscriptorPDF(QIODevice& parDesti, const tM72Opcions& parOpcions)
+{
+    const bool locked = parOpcions.ExisteixOpcio(QStringLiteral("{PDFNoRectificable}"))
+                        && QFileInfo::exists(winpaths::toLocal(kMarcaNoRectificar));
+    return std::make_unique<EscriptorPDF>(parDesti, locked);
+}
+
+void RegistraExportacionsRender()
+{
+    tLLFabricaExportacions fabrica;
+    fabrica.PDF = CreaEscriptorPDF;
+    fabrica.LlibreCalcul = [](bool parExcel97, const QString& parPrimeraFulla) {
+        return parExcel97 ? CreaLlibreXLS97(parPrimeraFulla) : CreaLlibreXLSX(parPrimeraFulla);
+    };
+    PosaFabricaExportacions(fabrica);
+}
