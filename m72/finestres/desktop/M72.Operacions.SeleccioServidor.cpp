@@ -5,6 +5,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "TypedEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,11 +79,11 @@ TM72BD_cfgServidorF::TM72BD_cfgServidorF(const tM72Opcions& parOpcions, QWidget*
     ComboBoxServidor->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxServidor->setGeometry(190, 60, 300, 24);
     LUsuari = Etiqueta(this, QStringLiteral("LUsuari"), 606, {32, 98, 150, 20});
-    EUsuari = new QLineEdit(this);
+    EUsuari = new tM72Edit(this);
     EUsuari->setObjectName(QStringLiteral("EUsuari"));
     EUsuari->setGeometry(190, 96, 200, 22);
     LClau = Etiqueta(this, QStringLiteral("LClau"), 607, {32, 130, 150, 20});
-    EClau = new QLineEdit(this);
+    EClau = new tM72Edit(this);
     EClau->setObjectName(QStringLiteral("EClau"));
     EClau->setEchoMode(QLineEdit::Password);
     EClau->setGeometry(190, 128, 200, 22);

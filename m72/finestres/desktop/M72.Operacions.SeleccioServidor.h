@@ -12,8 +12,8 @@
 #include <QStringList>
 
 class QComboBox;
-class QLineEdit;
 class tM72Button;
+class tM72Edit;
 class tM72Label;
 class tM72Marc;
 
@@ -28,8 +28,8 @@ public:
     QComboBox* ComboBoxServidor;
     tM72Label* LUsuari;
     tM72Label* LClau;
-    QLineEdit* EUsuari;
-    QLineEdit* EClau;
+    tM72Edit* EUsuari;
+    tM72Edit* EClau;
     tM72Button* BotoINT;
     // The SQL user and clear password of each listed server, by position.
     QStringList LListaUsuarisAnteriors;

@@ -6,11 +6,11 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "TypedEdit.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <QValidator>
 
 namespace {
 
@@ -25,28 +25,19 @@ QString Text(int parNumero)
     return glob->Idioma->LlegeixSenseHint(parNumero);
 }
 
-// Codes are typed in capitals, whatever the keyboard gives.
-class ValidadorMajuscules : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& parText, int&) const override
-    {
-        parText = parText.toUpper();
-        return Acceptable;
-    }
-};
-
-QLineEdit* EditCodi(QWidget* parPare)
+tM72Edit* EditCodi(QWidget* parPare)
 {
-    auto* edit = new QLineEdit(parPare);
+    auto* edit = new tM72Edit(parPare);
+    edit->Majuscules = true;
+    edit->Longitud = cLongitudCodi;
     edit->setMaxLength(cLongitudCodi);
-    edit->setValidator(new ValidadorMajuscules(edit));
     return edit;
 }
 
-QLineEdit* EditClau(QWidget* parPare)
+tM72Edit* EditClau(QWidget* parPare)
 {
-    auto* edit = new QLineEdit(parPare);
+    auto* edit = new tM72Edit(parPare);
+    edit->Longitud = cLongitudClau;
     edit->setMaxLength(cLongitudClau);
     edit->setEchoMode(QLineEdit::Password);
     return edit;

@@ -5,15 +5,14 @@
 // of database server). InstallaDialegsIdentificacio hands them to the log-in logic through the
 // global object's hooks.
 //
-// The code and password fields are plain edits with the typed edit's behaviour for these two
-// kinds (upper case, at most 10 characters; password hidden).
+// The code is a typed edit of 10 characters in capitals; the password one of 30, shown as "*".
 
 #include "BaseWindow.h"
 #include "UserLogin.h"
 
 class QLabel;
-class QLineEdit;
 class tM72BotoLlarg;
+class tM72Edit;
 class tM72Label;
 
 class TM72IDUSF : public TM72FinestraF {
@@ -25,8 +24,8 @@ public:
     tM72Label* Programa;
     tM72Label* LCodigo;
     tM72Label* LClave;
-    QLineEdit* ECodigo;
-    QLineEdit* EClave;
+    tM72Edit* ECodigo;
+    tM72Edit* EClave;
     tM72BotoLlarg* BotoAceptar;
     tM72BotoLlarg* BotoCancelar;
 
@@ -53,9 +52,9 @@ public:
 
     QLabel* Missatge;
     tM72Label* LClave;
-    QLineEdit* EClave;
+    tM72Edit* EClave;
     tM72Label* LRepeticio;  // none unless parPrimera
-    QLineEdit* ERepeticio;  // none unless parPrimera
+    tM72Edit* ERepeticio;  // none unless parPrimera
     tM72BotoLlarg* BotoAceptar;
     tM72BotoLlarg* BotoCancelar;
 

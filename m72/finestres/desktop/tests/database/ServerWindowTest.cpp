@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "M72.IDUSF.h"
 #include "MessageBox.h"
+#include "TypedEdit.h"
 #include "UserLogin.h"
 
 #include <QApplication>
