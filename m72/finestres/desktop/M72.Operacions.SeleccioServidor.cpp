@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TypedEdit.h"
+#include "WindowOpening.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,8 +54,8 @@ QWidget* FinestraPrincipal()
 
 }  // namespace
 
-TM72BD_cfgServidorF::TM72BD_cfgServidorF(const tM72Opcions& parOpcions, QWidget* aOwner)
-    : TM72FinestraF(aOwner, 0, parOpcions)
+TM72BD_cfgServidorF::TM72BD_cfgServidorF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions)
+    : TM72FinestraF(aOwner, parOperacio, parOpcions)
 {
     setObjectName(QStringLiteral("M72BD_cfgServidor"));
     setWindowTitle(Text(603));
@@ -233,6 +234,5 @@ bool ObreSeleccioServidor(bool parDemanaCredencials)
     tM72Opcions opcions;
     if (parDemanaCredencials)
         opcions.fPosaValorOpcio(QStringLiteral("MOSTRARUSUARI"), QStringLiteral("S"));
-    TM72BD_cfgServidorF finestra(opcions, FinestraPrincipal());
-    return finestra.exec() == mr::Ok;
+    return ObreFinestraModal<TM72BD_cfgServidorF>(0, opcions) == mr::Ok;
 }

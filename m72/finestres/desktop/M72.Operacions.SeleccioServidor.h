@@ -20,7 +20,7 @@ class tM72Marc;
 class TM72BD_cfgServidorF : public TM72FinestraF {
     Q_OBJECT
 public:
-    explicit TM72BD_cfgServidorF(const tM72Opcions& parOpcions, QWidget* aOwner = nullptr);
+    TM72BD_cfgServidorF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions);
 
     tM72Label* Titol;
     tM72Marc* Marc;
