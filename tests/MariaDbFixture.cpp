@@ -91,3 +91,14 @@ QStringList MariaDbCaseDatabases::Databases() const
         names.append(query->Value(0).toString());
     return names;
 }
+
+bool EsperaLockMariaDbLliure(DbConnection& parConnexio, const QString& parNom, int parSegons)
+{
+    auto query = parConnexio.Open(QStringLiteral("SELECT GET_LOCK(:NOM, :ESPERA)"),
+                                  DbParams({{QStringLiteral("NOM"), parNom}, {QStringLiteral("ESPERA"), parSegons}}));
+    const bool lliure = query->Next() && query->Value(0).toInt() == 1;
+    query.reset();
+    if (lliure)
+        parConnexio.Open(QStringLiteral("SELECT RELEASE_LOCK(:NOM)"), DbParams({{QStringLiteral("NOM"), parNom}}))->Next();
+    return lliure;
+}

@@ -65,3 +65,7 @@ protected:
 
     MariaDbCaseDatabases databases;
 };
+
+// Waits on the server (at most parSegons) until the named lock is free: a killed session's locks
+// are released by the server a moment after the kill, not at once. True when it became free.
+bool EsperaLockMariaDbLliure(class DbConnection& parConnexio, const QString& parNom, int parSegons = 10);

@@ -170,6 +170,7 @@ TEST_P(LocksDb, ALostLockIsKnownToItsHolder)
         const QVariant holder = Valor(comu, "SELECT IS_USED_LOCK('TX#ANA')");
         ASSERT_TRUE(holder.isValid());
         comu.ExecSQL("KILL " + QString::number(holder.toLongLong()));
+        ASSERT_TRUE(EsperaLockMariaDbLliure(comu, QStringLiteral("TX#ANA")));
     }
     tM72BDLock segon;
     EXPECT_TRUE(segon.Get_Lock("ANA", tM72BD_ComuPrograma, cSenseInfo));

@@ -268,6 +268,10 @@ TEST_P(LoginDb, CodeHeldByAnotherProcessGivesTwoUntilThatProcessDies)
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("x"), false), tidRefusat);
 
     ASSERT_TRUE(mata());
+    if (GetParam() == te_MySql)
+        ASSERT_TRUE(EsperaLockMariaDbLliure(
+            context->ConnexioComu(),
+            tM72BDLock::DonaIdLock(DonaIdLockUsuari(QStringLiteral("ANA")), tM72BD_ComuPrograma)));
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
     EXPECT_TRUE(LockLliure(DonaIdLockUsuari(QStringLiteral("PEP")))) << "the previous user's lock is given up";
