@@ -23,9 +23,14 @@ tM72DonaIconaOperacio donaIconaOperacio;
 
 TM72FinestraF* finestraDe(QObject* parReceptor)
 {
-    for (QObject* objecte = parReceptor; objecte; objecte = objecte->parent())
+    for (QObject* objecte = parReceptor; objecte; objecte = objecte->parent()) {
         if (auto* finestra = qobject_cast<TM72FinestraF*>(objecte))
             return finestra;
+        // A window of another kind owned by a form (the operation-in-progress window, a
+        // pop-up) keeps its keys: they are not the form's.
+        if (objecte->isWidgetType() && static_cast<QWidget*>(objecte)->isWindow())
+            return nullptr;
+    }
     return nullptr;
 }
 
@@ -112,6 +117,9 @@ bool teFocus(const QWidget* parControl)
 bool teclaPerAlEditor(int parTecla)
 {
     QWidget* focus = QApplication::focusWidget();
+    // The framework's memo decides End, Home and F2 itself (its FIN and F2 buttons).
+    if (focus && focus->inherits("tM72Memo"))
+        return parTecla == VK::Fi || parTecla == VK::Inici || parTecla == VK::F2;
     if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         const bool totSeleccionat = edit->hasSelectedText() && edit->selectedText() == edit->text();
         if (parTecla == VK::Fi) {

@@ -108,6 +108,10 @@ tM72SpeedButton::tM72SpeedButton(QWidget* parent) : QToolButton(parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(18, 18));
     connect(this, &QToolButton::clicked, this, [this] {
+        if (OnClickPrestat) {
+            OnClickPrestat();
+            return;
+        }
         emit OnClick();
         ExecutaAccio();
     });

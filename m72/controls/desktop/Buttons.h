@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
 // Sends a framework message to the main window and answers its result; 0 without one.
 qintptr EnviaAFinestraPrincipal(int parMissatge, qintptr parWParam = 0, qintptr parLParam = 0);
 
@@ -33,6 +35,9 @@ public:
     quint16 F3BuscarATaula = 0;     // a search code; 0 none
     bool MostrarF2aFinestraCerca = false;
     bool TenirEnComptaAccelerador = true;
+    // While set, a click runs this instead of the button's event and action: a control that
+    // borrows the button (the memo lends F2 to the spell checker).
+    std::function<void()> OnClickPrestat;
     bool PotPendreMidaEspecial() const { return fPotPendreMidaEspecial; }
     void PosaPotPendreMidaEspecial(bool parPot);
 

@@ -10,6 +10,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "WindowOpening.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,7 +306,7 @@ void TM72MainF::InstallaAccionsFramework()
     PosaAccioComanda(1043, [](QObject*) {
         TM72Calculadora::MostraCalculadora(GLOB() ? GLOB()->DecimalsMoneda : 2, QString(), 0);
     });
-    PosaAccioComanda(1051, [this](QObject*) { TancaTotes(); });
+    PosaAccioComanda(1051, [](QObject*) { TancaTotesFinestresMDI(); });
 }
 
 void TM72MainF::PosaAccioComanda(int parTag, std::function<void(QObject*)> parAccio)
@@ -718,16 +719,6 @@ void TM72MainF::MarcaFinestraActiva()
     const QList<QAction*> accions = ventanas->actions();
     for (int i = cItemsFixosVentanas; i < accions.size(); ++i)
         accions[i]->setChecked(!activa.isEmpty() && DonaCaptionLlistaFinestres(accions[i]->text()) == activa);
-}
-
-void TM72MainF::TancaTotes()
-{
-    const QList<QMdiSubWindow*> filles = fAreaMDI->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = filles.crbegin(); it != filles.crend(); ++it) {
-        QCoreApplication::processEvents();
-        (*it)->close();
-    }
-    QCoreApplication::processEvents();
 }
 
 // ---- Mail timer

@@ -104,7 +104,6 @@ private:
     void PrimeraEmpresa();
     void RefaMenuFinestres();
     void MarcaFinestraActiva();
-    void TancaTotes();
     void FinestraInicial();
     void RefrescaData();
     void TimerCorrespondenciaTimer();

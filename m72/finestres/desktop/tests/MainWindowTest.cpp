@@ -181,6 +181,8 @@ TEST_F(MainWindow, MessagesReachTheWindow)
     auto* b = finestra->AreaMDI()->addSubWindow(new QWidget);
     b->setWindowTitle(QStringLiteral("Usuarios"));
     b->show();
+    glob.RegistraFillaMDI(a);
+    glob.RegistraFillaMDI(b);
     finestra->AreaMDI()->setActiveSubWindow(b);
     tM72Missatge refa(M72MSG_RefaMenuFinestres);
     QCoreApplication::sendEvent(finestra.get(), &refa);

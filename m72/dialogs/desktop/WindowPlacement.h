@@ -1,0 +1,15 @@
+#pragma once
+
+// The standard sizes and places of windows inside the main window: an MDI child at a given
+// width, centred beside the side panel at the full available height; a dialog by the left and
+// top rules of the MDI client area.
+
+class QWidget;
+
+// The window (its MDI sub-window when it has one) at width parAmplada, centred in the MDI client
+// area, from the standard top margin down the available height.
+void PosaPosicioEstandard(QWidget* parFinestra, int parAmplada);
+// The standard placement at the reference width 1024.
+void PosaMidaFinestraEstandard(QWidget* parFinestra);
+// Keeps the size; left and top from the rules of the MDI client area for the window's border.
+void CentraFinestra(QWidget* parFinestra);

@@ -1,0 +1,170 @@
+#include "WindowOpening.h"
+
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Constants.Escriptori.h"
+#include "M72.GLOB.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+std::function<void()> pausaMacro;
+std::function<void()> reprenMacro;
+
+bool reproduintMacro()
+{
+    return GLOB() && GLOB()->MacrosEstat == tme_Reprodint;
+}
+
+}  // namespace
+
+void PosaHooksMacroObertura(std::function<void()> parPausa, std::function<void()> parRepren)
+{
+    pausaMacro = std::move(parPausa);
+    reprenMacro = std::move(parRepren);
+}
+
+QMdiArea* AreaMDI()
+{
+    QWidget* principal = FinestraPrincipalPantalla();
+    if (!principal)
+        if (GLOB())
+            principal = qobject_cast<QWidget*>(GLOB()->FormulariPrincipal());
+    return principal ? principal->findChild<QMdiArea*>() : nullptr;
+}
+
+namespace WindowOpeningDetail {
+
+void ProcessaMissatgesSiNoMacro()
+{
+    if (!reproduintMacro())
+        QCoreApplication::processEvents();
+}
+
+void PausaMacro()
+{
+    if (pausaMacro)
+        pausaMacro();
+}
+
+void ReprenMacro()
+{
+    if (reprenMacro)
+        reprenMacro();
+}
+
+void MostraNovaFinestraMDI(QWidget* parFinestra)
+{
+    QMdiArea* area = AreaMDI();
+    if (area) {
+        const QMdiSubWindow* activa = area->activeSubWindow();
+        const bool maximitzada = activa && activa->isMaximized();
+        // System menu and minimise box, no maximise box.
+        QMdiSubWindow* sub = area->addSubWindow(parFinestra, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (maximitzada)
+            sub->showMaximized();
+        else
+            sub->showNormal();
+        parFinestra->show();
+        area->setActiveSubWindow(sub);
+    } else {
+        parFinestra->show();
+        parFinestra->activateWindow();
+    }
+    parFinestra->setFocus();
+}
+
+void MostraFinestraOberta(QWidget* parFinestra)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parFinestra->parentWidget())) {
+        sub->show();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+    parFinestra->show();
+    parFinestra->raise();
+    parFinestra->activateWindow();
+}
+
+void AfegeixDrecera(QWidget* parFinestra)
+{
+    auto* accio = new QAction(parFinestra);
+    accio->setObjectName(QStringLiteral("AccioMostraNumerosTexte"));
+    accio->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    accio->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(accio, &QAction::triggered, parFinestra, [] {
+        if (GLOB() && GLOB()->Idioma)
+            GLOB()->Idioma->VariaMostraIDEnllocLang(nullptr);
+    });
+    parFinestra->addAction(accio);
+}
+
+// An add-on's main window is placed from its command line, or covers the work area of the
+// active monitor, 10000 pixels above the visible area.
+void ColocaFinestraPrincipalComplement()
+{
+    QWidget* principal = FinestraPrincipalPantalla();
+    if (!principal || tM72GLOB::DonaProgramaComple().isEmpty())
+        return;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const tM72PosicioComplement posicio = LlegeixPosicioComplement(arguments);
+    if (posicio.AjudaAcoblada)
+        PosaAjudaAcoblada(true);
+    const int marcX = (principal->frameGeometry().width() - principal->width()) / 2;
+    const int marcY = principal->geometry().top() - principal->frameGeometry().top();
+    if (posicio.TePosicio()) {
+        principal->move(posicio.Left.value_or(principal->x()), posicio.Top.value_or(principal->y()));
+        principal->resize(posicio.ClientWidth.value_or(principal->width()),
+                          posicio.ClientHeight.value_or(principal->height()));
+        return;
+    }
+    QScreen* monitor = DonaMonitorFinestraActiva();
+    if (!monitor)
+        return;
+    const QRect area = monitor->availableGeometry();
+    const int top = area.height() == monitor->geometry().height() ? area.top() - 10000 : area.top() - marcY - 10000;
+    principal->move(area.left() - marcX, top);
+    principal->resize(area.size());
+}
+
+void PreparaFinestraCreada(QWidget* parFinestra)
+{
+    ColocaFinestraPrincipalComplement();
+    // A window polished now translates itself (its creation handler) before it is placed.
+    parFinestra->ensurePolished();
+    AfegeixDrecera(parFinestra);
+    CentraFinestra(parFinestra);
+    parFinestra->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    AnullaPuntersRegistrats();
+}
+
+}  // namespace WindowOpeningDetail
+
+void TancaTotesFinestresMDI()
+{
+    if (!GLOB())
+        return;
+    const QList<QObject*> filles = GLOB()->FillesMDI();
+    for (qsizetype i = filles.size() - 1; i >= 0; --i) {
+        QPointer<QObject> filla(filles.at(i));
+        QCoreApplication::processEvents();
+        if (auto* finestra = qobject_cast<QWidget*>(filla.data()))
+            finestra->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+QWidget* BuscaFinestraMDIPerNom(const QString& parNom)
+{
+    if (parNom.isEmpty() || !GLOB())
+        return nullptr;
+    for (QObject* filla : GLOB()->FillesMDI())
+        if (filla->objectName() == parNom)
+            return qobject_cast<QWidget*>(filla);
+    return nullptr;
+}
