@@ -160,8 +160,10 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
     InstallaAccionsFramework();
     setMinimumSize(AmpladaPantallaReferencia, 600);
     PosaFinestraPrincipalPantalla(this);
-    if (GLOB())
+    if (GLOB()) {
         GLOB()->PosaFormulariPrincipal(this);
+        InstallaHooksIdentificacio();
+    }
     ConfiguracioDretsAcces().OnDonaControlsFinestraPrincipal = [this](tM72ControlsFinestraPrincipal& parControls) {
         return DonaControlsDretsAcces(parControls);
     };
@@ -175,6 +177,11 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
 
 TM72MainF::~TM72MainF()
 {
+    if (GLOB()) {
+        GLOB()->OnCarregaIconesiShortCuts = nullptr;
+        GLOB()->OnPosaPosicioFinestraPrincipal = nullptr;
+        GLOB()->OnDonaInfoPantalles = nullptr;
+    }
     // The MDI area outlives these members and still signals while its children go.
     disconnect(fAreaMDI, nullptr, this, nullptr);
     ConfiguracioDretsAcces().OnDonaControlsFinestraPrincipal = nullptr;
@@ -186,6 +193,49 @@ TM72MainF::~TM72MainF()
 }
 
 // ---- Creation
+
+// What the log-in asks of the main window: its tiles, its placement, the screens.
+void TM72MainF::InstallaHooksIdentificacio()
+{
+    tM72GLOB& glob = *GLOB();
+    glob.OnCarregaIconesiShortCuts = [this](const QString& parIcones) { CarregaIconesiShortCuts(parIcones); };
+    glob.OnPosaPosicioFinestraPrincipal = [this](const tM72PosicioFinestraPrincipal& parPosicio) {
+        if (parPosicio.Maximitzada) {
+            setWindowState(windowState() | Qt::WindowMaximized);
+            return;
+        }
+        if (parPosicio.Width > 0 && parPosicio.Height > 0)
+            resize(parPosicio.Width, parPosicio.Height);
+        if (parPosicio.NomesMida)
+            return;
+        if (parPosicio.Centrada && screen()) {
+            const QRect area = screen()->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        } else {
+            move(parPosicio.Left, parPosicio.Top);
+        }
+    };
+    glob.OnDonaInfoPantalles = [this](tM72InfoPantalles& parInfo) {
+        const QList<QScreen*> pantalles = QGuiApplication::screens();
+        if (pantalles.isEmpty())
+            return false;
+        parInfo = tM72InfoPantalles();
+        QRect escriptori;
+        for (QScreen* pantalla : pantalles) {
+            parInfo.Monitors << tM72Monitor{pantalla->geometry(), pantalla->availableGeometry()};
+            escriptori |= pantalla->geometry();
+            if (pantalla == screen())
+                parInfo.MonitorActiu = static_cast<int>(parInfo.Monitors.size()) - 1;
+        }
+        parInfo.AmpleEscriptori = escriptori.width();
+        parInfo.ShiftPremut = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        return true;
+    };
+    if (!glob.OnMostraAvis)
+        glob.OnMostraAvis = [](const QString& parText, const QString& parTitol) {
+            MissatgeDlg(parText, mtWarning, mbOK, 0, parTitol, mbdOK);
+        };
+}
 
 void TM72MainF::CreaCapcalera()
 {
