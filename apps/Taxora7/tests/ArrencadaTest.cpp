@@ -9,6 +9,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "PasswordHash.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +102,49 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupWithAUsableServerIsNotReportedAsDone)
     r = executa({QStringLiteral("/RECUPERARCOPIA:") + arrel.filePath(QStringLiteral("copia 1.zip"))}, entorn);
     EXPECT_NE(r.codi, 0);
     EXPECT_TRUE(r.errors.contains(QStringLiteral("copia 1.zip"))) << r.errors.toStdString();
+}
+
+TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWithoutADialog)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    // The first run makes the common database; the supervisor "X" then gets a password.
+    ASSERT_EQ(executa({}, entorn).codi, 0);
+    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    {
+        tM72GLOB glob{QStringList{}};
+        glob.PosaPrograma(QStringLiteral("TAXORA7"));
+        glob.PosaPrograma2(QStringLiteral("TX"));
+        glob.PosaPrograma2B(QStringLiteral("TX"));
+        ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
+        ASSERT_TRUE(glob.ThreadPrincipal->ConnexioComu().Connected());
+        GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+    }
+
+    QProcess programa;
+    programa.setProcessEnvironment(entorn);
+    programa.start(QStringLiteral(TAXORA7_EXE),
+                   {QStringLiteral("X"), QStringLiteral("/PSW=clave1"), QStringLiteral("/CREAREJERCICIO:2018:0001 resto")});
+    QString sortida;
+    while (!sortida.contains(QLatin1Char('\n')) && programa.waitForReadyRead(120000))
+        sortida += QString::fromUtf8(programa.readAllStandardOutput());
+    // The program then stays with its main window, as after any log-in.
+    const bool enMarxa = programa.state() == QProcess::Running;
+    programa.kill();
+    programa.waitForFinished();
+    EXPECT_TRUE(enMarxa) << programa.readAllStandardError().toStdString();
+    EXPECT_EQ(sortida.trimmed(), QStringLiteral("Creado el ejercicio 2018 de la empresa 0001."))
+        << programa.readAllStandardError().toStdString();
+
+    tM72GLOB glob{QStringList{}};
+    glob.PosaPrograma(QStringLiteral("TAXORA7"));
+        glob.PosaPrograma2(QStringLiteral("TX"));
+        glob.PosaPrograma2B(QStringLiteral("TX"));
+    ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
+    EXPECT_EQ(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")),
+              QStringList{QStringLiteral("2018") + QChar(1) + QStringLiteral("0001") + QChar(1)});
+    qunsetenv("TAXORA_ROOT");
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
     const tM72EmpresaACrear empresa = DonaEmpresaACrear(parArguments.ExerciciACrear);
     const QString grup = parGlob.DretsAcces ? parGlob.DretsAcces->NomGrupAcces : QString();
     parGlob.CreaEmpresa(empresa.Exercici, empresa.Empresa, grup);
+    // Whoever asked for it on the command line learns that it is there.
+    QTextStream(stdout) << QStringLiteral("Creado el ejercicio %1 de la empresa %2.").arg(empresa.Exercici, empresa.Empresa)
+                        << Qt::endl;
     return true;
 }
 
