@@ -1,6 +1,7 @@
 #include "M72.BD.ValorsPerDefecte.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "Llistats.Motor.Avaluador.XprParser.h"
 #include "Llistats.Motor.FuncionsInforme.h"
 #include "M72.BD.SQL.h"
@@ -168,26 +169,6 @@ bool esLletraIdentificador(QChar parCaracter)
     return parCaracter.isLetterOrNumber() || parCaracter == u'_' || parCaracter == u'$';
 }
 
-// Rolls back the transaction it started, however the statement ends.
-class TransaccioDesfeta {
-public:
-    explicit TransaccioDesfeta(DbConnection& parConnexio) : fConnexio(parConnexio) { fConnexio.StartTransaction(); }
-    ~TransaccioDesfeta()
-    {
-        try {
-            if (fConnexio.InTransaction())
-                fConnexio.Rollback();
-        } catch (const DbEngineError&) {
-            // A connection that failed has no transaction left to keep.
-        }
-    }
-    TransaccioDesfeta(const TransaccioDesfeta&) = delete;
-    TransaccioDesfeta& operator=(const TransaccioDesfeta&) = delete;
-
-private:
-    DbConnection& fConnexio;
-};
-
 // The first row's first column of the statement; nothing without rows. It runs in a
 // transaction of its own that is rolled back, so whatever it tried to change is undone;
 // when the caller holds a transaction on the connection, on a connection of its own to the
@@ -203,7 +184,8 @@ std::optional<QVariant> executaSelectNomesLectura(DbConnection& parConnexio, con
         propia->Connect();
         connexio = propia.get();
     }
-    const TransaccioDesfeta transaccio(*connexio);
+    // Never committed: whatever the statement tried to change is undone.
+    const DbTransactionScope transaccio(*connexio);
     auto query = connexio->Open(ExpandeixEscapesSQL(parSQL, parEngine));
     if (!query->Next())
         return std::nullopt;

@@ -94,7 +94,7 @@ QString LlegeixConfiguracioAccessosIntern(const QString& parNomIntern, bool& par
     try {
         DonaValorsSQL(QStringLiteral("SELECT A_ACCESO FROM ACCESOS WHERE A_NOMBRE=:A_NOMBRE"),
                       DbParams({{QStringLiteral("A_NOMBRE"), parNomIntern}}), &context->ConnexioComu(), valors);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return QString();
     }
     if (valors.isEmpty())

@@ -273,6 +273,18 @@ QString ToPositionalParameters(const QString& parSQL, QStringList& parNames, boo
 
 namespace {
 
+// The engine error being handled, if the exception in flight is one.
+const DbEngineError* CurrentDbEngineError()
+{
+    try {
+        throw;
+    } catch (const DbEngineError& error) {
+        return &error;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 bool IsCreateDatabase(const QString& parStatement)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*CREATE\\s+(DATABASE|SCHEMA)\\s"),
@@ -317,6 +329,17 @@ QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParam
 
 DbConnection::DbConnection() = default;
 
+template <typename tStep>
+auto DbConnection::Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep())
+{
+    try {
+        return parStep();
+    } catch (const DbEngineError& error) {
+        fLastError = {error.Kind(), error.EngineCode(), error.SqlCode(), error.Missatge(), parStatement};
+        throw;
+    }
+}
+
 DbConnection::~DbConnection()
 {
     Disconnect();
@@ -348,9 +371,12 @@ void DbConnection::Connect()
 {
     if (Connected())
         return;
-    auto session = NewSession();
-    session->Attach();
-    fSession = std::move(session);
+    ClearLastError();
+    Recorded(QString(), [&] {
+        auto session = NewSession();
+        session->Attach();
+        fSession = std::move(session);
+    });
 }
 
 void DbConnection::Disconnect()
@@ -372,22 +398,22 @@ bool DbConnection::Connected() const
 
 void DbConnection::StartTransaction(bool parNoWait)
 {
-    Session().StartTransaction(parNoWait);
+    Recorded(QString(), [&] { Session().StartTransaction(parNoWait); });
 }
 
 void DbConnection::StartTransactionNoRecordVersion()
 {
-    Session().StartTransactionNoRecordVersion();
+    Recorded(QString(), [&] { Session().StartTransactionNoRecordVersion(); });
 }
 
 void DbConnection::Commit()
 {
-    Session().Commit();
+    Recorded(QString(), [&] { Session().Commit(); });
 }
 
 void DbConnection::Rollback()
 {
-    Session().Rollback();
+    Recorded(QString(), [&] { Session().Rollback(); });
 }
 
 bool DbConnection::InTransaction() const
@@ -395,18 +421,32 @@ bool DbConnection::InTransaction() const
     return Connected() && fSession->InTransaction();
 }
 
+void DbConnection::SetForcedWrites(bool parOn)
+{
+    Recorded(QString(), [&] { Session().SetForcedWrites(parOn); });
+}
+
+bool DbConnection::InsertReturns() const
+{
+    return Connected() && fSession->InsertReturns();
+}
+
 qint64 DbConnection::ExecSQL(const QString& parSQL, const tM72Opcions& parParams)
 {
     QString sql;
-    const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
-    return Session().Execute(sql, values);
+    return Recorded(parSQL, [&] {
+        const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
+        return Session().Execute(sql, values);
+    });
 }
 
 std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opcions& parParams)
 {
     QString sql;
-    const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
-    return Session().Open(sql, values);
+    return Recorded(parSQL, [&] {
+        const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
+        return Session().Open(sql, values);
+    });
 }
 
 void DbConnection::ExecuteScript(const QString& parScript)
@@ -419,8 +459,10 @@ void DbConnection::ExecuteScript(const QString& parScript)
             ownTransaction = false;
         }
     };
+    QString current;
     try {
         for (const QString& statement : statements) {
+            current = statement;
             if (IsCreateDatabase(statement)) {
                 commitOwnTransaction();
                 Disconnect();
@@ -448,12 +490,16 @@ void DbConnection::ExecuteScript(const QString& parScript)
             }
             Session().Execute(statement, {});
         }
+        current.clear();
         commitOwnTransaction();
     } catch (...) {
+        if (const auto* error = CurrentDbEngineError())
+            fLastError = {error->Kind(), error->EngineCode(), error->SqlCode(), error->Missatge(), current};
         if (ownTransaction && InTransaction()) {
             try {
                 fSession->Rollback();
             } catch (const DbEngineError&) {
+                // The statement's error is the one that matters; the rollback's would hide it.
             }
         }
         throw;

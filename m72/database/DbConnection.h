@@ -109,6 +109,17 @@ QString ParamValue(const QStringList& parParams, const QString& parKey);
 
 class DbSession;
 
+// The last error the engine reported on a connection: what it said and the statement it
+// refused (empty for connecting and for the transaction's own steps).
+struct DbLastError {
+    DbErrorKind Kind = ekOther;
+    qint64 EngineCode = 0;
+    int SqlCode = 0;
+    QString Message;
+    QString Statement;
+    bool IsSet() const { return !Message.isEmpty(); }
+};
+
 class DbConnection {
 public:
     DbConnection();
@@ -146,13 +157,32 @@ public:
     std::unique_ptr<DbQuery> Open(const QString& parSQL,
                                   const tM72Opcions& parParams = tM72Opcions());
 
+    // Firebird: whether every page write of the attached database waits for the disk (a new
+    // database made with the parameter "ForcedWrites=False" starts without). Other engines
+    // have no such setting; there it does nothing.
+    void SetForcedWrites(bool parOn);
+
+    // Whether "INSERT ... RETURNING <columns>" gives the inserted row back (Firebird, MariaDB
+    // from 10.5), so that an insert need not read its row again. False when not connected.
+    bool InsertReturns() const;
+
     // Runs a script: statements ended by ";" or by the terminator of a "SET TERM" frame
     // or of a "DELIMITER" line, CR LF, LF or CR lines. "CREATE DATABASE" creates the file and leaves the connection
     // attached to it; "DROP DATABASE" deletes the attached one (refused while others use it). Runs in a transaction of its own unless one is active; an error
     // rolls that transaction back and rises.
     void ExecuteScript(const QString& parScript);
 
+    // The engine's last error on this connection; a new connection attempt clears it.
+    const DbLastError& LastError() const { return fLastError; }
+    // Keeps another connection's error as this one's (a probe made on the caller's behalf).
+    void KeepLastError(const DbLastError& parError) { fLastError = parError; }
+    void ClearLastError() { fLastError = DbLastError(); }
+
 private:
+    // Runs parStep; an engine error is kept as the last one (with parStatement) and rises.
+    template <typename tStep>
+    auto Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep());
+
     // MySQL's literals: backslash escapes, "#" comments.
     bool UsesMySqlSyntax() const;
     std::unique_ptr<DbSession> NewSession() const;
@@ -160,6 +190,7 @@ private:
 
     QStringList fParams;
     std::unique_ptr<DbSession> fSession;
+    DbLastError fLastError;
 };
 
 // Splits a script into its statements (without terminators, trimmed, empty ones left out).

@@ -31,6 +31,11 @@ public:
     virtual void Rollback() = 0;
     virtual bool InTransaction() const = 0;
 
+    // Whether every page write waits for the disk. Engines without that setting ignore it.
+    virtual void SetForcedWrites(bool /*parOn*/) {}
+    // Whether "INSERT ... RETURNING <columns>" gives the inserted row back.
+    virtual bool InsertReturns() const { return false; }
+
     virtual qint64 Execute(const QString& parSQL, const QVariantList& parParams) = 0;
     virtual std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) = 0;
 };

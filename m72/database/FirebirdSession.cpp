@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -184,6 +186,23 @@ struct StatementHandle {
             handle = 0;
         }
     }
+    // Closes an open cursor and keeps the statement prepared for another run.
+    void CloseCursor()
+    {
+        if (handle) {
+            ISC_STATUS_ARRAY status;
+            isc_dsql_free_statement(status, &handle, DSQL_close);
+        }
+    }
+};
+
+// A statement prepared once and run again with other values: its handle, its described
+// output row and its kind. Borrowed by one run at a time.
+struct PreparedStatement {
+    StatementHandle statement;
+    Descriptor outputs{1};
+    int type = 0;
+    bool inUse = false;
 };
 
 struct BlobHandle {
@@ -450,6 +469,8 @@ public:
     }
     bool InTransaction() const override { return fTransaction.Active(); }
 
+    bool InsertReturns() const override { return true; }
+    void SetForcedWrites(bool parOn) override;
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
 
@@ -458,11 +479,26 @@ public:
     void Register(FirebirdQuery* parQuery) { fQueries.insert(parQuery); }
     void Unregister(FirebirdQuery* parQuery) { fQueries.erase(parQuery); }
 
-    // Prepares, binds and runs a statement in that transaction, for Execute and Open. True
+    // A prepared statement for the text, ready to run: the connection's cached one when the
+    // statement takes values and is not being run already, else one of its own.
+    // A statement that changes structure frees every cached one first.
+    std::shared_ptr<PreparedStatement> Prepared(const QByteArray& parSQL, bool parTakesValues,
+                                                isc_tr_handle* parTransaction);
+    // Binds and runs a prepared statement in that transaction, for Execute and Open. True
     // when it opened a cursor to fetch from (a SELECT); otherwise it ran at once and its
-    // output row, when it has one, is in parOutputs.
-    bool Run(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
-             const QVariantList& parParams, Descriptor& parOutputs);
+    // output row, when it has one, is in the statement's outputs.
+    bool Run(PreparedStatement& parPrepared, isc_tr_handle* parTransaction, const QVariantList& parParams);
+    // Frees the cached statements that no run is using.
+    void FreeCachedStatements();
+    // Before the attachment goes (its queries are closed by then).
+    void FreeAllCachedStatements();
+    bool Caches(const PreparedStatement& parPrepared) const
+    {
+        for (const auto& [sql, prepared] : fCache)
+            if (prepared.get() == &parPrepared)
+                return true;
+        return false;
+    }
     QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
 
 private:
@@ -484,6 +520,8 @@ private:
     }
     void Prepare(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
                  Descriptor& parOutputs);
+    // Statements kept prepared: repeated inserts, updates and look-ups prepare once.
+    static constexpr std::size_t cMaxCachedStatements = 64;
     void Bind(Descriptor& parInputs, StatementHandle& parStatement, isc_tr_handle* parTransaction,
               const QVariantList& parParams);
     QByteArray ConnectionName(const QString& parFile) const;
@@ -498,6 +536,7 @@ private:
     isc_db_handle fDb = 0;
     TransactionHandle fTransaction;
     std::set<FirebirdQuery*> fQueries;
+    std::map<QByteArray, std::shared_ptr<PreparedStatement>> fCache;
 };
 
 int StatementType(StatementHandle& parStatement)
@@ -522,19 +561,26 @@ public:
             fOwnTransaction.Start(parSession.Db(), false);
         fUsedTransaction =
             fOwnTransaction.Active() ? fOwnTransaction.Handle() : parSession.MainTransactionHandle();
-        fCursor = parSession.Run(fStatement, fUsedTransaction, parSQL, parParams, fOutputs);
-        fSingletonPending = !fCursor && fOutputs.Count() > 0;
+        fPrepared = parSession.Prepared(parSQL, !parParams.isEmpty(), fUsedTransaction);
+        fPrepared->inUse = true;
+        try {
+            fCursor = parSession.Run(*fPrepared, fUsedTransaction, parParams);
+        } catch (const DbEngineError&) {
+            fPrepared->inUse = false;
+            throw;
+        }
+        fSingletonPending = !fCursor && Outputs().Count() > 0;
         parSession.Register(this);
     }
 
     ~FirebirdQuery() override { Close(); }
 
-    int FieldCount() const override { return fOutputs.Count(); }
+    int FieldCount() const override { return Outputs().Count(); }
 
     QString FieldName(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = fOutputs.Var(parIndex);
+        const XSQLVAR& var = Outputs().Var(parIndex);
         if (var.aliasname_length > 0)
             return QString::fromUtf8(var.aliasname, var.aliasname_length);
         return QString::fromUtf8(var.sqlname, var.sqlname_length);
@@ -543,13 +589,13 @@ public:
     DbColumnType FieldType(int parIndex) const override
     {
         CheckIndex(parIndex);
-        return ColumnTypeOf(fOutputs.Var(parIndex));
+        return ColumnTypeOf(Outputs().Var(parIndex));
     }
 
     QString FieldOrigin(int parIndex) const override
     {
         CheckIndex(parIndex);
-        const XSQLVAR& var = fOutputs.Var(parIndex);
+        const XSQLVAR& var = Outputs().Var(parIndex);
         return QString::fromUtf8(var.relname, var.relname_length).trimmed();
     }
 
@@ -566,7 +612,7 @@ public:
         if (!fCursor)
             return false;
         ISC_STATUS_ARRAY status;
-        const ISC_STATUS result = isc_dsql_fetch(status, &fStatement.handle, cDialect, fOutputs.Get());
+        const ISC_STATUS result = isc_dsql_fetch(status, &fPrepared->statement.handle, cDialect, Outputs().Get());
         if (result == 100) {
             Close();
             return false;
@@ -582,12 +628,17 @@ public:
         return CurrentRowValue(fRow, parIndex);
     }
 
-    // Ends the query: frees the statement and ends its own transaction.
+    // Ends the query: gives its statement back (closed) and ends its own transaction.
     void Close()
     {
         if (!fSession)
             return;
-        fStatement.Free();
+        if (fCursor)
+            fPrepared->statement.CloseCursor();
+        fPrepared->inUse = false;
+        // One of its own goes now, while the attachment is there; its description stays.
+        if (!fSession->Caches(*fPrepared))
+            fPrepared->statement.Free();
         if (fOwnTransaction.Active()) {
             try {
                 fOwnTransaction.Commit();
@@ -605,23 +656,25 @@ public:
 private:
     void CheckIndex(int parIndex) const
     {
-        if (parIndex < 0 || parIndex >= fOutputs.Count())
+        if (parIndex < 0 || parIndex >= Outputs().Count())
             RaiseOwn(QStringLiteral("Columna %1 fuera de rango").arg(parIndex));
     }
 
+    Descriptor& Outputs() const { return fPrepared->outputs; }
+
     void ReadRow()
     {
-        fRow.reserve(fOutputs.Count());
-        for (int i = 0; i < fOutputs.Count(); ++i)
-            fRow.append(fSession->ReadColumn(fOutputs.Var(i), fUsedTransaction));
+        fRow.reserve(Outputs().Count());
+        for (int i = 0; i < Outputs().Count(); ++i)
+            fRow.append(fSession->ReadColumn(Outputs().Var(i), fUsedTransaction));
     }
 
     FirebirdSession* fSession;
     // A query opened outside the connection's transaction reads in one of its own.
     TransactionHandle fOwnTransaction;
     isc_tr_handle* fUsedTransaction = nullptr;
-    StatementHandle fStatement;
-    Descriptor fOutputs{1};
+    // The connection's cached statement or one of its own; its description outlives the run.
+    std::shared_ptr<PreparedStatement> fPrepared;
     bool fCursor = false;
     bool fSingletonPending = false;
     QVariantList fRow;
@@ -693,6 +746,12 @@ QString WordItem(const QString& parStatement, const QString& parPattern)
 
 }  // namespace
 
+bool IsFalse(const QString& parValue)
+{
+    return parValue.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+           || parValue.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0 || parValue == QLatin1String("0");
+}
+
 // Set by SetFirebirdForcedWrites, below.
 std::atomic<bool> forcedWrites{true};
 
@@ -721,7 +780,8 @@ void FirebirdSession::CreateDatabase(const QString& parStatement)
         dpb.AddInteger(isc_dpb_page_size, pageSize.toInt());
     if (!characterSet.isEmpty())
         dpb.AddString(isc_dpb_set_db_charset, characterSet.toUtf8());
-    if (!forcedWrites.load())
+    // A database filled before it is used may start without them (switched on once complete).
+    if (!forcedWrites.load() || IsFalse(Param(QStringLiteral("ForcedWrites"))))
         dpb.AddInteger(isc_dpb_force_write, 0);
     const QByteArray name = ConnectionName(file);
     ISC_STATUS_ARRAY status;
@@ -730,6 +790,25 @@ void FirebirdSession::CreateDatabase(const QString& parStatement)
         fDb = 0;
         Raise(status);
     }
+}
+
+void FirebirdSession::SetForcedWrites(bool parOn)
+{
+    RequireAttached();
+    // A process that keeps them off (the tests) never switches them on.
+    if (parOn && !forcedWrites.load())
+        return;
+    // The setting goes with an attachment of the owner's that asks for it.
+    ParameterBlock dpb(isc_dpb_version1);
+    AddCredentials(dpb, Param(QStringLiteral("User_Name")), Param(QStringLiteral("Password")));
+    dpb.AddInteger(isc_dpb_force_write, parOn ? 1 : 0);
+    const QByteArray name = ConnectionName(Param(QStringLiteral("Database")));
+    ISC_STATUS_ARRAY status;
+    isc_db_handle db = 0;
+    isc_attach_database(status, 0, name.constData(), &db, dpb.Length(), dpb.Data());
+    Check(status);
+    isc_detach_database(status, &db);
+    Check(status);
 }
 
 void FirebirdSession::CloseQueriesOf(isc_tr_handle* parTransaction)
@@ -745,6 +824,7 @@ void FirebirdSession::Detach()
     if (!fDb)
         return;
     CloseQueriesOf(nullptr);
+    FreeAllCachedStatements();
     fTransaction.RollbackQuietly();
     ISC_STATUS_ARRAY status;
     isc_detach_database(status, &fDb);
@@ -755,6 +835,7 @@ void FirebirdSession::DropDatabase()
 {
     RequireAttached();
     CloseQueriesOf(nullptr);
+    FreeAllCachedStatements();
     fTransaction.RollbackQuietly();
     ISC_STATUS_ARRAY status;
     isc_drop_database(status, &fDb);
@@ -895,11 +976,52 @@ void FirebirdSession::Bind(Descriptor& parInputs, StatementHandle& parStatement,
         BindValue(parInputs.Var(i), parInputs, i, parParams.at(i), parTransaction);
 }
 
-bool FirebirdSession::Run(StatementHandle& parStatement, isc_tr_handle* parTransaction, const QByteArray& parSQL,
-                          const QVariantList& parParams, Descriptor& parOutputs)
+std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QByteArray& parSQL, bool parTakesValues,
+                                                             isc_tr_handle* parTransaction)
 {
-    Prepare(parStatement, parTransaction, parSQL, parOutputs);
-    const int type = StatementType(parStatement);
+    if (parTakesValues) {
+        const auto cached = fCache.find(parSQL);
+        if (cached != fCache.end() && !cached->second->inUse)
+            return cached->second;
+    }
+    auto prepared = std::make_shared<PreparedStatement>();
+    Prepare(prepared->statement, parTransaction, parSQL, prepared->outputs);
+    prepared->type = StatementType(prepared->statement);
+    if (prepared->type == isc_info_sql_stmt_ddl) {
+        // A prepared statement keeps its tables in use: the change would be refused.
+        FreeCachedStatements();
+    } else if (parTakesValues && !fCache.count(parSQL)) {
+        if (fCache.size() >= cMaxCachedStatements)
+            FreeCachedStatements();
+        fCache.emplace(parSQL, prepared);
+    }
+    return prepared;
+}
+
+void FirebirdSession::FreeAllCachedStatements()
+{
+    for (const auto& [sql, prepared] : fCache)
+        prepared->statement.Free();
+    fCache.clear();
+}
+
+void FirebirdSession::FreeCachedStatements()
+{
+    for (auto it = fCache.begin(); it != fCache.end();) {
+        if (it->second->inUse) {
+            ++it;
+        } else {
+            it->second->statement.Free();
+            it = fCache.erase(it);
+        }
+    }
+}
+
+bool FirebirdSession::Run(PreparedStatement& parPrepared, isc_tr_handle* parTransaction, const QVariantList& parParams)
+{
+    StatementHandle& parStatement = parPrepared.statement;
+    Descriptor& parOutputs = parPrepared.outputs;
+    const int type = parPrepared.type;
     Descriptor inputs(0);
     Bind(inputs, parStatement, parTransaction, parParams);
     ISC_STATUS_ARRAY status;
@@ -1029,10 +1151,19 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     }
     qint64 rows = 0;
     {
-        StatementHandle statement;
-        Descriptor outputs(1);
-        if (!Run(statement, transaction, sql, parParams, outputs))
-            rows = RowsAffected(statement);
+        const std::shared_ptr<PreparedStatement> shared = Prepared(sql, !parParams.isEmpty(), transaction);
+        PreparedStatement& prepared = *shared;
+        prepared.inUse = true;
+        try {
+            if (Run(prepared, transaction, parParams))
+                prepared.statement.CloseCursor();
+            else
+                rows = RowsAffected(prepared.statement);
+        } catch (const DbEngineError&) {
+            prepared.inUse = false;
+            throw;
+        }
+        prepared.inUse = false;
     }
     if (own.Active())
         own.Commit();

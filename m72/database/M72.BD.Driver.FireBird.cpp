@@ -99,7 +99,7 @@ bool CreaBD(DbConnection& parConnexio)
 {
     try {
         parConnexio.ExecuteScript(CreateDatabaseStatement(parConnexio.Param(QStringLiteral("Database"))));
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         parConnexio.Disconnect();
         return false;
     }
@@ -276,7 +276,7 @@ void ActualitzaUSUARIOSFireBird(DbConnection& parConnexio, const QString& parMod
                               {QStringLiteral("ALTER TABLE USUARIOS ADD U_A_ACTIVO CHAR(20) DEFAULT '' COLLATE ES_ES_CI_AI"),
                                QStringLiteral("ALTER TABLE USUARIOS ALTER U_A_ACTIVO POSITION ")
                                    + QString::number(columnes.indexOf(QStringLiteral("U_IMAGEN")) + 1 + 2)});
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
     }
     if (EsAlgunModul(parModul, {"DU", "SV"})) {
         const QStringList columnes = ColumnesUSUARIOS(parConnexio);
@@ -393,7 +393,7 @@ tResultat RespostaOFallada(tResultat parFallada, tCrida parCrida)
 {
     try {
         return parCrida();
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return parFallada;
     }
 }
@@ -495,6 +495,10 @@ bool tM72BD_DriverFireBird::CreaBDEmpresaBuida(DbConnection& parConnexio, const 
                                                const QString& parNomBD)
 {
     PosaConnectionParamsFireBird(parConnexio, parIPServidor, parNomBD);
+    // Thousands of pages are written while its tables are made: each would wait for the
+    // disk. The creation switches them on once the database is complete (one that fails
+    // is dropped).
+    parConnexio.Params().append(QStringLiteral("ForcedWrites=False"));
     return CreaBD(parConnexio);
 }
 
@@ -519,7 +523,7 @@ int tM72BD_DriverFireBird::ConnexionsActives(DbConnection& parConnexioEmpresa, c
                            "AND UPPER(MON$ATTACHMENT_NAME)=UPPER(:FITXER)"),
             DbParams({{QStringLiteral("FITXER"), fitxer}}));
         return query->Next() ? query->Value(0).toInt() : 0;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return 0;
     }
 }

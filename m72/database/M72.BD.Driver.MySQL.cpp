@@ -154,7 +154,7 @@ bool CreaBDServidor(const QString& parIPServidor, const QString& parNom)
         // The common databases take the server's character set; their tables set their own.
         server.ExecSQL(QStringLiteral("CREATE DATABASE ") + Quoted(parNom) + u' ');
         return true;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return false;
     }
 }
@@ -236,7 +236,7 @@ void ActualitzaUSUARIOSMySQL(DbConnection& parConnexio, const QString& parModul)
     try {
         if (!ColumnesUSUARIOS(parConnexio).contains(QStringLiteral("U_A_ACTIVO")))
             ExecutaPerSeparat(parConnexio, {"ALTER TABLE USUARIOS ADD U_A_ACTIVO VARCHAR(20) AFTER U_IMAGEN"});
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
     }
     if (EsAlgunModul(parModul, {"DU", "SV"})) {
         const QStringList columnes = ColumnesUSUARIOS(parConnexio);
@@ -431,7 +431,7 @@ bool tM72BD_DriverMySQL::EsborraBDEmpresa(const QString& parIPServidor, const QS
             return false;
         server.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(parNomBD));
         return true;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return false;
     }
 }
@@ -481,7 +481,7 @@ int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QS
     try {
         if (!CreaBDEmpresaBuida(desti, parIPServidor, parNomNou))
             return 1;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return 1;
     }
     if (!taules.isEmpty()) {
@@ -491,11 +491,11 @@ int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QS
         try {
             // All the tables move, or none does.
             desti.ExecSQL(QStringLiteral("RENAME TABLE ") + moviments.join(u','));
-        } catch (const std::exception&) {
+        } catch (const DbEngineError&) {
             // The new database is empty: dropped, so a later attempt finds no target.
             try {
                 desti.ExecSQL(QStringLiteral("DROP DATABASE ") + Quoted(parNomNou));
-            } catch (const std::exception&) {
+            } catch (const DbEngineError&) {
             }
             return 4;
         }

@@ -96,7 +96,7 @@ tM72DriverResultatTestConnexio tM72BD_Driver::Driver_TestConnexioServidor(const 
     bool usuariiPswOk = true;
     try {
         Driver_ObraBDComu(parIPServidor, parPrograma2B, connexio, usuariiPswOk, true);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return te_rtc_No;
     }
     if (connexio.Connected())
@@ -220,12 +220,12 @@ void tM72BD_Driver::ObraBD(DbConnection& parConnexio, const QString& parIPServid
     PosaParamsBD(parConnexio, parIPServidor, parNomBD);
     try {
         parConnexio.Connect();
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
     }
 }
 
 tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, const QString& parNomBD,
-                                                bool parLookAtCredentials)
+                                                bool parLookAtCredentials, DbConnection& parInforma)
 {
     DbConnection probe;
     PosaParamsBD(probe, parIPServidor, parNomBD);
@@ -233,12 +233,11 @@ tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, co
         probe.Connect();
         return ProbeResult::Exists;
     } catch (const DbEngineError& error) {
+        parInforma.KeepLastError(probe.LastError());
         if (parLookAtCredentials && EsCredencialsRebutjades(error))
             return ProbeResult::CredentialsRejected;
         if (EsServidorInabastable(error))
             return ProbeResult::Unreachable;
-        return ProbeResult::Missing;
-    } catch (const std::exception&) {
         return ProbeResult::Missing;
     }
 }
@@ -247,7 +246,7 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
                                  DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix)
 {
     parUsuariiPswOk = true;
-    const ProbeResult probe = Probe(parIPServidor, parNomBD, true);
+    const ProbeResult probe = Probe(parIPServidor, parNomBD, true, parConnection);
     if (probe == ProbeResult::Unreachable)
         return;
     PosaParamsBD(parConnection, parIPServidor, parNomBD);
@@ -270,7 +269,7 @@ void tM72BD_Driver::ObraBDComunaFamilia(const QString& parIPServidor, const QStr
                                         DbConnection& parConnection, const QList<tTaulaBDComuna>& parTaules,
                                         ModeTaules parMode)
 {
-    const ProbeResult probe = Probe(parIPServidor, parNomBD, false);
+    const ProbeResult probe = Probe(parIPServidor, parNomBD, false, parConnection);
     if (probe == ProbeResult::Unreachable)
         return;
     PosaParamsBD(parConnection, parIPServidor, parNomBD);

@@ -107,6 +107,8 @@ public:
     void Driver_ObraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
                               const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
                               DbConnection& parConnexioEmpresa);
+    // On Firebird the new database starts without forced writes: the caller switches them on
+    // (DbConnection::SetForcedWrites) once the database is complete.
     bool Driver_CreaBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parExercici,
                               const QString& parNumEmpresa, const QString& parDiscEmpresesFireBird,
                               DbConnection& parConnexioEmpresa);
@@ -206,8 +208,9 @@ protected:
 
     // Sets the connection's parameters and tries to connect it; a failure leaves it closed.
     void ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD);
-    // Tries a connection of its own to the database.
-    ProbeResult Probe(const QString& parIPServidor, const QString& parNomBD, bool parLookAtCredentials);
+    // Tries a connection of its own to the database; a refusal is kept as parInforma's last error.
+    ProbeResult Probe(const QString& parIPServidor, const QString& parNomBD, bool parLookAtCredentials,
+                      DbConnection& parInforma);
     // Opens the program's common database, creating it when missing and asked to; an
     // unreachable server leaves the connection untouched. A creation that fails drops the
     // new database and rises; an existing database gets the tables it lacks, or the

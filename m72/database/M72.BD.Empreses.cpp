@@ -47,7 +47,7 @@ tM72ArrayOfVariant llegeixVersio(DbConnection& parConnexio)
     tM72ArrayOfVariant valors;
     try {
         DonaValorsSQLSimple(QStringLiteral("SELECT I_VERDAT,I_VERPAS2 FROM ") + taulaINI(), &parConnexio, valors);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         valors.clear();
     }
     return valors;
@@ -101,29 +101,37 @@ void afegeixFilaINI(tM72DadesDeThread& parContext, DbConnection& parConnexio)
     ini.Post();
 }
 
-// The program code and data version of a second check, put back however it ends.
+// The data version this thread checks against: a second check's own while one runs.
+thread_local const QString* tVerDatDelFil = nullptr;
+
+const QString& verDatActual()
+{
+    return tVerDatDelFil ? *tVerDatDelFil : ConfiguracioContext().VerDat;
+}
+
+// The program code and data version of a second check, on this thread only (other threads
+// keep reading the program's own); put back however it ends.
 class ProgramaTemporal {
 public:
     ProgramaTemporal(const QString& parPrograma2, const QString& parVerDat)
-        : fVerDat(ConfiguracioContext().VerDat)
+        : fIdentitat(ambPrograma2(parPrograma2)), fVerDat(parVerDat), fVerDatAnterior(tVerDatDelFil)
     {
-        posaPrograma2(parPrograma2);
-        ConfiguracioContext().VerDat = parVerDat;
+        tVerDatDelFil = &fVerDat;
     }
-    ~ProgramaTemporal()
-    {
-        posaPrograma2(QStringLiteral("KV"));
-        ConfiguracioContext().VerDat = fVerDat;
-    }
+    ~ProgramaTemporal() { tVerDatDelFil = fVerDatAnterior; }
+    ProgramaTemporal(const ProgramaTemporal&) = delete;
+    ProgramaTemporal& operator=(const ProgramaTemporal&) = delete;
 
 private:
-    static void posaPrograma2(const QString& parPrograma2)
+    static tM72IdentitatPrograma ambPrograma2(const QString& parPrograma2)
     {
         tM72IdentitatPrograma identitat = programa::Identitat();
         identitat.Programa2 = parPrograma2;
-        tM72Idioma::PosaIdentitatPrograma(identitat);
+        return identitat;
     }
-    QString fVerDat;
+    programa::IdentitatTemporal fIdentitat;
+    const QString fVerDat;
+    const QString* fVerDatAnterior;
 };
 
 }  // namespace
@@ -134,7 +142,7 @@ bool tM72DadesDeThread::CreaTaula(DbConnection& parConnexio, const tM72DefTaula&
     try {
         parConnexio.ExecuteScript(DonaDriver().Driver_DonaDDLCrearTaula(vDefTaula, parElementsAIncloure));
         return true;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return false;
     }
 }
@@ -178,7 +186,7 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
         if (resultat) {
             try {
                 fConnexioEmpresa->Connect();
-            } catch (const std::exception&) {
+            } catch (const DbEngineError&) {
                 desfes();
             }
         }
@@ -203,6 +211,9 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
             if (!ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa, parExercici.toInt()))
                 desfes();
         }
+        // Made without them for speed; a complete company is kept safe from here on.
+        if (resultat)
+            fConnexioEmpresa->SetForcedWrites(true);
     } catch (...) {
         // A hook or the first row that raised leaves no half-made company behind; its error is
         // the one that rises.
@@ -290,7 +301,7 @@ tM72ComparacioVerDats tM72DadesDeThread::ComparaVerDat(DbConnection& parBDaVerif
     const QString guardada = valors.at(0).toString().trimmed();
     if (guardada.isEmpty())
         return tM72VerDatBuida;
-    const QString& verDat = ConfiguracioContext().VerDat;
+    const QString& verDat = verDatActual();
     if (guardada != verDat)
         return guardada < verDat ? tM72VerDatMenor : tM72VerDatMajor;
     return esPasPendent(valors.at(1)) ? tM72VerDatMenor : tM72VerDatIguals;
@@ -319,14 +330,14 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
     const QString& parExercici, const QString& parNumEmpresa, tM72DadesDeThread* parContext)
 {
     tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
-    const QString verDat = ConfiguracioContext().VerDat;
+    const QString verDat = verDatActual();
     tM72VerDades_ResultatTransformacio resultat = tM72Transf_ErrorTransformacio;
     bool cridaTransformacio = true;
     if (programa::Programa2() != QLatin1String("NX")) {
         tM72ArrayOfVariant valors;
         try {
             DonaValorsSQLSimple(QStringLiteral("SELECT I_VERDAT FROM ") + taulaINI(), &parConnexio, valors);
-        } catch (const std::exception&) {
+        } catch (const DbEngineError&) {
             valors.clear();
         }
         if (valors.isEmpty())
@@ -374,7 +385,7 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
     if (cridaTransformacio && OnTransformaVersioDades) {
         try {
             resultat = OnTransformaVersioDades(parConnexio, parPotMostrarMissatges);
-        } catch (...) {
+        } catch (const EM72Error&) {
             resultat = tM72Transf_ErrorTransformacio;
         }
     }

@@ -1,6 +1,7 @@
 #include "M72.BD.Locks.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.Programa.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
@@ -230,9 +231,9 @@ void tM72BDLock::Release_Lock()
             // that has just taken it.
             connexio->Rollback();
             opcions.fPosaValorOpcio(QStringLiteral("id"), id);
-            connexio->StartTransaction(true);
+            DbTransactionScope transaccio(*connexio, DbTransactionScope::Mode::NoWait);
             connexio->ExecSQL(esborra, opcions);
-            connexio->Commit();
+            transaccio.Commit();
         } else {
             const QString nom = fNomBloqueigServidor;
             opcions.fPosaValorOpcio(QStringLiteral("id"), nom);

@@ -1,7 +1,9 @@
 #pragma once
 
-// The running program's identity as the database context reads it (filled by the global
-// application object through tM72Idioma::PosaIdentitatPrograma).
+// The running program's identity as the database context reads it (filled once at
+// start-up by the global application object through tM72Idioma::PosaIdentitatPrograma).
+// A step that must act as another program does so on its own thread only
+// (IdentitatTemporal), never by rewriting what other threads read.
 
 #include "M72.Controls.Idioma.h"
 
@@ -11,9 +13,27 @@
 
 namespace programa {
 
+// The identity standing in for the program's own on this thread; null when none.
+const tM72IdentitatPrograma* IdentitatDelFil();
+
+// While it lives, this thread reads parIdentitat as the program's identity; the one it
+// replaced comes back when it ends. Other threads keep reading the program's own.
+class IdentitatTemporal {
+public:
+    explicit IdentitatTemporal(const tM72IdentitatPrograma& parIdentitat);
+    ~IdentitatTemporal();
+    IdentitatTemporal(const IdentitatTemporal&) = delete;
+    IdentitatTemporal& operator=(const IdentitatTemporal&) = delete;
+
+private:
+    tM72IdentitatPrograma fIdentitat;
+    const tM72IdentitatPrograma* fAnterior;
+};
+
 inline const tM72IdentitatPrograma& Identitat()
 {
-    return tM72Idioma::IdentitatPrograma();
+    const tM72IdentitatPrograma* delFil = IdentitatDelFil();
+    return delFil ? *delFil : tM72Idioma::IdentitatPrograma();
 }
 
 // Two-letter code naming the company databases and tables ("TX").

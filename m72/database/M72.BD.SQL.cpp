@@ -1,6 +1,7 @@
 #include "M72.BD.SQL.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FirebirdSession.h"
 #include "MariaDbSession.h"
 #include "SqliteSession.h"
@@ -347,41 +348,24 @@ bool runScriptOrRaise(DbConnection* parConnexio, const QStringList& parSQL, cons
     DbConnection* connexio = connexioOPrincipal(parConnexio);
     if (!connexio)
         return false;
-    bool ownTransaction = false;
-    try {
-        const SqlDialect dialecte = SqlDialectOf(*connexio);
-        const QStringList statements = scriptStatements(parSQL, dialecte == SqlDialect::MySql);
-        if (statements.isEmpty())
-            return true;
-        // A transaction already open on the connection (the caller's) is used as it is and
-        // left to its owner; otherwise the script runs in one of its own.
-        if (!connexio->InTransaction()) {
-            connexio->StartTransaction();
-            ownTransaction = true;
-        }
-        for (const QString& statement : statements) {
-            const QString sql = ExpandeixEscapesSQL(statement, dialecte);
-            try {
-                runStatement(*connexio, sql, parOpcions);
-            } catch (const DbEngineError& error) {
-                if (parDropsEstrictes || !isDrop(sql) || !isMissingObject(error))
-                    throw;
-            }
-        }
-        if (ownTransaction)
-            connexio->Commit();
+    const SqlDialect dialecte = SqlDialectOf(*connexio);
+    const QStringList statements = scriptStatements(parSQL, dialecte == SqlDialect::MySql);
+    if (statements.isEmpty())
         return true;
-    } catch (const EM72Error&) {
-        if (ownTransaction) {
-            try {
-                if (connexio->InTransaction())
-                    connexio->Rollback();
-            } catch (const DbEngineError&) {
-                // The statement's error is the one that counts.
-            }
+    // A transaction already open on the connection (the caller's) is joined and left to
+    // its owner; otherwise the script runs in one of its own.
+    DbTransactionScope transaccio(*connexio);
+    for (const QString& statement : statements) {
+        const QString sql = ExpandeixEscapesSQL(statement, dialecte);
+        try {
+            runStatement(*connexio, sql, parOpcions);
+        } catch (const DbEngineError& error) {
+            if (parDropsEstrictes || !isDrop(sql) || !isMissingObject(error))
+                throw;
         }
-        throw;
     }
+    transaccio.Commit();
+    return true;
 }
 
 bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72Opcions& parOpcions,
@@ -389,7 +373,7 @@ bool runScript(DbConnection* parConnexio, const QStringList& parSQL, const tM72O
 {
     try {
         return runScriptOrRaise(parConnexio, parSQL, parOpcions, parDropsEstrictes);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return false;
     }
 }
@@ -753,7 +737,7 @@ void tM72CanviEstructuraCampsExtraTaula::AplicaCanvi() const
         auto query = connexio->Open(QStringLiteral("SELECT * FROM ") + NomTaula);
         for (int i = 0; i < query->FieldCount(); ++i)
             columnes.append(query->FieldName(i));
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
     }
     int ancora = -1;
     for (int i = 0; i < columnes.size(); ++i) {

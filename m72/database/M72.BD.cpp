@@ -223,7 +223,7 @@ std::unique_ptr<DbConnection> tM72DadesDeThread::ObraBDInstalador()
     const QString any = programa2B == QLatin1String("TX") ? programa::Identitat().RevisioProgramaAny : QString();
     try {
         DonaDriver().Driver_ObraBDInstalador(IPServidor, programa2B, any, *connexio);
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
         return nullptr;
     }
     if (!connexio->Connected())
@@ -250,7 +250,7 @@ void tM72DadesDeThread::ObraBDTextesiAnnexes()
     try {
         DonaValorsSQLSimple(QStringLiteral("SELECT S_VERDAT FROM INI"), &connexio, valors);
         return;
-    } catch (const std::exception&) {
+    } catch (const DbEngineError&) {
     }
     // A database made before its INI table existed.
     ExecutaSQLAmbOpcions({Engine == te_MySql ? QStringLiteral("ALTER TABLE ANEXOS MODIFY X_FECHA datetime")
@@ -436,7 +436,7 @@ void tM72DadesDeThread::ActualitzaEmpresaActual(const QString& parExercici, cons
         try {
             DonaValorsSQLSimple(QStringLiteral("SELECT I_EMPRESA FROM ") + programa::Programa2() + QStringLiteral("INI"),
                                 fConnexioEmpresa.get(), valors);
-        } catch (const std::exception&) {
+        } catch (const DbEngineError&) {
         }
         if (!valors.isEmpty())
             fNomEmpresa = valors.first().toString();

@@ -230,7 +230,8 @@ public:
     bool fCreaBDEmpresaSenseTaules(const QString& parPrograma2, const QString& parExercici,
                                    const QString& parNumEmpresa, DbConnection& parConnexio);
     // A failure, or an error raised by a hook or by saving the first INI row, deletes the
-    // half-made database first; the error then reaches the caller.
+    // half-made database first; the error then reaches the caller. The database is made
+    // without forced writes and has them switched on once complete.
     bool CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
                        bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure);
     bool EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,

@@ -1,6 +1,7 @@
 #include "M72.Defs.Configuracions.h"
 
 #include "DbConnection.h"
+#include "M72.BD.Programa.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 
@@ -109,7 +110,7 @@ void DonaConnexioiTaulaConfiguracio(tM72TipusConfiguracio parTipus, DbConnection
     case tM72tc_Si_Empresa:
     case tM72tc_Si_Empresa_Usuari:
         parConnexio = context ? &context->GetConnexioEmpresa() : nullptr;
-        parTaula = tM72Idioma::IdentitatPrograma().Programa2 + QStringLiteral("CNF");
+        parTaula = programa::Programa2() + QStringLiteral("CNF");
         break;
     case tM72tc_Si_MemoriaVolatilPREG_PYEMP:
     case tM72tc_Si_MemoriaVolatilPREG_PYTRA:

@@ -237,7 +237,6 @@ void tM72Taula::Open()
         if (EsCampClauPrimaria(camp.Constraints))
             fCampsClau.push_back(i);
     }
-    // The rows are read into memory here, so the caller's transaction is left as it is.
     CarregaFiles();
     fEstat = dsBrowse;
     First();
@@ -246,6 +245,7 @@ void tM72Taula::Open()
 void tM72Taula::Close()
 {
     fEstat = dsInactive;
+    fCursor.reset();
     fFiles.clear();
     fEdicio.clear();
     fAssignat.clear();
@@ -295,9 +295,39 @@ void tM72Taula::CarregaFiles()
         sql += QStringLiteral(" ORDER BY ") + ordre.join(u',');
 
     fFiles.clear();
-    auto query = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), Params);
-    while (query->Next())
-        fFiles.push_back(LlegeixFila(*query));
+    fCursor.reset();
+    const bool transaccioDelQueCrida = Connection->InTransaction();
+    fCursor = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), Params);
+    if (transaccioDelQueCrida)
+        LlegeixTot();
+    else
+        LlegeixMes(cFilesPerPagina);
+}
+
+bool tM72Taula::LlegeixMes(int parFiles) const
+{
+    int llegides = 0;
+    while (fCursor && llegides < parFiles) {
+        if (!fCursor->Next()) {
+            fCursor.reset();
+            break;
+        }
+        fFiles.push_back(LlegeixFila(*fCursor));
+        ++llegides;
+    }
+    return llegides > 0;
+}
+
+void tM72Taula::LlegeixTot() const
+{
+    while (fCursor)
+        LlegeixMes(cFilesPerPagina);
+}
+
+int tM72Taula::RecordCount() const
+{
+    LlegeixTot();
+    return int(fFiles.size());
 }
 
 QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const
@@ -334,7 +364,7 @@ void tM72Taula::VesAFila(int parPos, int parPas)
     }
     // A row deleted by another user is dropped and the move goes on past it.
     int pos = parPos;
-    while (pos >= 0 && pos < int(fFiles.size())) {
+    while (pos >= 0 && (pos < int(fFiles.size()) || (parPas > 0 && LlegeixMes(cFilesPerPagina)))) {
         if (RellegeixFila(pos)) {
             fPos = pos;
             return;
@@ -368,6 +398,7 @@ void tM72Taula::First()
 void tM72Taula::Last()
 {
     ComprovaObert();
+    LlegeixTot();
     fBof = fFiles.empty();
     fEof = true;
     fPos = -1;
@@ -384,6 +415,8 @@ void tM72Taula::Next()
         return;
     }
     fBof = false;
+    if (fPos + 1 >= int(fFiles.size()))
+        LlegeixMes(cFilesPerPagina);
     if (fPos + 1 < int(fFiles.size())) {
         fEof = false;
         VesAFila(fPos + 1, 1);
@@ -419,6 +452,7 @@ bool tM72Taula::Locate(const QStringList& parCamps, const tM72ArrayOfVariant& pa
         indexos.push_back(IndexCamp(nom));
     if (int(indexos.size()) != parValors.size())
         throw ErrorEstat(TableName, QStringLiteral("búsqueda con un número de valores distinto del de campos"));
+    LlegeixTot();
     for (int fila = 0; fila < int(fFiles.size()); ++fila) {
         bool iguals = true;
         for (size_t i = 0; i < indexos.size() && iguals; ++i)
@@ -497,6 +531,8 @@ void tM72Taula::Append()
     ComprovaObert();
     if (fEstat != dsBrowse)
         throw ErrorEstat(TableName, QStringLiteral("ya está en edición"));
+    // No write runs beside an open reading: the new row goes after the ones there are.
+    LlegeixTot();
     fPosAbansInsercio = fPos;
     fEdicio = tM72ArrayOfVariant(fCamps.size());
     fAssignat.assign(fCamps.size(), false);
@@ -510,6 +546,7 @@ void tM72Taula::Edit()
         return;
     if (fPos < 0 || fPos >= int(fFiles.size()))
         throw ErrorEstat(TableName, QStringLiteral("sin registro actual"));
+    LlegeixTot();
     fEdicio = fFiles[fPos];
     fAssignat.assign(fCamps.size(), false);
     fEstat = dsEdit;
@@ -571,20 +608,20 @@ void tM72Taula::PostInsercio()
     }
 
     tM72ArrayOfVariant fila = fEdicio;
-    switch (engine) {
-    case te_FireBird: {
+    const bool retorna = Connection->InsertReturns();
+    if (retorna) {
         // The generated key and the column defaults come back with the insert itself.
-        const QString sql = QStringLiteral("INSERT INTO ") + fDefTaula.Nom
-                            + (columnes.isEmpty() ? QStringLiteral(" DEFAULT VALUES")
-                                                  : QStringLiteral(" (") + columnes.join(u',')
-                                                        + QStringLiteral(") VALUES (") + valors.join(u',') + u')')
-                            + QStringLiteral(" RETURNING ") + fCamps.join(u',');
-        auto query = Connection->Open(sql, params);
+        const QString columnesiValors =
+            !columnes.isEmpty()
+                ? QStringLiteral(" (") + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')'
+                : engine == te_MySql ? QStringLiteral(" () VALUES ()")
+                                     : QStringLiteral(" DEFAULT VALUES");
+        auto query = Connection->Open(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + columnesiValors
+                                          + QStringLiteral(" RETURNING ") + fCamps.join(u','),
+                                      params);
         if (query->Next())
             fila = LlegeixFila(*query);
-        break;
-    }
-    case te_MySql: {
+    } else {
         Connection->ExecSQL(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + QStringLiteral(" (")
                                 + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')',
                             params);
@@ -594,14 +631,13 @@ void tM72Taula::PostInsercio()
                 if (query->Next())
                     fila[i] = query->Value(0);
             }
-        break;
-    }
     }
     fFiles.push_back(fila);
     fPos = int(fFiles.size()) - 1;
     AcabaEdicio();
     fBof = fEof = false;
-    if (engine == te_MySql && !fCampsClau.empty())
+    // Without RETURNING, the defaults of the fields left unassigned are read back.
+    if (!retorna && !fCampsClau.empty())
         RellegeixFila(fPos);
 }
 
@@ -634,6 +670,7 @@ void tM72Taula::Delete()
     Cancel();
     if (fPos < 0 || fPos >= int(fFiles.size()))
         throw ErrorEstat(TableName, QStringLiteral("sin registro actual"));
+    LlegeixTot();
     tM72Opcions params;
     const QString sql = QStringLiteral("DELETE FROM ") + fDefTaula.Nom + QStringLiteral(" WHERE ")
                         + DonaCondicioClau(params, fFiles.at(fPos));

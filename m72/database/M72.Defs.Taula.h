@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -78,7 +79,10 @@ public:
 
     // Raises EM72DefinicioBD for a table without definition and DbEngineError when the
     // SELECT fails. Leaves the table on its first row; a transaction open on the connection
-    // stays open, whatever the mode.
+    // stays open, whatever the mode. Outside a transaction of the caller's, rows are read a
+    // page at a time as the table is walked (its own reading transaction stays open until
+    // the last row is read or the table closes); inside one, all at once, since its end
+    // would cut the reading short.
     void Open();
     void Close();
     bool Active() const { return fEstat != dsInactive; }
@@ -98,7 +102,8 @@ public:
     bool Bof() const { return fBof; }
     bool Eof() const { return fEof; }
     bool IsEmpty() const { return fFiles.empty(); }
-    int RecordCount() const { return int(fFiles.size()); }
+    // Reads every row not read yet.
+    int RecordCount() const;
     // Exact match of the values in the fields' order; stays put when none matches.
     bool Locate(const QStringList& parCamps, const tM72ArrayOfVariant& parValors);
     // On IndexFieldNames (the primary key when empty).
@@ -138,6 +143,9 @@ private:
     QString DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const;
     tM72ArrayOfVariant LlegeixFila(const DbQuery& parQuery) const;
     void CarregaFiles();
+    // Reads up to parFiles more rows from the open SELECT; false when none was left.
+    bool LlegeixMes(int parFiles) const;
+    void LlegeixTot() const;
     // Re-reads row parPos from the server; false (and the row dropped) when it is gone.
     bool RellegeixFila(int parPos);
     // In re-read mode, settles on a row that still exists, walking in parPas direction.
@@ -156,7 +164,10 @@ private:
     tM72DefTaula fDefTaula;
     QStringList fCamps;
     std::vector<int> fCampsClau;
-    std::vector<tM72ArrayOfVariant> fFiles;
+    // The rows read so far; the SELECT stays open while rows remain to be read.
+    static constexpr int cFilesPerPagina = 50;
+    mutable std::vector<tM72ArrayOfVariant> fFiles;
+    mutable std::unique_ptr<DbQuery> fCursor;
     int fPos = -1;
     bool fBof = true;
     bool fEof = true;

@@ -5,6 +5,8 @@
 
 #include <mysql.h>
 
+#include <cstring>
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -476,6 +478,15 @@ public:
             throw;
         }
         fInTransaction = true;
+    }
+
+    // MariaDB from 10.5; MySQL has no RETURNING.
+    bool InsertReturns() const override
+    {
+        if (!fMysql)
+            return false;
+        const char* info = mysql_get_server_info(fMysql.get());
+        return info && std::strstr(info, "MariaDB") && mysql_get_server_version(fMysql.get()) >= 100500;
     }
 
     void Commit() override { EndTransaction("COMMIT"); }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Position in the context's table list and name of every tax company table, set by
-// DefineixTaulesEmpresaTX each time it builds a list; other code reaches a table's
-// definition through them. -1 and empty until the first list is built.
+// Position in the context's table list and name of every tax company table, set once at
+// start-up by FixaPosicionsTaulesEmpresaTX (on the main thread) and only read afterwards;
+// other code reaches a table's definition through them. -1 and empty until then.
 
 #include <QString>
 

@@ -48,7 +48,7 @@ tM72DefinicioCamps& NovaTaulaSII(tM72DefTaules& parTaules, int& parIndex, QStrin
 {
     tM72DefinicioCamps& camps =
         NovaTaula(parTaules, parIndex, parNom, DonaPrefixTaulesSII() + QString::fromLatin1(parSufix), parTitol);
-    parTaules[parIndex].NoVisibleAConstructorExpressions = true;
+    parTaules[DarreraPosicio(parTaules)].NoVisibleAConstructorExpressions = true;
     return camps;
 }
 
@@ -137,7 +137,7 @@ void DefineixTXSII(tM72DefTaules& t)
         Dat(c, nom, d_No, tcAdmetNull);
     Memo(c, "D_CERTIF", d_No);
     Memo(c, "D_OBSERVAC", d_No);
-    LligaAEmpresa(t, IndexTaulaTXSII, "D_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "D_EMPRESA");
 }
 
 void DefineixTXSIIA(tM72DefTaules& t)
@@ -154,7 +154,7 @@ void DefineixTXSIIA(tM72DefTaules& t)
     Cars(c, {"R_EMIT_TER", "R_MER_GAS", "R_VAR_DEST", "R_CUPON"}, 1);
     c.Add("R_CON", tCaracter, tcNormal, 1, 0, d_Total, QVariant(QStringLiteral("S")));
     ContrapartiPeriode(c);
-    LligaAEmpresa(t, IndexTaulaTXSIIA, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 // VAT lines of a book record, keyed by the record, a line kind and a line number.
@@ -186,13 +186,13 @@ void DefineixTXSIIAA(tM72DefTaules& t)
 {
     auto& c = LiniesIVA(t, IndexTaulaTXSIIAA, NomTaulaTXSIIAA, "SIIAA");
     Cars(c, {"R_CAUSA_EX", "R_TIPO_NOEX"}, 2, d_Lectura);
-    LligaALlibre(t, IndexTaulaTXSIIAA, "SIIA");
+    LligaALlibre(t, DarreraPosicio(t), "SIIA");
 }
 
 void DefineixTXSIIAB(tM72DefTaules& t)
 {
     FacturesRelacionades(t, IndexTaulaTXSIIAB, NomTaulaTXSIIAB, "SIIAB");
-    LligaALlibre(t, IndexTaulaTXSIIAB, "SIIA");
+    LligaALlibre(t, DarreraPosicio(t), "SIIA");
 }
 
 void DefineixTXSIIAC(tM72DefTaules& t)
@@ -201,7 +201,7 @@ void DefineixTXSIIAC(tM72DefTaules& t)
     Num(c, "R_ID", 16, 0, d_No, tcPrimarykey);
     Car(c, "R_SIT_IM", 1, d_Total, tcPrimarykey);
     Car(c, "R_REF_CAT", 25, d_Total, tcPrimarykey);
-    LligaALlibre(t, IndexTaulaTXSIIAC, "SIIA");
+    LligaALlibre(t, DarreraPosicio(t), "SIIA");
 }
 
 void DefineixTXSIIB(tM72DefTaules& t)
@@ -219,7 +219,7 @@ void DefineixTXSIIB(tM72DefTaules& t)
     ContrapartiPeriode(c);
     Dat(c, "R_FECH_CON");
     Mon(c, "R_CUOTA_DED");
-    LligaAEmpresa(t, IndexTaulaTXSIIB, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIIBA(tM72DefTaules& t)
@@ -227,13 +227,13 @@ void DefineixTXSIIBA(tM72DefTaules& t)
     auto& c = LiniesIVA(t, IndexTaulaTXSIIBA, NomTaulaTXSIIBA, "SIIBA");
     Num(c, "R_POR_AGP", 5, 2, d_Lectura);
     Mon(c, "R_IMP_AGP", 14, 2, d_Lectura);
-    LligaALlibre(t, IndexTaulaTXSIIBA, "SIIB");
+    LligaALlibre(t, DarreraPosicio(t), "SIIB");
 }
 
 void DefineixTXSIIBB(tM72DefTaules& t)
 {
     FacturesRelacionades(t, IndexTaulaTXSIIBB, NomTaulaTXSIIBB, "SIIBB");
-    LligaALlibre(t, IndexTaulaTXSIIBB, "SIIB");
+    LligaALlibre(t, DarreraPosicio(t), "SIIB");
 }
 
 void DefineixTXSIIC(tM72DefTaules& t)
@@ -246,7 +246,7 @@ void DefineixTXSIIC(tM72DefTaules& t)
     Mon(c, "R_COB_IMP");
     Car(c, "R_COB_MED", 2);
     Car(c, "R_COB_CM", 34);
-    LligaAEmpresa(t, IndexTaulaTXSIIC, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIID(tM72DefTaules& t)
@@ -255,7 +255,7 @@ void DefineixTXSIID(tM72DefTaules& t)
     CapRegistre(c);
     Contrapart(c);
     Mon(c, "R_IMP_MET");
-    LligaAEmpresa(t, IndexTaulaTXSIID, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIIE(tM72DefTaules& t)
@@ -267,7 +267,7 @@ void DefineixTXSIIE(tM72DefTaules& t)
     Mon(c, "R_PAG_IMP");
     Car(c, "R_PAG_MED", 2);
     Car(c, "R_PAG_CM", 34);
-    LligaAEmpresa(t, IndexTaulaTXSIIE, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIIF(tM72DefTaules& t)
@@ -283,7 +283,7 @@ void DefineixTXSIIF(tM72DefTaules& t)
     Mon(c, "R_REG_DEF");
     Car(c, "R_REF_EXT", 30);
     Car(c, "R_REG_ACU", 15);
-    LligaAEmpresa(t, IndexTaulaTXSIIF, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIIG(tM72DefTaules& t)
@@ -300,7 +300,7 @@ void DefineixTXSIIG(tM72DefTaules& t)
     Car(c, "R_REF_EXT", 30);
     Car(c, "R_REG_ACU", 15);
     Car(c, "R_D_PLAZO", 1);
-    LligaAEmpresa(t, IndexTaulaTXSIIG, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIIH(tM72DefTaules& t)
@@ -310,7 +310,7 @@ void DefineixTXSIIH(tM72DefTaules& t)
     Contrapart(c);
     Car(c, "R_CLV_OPE", 1);
     Mon(c, "R_IMPORTE");
-    LligaAEmpresa(t, IndexTaulaTXSIIH, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 void DefineixTXSIII(tM72DefTaules& t)
@@ -319,7 +319,7 @@ void DefineixTXSIII(tM72DefTaules& t)
     CapRegistre(c);
     Contrapart(c);
     Mon(c, "R_IMPORTE");
-    LligaAEmpresa(t, IndexTaulaTXSIII, "R_EMPRESA");
+    LligaAEmpresa(t, DarreraPosicio(t), "R_EMPRESA");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 class tM72DadesDeThread;
 
-// Position and name of each SII table in the last list that DefineixTaulesSII filled,
-// whichever product's list that was. -1 and empty until then.
+// Position and name of each SII table in the tax company's list, set once at start-up by
+// FixaPosicionsTaulesEmpresaTX; other products' lists never move them. -1 and empty until then.
 extern int IndexTaulaTXSII;
 extern QString NomTaulaTXSII;
 extern int IndexTaulaTXSIIA;

@@ -6,14 +6,30 @@
 
 namespace txcamps {
 
+namespace {
+thread_local bool tRegistrantPosicions = false;
+}  // namespace
+
 tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& parNom, const QString& parNomTaula,
                               quint16 parTitol, const QString& parForeignKeys)
 {
     tM72DefTaula& taula = AfegeixDefTaula(parTaules, parNomTaula, tM72BD_Empresa, parTitol);
     taula.ForeignKeys = parForeignKeys;
-    parIndex = int(parTaules.size()) - 1;
-    parNom = taula.Nom;
+    if (tRegistrantPosicions) {
+        parIndex = DarreraPosicio(parTaules);
+        parNom = taula.Nom;
+    }
     return *taula.DefCamps;
+}
+
+RegistraPosicionsTaules::RegistraPosicionsTaules() : fAnterior(tRegistrantPosicions)
+{
+    tRegistrantPosicions = true;
+}
+
+RegistraPosicionsTaules::~RegistraPosicionsTaules()
+{
+    tRegistrantPosicions = fAnterior;
 }
 
 void Car(tM72DefinicioCamps& c, const QString& parNom, quint16 parLongitud,

@@ -13,8 +13,28 @@ namespace txcamps {
 
 using Noms = QStringList;
 
-// Appends a company table, records its position and name in the variables that keep them
-// and returns its fields.
+// While one lives on this thread, NovaTaula records positions and names; meant for the
+// start-up build on the main thread, before any other thread builds a list.
+class RegistraPosicionsTaules {
+public:
+    RegistraPosicionsTaules();
+    ~RegistraPosicionsTaules();
+    RegistraPosicionsTaules(const RegistraPosicionsTaules&) = delete;
+    RegistraPosicionsTaules& operator=(const RegistraPosicionsTaules&) = delete;
+
+private:
+    bool fAnterior;
+};
+
+// The position of the table appended last.
+inline int DarreraPosicio(const tM72DefTaules& parTaules)
+{
+    return int(parTaules.size()) - 1;
+}
+
+// Appends a company table and returns its fields. Its position and name go to the
+// variables that keep them only inside a RegistraPosicionsTaules scope (start-up): other
+// builds, on any thread, leave those process-wide variables alone.
 tM72DefinicioCamps& NovaTaula(tM72DefTaules& parTaules, int& parIndex, QString& parNom, const QString& parNomTaula,
                               quint16 parTitol, const QString& parForeignKeys = QString());
 

@@ -226,7 +226,7 @@ void DefineixTXEMP(tM72DefTaules& parTaules)
     Num(c, "E_CLAVE", 3);
     Memo(c, "OBSERVACIO", d_No);
 
-    tM72DefTaula& t = parTaules[IndexTaulaTXEMP];
+    tM72DefTaula& t = parTaules[DarreraPosicio(parTaules)];
     t.Color = cColorTXEMP;
     t.TagManteniment = cTagMantenimentTXEMP;
     t.OnCalculaCampsPerDefecte = CalculaCampsPerDefecteTXEMP;
@@ -1034,7 +1034,7 @@ void DefineixTXANX(tM72DefTaules& parTaules)
     Car(c, "X_AFICHA", 1);
     c.Add("X_FECHA", tDataHora, tcNormal, 8, 0, d_Total);
     Memo(c, "X_ANEXO", d_Total);
-    parTaules[IndexTaulaTXANX].NoVisibleAConstructorExpressions = true;
+    parTaules[DarreraPosicio(parTaules)].NoVisibleAConstructorExpressions = true;
 }
 
 // --- Locks ------------------------------------------------------------------------------
@@ -1046,8 +1046,8 @@ void DefineixTXBLQ(tM72DefTaules& parTaules)
     auto& c = NovaTaula(parTaules, IndexTaulaTXBLQ, NomTaulaTXBLQ, "TXBLQ", 8935);
     Car(c, "B_ID", 16, d_Lectura, tcPrimarykey);
     Car(c, "B_DATOS", 100, d_No);
-    parTaules[IndexTaulaTXBLQ].BusquedaNoConfigurable = true;
-    parTaules[IndexTaulaTXBLQ].NoVisibleAConstructorExpressions = true;
+    parTaules[DarreraPosicio(parTaules)].BusquedaNoConfigurable = true;
+    parTaules[DarreraPosicio(parTaules)].NoVisibleAConstructorExpressions = true;
 }
 
 }  // namespace
@@ -1097,6 +1097,13 @@ void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     DefineixTXANX(parTaules);
     DefineixTaulesSII(parTaules, parThread, parPrograma);
     DefineixTXBLQ(parTaules);
+}
+
+void FixaPosicionsTaulesEmpresaTX()
+{
+    const RegistraPosicionsTaules registra;
+    tM72DefTaules taules;
+    DefineixTaulesEmpresaTX(taules, nullptr, QString());
 }
 
 tM72Opcions CalculaCampsPerDefecteTXEMP(const QString& parCodi)

@@ -13,9 +13,14 @@
 class tM72DadesDeThread;
 
 // Rebuilds parTaules: the 39 tax tables at positions 0 to 38, then the SII tables
-// (DefineixTaulesSII), then the company lock table TXBLQ. Sets the position and name
-// variables of PosicionsiNomsTaulesTX.
+// (DefineixTaulesSII), then the company lock table TXBLQ. Leaves the position and name
+// variables of PosicionsiNomsTaulesTX alone, so that contexts build lists on any thread.
 // parThread is not used; parPrograma is only handed on to DefineixTaulesSII.
+// Sets, once, the position and name variables of PosicionsiNomsTaulesTX and of the SII
+// tables from the tax company's list; called at start-up on the main thread, before any
+// other thread runs.
+void FixaPosicionsTaulesEmpresaTX();
+
 void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThread,
                              const QString& parPrograma);
 

@@ -1,6 +1,7 @@
 #include "TX.Defs.VarTX.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "SII.Defs.Varini.h"
@@ -14,6 +15,8 @@ void InicialitzaProgramaTX()
     identitat.Programa2B = QStringLiteral("TX");
     tM72Idioma::PosaIdentitatPrograma(identitat);
     PosaPrefixTaulesSII(identitat.Programa2);
+    // Before any context builds its table list, on any thread.
+    FixaPosicionsTaulesEmpresaTX();
 
     tM72ConfiguracioContext& configuracio = ConfiguracioContext();
     configuracio.OnInicialitzaDefinicioTaulesEmpresa = DefineixTaulesEmpresaTX;
@@ -48,18 +51,9 @@ int InsereixFilesDeRecursos(const QString& parTaula, const QString& parColumnes,
                         + QStringLiteral(")  VALUES (:") + parametres.join(QStringLiteral(",:")) + QStringLiteral(")");
     const QList<tM72Opcions> files = DonaFilesDeRecursos(parametres.join(u','), parPrimerRecurs);
 
-    const bool transaccioPropia = !parConnexio.InTransaction();
-    if (transaccioPropia)
-        parConnexio.StartTransaction();
-    try {
-        for (const tM72Opcions& fila : files)
-            parConnexio.ExecSQL(sql, fila);
-    } catch (...) {
-        if (transaccioPropia)
-            parConnexio.Rollback();
-        throw;
-    }
-    if (transaccioPropia)
-        parConnexio.Commit();
+    DbTransactionScope transaccio(parConnexio);
+    for (const tM72Opcions& fila : files)
+        parConnexio.ExecSQL(sql, fila);
+    transaccio.Commit();
     return int(files.size());
 }

@@ -1,7 +1,8 @@
-// Rows written and read back through the table component against the same rows loaded
-// by one script of INSERT statements, on an embedded Firebird database and on a MariaDB
-// server. The counters give rows per second of each and their ratio: the component's cost
-// over the bare engine.
+// Rows written and read back through the table component against the same rows written
+// and read by the engine's client library alone with one prepared statement, on an
+// embedded Firebird database and on a MariaDB server. The counters give rows per second of
+// each, the ratios (the component's time over the bare client's; the goals are 1.5 for
+// writing and 1.3 for reading) and the time to the first row of each.
 //
 // The MariaDB variant runs on the server that TAXORA_TEST_MYSQL_HOST, _PORT, _USER and
 // _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
@@ -9,6 +10,7 @@
 // The row count is the benchmark's argument: 1000 for a quick run, 100000 for the real
 // measure (--benchmark_filter=/100000/).
 
+#include "BareClient.h"
 #include "BenchmarkMain.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
@@ -57,6 +59,14 @@ QDate Data(qint64 parFila)
     return QDate(2018, 1, 1).addDays(parFila % 365);
 }
 
+// Row i's values for the bare client: the same as the component writes.
+void ValorsFila(std::int64_t parFila, QString& parConcepte, std::int64_t& parCentims, int& parDiaDeLAny)
+{
+    parConcepte = Concepte(parFila);
+    parCentims = (parFila % 100000) * 100 + parFila % 100;
+    parDiaDeLAny = int(parFila % 365);
+}
+
 // One database per engine for the whole run.
 class BaseDades {
 public:
@@ -69,7 +79,16 @@ public:
         Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
     }
 
-    void Buida() { Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS")); }
+    // Empties the table and has its deleted rows collected by a full read, so that neither
+    // side of a measure pays for clearing the other's rows.
+    void Buida()
+    {
+        Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS"));
+        Connexio.Open(QStringLiteral("SELECT COUNT(*) FROM MOVIMIENTOS"))->Next();
+    }
+
+    virtual double InsercioNua(qint64 parFiles) = 0;
+    virtual BareRead LecturaNua() = 0;
 
     DbConnection Connexio;
     tM72DadesDeThread Context;
@@ -92,7 +111,12 @@ public:
     // Detached before its folder goes.
     ~BaseDadesFireBird() override { Connexio.Disconnect(); }
 
+    double InsercioNua(qint64 parFiles) override { return BareFirebirdInsert(Fitxer(), parFiles, ValorsFila); }
+    BareRead LecturaNua() override { return BareFirebirdRead(Fitxer()); }
+
 private:
+    QString Fitxer() const { return fCarpeta.path() + QStringLiteral("/BENCH.GDB"); }
+
     QTemporaryDir fCarpeta;
 };
 
@@ -125,10 +149,13 @@ public:
             servidor.Params() = Params(QString());
             servidor.Connect();
             servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(fNom));
-        } catch (const std::exception&) {
+        } catch (const DbEngineError&) {
             // A server that went away took the database with it.
         }
     }
+
+    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fNom, parFiles, ValorsFila); }
+    BareRead LecturaNua() override { return BareMariaDbRead(fNom); }
 
 private:
     static QStringList Params(const QString& parBaseDades)
@@ -166,20 +193,7 @@ BaseDades& Bd(tM72Engine parEngine)
     return *bd;
 }
 
-double CarregaPerScript(BaseDades& parBd, qint64 parFiles)
-{
-    QStringList sentencies;
-    sentencies.reserve(parFiles);
-    for (qint64 i = 0; i < parFiles; ++i)
-        sentencies << QStringLiteral("INSERT INTO MOVIMIENTOS (M_CONCEPTO,M_IMPORTE,M_FECHA) VALUES ('%1',%2,'%3')")
-                          .arg(Concepte(i), Import(i).toString(), Data(i).toString(Qt::ISODate));
-    QElapsedTimer rellotge;
-    rellotge.start();
-    parBd.Connexio.ExecuteScript(sentencies.join(QStringLiteral(";\r\n")));
-    return rellotge.nsecsElapsed() / 1e9;
-}
-
-// Every row in one transaction, as the script runs, so that the ratio is the component's.
+// Every row in one transaction, as the bare client writes them, so that the ratio is the component's.
 double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
 {
     QElapsedTimer rellotge;
@@ -200,7 +214,12 @@ double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
     return rellotge.nsecsElapsed() / 1e9;
 }
 
-double LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parState)
+struct LecturaTaula {
+    double segons = 0;
+    double segonsPrimeraFila = 0;
+};
+
+LecturaTaula LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parState)
 {
     QElapsedTimer rellotge;
     rellotge.start();
@@ -208,6 +227,8 @@ double LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parS
     taula.Connection = &parBd.Connexio;
     taula.TableName = QStringLiteral("MOVIMIENTOS");
     taula.Open();
+    benchmark::DoNotOptimize(taula.FieldByName(QStringLiteral("M_CONCEPTO")));
+    const double primeraFila = rellotge.nsecsElapsed() / 1e9;
     qint64 files = 0;
     Money total;
     for (taula.First(); !taula.Eof(); taula.Next()) {
@@ -218,10 +239,10 @@ double LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parS
     const double segons = rellotge.nsecsElapsed() / 1e9;
     if (files != parFiles)
         parState.SkipWithError("the table did not give back every row");
-    return segons;
+    return {segons, primeraFila};
 }
 
-void BM_TaulaContraScript(benchmark::State& parState, tM72Engine parEngine)
+void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
         parState.SkipWithError("skipped: MariaDB: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
@@ -237,37 +258,58 @@ void BM_TaulaContraScript(benchmark::State& parState, tM72Engine parEngine)
     }
     BaseDades& bd = *base;
     const qint64 files = parState.range(0);
-    double script = 0;
+    double insercioNua = 0;
+    double lecturaNua = 0;
+    double primeraFilaNua = 0;
     double insercio = 0;
     double lectura = 0;
-    for (auto _ : parState) {
-        bd.Buida();
-        script += CarregaPerScript(bd, files);
-        bd.Buida();
-        const double insercioAra = InsereixPerTaula(bd, files);
-        const double lecturaAra = LlegeixPerTaula(bd, files, parState);
-        if (parState.error_occurred())
-            break;
-        insercio += insercioAra;
-        lectura += lecturaAra;
-        parState.SetIterationTime(insercioAra + lecturaAra);
+    double primeraFila = 0;
+    try {
+        for (auto _ : parState) {
+            bd.Buida();
+            insercioNua += bd.InsercioNua(files);
+            const BareRead nua = bd.LecturaNua();
+            if (nua.rows != files) {
+                parState.SkipWithError("the bare client did not give back every row");
+                break;
+            }
+            lecturaNua += nua.seconds;
+            primeraFilaNua += nua.secondsToFirstRow;
+            bd.Buida();
+            const double insercioAra = InsereixPerTaula(bd, files);
+            const LecturaTaula lecturaAra = LlegeixPerTaula(bd, files, parState);
+            if (parState.error_occurred())
+                break;
+            insercio += insercioAra;
+            lectura += lecturaAra.segons;
+            primeraFila += lecturaAra.segonsPrimeraFila;
+            parState.SetIterationTime(insercioAra + lecturaAra.segons);
+        }
+    } catch (const DbEngineError& error) {
+        parState.SkipWithError(error.Missatge().toStdString().c_str());
     }
     if (parState.error_occurred())
         return;
     const double total = double(files) * double(parState.iterations());
-    parState.counters["script_files/s"] = total / script;
+    const double iteracions = double(parState.iterations());
+    parState.counters["nu_insercio_files/s"] = total / insercioNua;
     parState.counters["taula_insercio_files/s"] = total / insercio;
+    parState.counters["nu_lectura_files/s"] = total / lecturaNua;
     parState.counters["taula_lectura_files/s"] = total / lectura;
-    // How many times the script's time the component takes to write the same rows.
-    parState.counters["taula/script"] = insercio / script;
+    // How many times the bare client's time the component takes.
+    parState.counters["insercio_taula/nu"] = insercio / insercioNua;
+    parState.counters["lectura_taula/nu"] = lectura / lecturaNua;
+    parState.counters["primera_fila_nu_ms"] = 1000 * primeraFilaNua / iteracions;
+    parState.counters["primera_fila_taula_ms"] = 1000 * primeraFila / iteracions;
+    parState.counters["primera_fila_taula/nu"] = primeraFila / primeraFilaNua;
 }
 
-BENCHMARK_CAPTURE(BM_TaulaContraScript, FireBird, te_FireBird)
+BENCHMARK_CAPTURE(BM_TaulaContraClientNu, FireBird, te_FireBird)
     ->Arg(1000)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TaulaContraScript, MariaDB, te_MySql)
+BENCHMARK_CAPTURE(BM_TaulaContraClientNu, MariaDB, te_MySql)
     ->Arg(1000)
     ->Arg(100000)
     ->UseManualTime()

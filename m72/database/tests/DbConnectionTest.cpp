@@ -1,4 +1,5 @@
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FirebirdFixture.h"
 #include "FirebirdSession.h"
 #include "M72.BD.Driver.h"
@@ -356,6 +357,104 @@ TEST_P(DbConnectionDbTest, EngineErrorsCarryKindAndCode)
     }
 }
 
+TEST_P(DbConnectionDbTest, RepeatedStatementsRunAgainWithTheirNewValues)
+{
+    connection.ExecuteScript(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL PRIMARY KEY, V VARCHAR(10));"));
+    const QString insert = QStringLiteral("INSERT INTO R (ID, V) VALUES (:ID, :V)");
+    const QString lookUp = QStringLiteral("SELECT V FROM R WHERE ID >= :ID ORDER BY ID");
+    for (int id = 1; id <= 3; ++id)
+        connection.ExecSQL(insert, DbParams({{"ID", id}, {"V", QStringLiteral("v%1").arg(id)}}));
+    // The same look-up open twice at once: each reads its own rows.
+    auto outer = connection.Open(lookUp, DbParams({{"ID", 2}}));
+    auto inner = connection.Open(lookUp, DbParams({{"ID", 3}}));
+    ASSERT_TRUE(outer->Next());
+    ASSERT_TRUE(inner->Next());
+    EXPECT_EQ(outer->Value(0).toString(), "v2");
+    EXPECT_EQ(inner->Value(0).toString(), "v3");
+    EXPECT_FALSE(inner->Next());
+    ASSERT_TRUE(outer->Next());
+    EXPECT_EQ(outer->Value(0).toString(), "v3");
+    EXPECT_FALSE(outer->Next());
+    // A finished query still describes its columns.
+    EXPECT_EQ(outer->FieldName(0), "V");
+    inner.reset();
+    outer.reset();
+    // A refused run leaves the statement fit for the next one.
+    EXPECT_THROW(connection.ExecSQL(insert, DbParams({{"ID", 1}, {"V", "again"}})), DbEngineError);
+    connection.ExecSQL(insert, DbParams({{"ID", 4}, {"V", "v4"}}));
+    auto last = connection.Open(lookUp, DbParams({{"ID", 4}}));
+    ASSERT_TRUE(last->Next());
+    EXPECT_EQ(last->Value(0).toString(), "v4");
+    last.reset();
+    // Statements kept prepared never hold a change of structure back.
+    connection.ExecuteScript(QStringLiteral("DROP TABLE R;"));
+    connection.ExecuteScript(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL PRIMARY KEY, V VARCHAR(10), W INTEGER);"));
+    connection.ExecSQL(insert, DbParams({{"ID", 1}, {"V", "new"}}));
+    auto fresh = connection.Open(QStringLiteral("SELECT * FROM R WHERE ID = :ID"), DbParams({{"ID", 1}}));
+    ASSERT_TRUE(fresh->Next());
+    EXPECT_EQ(fresh->FieldCount(), 3);
+}
+
+TEST_P(DbConnectionDbTest, TransactionScopeCommitsOnRequestAndRollsBackOtherwise)
+{
+    {
+        DbTransactionScope scope(connection);
+        EXPECT_TRUE(scope.Owns());
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        scope.Commit();
+        EXPECT_FALSE(connection.InTransaction());
+    }
+    try {
+        DbTransactionScope scope(connection);
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (2)"));
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        scope.Commit();
+        ADD_FAILURE() << "a duplicate key was accepted";
+    } catch (const DbEngineError& error) {
+        EXPECT_EQ(error.Kind(), ekUKViolated);
+    }
+    EXPECT_FALSE(connection.InTransaction());
+    EXPECT_EQ(Count(), 1);
+
+    // A scope inside the caller's transaction joins it and leaves it to the caller.
+    connection.StartTransaction();
+    {
+        DbTransactionScope joined(connection, DbTransactionScope::Mode::NoWait);
+        EXPECT_FALSE(joined.Owns());
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (3)"));
+        joined.Commit();
+        EXPECT_TRUE(connection.InTransaction());
+    }
+    {
+        DbTransactionScope joined(connection);
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (4)"));
+    }
+    EXPECT_TRUE(connection.InTransaction());
+    connection.Rollback();
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_P(DbConnectionDbTest, TheLastEngineErrorIsKeptWithItsStatement)
+{
+    EXPECT_FALSE(connection.LastError().IsSet());
+    const QString refused = QStringLiteral("SELECT * FROM NO_TABLE");
+    EXPECT_THROW(connection.Open(refused), DbEngineError);
+    EXPECT_EQ(connection.LastError().Kind, ekObjNotExists);
+    EXPECT_EQ(connection.LastError().Statement, refused);
+    EXPECT_EQ(connection.LastError().EngineCode, MySql() ? 1146 : isc_dsql_error);
+
+    // In a script, the statement that failed, not the script.
+    const QString duplicate = QStringLiteral("INSERT INTO T (ID) VALUES (5)");
+    EXPECT_THROW(connection.ExecuteScript(duplicate + QStringLiteral(";\r\n") + duplicate + QStringLiteral(";\r\n")),
+                 DbEngineError);
+    EXPECT_EQ(connection.LastError().Kind, ekUKViolated);
+    EXPECT_EQ(connection.LastError().Statement, duplicate);
+    EXPECT_FALSE(connection.LastError().Message.isEmpty());
+    // A later success keeps it, for whoever asks why the step failed.
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(connection.LastError().Statement, duplicate);
+}
+
 TEST_P(DbConnectionDbTest, NoWaitTransactionFailsAtOnceOnALockedRow)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
@@ -571,9 +670,12 @@ TEST_P(DbConnectionDbTest, UnreachableServerAnswersAtOnce)
         ADD_FAILURE() << "connected to a closed port";
     } catch (const DbEngineError& error) {
         EXPECT_EQ(error.Kind(), ekServerGone);
+        EXPECT_EQ(remote.LastError().Message, error.Missatge());
     }
     EXPECT_LT(timer.elapsed(), 6000);
     EXPECT_FALSE(remote.Connected());
+    EXPECT_EQ(remote.LastError().Kind, ekServerGone);
+    EXPECT_TRUE(remote.LastError().Statement.isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ContextFixture.h"
+#include "FirebirdSession.h"
 #include "M72.Defs.Taula.h"
 
 #include "WinPaths.h"
@@ -102,6 +103,20 @@ TEST_P(EmpresesDb, CreatedOpenedRenamedAndDeleted)
     EXPECT_FALSE(CreaEmpresa("2"));
     context->ObraBDEmpresa("2018", "2");
     EXPECT_EQ(context->NomEmpresa(), QStringLiteral("ACME, S.L."));
+}
+
+// Made without waiting for the disk on each page, a complete company waits from then on.
+TEST_P(EmpresesDb, ACreatedCompanyHasForcedWritesOnOnceComplete)
+{
+    if (!EsFireBird())
+        GTEST_SKIP() << "forced writes are Firebird's";
+    SetFirebirdForcedWrites(true);
+    const bool creada = CreaEmpresa("5");
+    SetFirebirdForcedWrites(false);
+    ASSERT_TRUE(creada);
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT MON$FORCED_WRITES FROM MON$DATABASE").toInt(), 1);
+    // The connection's own database, not another attachment's.
+    EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 1);
 }
 
 TEST_P(EmpresesDb, CreationWithoutFillingLeavesTablesEmpty)
@@ -251,7 +266,7 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
     const tM72TransformaVersioDades transforma = [](DbConnection& parConnexio, bool) {
         ++upgrades;
         if (hook == Llanca)
-            throw std::runtime_error("upgrade broke");
+            throw EM72Error(QStringLiteral("upgrade broke"));
         if (hook == Falla)
             return tM72Transf_ErrorTransformacio;
         if (hook == Actualitza)

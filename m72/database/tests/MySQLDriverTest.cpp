@@ -295,6 +295,9 @@ TEST_F(MySQLDriverTest, ServerTestAnswersByWhatTheServerSaid)
     EXPECT_TRUE(ok);
     EXPECT_FALSE(common.Connected());
     EXPECT_EQ(common.Params(), (QStringList{"DriverID=MySQL", "Database=untouched"}));
+    // The log-in window says why.
+    EXPECT_EQ(common.LastError().Kind, ekServerGone);
+    EXPECT_FALSE(common.LastError().Message.isEmpty());
     EXPECT_LT(timer.elapsed(), 10000);
 }
 

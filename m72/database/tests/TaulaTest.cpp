@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -116,6 +117,84 @@ TEST_P(TaulaDb, RowsAreWrittenAndReadBackTyped)
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES WHERE C_NOMBRE = 'Burgos'"), 0);
     EXPECT_EQ(lectura.RecordCount(), 2);
     EXPECT_EQ(lectura.FieldByName("C_NOMBRE").toString(), "Zamora O'Neill");
+}
+
+// Whether the engine gives the row back with the insert or it is read again, the row shown
+// is the stored one: its generated key and the defaults of the fields left unassigned.
+TEST_P(TaulaDb, AnInsertedRowShowsItsKeyAndTheDefaultsOfWhatWasLeftUnassigned)
+{
+    tM72Taula taula(context.get());
+    Obre(taula, "CLIENTES");
+    for (const char* nom : {"Primer", "Segon"}) {
+        taula.Append();
+        taula.SetFieldByName("C_NOMBRE", nom);
+        taula.SetFieldByName("C_FECHA", QDate(2018, 1, 2));
+        taula.SetFieldByName("C_NOTAS", "");
+        taula.Post();
+        const qint64 id = taula.FieldByName("C_ID").toLongLong();
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(taula.FieldByName("C_IMPORTE"), MV("0"));
+        EXPECT_FALSE(taula.FieldByName("C_CODPAIS").isValid());
+        EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE C_ID = %1 AND C_NOMBRE = '%2'")
+                             .arg(id)
+                             .arg(QLatin1String(nom))),
+                  1);
+    }
+    EXPECT_EQ(taula.RecordCount(), 2);
+}
+
+// Rows come a page at a time as the table is walked; the caller's transactions on the same
+// connection, begun and ended meanwhile, never cut the walk short.
+TEST_P(TaulaDb, ALongTableIsWalkedToItsEndWhateverTheCallersTransactionsDo)
+{
+    constexpr int files = 130;
+    connexio->StartTransaction();
+    for (int i = 1; i <= files; ++i)
+        connexio->ExecSQL("INSERT INTO PAISES (P_CODIGO,P_NOMBRE) VALUES (:C,:N)",
+                          DbParams({{"C", QStringLiteral("%1").arg(i, 2, 36, QLatin1Char('0')).toUpper()},
+                                    {"N", QStringLiteral("País %1").arg(i)}}));
+    connexio->Commit();
+    const int total = files + 1;  // and the one of the fixture
+
+    for (const bool dinsTransaccio : {false, true}) {
+        SCOPED_TRACE(dinsTransaccio ? "opened in the caller's transaction" : "opened outside one");
+        if (dinsTransaccio)
+            connexio->StartTransaction();
+        tM72Taula taula(context.get());
+        Obre(taula, "PAISES");
+        ASSERT_FALSE(taula.Eof());
+        EXPECT_FALSE(taula.FieldByName("P_CODIGO").toString().isEmpty());
+        QStringList codis;
+        for (; !taula.Eof(); taula.Next()) {
+            codis << taula.FieldByName("P_CODIGO").toString();
+            if (codis.size() == 10) {
+                if (connexio->InTransaction())
+                    connexio->Commit();
+                connexio->StartTransaction();
+                connexio->ExecSQL("UPDATE PAISES SET P_NOMBRE = P_NOMBRE WHERE P_CODIGO = 'ES'");
+                connexio->Commit();
+            }
+        }
+        EXPECT_EQ(codis.size(), total);
+        EXPECT_TRUE(std::is_sorted(codis.begin(), codis.end()));
+        EXPECT_EQ(taula.RecordCount(), total);
+        taula.Last();
+        EXPECT_EQ(taula.FieldByName("P_CODIGO").toString(), codis.last());
+    }
+
+    // Counting, finding and writing read what is left first.
+    tM72Taula taula(context.get());
+    Obre(taula, "PAISES");
+    EXPECT_EQ(taula.RecordCount(), total);
+    Obre(taula, "PAISES");
+    EXPECT_TRUE(taula.Locate({"P_CODIGO"}, {"ES"}));
+    tM72Taula escriptura(context.get());
+    Obre(escriptura, "PAISES");
+    escriptura.Append();
+    escriptura.SetFieldByName("P_CODIGO", "ZZ");
+    escriptura.SetFieldByName("P_NOMBRE", "Último");
+    escriptura.Post();
+    EXPECT_EQ(escriptura.RecordCount(), total + 1);
 }
 
 TEST_P(TaulaDb, FilterTakesItsValuesAsParameters)

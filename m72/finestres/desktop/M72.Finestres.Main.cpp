@@ -8,6 +8,7 @@
 #include "M72.Defs.Configuracions.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "WindowOpening.h"
@@ -357,6 +358,12 @@ void TM72MainF::InstallaAccionsFramework()
         TM72Calculadora::MostraCalculadora(GLOB() ? GLOB()->DecimalsMoneda : 2, QString(), 0);
     });
     PosaAccioComanda(1051, [](QObject*) { TancaTotesFinestresMDI(); });
+    // Company selection and creation on the main context's server.
+    const auto servidor = [] {
+        return GLOB() && GLOB()->ThreadPrincipal ? GLOB()->ThreadPrincipal->IPServidor : QString();
+    };
+    PosaAccioComanda(cComandaSeleccionarEmpresa, [servidor](QObject*) { ObreSeleccioEmpresa(servidor(), false); });
+    PosaAccioComanda(1017, [servidor](QObject*) { ObreSeleccioEmpresa(servidor(), true); });
 }
 
 void TM72MainF::PosaAccioComanda(int parTag, std::function<void(QObject*)> parAccio)

@@ -10,6 +10,12 @@
 
 namespace {
 
+QString DanyaCaracter(QString parText, qsizetype parPosicio)
+{
+    parText[parPosicio] = parText.at(parPosicio) == u'A' ? u'B' : u'A';
+    return parText;
+}
+
 const QString cSenseInfo(QChar(1));
 
 // Whether a lock object of this process can take the id now (and gives it back at once).
@@ -40,9 +46,9 @@ TEST(PasswordHash, StoredFormsAndTheirChecks)
         // The old reversible form: accepted, to be replaced.
         {DesxifraClau(QStringLiteral("Vella")), QStringLiteral("Vella"), tM72ComprovacioClau::CorrectaFormaAntiga},
         {DesxifraClau(QStringLiteral("Vella")), QStringLiteral("VELLA"), tM72ComprovacioClau::Refusada},
-        // A hash damaged in its last character no longer matches.
-        {hash.left(hash.size() - 1) + (hash.endsWith(u'A') ? u'B' : u'A'), QStringLiteral("Clau Secreta"),
-         tM72ComprovacioClau::Refusada},
+        // A hash damaged in one character no longer matches. Not the last one: its low bits are
+        // padding, so changing it alone may decode to the same bytes.
+        {DanyaCaracter(hash, hash.size() - 5), QStringLiteral("Clau Secreta"), tM72ComprovacioClau::Refusada},
     };
     for (const auto& cas : casos)
         EXPECT_EQ(int(ComprovaClauUsuari(cas.guardada, cas.donada)), int(cas.esperat))

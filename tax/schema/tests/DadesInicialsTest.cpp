@@ -78,6 +78,7 @@ TEST(DadesInicialsTest, FormsRowsOfANewDatabase)
 TEST(DadesInicialsTest, FormsRowsFitTheirColumns)
 {
     tM72DefTaules taules;
+    FixaPosicionsTaulesEmpresaTX();
     DefineixTaulesEmpresaTX(taules, nullptr, QString());
     const tM72DefinicioCamps& camps = *taules[IndexTaulaTXFOR].DefCamps;
     for (const tM72Opcions& fila : DonaFilesTXFOR()) {

@@ -22,6 +22,7 @@ protected:
         taules = new tM72DefTaules;
         // A list left over from an earlier build must go.
         taules->append(tM72DefTaula{});
+        FixaPosicionsTaulesEmpresaTX();
         DefineixTaulesEmpresaTX(*taules, nullptr, QString());
     }
     static void TearDownTestSuite()

@@ -19,6 +19,7 @@ protected:
 
 TEST_F(TaulesSIITest, TablesFollowTheTaxTablesInOrder)
 {
+    FixaPosicionsTaulesEmpresaTX();
     tM72DefTaules taules;
     DefineixTaulesEmpresaTX(taules, nullptr, QString());
     const char* r = "R_EMPRESA|TXEMP(E_NUMERO)";
@@ -172,10 +173,10 @@ TEST_F(TaulesSIITest, SiblingProductNamesTheTablesWithItsCodeAndHasNoCompanyLink
     PosaPrefixTaulesSII("CO");
     DefineixTaulesSII(taules, nullptr, QStringLiteral("LEDGA7"));
     ASSERT_EQ(taules.size(), 16);
-    EXPECT_EQ(IndexTaulaTXSII, 1);
-    EXPECT_EQ(NomTaulaTXSII, "COSII");
-    EXPECT_EQ(IndexTaulaTXSIII, 15);
-    EXPECT_EQ(NomTaulaTXSIII, "COSIII");
+    EXPECT_EQ(taules[1].Nom, "COSII");
+    EXPECT_EQ(taules[15].Nom, "COSIII");
+    // The tax program's positions stay where the start-up put them.
+    EXPECT_NE(IndexTaulaTXSII, 1);
     for (int i = 1; i < taules.size(); ++i) {
         const tM72DefTaula& t = taules[i];
         EXPECT_TRUE(t.Nom.startsWith("COSII")) << t.Nom.toStdString();

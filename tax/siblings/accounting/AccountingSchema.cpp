@@ -407,49 +407,6 @@ void DefineixLGRMT(tM72DefTaules& t)
     Textos(c, {{"T_NIF_EXT", 14}, {"T_DOMICIL", 40}, {"T_LEI", 20}});
 }
 
-// The SII definitions record their positions in the tax program's globals; an accounting
-// list must not move them away from the tax company's own list.
-class GuardaPosicionsSII {
-public:
-    GuardaPosicionsSII() : GuardaPosicionsSII(Refs()) {}
-    ~GuardaPosicionsSII()
-    {
-        const auto refs = Refs();
-        for (std::size_t i = 0; i < refs.size(); ++i)
-            *refs[i].first = fValors[i].first, *refs[i].second = fValors[i].second;
-    }
-
-private:
-    using Ref = std::pair<int*, QString*>;
-    static std::array<Ref, 15> Refs()
-    {
-        return {{{&IndexTaulaTXSII, &NomTaulaTXSII},
-                 {&IndexTaulaTXSIIA, &NomTaulaTXSIIA},
-                 {&IndexTaulaTXSIIAA, &NomTaulaTXSIIAA},
-                 {&IndexTaulaTXSIIAB, &NomTaulaTXSIIAB},
-                 {&IndexTaulaTXSIIAC, &NomTaulaTXSIIAC},
-                 {&IndexTaulaTXSIIB, &NomTaulaTXSIIB},
-                 {&IndexTaulaTXSIIBA, &NomTaulaTXSIIBA},
-                 {&IndexTaulaTXSIIBB, &NomTaulaTXSIIBB},
-                 {&IndexTaulaTXSIIC, &NomTaulaTXSIIC},
-                 {&IndexTaulaTXSIID, &NomTaulaTXSIID},
-                 {&IndexTaulaTXSIIE, &NomTaulaTXSIIE},
-                 {&IndexTaulaTXSIIF, &NomTaulaTXSIIF},
-                 {&IndexTaulaTXSIIG, &NomTaulaTXSIIG},
-                 {&IndexTaulaTXSIIH, &NomTaulaTXSIIH},
-                 {&IndexTaulaTXSIII, &NomTaulaTXSIII}}};
-    }
-    static std::array<std::pair<int, QString>, 15> Valors(const std::array<Ref, 15>& parRefs)
-    {
-        std::array<std::pair<int, QString>, 15> valors;
-        for (std::size_t i = 0; i < parRefs.size(); ++i)
-            valors[i] = {*parRefs[i].first, *parRefs[i].second};
-        return valors;
-    }
-    explicit GuardaPosicionsSII(const std::array<Ref, 15>& parRefs) : fValors(Valors(parRefs)) {}
-    std::array<std::pair<int, QString>, 15> fValors;
-};
-
 }  // namespace
 
 void DefineixTaulesEmpresaLG(tM72DefTaules& parTaules, tM72DadesDeThread* parThread, const QString& parPrograma)
@@ -471,10 +428,8 @@ void DefineixTaulesEmpresaLG(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     DefineixLGRMA(parTaules);
     DefineixVenciments(parTaules, "LGVEV", 2090, 21005, cColorVerd);
     DefineixLGRMT(parTaules);
-    {
-        GuardaPosicionsSII guarda;
-        DefineixTaulesSII(parTaules, parThread, parPrograma);
-    }
+    // Builds of a list never move the tax program's SII positions (those are fixed at start-up).
+    DefineixTaulesSII(parTaules, parThread, parPrograma);
     gTaulesEnConstruccio = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "HelpHooks.h"
 #include "M72.Controls.Idioma.Escriptori.h"
 #include "PassiveControls.h"
+#include "StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,11 +18,10 @@
 
 #include <gtest/gtest.h>
 
-// The grids' in-place editor, as the base window recognises it.
-class tM72InplaceEdit : public QLineEdit {
-    Q_OBJECT
+// A string grid's in-place editor that records the keys the base window hands it.
+class EditInplaceProva : public tM72InplaceEdit {
 public:
-    using QLineEdit::QLineEdit;
+    using tM72InplaceEdit::tM72InplaceEdit;
     QList<int> Tecles;
     QString SeleccioAlRetrocedir;
 
@@ -238,8 +238,12 @@ TEST_F(BaseWindowTest, TabFollowsTheWindowsOwnOrder)
 
 TEST_F(BaseWindowTest, TabInAGridEditorBecomesEnterAndShiftTabBackspace)
 {
-    auto* editor = new tM72InplaceEdit(QStringLiteral("123,45"), fFinestra.get());
-    editor->setGeometry(10, 30, 80, 20);
+    auto* reixa = new tM72StringGrid(fFinestra.get());
+    reixa->setGeometry(10, 30, 200, 60);
+    auto* editor = new EditInplaceProva(reixa);
+    editor->setText(QStringLiteral("123,45"));
+    editor->setGeometry(2, 2, 80, 20);
+    editor->show();
     mostra(editor);
     QTest::keyClick(editor, Qt::Key_Tab);
     QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -1,0 +1,22 @@
+#pragma once
+
+// The look that the string grid shares with the database grids: the glyphs of headers and mark
+// cells, the raised background of headers and fixed cells, and the rounded frame's corners.
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+
+class QPainter;
+
+// The grid glyph of an index 0..17, drawn once per run; an empty picture out of range. Mark
+// glyphs hold two pictures side by side: a mark cell draws the left half.
+QPixmap DonaImatgeReixa(int parIndex);
+constexpr int cNombreImatgesReixa = 18;
+
+// Raised background of a header or fixed cell in colour parColor.
+void PintaFonsCeldaFixa(QPainter& parCanvas, const QRect& parRect, const QColor& parColor);
+// Three darker lines above the rectangle's bottom line, from the brush colour.
+void PintaOmbraInferior(QPainter& parCanvas, const QRect& parRect, const QColor& parColorPinzell);
+// Rounds the corners of a two-pixel frame.
+void PintaCantonsMarc(QPainter& parCanvas, const QRect& parRect, const QColor& parColor);

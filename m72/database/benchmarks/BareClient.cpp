@@ -1,0 +1,331 @@
+#include "BareClient.h"
+
+#include "DbConnection.h"
+#include "FirebirdRoot.h"
+
+#include <ibase.h>
+#include <mysql.h>
+
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace {
+
+constexpr unsigned short cDialect = 3;
+const char* const cInsert = "INSERT INTO MOVIMIENTOS (M_CONCEPTO,M_IMPORTE,M_FECHA) VALUES (?,?,?)";
+const char* const cSelect = "SELECT M_ID,M_CONCEPTO,M_IMPORTE,M_FECHA FROM MOVIMIENTOS ORDER BY M_ID";
+
+// ---- Firebird
+
+void CheckFirebird(const ISC_STATUS* parStatus)
+{
+    if (parStatus[0] == 1 && parStatus[1]) {
+        const ISC_STATUS* vector = parStatus;
+        char text[512];
+        fb_interpret(text, sizeof text, &vector);
+        throw DbEngineError(ekOther, parStatus[1], QString::fromUtf8(text));
+    }
+}
+
+// An attachment, a transaction and one statement, released in that order's reverse.
+class FirebirdBare {
+public:
+    explicit FirebirdBare(const QString& parFile)
+    {
+        EnsureFirebirdRoot();
+        std::vector<char> dpb{isc_dpb_version1};
+        auto add = [&](char parTag, const QByteArray& parValue) {
+            dpb.push_back(parTag);
+            dpb.push_back(char(parValue.size()));
+            dpb.insert(dpb.end(), parValue.begin(), parValue.end());
+        };
+        add(isc_dpb_user_name, "SYSDBA");
+        add(isc_dpb_lc_ctype, "UTF8");
+        const QByteArray file = parFile.toUtf8();
+        isc_attach_database(fStatus, 0, file.constData(), &fDb, short(dpb.size()), dpb.data());
+        CheckFirebird(fStatus);
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_wait};
+        isc_start_transaction(fStatus, &fTransaction, 1, &fDb, short(sizeof tpb), tpb);
+        CheckFirebird(fStatus);
+        isc_dsql_allocate_statement(fStatus, &fDb, &fStatement);
+        CheckFirebird(fStatus);
+    }
+    ~FirebirdBare()
+    {
+        ISC_STATUS_ARRAY status;
+        if (fStatement)
+            isc_dsql_free_statement(status, &fStatement, DSQL_drop);
+        if (fTransaction)
+            isc_rollback_transaction(status, &fTransaction);
+        if (fDb)
+            isc_detach_database(status, &fDb);
+    }
+
+    // Prepares the statement; parOutputs receives its row's description.
+    void Prepare(const char* parSQL, XSQLDA* parOutputs)
+    {
+        isc_dsql_prepare(fStatus, &fTransaction, &fStatement, 0, parSQL, cDialect, parOutputs);
+        CheckFirebird(fStatus);
+    }
+    void Execute(XSQLDA* parInputs)
+    {
+        isc_dsql_execute(fStatus, &fTransaction, &fStatement, cDialect, parInputs);
+        CheckFirebird(fStatus);
+    }
+    bool Fetch(XSQLDA* parOutputs)
+    {
+        const ISC_STATUS result = isc_dsql_fetch(fStatus, &fStatement, cDialect, parOutputs);
+        if (result == 100)
+            return false;
+        CheckFirebird(fStatus);
+        return true;
+    }
+    void Commit()
+    {
+        isc_commit_transaction(fStatus, &fTransaction);
+        CheckFirebird(fStatus);
+    }
+
+private:
+    ISC_STATUS_ARRAY fStatus{};
+    isc_db_handle fDb = 0;
+    isc_tr_handle fTransaction = 0;
+    isc_stmt_handle fStatement = 0;
+};
+
+std::vector<char> SqlDaArea(int parVariables)
+{
+    std::vector<char> area(XSQLDA_LENGTH(parVariables), 0);
+    auto* da = reinterpret_cast<XSQLDA*>(area.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = short(parVariables);
+    return area;
+}
+
+// ---- MariaDB
+
+void CheckMariaDb(bool parOk, MYSQL* parMysql)
+{
+    if (!parOk)
+        throw DbEngineError(ekOther, mysql_errno(parMysql), QString::fromUtf8(mysql_error(parMysql)));
+}
+
+void CheckStatement(bool parOk, MYSQL_STMT* parStatement)
+{
+    if (!parOk)
+        throw DbEngineError(ekOther, mysql_stmt_errno(parStatement), QString::fromUtf8(mysql_stmt_error(parStatement)));
+}
+
+struct MysqlCloser {
+    void operator()(MYSQL* parMysql) const { mysql_close(parMysql); }
+};
+struct StatementCloser {
+    void operator()(MYSQL_STMT* parStatement) const { mysql_stmt_close(parStatement); }
+};
+
+std::unique_ptr<MYSQL, MysqlCloser> ConnectMariaDb(const QString& parDatabase)
+{
+    std::unique_ptr<MYSQL, MysqlCloser> mysql(mysql_init(nullptr));
+    mysql_optionsv(mysql.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const QByteArray host = qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST").toUtf8();
+    const QByteArray user = qEnvironmentVariable("TAXORA_TEST_MYSQL_USER").toUtf8();
+    const QByteArray password = qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD").toUtf8();
+    const QByteArray database = parDatabase.toUtf8();
+    const unsigned port = qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT").toUInt();
+    CheckMariaDb(mysql_real_connect(mysql.get(), host.constData(), user.constData(), password.constData(),
+                                    database.constData(), port, nullptr, 0) != nullptr,
+                 mysql.get());
+    return mysql;
+}
+
+std::unique_ptr<MYSQL_STMT, StatementCloser> PrepareMariaDb(MYSQL* parMysql, const char* parSQL)
+{
+    std::unique_ptr<MYSQL_STMT, StatementCloser> statement(mysql_stmt_init(parMysql));
+    CheckMariaDb(statement != nullptr, parMysql);
+    CheckStatement(mysql_stmt_prepare(statement.get(), parSQL, (unsigned long)std::strlen(parSQL)) == 0,
+                   statement.get());
+    return statement;
+}
+
+}  // namespace
+
+double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowValues parRowValues)
+{
+    FirebirdBare bare(parFile);
+    QElapsedTimer clock;
+    clock.start();
+    bare.Prepare(cInsert, nullptr);
+
+    std::vector<char> area = SqlDaArea(3);
+    auto* inputs = reinterpret_cast<XSQLDA*>(area.data());
+    inputs->sqld = 3;
+    char text[256];
+    ISC_INT64 cents = 0;
+    ISC_DATE date = 0;
+    short notNull = 0;
+    XSQLVAR* vars = inputs->sqlvar;
+    vars[0].sqltype = SQL_TEXT + 1;
+    vars[0].sqlsubtype = 4;  // UTF8
+    vars[0].sqldata = text;
+    vars[1].sqltype = SQL_INT64 + 1;
+    vars[1].sqlscale = -2;
+    vars[1].sqllen = sizeof cents;
+    vars[1].sqldata = reinterpret_cast<char*>(&cents);
+    vars[2].sqltype = SQL_TYPE_DATE + 1;
+    vars[2].sqllen = sizeof date;
+    vars[2].sqldata = reinterpret_cast<char*>(&date);
+    for (XSQLVAR& var : std::span(vars, 3))
+        var.sqlind = &notNull;
+
+    QString description;
+    int dayOfYear = 0;
+    for (std::int64_t i = 0; i < parRows; ++i) {
+        std::int64_t value = 0;
+        parRowValues(i, description, value, dayOfYear);
+        const QByteArray bytes = description.toUtf8();
+        std::memcpy(text, bytes.constData(), size_t(bytes.size()));
+        vars[0].sqllen = short(bytes.size());
+        cents = value;
+        tm day{};
+        day.tm_year = 2018 - 1900;
+        day.tm_mday = 1 + dayOfYear;
+        isc_encode_sql_date(&day, &date);
+        bare.Execute(inputs);
+    }
+    bare.Commit();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+BareRead BareFirebirdRead(const QString& parFile)
+{
+    FirebirdBare bare(parFile);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<char> area = SqlDaArea(4);
+    auto* outputs = reinterpret_cast<XSQLDA*>(area.data());
+    bare.Prepare(cSelect, outputs);
+    std::vector<std::vector<ISC_INT64>> buffers(4);
+    std::vector<short> indicators(4);
+    for (int i = 0; i < 4; ++i) {
+        XSQLVAR& var = outputs->sqlvar[i];
+        buffers[i].assign((var.sqllen + 2 + 7) / 8, 0);
+        var.sqldata = reinterpret_cast<char*>(buffers[i].data());
+        var.sqlind = &indicators[i];
+    }
+    bare.Execute(nullptr);
+    BareRead read;
+    ISC_INT64 total = 0;
+    while (bare.Fetch(outputs)) {
+        if (read.rows == 0)
+            read.secondsToFirstRow = clock.nsecsElapsed() / 1e9;
+        const XSQLVAR& description = outputs->sqlvar[1];
+        const bool varying = (description.sqltype & ~1) == SQL_VARYING;
+        const short length = varying ? *reinterpret_cast<const short*>(description.sqldata) : description.sqllen;
+        const QString text = QString::fromUtf8(description.sqldata + (varying ? 2 : 0), length);
+        const XSQLVAR& amount = outputs->sqlvar[2];
+        total += (amount.sqltype & ~1) == SQL_INT64 ? *reinterpret_cast<const ISC_INT64*>(amount.sqldata)
+                                                    : *reinterpret_cast<const ISC_LONG*>(amount.sqldata);
+        if (!text.isEmpty())
+            ++read.rows;
+    }
+    bare.Commit();
+    read.seconds = clock.nsecsElapsed() / 1e9;
+    return read;
+}
+
+double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues)
+{
+    auto mysql = ConnectMariaDb(parDatabase);
+    QElapsedTimer clock;
+    clock.start();
+    CheckMariaDb(mysql_query(mysql.get(), "START TRANSACTION") == 0, mysql.get());
+    auto statement = PrepareMariaDb(mysql.get(), cInsert);
+
+    char text[256];
+    unsigned long textLength = 0;
+    // The amount goes as its text, as a DECIMAL value is written.
+    char amount[32];
+    unsigned long amountLength = 0;
+    MYSQL_TIME date{};
+    date.time_type = MYSQL_TIMESTAMP_DATE;
+    MYSQL_BIND binds[3]{};
+    binds[0].buffer_type = MYSQL_TYPE_STRING;
+    binds[0].buffer = text;
+    binds[0].length = &textLength;
+    binds[1].buffer_type = MYSQL_TYPE_STRING;
+    binds[1].buffer = amount;
+    binds[1].length = &amountLength;
+    binds[2].buffer_type = MYSQL_TYPE_DATE;
+    binds[2].buffer = &date;
+    CheckStatement(mysql_stmt_bind_param(statement.get(), binds) == 0, statement.get());
+
+    QString description;
+    int dayOfYear = 0;
+    for (std::int64_t i = 0; i < parRows; ++i) {
+        std::int64_t value = 0;
+        parRowValues(i, description, value, dayOfYear);
+        const QByteArray bytes = description.toUtf8();
+        std::memcpy(text, bytes.constData(), size_t(bytes.size()));
+        textLength = (unsigned long)bytes.size();
+        amountLength = (unsigned long)std::snprintf(amount, sizeof amount, "%lld.%02lld",
+                                                    (long long)(value / 100), (long long)(value % 100));
+        const QDate day = QDate(2018, 1, 1).addDays(dayOfYear);
+        date.year = unsigned(day.year());
+        date.month = unsigned(day.month());
+        date.day = unsigned(day.day());
+        CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
+    }
+    CheckMariaDb(mysql_query(mysql.get(), "COMMIT") == 0, mysql.get());
+    return clock.nsecsElapsed() / 1e9;
+}
+
+BareRead BareMariaDbRead(const QString& parDatabase)
+{
+    auto mysql = ConnectMariaDb(parDatabase);
+    QElapsedTimer clock;
+    clock.start();
+    auto statement = PrepareMariaDb(mysql.get(), cSelect);
+    CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
+    long long id = 0;
+    char text[256];
+    unsigned long textLength = 0;
+    char amount[64];
+    unsigned long amountLength = 0;
+    MYSQL_TIME date{};
+    MYSQL_BIND binds[4]{};
+    binds[0].buffer_type = MYSQL_TYPE_LONGLONG;
+    binds[0].buffer = &id;
+    binds[1].buffer_type = MYSQL_TYPE_STRING;
+    binds[1].buffer = text;
+    binds[1].buffer_length = sizeof text;
+    binds[1].length = &textLength;
+    binds[2].buffer_type = MYSQL_TYPE_STRING;
+    binds[2].buffer = amount;
+    binds[2].buffer_length = sizeof amount;
+    binds[2].length = &amountLength;
+    binds[3].buffer_type = MYSQL_TYPE_DATE;
+    binds[3].buffer = &date;
+    CheckStatement(mysql_stmt_bind_result(statement.get(), binds) == 0, statement.get());
+    BareRead read;
+    for (;;) {
+        const int result = mysql_stmt_fetch(statement.get());
+        if (result == MYSQL_NO_DATA)
+            break;
+        CheckStatement(result == 0 || result == MYSQL_DATA_TRUNCATED, statement.get());
+        if (read.rows == 0)
+            read.secondsToFirstRow = clock.nsecsElapsed() / 1e9;
+        const QString description = QString::fromUtf8(text, qsizetype(textLength));
+        if (!description.isEmpty() && amountLength > 0)
+            ++read.rows;
+    }
+    read.seconds = clock.nsecsElapsed() / 1e9;
+    return read;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The baseline of the table component's benchmark: the rows of MOVIMIENTOS written and
+// read through the engine's own client library alone, with one statement prepared once,
+// on an attachment of its own (made before the clock starts). Each answers the seconds it
+// took; a failure raises DbEngineError.
+
+#include <QString>
+
+#include <cstdint>
+
+// What a read gave back, so that the caller checks that every row came.
+struct BareRead {
+    double seconds = 0;
+    double secondsToFirstRow = 0;
+    std::int64_t rows = 0;
+};
+
+// Inserts parRows rows (the values of row i come from parRowValues) in one transaction.
+using BareRowValues = void (*)(std::int64_t parRow, QString& parConcept, std::int64_t& parCents, int& parDayOfYear);
+
+double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowValues parRowValues);
+BareRead BareFirebirdRead(const QString& parFile);
+
+// The server of TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD, database parDatabase.
+double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues);
+BareRead BareMariaDbRead(const QString& parDatabase);

@@ -1,0 +1,354 @@
+#include "M72.Operacions.SeleccioEmpresa.Logica.h"
+
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.Defs.Zevu.h"
+#include "M72.GLOB.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+namespace {
+
+const QChar cCodi1(1);
+constexpr quint8 cZevuEsborrarEmpresa = 34;
+
+tM72DadesDeThread& Context()
+{
+    return *GLOB()->ThreadPrincipal;
+}
+
+// A company number of four digits; a text that is not one ("NNNN") as it stands.
+QString NumeroDeFila(const QString& parText)
+{
+    try {
+        return FormataNumEmpresa(parText.trimmed());
+    } catch (const EM72Error&) {
+        return parText.trimmed();
+    }
+}
+
+}  // namespace
+
+tM72SeleccioEmpresa::tM72SeleccioEmpresa(tM72Opcions& parOpcions, bool parCreacio, tM72StringGridModel& parReixa)
+    : fOpcions(parOpcions), fCreacio(parCreacio), fReixa(parReixa)
+{
+    Text = [](int parNumero) {
+        return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->LlegeixSenseHint(parNumero) : QString();
+    };
+    fPropi = Opcio(QStringLiteral("programa2")).isEmpty() || Opcio(QStringLiteral("programa2")) == GLOB()->Programa2();
+    const QString comprova = Opcio(QStringLiteral("comprobarprograma"));
+    fComprova = comprova.isEmpty() || comprova == u"S";
+    fReixa.PosaColCount(3);
+    fReixa.PosaOpcions({toGrid_CursorLineaEntera, toGrid_MostrarCursorQuanNoEnfocat, toGrid_MostraLiniesV,
+                        toGrid_MostraLiniesH});
+    fReixa.OnObtePropietatsCelda = [this](int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) {
+        ObtePropietatsCelda(parCol, parRow, parPropietats);
+    };
+    fReixa.PosaColumnesOrdenades(QStringLiteral("0"));
+}
+
+QString tM72SeleccioEmpresa::Opcio(const QString& parClau) const
+{
+    return fOpcions.fBuscaValorOpcio(parClau).toString();
+}
+
+bool tM72SeleccioEmpresa::OpcioSi(const QString& parClau) const
+{
+    return Opcio(parClau) == u"S";
+}
+
+QString tM72SeleccioEmpresa::Programa2() const
+{
+    return Opcio(QStringLiteral("programa2"));
+}
+
+bool tM72SeleccioEmpresa::NomesBuscar() const
+{
+    return OpcioSi(QStringLiteral("nomesbuscar"));
+}
+
+bool tM72SeleccioEmpresa::ExercicisActius() const
+{
+    return Opcio(QStringLiteral("permetcanviarAny")) != u"N" && !(!fPropi && fComprova);
+}
+
+QString tM72SeleccioEmpresa::AnyTreball() const
+{
+    const QDateTime data = GLOB()->DonaDataUsuari();
+    return EnterAExercici(data.isValid() ? data.date().year() : QDate::currentDate().year());
+}
+
+void tM72SeleccioEmpresa::Missatge(int parNumText, const QString& parText)
+{
+    if (OnMissatge)
+        OnMissatge(parNumText, parText.isEmpty() ? Text(parNumText) : parText);
+}
+
+void tM72SeleccioEmpresa::ObtePropietatsCelda(int parCol, int, tM72GridPropietatsCelda& parPropietats) const
+{
+    parPropietats.ColorFons = QColor::fromRgba(GLOB()->InactiuFonsColor);
+    parPropietats.Ordenable = tM72Co_Si;
+    if (parCol == cColNumero) {
+        parPropietats.TitolNumIdioma = 555;
+        parPropietats.Alineacio = tM72alcDreta;
+        parPropietats.Longitud = 9;
+    } else if (parCol == cColNom) {
+        parPropietats.TitolNumIdioma = 556;
+        parPropietats.AmpladaAutomatica = true;
+    } else {
+        parPropietats.Visible = false;
+    }
+}
+
+// ---- Exercise list
+
+void tM72SeleccioEmpresa::OmpleExercicis()
+{
+    QStringList exercicis;
+    for (const QString& exercici : Context().DonaLlistaExercicisPrograma(Programa2()))
+        exercicis.append(FormataExercici(exercici));
+    if (fCreacio)
+        for (const QString& any : {AnyTreball(), EnterAExercici(QDate::currentDate().year())})
+            if (!exercicis.contains(any))
+                exercicis.append(any);
+    exercicis.sort();
+    if (exercicis.isEmpty())
+        exercicis.append(EnterAExercici(QDate::currentDate().year()));
+    fExercicis = exercicis;
+
+    const QString any = Opcio(QStringLiteral("any"));
+    QString seleccionat = any.trimmed().isEmpty() ? Context().Exercici() : FormataExercici(any.trimmed());
+    if (fCreacio || seleccionat.isEmpty())
+        seleccionat = AnyTreball();
+    fExercici = fExercicis.contains(seleccionat) ? seleccionat : fExercicis.last();
+}
+
+void tM72SeleccioEmpresa::SurtExercici(const QString& parTextEscrit)
+{
+    const QString escrit = parTextEscrit.trimmed().left(4);
+    const QString complet = AnyTreball().left(4 - escrit.size()) + escrit;
+    if (complet == fExercici)
+        return;
+    fExercici = complet;
+    OmpleReixaEmpreses();
+}
+
+void tM72SeleccioEmpresa::CanviaExercici(const QString& parExercici)
+{
+    fExercici = parExercici;
+    OmpleReixaEmpreses();
+}
+
+// ---- Companies grid
+
+void tM72SeleccioEmpresa::OmpleReixaEmpreses()
+{
+    const QString ordre = fReixa.ColumnesOrdenades();
+    fReixa.PosaColumnesOrdenades(QString());
+    fReixa.PosaRowCount(0);
+    auto afegeix = [this](const QString& parNumero, const QString& parNom, const QString& parEstat) {
+        fReixa.PosaRowCount(fReixa.RowCount() + 1);
+        const int fila = fReixa.RowCount() - 1;
+        fReixa.PosaCells(cColNumero, fila, parNumero);
+        fReixa.PosaCells(cColNom, fila, parNom);
+        fReixa.PosaCells(cColEstat, fila, parEstat);
+    };
+    if (OpcioSi(QStringLiteral("mostrarNNNN")))
+        afegeix(QStringLiteral("NNNN"), Text(567), QStringLiteral("OK"));
+    if (!fExercici.isEmpty()) {
+        const bool ocultaActiva = OpcioSi(QStringLiteral("ocultaractiva")) && Programa2() == GLOB()->Programa2();
+        const int activa = TexteAEnter(Context().NumEmpresa());
+        for (const QString& entrada : Context().DonaCopiaLlistaEmpreses(Programa2(), fExercici)) {
+            const QString numero = entrada.section(cCodi1, 1, 1);
+            if (ocultaActiva && TexteAEnter(numero) == activa)
+                continue;
+            afegeix(numero, entrada.section(cCodi1, 2).left(1000), QString());
+        }
+    }
+    fReixa.PosaColumnesOrdenades(ordre);
+    fReixa.UsuariHaModificat = false;
+    if (fReixa.RowCount() > 0)
+        fReixa.Posiciona(cColNumero, 0);
+    fFiller = true;
+}
+
+QString tM72SeleccioEmpresa::ClauFila(int parRow) const
+{
+    return FormataExercici(fExercici) + cCodi1 + NumeroDeFila(fReixa.Cells(cColNumero, parRow)) + cCodi1;
+}
+
+int tM72SeleccioEmpresa::BuscaFilaEmpresa(int parNumEmpresa) const
+{
+    for (int r = 0; r < fReixa.RowCount(); ++r)
+        if (TexteAEnter(fReixa.Cells(cColNumero, r)) == parNumEmpresa)
+            return r;
+    return -1;
+}
+
+bool tM72SeleccioEmpresa::CompletaInfoEmpreses()
+{
+    int inici = -1;
+    for (int r = 0; r < fReixa.RowCount() && inici < 0; ++r)
+        if (fReixa.Cells(cColNom, r).isEmpty() && fReixa.Cells(cColEstat, r).isEmpty())
+            inici = r;
+    if (inici < 0) {
+        fFiller = false;
+        return true;
+    }
+    QStringList entrades;
+    for (int r = inici; r < fReixa.RowCount(); ++r)
+        if (fReixa.Cells(cColEstat, r).trimmed().isEmpty())
+            entrades.append(ClauFila(r) + fReixa.Cells(cColNom, r).trimmed() + cCodi1
+                            + fReixa.Cells(cColEstat, r).trimmed() + cCodi1);
+
+    // A company whose database cannot be read marks only itself: when the batch fails, the
+    // first company is asked alone, and it alone is marked when that fails too.
+    QStringList resposta;
+    bool respost = true;
+    try {
+        resposta = Context().DonaInfoEmpresesMarcades(entrades, Programa2());
+    } catch (const EM72Error&) {
+        try {
+            resposta = Context().DonaInfoEmpresesMarcades({entrades.first()}, Programa2());
+        } catch (const EM72Error&) {
+            respost = false;
+        }
+    }
+    if (respost && resposta.isEmpty()) {
+        for (int r = 0; r < fReixa.RowCount(); ++r)
+            fReixa.PosaCells(cColEstat, r, QStringLiteral("ER"));
+        return false;
+    }
+
+    const QString actual = fReixa.Row() >= 0 ? fReixa.Cells(cColNumero, fReixa.Row()) : QString();
+    const QString clauInici = ClauFila(inici);
+    const QString ordre = fReixa.ColumnesOrdenades();
+    if (ordre != u"0")
+        fReixa.PosaColumnesOrdenades(QStringLiteral("0"));
+    for (const QString& entrada : resposta) {
+        const QString clau = entrada.left(10);
+        // Sorting by number may have moved the rows: look through all of them.
+        for (int r = 0; r < fReixa.RowCount(); ++r)
+            if (ClauFila(r) == clau) {
+                fReixa.PosaCells(cColNom, r, entrada.section(cCodi1, 2, 2));
+                fReixa.PosaCells(cColEstat, r, entrada.section(cCodi1, 3, 3));
+                break;
+            }
+    }
+    // A company the engine did not answer for cannot be read; marking it keeps the filler moving.
+    for (int r = 0; r < fReixa.RowCount(); ++r)
+        if (ClauFila(r) == clauInici && fReixa.Cells(cColEstat, r).trimmed().isEmpty())
+            fReixa.PosaCells(cColEstat, r, QStringLiteral("ER"));
+    fReixa.PosaColumnesOrdenades(ordre == u"1" ? QStringLiteral("1,2") : ordre);
+    fReixa.UsuariHaModificat = false;
+    const int fila = actual.isEmpty() ? -1 : BuscaFilaEmpresa(TexteAEnter(actual));
+    if (fila >= 0)
+        fReixa.Posiciona(cColNumero, fila);
+    return false;
+}
+
+// ---- Buttons
+
+tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::Accepta(const QString& parNumEscrit)
+{
+    if (fCreacio)
+        return CreaEmpresaSeleccionada(parNumEscrit);
+    const QString escrit = parNumEscrit.trimmed();
+    const int fila = escrit.isEmpty() ? fReixa.Row() : BuscaFilaEmpresa(TexteAEnter(escrit));
+    if (fila < 0) {
+        Missatge(560);
+        return tr_Continua;
+    }
+    const QString numero = fReixa.Cells(cColNumero, fila);
+    if (fReixa.Cells(cColEstat, fila).trimmed() == u"ER") {
+        Missatge(561, Text(561).arg(numero));
+        return tr_Continua;
+    }
+    if (NomesBuscar()) {
+        fOpcions.fPosaValorOpcio(QStringLiteral("any"), fExercici);
+        fOpcions.fPosaValorOpcio(QStringLiteral("numempresa"), numero);
+        return tr_Acceptat;
+    }
+    GLOB()->ObraEmpresa(fExercici, numero, true, true);
+    if (Context().ConnexioEmpresa().Connected())
+        return tr_Acceptat;
+    GLOB()->TancaFinestresDepenentsEmpresa();
+    GLOB()->TancaEmpresa(true);
+    return tr_Continua;
+}
+
+tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::CreaEmpresaSeleccionada(const QString& parNumEscrit)
+{
+    const QString numero = parNumEscrit.trimmed();
+    const QString exercici = fExercici.trimmed();
+    if (numero.isEmpty() || exercici.isEmpty()) {
+        Missatge(562);
+        return tr_Continua;
+    }
+    if (BuscaFilaEmpresa(TexteAEnter(numero)) >= 0) {
+        Missatge(563);
+        return tr_Continua;
+    }
+    const QString grup = GLOB()->DretsAcces ? GLOB()->DretsAcces->NomGrupAcces : QString();
+    if (!GLOB()->PotTancarEmpresa())
+        return tr_Continua;
+    GLOB()->TancaEmpresa(true);
+    const int any = TexteAEnter(exercici);
+    if (GLOB()->Programa2() == u"TX") {
+        if (any < 2016) {
+            Missatge(575);
+            return tr_Continua;
+        }
+        const int anyEdicio = TexteAEnter(GLOB()->RevisioProgramaAny());
+        if ((GLOB()->EsProgramaHistoric && any != anyEdicio) || (!GLOB()->EsProgramaHistoric && any < anyEdicio)) {
+            if (QObject* principal = GLOB()->FormulariPrincipal())
+                QCoreApplication::postEvent(principal,
+                                            new tM72Missatge(M72MSG_ObreEdicioExercici, any, TexteAEnter(numero)));
+            return tr_Cancellat;
+        }
+    }
+    GLOB()->CreaEmpresa(FormataExercici(exercici), FormataNumEmpresa(numero), grup);
+    return tr_Acceptat;
+}
+
+bool tM72SeleccioEmpresa::EsborraEmpresa(QString& parNumEscrit)
+{
+    int fila = -1;
+    if (!parNumEscrit.trimmed().isEmpty()) {
+        fila = BuscaFilaEmpresa(TexteAEnter(parNumEscrit));
+        if (fila >= 0)
+            fReixa.Posiciona(cColNumero, fila);
+        else
+            parNumEscrit.clear();
+    }
+    if (fila < 0)
+        fila = fReixa.Row();
+    if (fila < 0)
+        return false;
+    const QString numero = fReixa.Cells(cColNumero, fila).trimmed();
+    const QString nom = fReixa.Cells(cColNom, fila).trimmed();
+    if (numero.isEmpty() || fExercici.trimmed().isEmpty())
+        return false;
+    if (!OnPregunta || !OnPregunta(Text(558).arg(numero, fExercici)))
+        return false;
+    if (Context().Exercici() == FormataExercici(fExercici) && Context().NumEmpresa() == NumeroDeFila(numero)) {
+        if (!GLOB()->PotTancarEmpresa())
+            return false;
+        GLOB()->TancaFinestresDepenentsEmpresa();
+        GLOB()->TancaEmpresa(true);
+    }
+    if (!GLOB()->EsborraEmpresa(fExercici, numero)) {
+        Missatge(565);
+        return false;
+    }
+    const QStringList linies{QStringLiteral("Empresa: ") + OmpleEsquerra(numero, 4, QStringLiteral("0")) + u' ' + nom,
+                             QStringLiteral("Ejercicio: ") + OmpleEsquerra(fExercici, 4, QStringLiteral("0"))};
+    EscriuEntradaZevu(cZevuEsborrarEmpresa, &linies, QString());
+    fReixa.EsborraFiles(fila);
+    parNumEscrit.clear();
+    return true;
+}

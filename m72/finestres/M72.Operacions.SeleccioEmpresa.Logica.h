@@ -1,0 +1,82 @@
+#pragma once
+
+// The logic half of the company and tax-year selection window (split from
+// M72.Operacions.SeleccioEmpresa: what the window decides, without a display). It fills the
+// exercise list and the companies grid, fills in names and states while idle, and selects,
+// creates, deletes or returns a company; the window shows what it answers.
+
+#include "M72.Defs.Tipus.h"
+#include "StringGridModel.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class tM72SeleccioEmpresa {
+public:
+    enum tResultat { tr_Continua, tr_Acceptat, tr_Cancellat };
+    static constexpr int cColNumero = 0, cColNom = 1, cColEstat = 2;
+
+    // parOpcions are the window's options (read, and written in search mode); parCreacio: the
+    // window was opened to create and delete companies.
+    tM72SeleccioEmpresa(tM72Opcions& parOpcions, bool parCreacio, tM72StringGridModel& parReixa);
+
+    // ---- What the window shows (messages by text number, already formatted) and asks.
+    std::function<void(int parNumText, const QString& parText)> OnMissatge;
+    std::function<bool(const QString& parPregunta)> OnPregunta;
+    // Language texts; by default the global object's.
+    std::function<QString(int parNumero)> Text;
+
+    bool EsCreacioEmpreses() const { return fCreacio; }
+    bool NomesBuscar() const;
+    // The window lists its own program's companies.
+    bool Propi() const { return fPropi; }
+    bool ExercicisActius() const;
+    bool BotoF4Actiu() const { return fPropi; }
+    bool BotoINTActiu() const { return fCreacio || fReixa.RowCount() > 0; }
+    bool BotoSUPActiu() const { return fCreacio && fReixa.RowCount() > 0; }
+    // The cell properties of the companies grid.
+    void ObtePropietatsCelda(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) const;
+
+    // ---- Exercise list
+    QStringList Exercicis() const { return fExercicis; }
+    QString Exercici() const { return fExercici; }
+    void OmpleExercicis();
+    // Leaving the list: a short year takes the working year's leading digits ("8" is "2018"),
+    // then the matching item is selected (none when absent) and, when it changed, the grid refilled.
+    void SurtExercici(const QString& parTextEscrit);
+    // Another item chosen: the grid is refilled.
+    void CanviaExercici(const QString& parExercici);
+
+    // ---- Companies grid
+    void OmpleReixaEmpreses();
+    // One step of the idle filler; true when there is nothing left to fill in.
+    bool CompletaInfoEmpreses();
+    bool FillerInstallat() const { return fFiller; }
+    // The first row whose number equals parNumEmpresa; -1 when none.
+    int BuscaFilaEmpresa(int parNumEmpresa) const;
+
+    // ---- Buttons
+    // Accept with the typed number (blank: the current row).
+    tResultat Accepta(const QString& parNumEscrit);
+    tResultat CreaEmpresaSeleccionada(const QString& parNumEscrit);
+    // Deletes the typed (or current) company after asking; true when it was deleted.
+    bool EsborraEmpresa(QString& parNumEscrit);
+
+private:
+    QString Opcio(const QString& parClau) const;
+    bool OpcioSi(const QString& parClau) const;
+    QString Programa2() const;
+    QString AnyTreball() const;
+    void Missatge(int parNumText, const QString& parText = QString());
+    QString ClauFila(int parRow) const;
+
+    tM72Opcions& fOpcions;
+    bool fCreacio;
+    tM72StringGridModel& fReixa;
+    bool fPropi = true;
+    bool fComprova = true;
+    QStringList fExercicis;
+    QString fExercici;
+    bool fFiller = false;
+};

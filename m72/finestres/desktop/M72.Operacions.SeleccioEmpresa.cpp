@@ -1,0 +1,329 @@
+#include "M72.Operacions.SeleccioEmpresa.h"
+
+#include "M72.Defs.Constants.Colors.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "WindowOpening.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int cOperacioSeleccio = 1016;
+constexpr int cOperacioCreacio = 1017;
+
+void PosaTag(QObject* parObjecte, int parTag)
+{
+    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
+}
+
+}  // namespace
+
+TM72EMPLF::TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+    : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("M72EMPLF"));
+    PosaTag(this, 552);
+    resize(520, 430);
+    MarcEmpresa = new tM72Marc(this);
+    MarcEmpresa->setObjectName(QStringLiteral("MarcEmpresa"));
+    MarcEmpresa->setGeometry(12, 36, 496, 300);
+    LExercici = new tM72Label(this);
+    LExercici->setObjectName(QStringLiteral("LExercici"));
+    LExercici->setText(QStringLiteral("Empresas del Ejercicio"));
+    PosaTag(LExercici, 551);
+    LExercici->move(24, 50);
+    ComboBoxExercicis = new QComboBox(this);
+    ComboBoxExercicis->setObjectName(QStringLiteral("ComboBoxExercicis"));
+    ComboBoxExercicis->setEditable(true);
+    ComboBoxExercicis->lineEdit()->setMaxLength(4);
+    ComboBoxExercicis->setGeometry(190, 46, 70, 22);
+    LNumEmpresa = new tM72Label(this);
+    LNumEmpresa->setObjectName(QStringLiteral("LNumEmpresa"));
+    LNumEmpresa->setText(QStringLiteral("Número de la Empresa"));
+    PosaTag(LNumEmpresa, 554);
+    LNumEmpresa->move(24, 78);
+    EditNumEmpresa = new tM72Edit(this);
+    EditNumEmpresa->setObjectName(QStringLiteral("EditNumEmpresa"));
+    EditNumEmpresa->PosaTipus(tNumericPositiu);
+    EditNumEmpresa->PosaFormatat(false);
+    EditNumEmpresa->setMaxLength(4);
+    EditNumEmpresa->Longitud = 4;
+    EditNumEmpresa->setGeometry(190, 74, 50, 22);
+    LReixa = new tM72Label(this);
+    LReixa->setObjectName(QStringLiteral("LReixa"));
+    LReixa->setText(QStringLiteral("Empresas del Ejercicio "));
+    PosaTag(LReixa, 553);
+    LReixa->move(24, 106);
+    ReixaEmpreses = new tM72StringGrid(this);
+    ReixaEmpreses->setObjectName(QStringLiteral("ReixaEmpreses"));
+    ReixaEmpreses->setGeometry(24, 124, 472, 200);
+    MarcEmpresa->PosaFocusControl(ComboBoxExercicis);
+
+    fLogica = std::make_unique<tM72SeleccioEmpresa>(Opcions, parNumFinestra == cOperacioCreacio, ReixaEmpreses->Dades());
+    fLogica->OnMissatge = [this](int parNumText, const QString& parText) {
+        const bool creacio = parNumText == 562;
+        MissatgeDlg(parText, mtInformation, mbOK, 0, creacio ? fLogica->Text(564) : Titol->text(), mbdOK);
+    };
+    fLogica->OnPregunta = [this](const QString& parPregunta) {
+        return MissatgeDlg(parPregunta, mtConfirmation, mbYes | mbNo, 0, fLogica->Text(101), mbdNo) == mr::Yes;
+    };
+    fFiller.setInterval(0);
+    connect(&fFiller, &QTimer::timeout, this, &TM72EMPLF::CompletaInfoEmpreses);
+    connect(BotoINT, &QAbstractButton::clicked, this, &TM72EMPLF::ButtonINTClick);
+    connect(BotoSUP, &QAbstractButton::clicked, this, &TM72EMPLF::BotoSUPClick);
+    connect(ComboBoxExercicis, &QComboBox::activated, this, [this](int parIndex) {
+        if (!fOmplintCombo) {
+            fLogica->CanviaExercici(ComboBoxExercicis->itemText(parIndex));
+            OmpleReixaEmpreses();
+        }
+    });
+    ComboBoxExercicis->installEventFilter(this);
+    ComboBoxExercicis->lineEdit()->installEventFilter(this);
+    // Closing the exercise list or entering the grid gives the focus back to the typed number.
+    ReixaEmpreses->Site()->installEventFilter(this);
+    EditNumEmpresa->installEventFilter(this);
+    connect(ComboBoxExercicis, &QComboBox::activated, this, [this] {
+        QMetaObject::invokeMethod(this, &TM72EMPLF::RecuperaFocusNumEmpresa, Qt::QueuedConnection);
+    });
+    ReixaEmpreses->OnCellDblClick = [this](int, int parRow, Qt::MouseButton, Qt::KeyboardModifiers) {
+        if (!BotoINT->isEnabled())
+            return;
+        EditNumEmpresa->setText(ReixaEmpreses->Cells(0, parRow));
+        BotoINT->click();
+    };
+}
+
+TM72EMPLF::~TM72EMPLF() = default;
+
+void TM72EMPLF::FormCreate()
+{
+    TM72TRAREspecialF::FormCreate();
+    if (QObject* principal = GLOB() ? GLOB()->FormulariPrincipal() : nullptr)
+        QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_ActualitzaCapcalera));
+    BotoF3->setEnabled(false);
+    BotoF4->setEnabled(false);
+    Boto2LinA->hide();
+    ComboBoxExercicis->setEnabled(fLogica->ExercicisActius());
+    if (EsCreacioEmpreses()) {
+        PosaTag(Titol, 557);
+        Titol->setText(fLogica->Text(557).isEmpty() ? QStringLiteral("Crear/Borrar Empresa") : fLogica->Text(557));
+    } else {
+        PosaTag(Titol, 550);
+        Titol->setText(fLogica->Text(550).isEmpty() ? QStringLiteral("Seleccionar Empresa") : fLogica->Text(550));
+    }
+    setProperty("HelpContext", EsCreacioEmpreses() ? 95 : 100);
+    const QColor color = ColorDeBGR(0xEA7500);
+    QPalette paleta = Titol->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    Titol->setPalette(paleta);
+    MarcEmpresa->PosaColorMarc(color);
+    ReixaEmpreses->PosaColor(color);
+    PosaTag(BotoF4, 568);
+    PosaTag(BotoINS, 570);
+    PosaTag(BotoSUP, 569);
+    OmpleExercicis();
+    OmpleReixaEmpreses();
+    ReixaEmpreses->AplicaColWidthsiTitols();
+    setTabOrder(EditNumEmpresa, BotoINT);
+    EditNumEmpresa->setFocus();
+}
+
+void TM72EMPLF::OmpleExercicis()
+{
+    fLogica->OmpleExercicis();
+    fOmplintCombo = true;
+    ComboBoxExercicis->clear();
+    ComboBoxExercicis->addItems(fLogica->Exercicis());
+    ComboBoxExercicis->setCurrentIndex(int(fLogica->Exercicis().indexOf(fLogica->Exercici())));
+    fOmplintCombo = false;
+}
+
+void TM72EMPLF::OmpleReixaEmpreses()
+{
+    fLogica->OmpleReixaEmpreses();
+    RefrescaBotons();
+    fFiller.start();
+}
+
+void TM72EMPLF::RefrescaBotons()
+{
+    BotoINS->setEnabled(false);
+    BotoINT->setEnabled(fLogica->BotoINTActiu());
+    BotoSUP->setEnabled(fLogica->BotoSUPActiu());
+    BotoSUP->setVisible(EsCreacioEmpreses());
+    ReixaEmpreses->Site()->viewport()->update();
+}
+
+void TM72EMPLF::CompletaInfoEmpreses()
+{
+    if (fLogica->CompletaInfoEmpreses())
+        fFiller.stop();
+    ReixaEmpreses->Site()->viewport()->update();
+}
+
+void TM72EMPLF::Acaba(tM72SeleccioEmpresa::tResultat parResultat)
+{
+    if (parResultat == tM72SeleccioEmpresa::tr_Acceptat)
+        done(mr::Ok);
+    else if (parResultat == tM72SeleccioEmpresa::tr_Cancellat)
+        done(mr::Cancel);
+}
+
+void TM72EMPLF::ButtonINTClick()
+{
+    const auto resultat = fLogica->Accepta(EditNumEmpresa->text());
+    if (resultat == tM72SeleccioEmpresa::tr_Continua) {
+        EditNumEmpresa->setFocus();
+        EditNumEmpresa->selectAll();
+    }
+    Acaba(resultat);
+}
+
+void TM72EMPLF::BotoSUPClick()
+{
+    QString numero = EditNumEmpresa->text();
+    fLogica->EsborraEmpresa(numero);
+    EditNumEmpresa->setText(numero);
+    RefrescaBotons();
+}
+
+void TM72EMPLF::RecuperaFocusNumEmpresa()
+{
+    if (!isVisible())
+        return;
+    EditNumEmpresa->setFocus();
+    if (fSeleccioNumInici >= 0)
+        EditNumEmpresa->setSelection(fSeleccioNumInici, fSeleccioNumLongitud);
+}
+
+bool TM72EMPLF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    if (parObjecte == EditNumEmpresa && event->type() == QEvent::FocusOut) {
+        fSeleccioNumInici = EditNumEmpresa->hasSelectedText() ? EditNumEmpresa->selectionStart()
+                                                               : EditNumEmpresa->cursorPosition();
+        fSeleccioNumLongitud = EditNumEmpresa->selectedText().size();
+    }
+    if (parObjecte == ReixaEmpreses->Site() && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TM72EMPLF::RecuperaFocusNumEmpresa, Qt::QueuedConnection);
+    const bool delCombo = parObjecte == ComboBoxExercicis || parObjecte == ComboBoxExercicis->lineEdit();
+    if (delCombo && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        const QString text = tecla->text();
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            EditNumEmpresa->setFocus();
+            EditNumEmpresa->selectAll();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Delete)
+            return true;  // never deletes a company from here
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit())
+            return true;
+    }
+    if (delCombo && event->type() == QEvent::FocusOut && !fOmplintCombo) {
+        const QString abans = fLogica->Exercici();
+        fLogica->SurtExercici(ComboBoxExercicis->currentText());
+        fOmplintCombo = true;
+        ComboBoxExercicis->setEditText(fLogica->Exercici());
+        ComboBoxExercicis->setCurrentIndex(int(fLogica->Exercicis().indexOf(fLogica->Exercici())));
+        ComboBoxExercicis->setEditText(fLogica->Exercici());
+        fOmplintCombo = false;
+        if (fLogica->Exercici() != abans) {
+            RefrescaBotons();
+            fFiller.start();
+        }
+    }
+    return TM72TRAREspecialF::eventFilter(parObjecte, event);
+}
+
+void TM72EMPLF::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focus = focusWidget();
+    if (ReixaEmpreses->isAncestorOf(focus)) {
+        TM72TRAREspecialF::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (focus == BotoINT) {
+            EditNumEmpresa->setFocus();
+            EditNumEmpresa->selectAll();
+            return;
+        }
+        if (focus == EditNumEmpresa
+            && (EditNumEmpresa->cursorPosition() == 0 || EditNumEmpresa->selectedText() == EditNumEmpresa->text())) {
+            ComboBoxExercicis->setFocus();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focus != EditNumEmpresa) {
+            BotoINT->click();
+            return;
+        }
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        ReixaEmpreses->SimulaKeyDown(VKDeTeclaQt(event->key()), event->modifiers());
+        return;
+    default:
+        break;
+    }
+    TM72TRAREspecialF::keyPressEvent(event);
+}
+
+void TM72EMPLF::done(int parResultat)
+{
+    fFiller.stop();
+    TM72TRAREspecialF::done(parResultat);
+}
+
+void ObreSeleccioEmpresa(const QString& parServidor, bool parCreacio)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("servidor"), parServidor);
+    opcions.fPosaValorOpcio(QStringLiteral("mostrartransformarV30"), QStringLiteral("S"));
+    opcions.fPosaValorOpcio(QStringLiteral("nomesbuscar"), QStringLiteral("N"));
+    ObreFinestraModal<TM72EMPLF>(parCreacio ? cOperacioCreacio : cOperacioSeleccio, opcions);
+}
+
+int SeleccionaEmpresaExercici(const QString& parServidor, bool parMostrarNNNN, bool parPotCanviarExercici,
+                              bool parOcultarActiva, const QString& parPrograma2, bool parPotCanviarUnitat,
+                              int& parExercici, QString& parNumEmpresa)
+{
+    tM72Opcions opcions;
+    auto posa = [&](const char* parClau, const QString& parValor) {
+        opcions.fPosaValorOpcio(QString::fromLatin1(parClau), parValor);
+    };
+    const QString si = QStringLiteral("S"), no = QStringLiteral("N");
+    posa("servidor", parServidor);
+    posa("any", EnterAExercici(parExercici));
+    posa("programa2", parPrograma2);
+    posa("numempresa", QString());
+    if (parMostrarNNNN)
+        posa("mostrarNNNN", si);
+    posa("mostrartransformarV30", no);
+    posa("nomesbuscar", si);
+    if (!parPotCanviarExercici)
+        posa("permetcanviarany", no);
+    if (parOcultarActiva)
+        posa("ocultaractiva", si);
+    posa("comprobarprograma", no);
+    if (!parPotCanviarUnitat)
+        posa("bloquejarunitat", si);
+    const int resultat = ObreFinestraModal<TM72EMPLF>(cOperacioSeleccio, opcions);
+    if (resultat == mr::Ok) {
+        parExercici = TexteAEnter(opcions.fBuscaValorOpcio(QStringLiteral("any")).toString());
+        parNumEmpresa = opcions.fBuscaValorOpcio(QStringLiteral("numempresa")).toString();
+    } else {
+        parExercici = 0;
+        parNumEmpresa.clear();
+    }
+    return resultat;
+}

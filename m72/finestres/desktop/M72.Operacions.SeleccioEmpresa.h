@@ -1,0 +1,67 @@
+#pragma once
+
+// TM72EMPLF: the modal company and tax-year selection window (select: operation 1016; create
+// and delete: 1017; search mode returns the choice in its options). A thin layer over
+// tM72SeleccioEmpresa, which decides; the drive choice (F3) and the company list (F4) stay
+// disabled and the transfer button hidden.
+
+#include "M72.Operacions.SeleccioEmpresa.Logica.h"
+#include "StringGrid.h"
+#include "ToolDialog.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+#include <memory>
+
+class TM72EMPLF : public TM72TRAREspecialF {
+    Q_OBJECT
+public:
+    TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    ~TM72EMPLF() override;
+
+    QComboBox* ComboBoxExercicis;
+    tM72Label* LExercici;
+    tM72Label* LReixa;
+    tM72Label* LNumEmpresa;
+    tM72Edit* EditNumEmpresa;
+    tM72Marc* MarcEmpresa;
+    tM72StringGrid* ReixaEmpreses;
+
+    bool EsCreacioEmpreses() const { return fLogica->EsCreacioEmpreses(); }
+    tM72SeleccioEmpresa& Logica() { return *fLogica; }
+    // The idle filler of names and states is running.
+    bool PleVellOnIdle() const { return fFiller.isActive(); }
+
+protected:
+    void FormCreate() override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
+    void done(int parResultat) override;
+
+private:
+    void ButtonINTClick();
+    void BotoSUPClick();
+    void OmpleExercicis();
+    void OmpleReixaEmpreses();
+    void CompletaInfoEmpreses();
+    void RefrescaBotons();
+    void RecuperaFocusNumEmpresa();
+    void Acaba(tM72SeleccioEmpresa::tResultat parResultat);
+
+    std::unique_ptr<tM72SeleccioEmpresa> fLogica;
+    QTimer fFiller;
+    bool fOmplintCombo = false;
+    int fSeleccioNumInici = -1;
+    int fSeleccioNumLongitud = 0;
+};
+
+// The main window's menu entries: select (1016) or create and delete (1017) companies.
+void ObreSeleccioEmpresa(const QString& parServidor, bool parCreacio);
+
+// The window in search mode: on OK the chosen exercise and company number; otherwise 0 and an
+// empty number. Returns the window's modal result.
+int SeleccionaEmpresaExercici(const QString& parServidor, bool parMostrarNNNN, bool parPotCanviarExercici,
+                              bool parOcultarActiva, const QString& parPrograma2, bool parPotCanviarUnitat,
+                              int& parExercici, QString& parNumEmpresa);
