@@ -1,4 +1,4 @@
-#include "../../database/tests/ContextFixture.h"
+#include "GlobProva.h"
 #include "M72.Defs.Configuracions.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -78,19 +78,6 @@ protected:
 
 namespace {
 
-// The small company schema of the context tests, with the program's access-users table.
-void DefineixTaulesGlob(tM72DefTaules& parTaules, tM72DadesDeThread* parThread, const QString& parPrograma)
-{
-    DefineixTaulesEmpresaProva(parTaules, parThread, parPrograma);
-    tM72DefTaula taula;
-    taula.Nom = QStringLiteral("TXACU");
-    taula.TipusBaseDades = tM72BD_Empresa;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    taula.DefCamps->Add("A_CODIGO", tCaracter, tcPrimarykey, 10, 0, d_Total);
-    taula.DefCamps->Add("A_GRUPO", tCaracter, tcNormal, 30, 0, d_Total);
-    parTaules.append(taula);
-}
-
 bool FallaOmplirTaules(tM72DefTaules&, DbConnection&, int)
 {
     return false;
@@ -119,17 +106,7 @@ protected:
             TAXORA_REQUIRE_MARIADB();
             mariadb = std::make_unique<MariaDbCaseDatabases>();
         }
-        OnTransformaVersioDades = nullptr;
-        OnPreguntaBD = nullptr;
-        OnProgresBD = nullptr;
-        glob = std::make_unique<tM72GLOB>(QStringList());
-        glob->PosaPrograma(QStringLiteral("TAXORA7"));
-        glob->PosaPrograma2(QStringLiteral("TX"));
-        glob->PosaPrograma2B(QStringLiteral("TX"));
-        glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
-        glob->PosaVerDat(cVerDatProva);
-        glob->PosaOnInicialitzaDefinicioTaulesEmpresa(&DefineixTaulesGlob);
-        glob->PosaOnInicialitzaTaulesEmpresa(&OmpleTaulesEmpresaProva);
+        glob = CreaGlobProva();
         glob->PosaFormulariPrincipal(&formulari);
         context = glob->ThreadPrincipal.get();
         context->Engine = GetParam();
@@ -408,7 +385,7 @@ TEST(GlobCreacio, OneInstanceThatOwnsTheMainContextAndTheIdentity)
         glob.PosaPrograma2(QStringLiteral("TX"));
         glob.PosaProgramaComple(QStringLiteral("AB"));
         glob.PosaVerDat(QStringLiteral("17.B18B"));
-        glob.PosaOnInicialitzaDefinicioTaulesEmpresa(&DefineixTaulesGlob);
+        glob.PosaOnInicialitzaDefinicioTaulesEmpresa(&DefineixTaulesAmbUsuarisAcces);
         glob.PosaOnDonaDretAccesDepenentEmpresa([](int, tM72Acces& parAcces) {
             parAcces = AcLectura;
             return true;
@@ -416,7 +393,7 @@ TEST(GlobCreacio, OneInstanceThatOwnsTheMainContextAndTheIdentity)
         EXPECT_EQ(tM72Idioma::IdentitatPrograma().Programa2, QStringLiteral("TX"));
         EXPECT_EQ(tM72Idioma::IdentitatPrograma().ProgramaComple, QStringLiteral("AB"));
         EXPECT_EQ(ConfiguracioContext().VerDat, QStringLiteral("17.B18B"));
-        EXPECT_EQ(ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa, &DefineixTaulesGlob);
+        EXPECT_EQ(ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa, &DefineixTaulesAmbUsuarisAcces);
         ASSERT_TRUE(ConfiguracioDretsAcces().OnDonaDretAccesDepenentEmpresa);
 
         // The rights registry asks the global object who is a supervisor.

@@ -220,11 +220,13 @@ bool tM72Edit::Valida(QString& parTexteAValidar, bool parMostrarMissatges, bool 
     if (OnValida)
         validacio.OnValida = [this](QString& parValor, bool parMissatges) { return OnValida(this, parValor, parMissatges); };
     validacio.OnValidaSegonsCamp = OnValidaSegonsCamp;
+    const QString textAbans = text();
     const tM72ResultatValida resultat =
-        ValidaEdit(Config(), validacio, text(), parTexteAValidar, parMostrarMissatges, parAplicarMaxMin);
+        ValidaEdit(Config(), validacio, textAbans, parTexteAValidar, parMostrarMissatges, parAplicarMaxMin);
     if (resultat.Avis)
         AvisSonor(AvisSimple);
-    if (resultat.Text != text())
+    // A validation event that rewrote the field itself (a question erasing a refused code) keeps it.
+    if (resultat.Text != text() && text() == textAbans)
         setText(resultat.Text);
     parTexteAValidar = resultat.Valor;
     return resultat.Valid;
@@ -598,10 +600,11 @@ void tM72Edit::ProcessaSortida()
     if (OnValida)
         validacio.OnValida = [this](QString& parValor, bool parMissatges) { return OnValida(this, parValor, parMissatges); };
     validacio.OnValidaSegonsCamp = OnValidaSegonsCamp;
-    const tM72ResultatValida resultat = ::SortidaEdit(Config(), validacio, text());
+    const QString textAbans = text();
+    const tM72ResultatValida resultat = ::SortidaEdit(Config(), validacio, textAbans);
     if (resultat.Avis)
         AvisSonor(AvisSimple);
-    if (resultat.Text != text())
+    if (resultat.Text != text() && text() == textAbans)
         setText(resultat.Text);
     if (resultat.Valid) {
         update();

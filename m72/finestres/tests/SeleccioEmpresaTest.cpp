@@ -1,4 +1,4 @@
-#include "../../database/tests/ContextFixture.h"
+#include "../../app/tests/GlobProva.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.SeleccioEmpresa.Logica.h"
@@ -24,18 +24,6 @@ public:
     }
 };
 
-void DefineixTaules(tM72DefTaules& parTaules, tM72DadesDeThread* parThread, const QString& parPrograma)
-{
-    DefineixTaulesEmpresaProva(parTaules, parThread, parPrograma);
-    tM72DefTaula taula;
-    taula.Nom = QStringLiteral("TXACU");
-    taula.TipusBaseDades = tM72BD_Empresa;
-    taula.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    taula.DefCamps->Add("A_CODIGO", tCaracter, tcPrimarykey, 10, 0, d_Total);
-    taula.DefCamps->Add("A_GRUPO", tCaracter, tcNormal, 30, 0, d_Total);
-    parTaules.append(taula);
-}
-
 const QString kGrup = QString::fromUtf8("Sólo Lectura");
 
 // Three companies of 2018 on embedded Firebird, the second one's database file broken.
@@ -43,17 +31,7 @@ class SeleccioEmpresaTest : public FirebirdTest {
 protected:
     void SetUp() override
     {
-        OnTransformaVersioDades = nullptr;
-        OnPreguntaBD = nullptr;
-        OnProgresBD = nullptr;
-        glob = std::make_unique<tM72GLOB>(QStringList());
-        glob->PosaPrograma(QStringLiteral("TAXORA7"));
-        glob->PosaPrograma2(QStringLiteral("TX"));
-        glob->PosaPrograma2B(QStringLiteral("TX"));
-        glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
-        glob->PosaVerDat(cVerDatProva);
-        glob->PosaOnInicialitzaDefinicioTaulesEmpresa(&DefineixTaules);
-        glob->PosaOnInicialitzaTaulesEmpresa(&OmpleTaulesEmpresaProva);
+        glob = CreaGlobProva();
         glob->PosaFormulariPrincipal(&principal);
         glob->PosaNomUsuari(QStringLiteral("Ana"));
         context = glob->ThreadPrincipal.get();

@@ -4,6 +4,7 @@
 #include "Buttons.h"
 #include "CapturaFinestres.h"
 #include "M72.Defs.Constants.Colors.h"
+#include "QuestionControl.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,12 +14,6 @@
 
 #include <gtest/gtest.h>
 
-// The question control's class, as the tab order recognises it.
-class tM72Preg : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
 
 namespace {
 
@@ -219,4 +214,3 @@ TEST(ControlsShowcase, CapturedWhenAsked)
 
 }  // namespace
 
-#include "PassiveControlsTest.moc"
