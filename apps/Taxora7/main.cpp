@@ -6,6 +6,7 @@
 #include "M72.Finestres.Main.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
+#include "M72.IDUSF.h"
 #include "ProgramStartup.h"
 #include "ServerSettings.h"
 #include "Splash.h"
@@ -62,6 +63,7 @@ int executa(tM72Aplicacio& parAplicacio, tM72GLOB& parGlob)
                                     .filePath(tM72Idioma::NomLlibreria(parGlob.Programa2B(), false, 1))));
     EnsureFirebirdRoot();
 
+    InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
     TM72MainF principal;
     const bool continua = ProcessaInici(arguments);

@@ -54,9 +54,10 @@ Resultat executa(const QStringList& parArguments, const QProcessEnvironment& par
 
 TEST(ArrencadaTaxora7Test, StartsFromItsBuildFolderFindsItsTextsAndOpensItsCommonDatabase)
 {
-    const Resultat r = executa({}, entornNet());
-    // Nobody can log in without the log-in dialog: the program ends without a message loop.
-    EXPECT_EQ(r.codi, 0) << r.errors.toStdString();
+    // The unattended mode ends without any dialog: no user is named, so it ends with 1.
+    QTemporaryDir desti;
+    const Resultat r = executa({QStringLiteral("/COPIA:") + desti.path()}, entornNet());
+    EXPECT_EQ(r.codi, 1) << r.errors.toStdString();
     EXPECT_FALSE(r.errors.contains(QStringLiteral("textos del programa"))) << r.errors.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(TAXORA7_EXE)).dir().filePath(QStringLiteral("TX.GDB"))));
 }
@@ -110,7 +111,7 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
     QProcessEnvironment entorn = entornNet();
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
     // The first run makes the common database; the supervisor "X" then gets a password.
-    ASSERT_EQ(executa({}, entorn).codi, 0);
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
     qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
     {
         tM72GLOB glob{QStringList{}};

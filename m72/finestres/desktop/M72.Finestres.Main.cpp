@@ -9,7 +9,9 @@
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.Operacions.SeleccioServidor.h"
 #include "MessageBox.h"
+#include "UserLogin.h"
 #include "PassiveControls.h"
 #include "WindowOpening.h"
 
@@ -364,6 +366,9 @@ void TM72MainF::InstallaAccionsFramework()
     };
     PosaAccioComanda(cComandaSeleccionarEmpresa, [servidor](QObject*) { ObreSeleccioEmpresa(servidor(), false); });
     PosaAccioComanda(1017, [servidor](QObject*) { ObreSeleccioEmpresa(servidor(), true); });
+    PosaAccioComanda(1010, [](QObject*) { ObreSeleccioServidor(false); });
+    // Until the users' search window exists a supervisor also changes user through the log-in.
+    PosaAccioComanda(1015, [](QObject*) { DemanaIdentificacio(QString(), QString(), true); });
 }
 
 void TM72MainF::PosaAccioComanda(int parTag, std::function<void(QObject*)> parAccio)

@@ -6,6 +6,7 @@
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
 #include "M72.Finestres.Main.h"
+#include "M72.Operacions.SeleccioServidor.h"
 #include "MessageBox.h"
 #include "Splash.h"
 #include "Startup.h"
@@ -51,11 +52,7 @@ bool obraBDComu(tM72GLOB& parGlob)
     TM72FinestraSplash::MostraFinestra(false);
     MissatgeDlg(DonaMissatgeSenseBDComu(!credencialsOk, context.IPServidor), mtWarning, mbOK, 0,
                 parGlob.Programa(), mbdOK);
-    if (!ServeisInici().ObreSeleccioServidor) {
-        parGlob.CodiSortidaProces = 1;
-        return false;
-    }
-    ServeisInici().ObreSeleccioServidor(!credencialsOk);
+    ObreSeleccioServidor(!credencialsOk);
     credencialsOk = context.ObraBDComu();
     if (!context.ConnexioComu().Connected()) {
         parGlob.CodiSortidaProces = 1;
