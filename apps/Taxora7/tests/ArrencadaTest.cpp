@@ -1,30 +1,151 @@
-// The built program, started from its build folder as the README's run command starts it, with
-// none of the program's settings in the environment: it must find its own text libraries.
+// The built program, started as a child process: from its build folder as the README's run
+// command starts it, with none of the program's settings in the environment, and in the
+// unattended modes, where it must end with its exit code and show nothing.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
+
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "PasswordHash.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ArrencadaTaxora7Test, StartsFromItsBuildFolderAndShowsAProgramText)
+struct Resultat {
+    int codi = -1;
+    QString sortida;
+    QString errors;
+};
+
+QProcessEnvironment entornNet()
 {
     QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
     for (const QString& variable : entorn.keys())
         if (variable.startsWith(QLatin1String("TAXORA_")))
             entorn.remove(variable);
+    // No display: any window the program opened would wait for an answer that never comes.
+    entorn.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return entorn;
+}
+
+Resultat executa(const QStringList& parArguments, const QProcessEnvironment& parEntorn)
+{
+    QProcess programa;
+    programa.setProcessEnvironment(parEntorn);
+    programa.start(QStringLiteral(TAXORA7_EXE), parArguments);
+    Resultat resultat;
+    if (!programa.waitForFinished(120000)) {
+        programa.kill();
+        programa.waitForFinished();
+        ADD_FAILURE() << "Taxora7 did not end: " << programa.errorString().toStdString();
+        return resultat;
+    }
+    resultat.codi = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
+    resultat.sortida = QString::fromUtf8(programa.readAllStandardOutput());
+    resultat.errors = QString::fromUtf8(programa.readAllStandardError());
+    return resultat;
+}
+
+TEST(ArrencadaTaxora7Test, StartsFromItsBuildFolderFindsItsTextsAndOpensItsCommonDatabase)
+{
+    // The unattended mode ends without any dialog: no user is named, so it ends with 1.
+    QTemporaryDir desti;
+    const Resultat r = executa({QStringLiteral("/COPIA:") + desti.path()}, entornNet());
+    EXPECT_EQ(r.codi, 1) << r.errors.toStdString();
+    EXPECT_FALSE(r.errors.contains(QStringLiteral("textos del programa"))) << r.errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(TAXORA7_EXE)).dir().filePath(QStringLiteral("TX.GDB"))));
+}
+
+TEST(ArrencadaTaxora7Test, UnattendedBackupWithAnUnreachableServerEndsWithThree)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    const Resultat r = executa({QStringLiteral("/COPIA:") + arrel.path(), QStringLiteral("-s127.0.0.1:1"),
+                                QStringLiteral("-utaxora"), QStringLiteral("-emysql"), QStringLiteral("SUPERVISOR")},
+                               entorn);
+    EXPECT_EQ(r.codi, 3) << r.errors.toStdString();
+    EXPECT_TRUE(r.sortida.isEmpty()) << r.sortida.toStdString();
+}
+
+TEST(ArrencadaTaxora7Test, UnattendedBackupWithARefusedPasswordEndsWithTwo)
+{
+    if (!qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST"))
+        GTEST_SKIP() << "no private MariaDB server (scripts/mariadb-private.sh start)";
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    const QString servidor =
+        qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST") + QLatin1Char(':') + qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT");
+    const Resultat r =
+        executa({QStringLiteral("/COPIA:") + arrel.path(), QStringLiteral("-s") + servidor,
+                 QStringLiteral("-u") + qEnvironmentVariable("TAXORA_TEST_MYSQL_USER"),
+                 QStringLiteral("-pnoesestaclave"), QStringLiteral("-emysql"), QStringLiteral("SUPERVISOR")},
+                entorn);
+    EXPECT_EQ(r.codi, 2) << r.errors.toStdString();
+    EXPECT_TRUE(r.sortida.isEmpty()) << r.sortida.toStdString();
+}
+
+TEST(ArrencadaTaxora7Test, UnattendedBackupWithAUsableServerIsNotReportedAsDone)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    // The embedded engine is always usable; without a user who can log in the run fails with 1.
+    Resultat r = executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn);
+    EXPECT_EQ(r.codi, 1) << r.errors.toStdString();
+    r = executa({QStringLiteral("/RECUPERARCOPIA:") + arrel.filePath(QStringLiteral("copia 1.zip"))}, entorn);
+    EXPECT_NE(r.codi, 0);
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("copia 1.zip"))) << r.errors.toStdString();
+}
+
+TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWithoutADialog)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    // The first run makes the common database; the supervisor "X" then gets a password.
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
+    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    {
+        tM72GLOB glob{QStringList{}};
+        glob.PosaPrograma(QStringLiteral("TAXORA7"));
+        glob.PosaPrograma2(QStringLiteral("TX"));
+        glob.PosaPrograma2B(QStringLiteral("TX"));
+        ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
+        ASSERT_TRUE(glob.ThreadPrincipal->ConnexioComu().Connected());
+        GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+    }
+
     QProcess programa;
     programa.setProcessEnvironment(entorn);
-    programa.start(QStringLiteral(TAXORA7_EXE), {});
-    ASSERT_TRUE(programa.waitForFinished(120000)) << programa.errorString().toStdString();
-    const QString sortida = QString::fromUtf8(programa.readAllStandardOutput());
-    const QString errors = QString::fromUtf8(programa.readAllStandardError());
-    EXPECT_EQ(programa.exitCode(), 0) << errors.toStdString();
-    // Text 760 of the Spanish program texts, in the start-up line.
-    EXPECT_TRUE(sortida.contains(QStringLiteral("Versión de los datos 17.B18B"))) << sortida.toStdString();
-    EXPECT_FALSE(errors.contains(QStringLiteral("textos del programa"))) << errors.toStdString();
+    programa.start(QStringLiteral(TAXORA7_EXE),
+                   {QStringLiteral("X"), QStringLiteral("/PSW=clave1"), QStringLiteral("/CREAREJERCICIO:2018:0001 resto")});
+    QString sortida;
+    while (!sortida.contains(QLatin1Char('\n')) && programa.waitForReadyRead(120000))
+        sortida += QString::fromUtf8(programa.readAllStandardOutput());
+    // The program then stays with its main window, as after any log-in.
+    const bool enMarxa = programa.state() == QProcess::Running;
+    programa.kill();
+    programa.waitForFinished();
+    EXPECT_TRUE(enMarxa) << programa.readAllStandardError().toStdString();
+    EXPECT_EQ(sortida.trimmed(), QStringLiteral("Creado el ejercicio 2018 de la empresa 0001."))
+        << programa.readAllStandardError().toStdString();
+
+    tM72GLOB glob{QStringList{}};
+    glob.PosaPrograma(QStringLiteral("TAXORA7"));
+        glob.PosaPrograma2(QStringLiteral("TX"));
+        glob.PosaPrograma2B(QStringLiteral("TX"));
+    ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
+    EXPECT_EQ(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")),
+              QStringList{QStringLiteral("2018") + QChar(1) + QStringLiteral("0001") + QChar(1)});
+    qunsetenv("TAXORA_ROOT");
 }
 
 }  // namespace

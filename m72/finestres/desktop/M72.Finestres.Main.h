@@ -1,0 +1,146 @@
+#pragma once
+
+// TM72MainF, the framework's main window: the MDI frame every other window opens in, the main
+// menu, the header bar with the company, tax year, working date and user, the function-key
+// tiles (in the header on narrow screens, on the side panel otherwise) and the receiver of the
+// framework messages. The rules it follows live in MainWindowRules, M72.Finestres.Icons,
+// MainMenuTree and MainWindowMessages; this class only applies them to widgets.
+
+#include "M72.Finestres.Icons.h"
+#include "MainMenuTree.h"
+#include "MainWindowMessages.h"
+#include "MainWindowRules.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QMap>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class tM72Descripcio;
+class tM72SpeedButton;
+
+class TM72MainF : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TM72MainF(QWidget* parent = nullptr);
+    ~TM72MainF() override;
+
+    // Runs a command as its menu item would: nothing with Shift held, the Ctrl command of its
+    // tile definition with Ctrl. Only items that are visible, enabled and have an action run.
+    virtual void ExecutaComandaPrograma(int parComanda, QObject* parSender);
+    // Caption, header bar, tiles and side panel for the current size.
+    virtual void ActualitzaCapcalera();
+    // The header's values: company, tax year, working date and user.
+    virtual void RefrescaCapcalera();
+    // The commands the tiles can hold; a derived window appends its own to these.
+    virtual tM72ArrayDeficinioIconos OnObteDefinicionsIconesBotonsPrograma(QString& parCadenaDefecte) const;
+
+    // Loads tiles, their captions, the menu shortcuts and the menu images from the user's string;
+    // answers the string used.
+    QString CarregaIconesiShortCuts(const QString& parCadenaUsuari);
+    QString CadenaIconesUsuari() const { return fCadenaIconesUsuari; }
+
+    // Gives an item an action; the item shows only once it has one (or a visible sub-item).
+    void PosaAccioComanda(int parTag, std::function<void(QObject* parSender)> parAccio);
+    bool ExecutaComandaMenu(int parComanda, QObject* parSender);
+    QAction* AccioMenu(int parTag) const;
+    QMenu* MenuDeTag(int parTag) const;
+    // The rights registry enables and disables items and tiles through this.
+    bool DonaControlsDretsAcces(tM72ControlsFinestraPrincipal& parControls);
+
+    // Arms the pending-mail timer for a send time "yyyyMMddhhmmss" (empty: now).
+    void AvisCorrepondenciaPendent(const QString& parHora);
+    // Remaining interval of the mail timer in ms; -1 when it is not running.
+    int IntervalTimerCorrespondencia() const;
+    // Run when the mail timer fires; the correspondence subsystem sets it.
+    std::function<void()> OnTestCorrespondenciaPendent;
+
+    // The window's icon from the menu item of that command.
+    void PosaIconaFinestra(QWidget* parFinestra, int parComanda);
+    int DonaTagGrupMenu(int parComanda) const;
+
+    QMdiArea* AreaMDI() const { return fAreaMDI; }
+    tM72SpeedButton* Tile(int parN) const { return fTiles[parN - cPrimerTile]; }
+    QWidget* PanellLateral() const { return PanelV1024; }
+    QWidget* Capcalera() const { return BarraBotons; }
+    const tM72DisposicioCapcalera& Disposicio() const { return fDisposicio; }
+    tM72Descripcio* CampEmpresa() const { return DNomEmp; }
+
+    // Modifier keys as the commands read them (the asynchronous key state); tests replace it.
+    std::function<Qt::KeyboardModifiers()> Modificadors;
+    // The clock of the mail timer; tests replace it.
+    std::function<QDateTime()> Rellotge;
+
+    QString CodiForcarPerEnllacF2;
+    bool TancarProgramaSenseCapPregunta = false;
+    int fWidthPeriode = 0;
+    int fWidthPeriodeBotonsAdalt = 0;
+    int fWidthARestarNomEmpresa = 0;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void InstallaHooksIdentificacio();
+    void CreaCapcalera();
+    void CreaPanellLateral();
+    void CreaMenus();
+    void AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems);
+    void ActualitzaVisibilitatMenus();
+    void InstallaAccionsFramework();
+    void ColocaControls();
+    tM72ServeisPrincipal Serveis();
+    void PrimeraEmpresa();
+    void RefaMenuFinestres();
+    void MarcaFinestraActiva();
+    void FinestraInicial();
+    void RefrescaData();
+    void TimerCorrespondenciaTimer();
+    void CarregaIdiomaMenus();
+    bool TeclaFuncio(int parTecla);
+
+    QMdiArea* fAreaMDI = nullptr;
+    QWidget* fCentre = nullptr;
+    QWidget* BarraBotons = nullptr;
+    QLabel* ImageLogo = nullptr;
+    tM72Descripcio* DNumEmp = nullptr;
+    tM72Descripcio* DNomEmp = nullptr;
+    tM72Descripcio* DExercici = nullptr;
+    tM72Descripcio* DData = nullptr;
+    tM72Descripcio* DlUsuari = nullptr;
+    tM72Descripcio* DNomUsuari = nullptr;
+    // Navy caption and its white shadow: Nº, Empresa, Año, Fecha, Usuario, Nombre.
+    std::array<QLabel*, 6> fEtiquetesBlau{};
+    std::array<QLabel*, 6> fEtiquetesBlanc{};
+    QWidget* PanelV1024 = nullptr;
+    std::array<tM72SpeedButton*, 8> fTiles{};
+    std::array<tM72SpeedButton*, 4> fTilesAjuda{};
+    std::array<QLabel*, 12> fEtiquetesTiles{};
+
+    QList<tM72ItemMenu> fMenu;
+    QMap<int, QAction*> fAccions;
+    QMap<int, QMenu*> fMenus;
+    QMap<int, std::function<void(QObject*)>> fAccionsComanda;
+
+    tM72DisposicioCapcalera fDisposicio;
+    QString fCadenaIconesUsuari;
+    bool fArrancantPrograma = true;
+    bool fSemaforImpedirDestruccio = false;
+    tM72PeticionsCorrespondencia fPeticionsCorrespondencia;
+    QTimer* fTimerCorrespondencia = nullptr;
+};
+
+// The framework global "the program is ending": resizing and header rebuilding stop.
+extern bool TancantPrograma;

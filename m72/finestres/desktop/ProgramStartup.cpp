@@ -1,0 +1,128 @@
+#include "ProgramStartup.h"
+
+#include "DbConnection.h"
+#include "FrameworkRights.h"
+#include "M72.BD.h"
+#include "M72.Defs.Regional.h"
+#include "M72.GLOB.h"
+#include "M72.Finestres.Main.h"
+#include "M72.Operacions.SeleccioServidor.h"
+#include "MessageBox.h"
+#include "Splash.h"
+#include "Startup.h"
+#include "StartupRules.h"
+#include "UserLogin.h"
+
+#include <QTextStream>
+
+tM72ServeisInici& ServeisInici()
+{
+    static tM72ServeisInici serveis;
+    return serveis;
+}
+
+bool PreparaAplicacio()
+{
+    tM72FormatRegional format = FormatRegionalActual();
+    if (format.FormatDataCurta != QLatin1String("dd/MM/yy")) {
+        format.FormatDataCurta = QStringLiteral("dd/MM/yy");
+        PosaFormatRegionalActual(format);
+    }
+    return true;
+}
+
+namespace {
+
+void errorEstandard(const QString& parText)
+{
+    QTextStream(stderr) << GLOB()->Programa() << ": " << parText << '\n';
+}
+
+// The common database; false when it cannot be used even after the server selection.
+bool obraBDComu(tM72GLOB& parGlob)
+{
+    tM72DadesDeThread& context = *parGlob.ThreadPrincipal;
+    bool credencialsOk = context.ObraBDComu();
+    if (context.ConnexioComu().Connected())
+        return true;
+    if (parGlob.Opcions.testFlag(ModeCopiaDirecta)) {
+        parGlob.CodiSortidaProces = DonaCodiSortidaSenseBDComu(!credencialsOk);
+        return false;
+    }
+    TM72FinestraSplash::MostraFinestra(false);
+    MissatgeDlg(DonaMissatgeSenseBDComu(!credencialsOk, context.IPServidor), mtWarning, mbOK, 0,
+                parGlob.Programa(), mbdOK);
+    ObreSeleccioServidor(!credencialsOk);
+    credencialsOk = context.ObraBDComu();
+    if (!context.ConnexioComu().Connected()) {
+        parGlob.CodiSortidaProces = 1;
+        return false;
+    }
+    return true;
+}
+
+// "/CREAREJERCICIO:": the user named on the command line creates the company for his group.
+bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
+{
+    if (IdentificaUsuariAmbClau(parArguments.Usuari, parArguments.Clau, false) != tidIdentificat) {
+        errorEstandard(QStringLiteral("el usuario %1 no puede identificarse; no se crea el ejercicio.")
+                           .arg(parArguments.Usuari));
+        parGlob.CodiSortidaProces = 1;
+        return false;
+    }
+    const tM72EmpresaACrear empresa = DonaEmpresaACrear(parArguments.ExerciciACrear);
+    const QString grup = parGlob.DretsAcces ? parGlob.DretsAcces->NomGrupAcces : QString();
+    parGlob.CreaEmpresa(empresa.Exercici, empresa.Empresa, grup);
+    // Whoever asked for it on the command line learns that it is there.
+    QTextStream(stdout) << QStringLiteral("Creado el ejercicio %1 de la empresa %2.").arg(empresa.Exercici, empresa.Empresa)
+                        << Qt::endl;
+    return true;
+}
+
+}  // namespace
+
+bool ProcessaInici(const QStringList& parArguments)
+{
+    tM72GLOB& glob = *GLOB();
+    if (!obraBDComu(glob))
+        return false;
+    bool resultat = true;
+    if (tM72GLOB::DonaProgramaComple().isEmpty()) {
+        DefineixDretsAccesFramework();
+        InstallaDretsAccesFramework();
+    }
+    const tM72ArgumentsInici arguments =
+        LlegeixArgumentsInici(parArguments, glob.Programa2(), tM72GLOB::DonaProgramaComple());
+    switch (DonaModeInici(arguments, glob.Programa2())) {
+    case tmiRecuperaCopia:
+        // The restore window comes with the backups; until then the run ends saying so.
+        errorEstandard(QStringLiteral("la recuperación de copias de seguridad todavía no está disponible (%1).")
+                           .arg(arguments.CopiaARecuperar));
+        glob.CodiSortidaProces = cSortidaCopiaNoCreada;
+        return false;
+    case tmiCreaExercici:
+        resultat = creaEmpresa(glob, arguments);
+        break;
+    case tmiIdentificacio:
+        resultat = DemanaIdentificacio(arguments.Usuari, arguments.Clau, false);
+        if (!resultat) {
+            TancantPrograma = true;
+            if (!glob.OnDialegIdentificacio && !glob.Opcions.testFlag(ModeCopiaDirecta))
+                errorEstandard(QStringLiteral("ningún usuario se ha identificado y no hay diálogo de identificación."));
+            if (glob.CodiSortidaProces == 0 && glob.Opcions.testFlag(ModeCopiaDirecta))
+                glob.CodiSortidaProces = 1;
+        }
+        break;
+    }
+    if (resultat && glob.Opcions.testFlag(ModeCopiaDirecta)) {
+        // The unattended backup comes with the backups; until then no archive is written.
+        errorEstandard(QStringLiteral("la copia de seguridad todavía no está disponible; no se ha creado ningún archivo."));
+        glob.CodiSortidaProces = cSortidaCopiaNoCreada;
+        resultat = false;
+    }
+    return resultat;
+}
+
+void FinalitzaAplicacio()
+{
+}

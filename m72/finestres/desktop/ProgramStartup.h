@@ -1,0 +1,24 @@
+#pragma once
+
+// The framework's part of the start-up, around the concrete program's main block: prepare the
+// application, then (after the program's identity and InicialitzaServidorDades) everything from
+// the common database to the log-in or the unattended mode asked for on the command line.
+
+#include <QStringList>
+
+#include <functional>
+
+// The windows the start-up opens that other parts of the program provide; unset, the start-up
+// goes on without them.
+struct tM72ServeisInici {
+    // The server selection; parDemanaUsuari: the SQL user and password were the problem.
+    std::function<void(bool parDemanaUsuari)> ObreSeleccioServidor;
+};
+tM72ServeisInici& ServeisInici();
+
+// Short dates "dd/MM/yy"; always true.
+bool PreparaAplicacio();
+// False: do not run the message loop (the process then ends with the global object's
+// CodiSortidaProces). parArguments: the command line without the program.
+bool ProcessaInici(const QStringList& parArguments);
+void FinalitzaAplicacio();
