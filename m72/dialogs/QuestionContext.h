@@ -53,3 +53,19 @@ public:
 tM72PregEntorn& EntornPreg();
 // None goes back to the program's own; the caller keeps ownership.
 void PosaEntornPreg(tM72PregEntorn* parEntorn);
+
+// Small helpers of the question rules and lookups.
+namespace preg {
+inline bool Entre(int parValor, int parDe, int parA)
+{
+    return parValor >= parDe && parValor <= parA;
+}
+inline bool EsBlanc(const QString& parText)
+{
+    return parText.trimmed().isEmpty();
+}
+inline tM72PregEntorn& E()
+{
+    return EntornPreg();
+}
+}  // namespace preg

@@ -7,24 +7,11 @@
 #include "M72.GLOB.h"
 #include "QuestionContext.h"
 
+using namespace preg;
+
 namespace {
 
 using R = tM72PregDescripcioResultat;
-
-bool Entre(int parValor, int parDe, int parA)
-{
-    return parValor >= parDe && parValor <= parA;
-}
-
-bool EsBlanc(const QString& parText)
-{
-    return parText.trimmed().isEmpty();
-}
-
-tM72PregEntorn& E()
-{
-    return EntornPreg();
-}
 
 // The description after the first "#" of the first text of the range whose part before it
 // equals the code.

@@ -9,22 +9,9 @@
 #include "M72.GLOB.h"
 #include "QuestionContext.h"
 
+using namespace preg;
+
 namespace {
-
-bool Entre(int parValor, int parDe, int parA)
-{
-    return parValor >= parDe && parValor <= parA;
-}
-
-bool EsBlanc(const QString& parText)
-{
-    return parText.trimmed().isEmpty();
-}
-
-tM72PregEntorn& E()
-{
-    return EntornPreg();
-}
 
 QString TrimDreta(const QString& parText)
 {
