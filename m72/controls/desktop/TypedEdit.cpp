@@ -534,11 +534,17 @@ void tM72Edit::keyReleaseEvent(QKeyEvent* event)
     if ((tecla == Qt::Key_End || tecla == Qt::Key_Right) && cursorPosition() == text().size() && !hasSelectedText())
         return;
     QLineEdit::keyReleaseEvent(event);
-    // The block caret stands on the last character the field allows.
+    PosaCaretDinsLongitud();
+    ArreglaCaret();
+}
+
+// In overwrite mode the block caret stands on the last character the field allows, never
+// past it.
+void tM72Edit::PosaCaretDinsLongitud()
+{
     if (ModeSobreescriure && maxLength() > 0 && maxLength() < 32767 && cursorPosition() == maxLength()
         && !hasSelectedText())
         setCursorPosition(maxLength() - 1);
-    ArreglaCaret();
 }
 
 void tM72Edit::mousePressEvent(QMouseEvent* event)
@@ -550,9 +556,7 @@ void tM72Edit::mousePressEvent(QMouseEvent* event)
 void tM72Edit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (ModeSobreescriure && maxLength() > 0 && maxLength() < 32767 && cursorPosition() == maxLength()
-        && !hasSelectedText())
-        setCursorPosition(maxLength() - 1);
+    PosaCaretDinsLongitud();
     ArreglaCaret();
 }
 

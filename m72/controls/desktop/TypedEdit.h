@@ -96,6 +96,7 @@ public:
     virtual void PolsaBotoEdit();
     // Places the caret: a block in overwrite mode and in masks.
     virtual void ArreglaCaret();
+    void PosaCaretDinsLongitud();
     bool CaretBloc() const { return fCaretBloc; }
     // 8 pixels a character plus 7, and the button's width; nothing without a maximum length.
     void RecalculaWidthSegonsMaxLen();
