@@ -92,6 +92,7 @@ TM72BD_cfgServidorF::TM72BD_cfgServidorF(QWidget* aOwner, int parOperacio, const
     BotoINT = new tM72Button(this);
     BotoINT->setObjectName(QStringLiteral("BotoINT"));
     BotoINT->PosaTipusBoto(tM72TB_INT);
+    BotoINT->PosaTipusImatge(tBoto_INT_Aceptar);
     connect(BotoINT, &QPushButton::clicked, this, &TM72BD_cfgServidorF::BotoINTClick);
 
     // The server in use first, with the file's engine and credentials, then the file's others.
