@@ -762,6 +762,14 @@ void tM72GLOB::AplicaEstructuraCampsExtra(tM72DadesDeThread& parThread)
 
 // ---- Routines of the unit
 
+QString TextPrograma(int parNumero)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob || !glob->Idioma || !glob->Idioma->Obert())
+        return QString();
+    return glob->Idioma->LlegeixSenseHint(parNumero);
+}
+
 void PosaTagTexte(QObject* parComponent, int parNumText)
 {
     if (!parComponent)

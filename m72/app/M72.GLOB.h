@@ -357,6 +357,9 @@ public:
 
 // ---- Routines of the unit used across the program
 
+// The program's text of that number without its hint part; empty without a global object or
+// before its language library is open.
+QString TextPrograma(int parNumero);
 // Gives the component the text number as its Tag, the hint part of that text as its tool tip,
 // and translates it.
 void PosaTagTexte(QObject* parComponent, int parNumText);

@@ -6,11 +6,6 @@
 
 namespace {
 
-QString Text(int parNumero)
-{
-    return GLOB()->Idioma->LlegeixSenseHint(parNumero);
-}
-
 QString Normalitzat(const QString& parServidor)
 {
     return parServidor.trimmed().toLower();
@@ -75,9 +70,9 @@ tM72CanviServidor CanviaServidor(const tM72ConfiguracioServidor& parNou,
         resposta = ProvaServidor(nou);
     }
     if (resposta == 2)
-        return {tcsClauRebutjada, Text(602).arg(nou.Servidor)};
+        return {tcsClauRebutjada, TextPrograma(602).arg(nou.Servidor)};
     if (resposta != 1)
-        return {tcsInabastable, Text(604).arg(nou.Servidor)};
+        return {tcsInabastable, TextPrograma(604).arg(nou.Servidor)};
 
     const QString usuari = glob.LUsuari();
     glob.GravaDataUsuari();
@@ -118,7 +113,7 @@ tM72CanviServidor CanviaServidor(const tM72ConfiguracioServidor& parNou,
     if (!usuari.isEmpty()
         && !glob.LockUsuariPerThreadPrincipal->Get_Lock(DonaIdLockUsuari(usuari), tM72BD_ComuPrograma,
                                                         QString(QChar(1))))
-        return {tcsTancaPrograma, Text(55).arg(usuari)};
+        return {tcsTancaPrograma, TextPrograma(55).arg(usuari)};
     glob.MarcaUsuariActiu(usuari, true);
     if (actualitzacioAcceptada) {
         GravaLlistaServidors(nou, parLlista);
@@ -126,5 +121,5 @@ tM72CanviServidor CanviaServidor(const tM72ConfiguracioServidor& parNou,
     }
     if (!exercici.isEmpty() && !empresa.isEmpty())
         glob.ObraEmpresa(exercici, empresa, true, true);
-    return {tcsInstalacioRefusada, Text(608).arg(ipAnterior.section(QChar(1), 0, 0))};
+    return {tcsInstalacioRefusada, TextPrograma(608).arg(ipAnterior.section(QChar(1), 0, 0))};
 }

@@ -107,11 +107,6 @@ bool FormulariPrincipalSenseMostrar()
     return formulari && !formulari->property("visible").toBool();
 }
 
-QString Text(int parNumero)
-{
-    return GLOB()->Idioma->LlegeixSenseHint(parNumero);
-}
-
 }  // namespace
 
 QString DonaIdLockUsuari(const QString& parCodi)
@@ -195,7 +190,7 @@ bool DemanaIdentificacio(const QString& parCodi, const QString& parClau, bool pa
         if (!codi.isEmpty() && IdentificaUsuariAmbClau(codi, parClau, true) == tidIdentificat)
             return true;
         if (glob.OnMostraAvis)
-            glob.OnMostraAvis(Text(6157).arg(codi), Text(6150));
+            glob.OnMostraAvis(TextPrograma(6157).arg(codi), TextPrograma(6150));
         return false;
     }
     if (EsCopiaDirecta()) {
@@ -239,8 +234,8 @@ tM72IDUSF_B::tResposta tM72IDUSF_B::Accepta(const QString& parCodi, const QStrin
     tResposta resposta;
     if (resultat == tidIdentificat)
         return resposta;
-    resposta.Titol = Text(51).arg(glob.Programa());
-    resposta.Missatge = resultat == tidEnUs ? Text(55).arg(parCodi.trimmed()) : Text(50);
+    resposta.Titol = TextPrograma(51).arg(glob.Programa());
+    resposta.Missatge = resultat == tidEnUs ? TextPrograma(55).arg(parCodi.trimmed()) : TextPrograma(50);
     resposta.FocusACodi = parCodi.trimmed().isEmpty() || resultat == tidEnUs;
     ++NumVegadesPreguntat;
     resposta.Accio = NumVegadesPreguntat > 2 ? taTancaCancel : taPreguntaDeNou;

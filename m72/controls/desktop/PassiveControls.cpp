@@ -416,3 +416,13 @@ QWidget* DonaSeguentControl(QWidget* parPare, QWidget* parInici, bool parEndavan
     }
     return nullptr;
 }
+
+tM72Label* CreaEtiquetaText(QWidget* parPare, const QString& parNom, int parNumText, const QRect& parLloc)
+{
+    auto* etiqueta = new tM72Label(parPare);
+    etiqueta->setObjectName(parNom);
+    etiqueta->setGeometry(parLloc);
+    etiqueta->setText(TextPrograma(parNumText));
+    PosaTagTexte(etiqueta, parNumText);
+    return etiqueta;
+}

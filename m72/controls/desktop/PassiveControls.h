@@ -27,6 +27,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A label named parNom at parLloc showing the program's text parNumText, tagged with it so a
+// language change translates it.
+tM72Label* CreaEtiquetaText(QWidget* parPare, const QString& parNom, int parNumText, const QRect& parLloc);
+
 // A titled frame around a group of controls, in a strong colour and its pale tint.
 class tM72Marc : public QWidget {
     Q_OBJECT

@@ -31,14 +31,6 @@ void AlliberaHint()
     hintPropi.reset();
 }
 
-QString Text(int parNumero)
-{
-    tM72GLOB* glob = GLOB();
-    if (!glob || !glob->Idioma || !glob->Idioma->Obert())
-        return QString();
-    return glob->Idioma->LlegeixSenseHint(parNumero);
-}
-
 // Takes the place of the platform's tooltips for the whole application.
 class FiltreHints : public QObject {
 public:
@@ -191,7 +183,7 @@ void TM72Hint::ActivateHint(const QRect& Rect, const QString& AHint)
         mesurada.setBold(parNegreta);
         return QFontMetrics(mesurada).horizontalAdvance(parText);
     };
-    fHtml = ConverteixHintAHTML(AHint, amplada, mesura, Text(137));
+    fHtml = ConverteixHintAHTML(AHint, amplada, mesura, TextPrograma(137));
     HtmlViewer->document()->setDefaultFont(font);
     HtmlViewer->setHtml(fHtml);
     TreuAjustMidaTitols(*HtmlViewer->document());

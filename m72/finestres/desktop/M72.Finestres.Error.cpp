@@ -35,14 +35,6 @@ std::unique_ptr<QPrinter> ImpressoraPerDefecte()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-QString Text(int parNumero)
-{
-    tM72GLOB* glob = GLOB();
-    if (!glob || !glob->Idioma || !glob->Idioma->Obert())
-        return QString();
-    return glob->Idioma->LlegeixSenseHint(parNumero);
-}
-
 // The button face colour of the window's texts, without a border.
 void ComFonsDeBoto(QWidget* parControl)
 {
@@ -72,7 +64,7 @@ tM72DadesInformeError DadesDeLEntorn(const std::exception& parError)
     }
     QWidget* activa = QApplication::activeWindow();
     if (activa && GLOB() && activa == GLOB()->FormulariPrincipal())
-        dades.FinestraActiva = Text(1);
+        dades.FinestraActiva = TextPrograma(1);
     else if (activa)
         dades.FinestraActiva = activa->windowTitle();
     if (QWidget* focus = QApplication::focusWidget())
@@ -190,19 +182,19 @@ void TM72FinestraError::FormCreate()
     Titol->setPalette(paleta);
     ImageIcona->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     const QString programa = GLOB() ? GLOB()->Programa() : QString();
-    const QString titol = Text(3458).isEmpty() ? windowTitle() : Text(3458);
+    const QString titol = TextPrograma(3458).isEmpty() ? windowTitle() : TextPrograma(3458);
     setWindowTitle(u' ' + titol + u' ' + programa);
     for (tM72BotoLlarg* boto : {BotoImprimir, BotoReintentar, BotoCancelar})
         boto->WantArrows = false;
-    Introduccio->setPlainText(QStringList{Text(3451), QString(), Text(3452), Text(3453), Text(3454), QString(),
-                                          Text(3455), Text(3456)}
+    Introduccio->setPlainText(QStringList{TextPrograma(3451), QString(), TextPrograma(3452), TextPrograma(3453), TextPrograma(3454), QString(),
+                                          TextPrograma(3455), TextPrograma(3456)}
                                   .join(u'\n'));
     FormataTextDlg(Introduccio, PanellNoDetallat->width() - 16);
 }
 
 void TM72FinestraError::AvisaRegistreNoEscrit(const QString& parMotiu)
 {
-    QString avis = Text(3478);
+    QString avis = TextPrograma(3478);
     avis = avis.isEmpty() ? parMotiu : avis.arg(parMotiu);
     QTextCursor cursor(Introduccio->document());
     cursor.movePosition(QTextCursor::End);
@@ -222,7 +214,7 @@ void TM72FinestraError::OnException(QObject* Sender, const std::exception& E)
     finestra->ensurePolished();
     finestra->MemoDetallat->clear();
     finestra->Dades = dades;
-    const QStringList linies = DonaLiniesInformeError(dades, Text);
+    const QStringList linies = DonaLiniesInformeError(dades, TextPrograma);
     finestra->MemoDetallat->setPlainText(linies.join(u'\n'));
     try {
         EscriuInformeErrorZevu(InformeRegistre(dades, linies), dades.Moment);
@@ -249,7 +241,7 @@ void TM72FinestraError::BotoImprimirClick()
 {
     std::unique_ptr<QPrinter> impressora = onDonaImpressora() ? onDonaImpressora()() : ImpressoraPerDefecte();
     if (!impressora) {
-        const QString text = Text(3479);
+        const QString text = TextPrograma(3479);
         MissatgeDlg(text.isEmpty() ? QStringLiteral("No hay ninguna impresora instalada.") : text, mtWarning, mbOK,
                     0, windowTitle(), mbdOK);
         return;
@@ -268,7 +260,7 @@ void TM72FinestraError::Imprimeix(QPrinter& parImpressora)
     canvas.setFont(QFont(QStringLiteral("Arial"), 11));
     const QFontMetrics metriques(canvas.font(), &parImpressora);
     const double pas = metriques.height() * 1.5;
-    for (const tM72LiniaImpresa& linia : DonaLiniesImpressioError(Dades, detall, Text))
+    for (const tM72LiniaImpresa& linia : DonaLiniesImpressioError(Dades, detall, TextPrograma))
         canvas.drawText(QPointF(100, linia.Pas * pas + metriques.ascent()), linia.Text);
     canvas.end();
 }

@@ -24,24 +24,6 @@ tM72ComprovaInstalador& onComprovaInstalador()
     return hook;
 }
 
-QString Text(int parNumero)
-{
-    tM72GLOB* glob = GLOB();
-    if (!glob || !glob->Idioma || !glob->Idioma->Obert())
-        return QString();
-    return glob->Idioma->LlegeixSenseHint(parNumero);
-}
-
-tM72Label* Etiqueta(QWidget* parPare, const QString& parNom, int parText, const QRect& parLloc)
-{
-    auto* etiqueta = new tM72Label(parPare);
-    etiqueta->setObjectName(parNom);
-    etiqueta->setGeometry(parLloc);
-    etiqueta->setText(Text(parText));
-    PosaTagTexte(etiqueta, parText);
-    return etiqueta;
-}
-
 QString Normalitzat(const QString& parServidor)
 {
     return parServidor.trimmed().toLower();
@@ -58,11 +40,11 @@ TM72BD_cfgServidorF::TM72BD_cfgServidorF(QWidget* aOwner, int parOperacio, const
     : TM72FinestraF(aOwner, parOperacio, parOpcions)
 {
     setObjectName(QStringLiteral("M72BD_cfgServidor"));
-    setWindowTitle(Text(603));
+    setWindowTitle(TextPrograma(603));
     setMinimumWidth(526);
     resize(526, AlcadaSenseUsuari);
 
-    Titol = Etiqueta(this, QStringLiteral("Titol"), 600, {16, 10, 494, 24});
+    Titol = CreaEtiquetaText(this, QStringLiteral("Titol"), 600, {16, 10, 494, 24});
     Titol->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, cColorTitol);
@@ -73,17 +55,17 @@ TM72BD_cfgServidorF::TM72BD_cfgServidorF(QWidget* aOwner, int parOperacio, const
     Marc->setGeometry(16, 42, 494, 200);
     Marc->PosaColorMarc(cColorTitol);
 
-    LServidor = Etiqueta(this, QStringLiteral("LServidor"), 601, {32, 62, 150, 20});
+    LServidor = CreaEtiquetaText(this, QStringLiteral("LServidor"), 601, {32, 62, 150, 20});
     ComboBoxServidor = new QComboBox(this);
     ComboBoxServidor->setObjectName(QStringLiteral("ComboBoxServidor"));
     ComboBoxServidor->setEditable(true);
     ComboBoxServidor->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxServidor->setGeometry(190, 60, 300, 24);
-    LUsuari = Etiqueta(this, QStringLiteral("LUsuari"), 606, {32, 98, 150, 20});
+    LUsuari = CreaEtiquetaText(this, QStringLiteral("LUsuari"), 606, {32, 98, 150, 20});
     EUsuari = new tM72Edit(this);
     EUsuari->setObjectName(QStringLiteral("EUsuari"));
     EUsuari->setGeometry(190, 96, 200, 22);
-    LClau = Etiqueta(this, QStringLiteral("LClau"), 607, {32, 130, 150, 20});
+    LClau = CreaEtiquetaText(this, QStringLiteral("LClau"), 607, {32, 130, 150, 20});
     EClau = new tM72Edit(this);
     EClau->setObjectName(QStringLiteral("EClau"));
     EClau->setEchoMode(QLineEdit::Password);

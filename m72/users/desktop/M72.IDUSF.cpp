@@ -17,14 +17,6 @@ namespace {
 constexpr int cLongitudCodi = 10;
 constexpr int cLongitudClau = 30;
 
-QString Text(int parNumero)
-{
-    tM72GLOB* glob = GLOB();
-    if (!glob || !glob->Idioma || !glob->Idioma->Obert())
-        return QString();
-    return glob->Idioma->LlegeixSenseHint(parNumero);
-}
-
 tM72Edit* EditCodi(QWidget* parPare)
 {
     auto* edit = new tM72Edit(parPare);
@@ -41,16 +33,6 @@ tM72Edit* EditClau(QWidget* parPare)
     edit->setMaxLength(cLongitudClau);
     edit->setEchoMode(QLineEdit::Password);
     return edit;
-}
-
-tM72Label* Etiqueta(QWidget* parPare, const QString& parNom, int parText, const QRect& parLloc)
-{
-    auto* etiqueta = new tM72Label(parPare);
-    etiqueta->setObjectName(parNom);
-    etiqueta->setGeometry(parLloc);
-    etiqueta->setText(Text(parText));
-    PosaTagTexte(etiqueta, parText);
-    return etiqueta;
 }
 
 tM72BotoLlarg* Boto(QWidget* parPare, const QString& parNom, tM72ButtonTipusBotoLlarg parTipus, const QPoint& parLloc)
@@ -83,7 +65,7 @@ TM72IDUSF::TM72IDUSF(const QString& parCodi, QWidget* aOwner) : TM72FinestraF(aO
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
     setFixedSize(300, 170);
     const QString programa = GLOB() ? GLOB()->Programa() : QString();
-    setWindowTitle(Text(51).arg(programa).trimmed());
+    setWindowTitle(TextPrograma(51).arg(programa).trimmed());
 
     Programa = new tM72Label(this);
     Programa->setObjectName(QStringLiteral("Programa"));
@@ -95,11 +77,11 @@ TM72IDUSF::TM72IDUSF(const QString& parCodi, QWidget* aOwner) : TM72FinestraF(aO
     paleta.setColor(QPalette::WindowText, DonaColorPrograma(programa));
     Programa->setPalette(paleta);
 
-    LCodigo = Etiqueta(this, QStringLiteral("LCodigo"), 52, {20, 52, 100, 20});
+    LCodigo = CreaEtiquetaText(this, QStringLiteral("LCodigo"), 52, {20, 52, 100, 20});
     ECodigo = EditCodi(this);
     ECodigo->setObjectName(QStringLiteral("ECodigo"));
     ECodigo->setGeometry(130, 50, 110, 22);
-    LClave = Etiqueta(this, QStringLiteral("LClave"), 53, {20, 84, 100, 20});
+    LClave = CreaEtiquetaText(this, QStringLiteral("LClave"), 53, {20, 84, 100, 20});
     EClave = EditClau(this);
     EClave->setObjectName(QStringLiteral("EClave"));
     EClave->setGeometry(130, 82, 150, 22);
@@ -179,20 +161,20 @@ TM72ClauUsuariF::TM72ClauUsuariF(const QString& parCodi, bool parPrimera, QWidge
     const int alcada = parPrimera ? 196 : 164;
     setFixedSize(360, alcada);
     const QString programa = GLOB() ? GLOB()->Programa() : QString();
-    setWindowTitle(parPrimera ? Text(56) : Text(51).arg(programa).trimmed());
+    setWindowTitle(parPrimera ? TextPrograma(56) : TextPrograma(51).arg(programa).trimmed());
 
     Missatge = new QLabel(this);
     Missatge->setObjectName(QStringLiteral("Missatge"));
     Missatge->setGeometry(16, 10, 328, 50);
     Missatge->setWordWrap(true);
-    Missatge->setText((parPrimera ? Text(57) : Text(60)).arg(parCodi.trimmed()));
+    Missatge->setText((parPrimera ? TextPrograma(57) : TextPrograma(60)).arg(parCodi.trimmed()));
 
-    LClave = Etiqueta(this, QStringLiteral("LClave"), 53, {16, 72, 150, 20});
+    LClave = CreaEtiquetaText(this, QStringLiteral("LClave"), 53, {16, 72, 150, 20});
     EClave = EditClau(this);
     EClave->setObjectName(QStringLiteral("EClave"));
     EClave->setGeometry(180, 70, 164, 22);
     if (parPrimera) {
-        LRepeticio = Etiqueta(this, QStringLiteral("LRepeticio"), 58, {16, 104, 160, 20});
+        LRepeticio = CreaEtiquetaText(this, QStringLiteral("LRepeticio"), 58, {16, 104, 160, 20});
         ERepeticio = EditClau(this);
         ERepeticio->setObjectName(QStringLiteral("ERepeticio"));
         ERepeticio->setGeometry(180, 102, 164, 22);
@@ -231,7 +213,7 @@ void TM72ClauUsuariF::BotoAceptarClick()
         done(mr::Ok);
         return;
     }
-    MissatgeDlg(Text(validacio == tM72ValidacioClauNova::Buida ? 61 : 59), mtWarning, mbOK, 0, windowTitle(), mbdOK);
+    MissatgeDlg(TextPrograma(validacio == tM72ValidacioClauNova::Buida ? 61 : 59), mtWarning, mbOK, 0, windowTitle(), mbdOK);
     if (ERepeticio)
         ERepeticio->clear();
     EClave->selectAll();

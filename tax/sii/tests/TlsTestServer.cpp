@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -167,6 +168,9 @@ void CertificatsDeProva::GuardaPublic(const QString& parFitxerP12, const QString
 
 TlsTestServer::TlsTestServer(const QString& parCertificat, const QString& parClau, const QString& parCA)
 {
+    // A client that refuses the handshake closes its end while the server still writes its
+    // alert; that must fail the write, not kill the test process.
+    std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     Comprova(SSL_CTX_use_certificate_file(ctx, QFile::encodeName(parCertificat).constData(), SSL_FILETYPE_PEM) == 1,
              "server certificate");
