@@ -7,6 +7,7 @@
 #include "../../database/tests/ContextFixture.h"
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
+#include "ServerSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,24 @@ protected:
             QStringLiteral("SELECT ") + parCamp + QStringLiteral(" FROM USUARIOS WHERE U_CODIGO=:C"),
             DbParams({{"C", parCodi}}));
         return query->Next() ? query->Value(0) : QVariant();
+    }
+
+    // Switching tests on MariaDB: the other server is a second database prefix of the private
+    // server, where ANA has the password "b"; the server file names the current one.
+    void PreparaSegonServidorMariaDb(MariaDbCaseDatabases& parAltre, tM72ConfiguracioServidor& parActual,
+                                     tM72ConfiguracioServidor& parNou)
+    {
+        const MariaDbServer server = *TestMariaDbServer();
+        parActual = {mariadb->ServerField(), te_MySql, server.user, server.password};
+        parNou = {parAltre.ServerField(), te_MySql, server.user, server.password};
+        EscriuConfiguracioServidor(parActual, {});
+        tM72DadesDeThread contextNou;
+        contextNou.Engine = te_MySql;
+        contextNou.IPServidor = parAltre.ServerString();
+        ASSERT_TRUE(contextNou.ObraBDComu());
+        contextNou.ConnexioComu().ExecSQL(
+            QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_CLAVE) VALUES ('ANA','Ana',:K)"),
+            DbParams({{"K", DonaHashClauUsuari(QStringLiteral("b"))}}));
     }
 
     void EsborraSupervisor() { context->ConnexioComu().ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='X'")); }

@@ -19,18 +19,7 @@ protected:
             return;
         AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("a"));
         ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("a"), false), tidIdentificat);
-        const MariaDbServer server = *TestMariaDbServer();
-        actual = {mariadb->ServerField(), te_MySql, server.user, server.password};
-        nou = {altre.ServerField(), te_MySql, server.user, server.password};
-        EscriuConfiguracioServidor(actual, {});
-
-        tM72DadesDeThread contextNou;
-        contextNou.Engine = te_MySql;
-        contextNou.IPServidor = altre.ServerString();
-        ASSERT_TRUE(contextNou.ObraBDComu());
-        contextNou.ConnexioComu().ExecSQL(
-            QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_CLAVE) VALUES ('ANA','Ana',:K)"),
-            DbParams({{"K", DonaHashClauUsuari(QStringLiteral("b"))}}));
+        PreparaSegonServidorMariaDb(altre, actual, nou);
     }
 
     void DemanaClaus(QStringList parClaus)
