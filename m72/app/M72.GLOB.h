@@ -259,6 +259,9 @@ public:
     tM72PosaPosicioAjuda OnPosaPosicioAjuda;
     tM72AplicaColorsFinestres OnAplicaColorsFinestres;
 
+    // The documents waiting in the print queue; the queue sets it once it exists.
+    std::function<int()> OnDonaDocumentsCuaImpressio;
+
     // The exit code the program ends with (an unattended run that failed sets it).
     int CodiSortidaProces = 0;
 

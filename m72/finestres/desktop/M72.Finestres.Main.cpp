@@ -18,12 +18,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -175,6 +177,7 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
         return accio ? accio->icon() : QIcon();
     });
     connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this] { MarcaFinestraActiva(); });
+    InstallaHookAplicacio();
     ActualitzaCapcalera();
 }
 
@@ -184,6 +187,7 @@ TM72MainF::~TM72MainF()
         GLOB()->OnCarregaIconesiShortCuts = nullptr;
         GLOB()->OnPosaPosicioFinestraPrincipal = nullptr;
         GLOB()->OnDonaInfoPantalles = nullptr;
+        GLOB()->OnPosaPosicioAjuda = nullptr;
     }
     // The MDI area outlives these members and still signals while its children go.
     disconnect(fAreaMDI, nullptr, this, nullptr);
@@ -234,6 +238,8 @@ void TM72MainF::InstallaHooksIdentificacio()
         parInfo.ShiftPremut = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
         return true;
     };
+    // No help viewer yet: the placement is only kept, to be stored back unchanged.
+    glob.OnPosaPosicioAjuda = [this](const tM72PosicioAjuda& parPosicio) { fPosicioAjuda = parPosicio; };
     if (!glob.OnMostraAvis)
         glob.OnMostraAvis = [](const QString& parText, const QString& parTitol) {
             MissatgeDlg(parText, mtWarning, mbOK, 0, parTitol, mbdOK);
@@ -249,6 +255,7 @@ void TM72MainF::CreaCapcalera()
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setPixmap(dibuixaLogo());
     ImageLogo->setCursor(Qt::PointingHandCursor);
+    ImageLogo->installEventFilter(this);
     const QStringList noms = {QStringLiteral("NumEmp"), QStringLiteral("Empresa"), QStringLiteral("Any"),
                               QStringLiteral("Data"), QStringLiteral("Usuari"), QStringLiteral("NomUsu")};
     for (int i = 0; i < 6; ++i) {
@@ -843,18 +850,11 @@ void TM72MainF::resizeEvent(QResizeEvent* event)
 
 void TM72MainF::closeEvent(QCloseEvent* event)
 {
-    const bool senseDesar = GLOB()
-                            && (GLOB()->Opcions.testFlag(ModeIntegratComptabilitat)
-                                || GLOB()->Opcions.testFlag(ModeCopiaDirecta));
-    tM72DadesDeThread* context = GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr;
-    if (!senseDesar && context && context->ConnexioComu().Connected() && !GLOB()->LUsuari().isEmpty()) {
-        GravaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, cClauPosicioFinestra, GLOB()->LUsuari(), context,
-                                  DocumentPosicioFinestra(isMaximized(), normalGeometry()));
-        TancantPrograma = true;
-        GLOB()->GravaDataUsuari();
-        GLOB()->MarcaUsuariActiu(GLOB()->LUsuari(), false);
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
     }
-    TancantPrograma = true;
+    FormClose();
     event->accept();
 }
 
@@ -895,6 +895,22 @@ bool TM72MainF::eventFilter(QObject* watched, QEvent* event)
             ExecutaComandaMenu(1019, nullptr);
             return true;
         }
+        const auto* ratoli = static_cast<QMouseEvent*>(event);
+        if (watched == DExercici && ratoli->button() == Qt::LeftButton) {
+            DExerciciClick();
+            return true;
+        }
+        if (watched == ImageLogo) {
+            if (ratoli->button() == Qt::LeftButton)
+                ImageLogoClick(ratoli->modifiers());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu && watched == DExercici) {
+        PopupMenuExerciciPopup();
+        if (!PopupMenuExercici->isEmpty())
+            PopupMenuExercici->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

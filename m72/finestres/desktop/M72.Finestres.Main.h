@@ -7,7 +7,9 @@
 // MainMenuTree and MainWindowMessages; this class only applies them to widgets.
 
 #include "M72.Finestres.Icons.h"
+#include "M72.GLOB.h"
 #include "MainMenuTree.h"
+#include "MainWindowClosing.h"
 #include "MainWindowMessages.h"
 #include "MainWindowRules.h"
 
@@ -24,6 +26,7 @@ class QMdiArea;
 class QMenu;
 class QTimer;
 class tM72Descripcio;
+class tM72HookAplicacio;
 class tM72SpeedButton;
 
 class TM72MainF : public QMainWindow {
@@ -73,6 +76,25 @@ public:
     const tM72DisposicioCapcalera& Disposicio() const { return fDisposicio; }
     tM72Descripcio* CampEmpresa() const { return DNomEmp; }
 
+    // The header's year: clicked, it opens the company's next tax year, else its previous
+    // one; right-clicked, it lists the company's years (PopupMenuExercici), each opening its
+    // year through ExerciciMenuClick.
+    void DExerciciClick();
+    void PopupMenuExerciciPopup();
+    void ExerciciMenuClick(const QString& parExercici);
+    QMenu* PopupMenuExercici = nullptr;
+    tM72Descripcio* CampExercici() const { return DExercici; }
+    QLabel* Logo() const { return ImageLogo; }
+    // The application-wide message hook the window installed.
+    tM72HookAplicacio* HookAplicacio() const { return fHookAplicacio; }
+
+    // The correspondence spooler, registered by the spooler when it starts sending; it stays
+    // for the rest of the run. None until then.
+    tM72SpoolerCorrespondencia* CorrespondenciaProcessadorSpooler = nullptr;
+    // Processes window messages for about parMs milliseconds while closing waits for the
+    // spooler; tests replace it.
+    std::function<void(int parMs)> EsperaSpooler;
+
     // Modifier keys as the commands read them (the asynchronous key state); tests replace it.
     std::function<Qt::KeyboardModifiers()> Modificadors;
     // The clock of the mail timer; tests replace it.
@@ -110,6 +132,10 @@ private:
     void TimerCorrespondenciaTimer();
     void CarregaIdiomaMenus();
     bool TeclaFuncio(int parTecla);
+    void InstallaHookAplicacio();
+    void ImageLogoClick(Qt::KeyboardModifiers parModificadors);
+    bool FormCloseQuery();
+    void FormClose();
 
     QMdiArea* fAreaMDI = nullptr;
     QWidget* fCentre = nullptr;
@@ -140,6 +166,10 @@ private:
     bool fSemaforImpedirDestruccio = false;
     tM72PeticionsCorrespondencia fPeticionsCorrespondencia;
     QTimer* fTimerCorrespondencia = nullptr;
+    tM72HookAplicacio* fHookAplicacio = nullptr;
+    // The help placement the log-in restored, stored back when the window closes.
+    tM72PosicioAjuda fPosicioAjuda;
+    bool fEsperantSpooler = false;
 };
 
 // The framework global "the program is ending": resizing and header rebuilding stop.

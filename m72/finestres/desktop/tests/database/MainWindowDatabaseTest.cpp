@@ -1,0 +1,192 @@
+// The main window over real companies: the header's year click and pop-up, the logo with a
+// company open, and what closing stores, on embedded Firebird and the private MariaDB server.
+
+#include "../../../../app/tests/GlobProva.h"
+#include "CapturaFinestres.h"
+#include "M72.Defs.Configuracions.h"
+#include "M72.Finestres.Main.h"
+#include "PassiveControls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Company 1 in 2017, 2018 and 2019, company 2 in 2017 and 2018; the window shows 2018/1.
+class MainWindowDb : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+protected:
+    void SetUp() override
+    {
+        TancantPrograma = false;
+        if (GetParam() == te_MySql) {
+            TAXORA_REQUIRE_MARIADB();
+            mariadb = std::make_unique<MariaDbCaseDatabases>();
+        }
+        glob = CreaGlobProva();
+        glob->PosaRevisioProgramaAny(QStringLiteral("2017"));
+        glob->DataCompilacioPrograma = QStringLiteral("03/01/19");
+        ASSERT_TRUE(glob->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        context = glob->ThreadPrincipal.get();
+        context->Engine = GetParam();
+        context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
+        ASSERT_TRUE(context->ObraBDComu());
+        context->ConnexioComu().ExecSQL(QStringLiteral(
+            "INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_A_ACTIVO) VALUES ('ANA','Ana','N','PC-ANA')"));
+        glob->PosaLUsuari(QStringLiteral("ANA"));
+        glob->PosaNomUsuari(QStringLiteral("Ana"));
+        glob->PosaDataUsuari(QDateTime(QDate(2019, 3, 14), QTime(9, 0)));
+        finestra = std::make_unique<TM72MainF>();
+        finestra->Modificadors = [] { return Qt::KeyboardModifiers(); };
+        for (int tag : {1016, 1017, 1062})
+            finestra->PosaAccioComanda(tag, [this, tag](QObject*) { executades << tag; });
+        const QString grup = QString::fromUtf8("Sólo Lectura");
+        for (const auto& [any, numero] : {std::pair{"2017", "1"}, {"2019", "1"}, {"2017", "2"}, {"2018", "2"},
+                                          {"2018", "1"}})
+            glob->CreaEmpresa(QString::fromLatin1(any), QString::fromLatin1(numero), grup);
+        ASSERT_TRUE(glob->EmpresaOberta());
+        finestra->resize(1280, 900);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        QCoreApplication::processEvents();
+        finestra->RefrescaCapcalera();
+        executades.clear();
+    }
+
+    void TearDown() override
+    {
+        finestra.reset();
+        glob.reset();
+        mariadb.reset();
+        TancantPrograma = false;
+    }
+
+    QString Oberta() const { return context->Exercici() + u'/' + context->NumEmpresa(); }
+    QString AnyCapcalera() const { return finestra->CampExercici()->Caption(); }
+
+    QString Document(const QString& parIdent)
+    {
+        QByteArray bytes;
+        CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, QStringLiteral("ANA"), context, bytes);
+        return QString::fromUtf8(bytes);
+    }
+
+    QVariant ValorUsuari(const QString& parCamp)
+    {
+        auto query = context->ConnexioComu().Open(QStringLiteral("SELECT ") + parCamp
+                                                  + QStringLiteral(" FROM USUARIOS WHERE U_CODIGO='ANA'"));
+        return query->Next() ? query->Value(0) : QVariant();
+    }
+
+    // The main window with its open pop-up drawn where it shows.
+    void CapturaAmbPopup(QMenu* parPopup, const QString& parNom)
+    {
+        const QString directori = DirectoriCaptures();
+        if (directori.isEmpty())
+            return;
+        QPixmap imatge = finestra->grab();
+        QPainter pintor(&imatge);
+        pintor.drawPixmap(parPopup->pos() - finestra->mapToGlobal(QPoint(0, 0)), parPopup->grab());
+        pintor.end();
+        imatge.save(QDir(directori).filePath(parNom + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<MariaDbCaseDatabases> mariadb;
+    std::unique_ptr<tM72GLOB> glob;
+    tM72DadesDeThread* context = nullptr;
+    std::unique_ptr<TM72MainF> finestra;
+    QList<int> executades;
+};
+
+TEST_P(MainWindowDb, ClickingTheYearOpensTheNextThenThePrevious)
+{
+    ASSERT_EQ(AnyCapcalera(), QStringLiteral("2018"));
+    QTest::mouseClick(finestra->CampExercici(), Qt::LeftButton);
+    EXPECT_EQ(Oberta(), QStringLiteral("2019/0001"));
+    EXPECT_EQ(AnyCapcalera(), QStringLiteral("2019"));
+    QTest::mouseClick(finestra->CampExercici(), Qt::LeftButton);
+    EXPECT_EQ(Oberta(), QStringLiteral("2018/0001"));
+
+    glob->ObraEmpresa(QStringLiteral("2018"), QStringLiteral("2"), false, false);
+    QTest::mouseClick(finestra->CampExercici(), Qt::LeftButton);
+    EXPECT_EQ(Oberta(), QStringLiteral("2017/0002"));
+    EXPECT_EQ(AnyCapcalera(), QStringLiteral("2017"));
+}
+
+TEST_P(MainWindowDb, TheYearPopUpListsAndOpensTheCompanysYears)
+{
+    const QPoint centre = finestra->CampExercici()->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, centre, finestra->CampExercici()->mapToGlobal(centre));
+    QCoreApplication::sendEvent(finestra->CampExercici(), &clic);
+    QMenu* popup = finestra->PopupMenuExercici;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QStringList anys;
+    for (QAction* item : popup->actions())
+        anys << item->text();
+    EXPECT_EQ(anys, (QStringList{"2017", "2018", "2019"}));
+    CapturaAmbPopup(popup, QStringLiteral("MainF_PopupExercici"));
+
+    popup->actions().first()->trigger();
+    popup->close();
+    EXPECT_EQ(Oberta(), QStringLiteral("2017/0001"));
+    EXPECT_EQ(AnyCapcalera(), QStringLiteral("2017"));
+}
+
+TEST_P(MainWindowDb, TheLogoWithTheThreeModifiersOpensNothing)
+{
+    const QPoint centre = finestra->Logo()->rect().center();
+    QTest::mouseClick(finestra->Logo(), Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier,
+                      centre);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(executades.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(finestra->Logo(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(executades, QList<int>{1062});
+}
+
+TEST_P(MainWindowDb, ClosingStoresPlacementsDateAndActiveMark)
+{
+    // The help placement the log-in restored goes back as it came.
+    tM72PosicioAjuda ajuda;
+    ajuda.Acoblada = true;
+    ajuda.X = 1100;
+    ajuda.W = 420;
+    ASSERT_TRUE(glob->OnPosaPosicioAjuda);
+    glob->OnPosaPosicioAjuda(ajuda);
+    finestra->move(30, 20);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->close());
+
+    EXPECT_TRUE(TancantPrograma);
+    const QString posicio = Document(QStringLiteral("M72MAINFORM"));
+    EXPECT_TRUE(posicio.contains(u"<cfg_m72mainform>")) << posicio.toStdString();
+    EXPECT_TRUE(posicio.contains(u"<W>1280</W>")) << posicio.toStdString();
+    const QString help = Document(QStringLiteral("M72HELP"));
+    EXPECT_TRUE(help.contains(u"<HelpT>D</HelpT>")) << help.toStdString();
+    EXPECT_TRUE(help.contains(u"<HelpX>1100</HelpX>"));
+    EXPECT_TRUE(help.contains(u"<HelpW>420</HelpW>"));
+    EXPECT_EQ(ValorUsuari(QStringLiteral("U_U_FECHA")).toDate(), QDate(2019, 3, 14));
+    EXPECT_TRUE(ValorUsuari(QStringLiteral("U_A_ACTIVO")).isNull());
+}
+
+TEST_P(MainWindowDb, TheIntegratedStartClosesWithoutStoring)
+{
+    glob->Opcions = ModeIntegratComptabilitat;
+    glob->OnDonaDocumentsCuaImpressio = [] { return 1; };
+    ASSERT_TRUE(finestra->close());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(Document(QStringLiteral("M72MAINFORM")).isEmpty());
+    EXPECT_EQ(ValorUsuari(QStringLiteral("U_A_ACTIVO")).toString().trimmed(), QStringLiteral("PC-ANA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowDb, TAXORA_ENGINES);
+
+}  // namespace
