@@ -181,6 +181,26 @@ TEST_F(MainWindowTiles, RightClickChoosesTheTilesCommand)
     EXPECT_EQ(finestra->CadenaIconesUsuari(), QStringLiteral("01010203  02      "));
 }
 
+TEST_F(MainWindowTiles, AChosenCommandTakesTheUsersRights)
+{
+    glob.DretsAcces = std::make_unique<tM72DretsAcces>();
+    glob.DretsAcces->DefineixAcces(1043, {AcNingun, AcTotal}, AcNingun, {aoTancada, aoOberta});
+    glob.DretsAcces->DefineixAcces(1016, {AcNingun, AcTotal}, AcTotal, {aoTancada, aoOberta});
+    mostra(1280, 900);
+    finestra->CarregaIconesiShortCuts(QStringLiteral("0101"));
+    glob.DretsAcces->AjustaConfiguracioCarregada();
+    // Enter accepts the selected row.
+    botoDret(6, [](TM72MantTerminal_EscollirIconesMFF* parSelector) {
+        parSelector->Reixa->selectRow(1);
+        ASSERT_EQ(parSelector->Files[1].NumeroBitmap, 2);
+        QTest::keyClick(parSelector->Reixa, Qt::Key_Return);
+    });
+    EXPECT_EQ(finestra->CadenaIconesUsuari(), QStringLiteral("010102            "));
+    EXPECT_EQ(finestra->Tile(6)->property("Tag").toInt(), 1043);
+    EXPECT_FALSE(finestra->Tile(6)->isEnabled());  // the calculator is denied
+    EXPECT_TRUE(finestra->Tile(5)->isEnabled());
+}
+
 TEST_F(MainWindowTiles, MaximisedFillsTheAvailableScreen)
 {
     finestra->CarregaIconesiShortCuts(QStringLiteral("010102030405060700"));
