@@ -58,6 +58,23 @@ QStringList NomsRecursosImatges()
     return noms;
 }
 
+QString NomImatgeMenu(int parNumeroBitmap)
+{
+    return QStringLiteral("MENU") + QString::number(parNumeroBitmap + 100).right(2);
+}
+
+QStringList NomsRecursosFinestraPrincipal()
+{
+    QStringList noms;
+    for (int numero = 1; numero <= cNombreImatgesMenuFramework; ++numero)
+        noms << QStringLiteral("BOTON%1").arg(numero, 2, 10, QLatin1Char('0'));
+    noms << QStringLiteral("BOTOF13") << QStringLiteral("BOTOF14") << QStringLiteral("M72LH")
+         << QStringLiteral("M72LOGO");
+    for (int numero = 1; numero <= cNombreImatgesMenuFramework; ++numero)
+        noms << NomImatgeMenu(numero);
+    return noms;
+}
+
 tM72TipusImatge ImatgeTeclaDesactivada(tM72TipusImatge parTipus)
 {
     const int ordinal = parTipus;

@@ -51,6 +51,14 @@ static_assert(tTecla_F1 == 93 && tTecla_ESC_Desactivat == NombreImatgesBotons - 
 QString NomRecursImatge(tM72TipusImatge parTipus);
 // Every distinct resource name, in member order.
 QStringList NomsRecursosImatges();
+// The main window's pictures, also in both sets: the tile glyphs "BOTON01" ... "BOTON07" of the
+// framework's bindable commands, the help-tile glyphs "BOTOF13" and "BOTOF14", the large logo
+// "M72LH", the header's small logo "M72LOGO" and the menu images "MENU01" ... "MENU07" (one per
+// tile picture number).
+QStringList NomsRecursosFinestraPrincipal();
+// The menu image of a tile picture number: "MENU" and two digits.
+QString NomImatgeMenu(int parNumeroBitmap);
+constexpr int cNombreImatgesMenuFramework = 7;
 // The disabled twin of a key cap (odd ordinals 93 to 127); any other member unchanged.
 tM72TipusImatge ImatgeTeclaDesactivada(tM72TipusImatge parTipus);
 

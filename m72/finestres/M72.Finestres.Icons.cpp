@@ -43,7 +43,9 @@ QString NomGlyphTile(int parNumeroBitmap)
 QString PosaBitmapTile(const QString& parCadena, int parTile, int parNumeroBitmap)
 {
     QString cadena = parCadena.leftJustified(cLlargadaCadenaIcones, QLatin1Char(' '), true);
-    cadena.replace(2 * parTile - 8, 2, QStringLiteral("%1").arg(parNumeroBitmap, 2, 10, QLatin1Char('0')).right(2));
+    // No picture (the chooser's -1) leaves the tile empty with "00", digits as the string holds.
+    const int numero = parNumeroBitmap < 0 ? 0 : parNumeroBitmap;
+    cadena.replace(2 * parTile - 8, 2, QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')).right(2));
     return cadena;
 }
 

@@ -37,6 +37,12 @@ QPixmap CarregaBitmapRecurs(const QString& parNom)
     return imatge;
 }
 
+QPixmap CarregaBitmapPreferit(const QString& parNom)
+{
+    const QStringList arguments = QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+    return CarregaBitmapRecurs(DonaRecursBitmap(parNom, arguments, ExisteixRecursBitmap).Nom);
+}
+
 QStringList CarregaImatgesBotons(const QStringList& parArguments)
 {
     QStringList absents;

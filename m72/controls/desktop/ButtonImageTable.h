@@ -24,5 +24,8 @@ QPixmap ImatgeBoto(tM72TipusImatge parTipus);
 bool ExisteixRecursBitmap(const QString& parNom);
 // Loads one picture by its resolved resource name; an empty picture when it is missing.
 QPixmap CarregaBitmapRecurs(const QString& parNom);
+// Loads a picture by its plain name as the buttons do: the high-colour "X" variant unless the
+// application's command line asks for "/COLOR16" or there is none; empty when missing.
+QPixmap CarregaBitmapPreferit(const QString& parNom);
 // The resource path of a picture name.
 QString RutaRecursBitmap(const QString& parNom);

@@ -1,6 +1,7 @@
 // Draws the framework's standard button pictures into a folder: the plain set (NAME.png, flat
 // sixteen-colour drawing) and the high-colour set (XNAME.png, smooth drawing). Run by hand
-// when a picture is added; the pictures are kept in the source tree as Qt resources.
+// when a picture is added (the main window's tile glyphs, help glyphs, logos and menu images
+// too); the pictures are kept in the source tree as Qt resources.
 //   DrawButtonImages <output folder>
 #include "ButtonImages.h"
 
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -195,6 +198,249 @@ QImage dibuixaImatge(const QString& nom, bool alta)
     return imatge;
 }
 
+// ---- The main window's pictures
+
+// Flat colours of the plain set, smooth ones of the high-colour set.
+QBrush relleu(const QColor& parColor, const QRectF& parRect, bool parAlta)
+{
+    if (!parAlta)
+        return QBrush(parColor);
+    QLinearGradient gradient(parRect.topLeft(), parRect.bottomLeft());
+    gradient.setColorAt(0, parColor.lighter(150));
+    gradient.setColorAt(1, parColor);
+    return QBrush(gradient);
+}
+
+// The glyph of a bindable command, drawn on a 24-unit grid scaled to the picture's size:
+// 1 company selection, 2 calculator, 3 date change, 4 programmed keys, 5 backup, 6 last list,
+// 7 correspondence.
+QImage dibuixaGlyphComanda(int parNumero, int parMida, bool parAlta)
+{
+    QImage imatge(parMida, parMida, QImage::Format_ARGB32);
+    imatge.fill(Qt::transparent);
+    QPainter p(&imatge);
+    p.setRenderHint(QPainter::Antialiasing, parAlta);
+    p.scale(parMida / 24.0, parMida / 24.0);
+    const QPen vora(QColor(40, 40, 60), 1.2);
+    p.setPen(vora);
+    switch (parNumero) {
+    case 1: {  // an office block with its windows and door
+        const QRectF cos(4.5, 2.5, 15, 20);
+        p.setBrush(relleu(QColor(70, 110, 170), cos, parAlta));
+        p.drawRect(cos);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 230, 120));
+        for (int fila = 0; fila < 4; ++fila)
+            for (int columna = 0; columna < 3; ++columna)
+                p.drawRect(QRectF(6.5 + columna * 4.2, 4.5 + fila * 3.6, 2.6, 2.2));
+        p.setBrush(QColor(60, 40, 20));
+        p.drawRect(QRectF(10.5, 18, 3, 4.5));
+        break;
+    }
+    case 2: {  // a calculator: display and keys
+        const QRectF cos(4.5, 1.5, 15, 21);
+        p.setBrush(relleu(QColor(80, 80, 90), cos, parAlta));
+        p.drawRoundedRect(cos, 2, 2);
+        p.setBrush(QColor(170, 220, 170));
+        p.drawRect(QRectF(6.5, 3.5, 11, 5));
+        p.setPen(Qt::NoPen);
+        for (int fila = 0; fila < 3; ++fila)
+            for (int columna = 0; columna < 3; ++columna) {
+                p.setBrush(columna == 2 && fila == 2 ? QColor(230, 120, 40) : QColor(235, 235, 235));
+                p.drawRect(QRectF(6.5 + columna * 4, 10.5 + fila * 3.8, 3, 2.8));
+            }
+        break;
+    }
+    case 3: {  // a calendar page with one day marked
+        const QRectF full(3.5, 3.5, 17, 18);
+        p.setBrush(Qt::white);
+        p.drawRect(full);
+        p.setBrush(relleu(QColor(200, 30, 30), QRectF(3.5, 3.5, 17, 5), parAlta));
+        p.drawRect(QRectF(3.5, 3.5, 17, 5));
+        p.setPen(QPen(QColor(60, 60, 60), 1.5));
+        p.drawLine(QPointF(8, 1.5), QPointF(8, 5.5));
+        p.drawLine(QPointF(16, 1.5), QPointF(16, 5.5));
+        p.setPen(Qt::NoPen);
+        for (int fila = 0; fila < 3; ++fila)
+            for (int columna = 0; columna < 4; ++columna) {
+                p.setBrush(fila == 1 && columna == 2 ? QColor(200, 30, 30) : QColor(120, 120, 140));
+                p.drawRect(QRectF(5.5 + columna * 3.7, 10.5 + fila * 3.6, 2.4, 2.4));
+            }
+        break;
+    }
+    case 4: {  // a key cap with a play mark: keys typed for the user
+        const QRectF tecla(2.5, 4.5, 19, 16);
+        p.setBrush(relleu(QColor(215, 215, 225), tecla, parAlta));
+        p.drawRoundedRect(tecla, 3, 3);
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(5, 6.5, 14, 10), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 120, 0));
+        p.drawPolygon(QPolygonF({QPointF(9.5, 8.5), QPointF(15.5, 11.5), QPointF(9.5, 14.5)}));
+        break;
+    }
+    case 5: {  // a disk with its label and shutter
+        QPainterPath disc;
+        disc.moveTo(3.5, 3.5);
+        disc.lineTo(18, 3.5);
+        disc.lineTo(20.5, 6);
+        disc.lineTo(20.5, 20.5);
+        disc.lineTo(3.5, 20.5);
+        disc.closeSubpath();
+        p.setBrush(relleu(QColor(30, 60, 140), QRectF(3.5, 3.5, 17, 17), parAlta));
+        p.drawPath(disc);
+        p.setBrush(QColor(190, 190, 200));
+        p.drawRect(QRectF(7.5, 3.5, 8, 5.5));
+        p.setBrush(QColor(30, 60, 140));
+        p.drawRect(QRectF(12.5, 4.5, 2, 3.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6, 12.5, 12, 8));
+        p.setPen(QPen(QColor(150, 150, 170), 1));
+        p.drawLine(QPointF(7.5, 15), QPointF(16.5, 15));
+        p.drawLine(QPointF(7.5, 17.5), QPointF(16.5, 17.5));
+        break;
+    }
+    case 6: {  // a list and an arrow back to it
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7.5, 2.5, 13, 17));
+        p.setPen(QPen(QColor(70, 90, 160), 1.3));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(9.5, 6 + i * 3.5), QPointF(18.5, 6 + i * 3.5));
+        QPainterPath fletxa;
+        fletxa.moveTo(15, 20);
+        fletxa.cubicTo(12, 23.5, 5, 22, 5, 15);
+        p.setPen(QPen(QColor(0, 140, 0), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(fletxa);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 140, 0));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 15.5), QPointF(8.5, 15.5), QPointF(5, 10.5)}));
+        break;
+    }
+    case 7: {  // an envelope
+        const QRectF sobre(2.5, 5.5, 19, 13);
+        p.setBrush(relleu(QColor(245, 225, 150), sobre, parAlta));
+        p.drawRect(sobre);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(2.5, 5.5), QPointF(12, 13), QPointF(21.5, 5.5)}));
+        p.drawLine(QPointF(2.5, 18.5), QPointF(9.5, 11));
+        p.drawLine(QPointF(21.5, 18.5), QPointF(14.5, 11));
+        break;
+    }
+    default:
+        break;
+    }
+    return imatge;
+}
+
+// The help tiles' glyphs: F13 a guide book with a question mark, F14 a star for what is new.
+QImage dibuixaGlyphAjuda(int parTecla, bool parAlta)
+{
+    QImage imatge(24, 24, QImage::Format_ARGB32);
+    imatge.fill(Qt::transparent);
+    QPainter p(&imatge);
+    p.setRenderHint(QPainter::Antialiasing, parAlta);
+    p.setPen(QPen(QColor(40, 40, 60), 1.2));
+    if (parTecla == 13) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 4.5, 14, 17));
+        const QRectF coberta(4.5, 2.5, 14, 17);
+        p.setBrush(relleu(QColor(20, 90, 170), coberta, parAlta));
+        p.drawRect(coberta);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(14);
+        font.setStyleStrategy(parAlta ? QFont::PreferAntialias : QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(coberta, Qt::AlignCenter, QStringLiteral("?"));
+    } else {
+        QPolygonF estrella;
+        for (int i = 0; i < 10; ++i) {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double radi = i % 2 == 0 ? 10.5 : 4.5;
+            estrella << QPointF(12 + radi * std::cos(angle), 12.5 + radi * std::sin(angle));
+        }
+        p.setPen(QPen(QColor(200, 100, 0), 1.2));
+        p.setBrush(relleu(QColor(250, 200, 0), estrella.boundingRect(), parAlta));
+        p.drawPolygon(estrella);
+    }
+    return imatge;
+}
+
+const QColor cColorMarca(138, 87, 156);
+
+// The large logo shown in the empty MDI area: a light card with the emblem and the name. Its
+// background is the top-left pixel's colour, which the window replaces with the workspace
+// colour; everything else sits on the card, so no smoothed edge meets the replaced colour
+// but the card's own.
+QImage dibuixaLogoGran(bool parAlta)
+{
+    QImage imatge(600, 193, QImage::Format_RGB32);
+    imatge.fill(QColor(129, 127, 131));  // a grey no drawing uses, near any workspace colour
+    QPainter p(&imatge);
+    p.setRenderHint(QPainter::Antialiasing, parAlta);
+    p.setPen(QPen(QColor(200, 196, 188), 2));
+    p.setBrush(QColor(250, 249, 245));
+    p.drawRoundedRect(QRectF(2, 2, 596, 189), 18, 18);
+    const QRectF emblema(20, 26, 140, 140);
+    p.setPen(Qt::NoPen);
+    p.setBrush(relleu(cColorMarca, emblema, parAlta));
+    p.drawRoundedRect(emblema, 24, 24);
+    // A form sheet with ruled lines inside the emblem.
+    p.setBrush(QColor(250, 250, 246));
+    p.drawRect(QRectF(52, 46, 76, 100));
+    p.setPen(QPen(QColor(160, 130, 175), 4));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(62, 66 + i * 15), QPointF(118, 66 + i * 15));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(76);
+    font.setStyleStrategy(parAlta ? QFont::PreferAntialias : QFont::NoAntialias);
+    p.setFont(font);
+    p.setPen(QColor(40, 30, 90));
+    p.drawText(QRectF(180, 24, 410, 100), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Taxora7"));
+    font.setBold(false);
+    font.setPixelSize(26);
+    p.setFont(font);
+    p.setPen(QColor(90, 90, 100));
+    p.drawText(QRectF(184, 118, 410, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Declaraciones fiscales"));
+    return imatge;
+}
+
+// The header's small logo.
+QImage dibuixaLogoCapcalera(bool parAlta)
+{
+    QImage imatge(120, 26, QImage::Format_ARGB32);
+    imatge.fill(Qt::transparent);
+    QPainter p(&imatge);
+    p.setRenderHint(QPainter::Antialiasing, parAlta);
+    p.setPen(Qt::NoPen);
+    p.setBrush(relleu(cColorMarca, QRectF(0, 0, 120, 26), parAlta));
+    p.drawRoundedRect(QRectF(0, 0, 120, 26), 5, 5);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(15);
+    font.setStyleStrategy(parAlta ? QFont::PreferAntialias : QFont::NoAntialias);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 120, 26), Qt::AlignCenter, QStringLiteral("Taxora7"));
+    return imatge;
+}
+
+QImage dibuixaImatgePrincipal(const QString& parNom, bool parAlta)
+{
+    if (parNom == u"M72LH")
+        return dibuixaLogoGran(parAlta);
+    if (parNom == u"M72LOGO")
+        return dibuixaLogoCapcalera(parAlta);
+    if (parNom.startsWith(u"BOTOF"))
+        return dibuixaGlyphAjuda(parNom.mid(5).toInt(), parAlta);
+    if (parNom.startsWith(u"MENU"))
+        return dibuixaGlyphComanda(parNom.mid(4).toInt(), 16, parAlta);
+    return dibuixaGlyphComanda(parNom.mid(5).toInt(), 24, parAlta);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -212,6 +458,12 @@ int main(int argc, char** argv)
         if (!dibuixaImatge(nom, false).save(sortida.filePath(nom + QStringLiteral(".png"))))
             return 1;
         if (!dibuixaImatge(nom, true).save(sortida.filePath(u'X' + nom + QStringLiteral(".png"))))
+            return 1;
+    }
+    for (const QString& nom : NomsRecursosFinestraPrincipal()) {
+        if (!dibuixaImatgePrincipal(nom, false).save(sortida.filePath(nom + QStringLiteral(".png"))))
+            return 1;
+        if (!dibuixaImatgePrincipal(nom, true).save(sortida.filePath(u'X' + nom + QStringLiteral(".png"))))
             return 1;
     }
     return 0;

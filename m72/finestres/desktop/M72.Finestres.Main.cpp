@@ -10,6 +10,7 @@
 #include "M72.GLOB.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.SeleccioServidor.h"
+#include "MainWindowPictures.h"
 #include "MessageBox.h"
 #include "UserLogin.h"
 #include "PassiveControls.h"
@@ -60,25 +61,6 @@ QColor colorEspaiTreball()
     return QColor(0x80, 0x80, 0x80);
 }
 
-// The small logo of the header: the product name drawn, there is no picture resource for it.
-QPixmap dibuixaLogo()
-{
-    QPixmap logo(cAmpladaLogo, cAlcadaLogo);
-    logo.fill(Qt::transparent);
-    QPainter p(&logo);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor color = GLOB() ? DonaColorPrograma(GLOB()->Programa()) : cColorBlau;
-    p.setBrush(color);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, cAmpladaLogo, cAlcadaLogo), 5, 5);
-    QFont font(QStringLiteral("DejaVu Sans"), 10, QFont::Bold);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, cAmpladaLogo, cAlcadaLogo), Qt::AlignCenter,
-               GLOB() ? GLOB()->Programa() : QStringLiteral("TAXORA7"));
-    return logo;
-}
-
 // The header bar: the header colour and a lower-right curved corner toward the workspace.
 class tBarraCapcalera : public QWidget {
 public:
@@ -89,20 +71,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), colorCapcalera());
-        if (!AmbCanto)
-            return;
-        // Five rings, from the header's colour to its darkest shade.
-        static constexpr int cOmbres[] = {0, 10, 25, 40, 65};
-        const int w = width();
-        const int h = height();
-        p.fillRect(QRect(w - 16, h - 16, 16, 16), colorEspaiTreball());
-        for (int i = 0; i < 5; ++i) {
-            p.setPen(EnfosqueixColor(colorCapcalera(), cOmbres[i]));
-            p.drawArc(QRect(w - 32 + i, h - 32 + i, 32 - 2 * i, 32 - 2 * i), 270 * 16, 90 * 16);
-        }
-        p.setPen(EnfosqueixColor(colorCapcalera(), 40));
-        p.drawLine(172, h - 1, w - 16, h - 1);
+        DibuixaCapcalera(p, size(), AmbCanto, colorCapcalera(), colorEspaiTreball());
     }
 };
 
@@ -117,21 +86,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), colorEspaiTreball());
-        p.fillRect(QRect(0, 0, 175, 20), colorCapcalera());
-        p.fillRect(QRect(0, 0, 4, height()), colorCapcalera());
-        p.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < Imatges.size(); ++i) {
-            if (i >= 8 && !AjudesVisibles[i - 8])
-                continue;
-            const QRectF marc = QRectF(Imatges[i]).adjusted(4.5, 0.5, -0.5, -0.5);
-            QLinearGradient fons(marc.topLeft(), marc.bottomLeft());
-            fons.setColorAt(0, QColor(0xF4, 0xF3, 0xEE));
-            fons.setColorAt(1, QColor(0xC8, 0xC4, 0xB8));
-            p.setBrush(fons);
-            p.setPen(EnfosqueixColor(colorCapcalera(), 65));
-            p.drawRoundedRect(marc, 6, 6);
-        }
+        QList<bool> visibles(Imatges.size(), true);
+        for (qsizetype i = 8; i < visibles.size() && i < 12; ++i)
+            visibles[i] = AjudesVisibles[i - 8];
+        DibuixaFonsBarraLateral(p, size(), Imatges, visibles, colorCapcalera(), colorEspaiTreball());
     }
 };
 
@@ -178,6 +136,7 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
     });
     connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this] { MarcaFinestraActiva(); });
     InstallaHookAplicacio();
+    PreparaTilesiImatges();
     ActualitzaCapcalera();
 }
 
@@ -253,7 +212,6 @@ void TM72MainF::CreaCapcalera()
     BarraBotons->setObjectName(QStringLiteral("BarraBotons"));
     ImageLogo = new QLabel(BarraBotons);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
-    ImageLogo->setPixmap(dibuixaLogo());
     ImageLogo->setCursor(Qt::PointingHandCursor);
     ImageLogo->installEventFilter(this);
     const QStringList noms = {QStringLiteral("NumEmp"), QStringLiteral("Empresa"), QStringLiteral("Any"),
@@ -497,7 +455,7 @@ QString TM72MainF::CarregaIconesiShortCuts(const QString& parCadenaUsuari)
             if (!accio)
                 continue;
             accio->setShortcut(QKeySequence());
-            accio->setIcon(QIcon(CarregaBitmapRecurs(NomGlyphTile(definicio.NumeroBitmap))));
+            accio->setIcon(IconaMenu(definicio.NumeroBitmap));
         }
     }
     fCadenaIconesUsuari = DonaCadenaIconesUsada(parCadenaUsuari, defecte);
@@ -514,7 +472,7 @@ QString TM72MainF::CarregaIconesiShortCuts(const QString& parCadenaUsuari)
             etiqueta->setProperty(tM72Idioma::PropietatTag, 0);
             continue;
         }
-        tile->setIcon(QIcon(CarregaBitmapRecurs(NomGlyphTile(definicio->NumeroBitmap))));
+        tile->setIcon(QIcon(CarregaBitmapPreferit(NomGlyphTile(definicio->NumeroBitmap))));
         tile->setCheckable(false);
         tile->setDown(false);
         tile->setProperty(tM72Idioma::PropietatTag, definicio->TagAccess);
@@ -824,6 +782,7 @@ void TM72MainF::TimerCorrespondenciaTimer()
 void TM72MainF::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    AjustaMaximitzadaAPantalla();
     if (!fArrancantPrograma)
         return;
     fArrancantPrograma = false;
@@ -838,6 +797,13 @@ void TM72MainF::showEvent(QShowEvent* event)
         connectada ? context->ValorINI(QStringLiteral("I_AGENDA")).toString() : QString());
     if (missatge != 0)
         QCoreApplication::postEvent(this, new tM72Missatge(missatge));
+}
+
+void TM72MainF::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        AjustaMaximitzadaAPantalla();
 }
 
 void TM72MainF::resizeEvent(QResizeEvent* event)
@@ -872,6 +838,8 @@ void TM72MainF::keyPressEvent(QKeyEvent* event)
 
 bool TM72MainF::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == fAreaMDI->viewport())
+        CentraLogo();
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 8; ++i)
             if (watched == fEtiquetesTiles[i] && fTiles[i]->isEnabled()) {

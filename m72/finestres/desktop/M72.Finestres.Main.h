@@ -12,6 +12,7 @@
 #include "MainWindowClosing.h"
 #include "MainWindowMessages.h"
 #include "MainWindowRules.h"
+#include "TileChooserRules.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -65,6 +66,17 @@ public:
     // Run when the mail timer fires; the correspondence subsystem sets it.
     std::function<void()> OnTestCorrespondenciaPendent;
 
+    // The items the tile chooser reads: the top-level menus and their items, in order.
+    QList<tM72ItemEscollirIcones> ItemsEscollirIcones() const;
+    // Right-button press on tile parTile: the chooser; on OK the tile takes the chosen command,
+    // the tiles and rights are reloaded and the string is stored for the user.
+    void SpeedButtonMouseDown(int parTile);
+    // The tile chooser (tile, picture in and out; true on OK); tests replace it.
+    std::function<bool(int parTecla, int& parValor)> EscollirIcones;
+    // The menu image of a tile picture number (the image list the menu uses).
+    QIcon IconaMenu(int parNumeroBitmap) const;
+    QLabel* LogoGran() const { return ImageLogoHotitzontal; }
+
     // The window's icon from the menu item of that command.
     void PosaIconaFinestra(QWidget* parFinestra, int parComanda);
     int DonaTagGrupMenu(int parComanda) const;
@@ -109,6 +121,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -136,11 +149,16 @@ private:
     void ImageLogoClick(Qt::KeyboardModifiers parModificadors);
     bool FormCloseQuery();
     void FormClose();
+    void PreparaTilesiImatges();
+    void CarregaLogo();
+    void CentraLogo();
+    void AjustaMaximitzadaAPantalla();
 
     QMdiArea* fAreaMDI = nullptr;
     QWidget* fCentre = nullptr;
     QWidget* BarraBotons = nullptr;
     QLabel* ImageLogo = nullptr;
+    QLabel* ImageLogoHotitzontal = nullptr;
     tM72Descripcio* DNumEmp = nullptr;
     tM72Descripcio* DNomEmp = nullptr;
     tM72Descripcio* DExercici = nullptr;

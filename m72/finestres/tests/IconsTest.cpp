@@ -54,8 +54,24 @@ TEST(Tiles, GlyphsAndDefinitionsByPicture)
 
 TEST(Tiles, ChoosingAPicturePadsTheString)
 {
-    EXPECT_EQ(PosaBitmapTile(QStringLiteral("01020304"), 9, 7), QStringLiteral("01020304  07      "));
-    EXPECT_EQ(PosaBitmapTile(QStringLiteral("0102030405060708091011"), 5, 21), QStringLiteral("012103040506070809"));
+    const struct {
+        QString cadena;
+        int tile, numero;
+        QString esperada;
+    } casos[] = {
+        // F9 on an 8-character string: padded to 18, "07" at 11-12, the blanks stay.
+        {QStringLiteral("01020304"), 9, 7, QStringLiteral("01020304  07      ")},
+        // Longer than 18: cut.
+        {QStringLiteral("0102030405060708091011"), 5, 21, QStringLiteral("012103040506070809")},
+        {QString(), 12, 5, QStringLiteral("                05")},
+        {QStringLiteral("010102030405060708"), 7, 14, QStringLiteral("010102140405060708")},
+        {QStringLiteral("010102030405060708"), 12, 36, QStringLiteral("010102030405060736")},
+        // The chooser's "no row selected": the tile is left empty.
+        {QStringLiteral("010102030405060708"), 6, -1, QStringLiteral("010100030405060708")},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(PosaBitmapTile(cas.cadena, cas.tile, cas.numero), cas.esperada)
+            << cas.cadena.toStdString() << " F" << cas.tile << " " << cas.numero;
 }
 
 TEST(Tiles, CaptionsAreCutToTheirLabel)

@@ -20,7 +20,7 @@ protected:
 TEST_F(ButtonImageTableTest, EveryListedPictureIsInBothSets)
 {
     QStringList absents;
-    for (const QString& nom : NomsRecursosImatges()) {
+    for (const QString& nom : NomsRecursosImatges() + NomsRecursosFinestraPrincipal()) {
         if (!ExisteixRecursBitmap(nom))
             absents.append(nom);
         if (!ExisteixRecursBitmap(u'X' + nom))
@@ -39,6 +39,20 @@ TEST_F(ButtonImageTableTest, HighColourPicturesUnlessColor16)
     CarregaImatgesBotons({QStringLiteral("/color16")});
     EXPECT_EQ(ImatgeBoto(tBoto_F1).toImage(), CarregaBitmapRecurs(QStringLiteral("BOTO_F1")).toImage());
     EXPECT_TRUE(ImatgeBoto(tCap).isNull());
+}
+
+TEST_F(ButtonImageTableTest, MainWindowPicturesHaveTheirSizes)
+{
+    const struct {
+        QString nom;
+        QSize mida;
+    } casos[] = {{QStringLiteral("M72LH"), {600, 193}}, {QStringLiteral("M72LOGO"), {120, 26}},
+                 {QStringLiteral("BOTON01"), {24, 24}}, {QStringLiteral("BOTON07"), {24, 24}},
+                 {QStringLiteral("BOTOF13"), {24, 24}}, {NomImatgeMenu(7), {16, 16}}};
+    for (const auto& cas : casos)
+        for (const QString& nom : {cas.nom, u'X' + cas.nom})
+            EXPECT_EQ(CarregaBitmapRecurs(nom).size(), cas.mida) << nom.toStdString();
+    EXPECT_EQ(NomImatgeMenu(3), QStringLiteral("MENU03"));
 }
 
 TEST_F(ButtonImageTableTest, FocusedMembersDrawTheSamePictureAsTheirTwins)
