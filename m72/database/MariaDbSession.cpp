@@ -233,6 +233,48 @@ std::vector<MariaDbColumn> ColumnsOf(MYSQL_RES* parResult)
 
 // ---- Typed values of the text protocol
 
+// The value of parCount digits at parPos; -1 when any of them is not a digit.
+int Digits(const QByteArray& parText, int parPos, int parCount)
+{
+    if (parPos < 0 || parPos + parCount > parText.size())
+        return -1;
+    int value = 0;
+    for (int i = parPos; i < parPos + parCount; ++i) {
+        const char c = parText.at(i);
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "[-]digits[.d{1,4}]" as an amount, read directly: every row of a table goes through here.
+std::optional<Money> PlainAmount(const QByteArray& parText)
+{
+    const int size = int(parText.size());
+    int i = 0;
+    const bool negative = size > 0 && parText.at(0) == '-';
+    if (negative)
+        ++i;
+    qint64 units = 0;
+    int wholeDigits = 0;
+    for (; i < size && parText.at(i) >= '0' && parText.at(i) <= '9'; ++i, ++wholeDigits)
+        units = units * 10 + (parText.at(i) - '0');
+    // Fourteen whole digits always fit in the units of a qint64.
+    if (wholeDigits == 0 || wholeDigits > 14)
+        return std::nullopt;
+    int decimals = 0;
+    if (i < size && parText.at(i) == '.') {
+        for (++i; i < size && parText.at(i) >= '0' && parText.at(i) <= '9'; ++i, ++decimals)
+            units = units * 10 + (parText.at(i) - '0');
+    }
+    if (i != size || decimals > 4)
+        return std::nullopt;
+    for (; decimals < 4; ++decimals)
+        units *= 10;
+    return Money::fromUnits(negative ? -units : units);
+}
+
 QVariant DecodeDecimal(const QByteArray& parText, unsigned parDecimals)
 {
     bool ok = false;
@@ -241,6 +283,8 @@ QVariant DecodeDecimal(const QByteArray& parText, unsigned parDecimals)
         if (ok)
             return whole;
     } else if (parDecimals <= 4) {
+        if (const std::optional<Money> amount = PlainAmount(parText))
+            return QVariant::fromValue(*amount);
         if (const std::optional<Money> amount = Money::tryFromString(QString::fromLatin1(parText)))
             return QVariant::fromValue(*amount);
     }
@@ -250,21 +294,35 @@ QVariant DecodeDecimal(const QByteArray& parText, unsigned parDecimals)
 // "hh:mm:ss[.ffffff]"; nothing for a time outside one day.
 std::optional<QTime> DecodeTime(const QByteArray& parText)
 {
-    static const QRegularExpression time(QStringLiteral("^(\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d{1,6}))?$"));
-    const QRegularExpressionMatch match = time.match(QString::fromLatin1(parText));
-    if (!match.hasMatch())
+    const int size = int(parText.size());
+    if (size < 8 || parText.at(2) != ':' || parText.at(5) != ':')
         return std::nullopt;
-    const int milliseconds = match.captured(4).leftJustified(3, u'0').left(3).toInt();
-    const QTime value(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), milliseconds);
+    int milliseconds = 0;
+    if (size > 8) {
+        const int fraction = size - 9;
+        if (parText.at(8) != '.' || fraction < 1 || fraction > 6 || Digits(parText, 9, fraction) < 0)
+            return std::nullopt;
+        milliseconds = Digits(parText, 9, std::min(fraction, 3));
+        for (int i = fraction; i < 3; ++i)
+            milliseconds *= 10;
+    }
+    const int hours = Digits(parText, 0, 2);
+    const int minutes = Digits(parText, 3, 2);
+    const int seconds = Digits(parText, 6, 2);
+    if (hours < 0 || minutes < 0 || seconds < 0)
+        return std::nullopt;
+    const QTime value(hours, minutes, seconds, milliseconds);
     if (!value.isValid())
         return std::nullopt;
     return value;
 }
 
-// A zero date ("0000-00-00") reads as NULL.
+// "yyyy-MM-dd"; a zero date ("0000-00-00") reads as NULL.
 QVariant DecodeDate(const QByteArray& parText)
 {
-    const QDate date = QDate::fromString(QString::fromLatin1(parText.left(10)), QStringLiteral("yyyy-MM-dd"));
+    if (parText.size() < 10 || parText.at(4) != '-' || parText.at(7) != '-')
+        return QVariant();
+    const QDate date(Digits(parText, 0, 4), Digits(parText, 5, 2), Digits(parText, 8, 2));
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
