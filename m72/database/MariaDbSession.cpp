@@ -248,6 +248,24 @@ int Digits(const QByteArray& parText, int parPos, int parCount)
     return value;
 }
 
+// "[-]digits" of up to eighteen digits, read directly: every row of a table goes through here.
+std::optional<qint64> PlainInteger(const QByteArray& parText)
+{
+    const int size = int(parText.size());
+    const bool negative = size > 0 && parText.at(0) == '-';
+    const int first = negative ? 1 : 0;
+    if (size == first || size - first > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (int i = first; i < size; ++i) {
+        const char c = parText.at(i);
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 // "[-]digits[.d{1,4}]" as an amount, read directly: every row of a table goes through here.
 std::optional<Money> PlainAmount(const QByteArray& parText)
 {
@@ -347,6 +365,8 @@ QVariant DecodeValue(const MariaDbColumn& parColumn, const char* parData, unsign
     case MYSQL_TYPE_INT24:
     case MYSQL_TYPE_LONGLONG:
     case MYSQL_TYPE_YEAR: {
+        if (const std::optional<qint64> value = PlainInteger(text))
+            return *value;
         bool ok = false;
         const qint64 value = text.toLongLong(&ok);
         return ok ? QVariant(value) : QVariant(text.toDouble());
@@ -986,6 +1006,15 @@ public:
         return CurrentRowValue(fRow, parIndex);
     }
 
+    // Reads the first row now: an error that the server sends instead of it (a refused
+    // INSERT ... RETURNING) rises from the statement that caused it.
+    void ReadAhead()
+    {
+        if (Next())
+            fBuffered.push_front(std::move(fRow));
+        fRow.clear();
+    }
+
     // Reads the rest of the result into memory and frees the connection. A failure is
     // raised now and again when the reader comes to the rows that it cut short.
     void BufferRest()
@@ -1157,6 +1186,7 @@ public:
         auto query = std::make_unique<MariaDbQuery>(this, ColumnsOf(result.get()));
         query->Stream(std::make_unique<TextRowStream>(mysql, std::move(result), query->Columns()));
         fStreaming = query.get();
+        query->ReadAhead();
         return query;
     }
 
@@ -1349,6 +1379,7 @@ std::unique_ptr<DbQuery> MariaDbSession::OpenPrepared(std::shared_ptr<PreparedSt
     auto query = std::make_unique<MariaDbQuery>(this, parPrepared->columns);
     query->Stream(std::make_unique<StatementRowStream>(std::move(parPrepared)));
     fStreaming = query.get();
+    query->ReadAhead();
     return query;
 }
 

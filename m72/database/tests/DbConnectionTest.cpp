@@ -497,6 +497,16 @@ TEST_P(DbConnectionDbTest, TheLastEngineErrorIsKeptWithItsStatement)
     // A later success keeps it, for whoever asks why the step failed.
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(connection.LastError().Statement, duplicate);
+
+    // An insert that gives its row back is refused by the statement that runs it.
+    connection.ExecSQL(duplicate);
+    const QString returning = QStringLiteral("INSERT INTO T (ID) VALUES (:ID) RETURNING ID");
+    EXPECT_THROW(connection.Open(returning, DbParams({{"ID", 5}})), DbEngineError);
+    EXPECT_EQ(connection.LastError().Kind, ekUKViolated);
+    EXPECT_EQ(connection.LastError().Statement, returning);
+    auto inserted = connection.Open(returning, DbParams({{"ID", 6}}));
+    ASSERT_TRUE(inserted->Next());
+    EXPECT_EQ(inserted->Value(0), QVariant(qint64(6)));
 }
 
 TEST_P(DbConnectionDbTest, NoWaitTransactionFailsAtOnceOnALockedRow)
