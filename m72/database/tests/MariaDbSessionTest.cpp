@@ -77,6 +77,10 @@ TEST_F(MariaDbSessionTest, UpdatesCountTheRowsTheyMatch)
     // Writing the value a row already holds still finds the row.
     EXPECT_EQ(connection.ExecSQL(QStringLiteral("UPDATE T SET X = 'A' WHERE ID = 1")), 1);
     EXPECT_EQ(connection.ExecSQL(QStringLiteral("UPDATE T SET X = 'A' WHERE ID = 2")), 0);
+    // The same through a prepared statement.
+    const QString update = QStringLiteral("UPDATE T SET X = :X WHERE ID = :ID");
+    EXPECT_EQ(connection.ExecSQL(update, DbParams({{"X", "A"}, {"ID", 1}})), 1);
+    EXPECT_EQ(connection.ExecSQL(update, DbParams({{"X", "A"}, {"ID", 2}})), 0);
 }
 
 // Statements with values are prepared once per connection and run again; a change of
