@@ -28,6 +28,13 @@ QString WithoutTrailingBlanks(const QString& parText)
     return parText.left(end);
 }
 
+QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength)
+{
+    while (parLength > 0 && parData[parLength - 1] == ' ')
+        --parLength;
+    return QString::fromUtf8(parData, parLength);
+}
+
 QString ParamValue(const QStringList& parParams, const QString& parKey)
 {
     for (const QString& line : parParams) {

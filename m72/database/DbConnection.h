@@ -103,6 +103,8 @@ tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPair
 
 // The text without its trailing blanks, as a CHAR value comes from a query.
 QString WithoutTrailingBlanks(const QString& parText);
+// The same for UTF-8 bytes, trimmed before they are decoded (a blank is one byte in UTF-8).
+QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength);
 
 // The value of the first "Key=Value" line of that key (case-insensitive, blanks around the
 // key ignored), as written; empty when absent.

@@ -1059,7 +1059,7 @@ QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTr
             return QByteArray(data, parVar.sqllen);
         // The engine pads to the byte length of the column; callers expect CHAR values
         // without their filling blanks on every engine.
-        return WithoutTrailingBlanks(DecodeText(data, parVar.sqllen));
+        return Utf8WithoutTrailingBlanks(data, parVar.sqllen);
     }
     case SQL_VARYING: {
         const short length = ReadAs<short>(data);

@@ -401,7 +401,7 @@ QVariant DecodeValue(const MariaDbColumn& parColumn, const char* parData, unsign
         // CHAR without its filling blanks, even on a server whose SQL mode pads CHAR values
         // to their full length.
         if (parColumn.type == MYSQL_TYPE_STRING)
-            return WithoutTrailingBlanks(QString::fromUtf8(parData, qsizetype(parLength)));
+            return Utf8WithoutTrailingBlanks(parData, qsizetype(parLength));
         return QString::fromUtf8(parData, qsizetype(parLength));
     }
 }
