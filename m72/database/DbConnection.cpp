@@ -28,6 +28,13 @@ QString WithoutTrailingBlanks(const QString& parText)
     return parText.left(end);
 }
 
+QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength)
+{
+    while (parLength > 0 && parData[parLength - 1] == ' ')
+        --parLength;
+    return QString::fromUtf8(parData, parLength);
+}
+
 QString ParamValue(const QStringList& parParams, const QString& parKey)
 {
     for (const QString& line : parParams) {
@@ -306,18 +313,11 @@ bool IsCommit(const QString& parStatement)
     return pattern.match(parStatement).hasMatch();
 }
 
-QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParams, bool parMySqlSyntax,
-                              QString& parPositionalSQL)
+QVariantList ValuesByName(const QStringList& parNames, const tM72Opcions& parParams)
 {
-    if (parParams.Count() == 0) {
-        // Without values the text goes as written: procedure bodies use ":name" themselves.
-        parPositionalSQL = parSQL;
-        return {};
-    }
-    QStringList names;
-    parPositionalSQL = ToPositionalParameters(parSQL, names, parMySqlSyntax);
     QVariantList values;
-    for (const QString& name : names) {
+    values.reserve(parNames.size());
+    for (const QString& name : parNames) {
         if (!parParams.ExisteixOpcio(name))
             throw DbEngineError(ekOther, 0, QStringLiteral("Falta el valor del parámetro %1").arg(name));
         values.append(parParams.fBuscaValorOpcio(name));
@@ -350,6 +350,26 @@ QString DbConnection::Param(const QString& parKey) const
     return ParamValue(fParams, parKey);
 }
 
+QVariantList DbConnection::PositionalValues(const QString& parSQL, const tM72Opcions& parParams,
+                                            QString& parPositionalSQL)
+{
+    if (parParams.Count() == 0) {
+        // Without values the text goes as written: procedure bodies use ":name" themselves.
+        parPositionalSQL = parSQL;
+        return {};
+    }
+    auto known = fPositionalForms.find(parSQL);
+    if (known == fPositionalForms.end()) {
+        if (fPositionalForms.size() >= cMaxPositionalForms)
+            fPositionalForms.clear();
+        PositionalForm form;
+        form.SQL = ToPositionalParameters(parSQL, form.Names, UsesMySqlSyntax());
+        known = fPositionalForms.emplace(parSQL, std::move(form)).first;
+    }
+    parPositionalSQL = known->second.SQL;
+    return ValuesByName(known->second.Names, parParams);
+}
+
 bool DbConnection::UsesMySqlSyntax() const
 {
     return Param(QStringLiteral("DriverID")).trimmed().compare(QLatin1String(cMySqlDriverId), Qt::CaseInsensitive) == 0;
@@ -372,6 +392,8 @@ void DbConnection::Connect()
     if (Connected())
         return;
     ClearLastError();
+    // The parameters may name another engine now, with other literals.
+    fPositionalForms.clear();
     Recorded(QString(), [&] {
         auto session = NewSession();
         session->Attach();
@@ -435,7 +457,7 @@ qint64 DbConnection::ExecSQL(const QString& parSQL, const tM72Opcions& parParams
 {
     QString sql;
     return Recorded(parSQL, [&] {
-        const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
+        const QVariantList values = PositionalValues(parSQL, parParams, sql);
         return Session().Execute(sql, values);
     });
 }
@@ -444,7 +466,7 @@ std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opc
 {
     QString sql;
     return Recorded(parSQL, [&] {
-        const QVariantList values = PositionalValues(parSQL, parParams, UsesMySqlSyntax(), sql);
+        const QVariantList values = PositionalValues(parSQL, parParams, sql);
         return Session().Open(sql, values);
     });
 }

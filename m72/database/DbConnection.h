@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <stdexcept>
@@ -102,6 +103,8 @@ tM72Opcions DbParams(std::initializer_list<std::pair<QString, QVariant>> parPair
 
 // The text without its trailing blanks, as a CHAR value comes from a query.
 QString WithoutTrailingBlanks(const QString& parText);
+// The same for UTF-8 bytes, trimmed before they are decoded (a blank is one byte in UTF-8).
+QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength);
 
 // The value of the first "Key=Value" line of that key (case-insensitive, blanks around the
 // key ignored), as written; empty when absent.
@@ -183,6 +186,9 @@ private:
     template <typename tStep>
     auto Recorded(const QString& parStatement, tStep parStep) -> decltype(parStep());
 
+    // The statement with "?" for its named parameters, and their values in that order.
+    QVariantList PositionalValues(const QString& parSQL, const tM72Opcions& parParams, QString& parPositionalSQL);
+
     // MySQL's literals: backslash escapes, "#" comments.
     bool UsesMySqlSyntax() const;
     std::unique_ptr<DbSession> NewSession() const;
@@ -191,6 +197,14 @@ private:
     QStringList fParams;
     std::unique_ptr<DbSession> fSession;
     DbLastError fLastError;
+    // Statements already turned to positional parameters, by their text: a table posts the
+    // same few statements row after row.
+    struct PositionalForm {
+        QString SQL;
+        QStringList Names;
+    };
+    static constexpr std::size_t cMaxPositionalForms = 128;
+    std::unordered_map<QString, PositionalForm> fPositionalForms;
 };
 
 // Splits a script into its statements (without terminators, trimmed, empty ones left out).

@@ -156,9 +156,10 @@ public:
         return reinterpret_cast<char*>(fBuffers[parIndex].data());
     }
 
+    // Keeps the buffers of an earlier run for the next one.
     void PrepareInputs()
     {
-        fBuffers.assign(Count(), {});
+        fBuffers.resize(std::size_t(Count()));
         fIndicators.assign(Count(), 0);
     }
 
@@ -201,6 +202,10 @@ struct StatementHandle {
 struct PreparedStatement {
     StatementHandle statement;
     Descriptor outputs{1};
+    // The values it takes, as the engine described them once; each run binds a copy.
+    Descriptor inputs{1};
+    std::vector<XSQLVAR> describedInputs;
+    bool inputsDescribed = false;
     int type = 0;
     bool inUse = false;
 };
@@ -522,8 +527,7 @@ private:
                  Descriptor& parOutputs);
     // Statements kept prepared: repeated inserts, updates and look-ups prepare once.
     static constexpr std::size_t cMaxCachedStatements = 64;
-    void Bind(Descriptor& parInputs, StatementHandle& parStatement, isc_tr_handle* parTransaction,
-              const QVariantList& parParams);
+    void Bind(PreparedStatement& parPrepared, isc_tr_handle* parTransaction, const QVariantList& parParams);
     QByteArray ConnectionName(const QString& parFile) const;
     void AddCredentials(ParameterBlock& parBlock, const QString& parUser, const QString& parPassword) const;
     void CloseQueriesOf(isc_tr_handle* parTransaction);
@@ -956,24 +960,32 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
     }
 }
 
-void FirebirdSession::Bind(Descriptor& parInputs, StatementHandle& parStatement,
-                           isc_tr_handle* parTransaction, const QVariantList& parParams)
+void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTransaction,
+                           const QVariantList& parParams)
 {
-    ISC_STATUS_ARRAY status;
-    isc_dsql_describe_bind(status, &parStatement.handle, cDialect, parInputs.Get());
-    Check(status);
-    if (parInputs.Get()->sqld > parInputs.Get()->sqln) {
-        parInputs.Resize(parInputs.Get()->sqld);
-        isc_dsql_describe_bind(status, &parStatement.handle, cDialect, parInputs.Get());
+    Descriptor& inputs = parPrepared.inputs;
+    if (!parPrepared.inputsDescribed) {
+        ISC_STATUS_ARRAY status;
+        isc_dsql_describe_bind(status, &parPrepared.statement.handle, cDialect, inputs.Get());
         Check(status);
+        if (inputs.Get()->sqld > inputs.Get()->sqln) {
+            inputs.Resize(inputs.Get()->sqld);
+            isc_dsql_describe_bind(status, &parPrepared.statement.handle, cDialect, inputs.Get());
+            Check(status);
+        }
+        parPrepared.describedInputs.assign(inputs.Get()->sqlvar, inputs.Get()->sqlvar + inputs.Count());
+        parPrepared.inputsDescribed = true;
     }
-    if (parInputs.Count() != parParams.size())
+    if (inputs.Count() != parParams.size())
         RaiseOwn(QStringLiteral("La sentencia espera %1 parámetros y se han dado %2")
-                     .arg(parInputs.Count())
+                     .arg(inputs.Count())
                      .arg(parParams.size()));
-    parInputs.PrepareInputs();
-    for (int i = 0; i < parInputs.Count(); ++i)
-        BindValue(parInputs.Var(i), parInputs, i, parParams.at(i), parTransaction);
+    inputs.PrepareInputs();
+    for (int i = 0; i < inputs.Count(); ++i) {
+        // A run changes the types to those of its values.
+        inputs.Var(i) = parPrepared.describedInputs[std::size_t(i)];
+        BindValue(inputs.Var(i), inputs, i, parParams.at(i), parTransaction);
+    }
 }
 
 std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QByteArray& parSQL, bool parTakesValues,
@@ -1022,8 +1034,8 @@ bool FirebirdSession::Run(PreparedStatement& parPrepared, isc_tr_handle* parTran
     StatementHandle& parStatement = parPrepared.statement;
     Descriptor& parOutputs = parPrepared.outputs;
     const int type = parPrepared.type;
-    Descriptor inputs(0);
-    Bind(inputs, parStatement, parTransaction, parParams);
+    Bind(parPrepared, parTransaction, parParams);
+    Descriptor& inputs = parPrepared.inputs;
     ISC_STATUS_ARRAY status;
     if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
         isc_dsql_execute(status, parTransaction, &parStatement.handle, cDialect, inputs.Get());
@@ -1047,7 +1059,7 @@ QVariant FirebirdSession::ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTr
             return QByteArray(data, parVar.sqllen);
         // The engine pads to the byte length of the column; callers expect CHAR values
         // without their filling blanks on every engine.
-        return WithoutTrailingBlanks(DecodeText(data, parVar.sqllen));
+        return Utf8WithoutTrailingBlanks(data, parVar.sqllen);
     }
     case SQL_VARYING: {
         const short length = ReadAs<short>(data);

@@ -199,6 +199,11 @@ void tM72Taula::ComprovaEditant() const
 
 int tM72Taula::PosicioCamp(const QString& parNomCamp) const
 {
+    // A name as declared is found without folding case: a walk over the rows asks for
+    // the same fields on every row.
+    for (int i = 0; i < fCamps.size(); ++i)
+        if (fCamps.at(i) == parNomCamp)
+            return i;
     const QString nom = parNomCamp.trimmed();
     for (int i = 0; i < fCamps.size(); ++i)
         if (fCamps.at(i).compare(nom, Qt::CaseInsensitive) == 0)

@@ -3,7 +3,9 @@
 #include "DbValues.h"
 #include "Money.h"
 
+#include <errmsg.h>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 #include <cstring>
 
@@ -17,6 +19,8 @@
 #include <chrono>
 #include <thread>
 #include <cmath>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -196,7 +200,98 @@ QByteArray BindValues(MYSQL* parMysql, const QString& parSQL, const QVariantList
     return bound;
 }
 
+// ---- Result columns
+
+// What a result column is, kept apart from the client library's description so that it
+// outlives the result it came from.
+struct MariaDbColumn {
+    QString name;
+    QString origin;
+    enum_field_types type = MYSQL_TYPE_NULL;
+    unsigned charsetnr = 0;
+    unsigned decimals = 0;
+    unsigned flags = 0;
+    unsigned long length = 0;
+};
+
+std::vector<MariaDbColumn> ColumnsOf(MYSQL_RES* parResult)
+{
+    std::vector<MariaDbColumn> columns;
+    if (!parResult)
+        return columns;
+    const unsigned count = mysql_num_fields(parResult);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(parResult);
+    columns.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const MYSQL_FIELD& field = fields[i];
+        columns.push_back({QString::fromUtf8(field.name, int(field.name_length)),
+                           QString::fromUtf8(field.org_table, int(field.org_table_length)), field.type,
+                           field.charsetnr, field.decimals, field.flags, field.length});
+    }
+    return columns;
+}
+
 // ---- Typed values of the text protocol
+
+// The value of parCount digits at parPos; -1 when any of them is not a digit.
+int Digits(const QByteArray& parText, int parPos, int parCount)
+{
+    if (parPos < 0 || parPos + parCount > parText.size())
+        return -1;
+    int value = 0;
+    for (int i = parPos; i < parPos + parCount; ++i) {
+        const char c = parText.at(i);
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "[-]digits" of up to eighteen digits, read directly: every row of a table goes through here.
+std::optional<qint64> PlainInteger(const QByteArray& parText)
+{
+    const int size = int(parText.size());
+    const bool negative = size > 0 && parText.at(0) == '-';
+    const int first = negative ? 1 : 0;
+    if (size == first || size - first > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (int i = first; i < size; ++i) {
+        const char c = parText.at(i);
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// "[-]digits[.d{1,4}]" as an amount, read directly: every row of a table goes through here.
+std::optional<Money> PlainAmount(const QByteArray& parText)
+{
+    const int size = int(parText.size());
+    int i = 0;
+    const bool negative = size > 0 && parText.at(0) == '-';
+    if (negative)
+        ++i;
+    qint64 units = 0;
+    int wholeDigits = 0;
+    for (; i < size && parText.at(i) >= '0' && parText.at(i) <= '9'; ++i, ++wholeDigits)
+        units = units * 10 + (parText.at(i) - '0');
+    // Fourteen whole digits always fit in the units of a qint64.
+    if (wholeDigits == 0 || wholeDigits > 14)
+        return std::nullopt;
+    int decimals = 0;
+    if (i < size && parText.at(i) == '.') {
+        for (++i; i < size && parText.at(i) >= '0' && parText.at(i) <= '9'; ++i, ++decimals)
+            units = units * 10 + (parText.at(i) - '0');
+    }
+    if (i != size || decimals > 4)
+        return std::nullopt;
+    for (; decimals < 4; ++decimals)
+        units *= 10;
+    return Money::fromUnits(negative ? -units : units);
+}
 
 QVariant DecodeDecimal(const QByteArray& parText, unsigned parDecimals)
 {
@@ -206,6 +301,8 @@ QVariant DecodeDecimal(const QByteArray& parText, unsigned parDecimals)
         if (ok)
             return whole;
     } else if (parDecimals <= 4) {
+        if (const std::optional<Money> amount = PlainAmount(parText))
+            return QVariant::fromValue(*amount);
         if (const std::optional<Money> amount = Money::tryFromString(QString::fromLatin1(parText)))
             return QVariant::fromValue(*amount);
     }
@@ -215,21 +312,35 @@ QVariant DecodeDecimal(const QByteArray& parText, unsigned parDecimals)
 // "hh:mm:ss[.ffffff]"; nothing for a time outside one day.
 std::optional<QTime> DecodeTime(const QByteArray& parText)
 {
-    static const QRegularExpression time(QStringLiteral("^(\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d{1,6}))?$"));
-    const QRegularExpressionMatch match = time.match(QString::fromLatin1(parText));
-    if (!match.hasMatch())
+    const int size = int(parText.size());
+    if (size < 8 || parText.at(2) != ':' || parText.at(5) != ':')
         return std::nullopt;
-    const int milliseconds = match.captured(4).leftJustified(3, u'0').left(3).toInt();
-    const QTime value(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), milliseconds);
+    int milliseconds = 0;
+    if (size > 8) {
+        const int fraction = size - 9;
+        if (parText.at(8) != '.' || fraction < 1 || fraction > 6 || Digits(parText, 9, fraction) < 0)
+            return std::nullopt;
+        milliseconds = Digits(parText, 9, std::min(fraction, 3));
+        for (int i = fraction; i < 3; ++i)
+            milliseconds *= 10;
+    }
+    const int hours = Digits(parText, 0, 2);
+    const int minutes = Digits(parText, 3, 2);
+    const int seconds = Digits(parText, 6, 2);
+    if (hours < 0 || minutes < 0 || seconds < 0)
+        return std::nullopt;
+    const QTime value(hours, minutes, seconds, milliseconds);
     if (!value.isValid())
         return std::nullopt;
     return value;
 }
 
-// A zero date ("0000-00-00") reads as NULL.
+// "yyyy-MM-dd"; a zero date ("0000-00-00") reads as NULL.
 QVariant DecodeDate(const QByteArray& parText)
 {
-    const QDate date = QDate::fromString(QString::fromLatin1(parText.left(10)), QStringLiteral("yyyy-MM-dd"));
+    if (parText.size() < 10 || parText.at(4) != '-' || parText.at(7) != '-')
+        return QVariant();
+    const QDate date(Digits(parText, 0, 4), Digits(parText, 5, 2), Digits(parText, 8, 2));
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
@@ -242,25 +353,27 @@ QVariant DecodeDateTime(const QByteArray& parText)
     return QDateTime(date.toDate(), time.value_or(QTime(0, 0)));
 }
 
-QVariant DecodeValue(const MYSQL_FIELD& parField, const char* parData, unsigned long parLength)
+QVariant DecodeValue(const MariaDbColumn& parColumn, const char* parData, unsigned long parLength)
 {
     if (!parData)
         return QVariant();
     const QByteArray text = QByteArray::fromRawData(parData, qsizetype(parLength));
-    switch (parField.type) {
+    switch (parColumn.type) {
     case MYSQL_TYPE_TINY:
     case MYSQL_TYPE_SHORT:
     case MYSQL_TYPE_LONG:
     case MYSQL_TYPE_INT24:
     case MYSQL_TYPE_LONGLONG:
     case MYSQL_TYPE_YEAR: {
+        if (const std::optional<qint64> value = PlainInteger(text))
+            return *value;
         bool ok = false;
         const qint64 value = text.toLongLong(&ok);
         return ok ? QVariant(value) : QVariant(text.toDouble());
     }
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL:
-        return DecodeDecimal(text, parField.decimals);
+        return DecodeDecimal(text, parColumn.decimals);
     case MYSQL_TYPE_FLOAT:
     case MYSQL_TYPE_DOUBLE:
         return text.toDouble();
@@ -283,12 +396,12 @@ QVariant DecodeValue(const MYSQL_FIELD& parField, const char* parData, unsigned 
     case MYSQL_TYPE_NULL:
         return QVariant();
     default:
-        if (parField.charsetnr == cBinaryCharset)
+        if (parColumn.charsetnr == cBinaryCharset)
             return QByteArray(parData, qsizetype(parLength));
         // CHAR without its filling blanks, even on a server whose SQL mode pads CHAR values
         // to their full length.
-        if (parField.type == MYSQL_TYPE_STRING)
-            return WithoutTrailingBlanks(QString::fromUtf8(parData, qsizetype(parLength)));
+        if (parColumn.type == MYSQL_TYPE_STRING)
+            return Utf8WithoutTrailingBlanks(parData, qsizetype(parLength));
         return QString::fromUtf8(parData, qsizetype(parLength));
     }
 }
@@ -313,28 +426,28 @@ int IntegerDigits(enum_field_types parType)
 }
 
 // The server gives the length in bytes of the result's character set.
-int Characters(const MYSQL_FIELD& parField)
+int Characters(const MariaDbColumn& parColumn)
 {
-    const MARIADB_CHARSET_INFO* charset = mariadb_get_charset_by_nr(parField.charsetnr);
+    const MARIADB_CHARSET_INFO* charset = mariadb_get_charset_by_nr(parColumn.charsetnr);
     const unsigned bytes = charset && charset->char_maxlen > 0 ? charset->char_maxlen : 1;
-    return int(parField.length / bytes);
+    return int(parColumn.length / bytes);
 }
 
 // DECIMAL(p,s): the length counts the digits, the point and the sign.
-int DecimalPrecision(const MYSQL_FIELD& parField)
+int DecimalPrecision(const MariaDbColumn& parColumn)
 {
-    int precision = int(parField.length);
-    if (parField.decimals > 0)
+    int precision = int(parColumn.length);
+    if (parColumn.decimals > 0)
         --precision;
-    if (!(parField.flags & UNSIGNED_FLAG))
+    if (!(parColumn.flags & UNSIGNED_FLAG))
         --precision;
     return std::max(precision, 1);
 }
 
-DbColumnType ColumnTypeOf(const MYSQL_FIELD& parField)
+DbColumnType ColumnTypeOf(const MariaDbColumn& parColumn)
 {
-    const bool binary = parField.charsetnr == cBinaryCharset;
-    switch (parField.type) {
+    const bool binary = parColumn.charsetnr == cBinaryCharset;
+    switch (parColumn.type) {
     case MYSQL_TYPE_TINY:
     case MYSQL_TYPE_SHORT:
     case MYSQL_TYPE_LONG:
@@ -342,10 +455,10 @@ DbColumnType ColumnTypeOf(const MYSQL_FIELD& parField)
     case MYSQL_TYPE_LONGLONG:
     case MYSQL_TYPE_YEAR:
     case MYSQL_TYPE_BIT:
-        return {DbColumnKind::Integer, IntegerDigits(parField.type), 0};
+        return {DbColumnKind::Integer, IntegerDigits(parColumn.type), 0};
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL:
-        return {DbColumnKind::Decimal, DecimalPrecision(parField), int(parField.decimals)};
+        return {DbColumnKind::Decimal, DecimalPrecision(parColumn), int(parColumn.decimals)};
     case MYSQL_TYPE_FLOAT:
         return {DbColumnKind::Float, 7, 0};
     case MYSQL_TYPE_DOUBLE:
@@ -370,7 +483,7 @@ DbColumnType ColumnTypeOf(const MYSQL_FIELD& parField)
     case MYSQL_TYPE_SET:
         if (binary)
             return {DbColumnKind::Blob, 0, 0};
-        return {DbColumnKind::Text, Characters(parField), 0};
+        return {DbColumnKind::Text, Characters(parColumn), 0};
     case MYSQL_TYPE_GEOMETRY:
         return {DbColumnKind::Blob, 0, 0};
     default:
@@ -378,72 +491,607 @@ DbColumnType ColumnTypeOf(const MYSQL_FIELD& parField)
     }
 }
 
-// A whole result, read from the server at once, so that other statements can run on the
-// connection while it is being read.
-class MariaDbQuery final : public DbQuery {
-public:
-    explicit MariaDbQuery(ResultHandle parResult) : fResult(std::move(parResult))
+// ---- Prepared statements
+
+// The server's error for a statement that the prepared protocol does not take.
+constexpr unsigned cUnsupportedPrepared = ER_UNSUPPORTED_PS;
+
+// The statement's error; an error that arrives while its rows are read is kept by the
+// connection.
+[[noreturn]] void RaiseStatement(MYSQL_STMT* parStatement, MYSQL* parMysql = nullptr)
+{
+    const unsigned code = mysql_stmt_errno(parStatement);
+    if (code == 0 && parMysql && mysql_errno(parMysql) != 0)
+        Raise(parMysql);
+    throw DbEngineError(MariaDbErrorKind(code), code, QString::fromUtf8(mysql_stmt_error(parStatement)));
+}
+
+struct StatementCloser {
+    void operator()(MYSQL_STMT* parStatement) const { mysql_stmt_close(parStatement); }
+};
+using StatementHandle = std::unique_ptr<MYSQL_STMT, StatementCloser>;
+
+// Where one value goes to the server or comes from it; bound by address, so slots never move.
+struct ValueSlot {
+    QByteArray bytes;
+    long long integer = 0;
+    double number = 0;
+    MYSQL_TIME time{};
+    unsigned long length = 0;
+    my_bool isNull = 0;
+    my_bool error = 0;
+};
+
+// Text and numbers beyond this many bytes are read apart, column by column.
+constexpr unsigned long cInitialValueBytes = 256;
+
+void SetTime(ValueSlot& parSlot, enum_field_types& parType, enum_field_types parTimeType, const QDate& parDate,
+             const QTime& parTime)
+{
+    parType = parTimeType;
+    parSlot.time = MYSQL_TIME{};
+    if (parDate.isValid()) {
+        parSlot.time.year = unsigned(parDate.year());
+        parSlot.time.month = unsigned(parDate.month());
+        parSlot.time.day = unsigned(parDate.day());
+    }
+    if (parTime.isValid()) {
+        parSlot.time.hour = unsigned(parTime.hour());
+        parSlot.time.minute = unsigned(parTime.minute());
+        parSlot.time.second = unsigned(parTime.second());
+        parSlot.time.second_part = (unsigned long)(parTime.msec()) * 1000;
+    }
+    parSlot.time.time_type = parTimeType == MYSQL_TYPE_DATE   ? MYSQL_TIMESTAMP_DATE
+                             : parTimeType == MYSQL_TYPE_TIME ? MYSQL_TIMESTAMP_TIME
+                                                              : MYSQL_TIMESTAMP_DATETIME;
+}
+
+// One value bound in its own type: amounts as exact decimals, dates as dates; an empty
+// date or time is no value, as in the text of a statement.
+void BindParameter(MYSQL_BIND& parBind, ValueSlot& parSlot, const QVariant& parValue)
+{
+    parBind = MYSQL_BIND{};
+    parSlot.isNull = 0;
+    enum_field_types type = MYSQL_TYPE_NULL;
+    auto setBytes = [&](enum_field_types parType, QByteArray parBytes) {
+        type = parType;
+        parSlot.bytes = std::move(parBytes);
+        parSlot.length = (unsigned long)parSlot.bytes.size();
+        // Read only: a shared text is not copied.
+        parBind.buffer = const_cast<char*>(parSlot.bytes.constData());
+        parBind.buffer_length = parSlot.length;
+        parBind.length = &parSlot.length;
+    };
+    if (!parValue.isValid() || parValue.isNull()) {
+        type = MYSQL_TYPE_NULL;
+    } else if (IsMoney(parValue)) {
+        setBytes(MYSQL_TYPE_NEWDECIMAL, parValue.value<Money>().toString().toLatin1());
+    } else {
+        switch (parValue.typeId()) {
+        case QMetaType::Bool:
+            type = MYSQL_TYPE_LONGLONG;
+            parSlot.integer = parValue.toBool() ? 1 : 0;
+            parBind.buffer = &parSlot.integer;
+            break;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+            type = MYSQL_TYPE_LONGLONG;
+            parSlot.integer = parValue.toLongLong();
+            parBind.buffer = &parSlot.integer;
+            break;
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UChar:
+            type = MYSQL_TYPE_LONGLONG;
+            parSlot.integer = (long long)parValue.toULongLong();
+            parBind.buffer = &parSlot.integer;
+            parBind.is_unsigned = 1;
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            parSlot.number = parValue.toDouble();
+            if (!std::isfinite(parSlot.number))
+                RaiseOwn(QStringLiteral("Valor numérico no válido para un parámetro"));
+            type = MYSQL_TYPE_DOUBLE;
+            parBind.buffer = &parSlot.number;
+            break;
+        case QMetaType::QDate:
+            if (parValue.toDate().isValid()) {
+                SetTime(parSlot, type, MYSQL_TYPE_DATE, parValue.toDate(), QTime());
+                parBind.buffer = &parSlot.time;
+            }
+            break;
+        case QMetaType::QTime:
+            if (parValue.toTime().isValid()) {
+                SetTime(parSlot, type, MYSQL_TYPE_TIME, QDate(), parValue.toTime());
+                parBind.buffer = &parSlot.time;
+            }
+            break;
+        case QMetaType::QDateTime:
+            if (parValue.toDateTime().isValid()) {
+                const QDateTime moment = parValue.toDateTime();
+                SetTime(parSlot, type, MYSQL_TYPE_DATETIME, moment.date(), moment.time());
+                parBind.buffer = &parSlot.time;
+            }
+            break;
+        case QMetaType::QByteArray:
+            setBytes(MYSQL_TYPE_BLOB, parValue.toByteArray());
+            break;
+        default:
+            setBytes(MYSQL_TYPE_STRING, parValue.toString().toUtf8());
+            break;
+        }
+    }
+    parBind.buffer_type = type;
+    if (type == MYSQL_TYPE_NULL) {
+        parSlot.isNull = 1;
+        parBind.is_null = &parSlot.isNull;
+    }
+}
+
+// How a column of the binary protocol is read: integers, doubles and dates in their own
+// type, everything else (exact decimals included) as the text protocol gives it.
+void BindResultColumn(MYSQL_BIND& parBind, ValueSlot& parSlot, const MariaDbColumn& parColumn)
+{
+    parBind = MYSQL_BIND{};
+    parBind.length = &parSlot.length;
+    parBind.is_null = &parSlot.isNull;
+    parBind.error = &parSlot.error;
+    switch (parColumn.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR:
+        parBind.buffer_type = MYSQL_TYPE_LONGLONG;
+        parBind.buffer = &parSlot.integer;
+        parBind.is_unsigned = (parColumn.flags & UNSIGNED_FLAG) ? 1 : 0;
+        return;
+    case MYSQL_TYPE_DOUBLE:
+        parBind.buffer_type = MYSQL_TYPE_DOUBLE;
+        parBind.buffer = &parSlot.number;
+        return;
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_NEWDATE:
+    case MYSQL_TYPE_TIME:
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP:
+        parBind.buffer_type = parColumn.type == MYSQL_TYPE_NEWDATE ? MYSQL_TYPE_DATE : parColumn.type;
+        parBind.buffer = &parSlot.time;
+        return;
+    default:
+        parSlot.bytes.resize(qsizetype(std::clamp(parColumn.length, 16UL, cInitialValueBytes)));
+        parBind.buffer_type = MYSQL_TYPE_STRING;
+        parBind.buffer = parSlot.bytes.data();
+        parBind.buffer_length = (unsigned long)parSlot.bytes.size();
+        return;
+    }
+}
+
+// A time of more than one day, or negative, as the text protocol writes it.
+QString LongTimeText(const MYSQL_TIME& parTime, unsigned parDecimals)
+{
+    QString text = QStringLiteral("%1%2:%3:%4")
+                       .arg(parTime.neg ? QStringLiteral("-") : QString())
+                       .arg(qulonglong(parTime.day) * 24 + parTime.hour, 2, 10, QLatin1Char('0'))
+                       .arg(parTime.minute, 2, 10, QLatin1Char('0'))
+                       .arg(parTime.second, 2, 10, QLatin1Char('0'));
+    if (parDecimals > 0 && parDecimals <= 6)
+        text += u'.' + QStringLiteral("%1").arg(qulonglong(parTime.second_part), 6, 10, QLatin1Char('0')).left(int(parDecimals));
+    return text;
+}
+
+QVariant DecodeBinaryTime(const MariaDbColumn& parColumn, const MYSQL_TIME& parTime)
+{
+    const QTime time(int(parTime.hour), int(parTime.minute), int(parTime.second), int(parTime.second_part / 1000));
+    if (parColumn.type == MYSQL_TYPE_TIME) {
+        if (parTime.neg || parTime.day > 0 || !time.isValid())
+            return LongTimeText(parTime, parColumn.decimals);
+        return time;
+    }
+    const QDate date(int(parTime.year), int(parTime.month), int(parTime.day));
+    if (!date.isValid())
+        return QVariant();
+    if (parColumn.type == MYSQL_TYPE_DATE || parColumn.type == MYSQL_TYPE_NEWDATE)
+        return date;
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0));
+}
+
+QVariant DecodeBinaryValue(const MariaDbColumn& parColumn, const MYSQL_BIND& parBind, const ValueSlot& parSlot)
+{
+    if (parSlot.isNull)
+        return QVariant();
+    switch (parBind.buffer_type) {
+    case MYSQL_TYPE_LONGLONG:
+        if (parBind.is_unsigned && parSlot.integer < 0)
+            return double((unsigned long long)parSlot.integer);
+        return qint64(parSlot.integer);
+    case MYSQL_TYPE_DOUBLE:
+        return parSlot.number;
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_TIME:
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP:
+        return DecodeBinaryTime(parColumn, parSlot.time);
+    default:
+        return DecodeValue(parColumn, parSlot.bytes.constData(), parSlot.length);
+    }
+}
+
+// A statement prepared once on the server and run again with other values: its handle, its
+// result columns and the places its values are bound from and read into. Borrowed by one
+// run at a time.
+struct PreparedStatement {
+    QByteArray sql;
+    MYSQL* mysql = nullptr;
+    StatementHandle statement;
+    std::vector<MariaDbColumn> columns;
+    std::vector<MYSQL_BIND> parameters;
+    std::vector<ValueSlot> parameterSlots;
+    std::vector<MYSQL_BIND> results;
+    std::vector<ValueSlot> resultSlots;
+    bool inUse = false;
+
+    MYSQL_STMT* Get() const { return statement.get(); }
+
+    // Prepares the text on that connection; false for a kind of statement that the server
+    // does not prepare.
+    bool Prepare(MYSQL* parMysql)
     {
-        if (fResult) {
-            fFieldCount = int(mysql_num_fields(fResult.get()));
-            fFields = mysql_fetch_fields(fResult.get());
+        mysql = parMysql;
+        statement.reset(mysql_stmt_init(parMysql));
+        if (!statement)
+            RaiseOwn(QStringLiteral("No hay memoria para una sentencia"));
+        if (mysql_stmt_prepare(Get(), sql.constData(), (unsigned long)sql.size()) != 0) {
+            if (mysql_stmt_errno(Get()) == cUnsupportedPrepared)
+                return false;
+            RaiseStatement(Get());
+        }
+        DescribeResult();
+        return true;
+    }
+
+    // Takes the result's columns as the server describes them now.
+    void DescribeResult()
+    {
+        ResultHandle metadata(mysql_stmt_result_metadata(Get()));
+        columns = ColumnsOf(metadata.get());
+        results.assign(columns.size(), MYSQL_BIND{});
+        resultSlots.assign(columns.size(), ValueSlot{});
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            BindResultColumn(results[i], resultSlots[i], columns[i]);
+    }
+
+    void Bind(const QVariantList& parParams)
+    {
+        const unsigned long expected = mysql_stmt_param_count(Get());
+        if (expected != (unsigned long)parParams.size())
+            RaiseOwn(QStringLiteral("La sentencia espera %1 parámetros y se han dado %2")
+                         .arg(expected)
+                         .arg(parParams.size()));
+        parameters.assign(expected, MYSQL_BIND{});
+        parameterSlots.resize(expected);
+        for (unsigned long i = 0; i < expected; ++i)
+            BindParameter(parameters[i], parameterSlots[i], parParams.at(qsizetype(i)));
+        if (expected > 0 && mysql_stmt_bind_param(Get(), parameters.data()) != 0)
+            RaiseStatement(Get());
+    }
+
+    // Runs it with those values; true when it gave a result to fetch.
+    bool Run(const QVariantList& parParams)
+    {
+        Bind(parParams);
+        if (mysql_stmt_execute(Get()) != 0)
+            RaiseStatement(Get());
+        if (mysql_stmt_field_count(Get()) == 0)
+            return false;
+        // Another connection may have changed the table since it was prepared.
+        if (mysql_stmt_field_count(Get()) != columns.size())
+            DescribeResult();
+        if (mysql_stmt_bind_result(Get(), results.data()) != 0) {
+            const unsigned code = mysql_stmt_errno(Get());
+            const QString message = QString::fromUtf8(mysql_stmt_error(Get()));
+            EndResults();
+            throw DbEngineError(MariaDbErrorKind(code), code, message);
+        }
+        return true;
+    }
+
+    // The next row of the running result; false at its end.
+    bool Fetch(QVariantList& parRow)
+    {
+        const int result = mysql_stmt_fetch(Get());
+        if (result == MYSQL_NO_DATA)
+            return false;
+        if (result == 1)
+            RaiseStatement(Get(), mysql);
+        parRow.clear();
+        parRow.reserve(qsizetype(columns.size()));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            ValueSlot& slot = resultSlots[i];
+            if (result == MYSQL_DATA_TRUNCATED && !slot.isNull && slot.length > results[i].buffer_length) {
+                parRow.append(DecodeValue(columns[i], FetchWhole(unsigned(i), slot.length).constData(), slot.length));
+                continue;
+            }
+            parRow.append(DecodeBinaryValue(columns[i], results[i], slot));
+        }
+        return true;
+    }
+
+    // Ends the running result and any that follow it (the status of a procedure call).
+    void EndResults()
+    {
+        for (;;) {
+            mysql_stmt_free_result(Get());
+            if (!mysql_stmt_more_results(Get()))
+                return;
+            if (mysql_stmt_next_result(Get()) > 0)
+                RaiseStatement(Get());
         }
     }
 
-    int FieldCount() const override { return fFieldCount; }
-
-    QString FieldName(int parIndex) const override
+private:
+    QByteArray FetchWhole(unsigned parColumn, unsigned long parLength)
     {
-        CheckIndex(parIndex);
-        return QString::fromUtf8(fFields[parIndex].name, int(fFields[parIndex].name_length));
+        QByteArray whole(qsizetype(parLength), Qt::Uninitialized);
+        unsigned long length = 0;
+        MYSQL_BIND bind{};
+        bind.buffer_type = MYSQL_TYPE_STRING;
+        bind.buffer = whole.data();
+        bind.buffer_length = parLength;
+        bind.length = &length;
+        if (mysql_stmt_fetch_column(Get(), &bind, parColumn, 0) != 0)
+            RaiseStatement(Get());
+        return whole;
+    }
+};
+
+// ---- Results
+
+// Where a query's rows come from while it streams them from the server.
+class RowStream {
+public:
+    virtual ~RowStream() = default;
+    // The next row; false at the end. Raises DbEngineError.
+    virtual bool Fetch(QVariantList& parRow) = 0;
+    // Frees the connection for the next command: reads and drops what is left.
+    virtual void Finish() = 0;
+};
+
+class TextRowStream final : public RowStream {
+public:
+    TextRowStream(MYSQL* parMysql, ResultHandle parResult, const std::vector<MariaDbColumn>& parColumns)
+        : fMysql(parMysql), fResult(std::move(parResult)), fColumns(parColumns)
+    {
     }
 
-    DbColumnType FieldType(int parIndex) const override
+    bool Fetch(QVariantList& parRow) override
     {
-        CheckIndex(parIndex);
-        return ColumnTypeOf(fFields[parIndex]);
+        const MYSQL_ROW row = mysql_fetch_row(fResult.get());
+        if (!row) {
+            if (mysql_errno(fMysql) != 0)
+                Raise(fMysql);
+            return false;
+        }
+        const unsigned long* lengths = mysql_fetch_lengths(fResult.get());
+        parRow.clear();
+        parRow.reserve(qsizetype(fColumns.size()));
+        for (std::size_t i = 0; i < fColumns.size(); ++i)
+            parRow.append(DecodeValue(fColumns[i], row[i], lengths[i]));
+        return true;
     }
 
-    QString FieldOrigin(int parIndex) const override
+    void Finish() override
     {
-        CheckIndex(parIndex);
-        return QString::fromUtf8(fFields[parIndex].org_table, int(fFields[parIndex].org_table_length));
+        fResult.reset();
+        DiscardPendingResults(fMysql);
     }
+
+    // Reads and frees the results that follow the current one (a procedure call ends with a
+    // status result of its own).
+    static void DiscardPendingResults(MYSQL* parMysql)
+    {
+        while (mysql_more_results(parMysql)) {
+            const int next = mysql_next_result(parMysql);
+            if (next > 0)
+                Raise(parMysql);
+            if (next < 0)
+                return;
+            ResultHandle result(mysql_store_result(parMysql));
+        }
+    }
+
+private:
+    MYSQL* fMysql;
+    ResultHandle fResult;
+    const std::vector<MariaDbColumn>& fColumns;
+};
+
+class StatementRowStream final : public RowStream {
+public:
+    explicit StatementRowStream(std::shared_ptr<PreparedStatement> parPrepared) : fPrepared(std::move(parPrepared)) {}
+    ~StatementRowStream() override { Release(); }
+
+    bool Fetch(QVariantList& parRow) override { return fPrepared->Fetch(parRow); }
+
+    void Finish() override
+    {
+        if (!fPrepared)
+            return;
+        try {
+            fPrepared->EndResults();
+        } catch (const DbEngineError&) {
+            Release();
+            throw;
+        }
+        Release();
+    }
+
+private:
+    // Gives the statement back; one that is not kept goes with the stream.
+    void Release()
+    {
+        if (fPrepared)
+            fPrepared->inUse = false;
+        fPrepared.reset();
+    }
+
+    std::shared_ptr<PreparedStatement> fPrepared;
+};
+
+class MariaDbSession;
+
+// A result read from the server row by row as it is walked, so that the first row comes
+// at once and memory grows with the rows walked. Before any other command runs on the
+// connection, the session has it read the rest into memory: the connection takes no
+// command while a result is half-read.
+class MariaDbQuery final : public DbQuery {
+public:
+    MariaDbQuery(MariaDbSession* parSession, std::vector<MariaDbColumn> parColumns)
+        : fSession(parSession), fColumns(std::move(parColumns))
+    {
+    }
+    ~MariaDbQuery() override;
+
+    const std::vector<MariaDbColumn>& Columns() const { return fColumns; }
+    void Stream(std::unique_ptr<RowStream> parStream) { fStream = std::move(parStream); }
+    bool Streaming() const { return fStream != nullptr; }
+
+    int FieldCount() const override { return int(fColumns.size()); }
+
+    QString FieldName(int parIndex) const override { return Column(parIndex).name; }
+
+    DbColumnType FieldType(int parIndex) const override { return ColumnTypeOf(Column(parIndex)); }
+
+    QString FieldOrigin(int parIndex) const override { return Column(parIndex).origin; }
 
     bool Next() override
     {
-        fRow = fResult ? mysql_fetch_row(fResult.get()) : nullptr;
-        fLengths = fRow ? mysql_fetch_lengths(fResult.get()) : nullptr;
-        return fRow != nullptr;
+        if (!fBuffered.empty()) {
+            fRow = std::move(fBuffered.front());
+            fBuffered.pop_front();
+            return true;
+        }
+        if (fStream) {
+            bool read = false;
+            try {
+                read = fStream->Fetch(fRow);
+            } catch (const DbEngineError&) {
+                EndStreamQuietly();
+                throw;
+            }
+            if (read)
+                return true;
+            EndStream();
+        }
+        fRow.clear();
+        if (fPendingError) {
+            const DbEngineError error = *fPendingError;
+            fPendingError.reset();
+            throw error;
+        }
+        return false;
     }
 
     QVariant Value(int parIndex) const override
     {
-        CheckIndex(parIndex);
-        if (!fRow)
-            RaiseOwn(QStringLiteral("No hay ninguna fila actual"));
-        return DecodeValue(fFields[parIndex], fRow[parIndex], fLengths[parIndex]);
+        Column(parIndex);
+        return CurrentRowValue(fRow, parIndex);
+    }
+
+    // Reads the first row now: an error that the server sends instead of it (a refused
+    // INSERT ... RETURNING) rises from the statement that caused it.
+    void ReadAhead()
+    {
+        if (Next())
+            fBuffered.push_front(std::move(fRow));
+        fRow.clear();
+    }
+
+    // Reads the rest of the result into memory and frees the connection. A failure is
+    // raised now and again when the reader comes to the rows that it cut short.
+    void BufferRest()
+    {
+        try {
+            QVariantList row;
+            while (fStream->Fetch(row))
+                fBuffered.push_back(std::move(row));
+            EndStream();
+        } catch (const DbEngineError& error) {
+            fPendingError = error;
+            EndStreamQuietly();
+            throw;
+        }
+    }
+
+    // The connection is closing: the result goes with it.
+    void Abandon()
+    {
+        EndStreamQuietly();
+        fSession = nullptr;
     }
 
 private:
-    void CheckIndex(int parIndex) const
+    const MariaDbColumn& Column(int parIndex) const
     {
-        if (parIndex < 0 || parIndex >= fFieldCount)
+        if (parIndex < 0 || parIndex >= int(fColumns.size()))
             RaiseOwn(QStringLiteral("Columna %1 fuera de rango").arg(parIndex));
+        return fColumns[std::size_t(parIndex)];
     }
 
-    ResultHandle fResult;
-    int fFieldCount = 0;
-    MYSQL_FIELD* fFields = nullptr;
-    MYSQL_ROW fRow = nullptr;
-    unsigned long* fLengths = nullptr;
+    void EndStream();
+    void EndStreamQuietly()
+    {
+        try {
+            EndStream();
+        } catch (const DbEngineError&) {
+            // The connection is lost; its next command says so.
+        }
+    }
+
+    MariaDbSession* fSession;
+    std::vector<MariaDbColumn> fColumns;
+    std::unique_ptr<RowStream> fStream;
+    std::deque<QVariantList> fBuffered;
+    std::optional<DbEngineError> fPendingError;
+    QVariantList fRow;
 };
+
+// Whether the statement changes the structure of the database (DDL).
+bool ChangesStructure(const QByteArray& parSQL)
+{
+    int i = 0;
+    const int size = int(parSQL.size());
+    for (;;) {
+        while (i < size && std::isspace(static_cast<unsigned char>(parSQL.at(i))))
+            ++i;
+        if (i >= size || parSQL.at(i) == '\'' || parSQL.at(i) == '"' || parSQL.at(i) == '`')
+            break;
+        const int after = SkipQuotedMySql(parSQL, i);
+        if (after == i)
+            break;
+        i = after;
+    }
+    int end = i;
+    while (end < size && std::isalpha(static_cast<unsigned char>(parSQL.at(end))))
+        ++end;
+    const QByteArray word = parSQL.mid(i, end - i).toUpper();
+    return word == "CREATE" || word == "ALTER" || word == "DROP" || word == "RENAME" || word == "TRUNCATE";
+}
 
 // ---- Session
 
 class MariaDbSession final : public DbSession {
 public:
     explicit MariaDbSession(const QStringList& parParams) : fParams(parParams) {}
+    ~MariaDbSession() override { Detach(); }
 
     void Attach() override
     {
@@ -456,6 +1104,12 @@ public:
 
     void Detach() override
     {
+        if (fStreaming) {
+            MariaDbQuery* query = fStreaming;
+            fStreaming = nullptr;
+            query->Abandon();
+        }
+        fCache.clear();
         fInTransaction = false;
         fMysql.reset();
     }
@@ -495,27 +1149,62 @@ public:
 
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override
     {
-        MYSQL* mysql = Handle();
+        const QByteArray sql = parSQL.toUtf8();
+        if (!parParams.isEmpty()) {
+            if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql)) {
+                Borrowed borrowed(*prepared);
+                if (!RunPrepared(*prepared, parParams))
+                    return qint64(mysql_stmt_affected_rows(prepared->Get()));
+                prepared->EndResults();
+                return 0;
+            }
+        }
+        MYSQL* mysql = Ready();
         Run(BindValues(mysql, parSQL, parParams));
         const qint64 rows = mysql_field_count(mysql) == 0 ? qint64(mysql_affected_rows(mysql)) : 0;
-        DiscardResults();
+        ResultHandle result(mysql_store_result(mysql));
+        TextRowStream::DiscardPendingResults(mysql);
         return rows;
     }
 
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override
     {
-        MYSQL* mysql = Handle();
+        const QByteArray sql = parSQL.toUtf8();
+        if (!parParams.isEmpty()) {
+            if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql))
+                return OpenPrepared(std::move(prepared), parParams);
+        }
+        MYSQL* mysql = Ready();
         Run(BindValues(mysql, parSQL, parParams));
-        ResultHandle result(mysql_store_result(mysql));
-        if (!result && mysql_field_count(mysql) != 0)
-            Raise(mysql);
-        // A procedure call ends with a status result of its own.
-        if (mysql_more_results(mysql))
-            DiscardResults();
-        return std::make_unique<MariaDbQuery>(std::move(result));
+        ResultHandle result(mysql_use_result(mysql));
+        if (!result) {
+            if (mysql_field_count(mysql) != 0)
+                Raise(mysql);
+            TextRowStream::DiscardPendingResults(mysql);
+            return std::make_unique<MariaDbQuery>(this, std::vector<MariaDbColumn>());
+        }
+        auto query = std::make_unique<MariaDbQuery>(this, ColumnsOf(result.get()));
+        query->Stream(std::make_unique<TextRowStream>(mysql, std::move(result), query->Columns()));
+        fStreaming = query.get();
+        query->ReadAhead();
+        return query;
+    }
+
+    // A query whose result is no longer read from the connection.
+    void StreamEnded(const MariaDbQuery* parQuery)
+    {
+        if (fStreaming == parQuery)
+            fStreaming = nullptr;
     }
 
 private:
+    // Marks a statement as being run, for the length of one run.
+    struct Borrowed {
+        explicit Borrowed(PreparedStatement& parPrepared) : prepared(parPrepared) { prepared.inUse = true; }
+        ~Borrowed() { prepared.inUse = false; }
+        PreparedStatement& prepared;
+    };
+
     QString Param(const QString& parKey) const { return RawParam(parKey).trimmed(); }
 
     // A password keeps its blanks.
@@ -528,29 +1217,38 @@ private:
         return fMysql.get();
     }
 
+    // The connection, ready for a command: a result being streamed is read into memory first.
+    MYSQL* Ready()
+    {
+        MYSQL* mysql = Handle();
+        if (fStreaming)
+            fStreaming->BufferRest();
+        return mysql;
+    }
+
     MysqlHandle Connect(const QString& parDatabase) const;
     void SetTlsOptions(MYSQL* parMysql) const;
 
     void Run(const QByteArray& parSQL)
     {
-        MYSQL* mysql = Handle();
+        MYSQL* mysql = Ready();
+        // A prepared statement would describe the old structure.
+        if (ChangesStructure(parSQL))
+            FreeCachedStatements();
         if (mysql_real_query(mysql, parSQL.constData(), (unsigned long)parSQL.size()) != 0)
             Raise(mysql);
     }
 
-    // Reads and frees what is left of the results of the last statement.
-    void DiscardResults()
-    {
-        MYSQL* mysql = Handle();
-        for (;;) {
-            ResultHandle result(mysql_store_result(mysql));
-            const int next = mysql_next_result(mysql);
-            if (next > 0)
-                Raise(mysql);
-            if (next < 0)
-                return;
-        }
-    }
+    // A prepared statement for the text, ready to run: the connection's cached one when it
+    // is not being run already, else one of its own. Nothing for a statement that the
+    // server does not prepare.
+    std::shared_ptr<PreparedStatement> Prepared(const QByteArray& parSQL);
+    // Runs it with those values; true when it gave a result. A statement lost with a
+    // reconnection is prepared again and run once more.
+    bool RunPrepared(PreparedStatement& parPrepared, const QVariantList& parParams);
+    std::unique_ptr<DbQuery> OpenPrepared(std::shared_ptr<PreparedStatement> parPrepared,
+                                          const QVariantList& parParams);
+    void FreeCachedStatements();
 
     // The first value of the statement's first row; nothing for no row or a NULL.
     std::optional<QByteArray> FirstValue(const QByteArray& parSQL)
@@ -569,6 +1267,8 @@ private:
     {
         if (!fInTransaction)
             RaiseOwn(QStringLiteral("No hay ninguna transacción activa"));
+        // What a result still holds is read before the transaction ends.
+        Ready();
         fInTransaction = false;
         try {
             Run(parStatement);
@@ -591,11 +1291,107 @@ private:
         }
     }
 
+    // Statements kept prepared: repeated inserts, updates and look-ups prepare once.
+    static constexpr std::size_t cMaxCachedStatements = 64;
+
     QStringList fParams;
     MysqlHandle fMysql;
     bool fInTransaction = false;
     bool fNoWait = false;
+    // The server connection that the cached statements were prepared on; a reconnection
+    // loses them.
+    unsigned long fCacheThread = 0;
+    std::map<QByteArray, std::shared_ptr<PreparedStatement>> fCache;
+    MariaDbQuery* fStreaming = nullptr;
 };
+
+MariaDbQuery::~MariaDbQuery()
+{
+    EndStreamQuietly();
+}
+
+void MariaDbQuery::EndStream()
+{
+    if (!fStream)
+        return;
+    std::unique_ptr<RowStream> stream = std::move(fStream);
+    if (fSession)
+        fSession->StreamEnded(this);
+    stream->Finish();
+}
+
+std::shared_ptr<PreparedStatement> MariaDbSession::Prepared(const QByteArray& parSQL)
+{
+    MYSQL* mysql = Ready();
+    if (!fCache.empty() && mysql_thread_id(mysql) != fCacheThread)
+        FreeCachedStatements();
+    const auto cached = fCache.find(parSQL);
+    if (cached != fCache.end() && !cached->second->inUse)
+        return cached->second;
+    const bool changesStructure = ChangesStructure(parSQL);
+    if (changesStructure)
+        FreeCachedStatements();
+
+    auto prepared = std::make_shared<PreparedStatement>();
+    prepared->sql = parSQL;
+    if (!prepared->Prepare(mysql))
+        return nullptr;
+    if (!changesStructure && !fCache.count(parSQL)) {
+        if (fCache.size() >= cMaxCachedStatements)
+            FreeCachedStatements();
+        if (fCache.empty())
+            fCacheThread = mysql_thread_id(mysql);
+        fCache.emplace(parSQL, prepared);
+    }
+    return prepared;
+}
+
+bool MariaDbSession::RunPrepared(PreparedStatement& parPrepared, const QVariantList& parParams)
+{
+    try {
+        return parPrepared.Run(parParams);
+    } catch (const DbEngineError& error) {
+        // Only a statement that never ran is tried again.
+        const bool forgotten = error.EngineCode() == CR_STMT_CLOSED || error.EngineCode() == ER_UNKNOWN_STMT_HANDLER;
+        if (!forgotten || fInTransaction)
+            throw;
+    }
+    // The connection was made again, outside a transaction, and the server forgot it.
+    FreeCachedStatements();
+    MYSQL* mysql = Ready();
+    if (!parPrepared.Prepare(mysql))
+        RaiseOwn(QStringLiteral("El servidor ya no prepara la sentencia"));
+    fCacheThread = mysql_thread_id(mysql);
+    return parPrepared.Run(parParams);
+}
+
+std::unique_ptr<DbQuery> MariaDbSession::OpenPrepared(std::shared_ptr<PreparedStatement> parPrepared,
+                                                      const QVariantList& parParams)
+{
+    bool gaveResult = false;
+    {
+        Borrowed borrowed(*parPrepared);
+        gaveResult = RunPrepared(*parPrepared, parParams);
+    }
+    if (!gaveResult)
+        return std::make_unique<MariaDbQuery>(this, std::vector<MariaDbColumn>());
+    parPrepared->inUse = true;
+    auto query = std::make_unique<MariaDbQuery>(this, parPrepared->columns);
+    query->Stream(std::make_unique<StatementRowStream>(std::move(parPrepared)));
+    fStreaming = query.get();
+    query->ReadAhead();
+    return query;
+}
+
+void MariaDbSession::FreeCachedStatements()
+{
+    for (auto it = fCache.begin(); it != fCache.end();) {
+        if (it->second->inUse)
+            ++it;
+        else
+            it = fCache.erase(it);
+    }
+}
 
 MysqlHandle MariaDbSession::Connect(const QString& parDatabase) const
 {

@@ -7,6 +7,10 @@
 // certificate authorities; the server's certificate is always verified).
 // The connection speaks UTF-8, reads committed, counts matched rows and sets its own SQL
 // mode (strict, backslash escapes) whatever the server's default.
+// Statements with values run prepared, from a cache of up to 64 per connection keyed by
+// their text (emptied by a change of structure and on closing). A result is read from the
+// server row by row as it is walked; when any other command is about to run on the
+// connection (a transaction's end too), the rest of it is read into memory first.
 
 #include "DbSession.h"
 

@@ -395,6 +395,50 @@ TEST_P(DbConnectionDbTest, RepeatedStatementsRunAgainWithTheirNewValues)
     EXPECT_EQ(fresh->FieldCount(), 3);
 }
 
+// A result read row by row while other statements run on its connection: another open
+// result, a look-up with values and an insert in between lose none of its rows.
+TEST_P(DbConnectionDbTest, AnOpenResultSurvivesOtherStatementsOnItsConnection)
+{
+    constexpr int rows = 300;
+    connection.ExecuteScript(QStringLiteral("CREATE TABLE R (ID INTEGER NOT NULL PRIMARY KEY, V VARCHAR(10));"));
+    {
+        DbTransactionScope scope(connection);
+        for (int id = 1; id <= rows; ++id)
+            connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, V, AMOUNT) VALUES (:ID, :V, :A)"),
+                               DbParams({{"ID", id},
+                                         {"V", QStringLiteral("v%1").arg(id)},
+                                         {"A", QVariant::fromValue(Money::fromUnits(id * 100))}}));
+        scope.Commit();
+    }
+    auto outer = connection.Open(QStringLiteral("SELECT ID, V, AMOUNT FROM T ORDER BY ID"));
+    int read = 0;
+    auto readOuter = [&](int parCount) {
+        for (int i = 0; i < parCount && outer->Next(); ++i) {
+            ++read;
+            ASSERT_EQ(outer->Value(0), QVariant(qint64(read)));
+            ASSERT_EQ(outer->Value(1), QVariant(QStringLiteral("v%1").arg(read)));
+            ASSERT_EQ(outer->Value(2).value<Money>(), Money::fromUnits(read * 100));
+        }
+    };
+    readOuter(10);
+    auto inner = connection.Open(QStringLiteral("SELECT V FROM T WHERE ID > 250 ORDER BY ID"));
+    ASSERT_TRUE(inner->Next());
+    EXPECT_EQ(inner->Value(0).toString(), QStringLiteral("v251"));
+    readOuter(10);
+    connection.ExecSQL(QStringLiteral("INSERT INTO R (ID, V) VALUES (:ID, :V)"), DbParams({{"ID", 1}, {"V", "r"}}));
+    auto lookUp = connection.Open(QStringLiteral("SELECT V FROM T WHERE ID = :ID"), DbParams({{"ID", 7}}));
+    ASSERT_TRUE(lookUp->Next());
+    EXPECT_EQ(lookUp->Value(0).toString(), QStringLiteral("v7"));
+    readOuter(rows);
+    EXPECT_EQ(read, rows);
+    EXPECT_FALSE(outer->Next());
+    int innerRows = 1;
+    while (inner->Next())
+        ++innerRows;
+    EXPECT_EQ(innerRows, rows - 250);
+    EXPECT_EQ(Count(), rows);
+}
+
 TEST_P(DbConnectionDbTest, TransactionScopeCommitsOnRequestAndRollsBackOtherwise)
 {
     {
@@ -453,6 +497,16 @@ TEST_P(DbConnectionDbTest, TheLastEngineErrorIsKeptWithItsStatement)
     // A later success keeps it, for whoever asks why the step failed.
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(connection.LastError().Statement, duplicate);
+
+    // An insert that gives its row back is refused by the statement that runs it.
+    connection.ExecSQL(duplicate);
+    const QString returning = QStringLiteral("INSERT INTO T (ID) VALUES (:ID) RETURNING ID");
+    EXPECT_THROW(connection.Open(returning, DbParams({{"ID", 5}})), DbEngineError);
+    EXPECT_EQ(connection.LastError().Kind, ekUKViolated);
+    EXPECT_EQ(connection.LastError().Statement, returning);
+    auto inserted = connection.Open(returning, DbParams({{"ID", 6}}));
+    ASSERT_TRUE(inserted->Next());
+    EXPECT_EQ(inserted->Value(0), QVariant(qint64(6)));
 }
 
 TEST_P(DbConnectionDbTest, NoWaitTransactionFailsAtOnceOnALockedRow)

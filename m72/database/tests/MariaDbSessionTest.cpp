@@ -77,6 +77,90 @@ TEST_F(MariaDbSessionTest, UpdatesCountTheRowsTheyMatch)
     // Writing the value a row already holds still finds the row.
     EXPECT_EQ(connection.ExecSQL(QStringLiteral("UPDATE T SET X = 'A' WHERE ID = 1")), 1);
     EXPECT_EQ(connection.ExecSQL(QStringLiteral("UPDATE T SET X = 'A' WHERE ID = 2")), 0);
+    // The same through a prepared statement.
+    const QString update = QStringLiteral("UPDATE T SET X = :X WHERE ID = :ID");
+    EXPECT_EQ(connection.ExecSQL(update, DbParams({{"X", "A"}, {"ID", 1}})), 1);
+    EXPECT_EQ(connection.ExecSQL(update, DbParams({{"X", "A"}, {"ID", 2}})), 0);
+}
+
+// Statements with values are prepared once per connection and run again; a change of
+// structure drops them, so the same text then sees the new column.
+TEST_F(MariaDbSessionTest, StatementsWithValuesArePreparedOnceUntilTheStructureChanges)
+{
+    auto prepares = [&] {
+        return First(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS"
+                                    " WHERE VARIABLE_NAME = 'COM_STMT_PREPARE'"))
+            .toLongLong();
+    };
+    const QString insert = QStringLiteral("INSERT INTO T (ID, A) VALUES (:ID, :A)");
+    const QString lookUp = QStringLiteral("SELECT * FROM T WHERE ID = :ID");
+    const qint64 before = prepares();
+    for (int id = 1; id <= 20; ++id) {
+        connection.ExecSQL(insert, DbParams({{"ID", id}, {"A", QVariant::fromValue(Money::fromUnits(id))}}));
+        EXPECT_EQ(First(lookUp, DbParams({{"ID", id}})), QVariant(qint64(id)));
+    }
+    EXPECT_EQ(prepares() - before, 2);
+
+    connection.ExecuteScript(QStringLiteral("ALTER TABLE T ADD Y INT DEFAULT 7;"));
+    connection.ExecSQL(insert, DbParams({{"ID", 21}, {"A", QVariant()}}));
+    auto query = connection.Open(lookUp, DbParams({{"ID", 21}}));
+    ASSERT_TRUE(query->Next());
+    EXPECT_EQ(query->FieldCount(), 7);
+    EXPECT_EQ(query->Value("Y"), QVariant(qint64(7)));
+    EXPECT_FALSE(query->Value("A").isValid());
+    query.reset();
+    EXPECT_EQ(prepares() - before, 4);
+}
+
+// The same values read through a prepared statement (binary protocol) and through the
+// text of a statement without values.
+TEST_F(MariaDbSessionTest, PreparedAndPlainReadsGiveTheSameValues)
+{
+    const QString longText = QString(1000, QChar(0x00F1));
+    QByteArray longBinary;
+    for (int i = 0; i < 600; ++i)
+        longBinary.append('\0').append('\xFF');
+    const std::pair<const char*, QVariant> cases[] = {
+        {"CAST(1234.5678 AS DECIMAL(13,4))", QVariant::fromValue(Money::fromString(u"1234.5678"))},
+        {"CAST(-5 AS SIGNED)", QVariant(Q_INT64_C(-5))},
+        {"CAST(18446744073709551615 AS UNSIGNED)", QVariant(18446744073709551615.0)},
+        {"0.1e0", QVariant(0.1)},
+        {"CAST('2018-03-05' AS DATE)", QVariant(QDate(2018, 3, 5))},
+        {"CAST('0000-00-00' AS DATE)", QVariant()},
+        {"CAST('2018-03-05 10:11:12.345' AS DATETIME(3))", QVariant(QDateTime(QDate(2018, 3, 5), QTime(10, 11, 12, 345)))},
+        {"CAST('10:11:12.345' AS TIME(3))", QVariant(QTime(10, 11, 12, 345))},
+        {"CAST('-838:59:59' AS TIME)", QVariant(QStringLiteral("-838:59:59"))},
+        {"CAST('Ab  ' AS CHAR(6))", QVariant(QStringLiteral("Ab  "))},
+        {"REPEAT(_utf8mb4 x'C3B1', 1000)", QVariant(longText)},
+        {"UNHEX(REPEAT('00FF', 600))", QVariant(longBinary)},
+        {"NULL", QVariant()},
+    };
+    for (const auto& [expression, value] : cases) {
+        const QString plain = QStringLiteral("SELECT ") + QString::fromLatin1(expression);
+        EXPECT_EQ(First(plain), value) << expression;
+        EXPECT_EQ(First(plain + QStringLiteral(" FROM DUAL WHERE :ONE = 1"), DbParams({{"ONE", 1}})), value)
+            << expression;
+    }
+}
+
+// A result open when its transaction ends, or when other statements run, keeps every row.
+TEST_F(MariaDbSessionTest, AnOpenResultOutlivesItsTransaction)
+{
+    connection.StartTransaction();
+    for (int id = 1; id <= 100; ++id)
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, X) VALUES (:ID, :X)"),
+                           DbParams({{"ID", id}, {"X", QStringLiteral("x%1").arg(id)}}));
+    auto query = connection.Open(QStringLiteral("SELECT ID, X FROM T WHERE ID > :FROM ORDER BY ID"),
+                                 DbParams({{"FROM", 0}}));
+    ASSERT_TRUE(query->Next());
+    connection.Commit();
+    int rows = 1;
+    while (query->Next()) {
+        ++rows;
+        ASSERT_EQ(query->Value(1), QVariant(QStringLiteral("x%1").arg(rows)));
+    }
+    EXPECT_EQ(rows, 100);
+    EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T")), QVariant(Q_INT64_C(100)));
 }
 
 TEST_F(MariaDbSessionTest, ProcedureCallsLeaveTheConnectionUsable)
@@ -105,6 +189,11 @@ TEST_F(MariaDbSessionTest, ReconnectsOnlyOutsideATransaction)
         admin.ExecSQL(QStringLiteral("KILL CONNECTION ") + First(QStringLiteral("SELECT CONNECTION_ID()")).toString());
     };
 
+    const QString kept = QStringLiteral("SELECT COUNT(*) FROM T WHERE ID > :ID");
+    EXPECT_EQ(First(kept, DbParams({{"ID", 0}})), QVariant(Q_INT64_C(0)));
+    kill();
+    // The statement kept prepared is prepared again on the new connection.
+    EXPECT_EQ(First(kept, DbParams({{"ID", 0}})), QVariant(Q_INT64_C(0)));
     kill();
     EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM T")), QVariant(Q_INT64_C(0)));
 
