@@ -98,31 +98,15 @@ const QString kNomesLectura = QString::fromUtf8("Sólo Lectura");
 
 // ---- Company operations on a real database, once per engine
 
-class GlobEmpresaTest : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+class GlobEmpresaTest : public GlobComuTest {
 protected:
     void SetUp() override
     {
-        if (GetParam() == te_MySql) {
-            TAXORA_REQUIRE_MARIADB();
-            mariadb = std::make_unique<MariaDbCaseDatabases>();
-        }
-        glob = CreaGlobProva();
+        ObraGlobAmbAna();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         glob->PosaFormulariPrincipal(&formulari);
-        context = glob->ThreadPrincipal.get();
-        context->Engine = GetParam();
-        context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
-        ASSERT_TRUE(context->ObraBDComu());
-        ASSERT_TRUE(context->ConnexioComu().Connected());
-        context->ConnexioComu().ExecSQL(
-            QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER) VALUES ('ANA','Ana','N')"));
-        glob->PosaLUsuari(QStringLiteral("ANA"));
         glob->RegistraFillaMDI(&filla);
-    }
-
-    void TearDown() override
-    {
-        glob.reset();
-        mariadb.reset();
     }
 
     // Creates and opens a company of 2018, then forgets what the windows were told.
@@ -142,17 +126,8 @@ protected:
         return connexio.Connected();
     }
 
-    QVariant ValorUsuari(const QString& parCamp)
-    {
-        return Valor(context->ConnexioComu(),
-                     QStringLiteral("SELECT ") + parCamp + QStringLiteral(" FROM USUARIOS WHERE U_CODIGO='ANA'"));
-    }
-
-    std::unique_ptr<MariaDbCaseDatabases> mariadb;
     FormulariProva formulari;
     FillaProva filla;
-    std::unique_ptr<tM72GLOB> glob;
-    tM72DadesDeThread* context = nullptr;
 };
 
 TEST_P(GlobEmpresaTest, CreatingACompanyOpensItForItsCreator)

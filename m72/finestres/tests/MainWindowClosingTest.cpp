@@ -114,22 +114,13 @@ TEST(MainWindowClosing, ModesThatAskNothing)
 }
 
 // The close stores the user's placements, working date and active mark on both engines.
-class MainWindowClosingDb : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+class MainWindowClosingDb : public GlobComuTest {
 protected:
     void SetUp() override
     {
-        if (GetParam() == te_MySql) {
-            TAXORA_REQUIRE_MARIADB();
-            mariadb = std::make_unique<MariaDbCaseDatabases>();
-        }
-        glob = CreaGlobProva();
-        context = glob->ThreadPrincipal.get();
-        context->Engine = GetParam();
-        context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
-        ASSERT_TRUE(context->ObraBDComu());
-        context->ConnexioComu().ExecSQL(QStringLiteral(
-            "INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_A_ACTIVO) VALUES ('ANA','Ana','N','PC-ANA')"));
-        glob->PosaLUsuari(QStringLiteral("ANA"));
+        ObraGlobAmbAna(QStringLiteral("2018"), QStringLiteral("PC-ANA"));
+        if (IsSkipped() || HasFatalFailure())
+            return;
         glob->PosaDataUsuari(QDateTime(QDate(2019, 3, 14), QTime(9, 0)));
         ajuda.Acoblada = true;
         ajuda.Monitor = 2;
@@ -139,29 +130,6 @@ protected:
         ajuda.H = 700;
     }
 
-    void TearDown() override
-    {
-        glob.reset();
-        mariadb.reset();
-    }
-
-    QString Document(const QString& parIdent)
-    {
-        QByteArray bytes;
-        CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, QStringLiteral("ANA"), context, bytes);
-        return QString::fromUtf8(bytes);
-    }
-
-    QVariant ValorUsuari(const QString& parCamp)
-    {
-        auto query = context->ConnexioComu().Open(QStringLiteral("SELECT ") + parCamp
-                                                  + QStringLiteral(" FROM USUARIOS WHERE U_CODIGO='ANA'"));
-        return query->Next() ? query->Value(0) : QVariant();
-    }
-
-    std::unique_ptr<MariaDbCaseDatabases> mariadb;
-    std::unique_ptr<tM72GLOB> glob;
-    tM72DadesDeThread* context = nullptr;
     tM72PosicioAjuda ajuda;
 };
 

@@ -66,36 +66,20 @@ protected:
 namespace {
 
 // Company 1 in 2017, 2018 and 2019, company 2 in 2017 and 2018, company 3 in 2018 only.
-class MainWindowYearDb : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+class MainWindowYearDb : public GlobComuTest {
 protected:
     void SetUp() override
     {
-        if (GetParam() == te_MySql) {
-            TAXORA_REQUIRE_MARIADB();
-            mariadb = std::make_unique<MariaDbCaseDatabases>();
-        }
-        glob = CreaGlobProva();
         // This edition handles every year of the fixture.
-        glob->PosaRevisioProgramaAny(QStringLiteral("2017"));
+        ObraGlobAmbAna(QStringLiteral("2017"));
+        if (IsSkipped() || HasFatalFailure())
+            return;
         glob->PosaFormulariPrincipal(&principal);
-        context = glob->ThreadPrincipal.get();
-        context->Engine = GetParam();
-        context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
-        ASSERT_TRUE(context->ObraBDComu());
-        context->ConnexioComu().ExecSQL(
-            QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER) VALUES ('ANA','Ana','N')"));
-        glob->PosaLUsuari(QStringLiteral("ANA"));
         const QString grup = QString::fromUtf8("Sólo Lectura");
         for (const auto& [any, numero] : {std::pair{"2017", "1"}, {"2018", "1"}, {"2019", "1"}, {"2017", "2"},
                                           {"2018", "2"}, {"2018", "3"}})
             glob->CreaEmpresa(QString::fromLatin1(any), QString::fromLatin1(numero), grup);
         glob->RegistraFillaMDI(&finestra);
-    }
-
-    void TearDown() override
-    {
-        glob.reset();
-        mariadb.reset();
     }
 
     void Obre(const char* parExercici, const char* parNumero)
@@ -106,11 +90,8 @@ protected:
 
     QString Oberta() const { return context->Exercici() + u'/' + context->NumEmpresa(); }
 
-    std::unique_ptr<MariaDbCaseDatabases> mariadb;
     QObject principal;
     FinestraEmpresa finestra;
-    std::unique_ptr<tM72GLOB> glob;
-    tM72DadesDeThread* context = nullptr;
 };
 
 TEST_P(MainWindowYearDb, TheClickOpensTheNextYearElseThePrevious)

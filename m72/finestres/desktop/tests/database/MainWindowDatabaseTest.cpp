@@ -21,26 +21,16 @@
 namespace {
 
 // Company 1 in 2017, 2018 and 2019, company 2 in 2017 and 2018; the window shows 2018/1.
-class MainWindowDb : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+class MainWindowDb : public GlobComuTest {
 protected:
     void SetUp() override
     {
         TancantPrograma = false;
-        if (GetParam() == te_MySql) {
-            TAXORA_REQUIRE_MARIADB();
-            mariadb = std::make_unique<MariaDbCaseDatabases>();
-        }
-        glob = CreaGlobProva();
-        glob->PosaRevisioProgramaAny(QStringLiteral("2017"));
+        ObraGlobAmbAna(QStringLiteral("2017"), QStringLiteral("PC-ANA"));
+        if (IsSkipped() || HasFatalFailure())
+            return;
         glob->DataCompilacioPrograma = QStringLiteral("03/01/19");
         ASSERT_TRUE(glob->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
-        context = glob->ThreadPrincipal.get();
-        context->Engine = GetParam();
-        context->IPServidor = mariadb ? mariadb->ServerString() : EmbeddedServer();
-        ASSERT_TRUE(context->ObraBDComu());
-        context->ConnexioComu().ExecSQL(QStringLiteral(
-            "INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_A_ACTIVO) VALUES ('ANA','Ana','N','PC-ANA')"));
-        glob->PosaLUsuari(QStringLiteral("ANA"));
         glob->PosaNomUsuari(QStringLiteral("Ana"));
         glob->PosaDataUsuari(QDateTime(QDate(2019, 3, 14), QTime(9, 0)));
         finestra = std::make_unique<TM72MainF>();
@@ -63,27 +53,12 @@ protected:
     void TearDown() override
     {
         finestra.reset();
-        glob.reset();
-        mariadb.reset();
+        GlobComuTest::TearDown();
         TancantPrograma = false;
     }
 
     QString Oberta() const { return context->Exercici() + u'/' + context->NumEmpresa(); }
     QString AnyCapcalera() const { return finestra->CampExercici()->Caption(); }
-
-    QString Document(const QString& parIdent)
-    {
-        QByteArray bytes;
-        CarregaStreamConfiguracio(tM72tc_Si_Comu_Usuari, parIdent, QStringLiteral("ANA"), context, bytes);
-        return QString::fromUtf8(bytes);
-    }
-
-    QVariant ValorUsuari(const QString& parCamp)
-    {
-        auto query = context->ConnexioComu().Open(QStringLiteral("SELECT ") + parCamp
-                                                  + QStringLiteral(" FROM USUARIOS WHERE U_CODIGO='ANA'"));
-        return query->Next() ? query->Value(0) : QVariant();
-    }
 
     // The main window with its open pop-up drawn where it shows.
     void CapturaAmbPopup(QMenu* parPopup, const QString& parNom)
@@ -98,9 +73,6 @@ protected:
         imatge.save(QDir(directori).filePath(parNom + QStringLiteral(".png")));
     }
 
-    std::unique_ptr<MariaDbCaseDatabases> mariadb;
-    std::unique_ptr<tM72GLOB> glob;
-    tM72DadesDeThread* context = nullptr;
     std::unique_ptr<TM72MainF> finestra;
     QList<int> executades;
 };
