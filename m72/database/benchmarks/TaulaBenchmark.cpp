@@ -1,6 +1,6 @@
 // Rows written and read back through the table component against the same rows written
 // and read by the engine's client library alone with one prepared statement, on an
-// embedded Firebird database and on a MariaDB server. The counters give rows per second of
+// embedded Firebird database and on a MariaDB server. Both sides read on a fresh connection. The counters give rows per second of
 // each, the ratios (the component's time over the bare client's; the goals are 1.5 for
 // writing and 1.3 for reading) and the time to the first row of each.
 //
@@ -219,12 +219,17 @@ struct LecturaTaula {
     double segonsPrimeraFila = 0;
 };
 
+// On a connection of its own, made before the clock starts, as the bare client reads: the
+// first statement after a long insert on the same connection costs more whatever it is.
 LecturaTaula LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parState)
 {
+    DbConnection connexio;
+    connexio.Params() = parBd.Connexio.Params();
+    connexio.Connect();
     QElapsedTimer rellotge;
     rellotge.start();
     tM72Taula taula(&parBd.Context);
-    taula.Connection = &parBd.Connexio;
+    taula.Connection = &connexio;
     taula.TableName = QStringLiteral("MOVIMIENTOS");
     taula.Open();
     benchmark::DoNotOptimize(taula.FieldByName(QStringLiteral("M_CONCEPTO")));
