@@ -471,6 +471,16 @@ std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opc
     });
 }
 
+qint64 DbConnection::ExecSQLPositional(const QString& parSQL, const QVariantList& parValues)
+{
+    return Recorded(parSQL, [&] { return Session().Execute(parSQL, parValues); });
+}
+
+std::unique_ptr<DbQuery> DbConnection::OpenPositional(const QString& parSQL, const QVariantList& parValues)
+{
+    return Recorded(parSQL, [&] { return Session().Open(parSQL, parValues); });
+}
+
 void DbConnection::ExecuteScript(const QString& parScript)
 {
     const QStringList statements = SplitSqlScript(parScript, UsesMySqlSyntax());

@@ -632,6 +632,8 @@ public:
         return CurrentRowValue(fRow, parIndex);
     }
 
+    tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
+
     // Ends the query: gives its statement back (closed) and ends its own transaction.
     void Close()
     {
