@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -79,9 +80,9 @@ public:
         Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
     }
 
-    // Empties the table and has its deleted rows collected by a full read, so that neither
-    // side of a measure pays for clearing the other's rows.
-    void Buida()
+    // Empties the table and has its deleted rows collected, so that neither side of a
+    // measure pays for clearing the other's rows (nor reads past their index entries).
+    virtual void Buida()
     {
         Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS"));
         Connexio.Open(QStringLiteral("SELECT COUNT(*) FROM MOVIMIENTOS"))->Next();
@@ -113,6 +114,13 @@ public:
 
     double InsercioNua(qint64 parFiles) override { return BareFirebirdInsert(Fitxer(), parFiles, ValorsFila); }
     BareRead LecturaNua() override { return BareFirebirdRead(Fitxer()); }
+    // The full read only hands the deleted rows to a background collector; a sweep
+    // removes them before the clock starts.
+    void Buida() override
+    {
+        BaseDades::Buida();
+        BareFirebirdSweep(Fitxer());
+    }
 
 private:
     QString Fitxer() const { return fCarpeta.path() + QStringLiteral("/BENCH.GDB"); }
@@ -194,23 +202,28 @@ BaseDades& Bd(tM72Engine parEngine)
 }
 
 // Every row in one transaction, as the bare client writes them, so that the ratio is the component's.
+// The rows the table holds are freed inside the clock, and the allocator is made to settle
+// them there too: otherwise the next large allocation, in the read, pays for it.
 double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
 {
     QElapsedTimer rellotge;
     rellotge.start();
-    tM72Taula taula(&parBd.Context);
-    taula.Connection = &parBd.Connexio;
-    taula.TableName = QStringLiteral("MOVIMIENTOS");
-    parBd.Connexio.StartTransaction();
-    taula.Open();
-    for (qint64 i = 0; i < parFiles; ++i) {
-        taula.Append();
-        taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), Concepte(i));
-        taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
-        taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
-        taula.Post();
+    {
+        tM72Taula taula(&parBd.Context);
+        taula.Connection = &parBd.Connexio;
+        taula.TableName = QStringLiteral("MOVIMIENTOS");
+        parBd.Connexio.StartTransaction();
+        taula.Open();
+        for (qint64 i = 0; i < parFiles; ++i) {
+            taula.Append();
+            taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), Concepte(i));
+            taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
+            taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
+            taula.Post();
+        }
+        parBd.Connexio.Commit();
     }
-    parBd.Connexio.Commit();
+    malloc_trim(0);
     return rellotge.nsecsElapsed() / 1e9;
 }
 
