@@ -50,9 +50,16 @@ QString Concepte(qint64 parFila)
     return QStringLiteral("Factura %1").arg(parFila);
 }
 
+// Row i's amount in cents, made alike for both sides so that neither pays for building it
+// in a way the other does not.
+std::int64_t Centims(qint64 parFila)
+{
+    return (parFila % 100000) * 100 + parFila % 100;
+}
+
 Money Import(qint64 parFila)
 {
-    return Money::fromString(QStringLiteral("%1.%2").arg(parFila % 100000).arg(parFila % 100, 2, 10, QLatin1Char('0')));
+    return Money::fromUnits(Centims(parFila) * (Money::UnitsPerWhole / 100));
 }
 
 QDate Data(qint64 parFila)
@@ -64,7 +71,7 @@ QDate Data(qint64 parFila)
 void ValorsFila(std::int64_t parFila, QString& parConcepte, std::int64_t& parCentims, int& parDiaDeLAny)
 {
     parConcepte = Concepte(parFila);
-    parCentims = (parFila % 100000) * 100 + parFila % 100;
+    parCentims = Centims(parFila);
     parDiaDeLAny = int(parFila % 365);
 }
 
