@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
+
 DbEngineError::DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode)
     : EM72Error(message), fKind(kind), fEngineCode(engineCode), fSqlCode(sqlCode)
 {
@@ -30,6 +32,11 @@ QString WithoutTrailingBlanks(const QString& parText)
 
 QString Utf8WithoutTrailingBlanks(const char* parData, qsizetype parLength)
 {
+    // A CHAR column in UTF-8 comes padded to four bytes a character: mostly blanks, skipped
+    // eight at a time.
+    static constexpr char cBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    while (parLength >= 8 && std::memcmp(parData + parLength - 8, cBlanks, 8) == 0)
+        parLength -= 8;
     while (parLength > 0 && parData[parLength - 1] == ' ')
         --parLength;
     return QString::fromUtf8(parData, parLength);
@@ -469,6 +476,16 @@ std::unique_ptr<DbQuery> DbConnection::Open(const QString& parSQL, const tM72Opc
         const QVariantList values = PositionalValues(parSQL, parParams, sql);
         return Session().Open(sql, values);
     });
+}
+
+qint64 DbConnection::ExecSQLPositional(const QString& parSQL, const QVariantList& parValues)
+{
+    return Recorded(parSQL, [&] { return Session().Execute(parSQL, parValues); });
+}
+
+std::unique_ptr<DbQuery> DbConnection::OpenPositional(const QString& parSQL, const QVariantList& parValues)
+{
+    return Recorded(parSQL, [&] { return Session().Open(parSQL, parValues); });
 }
 
 void DbConnection::ExecuteScript(const QString& parScript)

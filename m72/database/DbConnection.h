@@ -95,7 +95,8 @@ public:
     virtual QVariant Value(int parIndex) const = 0;
     // Raises DbEngineError for a column the result lacks.
     QVariant Value(const QString& parName) const;
-    tM72ArrayOfVariant Values() const;
+    // Every value of the current row; raises DbEngineError when there is no current row.
+    virtual tM72ArrayOfVariant Values() const;
 };
 
 // Named parameters from pairs: DbParams({{"USU", code}, {"FECHA", date}}).
@@ -159,6 +160,10 @@ public:
     // The query must not outlive the connection's session (Disconnect closes it).
     std::unique_ptr<DbQuery> Open(const QString& parSQL,
                                   const tM72Opcions& parParams = tM72Opcions());
+    // The same for a statement that marks its values with "?" and takes them in that order:
+    // one built once and run row after row skips resolving names on every run.
+    qint64 ExecSQLPositional(const QString& parSQL, const QVariantList& parValues);
+    std::unique_ptr<DbQuery> OpenPositional(const QString& parSQL, const QVariantList& parValues);
 
     // Firebird: whether every page write of the attached database waits for the disk (a new
     // database made with the parameter "ForcedWrites=False" starts without). Other engines

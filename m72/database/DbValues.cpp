@@ -53,3 +53,10 @@ QVariant CurrentRowValue(const QVariantList& parRow, int parIndex)
         throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna fila actual"));
     return parRow.at(parIndex);
 }
+
+QVariantList CurrentRow(const QVariantList& parRow, int parFieldCount)
+{
+    if (parRow.isEmpty() && parFieldCount > 0)
+        throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna fila actual"));
+    return parRow;
+}

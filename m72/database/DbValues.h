@@ -22,3 +22,5 @@ QDateTime SqliteDateTimeFromText(const QString& parText);
 // The value of column parIndex (already checked) of the row a query has read; raises
 // DbEngineError when there is no current row.
 QVariant CurrentRowValue(const QVariantList& parRow, int parIndex);
+// The whole row a query has read (shared, not copied), with the same check.
+QVariantList CurrentRow(const QVariantList& parRow, int parFieldCount);

@@ -487,7 +487,7 @@ public:
     // A prepared statement for the text, ready to run: the connection's cached one when the
     // statement takes values and is not being run already, else one of its own.
     // A statement that changes structure frees every cached one first.
-    std::shared_ptr<PreparedStatement> Prepared(const QByteArray& parSQL, bool parTakesValues,
+    std::shared_ptr<PreparedStatement> Prepared(const QString& parSQL, bool parTakesValues,
                                                 isc_tr_handle* parTransaction);
     // Binds and runs a prepared statement in that transaction, for Execute and Open. True
     // when it opened a cursor to fetch from (a SELECT); otherwise it ran at once and its
@@ -540,7 +540,8 @@ private:
     isc_db_handle fDb = 0;
     TransactionHandle fTransaction;
     std::set<FirebirdQuery*> fQueries;
-    std::map<QByteArray, std::shared_ptr<PreparedStatement>> fCache;
+    // By the statement's own text: a cached one is found without converting it to UTF-8.
+    std::map<QString, std::shared_ptr<PreparedStatement>> fCache;
 };
 
 int StatementType(StatementHandle& parStatement)
@@ -558,7 +559,7 @@ int StatementType(StatementHandle& parStatement)
 
 class FirebirdQuery final : public DbQuery {
 public:
-    FirebirdQuery(FirebirdSession& parSession, const QByteArray& parSQL, const QVariantList& parParams)
+    FirebirdQuery(FirebirdSession& parSession, const QString& parSQL, const QVariantList& parParams)
         : fSession(&parSession)
     {
         if (!parSession.InTransaction())
@@ -631,6 +632,8 @@ public:
         CheckIndex(parIndex);
         return CurrentRowValue(fRow, parIndex);
     }
+
+    tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
 
     // Ends the query: gives its statement back (closed) and ends its own transaction.
     void Close()
@@ -988,7 +991,7 @@ void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTra
     }
 }
 
-std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QByteArray& parSQL, bool parTakesValues,
+std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parSQL, bool parTakesValues,
                                                              isc_tr_handle* parTransaction)
 {
     if (parTakesValues) {
@@ -997,7 +1000,7 @@ std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QByteArray& p
             return cached->second;
     }
     auto prepared = std::make_shared<PreparedStatement>();
-    Prepare(prepared->statement, parTransaction, parSQL, prepared->outputs);
+    Prepare(prepared->statement, parTransaction, parSQL.toUtf8(), prepared->outputs);
     prepared->type = StatementType(prepared->statement);
     if (prepared->type == isc_info_sql_stmt_ddl) {
         // A prepared statement keeps its tables in use: the change would be refused.
@@ -1143,12 +1146,14 @@ qint64 FirebirdSession::RowsAffected(StatementHandle& parStatement)
 qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parParams)
 {
     RequireAttached();
-    const QByteArray sql = parSQL.toUtf8();
     static const QRegularExpression setTransaction(QStringLiteral("^\\s*SET\\s+TRANSACTION\\b"),
                                                    QRegularExpression::CaseInsensitiveOption);
-    if (setTransaction.match(parSQL).hasMatch()) {
+    // The pattern is tried only on what can be one: statements run row after row are not.
+    if (QStringView(parSQL).trimmed().startsWith(u"SET", Qt::CaseInsensitive)
+        && setTransaction.match(parSQL).hasMatch()) {
         // Starts the connection's transaction with the statement's own options.
         RequireNoTransaction();
+        const QByteArray sql = parSQL.toUtf8();
         ISC_STATUS_ARRAY status;
         isc_dsql_execute_immediate(status, &fDb, fTransaction.Handle(), 0, sql.constData(), cDialect, nullptr);
         Check(status);
@@ -1163,7 +1168,7 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     }
     qint64 rows = 0;
     {
-        const std::shared_ptr<PreparedStatement> shared = Prepared(sql, !parParams.isEmpty(), transaction);
+        const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
         PreparedStatement& prepared = *shared;
         prepared.inUse = true;
         try {
@@ -1185,7 +1190,7 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
 std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVariantList& parParams)
 {
     RequireAttached();
-    return std::make_unique<FirebirdQuery>(*this, parSQL.toUtf8(), parParams);
+    return std::make_unique<FirebirdQuery>(*this, parSQL, parParams);
 }
 
 }  // namespace

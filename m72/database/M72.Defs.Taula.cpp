@@ -182,7 +182,7 @@ const tM72DefTaules& tM72Taula::Taules() const
 
 tM72Engine tM72Taula::Engine() const
 {
-    return EngineDeConnexio(*Connection);
+    return fEngine;
 }
 
 void tM72Taula::ComprovaObert() const
@@ -233,7 +233,9 @@ void tM72Taula::Open()
     if (index < 0 || !taules.at(index).DefCamps)
         throw EM72DefinicioBD(QStringLiteral("Tabla %1 sin definición").arg(TableName));
 
+    fEngine = EngineDeConnexio(*Connection);
     fDefTaula = taules.at(index);
+    fInsercio = SentenciaDeInsercio();
     fCamps.clear();
     fCampsClau.clear();
     for (int i = 0; i < fDefTaula.DefCamps->Count(); ++i) {
@@ -281,10 +283,10 @@ QStringList tM72Taula::CampsClau() const
 
 tM72ArrayOfVariant tM72Taula::LlegeixFila(const DbQuery& parQuery) const
 {
-    tM72ArrayOfVariant fila;
-    fila.reserve(fCamps.size());
-    for (int i = 0; i < fCamps.size(); ++i)
-        fila.append(parQuery.Value(i));
+    // The query's own row, shared rather than copied value by value.
+    tM72ArrayOfVariant fila = parQuery.Values();
+    if (fila.size() != fCamps.size())
+        fila.resize(fCamps.size());
     return fila;
 }
 
@@ -597,39 +599,47 @@ void tM72Taula::Post()
     }
 }
 
-void tM72Taula::PostInsercio()
+const QString& tM72Taula::SentenciaInsercio(bool parRetorna)
 {
-    const tM72Engine engine = Engine();
+    if (!fInsercio.SQL.isEmpty() && fInsercio.Assignats == fAssignat && fInsercio.Retorna == parRetorna)
+        return fInsercio.SQL;
     QStringList columnes;
     QStringList valors;
-    tM72Opcions params;
     for (int i = 0; i < fCamps.size(); ++i) {
         if (!fAssignat[i])
             continue;
-        const QString nom = NomParametre(u'P', i);
         columnes << fCamps.at(i);
-        valors << u':' + nom;
-        params.fPosaValorOpcio(nom, fEdicio.at(i));
+        valors << QStringLiteral("?");
     }
+    QString sql = QStringLiteral("INSERT INTO ") + fDefTaula.Nom;
+    if (!columnes.isEmpty())
+        sql += QStringLiteral(" (") + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')';
+    else
+        sql += Engine() == te_MySql ? QStringLiteral(" () VALUES ()") : QStringLiteral(" DEFAULT VALUES");
+    // The generated key and the column defaults come back with the insert itself.
+    if (parRetorna)
+        sql += QStringLiteral(" RETURNING ") + fCamps.join(u',');
+    fInsercio = {fAssignat, parRetorna, sql};
+    return fInsercio.SQL;
+}
+
+void tM72Taula::PostInsercio()
+{
+    QVariantList valors;
+    valors.reserve(fCamps.size());
+    for (int i = 0; i < fCamps.size(); ++i)
+        if (fAssignat[i])
+            valors.append(fEdicio.at(i));
 
     tM72ArrayOfVariant fila = fEdicio;
     const bool retorna = Connection->InsertReturns();
+    const QString& sql = SentenciaInsercio(retorna);
     if (retorna) {
-        // The generated key and the column defaults come back with the insert itself.
-        const QString columnesiValors =
-            !columnes.isEmpty()
-                ? QStringLiteral(" (") + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')'
-                : engine == te_MySql ? QStringLiteral(" () VALUES ()")
-                                     : QStringLiteral(" DEFAULT VALUES");
-        auto query = Connection->Open(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + columnesiValors
-                                          + QStringLiteral(" RETURNING ") + fCamps.join(u','),
-                                      params);
+        auto query = Connection->OpenPositional(sql, valors);
         if (query->Next())
             fila = LlegeixFila(*query);
     } else {
-        Connection->ExecSQL(QStringLiteral("INSERT INTO ") + fDefTaula.Nom + QStringLiteral(" (")
-                                + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')',
-                            params);
+        Connection->ExecSQLPositional(sql, valors);
         for (int i : fCampsClau)
             if (!fAssignat[i] && fDefTaula.DefCamps->Items(i)->Constraints == tcPrimaryKeyGenerator) {
                 auto query = Connection->Open(QStringLiteral("SELECT LAST_INSERT_ID()"));

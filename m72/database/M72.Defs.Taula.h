@@ -151,6 +151,8 @@ private:
     // In re-read mode, settles on a row that still exists, walking in parPas direction.
     void VesAFila(int parPos, int parPas);
     void PostInsercio();
+    // The INSERT for the fields assigned now; built again only when they change.
+    const QString& SentenciaInsercio(bool parRetorna);
     void PostModificacio();
     // Back to browsing, the edited row dropped.
     void AcabaEdicio();
@@ -159,6 +161,8 @@ private:
     const tM72DefTaules& Taules() const;
 
     tM72DadesDeThread* fContext;
+    // Read from the connection when the table opens.
+    tM72Engine fEngine = te_FireBird;
     bool fModeRegAReg = false;
     tM72EstatTaula fEstat = dsInactive;
     tM72DefTaula fDefTaula;
@@ -175,4 +179,11 @@ private:
     tM72ArrayOfVariant fEdicio;
     std::vector<bool> fAssignat;
     int fPosAbansInsercio = -1;
+    // The last INSERT built, and what it was built for: rows of a form assign the same fields.
+    struct SentenciaDeInsercio {
+        std::vector<bool> Assignats;
+        bool Retorna = false;
+        QString SQL;
+    };
+    SentenciaDeInsercio fInsercio;
 };

@@ -1006,6 +1006,8 @@ public:
         return CurrentRowValue(fRow, parIndex);
     }
 
+    tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
+
     // Reads the first row now: an error that the server sends instead of it (a refused
     // INSERT ... RETURNING) rises from the statement that caused it.
     void ReadAhead()

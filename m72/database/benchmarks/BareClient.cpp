@@ -204,6 +204,20 @@ double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowV
     return clock.nsecsElapsed() / 1e9;
 }
 
+void BareFirebirdSweep(const QString& parFile)
+{
+    EnsureFirebirdRoot();
+    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
+                        isc_dpb_sweep, 1, isc_dpb_records};
+    const QByteArray file = parFile.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_attach_database(status, 0, file.constData(), &db, short(sizeof dpb), dpb);
+    CheckFirebird(status);
+    isc_detach_database(status, &db);
+    CheckFirebird(status);
+}
+
 BareRead BareFirebirdRead(const QString& parFile)
 {
     FirebirdBare bare(parFile);

@@ -21,6 +21,9 @@ using BareRowValues = void (*)(std::int64_t parRow, QString& parConcept, std::in
 
 double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowValues parRowValues);
 BareRead BareFirebirdRead(const QString& parFile);
+// Sweeps the database now: the record versions and index entries of deleted rows go before
+// the next measure instead of whenever the engine's background collector gets to them.
+void BareFirebirdSweep(const QString& parFile);
 
 // The server of TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD, database parDatabase.
 double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues);

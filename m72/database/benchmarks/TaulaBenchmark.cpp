@@ -1,6 +1,6 @@
 // Rows written and read back through the table component against the same rows written
 // and read by the engine's client library alone with one prepared statement, on an
-// embedded Firebird database and on a MariaDB server. The counters give rows per second of
+// embedded Firebird database and on a MariaDB server. Both sides read on a fresh connection. The counters give rows per second of
 // each, the ratios (the component's time over the bare client's; the goals are 1.5 for
 // writing and 1.3 for reading) and the time to the first row of each.
 //
@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -49,9 +50,16 @@ QString Concepte(qint64 parFila)
     return QStringLiteral("Factura %1").arg(parFila);
 }
 
+// Row i's amount in cents, made alike for both sides so that neither pays for building it
+// in a way the other does not.
+std::int64_t Centims(qint64 parFila)
+{
+    return (parFila % 100000) * 100 + parFila % 100;
+}
+
 Money Import(qint64 parFila)
 {
-    return Money::fromString(QStringLiteral("%1.%2").arg(parFila % 100000).arg(parFila % 100, 2, 10, QLatin1Char('0')));
+    return Money::fromUnits(Centims(parFila) * (Money::UnitsPerWhole / 100));
 }
 
 QDate Data(qint64 parFila)
@@ -63,7 +71,7 @@ QDate Data(qint64 parFila)
 void ValorsFila(std::int64_t parFila, QString& parConcepte, std::int64_t& parCentims, int& parDiaDeLAny)
 {
     parConcepte = Concepte(parFila);
-    parCentims = (parFila % 100000) * 100 + parFila % 100;
+    parCentims = Centims(parFila);
     parDiaDeLAny = int(parFila % 365);
 }
 
@@ -79,9 +87,9 @@ public:
         Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
     }
 
-    // Empties the table and has its deleted rows collected by a full read, so that neither
-    // side of a measure pays for clearing the other's rows.
-    void Buida()
+    // Empties the table and has its deleted rows collected, so that neither side of a
+    // measure pays for clearing the other's rows (nor reads past their index entries).
+    virtual void Buida()
     {
         Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS"));
         Connexio.Open(QStringLiteral("SELECT COUNT(*) FROM MOVIMIENTOS"))->Next();
@@ -113,6 +121,13 @@ public:
 
     double InsercioNua(qint64 parFiles) override { return BareFirebirdInsert(Fitxer(), parFiles, ValorsFila); }
     BareRead LecturaNua() override { return BareFirebirdRead(Fitxer()); }
+    // The full read only hands the deleted rows to a background collector; a sweep
+    // removes them before the clock starts.
+    void Buida() override
+    {
+        BaseDades::Buida();
+        BareFirebirdSweep(Fitxer());
+    }
 
 private:
     QString Fitxer() const { return fCarpeta.path() + QStringLiteral("/BENCH.GDB"); }
@@ -194,23 +209,28 @@ BaseDades& Bd(tM72Engine parEngine)
 }
 
 // Every row in one transaction, as the bare client writes them, so that the ratio is the component's.
+// The rows the table holds are freed inside the clock, and the allocator is made to settle
+// them there too: otherwise the next large allocation, in the read, pays for it.
 double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
 {
     QElapsedTimer rellotge;
     rellotge.start();
-    tM72Taula taula(&parBd.Context);
-    taula.Connection = &parBd.Connexio;
-    taula.TableName = QStringLiteral("MOVIMIENTOS");
-    parBd.Connexio.StartTransaction();
-    taula.Open();
-    for (qint64 i = 0; i < parFiles; ++i) {
-        taula.Append();
-        taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), Concepte(i));
-        taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
-        taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
-        taula.Post();
+    {
+        tM72Taula taula(&parBd.Context);
+        taula.Connection = &parBd.Connexio;
+        taula.TableName = QStringLiteral("MOVIMIENTOS");
+        parBd.Connexio.StartTransaction();
+        taula.Open();
+        for (qint64 i = 0; i < parFiles; ++i) {
+            taula.Append();
+            taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), Concepte(i));
+            taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
+            taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
+            taula.Post();
+        }
+        parBd.Connexio.Commit();
     }
-    parBd.Connexio.Commit();
+    malloc_trim(0);
     return rellotge.nsecsElapsed() / 1e9;
 }
 
@@ -219,12 +239,17 @@ struct LecturaTaula {
     double segonsPrimeraFila = 0;
 };
 
+// On a connection of its own, made before the clock starts, as the bare client reads: the
+// first statement after a long insert on the same connection costs more whatever it is.
 LecturaTaula LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State& parState)
 {
+    DbConnection connexio;
+    connexio.Params() = parBd.Connexio.Params();
+    connexio.Connect();
     QElapsedTimer rellotge;
     rellotge.start();
     tM72Taula taula(&parBd.Context);
-    taula.Connection = &parBd.Connexio;
+    taula.Connection = &connexio;
     taula.TableName = QStringLiteral("MOVIMIENTOS");
     taula.Open();
     benchmark::DoNotOptimize(taula.FieldByName(QStringLiteral("M_CONCEPTO")));

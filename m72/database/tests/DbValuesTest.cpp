@@ -58,6 +58,10 @@ TEST(DbValuesTest, CurrentRowValueNeedsARow)
 {
     const QVariantList row{QVariant(1), QVariant(QStringLiteral("dos"))};
     EXPECT_EQ(CurrentRowValue(row, 1), QVariant(QStringLiteral("dos")));
+    EXPECT_EQ(CurrentRow(row, 2), row);
+    // A result without columns has an empty row.
+    EXPECT_TRUE(CurrentRow(QVariantList(), 0).isEmpty());
+    EXPECT_THROW(CurrentRow(QVariantList(), 2), DbEngineError);
     try {
         CurrentRowValue(QVariantList(), 0);
         FAIL() << "no exception";
@@ -65,6 +69,31 @@ TEST(DbValuesTest, CurrentRowValueNeedsARow)
         EXPECT_EQ(error.Kind(), ekOther);
         EXPECT_EQ(error.Missatge(), QStringLiteral("No hay ninguna fila actual"));
     }
+}
+
+// Padding of every length around the eight-byte steps, blanks inside kept, and a character
+// of several bytes next to the padding.
+TEST(DbValuesTest, Utf8TextsLoseOnlyTheirTrailingBlanks)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"", ""},
+        {"        ", ""},
+        {"                 ", ""},
+        {"a", "a"},
+        {"a       ", "a"},
+        {"a        ", "a"},
+        {"a b" + QByteArray(13, ' '), "a b"},
+        {" lead" + QByteArray(16, ' '), " lead"},
+        {"1234567 ", "1234567"},
+        {"12345678" + QByteArray(8, ' '), "12345678"},
+        {QByteArray("Espa\xc3\xb1""a") + QByteArray(155, ' '), QString::fromUtf8("Espa\xc3\xb1""a")},
+        {QByteArray("\xc3\xb1") + QByteArray(7, ' '), QString::fromUtf8("\xc3\xb1")},
+    };
+    for (const auto& cas : cases)
+        EXPECT_EQ(Utf8WithoutTrailingBlanks(cas.bytes.constData(), cas.bytes.size()), cas.text) << cas.bytes.constData();
 }
 
 }  // namespace

@@ -143,6 +143,48 @@ TEST_P(TaulaDb, AnInsertedRowShowsItsKeyAndTheDefaultsOfWhatWasLeftUnassigned)
     EXPECT_EQ(taula.RecordCount(), 2);
 }
 
+// Rows that assign different fields, one after another: each row held after Post is the
+// stored one, field by field, whichever statement its fields called for.
+TEST_P(TaulaDb, EachInsertedRowHeldIsTheStoredOne)
+{
+    struct Cas {
+        const char* nom;
+        QVariant codPais;
+        QVariant import;
+    };
+    const Cas casos[] = {
+        {"Sense import", QVariant(), QVariant()},
+        {"Amb import", "ES", MV("12.30")},
+        {"Altre sense import", QVariant(), QVariant()},
+        {"Pais sol", "ES", QVariant()},
+    };
+    tM72Taula taula(context.get());
+    Obre(taula, "CLIENTES");
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        taula.Append();
+        taula.SetFieldByName("C_NOMBRE", cas.nom);
+        taula.SetFieldByName("C_FECHA", QDate(2019, 6, 30));
+        taula.SetFieldByName("C_NOTAS", "nota");
+        if (cas.codPais.isValid())
+            taula.SetFieldByName("C_CODPAIS", cas.codPais);
+        if (cas.import.isValid())
+            taula.SetFieldByName("C_IMPORTE", cas.import);
+        taula.Post();
+
+        const qint64 id = taula.FieldByName("C_ID").toLongLong();
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(taula.FieldByName("C_IMPORTE"), cas.import.isValid() ? cas.import : MV("0"));
+        auto guardada = connexio->Open("SELECT C_ID,C_NOMBRE,C_CODPAIS,C_IMPORTE,C_FECHA,C_NOTAS FROM CLIENTES "
+                                       "WHERE C_ID = :ID",
+                                       DbParams({{"ID", id}}));
+        ASSERT_TRUE(guardada->Next());
+        for (int i = 0; i < guardada->FieldCount(); ++i)
+            EXPECT_EQ(taula.FieldByName(guardada->FieldName(i)), guardada->Value(i)) << guardada->FieldName(i).toStdString();
+    }
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM CLIENTES"), 4);
+}
+
 // Rows come a page at a time as the table is walked; the caller's transactions on the same
 // connection, begun and ended meanwhile, never cut the walk short.
 TEST_P(TaulaDb, ALongTableIsWalkedToItsEndWhateverTheCallersTransactionsDo)
