@@ -9,6 +9,10 @@
 //
 // The row count is the benchmark's argument: 1000 for a quick run, 100000 for the real
 // measure (--benchmark_filter=/100000/).
+//
+// One run of the bare read takes a few tens of milliseconds, so a single figure is noise:
+// each measure is repeated and only the median, mean, spread, minimum and maximum of its
+// repetitions are printed; the median ratio is the one to judge by.
 
 #include "BareClient.h"
 #include "BenchmarkMain.h"
@@ -26,9 +30,11 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -329,16 +335,32 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
     parState.counters["primera_fila_taula/nu"] = primeraFila / primeraFilaNua;
 }
 
-BENCHMARK_CAPTURE(BM_TaulaContraClientNu, FireBird, te_FireBird)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TaulaContraClientNu, MariaDB, te_MySql)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+constexpr int cRepeticions = 5;
+
+double Minim(const std::vector<double>& parValors)
+{
+    return *std::min_element(parValors.begin(), parValors.end());
+}
+
+double Maxim(const std::vector<double>& parValors)
+{
+    return *std::max_element(parValors.begin(), parValors.end());
+}
+
+void Repetit(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->Arg(1000)
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(cRepeticions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+BENCHMARK_CAPTURE(BM_TaulaContraClientNu, FireBird, te_FireBird)->Apply(Repetit);
+BENCHMARK_CAPTURE(BM_TaulaContraClientNu, MariaDB, te_MySql)->Apply(Repetit);
 
 }  // namespace
 
