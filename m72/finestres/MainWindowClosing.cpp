@@ -26,17 +26,6 @@ bool PotTancarFinestraPrincipal(const tM72ServeisTancament& parServeis)
     return true;
 }
 
-tM72PosicioAjudaDocument DonaPosicioAjudaDocument(const tM72PosicioAjuda& parPosicio)
-{
-    tM72PosicioAjudaDocument document;
-    document.Acoblada = parPosicio.Acoblada;
-    document.Monitor = parPosicio.Monitor;
-    document.Ajuda = QRect(parPosicio.X, parPosicio.Y, parPosicio.W, parPosicio.H);
-    document.MonitorGuia = parPosicio.MonitorG;
-    document.Guia = QRect(parPosicio.XG, parPosicio.YG, parPosicio.WG, parPosicio.HG);
-    return document;
-}
-
 bool GravaTancamentPrograma(tM72GLOB& parGlob, bool parMaximitzada, const QRect& parFinestra,
                             const tM72PosicioAjuda& parAjuda)
 {
@@ -47,7 +36,7 @@ bool GravaTancamentPrograma(tM72GLOB& parGlob, bool parMaximitzada, const QRect&
     // Without a logged-in user there is nobody to store them for.
     if (!usuari.trimmed().isEmpty()) {
         GravaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, cClauPosicioAjuda, usuari, context,
-                                  DocumentPosicioAjuda(DonaPosicioAjudaDocument(parAjuda)));
+                                  DocumentPosicioAjuda(parAjuda));
         GravaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, cClauPosicioFinestra, usuari, context,
                                   DocumentPosicioFinestra(parMaximitzada, parFinestra));
     }

@@ -49,9 +49,6 @@ bool TancamentSensePreguntes(const tM72GLOB& parGlob, bool parTancarProgramaSens
 // window then closes whether it let go or not.
 bool PotTancarFinestraPrincipal(const tM72ServeisTancament& parServeis);
 
-// The help placement the log-in read, as the help document stores it.
-tM72PosicioAjudaDocument DonaPosicioAjudaDocument(const tM72PosicioAjuda& parPosicio);
-
 // The close: stores the user's help placement ("M72HELP") and window placement
 // ("M72MAINFORM"), his working date, and clears his active mark. Stores nothing in the two
 // modes without questions or when the common database is not connected (false then).

@@ -196,16 +196,18 @@ QDomDocument DocumentPosicioFinestra(bool parMaximitzada, const QRect& parFinest
     return document;
 }
 
-QDomDocument DocumentPosicioAjuda(const tM72PosicioAjudaDocument& parPosicio)
+QDomDocument DocumentPosicioAjuda(const tM72PosicioAjuda& parPosicio)
 {
     QDomElement arrel;
     QDomDocument document = documentAmbArrel(QStringLiteral("cfg_m72help"), arrel);
     afegeix(document, arrel, QStringLiteral("version"), cVersioPosicio);
     afegeix(document, arrel, QStringLiteral("HelpT"), parPosicio.Acoblada ? QStringLiteral("D") : QString());
     afegeix(document, arrel, QStringLiteral("HelpM"), QString::number(parPosicio.Monitor));
-    afegeixRect(document, arrel, QStringLiteral("Help"), QString(), parPosicio.Ajuda);
-    afegeix(document, arrel, QStringLiteral("HelpMG"), QString::number(parPosicio.MonitorGuia));
-    afegeixRect(document, arrel, QStringLiteral("Help"), QStringLiteral("G"), parPosicio.Guia);
+    afegeixRect(document, arrel, QStringLiteral("Help"), QString(),
+                QRect(parPosicio.X, parPosicio.Y, parPosicio.W, parPosicio.H));
+    afegeix(document, arrel, QStringLiteral("HelpMG"), QString::number(parPosicio.MonitorG));
+    afegeixRect(document, arrel, QStringLiteral("Help"), QStringLiteral("G"),
+                QRect(parPosicio.XG, parPosicio.YG, parPosicio.WG, parPosicio.HG));
     return document;
 }
 

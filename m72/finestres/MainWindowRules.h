@@ -4,6 +4,8 @@
 // fields and tiles for a client width, the placement documents it stores when it closes, the
 // message its first show posts and the arithmetic of the pending-mail timer.
 
+#include "M72.GLOB.h"
+
 #include <QDateTime>
 #include <QDomDocument>
 #include <QList>
@@ -67,15 +69,8 @@ int LimitaCoordenada(int parCoordenada);
 // "cfg_m72mainform" stored under "M72MAINFORM".
 QDomDocument DocumentPosicioFinestra(bool parMaximitzada, const QRect& parFinestra);
 
-struct tM72PosicioAjudaDocument {
-    bool Acoblada = false;
-    int Monitor = 0;  // the help window's monitor, 1-based; 0 on the main window's
-    QRect Ajuda;
-    int MonitorGuia = 0;
-    QRect Guia;
-};
 // "cfg_m72help" stored under "M72HELP".
-QDomDocument DocumentPosicioAjuda(const tM72PosicioAjudaDocument& parPosicio);
+QDomDocument DocumentPosicioAjuda(const tM72PosicioAjuda& parPosicio);
 
 inline const QString cClauPosicioFinestra = QStringLiteral("M72MAINFORM");
 inline const QString cClauPosicioAjuda = QStringLiteral("M72HELP");

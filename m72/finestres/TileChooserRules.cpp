@@ -64,11 +64,6 @@ int DonaFilaEscollida(const QList<tM72FilaEscollirIcones>& parFiles, int parNume
     return -1;
 }
 
-QString DonaColumnaIconesUsuari(const QString& parPrograma)
-{
-    return parPrograma == QLatin1String("PLEXORA7") ? QStringLiteral("U_ICONOS_M") : QStringLiteral("U_ICONOS");
-}
-
 bool GravaIconesUsuari(const QString& parPrograma, const QString& parCodiUsuari, const QString& parCadena,
                        DbConnection* parConnexio)
 {

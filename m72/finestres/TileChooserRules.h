@@ -5,6 +5,7 @@
 // user's tile string stored in the users table.
 
 #include "M72.Finestres.Icons.h"
+#include "UserLogin.h"
 
 #include <QList>
 #include <QString>
@@ -40,8 +41,6 @@ QString DonaCaptionEscollirIcones(const QString& parText, int parTecla);
 // The index of the row with that picture number; -1 when none.
 int DonaFilaEscollida(const QList<tM72FilaEscollirIcones>& parFiles, int parNumeroBitmap);
 
-// The user's tile column: "U_ICONOS", or "U_ICONOS_M" for the program "PLEXORA7".
-QString DonaColumnaIconesUsuari(const QString& parPrograma);
 // Writes the tile string to the user's row of "USUARIOS" (code upper-cased, as the log-in
 // reads it) through named parameters. False when the statement failed; the connection keeps
 // the engine's error.

@@ -97,8 +97,7 @@ QDateTime DataDeTreball(const tM72DadesDeThread& parContext)
 // The tile string of the program's own column.
 QString IconesUsuari(const tM72DadesDeThread& parContext)
 {
-    const bool propia = GLOB()->Programa() == QLatin1String("PLEXORA7");
-    return parContext.ValorUSU(propia ? QStringLiteral("U_ICONOS_M") : QStringLiteral("U_ICONOS")).toString();
+    return parContext.ValorUSU(DonaColumnaIconesUsuari(GLOB()->Programa())).toString();
 }
 
 bool FormulariPrincipalSenseMostrar()
@@ -108,6 +107,11 @@ bool FormulariPrincipalSenseMostrar()
 }
 
 }  // namespace
+
+QString DonaColumnaIconesUsuari(const QString& parPrograma)
+{
+    return parPrograma == QLatin1String("PLEXORA7") ? QStringLiteral("U_ICONOS_M") : QStringLiteral("U_ICONOS");
+}
 
 QString DonaIdLockUsuari(const QString& parCodi)
 {

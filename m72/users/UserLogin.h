@@ -16,6 +16,8 @@
 // text holds a "#", its part up to that "#" follows, so that programs sharing one server
 // under different database prefixes do not exclude each other.
 QString DonaIdLockUsuari(const QString& parCodi);
+// The user's tile column: "U_ICONOS", or "U_ICONOS_M" for the program "PLEXORA7".
+QString DonaColumnaIconesUsuari(const QString& parPrograma);
 
 enum tM72ResultatIdentificacio {
     tidIdentificat = 0,  // logged in

@@ -210,7 +210,7 @@ void tM72Edit::PosaDate(const QDateTime& parData)
     setText(parData.isValid() ? DataATexteDDMMAA(parData.date()) : QString());
 }
 
-bool tM72Edit::Valida(QString& parTexteAValidar, bool parMostrarMissatges, bool parAplicarMaxMin)
+tM72ValidacioEdit tM72Edit::Validacio()
 {
     tM72ValidacioEdit validacio;
     validacio.Minim = Minim;
@@ -220,6 +220,12 @@ bool tM72Edit::Valida(QString& parTexteAValidar, bool parMostrarMissatges, bool 
     if (OnValida)
         validacio.OnValida = [this](QString& parValor, bool parMissatges) { return OnValida(this, parValor, parMissatges); };
     validacio.OnValidaSegonsCamp = OnValidaSegonsCamp;
+    return validacio;
+}
+
+bool tM72Edit::Valida(QString& parTexteAValidar, bool parMostrarMissatges, bool parAplicarMaxMin)
+{
+    const tM72ValidacioEdit validacio = Validacio();
     const QString textAbans = text();
     const tM72ResultatValida resultat =
         ValidaEdit(Config(), validacio, textAbans, parTexteAValidar, parMostrarMissatges, parAplicarMaxMin);
@@ -596,14 +602,7 @@ void tM72Edit::focusOutEvent(QFocusEvent* event)
 
 void tM72Edit::ProcessaSortida()
 {
-    tM72ValidacioEdit validacio;
-    validacio.Minim = Minim;
-    validacio.Maxim = Maxim;
-    validacio.JaValidatOK = JaValidatOK;
-    validacio.CampTaula = CampTaula;
-    if (OnValida)
-        validacio.OnValida = [this](QString& parValor, bool parMissatges) { return OnValida(this, parValor, parMissatges); };
-    validacio.OnValidaSegonsCamp = OnValidaSegonsCamp;
+    const tM72ValidacioEdit validacio = Validacio();
     const QString textAbans = text();
     const tM72ResultatValida resultat = ::SortidaEdit(Config(), validacio, textAbans);
     if (resultat.Avis)

@@ -138,6 +138,8 @@ private:
     void ProcessaCaracter(QKeyEvent* event, QChar parCaracter);
     void ObreCalculadora();
     void ProcessaSortida();
+    // The limits and checks of this field, as the validation rules take them.
+    tM72ValidacioEdit Validacio();
     void ColocaBotoEdit();
     void AplicaAlineacio();
     void AjustaLongitudData();

@@ -7,29 +7,8 @@
 #include "MessageBox.h"
 
 #include <QEventLoop>
+#include <QScopedValueRollback>
 #include <QTimer>
-
-namespace {
-
-QString textTancament(int parNumero)
-{
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    return texts ? texts->LlegeixSenseHint(parNumero) : QString();
-}
-
-// Keeps a second close from starting while the first one waits for the spooler.
-class tMarcaEspera {
-public:
-    explicit tMarcaEspera(bool& parMarca) : fMarca(parMarca) { fMarca = true; }
-    ~tMarcaEspera() { fMarca = false; }
-    tMarcaEspera(const tMarcaEspera&) = delete;
-    tMarcaEspera& operator=(const tMarcaEspera&) = delete;
-
-private:
-    bool& fMarca;
-};
-
-}  // namespace
 
 bool TM72MainF::FormCloseQuery()
 {
@@ -43,7 +22,7 @@ bool TM72MainF::FormCloseQuery()
     serveis.Spooler = CorrespondenciaProcessadorSpooler;
     // No is the default: a stray Enter keeps the prints and the mail.
     serveis.Pregunta = [glob](int parText) {
-        return MissatgeDlg(textTancament(parText), mtInformation, mbYes | mbNo, 0, glob->Programa(), mbdNo) == mr::Yes;
+        return MissatgeDlg(TextPrograma(parText), mtInformation, mbYes | mbNo, 0, glob->Programa(), mbdNo) == mr::Yes;
     };
     serveis.Espera = [this](int parMs) {
         if (EsperaSpooler) {
@@ -54,7 +33,8 @@ bool TM72MainF::FormCloseQuery()
         QTimer::singleShot(parMs, &bucle, &QEventLoop::quit);
         bucle.exec();
     };
-    const tMarcaEspera marca(fEsperantSpooler);
+    // A second close waits until this one has its answer.
+    const QScopedValueRollback<bool> marca(fEsperantSpooler, true);
     return PotTancarFinestraPrincipal(serveis);
 }
 

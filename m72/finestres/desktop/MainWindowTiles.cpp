@@ -128,7 +128,7 @@ void TM72MainF::SpeedButtonMouseDown(int parTile)
     tM72DadesDeThread* context = glob->ThreadPrincipal.get();
     if (context && context->ConnexioComu().Connected()
         && !GravaIconesUsuari(glob->Programa(), glob->LUsuari(), cadena, &context->ConnexioComu()))
-        MissatgeDlg(glob->Idioma->LlegeixSenseHint(1491) + QStringLiteral("\n") + context->ConnexioComu().LastError().Message,
+        MissatgeDlg(TextPrograma(1491) + QStringLiteral("\n") + context->ConnexioComu().LastError().Message,
                     mtError, mbOK, 0, glob->Programa(), mbdOK);
     AnullaPuntersRegistrats();
 }

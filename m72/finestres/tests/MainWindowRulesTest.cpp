@@ -122,11 +122,11 @@ TEST(MainWindowPlacement, DocumentIsWrittenAndClamped)
     EXPECT_EQ(fill(DocumentPosicioFinestra(true, QRect(0, 0, 10, 10)), QStringLiteral("WindowState")),
               QStringLiteral("M"));
 
-    tM72PosicioAjudaDocument ajuda;
+    tM72PosicioAjuda ajuda;
     ajuda.Acoblada = true;
     ajuda.Monitor = 2;
-    ajuda.Ajuda = QRect(10, 20, 300, 400);
-    ajuda.Guia = QRect(-20000, 5, 6, 7);
+    ajuda.X = 10, ajuda.Y = 20, ajuda.W = 300, ajuda.H = 400;
+    ajuda.XG = -20000, ajuda.YG = 5, ajuda.WG = 6, ajuda.HG = 7;
     const QDomDocument h = DocumentPosicioAjuda(ajuda);
     EXPECT_EQ(h.documentElement().tagName(), QStringLiteral("cfg_m72help"));
     EXPECT_EQ(fill(h, QStringLiteral("HelpT")), QStringLiteral("D"));
