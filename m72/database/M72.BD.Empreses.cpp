@@ -10,6 +10,7 @@
 #include "M72.Defs.Taula.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <QThread>
 
 namespace {
@@ -26,6 +27,7 @@ constexpr int cTextCalTransformarAmbLEDGA7 = 761;
 constexpr int cTextConfirmaTransformacio = 762;
 constexpr int cTextAltresUsuarisConnectats = 763;
 constexpr int cTextRecompteUsuarisFallat = 764;
+constexpr int cTextTransformacioSensePregunta = 765;
 
 void mostraInformacio(int parNumText)
 {
@@ -34,6 +36,19 @@ void mostraInformacio(int parNumText)
         return;
     tM72Missatge missatge(cMissatgeInformacio, parNumText, cTitolVersioDades);
     QCoreApplication::sendEvent(formulari, &missatge);
+}
+
+// The user's consent to an upgrade. Nobody to ask (an unattended run) is a refusal, said on
+// standard error and to the main window when there is one: data are never upgraded unasked.
+bool confirmaTransformacio()
+{
+    if (OnPreguntaBD)
+        return OnPreguntaBD(cTextConfirmaTransformacio, tM72BotonsBD(bdOK) | bdCancel, bdOK) == mrBD_OK;
+    QTextStream(stderr) << QStringLiteral("Los datos de la empresa necesitan actualizarse y no hay a quién "
+                                          "preguntarlo; no se actualizan (use /TRANSFORMAR1 para hacerlo sin pregunta).")
+                        << Qt::endl;
+    mostraInformacio(cTextTransformacioSensePregunta);
+    return false;
 }
 
 QString taulaINI()
@@ -357,8 +372,7 @@ tM72VerDades_ResultatTransformacio tM72DadesDeThread::VerificaiTransformaVersioD
             resultat = tM72Transf_OkNoCalTransformar;
             cridaTransformacio = false;
         } else if (!esTransicioConeguda(guardada, verDat)) {
-            if (!transformacioSenseConfirmar() && OnPreguntaBD
-                && OnPreguntaBD(cTextConfirmaTransformacio, tM72BotonsBD(bdOK) | bdCancel, bdOK) != mrBD_OK)
+            if (!transformacioSenseConfirmar() && !confirmaTransformacio())
                 return tM72Transf_NoTransformades;
             // Never upgrade under another user's feet.
             if (!context)

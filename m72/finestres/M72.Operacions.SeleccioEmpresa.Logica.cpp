@@ -311,7 +311,11 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::CreaEmpresaSeleccionada(cons
             return tr_Cancellat;
         }
     }
-    GLOB()->CreaEmpresa(FormataExercici(exercici), FormataNumEmpresa(numero), grup);
+    const auto crea = [&] { GLOB()->CreaEmpresa(FormataExercici(exercici), FormataNumEmpresa(numero), grup); };
+    if (OnCreaEmpresaEnProces)
+        OnCreaEmpresaEnProces(crea);
+    else
+        crea();
     return tr_Acceptat;
 }
 

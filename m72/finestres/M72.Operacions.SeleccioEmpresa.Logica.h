@@ -24,6 +24,8 @@ public:
     // ---- What the window shows (messages by text number, already formatted) and asks.
     std::function<void(int parNumText, const QString& parText)> OnMissatge;
     std::function<bool(const QString& parPregunta)> OnPregunta;
+    // Runs the creation of a company (the window: hidden, under the operation-in-progress window).
+    std::function<void(const std::function<void()>& parCreacio)> OnCreaEmpresaEnProces;
     // Language texts; by default the global object's.
     std::function<QString(int parNumero)> Text;
 

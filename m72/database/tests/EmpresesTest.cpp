@@ -283,6 +283,7 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
         int upgrades;
         QList<int> texts;
         QStringList versioFinal;
+        bool alguPregunta = true;  // a question callback answers OK
     };
     const Case cases[] = {
         {"17.B18B", " ", Actualitza, tM72VerDatIguals, true, 0, {}, {"17.B18B", ""}},
@@ -297,6 +298,8 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
         {"17.B190", " ", Actualitza, tM72VerDatMajor, false, 0, {751}, {"17.B190", ""}},
         // An older major part is older whatever its build.
         {"17.A1C7", " ", Actualitza, tM72VerDatMenor, true, 1, {}, {"17.B18B", ""}},
+        // Nobody to ask (an unattended run): refused, said, and the data left as they were.
+        {"17.A1C7", " ", Actualitza, tM72VerDatMenor, false, 0, {765}, {"17.A1C7", ""}, false},
         {"17.B177", " ", Falla, tM72VerDatMenor, false, 1, {753}, {"17.B177", ""}},
         {"17.B177", " ", Llanca, tM72VerDatMenor, false, 1, {753}, {"17.B177", ""}},
         // The chain answered success but left the old version.
@@ -313,6 +316,9 @@ TEST_P(EmpresesDb, DataVersionIsCheckedWhenOpened)
         }
         hook = c.hook;
         OnTransformaVersioDades = c.hook == Cap ? nullptr : transforma;
+        OnPreguntaBD = nullptr;
+        if (c.alguPregunta)
+            OnPreguntaBD = [](int, tM72BotonsBD, tM72BotoBD) { return int(mrBD_OK); };
         upgrades = 0;
         receptor.Rebuts.clear();
         context->ObraBDEmpresa("2018", "1");
@@ -381,6 +387,7 @@ TEST_P(EmpresesDb, AFailedCountOfUsersRefusesTheUpgrade)
         ++upgrades;
         return tM72Transf_OkTransformades;
     };
+    OnPreguntaBD = [](int, tM72BotonsBD, tM72BotoBD) { return int(mrBD_OK); };
     PosaVersio("17.B177", " ");
     receptor.Rebuts.clear();
     EXPECT_EQ(tM72DadesDeThread::TransformaDadesAVersioActualSiCal(context->ConnexioEmpresa(), context->IPServidor,

@@ -137,6 +137,7 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
     connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this] { MarcaFinestraActiva(); });
     InstallaHookAplicacio();
     PreparaTilesiImatges();
+    VigilaCanvisPantalla();
     ActualitzaCapcalera();
 }
 
@@ -812,6 +813,30 @@ void TM72MainF::resizeEvent(QResizeEvent* event)
     if (TancantPrograma)
         return;
     ActualitzaCapcalera();
+    RecolocaFinestres();
+}
+
+void TM72MainF::VigilaCanvisPantalla()
+{
+    // Queued: a monitor being removed is still listed while its signal runs.
+    const auto recoloca = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (TancantPrograma)
+                return;
+            ActualitzaCapcalera();
+            RecolocaFinestres();
+        });
+    };
+    const auto vigila = [this, recoloca](QScreen* parPantalla) {
+        connect(parPantalla, &QScreen::availableGeometryChanged, this, recoloca);
+    };
+    for (QScreen* pantalla : QGuiApplication::screens())
+        vigila(pantalla);
+    connect(qApp, &QGuiApplication::screenAdded, this, [vigila, recoloca](QScreen* parPantalla) {
+        vigila(parPantalla);
+        recoloca();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, recoloca);
 }
 
 void TM72MainF::closeEvent(QCloseEvent* event)

@@ -146,6 +146,8 @@ private:
     void CarregaIdiomaMenus();
     bool TeclaFuncio(int parTecla);
     void InstallaHookAplicacio();
+    // A change of monitors or of their work areas places the windows again.
+    void VigilaCanvisPantalla();
     void ImageLogoClick(Qt::KeyboardModifiers parModificadors);
     bool FormCloseQuery();
     void FormClose();

@@ -1,5 +1,7 @@
 #include "M72.Operacions.SeleccioEmpresa.h"
 
+#include "OperationProgressWindow.h"
+
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
@@ -70,6 +72,10 @@ TM72EMPLF::TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     };
     fLogica->OnPregunta = [this](const QString& parPregunta) {
         return MissatgeDlg(parPregunta, mtConfirmation, mbYes | mbNo, 0, fLogica->Text(101), mbdNo) == mr::Yes;
+    };
+    fLogica->OnCreaEmpresaEnProces = [this](const std::function<void()>& parCreacio) {
+        hide();
+        ExecutaAmbOperacioEnProces(564, 111, false, [&](TM72OENPRF*) { parCreacio(); });
     };
     fFiller.setInterval(0);
     connect(&fFiller, &QTimer::timeout, this, &TM72EMPLF::CompletaInfoEmpreses);

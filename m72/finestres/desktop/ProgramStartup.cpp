@@ -5,14 +5,21 @@
 #include "M72.BD.h"
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
+#include "M72.Controls.Hint.h"
+#include "M72.Controls.Idioma.Escriptori.h"
+#include "M72.Finestres.Error.h"
 #include "M72.Finestres.Main.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "MessageBox.h"
+#include "OperationProgressWindow.h"
 #include "Splash.h"
 #include "Startup.h"
 #include "StartupRules.h"
 #include "UserLogin.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextStream>
 
 tM72ServeisInici& ServeisInici()
@@ -21,6 +28,54 @@ tM72ServeisInici& ServeisInici()
     return serveis;
 }
 
+namespace {
+
+tM72BotonsDlg botonsDlg(tM72BotonsBD parBotons)
+{
+    tM72BotonsDlg botons = 0;
+    if (parBotons.testFlag(bdOK))
+        botons |= mbOK;
+    if (parBotons.testFlag(bdCancel))
+        botons |= mbCancel;
+    if (parBotons.testFlag(bdYes))
+        botons |= mbYes;
+    if (parBotons.testFlag(bdNo))
+        botons |= mbNo;
+    return botons;
+}
+
+tM72BotoDefecteDlg botoDefecteDlg(tM72BotoBD parBoto)
+{
+    switch (parBoto) {
+    case bdCancel: return mbdCancel;
+    case bdYes: return mbdYes;
+    case bdNo: return mbdNo;
+    default: return mbdOK;
+    }
+}
+
+// The database layer asks through the program's message box, captioned with the program code.
+int preguntaBD(int parNumText, tM72BotonsBD parBotons, tM72BotoBD parBotoDefecte)
+{
+    return MissatgeDlg(TextPrograma(parNumText), mtConfirmation, botonsDlg(parBotons), 0, GLOB()->Programa(),
+                       botoDefecteDlg(parBotoDefecte));
+}
+
+// The pause before a hint shows; how long it stays is the hint window's own.
+class EstilPausaHints : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint parHint, const QStyleOption* parOpcio, const QWidget* parControl,
+                  QStyleHintReturn* parRetorn) const override
+    {
+        if (parHint == SH_ToolTip_WakeUpDelay)
+            return cPausaHint;
+        return QProxyStyle::styleHint(parHint, parOpcio, parControl, parRetorn);
+    }
+};
+
+}  // namespace
+
 bool PreparaAplicacio()
 {
     tM72FormatRegional format = FormatRegionalActual();
@@ -28,7 +83,19 @@ bool PreparaAplicacio()
         format.FormatDataCurta = QStringLiteral("dd/MM/yy");
         PosaFormatRegionalActual(format);
     }
+    // Before the first form is translated.
+    InstallaTraduccioEscriptori();
+    OnPreguntaBD = preguntaBD;
+    InstallaProgresOperacioEnProces();
     return true;
+}
+
+void ConfiguraHints()
+{
+    if (auto* aplicacio = qobject_cast<QApplication*>(QCoreApplication::instance());
+        aplicacio && !dynamic_cast<EstilPausaHints*>(aplicacio->style()))
+        aplicacio->setStyle(new EstilPausaHints(QStyleFactory::create(aplicacio->style()->name())));
+    TM72Hint::Instal_la();
 }
 
 namespace {
@@ -72,7 +139,8 @@ bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
     }
     const tM72EmpresaACrear empresa = DonaEmpresaACrear(parArguments.ExerciciACrear);
     const QString grup = parGlob.DretsAcces ? parGlob.DretsAcces->NomGrupAcces : QString();
-    parGlob.CreaEmpresa(empresa.Exercici, empresa.Empresa, grup);
+    ExecutaAmbOperacioEnProces(564, 111, false,
+                               [&](TM72OENPRF*) { parGlob.CreaEmpresa(empresa.Exercici, empresa.Empresa, grup); });
     // Whoever asked for it on the command line learns that it is there.
     QTextStream(stdout) << QStringLiteral("Creado el ejercicio %1 de la empresa %2.").arg(empresa.Exercici, empresa.Empresa)
                         << Qt::endl;
@@ -84,6 +152,8 @@ bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
 bool ProcessaInici(const QStringList& parArguments)
 {
     tM72GLOB& glob = *GLOB();
+    TM72FinestraError::Instal_la();
+    ConfiguraHints();
     if (!obraBDComu(glob))
         return false;
     bool resultat = true;

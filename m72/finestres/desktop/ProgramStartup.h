@@ -16,8 +16,14 @@ struct tM72ServeisInici {
 };
 tM72ServeisInici& ServeisInici();
 
-// Short dates "dd/MM/yy"; always true.
+// Short dates "dd/MM/yy", the translation rules of the platform's widgets, and the database
+// layer's question (the message box) and progress (the operation-in-progress window's bar)
+// callbacks; always true.
 bool PreparaAplicacio();
+// Hints are drawn by the program's hint window, after a pause of cPausaHint ms.
+constexpr int cPausaHint = 1000;
+void ConfiguraHints();
+// Unhandled exceptions go to the error window and hints to the hint window first.
 // False: do not run the message loop (the process then ends with the global object's
 // CodiSortidaProces). parArguments: the command line without the program.
 bool ProcessaInici(const QStringList& parArguments);

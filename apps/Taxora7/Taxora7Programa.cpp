@@ -1,0 +1,114 @@
+#include "Taxora7Programa.h"
+
+#include "FirebirdRoot.h"
+#include "FrameworkApplication.h"
+#include "M72.BD.h"
+#include "M72.Defs.Constants.Fonts.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "M72.IDUSF.h"
+#include "ProgramStartup.h"
+#include "ReportRender.h"
+#include "ServerSettings.h"
+#include "Splash.h"
+#include "Startup.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.Defs.VarTX.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+void errorEstandard(const QString& parText)
+{
+    QTextStream(stderr) << "Taxora7: " << parText << '\n';
+}
+
+// Without a server named on the command line or in the settings file the program works on the
+// embedded Firebird engine (the settings' default "localhost" would need a Firebird server).
+void UsaFirebirdIntegratPerDefecte(const QStringList& parArguments, tM72GLOB& parGlob)
+{
+    for (const QString& argument : parArguments)
+        if (argument.left(9).toUpper() == QLatin1String("/SERVIDOR") || argument.startsWith(QLatin1String("-s")))
+            return;
+    if (QFileInfo::exists(RutaConfiguracioServidor()))
+        return;
+    tM72DadesDeThread& context = *parGlob.ThreadPrincipal;
+    if (context.Engine != te_FireBird)
+        return;
+    QStringList camps = context.IPServidor.split(QChar(1));
+    camps[0].clear();
+    context.IPServidor = camps.join(QChar(1));
+}
+
+// The program's identity and version, its tables, report hooks and export destinations.
+void OmpleProgramaTX(tM72GLOB& parGlob)
+{
+    parGlob.PosaPrograma(QStringLiteral("TAXORA7"));
+    parGlob.PosaRevisioProgramaAny(QStringLiteral(TAXORA7_EDICIO_ANY));
+    parGlob.DataCompilacioPrograma = QStringLiteral("03/01/19");
+    parGlob.NomInstalador = QStringLiteral("INSTTXO.EXE");
+    parGlob.PosaVerDat(cVersioDadesTX);
+    InicialitzaProgramaTX();
+    RegistraExportacionsRender();
+}
+
+}  // namespace
+
+tTaxora7::tTaxora7(tM72GLOB& parGlob) : fGlob(parGlob)
+{
+    InstallaFontsPrograma();
+}
+
+tTaxora7::~tTaxora7()
+{
+    fPrincipal.reset();
+    FinalitzaAplicacio();
+    TreuFontsPrograma();
+}
+
+bool tTaxora7::Inicia(const QStringList& parArguments)
+{
+    if (!PreparaAplicacio())
+        return false;
+    OmpleProgramaTX(fGlob);
+    if (!InicialitzaServidorDades(parArguments))
+        return false;
+    UsaFirebirdIntegratPerDefecte(parArguments, fGlob);
+    // Without its texts every caption and message would be empty.
+    if (!fGlob.Idioma->ObraLlibreria(fGlob.Programa2B(), false, 1, QString()))
+        errorEstandard(QStringLiteral("no se encuentran los textos del programa (%1)")
+                           .arg(QDir(tM72Idioma::DirectoriPerDefecte())
+                                    .filePath(tM72Idioma::NomLlibreria(fGlob.Programa2B(), false, 1))));
+    EnsureFirebirdRoot();
+
+    InstallaDialegsIdentificacio();
+    TM72FinestraSplash::MostraFinestra(true);
+    fPrincipal = std::make_unique<TM72MainF>();
+    const bool continua = ProcessaInici(parArguments);
+    TM72FinestraSplash::MostraFinestra(false);
+    return continua;
+}
+
+int tTaxora7::CodiSortida() const
+{
+    return fGlob.CodiSortidaProces;
+}
+
+int ExecutaTaxora7(tM72Aplicacio& parAplicacio, tM72GLOB& parGlob)
+{
+    try {
+        tTaxora7 programa(parGlob);
+        if (!programa.Inicia(QCoreApplication::arguments().mid(1)))
+            return programa.CodiSortida();
+        programa.Principal()->show();
+        const int codiBucle = parAplicacio.exec();
+        return programa.CodiSortida() != 0 ? programa.CodiSortida() : codiBucle;
+    } catch (const EM72Error& error) {
+        errorEstandard(error.Missatge());
+        return 1;
+    }
+}

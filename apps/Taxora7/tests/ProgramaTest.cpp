@@ -1,0 +1,348 @@
+// The program's own start-up, run in this process as main() runs it (offscreen), on embedded
+// Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server: what it installs
+// must reach every window, message, hint, report and export the user meets afterwards.
+
+#include "CapturaFinestres.h"
+#include "DbConnection.h"
+#include "FrameworkApplication.h"
+#include "M72.BD.h"
+#include "M72.Controls.Hint.h"
+#include "M72.Defs.Constants.Fonts.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Zevu.h"
+#include "M72.Finestres.Error.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "M72.IDUSF.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
+#include "MariaDbFixture.h"
+#include "MessageBox.h"
+#include "OperationProgressWindow.h"
+#include "PassiveControls.h"
+#include "Buttons.h"
+#include "ProgramStartup.h"
+#include "Taxora7Programa.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+tM72GLOB* glob = nullptr;
+tTaxora7* programa = nullptr;
+
+bool EsMariaDb()
+{
+    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
+}
+
+// Answers the first modal window of class T that shows, from a zero timer of the event loop that
+// its own exec() runs; the answer is given once. Destroyed unanswered, it stops looking.
+template <class T>
+class RespostaModal {
+public:
+    explicit RespostaModal(std::function<void(T*)> parResposta) : fResposta(std::move(parResposta))
+    {
+        fTimer.setInterval(0);
+        QObject::connect(&fTimer, &QTimer::timeout, [this] {
+            auto* finestra = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!finestra || !finestra->isVisible())
+                return;
+            fTimer.stop();
+            fRespost = true;
+            fResposta(finestra);
+        });
+        fTimer.start();
+    }
+    bool Respost() const { return fRespost; }
+
+private:
+    std::function<void(T*)> fResposta;
+    QTimer fTimer;
+    bool fRespost = false;
+};
+
+// Every operation-in-progress window shown, with the positions its bar took.
+class ObservadorOperacions : public QObject {
+public:
+    ObservadorOperacions() { qApp->installEventFilter(this); }
+    ~ObservadorOperacions() override { qApp->removeEventFilter(this); }
+
+    QStringList Titols;
+    QList<int> Posicions;
+    int Maxim = 0;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
+    {
+        if (parEvent->type() == QEvent::Show)
+            if (auto* finestra = qobject_cast<TM72OENPRF*>(parObjecte)) {
+                Titols << finestra->windowTitle();
+                connect(finestra->ProgressBar, &QProgressBar::valueChanged, this, [this, finestra](int parValor) {
+                    Posicions << parValor;
+                    Maxim = finestra->ProgressBar->maximum();
+                });
+            }
+        return false;
+    }
+};
+
+QString TextDe(const QString& parIdioma, int parNumero)
+{
+    // The text files the libraries are built from: what the user reads, independent of the loader.
+    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC) + u'/' + parIdioma);
+    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
+        QFile f(carpeta.filePath(fitxer));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
+                return linia.section(u'\t', 1).section(u'|', 0, 0);
+    }
+    return {};
+}
+
+class ProgramaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(programa, nullptr) << "the start-up did not complete";
+        ASSERT_NE(programa->Principal(), nullptr);
+    }
+    tM72DadesDeThread& Context() { return *glob->ThreadPrincipal; }
+};
+
+// ---- The start-up itself
+
+TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
+{
+    EXPECT_FALSE(glob->NomUsuari().isEmpty());
+    EXPECT_TRUE(Context().ConnexioComu().Connected());
+    EXPECT_TRUE(OnPreguntaBD);
+    EXPECT_TRUE(OnProgresBD);
+    EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+}
+
+TEST_F(ProgramaTest, AnExceptionInAButtonHandlerOpensTheErrorWindowAndWritesTheLog)
+{
+    QFile::remove(DonaRutaZevu(QString()));
+    QWidget finestra;
+    auto* boto = new QPushButton(QStringLiteral("Falla"), &finestra);
+    QObject::connect(boto, &QPushButton::clicked,
+                     [] { throw EM72Error(QStringLiteral("Importe fuera de rango en la casilla 27")); });
+    finestra.show();
+    QString informe;
+    RespostaModal<TM72FinestraError> resposta([&](TM72FinestraError* parError) {
+        informe = parError->MemoDetallat->toPlainText();
+        CapturaFinestra(parError, QStringLiteral("Taxora7_FinestraError"));
+        parError->BotoReintentar->click();
+    });
+    QTest::mouseClick(boto, Qt::LeftButton);
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_TRUE(informe.contains(QStringLiteral("Importe fuera de rango en la casilla 27"))) << informe.toStdString();
+    EXPECT_TRUE(informe.startsWith(QStringLiteral("TAXORA7"))) << informe.toStdString();
+    QFile log(DonaRutaZevu(QString()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    EXPECT_TRUE(log.readAll().contains("Importe fuera de rango en la casilla 27"));
+}
+
+TEST_F(ProgramaTest, AControlsHintOpensTheHintWindow)
+{
+    QWidget finestra;
+    finestra.resize(200, 100);
+    auto* control = new QWidget(&finestra);
+    control->setGeometry(10, 10, 50, 20);
+    control->setToolTip(QStringLiteral("Base imponible del período"));
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    QHelpEvent ajuda(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(control, &ajuda);
+    ASSERT_NE(TM72Hint::Actual(), nullptr);
+    EXPECT_TRUE(TM72Hint::Actual()->isVisible());
+    EXPECT_TRUE(TM72Hint::Actual()->HtmlActual().contains(QStringLiteral("Base imponible del período")));
+    TM72Hint::Actual()->hide();
+}
+
+TEST_F(ProgramaTest, TheEditFontIsTheMonospacedSubstitute)
+{
+    tM72Edit edit;
+    EXPECT_EQ(edit.font().family(), glob->EdicioFontName);
+    EXPECT_EQ(QFontInfo(edit.font()).family(), SubstitutsFont(glob->EdicioFontName).first());
+    EXPECT_TRUE(QFontInfo(edit.font()).fixedPitch());
+}
+
+TEST_F(ProgramaTest, TheCompanySelectionWindowHasItsTitle)
+{
+    QString titol;
+    RespostaModal<TM72EMPLF> resposta([&](TM72EMPLF* parFinestra) {
+        titol = parFinestra->windowTitle();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_SeleccioEmpresa"));
+        parFinestra->reject();
+    });
+    ObreSeleccioEmpresa(Context().IPServidor, false);
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 552));
+    EXPECT_FALSE(titol.isEmpty());
+}
+
+TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
+{
+    QWidget formulari;
+    auto* etiqueta = new tM72Label(&formulari);
+    etiqueta->setProperty("Tag", 554);
+    auto* boto = new tM72BotoLlarg(&formulari);
+    boto->setProperty("Tag", 104);
+    ASSERT_TRUE(glob->Idioma->ObraLlibreria(glob->Programa2B(), false, 2, QString()));
+    glob->Idioma->PosaIdioma(&formulari);
+    glob->Idioma->PosaIdioma(programa->Principal());
+    const QString menu = programa->Principal()->AccioMenu(1017)->text();
+    EXPECT_EQ(etiqueta->text(), TextDe(QStringLiteral("TXLANG02"), 554));
+    EXPECT_EQ(boto->text(), TextDe(QStringLiteral("TXLANG02"), 104));
+    ASSERT_TRUE(glob->Idioma->ObraLlibreria(glob->Programa2B(), false, 1, QString()));
+    glob->Idioma->PosaIdioma(programa->Principal());
+    EXPECT_EQ(menu, TextDe(QStringLiteral("TXLANG02"), 1017));
+    EXPECT_EQ(programa->Principal()->AccioMenu(1017)->text(), TextDe(QStringLiteral("TXLANG01"), 1017));
+    EXPECT_NE(TextDe(QStringLiteral("TXLANG02"), 1017), TextDe(QStringLiteral("TXLANG01"), 1017));
+}
+
+// ---- Companies: creation under the progress window, then an older data version
+
+QStringList VersioITaules(tM72DadesDeThread& parContext, const QString& parExercici)
+{
+    DbConnection externa;
+    parContext.ObraBDEmpresaDeterminada(QStringLiteral("TX"), parExercici, QStringLiteral("0001"), externa);
+    EXPECT_TRUE(externa.Connected());
+    if (!externa.Connected())
+        return {};
+    auto versio = externa.Open(QStringLiteral("SELECT I_VERDAT FROM TXINI"));
+    versio->Next();
+    QStringList resultat{versio->Value(0).toString().trimmed()};
+    versio.reset();
+    auto taules = externa.Open(
+        EsMariaDb() ? QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                     "ORDER BY TABLE_NAME")
+                    : QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                     "ORDER BY RDB$RELATION_NAME"));
+    while (taules->Next())
+        resultat << taules->Value(0).toString().trimmed();
+    return resultat;
+}
+
+TEST_F(ProgramaTest, CreatingACompanyShowsTheProgressWindowThenAnOlderVersionAsksFirst)
+{
+    ObservadorOperacions observador;
+    RespostaModal<TM72EMPLF> creacio([](TM72EMPLF* parFinestra) {
+        parFinestra->EditNumEmpresa->setText(QStringLiteral("1"));
+        parFinestra->BotoINT->click();
+    });
+    ObreSeleccioEmpresa(Context().IPServidor, true);
+    ASSERT_TRUE(creacio.Respost());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    // The window offers the working date's year.
+    const QString exercici = Context().Exercici();
+    EXPECT_EQ(exercici, QString::number(glob->DonaDataUsuari().date().year()));
+    EXPECT_EQ(Context().NumEmpresa(), QStringLiteral("0001"));
+    ASSERT_FALSE(observador.Titols.isEmpty());
+    EXPECT_EQ(observador.Titols.first(), TextDe(QStringLiteral("TXLANG01"), 564));
+    // The database layer reports each table it makes on MySQL.
+    if (EsMariaDb()) {
+        ASSERT_GT(observador.Maxim, 10);
+        EXPECT_GT(observador.Posicions.size(), 10);
+        EXPECT_EQ(observador.Posicions.last(), observador.Maxim);
+    }
+
+    Context().ConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT='17.A1C7'"));
+    glob->TancaEmpresa(true);
+    const QStringList abans = VersioITaules(Context(), exercici);
+    ASSERT_EQ(abans.value(0), QStringLiteral("17.A1C7"));
+
+    QString pregunta;
+    RespostaModal<TM72DLGF> resposta([&](TM72DLGF* parCaixa) {
+        pregunta = parCaixa->Texto->toPlainText();
+        parCaixa->Cancelar->click();
+    });
+    glob->ObraEmpresa(exercici, QStringLiteral("1"), false, false);
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_TRUE(pregunta.startsWith(TextDe(QStringLiteral("TXLANG01"), 762).left(40))) << pregunta.toStdString();
+    EXPECT_FALSE(Context().ConnexioEmpresa().Connected());
+    EXPECT_EQ(VersioITaules(Context(), exercici), abans);
+}
+
+// ---- The whole program's start-up, once per process
+
+class ArrencadaPrograma : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStringList arguments{QStringLiteral("X")};
+        if (EsMariaDb()) {
+            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
+            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
+            fBases.emplace();
+            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
+                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
+                      << QStringLiteral("-emysql");
+        }
+        fPrograma = std::make_unique<tTaxora7>(*glob);
+        // The first start: the supervisor chooses his password.
+        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
+            parFinestra->EClave->setText(QStringLiteral("clave1"));
+            if (parFinestra->ERepeticio)
+                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
+            parFinestra->BotoAceptar->click();
+        });
+        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
+        EXPECT_TRUE(clau.Respost());
+        programa = fPrograma.get();
+    }
+    void TearDown() override
+    {
+        programa = nullptr;
+        fPrograma.reset();
+        fBases.reset();
+    }
+
+private:
+    std::optional<MariaDbCaseDatabases> fBases;
+    std::unique_ptr<tTaxora7> fPrograma;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A fresh installation: the program's texts in its edition folder, nothing else.
+    QTemporaryDir arrel;
+    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
+    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
+    for (const QString& fitxer : textos.entryList(QDir::Files))
+        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
+
+    tM72Aplicacio app(argc, argv);
+    tM72GLOB globPrograma;
+    glob = &globPrograma;
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
+    return RUN_ALL_TESTS();
+}
