@@ -2,7 +2,6 @@
 
 #include "BaseWindow.h"
 #include "FieldRules.h"
-#include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
@@ -66,15 +65,6 @@ void tornaEnrere(QWidget* parControl, QWidget* parReferencia)
         enfoca(anterior);
 }
 
-// The check box takes its caption and hint from its text number.
-void traduccioCheckBox(tM72Idioma& parIdioma, QObject* parComponent, int parTag)
-{
-    auto* caixa = static_cast<tM72CheckBox*>(parComponent);
-    const tM72TextiHint text = parIdioma.LlegeixTextiHintSeparats(parTag);
-    caixa->PosaCaption(text.Text);
-    caixa->setToolTip(text.Hint);
-}
-
 }  // namespace
 
 void AvisaFormulariControlEnfocat(QWidget* parControl)
@@ -96,11 +86,6 @@ bool OrdreTabPosterior(QWidget* parPare, QWidget* parControl, QWidget* parRefere
 
 tM72CheckBox::tM72CheckBox(QWidget* parent) : QWidget(parent)
 {
-    static const bool regla = [] {
-        tM72Idioma::RegistraReglaTraduccio(tM72CheckBox::staticMetaObject, traduccioCheckBox);
-        return true;
-    }();
-    Q_UNUSED(regla);
     resize(97, 16);
     setFocusPolicy(Qt::StrongFocus);
     setFont(QFont(QStringLiteral("VeltronaPR9"), 9));

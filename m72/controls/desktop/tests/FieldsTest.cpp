@@ -1,6 +1,7 @@
 #include "ButtonBarWindow.h"
 #include "CapturaFinestres.h"
 #include "ChoiceFields.h"
+#include "ControlTexts.h"
 #include "ControlsFixtures.h"
 #include "Memo.h"
 #include "StoredValueCombo.h"
@@ -87,6 +88,7 @@ TEST(CheckBox, ClickRaisesOnClickWithTheNewValueThenChanges)
 TEST(CheckBox, CaptionFromItsTextNumber)
 {
     Formulari f;
+    InstallaTraduccioControls();
     ASSERT_TRUE(f.Glob.Glob.Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
     tM72CheckBox caixa(&f.Finestra);
     PosaTagTexte(&caixa, 5050);
