@@ -5,6 +5,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
+#include "ControlTexts.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Controls.Idioma.Escriptori.h"
 #include "M72.Finestres.Error.h"
@@ -85,6 +86,7 @@ bool PreparaAplicacio()
     }
     // Before the first form is translated.
     InstallaTraduccioEscriptori();
+    InstallaTraduccioControls();
     OnPreguntaBD = preguntaBD;
     InstallaProgresOperacioEnProces();
     return true;
