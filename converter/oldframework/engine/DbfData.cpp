@@ -1093,10 +1093,16 @@ int appendRecord(DATA4& data)
     } release{data, needLock};
     if (const int rc = refreshHeader(data); rc < 0)
         return rc;
-    const uint64_t sizeBefore = fileSize(data.fd.get());
-    const uint64_t whole = (sizeBefore - data.headerLength) / data.recordLength;
-    if (whole > data.recCount)
-        return code.fail(e4data);  // records the count does not cover: never write over them
+    uint64_t sizeBefore = fileSize(data.fd.get());
+    if ((sizeBefore - data.headerLength) / data.recordLength > data.recCount) {
+        // Another process died in the middle of its append (its flag is still set; we hold
+        // the lock it held): its record goes. Anything else is damage: never written over.
+        unsigned char flag = 0;
+        if (!readAt(data.fd.get(), &flag, 1, kAppendFlagOffset) || !(flag & kAppendFlag)
+            || dropInterruptedAppend(data) < 0)
+            return code.fail(e4data);
+        sizeBefore = fileSize(data.fd.get());
+    }
     const long rec = long(data.recCount) + 1;
     // Refused by a unique tag before anything is written.
     if (const int rc = updateKeys(data, uint32_t(rec), nullptr); rc != r4success)
