@@ -679,7 +679,7 @@ namespace {
 
 // The header length must end where the descriptors end: after their terminator, with
 // nothing but FoxPro's 263-byte backlink or one filler byte in between.
-bool headerLengthAgrees(const DATA4& data, const std::string& descriptors, size_t terminator)
+bool headerLengthAgrees(const std::string& descriptors, size_t terminator)
 {
     if (terminator >= descriptors.size() || descriptors[terminator] != 0x0D)
         return false;
@@ -688,7 +688,6 @@ bool headerLengthAgrees(const DATA4& data, const std::string& descriptors, size_
         return false;
     if (slack == 1 || slack == kFoxProBacklink + 1)
         return descriptors.back() == '\0';
-    (void)data;
     return true;
 }
 
@@ -750,7 +749,7 @@ int readStructure(DATA4& data, bool exclusive)
     }
     if (data.fields.empty() || offset != data.recordLength)
         return e4data;
-    if (!headerLengthAgrees(data, descriptors, pos))
+    if (!headerLengthAgrees(descriptors, pos))
         return e4data;
     const uint64_t body = size - data.headerLength;
     const uint64_t whole = body / data.recordLength;

@@ -567,4 +567,23 @@ TEST_F(Taula, FiltersAndValuesBeyondTheLimitsAreRefusedWithAMessage)
     EXPECT_EQ(taula.FieldByName(QStringLiteral("IMPORTE")).AsFloat(), 99999999.99);
 }
 
+
+TEST_F(Taula, ADirectAppendWhoseValuesCannotBeSavedLeavesNoBlankRecord)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    taula.SetIndexName(QString());
+    ASSERT_TRUE(AfegeixRegistreDirecte(taula));
+    EXPECT_EQ(taula.RecordCount(), 7);
+    taula.FieldByName(QStringLiteral("CODIGO")).SetAsString(QStringLiteral("77"));
+    // The memo file at the edge of the 32-bit offsets: the memo, and so the save, is refused.
+    ASSERT_TRUE(QFile::resize(fixture_.Local(QStringLiteral("TXCLI01.FPT")), 0xFFFFFF00LL));
+    taula.FieldByName(QStringLiteral("NOTAS")).SetAsBytes(QByteArray(300, 'm'));
+    EXPECT_THROW(taula.Post(), EM61TaulaError);
+    taula.Cancel();
+    EXPECT_EQ(Codis(taula), (QStringList{"20", "05", "10", "30", "12"}));  // the blank one is deleted
+    VesARegistre(taula, 7);
+    EXPECT_TRUE(RegistreEsborrat(taula));
+}
+
 }  // namespace
