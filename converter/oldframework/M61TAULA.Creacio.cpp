@@ -421,6 +421,51 @@ bool ActualitzaEstructuraTaula(const QString& parNom, int parNumeroTaula, int pa
     return resultat;
 }
 
+namespace {
+
+// The header length the field descriptors call for, when the file allows exactly one: the
+// byte after their terminator, or after FoxPro's 263-byte backlink, with or without one filler
+// byte; the records must then fill the file and the first must start with its deletion flag.
+// 0 when none or several fit.
+quint32 LlargadaCapcaleraDeDescriptors(QFile& parFitxer, quint32 parComptats, quint32 parLlargadaRegistre)
+{
+    parFitxer.seek(32);
+    const QByteArray descriptors = parFitxer.read(32 * 601 + 1 + 264);
+    int terminador = -1;
+    for (int pos = 0; pos < descriptors.size(); pos += 32) {
+        if (descriptors[pos] == '\x0D') {
+            terminador = pos;
+            break;
+        }
+    }
+    if (terminador < 0)
+        return 0;
+    const qint64 mida = parFitxer.size();
+    quint32 trobada = 0;
+    for (int farciment : {0, 1, 263, 264}) {
+        const qint64 llargada = 32 + terminador + 1 + farciment;
+        if (llargada > mida || llargada > 65535)
+            continue;
+        const qint64 resta = (mida - llargada) % parLlargadaRegistre;
+        if (resta > 1 || quint64((mida - llargada) / parLlargadaRegistre) < parComptats)
+            continue;
+        if ((farciment == 1 || farciment == 264) && (llargada - 32 - 1 >= descriptors.size() || descriptors[int(llargada - 32 - 1)] != '\0'))
+            continue;
+        if (mida > llargada) {
+            parFitxer.seek(llargada);
+            const QByteArray primer = parFitxer.read(1);
+            if (parComptats > 0 && primer != " " && primer != "*")
+                continue;
+        }
+        if (trobada != 0)
+            return 0;
+        trobada = quint32(llargada);
+    }
+    return trobada;
+}
+
+}  // namespace
+
 bool ReparaCapcaleraDBF(const QString& parNom, bool, QString* parAvis)
 {
     auto avisa = [&](const QString& parText) {
@@ -442,7 +487,35 @@ bool ReparaCapcaleraDBF(const QString& parNom, bool, QString* parAvis)
     const quint32 llargadaCapcalera = quint8(capcalera[8]) | quint32(quint8(capcalera[9])) << 8;
     const quint32 llargadaRegistre = quint8(capcalera[10]) | quint32(quint8(capcalera[11])) << 8;
     const qint64 mida = fitxer.size();
-    if (llargadaRegistre == 0 || llargadaCapcalera < 33 || qint64(llargadaCapcalera) > mida) {
+    if (llargadaRegistre == 0) {
+        avisa(QStringLiteral("La cabecera del fichero %1 no se puede reparar").arg(parNom));
+        return false;
+    }
+    // A header length that disagrees with the descriptors reads every record shifted: put
+    // right from them, after a copy, when the file leaves no doubt; otherwise left damaged.
+    const quint32 llargadaDescriptors = LlargadaCapcaleraDeDescriptors(fitxer, comptats, llargadaRegistre);
+    if (llargadaDescriptors != 0 && llargadaDescriptors != llargadaCapcalera) {
+        fitxer.close();
+        const QString copia = NomCopiaSeguretat(local);
+        if (!QFile::copy(local, copia)) {
+            avisa(QStringLiteral("No se puede hacer la copia de seguridad de ") + parNom);
+            return false;
+        }
+        if (!fitxer.open(QIODevice::ReadWrite)) {
+            avisa(QStringLiteral("No se puede abrir el fichero ") + parNom);
+            return false;
+        }
+        const char llargada[2] = {char(llargadaDescriptors & 0xFF), char(llargadaDescriptors >> 8)};
+        fitxer.seek(8);
+        const bool escrit = fitxer.write(llargada, 2) == 2;
+        avisa(QStringLiteral("La cabecera de %1 decía %2 bytes y sus campos ocupan %3; copia en %4")
+                  .arg(parNom)
+                  .arg(llargadaCapcalera)
+                  .arg(llargadaDescriptors)
+                  .arg(QFileInfo(copia).fileName()));
+        return escrit;
+    }
+    if (llargadaCapcalera < 33 || qint64(llargadaCapcalera) > mida) {
         avisa(QStringLiteral("La cabecera del fichero %1 no se puede reparar").arg(parNom));
         return false;
     }
@@ -478,10 +551,16 @@ bool ReparaCapcaleraDBF(const QString& parNom, bool, QString* parAvis)
                            .arg(sencers)
                            .arg(QFileInfo(copia).fileName()));
     } else {
-        avisos.prepend(QStringLiteral("La cabecera de %1 contaba %2 registros y el fichero sólo tiene %3")
+        const QString copia = NomCopiaSeguretat(local);
+        if (!QFile::copy(local, copia)) {
+            avisa(QStringLiteral("No se puede hacer la copia de seguridad de ") + parNom);
+            return false;
+        }
+        avisos.prepend(QStringLiteral("La cabecera de %1 contaba %2 registros y el fichero sólo tiene %3; copia en %4")
                            .arg(parNom)
                            .arg(comptats)
-                           .arg(sencers));
+                           .arg(sencers)
+                           .arg(QFileInfo(copia).fileName()));
     }
     if (!fitxer.open(QIODevice::ReadWrite)) {
         avisa(QStringLiteral("No se puede abrir el fichero ") + parNom);

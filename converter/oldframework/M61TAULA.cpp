@@ -18,6 +18,7 @@ namespace {
 constexpr int kRegistreAcceptat = 0;
 constexpr int kRegistreSotaRang = 2;
 constexpr int kRegistrePassatRang = 3;
+constexpr int kPausaBloqueig = 50;  // milliseconds between two attempts at a record lock
 
 QString TextCodi(int parCodi)
 {
@@ -178,13 +179,27 @@ void TM61Camp::ComprovaEdicio() const
         throw EM61TaulaError(QStringLiteral("La tabla %1 no está en edición").arg(fTaula->DonaNomComplet()));
 }
 
+void TM61Camp::ComprovaValorAcceptat(const QString& parValor) const
+{
+    if (fTaula->Binding().code4errorCode(fTaula->Context(), r4check) != e4valueTooBig)
+        return;
+    fTaula->ReiniciaErrorMotor();
+    throw EM61TaulaError(QStringLiteral("El valor %1 no cabe en el campo %2 (%3 posiciones) de la tabla %4")
+                             .arg(parValor.trimmed(), FieldName())
+                             .arg(Size())
+                             .arg(fTaula->DonaNomComplet()),
+                         e4valueTooBig);
+}
+
 void TM61Camp::SetAsBytes(const QByteArray& parValor)
 {
     ComprovaEdicio();
+    fTaula->ReiniciaErrorMotor();
     if (IsMemo())
         fTaula->Binding().f4memoAssignN(fCamp, parValor.constData(), unsigned(parValor.size()));
     else
         fTaula->Binding().f4assignN(fCamp, parValor.constData(), unsigned(parValor.size()));
+    ComprovaValorAcceptat(QString::fromLatin1(parValor));
 }
 
 void TM61Camp::SetAsString(const QString& parValor)
@@ -195,7 +210,9 @@ void TM61Camp::SetAsString(const QString& parValor)
 void TM61Camp::SetAsFloat(double parValor)
 {
     ComprovaEdicio();
+    fTaula->ReiniciaErrorMotor();
     fTaula->Binding().f4assignDouble(fCamp, parValor);
+    ComprovaValorAcceptat(QString::number(parValor, 'f', Decimals()));
 }
 
 void TM61Camp::SetAsInteger(qint64 parValor)
@@ -281,8 +298,15 @@ void TM61Taula::SetFilter(const QString& parFiltre)
         // A character the table's code page cannot hold is refused, never searched as "?".
         fExpressioFiltre = Binding().expr4parse(fDades, CodificaCodePage(fFilter, fPaginaCodi).constData());
         if (!fExpressioFiltre || Binding().expr4type(fExpressioFiltre) != 'L') {
-            ReiniciaErrorMotor();
-            throw EM61TaulaError(QStringLiteral("Condición de filtro no válida: ") + fFilter);
+            const int codi = Binding().code4errorCode(Context(), 0);
+            // A condition of any length may come in: the message shows its start.
+            const QString condicio = fFilter.size() > 80 ? fFilter.left(80) + QStringLiteral("...") : fFilter;
+            if (codi == e4exprLimit)
+                throw EM61TaulaError(QStringLiteral("La condición de filtro anida más de 64 niveles o pide una longitud "
+                                                    "mayor que la de cualquier campo (254): ")
+                                         + condicio,
+                                     codi);
+            throw EM61TaulaError(QStringLiteral("Condición de filtro no válida: ") + condicio, codi);
         }
     }
 }
@@ -825,6 +849,9 @@ void TM61Taula::Post()
     if (fEstat == TDataSetState::dsEdit) {
         const long registre = binding.d4recNoLow(fDades);
         const int resultat = binding.d4write(fDades, registre);
+        if (resultat != r4success && registre == RegistreAfegitDirecte)
+            RetiraRegistreAfegit(registre);
+        RegistreAfegitDirecte = 0;
         if (resultat == r4unique)
             throw EM61TaulaError(QStringLiteral("DoUniqueTagViolation"), resultat);
         if (resultat != r4success)
@@ -843,8 +870,22 @@ void TM61Taula::Post()
     }
 }
 
+void TM61Taula::RetiraRegistreAfegit(long parRegistre)
+{
+    // The blank record of a direct append whose values could not be saved: marked deleted, so
+    // that no empty record stays among the data.
+    TW14PtrCBDLL& binding = Binding();
+    const int codi = binding.code4errorCode(Context(), r4check);
+    binding.d4changed(fDades, 0);
+    binding.d4refreshRecord(fDades);
+    binding.d4delete(fDades);
+    binding.d4write(fDades, parRegistre);
+    binding.code4errorCode(Context(), codi);
+}
+
 void TM61Taula::Cancel()
 {
+    RegistreAfegitDirecte = 0;
     TW14PtrCBDLL& binding = Binding();
     if (fEstat == TDataSetState::dsEdit) {
         binding.d4changed(fDades, 0);
@@ -1035,9 +1076,15 @@ bool BloquejaRegistre(TM61Taula& parTaula)
         binding.d4refreshRecord(dades);
         return true;
     };
-    bool bloquejat = false;
-    while (!bloquejat && m61::DiesTranscorreguts() - t0 < m61::kFinestraBloqueig)
+    // One engine attempt at a time with a pause between them, so another user's lock is waited
+    // for within the window instead of the window being spent spinning.
+    const int intents = binding.code4lockAttempts(parTaula.Context(), 1);
+    bool bloquejat = intentaBloqueig();
+    while (!bloquejat && m61::DiesTranscorreguts() - t0 < m61::kFinestraBloqueig) {
+        m61::Pausa(kPausaBloqueig);
         bloquejat = intentaBloqueig();
+    }
+    binding.code4lockAttempts(parTaula.Context(), intents);
     if (!bloquejat)
         return false;
     // Locked already: entering edit mode takes the lock it holds.
@@ -1064,6 +1111,7 @@ bool AfegeixRegistreDirecte(TM61Taula& parTaula)
     binding.d4flush(dades);
     if (!parTaula.Exclusive && !parTaula.SenseBloqueigEdicio)
         binding.d4lock(dades, binding.d4recNoLow(dades));
+    parTaula.RegistreAfegitDirecte = binding.d4recNoLow(dades);
     parTaula.Resincronitza();
     const bool senseBloqueig = parTaula.SenseBloqueigEdicio;
     parTaula.SenseBloqueigEdicio = true;

@@ -106,6 +106,8 @@ public:
 
 private:
     void ComprovaEdicio() const;
+    // Raises, naming the field, when the engine refused the value just assigned as too wide.
+    void ComprovaValorAcceptat(const QString& parValor) const;
     TM61Taula* fTaula;
     FIELD4* fCamp;
 };
@@ -240,6 +242,9 @@ public:
     // Raises the engine's error as an EM61TaulaError, resetting the connection's code.
     [[noreturn]] void ErrorMotor(const QString& parOperacio, int parCodi) const;
     void ReiniciaErrorMotor() const;
+    // The record appended blank by AfegeixRegistreDirecte while it waits for its values; a
+    // save of it that fails takes it away again (0: none).
+    long RegistreAfegitDirecte = 0;
 
 protected:
     // The platform's after-open and before-close steps, for derived tables.
@@ -253,6 +258,7 @@ private:
     void AmbReintentsCreacio(const std::function<void()>& parOperacio);
     void ObreBase();
     void ObreIndexsRegistrats();
+    void RetiraRegistreAfegit(long parRegistre);
     int EscanejaEndavant(int parPas);
     bool EsAcceptat();
 

@@ -1,5 +1,6 @@
 // Reading 1,000,000 old records and seeking 100,000 keys through the table class, beside a
-// bare sequential read of the same file's bytes (the limit no reader can pass).
+// bare sequential read of the same file's bytes and a plain binary search over the same keys
+// (the limits no reader can pass).
 
 #include "OldDataFixture.h"
 
@@ -9,9 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +161,28 @@ void BM_Cerques(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCerques);
 }
 BENCHMARK(BM_Cerques)->Unit(benchmark::kMillisecond);
+
+// The same 100,000 keys sought by a plain binary search over the sorted codes held in memory:
+// what a tag's seek costs beyond finding the key.
+void BM_CercaBinariaNua(benchmark::State& state)
+{
+    std::vector<std::pair<QByteArray, int>> claus;
+    claus.reserve(kRegistres);
+    for (int i = 0; i < kRegistres; ++i)
+        claus.emplace_back(CodiDe(int((qint64(i) * 7919) % kRegistres)).toLatin1(), i + 1);
+    std::sort(claus.begin(), claus.end());
+    for (auto _ : state) {
+        for (int i = 0; i < kCerques; ++i) {
+            const QByteArray clau = CodiDe(int((qint64(i) * 104729) % kRegistres)).toLatin1();
+            const auto it = std::lower_bound(claus.begin(), claus.end(), clau,
+                                             [](const auto& parEntrada, const QByteArray& parClau) { return parEntrada.first < parClau; });
+            Comprova(it != claus.end() && it->first == clau, "trobar la clau");
+            benchmark::DoNotOptimize(it->second);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCerques);
+}
+BENCHMARK(BM_CercaBinariaNua)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,8 @@
 
 namespace cbengine {
 
+void (*stepHook)(const char* step) = nullptr;
+
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
 {
     if (this != &other)
@@ -100,6 +102,49 @@ void unlockRange(int fd, uint64_t start, uint64_t length)
     lock.l_start = off_t(start);
     lock.l_len = off_t(length);
     ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+namespace {
+long monotonicMs()
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return long(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+}  // namespace
+
+bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_t turnstile)
+{
+    const long deadline = budgetMs < 0 ? 0 : monotonicMs() + budgetMs;
+    long pauseUs = 100;
+    bool haveTurn = turnstile == 0;
+    for (;;) {
+        if (!haveTurn)
+            haveTurn = lockRange(fd, turnstile, 1, true);
+        if (haveTurn && lockRange(fd, start, length, true)) {
+            if (turnstile)
+                unlockRange(fd, turnstile, 1);
+            return true;
+        }
+        const long left = budgetMs < 0 ? 5 : deadline - monotonicMs();
+        if (left <= 0) {
+            if (turnstile && haveTurn)
+                unlockRange(fd, turnstile, 1);
+            return false;
+        }
+        const long wait = std::min(pauseUs, left * 1000);
+        struct timespec pause {wait / 1000000, (wait % 1000000) * 1000};
+        ::nanosleep(&pause, nullptr);
+        pauseUs = std::min(pauseUs * 2, 5000L);
+    }
+}
+
+long lockBudgetMs(const CODE4& code)
+{
+    const int attempts = code.setting("code4lockAttempts");
+    if (attempts < 0)
+        return -1;
+    return long(std::max(0, attempts - 1)) * std::max(0, code.setting("code4lockDelay")) * 10;
 }
 
 std::string resolveCase(const std::string& path)
@@ -234,6 +279,10 @@ constexpr uint64_t kLockSpan = 0x3FFFFFFFULL;
 constexpr uint64_t kOpenModeByte = kLockBase - 1;
 constexpr uint64_t kMemoLockByte = kLockBase;
 constexpr size_t kFoxProBacklink = 263;
+// Header byte 14 (dBase IV's "transaction under way") marks an append between the write of its
+// record and the write of the new count.
+constexpr size_t kAppendFlagOffset = 14;
+constexpr unsigned char kAppendFlag = 0x01;
 
 uint32_t readBigEndian32(const unsigned char* p)
 {
@@ -282,27 +331,12 @@ bool fileExists(const std::string& path)
     return ::stat(resolveCase(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void pause(CODE4& code)
-{
-    const int delay = code.setting("code4lockDelay");
-    if (delay > 0 && code.pauseHundredths)
-        code.pauseHundredths(delay);
-}
+// The append byte is where concurrent writers meet: its waiters queue on a turnstile.
+constexpr uint64_t kTurnstileByte = kLockBase - 2;
 
-// Tries a lock as often as the context allows.
-bool lockWithAttempts(CODE4& code, int fd, uint64_t start, uint64_t length)
+bool lockWithAttempts(CODE4& code, int fd, uint64_t start, uint64_t length, bool queue = false)
 {
-    int attempts = code.setting("code4lockAttempts");
-    if (attempts == 0)
-        attempts = 1;
-    for (int i = 0; attempts < 0 || i < attempts; ++i) {
-        if (lockRange(fd, start, length, true))
-            return true;
-        if (attempts >= 0 && i + 1 >= attempts)
-            break;
-        pause(code);
-    }
-    return false;
+    return lockWaiting(fd, start, length, lockBudgetMs(code), queue ? kTurnstileByte : 0);
 }
 
 void invalidateCache(DATA4& data) { data.cacheCount = 0; }
@@ -343,20 +377,35 @@ void resetMemos(DATA4& data)
     }
 }
 
-uint32_t memoPointer(const FIELD4& field)
+// The memo block the record points to; false for a pointer that is not a number or does not
+// fit a block number (a damaged record, never read as an empty memo).
+bool memoPointer(const FIELD4& field, uint32_t& block)
 {
+    block = 0;
     const char* p = field.data->record.data() + field.offset;
-    if (field.len == 4)
-        return readLittleEndian32(reinterpret_cast<const unsigned char*>(p));
-    uint32_t block = 0;
+    if (field.len == 4) {
+        block = readLittleEndian32(reinterpret_cast<const unsigned char*>(p));
+        return true;
+    }
+    uint64_t value = 0;
+    bool digits = false, ended = false;
     for (unsigned i = 0; i < field.len; ++i) {
         const char c = p[i];
-        if (c >= '0' && c <= '9')
-            block = block * 10 + uint32_t(c - '0');
-        else if (c != ' ' && c != '\0')
-            return 0;
+        if (c >= '0' && c <= '9') {
+            if (ended)
+                return false;  // digits after blanks: "12 34"
+            digits = true;
+            value = value * 10 + uint64_t(c - '0');
+            if (value > UINT32_MAX)
+                return false;
+        } else if (c == ' ' || c == '\0') {
+            ended = digits;
+        } else {
+            return false;
+        }
     }
-    return block;
+    block = uint32_t(value);
+    return true;
 }
 
 void setMemoPointer(FIELD4& field, uint32_t block)
@@ -370,11 +419,14 @@ void setMemoPointer(FIELD4& field, uint32_t block)
     std::memcpy(p, text.data(), field.len);
 }
 
-int writeHeaderCount(DATA4& data, bool stampDate)
+int writeHeaderCount(DATA4& data, bool stampDate, bool clearAppendFlag = false)
 {
-    unsigned char header[8];
+    // Count and flag go in one write: no moment shows the new count with the flag still set.
+    unsigned char header[16];
     if (!readAt(data.fd.get(), header, sizeof header, 0))
         return e4read;
+    if (clearAppendFlag)
+        header[kAppendFlagOffset] = 0;
     if (stampDate) {
         const std::time_t now = std::time(nullptr);
         std::tm local {};
@@ -394,8 +446,11 @@ int writeMemos(DATA4& data)
             continue;
         if (!data.memo)
             return e4write;
+        uint32_t old = 0;
+        if (!memoPointer(*field, old))
+            old = 0;  // a damaged pointer is replaced, its blocks never reused
         uint32_t block = 0;
-        const int rc = data.memo->write(memoPointer(*field), field->memo, block);
+        const int rc = data.memo->write(old, field->memo, block);
         if (rc < 0)
             return rc;
         setMemoPointer(*field, block);
@@ -455,7 +510,7 @@ bool MemoFile::create(const std::string& path, Kind kind)
     return writeAt(fd.get(), header, sizeof header, 0);
 }
 
-int MemoFile::read(uint32_t block, std::string& out) const
+int MemoFile::read(uint32_t block, std::string& out, bool text) const
 {
     out.clear();
     if (block == 0)
@@ -469,6 +524,10 @@ int MemoFile::read(uint32_t block, std::string& out) const
             return e4memoCorrupt;
         unsigned char head[8];
         if (!readAt(fd_.get(), head, sizeof head, offset))
+            return e4memoCorrupt;
+        // 1 is text; a picture or object block in a text memo is damage, not text to show.
+        const uint32_t blockType = readBigEndian32(head);
+        if (text ? blockType != 1 : blockType > 2)
             return e4memoCorrupt;
         const uint32_t length = readBigEndian32(head + 4);
         if (uint64_t(length) > size - offset - 8)
@@ -526,8 +585,7 @@ int MemoFile::write(uint32_t oldBlock, const std::string& text, uint32_t& newBlo
                 unlockRange(fd, kMemoLockByte, 1);
         }
     } guard{fd_.get(), false};
-    for (int attempt = 0; attempt < 1000 && !guard.held; ++attempt)
-        guard.held = lockRange(fd_.get(), kMemoLockByte, 1, true);
+    guard.held = lockWaiting(fd_.get(), kMemoLockByte, 1, lockBudgetMs_, kLockBase - 2);
     if (!guard.held)
         return e4lock;
     unsigned char header[8];
@@ -544,14 +602,18 @@ int MemoFile::write(uint32_t oldBlock, const std::string& text, uint32_t& newBlo
                 }
             }
         }
-        uint32_t nextFree = readBigEndian32(header);
+        // The file's real end decides: a header pointing before it would overwrite memos, one
+        // pointing past it would leave a hole of the difference.
         const uint64_t minimumFree = (512 + blockSize_ - 1) / blockSize_;
         const uint64_t endBlock = (fileSize(fd_.get()) + blockSize_ - 1) / blockSize_;
-        if (nextFree < minimumFree || nextFree < endBlock)
-            nextFree = uint32_t(std::max(minimumFree, endBlock));
+        const uint64_t nextFree = std::max(minimumFree, endBlock);
         const bool inPlace = newBlock != 0;
+        // Block numbers and offsets are 32 bits in the file and in the old readers: refused,
+        // never wrapped onto the header.
+        if (!inPlace && (nextFree + needed) * blockSize_ > UINT32_MAX)
+            return e4memoCorrupt;
         if (!inPlace)
-            newBlock = nextFree;
+            newBlock = uint32_t(nextFree);
         std::string image(size_t(needed * blockSize_), '\0');
         unsigned char* head = reinterpret_cast<unsigned char*>(image.data());
         writeBigEndian32(head, 1);
@@ -566,17 +628,16 @@ int MemoFile::write(uint32_t oldBlock, const std::string& text, uint32_t& newBlo
         }
         return r4success;
     }
-    // dBase III never reuses blocks: every memo goes to the end.
-    uint32_t nextFree = readLittleEndian32(header);
-    const uint64_t endBlock = (fileSize(fd_.get()) + 511) / 512;
-    if (nextFree < 1 || nextFree < endBlock)
-        nextFree = uint32_t(std::max<uint64_t>(1, endBlock));
+    // dBase III never reuses blocks: every memo goes to the file's real end.
+    const uint64_t nextFree = std::max<uint64_t>(1, (fileSize(fd_.get()) + 511) / 512);
     std::string image = text;
     image += "\x1A\x1A";
     image.resize((image.size() + 511) / 512 * 512, '\0');
+    if ((nextFree + image.size() / 512) * 512 > UINT32_MAX)
+        return e4memoCorrupt;
     if (!writeAt(fd_.get(), image.data(), image.size(), uint64_t(nextFree) * 512))
         return e4write;
-    newBlock = nextFree;
+    newBlock = uint32_t(nextFree);
     writeLittleEndian32(header, uint32_t(nextFree + image.size() / 512));
     return writeAt(fd_.get(), header, 4, 0) ? r4success : e4write;
 }
@@ -591,12 +652,9 @@ CODE4::CODE4()
     settings["code4autoOpen"] = 1;
     settings["code4safety"] = 1;
     settings["code4lockAttempts"] = 1;
+    settings["code4lockDelay"] = 100;  // hundredths of a second each attempt waits
     settings["code4errDefaultUnique"] = r4uniqueContinue;
     settings["code4codePage"] = 3;
-    pauseHundredths = [](int hundredths) {
-        struct timespec wait {hundredths / 100, (hundredths % 100) * 10000000L};
-        ::nanosleep(&wait, nullptr);
-    };
 }
 
 int CODE4::setting(const char* name) const
@@ -619,6 +677,37 @@ bool isMemoType(char type) { return type == 'M' || type == 'B' || type == 'G'; }
 
 namespace {
 
+// The header length must end where the descriptors end: after their terminator, with
+// nothing but FoxPro's 263-byte backlink or one filler byte in between.
+bool headerLengthAgrees(const std::string& descriptors, size_t terminator)
+{
+    if (terminator >= descriptors.size() || descriptors[terminator] != 0x0D)
+        return false;
+    const size_t slack = descriptors.size() - terminator - 1;
+    if (slack != 0 && slack != 1 && slack != kFoxProBacklink && slack != kFoxProBacklink + 1)
+        return false;
+    if (slack == 1 || slack == kFoxProBacklink + 1)
+        return descriptors.back() == '\0';
+    return true;
+}
+
+// An append killed between its record and its count: the record beyond the count is dropped
+// and the flag cleared, leaving the table as it was before it. Called holding the append lock.
+int dropInterruptedAppend(DATA4& data)
+{
+    if (data.readOnly)
+        return r4success;
+    const uint64_t end = data.headerLength + uint64_t(data.recCount) * data.recordLength;
+    if (fileSize(data.fd.get()) > end + 1) {
+        if (!writeAt(data.fd.get(), "\x1A", 1, end) || ::ftruncate(data.fd.get(), off_t(end + 1)) != 0)
+            return e4write;
+    }
+    unsigned char flag = 0;
+    if (!writeAt(data.fd.get(), &flag, 1, kAppendFlagOffset))
+        return e4write;
+    return r4success;
+}
+
 int readStructure(DATA4& data, bool exclusive)
 {
     unsigned char header[32];
@@ -636,7 +725,8 @@ int readStructure(DATA4& data, bool exclusive)
     if (!readAt(data.fd.get(), descriptors.data(), descriptors.size(), 32))
         return e4data;
     unsigned offset = 1;
-    for (size_t pos = 0; pos + 32 <= descriptors.size() && descriptors[pos] != 0x0D; pos += 32) {
+    size_t pos = 0;
+    for (; pos + 32 <= descriptors.size() && descriptors[pos] != 0x0D; pos += 32) {
         const auto* d = reinterpret_cast<const unsigned char*>(descriptors.data() + pos);
         auto field = std::make_unique<FIELD4>();
         field->data = &data;
@@ -659,12 +749,39 @@ int readStructure(DATA4& data, bool exclusive)
     }
     if (data.fields.empty() || offset != data.recordLength)
         return e4data;
+    if (!headerLengthAgrees(descriptors, pos))
+        return e4data;
     const uint64_t body = size - data.headerLength;
     const uint64_t whole = body / data.recordLength;
     if (whole < data.recCount)
         return e4data;  // the header counts records the file does not hold
-    if (exclusive && whole > data.recCount)
-        return e4data;  // whole records beyond the count: nobody else can be appending them
+    if (whole > data.recCount) {
+        // Whole records beyond the count are an append under way, or one that was killed
+        // (the header's flag tells), or damage: never hidden.
+        if (!(header[kAppendFlagOffset] & kAppendFlag))
+            return e4data;
+        if (lockRange(data.fd.get(), kLockBase, 1, true)) {
+            const int rc = dropInterruptedAppend(data);
+            unlockRange(data.fd.get(), kLockBase, 1);
+            if (rc < 0)
+                return rc;
+        } else if (exclusive) {
+            return e4data;
+        }
+    } else if ((header[kAppendFlagOffset] & kAppendFlag) && !data.readOnly
+               && lockRange(data.fd.get(), kLockBase, 1, true)) {
+        const int rc = dropInterruptedAppend(data);
+        unlockRange(data.fd.get(), kLockBase, 1);
+        if (rc < 0)
+            return rc;
+    }
+    if (data.recCount > 0 || whole > 0) {
+        // The first record must start with its deletion flag: a header length that points
+        // into the middle of a record reads every field shifted.
+        char flag = 0;
+        if (!readAt(data.fd.get(), &flag, 1, data.headerLength) || (flag != ' ' && flag != '*'))
+            return e4data;
+    }
     return r4success;
 }
 
@@ -677,6 +794,8 @@ int openMemo(DATA4& data)
     const std::string path = withExtension(data.fileName, dbt ? ".DBT" : ".FPT");
     int error = 0;
     data.memo = MemoFile::open(path, dbt ? MemoFile::Kind::Dbt : MemoFile::Kind::Fpt, data.readOnly, error);
+    if (data.memo)
+        data.memo->setLockBudget(std::max(lockBudgetMs(*data.code), 2000L));
     return data.memo ? r4success : error;
 }
 
@@ -693,6 +812,8 @@ DATA4* openData(CODE4& code, const std::string& name)
     data->fileName = path;
     data->readOnly = code.setting("code4readOnly") != 0;
     data->exclusive = code.setting("code4accessMode") == OPEN4DENY_RW;
+    if (finishInterruptedRewrite(code, path) < 0)
+        return nullptr;
     data->fd.reset(::open(path.c_str(), (data->readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
     if (!data->fd) {
         code.fail(e4open);
@@ -958,7 +1079,7 @@ int appendRecord(DATA4& data)
     if (data.readOnly)
         return code.fail(e4write);
     const bool needLock = !data.exclusive && !data.fileLocked;
-    if (needLock && !lockWithAttempts(code, data.fd.get(), kLockBase, 1))
+    if (needLock && !lockWithAttempts(code, data.fd.get(), kLockBase, 1, true))
         return r4locked;
     struct Release {
         DATA4& data;
@@ -971,21 +1092,49 @@ int appendRecord(DATA4& data)
     } release{data, needLock};
     if (const int rc = refreshHeader(data); rc < 0)
         return rc;
-    const uint64_t whole = (fileSize(data.fd.get()) - data.headerLength) / data.recordLength;
-    if (whole > data.recCount)
-        return code.fail(e4data);  // records the count does not cover: never write over them
+    uint64_t sizeBefore = fileSize(data.fd.get());
+    if ((sizeBefore - data.headerLength) / data.recordLength > data.recCount) {
+        // Another process died in the middle of its append (its flag is still set; we hold
+        // the lock it held): its record goes. Anything else is damage: never written over.
+        unsigned char flag = 0;
+        if (!readAt(data.fd.get(), &flag, 1, kAppendFlagOffset) || !(flag & kAppendFlag)
+            || dropInterruptedAppend(data) < 0)
+            return code.fail(e4data);
+        sizeBefore = fileSize(data.fd.get());
+    }
     const long rec = long(data.recCount) + 1;
-    if (const int rc = writeMemos(data); rc < 0)
-        return code.fail(rc);
+    // Refused by a unique tag before anything is written.
     if (const int rc = updateKeys(data, uint32_t(rec), nullptr); rc != r4success)
         return rc;
+    // The flag first: a kill from here until the count is written leaves a record that the
+    // next open drops, never one counted half-written.
+    unsigned char flag = kAppendFlag;
+    if (!writeAt(data.fd.get(), &flag, 1, kAppendFlagOffset))
+        return code.fail(e4write);
+    stepDone("append:flag");
+    auto undo = [&](int error) {
+        if (::ftruncate(data.fd.get(), off_t(sizeBefore)) == 0) {
+            const unsigned char clear = 0;
+            writeAt(data.fd.get(), &clear, 1, kAppendFlagOffset);
+        }
+        invalidateCache(data);
+        rebuildAll(data);  // the tags took the record's keys already
+        return code.fail(error);
+    };
+    if (const int rc = writeMemos(data); rc < 0)
+        return undo(rc);
+    stepDone("append:memo");
     std::string image = data.record;
     image += '\x1A';
     if (!writeAt(data.fd.get(), image.data(), image.size(), data.headerLength + uint64_t(rec - 1) * data.recordLength))
-        return code.fail(e4write);
+        return undo(e4write);
+    stepDone("append:record");
     data.recCount = uint32_t(rec);
-    if (const int rc = writeHeaderCount(data, true); rc < 0)
-        return code.fail(rc);
+    if (const int rc = writeHeaderCount(data, true, true); rc < 0) {
+        data.recCount = uint32_t(rec - 1);
+        return undo(rc);
+    }
+    stepDone("append:count");
     invalidateCache(data);
     data.recNo = rec;
     data.oldRecord = data.record;
@@ -1029,31 +1178,135 @@ int unlockAll(DATA4& data)
     return r4success;
 }
 
+namespace {
+
+// The files of a rewrite: each new file is written and synced beside the old one under a
+// ".m61tmp" name; a memo compaction, which replaces two files, commits with a marker naming
+// its step before the first rename and removes it after the last.
+struct RewriteFiles {
+    std::string data, dataTemp, memo, memoTemp, marker, markerTemp;
+    explicit RewriteFiles(const std::string& dataPath, const std::string& memoPath = std::string())
+        : data(dataPath), dataTemp(dataPath + ".m61tmp"), memo(memoPath),
+          memoTemp(memoPath.empty() ? std::string() : memoPath + ".m61tmp"), marker(dataPath + ".m61step"),
+          markerTemp(dataPath + ".m61step.m61tmp")
+    {
+    }
+};
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0;
+}
+
+bool syncFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd && ::fsync(fd.get()) == 0;
+}
+
+// Writes `bytes` as a new file, in slices so that a test can stop the process between them.
+bool writeWholeFile(const std::string& path, const std::string& bytes, const char* step)
+{
+    UniqueFd out(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!out)
+        return false;
+    constexpr size_t kSlice = 128 * 1024;
+    for (size_t at = 0; at < bytes.size(); at += kSlice) {
+        if (!writeAt(out.get(), bytes.data() + at, std::min(kSlice, bytes.size() - at), at))
+            return false;
+        stepDone(step);
+    }
+    return ::fsync(out.get()) == 0;
+}
+
+// After the files were replaced: the table reads the new ones and holds its open mode again.
+int reopenReplaced(DATA4& data)
+{
+    CODE4& code = *data.code;
+    data.fd.reset(::open(data.fileName.c_str(), O_RDWR | O_CLOEXEC));
+    if (!data.fd || !lockRange(data.fd.get(), kOpenModeByte, 1, data.exclusive))
+        return code.fail(e4open);
+    if (data.memo) {
+        int error = 0;
+        const std::string memoPath = data.memo->path();
+        const MemoFile::Kind kind = data.memo->kind();
+        data.memo = MemoFile::open(memoPath, kind, false, error);
+        if (!data.memo)
+            return code.fail(error);
+        data.memo->setLockBudget(std::max(lockBudgetMs(code), 2000L));
+    }
+    data.fileLocked = false;
+    data.lockedRecords.clear();
+    invalidateCache(data);
+    return r4success;
+}
+
+// The table's header and records as they stand.
+bool readWholeTable(DATA4& data, std::string& whole)
+{
+    whole.assign(data.headerLength + size_t(data.recCount) * data.recordLength, '\0');
+    return readAt(data.fd.get(), whole.data(), whole.size(), 0);
+}
+
+void stampHeader(std::string& whole, uint32_t count)
+{
+    auto* h = reinterpret_cast<unsigned char*>(whole.data());
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    h[1] = uint8_t(local.tm_year % 100);
+    h[2] = uint8_t(local.tm_mon + 1);
+    h[3] = uint8_t(local.tm_mday);
+    writeLittleEndian32(h + 4, count);
+    h[kAppendFlagOffset] = 0;
+}
+
+}  // namespace
+
 int packData(DATA4& data)
 {
     CODE4& code = *data.code;
     if (data.readOnly)
         return code.fail(e4write);
+    if (!data.exclusive)
+        return code.fail(e4lock);  // nobody else may read the file while it is replaced
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
     invalidateCache(data);
-    std::string record(data.recordLength, ' ');
+    std::string whole;
+    if (!readWholeTable(data, whole))
+        return code.fail(e4read);
+    // The packed table is written aside and replaces the original only when whole: a kill or a
+    // failure before the rename leaves the original untouched.
+    std::string packed = whole.substr(0, data.headerLength);
     uint32_t kept = 0;
     for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
-        if (!readAt(data.fd.get(), record.data(), data.recordLength, data.headerLength + uint64_t(rec - 1) * data.recordLength))
-            return code.fail(e4read);
-        if (record[0] == '*')
+        const char* image = whole.data() + data.headerLength + size_t(rec - 1) * data.recordLength;
+        if (image[0] == '*')
             continue;
+        packed.append(image, data.recordLength);
         ++kept;
-        if (kept != rec && !writeAt(data.fd.get(), record.data(), data.recordLength, data.headerLength + uint64_t(kept - 1) * data.recordLength))
-            return code.fail(e4write);
     }
-    const uint64_t end = data.headerLength + uint64_t(kept) * data.recordLength;
-    if (!writeAt(data.fd.get(), "\x1A", 1, end) || ::ftruncate(data.fd.get(), off_t(end + 1)) != 0)
+    packed += '\x1A';
+    stampHeader(packed, kept);
+    const RewriteFiles files(data.fileName);
+    if (!writeWholeFile(files.dataTemp, packed, "pack:write")) {
+        ::unlink(files.dataTemp.c_str());
         return code.fail(e4write);
+    }
+    stepDone("pack:synced");
+    if (::rename(files.dataTemp.c_str(), files.data.c_str()) != 0) {
+        ::unlink(files.dataTemp.c_str());
+        return code.fail(e4rename);
+    }
+    stepDone("pack:renamed");
+    syncFolderOf(files.data);
     data.recCount = kept;
-    if (const int rc = writeHeaderCount(data, true); rc < 0)
-        return code.fail(rc);
+    if (const int rc = reopenReplaced(data); rc < 0)
+        return rc;
     rebuildAll(data);
     goEofPosition(data);
     return r4success;
@@ -1066,79 +1319,146 @@ int compressMemo(DATA4& data)
         return r4success;
     if (data.readOnly)
         return code.fail(e4write);
+    if (!data.exclusive)
+        return code.fail(e4lock);
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
-    const std::string memoPath = data.memo->path();
-    const std::string memoTemp = memoPath + ".m61tmp";
-    const std::string dataTemp = data.fileName + ".m61tmp";
+    invalidateCache(data);
+    const RewriteFiles files(data.fileName, data.memo->path());
     const MemoFile::Kind kind = data.memo->kind();
-    if (!MemoFile::create(memoTemp, kind))
-        return code.fail(e4create);
     struct Cleanup {
-        std::string a, b;
+        const RewriteFiles& files;
         bool active = true;
         ~Cleanup()
         {
             if (active) {
-                ::unlink(a.c_str());
-                ::unlink(b.c_str());
+                ::unlink(files.dataTemp.c_str());
+                ::unlink(files.memoTemp.c_str());
             }
         }
-    } cleanup{memoTemp, dataTemp};
+    } cleanup{files};
+    if (!MemoFile::create(files.memoTemp, kind))
+        return code.fail(e4create);
     int error = 0;
-    auto fresh = MemoFile::open(memoTemp, kind, false, error);
+    auto fresh = MemoFile::open(files.memoTemp, kind, false, error);
     if (!fresh)
         return code.fail(error);
-    // The whole table is copied with its new memo pointers, then both files replace the old
-    // ones: a failure half-way leaves the old files as they were.
-    std::string whole(data.headerLength + size_t(data.recCount) * data.recordLength, '\0');
-    if (!readAt(data.fd.get(), whole.data(), whole.size(), 0))
+    // Every memo is copied into the new memo file and the table with its new pointers is
+    // written beside the old one; the old files stay as they were until the commit.
+    std::string whole;
+    if (!readWholeTable(data, whole))
         return code.fail(e4read);
     const std::string saved = data.record;
+    struct Restore {
+        DATA4& data;
+        const std::string& saved;
+        ~Restore() { data.record = saved; }
+    } restore{data, saved};
     for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
         char* image = whole.data() + data.headerLength + size_t(rec - 1) * data.recordLength;
         data.record.assign(image, data.recordLength);
         for (auto& field : data.fields) {
             if (!isMemoType(field->type))
                 continue;
-            std::string text;
-            if (const int rc = data.memo->read(memoPointer(*field), text); rc < 0) {
-                data.record = saved;
-                return code.fail(rc);
-            }
             uint32_t block = 0;
-            if (const int rc = fresh->write(0, text, block); rc < 0) {
-                data.record = saved;
+            std::string text;
+            if (!memoPointer(*field, block))
+                return code.fail(e4memoCorrupt);
+            if (const int rc = data.memo->read(block, text, field->type == 'M'); rc < 0)
                 return code.fail(rc);
-            }
+            if (const int rc = fresh->write(0, text, block); rc < 0)
+                return code.fail(rc);
             setMemoPointer(*field, block);
         }
         std::memcpy(image, data.record.data(), data.recordLength);
+        if (rec % 2000 == 0)
+            stepDone("memo:copy");
     }
-    data.record = saved;
     whole += '\x1A';
-    {
-        UniqueFd out(::open(dataTemp.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (!out || !writeAt(out.get(), whole.data(), whole.size(), 0) || ::fsync(out.get()) != 0)
-            return code.fail(e4write);
-    }
-    ::fsync(fresh->fd());
+    stampHeader(whole, data.recCount);
+    if (::fsync(fresh->fd()) != 0)
+        return code.fail(e4write);
+    stepDone("memo:memo-synced");
+    const uint64_t memoSize = fileSize(fresh->fd());
     fresh.reset();
-    if (::rename(memoTemp.c_str(), memoPath.c_str()) != 0 || ::rename(dataTemp.c_str(), data.fileName.c_str()) != 0)
-        return code.fail(e4rename);
+    if (!writeWholeFile(files.dataTemp, whole, "memo:write"))
+        return code.fail(e4write);
+    stepDone("memo:data-synced");
+    // The commit: from the marker on, the next open completes the step instead of undoing it.
+    char marker[96];
+    const int length = std::snprintf(marker, sizeof marker, "M61STEP MEMO %llu %llu\n",
+                                     (unsigned long long)whole.size(), (unsigned long long)memoSize);
+    if (!writeWholeFile(files.markerTemp, std::string(marker, size_t(length)), "memo:marker-write")
+        || ::rename(files.markerTemp.c_str(), files.marker.c_str()) != 0 || !syncFolderOf(files.data)) {
+        ::unlink(files.markerTemp.c_str());
+        ::unlink(files.marker.c_str());
+        return code.fail(e4write);
+    }
     cleanup.active = false;
-    // Reopen both files and take the open-mode lock again on the new data file.
-    const bool exclusive = data.exclusive;
-    data.fd.reset(::open(data.fileName.c_str(), O_RDWR | O_CLOEXEC));
-    if (!data.fd || !lockRange(data.fd.get(), kOpenModeByte, 1, exclusive))
-        return code.fail(e4open);
-    data.memo = MemoFile::open(memoPath, kind, false, error);
-    if (!data.memo)
-        return code.fail(error);
-    data.fileLocked = false;
-    data.lockedRecords.clear();
-    invalidateCache(data);
+    stepDone("memo:marker");
+    // Fixed order: the memo file first, then the table.
+    if (::rename(files.memoTemp.c_str(), files.memo.c_str()) != 0)
+        return code.fail(e4rename);
+    stepDone("memo:renamed-memo");
+    if (::rename(files.dataTemp.c_str(), files.data.c_str()) != 0)
+        return code.fail(e4rename);
+    stepDone("memo:renamed-data");
+    syncFolderOf(files.data);
+    ::unlink(files.marker.c_str());
+    syncFolderOf(files.data);
+    stepDone("memo:done");
+    if (const int rc = reopenReplaced(data); rc < 0)
+        return rc;
     goEofPosition(data);
+    return r4success;
+}
+
+int finishInterruptedRewrite(CODE4& code, const std::string& path)
+{
+    const std::string fpt = resolveCase(withExtension(path, ".FPT"));
+    const std::string dbt = resolveCase(withExtension(path, ".DBT"));
+    const RewriteFiles withFpt(path, fpt), withDbt(path, dbt);
+    const bool marked = exists(withFpt.marker);
+    if (!marked && !exists(withFpt.dataTemp) && !exists(withFpt.markerTemp) && !exists(withFpt.memoTemp)
+        && !exists(withDbt.memoTemp))
+        return r4success;
+    // Only a table nobody has open is mended: one that is open may be in the middle of the step.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd && !lockRange(fd.get(), kOpenModeByte, 1, true))
+        return code.fail(e4open);
+    if (code.setting("code4readOnly"))
+        return marked ? code.fail(e4data) : r4success;  // the temporary files are never read
+    ::unlink(withFpt.markerTemp.c_str());
+    if (!marked) {
+        // Stopped before its commit: the old files are whole; what was written aside goes.
+        ::unlink(withFpt.dataTemp.c_str());
+        ::unlink(withFpt.memoTemp.c_str());
+        ::unlink(withDbt.memoTemp.c_str());
+        syncFolderOf(path);
+        return r4success;
+    }
+    // Committed: the renames are completed in their order, then the files must be the ones
+    // the marker describes; anything else cannot be decided and the table is damaged.
+    std::string text(96, '\0');
+    unsigned long long dataSize = 0, memoSize = 0;
+    {
+        UniqueFd markerFd(::open(withFpt.marker.c_str(), O_RDONLY | O_CLOEXEC));
+        const ssize_t n = markerFd ? ::pread(markerFd.get(), text.data(), text.size() - 1, 0) : -1;
+        if (n <= 0 || std::sscanf(text.c_str(), "M61STEP MEMO %llu %llu", &dataSize, &memoSize) != 2)
+            return code.fail(e4data);
+    }
+    const RewriteFiles& files = exists(withDbt.memoTemp) ? withDbt : withFpt;
+    if (exists(files.memoTemp) && ::rename(files.memoTemp.c_str(), files.memo.c_str()) != 0)
+        return code.fail(e4rename);
+    if (exists(files.dataTemp) && ::rename(files.dataTemp.c_str(), files.data.c_str()) != 0)
+        return code.fail(e4rename);
+    syncFolderOf(path);
+    struct stat dataInfo {}, memoInfo {};
+    if (::stat(files.data.c_str(), &dataInfo) != 0 || uint64_t(dataInfo.st_size) != dataSize
+        || ::stat(files.memo.c_str(), &memoInfo) != 0 || uint64_t(memoInfo.st_size) != memoSize)
+        return code.fail(e4data);
+    ::unlink(files.marker.c_str());
+    syncFolderOf(path);
     return r4success;
 }
 
@@ -1173,8 +1493,8 @@ XValue fieldValue(FIELD4& field)
 void assignField(FIELD4& field, const char* text, size_t length)
 {
     DATA4& data = *field.data;
-    data.changed = true;
     if (isMemoType(field.type)) {
+        data.changed = true;
         field.memo.assign(text, length);
         field.memoLoaded = true;
         field.memoChanged = true;
@@ -1188,8 +1508,11 @@ void assignField(FIELD4& field, const char* text, size_t length)
         const size_t first = value.find_first_not_of(' ');
         const size_t last = value.find_last_not_of(' ');
         value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
-        if (value.size() > field.len)
-            value.assign(field.len, '*');
+        if (value.size() > field.len) {
+            // Stored as asterisks the amount would be lost while the save answered success.
+            data.code->fail(e4valueTooBig);
+            return;
+        }
         value.insert(0, field.len - value.size(), ' ');
         break;
     }
@@ -1202,11 +1525,16 @@ void assignField(FIELD4& field, const char* text, size_t length)
     }
     value.resize(field.len, ' ');
     std::memcpy(p, value.data(), field.len);
+    data.changed = true;
 }
 
 void assignNumber(FIELD4& field, double value)
 {
     const std::string text = formatNumber(value, int(field.len), int(field.dec));
+    if (!text.empty() && text.find_first_not_of('*') == std::string::npos) {
+        field.data->code->fail(e4valueTooBig);
+        return;
+    }
     assignField(field, text.data(), text.size());
 }
 
@@ -1222,7 +1550,8 @@ int loadMemo(FIELD4& field)
         field.memoLoaded = true;
         return r4success;
     }
-    const int rc = data.memo->read(memoPointer(field), field.memo);
+    uint32_t block = 0;
+    const int rc = memoPointer(field, block) ? data.memo->read(block, field.memo, field.type == 'M') : e4memoCorrupt;
     if (rc < 0) {
         field.memo.clear();
         return data.code->fail(rc);

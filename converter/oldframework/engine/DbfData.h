@@ -17,13 +17,16 @@ public:
 
     // The memo at `block` (0: empty); e4memoCorrupt for a pointer past the file or a length
     // the file cannot hold.
-    int read(uint32_t block, std::string& out) const;
+    // `text`: the field is a text memo, whose FPT blocks must be of the text kind.
+    int read(uint32_t block, std::string& out, bool text = true) const;
     // Stores `text`, in place when it fits the old blocks (FPT); answers the new block, 0 for
     // an empty text; e4write on failure.
     int write(uint32_t oldBlock, const std::string& text, uint32_t& newBlock);
     Kind kind() const { return kind_; }
     int fd() const { return fd_.get(); }
     const std::string& path() const { return path_; }
+    // How long a write waits for the allocation lock that other processes hold.
+    void setLockBudget(long milliseconds) { lockBudgetMs_ = milliseconds; }
     uint32_t blockSize() const { return blockSize_; }
 
 private:
@@ -32,6 +35,7 @@ private:
     Kind kind_ = Kind::Fpt;
     uint32_t blockSize_ = 512;
     bool readOnly_ = false;
+    long lockBudgetMs_ = 1000;
 };
 
 namespace cbengine {
@@ -56,8 +60,12 @@ int lockRecord(DATA4& data, unsigned long rec);
 int lockFile(DATA4& data);
 int unlockAll(DATA4& data);
 
+// Both need the table to themselves and replace its files only when the new ones are whole.
 int packData(DATA4& data);
 int compressMemo(DATA4& data);
+// Before an open: completes a memo compaction that was stopped after its commit, or removes
+// what a stopped pack or compaction had written aside; e4data when it cannot tell.
+int finishInterruptedRewrite(CODE4& code, const std::string& path);
 
 // Field values.
 XValue fieldValue(FIELD4& field);

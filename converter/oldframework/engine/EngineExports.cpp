@@ -6,6 +6,7 @@
 #include "XBaseExpression.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <strings.h>
@@ -456,7 +457,7 @@ CB_EXPORT void f4assignChar(FIELD4* field, int c)
 CB_EXPORT void f4assignDouble(FIELD4* field, double value)
 {
     if (field->type == 'D') {
-        const std::string text = dtosFromJulian(long(value));
+        const std::string text = dtosFromJulian(clampToInt(value, 0, INT_MAX));
         assignField(*field, text.data(), text.size());
         return;
     }
@@ -495,10 +496,17 @@ CB_EXPORT long f4long(FIELD4* field)
 {
     double value = 0;
     f4double2(field, &value);
+    // Clamped, never wrapped: a value beyond the range reads as the range's end.
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return LONG_MAX;
+    if (value <= -9.2e18)
+        return LONG_MIN;
     return long(value);
 }
 
-CB_EXPORT int f4int(FIELD4* field) { return int(f4long(field)); }
+CB_EXPORT int f4int(FIELD4* field) { return int(std::clamp<long>(f4long(field), INT_MIN, INT_MAX)); }
 CB_EXPORT int f4true(FIELD4* field) { return fieldValue(*field).logical ? 1 : 0; }
 
 CB_EXPORT const char* f4str(FIELD4* field)

@@ -63,6 +63,21 @@ uint64_t fileSize(int fd);
 // opens of one file in the same process. False only when someone else holds the range.
 bool lockRange(int fd, uint64_t start, uint64_t length, bool exclusive);
 void unlockRange(int fd, uint64_t start, uint64_t length);
+// Takes the range, polling until `budgetMs` has passed (-1: without end, 0: one try). With a
+// turnstile byte the waiters queue on it, so a process locking again at once cannot starve
+// the others.
+bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_t turnstile = 0);
+// What a context lets a lock wait: the attempts after the first, each the lock delay.
+long lockBudgetMs(const CODE4& code);
+
+// Called after each step of a write that must survive the process being killed; the tests
+// stop the process there. Null in the program.
+extern void (*stepHook)(const char* step);
+inline void stepDone(const char* step)
+{
+    if (stepHook)
+        stepHook(step);
+}
 // The existing file whose name equals `path`'s apart from case (old data comes from Windows
 // disks); `path` itself when none does.
 std::string resolveCase(const std::string& path);
@@ -104,6 +119,7 @@ struct TAG4 {
     char keyType = 'C';
     int keyLength = 0;
     bool broken = false;  // its expression does not parse: seeks on it fail
+    int brokenError = 0;  // why (e4exprLimit for a key nested too deep or too long)
     bool caseless = false;  // character keys compared upper-cased (the general collating sequence)
     bool oem = false;       // the table's code page is an OEM one
     struct Entry {
@@ -164,7 +180,6 @@ struct CODE4 {
     std::unordered_map<std::string, int> settings;  // the SET entry points, by name
     int errorCode = 0;
     std::vector<std::unique_ptr<DATA4>> open;
-    std::function<void(int)> pauseHundredths;  // waits between lock attempts
     CODE4();
     int setting(const char* name) const;
     int setSetting(const char* name, int value);

@@ -67,11 +67,13 @@ constexpr int e4index = -310;
 constexpr int e4tagName = -330;
 constexpr int e4unique = -340;
 constexpr int e4expression = -400;  // a key or filter expression the grammar refuses
+constexpr int e4exprLimit = -425;   // nested too deep, or a length or number beyond any field
 constexpr int e4unrecFunction = -470;
 constexpr int e4memory = -920;
 constexpr int e4parm = -930;
 constexpr int e4notSupported = -1090;
 constexpr int e4memoCorrupt = -1110;  // memo pointer past the memo file or an impossible length
+constexpr int e4valueTooBig = -1215;  // a number wider than its field: the field keeps its value
 
 // Open modes of code4accessMode.
 constexpr int OPEN4DENY_NONE = 0;

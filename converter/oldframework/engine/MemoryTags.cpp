@@ -118,6 +118,7 @@ bool prepareTag(DATA4& data, TAG4& tag, int& error)
     tag.keyExpr = parseExpression(&data, tag.expression, error);
     if (!tag.keyExpr) {
         tag.broken = true;
+        tag.brokenError = error;
         return false;
     }
     if (!tag.filter.empty()) {
@@ -125,6 +126,7 @@ bool prepareTag(DATA4& data, TAG4& tag, int& error)
         if (!tag.filterExpr || tag.filterExpr->root->type != 'L') {
             tag.broken = true;
             error = error ? error : e4expression;
+            tag.brokenError = error;
             return false;
         }
     }
@@ -442,7 +444,7 @@ int tagSeek(DATA4& data, const std::string& key)
 {
     TAG4& tag = *data.selected;
     if (tag.broken)
-        return data.code->fail(e4expression);
+        return data.code->fail(tag.brokenError ? tag.brokenError : e4expression);
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
     const bool exactLength = tag.keyType != 'C';

@@ -3,6 +3,8 @@
 #include "DbfData.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,17 @@ class Parser {
 public:
     Parser(DATA4* data, const std::string& source) : data_(data), src_(source) {}
 
+    // One level of nesting (brackets, function arguments, prefix operators) while it is parsed.
+    struct Level {
+        explicit Level(Parser& parser) : parser_(parser)
+        {
+            if (++parser_.nesting_ > kMaxExpressionDepth)
+                throw ParseError{e4exprLimit};
+        }
+        ~Level() { --parser_.nesting_; }
+        Parser& parser_;
+    };
+
     std::unique_ptr<ExprNode> parseAll()
     {
         auto node = parseOr();
@@ -39,6 +52,7 @@ private:
     DATA4* data_;
     const std::string& src_;
     size_t pos_ = 0;
+    int nesting_ = 0;
 
     void skipBlanks()
     {
@@ -72,11 +86,23 @@ private:
         auto node = make(ExprNode::Binary, op, type, length);
         node->args.push_back(std::move(a));
         node->args.push_back(std::move(b));
+        setDepth(*node);
         return node;
+    }
+    // Long chains ("A .OR. A .OR. ...") nest as deeply as brackets do when evaluated.
+    static void setDepth(ExprNode& node)
+    {
+        int below = 0;
+        for (const auto& arg : node.args)
+            below = std::max(below, arg->depth);
+        node.depth = below + 1;
+        if (node.depth > kMaxExpressionDepth)
+            throw ParseError{e4exprLimit};
     }
 
     std::unique_ptr<ExprNode> parseOr()
     {
+        Level level(*this);
         auto left = parseAnd();
         while (accept(".OR.")) {
             auto right = parseAnd();
@@ -100,10 +126,12 @@ private:
     std::unique_ptr<ExprNode> parseNot()
     {
         if (accept(".NOT.") || acceptBang()) {
+            Level level(*this);
             auto operand = parseNot();
             requireType(*operand, 'L');
             auto node = make(ExprNode::Unary, ".NOT.", 'L', 1);
             node->args.push_back(std::move(operand));
+            setDepth(*node);
             return node;
         }
         return parseComparison();
@@ -187,14 +215,18 @@ private:
     std::unique_ptr<ExprNode> parseUnary()
     {
         if (accept("-")) {
+            Level level(*this);
             auto operand = parseUnary();
             requireType(*operand, 'N');
             auto node = make(ExprNode::Unary, "-", 'N', 0);
             node->args.push_back(std::move(operand));
+            setDepth(*node);
             return node;
         }
-        if (accept("+"))
+        if (accept("+")) {
+            Level level(*this);
             return parseUnary();
+        }
         return parsePrimary();
     }
     static void requireType(const ExprNode& node, char type)
@@ -292,6 +324,7 @@ private:
 
     std::vector<std::unique_ptr<ExprNode>> arguments()
     {
+        Level level(*this);
         std::vector<std::unique_ptr<ExprNode>> args;
         if (accept(")"))
             return args;
@@ -303,10 +336,11 @@ private:
                 throw ParseError{e4expression};
         }
     }
+    static bool isConstant(const ExprNode& node) { return node.kind == ExprNode::Literal && node.type == 'N'; }
     static int constantInt(const ExprNode& node, int fallback)
     {
-        if (node.kind == ExprNode::Literal && node.type == 'N')
-            return int(node.value.number);
+        if (isConstant(node))
+            return clampToInt(node.value.number, INT_MIN, INT_MAX);
         return fallback;
     }
 
@@ -325,6 +359,13 @@ private:
             for (size_t i = 1; i < args.size(); ++i)
                 requireType(*args[i], 'N');
             length = args.size() > 1 ? constantInt(*args[1], 10) : 10;
+            // No field is wider than 254: a longer STR is a typing slip or a damaged tag.
+            if (args.size() > 1 && isConstant(*args[1])
+                && (args[1]->value.number < 1 || args[1]->value.number > kMaxTextLength))
+                throw ParseError{e4exprLimit};
+            if (args.size() > 2 && isConstant(*args[2])
+                && (args[2]->value.number < 0 || args[2]->value.number > kMaxTextLength))
+                throw ParseError{e4exprLimit};
         } else if (name == "UPPER" || name == "ALLTRIM") {
             expect(1, 1);
             requireType(*args[0], 'C');
@@ -376,6 +417,7 @@ private:
         }
         auto node = make(ExprNode::Function, name, type, length);
         node->args = std::move(args);
+        setDepth(*node);
         return node;
     }
 };
@@ -439,8 +481,8 @@ XValue evalFunction(const ExprNode& node, DATA4& data)
     }
     const XValue a = eval(*node.args[0], data);
     if (name == "STR") {
-        const int length = node.args.size() > 1 ? int(eval(*node.args[1], data).number) : 10;
-        const int decimals = node.args.size() > 2 ? int(eval(*node.args[2], data).number) : 0;
+        const int length = node.args.size() > 1 ? clampToInt(eval(*node.args[1], data).number, 0, kMaxTextLength) : 10;
+        const int decimals = node.args.size() > 2 ? clampToInt(eval(*node.args[2], data).number, 0, kMaxTextLength) : 0;
         result.text = formatNumber(a.number, length, decimals);
     } else if (name == "UPPER") {
         const bool oem = isOemLanguageDriver(data.languageDriver);
@@ -454,16 +496,16 @@ XValue evalFunction(const ExprNode& node, DATA4& data)
     } else if (name == "DTOS") {
         result.text = a.number > 0 ? dtosFromJulian(long(a.number)) : std::string(8, ' ');
     } else if (name == "LEFT") {
-        const int count = std::max(0, int(eval(*node.args[1], data).number));
+        const int count = clampToInt(eval(*node.args[1], data).number, 0, INT_MAX);
         result.text = a.text.substr(0, std::min(a.text.size(), size_t(count)));
     } else if (name == "SUBSTR") {
-        const int start = std::max(1, int(eval(*node.args[1], data).number));
+        const int start = clampToInt(eval(*node.args[1], data).number, 1, INT_MAX);
         if (size_t(start) > a.text.size()) {
             result.text.clear();
         } else {
             size_t count = a.text.size() - size_t(start) + 1;
             if (node.args.size() == 3)
-                count = std::min(count, size_t(std::max(0, int(eval(*node.args[2], data).number))));
+                count = std::min(count, size_t(clampToInt(eval(*node.args[2], data).number, 0, INT_MAX)));
             result.text = a.text.substr(size_t(start) - 1, count);
         }
     } else if (name == "CTOD") {
@@ -604,15 +646,29 @@ std::string keyOf(const XValue& value, int length)
     }
 }
 
+int clampToInt(double value, int low, int high)
+{
+    if (std::isnan(value) || value <= double(low))
+        return low;
+    if (value >= double(high))
+        return high;
+    return int(value);
+}
+
 std::string formatNumber(double value, int length, int decimals)
 {
     if (length <= 0)
         return std::string();
-    char buffer[64];
-    const int written = std::snprintf(buffer, sizeof buffer, "%*.*f", length, std::max(0, decimals), value);
-    if (written < 0 || written > length)
+    decimals = std::clamp(decimals, 0, length);
+    if (!std::isfinite(value))
         return std::string(size_t(length), '*');
-    std::string text(buffer, size_t(written));
+    // Sized for the text it will hold: a wide field or a large number never runs past it.
+    std::string text(size_t(std::max(length, 320 + decimals)), '\0');
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc() || end - text.data() > length)
+        return std::string(size_t(length), '*');
+    text.resize(size_t(end - text.data()));
+    text.insert(0, size_t(length) - text.size(), ' ');
     if (text.find_first_not_of(" -0.") == std::string::npos && text.find('-') != std::string::npos) {
         // A negative value that rounds to zero is written without its sign.
         const size_t minus = text.find('-');

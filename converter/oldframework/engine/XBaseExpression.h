@@ -21,7 +21,17 @@ struct ExprNode {
     std::vector<std::unique_ptr<ExprNode>> args;
     char type = 'C';
     int length = 0;  // width of a C result (keys are padded to it)
+    int depth = 1;   // levels of the tree below and including this node
 };
+
+// Limits of what an expression may ask: deeper trees or longer results are refused when
+// parsed, so neither a typed filter nor a tag from an old index file can exhaust the stack or
+// the memory.
+constexpr int kMaxExpressionDepth = 64;
+constexpr int kMaxTextLength = 254;
+
+// A number as a count or length, clamped into [low, high] (NaN gives low): never wrapped.
+int clampToInt(double value, int low, int high);
 
 // The parsed expression on `data`, or null with `error` set (e4expression, e4unrecFunction,
 // e4fieldName).

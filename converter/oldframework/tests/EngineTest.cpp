@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <set>
 #include <string>
 
 extern "C" {
@@ -54,6 +58,10 @@ int f4type(FIELD4*);
 unsigned long f4len(FIELD4*);
 const char* f4str(FIELD4*);
 int f4double2(FIELD4*, double*);
+long f4long(FIELD4*);
+int f4int(FIELD4*);
+int code4lockAttempts(CODE4*, int);
+int d4seekN(DATA4*, const char*, short);
 int f4true(FIELD4*);
 void f4assign(FIELD4*, const char*);
 void f4assignDouble(FIELD4*, double);
@@ -107,6 +115,8 @@ protected:
         const char* p = f4memoPtr(f);
         return p ? std::string(p, f4memoLen(f)) : std::string("<damaged>");
     }
+    static QByteArray le16(int value) { return QByteArray(1, char(value & 0xFF)) + char(value >> 8); }
+    qint64 size(const char* name) const { return QFileInfo(dir_.filePath(QString::fromLatin1(name))).size(); }
     void corrupt(const char* name, qint64 offset, const QByteArray& bytes)
     {
         QFile file(dir_.filePath(QString::fromLatin1(name)));
@@ -325,15 +335,11 @@ TEST_F(Engine, RefusesDamagedHeadersAndMemosWithoutReadingPastTheFile)
     corrupt("FOXCLI.DBF", 4, QByteArray("\x09\0\0\0", 4));
     EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
     EXPECT_EQ(code4errorCode(code_, 0), e4data);
-    // A count below them: shared opens work (an append may be under way), exclusive ones and
-    // appends refuse, so nothing is written over the records the count misses.
+    // A count below them: damaged for every open (no append under way says otherwise), so
+    // nothing hides the records the count misses nor is written over them.
     corrupt("FOXCLI.DBF", 4, QByteArray("\x04\0\0\0", 4));
-    DATA4* shared = open("FOXCLI.DBF");
-    ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(d4recCountDo(shared), 4);
-    d4appendStart(shared, 0);
-    EXPECT_EQ(d4append(shared), e4data);
-    d4close(shared);
+    EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
+    EXPECT_EQ(code4errorCode(code_, 0), e4data);
     code4accessMode(code_, OPEN4DENY_RW);
     EXPECT_EQ(d4open(code_, path("FOXCLI.DBF").c_str()), nullptr);
     EXPECT_EQ(code4errorCode(code_, 0), e4data);
@@ -398,6 +404,268 @@ TEST_F(Engine, CreatesTablesWithTagsKeptInMemory)
 
     code4safety(code_, 1);
     EXPECT_EQ(d4create(code_, path("NUEVA.DBF").c_str(), fields, nullptr), nullptr);
+}
+
+
+TEST_F(Engine, ExpressionsAreRefusedOrClampedBeyondTheirLimits)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, 1, 0), r4success);  // NOMBRE "PÉREZ PÉREZ", IMPORTE 1234.56
+    const std::string name = "P\xC9REZ P\xC9REZ" + std::string(19, ' ');
+    const std::string huge = "1" + std::string(300, '0');  // 1E300 written out
+    struct Case {
+        std::string expression;
+        std::string result;
+    } formatted[] = {
+        // Wider than any fixed buffer: formatted into one of its own size.
+        {"STR(IMPORTE,80)", std::string(76, ' ') + "1235"},
+        {"STR(IMPORTE,254,2)", std::string(247, ' ') + "1234.56"},
+        {"STR(IMPORTE,3)", "***"},
+        // Lengths beyond the text are clamped, never wrapped into negative ones.
+        {"LEFT(NOMBRE,3000000000)", name},
+        {"LEFT(NOMBRE," + huge + ")", name},
+        {"SUBSTR(NOMBRE,3000000000)", ""},
+        {"SUBSTR(NOMBRE,2,3000000000)", name.substr(1)},
+    };
+    for (const Case& c : formatted) {
+        EXPR4* expr = expr4parseLow(data, c.expression.c_str(), nullptr);
+        ASSERT_NE(expr, nullptr) << c.expression;
+        EXPECT_EQ(std::string(expr4str(expr)), c.result) << c.expression;
+        expr4freeCB(expr);
+    }
+    EXPR4* filter = expr4parseLow(data, "STR(IMPORTE,80,2) > STR(0,80,2) .AND. LEFT(NOMBRE,3000000000) = 'P'", nullptr);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(expr4true(filter));
+    expr4freeCB(filter);
+
+    auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const std::string refused[] = {
+        "STR(IMPORTE,255)",
+        "STR(NUMERO,9000000)",
+        "STR(IMPORTE,10,300)",
+        repeated("(", 100000) + "CODIGO = '20'" + repeated(")", 100000),
+        repeated(".NOT. ", 100000) + "ACTIVO",
+        repeated("-", 100000) + "NUMERO > 0",
+        repeated("ACTIVO .OR. ", 100000) + "ACTIVO",
+        "CODIGO" + repeated("+CODIGO", 100000),
+        repeated("UPPER(", 100000) + "NOMBRE" + repeated(")", 100000),
+    };
+    for (const std::string& bad : refused) {
+        EXPECT_EQ(expr4parseLow(data, bad.c_str(), nullptr), nullptr) << bad.substr(0, 40);
+        EXPECT_EQ(code4errorCode(code_, 0), e4exprLimit) << bad.substr(0, 40);
+    }
+    // Sixty levels still parse.
+    EXPR4* nested = expr4parseLow(data, (repeated("(", 60) + "CODIGO = '20'" + repeated(")", 60)).c_str(), nullptr);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_TRUE(expr4true(nested));
+    expr4freeCB(nested);
+    d4close(data);
+
+    // A tag of an old index file asking for a 9,000,000-character key opens the table; that
+    // tag alone refuses its seeks.
+    corrupt("FOXCLI.CDX", 4608 + 512, QByteArray("STR(NUMERO,9000000)", 20));
+    data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    d4tagSelectP(data, d4tag(data, "TAG3"));
+    EXPECT_EQ(d4seek(data, "7"), e4exprLimit);
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    EXPECT_EQ(d4seek(data, "30"), r4success);
+    d4close(data);
+}
+
+TEST_F(Engine, NumbersAreNeitherWrappedNorStoredAsAsterisks)
+{
+    const FIELD4INFO fields[] = {{"BIG", 'N', 20, 0, 0}, {"SMALL", 'N', 5, 2, 0}, {nullptr, 0, 0, 0, 0}};
+    DATA4* data = d4create(code_, path("NUMS.DBF").c_str(), fields, nullptr);
+    ASSERT_NE(data, nullptr);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4assign(d4field(data, "BIG"), "99999999999999999999");
+    f4assign(d4field(data, "SMALL"), "12.50");
+    ASSERT_EQ(d4append(data), r4success);
+    EXPECT_EQ(f4long(d4field(data, "BIG")), LONG_MAX);
+    EXPECT_EQ(f4int(d4field(data, "BIG")), INT_MAX);
+    f4assign(d4field(data, "BIG"), "-9999999999999999999");
+    EXPECT_EQ(f4long(d4field(data, "BIG")), LONG_MIN);
+    EXPECT_EQ(f4int(d4field(data, "BIG")), INT_MIN);
+
+    // Too wide for the field: refused with the value left as it was.
+    f4assignDouble(d4field(data, "SMALL"), 1000.0);
+    EXPECT_EQ(code4errorCode(code_, 0), e4valueTooBig);
+    f4assignDouble(d4field(data, "SMALL"), 1e300);
+    EXPECT_EQ(code4errorCode(code_, 0), e4valueTooBig);
+    f4assign(d4field(data, "SMALL"), "123456");
+    EXPECT_EQ(code4errorCode(code_, 0), e4valueTooBig);
+    EXPECT_EQ(std::string(f4str(d4field(data, "SMALL"))), "12.50");
+    f4assignDouble(d4field(data, "SMALL"), 99.99);
+    EXPECT_EQ(code4errorCode(code_, 0), 0);
+    EXPECT_EQ(std::string(f4str(d4field(data, "SMALL"))), "99.99");
+    d4close(data);
+}
+
+TEST_F(Engine, ReportsDamagedHeadersAndMemosOfTheIndependentTables)
+{
+    // Header lengths one byte off, either way, on each writer's layout.
+    struct Header {
+        const char* file;
+        int length;
+    } headers[] = {{"FOXCLI.DBF", 520}, {"DB3OEM.DBF", 129}, {"CLPLONG.DBF", 97}};
+    for (const Header& h : headers) {
+        for (int delta : {1, -1}) {
+            corrupt(h.file, 8, le16(h.length + delta));
+            for (int mode : {OPEN4DENY_NONE, OPEN4DENY_RW}) {
+                code4accessMode(code_, mode);
+                EXPECT_EQ(d4open(code_, path(h.file).c_str()), nullptr) << h.file << delta;
+                EXPECT_EQ(code4errorCode(code_, 0), e4data) << h.file << delta;
+            }
+            code4accessMode(code_, OPEN4DENY_NONE);
+        }
+        corrupt(h.file, 8, le16(h.length));
+        DATA4* sound = open(h.file);
+        ASSERT_NE(sound, nullptr) << h.file;
+        d4close(sound);
+    }
+
+    // A pointer that is not a number, and a block of the picture kind, are damaged memos.
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, 4, 0), r4success);
+    const long block = std::stol(f4str(d4field(data, "NOTAS")));
+    d4close(data);
+    corrupt("FOXCLI.DBF", 520 + 59, QByteArray("   12AB   "));
+    corrupt("FOXCLI.FPT", block * 128, QByteArray("\0\0\0\0", 4));
+    data = open("FOXCLI.DBF");
+    for (long rec : {1L, 4L}) {
+        ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+        EXPECT_EQ(memo(data, "NOTAS"), "<damaged>") << rec;
+        EXPECT_EQ(code4errorCode(code_, 0), e4memoCorrupt) << rec;
+    }
+    d4close(data);
+
+    // The header's next free block far past the end: one memo grows the file by one block.
+    corrupt("FOXCLI.FPT", 0, QByteArray("\x00\x10\x00\x00", 4));
+    const qint64 before = size("FOXCLI.FPT");  // 1800: the last block is not padded
+    code4accessMode(code_, OPEN4DENY_RW);
+    data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4memoAssignN(d4field(data, "NOTAS"), "nuevo", 5);
+    ASSERT_EQ(d4append(data), r4success);
+    EXPECT_EQ(size("FOXCLI.FPT"), (before + 127) / 128 * 128 + 128);
+    EXPECT_EQ(memo(data, "NOTAS"), "nuevo");
+
+    // Near the 32-bit limit a new block is refused; the memo file's header is not touched.
+    d4close(data);
+    QFile::resize(dir_.filePath("FOXCLI.FPT"), 0xFFFFFF00LL);
+    QFile fpt(dir_.filePath("FOXCLI.FPT"));
+    ASSERT_TRUE(fpt.open(QIODevice::ReadOnly));
+    const QByteArray head = fpt.read(512);
+    fpt.close();
+    data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, 2, 0), r4success);
+    const std::string longMemo(300, 'm');
+    f4memoAssignN(d4field(data, "NOTAS"), longMemo.data(), unsigned(longMemo.size()));
+    EXPECT_LT(d4writeLow(data, 2, 0, 0), 0);
+    code4errorCode(code_, 0);
+    d4close(data);
+    ASSERT_TRUE(fpt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fpt.read(512), head);
+    EXPECT_EQ(fpt.size(), 0xFFFFFF00LL);
+    code4accessMode(code_, OPEN4DENY_NONE);
+}
+
+TEST_F(Engine, AnAppendCutShortIsDroppedByTheNextOpen)
+{
+    // The flag of an append under way, its record written, its count not: the process died.
+    QFile file(dir_.filePath("FOXCLI.DBF"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(520 + 69);
+    const QByteArray second = file.read(69);
+    file.seek(520 + 6 * 69);
+    file.write(second + '\x1A');
+    file.seek(14);
+    file.write(QByteArray(1, '\x01'));
+    file.close();
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(d4recCountDo(data), 6);
+    d4close(data);
+    EXPECT_EQ(size("FOXCLI.DBF"), 520 + 6 * 69 + 1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    file.seek(14);
+    EXPECT_EQ(file.read(1), QByteArray(1, '\0'));
+}
+
+TEST_F(Engine, TwoProcessesAppendingAtOnceLoseNothing)
+{
+    // One appends filled records, the other the direct way (a blank record, then its values
+    // written), as the old windows do; both at once, each on its own context.
+    constexpr int kEach = 3000;
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    const std::string table = path("FOXCLI.DBF");
+    pid_t children[2];
+    for (int who = 0; who < 2; ++who) {
+        children[who] = ::fork();
+        ASSERT_GE(children[who], 0);
+        if (children[who] != 0)
+            continue;
+        ::close(gate[1]);
+        char go;
+        (void)!::read(gate[0], &go, 1);
+        CODE4* code = code4initP();
+        code4lockAttempts(code, 5);
+        DATA4* data = d4open(code, table.c_str());
+        int failures = data ? 0 : 1;
+        for (int i = 0; data && i < kEach; ++i) {
+            const std::string code_ = who == 0 ? "A" : "B";
+            const std::string number = std::to_string(i);
+            const std::string note = code_ + number;
+            d4appendStart(data, 0);
+            d4blank(data);
+            if (who == 1 && d4append(data) != r4success) {
+                ++failures;
+                continue;
+            }
+            f4assign(d4field(data, "CODIGO"), code_.c_str());
+            f4assign(d4field(data, "NUMERO"), number.c_str());
+            f4memoAssignN(d4field(data, "NOTAS"), note.data(), unsigned(note.size()));
+            const int rc = who == 0 ? d4append(data) : d4writeLow(data, d4recNoLow(data), 1, 1);
+            failures += rc != r4success;
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // both start now
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(d4recCountDo(data), 6 + 2 * kEach);
+    std::set<std::string> seen;
+    int blank = 0, wrongMemo = 0;
+    for (long rec = 7; rec <= 6 + 2 * kEach; ++rec) {
+        ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+        const std::string key = text(data, "CODIGO") + std::to_string(long(number(data, "NUMERO")));
+        blank += text(data, "CODIGO").empty();
+        wrongMemo += memo(data, "NOTAS") != key;
+        seen.insert(key);
+    }
+    EXPECT_EQ(blank, 0);
+    EXPECT_EQ(wrongMemo, 0);
+    EXPECT_EQ(seen.size(), size_t(2 * kEach));
+    d4close(data);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "OldDataFixture.h"
 
+#include "DataServer.h"
+
 #include "TempInstallRoot.h"
 #include "TimingWindows.h"
 
@@ -19,6 +21,11 @@ OldDataFixture::OldDataFixture() : fArrel(std::make_unique<TempInstallRoot>())
     M61GLOB->CarpetaEmpresa = Carpeta();
     M61GLOB->CodiEmpresa = QStringLiteral("01");
     CreaConnexionsCB();
+    // One engine attempt per lock: a lock held elsewhere answers at once, and the retry
+    // windows run on the clock above instead of real waits.
+    for (const char* nom : {"Q9DBCS1", "Q9DBCS2", "Q9DBSA1", "Q9DBSA2"})
+        if (tConnexioCB* connexio = DonaConnexio(QString::fromLatin1(nom)))
+            connexio->PosaIntentsBloqueig(1);
 }
 
 OldDataFixture::~OldDataFixture()

@@ -200,9 +200,7 @@ TEST_F(Taula, OpensWithRetriesAndRepairsAHeaderWithoutDroppingRecords)
     OnRegistraOperacio = [&](int parTipus, const QString& parDetall) { registre << QString::number(parTipus) + ' ' + parDetall; };
     TM61Taula compartida;
     AssignaTaula(compartida, 21);
-    compartida.Obre();  // shared: accepted as it is (an append may be under way)
-    EXPECT_EQ(compartida.RecordCount(), 3);
-    compartida.Close();
+    EXPECT_THROW(compartida.Obre(), EM61TaulaError);  // shared: damaged, never read as sound
     TM61Taula reparada;
     AssignaTaula(reparada, 21);
     reparada.Exclusive = true;
@@ -237,8 +235,10 @@ TEST_F(Taula, LocksRecordsWithinTheWindowOfTheClock)
     ASSERT_TRUE(BloquejaRegistre(primera));
     EXPECT_EQ(primera.State(), TDataSetState::dsEdit);
     fixture_.Ara = 0;
+    fixture_.Pauses = 0;
     EXPECT_FALSE(BloquejaRegistre(segona));
     EXPECT_GE(fixture_.Ara, 0.00012);
+    EXPECT_GE(fixture_.Pauses, 5);  // waited between its attempts
     EXPECT_EQ(segona.State(), TDataSetState::dsBrowse);
     EXPECT_THROW(segona.Edit(), EM61TaulaError);
     EXPECT_FALSE(BloquejaFitxerTaula(segona));
@@ -486,6 +486,104 @@ TEST_F(Taula, SharedTablesOfTheModuleAreCreatedOnFirstUse)
     EXPECT_EQ(&compartida, &DonaTaulaFitxer(21));
     TancaTaulesFitxers();
     EXPECT_FALSE(compartida.Active());
+}
+
+
+TEST_F(Taula, AHeaderLengthOffByOneIsDamagedAndPackedOnlyAfterARepairWithABackup)
+{
+    const QString local = fixture_.Local(QStringLiteral("TXCLI01.DBF"));
+    QFile fitxer(local);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadWrite));
+    fitxer.seek(8);
+    fitxer.write(QByteArray("\x09\x02", 2));  // 521 instead of 520
+    fitxer.close();
+    TM61Taula compartida;
+    AssignaTaula(compartida, 21);
+    EXPECT_THROW(compartida.Obre(), EM61TaulaError);
+
+    // The index rebuild that packs: the exclusive open repairs the length from the
+    // descriptors after a copy of the damaged file, then the pack keeps every memo.
+    QStringList registre;
+    OnRegistraOperacio = [&](int, const QString& parDetall) { registre << parDetall; };
+    M61DefFitx definicio;
+    definicio.Nom = QStringLiteral("TXCLI");
+    definicio.Claus = QStringLiteral("CODIGO");
+    EXPECT_TRUE(RegeneraIndexs(QStringLiteral("TXCLI01"), true, definicio, OldDataFixture::Carpeta(), true));
+    OnRegistraOperacio = nullptr;
+    ASSERT_EQ(registre.size(), 2);
+    EXPECT_TRUE(registre[1].contains(QStringLiteral("decía 521 bytes y sus campos ocupan 520"))) << registre[1].toStdString();
+    QFile copia(local + QStringLiteral(".BAK"));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    copia.seek(8);
+    EXPECT_EQ(copia.read(2), QByteArray("\x09\x02", 2));
+    EXPECT_EQ(copia.size(), 934);
+
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    taula.SetIndexName(QString());
+    QStringList memos;
+    for (taula.First(); !taula.Eof(); taula.Next())
+        memos << taula.FieldByName(QStringLiteral("CODIGO")).AsString() + ':'
+                     + QString::number(taula.FieldByName(QStringLiteral("NOTAS")).AsBytes().size());
+    EXPECT_EQ(memos, (QStringList{"20:13", "05:0", "10:16", "30:700", "12:0"}));
+}
+
+TEST_F(Taula, FiltersAndValuesBeyondTheLimitsAreRefusedWithAMessage)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    taula.SetFiltered(true);
+    const QString fondo = QString(100000, '(') + QStringLiteral("CODIGO = '20'") + QString(100000, ')');
+    try {
+        taula.SetFilter(fondo);
+        ADD_FAILURE() << "a filter nested 100,000 levels was accepted";
+    } catch (const EM61TaulaError& error) {
+        EXPECT_EQ(error.CodiMotor(), e4exprLimit);
+        EXPECT_TRUE(error.Missatge().startsWith(QStringLiteral("La condición de filtro anida más de 64 niveles")))
+            << error.Missatge().left(120).toStdString();
+        EXPECT_LT(error.Missatge().size(), 300);
+    }
+    taula.SetFilter(QStringLiteral("STR(IMPORTE,80,2) > STR(0,80,2)"));
+    EXPECT_EQ(Codis(taula), (QStringList{"05", "12", "20", "30"}));  // text order: "-0.50" > "0.00"
+    EXPECT_THROW(taula.SetFilter(QStringLiteral("STR(NUMERO,9000000) = ' '")), EM61TaulaError);
+    taula.SetFilter(QString());
+
+    // IMPORTE is N(12,2): an amount that does not fit names the field and changes nothing.
+    ASSERT_TRUE(BuscaRegistre(taula, QStringLiteral("TAG1"), {QStringLiteral("CODIGO")}, {QStringLiteral("20")}));
+    taula.Edit();
+    TM61Camp import = taula.FieldByName(QStringLiteral("IMPORTE"));
+    try {
+        import.SetAsFloat(1e12);
+        ADD_FAILURE() << "an amount wider than its field was accepted";
+    } catch (const EM61TaulaError& error) {
+        EXPECT_EQ(error.CodiMotor(), e4valueTooBig);
+        EXPECT_TRUE(error.Missatge().contains(QStringLiteral("no cabe en el campo IMPORTE (12 posiciones)")))
+            << error.Missatge().toStdString();
+    }
+    EXPECT_THROW(import.SetAsBytes("1234567890123"), EM61TaulaError);
+    EXPECT_EQ(import.AsFloat(), 1234.56);
+    import.SetAsFloat(99999999.99);
+    taula.Post();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("IMPORTE")).AsFloat(), 99999999.99);
+}
+
+
+TEST_F(Taula, ADirectAppendWhoseValuesCannotBeSavedLeavesNoBlankRecord)
+{
+    TM61Taula taula;
+    ObreTaula(taula, 21);
+    taula.SetIndexName(QString());
+    ASSERT_TRUE(AfegeixRegistreDirecte(taula));
+    EXPECT_EQ(taula.RecordCount(), 7);
+    taula.FieldByName(QStringLiteral("CODIGO")).SetAsString(QStringLiteral("77"));
+    // The memo file at the edge of the 32-bit offsets: the memo, and so the save, is refused.
+    ASSERT_TRUE(QFile::resize(fixture_.Local(QStringLiteral("TXCLI01.FPT")), 0xFFFFFF00LL));
+    taula.FieldByName(QStringLiteral("NOTAS")).SetAsBytes(QByteArray(300, 'm'));
+    EXPECT_THROW(taula.Post(), EM61TaulaError);
+    taula.Cancel();
+    EXPECT_EQ(Codis(taula), (QStringList{"20", "05", "10", "30", "12"}));  // the blank one is deleted
+    VesARegistre(taula, 7);
+    EXPECT_TRUE(RegistreEsborrat(taula));
 }
 
 }  // namespace

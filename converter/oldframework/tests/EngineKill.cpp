@@ -1,0 +1,259 @@
+// Pack, memo compaction and append of a 20,000-record table with memos, each stopped by SIGKILL
+// after every one of its file steps: the next open finds the old table or the new one, exactly.
+
+#include "EngineInternals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+extern "C" {
+CODE4* code4initP();
+int code4initUndo(CODE4*);
+int code4errorCode(CODE4*, int);
+int code4accessMode(CODE4*, int);
+DATA4* d4open(CODE4*, const char*);
+DATA4* d4create(CODE4*, const char*, const FIELD4INFO*, const TAG4INFO*);
+int d4close(DATA4*);
+int d4goLow(DATA4*, long, short);
+long d4recCountDo(DATA4*);
+int d4appendStart(DATA4*, short);
+int d4append(DATA4*);
+int d4blank(DATA4*);
+int d4delete(DATA4*);
+int d4deleted(DATA4*);
+int d4writeLow(DATA4*, long, int, int);
+int d4pack(DATA4*);
+int d4memoCompress(DATA4*);
+FIELD4* d4field(DATA4*, const char*);
+void f4assign(FIELD4*, const char*);
+const char* f4str(FIELD4*);
+int f4memoAssignN(FIELD4*, const char*, unsigned);
+const char* f4memoPtr(FIELD4*);
+unsigned f4memoLen(FIELD4*);
+}
+
+namespace {
+
+constexpr long kRecords = 20000;
+
+std::string memoOf(long number)
+{
+    // Every fifth memo was rewritten longer, leaving its first blocks unused for the compaction.
+    return "memo " + std::to_string(number) + std::string(size_t((number % 5 == 0 ? 200 : 0) + number % 150), 'x');
+}
+
+bool deletedOf(long number) { return number % 7 == 0; }
+
+class EngineKill : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        source_ = new QTemporaryDir;
+        CODE4* code = code4initP();
+        const FIELD4INFO fields[] = {{"NUMERO", 'C', 6, 0, 0}, {"NOTAS", 'M', 10, 0, 0}, {nullptr, 0, 0, 0, 0}};
+        DATA4* data = d4create(code, (source_->path() + "/KILL.DBF").toStdString().c_str(), fields, nullptr);
+        ASSERT_NE(data, nullptr);
+        for (long n = 1; n <= kRecords; ++n) {
+            d4appendStart(data, 0);
+            d4blank(data);
+            f4assign(d4field(data, "NUMERO"), std::to_string(n).c_str());
+            const std::string first = n % 5 == 0 ? std::string("short") : memoOf(n);
+            f4memoAssignN(d4field(data, "NOTAS"), first.data(), unsigned(first.size()));
+            ASSERT_EQ(d4append(data), r4success);
+        }
+        for (long n = 1; n <= kRecords; ++n) {
+            if (n % 5 != 0 && !deletedOf(n))
+                continue;
+            ASSERT_EQ(d4goLow(data, n, 0), r4success);
+            const std::string text = memoOf(n);
+            f4memoAssignN(d4field(data, "NOTAS"), text.data(), unsigned(text.size()));
+            if (deletedOf(n))
+                d4delete(data);
+            ASSERT_EQ(d4writeLow(data, n, 0, 0), r4success);
+        }
+        d4close(data);
+        code4initUndo(code);
+        for (const char* name : {"KILL.DBF", "KILL.FPT"}) {
+            QFile file(source_->filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            original_[name] = file.readAll();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete source_;
+        source_ = nullptr;
+    }
+
+    void restore()
+    {
+        QDir folder(dir_.path());
+        for (const QString& name : folder.entryList(QDir::Files))
+            folder.remove(name);
+        for (const auto& [name, bytes] : original_) {
+            QFile file(dir_.filePath(QString::fromStdString(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }
+    }
+    std::string table() const { return dir_.filePath("KILL.DBF").toStdString(); }
+
+    // Runs `step` in a child killed after its k-th file step; false when it ended by itself
+    // before reaching that step.
+    bool runKilledAt(int k, bool exclusive, const std::function<int(DATA4*)>& step)
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            static int left;
+            left = k;
+            cbengine::stepHook = [](const char*) {
+                if (--left == 0)
+                    ::raise(SIGKILL);
+            };
+            CODE4* code = code4initP();
+            code4accessMode(code, exclusive ? OPEN4DENY_RW : OPEN4DENY_NONE);
+            DATA4* data = d4open(code, table().c_str());
+            if (!data || step(data) != r4success)
+                ::_exit(2);
+            d4close(data);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "step " << k;
+            return false;
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "step " << k;
+        return true;
+    }
+
+    // What the next open finds, record by record: "n" or "n*" (deleted), memo checked.
+    struct Found {
+        bool opened = false;
+        std::vector<std::string> records;
+        long wrongMemos = 0;
+        std::string lastMemo;
+    };
+    Found reopen()
+    {
+        Found found;
+        CODE4* code = code4initP();
+        DATA4* data = d4open(code, table().c_str());
+        if (data) {
+            found.opened = true;
+            const long count = d4recCountDo(data);
+            for (long rec = 1; rec <= count; ++rec) {
+                d4goLow(data, rec, 0);
+                std::string number = f4str(d4field(data, "NUMERO"));
+                number = number.substr(0, number.find(' '));
+                FIELD4* notes = d4field(data, "NOTAS");
+                const char* text = f4memoPtr(notes);
+                const std::string memo = text ? std::string(text, f4memoLen(notes)) : "<damaged>";
+                if (number != "NEW" && memo != memoOf(std::stol(number)))
+                    ++found.wrongMemos;
+                found.lastMemo = memo;
+                found.records.push_back(number + (d4deleted(data) ? "*" : ""));
+            }
+            d4close(data);
+        }
+        code4initUndo(code);
+        return found;
+    }
+    static std::vector<std::string> expected(bool packed)
+    {
+        std::vector<std::string> records;
+        for (long n = 1; n <= kRecords; ++n)
+            if (!(packed && deletedOf(n)))
+                records.push_back(std::to_string(n) + (deletedOf(n) ? "*" : ""));
+        return records;
+    }
+    QStringList leftovers() const
+    {
+        return QDir(dir_.path()).entryList({"*.m61tmp", "*.m61step"}, QDir::Files);
+    }
+
+    QTemporaryDir dir_;
+    static QTemporaryDir* source_;
+    static std::map<std::string, QByteArray> original_;
+};
+
+QTemporaryDir* EngineKill::source_ = nullptr;
+std::map<std::string, QByteArray> EngineKill::original_;
+
+TEST_F(EngineKill, PackAndMemoCompactionLeaveTheOldTableOrTheNewOne)
+{
+    const auto old = expected(false);
+    const auto packed = expected(true);
+    struct Operation {
+        const char* name;
+        std::function<int(DATA4*)> step;
+        bool changesRecords;
+    } operations[] = {{"pack", d4pack, true}, {"memo compaction", d4memoCompress, false}};
+    for (const Operation& operation : operations) {
+        int kills = 0, sawNew = 0;
+        for (int k = 1;; ++k) {
+            restore();
+            const bool killed = runKilledAt(k, true, operation.step);
+            const Found found = reopen();
+            ASSERT_TRUE(found.opened) << operation.name << " killed at step " << k;
+            const bool isOld = found.records == old;
+            const bool isNew = found.records == (operation.changesRecords ? packed : old);
+            EXPECT_TRUE(isOld || isNew) << operation.name << " killed at step " << k << ": "
+                                        << found.records.size() << " records";
+            EXPECT_EQ(found.wrongMemos, 0) << operation.name << " killed at step " << k;
+            EXPECT_TRUE(leftovers().isEmpty()) << operation.name << " killed at step " << k << ": "
+                                               << leftovers().join(' ').toStdString();
+            if (!killed)
+                break;
+            ++kills;
+            sawNew += operation.changesRecords && isNew;
+        }
+        EXPECT_GE(kills, 5) << operation.name;
+        if (operation.changesRecords) {
+            EXPECT_GE(sawNew, 1) << operation.name;  // killed after the replacement, too
+        }
+    }
+}
+
+TEST_F(EngineKill, AnAppendWithAMemoIsWholeOrAbsent)
+{
+    const auto old = expected(false);
+    auto withNew = old;
+    withNew.push_back("NEW");
+    int kills = 0;
+    for (int k = 1;; ++k) {
+        restore();
+        const bool killed = runKilledAt(k, false, [](DATA4* data) {
+            d4appendStart(data, 0);
+            d4blank(data);
+            f4assign(d4field(data, "NUMERO"), "NEW");
+            f4memoAssignN(d4field(data, "NOTAS"), "nuevo", 5);
+            return d4append(data);
+        });
+        const Found found = reopen();
+        ASSERT_TRUE(found.opened) << "killed at step " << k;
+        EXPECT_TRUE(found.records == old || found.records == withNew) << "killed at step " << k;
+        EXPECT_EQ(found.wrongMemos, 0) << "killed at step " << k;
+        if (found.records == withNew) {
+            EXPECT_EQ(found.lastMemo, "nuevo") << "killed at step " << k;
+        }
+        if (!killed)
+            break;
+        ++kills;
+    }
+    EXPECT_GE(kills, 3);
+}
+
+}  // namespace
