@@ -1,6 +1,7 @@
 #include "M61VGLOB.h"
 
 #include "DataServer.h"
+#include "LanguageTexts.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
 #include "TableList.h"
@@ -61,6 +62,8 @@ TM61GLOB::TM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int 
     DataTreball = QDateTime(QDate::currentDate(), QTime());
     CarpetaDadesComunes = DonaCarpetaInstallacio() + QStringLiteral("DATOS\\");
     CodisIdioma = {QStringLiteral("ES"), QStringLiteral("CA"), QString(), QString(), QString(), QString()};
+    Idioma = std::make_unique<TM61Idioma>();
+    OnLlegeixTexte = [this](int parNumero) { return Idioma->LlegeixText(parNumero); };
 }
 
 TM61GLOB::~TM61GLOB()
