@@ -416,6 +416,17 @@ void CarregaErrorsDBF(const QString& parFitxerErrors)
     }
 }
 
+QList<TFilaErrorDBF> DonaFilesErrorsDBF(TM61Taula& parErrors)
+{
+    QList<TFilaErrorDBF> files;
+    for (parErrors.First(); !parErrors.Eof(); parErrors.Next())
+        files.append({TextCamp(parErrors, "FICHERO"),
+                      qint32(parErrors.FieldByName(QStringLiteral("REGISTRO")).AsInteger()),
+                      parErrors.FieldByName(QStringLiteral("DESCRIP")).AsString(), TextCamp(parErrors, "ERROR")});
+    parErrors.First();
+    return files;
+}
+
 void EsborraRegistresErronis(TM61Taula& parErrors, const QString& parExtensio, QStringList& parLlista)
 {
     const TM61GLOB& glob = *M61GLOB;

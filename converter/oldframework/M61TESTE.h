@@ -58,6 +58,17 @@ extern std::unique_ptr<TM61Taula> TaulaErrorsDBF;
 void CarregaErrorsDBF(const QString& parFitxerErrors);
 // Closes the error table and deletes its files.
 void AlliberaTaulaErrorsDBF();
+// One finding as the verification window lists it.
+struct TFilaErrorDBF {
+    QString Fitxer;
+    qint32 Registre = 0;
+    QString Descripcio;
+    QString Error;
+};
+// The error table's findings in table order.
+QList<TFilaErrorDBF> DonaFilesErrorsDBF(TM61Taula& parErrors);
+// The window's answer: delete the damaged records, or continue without deleting them.
+inline int ResultatVerificacio(bool parEsborra) { return parEsborra ? kResultatEsborraErronis : kResultatContinua; }
 // Marks deleted every record the error table lists (never packs) and writes the outcome lines.
 void EsborraRegistresErronis(TM61Taula& parErrors, const QString& parExtensio, QStringList& parLlista);
 
