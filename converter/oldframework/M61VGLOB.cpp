@@ -4,6 +4,8 @@
 #include "LanguageTexts.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
+#include "OperationAccess.h"
+#include "OperationsLog.h"
 #include "TableList.h"
 #include "TimingWindows.h"
 
@@ -129,10 +131,13 @@ void CreaM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int pa
     moduleGlobal() = std::make_unique<TM61GLOB>(parArguments, parAmpladaPantalla, parAlcadaPantalla);
     M61GLOB = moduleGlobal().get();
     OnDonaTitolCamp = DonaTitolCamp;
+    DefineixAccessosPerDefecte();
+    InstallaRegistreOperacions();
 }
 
 void AlliberaM61GLOB()
 {
+    OnRegistraOperacio = nullptr;
     M61GLOB = nullptr;
     moduleGlobal().reset();
 }

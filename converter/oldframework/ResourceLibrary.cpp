@@ -145,24 +145,31 @@ void DonaHint(const TFitxerDLL* parFitxer, int parNumero, QString& parText)
         parText = Hint(parFitxer->Text(parNumero));
 }
 
-QString DonaTitolORecurs(const TFitxerDLL* parFitxer, int parNumero)
+namespace {
+
+using TLectorText = void (*)(const TFitxerDLL*, int, QString&);
+
+// A text of the component, or of the program's own string table when there is none.
+QString TextORecurs(TLectorText parLector, const TFitxerDLL* parFitxer, int parNumero)
 {
     QString text;
     if (parFitxer)
-        DonaTitol(parFitxer, parNumero, text);
+        parLector(parFitxer, parNumero, text);
     else
         text = TextRecursPropi(parNumero);
     return text;
 }
 
+}  // namespace
+
+QString DonaTitolORecurs(const TFitxerDLL* parFitxer, int parNumero)
+{
+    return TextORecurs(DonaTitol, parFitxer, parNumero);
+}
+
 QString DonaHintORecurs(const TFitxerDLL* parFitxer, int parNumero)
 {
-    QString text;
-    if (parFitxer)
-        DonaHint(parFitxer, parNumero, text);
-    else
-        text = TextRecursPropi(parNumero);
-    return text;
+    return TextORecurs(DonaHint, parFitxer, parNumero);
 }
 
 QString DonaTitolFormat(const TFitxerDLL* parFitxer, int parNumero, const QStringList& parArguments)

@@ -32,9 +32,7 @@ class FileCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        M61GLOB->CodiComplement = QStringLiteral("TX");
-        M61GLOB->Idioma->ObraLlibreria(QStringLiteral("TR"), false, 1);
+        OldDataFixture::CarregaTextsConvertidor(1);
     }
     void TearDown() override
     {

@@ -180,7 +180,8 @@ TEST_F(OldFrameworkData, OperationsLogAppendsEntriesInTheDataRoot)
 
     const QStringList detalls {QStringLiteral("Fichero : C:\\VELTR\\TXCLI01.DBF")};
     EscriuRegistreOperacions(22, &detalls);
-    InstallaRegistreOperacions();
+    // The module routes the table layer's entries here from its creation.
+    ASSERT_TRUE(OnRegistraOperacio);
     OnRegistraOperacio(2, QStringLiteral("Copia de Muñoz"));
     OnRegistraOperacio = nullptr;
     EscriuRegistreOperacions(23, &detalls);

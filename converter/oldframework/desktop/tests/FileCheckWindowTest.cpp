@@ -21,9 +21,7 @@ class FileCheckWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        M61GLOB->CodiComplement = QStringLiteral("TX");
-        M61GLOB->Idioma->ObraLlibreria(QStringLiteral("TR"), false, 1);
+        OldDataFixture::CarregaTextsConvertidor(1);
         fixture_.Copia(QStringLiteral("FOXCLI.DBF"), QStringLiteral("TXINI01.DBF"));
         fixture_.Copia(QStringLiteral("FOXCLI.FPT"), QStringLiteral("TXINI01.FPT"));
         fixture_.Copia(QStringLiteral("FOXCLI.DBF"), QStringLiteral("TXCLI01.DBF"));
