@@ -1,8 +1,11 @@
 #include "M61VGLOB.h"
 
 #include "DataServer.h"
+#include "LanguageTexts.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
+#include "OperationAccess.h"
+#include "OperationsLog.h"
 #include "TableList.h"
 #include "TimingWindows.h"
 
@@ -61,6 +64,8 @@ TM61GLOB::TM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int 
     DataTreball = QDateTime(QDate::currentDate(), QTime());
     CarpetaDadesComunes = DonaCarpetaInstallacio() + QStringLiteral("DATOS\\");
     CodisIdioma = {QStringLiteral("ES"), QStringLiteral("CA"), QString(), QString(), QString(), QString()};
+    Idioma = std::make_unique<TM61Idioma>();
+    OnLlegeixTexte = [this](int parNumero) { return Idioma->LlegeixText(parNumero); };
 }
 
 TM61GLOB::~TM61GLOB()
@@ -126,10 +131,13 @@ void CreaM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int pa
     moduleGlobal() = std::make_unique<TM61GLOB>(parArguments, parAmpladaPantalla, parAlcadaPantalla);
     M61GLOB = moduleGlobal().get();
     OnDonaTitolCamp = DonaTitolCamp;
+    DefineixAccessosPerDefecte();
+    InstallaRegistreOperacions();
 }
 
 void AlliberaM61GLOB()
 {
+    OnRegistraOperacio = nullptr;
     M61GLOB = nullptr;
     moduleGlobal().reset();
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class TM61Taula;
+class TM61Idioma;
 
 // One slot of the table list.
 struct M61DefFitx {
@@ -34,6 +35,16 @@ struct M61DefFitx {
 };
 
 constexpr int kNombreFitxers = 72;
+
+// One assignable operation's access record (operations 10000 to 10310).
+struct TM61Acces {
+    quint8 Nivell = 0;           // the current user's level: 0, 1 (read only) or 3
+    quint8 Marca = 0;            // set on one operation of a group by the access-rights window
+    quint8 NivellsPermesos = 0;  // bit 0 level 0, bit 1 level 1, bits 2 and 3 full access
+    quint8 NivellDefecte = 0;    // the level a new access profile gives
+    quint8 CondicioEmpresa = 0;  // bit 0 usable with no company open, bit 1 with one open
+};
+constexpr int kNombreAccessos = 311;
 using M61Fitxers = std::array<M61DefFitx, kNombreFitxers>;
 
 // Bits of Indicadors.
@@ -92,6 +103,10 @@ public:
     QString CodiComplement;
     QString CarpetaDadesComunes;
     M61Fitxers Fitxers;
+    std::array<TM61Acces, kNombreAccessos> Accessos {};
+    // The default mark of an operation (index = number - 10000); answers 0 unless a module
+    // installs its own.
+    std::function<quint8(int)> OnDonaMarcaDefecte = [](int) { return quint8(0); };
     bool AjudaAcoblada = false;
     std::array<qint32, 10> PosicioAjuda {};
     // The table PosaEnEdicio is waiting on, while it waits.
@@ -104,8 +119,10 @@ public:
     // Process-wide values of the old report engine taken from the command line.
     QString ImpressoraSenseFormulari;  // "/IMPRENOXP:"
     bool ModeTextOEM = false;           // "/MODOTEXTOOEM"
-    // Language texts by number (the language library installs itself here); empty text
-    // when none is loaded.
+    // The language texts of the user's language; Texte reads them unless OnLlegeixTexte is
+    // replaced.
+    std::unique_ptr<TM61Idioma> Idioma;
+    // Language texts by number; empty text when no library is loaded.
     std::function<QString(int)> OnLlegeixTexte;
 
     // The seven shared tables of the framework's files, each created on first use and owned

@@ -1,7 +1,7 @@
 #include "OldDataFixture.h"
 
 #include "DataServer.h"
-
+#include "LanguageTexts.h"
 #include "TempInstallRoot.h"
 #include "TimingWindows.h"
 
@@ -46,4 +46,11 @@ void OldDataFixture::Copia(const QString& parFixture, const QString& parNom) con
     QFile::remove(desti);
     QFile::copy(QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(parFixture), desti);
     QFile::setPermissions(desti, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void OldDataFixture::CarregaTextsConvertidor(int parIdioma)
+{
+    TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
+    M61GLOB->CodiComplement = QStringLiteral("TX");
+    M61GLOB->Idioma->ObraLlibreria(QStringLiteral("TR"), false, parIdioma);
 }

@@ -23,6 +23,8 @@ public:
     static QString Carpeta() { return QStringLiteral("C:\\VELTR\\"); }
     // Local path of a file in it.
     QString Local(const QString& parNom) const;
+    // Loads the converter's language library of the old framework (1 Spanish, 2 Catalan).
+    static void CarregaTextsConvertidor(int parIdioma);
     // Copies a fixture file into the old data folder.
     void Copia(const QString& parFixture, const QString& parNom = QString()) const;
     // Days the clock moves on every reading.
