@@ -3,9 +3,9 @@
 // that the test made (same installation root, engine and server) and files the returns of a
 // period and date in the folder "C:\Aeat\Lotes\Mata\".
 //
-// Arguments: installation root, engine ("FireBird" or "MySql"), server string, the file step
-// at which to die (0: none), writer class, period, date, recording format ("M" or "D"),
-// payment form ("C" or "N"). Exit 0 when the run wrote something, 2 on wrong arguments, 3
+// Arguments: installation root, engine ("FireBird" or "MySql"), the file step at which to die
+// (0: none), writer class, period, date, recording format ("M" or "D"), payment form ("C" or
+// "N"); the server string (with its password) comes in TAXORA_KILL_CHILD_SERVER. Exit 0 when the run wrote something, 2 on wrong arguments, 3
 // when the company cannot be opened, 4 when nothing was written.
 
 #include "FilingBase.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() != 10)
+    if (arguments.size() != 9)
         return 2;
     // As the test binary does: the program object first, then the identity and the tables.
     tM72GLOB glob;
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
 
     tM72DadesDeThread context;
     context.Engine = arguments[2] == QLatin1String("MySql") ? te_MySql : te_FireBird;
-    context.IPServidor = arguments[3];
+    context.IPServidor = qEnvironmentVariable("TAXORA_KILL_CHILD_SERVER");
     context.PosaLUsuari(QStringLiteral("PROVES"));
     PosaThreadPrincipal(&context);
     context.ObraBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"));
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         return 3;
     }
 
-    const int pasMortal = arguments[4].toInt();
+    const int pasMortal = arguments[3].toInt();
     int pas = 0;
     SetWholeFileStepHook([&](WholeFileStep, const QString&) {
         if (++pas == pasMortal)
@@ -63,12 +63,12 @@ int main(int argc, char** argv)
     });
 
     tTXOpcionsTelematic opcions;
-    opcions.Periodo = arguments[6];
-    opcions.Fecha = arguments[7];
-    opcions.FormatoGrabacion = arguments[8];
-    opcions.FormaPago = arguments[9];
+    opcions.Periodo = arguments[5];
+    opcions.Fecha = arguments[6];
+    opcions.FormatoGrabacion = arguments[7];
+    opcions.FormaPago = arguments[8];
     opcions.CarpetaDestino = QStringLiteral("C:\\Aeat\\Lotes\\Mata\\");
-    const auto escriptor = DonaClasseTelematic(arguments[5]);
+    const auto escriptor = DonaClasseTelematic(arguments[4]);
     if (!escriptor)
         return 2;
     const tTXResultatTelematic resultat =

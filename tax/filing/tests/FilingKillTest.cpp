@@ -33,8 +33,12 @@ protected:
         QProcess proces;
         proces.setProgram(QStringLiteral(TAXORA_FILING_KILL_CHILD));
         proces.setArguments(QStringList{winpaths::installRoot(), QString::fromStdString(NomEngine({GetParam(), 0})),
-                                        context->IPServidor, QString::number(parPas)}
+                                        QString::number(parPas)}
                             + parOpcions);
+        // The server string carries the password: in the environment, not on the command line.
+        QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+        entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
+        proces.setProcessEnvironment(entorn);
         proces.setProcessChannelMode(QProcess::MergedChannels);
         proces.start();
         EXPECT_TRUE(proces.waitForFinished(120000));
@@ -183,9 +187,10 @@ TEST_P(FilingKillTest, EveryFileOfABatchIsAbsentOrWholeAtEveryKill)
         for (const auto& [ruta, contingut] : esperat) {
             const std::optional<QByteArray> quedat = Contingut(ruta);
             EXPECT_EQ(quedat.has_value(), contingut.has_value()) << ruta.toStdString() << " at step " << pas;
-            if (quedat && contingut)
+            if (quedat && contingut) {
                 EXPECT_TRUE(*quedat == *contingut) << ruta.toStdString() << " at step " << pas << ": " << quedat->size()
                                                    << " bytes left, " << contingut->size() << " whole";
+            }
         }
     }
     neteja();
