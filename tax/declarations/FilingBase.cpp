@@ -8,11 +8,14 @@
 #include "M72.Defs.Funcions.h"
 #include "TX.Defs.VarTX.h"
 #include "TX.Valida.Comu.h"
+#include "WholeFile.h"
 #include "WinPaths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -73,15 +76,6 @@ QString AmbBarra(const QString& parCarpeta)
     return parCarpeta.endsWith(u'\\') ? parCarpeta : parCarpeta + u'\\';
 }
 
-std::unique_ptr<QFile> CreaFitxer(const QString& parRutaWindows)
-{
-    auto fitxer = std::make_unique<QFile>(winpaths::toLocal(parRutaWindows));
-    QDir().mkpath(QFileInfo(*fitxer).absolutePath());
-    if (!fitxer->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return nullptr;
-    return fitxer;
-}
-
 QString DDMMAA(const QDate& parData)
 {
     return parData.isValid() ? parData.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000");
@@ -106,17 +100,46 @@ QString LiniaNRC(const QString& parModel, const QString& parPeriode, const tTXFi
            + OmpleDreta(parFila.Text(QStringLiteral("D_NRC")), 22) + QString(27, u' ') + QStringLiteral("\r\n");
 }
 
-// Writes a text of the batch's own files in the agency's code page; characters it cannot hold
-// are refused, so such a file is left unwritten rather than altered.
-bool EscriuLinies(QFile& parFitxer, const QString& parText, QStringList& parMotius)
-{
-    try {
-        return EscriuTotTelematic(parFitxer, CodificaCodePage(parText, CodePage::Windows1252));
-    } catch (const ECodePageError& e) {
-        parMotius << QStringLiteral("%1: %2").arg(QFileInfo(parFitxer).fileName(), e.Missatge());
+// The files of one run, each written whole (written aside and moved into place): the first
+// write of a path in the run replaces what was there, the following ones add to it. A file
+// that cannot be written is left as it was.
+class FitxersDeLaPassada {
+public:
+    explicit FitxersDeLaPassada(tTXResultatTelematic& parResultat) : fResultat(parResultat) {}
+
+    bool Escriu(const QString& parRutaWindows, const QByteArray& parBytes, QString& parError)
+    {
+        const QString local = winpaths::toLocal(parRutaWindows);
+        QDir().mkpath(QFileInfo(local).absolutePath());
+        const bool afegeix = fEscrits.contains(local);
+        if (!(afegeix ? AppendWholeFile(local, parBytes, &parError) : ReplaceWholeFile(local, parBytes, &parError)))
+            return false;
+        if (!afegeix) {
+            fEscrits << local;
+            fResultat.Fitxers << local;
+        }
+        return true;
+    }
+
+    // A text of the batch's own files in the agency's code page; characters it cannot hold are
+    // refused, so such a file is left unwritten rather than altered.
+    bool EscriuText(const QString& parRutaWindows, const QString& parText)
+    {
+        QString error;
+        try {
+            if (Escriu(parRutaWindows, CodificaCodePage(parText, CodePage::Windows1252), error))
+                return true;
+        } catch (const ECodePageError& e) {
+            error = e.Missatge();
+        }
+        fResultat.Motius << QStringLiteral("%1: %2").arg(QFileInfo(winpaths::toLocal(parRutaWindows)).fileName(), error);
         return false;
     }
-}
+
+private:
+    tTXResultatTelematic& fResultat;
+    QSet<QString> fEscrits;
+};
 
 QString SQLSeleccio(const QString& parModel, const tTXOpcionsTelematic& parOpcions, bool parTeData, bool parEsLots,
                     bool parTeEmpresa, bool parTePag)
@@ -288,7 +311,6 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         }
         parOpcions.NombreArchivoDestino = NomFitxerTelematic(parEscriptor, parOpcions);
         parOpcions.CarpetaDestino = DonaCarpetaAEAT();
-        QFile::remove(winpaths::toLocal(parOpcions.CarpetaDestino + parOpcions.NombreArchivoDestino));
     }
     if (esLots) {
         for (const char* carpeta : {"C:\\Aeat\\", "C:\\Aeat\\Lotes\\", "C:\\Aeat\\Lotes\\Enviar\\"})
@@ -348,8 +370,7 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     const QDateTime ara = parAra ? parAra() : QDateTime::currentDateTime();
     const int posicioTaula = Context().QuinaTaulaEs(taula);
     const bool perNRC = esLots && tePag && parOpcions.FormaPago == QLatin1String("N");
-    std::unique_ptr<QFile> fitxerNRC;
-    std::unique_ptr<QFile> fitxerUnic;
+    FitxersDeLaPassada fitxers(resultat);
     QString nomLot;
     bool algunaEscrita = false;
     auto noEscrita = [&](int parEmpresa) { resultat.EmpresesNoEscrites << Empresa4(parEmpresa); };
@@ -367,44 +388,35 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
                 continue;
             }
         }
-        if (perNRC && !fitxerNRC) {
-            fitxerNRC = CreaFitxer(CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT"));
-            if (fitxerNRC)
-                resultat.Fitxers << fitxerNRC->fileName();
-        }
 
-        QFile* fitxer = nullptr;
-        std::unique_ptr<QFile> fitxerPropi;
-        if (esLots && parOpcions.FormatoGrabacion == QLatin1String("M")) {
-            if (!fitxerUnic) {
-                fitxerUnic = CreaFitxer(carpeta + model + QStringLiteral(".TXT"));
-                if (fitxerUnic)
-                    resultat.Fitxers << fitxerUnic->fileName();
-            }
-            fitxer = fitxerUnic.get();
-        } else if (esLots) {
+        QString ruta;
+        const bool perLot = esLots && parOpcions.FormatoGrabacion != QLatin1String("M");
+        if (esLots && !perLot) {
+            ruta = carpeta + model + QStringLiteral(".TXT");
+        } else if (perLot) {
             nomLot = model + u'-' + DDMMAA(data) + u'-' + DDMMAA(ara.date()) + u'-'
                      + ara.time().toString(QStringLiteral("H:mm:ss")).left(5).remove(u':') + u'\\';
-            fitxerPropi = CreaFitxer(carpeta + nomLot + model + Empresa4(numEmpresa) + QStringLiteral(".TXT"));
-            if (!fitxerPropi) {
-                noEscrita(numEmpresa);
-                break;
-            }
-            fitxer = fitxerPropi.get();
+            ruta = carpeta + nomLot + model + Empresa4(numEmpresa) + QStringLiteral(".TXT");
         } else {
-            fitxerPropi = CreaFitxer(carpeta + model + Empresa4(numEmpresa) + QStringLiteral(".TXT"));
-            fitxer = fitxerPropi.get();
-        }
-        if (fitxerPropi)
-            resultat.Fitxers << fitxerPropi->fileName();
-        if (!fitxer) {
-            noEscrita(numEmpresa);
-            continue;
+            ruta = carpeta + model + Empresa4(numEmpresa) + QStringLiteral(".TXT");
         }
 
+        // The declaration is built whole before its file is touched: a refused one leaves the
+        // file as it was.
+        QBuffer declaracio;
+        declaracio.open(QIODevice::WriteOnly);
         QString motiu;
-        const bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
-                                                         parOpcions.ParaImprimirPreDeclaracio, numEmpresa, *fitxer, &motiu);
+        bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
+                                                   parOpcions.ParaImprimirPreDeclaracio, numEmpresa, declaracio, &motiu);
+        bool fitxerFallit = false;
+        if (escrita) {
+            QString error;
+            if (!fitxers.Escriu(ruta, declaracio.data(), error)) {
+                escrita = false;
+                fitxerFallit = true;
+                motiu = QStringLiteral("Empresa %1: %2.").arg(Empresa4(numEmpresa), error);
+            }
+        }
         if (escrita) {
             ++resultat.Escrites;
             if (!nomesImprimeix)
@@ -413,37 +425,28 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
             noEscrita(numEmpresa);
             if (!motiu.isEmpty())
                 resultat.Motius << motiu;
-            // A company's own file that received nothing is no filing file: it must not be
-            // submitted, nor announced as written.
-            if (fitxerPropi && fitxerPropi->size() == 0) {
-                fitxerPropi->remove();
-                resultat.Fitxers.removeAll(fitxerPropi->fileName());
-            }
         }
         if (esLots) {
             algunaEscrita = true;
             // A payment line only for a return that is in the batch.
-            if (perNRC && fitxerNRC && escrita)
-                EscriuLinies(*fitxerNRC, LiniaNRC(model, periode, fila), resultat.Motius);
+            if (perNRC && escrita)
+                fitxers.EscriuText(CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT"), LiniaNRC(model, periode, fila));
         }
+        // A batch folder whose file cannot be written stops the walk.
+        if (perLot && fitxerFallit)
+            break;
     }
-    if (fitxerNRC)
-        fitxerNRC->close();
-    if (fitxerUnic)
-        fitxerUnic->close();
 
     if (esLots && parOpcions.FormatoGrabacion != QLatin1String("M") && !nomLot.isEmpty()) {
         const QString superior = CarpetaSuperior(carpeta);
-        if (auto control = CreaFitxer(superior + QStringLiteral("lotes") + model + QStringLiteral(".TXT"))) {
-            QStringList linies = {NormalitzaLletresTelematic(Context().ValorINI(QStringLiteral("I_NIF_PRES")).toString().trimmed()),
-                                  carpeta + nomLot,
-                                  perNRC ? CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT") : QString()};
-            for (const char* sub : {"ACEPTADAS\\", "RECHAZADAS\\", "RESUMEN\\", "ACEPTADOS\\", "RECHAZADOS\\"})
-                linies << superior + QString::fromLatin1(sub) + nomLot;
-            linies << superior + QStringLiteral("NOTRATABLES\\") << superior + QStringLiteral("LOG\\") + nomLot;
-            EscriuLinies(*control, linies.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), resultat.Motius);
-            resultat.Fitxers << control->fileName();
-        }
+        QStringList linies = {NormalitzaLletresTelematic(Context().ValorINI(QStringLiteral("I_NIF_PRES")).toString().trimmed()),
+                              carpeta + nomLot,
+                              perNRC ? CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT") : QString()};
+        for (const char* sub : {"ACEPTADAS\\", "RECHAZADAS\\", "RESUMEN\\", "ACEPTADOS\\", "RECHAZADOS\\"})
+            linies << superior + QString::fromLatin1(sub) + nomLot;
+        linies << superior + QStringLiteral("NOTRATABLES\\") << superior + QStringLiteral("LOG\\") + nomLot;
+        fitxers.EscriuText(superior + QStringLiteral("lotes") + model + QStringLiteral(".TXT"),
+                           linies.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
 
     if (!resultat.EmpresesNoEscrites.isEmpty()) {
@@ -455,7 +458,9 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
 
     if (tipus == tfDec_TelematicDirecte) {
         const QString ruta = parOpcions.CarpetaDestino + parOpcions.NombreArchivoDestino;
-        if (QFileInfo::exists(winpaths::toLocal(ruta))) {
+        // Only a file this run wrote goes to the agency: an older one of the same name is left as
+        // it was, never submitted in its place.
+        if (resultat.Fitxers.contains(winpaths::toLocal(ruta))) {
             Avisa(TexteValidacio(cTextFitxerCreat).arg(ruta), titolModel, cTextFitxerCreat);
             const QString adreca =
                 ObrePaginaPresentacioAEAT(parEscriptor.DonaIdentificadorFormulari(ruta), parOpcions.NombreArchivoDestino);

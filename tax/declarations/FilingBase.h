@@ -94,6 +94,9 @@ struct tTXResultatTelematic {
 // initial data are those of the main thread's context. parAra gives the time of the batch
 // folder's name (now when none). Database errors rise; every other failure is told through
 // the environment's message box and the result.
+// Each file is written whole: a declaration reaches it only once built, through a copy aside
+// moved into place (the first write of a file in the run replaces an older one of the same
+// name, later ones add to it), so that a killed run leaves the file before or after that write.
 tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTelematic parOpcions,
                                       const std::function<QDateTime()>& parAra = {});
 

@@ -112,9 +112,9 @@ tTXResultatTelematic ImprimeixFormulariOficial(const QString& parModel, tTXOpcio
     parOpcions.ParaImprimirPreDeclaracio = true;
     parOpcions.EsImpressioViaWebAEAT = true;
     const QString ruta = parOpcions.CarpetaDestino + parOpcions.NombreArchivoDestino;
-    QFile::remove(winpaths::toLocal(ruta));
+    // Only a file this run wrote is printed: an older one of the same name is left as it was.
     tTXResultatTelematic resultat = ExecutaTelematic(*escriptor, parOpcions);
-    if (QFileInfo::exists(winpaths::toLocal(ruta))) {
+    if (resultat.Fitxers.contains(winpaths::toLocal(ruta))) {
         PreguntaValidacio(EntornTelematic().Pregunta, {TexteValidacio(cTextFitxerCreat).arg(ruta),
                                                        TexteValidacio(cTextTitolModel).arg(parModel), cTextFitxerCreat,
                                                        0, 4, 2});

@@ -18,7 +18,35 @@ QString SenseZerosEsquerra(const QString& parText)
     return parText.mid(i);
 }
 
+// ISO 13616: two letters, two check digits and up to 30 letters or digits; moved to the end
+// with letters as 10 to 35, the number is 1 modulo 97. Kept here until the bank helpers of the
+// framework offer the same check.
+bool IbanValid(const QString& parIban)
+{
+    if (parIban.size() < 5 || parIban.size() > 34 || !parIban.at(0).isLetter() || !parIban.at(1).isLetter()
+        || !parIban.at(2).isDigit() || !parIban.at(3).isDigit())
+        return false;
+    const QString girat = parIban.mid(4) + parIban.left(4);
+    int resta = 0;
+    for (const QChar c : girat) {
+        if (c >= u'0' && c <= u'9')
+            resta = (resta * 10 + (c.unicode() - u'0')) % 97;
+        else if (c >= u'A' && c <= u'Z')
+            resta = (resta * 100 + (c.unicode() - u'A' + 10)) % 97;
+        else
+            return false;
+    }
+    return resta == 1;
+}
+
 }  // namespace
+
+QString IbanTelematic(const QString& parValor)
+{
+    QString iban = NormalitzaLletresTelematic(parValor);
+    iban.removeIf([](QChar c) { return c.isSpace(); });
+    return iban;
+}
 
 QString tTXFilaTelematic::Text(const QString& parCamp) const
 {
@@ -115,6 +143,43 @@ tTXRegistreTelematic& tTXRegistreTelematic::Text(const QString& parCamp, const Q
     ComprovaCodePage(parCamp, valor);
     fTexte += valor;
     return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::TextSencer(const QString& parCamp, const QString& parValor,
+                                                       int parAmplada)
+{
+    QString valor = parValor;
+    while (valor.endsWith(u' '))
+        valor.chop(1);
+    if (valor.size() > parAmplada)
+        Refusa(parCamp, QStringLiteral("tiene %1 caracteres y el archivo solo admite %2").arg(valor.size()).arg(parAmplada));
+    return Text(parCamp, valor, parAmplada);
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Codi(const QString& parCamp, const QString& parValor,
+                                                 const QStringList& parAdmesos, int parAmplada)
+{
+    const QString valor = parValor.trimmed().toUpper();
+    if (!parAdmesos.contains(valor)) {
+        QStringList admesos;
+        for (const QString& admes : parAdmesos)
+            admesos << (admes.isEmpty() ? QStringLiteral("en blanco") : QStringLiteral("«%1»").arg(admes));
+        Refusa(parCamp, QStringLiteral("tiene el valor «%1» y solo admite %2").arg(valor, admesos.join(QStringLiteral(", "))));
+    }
+    return Text(parCamp, valor, parAmplada);
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Iban(const QString& parCamp, const QString& parValor)
+{
+    const QString iban = IbanTelematic(parValor);
+    if (iban.size() > 34)
+        Refusa(parCamp, QStringLiteral("tiene una cuenta IBAN de %1 caracteres y el IBAN no admite más de 34").arg(iban.size()));
+    if (!iban.isEmpty()) {
+        ComprovaCodePage(parCamp, iban);
+        if (!IbanValid(iban))
+            Refusa(parCamp, QStringLiteral("tiene la cuenta IBAN %1, cuyos dígitos de control no son correctos").arg(iban));
+    }
+    return Text(parCamp, iban, 34);
 }
 
 tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const Money& parValor, int parAmplada,

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -72,6 +73,15 @@ public:
     tTXRegistreTelematic& ComprovaCodePage(const QString& parCamp, const QString& parValor);
     // The value padded on the right with blanks and cut to the width.
     tTXRegistreTelematic& Text(const QString& parCamp, const QString& parValor, int parAmplada);
+    // A value the agency must receive whole (a receipt number): refused when wider than the
+    // field instead of cut.
+    tTXRegistreTelematic& TextSencer(const QString& parCamp, const QString& parValor, int parAmplada);
+    // A code of one of the given values (upper case; "" for a blank); any other is refused.
+    tTXRegistreTelematic& Codi(const QString& parCamp, const QString& parValor, const QStringList& parAdmesos,
+                               int parAmplada = 1);
+    // A bank account in 34 positions (IbanTelematic): blank when there is none; refused when
+    // longer than 34 characters or failing the IBAN check digits.
+    tTXRegistreTelematic& Iban(const QString& parCamp, const QString& parValor);
     // A signed amount (FormataImportTelematic): "N" first when negative.
     tTXRegistreTelematic& Import(const QString& parCamp, const Money& parValor, int parAmplada = 17,
                                  bool parAmbDecimals = true);
@@ -92,6 +102,9 @@ private:
     QString fEmpresa;
     QString fTexte;
 };
+
+// An IBAN as the agency wants it: without blanks, letters normalised to capitals.
+QString IbanTelematic(const QString& parValor);
 
 // Writes all the bytes to the stream; false when the device takes fewer.
 bool EscriuTotTelematic(QIODevice& parDesti, const QByteArray& parBytes);

@@ -41,8 +41,8 @@ QByteArray tTXT130::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     const qsizetype inici = r.Longitud();
     r.Fix(QStringLiteral("<T13001000>"));
     IdentificacioAutoliquidacio(r, parFila, tipus.Tipus, exercici, parPeriode);
-    // Boxes that may carry a sign.
-    const QList<int> ambSigne = {3, 7, 11, 14, 17, 19};
+    // Boxes that may carry a sign; [12] is [07] plus [11], so a loss makes it negative too.
+    const QList<int> ambSigne = {3, 7, 11, 12, 14, 17, 19};
     for (int n = 1; n <= 19; ++n) {
         const QString casella = Casella("D_%1", n, 3);
         if (ambSigne.contains(n))
@@ -51,8 +51,8 @@ QByteArray tTXT130::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
             r.Decimal(casella, parFila.Import(casella));
     }
     r.Fix(IndicadorComplementaria(parFila))
-        .Text(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)
-        .Text(QStringLiteral("D_IBAN"), NormalitzaLletresTelematic(tipus.Compte), 34)
+        .TextSencer(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)
+        .Iban(QStringLiteral("D_IBAN"), tipus.Compte)
         .Blancs(96)
         .Blancs(13)
         .Fix(QStringLiteral("</T13001000>"));
@@ -83,9 +83,9 @@ QByteArray tTXT131::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     }
     for (int n = 1; n <= 15; ++n)
         r.Import(Casella("D_%1", n, 3), parFila.Import(Casella("D_%1", n, 3)));
-    r.Text(QStringLiteral("D_IBAN"), NormalitzaLletresTelematic(tipus.Compte), 34)
+    r.Iban(QStringLiteral("D_IBAN"), tipus.Compte)
         .Fix(IndicadorComplementaria(parFila))
-        .Text(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)
+        .TextSencer(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)
         .Blancs(100)
         .Blancs(13)
         .Fix(QStringLiteral("</T13101000>"));

@@ -111,8 +111,8 @@ QByteArray tTXT202::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
         EscriuCasella(r, parFila, casella, !primeraModalitat);
     r.Decimal(QStringLiteral("D_034"), primeraModalitat ? Money() : resultat).Blancs(1).Blancs(22).Zeros(11 * 17);
     r.Fix(IndicadorComplementaria(parFila))
-        .Text(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)
-        .Text(QStringLiteral("D_IBAN"), NormalitzaLletresTelematic(tipus.Compte), 34)
+        .TextSencer(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13)
+        .Iban(QStringLiteral("D_IBAN"), tipus.Compte)
         .Blancs(101)
         .Blancs(13)
         .Fix(QStringLiteral("</T20202000>"));

@@ -39,7 +39,8 @@ tTXTipusDeclaracio TipusIngres(const tTXFilaTelematic& parFila, bool parEsPerPre
 }
 
 void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
-                                 const QString& parTipus, const QString& parExercici, const QString& parPeriode)
+                                 const QString& parTipus, const QString& parExercici, const QString& parPeriode,
+                                 bool parAmbNom)
 {
     QString cognoms;
     QString nom;
@@ -48,7 +49,7 @@ void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFil
         .Fix(parTipus)
         .Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
         .Text(QStringLiteral("E_NOMBRE"), cognoms, 60)
-        .Text(QStringLiteral("E_NOMBRE"), nom, 20)
+        .Text(QStringLiteral("E_NOMBRE"), parAmbNom ? nom : QString(), 20)
         .Text(QStringLiteral("I_EJERCIC"), parExercici, 4)
         .Text(QStringLiteral("D_PERIODO"), parPeriode, 2);
 }

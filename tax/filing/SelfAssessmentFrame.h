@@ -28,9 +28,10 @@ tTXTipusDeclaracio TipusIngres(const tTXFilaTelematic& parFila, bool parEsPerPre
 bool EsDomiciliada(const tTXFilaTelematic& parFila);
 
 // Positions 12 to 108 of a page: a blank, the kind, the NIF, surnames or company name (60),
-// first name (20), tax year and period.
+// first name (20, blanks when not parAmbNom), tax year and period.
 void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
-                                 const QString& parTipus, const QString& parExercici, const QString& parPeriode);
+                                 const QString& parTipus, const QString& parExercici, const QString& parPeriode,
+                                 bool parAmbNom = true);
 
 // The declarant's name fields (DonaNomDeclarant), after refusing a name whose characters the
 // agency's code page cannot hold, naming the field it came from.

@@ -144,6 +144,23 @@ void Pagina2(tTXRegistreTelematic& r, const tTXFilaTelematic& f, bool parComplem
     ComprovaLongitud(r, inici, 1706, "303/2");
 }
 
+// Rates and the state's share are percentages, not operations: a return without operations
+// may still carry them.
+bool EsCasellaPercentatge(int parCasella)
+{
+    return parCasella == 2 || parCasella == 5 || parCasella == 8 || parCasella == 17 || parCasella == 20
+           || parCasella == 23 || parCasella == 65;
+}
+
+// "Declaración sin actividad": no operations at all, not merely a zero result.
+bool SenseActivitat(const tTXFilaTelematic& f)
+{
+    for (int n = 1; n <= 99; ++n)
+        if (!EsCasellaPercentatge(n) && !f.Import(Casella(n)).isZero())
+            return false;
+    return true;
+}
+
 struct Resultat303 {
     QString Tipus;
     QString MarcaZero = QStringLiteral(" ");
@@ -157,7 +174,8 @@ Resultat303 DecideixResultat(const tTXFilaTelematic& f, bool parEsPerPredeclarac
     const Money d071 = f.Import(QStringLiteral("D_071"));
     if (d071.isZero()) {
         resultat.Tipus = QStringLiteral("N");
-        resultat.MarcaZero = QStringLiteral("X");
+        if (SenseActivitat(f))
+            resultat.MarcaZero = QStringLiteral("X");
     } else if (d071.units() > 0) {
         const tTXTipusDeclaracio tipus = TipusIngres(f, parEsPerPredeclaracio);
         resultat.Tipus = tipus.Tipus;
@@ -165,7 +183,7 @@ Resultat303 DecideixResultat(const tTXFilaTelematic& f, bool parEsPerPredeclarac
     } else if (f.Text(QStringLiteral("D_COBRO")).trimmed() == QLatin1String("D") && EsDomiciliada(f)) {
         // A refund to the account; the BIC of a Spanish account comes from its bank code.
         resultat.Tipus = QStringLiteral("D");
-        resultat.Iban = f.Text(QStringLiteral("D_IBAN"));
+        resultat.Iban = IbanTelematic(f.Text(QStringLiteral("D_IBAN")));
         if (resultat.Iban.size() == 24 && resultat.Iban.left(2).toUpper() == QLatin1String("ES"))
             resultat.Bic = DonaBICDeCodiBanc(resultat.Iban.mid(4, 4));
     } else {
@@ -185,7 +203,11 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     const bool senseSimplificat = esMensual || TotesActivitatsBuides(f);
     const bool ambTerceraActivitat = f.Enter(QStringLiteral("D_3COD")) != 0 || !f.Text(QStringLiteral("D_E3IAE")).isEmpty();
     const Resultat303 resultat = DecideixResultat(f, parEsPerPredeclaracio);
-    const bool darrerPeriode = (periode == peTrimestre4 || periode == peMes12) && !f.EsS(QStringLiteral("E_390"));
+    // The last period answers both questions on the annual summary: a company that files the 390
+    // is not exempt ("0" for the volume of operations, "2" for the exemption); an exempt one
+    // answers the volume of operations and "1". Other periods answer "0" to both.
+    const bool darrerPeriode = periode == peTrimestre4 || periode == peMes12;
+    const bool exempt390 = f.EsS(QStringLiteral("D_EXO_390")) && !f.EsS(QStringLiteral("E_390"));
     const bool esGener = parPeriode == QLatin1String("01");
 
     tTXRegistreTelematic r(EmpresaTelematic(f));
@@ -217,10 +239,10 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     Imports(r, f, Rang(25, 27));
     Decimals(r, f, 28, 39);
     Imports(r, f, Rang(40, 46));
-    r.Fix(darrerPeriode ? Flag12(f, QStringLiteral("D_EX_VO")) : QStringLiteral("0"))
+    r.Fix(darrerPeriode && exempt390 ? Flag12(f, QStringLiteral("D_EX_VO")) : QStringLiteral("0"))
         .Fix(esGener ? QStringLiteral("0") : QStringLiteral("2"))
         .Fix(esGener ? QStringLiteral("0") : Flag12(f, QStringLiteral("D_SII_VOL")))
-        .Fix(darrerPeriode ? Flag12(f, QStringLiteral("D_EXO_390")) : QStringLiteral("0"))
+        .Fix(!darrerPeriode ? QStringLiteral("0") : exempt390 ? QStringLiteral("1") : QStringLiteral("2"))
         .Blancs(578)
         .Blancs(13)
         .Fix(QStringLiteral("</T30301000>"));
@@ -241,10 +263,10 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     r.Decimal(Casella(77), f.Import(Casella(77))).Decimal(Casella(67), f.Import(Casella(67)));
     Imports(r, f, Rang(68, 71));
     r.Fix(IndicadorComplementaria(f))
-        .Text(QStringLiteral("D_REF_COMP"), f.Text(QStringLiteral("D_REF_COMP")), 13)
+        .TextSencer(QStringLiteral("D_REF_COMP"), f.Text(QStringLiteral("D_REF_COMP")), 13)
         .Fix(resultat.MarcaZero)
         .Text(QStringLiteral("BIC"), NormalitzaLletresTelematic(resultat.Bic), 11)
-        .Text(QStringLiteral("D_IBAN"), NormalitzaLletresTelematic(resultat.Iban), 34);
+        .Iban(QStringLiteral("D_IBAN"), resultat.Iban);
     for (int n = 0; n <= 5; ++n) {
         const QString clau = QStringLiteral("D_CL%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString epigraf = QStringLiteral("D_EP%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -260,7 +282,7 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     ComprovaLongitud(r, inici, 1139, "303/3");
 
     // Page 4: pro-rata and differentiated regimes, in the last period of a company exempt from 390.
-    if (f.EsS(QStringLiteral("D_EXO_390")) && !f.Text(QStringLiteral("D_500")).trimmed().isEmpty()
+    if (exempt390 && !f.Text(QStringLiteral("D_500")).trimmed().isEmpty()
         && (parPeriode == QLatin1String("12") || parPeriode == QLatin1String("4T"))) {
         inici = r.Longitud();
         r.Fix(QStringLiteral("<T30304000> "));

@@ -135,7 +135,7 @@ void Pagina1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& 
         .Fix(Flag12(f, QStringLiteral("D_DIVA_CAJ")))
         .Fix(numerada && !concurs ? QStringLiteral("1") : QStringLiteral("0"))
         .Fix(numerada && concurs ? QStringLiteral("1") : QStringLiteral("0"))
-        .Text(QStringLiteral("D_REF_COMP"), f.Text(QStringLiteral("D_REF_COMP")), 13);
+        .TextSencer(QStringLiteral("D_REF_COMP"), f.Text(QStringLiteral("D_REF_COMP")), 13);
     for (int n = 0; n <= 5; ++n) {
         const QString activitat = QStringLiteral("D_AC%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString clau = QStringLiteral("D_CL%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -164,7 +164,8 @@ void BlocSimplificat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int a)
         .Decimal(camp("D_%1D_00"), f.Import(camp("D_%1D_00")))
         .Decimal(camp("D_%1E_00"), f.Import(camp("D_%1E_00")), 1, 2)
         .Import(camp("D_%1F_00"), f.Import(camp("D_%1F_00")))
-        .Text(camp("D_%1G_00"), OmpleEsquerra(QString::number(f.Enter(camp("D_%1G_00"))), 5, QStringLiteral("0")), 5)
+        // "% Cuota mínima": three integers and two decimals, so 20 % is 02000.
+        .Decimal(camp("D_%1G_00"), f.Import(camp("D_%1G_00")), 3, 2)
         .Decimal(camp("D_%1H_00"), f.Import(camp("D_%1H_00")))
         .Decimal(camp("D_%1I_00"), f.Import(camp("D_%1I_00")))
         .Decimal(camp("D_%1J_00"), f.Import(camp("D_%1J_00")));
@@ -225,11 +226,12 @@ void Pagina6(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 void BlocDiferenciat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int a)
 {
     const auto camp = [a](const char* parPatro) { return QString::fromLatin1(parPatro).arg(a); };
-    r.Text(camp("D_AD%1_00"), f.Text(camp("D_AD%1_00")), 40)
+    r.Text(camp("D_AD%1_00"), Alfanumeric(r, camp("D_AD%1_00"), f.Text(camp("D_AD%1_00"))), 40)
         .Text(camp("D_%1_114"), f.Text(camp("D_%1_114")), 3)
         .Import(camp("D_%1_115"), f.Import(camp("D_%1_115")))
         .Import(camp("D_%1_116"), f.Import(camp("D_%1_116")))
-        .Text(camp("D_%1_117"), f.Text(camp("D_%1_117")), 1)
+        // The pro-rata kind: general or special.
+        .Codi(camp("D_%1_117"), f.Text(camp("D_%1_117")), {QStringLiteral("G"), QStringLiteral("E"), QString()})
         .Decimal(camp("D_%1_118"), f.Import(camp("D_%1_118")), 3, 2);
 }
 
@@ -285,6 +287,7 @@ QByteArray tTXT390::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
                   Rang(139, 152) + QList<int>{640} + Rang(153, 169) + QList<int>{641} + Rang(170, 186) + QList<int>{642}
                       + Rang(187, 189),
                   1092);
-    TancaAutoliquidacio(r, QStringLiteral("390"), exercici, periode, true);
+    // From 2019 the design ends the record with its closing tag: a line end is refused.
+    TancaAutoliquidacio(r, QStringLiteral("390"), exercici, periode, exercici.toInt() < 2019);
     return r.Bytes();
 }

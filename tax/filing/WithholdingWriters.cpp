@@ -25,10 +25,11 @@ tTXTipusDeclaracio TipusRetencions(const tTXFilaTelematic& parFila, const QStrin
 void TancaPagina(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, const tTXTipusDeclaracio& parTipus,
                  bool parBlancAbansCompte)
 {
-    parRegistre.Fix(IndicadorComplementaria(parFila)).Text(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13);
+    parRegistre.Fix(IndicadorComplementaria(parFila))
+        .TextSencer(QStringLiteral("D_REF_COMP"), parFila.Text(QStringLiteral("D_REF_COMP")), 13);
     if (parBlancAbansCompte)
         parRegistre.Blancs(1);
-    parRegistre.Text(QStringLiteral("D_IBAN"), NormalitzaLletresTelematic(parTipus.Compte), 34);
+    parRegistre.Iban(QStringLiteral("D_IBAN"), parTipus.Compte);
 }
 
 // Models 115 and 123: a count and amounts as unsigned decimals, then the closing fields.
@@ -42,7 +43,8 @@ QByteArray DeclaracioDecimal(const QString& parModel, int parUltimaCasella, cons
     const qsizetype inici = r.Longitud();
     const QString etiqueta = QStringLiteral("<T") + parModel + QStringLiteral("01000>");
     r.Fix(etiqueta);
-    IdentificacioAutoliquidacio(r, parFila, tipus.Tipus, exercici, parPeriode);
+    // The 115's design reserves the first-name positions: blank there even for a natural person.
+    IdentificacioAutoliquidacio(r, parFila, tipus.Tipus, exercici, parPeriode, parModel != QLatin1String("115"));
     r.Decimal(Casella(1), parFila.Import(Casella(1)), 15, 0);
     for (int casella = 2; casella <= parUltimaCasella; ++casella)
         r.Decimal(Casella(casella), parFila.Import(Casella(casella)));

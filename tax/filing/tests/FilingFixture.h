@@ -98,3 +98,27 @@ inline QVariant Imp(const char* parText)
 {
     return Money::fromString(QString::fromLatin1(parText)).toVariant();
 }
+
+// A return of every page: a refund, simplified-regime activities 1 and 3, pro-rata rows.
+inline QList<std::pair<QString, QVariant>> Declaracio303Completa()
+{
+    return {{"D_REG_DEV", "N"}, {"D_REG_SIM", "N"}, {"D_CACR_SN", "N"}, {"D_IVA_CAJ", "S"}, {"D_SII_VOL", "S"},
+            {"D_EX_VO", "S"}, {"D_EXO_390", "S"}, {"D_DA00", "S"}, {"D_COBRO", "D"}, {"D_PAG", "C"},
+            {"D_IBAN", "ES9121000418450200051332"}, {"D_001", Imp("10000")}, {"D_002", Imp("4")}, {"D_003", Imp("400")},
+            {"D_005", Imp("10")}, {"D_006", Imp("99")}, {"D_007", Imp("20000")}, {"D_008", Imp("21")},
+            {"D_009", Imp("4200")}, {"D_014", Imp("-50")}, {"D_027", Imp("4550")}, {"D_028", Imp("5000")},
+            {"D_029", Imp("1050")}, {"D_045", Imp("-300")}, {"D_046", Imp("3500")}, {"D_048", Imp("-5")},
+            {"D_050", Imp("7")}, {"D_059", Imp("1")}, {"D_064", Imp("2000")}, {"D_065", Imp("100")},
+            {"D_066", Imp("2000")}, {"D_069", Imp("-2000")}, {"D_071", Imp("-2000")}, {"D_080", Imp("3")},
+            {"D_093", Imp("4")}, {"D_079", Imp("-6")}, {"D_099", Imp("9")},
+            // Simplified regime: activity 1 and the epigraph of activity 3.
+            {"D_1COD", 1}, {"D_1VI", Imp("12000")}, {"D_1IC", 0.12345}, {"D_1CD", Imp("1481.40")},
+            {"D_1PIC", Imp("4")}, {"D_1IC_A", Imp("59.26")}, {"D_1CARS_B", Imp("-10.5")}, {"D_E1IAE", "722A"},
+            {"D_M1U01", Imp("2.5")}, {"D_M1I01", Imp("1234.56")}, {"D_1C", Imp("100")}, {"D_1Z", Imp("1.1")},
+            {"D_1E", Imp("4")}, {"D_1F", Imp("4")}, {"D_1H", Imp("0.9")}, {"D_1I", Imp("-20")},
+            {"D_1J", Imp("21")}, {"D_E3IAE", "691.9"},
+            // Activities declared, pro-rata and differentiated regimes.
+            {"D_CL00", 1}, {"D_EP00", "722A"}, {"D_CL02", 2}, {"D_EP02", "691.9"}, {"D_500", "011"},
+            {"D_501", Imp("100000")}, {"D_502", Imp("-5000")}, {"D_503", "1"}, {"D_504", Imp("87")},
+            {"D_700", Imp("12.34")}, {"D_735", Imp("-1")}};
+}

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +219,57 @@ TEST(FilingRecordTest, BuilderRefusesWhatAFieldCannotCarryNamingCompanyAndField)
     tTXRegistreTelematic limit("0007");
     limit.Import("D_001", M("99999999"), 8, false).Import("D_002", M("-9999999"), 8, false).Decimal("D_P01", M("999.99"), 3, 2);
     EXPECT_EQ(limit.Texte(), "99999999N999999999999");
+}
+
+// What the record builder refuses: the message, in Spanish, names the company and the field.
+std::optional<QString> Refus(const std::function<void(tTXRegistreTelematic&)>& parCamp)
+{
+    tTXRegistreTelematic r(QStringLiteral("0007"));
+    try {
+        parCamp(r);
+    } catch (const ETXTelematic& e) {
+        return e.Missatge();
+    }
+    return std::nullopt;
+}
+
+TEST(FilingRecordHelpersTest, AccountsAreWrittenWithoutBlanksAndChecked)
+{
+    const auto iban = [](const QString& parValor) {
+        tTXRegistreTelematic r(QStringLiteral("0007"));
+        r.Iban(QStringLiteral("D_IBAN"), parValor);
+        return r.Texte();
+    };
+    EXPECT_EQ(iban("ES91 2100 0418 4502 0005 1332"), QString("ES9121000418450200051332").leftJustified(34));
+    EXPECT_EQ(iban("es91 2100 0418 4502 0005 1332 "), QString("ES9121000418450200051332").leftJustified(34));
+    EXPECT_EQ(iban("GB82 WEST 1234 5698 7654 32"), QString("GB82WEST12345698765432").leftJustified(34));
+    EXPECT_EQ(iban(""), QString(34, u' '));
+
+    const QString cMassaLlarg = "ES91210004184502000513321234567890X";  // 35 characters
+    ASSERT_EQ(cMassaLlarg.size(), 35);
+    EXPECT_EQ(Refus([&](tTXRegistreTelematic& r) { r.Iban("D_IBAN", cMassaLlarg); }),
+              QString::fromUtf8("Empresa 0007: el campo D_IBAN tiene una cuenta IBAN de 35 caracteres y el IBAN no admite "
+                                "más de 34."));
+    for (const char* dolent : {"ES9121000418450200051333", "ES91 2100 0418 4502 0005 133", "9121000418450200051332",
+                               "ES91-2100-0418-4502-0005-1332"})
+        EXPECT_EQ(Refus([&](tTXRegistreTelematic& r) { r.Iban("D_IBAN", QString::fromLatin1(dolent)); })
+                      .value_or("(accepted)")
+                      .left(70),
+                  QString::fromUtf8("Empresa 0007: el campo D_IBAN tiene la cuenta IBAN %1, cuyos dígitos de control no")
+                      .arg(IbanTelematic(QString::fromLatin1(dolent)))
+                      .left(70))
+            << dolent;
+}
+
+TEST(FilingRecordHelpersTest, WholeTextsAndCodesAreRefusedRatherThanCut)
+{
+    tTXRegistreTelematic r(QStringLiteral("0007"));
+    r.TextSencer("D_REF_COMP", "1150123456789   ", 13).Codi("D_1_117", "g", {"G", "E", ""}).Codi("D_2_117", " ", {"G", "E", ""});
+    EXPECT_EQ(r.Texte(), "1150123456789G ");
+    EXPECT_EQ(Refus([](tTXRegistreTelematic& r) { r.TextSencer("D_REF_COMP", "1150123456789XYZ", 13); }),
+              "Empresa 0007: el campo D_REF_COMP tiene 16 caracteres y el archivo solo admite 13.");
+    EXPECT_EQ(Refus([](tTXRegistreTelematic& r) { r.Codi("D_1_117", "S", {"G", "E", ""}); }),
+              QString::fromUtf8("Empresa 0007: el campo D_1_117 tiene el valor «S» y solo admite «G», «E», en blanco."));
 }
 
 }  // namespace

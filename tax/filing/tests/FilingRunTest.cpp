@@ -201,6 +201,23 @@ TEST_P(FilingRunTest, RefusedDeclarationIsListedWithItsReasonAndLeavesNoFile)
               QString::fromUtf8("No se han generado las declaraciones de las empresas 0047.\r\nEmpresa 0047: el campo D_004 "
                                 "tiene un valor negativo en una casilla que no admite signo."));
     EXPECT_EQ(missatges.Vistos[0].Titol, QString::fromUtf8("Presentación telemática del modelo 123"));
+
+    // A file of the same name from before stays as it was, in the single-file and direct kinds.
+    const QByteArray anterior = "<T1230" "20182T0000>anterior\r\n";
+    for (const char* classe : {"tTXT123", "tTXTE123"}) {
+        {
+            QFile fitxer(winpaths::toLocal("C:\\AEAT\\1230047.TXT"));
+            ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            fitxer.write(anterior);
+        }
+        missatges.Oberts.clear();
+        const tTXResultatTelematic refusada = ExecutaTelematic(*DonaClasseTelematic(classe), opcions);
+        EXPECT_EQ(refusada.Escrites, 0) << classe;
+        EXPECT_TRUE(refusada.Fitxers.isEmpty()) << classe;
+        EXPECT_EQ(Llegeix("C:\\AEAT\\1230047.TXT"), anterior) << classe;
+        EXPECT_TRUE(missatges.Oberts.isEmpty()) << classe;  // the old file is not submitted
+        EXPECT_EQ(missatges.Numeros().last(), 40060) << classe;
+    }
 }
 
 TEST_P(FilingRunTest, BatchByPaymentReferenceWritesPaymentAndControlFiles)

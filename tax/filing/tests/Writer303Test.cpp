@@ -9,30 +9,25 @@ const QString cIban = QStringLiteral("ES9121000418450200051332");
 // Page 1 starts after the 328-byte opening block; page 3 is the one after the last page 2.
 constexpr int cPagina1 = 328;
 
-TEST_P(Writer303Test, LastQuarterWithEveryPageAndARefund)
+// The last period answers the questions on the annual summary from the exemption: an exempt
+// company its volume of operations and "1"; one that files the 390 "0" and "2", and no pro-rata
+// page; any other period "0" and "0".
+TEST_P(Writer303Test, LastPeriodAnswersFollowTheExemptionFromThe390)
 {
-    Empresa(20, {{"E_NIF", "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", "N"}});
-    Declaracio("303", 20, "4T", 0,
-               {{"D_REG_DEV", "N"}, {"D_REG_SIM", "N"}, {"D_CACR_SN", "N"}, {"D_IVA_CAJ", "S"}, {"D_SII_VOL", "S"},
-                {"D_EX_VO", "S"}, {"D_EXO_390", "S"}, {"D_DA00", "S"}, {"D_COBRO", "D"}, {"D_PAG", "C"},
-                {"D_IBAN", cIban}, {"D_001", Imp("10000")}, {"D_002", Imp("4")}, {"D_003", Imp("400")},
-                {"D_005", Imp("10")}, {"D_006", Imp("99")}, {"D_007", Imp("20000")}, {"D_008", Imp("21")},
-                {"D_009", Imp("4200")}, {"D_014", Imp("-50")}, {"D_027", Imp("4550")}, {"D_028", Imp("5000")},
-                {"D_029", Imp("1050")}, {"D_045", Imp("-300")}, {"D_046", Imp("3500")}, {"D_048", Imp("-5")},
-                {"D_050", Imp("7")}, {"D_059", Imp("1")}, {"D_064", Imp("2000")}, {"D_065", Imp("100")},
-                {"D_066", Imp("2000")}, {"D_069", Imp("-2000")}, {"D_071", Imp("-2000")}, {"D_080", Imp("3")},
-                {"D_093", Imp("4")}, {"D_079", Imp("-6")}, {"D_099", Imp("9")},
-                // Simplified regime: activity 1 and the epigraph of activity 3.
-                {"D_1COD", 1}, {"D_1VI", Imp("12000")}, {"D_1IC", 0.12345}, {"D_1CD", Imp("1481.40")},
-                {"D_1PIC", Imp("4")}, {"D_1IC_A", Imp("59.26")}, {"D_1CARS_B", Imp("-10.5")}, {"D_E1IAE", "722A"},
-                {"D_M1U01", Imp("2.5")}, {"D_M1I01", Imp("1234.56")}, {"D_1C", Imp("100")}, {"D_1Z", Imp("1.1")},
-                {"D_1E", Imp("4")}, {"D_1F", Imp("4")}, {"D_1H", Imp("0.9")}, {"D_1I", Imp("-20")},
-                {"D_1J", Imp("21")}, {"D_E3IAE", "691.9"},
-                // Activities declared, pro-rata and differentiated regimes.
-                {"D_CL00", 1}, {"D_EP00", "722A"}, {"D_CL02", 2}, {"D_EP02", "691.9"}, {"D_500", "011"},
-                {"D_501", Imp("100000")}, {"D_502", Imp("-5000")}, {"D_503", "1"}, {"D_504", Imp("87")},
-                {"D_700", Imp("12.34")}, {"D_735", Imp("-1")}});
+    for (const auto& [empresa, e390] : {std::pair{20, "N"}, std::pair{24, "S"}, std::pair{25, "N"}})
+        Empresa(empresa, {{"E_NIF", "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", e390}});
+    Declaracio("303", 20, "4T", 0, Declaracio303Completa());
+    Declaracio("303", 24, "4T", 0, Declaracio303Completa());
+    Declaracio("303", 25, "2T", 0, Declaracio303Completa());
     IgualQueGolden(Escriu("tTXT303", "4T", 20), "303_0020_4T_totes_pagines.txt");
+    IgualQueGolden(Escriu("tTXT303", "4T", 24), "303_0024_4T_presenta_390.txt");
+    IgualQueGolden(Escriu("tTXT303", "2T", 25), "303_0025_2T_sense_darrer_periode.txt");
+
+    // Exempt without operations in the year: "2" for the volume of operations.
+    auto senseVolum = Declaracio303Completa();
+    senseVolum.removeIf([](const auto& parCamp) { return parCamp.first == "D_EX_VO"; });
+    Declaracio("303", 20, "12", 0, senseVolum);
+    EXPECT_EQ(Escriu("tTXT303", "12", 20).mid(cPagina1 + 835, 4), "2211");
 }
 
 TEST_P(Writer303Test, MonthlyReturnsHaveNoSimplifiedPagesAndJanuaryAnswersZero)
@@ -79,8 +74,8 @@ TEST_P(Writer303Test, NegativeResultsAreCompensatedOrRefunded)
         EXPECT_EQ(linia.mid(cPagina1 + 12, 1), c.tipus) << c.periode;
         EXPECT_EQ(linia.mid(cPagina1 + 1442 + 307, 11), QByteArray(c.bic).leftJustified(11)) << c.periode;
     }
-    // The company files model 390: no last-period answers in the fourth quarter.
-    EXPECT_EQ(Escriu("tTXT303", "4T", 22).mid(cPagina1 + 835, 4), "0220");
+    // The company files model 390, so it is not exempt, whatever its return says.
+    EXPECT_EQ(Escriu("tTXT303", "4T", 22).mid(cPagina1 + 835, 4), "0222");
 }
 
 TEST_P(Writer303Test, ActivitiesDecideTheSimplifiedPagesAndReturnsFollowEachOther)
@@ -89,7 +84,8 @@ TEST_P(Writer303Test, ActivitiesDecideTheSimplifiedPagesAndReturnsFollowEachOthe
     Declaracio("303", 23, "1T", 0, {{"D_4COD", 5}});                       // only activity 4: nothing more
     Declaracio("303", 23, "2T", 0, {{"D_1COD", 1}});                       // page 2
     Declaracio("303", 23, "3T", 0, {{"D_1COD", 1}, {"D_3COD", 2}});        // and its complementary page
-    Declaracio("303", 23, "3T", 2, {{"D_1COD", 1}, {"D_REF_COMP", "3030000000001ABC"}});
+    Declaracio("303", 23, "3T", 2, {{"D_1COD", 1}, {"D_REF_COMP", "3030000000001"}});
+    Declaracio("303", 23, "3T", 3, {{"D_1COD", 1}, {"D_REF_COMP", "3030000000001ABC"}});
     EXPECT_EQ(Escriu("tTXT303", "1T", 23).size(), 328 + 1442 + 1706 + 1139 + 18);
     EXPECT_EQ(Escriu("tTXT303", "2T", 23).size(), 328 + 1442 + 1706 + 1139 + 18);
     const QByteArray tercer = Escriu("tTXT303", "3T", 23);
@@ -99,6 +95,12 @@ TEST_P(Writer303Test, ActivitiesDecideTheSimplifiedPagesAndReturnsFollowEachOthe
     const QByteArray complementaria = Escriu("tTXT303", "3T", 23, true, 2);
     const QByteArray pagina3 = complementaria.mid(cPagina1 + 1442 + 1706, 1139);
     EXPECT_EQ(pagina3.mid(292, 14), "X3030000000001");
+    // A reference wider than its 13 positions refuses the return instead of being cut.
+    bool ok = true;
+    QString motiu;
+    EXPECT_EQ(Escriu("tTXT303", "3T", 23, true, 3, false, &ok, &motiu), QByteArray());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(motiu, "Empresa 0023: el campo D_REF_COMP tiene 16 caracteres y el archivo solo admite 13.");
 
     // Two returns to one stream: the second starts right after the first one's closing tag.
     QBuffer buffer;
@@ -107,6 +109,28 @@ TEST_P(Writer303Test, ActivitiesDecideTheSimplifiedPagesAndReturnsFollowEachOthe
     ASSERT_TRUE(escriptor->GravaTelematic("1T", false, 0, false, 23, buffer));
     ASSERT_TRUE(escriptor->GravaTelematic("2T", false, 0, false, 23, buffer));
     EXPECT_EQ(buffer.data().indexOf("</T3030201" "81T0000><T3030201" "82T0000>"), 328 + 1442 + 1706 + 1139);
+}
+
+// "Declaración sin actividad" (page 3, position 307) means no operations at all: a zero
+// result with operations leaves it blank; rates and the state's share are no operations.
+TEST_P(Writer303Test, NoActivityMarkOnlyWithoutAnyOperation)
+{
+    Empresa(26, {{"E_NIF", "B26262626"}, {"E_NOMBRE", "VEINTISEIS SL"}});
+    Declaracio("303", 26, "1T", 0, {{"D_002", Imp("21")}, {"D_065", Imp("100")}, {"D_071", Imp("0")}});
+    Declaracio("303", 26, "2T", 0,
+               {{"D_001", Imp("100")}, {"D_002", Imp("21")}, {"D_003", Imp("21")}, {"D_028", Imp("100")},
+                {"D_029", Imp("21")}, {"D_071", Imp("0")}});
+    Declaracio("303", 26, "3T", 0, {{"D_080", Imp("5")}, {"D_071", Imp("0")}});
+    const struct {
+        const char* periode;
+        const char* marca;
+    } casos[] = {{"1T", "X"}, {"2T", " "}, {"3T", " "}};
+    for (const auto& c : casos) {
+        const QByteArray linia = Escriu("tTXT303", c.periode, 26);
+        ASSERT_EQ(linia.size(), 328 + 1442 + 1139 + 18) << c.periode;
+        EXPECT_EQ(linia.mid(cPagina1 + 12, 1), "N") << c.periode;
+        EXPECT_EQ(linia.mid(cPagina1 + 1442 + 306, 1), c.marca) << c.periode;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Writer303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -6,13 +6,18 @@ using Writer390Test = FilingBDTest;
 
 constexpr int cPagina1 = 328;
 
-TEST_P(Writer390Test, NumberedReturnInInsolvencyWithBothComplementaryPages)
+QList<std::pair<QString, QVariant>> EmpresaNuria()
 {
-    Empresa(30, {{"E_NIF", "33445566P"}, {"E_NOMBRE", QString::fromUtf8("Ferrer Vidal, Núria")},
-                 {"E_NIF_REP", "x7654321b"}, {"E_REPNOMBR", "Soler, Anna"}, {"E_DOM_FIS", "C/ Major, 12 2n"},
-                 {"E_TELEFONO", "93-123 45 67"}, {"E_LOC_FIS", "08001 Barcelona"}});
-    Declaracio("390", 30, "AN", 1,
-               {{"D_REG_DEV", "S"}, {"D_RG_GENT", "S"}, {"D_N_GRUPO", "0001/18"}, {"D_GR_DOMI", "S"},
+    return {{"E_NIF", "33445566P"}, {"E_NOMBRE", QString::fromUtf8("Ferrer Vidal, Núria")},
+            {"E_NIF_REP", "x7654321b"}, {"E_REPNOMBR", "Soler, Anna"}, {"E_DOM_FIS", "C/ Major, 12 2n"},
+            {"E_TELEFONO", "93-123 45 67"}, {"E_LOC_FIS", "08001 Barcelona"}};
+}
+
+// A numbered summary in insolvency with both complementary pages; "% Cuota mínima" of 20 % and
+// 5 %, pro-rata names to be cleaned, a general pro-rata.
+QList<std::pair<QString, QVariant>> ResumCompleta()
+{
+    return {{"D_REG_DEV", "S"}, {"D_RG_GENT", "S"}, {"D_N_GRUPO", "0001/18"}, {"D_GR_DOMI", "S"},
                 {"D_GR_DEPE", "N"}, {"D_TRE_163", "N"}, {"D_NIF_EDOM", "A12345678"}, {"D_CACR_SN", "S"},
                 {"D_ALUP_DC", "S"}, {"D_IVA_CAJ", "N"}, {"D_DIVA_CAJ", "S"}, {"D_REF_COMP", "3900000000012"},
                 {"D_AC00", "Comercio al por menor (vinos)"}, {"D_CL00", 1}, {"D_EP00", "659.1"}, {"D_DA00", "S"},
@@ -25,12 +30,54 @@ TEST_P(Writer390Test, NumberedReturnInInsolvencyWithBothComplementaryPages)
                 {"D_095", Imp("1")}, {"D_099", Imp("-1")}, {"D_230", Imp("5")}, {"D_654", Imp("6")},
                 {"D_139", Imp("100")}, {"D_640", Imp("2")}, {"D_189", Imp("-3")},
                 {"D_E1_66", "722A"}, {"D_MO1U01", Imp("1.5")}, {"D_MO1I01", Imp("100")}, {"D_1C_00", Imp("50")},
-                {"D_1E_00", Imp("1.25")}, {"D_1F_00", Imp("-4")}, {"D_1G_00", 12}, {"D_1J_00", Imp("3")},
+                {"D_1E_00", Imp("1.25")}, {"D_1F_00", Imp("-4")}, {"D_1G_00", 20}, {"D_2G_00", 5}, {"D_1J_00", Imp("3")},
                 {"D_AAC_01", 7}, {"D_AAI_01", Imp("0.125")}, {"D_AAK_01", Imp("-2")},
                 {"D_E3_66", "691.9"}, {"D_MO3U07", Imp("2")},
                 {"D_AD1_00", "Agricultura"}, {"D_1_114", "01A"}, {"D_1_115", Imp("100")}, {"D_1_116", Imp("-50")},
-                {"D_1_117", "S"}, {"D_1_118", Imp("75.5")}, {"D_AD6_00", "Ganaderia"}, {"D_6_115", Imp("1")}});
+                {"D_1_117", "G"}, {"D_1_118", Imp("75.5")}, {"D_AD6_00", "Ganaderia"}, {"D_6_115", Imp("1")}};
+}
+
+TEST_P(Writer390Test, NumberedReturnInInsolvencyWithBothComplementaryPages)
+{
+    Empresa(30, EmpresaNuria());
+    Declaracio("390", 30, "AN", 1, ResumCompleta());
+    // 2018: the record still ends with CR LF.
     IgualQueGolden(Escriu("tTXT390", "AN", 30, true, 1), "390_0030_AN_complementaries.txt");
+}
+
+// From 2019 nothing follows the closing tag.
+TEST_P(Writer390Test, From2019NoLineEndFollowsTheClosingTag)
+{
+    Empresa(32, EmpresaNuria());
+    Declaracio("390", 32, "AN", 1, ResumCompleta());
+    Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2019");
+    context->RefrescaValorsTaulaINI();
+    const QByteArray linia = Escriu("tTXT390", "AN", 32, true, 1);
+    Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2018");
+    context->RefrescaValorsTaulaINI();
+    IgualQueGolden(linia, "390_0032_AN_2019.txt");
+}
+
+// The pro-rata kind is general, special or blank; a reference keeps its 13 positions whole.
+TEST_P(Writer390Test, WrongProRataKindOrTooLongReferenceRefusesTheSummary)
+{
+    Empresa(33, {{"E_NIF", "B33333333"}, {"E_NOMBRE", "TREINTA Y TRES SL"}});
+    Declaracio("390", 33, "AN", 0, {{"D_AD1_00", "Comercio"}, {"D_1_117", "e"}, {"D_AD6_00", "Otra"}, {"D_6_117", "S"}});
+    Declaracio("390", 33, "AN", 1, {{"D_REF_COMP", "39000000000123"}});
+    bool ok = true;
+    QString motiu;
+    EXPECT_EQ(Escriu("tTXT390", "AN", 33, false, 0, false, &ok, &motiu), QByteArray());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0033: el campo D_6_117 tiene el valor «S» y solo admite «G», «E», en blanco."));
+    EXPECT_EQ(Escriu("tTXT390", "AN", 33, true, 1, false, &ok, &motiu), QByteArray());
+    EXPECT_EQ(motiu, "Empresa 0033: el campo D_REF_COMP tiene 14 caracteres y el archivo solo admite 13.");
+
+    Connexio().ExecSQL("UPDATE TX390 SET D_6_117='' WHERE D_EMPRESA=33");
+    const QByteArray linia = Escriu("tTXT390", "AN", 33, false, 0, false, &ok);
+    ASSERT_TRUE(ok);
+    const int pagina7 = cPagina1 + 1175 + 1211 + 1398 + 378 + 1364 + 777;
+    EXPECT_EQ(linia.mid(pagina7 + 199, 40), QByteArray("COMERCIO").leftJustified(40));
+    EXPECT_EQ(linia.mid(pagina7 + 199 + 77, 1), "E");
 }
 
 TEST_P(Writer390Test, LegalEntityWritesTheReturnsRepresentativesAndTheAnnualSettlement)

@@ -51,7 +51,8 @@ TEST_P(WritersTest, Model115ZeroResultOfAComplementaryIsN)
     Declaracio("115", 8, "2T", 0, {{"D_001", 2}, {"D_005", Imp("285")}});
     Declaracio("115", 8, "2T", 1,
                {{"D_001", 2}, {"D_002", Imp("1500")}, {"D_003", Imp("285")}, {"D_004", Imp("285")}, {"D_005", Imp("0")},
-                {"D_REF_COMP", "1150123456789XYZ"}, {"D_PAG", "C"}, {"D_IBAN", cIban}});
+                {"D_REF_COMP", "1150123456789"}, {"D_PAG", "C"}, {"D_IBAN", cIban}});
+    // A natural person: the first name stays out of the positions the 115 reserves (83-102).
     IgualQueGolden(Escriu("tTXT115", "2T", 8, true, 1), "115_0008_2T_complementaria.txt");
     // Without the complementary flag the first declaration is written, whatever number is passed.
     EXPECT_EQ(APagina(Escriu("tTXT115", "2T", 8, false, 1), 175, 192), QByteArray("00000000000028500 "));
@@ -78,6 +79,35 @@ TEST_P(WritersTest, Model130NegativeResultIsBExceptInTheLastQuarter)
     const QByteArray quart = Escriu("tTXT130", "4T", 10);
     EXPECT_EQ(APagina(quart, 13, 13), "N");
     EXPECT_EQ(APagina(quart, 415, 431), "N0000000000025000");
+
+    // [12] adds [07] and [11]: a loss is written signed, not refused.
+    Declaracio("130", 10, "2T", 0, {{"D_007", Imp("-250")}, {"D_011", Imp("-100.5")}, {"D_012", Imp("-350.5")}});
+    bool ok = false;
+    const QByteArray perdua = Escriu("tTXT130", "2T", 10, false, 0, false, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(APagina(perdua, 211, 227), "N0000000000025000");
+    EXPECT_EQ(APagina(perdua, 279, 312), "N0000000000010050" "N0000000000035050");
+}
+
+TEST_P(WritersTest, AccountsAreWrittenWithoutBlanksAndAWrongOneRefusesTheReturn)
+{
+    Empresa(16, {{"E_NIF", "B16161616"}, {"E_NOMBRE", "DIECISEIS SL"}});
+    Declaracio("111", 16, "1T", 0, {{"D_030", Imp("10")}, {"D_PAG", "C"}, {"D_IBAN", "ES91 2100 0418 4502 0005 1332"}});
+    Declaracio("130", 16, "1T", 0, {{"D_019", Imp("10")}, {"D_PAG", "C"}, {"D_IBAN", "es91 2100 0418 4502 0005 1332"}});
+    EXPECT_EQ(APagina(Escriu("tTXT111", "1T", 16), 553, 586), cIban.leftJustified(34).toLatin1());
+    EXPECT_EQ(APagina(Escriu("tTXT130", "1T", 16), 446, 479), cIban.leftJustified(34).toLatin1());
+
+    // A wrong check digit: no bytes, and the company and field named.
+    Declaracio("123", 16, "1T", 0, {{"D_008", Imp("10")}, {"D_PAG", "C"}, {"D_IBAN", "ES91 2100 0418 4502 0005 1333"}});
+    bool ok = true;
+    QString motiu;
+    EXPECT_EQ(Escriu("tTXT123", "1T", 16, false, 0, false, &ok, &motiu), QByteArray());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0016: el campo D_IBAN tiene la cuenta IBAN ES9121000418450200051333, "
+                                       "cuyos dígitos de control no son correctos."));
+    // Only a written account is checked: a result that is not paid writes no account.
+    Declaracio("123", 16, "2T", 0, {{"D_008", Imp("0")}, {"D_PAG", "C"}, {"D_IBAN", "ES91 2100 0418 4502 0005 1333"}});
+    EXPECT_EQ(Escriu("tTXT123", "2T", 16).size(), 848);
 }
 
 TEST_P(WritersTest, Model131ActivitiesAndDirectDebit)
@@ -141,6 +171,12 @@ TEST_P(WritersTest, RefusedDeclarationsLeaveTheStreamUntouchedAndNameCompanyAndF
         EXPECT_TRUE(motiu.startsWith(QString::fromUtf8("Empresa 0015: el campo E_NOMBRE contiene el carácter «Ł»")))
             << motiu.toStdString();
     }
+
+    // A complementary reference wider than its field is refused, never cut.
+    Declaracio("131", 14, "1T", 1, {{"D_REF_COMP", "1310123456789XYZ"}});
+    EXPECT_EQ(Escriu("tTXT131", "1T", 14, true, 1, false, &ok, &motiu), QByteArray());
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(motiu, "Empresa 0014: el campo D_REF_COMP tiene 16 caracteres y el archivo solo admite 13.");
 
     // No declaration: false, nothing written, nothing to say.
     motiu.clear();

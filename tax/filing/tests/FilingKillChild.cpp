@@ -1,0 +1,79 @@
+// A batch filing run in a process of its own, stopped with SIGKILL at one step of its file
+// writes, so that a test can look at what a kill leaves on disk. It opens the company database
+// that the test made (same installation root, engine and server) and files the returns of a
+// period and date in the folder "C:\Aeat\Lotes\Mata\".
+//
+// Arguments: installation root, engine ("FireBird" or "MySql"), the file step at which to die
+// (0: none), writer class, period, date, recording format ("M" or "D"), payment form ("C" or
+// "N"); the server string (with its password) comes in TAXORA_KILL_CHILD_SERVER. Exit 0 when the run wrote something, 2 on wrong arguments, 3
+// when the company cannot be opened, 4 when nothing was written.
+
+#include "FilingBase.h"
+#include "FilingKinds.h"
+#include "FirebirdRoot.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.GLOB.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.Defs.VarTX.h"
+#include "WholeFile.h"
+#include "WinPaths.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 9)
+        return 2;
+    // As the test binary does: the program object first, then the identity and the tables.
+    tM72GLOB glob;
+    glob.PosaPrograma(QStringLiteral("TAXORA7"));
+    GLOB()->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR));
+    winpaths::setInstallRoot(arguments[1]);
+    EnsureFirebirdRoot();
+    tM72IdentitatPrograma identitat;
+    identitat.Programa = QStringLiteral("TAXORA7");
+    identitat.RevisioProgramaAny = QStringLiteral("2018");
+    tM72Idioma::PosaIdentitatPrograma(identitat);
+    ConfiguracioContext().VerDat = cVersioDadesTX;
+    InicialitzaProgramaTX();
+
+    tM72DadesDeThread context;
+    context.Engine = arguments[2] == QLatin1String("MySql") ? te_MySql : te_FireBird;
+    context.IPServidor = qEnvironmentVariable("TAXORA_KILL_CHILD_SERVER");
+    context.PosaLUsuari(QStringLiteral("PROVES"));
+    PosaThreadPrincipal(&context);
+    context.ObraBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"));
+    if (!context.GetConnexioEmpresa().Connected()) {
+        std::printf("company not opened: %s\n", qPrintable(context.GetConnexioEmpresa().LastError().Message));
+        return 3;
+    }
+
+    const int pasMortal = arguments[3].toInt();
+    int pas = 0;
+    SetWholeFileStepHook([&](WholeFileStep, const QString&) {
+        if (++pas == pasMortal)
+            ::kill(::getpid(), SIGKILL);
+    });
+
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = arguments[5];
+    opcions.Fecha = arguments[6];
+    opcions.FormatoGrabacion = arguments[7];
+    opcions.FormaPago = arguments[8];
+    opcions.CarpetaDestino = QStringLiteral("C:\\Aeat\\Lotes\\Mata\\");
+    const auto escriptor = DonaClasseTelematic(arguments[4]);
+    if (!escriptor)
+        return 2;
+    const tTXResultatTelematic resultat =
+        ExecutaTelematic(*escriptor, opcions, [] { return QDateTime(QDate(2019, 1, 28), QTime(10, 30)); });
+    std::printf("%d declarations, %d file steps\n", resultat.Escrites, pas);
+    PosaThreadPrincipal(nullptr);
+    return resultat.Escrites > 0 ? 0 : 4;
+}
