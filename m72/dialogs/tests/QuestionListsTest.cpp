@@ -3,6 +3,8 @@
 #include "QuestionLookups.h"
 #include "QuestionRules.h"
 
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.Llistes.h"
 #include "M72.Defs.Missatges.h"
 #include "TempInstallRoot.h"
 #include "WinPaths.h"
@@ -184,6 +186,15 @@ TEST_F(QuestionLists, BlankCodesOfOtherProgramsKindsStillMeanAll)
     EXPECT_TRUE(Busca("", tM72PregKVCLI, true).Valid);
     EXPECT_EQ(Busca("12", tM72PregKVCLI).TextMotiu, cTextConsultaAltrePrograma);
     EXPECT_TRUE(Busca("Garcia", tM72PregKVCLIDesc).Valid);
+}
+
+TEST(ContextLists, AContextWithoutCompanyDataReadsLanguageOneAndTheDefaultThreshold)
+{
+    tM72DadesDeThread context;
+    EXPECT_EQ(DonaNumIdiomaInforme(2, context), QStringLiteral("1"));
+    EXPECT_EQ(DonaNumClientInicial(context), 1000);
+    EXPECT_FALSE(EsNumeroClient(1000, context));
+    EXPECT_TRUE(EsNumeroClient(1001, context));
 }
 
 }  // namespace
