@@ -3,6 +3,7 @@
 #include "DbConnection.h"
 #include "M72.BD.SQL.h"
 #include "M72.Defs.Funcions.Bancs.h"
+#include "M72.Defs.Funcions.Llistes.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "QuestionContext.h"
@@ -240,35 +241,97 @@ void NomPerceptor(tM72PregTipus parTipus, R& r)
     r.Valid = !EsBlanc(r.Descripcio);
 }
 
-// Public registers: provinces, banks; a blank code is valid with no description.
+// Refused because nothing here can check the code; the text says why.
+void RefusaSenseComprovar(int parText, R& r)
+{
+    r.Valid = false;
+    r.TextMotiu = parText;
+    r.Descripcio = E().Text(parText);
+}
+
+// The second field of the first entry whose first field is the code.
+QString BuscaEnLlista(const tM72ArrayOfString& parLlista, const QString& parCodi)
+{
+    const QString sep(QChar(1));
+    for (const QString& entrada : parLlista)
+        if (DonaCampSeparat(entrada, 1, sep) == parCodi)
+            return DonaCampSeparat(entrada, 2, sep);
+    return QString();
+}
+
+void Provincies(tM72PregTipus parTipus, R& r)
+{
+    const QString codi = TrimMajuscules(r.Codi);
+    r.Codi = codi;
+    if (TexteAEnter(codi) == 0)
+        return;
+    tM72ArrayOfString llista = DonaLlistaProvincies();
+    const bool senseLlista = llista.isEmpty();
+    if (parTipus == tM72PregProvinciesAmbNoResident) {
+        const QString text = E().Text(9195);
+        llista << text.left(2).trimmed() + QChar(1) + text.mid(5, 40).trimmed();
+    }
+    // Padded, never cut: "0801" is no province.
+    const QString clau = codi.size() < 2 ? OmpleEsquerra(codi, 2, QStringLiteral("0")) : codi;
+    r.Descripcio = BuscaEnLlista(llista, clau);
+    r.Valid = !EsBlanc(r.Descripcio);
+    if (!r.Valid && senseLlista)
+        RefusaSenseComprovar(cTextFaltaLlistaProvincies, r);
+}
+
+// Public registers: provinces, tax offices, banks and municipalities; a blank code is valid
+// with no description. A list the installation lacks refuses every code, saying so.
 bool RegistresPublics(tM72PregTipus parTipus, R& r)
 {
-    if (parTipus != tM72PregProvincies && parTipus != tM72PregProvinciesAmbNoResident && parTipus != tM72PregBancs)
+    if (parTipus != tM72PregProvincies && parTipus != tM72PregProvinciesAmbNoResident && parTipus != tM72PregBancs
+        && parTipus != tM72PregAdmHisenda && parTipus != tM72PregMunicipis)
         return false;
     if (EsBlanc(r.Codi))
         return true;
-    if (parTipus == tM72PregBancs) {
+    switch (parTipus) {
+    case tM72PregBancs: {
         const QString codi = r.Codi.trimmed();
         for (const QString& entrada : DonaLlistaBancs())
             if (DonaCampSeparat(entrada, 3, QString(QChar(1))) == codi) {
                 r.Descripcio = DonaCampSeparat(entrada, 2, QString(QChar(1)));
                 break;
             }
-    } else {
-        const QString codi = TrimMajuscules(r.Codi);
-        r.Codi = codi;
-        if (TexteAEnter(codi) == 0)
+        break;
+    }
+    case tM72PregAdmHisenda:
+        if (DonaLlistaADH().isEmpty()) {
+            RefusaSenseComprovar(cTextFaltaLlistaADH, r);
             return true;
-        const QString clau = OmpleEsquerra(codi, 2, QStringLiteral("0"));
-        if (NomesDigits(clau) && clau.size() == 2)
-            r.Descripcio = NomProvincia(clau.toInt());
-        if (parTipus == tM72PregProvinciesAmbNoResident && r.Descripcio.isEmpty()) {
-            const QString text = E().Text(9195);
-            if (text.left(2).trimmed() == clau)
-                r.Descripcio = text.mid(5, 40).trimmed();
         }
+        r.Descripcio = DonaTextADH(r.Codi);
+        break;
+    case tM72PregMunicipis: {
+        const tM72ArrayOfString llista = DonaLlistaMunicipis();
+        if (llista.isEmpty()) {
+            RefusaSenseComprovar(cTextFaltaLlistaMunicipis, r);
+            return true;
+        }
+        r.Descripcio = BuscaEnLlista(llista, r.Codi.trimmed());
+        break;
+    }
+    default:
+        Provincies(parTipus, r);
+        return true;
     }
     r.Valid = !EsBlanc(r.Descripcio);
+    return true;
+}
+
+// Countries by ISO code, from the built-in table; a blank code only where the kind allows it.
+bool PaisosISO(tM72PregTipus parTipus, R& r)
+{
+    if (parTipus != tM72PregTXPaisISO && parTipus != tM72PregTXPaisISO_o_Blanc)
+        return false;
+    const QString codi = TrimMajuscules(r.Codi);
+    r.Codi = codi;
+    // Rows without an ISO code hold blanks there: a blank code must not find them.
+    r.Descripcio = codi.isEmpty() ? QString() : BuscaEnLlista(DonaLlistaPaisos(2), codi).trimmed();
+    r.Valid = codi.isEmpty() ? parTipus == tM72PregTXPaisISO_o_Blanc : !r.Descripcio.isEmpty();
     return true;
 }
 
@@ -568,10 +631,17 @@ tM72PregDescripcioResultat DonaDescripcioSegonsTipus(const QString& parCodi, tM7
         NomPerceptor(parTipus, r);
         return r;
     }
-    if (ClausDeclaracions(parTipus, r) || RegistresPublics(parTipus, r))
+    if (ClausDeclaracions(parTipus, r) || PaisosISO(parTipus, r) || RegistresPublics(parTipus, r))
         return r;
 
     const Consulta consulta = ConsultaSegonsTipus(parTipus, codi);
+    // The lookups of the other products come with their programs: until then a code cannot be
+    // checked, and is refused rather than taken unseen. Searches by name have no lookup.
+    if (consulta.SQL.isEmpty() && !EsBlanc(codi) && !EsPregDescripcioCerca(parTipus)
+        && parTipus != tM72PregEmpresaLUMIA7AnyActiuSenseMostrarDescripcio) {
+        RefusaSenseComprovar(cTextConsultaAltrePrograma, r);
+        return r;
+    }
     if (consulta.SQL.isEmpty() || EsBlanc(codi)) {
         SenseConsulta(parTipus, parTotsPermesos, r);
         return r;
@@ -611,7 +681,9 @@ int IntervalFormaPago(const QString& parCodi)
     return parCodi.right(2).toInt();
 }
 
-bool FormaPagoBenFormada(const QString& parCondicions)
+}  // namespace
+
+bool VerificaFormaPago(const QString& parCondicions)
 {
     if (parCondicions.isEmpty())
         return true;
@@ -621,19 +693,6 @@ bool FormaPagoBenFormada(const QString& parCondicions)
         return false;
     const int valor = parCondicions.toInt();
     return valor <= 0 || valor > 99999;
-}
-
-}  // namespace
-
-bool FormaPagoAmbIntervalAmbigu(const QString& parCondicions)
-{
-    return FormaPagoBenFormada(parCondicions) && !parCondicions.isEmpty() && PagamentsFormaPago(parCondicions) > 1
-           && Entre(IntervalFormaPago(parCondicions), 1, 12);
-}
-
-bool VerificaFormaPago(const QString& parCondicions)
-{
-    return FormaPagoBenFormada(parCondicions) && !FormaPagoAmbIntervalAmbigu(parCondicions);
 }
 
 QString TextFormaPago(const QString& parFormaPago, bool parEsCompra, bool parPosaPantallainoaImpressora, int parIdiomaLlista)

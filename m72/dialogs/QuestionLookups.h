@@ -14,7 +14,16 @@ struct tM72PregDescripcioResultat {
     bool Valid = true;
     QString Codi;         // the code as the lookup normalised it
     QString Descripcio;
+    // A code refused because nothing here can check it (a list the installation lacks, a
+    // lookup of another program): the text that says so, also the description. 0 otherwise.
+    int TextMotiu = 0;
 };
+
+// Why a code could not be checked.
+constexpr int cTextFaltaLlistaProvincies = 336;
+constexpr int cTextFaltaLlistaMunicipis = 337;
+constexpr int cTextFaltaLlistaADH = 338;
+constexpr int cTextConsultaAltrePrograma = 339;
 
 // The separator inside a company key: year, this character, company.
 QChar SeparadorClauEmpresa();
@@ -25,12 +34,8 @@ tM72PregDescripcioResultat DonaDescripcioSegonsTipus(const QString& parCodi, tM7
                                                      bool parTotsPermesos, const QString& parFiltre);
 
 // Payment terms "PPDDDII": PP payments, DDD days to the first, II the interval (months up to
-// 12, else days). Whether the code is well formed; an interval of 1 to 12 with more than one
-// payment is refused (it would be read as months, 10 giving 300 days).
+// 12, else days). Whether the code is well formed.
 bool VerificaFormaPago(const QString& parCondicions);
-// Whether the code is refused only for such an interval (text 335 says why).
-bool FormaPagoAmbIntervalAmbigu(const QString& parCondicions);
-constexpr int cTextIntervalFormaPago = 335;
 // The text of the terms ("30/60/90 días"); parPosaPantallainoaImpressora true: the screen
 // language, false: report language parIdiomaLlista (1..3; any other gives empty).
 QString TextFormaPago(const QString& parFormaPago, bool parEsCompra, bool parPosaPantallainoaImpressora,

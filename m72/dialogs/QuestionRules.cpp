@@ -109,6 +109,7 @@ bool tM72PregB::PosaValorADescripcio()
     const tM72PregDescripcioResultat r = DonaDescripcioSegonsTipus(
         ClauDescripcio(), Tipus, TipusInicialitzacio == tM72iTodos, Seccion_o_Departamento_o_Articulo_o_Convenio);
     PosaTexteDescripcio(r.Descripcio);
+    fTextMotiu = r.TextMotiu;
     if (Tipus == tM72PregKVART || Tipus == tM72PregKVARTdeSeccio || Tipus == tM72PregKVARTdeDepartament)
         Text = r.Codi;
     DescripcioVisible = MostrarDescripcio && r.MostrarDescripcio && !EsPregSenseMostrarDescripcio(Tipus)
@@ -147,17 +148,8 @@ bool tM72PregB::ValidaSegonsTipus(QString& StringAValidar, bool parMostrarMissat
             StringAValidar = QStringLiteral("NNNN");
         return refresca();
     }
-    if (t == tM72PregFormaCobrament || t == tM72PregFormaPagament) {
-        // Intervals of 1 to 12 would be read as months: refused with the reason.
-        if (FormaPagoAmbIntervalAmbigu(StringAValidar)) {
-            MostraMissatge(cTextIntervalFormaPago, parMostrarMissatges);
-            refresca();
-            return false;
-        }
-        refresca();
-        return true;
-    }
-    if (t == tM72PregKVRutaEnvio || t == tM72PregKVGrupoClientes || t == tM72PregKVMagatzem || t == tM72PregPrefijoFacturas) {
+    if (t == tM72PregKVRutaEnvio || t == tM72PregKVGrupoClientes || t == tM72PregKVMagatzem || t == tM72PregPrefijoFacturas
+        || t == tM72PregFormaCobrament || t == tM72PregFormaPagament) {
         refresca();
         return true;
     }
@@ -222,7 +214,11 @@ bool tM72PregB::ValidaSegonsTipus(QString& StringAValidar, bool parMostrarMissat
         return true;
     if (t == tM72PregTXPeriodeTrimestralMensual || t == tM72PregTXPeriodeMensual)
         StringAValidar = OmpleEsquerra(StringAValidar.trimmed(), 2, QStringLiteral("0"));
-    return refresca();
+    const bool valid = refresca();
+    // A code nothing here can check: the user is told why it is refused.
+    if (!valid && fTextMotiu)
+        MostraMissatge(fTextMotiu, parMostrarMissatges);
+    return valid;
 }
 
 bool tM72PregB::ValidaCodiPostal(QString& parValor)

@@ -97,4 +97,6 @@ private:
     QString ClauDescripcio() const;
 
     QString fTexteDescripcio;
+    // Why the last lookup refused the code unchecked (a text number; 0 none).
+    int fTextMotiu = 0;
 };

@@ -1,27 +1,14 @@
 #pragma once
 
-// The program's constant country table: its own country code, the Spanish name, the ISO
-// 3166-1 alpha-2 code, the EU VAT prefix and the numeric code, with its lookups.
+// Lookups of the framework's country table (M72.Defs.Funcions.Paisos.h) by own code, ISO
+// code and EU VAT prefix.
+
+#include "M72.Defs.Funcions.Paisos.h"
 
 #include <QString>
-#include <QStringList>
-#include <QStringView>
 
-#include <array>
-
-// Columns as stored: own code padded to 3 characters, name padded to 20, ISO code of
-// 2 characters (blanks when none), VAT prefix (empty outside the member states), number
-// ("0" when none).
-struct tTXPais {
-    QStringView CodiPropi;
-    QStringView Nom;
-    QStringView ISO;
-    QStringView PrefixIVA;
-    QStringView Numero;
-};
-
-// Rows 1 to 12 have no own code; the rest are in ascending order of own code.
-extern const std::array<tTXPais, 256> TaulaPaisos;
+// The rows of the framework's country table.
+using tTXPais = tM72Pais;
 
 // The ISO code of an own country code, trimmed and padded to 3 characters; an empty or
 // unknown code comes back itself, upper-cased and padded or cut to 3 characters.
@@ -39,9 +26,3 @@ const tTXPais* DonaPaisPrefixIVA(const QString& parPrefix);
 
 // Whether some member state has that VAT prefix.
 bool EsPrefixIVAPaisUE(const QString& parCodi);
-
-// One entry per row, in table order: the code of the column chosen by parTipus (0 own
-// code, 1 name, 2 ISO code, 3 VAT prefix, 4 number), the character of code 1 and the
-// name, both as stored. With kind 3 the rows without a prefix, and with kind 4 the rows
-// numbered "0", leave their entry empty; so does every row for an unknown kind.
-QStringList LlistaPaisosPerCodi(int parTipus);

@@ -4,6 +4,7 @@
 #include "QuestionRules.h"
 
 #include "M72.Defs.Missatges.h"
+#include "WinPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,10 @@ protected:
                          {159, "Anual"}, {160, "Primer pago fraccionado"}, {325, "Contado"}, {330, " días"},
                          {328, " vencimientos desde el día "}, {31941, "A - Adquisiciones"}, {35830, "E - Entregas"},
                          {4802, "Alemania"}};
+        // The provinces come from the reference sheets the build writes.
+        winpaths::setInstallRoot(QStringLiteral(TAXORA_DATA_DIR));
     }
+    ~QuestionRules() override { winpaths::resetInstallRoot(); }
 
     tM72PregDescripcioResultat Busca(const QString& parCodi, tM72PregTipus parTipus, bool parTots = false)
     {
@@ -171,21 +175,24 @@ TEST_F(QuestionRules, PaymentTerms)
     EXPECT_EQ(TextFormaPago("0603030", false, true, 0), QStringLiteral("06 vencimientos desde el día 30 días"));
     EXPECT_TRUE(TextFormaPago("0301530", false, false, 4).isEmpty());
 
+    // Intervals of 1 to 12 are months: "02" puts the payments 60 days apart.
     const std::pair<const char*, bool> codis[] = {{"", true},         {"0000000", true}, {"0000005", false},
                                                   {"0030030", false}, {"12345", false},  {"0301530", true},
-                                                  {"0103001", true},  {"0301010", false}, {"0301012", false},
-                                                  {"0301013", true}};
+                                                  {"0103001", true},  {"0301010", true}, {"0301012", true},
+                                                  {"0301013", true},  {"03015a2", false}};
     for (const auto& [codi, esperat] : codis)
         EXPECT_EQ(VerificaFormaPago(codi), esperat) << codi;
 
-    // Ten-day intervals typed as 10 would fall 300 days apart: refused, saying why.
     tM72PregB preg;
     preg.PosaTipus(tM72PregFormaCobrament);
-    QString codi = QStringLiteral("0301010");
-    EXPECT_FALSE(preg.ValidaSegonsTipus(codi, true));
-    ASSERT_EQ(entorn.Missatges.size(), 1);
-    EXPECT_EQ(entorn.Missatges[0].Numero, M72MSG_MissatgeNum);
-    EXPECT_EQ(entorn.Missatges[0].WParam, cTextIntervalFormaPago);
+    QString codi = QStringLiteral("0301502");
+    EXPECT_TRUE(preg.ValidaSegonsTipus(codi, true));
+    EXPECT_EQ(preg.TexteDescripcio(), QStringLiteral("15/75/135 días"));
+    EXPECT_TRUE(entorn.Missatges.isEmpty());
+    const auto pagament = Busca("0301530", tM72PregFormaPagament);
+    EXPECT_TRUE(pagament.Valid);
+    EXPECT_EQ(pagament.Descripcio, QStringLiteral("15/45/75 días"));
+    EXPECT_FALSE(Busca("0000005", tM72PregFormaPagament).Valid);
 }
 
 TEST_F(QuestionRules, CompaniesOfOtherYearsAndTheOpenOne)
@@ -269,8 +276,11 @@ TEST_F(QuestionRules, ValidationChain)
     const auto m = preg.ValidaValorPregunta(proveidor, true, [](QString&, bool) { return false; });
     EXPECT_EQ(m.MissatgeEnviat, 1138);
     EXPECT_EQ(proveidor, QStringLiteral("12"));
-    ASSERT_EQ(entorn.Missatges.size(), 1);
-    EXPECT_EQ(entorn.Missatges[0].Numero, 1138);
+    // The commercial product's lookup is not in this program: first the reason, then the kind's message.
+    ASSERT_EQ(entorn.Missatges.size(), 2);
+    EXPECT_EQ(entorn.Missatges[0].Numero, M72MSG_MissatgeNum);
+    EXPECT_EQ(entorn.Missatges[0].WParam, cTextConsultaAltrePrograma);
+    EXPECT_EQ(entorn.Missatges[1].Numero, 1138);
 
     // A signed number that is only a minus sign is cleared before the rules.
     preg.PosaTipus(tM72PregLGGSCS);

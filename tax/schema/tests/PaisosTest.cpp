@@ -86,28 +86,4 @@ TEST(PaisosLookupsTest, CodesNamesAndPrefixes)
     EXPECT_FALSE(EsPrefixIVAPaisUE(QString()));
 }
 
-TEST(PaisosLookupsTest, ListsByCodeColumn)
-{
-    const QChar separador(1);
-    const QStringList perPrefix = LlistaPaisosPerCodi(3);
-    ASSERT_EQ(perPrefix.size(), 256);
-    EXPECT_EQ(perPrefix.count(QString()), 228);
-    EXPECT_EQ(perPrefix[98], QStringLiteral("EL") + separador + QStringLiteral("GRECIA              "));
-
-    const QStringList perCodi = LlistaPaisosPerCodi(0);
-    ASSERT_EQ(perCodi.size(), 256);
-    EXPECT_EQ(perCodi[0], QStringLiteral("   ") + separador + QStringLiteral("BANCO CENTR. EUROPEO"));
-    EXPECT_EQ(perCodi[68], QStringLiteral("E  ") + separador + QStringLiteral("ESPAÑA              "));
-
-    const QStringList perNumero = LlistaPaisosPerCodi(4);
-    EXPECT_EQ(perNumero.count(QString()), 12);
-    EXPECT_EQ(perNumero[0], QString());
-    EXPECT_EQ(perNumero[255], QStringLiteral("716") + separador + QStringLiteral("ZIMBABWE            "));
-
-    EXPECT_EQ(LlistaPaisosPerCodi(2)[0], QStringLiteral("XB") + separador + QStringLiteral("BANCO CENTR. EUROPEO"));
-    EXPECT_EQ(LlistaPaisosPerCodi(1)[12], QStringLiteral("AUSTRIA             ") + separador
-                                              + QStringLiteral("AUSTRIA             "));
-    EXPECT_EQ(LlistaPaisosPerCodi(7).count(QString()), 256);
-}
-
 } // namespace

@@ -1,0 +1,290 @@
+#include "SpreadsheetReader.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <freexl.h>
+#include <zip.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+EM72Error errorFitxer(const QString& parFitxer, const QString& parMotiu)
+{
+    return EM72Error(QStringLiteral("No se puede leer la hoja de cálculo %1: %2").arg(parFitxer, parMotiu));
+}
+
+// A number as a sheet shows it in a cell of the general format: whole numbers without decimals.
+QString textNumero(double parValor)
+{
+    if (std::isfinite(parValor) && parValor == std::floor(parValor) && std::fabs(parValor) < 1e15)
+        return QString::number(qint64(parValor));
+    return QString::number(parValor, 'g', 15);
+}
+
+// ---- .xls
+
+struct TancaXls {
+    void operator()(const void* parHandle) const { freexl_close(parHandle); }
+};
+
+tM72FullaLlegida llegeixXls(const QString& parFitxer)
+{
+    const void* handle = nullptr;
+    const int obert = freexl_open(QFile::encodeName(parFitxer).constData(), &handle);
+    // freexl wants its handle closed even when opening failed.
+    std::unique_ptr<const void, TancaXls> llibre(handle);
+    if (obert != FREEXL_OK)
+        throw errorFitxer(parFitxer, QStringLiteral("no es un libro de Excel 97-2003 (código %1)").arg(obert));
+    unsigned int fulles = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &fulles) != FREEXL_OK || fulles == 0)
+        throw errorFitxer(parFitxer, QStringLiteral("el libro no tiene hojas"));
+    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK)
+        throw errorFitxer(parFitxer, QStringLiteral("no se puede abrir la primera hoja"));
+    unsigned int files = 0;
+    unsigned short columnes = 0;
+    if (freexl_worksheet_dimensions(handle, &files, &columnes) != FREEXL_OK)
+        throw errorFitxer(parFitxer, QStringLiteral("no se pueden leer las dimensiones de la hoja"));
+    tM72FullaLlegida fulla;
+    for (unsigned int fila = 0; fila < files; ++fila)
+        for (unsigned short columna = 0; columna < columnes; ++columna) {
+            FreeXL_CellValue cella;
+            if (freexl_get_cell_value(handle, fila, columna, &cella) != FREEXL_OK)
+                throw errorFitxer(parFitxer, QStringLiteral("celda ilegible en la fila %1").arg(fila + 1));
+            switch (cella.type) {
+            case FREEXL_CELL_INT: fulla.PosaCella(int(fila), columna, QString::number(cella.value.int_value)); break;
+            case FREEXL_CELL_DOUBLE: fulla.PosaCella(int(fila), columna, textNumero(cella.value.double_value)); break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME: fulla.PosaCella(int(fila), columna, QString::fromUtf8(cella.value.text_value)); break;
+            default: break;
+            }
+        }
+    // The dimensions count the used rows and columns even when their last cells are empty.
+    fulla.PosaCella(int(files) - 1, int(columnes) - 1, QString());
+    return fulla;
+}
+
+// ---- .xlsx
+
+struct TancaZip {
+    void operator()(zip_t* parArxiu) const { zip_discard(parArxiu); }
+};
+struct TancaEntrada {
+    void operator()(zip_file_t* parEntrada) const { zip_fclose(parEntrada); }
+};
+
+// The whole entry; empty when the archive has no such entry and parObligatoria is false.
+QByteArray llegeixEntrada(zip_t* parArxiu, const QString& parFitxer, const QString& parNom, bool parObligatoria)
+{
+    const QByteArray nom = parNom.toUtf8();
+    zip_stat_t estat;
+    zip_stat_init(&estat);
+    if (zip_stat(parArxiu, nom.constData(), 0, &estat) != 0) {
+        if (parObligatoria)
+            throw errorFitxer(parFitxer, QStringLiteral("falta la parte %1").arg(parNom));
+        return QByteArray();
+    }
+    // No reference list comes near this; a larger part is no workbook of ours.
+    constexpr zip_uint64_t maxim = 256u * 1024u * 1024u;
+    if (!(estat.valid & ZIP_STAT_SIZE) || estat.size > maxim)
+        throw errorFitxer(parFitxer, QStringLiteral("la parte %1 es demasiado grande").arg(parNom));
+    std::unique_ptr<zip_file_t, TancaEntrada> entrada(zip_fopen(parArxiu, nom.constData(), 0));
+    if (!entrada)
+        throw errorFitxer(parFitxer, QStringLiteral("no se puede abrir la parte %1").arg(parNom));
+    QByteArray dades(qsizetype(estat.size), Qt::Uninitialized);
+    qsizetype llegit = 0;
+    while (llegit < dades.size()) {
+        const zip_int64_t n = zip_fread(entrada.get(), dades.data() + llegit, zip_uint64_t(dades.size() - llegit));
+        if (n <= 0)
+            throw errorFitxer(parFitxer, QStringLiteral("la parte %1 está dañada").arg(parNom));
+        llegit += qsizetype(n);
+    }
+    return dades;
+}
+
+void comprovaXml(const QXmlStreamReader& parXml, const QString& parFitxer, const QString& parNom)
+{
+    if (parXml.hasError())
+        throw errorFitxer(parFitxer, QStringLiteral("XML incorrecto en %1: %2").arg(parNom, parXml.errorString()));
+}
+
+// The value of the attribute of that local name, whatever its namespace prefix.
+QString atribut(const QXmlStreamReader& parXml, QStringView parNom)
+{
+    for (const QXmlStreamAttribute& a : parXml.attributes())
+        if (a.name() == parNom)
+            return a.value().toString();
+    return QString();
+}
+
+// The path inside the archive of the workbook's first sheet.
+QString camiPrimeraFulla(zip_t* parArxiu, const QString& parFitxer)
+{
+    QString id;
+    {
+        const QString nom = QStringLiteral("xl/workbook.xml");
+        QXmlStreamReader xml(llegeixEntrada(parArxiu, parFitxer, nom, true));
+        while (!xml.atEnd() && id.isEmpty())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
+                id = atribut(xml, u"id");
+        comprovaXml(xml, parFitxer, nom);
+    }
+    if (id.isEmpty())
+        throw errorFitxer(parFitxer, QStringLiteral("el libro no tiene hojas"));
+    const QString nom = QStringLiteral("xl/_rels/workbook.xml.rels");
+    QXmlStreamReader xml(llegeixEntrada(parArxiu, parFitxer, nom, true));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship"
+            && atribut(xml, u"Id") == id) {
+            const QString desti = atribut(xml, u"Target");
+            return desti.startsWith(QLatin1Char('/')) ? desti.mid(1) : QStringLiteral("xl/") + desti;
+        }
+    comprovaXml(xml, parFitxer, nom);
+    throw errorFitxer(parFitxer, QStringLiteral("no se encuentra la primera hoja"));
+}
+
+// The text of the element the reader stands on: its <t> parts, phonetic runs left out.
+QString textCadena(QXmlStreamReader& parXml)
+{
+    const QString element = parXml.name().toString();
+    QString text;
+    int fonetica = 0;
+    while (!parXml.atEnd()) {
+        const auto token = parXml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (parXml.name() == u"rPh")
+                ++fonetica;
+            else if (parXml.name() == u"t" && fonetica == 0)
+                text += parXml.readElementText();
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (parXml.name() == u"rPh")
+                --fonetica;
+            else if (parXml.name() == element)
+                break;
+        }
+    }
+    return text;
+}
+
+QStringList cadenesCompartides(zip_t* parArxiu, const QString& parFitxer)
+{
+    const QString nom = QStringLiteral("xl/sharedStrings.xml");
+    QStringList cadenes;
+    QXmlStreamReader xml(llegeixEntrada(parArxiu, parFitxer, nom, false));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+            cadenes << textCadena(xml);
+    if (!cadenes.isEmpty() || xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        comprovaXml(xml, parFitxer, nom);
+    return cadenes;
+}
+
+// "BC12" -> row 11, column 54; false when it is no cell reference.
+bool posicioCella(const QString& parRef, int& parFila, int& parColumna)
+{
+    int i = 0;
+    int columna = 0;
+    while (i < parRef.size() && parRef.at(i) >= u'A' && parRef.at(i) <= u'Z' && i < 3)
+        columna = columna * 26 + (parRef.at(i++).unicode() - 'A' + 1);
+    bool ok = false;
+    const int fila = parRef.mid(i).toInt(&ok);
+    if (columna == 0 || !ok || fila < 1)
+        return false;
+    parFila = fila - 1;
+    parColumna = columna - 1;
+    return true;
+}
+
+tM72FullaLlegida llegeixXlsx(const QString& parFitxer)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, TancaZip> arxiu(zip_open(QFile::encodeName(parFitxer).constData(), ZIP_RDONLY, &error));
+    if (!arxiu)
+        throw errorFitxer(parFitxer, QStringLiteral("no es un libro de Excel (código %1)").arg(error));
+    const QStringList cadenes = cadenesCompartides(arxiu.get(), parFitxer);
+    const QString nom = camiPrimeraFulla(arxiu.get(), parFitxer);
+    QXmlStreamReader xml(llegeixEntrada(arxiu.get(), parFitxer, nom, true));
+    tM72FullaLlegida fulla;
+    int fila = -1;
+    int columna = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"row") {
+            const int r = atribut(xml, u"r").toInt();
+            fila = r > 0 ? r - 1 : fila + 1;
+            columna = -1;
+        } else if (xml.name() == u"c") {
+            const QString tipus = atribut(xml, u"t");
+            if (!posicioCella(atribut(xml, u"r"), fila, columna))
+                ++columna;
+            QString valor;
+            bool teValor = false;
+            while (!xml.atEnd()) {
+                const auto token = xml.readNext();
+                if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
+                    break;
+                if (token != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == u"v") {
+                    valor = xml.readElementText();
+                    teValor = true;
+                } else if (xml.name() == u"is") {
+                    valor = textCadena(xml);
+                    teValor = true;
+                }
+            }
+            if (!teValor || fila < 0)
+                continue;
+            if (tipus == u"s") {
+                bool ok = false;
+                const int index = valor.toInt(&ok);
+                if (!ok || index < 0 || index >= cadenes.size())
+                    throw errorFitxer(parFitxer, QStringLiteral("celda con un texto compartido inexistente"));
+                valor = cadenes.at(index);
+            } else if (tipus.isEmpty() || tipus == u"n") {
+                bool ok = false;
+                const double numero = valor.toDouble(&ok);
+                if (ok)
+                    valor = textNumero(numero);
+            }
+            fulla.PosaCella(fila, columna, valor);
+        }
+    }
+    comprovaXml(xml, parFitxer, nom);
+    return fulla;
+}
+
+}  // namespace
+
+QString tM72FullaLlegida::Cella(int parFila, int parColumna) const
+{
+    const auto it = fCelles.find({parFila, parColumna});
+    return it == fCelles.end() ? QString() : it->second;
+}
+
+void tM72FullaLlegida::PosaCella(int parFila, int parColumna, const QString& parText)
+{
+    if (parFila < 0 || parColumna < 0)
+        return;
+    if (!parText.isEmpty())
+        fCelles[{parFila, parColumna}] = parText;
+    fFiles = std::max(fFiles, parFila + 1);
+    fColumnes = std::max(fColumnes, parColumna + 1);
+}
+
+tM72FullaLlegida LlegeixPrimeraFulla(const QString& parFitxer)
+{
+    if (!QFile::exists(parFitxer))
+        throw errorFitxer(parFitxer, QStringLiteral("el fichero no existe"));
+    if (parFitxer.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return llegeixXlsx(parFitxer);
+    if (parFitxer.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        return llegeixXls(parFitxer);
+    throw errorFitxer(parFitxer, QStringLiteral("solo se leen libros .xls y .xlsx"));
+}
