@@ -65,7 +65,7 @@ void Informa(int parNumText)
 // Every question ends with "do you want to correct the value?".
 int Pregunta(int parNumText, const QString& parProposta = QString())
 {
-    return PreguntaSiNoPrincipal(TextPrograma(parNumText) + parProposta + TextPrograma(cTextVolCorregir), cTextTitol);
+    return PreguntaSiNoPrincipal(TextMissatge(parNumText) + parProposta + TextMissatge(cTextVolCorregir), cTextTitol);
 }
 
 }  // namespace

@@ -12,16 +12,16 @@ QEvent::Type tM72Missatge::Tipus()
 }
 
 tM72EnviaMissatgePrincipal OnEnviaMissatgePrincipal;
-tM72TextPrograma OnTextPrograma;
+tM72TextMissatge OnTextMissatge;
 
 qintptr EnviaMissatgePrincipal(int parMissatge, qintptr parWParam, qintptr parLParam)
 {
     return OnEnviaMissatgePrincipal ? OnEnviaMissatgePrincipal(parMissatge, parWParam, parLParam) : 0;
 }
 
-QString TextPrograma(int parNumText)
+QString TextMissatge(int parNumText)
 {
-    return OnTextPrograma ? OnTextPrograma(parNumText) : QString();
+    return OnTextMissatge ? OnTextMissatge(parNumText) : QString();
 }
 
 void MostraMissatgeNumPrincipal(int parNumText, int parNumCaption)
@@ -31,7 +31,7 @@ void MostraMissatgeNumPrincipal(int parNumText, int parNumCaption)
 
 int PreguntaSiNoPrincipal(const QString& parText, int parNumCaption)
 {
-    const QString caption = TextPrograma(parNumCaption);
+    const QString caption = TextMissatge(parNumCaption);
     return int(EnviaMissatgePrincipal(M72MSG_PreguntaSiNo, reinterpret_cast<qintptr>(&parText),
                                       reinterpret_cast<qintptr>(&caption)));
 }

@@ -80,12 +80,12 @@ private:
 // the main window and reads the language texts it composes the question of. The program
 // installs both at start-up; unset, nothing is sent (the answer is 0) and texts read empty.
 using tM72EnviaMissatgePrincipal = std::function<qintptr(int parMissatge, qintptr parWParam, qintptr parLParam)>;
-using tM72TextPrograma = std::function<QString(int parNumText)>;
+using tM72TextMissatge = std::function<QString(int parNumText)>;
 extern tM72EnviaMissatgePrincipal OnEnviaMissatgePrincipal;
-extern tM72TextPrograma OnTextPrograma;
+extern tM72TextMissatge OnTextMissatge;
 
 qintptr EnviaMissatgePrincipal(int parMissatge, qintptr parWParam = 0, qintptr parLParam = 0);
-QString TextPrograma(int parNumText);
+QString TextMissatge(int parNumText);
 // Message 1126: an information box of the text, captioned by text parNumCaption.
 void MostraMissatgeNumPrincipal(int parNumText, int parNumCaption);
 // Message 1127: a Yes/No question of a composed text; 6 for Yes, 7 for No, 0 when nobody answers.

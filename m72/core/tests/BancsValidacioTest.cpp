@@ -18,7 +18,7 @@ class MainWindowStub {
 public:
     explicit MainWindowStub(int parResposta) : fResposta(parResposta)
     {
-        OnTextPrograma = [](int n) { return QStringLiteral("[%1]").arg(n); };
+        OnTextMissatge = [](int n) { return QStringLiteral("[%1]").arg(n); };
         OnEnviaMissatgePrincipal = [this](int m, qintptr w, qintptr l) -> qintptr {
             if (m == M72MSG_MissatgeNum) {
                 Missatges << QStringLiteral("I%1/%2").arg(w).arg(l);
@@ -35,7 +35,7 @@ public:
     ~MainWindowStub()
     {
         OnEnviaMissatgePrincipal = nullptr;
-        OnTextPrograma = nullptr;
+        OnTextMissatge = nullptr;
     }
     QStringList Missatges;
 
