@@ -271,7 +271,8 @@ void tLLInforme::IniciaExpressionsAvaluador(bool parAlliberaQuery)
 {
     if (parAlliberaQuery)
         tancaDades();
-    Avaluador = std::make_unique<tLLAvaluador>();
+    // Owned by the report as well, so that the program's hooks can tell whose evaluator it is.
+    Avaluador = std::make_unique<tLLAvaluador>(this);
     registraFuncionsInforme();
     if (Document() && OnInicialitzaAvaluadorInforme)
         OnInicialitzaAvaluadorInforme(Avaluador.get(), ContextDades());

@@ -1,6 +1,7 @@
 #include "M72.Defs.Funcions.Bancs.h"
 
 #include "M72.Defs.Funcions.h"
+#include "M72.Defs.Missatges.h"
 
 #include <QStringList>
 
@@ -31,6 +32,40 @@ int ResteIBAN(const QString& parCompte)
     const int r1 = parCompte.left(8).toInt() % 97;
     const int r2 = (QString::number(r1) + parCompte.mid(8, 4)).toInt() % 97;
     return (QString::number(r2) + parCompte.mid(12, 8) + QStringLiteral("142800")).toLongLong() % 97;
+}
+
+constexpr int cTextTitol = 100;
+constexpr int cTextCompteCorrecte = 6013;
+constexpr int cTextDigitsControlCompte = 6014;
+constexpr int cTextVolCorregir = 6016;
+constexpr int cTextNoEsCompte = 6018;
+constexpr int cTextIBANCorrecte = 6029;
+constexpr int cTextDigitsControlIBAN = 6030;
+constexpr int cTextLongitudIBAN = 6031;
+constexpr int cTextCompteIBANIncorrecte = 6032;
+constexpr int cRespostaSi = 6;
+constexpr int cRespostaNo = 7;
+
+bool EsLletraASCII(QChar parCaracter)
+{
+    return (parCaracter >= u'A' && parCaracter <= u'Z') || (parCaracter >= u'a' && parCaracter <= u'z');
+}
+
+// Two letters first and long enough to be an IBAN of some country.
+bool SemblaIBAN(const QString& parValor)
+{
+    return parValor.size() >= 15 && EsLletraASCII(parValor.at(0)) && EsLletraASCII(parValor.at(1));
+}
+
+void Informa(int parNumText)
+{
+    MostraMissatgeNumPrincipal(parNumText, cTextTitol);
+}
+
+// Every question ends with "do you want to correct the value?".
+int Pregunta(int parNumText, const QString& parProposta = QString())
+{
+    return PreguntaSiNoPrincipal(TextMissatge(parNumText) + parProposta + TextMissatge(cTextVolCorregir), cTextTitol);
 }
 
 }  // namespace
@@ -136,4 +171,77 @@ QString InverteixTexte(const QString& parText)
     for (int i = parText.size() - 1; i >= 0; --i)
         resultat += parText.at(i);
     return resultat;
+}
+
+bool ValidaCompte20Digits(QString& parCompte, bool parInformaCorrecte)
+{
+    const QString retallat = parCompte.trimmed();
+    if (retallat.isEmpty())
+        return true;
+    if (retallat.size() < 20 || (retallat.size() == 20 && !NomesDigitsCompte(retallat)))
+        return Pregunta(cTextNoEsCompte) != cRespostaSi;
+    const QString digits =
+        DigitControlCCC(QStringLiteral("00") + parCompte.left(8)) + DigitControlCCC(parCompte.mid(10, 10));
+    if (digits == parCompte.mid(8, 2)) {
+        if (parInformaCorrecte)
+            Informa(cTextCompteCorrecte);
+        return true;
+    }
+    if (Pregunta(cTextDigitsControlCompte, digits) == cRespostaNo)
+        return true;
+    // Also how an account typed with "**" as control digits gets them.
+    parCompte = parCompte.left(8) + digits + parCompte.mid(10, 10);
+    return false;
+}
+
+bool ValidaCompteBancari(QString& parValor, bool parMostrarMissatges, bool parInformaCorrecte, bool parObligaIBAN)
+{
+    if (parValor.trimmed().isEmpty())
+        return true;
+    if (parValor.size() >= 2 && parValor.left(2).toUpper() == QLatin1String("ES"))
+        parValor = parValor.toUpper();
+    else if (SemblaIBAN(parValor))
+        return true;  // another country's IBAN is not checked
+    if (parValor.size() != 24) {
+        if (!parObligaIBAN)
+            return true;
+        if (parMostrarMissatges)
+            Informa(cTextLongitudIBAN);
+        return false;
+    }
+    const QString compte = parValor.mid(4);
+    if (!EsCompteBancariValid(compte))
+        return parMostrarMissatges && Pregunta(cTextCompteIBANIncorrecte) == cRespostaNo;
+    const QString iban = CalculaIBAN(compte);
+    if (parValor == iban) {
+        if (parInformaCorrecte)
+            Informa(cTextIBANCorrecte);
+        return true;
+    }
+    if (!parMostrarMissatges)
+        return false;
+    if (Pregunta(cTextDigitsControlIBAN, iban.left(4)) == cRespostaNo)
+        return true;
+    parValor = iban.left(4) + parValor.mid(4);
+    return false;
+}
+
+bool ValidaCompteOIBAN(QString& parValor, bool& parEspanyol, bool parObligaIBAN)
+{
+    parValor = parValor.trimmed();
+    parEspanyol = true;
+    if (parValor.size() == 20 && TexteAEnter(parValor.left(4)) != 0) {
+        const bool acceptat = ValidaCompte20Digits(parValor, false);
+        if (acceptat && EsCompteBancariValid(parValor))
+            parValor = CalculaIBAN(parValor);
+        else
+            parValor = parValor.trimmed();
+        return acceptat;
+    }
+    // Case-sensitive on purpose: a lower-case "es..." is taken as a foreign IBAN.
+    if (SemblaIBAN(parValor) && parValor.left(2) != QLatin1String("ES")) {
+        parEspanyol = false;
+        return true;
+    }
+    return ValidaCompteBancari(parValor, true, false, parObligaIBAN);
 }

@@ -32,3 +32,17 @@ QString DonaCodiBancDeCompte(const QString& parCompteOIBAN);
 // The remainder modulo parModul of the number the digits write; every character must be a digit.
 int DonaModulTexteNumeric(const QString& parDigits, int parModul);
 QString InverteixTexte(const QString& parText);
+
+// The interactive checks of a typed account or IBAN. They ask the user through the main window
+// (messages 1126 and 1127, M72.Defs.Missatges.h) and may rewrite the value: upper-cased, or
+// corrected when the user agrees. The result says whether the value is accepted as it stands.
+
+// A 20-digit account (CCC): blank is accepted; a value that is no account is refused when the
+// user says so; wrong control digits are proposed and, unless refused, written in (false).
+bool ValidaCompte20Digits(QString& parCompte, bool parInformaCorrecte);
+// A Spanish IBAN (upper-cased) is checked; a foreign one (15 characters or more, two letters
+// first) is accepted unchecked; any other length is accepted unless an IBAN is required.
+bool ValidaCompteBancari(QString& parValor, bool parMostrarMissatges, bool parInformaCorrecte, bool parObligaIBAN);
+// A field that takes either form: a 20-digit account becomes its IBAN when right; a foreign
+// IBAN is accepted unchecked (parEspanyol false); anything else is checked as an IBAN.
+bool ValidaCompteOIBAN(QString& parValor, bool& parEspanyol, bool parObligaIBAN);

@@ -5,7 +5,10 @@
 // (postEvent; worker threads only post) to the target, which handles them by number.
 
 #include <QEvent>
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 // A form reloads its language texts.
 constexpr int M72MSG_CarregaIdioma = 1527;
@@ -72,3 +75,18 @@ private:
     qintptr fLParam;
     qintptr fResultat = 0;
 };
+
+// How logic below the windows shows a message: it sends the framework message (1126, 1127) to
+// the main window and reads the language texts it composes the question of. The program
+// installs both at start-up; unset, nothing is sent (the answer is 0) and texts read empty.
+using tM72EnviaMissatgePrincipal = std::function<qintptr(int parMissatge, qintptr parWParam, qintptr parLParam)>;
+using tM72TextMissatge = std::function<QString(int parNumText)>;
+extern tM72EnviaMissatgePrincipal OnEnviaMissatgePrincipal;
+extern tM72TextMissatge OnTextMissatge;
+
+qintptr EnviaMissatgePrincipal(int parMissatge, qintptr parWParam = 0, qintptr parLParam = 0);
+QString TextMissatge(int parNumText);
+// Message 1126: an information box of the text, captioned by text parNumCaption.
+void MostraMissatgeNumPrincipal(int parNumText, int parNumCaption);
+// Message 1127: a Yes/No question of a composed text; 6 for Yes, 7 for No, 0 when nobody answers.
+int PreguntaSiNoPrincipal(const QString& parText, int parNumCaption);

@@ -1,6 +1,9 @@
 #include "MainWindowMessages.h"
 
+#include "M72.Defs.Funcions.Bancs.h"
 #include "M72.GLOB.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,6 +37,18 @@ void executaComanda(const tM72ServeisPrincipal& s, int parComanda, bool& parSema
         s.ExecutaComanda(parComanda);
 }
 
+// The field's button checks an IBAN: the right one is reported, a plain account is refused.
+void validaCompteEditActiu(const tM72ServeisPrincipal& s)
+{
+    const std::optional<tM72EditActiu> edit = s.EditActiu ? s.EditActiu() : std::nullopt;
+    if (!edit)
+        return;
+    QString valor = edit->Text;
+    const bool valid = ValidaCompteBancari(valor, true, true, true);
+    if (edit->Escriu)
+        edit->Escriu(valor, valid);
+}
+
 // Messages of windows still to come: answered 0, nothing shown.
 bool esMissatgeSenseFinestra(int parNumero)
 {
@@ -41,7 +56,6 @@ bool esMissatgeSenseFinestra(int parNumero)
     case M72MSG_RefrescaCuaImpressio:
     case M72MSG_RefrescaCorrespondencia:
     case M72MSG_MostraLlistaCongelada:
-    case M72MSG_ValidaCompteBancari:
     case M72MSG_Busca:
     case M72MSG_ActualitzaPrograma:
     case M72MSG_CorrectorActiu:
@@ -133,9 +147,25 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
     case M72MSG_MarcaFinestraActiva:
         crida(s.MarcaFinestraActiva);
         return true;
+    case M72MSG_ValidaCompteBancari:
+        validaCompteEditActiu(s);
+        return true;
     case M72MSG_TeclaControl:
         return s.TeclaControl && s.TeclaControl(parMissatge.WParam(), parMissatge.LParam());
     default:
         return esMissatgeSenseFinestra(numero);
     }
+}
+
+void InstallaMissatgesPrincipal()
+{
+    OnEnviaMissatgePrincipal = [](int parMissatge, qintptr parWParam, qintptr parLParam) -> qintptr {
+        QObject* formulari = GLOB() ? GLOB()->FormulariPrincipal() : nullptr;
+        if (!formulari)
+            return 0;
+        tM72Missatge missatge(parMissatge, parWParam, parLParam);
+        QCoreApplication::sendEvent(formulari, &missatge);
+        return missatge.Resultat();
+    };
+    OnTextMissatge = [](int parNumText) { return TextPrograma(parNumText); };
 }

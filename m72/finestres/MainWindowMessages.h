@@ -10,6 +10,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+// The active control when it is a typed edit (1133): its text, and how to write a checked
+// value back (an invalid one gives the edit the focus again when it can take it).
+struct tM72EditActiu {
+    QString Text;
+    std::function<void(const QString& parText, bool parValid)> Escriu;
+};
 
 // What the table needs of the main window. Unset services do nothing (a box answers 0).
 struct tM72ServeisPrincipal {
@@ -29,6 +37,7 @@ struct tM72ServeisPrincipal {
     std::function<void()> RefaMenuFinestres;   // 2147
     std::function<void()> MarcaFinestraActiva; // 2148
     std::function<bool(qintptr parWParam, qintptr parLParam)> TeclaControl;  // 48384: true when used
+    std::function<std::optional<tM72EditActiu>()> EditActiu;  // 1133; none: no typed edit is active
 };
 
 // The (text, caption) numbers of the fixed information boxes 1136 to 1140; {0, 0} otherwise.
@@ -42,3 +51,8 @@ tM72MissatgeFix DonaMissatgeFix(int parMissatge, bool parEsMySql);
 // (its result stays 0). parSemafor is the guard against destroying MDI children: set while a
 // command of 1125 runs, cleared again also when the command raises.
 bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrincipal& parServeis, bool& parSemafor);
+
+// Lets the logic below the windows show its messages (1126, 1127) through the program's main
+// form, with the program's language texts (M72.Defs.Missatges.h). Called once at start-up;
+// the main form and the texts are looked up in the global object when a message goes.
+void InstallaMissatgesPrincipal();

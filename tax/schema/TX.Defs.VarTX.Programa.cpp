@@ -2,8 +2,10 @@
 
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
+#include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
+#include "ProgramReportVariables.h"
 #include "SII.Defs.Varini.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarIni.h"
@@ -21,6 +23,9 @@ void InicialitzaProgramaTX()
     tM72ConfiguracioContext& configuracio = ConfiguracioContext();
     configuracio.OnInicialitzaDefinicioTaulesEmpresa = DefineixTaulesEmpresaTX;
     configuracio.OnInicialitzaTaulesEmpresa = InicialitzaTaulesEmpresaTX;
+
+    OnInicialitzaAvaluadorInforme = InicialitzaAvaluadorPrograma;
+    OnObreDadesInforme = AfegeixVariablePeriodeInforme;
 }
 
 bool InicialitzaTaulesEmpresaTX(tM72DefTaules& /*parDefTaules*/, DbConnection& parConnexioEmpresa,

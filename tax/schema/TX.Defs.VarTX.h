@@ -25,6 +25,7 @@
 
 class DbConnection;
 class DbQuery;
+class tLLAvaluador;
 class tM72DadesDeThread;
 class tM72Taula;
 
@@ -160,11 +161,15 @@ bool EsSegonMesSense349(const QString& parEmpresa, tPeriode parPeriode, tM72Dade
 bool DonaVariablePeriodeInforme(const tM72Opcions& parOpcionsInforme,
                                 const std::function<QString(int)>& parLlegeixText, QString& parValor);
 constexpr int cPrimerTextNomPeriode = 20000;
+// The report engine's hook run when a report opens its data: a report whose options hold
+// "periodo" gets the variable PERIODO in its own language. Other evaluators are left alone.
+void AfegeixVariablePeriodeInforme(tLLAvaluador* parAvaluador, tM72DadesDeThread* parContext);
 
 // ---- Start-up and the rows of a new company database
 
-// Makes "TX" the program's module code and installs the tax company tables and the filling
-// of a new company database as the database context's company hooks.
+// Makes "TX" the program's module code, installs the tax company tables and the filling of a
+// new company database as the database context's company hooks, and the report engine's
+// evaluator hooks (the program's variables and functions, the period variable).
 void InicialitzaProgramaTX();
 
 // The company hook that fills a new database: completes the first TXINI row (which the

@@ -14,6 +14,7 @@
 #include "MessageBox.h"
 #include "UserLogin.h"
 #include "PassiveControls.h"
+#include "TypedEdit.h"
 #include "WindowOpening.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -658,6 +660,26 @@ void TM72MainF::RefrescaData()
 
 // ---- Messages
 
+namespace {
+
+std::optional<tM72EditActiu> editActiu()
+{
+    auto* edit = qobject_cast<tM72Edit*>(QApplication::focusWidget());
+    if (!edit)
+        return std::nullopt;
+    // The question boxes move the focus: the edit is held from the start.
+    QPointer<tM72Edit> desti(edit);
+    return tM72EditActiu{edit->text(), [desti](const QString& parText, bool parValid) {
+                             if (!desti)
+                                 return;
+                             desti->setText(parText);
+                             if (!parValid && desti->isEnabled() && desti->isVisible())
+                                 desti->setFocus();
+                         }};
+}
+
+}  // namespace
+
 tM72ServeisPrincipal TM72MainF::Serveis()
 {
     tM72ServeisPrincipal s;
@@ -678,6 +700,7 @@ tM72ServeisPrincipal TM72MainF::Serveis()
             accio->setVisible(GLOB() && GLOB()->FinestraPreview() && fAccionsComanda.contains(cComandaVolverUltimaLista));
     };
     s.TeclaControl = [this](qintptr parWParam, qintptr) { return TeclaFuncio(static_cast<int>(parWParam)); };
+    s.EditActiu = editActiu;
     return s;
 }
 

@@ -134,3 +134,29 @@ TEST(MainWindowMessages, RoutedAndUnhandledNumbers)
     }
     EXPECT_EQ(e.caixa.vegades, 0);
 }
+
+TEST(MainWindowMessages, AccountOfTheActiveTypedEdit)
+{
+    Entorn e;
+    bool semafor = false;
+    tM72Missatge missatge(M72MSG_ValidaCompteBancari);
+
+    // No typed edit is active: nothing checked, nothing shown.
+    EXPECT_TRUE(ProcessaMissatgePrincipal(missatge, e.serveis, semafor));
+    e.serveis.EditActiu = [] { return std::optional<tM72EditActiu>(); };
+    EXPECT_TRUE(ProcessaMissatgePrincipal(missatge, e.serveis, semafor));
+
+    // A plain 20-digit account is no IBAN for the field's check: refused, written back as it was.
+    QStringList escrits;
+    auto edit = [&escrits](const QString& parText) {
+        return [&escrits, parText] {
+            return std::optional<tM72EditActiu>(tM72EditActiu{parText, [&escrits](const QString& t, bool v) {
+                                                                  escrits << t + (v ? "+" : "-");
+                                                              }});
+        };
+    };
+    e.serveis.EditActiu = edit(QStringLiteral("21000418450200051332"));
+    EXPECT_TRUE(ProcessaMissatgePrincipal(missatge, e.serveis, semafor));
+    EXPECT_EQ(escrits, QStringList{QStringLiteral("21000418450200051332-")});
+    EXPECT_EQ(missatge.Resultat(), 0);
+}
