@@ -245,3 +245,22 @@ bool ValidaCompteOIBAN(QString& parValor, bool& parEspanyol, bool parObligaIBAN)
     }
     return ValidaCompteBancari(parValor, true, false, parObligaIBAN);
 }
+
+bool EsIBANValid(const QString& parIban)
+{
+    if (parIban.size() < 5 || parIban.size() > 34 || !parIban.at(0).isLetter() || !parIban.at(1).isLetter()
+        || !parIban.at(2).isDigit() || !parIban.at(3).isDigit())
+        return false;
+    const QString girat = parIban.mid(4) + parIban.left(4);
+    int resta = 0;
+    for (const QChar c : girat) {
+        if (c >= u'0' && c <= u'9')
+            resta = (resta * 10 + (c.unicode() - u'0')) % 97;
+        else if (c >= u'A' && c <= u'Z')
+            resta = (resta * 100 + (c.unicode() - u'A' + 10)) % 97;
+        else
+            return false;
+    }
+    return resta == 1;
+}
+

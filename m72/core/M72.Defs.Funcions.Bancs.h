@@ -27,6 +27,9 @@ bool NomesDigitsCompte(const QString& parText);
 QString CalculaIBAN(const QString& parCompte);
 // The 20-character account of a 24-character IBAN starting with "ES" (any case); other text unchanged.
 QString TreuPrefixIBAN(const QString& parText);
+// ISO 13616 for any country: two letters, two check digits and up to 30 capitals or digits whose
+// number, moved to the end with letters as 10 to 35, is 1 modulo 97. No blanks. Shows nothing.
+bool EsIBANValid(const QString& parIban);
 // The four-digit bank code of an account or Spanish IBAN; empty when there is none (or it is 0000).
 QString DonaCodiBancDeCompte(const QString& parCompteOIBAN);
 // The remainder modulo parModul of the number the digits write; every character must be a digit.

@@ -1,5 +1,7 @@
 #include "FilingRecord.h"
 
+#include "M72.Defs.Funcions.Bancs.h"
+
 #include "CodePages.h"
 #include "DbConnection.h"
 #include "FilingRecordHelpers.h"
@@ -16,27 +18,6 @@ QString SenseZerosEsquerra(const QString& parText)
     while (i < parText.size() && (parText.at(i) == u'0' || parText.at(i) == u'N' || parText.at(i) == u' '))
         ++i;
     return parText.mid(i);
-}
-
-// ISO 13616: two letters, two check digits and up to 30 letters or digits; moved to the end
-// with letters as 10 to 35, the number is 1 modulo 97. Kept here until the bank helpers of the
-// framework offer the same check.
-bool IbanValid(const QString& parIban)
-{
-    if (parIban.size() < 5 || parIban.size() > 34 || !parIban.at(0).isLetter() || !parIban.at(1).isLetter()
-        || !parIban.at(2).isDigit() || !parIban.at(3).isDigit())
-        return false;
-    const QString girat = parIban.mid(4) + parIban.left(4);
-    int resta = 0;
-    for (const QChar c : girat) {
-        if (c >= u'0' && c <= u'9')
-            resta = (resta * 10 + (c.unicode() - u'0')) % 97;
-        else if (c >= u'A' && c <= u'Z')
-            resta = (resta * 100 + (c.unicode() - u'A' + 10)) % 97;
-        else
-            return false;
-    }
-    return resta == 1;
 }
 
 }  // namespace
@@ -176,7 +157,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Iban(const QString& parCamp, const Q
         Refusa(parCamp, QStringLiteral("tiene una cuenta IBAN de %1 caracteres y el IBAN no admite más de 34").arg(iban.size()));
     if (!iban.isEmpty()) {
         ComprovaCodePage(parCamp, iban);
-        if (!IbanValid(iban))
+        if (!EsIBANValid(iban))
             Refusa(parCamp, QStringLiteral("tiene la cuenta IBAN %1, cuyos dígitos de control no son correctos").arg(iban));
     }
     return Text(parCamp, iban, 34);

@@ -20,6 +20,10 @@
 #include "OperationProgressWindow.h"
 #include "PassiveControls.h"
 #include "Buttons.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
+#include "M72.Defs.Missatges.h"
+#include "TextItems.h"
 #include "ProgramStartup.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -30,6 +34,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -284,6 +289,65 @@ TEST_F(ProgramaTest, CreatingACompanyShowsTheProgressWindowThenAnOlderVersionAsk
     EXPECT_TRUE(pregunta.startsWith(TextDe(QStringLiteral("TXLANG01"), 762).left(40))) << pregunta.toStdString();
     EXPECT_FALSE(Context().ConnexioEmpresa().Connected());
     EXPECT_EQ(VersioITaules(Context(), exercici), abans);
+}
+
+// ---- Reports and bank accounts
+
+TEST_F(ProgramaTest, AReportRunFromTheProgramReadsThePeriodAndExportsAPdf)
+{
+    glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0002"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    tLLDocument document;
+    document.ThreadM72Ptr = &Context();
+    auto* informe = new tLLInforme(&document);
+    informe->SQL = QStringLiteral("SELECT 1 AS UNO FROM TXINI");
+    informe->Papel.Tipo = tLLTP_DINA4;
+    tLLBanda* detall = informe->Bandas()->fGetBanda(0);
+    detall->HeightCm = 0.5;
+    auto* formula = new tLLFormula(detall);
+    formula->Formula = QStringLiteral("PERIODO");
+    formula->TipoCampo = tLLtcpCaracter;
+    formula->WidthCm = 8;
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("periodo"), QStringLiteral("2T"));
+
+    QTemporaryDir carpeta;
+    QFile pdf(carpeta.filePath(QStringLiteral("informe.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(document.InicialitzaImprimir(&Context().ConnexioEmpresa(), opcions, &pdf, tLLTDIExportPDF));
+    for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+         n = document.DonaSeguentPlanaaImprimir())
+        document.ImprimirPlana(n);
+    document.FinalitzaImprimir();
+    pdf.close();
+
+    QPdfDocument lector;
+    ASSERT_EQ(lector.load(pdf.fileName()), QPdfDocument::Error::None);
+    ASSERT_EQ(lector.pageCount(), 1);
+    EXPECT_TRUE(lector.getAllText(0).text().contains(QStringLiteral("2T-Segundo trimestre")))
+        << lector.getAllText(0).text().toStdString();
+}
+
+TEST_F(ProgramaTest, TheMainWindowChecksTheActiveBankAccount)
+{
+    QWidget fitxa;
+    auto* edit = new tM72Edit(&fitxa);
+    edit->setText(QStringLiteral("es9921000418450200051332"));
+    fitxa.show();
+    fitxa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fitxa));
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    QString pregunta;
+    RespostaModal<TM72DLGF> resposta([&](TM72DLGF* parCaixa) {
+        pregunta = parCaixa->Texto->toPlainText();
+        parCaixa->Si->click();
+    });
+    tM72Missatge missatge(M72MSG_ValidaCompteBancari);
+    QCoreApplication::sendEvent(programa->Principal(), &missatge);
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("ES91"))) << pregunta.toStdString();
+    EXPECT_EQ(edit->text(), QStringLiteral("ES9121000418450200051332"));
 }
 
 // ---- The whole program's start-up, once per process

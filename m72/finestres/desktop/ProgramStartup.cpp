@@ -11,6 +11,7 @@
 #include "M72.Finestres.Error.h"
 #include "M72.Finestres.Main.h"
 #include "M72.Operacions.SeleccioServidor.h"
+#include "MainWindowMessages.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
 #include "Splash.h"
@@ -88,6 +89,7 @@ bool PreparaAplicacio()
     InstallaTraduccioEscriptori();
     InstallaTraduccioControls();
     OnPreguntaBD = preguntaBD;
+    InstallaMissatgesPrincipal();
     InstallaProgresOperacioEnProces();
     return true;
 }
