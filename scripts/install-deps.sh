@@ -6,8 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # build
   build-essential cmake ninja-build ccache pkg-config
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # tests and benchmarks (openpyxl: a spreadsheet reader of its own for exported workbooks)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-openpyxl
   # windows, printing, XML, PDF viewing, serial ports
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6
   # database engines

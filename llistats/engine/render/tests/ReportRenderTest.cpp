@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -323,6 +324,13 @@ TEST_F(ReportRenderTest, XlsxWithTitlesHoldsTitlesValuesAndDates)
 
 class ReportWideTest : public ReportRenderTest {
 protected:
+    // A copy for checking by hand with other readers, where TAXORA_TEST_EXPORTS names a folder.
+    static void Guarda(const QString& parFitxer)
+    {
+        if (qEnvironmentVariableIsSet("TAXORA_TEST_EXPORTS"))
+            QFile::copy(parFitxer, QDir(qEnvironmentVariable("TAXORA_TEST_EXPORTS")).filePath(QFileInfo(parFitxer).fileName()));
+    }
+
     tLLInforme* Ample(tLLDocument& parDocument, int parColumnes)
     {
         tLLInforme* informe = Informe(parDocument);
@@ -384,6 +392,20 @@ TEST_F(ReportWideTest, AnXlsxBookTakesThreeHundredColumns)
         document.ImprimirPlana(n);
     document.FinalitzaImprimir();
     EXPECT_TRUE(document.UltimError.isEmpty()) << document.UltimError.toStdString();
+    Guarda(name);
+
+    // A spreadsheet library of its own (openpyxl) checks every cell.
+    QProcess openpyxl;
+    openpyxl.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("import sys, openpyxl\n"
+                                   "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                   "bad = [(r, c) for r in range(1, 6) for c in range(1, 301)"
+                                   " if ws.cell(r, c).value != r * 1000 + c]\n"
+                                   "print(ws.max_row, ws.max_column, len(bad))\n"),
+                    name});
+    ASSERT_TRUE(openpyxl.waitForFinished(60000));
+    EXPECT_EQ(openpyxl.readAllStandardOutput().trimmed(), "5 300 0") << openpyxl.readAllStandardError().toStdString();
 
     const auto cells = CellesXlsx(name);
     EXPECT_EQ(cells.size(), 5u * 300u);
@@ -416,6 +438,7 @@ TEST_F(ReportWideTest, AnOverWideXls97ExportKeepsItsSheetAndTellsTheCaller)
     }
     EXPECT_TRUE(document.UltimError.contains(QStringLiteral("Celda fuera de la hoja de cálculo: fila 1, columna 257")))
         << document.UltimError.toStdString();
+    Guarda(name);
 
     XlsReader xls(name);
     ASSERT_TRUE(xls.ok) << xls.result;
