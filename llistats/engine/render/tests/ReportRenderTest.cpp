@@ -485,8 +485,9 @@ TEST_F(ReportWideTest, AnErrorLeavingThePageLoopReachesTheCallerOnceAndWritesNot
         EXPECT_NO_THROW(document.FinalitzaImprimir());
         // No workbook or PDF is written into a destination given up.
         EXPECT_EQ(buffer.size(), written) << desti;
-        if (desti != tLLTDIExportCSV)
+        if (desti != tLLTDIExportCSV) {
             EXPECT_EQ(written, 0) << desti;
+        }
     }
 
     // The same through a file the run named: nothing is left behind.
