@@ -8,8 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  # an independent reader of the spreadsheets the build writes
-  python3-xlrd
+  # independent readers of the spreadsheets the build and the exports write
+  python3-xlrd python3-openpyxl
   # windows, printing, XML, PDF viewing, serial ports
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6
   # database engines

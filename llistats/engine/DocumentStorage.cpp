@@ -4,6 +4,7 @@
 #include "TextItems.h"
 
 #include <QBuffer>
+#include <QPointer>
 
 #include <cmath>
 
@@ -467,6 +468,28 @@ void reparaInforme(tLLInforme& parInforme)
             delete other;
 }
 
+// Every banded part under parArrel, wherever it stands (a part stored inside a band or
+// another part gets its defaults on reading too): repaired, so that storing it again gives
+// the same text. A repair may free a nested part along with a list it drops.
+void buscaInformes(const QObject& parArrel, QList<QPointer<tLLInforme>>& parParts)
+{
+    // The components carry no meta-object of their own: qobject_cast cannot tell them apart.
+    for (QObject* child : parArrel.children()) {
+        if (auto* part = dynamic_cast<tLLInforme*>(child))
+            parParts << part;
+        buscaInformes(*child, parParts);
+    }
+}
+
+void reparaInformesDins(QObject& parArrel)
+{
+    QList<QPointer<tLLInforme>> parts;
+    buscaInformes(parArrel, parts);
+    for (const QPointer<tLLInforme>& part : parts)
+        if (part)
+            reparaInforme(*part);
+}
+
 void copiaBandaMembrete(tLLInforme& parInforme, const tLLBanda& parOrigen)
 {
     tLLBanda* band = parInforme.AfegeixBanda(tLLTB_MembretePagina);
@@ -474,6 +497,7 @@ void copiaBandaMembrete(tLLInforme& parInforme, const tLLBanda& parOrigen)
     writer.Component(parOrigen);
     TextReader reader(writer.Out);
     reader.ReadInto(*band);
+    reparaInformesDins(*band);
     band->TipoBanda = tLLTB_MembretePagina;
 }
 
@@ -517,14 +541,12 @@ bool CarregaDocumentDefinicio(tLLDocument& parDocument, const QByteArray& parTex
             throw EStorageError(QStringLiteral("Documento demasiado grande"));
         TextReader reader(parText);
         reader.ReadRoot(parDocument);
-        for (tLLInforme* part : parDocument.Parts())
-            reparaInforme(*part);
+        reparaInformesDins(parDocument);
     } catch (const EM72Error& error) {
         ok = false;
         if (parError)
             *parError = error.Missatge();
-        for (tLLInforme* part : parDocument.Parts())
-            reparaInforme(*part);
+        reparaInformesDins(parDocument);
     }
     if (parMembretes)
         AplicaMembretesADocument(parDocument, *parMembretes);

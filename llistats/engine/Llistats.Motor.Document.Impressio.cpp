@@ -309,6 +309,9 @@ void tLLDocument::FinalitzaImprimir()
     for (tLLInforme* part : Parts())
         if (part->EstatProcesImpressio != tLLepi_Finalitzat)
             part->FinalitzaImprimirInforme();
+    for (tLLInforme* part : Parts())
+        if (UltimError.isEmpty() && !part->UltimError.isEmpty())
+            UltimError = part->UltimError;
     const bool printed = fNumPlanaDocument > 0;
     if (Impressora && Impressora->Imprimint() && TipusDestiImpressio == tLLTDIImpressora) {
         if (printed)
@@ -327,11 +330,65 @@ void tLLDocument::FinalitzaImprimir()
         }
         ExportPDFDocument.reset();
     }
+    // The outputs are closed whatever happens; a workbook that cannot be written is reported
+    // once they are.
+    QString bookError;
     if (ExportXLSDocument) {
-        if (printed && ExportStream)
-            ExportXLSDocument->Desa(*ExportStream);
+        if (printed && ExportStream) {
+            try {
+                ExportXLSDocument->Desa(*ExportStream);
+            } catch (const EM72Error& error) {
+                bookError = error.Missatge();
+            }
+        }
         ExportXLSDocument.reset();
     }
+    oblidaSortides();
+    if ((!printed || !bookError.isEmpty()) && !NomFitxerExportat.isEmpty())
+        QFile::remove(NomFitxerExportat);
+    if (printed && bookError.isEmpty() && TipusDestiImpressio >= tLLTDIExportPDF && TipusDestiImpressio <= tLLTDIExportTXT
+        && Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarFicheroDespuesExportar}")).toString() == QLatin1String("S")
+        && !NomFitxerExportat.isEmpty() && dialegs().ObreFitxer)
+        dialegs().ObreFitxer(NomFitxerExportat);
+    NomFitxerExportat.clear();
+    if (!bookError.isEmpty()) {
+        UltimError = bookError;
+        throw ELLError(bookError);
+    }
+}
+
+void tLLDocument::AbandonaImpressio()
+{
+    if (!fEnMarxa)
+        return;
+    fEnMarxa = false;
+    for (tLLInforme* part : Parts()) {
+        try {
+            if (part->EstatProcesImpressio != tLLepi_Finalitzat)
+                part->FinalitzaImprimirInforme();
+        } catch (const EM72Error& error) {
+            qWarning().noquote() << "Informe:" << error.Missatge();
+        }
+    }
+    if (Impressora && Impressora->Imprimint() && TipusDestiImpressio == tLLTDIImpressora)
+        Impressora->AbandonaDocument();
+    if (ExportPDFDocument) {
+        try {
+            ExportPDFDocument->Abandona();
+        } catch (const EM72Error& error) {
+            qWarning().noquote() << "Informe: PDF:" << error.Missatge();
+        }
+        ExportPDFDocument.reset();
+    }
+    ExportXLSDocument.reset();
+    oblidaSortides();
+    if (!NomFitxerExportat.isEmpty())
+        QFile::remove(NomFitxerExportat);
+    NomFitxerExportat.clear();
+}
+
+void tLLDocument::oblidaSortides()
+{
     for (tLLInforme* part : Parts()) {
         part->ExportPDF = nullptr;
         part->ExportXLS = nullptr;
@@ -342,11 +399,4 @@ void tLLDocument::FinalitzaImprimir()
         fCalAlliverarExportStream = false;
     }
     ExportStream = nullptr;
-    if (!printed && !NomFitxerExportat.isEmpty())
-        QFile::remove(NomFitxerExportat);
-    if (printed && TipusDestiImpressio >= tLLTDIExportPDF && TipusDestiImpressio <= tLLTDIExportTXT
-        && Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarFicheroDespuesExportar}")).toString() == QLatin1String("S")
-        && !NomFitxerExportat.isEmpty() && dialegs().ObreFitxer)
-        dialegs().ObreFitxer(NomFitxerExportat);
-    NomFitxerExportat.clear();
 }

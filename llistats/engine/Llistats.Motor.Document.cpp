@@ -3,6 +3,10 @@
 #include "Llistats.Motor.Avaluador.h"
 #include "M72.BD.h"
 
+#include <QDebug>
+
+#include <exception>
+
 namespace {
 
 tLLFabricaExportacions& fabrica()
@@ -29,7 +33,16 @@ tLLDocument::tLLDocument(QObject* parOwner) : tLLComponent(parOwner), DataUsuari
 
 tLLDocument::~tLLDocument()
 {
-    FinalitzaImprimir();
+    if (std::uncaught_exceptions() > 0) {
+        // Going with an exception: the run was given up, and its caller's stream may be gone.
+        AbandonaImpressio();
+    } else {
+        try {
+            FinalitzaImprimir();
+        } catch (const EM72Error& error) {
+            qWarning().noquote() << "Informe:" << error.Missatge();
+        }
+    }
     if (OwnsImpressora)
         delete Impressora;
     // Parts end before the outputs they may still refer to.
@@ -89,6 +102,17 @@ int tLLDocument::donaPrimeraPlanaPartSeguent(int parIndex) const
 }
 
 bool tLLDocument::ImprimirPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat)
+{
+    try {
+        return imprimeixPlana(parNumPlana, parCanvas, parCanvasPautat);
+    } catch (...) {
+        // The caller leaves its loop: nothing more is written to its destination.
+        AbandonaImpressio();
+        throw;
+    }
+}
+
+bool tLLDocument::imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat)
 {
     cLlistaCamps.clear();
     const QList<tLLComponent*> components = Components<tLLComponent>();

@@ -122,7 +122,14 @@ public:
     bool TriaFitxerExportacio(std::unique_ptr<QFile>& parStream, QString& parNomFitxer,
                               tLLTipusDestiImpressio& parDesti, bool parAmbFacturae,
                               const QList<tLLTipusDestiImpressio>& parTipus, QString& parRangPlanes);
+    // Ends the run; harmless when none is open. The workbook's write error, if any, is
+    // raised once everything is closed. UltimError keeps the first error a part swallowed
+    // (a field that could not be printed or exported).
     void FinalitzaImprimir();
+    // Gives the run up: printer and PDF documents abandoned, no workbook or byte written to
+    // the destination, a file the run created deleted. Used when an exception leaves the
+    // page loop; FinalitzaImprimir afterwards does nothing.
+    void AbandonaImpressio();
 
     bool ImprimirPlana(int parNumPlana, tLLCanvas* parCanvas = nullptr, tLLCanvas* parCanvasPautat = nullptr);
     int DonaSeguentPlanaaImprimir() const;
@@ -137,6 +144,8 @@ public:
     bool LlegeixPropietat(const QString& parNom, const tLLValorStream& parValor) override;
 
 private:
+    bool imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat);
+    void oblidaSortides();
     bool iniciaPart(tLLInforme* parPart);
     void reiniciaPart(tLLInforme* parPart);
     int donaPrimeraPlanaPartSeguent(int parIndex) const;

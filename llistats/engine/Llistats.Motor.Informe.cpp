@@ -1,5 +1,6 @@
 #include "Llistats.Motor.Informe.h"
 
+#include "CodePages.h"
 #include "DbConnection.h"
 #include "ExportOutputs.h"
 #include "Llistats.Motor.Avaluador.h"
@@ -55,6 +56,20 @@ tM72DadesDeThread* tLLInforme::ContextDades() const
 tLLBanda* tLLInforme::banda(int parIndex) const
 {
     return fBandas->fGetBanda(parIndex);
+}
+
+QByteArray tLLInforme::CodificaTexteExportat(const QString& parTexte)
+{
+    if (!fCodificadorExportat)
+        fCodificadorExportat = std::make_unique<CodificadorCodePage>(CodePage::Cp850);
+    return fCodificadorExportat->Codifica(parTexte);
+}
+
+void tLLInforme::RegistraErrorItem(const QString& parItem, const QString& parMissatge)
+{
+    // One line in the log and one message for the caller, however many fields fail.
+    if (fErrorsItems++ == 0)
+        registraError(parItem, parMissatge);
 }
 
 void tLLInforme::registraError(const QString& parContext, const QString& parMissatge)
@@ -306,6 +321,7 @@ bool tLLInforme::InicialitzaImprimirInforme(DbConnection* parConnexio, const tM7
     fUltimaBandaImpresa = 0;
     ConnexioSQL = parConnexio;
     UltimError.clear();
+    fErrorsItems = 0;
     Opcions = parOpcions;
     Pautat = parDesti == tLLTDIPreview
              || Opcions.fBuscaValorOpcio(QStringLiteral("{Pautado}")).toString().toUpper() == QLatin1String("S");

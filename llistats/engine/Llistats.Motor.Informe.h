@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class CodificadorCodePage;
 class DbConnection;
 class DbQuery;
 class tLLAvaluador;
@@ -132,6 +133,13 @@ public:
     // The query of a report printing a memory table (for its load handler), or null.
     DbQuery* QueryPIPE() const { return fQueryPIPE.get(); }
     tLLCursor* Cursor() const { return fCursor.get(); }
+    // A field of a CSV or TXT export as the file's bytes: all of it in the OEM code page
+    // (CP850), a character the page lacks as its plain replacement. The converter is opened
+    // once and kept.
+    QByteArray CodificaTexteExportat(const QString& parTexte);
+    // An error inside an item's printing, swallowed there: the first of the run is kept in
+    // UltimError (and logged) so that the run's caller can tell the user.
+    void RegistraErrorItem(const QString& parItem, const QString& parMissatge);
 
     // --- Print run
     bool InicialitzaImprimirInforme(DbConnection* parConnexio, const tM72Opcions& parOpcions,
@@ -201,6 +209,8 @@ private:
     std::unique_ptr<tLLCursor> fCursor;
     std::unique_ptr<DbQuery> fQueryPIPE;
     std::unique_ptr<tM72ConnexioTemporal> fConnexioPIPE;
+    std::unique_ptr<CodificadorCodePage> fCodificadorExportat;
+    int fErrorsItems = 0;
     tM72TaulaMemoria* fTaulaPIPE = nullptr;
     bool fTransaccioPropia = false;
     int fBandesCosImpreses = 0;

@@ -145,17 +145,6 @@ QString formataImport(const Money& parValor, int parDecimals, QChar parMilers, Q
     return text;
 }
 
-// Text for the CSV and TXT files: the ANSI page, then the OEM one where every character fits.
-QByteArray bytesExportacio(const QString& parText)
-{
-    const QByteArray ansi = CodificaTexteAnsi(parText);
-    try {
-        return CodificaCodePage(DescodificaCodePage(ansi, CodePage::Windows1252), CodePage::Cp850);
-    } catch (const ECodePageError&) {
-        return ansi;
-    }
-}
-
 }  // namespace
 
 // --- Shared drawing ----------------------------------------------------------------------
@@ -521,6 +510,18 @@ void tLLFormula::Imprimir(tLLInforme* parInforme, tLLCanvas* parCanvas, const tL
 {
     if (!parInforme)
         throw ELLError(QStringLiteral("tLLFormula.Imprimir sin TLLInforme"));
+    // A field never stops the report: the item prints nothing more (a cell outside the sheet
+    // included), and the report keeps the first such error for the run's caller.
+    try {
+        imprimeix(parInforme, parCanvas, parArea, parZoom, parDisseny);
+    } catch (const EM72Error& error) {
+        parInforme->RegistraErrorItem(Formula, error.Missatge());
+    }
+}
+
+void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const tLLTamanyPlana& parArea, int parZoom,
+                           bool parDisseny)
+{
     const tLLTipusDestiImpressio desti = parInforme->TipusDestiImpressio;
     QVariant numeric;
     bool negative = false;
@@ -645,10 +646,14 @@ void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme)
     if ((TipoCampo == tLLtcpNumerico || TipoCampo == tLLtcpMonedaPrograma) && text.isEmpty()
         && parInforme->TipusDestiImpressio == tLLTDIExportTXT)
         text = QString();
-    QString field;
+    QByteArray bytes;
     if (parInforme->TipusDestiImpressio == tLLTDIExportTXT) {
-        field = OmpleDreta(text, std::abs(AnchuraAlExportar)).left(std::abs(AnchuraAlExportar));
+        // Widths count the file's bytes: a replacement ("EUR") is cut or padded like the rest.
+        const int width = std::abs(AnchuraAlExportar);
+        bytes = parInforme->CodificaTexteExportat(text).left(width);
+        bytes.append(QByteArray(width - bytes.size(), ' '));
     } else {
+        QString field;
         QString separator = QStringLiteral(",");
         if (parInforme->Opcions.ExisteixOpcio(QStringLiteral("{CaracterSeparadorCSV}")))
             separator = parInforme->Opcions.fBuscaValorOpcio(QStringLiteral("{CaracterSeparadorCSV}")).toString();
@@ -663,8 +668,9 @@ void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme)
         }
         if (parInforme->ExportLineaPlena)
             field.prepend(separator);
+        bytes = parInforme->CodificaTexteExportat(field);
     }
-    parInforme->ExportStream->write(bytesExportacio(field));
+    parInforme->ExportStream->write(bytes);
     parInforme->ExportLineaPlena = true;
 }
 

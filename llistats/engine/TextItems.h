@@ -96,6 +96,8 @@ public:
     bool LlegeixPropietat(const QString& parNom, const tLLValorStream& parValor) override;
 
 private:
+    void imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const tLLTamanyPlana& parArea, int parZoom,
+                   bool parDisseny);
     void afegeixHint(tLLInforme* parInforme, const QRect& parMarc, const QString& parTexte);
     QString formataNumero(const QVariant& parValor, tLLInforme* parInforme, bool& parNegatiu, bool& parBuit);
 };

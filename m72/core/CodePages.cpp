@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <locale.h>
 #include <memory>
 
 namespace {
@@ -150,4 +151,65 @@ QString DescodificaCodePage(const QByteArray& parBytes, CodePage parPagina)
     }
     const qsizetype count = qsizetype((out - reinterpret_cast<char*>(codePoints.data())) / sizeof(uint));
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), count);
+}
+
+// --- Converter kept open -----------------------------------------------------------------
+
+CodificadorCodePage::CodificadorCodePage(CodePage parPagina) : fPagina(parPagina)
+{
+    const QByteArray target = QByteArray(NomCodePage(parPagina)) + "//TRANSLIT";
+    fConversor = openIconv(target.constData(), utf32Native()).release();
+    // Transliteration follows the thread's locale: a fixed one gives every user the same file.
+    locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    if (!locale)
+        locale = newlocale(LC_CTYPE_MASK, "C", locale_t(nullptr));
+    fLocale = locale;
+}
+
+CodificadorCodePage::~CodificadorCodePage()
+{
+    iconv_close(static_cast<iconv_t>(fConversor));
+    if (fLocale)
+        freelocale(static_cast<locale_t>(fLocale));
+}
+
+QByteArray CodificadorCodePage::Codifica(const QString& parText)
+{
+    const QList<uint> codePoints = parText.toUcs4();
+    const auto cd = static_cast<iconv_t>(fConversor);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const locale_t previous = fLocale ? uselocale(static_cast<locale_t>(fLocale)) : locale_t(nullptr);
+    // A replacement may be longer than its character ("EUR").
+    QByteArray result(codePoints.size() * 4 + 16, Qt::Uninitialized);
+    char* in = reinterpret_cast<char*>(const_cast<uint*>(codePoints.constData()));
+    size_t inLeft = size_t(codePoints.size()) * sizeof(uint);
+    char* out = result.data();
+    size_t outLeft = size_t(result.size());
+    bool failed = false;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) != size_t(-1))
+            break;
+        if (errno == E2BIG || (errno == EILSEQ && outLeft == 0)) {
+            const qsizetype written = out - result.data();
+            result.resize(result.size() * 2);
+            out = result.data() + written;
+            outLeft = size_t(result.size() - written);
+            continue;
+        }
+        if (errno != EILSEQ) {
+            failed = true;
+            break;
+        }
+        uint c = *reinterpret_cast<const uint*>(in);
+        *out++ = (fPagina == CodePage::Windows1252 && isUndefinedAnsiByte(c)) ? char(c) : '?';
+        --outLeft;
+        in += sizeof(uint);
+        inLeft -= sizeof(uint);
+    }
+    if (fLocale)
+        uselocale(previous);
+    if (failed)
+        throw EM72Error(QStringLiteral("Error al convertir un texto a %1").arg(QString::fromLatin1(NomCodePage(fPagina))));
+    result.truncate(out - result.data());
+    return result;
 }

@@ -43,3 +43,24 @@ QString DescodificaCodePage(const QByteArray& parBytes, CodePage parPagina);
 
 // The code page's name as iconv and the user know it: "WINDOWS-1252", "CP850".
 const char* NomCodePage(CodePage parPagina);
+
+// An open converter to one code page, for writers that convert many texts into one file:
+// opening a converter loads a conversion module, so a file opens one and keeps it. A
+// character the page cannot hold is written as its plain replacement ("€" as "EUR", a dash
+// as "-"), or as '?' when it has none; never as a byte of another code page. Replacements
+// are those of the C locale's transliteration, whatever the user's locale.
+class CodificadorCodePage {
+public:
+    explicit CodificadorCodePage(CodePage parPagina);
+    ~CodificadorCodePage();
+    CodificadorCodePage(const CodificadorCodePage&) = delete;
+    CodificadorCodePage& operator=(const CodificadorCodePage&) = delete;
+
+    QByteArray Codifica(const QString& parText);
+    CodePage Pagina() const { return fPagina; }
+
+private:
+    CodePage fPagina;
+    void* fConversor;  // iconv_t
+    void* fLocale;     // locale_t
+};

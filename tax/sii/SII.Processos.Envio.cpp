@@ -521,9 +521,10 @@ void GravaSobreSII(const tSIIEmpresa& parTXEMP, int parEmpresa, tSIIModeEnvio pa
     GravaObertura(sortida, false);
     sortida.Obre(operacio);
     tSIIXML_Cabecera::Grava(parTXEMP, tipoComunicacion, sortida);
-    const bool senseLimit = parTipus == tmSuministroLRPagosRecibidas;
+    // The agency's schema takes at most 10,000 records a message, payments included: the rest
+    // stay pending for the next message.
     int escrits = 0;
-    for (; registres.Actiu() && (senseLimit || escrits < cMaxRegistresMissatgeSII); registres.Seguent(), ++escrits) {
+    for (; registres.Actiu() && escrits < cMaxRegistresMissatgeSII; registres.Seguent(), ++escrits) {
         switch (parTipus) {
         case tmSuministroLRFacturasEmitidas:
         case tmBajaLRFacturasEmitidas:
@@ -566,7 +567,7 @@ void GravaSobreSII(const tSIIEmpresa& parTXEMP, int parEmpresa, tSIIModeEnvio pa
     sortida.Tanca(operacio);
     sortida.Cru("</soapenv:Body>\r\n</soapenv:Envelope>\r\n");
 
-    if (!senseLimit && escrits == cMaxRegistresMissatgeSII && parEntorn.Interaccio)
+    if (escrits == cMaxRegistresMissatgeSII && parEntorn.Interaccio)
         parEntorn.Interaccio->MostraInformacio(
             100, TexteSII(62026).arg(QStringLiteral("10000"), DonaTexteLlibreSII(parTipus)));
 }

@@ -47,7 +47,7 @@ constexpr int cNumTipusMissatgeSII = 18;
 // Modes of GravaSobreSII: first supplies only (A0), modifications only (A1), no split.
 enum tSIIModeEnvio { smPrimerEnvio = 0, smModificacions = 1, smSenseSeparar = 2 };
 
-// At most this many records go in one message (payments excepted).
+// At most this many records go in one message, as the agency's schema allows.
 constexpr int cMaxRegistresMissatgeSII = 10000;
 
 // What the SII code asks of the user. The windows answer with message boxes; tests record.

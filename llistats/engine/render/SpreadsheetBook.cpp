@@ -39,7 +39,8 @@ double ampladaDe(const tLLLlibreEnMemoria::Valor& parValor)
 
 }  // namespace
 
-tLLLlibreEnMemoria::tLLLlibreEnMemoria(const QString& parPrimeraFulla, int parMaxFiles) : fMaxFiles(parMaxFiles)
+tLLLlibreEnMemoria::tLLLlibreEnMemoria(const QString& parPrimeraFulla, int parMaxFiles, int parMaxColumnes)
+    : fMaxFiles(parMaxFiles), fMaxColumnes(parMaxColumnes)
 {
     AfegeixFulla(parPrimeraFulla);
 }
@@ -53,7 +54,7 @@ void tLLLlibreEnMemoria::AfegeixFulla(const QString& parNom)
 
 void tLLLlibreEnMemoria::escriu(int parFila, int parColumna, Valor parValor)
 {
-    if (parFila < 0 || parFila >= fMaxFiles || parColumna < 0 || parColumna > 255)
+    if (parFila < 0 || parFila >= fMaxFiles || parColumna < 0 || parColumna >= fMaxColumnes)
         throw ELLError(QStringLiteral("Celda fuera de la hoja de cálculo: fila %1, columna %2").arg(parFila + 1).arg(parColumna + 1));
     fFulles.back().Celles[{parFila, parColumna}] = std::move(parValor);
 }

@@ -21,7 +21,8 @@ public:
         std::map<int, double> Amplades;  // in characters
     };
 
-    explicit tLLLlibreEnMemoria(const QString& parPrimeraFulla, int parMaxFiles);
+    // A cell past parMaxFiles rows or parMaxColumnes columns raises ELLError.
+    tLLLlibreEnMemoria(const QString& parPrimeraFulla, int parMaxFiles, int parMaxColumnes);
 
     int NombreFulles() const override { return int(fFulles.size()); }
     void AfegeixFulla(const QString& parNom) override;
@@ -38,4 +39,5 @@ private:
 
     std::vector<Fulla> fFulles;
     int fMaxFiles;
+    int fMaxColumnes;
 };

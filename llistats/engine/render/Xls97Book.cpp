@@ -391,7 +391,7 @@ QByteArray compoundFile(QByteArray parWorkbook)
 
 class LlibreXLS97 final : public tLLLlibreEnMemoria {
 public:
-    explicit LlibreXLS97(const QString& parPrimeraFulla) : tLLLlibreEnMemoria(parPrimeraFulla, 65536) {}
+    explicit LlibreXLS97(const QString& parPrimeraFulla) : tLLLlibreEnMemoria(parPrimeraFulla, 65536, 256) {}
 
     void Desa(QIODevice& parDesti) override
     {

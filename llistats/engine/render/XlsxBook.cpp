@@ -15,7 +15,7 @@ namespace {
 
 class LlibreXLSX final : public tLLLlibreEnMemoria {
 public:
-    explicit LlibreXLSX(const QString& parPrimeraFulla) : tLLLlibreEnMemoria(parPrimeraFulla, 1048576) {}
+    explicit LlibreXLSX(const QString& parPrimeraFulla) : tLLLlibreEnMemoria(parPrimeraFulla, 1048576, 16384) {}
 
     void Desa(QIODevice& parDesti) override
     {

@@ -101,6 +101,50 @@ TEST(DocumentStorageTest, ReadingRepairsEachPart)
     EXPECT_TRUE(document.Parts().isEmpty());
 }
 
+// A banded part stored anywhere but under the document (inside a band, an item or another
+// part) is repaired like the others: storing what was read gives the same text every time.
+TEST(DocumentStorageTest, ANestedPartIsRepairedWhereverItStands)
+{
+    tLLDocument document;
+    auto* part = new tLLInforme(&document);
+    part->SQL = QStringLiteral("SELECT 1 FROM CLI");
+    tLLBanda* band = part->Bandas()->fGetBanda(0);
+    auto* label = new tLLEtiqueta(band);
+    label->Textos << QStringLiteral("Fuera de sitio");
+    new tLLInforme(band);
+    new tLLInforme(label);
+    (new tLLInforme(part))->SQL = QStringLiteral("SELECT 2 FROM CLI");
+    const QByteArray first = TexteDocumentDefinicio(document);
+
+    QByteArray text = first;
+    for (int round = 1; round <= 3; ++round) {
+        tLLDocument read;
+        ASSERT_TRUE(CarregaDocumentDefinicio(read, text, nullptr, true));
+        const QByteArray again = TexteDocumentDefinicio(read);
+        EXPECT_EQ(again.size(), first.size()) << "round " << round;
+        EXPECT_EQ(again, first) << "round " << round;
+        text = again;
+    }
+    tLLDocument read;
+    ASSERT_TRUE(CarregaDocumentDefinicio(read, text, nullptr, true));
+    QList<tLLInforme*> nested;
+    std::function<void(const QObject&)> collect = [&](const QObject& parent) {
+        for (QObject* child : parent.children()) {
+            if (auto* part = dynamic_cast<tLLInforme*>(child))
+                nested << part;
+            collect(*child);
+        }
+    };
+    collect(read);
+    ASSERT_EQ(nested.size(), 4);
+    for (tLLInforme* each : nested) {
+        EXPECT_EQ(each->Components<tLLFondo>().size(), 1);
+        EXPECT_EQ(each->Components<tLLBandas>().size(), 1);
+        EXPECT_EQ(each->Components<tLLGrupos>().size(), 1);
+        EXPECT_EQ(each->Bandas()->Count(), 1);
+    }
+}
+
 TEST(DocumentStorageTest, LetterheadsJoinEveryPartAndAreNotStoredAgain)
 {
     tLLDocument letterheads;

@@ -1,3 +1,4 @@
+#include "CodePages.h"
 #include "ReportTestSupport.h"
 
 #include <QJsonDocument>
@@ -247,6 +248,35 @@ TEST_F(ReportLayoutTest, TxtFieldsArePaddedOrCutToTheirWidthInTheOemPage)
     Formula(band, "B", 1, 0, tLLtcpCaracter, -5);
     Formula(band, "C", 2, 0, tLLtcpCaracter, 3);
     EXPECT_EQ(Export(document, tLLTDIExportTXT), QByteArray("abcdeab   \xA5u \r\n"));
+}
+
+// A file of one code page: every field, with or without a character CP850 lacks, decodes
+// with CP850 alone; "€" and the dash come out as their plain replacements.
+TEST_F(ReportLayoutTest, CsvAndTxtFilesAreAllInTheOemPage)
+{
+    tLLDocument document;
+    tLLInforme* informe = Informe(document, "SELECT 'Coste 5 €' AS A, 'Muñoz' AS B, 'Enero – Marzo' AS C, "
+                                            "'Año' AS D FROM CLI WHERE C_NUM <= 2 ORDER BY C_NUM");
+    tLLBanda* band = informe->Bandas()->fGetBanda(0);
+    Formula(band, "A", 0, 0, tLLtcpCaracter, 12);
+    Formula(band, "B", 1, 0, tLLtcpCaracter, 6);
+    Formula(band, "C", 2, 0, tLLtcpCaracter, 14);
+    Formula(band, "D", 3, 0, tLLtcpCaracter, 4);
+    const QString csvLine = QStringLiteral("\"Coste 5 EUR\",\"Muñoz\",\"Enero - Marzo\",\"Año\"\r\n");
+    const QString txtLine = QStringLiteral("Coste 5 EUR Muñoz Enero - Marzo Año \r\n");
+    struct Case {
+        tLLTipusDestiImpressio desti;
+        QString line;
+    };
+    for (const Case& c : {Case{tLLTDIExportCSV, csvLine}, Case{tLLTDIExportTXT, txtLine}}) {
+        const QByteArray bytes = Export(document, c.desti);
+        EXPECT_EQ(DescodificaCodePage(bytes, CodePage::Cp850), c.line + c.line) << bytes.toHex().toStdString();
+        // "ñ" is byte A4 of CP850 (F1 in Windows-1252), nowhere a Windows-1252 byte.
+        EXPECT_EQ(bytes.count('\xA4'), 4);
+        EXPECT_FALSE(bytes.contains('\xF1'));
+        EXPECT_FALSE(bytes.contains('\x80'));
+        EXPECT_FALSE(bytes.contains('\x96'));
+    }
 }
 
 TEST_F(ReportLayoutTest, SerialisedPagesAreOneJsonObjectALine)

@@ -2,6 +2,8 @@
 
 #include "Printers.h"
 
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -407,16 +409,65 @@ TEST_P(PeticionsTest, AtMostTenThousandRecordsAndAWarning)
     ASSERT_EQ(interaccio.Informacions.size(), 1);
     EXPECT_TRUE(interaccio.Informacions[0].contains("10000")) << interaccio.Informacions[0].toStdString();
     EXPECT_TRUE(interaccio.Informacions[0].contains("Facturas Emitidas"));
+}
 
-    // Payments have no cap.
+// The elements of a request in document order, with their namespaces; false when the text
+// is not well-formed XML.
+bool ElementsPeticio(const QByteArray& parPeticio, QList<QPair<QString, QString>>& parElements)
+{
+    QXmlStreamReader xml(parPeticio);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            parElements << qMakePair(xml.namespaceUri().toString(), xml.name().toString());
+    return !xml.hasError();
+}
+
+TEST_P(PeticionsTest, PaymentsPastTenThousandGoInAFurtherMessage)
+{
+    CreaEmpresaSII(109);
     Connexio().StartTransaction();
-    for (int i = 1; i <= 10003; ++i)
+    for (int i = 1; i <= 10001; ++i)
         Connexio().ExecSQL("INSERT INTO TXSIIE (R_ID, R_EMPRESA, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, R_PAG_FECH) "
-                           "VALUES (:ID, 108, 'A22222222', :NUM, :FECHA, :FECHA)",
-                           DbParams({{"ID", 1080000 + i}, {"NUM", QString::number(i)}, {"FECHA", QDate(2018, 3, 5)}}));
+                           "VALUES (:ID, 109, 'A22222222', :NUM, :FECHA, :FECHA)",
+                           DbParams({{"ID", 1090000 + i}, {"NUM", QString::number(i)}, {"FECHA", QDate(2018, 3, 5)}}));
     Connexio().Commit();
-    EXPECT_EQ(Peticio(108, tmSuministroLRPagosRecibidas).count("<siiLR:RegistroLRPagos>"), 10003);
+    const QString lr = QStringLiteral("https://esquemas.test/ws/SuministroLR.xsd");
+    const QString info = QStringLiteral("https://esquemas.test/ws/SuministroInformacion.xsd");
+
+    const QByteArray primera = Peticio(109, tmSuministroLRPagosRecibidas);
+    EXPECT_EQ(primera.count("<siiLR:RegistroLRPagos>"), 10000);
+    EXPECT_TRUE(primera.contains("<sii:NumSerieFacturaEmisor>10000<"));
+    EXPECT_FALSE(primera.contains("<sii:NumSerieFacturaEmisor>10001<"));
+    ASSERT_EQ(interaccio.Informacions.size(), 1);
+    EXPECT_TRUE(interaccio.Informacions[0].contains("10000")) << interaccio.Informacions[0].toStdString();
+    // The first message accepted: the last payment is still pending and goes alone.
+    Connexio().ExecSQL("UPDATE TXSIIE SET R_ESTADO='C' WHERE R_EMPRESA=109 AND R_ID<=1100000");
+    const QByteArray segona = Peticio(109, tmSuministroLRPagosRecibidas);
+    EXPECT_EQ(segona.count("<siiLR:RegistroLRPagos>"), 1);
+    EXPECT_TRUE(segona.contains("<sii:NumSerieFacturaEmisor>10001<"));
     EXPECT_EQ(interaccio.Informacions.size(), 1);
+
+    // Each request: well-formed, the operation of the payments book with its header and
+    // between 1 and 10,000 records, each an invoice identification and its payments.
+    for (const QByteArray& peticio : {primera, segona}) {
+        QList<QPair<QString, QString>> elements;
+        ASSERT_TRUE(ElementsPeticio(peticio, elements));
+        ASSERT_GE(elements.size(), 5);
+        EXPECT_EQ(elements[0].second, "Envelope");
+        EXPECT_EQ(elements[2].second, "Body");
+        EXPECT_EQ(elements[3], qMakePair(lr, QStringLiteral("SuministroLRPagosRecibidas")));
+        EXPECT_EQ(elements[4], qMakePair(info, QStringLiteral("Cabecera")));
+        int records = 0;
+        for (qsizetype i = 0; i < elements.size(); ++i)
+            if (elements[i] == qMakePair(lr, QStringLiteral("RegistroLRPagos"))) {
+                ++records;
+                ASSERT_LT(i + 1, elements.size());
+                EXPECT_EQ(elements[i + 1], qMakePair(lr, QStringLiteral("IDFactura")));
+            }
+        EXPECT_GE(records, 1);
+        EXPECT_LE(records, 10000);
+        EXPECT_EQ(records, peticio.count("<siiLR:Pagos>"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PeticionsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+extern bool gExportacioTexteFallada;
+
 namespace {
 
 constexpr int kRows = 10000;
@@ -129,5 +131,5 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return gFailed ? 1 : 0;
+    return gFailed || gExportacioTexteFallada ? 1 : 0;
 }

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <freexl.h>
 #include <zip.h>
@@ -316,6 +318,205 @@ TEST_F(ReportRenderTest, XlsxWithTitlesHoldsTitlesValuesAndDates)
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<v>43164</v>"));  // 5 March 2018
     EXPECT_TRUE(sheet.contains("<col "));
+}
+
+// --- Exports that go wrong -----------------------------------------------------------------
+
+class ReportWideTest : public ReportRenderTest {
+protected:
+    // A copy for checking by hand with other readers, where TAXORA_TEST_EXPORTS names a folder.
+    static void Guarda(const QString& parFitxer)
+    {
+        if (qEnvironmentVariableIsSet("TAXORA_TEST_EXPORTS"))
+            QFile::copy(parFitxer, QDir(qEnvironmentVariable("TAXORA_TEST_EXPORTS")).filePath(QFileInfo(parFitxer).fileName()));
+    }
+
+    tLLInforme* Ample(tLLDocument& parDocument, int parColumnes)
+    {
+        tLLInforme* informe = Informe(parDocument);
+        tLLBanda* detail = informe->Bandas()->fGetBanda(0);
+        for (int i = 1; i <= parColumnes; ++i)
+            Formula(detail, QStringLiteral("C_NUM * 1000 + %1").arg(i), i * 0.06, 0, tLLtcpNumerico)->WidthCm = 0.05;
+        return informe;
+    }
+};
+
+// The cell reference "KN1" as (row 0, column 299).
+QPair<int, int> celdaXlsx(const QString& parRef)
+{
+    int column = 0;
+    qsizetype i = 0;
+    for (; i < parRef.size() && parRef[i].isLetter(); ++i)
+        column = column * 26 + (parRef[i].unicode() - 'A' + 1);
+    return {parRef.mid(i).toInt() - 1, column - 1};
+}
+
+// The cells of the first sheet of an xlsx read with the archive and XML readers alone:
+// shared strings resolved, numbers as doubles.
+std::map<QPair<int, int>, QVariant> CellesXlsx(const QString& parPath)
+{
+    QStringList strings;
+    QXmlStreamReader shared(zipEntry(parPath, "xl/sharedStrings.xml"));
+    while (!shared.atEnd())
+        if (shared.readNext() == QXmlStreamReader::StartElement && shared.name() == QLatin1String("t"))
+            strings << shared.readElementText();
+    std::map<QPair<int, int>, QVariant> cells;
+    QXmlStreamReader sheet(zipEntry(parPath, "xl/worksheets/sheet1.xml"));
+    QPair<int, int> at;
+    QString type;
+    while (!sheet.atEnd()) {
+        if (sheet.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (sheet.name() == QLatin1String("c")) {
+            at = celdaXlsx(sheet.attributes().value("r").toString());
+            type = sheet.attributes().value("t").toString();
+        } else if (sheet.name() == QLatin1String("v")) {
+            const QString value = sheet.readElementText();
+            cells[at] = type == QLatin1String("s") ? QVariant(strings.value(value.toInt())) : QVariant(value.toDouble());
+        }
+    }
+    EXPECT_FALSE(sheet.hasError()) << sheet.errorString().toStdString();
+    return cells;
+}
+
+TEST_F(ReportWideTest, AnXlsxBookTakesThreeHundredColumns)
+{
+    tLLDocument document;
+    Ample(document, 300);
+    const QString name = folder.filePath("ancho.xlsx");
+    tM72Opcions options;
+    options.fPosaValorOpcio("{NombreFicheroExportacion}", name);
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, options, static_cast<QIODevice*>(nullptr), tLLTDIExportXLS));
+    for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+         n = document.DonaSeguentPlanaaImprimir())
+        document.ImprimirPlana(n);
+    document.FinalitzaImprimir();
+    EXPECT_TRUE(document.UltimError.isEmpty()) << document.UltimError.toStdString();
+    Guarda(name);
+
+    // A spreadsheet library of its own (openpyxl) checks every cell.
+    QProcess openpyxl;
+    openpyxl.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("import sys, openpyxl\n"
+                                   "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                   "bad = [(r, c) for r in range(1, 6) for c in range(1, 301)"
+                                   " if ws.cell(r, c).value != r * 1000 + c]\n"
+                                   "print(ws.max_row, ws.max_column, len(bad))\n"),
+                    name});
+    ASSERT_TRUE(openpyxl.waitForFinished(60000));
+    EXPECT_EQ(openpyxl.readAllStandardOutput().trimmed(), "5 300 0") << openpyxl.readAllStandardError().toStdString();
+
+    const auto cells = CellesXlsx(name);
+    EXPECT_EQ(cells.size(), 5u * 300u);
+    for (int row = 0; row < 5; ++row)
+        for (int column : {0, 255, 256, 299}) {
+            const auto cell = cells.find({row, column});
+            ASSERT_NE(cell, cells.end()) << row << "," << column;
+            EXPECT_DOUBLE_EQ(cell->second.toDouble(), (row + 1) * 1000 + column + 1) << row << "," << column;
+        }
+}
+
+// The caller's stream is declared after the document, so it is gone before the document
+// when the block is left: the run must be over by then and must not write to it again.
+TEST_F(ReportWideTest, AnOverWideXls97ExportKeepsItsSheetAndTellsTheCaller)
+{
+    tLLDocument document;
+    Ample(document, 300);
+    const QString name = folder.filePath("ancho.xls");
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &buffer, tLLTDIExportXLS97));
+        for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+             n = document.DonaSeguentPlanaaImprimir())
+            document.ImprimirPlana(n);
+        document.FinalitzaImprimir();
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(buffer.data());
+    }
+    EXPECT_TRUE(document.UltimError.contains(QStringLiteral("Celda fuera de la hoja de cálculo: fila 1, columna 257")))
+        << document.UltimError.toStdString();
+    Guarda(name);
+
+    XlsReader xls(name);
+    ASSERT_TRUE(xls.ok) << xls.result;
+    unsigned rows = 0;
+    unsigned short columns = 0;
+    xls.Select(0, rows, columns);
+    EXPECT_EQ(rows, 5u);
+    EXPECT_EQ(columns, 256);
+    EXPECT_DOUBLE_EQ(xls.Cell(0, 0).toDouble(), 1001);
+    EXPECT_DOUBLE_EQ(xls.Cell(4, 255).toDouble(), 5256);
+}
+
+// An item whose printing raises: the error leaves the page loop.
+class ItemQueFalla : public tLLfItem {
+public:
+    using tLLfItem::tLLfItem;
+    QString NomClasse() const override { return QStringLiteral("ItemQueFalla"); }
+    void Imprimir(tLLInforme*, tLLCanvas*, const tLLTamanyPlana&, int, bool) override
+    {
+        throw ELLError(QStringLiteral("Fallo de prueba"));
+    }
+};
+
+TEST_F(ReportWideTest, AnErrorLeavingThePageLoopReachesTheCallerOnceAndWritesNothingMore)
+{
+    for (tLLTipusDestiImpressio desti : {tLLTDIExportXLS, tLLTDIExportXLS97, tLLTDIExportPDF, tLLTDIExportCSV}) {
+        tLLDocument document;
+        tLLInforme* informe = Ample(document, 3);
+        (new ItemQueFalla(informe->Bandas()->fGetBanda(0)))->LeftCm = 1;  // after the fields
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &buffer, desti));
+        int errors = 0;
+        try {
+            for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+                 n = document.DonaSeguentPlanaaImprimir())
+                document.ImprimirPlana(n);
+        } catch (const ELLError& error) {
+            ++errors;
+            EXPECT_EQ(error.Missatge(), QStringLiteral("Fallo de prueba"));
+        }
+        EXPECT_EQ(errors, 1) << desti;
+        const qint64 written = buffer.size();
+        EXPECT_NO_THROW(document.FinalitzaImprimir());
+        // No workbook or PDF is written into a destination given up.
+        EXPECT_EQ(buffer.size(), written) << desti;
+        if (desti != tLLTDIExportCSV) {
+            EXPECT_EQ(written, 0) << desti;
+        }
+    }
+
+    // The same through a file the run named: nothing is left behind.
+    const QString name = folder.filePath("fallido.xlsx");
+    tM72Opcions options;
+    options.fPosaValorOpcio("{NombreFicheroExportacion}", name);
+    tLLDocument document;
+    new ItemQueFalla(Ample(document, 3)->Bandas()->fGetBanda(0));
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, options, static_cast<QIODevice*>(nullptr), tLLTDIExportXLS));
+    EXPECT_THROW(document.ImprimirPlana(document.DonaSeguentPlanaaImprimir()), ELLError);
+    EXPECT_FALSE(QFileInfo::exists(name));
+}
+
+// The document goes with the exception, after the caller's stream: finishing the run must
+// not write into the stream that is gone.
+TEST_F(ReportWideTest, ADocumentDestroyedByAnExceptionGivesItsRunUp)
+{
+    QByteArray survivor;
+    try {
+        tLLDocument document;
+        Ample(document, 3);
+        QBuffer buffer(&survivor);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &buffer, tLLTDIExportXLS));
+        document.ImprimirPlana(document.DonaSeguentPlanaaImprimir());
+        throw std::runtime_error("el llamador se va");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(survivor.isEmpty());
 }
 
 }  // namespace
