@@ -11,6 +11,7 @@
 #include "ServerSettings.h"
 #include "Splash.h"
 #include "Startup.h"
+#include "TerminationSignals.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 
@@ -66,6 +67,7 @@ int executa(tM72Aplicacio& parAplicacio, tM72GLOB& parGlob)
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
     TM72MainF principal;
+    InstallaTerminacioOrdenada([&principal] { principal.TancaPerSenyal(); });
     const bool continua = ProcessaInici(arguments);
     TM72FinestraSplash::MostraFinestra(false);
     int codi = parGlob.CodiSortidaProces;
