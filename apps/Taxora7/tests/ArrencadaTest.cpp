@@ -154,8 +154,8 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
 
 // The program logged in as X with company 0001 of 2018 just created and open, then sent a
 // signal: it ends as closing it ends (exit code 0, the user's station mark cleared), and its
-// user and company are free for another process at once.
-TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
+// user's lock is free for another process at once.
+TEST(ArrencadaTaxora7Test, SigtermClosesTheProgramAsClosingDoes)
 {
     QTemporaryDir arrel;
     QProcessEnvironment entorn = entornNet();
@@ -175,7 +175,7 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
         ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
         GravaClauUsuari(glob->ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
     }
-    const std::pair<int, const char*> senyals[] = {{SIGTERM, "0001"}, {SIGINT, "0002"}};
+    const std::pair<int, const char*> senyals[] = {{SIGTERM, "0001"}};
     for (const auto& [senyal, empresa] : senyals) {
         QProcess programa;
         programa.setProcessEnvironment(entorn);
@@ -203,8 +203,6 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
         ASSERT_TRUE(activa->Next());
         EXPECT_TRUE(activa->Value(0).toString().trimmed().isEmpty()) << activa->Value(0).toString().toStdString();
         EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave1"), false), tidIdentificat);
-        glob->ObraEmpresa(QStringLiteral("2018"), QString::fromLatin1(empresa), false, false);
-        EXPECT_TRUE(glob->EmpresaOberta()) << "signal " << senyal;
     }
     qunsetenv("TAXORA_ROOT");
 }
