@@ -47,15 +47,15 @@ namespace {
 // Turns of the event loop a modal window gets to become active before it is answered as it is.
 constexpr int tornsPerActivar = 1000;
 
-void respon(std::function<void(QWidget*)> parResposta, int parTorn)
+void respon(const char* parClasse, std::function<void(QWidget*)> parResposta, int parTorn)
 {
-    QTimer::singleShot(0, [parResposta = std::move(parResposta), parTorn]() mutable {
+    QTimer::singleShot(0, [parClasse, parResposta = std::move(parResposta), parTorn]() mutable {
         // Shown and active, so that its initial focus is in place.
         QWidget* modal = QApplication::activeModalWidget();
-        const bool llesta = modal && modal->isVisible()
+        const bool llesta = modal && modal->isVisible() && (!parClasse || modal->inherits(parClasse))
                             && (QApplication::activeWindow() == modal || parTorn >= tornsPerActivar);
         if (!llesta) {
-            respon(std::move(parResposta), parTorn + 1);
+            respon(parClasse, std::move(parResposta), parTorn + 1);
             return;
         }
         parResposta(modal);
@@ -66,5 +66,10 @@ void respon(std::function<void(QWidget*)> parResposta, int parTorn)
 
 void ResponModal(std::function<void(QWidget* parModal)> parResposta)
 {
-    respon(std::move(parResposta), 0);
+    respon(nullptr, std::move(parResposta), 0);
+}
+
+void ResponModal(const char* parClasse, std::function<void(QWidget* parModal)> parResposta)
+{
+    respon(parClasse, std::move(parResposta), 0);
 }

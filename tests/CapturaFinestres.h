@@ -21,3 +21,6 @@ int CapturaTotesLesFinestres(const QString& parPrefix);
 // Runs parResposta on the modal window as soon as one is showing and active (from a zero timer, so the
 // caller can then open it with exec()); the timer is posted again until the window is there.
 void ResponModal(std::function<void(QWidget* parModal)> parResposta);
+// The same for the first modal window of class parClasse (or one derived from it): other modal
+// windows that come and go before it (an operation-in-progress window) are left alone.
+void ResponModal(const char* parClasse, std::function<void(QWidget* parModal)> parResposta);

@@ -12,12 +12,14 @@
 #include "ServerSettings.h"
 #include "Splash.h"
 #include "Startup.h"
+#include "TerminationSignals.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextStream>
 
 namespace {
@@ -88,6 +90,11 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
     fPrincipal = std::make_unique<TM72MainF>();
+    // SIGTERM and SIGINT close the program as closing its window does.
+    InstallaTerminacioOrdenada([principal = QPointer<TM72MainF>(fPrincipal.get())] {
+        if (principal)
+            principal->TancaPerSenyal();
+    });
     const bool continua = ProcessaInici(parArguments);
     TM72FinestraSplash::MostraFinestra(false);
     return continua;

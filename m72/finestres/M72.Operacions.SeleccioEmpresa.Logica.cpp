@@ -294,9 +294,8 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::CreaEmpresaSeleccionada(cons
         return tr_Continua;
     }
     const QString grup = GLOB()->DretsAcces ? GLOB()->DretsAcces->NomGrupAcces : QString();
-    if (!GLOB()->PotTancarEmpresa())
-        return tr_Continua;
-    GLOB()->TancaEmpresa(true);
+    // The year is checked before the open company is closed: a refused year, or one that another
+    // edition creates (the main window starts it or says why it cannot), leaves it open.
     const int any = TexteAEnter(exercici);
     if (GLOB()->Programa2() == u"TX") {
         if (any < 2016) {
@@ -311,6 +310,9 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::CreaEmpresaSeleccionada(cons
             return tr_Cancellat;
         }
     }
+    if (!GLOB()->PotTancarEmpresa())
+        return tr_Continua;
+    GLOB()->TancaEmpresa(true);
     const auto crea = [&] { GLOB()->CreaEmpresa(FormataExercici(exercici), FormataNumEmpresa(numero), grup); };
     if (OnCreaEmpresaEnProces)
         OnCreaEmpresaEnProces(crea);

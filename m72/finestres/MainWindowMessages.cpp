@@ -141,6 +141,10 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
     case M72MSG_ActualitzaCapcalera:
         crida(s.ActualitzaCapcalera);
         return true;
+    case M72MSG_ObreEdicioExercici:
+        if (s.ObreEdicioExercici)
+            s.ObreEdicioExercici(static_cast<int>(parMissatge.WParam()), parMissatge.LParam());
+        return true;
     case M72MSG_RefaMenuFinestres:
         crida(s.RefaMenuFinestres);
         return true;

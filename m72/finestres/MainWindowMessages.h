@@ -34,6 +34,8 @@ struct tM72ServeisPrincipal {
     std::function<void()> CanviPreview;        // 1132
     std::function<void()> Correspondencia;     // 1147
     std::function<void()> ActualitzaCapcalera; // 1905
+    // 1528: the edition of tax year parAny opens (parEmpresa -1) or creates company parEmpresa.
+    std::function<void(int parAny, qintptr parEmpresa)> ObreEdicioExercici;
     std::function<void()> RefaMenuFinestres;   // 2147
     std::function<void()> MarcaFinestraActiva; // 2148
     std::function<bool(qintptr parWParam, qintptr parLParam)> TeclaControl;  // 48384: true when used

@@ -23,6 +23,11 @@ int dreta(const QRect& r)
     return r.left() + r.width();
 }
 
+int ampladaCodiUsuari(const tM72EntradaCapcalera& e)
+{
+    return std::max(86, e.AmpladaCodiUsuari);
+}
+
 QList<QRect> tilesCapcalera(const tM72EntradaCapcalera& e)
 {
     const bool petits = e.MonitorBaix && e.AjudaAcoblada;
@@ -68,7 +73,7 @@ void unaLinia(const tM72EntradaCapcalera& e, tM72DisposicioCapcalera& d)
     d.LData = QRect(dreta(d.DExercici) + 17, labelTop, e.AmpladaLData, 16);
     d.DData = QRect(dreta(d.LData) + 6, campTop, 60, campAlt);
     d.LUsuari = QRect(dreta(d.DData) + 15, labelTop, e.AmpladaLUsuari, 16);
-    d.DlUsuari = QRect(dreta(d.LUsuari) + 6, campTop, 86, campAlt);
+    d.DlUsuari = QRect(dreta(d.LUsuari) + 6, campTop, ampladaCodiUsuari(e), campAlt);
     const int leftNom = dreta(d.DlUsuari) + 3;
     int amplada = d.Logo.left() - leftNom - 10;
     if (!e.Compacta)
@@ -92,9 +97,9 @@ void duesLinies(const tM72EntradaCapcalera& e, tM72DisposicioCapcalera& d)
     d.DNomEmp = QRect(dreta(d.DNumEmp) + 3, campTop, 247 - e.WidthARestarNomEmpresa, campAlt);
     d.DExercici = QRect(dreta(d.DNomEmp) + 3 + e.WidthPeriodeBotonsAdalt, campTop, 39, campAlt);
     d.DData = QRect(dreta(d.DExercici) + 3, campTop, 60, campAlt);
-    d.DlUsuari = QRect(dreta(d.DData) + 3, campTop, 86, campAlt);
+    d.DlUsuari = QRect(dreta(d.DData) + 3, campTop, ampladaCodiUsuari(e), campAlt);
     const int limit = d.Logo.left() - 9;
-    if (e.WidthPeriodeBotonsAdalt <= 0 || d.Logo.left() - d.DlUsuari.left() - 86 >= 100) {
+    if (e.WidthPeriodeBotonsAdalt <= 0 || d.Logo.left() - d.DlUsuari.left() - d.DlUsuari.width() >= 100) {
         d.DNomUsuari = QRect(dreta(d.DlUsuari) + 3, campTop, limit - dreta(d.DlUsuari) - 3, campAlt);
     } else {
         d.NomUsuariVisible = false;

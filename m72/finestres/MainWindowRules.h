@@ -34,6 +34,9 @@ struct tM72EntradaCapcalera {
     int WidthARestarNomEmpresa = 0;
     // Widths of the caption labels "Empresa", "Año", "Fecha", "Usuario" in the single line.
     int AmpladaLEmpresa = 0, AmpladaLAny = 0, AmpladaLData = 0, AmpladaLUsuari = 0;
+    // Width that the longest log-in code needs in the value font; the field is never narrower
+    // than its designed 86 pixels.
+    int AmpladaCodiUsuari = 0;
 };
 
 // Where everything goes. Labels are the navy ones; a shadow label sits 1 pixel lower and right.

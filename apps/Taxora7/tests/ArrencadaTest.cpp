@@ -12,8 +12,12 @@
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
+#include "UserLogin.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -145,6 +149,61 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
     ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
     EXPECT_EQ(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")),
               QStringList{QStringLiteral("2018") + QChar(1) + QStringLiteral("0001") + QChar(1)});
+    qunsetenv("TAXORA_ROOT");
+}
+
+// The program logged in as X with company 0001 of 2018 just created and open, then sent a
+// signal: it ends as closing it ends (exit code 0, the user's station mark cleared), and its
+// user's lock is free for another process at once.
+TEST(ArrencadaTaxora7Test, SigtermClosesTheProgramAsClosingDoes)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
+    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    const auto obraGlob = [] {
+        auto glob = std::make_unique<tM72GLOB>(QStringList{});
+        glob->PosaPrograma(QStringLiteral("TAXORA7"));
+        glob->PosaPrograma2(QStringLiteral("TX"));
+        glob->PosaPrograma2B(QStringLiteral("TX"));
+        glob->PosaRevisioProgramaAny(QStringLiteral("2018"));
+        return glob;
+    };
+    {
+        auto glob = obraGlob();
+        ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
+        GravaClauUsuari(glob->ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+    }
+    const std::pair<int, const char*> senyals[] = {{SIGTERM, "0001"}};
+    for (const auto& [senyal, empresa] : senyals) {
+        QProcess programa;
+        programa.setProcessEnvironment(entorn);
+        programa.start(QStringLiteral(TAXORA7_EXE), {QStringLiteral("X"), QStringLiteral("/PSW=clave1"),
+                                                     QStringLiteral("/CREAREJERCICIO:2018:") + QLatin1String(empresa)});
+        QString sortida;
+        while (!sortida.contains(QLatin1Char('\n')) && programa.waitForReadyRead(120000))
+            sortida += QString::fromUtf8(programa.readAllStandardOutput());
+        ASSERT_EQ(programa.state(), QProcess::Running) << programa.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(programa.processId()), senyal);
+        const bool acabat = programa.waitForFinished(30000);
+        if (!acabat) {
+            programa.kill();
+            programa.waitForFinished();
+        }
+        const QString errors = QString::fromUtf8(programa.readAllStandardError());
+        ASSERT_TRUE(acabat) << "signal " << senyal << ": " << errors.toStdString();
+        EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(programa.exitCode(), 0) << errors.toStdString();
+
+        auto glob = obraGlob();
+        ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
+        auto activa = glob->ThreadPrincipal->ConnexioComu().Open(
+            QStringLiteral("SELECT U_A_ACTIVO FROM USUARIOS WHERE U_CODIGO='X'"));
+        ASSERT_TRUE(activa->Next());
+        EXPECT_TRUE(activa->Value(0).toString().trimmed().isEmpty()) << activa->Value(0).toString().toStdString();
+        EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave1"), false), tidIdentificat);
+    }
     qunsetenv("TAXORA_ROOT");
 }
 

@@ -186,16 +186,22 @@ void TM72FinestraError::FormCreate()
     setWindowTitle(u' ' + titol + u' ' + programa);
     for (tM72BotoLlarg* boto : {BotoImprimir, BotoReintentar, BotoCancelar})
         boto->WantArrows = false;
-    Introduccio->setPlainText(QStringList{TextPrograma(3451), QString(), TextPrograma(3452), TextPrograma(3453), TextPrograma(3454), QString(),
-                                          TextPrograma(3455), TextPrograma(3456)}
-                                  .join(u'\n'));
-    FormataTextDlg(Introduccio, PanellNoDetallat->width() - 16);
+    OmpleIntroduccio(QString());
 }
 
-void TM72FinestraError::AvisaRegistreNoEscrit(const QString& parMotiu)
+void TM72FinestraError::OmpleIntroduccio(const QString& parMotiuNoEscrit)
 {
+    // "Saved in the log" only when it was: otherwise the reason it was not, in red.
+    QStringList linies{TextPrograma(3451), QString(), TextPrograma(3452), TextPrograma(3453), TextPrograma(3454), QString()};
+    if (parMotiuNoEscrit.isEmpty())
+        linies << TextPrograma(3455);
+    linies << TextPrograma(3456);
+    Introduccio->setPlainText(linies.join(u'\n'));
+    FormataTextDlg(Introduccio, PanellNoDetallat->width() - 16);
+    if (parMotiuNoEscrit.isEmpty())
+        return;
     QString avis = TextPrograma(3478);
-    avis = avis.isEmpty() ? parMotiu : avis.arg(parMotiu);
+    avis = avis.isEmpty() ? parMotiuNoEscrit : avis.arg(parMotiuNoEscrit);
     QTextCursor cursor(Introduccio->document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
@@ -219,7 +225,7 @@ void TM72FinestraError::OnException(QObject* Sender, const std::exception& E)
     try {
         EscriuInformeErrorZevu(InformeRegistre(dades, linies), dades.Moment);
     } catch (const EM72Zevu& error) {
-        finestra->AvisaRegistreNoEscrit(error.Missatge());
+        finestra->OmpleIntroduccio(error.Missatge());
     }
     if (ExisteixMarcaSenseFinestraError())
         return;

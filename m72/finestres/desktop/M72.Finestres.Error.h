@@ -55,7 +55,8 @@ protected:
     void FormCreate() override;
 
 private:
-    // A failure to write the log is told in the window; the report goes on.
-    void AvisaRegistreNoEscrit(const QString& parMotiu);
+    // The instructions, and whether the report is in the log: said saved when parMotiuNoEscrit is
+    // empty, else why it could not be written.
+    void OmpleIntroduccio(const QString& parMotiuNoEscrit);
     void Imprimeix(QPrinter& parImpressora);
 };

@@ -6,6 +6,7 @@
 #include "MainWindowClosing.h"
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -43,4 +44,15 @@ void TM72MainF::FormClose()
     if (GLOB())
         GravaTancamentPrograma(*GLOB(), isMaximized(), normalGeometry(), fPosicioAjuda);
     TancantPrograma = true;
+}
+
+void TM72MainF::TancaPerSenyal()
+{
+    TancarProgramaSenseCapPregunta = true;
+    // Open dialogs end as cancelled once their loops get back control; the window then closes as
+    // "Salir del Programa" does, storing what closing stores.
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != this && finestra->isVisible() && finestra->isModal())
+            finestra->close();
+    close();
 }

@@ -10,6 +10,7 @@
 #include "M72.GLOB.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.SeleccioServidor.h"
+#include "MainWindowEdition.h"
 #include "MainWindowPictures.h"
 #include "MessageBox.h"
 #include "UserLogin.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 
@@ -40,6 +43,10 @@ namespace {
 constexpr int cAmpladaLogo = 120;
 constexpr int cAlcadaLogo = 26;
 const QColor cColorBlau(0, 0, 128);
+// The year and date that differ from today's show on the pale tint of this red.
+const QColor cColorRemarca(234, 0, 0);
+// Characters of a log-in code (U_CODIGO).
+constexpr int cLongitudCodiUsuari = 10;
 
 tM72Idioma* idioma()
 {
@@ -169,20 +176,7 @@ void TM72MainF::InstallaHooksIdentificacio()
     tM72GLOB& glob = *GLOB();
     glob.OnCarregaIconesiShortCuts = [this](const QString& parIcones) { CarregaIconesiShortCuts(parIcones); };
     glob.OnPosaPosicioFinestraPrincipal = [this](const tM72PosicioFinestraPrincipal& parPosicio) {
-        if (parPosicio.Maximitzada) {
-            setWindowState(windowState() | Qt::WindowMaximized);
-            return;
-        }
-        if (parPosicio.Width > 0 && parPosicio.Height > 0)
-            resize(parPosicio.Width, parPosicio.Height);
-        if (parPosicio.NomesMida)
-            return;
-        if (parPosicio.Centrada && screen()) {
-            const QRect area = screen()->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        } else {
-            move(parPosicio.Left, parPosicio.Top);
-        }
+        PosaPosicioGuardada(parPosicio);
     };
     glob.OnDonaInfoPantalles = [this](tM72InfoPantalles& parInfo) {
         const QList<QScreen*> pantalles = QGuiApplication::screens();
@@ -206,6 +200,23 @@ void TM72MainF::InstallaHooksIdentificacio()
         glob.OnMostraAvis = [](const QString& parText, const QString& parTitol) {
             MissatgeDlg(parText, mtWarning, mbOK, 0, parTitol, mbdOK);
         };
+}
+
+// The stored placement is the client rectangle of the normal state (normalGeometry), so it is
+// put back as a client rectangle: moving the frame there would shift it by the frame each run.
+void TM72MainF::PosaPosicioGuardada(const tM72PosicioFinestraPrincipal& parPosicio)
+{
+    if (parPosicio.Width > 0 && parPosicio.Height > 0)
+        resize(parPosicio.Width, parPosicio.Height);
+    if (parPosicio.Centrada && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    } else if (!parPosicio.NomesMida && !parPosicio.Maximitzada) {
+        setGeometry(parPosicio.Left, parPosicio.Top, width(), height());
+    }
+    // Maximised: the size above is the one it comes back to; the screen is the window manager's.
+    if (parPosicio.Maximitzada)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TM72MainF::CreaCapcalera()
@@ -557,6 +568,8 @@ void TM72MainF::ColocaControls()
     e.AmpladaLAny = metriques.horizontalAdvance(textIdioma(1092, QStringLiteral("Año"))) + 2;
     e.AmpladaLData = metriques.horizontalAdvance(textIdioma(1093, QStringLiteral("Fecha"))) + 2;
     e.AmpladaLUsuari = metriques.horizontalAdvance(textIdioma(1095, QStringLiteral("Usuario"))) + 2;
+    // Any code fits: ten of the widest capital, and the field's inner margins.
+    e.AmpladaCodiUsuari = QFontMetrics(DlUsuari->font()).horizontalAdvance(QString(cLongitudCodiUsuari, u'W')) + 6;
     fDisposicio = DisposaCapcalera(e);
     const tM72DisposicioCapcalera& d = fDisposicio;
 
@@ -641,7 +654,7 @@ void TM72MainF::RefrescaCapcalera()
     DExercici->PosaCaption(context ? context->Exercici() : QString());
     DExercici->UsarColorsIndicats =
         empresaOberta && context->Exercici() != QString::number(QDate::currentDate().year());
-    DExercici->Color = DonaColorClar(DonaColorPrograma(GLOB()->Programa()));
+    DExercici->Color = DonaColorClar(cColorRemarca);
     DExercici->PosaColorMarc(QColor(0xC0, 0xC0, 0xC0));
     DlUsuari->PosaCaption(GLOB()->LUsuari());
     DNomUsuari->PosaCaption(GLOB()->NomUsuari());
@@ -653,7 +666,7 @@ void TM72MainF::RefrescaData()
     const QDateTime data = GLOB() ? GLOB()->DonaDataUsuari() : QDateTime();
     DData->PosaCaption(data.isValid() ? data.toString(QStringLiteral("dd/MM/yy")) : QString());
     DData->UsarColorsIndicats = data.isValid() && data.date() != QDate::currentDate();
-    DData->Color = DonaColorClar(DonaColorPrograma(GLOB() ? GLOB()->Programa() : QString()));
+    DData->Color = DonaColorClar(cColorRemarca);
     DData->PosaColorMarc(QColor(0xC0, 0xC0, 0xC0));
     DData->update();
 }
@@ -693,6 +706,7 @@ tM72ServeisPrincipal TM72MainF::Serveis()
     s.FinestraPredefinida = [this] { FinestraInicial(); };
     s.ObreAgenda = [this] { ExecutaComandaMenu(1020, nullptr); };
     s.ActualitzaCapcalera = [this] { ActualitzaCapcalera(); };
+    s.ObreEdicioExercici = [this](int parAny, qintptr) { CanviaExercici(parAny); };
     s.RefaMenuFinestres = [this] { RefaMenuFinestres(); };
     s.MarcaFinestraActiva = [this] { MarcaFinestraActiva(); };
     s.CanviPreview = [this] {
@@ -714,6 +728,27 @@ bool TM72MainF::event(QEvent* event)
         return processat || QMainWindow::event(event);
     }
     return QMainWindow::event(event);
+}
+
+// Another year's edition takes over: started with the user's code (its log-in then asks for the
+// password and opens the company stored in his row), this run ends. When it is not installed
+// the user is told why, and the open company stays open.
+void TM72MainF::CanviaExercici(int parAny)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob)
+        return;
+    const tM72EdicioExercici edicio = DonaEdicioExercici(glob->Programa(), parAny);
+    const QString ruta = QDir::toNativeSeparators(edicio.Executable);
+    if (!EdicioInstal_lada(edicio)) {
+        MissatgeDlg(TextPrograma(576).arg(edicio.Any).arg(ruta), mtWarning, mbOK, 0, glob->Programa(), mbdOK);
+        return;
+    }
+    if (!QProcess::startDetached(edicio.Executable, {glob->LUsuari()})) {
+        MissatgeDlg(TextPrograma(577).arg(edicio.Any).arg(ruta), mtWarning, mbOK, 0, glob->Programa(), mbdOK);
+        return;
+    }
+    close();
 }
 
 void TM72MainF::PrimeraEmpresa()
@@ -806,7 +841,6 @@ void TM72MainF::TimerCorrespondenciaTimer()
 void TM72MainF::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    AjustaMaximitzadaAPantalla();
     if (!fArrancantPrograma)
         return;
     fArrancantPrograma = false;
@@ -821,13 +855,6 @@ void TM72MainF::showEvent(QShowEvent* event)
         connectada ? context->ValorINI(QStringLiteral("I_AGENDA")).toString() : QString());
     if (missatge != 0)
         QCoreApplication::postEvent(this, new tM72Missatge(missatge));
-}
-
-void TM72MainF::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isVisible())
-        AjustaMaximitzadaAPantalla();
 }
 
 void TM72MainF::resizeEvent(QResizeEvent* event)

@@ -96,6 +96,8 @@ public:
     void ExerciciMenuClick(const QString& parExercici);
     QMenu* PopupMenuExercici = nullptr;
     tM72Descripcio* CampExercici() const { return DExercici; }
+    tM72Descripcio* CampData() const { return DData; }
+    tM72Descripcio* CampCodiUsuari() const { return DlUsuari; }
     QLabel* Logo() const { return ImageLogo; }
     // The application-wide message hook the window installed.
     tM72HookAplicacio* HookAplicacio() const { return fHookAplicacio; }
@@ -114,6 +116,9 @@ public:
 
     QString CodiForcarPerEnllacF2;
     bool TancarProgramaSenseCapPregunta = false;
+    // SIGTERM or SIGINT: open dialogs are cancelled and the window closes without questions,
+    // storing what closing stores; the program then ends as after "Salir del Programa".
+    void TancaPerSenyal();
     int fWidthPeriode = 0;
     int fWidthPeriodeBotonsAdalt = 0;
     int fWidthARestarNomEmpresa = 0;
@@ -121,7 +126,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -154,7 +158,8 @@ private:
     void PreparaTilesiImatges();
     void CarregaLogo();
     void CentraLogo();
-    void AjustaMaximitzadaAPantalla();
+    void PosaPosicioGuardada(const tM72PosicioFinestraPrincipal& parPosicio);
+    void CanviaExercici(int parAny);
 
     QMdiArea* fAreaMDI = nullptr;
     QWidget* fCentre = nullptr;

@@ -4,6 +4,7 @@
 #include "DbConnection.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "OperationProgressWindow.h"
 #include "PassiveControls.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
@@ -14,6 +15,9 @@
 #include <QScreen>
 
 namespace {
+
+// "Conectando con el servidor de datos..."
+constexpr int cTextConnectant = 605;
 
 // The title's and frame's colour.
 const QColor cColorTitol(0x00, 0x75, 0xEA);
@@ -170,15 +174,11 @@ void TM72BD_cfgServidorF::CanviaServidor()
 {
     const QString anterior = ServidorActual();
     const tM72ConfiguracioServidor nou{ComboBoxServidor->currentText(), te_FireBird, EUsuari->text(), EClau->text()};
-    hide();
+    // The window stays up (hiding a modal dialog ends its loop); the test runs under the
+    // operation-in-progress window, which is gone before anything is said.
     tM72CanviServidor canvi;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Cursor {
-            ~Cursor() { QApplication::restoreOverrideCursor(); }
-        } cursor;
-        canvi = ::CanviaServidor(nou, LlistaServidors(), onComprovaInstalador());
-    }
+    ExecutaAmbOperacioEnProces(windowTitle(), cTextConnectant, false,
+                               [&](TM72OENPRF*) { canvi = ::CanviaServidor(nou, LlistaServidors(), onComprovaInstalador()); });
     auto avisa = [this](const QString& parText) {
         if (!parText.isEmpty())
             MissatgeDlg(parText, mtWarning, mbOK, 0, windowTitle(), mbdOK);
@@ -186,16 +186,17 @@ void TM72BD_cfgServidorF::CanviaServidor()
     switch (canvi.Resultat) {
     case tcsSenseCanvi:
     case tcsCanviat: done(mr::Ok); return;
-    case tcsEmpresaNoEsTanca: show(); return;
+    case tcsEmpresaNoEsTanca: return;
     case tcsClauRebutjada:
         MostraUsuariServidor(true);
         avisa(canvi.Missatge);
-        show();
+        activateWindow();
         EUsuari->setFocus();
         return;
     case tcsInabastable:
         avisa(canvi.Missatge);
-        show();
+        activateWindow();
+        ComboBoxServidor->setFocus();
         return;
     case tcsRetornatAnterior:
         ComboBoxServidor->setEditText(anterior);

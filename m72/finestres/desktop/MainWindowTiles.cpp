@@ -132,14 +132,3 @@ void TM72MainF::SpeedButtonMouseDown(int parTile)
                     mtError, mbOK, 0, glob->Programa(), mbdOK);
     AnullaPuntersRegistrats();
 }
-
-void TM72MainF::AjustaMaximitzadaAPantalla()
-{
-    // Without a window manager nothing gives a maximised window the screen: it takes the
-    // available geometry itself. With one, the geometry is already that.
-    if (!isMaximized() || !screen())
-        return;
-    const QRect area = screen()->availableGeometry();
-    if (frameGeometry().width() < area.width() || frameGeometry().height() < area.height())
-        setGeometry(area);
-}

@@ -197,13 +197,14 @@ TEST_F(SeleccioEmpresaTest, CreateModeChecksAndCreates)
     ASSERT_TRUE(glob->EmpresaOberta());
     EXPECT_EQ(finestra->Accepta(QStringLiteral("5")), tM72SeleccioEmpresa::tr_Continua);
     EXPECT_EQ(missatges, QList<int>({562, 563, 575}));
-    EXPECT_FALSE(glob->EmpresaOberta());  // the open company was closed before the refusal
+    EXPECT_TRUE(glob->EmpresaOberta());  // a refused year closes nothing
 
-    // A year before the edition's goes to the main window.
+    // A year before the edition's goes to the main window, the open company still open.
     finestra->CanviaExercici(QStringLiteral("2017"));
     EXPECT_EQ(finestra->Accepta(QStringLiteral("5")), tM72SeleccioEmpresa::tr_Cancellat);
     QCoreApplication::sendPostedEvents(&principal);
     EXPECT_TRUE(principal.Rebuts.contains(std::make_tuple(M72MSG_ObreEdicioExercici, qintptr(2017), qintptr(5))));
+    EXPECT_TRUE(glob->EmpresaOberta());
 
     finestra->CanviaExercici(QStringLiteral("2019"));
     EXPECT_EQ(finestra->Accepta(QStringLiteral("4")), tM72SeleccioEmpresa::tr_Acceptat);

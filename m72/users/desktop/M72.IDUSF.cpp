@@ -107,7 +107,9 @@ void TM72IDUSF::showEvent(QShowEvent* event)
 
 bool TM72IDUSF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
-    QWidget* focus = QApplication::focusWidget();
+    // The key reached this dialog: it was typed where the dialog's focus is (the application's
+    // focus may still be on the message box that was just answered, until the dialog is active).
+    QWidget* focus = focusWidget();
     if (parTecla == VK::Retorn && parModificadors == Qt::NoModifier) {
         if (focus == EClave) {
             BotoAceptarClick();
@@ -131,19 +133,21 @@ bool TM72IDUSF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 
 void TM72IDUSF::BotoAceptarClick()
 {
-    hide();
+    // Hiding a dialog ends its modal loop: it stays up, closed to input while the log-in runs.
+    setEnabled(false);
     const tM72IDUSF_B::tResposta resposta = fLogica.Accepta(ECodigo->text(), EClave->text());
     if (resposta.Accio == tM72IDUSF_B::taTancaOK) {
+        setEnabled(true);
         done(mr::Ok);
         return;
     }
     QApplication::beep();
     MissatgeDlg(resposta.Missatge, mtInformation, mbOK, 0, resposta.Titol, mbdOK);
+    setEnabled(true);
     if (resposta.Accio == tM72IDUSF_B::taTancaCancel) {
         done(mr::Cancel);
         return;
     }
-    show();
     activateWindow();
     if (resposta.FocusACodi) {
         ECodigo->setFocus();

@@ -132,6 +132,8 @@ TEST_F(ErrorWindow, AKeyHandlersErrorIsReportedWithTheStackWhereItWasThrown)
     EXPECT_EQ(vista.Titol, QStringLiteral(" Programa TAXORA7"));
     EXPECT_EQ(vista.Mida, QSize(463, 478));
     EXPECT_TRUE(vista.Introduccio.startsWith(QStringLiteral("Se ha producido un error durante la ejecución")));
+    EXPECT_TRUE(vista.Introduccio.contains(QStringLiteral("El informe se ha guardado en el registro de operaciones")));
+    EXPECT_FALSE(vista.Introduccio.contains(QStringLiteral("No se ha podido escribir")));
     ASSERT_GE(vista.Linies.size(), 9);
     EXPECT_TRUE(vista.Linies.at(0).startsWith(QStringLiteral("TAXORA7 Revisión 19.1.3 Compilación 03/01/19")));
     EXPECT_EQ(vista.Linies.at(1), QStringLiteral("Empresa : /"));
@@ -185,6 +187,8 @@ TEST_F(ErrorWindow, ALogThatCannotBeWrittenIsToldInTheWindow)
     ASSERT_TRUE(vista.Mostrada);
     EXPECT_TRUE(vista.Introduccio.contains(QStringLiteral("No se ha podido escribir el informe en el registro de operaciones")))
         << vista.Introduccio.toStdString();
+    // Only what happened: not also that it was saved.
+    EXPECT_FALSE(vista.Introduccio.contains(QStringLiteral("El informe se ha guardado"))) << vista.Introduccio.toStdString();
     EXPECT_EQ(vista.Linies.at(7), QStringLiteral("No se puede grabar el cliente 0004."));
 }
 

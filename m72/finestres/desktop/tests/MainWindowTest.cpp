@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,37 @@ TEST_F(MainWindow, MaximisedOnTheScreen)
     const int amplada = finestra->screen()->availableGeometry().width();
     EXPECT_EQ(finestra->PanellLateral()->isVisible(), amplada >= 1251);
     CapturaFinestra(finestra.get(), QStringLiteral("MainF_Maximitzada"));
+}
+
+// A working date that is not today's shows on the pale red, the longest log-in code whole, at
+// every screen size (the header is grabbed for a look).
+TEST_F(MainWindow, HeaderHighlightIsPaleRedAndTheLongestCodeFits)
+{
+    glob.PosaLUsuari(QStringLiteral("WWWWWWWWWW"));
+    glob.PosaNomUsuari(QStringLiteral("Supervisor del sistema"));
+    glob.PosaDataUsuari(QDateTime(QDate::currentDate().addDays(-3), QTime(9, 0)));
+    finestra->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+    QCoreApplication::processEvents();
+    finestra->RefrescaCapcalera();
+    tM72Descripcio* data = finestra->CampData();
+    EXPECT_TRUE(data->UsarColorsIndicats);
+    EXPECT_EQ(data->Color, QColor(255, 213, 213));
+    EXPECT_EQ(data->ColorMarc(), QColor(0xC0, 0xC0, 0xC0));
+    finestra->Capcalera()->grab();
+    EXPECT_EQ(finestra->CampCodiUsuari()->TextDibuixat(), QStringLiteral("WWWWWWWWWW"));
+    EXPECT_TRUE(finestra->CampCodiUsuari()->geometry().right() < finestra->Logo()->geometry().left());
+
+    glob.PosaLUsuari(QStringLiteral("SUPERVISOR"));
+    finestra->RefrescaCapcalera();
+    const QString fitxer = CapturaFinestra(finestra->Capcalera(), QStringLiteral("MainF_Capcalera"));
+    EXPECT_EQ(finestra->CampCodiUsuari()->TextDibuixat(), QStringLiteral("SUPERVISOR"));
+    if (!fitxer.isEmpty()) {
+        // The date field's inside is the pale red, not the program's colour.
+        const QImage imatge(fitxer);
+        const QRect camp = data->geometry();
+        EXPECT_EQ(imatge.pixelColor(camp.right() - 2, camp.center().y()), QColor(255, 213, 213));
+    }
 }
 
 TEST_F(MainWindow, FirstShowWithoutACompanyAsksForOne)

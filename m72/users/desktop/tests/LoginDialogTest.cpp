@@ -131,6 +131,45 @@ TEST_P(LoginDialog, TheThirdFailureCloses)
     EXPECT_TRUE(glob->LUsuari().isEmpty());
 }
 
+// Each attempt is answered from its own turn of the event loop, as a user types it: the dialog
+// must still be running its loop when the message about the failure is gone.
+TEST_P(LoginDialog, BetweenAttemptsTheDialogKeepsRunning)
+{
+    struct Cas {
+        QStringList Claus;
+        bool Identificat;
+    };
+    for (const Cas& cas : {Cas{{QStringLiteral("mala"), QStringLiteral("Clau")}, true},
+                           Cas{{QStringLiteral("mala"), QStringLiteral("mala"), QStringLiteral("mala")}, false}}) {
+        glob->PosaLUsuari(QString());
+        QList<Missatge> missatges;
+        QList<bool> visibles;
+        // Attempt n types its password; a failure's message is answered, then attempt n + 1 comes.
+        std::function<void(int)> intent = [&](int parN) {
+            ResponModal("TM72IDUSF", [&, parN](QWidget* parDialeg) {
+                visibles << (parDialeg->isVisible() && parDialeg->isEnabled());
+                if (cas.Claus.at(parN) != QLatin1String("Clau"))
+                    ResponModal("TM72DLGF", [&, parN](QWidget* parCaixa) {
+                        auto* caixa = qobject_cast<TM72DLGF*>(parCaixa);
+                        missatges.append({caixa->Texto->toPlainText(), caixa->windowTitle()});
+                        caixa->Aceptar->click();
+                        if (parN + 1 < cas.Claus.size())
+                            intent(parN + 1);
+                    });
+                Escriu(parDialeg, QStringLiteral("ANA"), cas.Claus.at(parN));
+            });
+        };
+        intent(0);
+        // As at start-up: a code but no password.
+        EXPECT_EQ(DemanaIdentificacio(QStringLiteral("ANA"), QString(), false), cas.Identificat);
+        EXPECT_EQ(visibles.size(), cas.Claus.size());
+        EXPECT_FALSE(visibles.contains(false));
+        EXPECT_EQ(missatges.size(), cas.Identificat ? 1 : 3);
+        EXPECT_EQ(glob->LUsuari(), cas.Identificat ? QStringLiteral("ANA") : QString());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 TEST_P(LoginDialog, AUserWithoutPasswordChoosesHisFirstOne)
 {
     EsborraSupervisor();

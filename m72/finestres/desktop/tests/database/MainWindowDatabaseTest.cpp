@@ -5,6 +5,13 @@
 #include "CapturaFinestres.h"
 #include "M72.Defs.Configuracions.h"
 #include "M72.Finestres.Main.h"
+#include "M72.IDUSF.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
+#include "MessageBox.h"
+#include "PasswordHash.h"
+#include "TypedEdit.h"
+#include "UserLogin.h"
+#include "UserPreferences.h"
 #include "PassiveControls.h"
 
 #include <QAction>
@@ -15,6 +22,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QTextEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +166,76 @@ TEST_P(MainWindowDb, TheIntegratedStartClosesWithoutStoring)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(Document(QStringLiteral("M72MAINFORM")).isEmpty());
     EXPECT_EQ(ValorUsuari(QStringLiteral("U_A_ACTIVO")).toString().trimmed(), QStringLiteral("PC-ANA"));
+}
+
+// Five runs of the program's window: placed from the stored document, maximised, restored and
+// closed. Each stores the rectangle it was given, and a maximised close keeps "maximised".
+TEST_P(MainWindowDb, MaximiseRestoreAndCloseKeepTheStoredRectangle)
+{
+    finestra.reset();
+    const QRect guardat(100, 80, 1100, 800);
+    GravaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, cClauPosicioFinestra, QStringLiteral("ANA"), context,
+                              DocumentPosicioFinestra(false, guardat));
+    const auto valor = [](const QString& parDocument, const char* parEtiqueta) {
+        return DonaValorEtiquetaXML(parDocument, QString::fromLatin1(parEtiqueta));
+    };
+    const auto rectangle = [&](const QString& parDocument) {
+        return QRect(valor(parDocument, "X").toInt(), valor(parDocument, "Y").toInt(), valor(parDocument, "W").toInt(),
+                     valor(parDocument, "H").toInt());
+    };
+    for (int execucio = 0; execucio < 6; ++execucio) {
+        const bool tancaMaximitzada = execucio == 5;
+        TancantPrograma = false;
+        auto principal = std::make_unique<TM72MainF>();
+        principal->PosaAccioComanda(1016, [](QObject*) {});
+        RecuperaPosicioFinestraPrincipal();
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.get()));
+        EXPECT_EQ(principal->normalGeometry(), guardat) << "run " << execucio;
+        principal->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(principal->isMaximized());
+        if (!tancaMaximitzada) {
+            principal->showNormal();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(principal->close());
+        const QString document = Document(QStringLiteral("M72MAINFORM"));
+        EXPECT_EQ(rectangle(document), guardat) << "run " << execucio << ": " << document.toStdString();
+        EXPECT_EQ(valor(document, "WindowState"), tancaMaximitzada ? QStringLiteral("M") : QString());
+    }
+}
+
+// The fixture's edition is 2017's: a company of 2016 belongs to the 2016 edition, which is not
+// installed here. The user is told so, nothing is created and the open company stays open.
+TEST_P(MainWindowDb, ACompanyOfAnotherEditionsYearIsRefusedWithTheOpenCompanyStillOpen)
+{
+    QStringList missatges;
+    ResponModal("TM72EMPLF", [&](QWidget* parModal) {
+        auto* seleccio = qobject_cast<TM72EMPLF*>(parModal);
+        seleccio->ComboBoxExercicis->setFocus();
+        seleccio->ComboBoxExercicis->setEditText(QStringLiteral("2016"));
+        seleccio->EditNumEmpresa->setFocus();
+        seleccio->EditNumEmpresa->setText(QStringLiteral("7"));
+        seleccio->BotoINT->click();
+    });
+    ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+        auto* caixa = qobject_cast<TM72DLGF*>(parCaixa);
+        missatges << caixa->Texto->toPlainText();
+        CapturaFinestra(parCaixa, QStringLiteral("MainF_EdicioNoInstal_lada"));
+        caixa->Aceptar->click();
+    });
+    ObreSeleccioEmpresa(context->IPServidor, true);
+    // The window hands the year over to the main window by a posted message.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !missatges.isEmpty(); }));
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges.at(0).startsWith(QStringLiteral("Las empresas del ejercicio 2016 se llevan con la edición 2016")))
+        << missatges.at(0).toStdString();
+    EXPECT_TRUE(missatges.at(0).contains(QStringLiteral("TAXORA72016"))) << missatges.at(0).toStdString();
+    EXPECT_EQ(Oberta(), QStringLiteral("2018/0001"));
+    EXPECT_TRUE(glob->EmpresaOberta());
+    EXPECT_FALSE(context->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2016")).join(u' ').contains(u"0007"));
+    EXPECT_TRUE(finestra->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowDb, TAXORA_ENGINES);

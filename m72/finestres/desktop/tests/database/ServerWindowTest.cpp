@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "M72.IDUSF.h"
 #include "MessageBox.h"
+#include "OperationProgressWindow.h"
 #include "TypedEdit.h"
 #include "UserLogin.h"
 
@@ -55,7 +56,7 @@ protected:
     // Answers the next message box, keeping its text.
     static void ResponMissatge(QStringList& parMissatges)
     {
-        ResponModal([&parMissatges](QWidget* parModal) {
+        ResponModal("TM72DLGF", [&parMissatges](QWidget* parModal) {
             auto* caixa = qobject_cast<TM72DLGF*>(parModal);
             ASSERT_NE(caixa, nullptr) << parModal->metaObject()->className();
             parMissatges.append(caixa->Texto->toPlainText());
@@ -109,6 +110,39 @@ TEST_P(ServerWindowFirebird, AListedServerBringsItsCredentials)
     EXPECT_EQ(context->IPServidor.section(QChar(1), 0, 0), actual);
 }
 
+// Each answer comes from its own turn of the event loop, as a user's would: after the message
+// the window is back and takes input, and the main context is where it was.
+TEST_P(ServerWindowFirebird, AnUnreachableServerIsToldAndTheWindowComesBack)
+{
+    const QString actual = context->IPServidor;
+    const QString inabastable = QStringLiteral("127.0.0.1/1");
+    QStringList missatges;
+    bool operacioTreta = false;
+    bool tornada = false;
+    ResponModal("TM72BD_cfgServidorF", [&](QWidget* parModal) {
+        auto* finestra = qobject_cast<TM72BD_cfgServidorF*>(parModal);
+        finestra->ComboBoxServidor->setEditText(inabastable);
+        ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+            missatges << qobject_cast<TM72DLGF*>(parCaixa)->Texto->toPlainText();
+            operacioTreta = OperacioEnProcesActual() == nullptr;
+            qobject_cast<TM72DLGF*>(parCaixa)->Aceptar->click();
+            ResponModal("TM72BD_cfgServidorF", [&](QWidget* parDeNou) {
+                tornada = parDeNou->isVisible() && parDeNou->isEnabled();
+                CapturaFinestra(parDeNou, QStringLiteral("SeleccioServidorTornada"));
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : parDeNou, Qt::Key_Escape);
+            });
+        });
+        QTest::mouseClick(finestra->BotoINT, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ObreSeleccioServidor(false));
+    EXPECT_EQ(missatges, QStringList{QStringLiteral("No se puede acceder al servidor de datos %1.").arg(inabastable)});
+    EXPECT_TRUE(operacioTreta);
+    EXPECT_TRUE(tornada);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(context->IPServidor, actual);
+    EXPECT_TRUE(context->ConnexioComu().Connected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Firebird, ServerWindowFirebird, ::testing::Values(te_FireBird));
 
 // The other server is a second prefix of the private MariaDB server, where ANA has a password
@@ -153,7 +187,7 @@ TEST_P(ServerWindowMariaDb, RefusedAndUnreachableServersAreToldThenTheSwitchAsks
         finestra->ComboBoxServidor->setEditText(nou.Servidor);
         finestra->EUsuari->setText(nou.Usuari);
         finestra->EClau->setText(nou.Clau);
-        ResponModal([&](QWidget* parDialeg) {
+        ResponModal("TM72ClauUsuariF", [&](QWidget* parDialeg) {
             auto* dialeg = qobject_cast<TM72ClauUsuariF*>(parDialeg);
             ASSERT_NE(dialeg, nullptr);
             demanaClau = dialeg->Missatge->text();

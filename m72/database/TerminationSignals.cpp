@@ -1,0 +1,64 @@
+#include "TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <ibase.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Written by the handlers, read by the main thread: the only async-signal-safe way across.
+int tubSenyals[2] = {-1, -1};
+
+void avisa()
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrit = ::write(tubSenyals[1], &byte, 1);
+}
+
+void senyal(int)
+{
+    avisa();
+}
+
+// The client library asks before it shuts the engine down; for a signal it is told no (the
+// program closes its databases itself), for any other reason yes.
+int confirmaAturada(const int parMotiu, const int, void*)
+{
+    if (parMotiu != fb_shutrsn_signal)
+        return 0;
+    avisa();
+    return 1;
+}
+
+}  // namespace
+
+void InstallaTerminacioOrdenada(std::function<void()> parTanca)
+{
+    if (tubSenyals[0] >= 0 || ::pipe2(tubSenyals, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* lector = new QSocketNotifier(tubSenyals[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(lector, &QSocketNotifier::activated, lector, [lector, parTanca = std::move(parTanca)] {
+        char bytes[16];
+        while (::read(tubSenyals[0], bytes, sizeof bytes) > 0) {
+        }
+        // One closing; later signals find it under way.
+        lector->setEnabled(false);
+        if (parTanca)
+            parTanca();
+    });
+    // The library installs its own handlers when it starts, which this call makes it do: ours
+    // come after and take the signals; the callback covers a handler of the library set later.
+    ISC_STATUS_ARRAY estat{};
+    fb_shutdown_callback(estat, confirmaAturada, fb_shut_confirmation, nullptr);
+    struct sigaction accio{};
+    accio.sa_handler = senyal;
+    sigemptyset(&accio.sa_mask);
+    accio.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &accio, nullptr);
+    sigaction(SIGINT, &accio, nullptr);
+}

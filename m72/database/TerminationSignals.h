@@ -1,0 +1,12 @@
+#pragma once
+
+// SIGTERM and SIGINT end the program as closing it does. The embedded engine's client library
+// catches both itself and shuts the engine down under the running program (every connection then
+// fails, and companies would look damaged); that shutdown is refused here, and the program's own
+// closing runs on the main thread instead.
+
+#include <functional>
+
+// Installs the handlers; parTanca runs on the main thread (from its event loop) once, at the
+// first signal. Needs a QCoreApplication; call it once, on the main thread.
+void InstallaTerminacioOrdenada(std::function<void()> parTanca);
