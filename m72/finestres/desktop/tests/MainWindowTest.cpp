@@ -111,6 +111,7 @@ TEST_F(MainWindow, HeaderHighlightIsPaleRedAndTheLongestCodeFits)
 
     glob.PosaLUsuari(QStringLiteral("SUPERVISOR"));
     finestra->RefrescaCapcalera();
+    finestra->Capcalera()->grab();
     const QString fitxer = CapturaFinestra(finestra->Capcalera(), QStringLiteral("MainF_Capcalera"));
     EXPECT_EQ(finestra->CampCodiUsuari()->TextDibuixat(), QStringLiteral("SUPERVISOR"));
     if (!fitxer.isEmpty()) {
