@@ -762,6 +762,16 @@ void tM72GLOB::AplicaEstructuraCampsExtra(tM72DadesDeThread& parThread)
 
 // ---- Routines of the unit
 
+qintptr EnviaMissatgeFormulariPrincipal(int parMissatge, qintptr parWParam, qintptr parLParam)
+{
+    QObject* formulari = GLOB() ? GLOB()->FormulariPrincipal() : nullptr;
+    if (!formulari)
+        return 0;
+    tM72Missatge missatge(parMissatge, parWParam, parLParam);
+    QCoreApplication::sendEvent(formulari, &missatge);
+    return missatge.Resultat();
+}
+
 QString TextPrograma(int parNumero)
 {
     tM72GLOB* glob = GLOB();

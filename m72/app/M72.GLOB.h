@@ -363,6 +363,8 @@ public:
 // The program's text of that number without its hint part; empty without a global object or
 // before its language library is open.
 QString TextPrograma(int parNumero);
+// Sends a framework message to the program's main form and answers its result; 0 without one.
+qintptr EnviaMissatgeFormulariPrincipal(int parMissatge, qintptr parWParam, qintptr parLParam);
 // Gives the component the text number as its Tag, the hint part of that text as its tool tip,
 // and translates it.
 void PosaTagTexte(QObject* parComponent, int parNumText);

@@ -106,12 +106,7 @@ public:
 
     qintptr EnviaMissatge(int parMissatge, qintptr parWParam, qintptr parLParam) override
     {
-        QObject* formulari = GLOB() ? GLOB()->FormulariPrincipal() : nullptr;
-        if (!formulari)
-            return 0;
-        tM72Missatge missatge(parMissatge, parWParam, parLParam);
-        QCoreApplication::sendEvent(formulari, &missatge);
-        return missatge.Resultat();
+        return EnviaMissatgeFormulariPrincipal(parMissatge, parWParam, parLParam);
     }
 
     void PostaMissatge(int parMissatge, qintptr parWParam, qintptr parLParam) override

@@ -163,13 +163,6 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
 
 void InstallaMissatgesPrincipal()
 {
-    OnEnviaMissatgePrincipal = [](int parMissatge, qintptr parWParam, qintptr parLParam) -> qintptr {
-        QObject* formulari = GLOB() ? GLOB()->FormulariPrincipal() : nullptr;
-        if (!formulari)
-            return 0;
-        tM72Missatge missatge(parMissatge, parWParam, parLParam);
-        QCoreApplication::sendEvent(formulari, &missatge);
-        return missatge.Resultat();
-    };
+    OnEnviaMissatgePrincipal = EnviaMissatgeFormulariPrincipal;
     OnTextMissatge = [](int parNumText) { return TextPrograma(parNumText); };
 }

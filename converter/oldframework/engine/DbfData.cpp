@@ -419,6 +419,17 @@ void setMemoPointer(FIELD4& field, uint32_t block)
     std::memcpy(p, text.data(), field.len);
 }
 
+// Today's date as the header's date of last update (year within the century, month, day).
+void stampLastUpdate(unsigned char* header)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    header[1] = uint8_t(local.tm_year % 100);
+    header[2] = uint8_t(local.tm_mon + 1);
+    header[3] = uint8_t(local.tm_mday);
+}
+
 int writeHeaderCount(DATA4& data, bool stampDate, bool clearAppendFlag = false)
 {
     // Count and flag go in one write: no moment shows the new count with the flag still set.
@@ -427,14 +438,8 @@ int writeHeaderCount(DATA4& data, bool stampDate, bool clearAppendFlag = false)
         return e4read;
     if (clearAppendFlag)
         header[kAppendFlagOffset] = 0;
-    if (stampDate) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local {};
-        localtime_r(&now, &local);
-        header[1] = uint8_t(local.tm_year % 100);
-        header[2] = uint8_t(local.tm_mon + 1);
-        header[3] = uint8_t(local.tm_mday);
-    }
+    if (stampDate)
+        stampLastUpdate(header);
     writeLittleEndian32(header + 4, data.recCount);
     return writeAt(data.fd.get(), header, sizeof header, 0) ? r4success : e4write;
 }
@@ -1254,12 +1259,7 @@ bool readWholeTable(DATA4& data, std::string& whole)
 void stampHeader(std::string& whole, uint32_t count)
 {
     auto* h = reinterpret_cast<unsigned char*>(whole.data());
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    h[1] = uint8_t(local.tm_year % 100);
-    h[2] = uint8_t(local.tm_mon + 1);
-    h[3] = uint8_t(local.tm_mday);
+    stampLastUpdate(h);
     writeLittleEndian32(h + 4, count);
     h[kAppendFlagOffset] = 0;
 }
