@@ -16,11 +16,13 @@
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -91,13 +93,29 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     TM72FinestraSplash::MostraFinestra(true);
     fPrincipal = std::make_unique<TM72MainF>();
     // SIGTERM and SIGINT close the program as closing its window does.
-    InstallaTerminacioOrdenada([principal = QPointer<TM72MainF>(fPrincipal.get())] {
-        if (principal)
+    InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
+        if (principal && principal->isVisible())
             principal->TancaPerSenyal();
+        else
+            CancelaDialegsInici();
     });
     const bool continua = ProcessaInici(parArguments);
     TM72FinestraSplash::MostraFinestra(false);
-    return continua;
+    // A signal during the start-up ends it as a cancelled log-in does.
+    return continua && !fCancelaInici;
+}
+
+void tTaxora7::CancelaDialegsInici()
+{
+    if (fCancelaInici)
+        return;
+    fCancelaInici = std::make_unique<QTimer>();
+    fCancelaInici->setInterval(0);
+    QObject::connect(fCancelaInici.get(), &QTimer::timeout, [] {
+        if (QWidget* dialeg = QApplication::activeModalWidget())
+            dialeg->close();
+    });
+    fCancelaInici->start();
 }
 
 int tTaxora7::CodiSortida() const

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QTimer;
 class TM72MainF;
 class tM72Aplicacio;
 class tM72GLOB;
@@ -30,7 +31,11 @@ public:
     int CodiSortida() const;
 
 private:
+    // SIGTERM or SIGINT before the main window runs: every dialog of the start-up is cancelled.
+    void CancelaDialegsInici();
+
     tM72GLOB& fGlob;
+    std::unique_ptr<QTimer> fCancelaInici;
     std::unique_ptr<TM72MainF> fPrincipal;
 };
 

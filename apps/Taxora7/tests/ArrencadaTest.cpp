@@ -155,7 +155,7 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
 // The program logged in as X with company 0001 of 2018 just created and open, then sent a
 // signal: it ends as closing it ends (exit code 0, the user's station mark cleared), and its
 // user's lock is free for another process at once.
-TEST(ArrencadaTaxora7Test, SigtermClosesTheProgramAsClosingDoes)
+TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
 {
     QTemporaryDir arrel;
     QProcessEnvironment entorn = entornNet();
@@ -175,7 +175,7 @@ TEST(ArrencadaTaxora7Test, SigtermClosesTheProgramAsClosingDoes)
         ASSERT_TRUE(glob->ThreadPrincipal->ObraBDComu());
         GravaClauUsuari(glob->ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
     }
-    const std::pair<int, const char*> senyals[] = {{SIGTERM, "0001"}};
+    const std::pair<int, const char*> senyals[] = {{SIGTERM, "0001"}, {SIGINT, "0002"}};
     for (const auto& [senyal, empresa] : senyals) {
         QProcess programa;
         programa.setProcessEnvironment(entorn);
