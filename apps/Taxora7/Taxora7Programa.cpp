@@ -101,8 +101,14 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     });
     const bool continua = ProcessaInici(parArguments);
     TM72FinestraSplash::MostraFinestra(false);
-    // A signal during the start-up ends it as a cancelled log-in does.
-    return continua && !fCancelaInici;
+    if (!fCancelaInici)
+        return continua;
+    // A signal during the start-up: after a log-in the program closes as closing it does (the user's
+    // station mark is cleared), before one it ends as a cancelled log-in does.
+    fCancelaInici->stop();
+    if (continua)
+        fPrincipal->TancaPerSenyal();
+    return false;
 }
 
 void tTaxora7::CancelaDialegsInici()
