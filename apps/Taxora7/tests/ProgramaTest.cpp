@@ -42,7 +42,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,29 +58,21 @@ bool EsMariaDb()
     return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
 }
 
-// Answers the first modal window of class T that shows, from a zero timer of the event loop that
-// its own exec() runs; the answer is given once. Destroyed unanswered, it stops looking.
+// Answers the first modal window of class T that shows, from the event loop that its own exec()
+// runs (the shared ResponModal); remembers that it did.
 template <class T>
 class RespostaModal {
 public:
-    explicit RespostaModal(std::function<void(T*)> parResposta) : fResposta(std::move(parResposta))
+    explicit RespostaModal(std::function<void(T*)> parResposta)
     {
-        fTimer.setInterval(0);
-        QObject::connect(&fTimer, &QTimer::timeout, [this] {
-            auto* finestra = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!finestra || !finestra->isVisible())
-                return;
-            fTimer.stop();
+        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
             fRespost = true;
-            fResposta(finestra);
+            parResposta(static_cast<T*>(parModal));
         });
-        fTimer.start();
     }
     bool Respost() const { return fRespost; }
 
 private:
-    std::function<void(T*)> fResposta;
-    QTimer fTimer;
     bool fRespost = false;
 };
 

@@ -923,12 +923,7 @@ DATA4* createData(CODE4& code, const std::string& name, const FIELD4INFO* fields
     std::string header(headerLength, '\0');
     auto* h = reinterpret_cast<unsigned char*>(header.data());
     h[0] = hasMemo ? 0xF5 : 0x03;
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    h[1] = uint8_t(local.tm_year % 100);
-    h[2] = uint8_t(local.tm_mon + 1);
-    h[3] = uint8_t(local.tm_mday);
+    stampLastUpdate(h);
     h[8] = uint8_t(headerLength & 0xFF);
     h[9] = uint8_t(headerLength >> 8);
     h[10] = uint8_t(recordLength & 0xFF);
