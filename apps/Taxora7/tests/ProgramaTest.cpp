@@ -341,6 +341,67 @@ TEST_F(ProgramaTest, TheMainWindowChecksTheActiveBankAccount)
     EXPECT_EQ(edit->text(), QStringLiteral("ES9121000418450200051332"));
 }
 
+// "Seleccionar Usuario" from the header, each step from its own turn of the event loop: a wrong
+// password is said and asked again, the right one logs in, and the main window then takes the
+// mouse again (a second click on the user opens the dialog, which Escape cancels).
+TEST_F(ProgramaTest, AWrongPasswordAtSelectUserLeavesTheMainWindowTakingInput)
+{
+    TM72MainF* principal = programa->Principal();
+    // Shown for the first time with no company open (this test alone), the main window asks for
+    // one: none chosen.
+    std::optional<RespostaModal<TM72EMPLF>> seleccio;
+    if (!principal->isVisible() && !Context().ConnexioEmpresa().Connected())
+        seleccio.emplace([](TM72EMPLF* parFinestra) { parFinestra->reject(); });
+    principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    if (seleccio)
+        ASSERT_TRUE(seleccio->Respost());
+    const QString usuari = glob->LUsuari();
+    auto escriu = [&usuari](QWidget* parDialeg, const QString& parClau) {
+        auto* dialeg = qobject_cast<TM72IDUSF*>(parDialeg);
+        ASSERT_NE(dialeg, nullptr);
+        dialeg->ECodigo->clear();
+        QTest::keyClicks(dialeg->ECodigo, usuari);
+        dialeg->EClave->clear();
+        QTest::keyClicks(dialeg->EClave, parClau);
+        dialeg->EClave->setFocus();
+        QTest::keyClick(dialeg->EClave, Qt::Key_Return);
+    };
+    QStringList avisos;
+    int intents = 0;
+    ResponModal("TM72IDUSF", [&](QWidget* parDialeg) {
+        ++intents;
+        ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+            auto* caixa = qobject_cast<TM72DLGF*>(parCaixa);
+            avisos << caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+            ResponModal("TM72IDUSF", [&](QWidget* parDialegDeNou) {
+                ++intents;
+                escriu(parDialegDeNou, QStringLiteral("clave1"));
+            });
+        });
+        escriu(parDialeg, QStringLiteral("mala"));
+    });
+    QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+    EXPECT_EQ(intents, 2);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_FALSE(avisos.first().isEmpty());
+    EXPECT_EQ(glob->LUsuari(), usuari);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(principal->isEnabled());
+
+    bool obert = false;
+    ResponModal("TM72IDUSF", [&obert](QWidget* parDialeg) {
+        obert = true;
+        QTest::keyClick(parDialeg->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+    EXPECT_TRUE(obert);
+    EXPECT_EQ(glob->LUsuari(), usuari);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // ---- The whole program's start-up, once per process
 
 class ArrencadaPrograma : public ::testing::Environment {
