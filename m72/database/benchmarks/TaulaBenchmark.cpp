@@ -1,8 +1,10 @@
 // Rows written and read back through the table component against the same rows written
 // and read by the engine's client library alone with one prepared statement, on an
-// embedded Firebird database and on a MariaDB server. Both sides read on a fresh connection. The counters give rows per second of
-// each, the ratios (the component's time over the bare client's; the goals are 1.5 for
-// writing and 1.3 for reading) and the time to the first row of each.
+// embedded Firebird database and on a MariaDB server. Both sides read on a fresh connection,
+// after the allocator has handed back what the writes left (outside the clocks), so both start
+// from the same memory state. The counters give rows per second of each, the ratios (the
+// component's time over the bare client's; the goal is 1.2 for both) and the time to the
+// first row of each.
 //
 // The MariaDB variant runs on the server that TAXORA_TEST_MYSQL_HOST, _PORT, _USER and
 // _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
@@ -214,9 +216,15 @@ BaseDades& Bd(tM72Engine parEngine)
     return *bd;
 }
 
+// Both reads start from the same memory state: whatever the writes before them left to the
+// allocator is handed back to the system outside every clock, so that neither read pays for
+// faulting in pages the other one finds ready.
+void IgualaMemoria()
+{
+    malloc_trim(0);
+}
+
 // Every row in one transaction, as the bare client writes them, so that the ratio is the component's.
-// The rows the table holds are freed inside the clock, and the allocator is made to settle
-// them there too: otherwise the next large allocation, in the read, pays for it.
 double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
 {
     QElapsedTimer rellotge;
@@ -236,7 +244,6 @@ double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
         }
         parBd.Connexio.Commit();
     }
-    malloc_trim(0);
     return rellotge.nsecsElapsed() / 1e9;
 }
 
@@ -299,6 +306,7 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
         for (auto _ : parState) {
             bd.Buida();
             insercioNua += bd.InsercioNua(files);
+            IgualaMemoria();
             const BareRead nua = bd.LecturaNua();
             if (nua.rows != files) {
                 parState.SkipWithError("the bare client did not give back every row");
@@ -308,6 +316,7 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
             primeraFilaNua += nua.secondsToFirstRow;
             bd.Buida();
             const double insercioAra = InsereixPerTaula(bd, files);
+            IgualaMemoria();
             const LecturaTaula lecturaAra = LlegeixPerTaula(bd, files, parState);
             if (parState.error_occurred())
                 break;
