@@ -21,6 +21,7 @@ QString NomServidorDades;
 int EstatConnexionsCB = 0;
 std::unique_ptr<TW14PtrCBDLL> PtrCBLocal;
 TW14PtrCBDLL* PtrCBDades = nullptr;
+quint64 GeneracioConnexionsCB = 0;
 
 namespace {
 
@@ -224,6 +225,7 @@ void CreaConnexionsCB()
     }
     auto& mapa = connexions();
     mapa.clear();
+    ++GeneracioConnexionsCB;
     auto cs1 = std::make_shared<tConnexioCB>(QStringLiteral("Q9DBCS1"), PtrCBDades);
     auto cs2 = std::make_shared<tConnexioCB>(QStringLiteral("Q9DBCS2"), PtrCBDades);
     mapa.insert(cs1->Nom(), cs1);
@@ -248,6 +250,7 @@ void ConnectaServidorDades()
 void AlliberaConnexionsCB()
 {
     connexions().clear();
+    ++GeneracioConnexionsCB;
     PtrCBDades = nullptr;
     ptrCBServidor.reset();
     PtrCBLocal.reset();

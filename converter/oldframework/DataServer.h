@@ -53,6 +53,9 @@ void ConnectaServidorDades();
 void AlliberaConnexionsCB();
 // The connection of that database name ("Q9DBCS1", ...); null before CreaConnexionsCB.
 tConnexioCB* DonaConnexio(const QString& parNom);
+// Changes whenever the set of connections is made again or freed: a connection found by name
+// may be kept while this stays the same.
+extern quint64 GeneracioConnexionsCB;
 // The data connection for the calling thread.
 tConnexioCB* DonaConnexioFil();
 // Whether the caller runs on the main thread.

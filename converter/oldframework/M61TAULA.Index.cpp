@@ -73,6 +73,25 @@ bool EsClauNumerica(TM61Taula& parTaula)
     return tipus == 'N' || tipus == 'D';
 }
 
+bool EsAscii(const QByteArray& parBytes)
+{
+    for (char byte : parBytes)
+        if ((unsigned char)byte >= 0x80)
+            return false;
+    return true;
+}
+
+bool IgualsAsciiSenseMajuscules(const QByteArray& parA, const QByteArray& parB)
+{
+    if (parA.size() != parB.size())
+        return false;
+    const auto majuscula = [](char parByte) { return parByte >= 'a' && parByte <= 'z' ? char(parByte - 'a' + 'A') : parByte; };
+    for (qsizetype i = 0; i < parA.size(); ++i)
+        if (majuscula(parA.at(i)) != majuscula(parB.at(i)))
+            return false;
+    return true;
+}
+
 QByteArray SenseBlancsFinals(QByteArray parText)
 {
     while (!parText.isEmpty() && parText.endsWith(' '))
@@ -281,8 +300,11 @@ bool CoincideixClau(TM61Taula& parTaula, const QString& parClau)
         const double buscat = text.isEmpty() ? 0 : text.toDouble(&correcte);
         return clau.toDouble() == (correcte ? buscat : 0);
     }
-    const QString registre = parTaula.Descodifica(clau.left(parTaula.Codifica(parClau).size()));
-    return registre.toUpper() == parClau.toUpper();
+    const QByteArray buscada = parTaula.Codifica(parClau);
+    const QByteArray inici = clau.left(buscada.size());
+    if (EsAscii(inici) && EsAscii(buscada))
+        return IgualsAsciiSenseMajuscules(inici, buscada);
+    return parTaula.Descodifica(inici).toUpper() == parClau.toUpper();
 }
 
 bool BuscaClau(TM61Taula& parTaula, const QString& parClau)

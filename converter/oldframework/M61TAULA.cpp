@@ -97,7 +97,8 @@ bool TM61Camp::IsMemo() const
 QByteArray TM61Camp::AsBytes() const
 {
     TW14PtrCBDLL& binding = fTaula->Binding();
-    if (IsMemo()) {
+    const char tipus = char(binding.f4type(fCamp));
+    if (tipus == 'M' || tipus == 'B' || tipus == 'G') {
         const char* memo = binding.f4memoPtr(fCamp);
         if (!memo) {
             const int codi = binding.code4errorCode(fTaula->Context(), 0);
@@ -109,7 +110,8 @@ QByteArray TM61Camp::AsBytes() const
         }
         return QByteArray(memo, int(binding.f4memoLen(fCamp)));
     }
-    return QByteArray(binding.f4str(fCamp), Size());
+    // The field's bytes inside the current record, copied once.
+    return QByteArray(binding.f4ptr(fCamp), int(binding.f4len(fCamp)));
 }
 
 QString TM61Camp::AsString() const
@@ -341,23 +343,18 @@ void TM61Taula::AssignaServidor(bool parServidorDades)
         fConnexio = principal ? QStringLiteral("Q9DBSA1") : QStringLiteral("Q9DBSA2");
     else
         fConnexio = principal ? QStringLiteral("Q9DBCS1") : QStringLiteral("Q9DBCS2");
+    fConnexioMotor = nullptr;
 }
 
-TW14PtrCBDLL& TM61Taula::Binding() const
+tConnexioCB& TM61Taula::BuscaConnexioMotor() const
 {
-    tConnexioCB* connexio = DonaConnexio(fConnexio);
-    if (!connexio)
+    fConnexioMotor = DonaConnexio(fConnexio);
+    if (!fConnexioMotor)
         throw EM61TaulaError(QStringLiteral("No hay conexión con el motor de datos (") + fConnexio + ')');
-    return connexio->Binding();
+    fGeneracioConnexioMotor = GeneracioConnexionsCB;
+    return *fConnexioMotor;
 }
 
-CODE4* TM61Taula::Context() const
-{
-    tConnexioCB* connexio = DonaConnexio(fConnexio);
-    if (!connexio)
-        throw EM61TaulaError(QStringLiteral("No hay conexión con el motor de datos (") + fConnexio + ')');
-    return connexio->Context();
-}
 
 void TM61Taula::ReiniciaErrorMotor() const
 {
@@ -391,6 +388,7 @@ void TM61Taula::ObreBase()
         throw EM61TaulaError(QStringLiteral("No se puede abrir la tabla ") + DonaNomComplet() + TextCodi(codi), codi);
     }
     fDades = dades;
+    OblidaCampsMotor();
     fPaginaCodi = PaginaDeCapcalera(CamiLocalExistent(DonaNomComplet()));
     fFitxersIndex.clear();
     if (binding.d4index(fDades, nullptr))
@@ -509,6 +507,7 @@ void TM61Taula::Close()
     AlliberaExpressioClau();
     DATA4* dades = fDades;
     fDades = nullptr;
+    OblidaCampsMotor();
     fEstat = TDataSetState::dsInactive;
     fEof = fBof = true;
     RangActiu = false;
@@ -539,12 +538,27 @@ FIELD4* TM61Taula::DonaCampMotor(const QString& parNom) const
 {
     if (!Active())
         return nullptr;
-    const int numero = Binding().d4fieldNumber(fDades, parNom.toLatin1().constData());
-    if (numero < 1) {
-        ReiniciaErrorMotor();
-        return nullptr;
+    for (const CampRecent& recent : fCampsRecents)
+        if (recent.Camp && recent.Nom == parNom)
+            return recent.Camp;
+    FIELD4* camp = fCampsMotor.value(parNom);
+    if (!camp) {
+        const int numero = Binding().d4fieldNumber(fDades, parNom.toLatin1().constData());
+        if (numero < 1) {
+            ReiniciaErrorMotor();
+            return nullptr;
+        }
+        camp = Binding().d4fieldJ(fDades, short(numero));
+        fCampsMotor.insert(parNom, camp);
     }
-    return Binding().d4fieldJ(fDades, short(numero));
+    fCampsRecents[fSeguentCampRecent++ % fCampsRecents.size()] = {parNom, camp};
+    return camp;
+}
+
+void TM61Taula::OblidaCampsMotor() const
+{
+    fCampsMotor.clear();
+    fCampsRecents.fill({});
 }
 
 TM61Camp TM61Taula::FieldByName(const QString& parNom)

@@ -14,10 +14,12 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -220,8 +222,8 @@ public:
 
     // For the routines of the unit.
     DATA4* DadesMotor() const { return fDades; }
-    TW14PtrCBDLL& Binding() const;
-    CODE4* Context() const;
+    TW14PtrCBDLL& Binding() const { return ConnexioMotor().Binding(); }
+    CODE4* Context() const { return ConnexioMotor().Context(); }
     // The record-acceptance test: 0 accept, 3 past the end of the range, others reject.
     int ProvaRegistre();
     // The selected tag's key of the current record, and its type letter.
@@ -268,6 +270,26 @@ private:
     bool fFiltered = false;
     QString fIndexName;
     QString fConnexio;
+    // The connection fConnexio names, found once and kept while the set of connections stays
+    // the same; the fields found by name while the table stays open.
+    mutable tConnexioCB* fConnexioMotor = nullptr;
+    mutable quint64 fGeneracioConnexioMotor = 0;
+    mutable QHash<QString, FIELD4*> fCampsMotor;
+    // The last fields asked for: a loop that reads a few fields finds them without hashing.
+    struct CampRecent {
+        QString Nom;
+        FIELD4* Camp = nullptr;
+    };
+    mutable std::array<CampRecent, 8> fCampsRecents{};
+    mutable unsigned fSeguentCampRecent = 0;
+    void OblidaCampsMotor() const;
+    tConnexioCB& ConnexioMotor() const
+    {
+        if (fConnexioMotor && fGeneracioConnexioMotor == GeneracioConnexionsCB) [[likely]]
+            return *fConnexioMotor;
+        return BuscaConnexioMotor();
+    }
+    tConnexioCB& BuscaConnexioMotor() const;
     DATA4* fDades = nullptr;
     EXPR4* fExpressioFiltre = nullptr;
     // The selected tag's key expression, parsed once per tag.

@@ -1,18 +1,21 @@
-// Reading 1,000,000 old records and seeking 100,000 keys through the table class, beside a
-// bare sequential read of the same file's bytes and a plain binary search over the same keys
-// (the limits no reader can pass).
+// Reading a field of 1,000,000 old records and seeking 100,000 keys through the table class,
+// beside a bare reader of the same field from the file's bytes and a plain binary search over
+// the same keys (the limits no reader can pass), each pair measured in the same iteration.
 
 #include "OldDataFixture.h"
 
 #include "M61TAULA.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -106,83 +109,154 @@ Entorn& entorn()
     return *instancia;
 }
 
-void BM_LecturaSequencialNua(benchmark::State& state)
+// The CODIGO field of every record read straight from the file's bytes, kept as the table
+// class gives it (a byte array per record): the least any reader of that field can do.
+qint64 LlegeixCampsNus(const QString& parLocal)
 {
-    const QString local = entorn().fixture.Local(QStringLiteral("BENCH.DBF"));
-    for (auto _ : state) {
-        QFile fitxer(local);
-        Comprova(fitxer.open(QIODevice::ReadOnly), "obrir el fitxer");
-        qint64 total = 0;
-        char bloc[65536];
-        for (qint64 n = fitxer.read(bloc, sizeof bloc); n > 0; n = fitxer.read(bloc, sizeof bloc)) {
-            total += n;
-            benchmark::DoNotOptimize(bloc[0]);
+    QFile fitxer(parLocal);
+    Comprova(fitxer.open(QIODevice::ReadOnly), "obrir el fitxer");
+    const QByteArray capcalera = fitxer.read(32);
+    const int llargadaCapcalera = quint8(capcalera[8]) | (quint8(capcalera[9]) << 8);
+    const int llargadaRegistre = quint8(capcalera[10]) | (quint8(capcalera[11]) << 8);
+    Comprova(fitxer.seek(llargadaCapcalera), "saltar la capçalera");
+    const int registresPerBloc = 65536 / llargadaRegistre;
+    qint64 registres = 0;
+    for (QByteArray bloc = fitxer.read(qint64(registresPerBloc) * llargadaRegistre); bloc.size() >= llargadaRegistre;
+         bloc = fitxer.read(qint64(registresPerBloc) * llargadaRegistre)) {
+        for (qsizetype posicio = 0; posicio + llargadaRegistre <= bloc.size(); posicio += llargadaRegistre) {
+            if (bloc.at(posicio) == '*')
+                continue;
+            const QByteArray codi = bloc.mid(posicio + 1, 8);
+            benchmark::DoNotOptimize(codi.constData());
+            ++registres;
         }
-        Comprova(total == fitxer.size(), "llegir tot el fitxer");
     }
-    state.SetItemsProcessed(state.iterations() * kRegistres);
+    return registres;
 }
-BENCHMARK(BM_LecturaSequencialNua)->Unit(benchmark::kMillisecond);
 
-void BM_LecturaRegistres(benchmark::State& state)
+qint64 LlegeixCampsPerTaula(TM61Taula& parTaula)
+{
+    qint64 registres = 0;
+    for (parTaula.First(); !parTaula.Eof(); parTaula.Next()) {
+        benchmark::DoNotOptimize(parTaula.FieldByName(QStringLiteral("CODIGO")).AsBytes());
+        ++registres;
+    }
+    return registres;
+}
+
+double Segons(const std::function<void()>& parFeina)
+{
+    QElapsedTimer rellotge;
+    rellotge.start();
+    parFeina();
+    return rellotge.nsecsElapsed() / 1e9;
+}
+
+// Each iteration measures both sides one after the other; the ratio is the table's time over
+// the bare reader's.
+void BM_LecturaContraLectorNu(benchmark::State& state)
 {
     TM61Taula& taula = entorn().taula;
     taula.SetIndexName(QString());
+    const QString local = entorn().fixture.Local(QStringLiteral("BENCH.DBF"));
+    double nu = 0;
+    double perTaula = 0;
     for (auto _ : state) {
-        int registres = 0;
-        for (taula.First(); !taula.Eof(); taula.Next()) {
-            benchmark::DoNotOptimize(taula.FieldByName(QStringLiteral("CODIGO")).AsBytes());
-            ++registres;
-        }
-        Comprova(registres == kRegistres, "llegir tots els registres");
+        qint64 registresNus = 0;
+        qint64 registresTaula = 0;
+        const double araNu = Segons([&] { registresNus = LlegeixCampsNus(local); });
+        const double araTaula = Segons([&] { registresTaula = LlegeixCampsPerTaula(taula); });
+        Comprova(registresNus == kRegistres && registresTaula == kRegistres, "llegir tots els registres");
+        nu += araNu;
+        perTaula += araTaula;
+        state.SetIterationTime(araTaula);
     }
-    state.SetItemsProcessed(state.iterations() * kRegistres);
+    state.counters["lectura_taula/nua"] = perTaula / nu;
+    state.counters["nua_ms"] = 1000 * nu / double(state.iterations());
 }
-BENCHMARK(BM_LecturaRegistres)->Unit(benchmark::kMillisecond);
 
-void BM_Cerques(benchmark::State& state)
+void AsseguraTag(TM61Taula& parTaula)
+{
+    if (parTaula.IndexDefs().isEmpty()) {
+        parTaula.AfegeixTag(QStringLiteral("TAG1"), QStringLiteral("CODIGO"), QString(), false, false);
+        parTaula.CreaIndex(QStringLiteral("BENCH.CDX"));
+    }
+    parTaula.SetIndexName(QStringLiteral("TAG1"));
+}
+
+// The 100,000 keys the seeks ask for, as the caller has them.
+QStringList ClausCercades()
+{
+    QStringList claus;
+    claus.reserve(kCerques);
+    for (int i = 0; i < kCerques; ++i)
+        claus.append(CodiDe(int((qint64(i) * 104729) % kRegistres)));
+    return claus;
+}
+
+// Seeks on the tag against a plain binary search for the same keys over the sorted codes held
+// in memory (what a seek costs beyond finding the key).
+void BM_CerquesContraCercaBinaria(benchmark::State& state)
 {
     TM61Taula& taula = entorn().taula;
-    if (taula.IndexDefs().isEmpty()) {
-        taula.AfegeixTag(QStringLiteral("TAG1"), QStringLiteral("CODIGO"), QString(), false, false);
-        taula.CreaIndex(QStringLiteral("BENCH.CDX"));
-    }
-    taula.SetIndexName(QStringLiteral("TAG1"));
+    AsseguraTag(taula);
+    std::vector<std::pair<QByteArray, int>> ordenades;
+    ordenades.reserve(kRegistres);
+    for (int i = 0; i < kRegistres; ++i)
+        ordenades.emplace_back(CodiDe(int((qint64(i) * 7919) % kRegistres)).toLatin1(), i + 1);
+    std::sort(ordenades.begin(), ordenades.end());
+    const QStringList claus = ClausCercades();
+    double binaria = 0;
+    double perTaula = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kCerques; ++i) {
-            const int numero = int((qint64(i) * 104729) % kRegistres);
-            const bool trobat = BuscaClau(taula, CodiDe(numero));
-            Comprova(trobat, "trobar la clau");
-        }
+        const double araBinaria = Segons([&] {
+            for (const QString& clau : claus) {
+                const QByteArray bytes = clau.toLatin1();
+                const auto it = std::lower_bound(ordenades.begin(), ordenades.end(), bytes,
+                                                 [](const auto& parEntrada, const QByteArray& parClau) { return parEntrada.first < parClau; });
+                Comprova(it != ordenades.end() && it->first == bytes, "trobar la clau");
+                benchmark::DoNotOptimize(it->second);
+            }
+        });
+        const double araTaula = Segons([&] {
+            for (const QString& clau : claus)
+                Comprova(BuscaClau(taula, clau), "trobar la clau");
+        });
+        binaria += araBinaria;
+        perTaula += araTaula;
+        state.SetIterationTime(araTaula);
     }
     const bool trobat = BuscaClau(taula, CodiDe(123456));
     Comprova(trobat && taula.FieldByName(QStringLiteral("NOMBRE")).AsString() == QStringLiteral("Nombre 123456"),
              "el registre trobat és el de la clau");
-    state.SetItemsProcessed(state.iterations() * kCerques);
+    state.counters["cerca_taula/binaria"] = perTaula / binaria;
+    state.counters["binaria_ms"] = 1000 * binaria / double(state.iterations());
 }
-BENCHMARK(BM_Cerques)->Unit(benchmark::kMillisecond);
 
-// The same 100,000 keys sought by a plain binary search over the sorted codes held in memory:
-// what a tag's seek costs beyond finding the key.
-void BM_CercaBinariaNua(benchmark::State& state)
+double Minim(const std::vector<double>& parValors)
 {
-    std::vector<std::pair<QByteArray, int>> claus;
-    claus.reserve(kRegistres);
-    for (int i = 0; i < kRegistres; ++i)
-        claus.emplace_back(CodiDe(int((qint64(i) * 7919) % kRegistres)).toLatin1(), i + 1);
-    std::sort(claus.begin(), claus.end());
-    for (auto _ : state) {
-        for (int i = 0; i < kCerques; ++i) {
-            const QByteArray clau = CodiDe(int((qint64(i) * 104729) % kRegistres)).toLatin1();
-            const auto it = std::lower_bound(claus.begin(), claus.end(), clau,
-                                             [](const auto& parEntrada, const QByteArray& parClau) { return parEntrada.first < parClau; });
-            Comprova(it != claus.end() && it->first == clau, "trobar la clau");
-            benchmark::DoNotOptimize(it->second);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kCerques);
+    return *std::min_element(parValors.begin(), parValors.end());
 }
-BENCHMARK(BM_CercaBinariaNua)->Unit(benchmark::kMillisecond);
+
+double Maxim(const std::vector<double>& parValors)
+{
+    return *std::max_element(parValors.begin(), parValors.end());
+}
+
+// Several runs, of which the median, spread, minimum and maximum are printed: the median ratio
+// is the one to judge by (the goal is 2 for both).
+void Repetit(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+BENCHMARK(BM_LecturaContraLectorNu)->Apply(Repetit);
+BENCHMARK(BM_CerquesContraCercaBinaria)->Apply(Repetit);
 
 }  // namespace
 

@@ -370,7 +370,7 @@ bool readRecordBytes(DATA4& data, long rec, std::string& out)
 
 void resetMemos(DATA4& data)
 {
-    for (auto& field : data.fields) {
+    for (FIELD4* field : data.memoFields) {
         field->memoLoaded = false;
         field->memoChanged = false;
         field->memo.clear();
@@ -750,6 +750,8 @@ int readStructure(DATA4& data, bool exclusive)
         offset += field->len;
         if (field->len == 0)
             return e4data;
+        if (isMemoType(field->type))
+            data.memoFields.push_back(field.get());
         data.fields.push_back(std::move(field));
     }
     if (data.fields.empty() || offset != data.recordLength)

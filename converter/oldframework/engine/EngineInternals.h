@@ -150,6 +150,7 @@ struct DATA4 {
     uint16_t headerLength = 0;
     uint16_t recordLength = 0;
     std::vector<std::unique_ptr<FIELD4>> fields;
+    std::vector<FIELD4*> memoFields;  // the memo fields among them, reset on every move
     std::unique_ptr<MemoFile> memo;
 
     std::string record;     // current record buffer

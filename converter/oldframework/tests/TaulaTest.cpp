@@ -315,6 +315,44 @@ TEST_F(Taula, CreatesRestructuresPacksAndReindexesWithoutWritingIndexFiles)
     EXPECT_EQ(nou.FieldByName(QStringLiteral("EXTRA")).AsString(), QString(300, 'x'));
 }
 
+// The table keeps its connection and the fields it found by name: a table made again with
+// another structure, and connections made again, must be found anew.
+TEST_F(Taula, FieldsAndConnectionFoundOnceFollowANewStructureAndNewConnections)
+{
+    TM61Taula taula;
+    taula.SetSubdir(OldDataFixture::Carpeta());
+    taula.SetTableName(QStringLiteral("TXCAU01.DBF"));
+    const auto omple = [&taula](const QString& parA, const QString& parB) {
+        taula.Insert();
+        taula.FieldByName(QStringLiteral("A")).SetAsString(parA);
+        taula.FieldByName(QStringLiteral("B")).SetAsString(parB);
+        taula.Post();
+        taula.First();
+    };
+    taula.CreaTaula({{QStringLiteral("A"), 1, 4, 0}, {QStringLiteral("B"), 1, 4, 0}});
+    omple(QStringLiteral("a1"), QStringLiteral("b1"));
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("B")).AsString(), QStringLiteral("b1"));
+    taula.Close();
+
+    taula.CreaTaula({{QStringLiteral("B"), 1, 6, 0}, {QStringLiteral("C"), 1, 2, 0}, {QStringLiteral("A"), 1, 4, 0}});
+    omple(QStringLiteral("a2"), QStringLiteral("b2-new"));
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("B")).AsString(), QStringLiteral("b2-new"));
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("A")).AsString(), QStringLiteral("a2"));
+    taula.Close();
+
+    AlliberaConnexionsCB();
+    try {
+        taula.Obre();
+        ADD_FAILURE() << "opened without connections";
+    } catch (const EM61TaulaError& error) {
+        EXPECT_TRUE(error.Missatge().contains(QStringLiteral("No hay conexión con el motor de datos"))) << error.Missatge().toStdString();
+    }
+    CreaConnexionsCB();
+    taula.Obre();
+    taula.First();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("B")).AsString(), QStringLiteral("b2-new"));
+}
+
 TEST_F(Taula, MemosReadAndWriteAsStreamsWithTheEscapedForm)
 {
     TM61Taula taula;
