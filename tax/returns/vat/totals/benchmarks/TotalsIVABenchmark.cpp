@@ -1,6 +1,7 @@
 // The VAT totals of a year of entry lines on an embedded Firebird accounting database, beside
-// the bare SQL aggregate of the same lines by VAT class and rate: the counters give the
-// seconds of each and their ratio, the cost of the classification over reading the lines.
+// a bare read of the same lines (the same query, every column taken and nothing done with it):
+// the counters give the seconds of each and their ratio, the cost of the classification over
+// reading the lines (the goal is 1.5).
 //
 // The line count is the benchmark's argument: 2000 for a quick run, 200000 for the real
 // measure (--benchmark_filter=/200000/). A computed total that is not the expected one stops
@@ -124,9 +125,31 @@ void Comprova(bool parCondicio, const char* parQue)
     }
 }
 
+// The same lines the totals read, by the same query in the same order, every column of each
+// row taken from the connection and nothing else done with it.
+qint64 LlegeixLiniesNues(Comptabilitat& parBd)
+{
+    auto query = parBd.Context->GetConnexioEmpresa().Open(
+        QStringLiteral("SELECT LGASS.*,LGSBC.S_NUMERO,LGSBC.S_NIF,LGSBC.S_CODPAIS,LGSBC.S_PROIVACJ\nFROM LGASS\n"
+                       "LEFT JOIN LGSBC ON\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)\n"
+                       "WHERE (A_FECHA>= :FECHAI) AND (A_FECHA<=:FECHAF) AND\n(A_CODIGOBD<>'Z')\n"
+                       "ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA"),
+        DbParams({{QStringLiteral("FECHAI"), QDate(2018, 1, 1)}, {QStringLiteral("FECHAF"), QDate(2018, 12, 31)}}));
+    qint64 files = 0;
+    const int columnes = query->FieldCount();
+    while (query->Next()) {
+        for (int i = 0; i < columnes; ++i)
+            benchmark::DoNotOptimize(query->Value(i));
+        ++files;
+    }
+    return files;
+}
+
 void BM_TotalsIVAAny(benchmark::State& parEstat)
 {
     Comptabilitat& bd = Bd(parEstat.range(0));
+    // Both sides find the engine's page cache as a read of the lines leaves it.
+    LlegeixLiniesNues(bd);
     double segonsCalcul = 0, segonsSQL = 0;
     for (auto _ : parEstat) {
         QElapsedTimer rellotge;
@@ -142,16 +165,9 @@ void BM_TotalsIVAAny(benchmark::State& parEstat)
                  "IVA_DEV_21");
 
         rellotge.restart();
-        auto query = bd.Context->GetConnexioEmpresa().Open(QStringLiteral(
-            "SELECT A_CODIGO, A_CL_IVA, A_TC_IVA, SUM(A_IMPORTE) FROM LGASS WHERE (A_FECHA>='2018-01-01') AND "
-            "(A_FECHA<='2018-12-31') AND (A_CODIGOBD<>'Z') GROUP BY A_CODIGO, A_CL_IVA, A_TC_IVA"));
-        Money quotes;
-        while (query->Next())
-            if (query->Value(0).toString() == QLatin1String("V") && query->Value(1).toString() == QLatin1String("O"))
-                quotes += Money::fromVariant(query->Value(3));
-        query.reset();
+        const qint64 llegides = LlegeixLiniesNues(bd);
         segonsSQL += rellotge.nsecsElapsed() / 1e9;
-        Comprova(quotes == Money(21) * bd.Vendes, "bare SQL aggregate");
+        Comprova(llegides == 3 * ((parEstat.range(0) + 2) / 3), "bare read of every line");
     }
     parEstat.counters["seconds_totals"] = benchmark::Counter(segonsCalcul, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_bare_sql"] = benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
