@@ -52,6 +52,9 @@ namespace {
 
 tM72GLOB* glob = nullptr;
 tTaxora7* programa = nullptr;
+// Whether the first dialog after the splash (the supervisor's new password) had the keyboard.
+bool primerDialegActiu = false;
+bool primerDialegFocus = false;
 
 bool EsMariaDb()
 {
@@ -135,6 +138,13 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(OnPreguntaBD);
     EXPECT_TRUE(OnProgresBD);
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+}
+
+// Keys typed as soon as the first dialog shows reach its password field, without a click.
+TEST_F(ProgramaTest, TheFirstDialogAfterTheSplashHasTheKeyboard)
+{
+    EXPECT_TRUE(primerDialegActiu);
+    EXPECT_TRUE(primerDialegFocus);
 }
 
 TEST_F(ProgramaTest, AnExceptionInAButtonHandlerOpensTheErrorWindowAndWritesTheLog)
@@ -420,6 +430,8 @@ public:
         fPrograma = std::make_unique<tTaxora7>(*glob);
         // The first start: the supervisor chooses his password.
         RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
+            primerDialegActiu = QApplication::activeWindow() == parFinestra;
+            primerDialegFocus = QApplication::focusWidget() == parFinestra->EClave;
             parFinestra->EClave->setText(QStringLiteral("clave1"));
             if (parFinestra->ERepeticio)
                 parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
