@@ -7,7 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QLocale>
+
+#include <algorithm>
+#include <vector>
 
 #include <random>
 
@@ -49,6 +53,56 @@ void numericFormula(benchmark::State& parState)
     }
     benchmark::DoNotOptimize(total);
     parState.counters["evaluations/s"] = benchmark::Counter(double(parState.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The invoice formula of numericFormula with and without its Round, over the same records,
+// measured in turns of 100,000 evaluations each in the same run: the ratio is the cost Round
+// adds (the goal is 1.5).
+void roundAgainstNoRound(benchmark::State& parState)
+{
+    const auto avalua = [](const QString& parFormula) {
+        TXprParser parser;
+        RegistraFuncionsInforme(parser.Functions());
+        TRealVariable* importe = parser.CreateVariable("IMPORTE", "", 0.0);
+        TRealVariable* iva = parser.CreateVariable("IVA", "", 0.0);
+        TIntegerVariable* unidades = parser.CreateVariable("UNIDADES", "", 0);
+        TRealVariable* descuento = parser.CreateVariable("DESCUENTO", "", 0.0);
+        QString formula = parFormula;
+        TExpression* tree = parser.GetExpressions(parser.Compile(formula));
+        std::mt19937 random(7);
+        std::vector<double> amounts(kRecords), discounts(kRecords);
+        std::vector<qint32> units(kRecords);
+        for (int i = 0; i < kRecords; ++i) {
+            amounts[i] = std::uniform_int_distribution<int>(0, 10000000)(random) / 100.0;
+            discounts[i] = std::uniform_int_distribution<int>(0, 5000)(random) / 100.0;
+            units[i] = std::uniform_int_distribution<int>(-2, 40)(random);
+        }
+        const double rates[] = {0, 4, 10, 21};
+        QElapsedTimer rellotge;
+        rellotge.start();
+        double total = 0;
+        for (int i = 0; i < 100000; ++i) {
+            importe->SetValue(amounts[i % kRecords]);
+            iva->SetValue(rates[i & 3]);
+            unidades->SetValue(units[i % kRecords]);
+            descuento->SetValue(discounts[i % kRecords]);
+            tree->Evaluate();
+            total += tree->DoubleResult();
+        }
+        benchmark::DoNotOptimize(total);
+        return rellotge.nsecsElapsed() / 1e9;
+    };
+    double ambRound = 0, senseRound = 0;
+    for (auto _ : parState) {
+        const double sense =
+            avalua(QStringLiteral("IMPORTE * (1 + IVA / 100) - IfR(UNIDADES > 0, DESCUENTO * UNIDADES, 0)"));
+        const double amb =
+            avalua(QStringLiteral("Round(IMPORTE * (1 + IVA / 100), 2) - IfR(UNIDADES > 0, DESCUENTO * UNIDADES, 0)"));
+        senseRound += sense;
+        ambRound += amb;
+        parState.SetIterationTime(amb);
+    }
+    parState.counters["round/sense_round"] = ambRound / senseRound;
 }
 
 void textFormula(benchmark::State& parState)
@@ -139,6 +193,23 @@ BENCHMARK(numericFormula);
 BENCHMARK(numericFormula)->Iterations(1000000);
 BENCHMARK(textFormula);
 BENCHMARK(textFormula)->Iterations(1000000);
+
+double minimum(const std::vector<double>& parValues)
+{
+    return *std::min_element(parValues.begin(), parValues.end());
+}
+double maximum(const std::vector<double>& parValues)
+{
+    return *std::max_element(parValues.begin(), parValues.end());
+}
+// Several runs, of which the median, spread, minimum and maximum are printed.
+BENCHMARK(roundAgainstNoRound)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", minimum)
+    ->ComputeStatistics("max", maximum);
 
 int main(int argc, char** argv)
 {

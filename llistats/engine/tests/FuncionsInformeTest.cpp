@@ -8,6 +8,12 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <vector>
+
 // Test names and failures show a locale by its name.
 inline void PrintTo(const QLocale& parLocale, std::ostream* parOut)
 {
@@ -64,6 +70,41 @@ TEST_F(FuncionsInformeTest, RoundIsDecimalAndHalfAwayFromZero)
     X->SetValue(2.675);
     ExpectValue(*Evaluate("Round(X, 2)"), Real(2.68), "Round(X, 2)");
     EXPECT_EQ(ErrorOf("Round(1E300, 2)"), QString::fromUtf8("Operación de coma flotante no válida"));
+}
+
+// The quick answer away from a half agrees, to the bit, with the decimal text everywhere:
+// ties, the doubles on either side of each tie, amounts of cents, and values of any size.
+TEST_F(FuncionsInformeTest, RoundAgreesWithTheDecimalTextOnTiesAndNearTies)
+{
+    std::vector<std::pair<double, int>> casos;
+    for (int decimals = -2; decimals <= 8; ++decimals)
+        for (int k = -1200; k <= 1200; k += 7) {
+            const double empat = (k + 0.5) / std::pow(10.0, decimals);
+            for (double valor : {empat, std::nextafter(empat, 0.0), std::nextafter(empat, 1e300),
+                                 std::nextafter(std::nextafter(empat, 1e300), 1e300), k / 100.0, k * 1.01, k / 3.0})
+                casos.emplace_back(valor, decimals);
+        }
+    std::mt19937_64 atzar(11);
+    for (int i = 0; i < 20000; ++i)
+        casos.emplace_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(atzar),
+                                      std::uniform_int_distribution<int>(-30, 40)(atzar)),
+                           std::uniform_int_distribution<int>(0, 6)(atzar));
+    int diferents = 0;
+    for (const auto& [valor, decimals] : casos) {
+        double rapid = 0, perText = 0;
+        try {
+            perText = ArrodoneixDecimalPerText(valor, decimals);
+        } catch (...) {
+            EXPECT_ANY_THROW(ArrodoneixDecimal(valor, decimals));
+            continue;
+        }
+        rapid = ArrodoneixDecimal(valor, decimals);
+        if (std::memcmp(&rapid, &perText, sizeof rapid) != 0 && ++diferents <= 5)
+            ADD_FAILURE() << std::setprecision(17) << valor << " to " << decimals << ": " << rapid << " against "
+                          << perText;
+    }
+    EXPECT_EQ(diferents, 0);
+    EXPECT_GT(casos.size(), 30000u);
 }
 
 TEST_F(FuncionsInformeTest, TextFunctions)
