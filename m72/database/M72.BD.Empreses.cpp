@@ -263,6 +263,7 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
     if (fConnexioEmpresa->Connected())
         DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa2, QString::number(parExercici.toInt() - 1),
                                           parNumEmpresa, fDiscEmpresesFireBird, *fConnexioEmpresaAnterior);
+    TancaEmpresaAnteriorNoAcabada();
     return resultat;
 }
 

@@ -360,9 +360,17 @@ void tM72DadesDeThread::ObreEmpresaAnterior(const QString& parExercici, const QS
 {
     DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::Programa2(), QString::number(parExercici.toInt() - 1),
                                       parNumEmpresa, fDiscEmpresesFireBird, *fConnexioEmpresaAnterior);
+    TancaEmpresaAnteriorNoAcabada();
     if (fConnexioEmpresaAnterior->Connected() && programa::Programa2() != QLatin1String("TX")
         && programa::Identitat().ProgramaComple.isEmpty()
         && ComparaVerDat(*fConnexioEmpresaAnterior) != tM72VerDatIguals)
+        DesconnectaINetejaParams(*fConnexioEmpresaAnterior);
+}
+
+// A previous year whose creation did not finish has no data to offer.
+void tM72DadesDeThread::TancaEmpresaAnteriorNoAcabada()
+{
+    if (fConnexioEmpresaAnterior->Connected() && esCreacioNoAcabada(*fConnexioEmpresaAnterior))
         DesconnectaINetejaParams(*fConnexioEmpresaAnterior);
 }
 

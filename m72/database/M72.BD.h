@@ -283,6 +283,7 @@ private:
 
     QString NomTaulaINI() const;
     void ObreEmpresaAnterior(const QString& parExercici, const QString& parNumEmpresa);
+    void TancaEmpresaAnteriorNoAcabada();
     void CreaCarpetesRutaDades();
     static void DesconnectaINetejaParams(DbConnection& parConnexio);
 

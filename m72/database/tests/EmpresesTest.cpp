@@ -416,6 +416,24 @@ TEST_P(EmpresesDb, MalformedCompanyNumbersAnswerTheFailureCodes)
     ObreExterna(externa);
 }
 
+// A previous year whose creation did not finish is never opened beside the company.
+TEST_P(EmpresesDb, AnUnfinishedPreviousYearIsNotOpened)
+{
+    ASSERT_TRUE(context->CreaBDEmpresa("2017", "1", false, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+    context->TancaBDEmpresa();
+    {
+        DbConnection anterior;
+        context->ObraBDEmpresaDeterminada("TX", "2017", "1", anterior);
+        ASSERT_TRUE(anterior.Connected());
+        anterior.ExecSQL("DELETE FROM TXINI");
+    }
+    ASSERT_TRUE(CreaEmpresa("1"));
+    EXPECT_FALSE(context->ConnexioEmpresaAnterior().Connected());
+    context->ObraBDEmpresa("2018", "1");
+    EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+    EXPECT_FALSE(context->ConnexioEmpresaAnterior().Connected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Empreses, EmpresesDb, TAXORA_ENGINES);
 
 // A company creation in a child process (CompanyKillChild.cpp), killed with SIGKILL after one
