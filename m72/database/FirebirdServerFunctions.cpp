@@ -1,6 +1,7 @@
 #include "FirebirdServerFunctions.h"
 
 #include "DbConnection.h"
+#include "M72.BD.Driver.h"
 #include "WinPaths.h"
 
 #include <QDir>
@@ -170,15 +171,16 @@ public:
             CompanyNameRow row;
             row.number = number.toInt();
             row.year = year;
-            row.name = QStringLiteral(" ");
-            row.state = QStringLiteral("OK");
             const QString file = parDataFolder + parProgram + '_'
                                  + QStringLiteral("%1").arg(year, 4, 10, QChar('0')) + '_' + number
                                  + QStringLiteral(".GDB");
-            if (!IsCompanyDatabaseName(file.mid(parDataFolder.size())) || !ReadCompanyName(file, parProgram, row.name)) {
+            row.state = IsCompanyDatabaseName(file.mid(parDataFolder.size()))
+                            ? CompanyState(file, parProgram, row.name)
+                            : cEstatEmpresaError;
+            if (row.state != cEstatEmpresaOK)
+                row.name.clear();
+            if (row.name.isEmpty())
                 row.name = QStringLiteral(" ");
-                row.state = QStringLiteral("ER");
-            }
             rows.append(row);
         }
         return rows;
@@ -238,22 +240,23 @@ private:
         }
     }
 
-    bool ReadCompanyName(const QString& parFile, const QString& parProgram, QString& parName) const
+    // A file that is not a database, or a damaged one, is an error; an engine that is gone
+    // (shut down, lost) rises, as it says nothing of the file.
+    QString CompanyState(const QString& parFile, const QString& parProgram, QString& parName) const
     {
         const QString local = winpaths::toLocal(parFile);
         if (!QFileInfo(local).isFile())
-            return false;
+            return cEstatEmpresaError;
+        DbConnection connection;
+        connection.Params() = ParamsFor(local);
         try {
-            DbConnection connection;
-            connection.Params() = ParamsFor(local);
             connection.Connect();
-            auto query = connection.Open(QStringLiteral("SELECT I_EMPRESA FROM ") + parProgram + QStringLiteral("INI"));
-            if (query->Next())
-                parName = query->Value(0).toString();
-            return true;
-        } catch (const DbEngineError&) {
-            return false;
+        } catch (const DbEngineError& error) {
+            if (error.Kind() == ekServerGone)
+                throw;
+            return cEstatEmpresaError;
         }
+        return EstatEmpresa(connection, parProgram + QStringLiteral("INI"), &parName);
     }
 
     QStringList fParams;

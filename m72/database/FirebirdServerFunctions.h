@@ -20,7 +20,7 @@ struct CompanyNameRow {
     int number = 0;
     QString name;
     int year = 0;
-    QString state;  // "OK", or "ER" when the company database could not be read
+    QString state;  // "OK"; "ER" when the database could not be read; "IN" when its creation did not finish
 };
 
 class FirebirdServerFunctions {

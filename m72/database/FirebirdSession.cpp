@@ -1226,6 +1226,8 @@ DbErrorKind FirebirdErrorKind(const QList<qint64>& parCodes)
         case isc_lost_db_connection:
         case isc_shutdown:
         case isc_att_shutdown:
+        // An attachment the engine dropped (shut down under the program): lost, not damaged.
+        case isc_bad_db_handle:
             return ekServerGone;
         case isc_dsql_relation_err:
         case isc_dsql_procedure_err:

@@ -562,18 +562,10 @@ void tM72BD_DriverMySQL::Driver_DonaInfoEmpreses(const QString& parIPServidor, c
         const std::optional<QString> base = CompanyDatabase(parIPServidor, parPrograma2, empresa);
         if (!base)
             RaiseInvalidDatabaseName(entrada);
+        // Each database on its own: one that cannot be read marks only itself; a lost
+        // connection rises and marks none.
         QString nom;
-        QString estat = QStringLiteral("OK");
-        // Each database on its own: one that cannot be read marks only itself.
-        try {
-            auto query = parConnexio.Open(QStringLiteral("SELECT I_EMPRESA FROM ") + Quoted(*base) + u'.' + taulaIni
-                                          + QStringLiteral(" LIMIT 1"));
-            if (query->Next())
-                nom = query->Value(0).toString();
-        } catch (const DbEngineError&) {
-            nom.clear();
-            estat = QStringLiteral("ER");
-        }
+        const QString estat = EstatEmpresa(parConnexio, Quoted(*base) + u'.' + taulaIni, &nom);
         respostes.append(empresa.year + cCodi1 + empresa.number + cCodi1 + TreuEspais(nom) + cCodi1 + estat);
     }
     parLlistaEmpreses = respostes;

@@ -57,6 +57,32 @@ CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const 
     return {FourDigitsOrEmpty(parExercici, FormataExercici), FourDigitsOrEmpty(parNumEmpresa, FormataNumEmpresa)};
 }
 
+QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QString* parNom)
+{
+    try {
+        // The creation commits the INI row last; a missing table is a creation stopped earlier.
+        auto files = parConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + parTaulaINI);
+        if (!files->Next() || files->Value(0).toLongLong() == 0)
+            return cEstatEmpresaNoAcabada;
+    } catch (const DbEngineError& error) {
+        if (error.Kind() == ekServerGone)
+            throw;
+        return error.Kind() == ekObjNotExists ? cEstatEmpresaNoAcabada : cEstatEmpresaError;
+    }
+    if (!parNom)
+        return cEstatEmpresaOK;
+    try {
+        auto nom = parConnexio.Open(QStringLiteral("SELECT I_EMPRESA FROM ") + parTaulaINI);
+        *parNom = nom->Next() ? nom->Value(0).toString() : QString();
+    } catch (const DbEngineError& error) {
+        if (error.Kind() == ekServerGone)
+            throw;
+        parNom->clear();
+        return cEstatEmpresaError;
+    }
+    return cEstatEmpresaOK;
+}
+
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL)
 {
     parConnexio.Connect();

@@ -23,6 +23,12 @@ enum tM72Engine { te_FireBird, te_MySql };
 
 enum tM72DriverResultatTestConnexio { te_rtc_No, te_rtc_Si, te_rtc_UsuariPswIncorrecte };
 
+// States of a company database in the company lists: it opens; it cannot be read (damaged, or
+// not a database); its creation did not finish (no INI table, or no row in it).
+inline const QString cEstatEmpresaOK = QStringLiteral("OK");
+inline const QString cEstatEmpresaError = QStringLiteral("ER");
+inline const QString cEstatEmpresaNoAcabada = QStringLiteral("IN");
+
 // Parts of a table's DDL: the table itself; everything that hangs on it (foreign keys,
 // indexes, generators, triggers, procedures, views).
 enum tM72DriverElementDef { te_edEstructura = 0x1, te_edProcessos = 0x2 };
@@ -68,6 +74,11 @@ struct CompanyYearAndNumber {
     bool IsValid() const { return !year.isEmpty() && !number.isEmpty(); }
 };
 CompanyYearAndNumber ReadCompanyYearAndNumber(const QString& parExercici, const QString& parNumEmpresa);
+// The state of a company database read through parConnexio, whose INI table it names
+// parTaulaINI (qualified where the connection is another database's), and into parNom (when
+// given) the company's name. Raises the DbEngineError of a lost connection (kind
+// ekServerGone): that says nothing of the database.
+QString EstatEmpresa(DbConnection& parConnexio, const QString& parTaulaINI, QString* parNom);
 // Connects and answers the upper-cased column names of a query's result.
 QStringList DonaColumnesConsulta(DbConnection& parConnexio, const QString& parSQL);
 // Connects and answers the declared size of the first column of a query's result.
@@ -150,7 +161,9 @@ public:
                                                   DbConnection& parConnexio,
                                                   const QString& parFiltreExercici) = 0;
     // Answers a leading part of the entries and replaces the list by the answers: tax
-    // year, code 1, number, code 1, name, code 1, state ("OK" or "ER").
+    // year, code 1, number, code 1, name, code 1, state (cEstatEmpresaOK, cEstatEmpresaError
+    // or cEstatEmpresaNoAcabada). A lost connection or a server that is gone raises
+    // DbEngineError (kind ekServerGone): it says nothing of the companies.
     virtual void Driver_DonaInfoEmpreses(const QString& parIPServidor, const QString& parPrograma2,
                                          const QString& parDiscEmpresesFireBird,
                                          DbConnection& parConnexio,

@@ -3,6 +3,7 @@
 
 #include "M72.BD.h"
 
+#include "DbTransactionScope.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.Programa.h"
 #include "M72.Defs.Funcions.h"
@@ -191,6 +192,11 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
     const QString programa2 = programa::Programa2();
     if (Engine == te_FireBird)
         CreaCarpetesRutaDades();
+    int pas = 0;
+    const auto passa = [&pas]() {
+        if (OnPasCreacioEmpresa)
+            OnPasCreacioEmpresa(++pas);
+    };
     bool resultat = fCreaBDEmpresaSenseTaules(programa2, parExercici, parNumEmpresa, *fConnexioEmpresa);
     auto desfes = [&]() {
         resultat = false;
@@ -201,6 +207,7 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
         if (resultat) {
             try {
                 fConnexioEmpresa->Connect();
+                passa();
             } catch (const DbEngineError&) {
                 desfes();
             }
@@ -218,17 +225,31 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
                     desfes();
                     break;
                 }
+                passa();
             }
         }
-        if (resultat && !parSenseOmplirTaules)
-            afegeixFilaINI(*this, *fConnexioEmpresa);
-        if (resultat && !parSenseOmplirTaules && ConfiguracioContext().OnInicialitzaTaulesEmpresa) {
-            if (!ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa, parExercici.toInt()))
-                desfes();
-        }
-        // Made without them for speed; a complete company is kept safe from here on.
+        // Made without them for speed; the data that make it a company are written safely.
         if (resultat)
             fConnexioEmpresa->SetForcedWrites(true);
+        if (resultat && !parSenseOmplirTaules) {
+            // The INI row and the program's rows are committed together, last: a database
+            // stopped before this commit has no INI row and is known as unfinished.
+            bool omplerta = true;
+            {
+                DbTransactionScope transaccio(*fConnexioEmpresa);
+                afegeixFilaINI(*this, *fConnexioEmpresa);
+                if (ConfiguracioContext().OnInicialitzaTaulesEmpresa)
+                    omplerta = ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa,
+                                                                               parExercici.toInt());
+                if (omplerta) {
+                    passa();
+                    transaccio.Commit();
+                    passa();
+                }
+            }
+            if (!omplerta)
+                desfes();
+        }
     } catch (...) {
         // A hook or the first row that raised leaves no half-made company behind; its error is
         // the one that rises.
@@ -242,7 +263,13 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
     if (fConnexioEmpresa->Connected())
         DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa2, QString::number(parExercici.toInt() - 1),
                                           parNumEmpresa, fDiscEmpresesFireBird, *fConnexioEmpresaAnterior);
+    TancaEmpresaAnteriorNoAcabada();
     return resultat;
+}
+
+bool tM72DadesDeThread::CreacioNoAcabada(DbConnection& parConnexio)
+{
+    return EstatEmpresa(parConnexio, taulaINI(), nullptr) == cEstatEmpresaNoAcabada;
 }
 
 bool tM72DadesDeThread::EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,

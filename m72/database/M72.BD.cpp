@@ -5,9 +5,11 @@
 #include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Missatges.h"
 #include "Money.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <QThread>
 #include <QtDebug>
 
@@ -79,9 +81,49 @@ void llegeixFila(DbQuery& parQuery, const tM72DefinicioCamps* parCamps, bool par
 
 }  // namespace
 
+namespace {
+
+constexpr int cTextCreacioNoAcabada = 590;
+
+// A lost connection says nothing: the version check that follows fails on its own.
+bool esCreacioNoAcabada(DbConnection& parConnexio)
+{
+    try {
+        return tM72DadesDeThread::CreacioNoAcabada(parConnexio);
+    } catch (const DbEngineError&) {
+        return false;
+    }
+}
+
+void AvisaCreacioNoAcabada(const QString& parExercici, const QString& parNumEmpresa)
+{
+    const QString text = TextCreacioNoAcabada(parExercici, parNumEmpresa);
+    if (OnMissatgeBD)
+        OnMissatgeBD(text);
+    else
+        QTextStream(stderr) << text << Qt::endl;
+}
+
+}  // namespace
+
+QString TextCreacioNoAcabada(const QString& parExercici, const QString& parNumEmpresa)
+{
+    const CompanyYearAndNumber empresa = ReadCompanyYearAndNumber(parExercici, parNumEmpresa);
+    const QString numero = empresa.number.isEmpty() ? parNumEmpresa : empresa.number;
+    const QString exercici = empresa.year.isEmpty() ? parExercici : empresa.year;
+    const QString text = TextMissatge(cTextCreacioNoAcabada);
+    if (text.contains(QLatin1String("%2")))
+        return text.arg(numero, exercici);
+    return QStringLiteral("La creación de la empresa %1 del ejercicio %2 no terminó: su base de datos está "
+                          "incompleta y no se puede abrir. Créela de nuevo desde Crear/Borrar Empresa.")
+        .arg(numero, exercici);
+}
+
 tM72TransformaVersioDades OnTransformaVersioDades;
 tM72PreguntaBD OnPreguntaBD;
 tM72ProgresBD OnProgresBD;
+tM72MissatgeBD OnMissatgeBD;
+tM72PasCreacioEmpresa OnPasCreacioEmpresa;
 
 tM72ConfiguracioContext& ConfiguracioContext()
 {
@@ -289,6 +331,11 @@ void tM72DadesDeThread::ObraBDEmpresa(const QString& parExercici, const QString&
     if (!exercici.isEmpty() && !numEmpresa.isEmpty())
         DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::Programa2(), exercici, numEmpresa,
                                           fDiscEmpresesFireBird, *fConnexioEmpresa);
+    // Never opened as a whole company: its tables or rows are missing.
+    if (fConnexioEmpresa->Connected() && esCreacioNoAcabada(*fConnexioEmpresa)) {
+        DesconnectaINetejaParams(*fConnexioEmpresa);
+        AvisaCreacioNoAcabada(exercici, numEmpresa);
+    }
     if (fConnexioEmpresa->Connected() && programa::Identitat().ProgramaComple.isEmpty()) {
         const tM72DadesDeThread* principal = gThreadPrincipal ? gThreadPrincipal : this;
         const tM72VerDades_ResultatTransformacio resultat = TransformaDadesAVersioActualSiCal(
@@ -313,9 +360,17 @@ void tM72DadesDeThread::ObreEmpresaAnterior(const QString& parExercici, const QS
 {
     DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::Programa2(), QString::number(parExercici.toInt() - 1),
                                       parNumEmpresa, fDiscEmpresesFireBird, *fConnexioEmpresaAnterior);
+    TancaEmpresaAnteriorNoAcabada();
     if (fConnexioEmpresaAnterior->Connected() && programa::Programa2() != QLatin1String("TX")
         && programa::Identitat().ProgramaComple.isEmpty()
         && ComparaVerDat(*fConnexioEmpresaAnterior) != tM72VerDatIguals)
+        DesconnectaINetejaParams(*fConnexioEmpresaAnterior);
+}
+
+// A previous year whose creation did not finish has no data to offer.
+void tM72DadesDeThread::TancaEmpresaAnteriorNoAcabada()
+{
+    if (fConnexioEmpresaAnterior->Connected() && esCreacioNoAcabada(*fConnexioEmpresaAnterior))
         DesconnectaINetejaParams(*fConnexioEmpresaAnterior);
 }
 

@@ -77,6 +77,20 @@ extern tM72PreguntaBD OnPreguntaBD;
 using tM72ProgresBD = std::function<void(int parPosicio, int parMaxim)>;
 extern tM72ProgresBD OnProgresBD;
 
+// Shows the user a message already composed (one that names a company); the framework's
+// start-up installs the message box. Unset, the message goes to standard error.
+using tM72MissatgeBD = std::function<void(const QString& parText)>;
+extern tM72MissatgeBD OnMissatgeBD;
+
+// Text 590, naming a company whose creation did not finish.
+QString TextCreacioNoAcabada(const QString& parExercici, const QString& parNumEmpresa);
+
+// Called after each step of a company database's creation, with the step's number from 1:
+// the empty database, each table, the initial rows written, and last the commit that makes it
+// a company. Tests stop the process there; the program leaves it unset.
+using tM72PasCreacioEmpresa = std::function<void(int parPas)>;
+extern tM72PasCreacioEmpresa OnPasCreacioEmpresa;
+
 // ---- What the context needs of the global application object
 //
 // The global object fills these at start-up (the program's identity itself is the one of
@@ -178,7 +192,8 @@ public:
     void TancaBDTextesiAnnexes();
     void ObraBDCorrespondencia();
     void TancaBDCorrespondencia();
-    // Makes a company and tax year current, checking its data version.
+    // Makes a company and tax year current, checking its data version. A company whose
+    // creation did not finish is refused, naming it (text 590).
     void ObraBDEmpresa(const QString& parExercici, const QString& parNumEmpresa);
     void TancaBDEmpresa();
     // Any company database of any program, into a connection the caller owns; no version check.
@@ -231,7 +246,9 @@ public:
                                    const QString& parNumEmpresa, DbConnection& parConnexio);
     // A failure, or an error raised by a hook or by saving the first INI row, deletes the
     // half-made database first; the error then reaches the caller. The database is made
-    // without forced writes and has them switched on once complete.
+    // without forced writes and has them switched on once its tables exist. The INI row and
+    // the program's initial rows are committed together as the last step: until then the
+    // database is no company (CreacioNoAcabada), whatever stops the creation.
     bool CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
                        bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure);
     bool EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,
@@ -243,6 +260,10 @@ public:
     int RenombraBDEmpresa(const QString& parPrograma2, const QString& parExercici,
                           const QString& parNumEmpresa, const QString& parNouPrograma2,
                           const QString& parNouNumEmpresa);
+
+    // True when the company database on parConnexio is one whose creation did not finish:
+    // its INI table is missing or holds no row. Raises the DbEngineError of a lost connection.
+    static bool CreacioNoAcabada(DbConnection& parConnexio);
 
     // The stored data version of the company database on parBDaVerificar against VerDat.
     static tM72ComparacioVerDats ComparaVerDat(DbConnection& parBDaVerificar);
@@ -262,6 +283,7 @@ private:
 
     QString NomTaulaINI() const;
     void ObreEmpresaAnterior(const QString& parExercici, const QString& parNumEmpresa);
+    void TancaEmpresaAnteriorNoAcabada();
     void CreaCarpetesRutaDades();
     static void DesconnectaINetejaParams(DbConnection& parConnexio);
 

@@ -15,6 +15,17 @@ namespace {
 
 const QChar cCodi1(1);
 constexpr quint8 cZevuEsborrarEmpresa = 34;
+constexpr int cTextCreacioNoAcabada = 590;
+constexpr int cTextTornaACrear = 591;
+constexpr int cTextNomNoAcabada = 592;
+constexpr int cTextConnexioPerduda = 593;
+
+// A connection lost (a server gone, an engine shut down) says nothing of the companies.
+bool EsConnexioPerduda(const EM72Error& parError)
+{
+    const auto* error = dynamic_cast<const DbEngineError*>(&parError);
+    return error && error->Kind() == ekServerGone;
+}
 
 tM72DadesDeThread& Context()
 {
@@ -38,6 +49,9 @@ tM72SeleccioEmpresa::tM72SeleccioEmpresa(tM72Opcions& parOpcions, bool parCreaci
 {
     Text = [](int parNumero) {
         return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->LlegeixSenseHint(parNumero) : QString();
+    };
+    DonaInfoEmpreses = [](const QStringList& parEntrades, const QString& parPrograma2) {
+        return Context().DonaInfoEmpresesMarcades(parEntrades, parPrograma2);
     };
     fPropi = Opcio(QStringLiteral("programa2")).isEmpty() || Opcio(QStringLiteral("programa2")) == GLOB()->Programa2();
     const QString comprova = Opcio(QStringLiteral("comprobarprograma"));
@@ -206,21 +220,26 @@ bool tM72SeleccioEmpresa::CompletaInfoEmpreses()
                             + fReixa.Cells(cColEstat, r).trimmed() + cCodi1);
 
     // A company whose database cannot be read marks only itself: when the batch fails, the
-    // first company is asked alone, and it alone is marked when that fails too.
+    // first company is asked alone, and it alone is marked when that fails too. A lost
+    // connection marks none: the filler stops, saying why, and the states stay unknown.
     QStringList resposta;
     bool respost = true;
     try {
-        resposta = Context().DonaInfoEmpresesMarcades(entrades, Programa2());
-    } catch (const EM72Error&) {
+        resposta = DonaInfoEmpreses(entrades, Programa2());
+    } catch (const EM72Error& error) {
+        if (EsConnexioPerduda(error))
+            return AturaPerConnexioPerduda();
         try {
-            resposta = Context().DonaInfoEmpresesMarcades({entrades.first()}, Programa2());
-        } catch (const EM72Error&) {
+            resposta = DonaInfoEmpreses({entrades.first()}, Programa2());
+        } catch (const EM72Error& error) {
+            if (EsConnexioPerduda(error))
+                return AturaPerConnexioPerduda();
             respost = false;
         }
     }
     if (respost && resposta.isEmpty()) {
         for (int r = 0; r < fReixa.RowCount(); ++r)
-            fReixa.PosaCells(cColEstat, r, QStringLiteral("ER"));
+            fReixa.PosaCells(cColEstat, r, cEstatEmpresaError);
         return false;
     }
 
@@ -234,21 +253,73 @@ bool tM72SeleccioEmpresa::CompletaInfoEmpreses()
         // Sorting by number may have moved the rows: look through all of them.
         for (int r = 0; r < fReixa.RowCount(); ++r)
             if (ClauFila(r) == clau) {
-                fReixa.PosaCells(cColNom, r, entrada.section(cCodi1, 2, 2));
-                fReixa.PosaCells(cColEstat, r, entrada.section(cCodi1, 3, 3));
+                PosaEstatFila(r, entrada);
                 break;
             }
     }
     // A company the engine did not answer for cannot be read; marking it keeps the filler moving.
     for (int r = 0; r < fReixa.RowCount(); ++r)
         if (ClauFila(r) == clauInici && fReixa.Cells(cColEstat, r).trimmed().isEmpty())
-            fReixa.PosaCells(cColEstat, r, QStringLiteral("ER"));
+            fReixa.PosaCells(cColEstat, r, cEstatEmpresaError);
     fReixa.PosaColumnesOrdenades(ordre == u"1" ? QStringLiteral("1,2") : ordre);
     fReixa.UsuariHaModificat = false;
     const int fila = actual.isEmpty() ? -1 : BuscaFilaEmpresa(TexteAEnter(actual));
     if (fila >= 0)
         fReixa.Posiciona(cColNumero, fila);
     return false;
+}
+
+bool tM72SeleccioEmpresa::AturaPerConnexioPerduda()
+{
+    fFiller = false;
+    Missatge(cTextConnexioPerduda);
+    return true;
+}
+
+// An entry of the company list's answer into a row: its name, or for a company whose creation
+// did not finish a note that says so, and its state.
+void tM72SeleccioEmpresa::PosaEstatFila(int parRow, const QString& parEntrada)
+{
+    const QString estat = parEntrada.section(cCodi1, 3, 3);
+    const QString nom = parEntrada.section(cCodi1, 2, 2);
+    fReixa.PosaCells(cColNom, parRow, estat == cEstatEmpresaNoAcabada && nom.trimmed().isEmpty()
+                                          ? Text(cTextNomNoAcabada)
+                                          : nom);
+    fReixa.PosaCells(cColEstat, parRow, estat);
+}
+
+QString tM72SeleccioEmpresa::EstatFila(int parRow)
+{
+    return fReixa.Cells(cColEstat, parRow).trimmed();
+}
+
+// The state read now from the database, not the one the list showed; empty when it cannot be
+// read.
+QString tM72SeleccioEmpresa::EstatActual(int parRow)
+{
+    try {
+        const QStringList resposta =
+            DonaInfoEmpreses({ClauFila(parRow) + fReixa.Cells(cColNom, parRow).trimmed() + cCodi1 + cCodi1}, Programa2());
+        if (resposta.isEmpty())
+            return QString();
+        PosaEstatFila(parRow, resposta.first());
+        return EstatFila(parRow);
+    } catch (const EM72Error&) {
+        return QString();
+    }
+}
+
+QString tM72SeleccioEmpresa::TextCreacioNoAcabada(int parNumText, const QString& parNumero) const
+{
+    return Text(parNumText).arg(NumeroDeFila(parNumero), FormataExercici(fExercici));
+}
+
+void tM72SeleccioEmpresa::EscriuEsborrada(const QString& parNumero, const QString& parNom)
+{
+    const QStringList linies{QStringLiteral("Empresa: ") + OmpleEsquerra(parNumero, 4, QStringLiteral("0")) + u' '
+                                 + parNom,
+                             QStringLiteral("Ejercicio: ") + OmpleEsquerra(fExercici, 4, QStringLiteral("0"))};
+    EscriuEntradaZevu(cZevuEsborrarEmpresa, &linies, QString());
 }
 
 // ---- Buttons
@@ -264,7 +335,11 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::Accepta(const QString& parNu
         return tr_Continua;
     }
     const QString numero = fReixa.Cells(cColNumero, fila);
-    if (fReixa.Cells(cColEstat, fila).trimmed() == u"ER") {
+    if (EstatFila(fila) == cEstatEmpresaNoAcabada) {
+        Missatge(cTextCreacioNoAcabada, TextCreacioNoAcabada(cTextCreacioNoAcabada, numero));
+        return tr_Continua;
+    }
+    if (EstatFila(fila) == cEstatEmpresaError) {
         Missatge(561, Text(561).arg(numero));
         return tr_Continua;
     }
@@ -289,9 +364,17 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::CreaEmpresaSeleccionada(cons
         Missatge(562);
         return tr_Continua;
     }
-    if (BuscaFilaEmpresa(TexteAEnter(numero)) >= 0) {
-        Missatge(563);
-        return tr_Continua;
+    // A listed company whose creation did not finish may be made again, once the user agrees
+    // to lose what is left of it; any other listed company is refused.
+    const int fila = BuscaFilaEmpresa(TexteAEnter(numero));
+    if (fila >= 0) {
+        const QString estat = EstatFila(fila).isEmpty() ? EstatActual(fila) : EstatFila(fila);
+        if (estat != cEstatEmpresaNoAcabada) {
+            Missatge(563);
+            return tr_Continua;
+        }
+        if (!OnPregunta || !OnPregunta(TextCreacioNoAcabada(cTextTornaACrear, numero)))
+            return tr_Continua;
     }
     const QString grup = GLOB()->DretsAcces ? GLOB()->DretsAcces->NomGrupAcces : QString();
     // The year is checked before the open company is closed: a refused year, or one that another
@@ -313,6 +396,20 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::CreaEmpresaSeleccionada(cons
     if (!GLOB()->PotTancarEmpresa())
         return tr_Continua;
     GLOB()->TancaEmpresa(true);
+    if (fila >= 0) {
+        // Asked again: a creation that finished meanwhile is a company, and is never removed.
+        if (EstatActual(fila) != cEstatEmpresaNoAcabada) {
+            Missatge(563);
+            return tr_Continua;
+        }
+        // Refused while another workstation has it open (its creation may still be running).
+        if (!GLOB()->EsborraEmpresa(exercici, numero)) {
+            Missatge(565);
+            return tr_Continua;
+        }
+        EscriuEsborrada(numero, QString());
+        fReixa.EsborraFiles(fila);
+    }
     const auto crea = [&] { GLOB()->CreaEmpresa(FormataExercici(exercici), FormataNumEmpresa(numero), grup); };
     if (OnCreaEmpresaEnProces)
         OnCreaEmpresaEnProces(crea);
@@ -351,9 +448,7 @@ bool tM72SeleccioEmpresa::EsborraEmpresa(QString& parNumEscrit)
         Missatge(565);
         return false;
     }
-    const QStringList linies{QStringLiteral("Empresa: ") + OmpleEsquerra(numero, 4, QStringLiteral("0")) + u' ' + nom,
-                             QStringLiteral("Ejercicio: ") + OmpleEsquerra(fExercici, 4, QStringLiteral("0"))};
-    EscriuEntradaZevu(cZevuEsborrarEmpresa, &linies, QString());
+    EscriuEsborrada(numero, nom);
     fReixa.EsborraFiles(fila);
     parNumEscrit.clear();
     return true;

@@ -28,6 +28,8 @@ public:
     std::function<void(const std::function<void()>& parCreacio)> OnCreaEmpresaEnProces;
     // Language texts; by default the global object's.
     std::function<QString(int parNumero)> Text;
+    // Names and states of the marked entries; by default the main context's answer.
+    std::function<QStringList(const QStringList& parEntrades, const QString& parPrograma2)> DonaInfoEmpreses;
 
     bool EsCreacioEmpreses() const { return fCreacio; }
     bool NomesBuscar() const;
@@ -61,6 +63,8 @@ public:
     // ---- Buttons
     // Accept with the typed number (blank: the current row).
     tResultat Accepta(const QString& parNumEscrit);
+    // A number listed as a company whose creation did not finish is offered to be created
+    // again: after a Yes its database is removed (refused while in use) and the company made.
     tResultat CreaEmpresaSeleccionada(const QString& parNumEscrit);
     // Deletes the typed (or current) company after asking; true when it was deleted.
     bool EsborraEmpresa(QString& parNumEscrit);
@@ -72,6 +76,14 @@ private:
     QString AnyTreball() const;
     void Missatge(int parNumText, const QString& parText = QString());
     QString ClauFila(int parRow) const;
+    bool AturaPerConnexioPerduda();
+    void PosaEstatFila(int parRow, const QString& parEntrada);
+    QString EstatFila(int parRow);
+    QString EstatActual(int parRow);
+    // Text parNumText naming the company of the row number and the exercise.
+    QString TextCreacioNoAcabada(int parNumText, const QString& parNumero) const;
+    // The operations log's entry of a removed company database.
+    void EscriuEsborrada(const QString& parNumero, const QString& parNom);
 
     tM72Opcions& fOpcions;
     bool fCreacio;

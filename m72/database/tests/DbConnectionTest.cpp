@@ -35,6 +35,8 @@ constexpr qint64 isc_sqlerr = 335544436;
 constexpr qint64 isc_dsql_relation_err = 335544580;
 constexpr qint64 isc_io_error = 335544344;
 constexpr qint64 isc_io_open_err = 335544734;
+constexpr qint64 isc_bad_db_format = 335544323;
+constexpr qint64 isc_bad_db_handle = 335544324;
 
 struct SplitCase {
     const char* name;
@@ -120,6 +122,9 @@ TEST(FirebirdErrorKind, ClassifiesTheEngineCodes)
     const std::pair<QList<qint64>, DbErrorKind> cases[] = {
         {{isc_login}, ekUserPwdInvalid},
         {{isc_network_error, isc_net_connect_err}, ekServerGone},
+        // "invalid database handle": the engine shut down under an open connection.
+        {{isc_bad_db_handle}, ekServerGone},
+        {{isc_bad_db_format}, ekOther},
         {{isc_unique_key_violation, isc_no_dup}, ekUKViolated},
         {{isc_foreign_key}, ekFKViolated},
         {{isc_lock_conflict, isc_update_conflict}, ekRecordLocked},

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
 
 #include <functional>
 #include <stdexcept>
@@ -413,6 +416,141 @@ TEST_P(EmpresesDb, MalformedCompanyNumbersAnswerTheFailureCodes)
     ObreExterna(externa);
 }
 
+// A previous year whose creation did not finish is never opened beside the company.
+TEST_P(EmpresesDb, AnUnfinishedPreviousYearIsNotOpened)
+{
+    ASSERT_TRUE(context->CreaBDEmpresa("2017", "1", false, tM72DriverElementDefs{te_edEstructura, te_edProcessos}));
+    context->TancaBDEmpresa();
+    {
+        DbConnection anterior;
+        context->ObraBDEmpresaDeterminada("TX", "2017", "1", anterior);
+        ASSERT_TRUE(anterior.Connected());
+        anterior.ExecSQL("DELETE FROM TXINI");
+    }
+    ASSERT_TRUE(CreaEmpresa("1"));
+    EXPECT_FALSE(context->ConnexioEmpresaAnterior().Connected());
+    context->ObraBDEmpresa("2018", "1");
+    EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+    EXPECT_FALSE(context->ConnexioEmpresaAnterior().Connected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Empreses, EmpresesDb, TAXORA_ENGINES);
+
+// A company creation in a child process (CompanyKillChild.cpp), killed with SIGKILL after one
+// of its steps, on the same installation root and server.
+class CreacioMatadaDb : public EmpresesDb {
+protected:
+    struct Fill {
+        bool Mort = false;  // killed by its SIGKILL
+        int Codi = 0;
+        QString Sortida;
+    };
+
+    Fill Executa(const QStringList& parOrdre)
+    {
+        QProcess proces;
+        proces.setProgram(QStringLiteral(TAXORA_COMPANY_KILL_CHILD));
+        proces.setArguments(QStringList{winpaths::installRoot(), EngineRoot(), EsFireBird() ? "FireBird" : "MySQL"}
+                            + parOrdre);
+        // The server string carries the password: in the environment, not on the command line.
+        QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+        entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
+        proces.setProcessEnvironment(entorn);
+        proces.start();
+        EXPECT_TRUE(proces.waitForFinished(120000));
+        return {proces.exitStatus() == QProcess::CrashExit && proces.exitCode() == SIGKILL, proces.exitCode(),
+                QString::fromUtf8(proces.readAllStandardOutput() + proces.readAllStandardError()).trimmed()};
+    }
+
+    // The company list's answer for company 1 of 2018, its fields joined by "/".
+    QString Estat()
+    {
+        QStringList info{"2018" + QString(QChar(1)) + "0001" + QChar(1)};
+        context->DonaInfoEmpreses(info, "TX");
+        return info.join('|').replace(QChar(1), '/');
+    }
+};
+
+// Killed after any step before the last, what is left is named as unfinished by the list,
+// refused by the open with a message that names it, and removed to create the company again;
+// killed after the last, it is a whole company.
+TEST_P(CreacioMatadaDb, IsNamedAndRefusedUntilItsLastStepAndCreatedAgain)
+{
+    ASSERT_TRUE(context->ObraBDComu());
+    const Fill sencer = Executa({"crea", "1", "0"});
+    ASSERT_EQ(sencer.Codi, 0) << sencer.Sortida.toStdString();
+    const int passos = sencer.Sortida.toInt();
+    // The empty database, four tables, the rows written, their commit.
+    ASSERT_EQ(passos, 7) << sencer.Sortida.toStdString();
+    ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
+    QStringList missatges;
+    OnMissatgeBD = [&](const QString& parText) { missatges.append(parText); };
+
+    for (int pas = 1; pas <= passos; ++pas) {
+        SCOPED_TRACE("killed after step " + std::to_string(pas));
+        const Fill fill = Executa({"crea", "1", QString::number(pas)});
+        ASSERT_TRUE(fill.Mort) << fill.Codi << " " << fill.Sortida.toStdString();
+        EXPECT_EQ(context->DonaCopiaLlistaEmpreses("TX", "2018"), QStringList{"2018" + QString(QChar(1)) + "0001" + QChar(1)});
+        missatges.clear();
+        context->ObraBDEmpresa("2018", "1");
+        if (pas < passos) {
+            EXPECT_EQ(Estat(), "2018/0001//IN");
+            EXPECT_FALSE(context->ConnexioEmpresa().Connected());
+            EXPECT_TRUE(context->NumEmpresa().isEmpty());
+            ASSERT_EQ(missatges.size(), 1);
+            EXPECT_TRUE(missatges.first().startsWith("La creación de la empresa 0001 del ejercicio 2018 no terminó"))
+                << missatges.first().toStdString();
+            // What the creation window does: the unfinished database goes, the company is made.
+            ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
+            ASSERT_TRUE(CreaEmpresa("1"));
+            EXPECT_EQ(context->NomEmpresa(), QStringLiteral("ACME, S.L."));
+        } else {
+            EXPECT_TRUE(context->ConnexioEmpresa().Connected());
+            EXPECT_TRUE(missatges.isEmpty());
+        }
+        EXPECT_EQ(Estat(), "2018/0001/ACME, S.L./OK");
+        EXPECT_EQ(Valor(context->ConnexioEmpresa(), "SELECT COUNT(*) FROM TXINI").toInt(), 1);
+        context->TancaBDEmpresa();
+        ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
+    }
+}
+
+// A connection lost for another reason than a damaged database (the embedded engine shut down
+// under the process, the server's connection killed) rises from the list: the company is never
+// marked as damaged.
+TEST_P(CreacioMatadaDb, ALostConnectionMarksNoCompanyAsDamaged)
+{
+    ASSERT_TRUE(context->ObraBDComu());
+    ASSERT_TRUE(CreaEmpresa("1"));
+    context->TancaBDEmpresa();
+    ASSERT_EQ(Estat(), "2018/0001/ACME, S.L./OK");
+    if (EsFireBird()) {
+        const Fill fill = Executa({"atura", "0001"});
+        EXPECT_EQ(fill.Codi, 1) << fill.Sortida.toStdString();
+        EXPECT_TRUE(fill.Sortida.startsWith("kind " + QString::number(int(ekServerGone)) + ":"))
+            << fill.Sortida.toStdString();
+        return;
+    }
+    // A connection of the server's that does not come back by itself, killed by the server.
+    DbConnection comu;
+    comu.Params() = mariadb->Params();
+    comu.Connect();
+    const QString id = Valor(comu, "SELECT CONNECTION_ID()").toString();
+    {
+        DbConnection administrador;
+        administrador.Params() = mariadb->Params();
+        administrador.Connect();
+        administrador.ExecSQL("KILL CONNECTION " + id);
+    }
+    QStringList info{"2018" + QString(QChar(1)) + "0001" + QChar(1)};
+    try {
+        context->DonaDriver().Driver_DonaInfoEmpreses(context->IPServidor, "TX", "C", comu, info);
+        ADD_FAILURE() << "answered " << info.join('|').replace(QChar(1), '/').toStdString();
+    } catch (const DbEngineError& error) {
+        EXPECT_EQ(error.Kind(), ekServerGone) << error.Missatge().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Empreses, CreacioMatadaDb, TAXORA_ENGINES);
 
 }  // namespace

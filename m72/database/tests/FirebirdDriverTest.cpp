@@ -301,9 +301,19 @@ TEST_F(FirebirdDriverTest, ListsOfTaxYearsAndCompaniesFollowTheFiles)
     QStringList info = driver.Driver_DonaLlistaEmpreses(ip, "TX", "C", common, "");
     driver.Driver_DonaInfoEmpreses(ip, "TX", "C", common, info);
     EXPECT_EQ(info, QStringList{"2018" + c1 + "0001" + c1 + QStringLiteral("ACME, S.L. Ñ") + c1 + "OK"});
+    // A database without its initial-data table is a creation that did not finish; a file
+    // that is no database cannot be read.
     QStringList withoutName{"2018" + c1 + "0003" + c1};
     driver.Driver_DonaInfoEmpreses(ip, "TX", "C", common, withoutName);
-    EXPECT_EQ(withoutName, QStringList{"2018" + c1 + "0003" + c1 + c1 + "ER"});
+    EXPECT_EQ(withoutName, QStringList{"2018" + c1 + "0003" + c1 + c1 + "IN"});
+    {
+        QFile damaged(root.file("DATOS/TX_2018_0007.GDB"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+    }
+    QStringList notADatabase{"2018" + c1 + "0007" + c1};
+    driver.Driver_DonaInfoEmpreses(ip, "TX", "C", common, notADatabase);
+    EXPECT_EQ(notADatabase, QStringList{"2018" + c1 + "0007" + c1 + c1 + "ER"});
     QStringList none;
     driver.Driver_DonaInfoEmpreses(ip, "TX", "C", common, none);
     EXPECT_TRUE(none.isEmpty());

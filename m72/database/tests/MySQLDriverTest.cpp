@@ -359,11 +359,19 @@ TEST_F(MySQLDriverTest, ListsOfTaxYearsAndCompaniesFollowTheDatabaseNames)
     const QString other = "zz" + databases.Prefix() + "#" + ip.section('#', 1);
     EXPECT_TRUE(driver.Driver_DonaLlistaEmpreses(other, "TX", "C", common, "").isEmpty());
 
-    // One company without its initial-data table marks only itself.
+    // A company without its initial-data table is a creation that did not finish, and marks
+    // only itself; one whose table cannot be read is an error.
+    {
+        DbConnection damaged;
+        ASSERT_TRUE(driver.Driver_CreaBDEmpresa(ip, "TX", "2019", "2", "C", damaged));
+        damaged.ExecuteScript("CREATE TABLE TXINI (X_OTRO INTEGER)");
+        damaged.ExecSQL("INSERT INTO TXINI VALUES (1)");
+    }
     QStringList info = driver.Driver_DonaLlistaEmpreses(ip, "TX", "C", common, "");
     driver.Driver_DonaInfoEmpreses(ip, "TX", "C", common, info);
     EXPECT_EQ(info, (QStringList{entry("2018", "0001") + QStringLiteral("ACME, S.L. Ñ") + c1 + "OK",
-                                 entry("2018", "0003") + c1 + "ER", entry("2019", "0001") + c1 + "ER"}));
+                                 entry("2018", "0003") + c1 + "IN", entry("2019", "0001") + c1 + "IN",
+                                 entry("2019", "0002") + c1 + "ER"}));
     QStringList none;
     driver.Driver_DonaInfoEmpreses(ip, "TX", "C", common, none);
     EXPECT_TRUE(none.isEmpty());

@@ -63,6 +63,11 @@ int preguntaBD(int parNumText, tM72BotonsBD parBotons, tM72BotoBD parBotoDefecte
                        botoDefecteDlg(parBotoDefecte));
 }
 
+void missatgeBD(const QString& parText)
+{
+    MissatgeDlg(parText, mtInformation, mbOK, 0, GLOB()->Programa(), mbdOK);
+}
+
 // The pause before a hint shows; how long it stays is the hint window's own.
 class EstilPausaHints : public QProxyStyle {
 public:
@@ -89,6 +94,7 @@ bool PreparaAplicacio()
     InstallaTraduccioEscriptori();
     InstallaTraduccioControls();
     OnPreguntaBD = preguntaBD;
+    OnMissatgeBD = missatgeBD;
     InstallaMissatgesPrincipal();
     InstallaProgresOperacioEnProces();
     return true;

@@ -274,4 +274,75 @@ TEST_F(SeleccioEmpresaTest, TheActiveCompanyIsLeftOutOnlyForTheOwnProgram)
     EXPECT_FALSE(bloquejat->ExercicisActius());
 }
 
+// A company whose creation did not finish (its INI row missing, as a creation killed before its
+// last step leaves it) is named in the list and refused when chosen; in create mode it is
+// offered to be made again, and after a Yes its database goes and the company is made.
+TEST_F(SeleccioEmpresaTest, AnUnfinishedCompanyIsNamedRefusedAndCreatedAgain)
+{
+    {
+        DbConnection connexio;
+        context->ObraBDEmpresaDeterminada(QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("3"), connexio);
+        ASSERT_TRUE(connexio.Connected());
+        connexio.ExecSQL(QStringLiteral("DELETE FROM TXINI"));
+    }
+    auto finestra = Finestra(false);
+    CompletaTot(*finestra);
+    EXPECT_EQ(Columna(2), QStringList({"OK", "ER", "IN"}));
+    EXPECT_EQ(reixa.Cells(1, 2), "592 [%1] [%2]");
+    EXPECT_EQ(finestra->Accepta(QStringLiteral("3")), tM72SeleccioEmpresa::tr_Continua);
+    EXPECT_EQ(missatges, QList<int>({590}));
+    EXPECT_EQ(textos.value(0), "590 [0003] [2018]");
+    EXPECT_FALSE(glob->EmpresaOberta());
+
+    // Create mode, before the names are filled in: the state is read when the number is typed.
+    missatges.clear();
+    auto creacio = Finestra(true, Opcions({{"any", "2018"}}));
+    ASSERT_EQ(creacio->Exercici(), "2018");
+    QStringList preguntes;
+    bool resposta = false;
+    creacio->OnPregunta = [&](const QString& parPregunta) {
+        preguntes.append(parPregunta);
+        return resposta;
+    };
+    EXPECT_EQ(creacio->Accepta(QStringLiteral("3")), tM72SeleccioEmpresa::tr_Continua);
+    EXPECT_EQ(preguntes, QStringList({"591 [0003] [2018]"}));
+    EXPECT_TRUE(missatges.isEmpty());
+    // A whole company, or one that cannot be read, is never offered.
+    EXPECT_EQ(creacio->Accepta(QStringLiteral("1")), tM72SeleccioEmpresa::tr_Continua);
+    EXPECT_EQ(creacio->Accepta(QStringLiteral("2")), tM72SeleccioEmpresa::tr_Continua);
+    EXPECT_EQ(missatges, QList<int>({563, 563}));
+    EXPECT_EQ(preguntes.size(), 1);
+
+    resposta = true;
+    EXPECT_EQ(creacio->Accepta(QStringLiteral("3")), tM72SeleccioEmpresa::tr_Acceptat);
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(context->NumEmpresa(), "0003");
+    EXPECT_EQ(context->ValorINI(QStringLiteral("I_EMPRESA")).toString(), "ACME, S.L.");
+    EXPECT_TRUE(Zevu().contains("Empresa: 0003 \r\nEjercicio: 2018\r\n")) << Zevu().toStdString();
+    glob->TancaEmpresa(false);
+    auto llista = Finestra(false);
+    CompletaTot(*llista);
+    EXPECT_EQ(Columna(2), QStringList({"OK", "ER", "OK"}));
+}
+
+// A connection lost while the names are filled in marks no company as damaged: the filler
+// stops, says why, and the states stay unknown. Any other failure marks only its company.
+TEST_F(SeleccioEmpresaTest, ALostConnectionMarksNoCompanyAsDamaged)
+{
+    auto finestra = Finestra(false);
+    finestra->DonaInfoEmpreses = [](const QStringList&, const QString&) -> QStringList {
+        throw DbEngineError(ekServerGone, 335544741, QStringLiteral("connection lost to database"));
+    };
+    EXPECT_TRUE(finestra->CompletaInfoEmpreses());
+    EXPECT_FALSE(finestra->FillerInstallat());
+    EXPECT_EQ(Columna(2), QStringList({"", "", ""}));
+    EXPECT_EQ(missatges, QList<int>({593}));
+
+    finestra->DonaInfoEmpreses = [](const QStringList&, const QString&) -> QStringList {
+        throw DbEngineError(ekOther, 335544323, QStringLiteral("file is not a valid database"));
+    };
+    EXPECT_FALSE(finestra->CompletaInfoEmpreses());
+    EXPECT_EQ(Columna(2), QStringList({"ER", "", ""}));
+}
+
 }  // namespace

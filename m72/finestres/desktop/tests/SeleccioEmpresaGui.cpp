@@ -130,4 +130,63 @@ TEST_F(SeleccioEmpresaGui, SearchAnswersTheChoiceOrNothing)
     EXPECT_FALSE(glob->EmpresaOberta());
 }
 
+// Company 3 left as a creation killed before its last step leaves it (no INI row): the list
+// names it, choosing it says why it cannot be opened, and the create window offers to make it
+// again.
+TEST_F(SeleccioEmpresaGui, AnUnfinishedCompanyIsNamedAndOfferedToBeCreatedAgain)
+{
+    {
+        DbConnection connexio;
+        glob->ThreadPrincipal->ObraBDEmpresaDeterminada(QStringLiteral("TX"), QStringLiteral("2018"),
+                                                        QStringLiteral("3"), connexio);
+        ASSERT_TRUE(connexio.Connected());
+        connexio.ExecSQL(QStringLiteral("DELETE FROM TXINI"));
+    }
+    {
+        tM72Opcions opcions;
+        TM72EMPLF finestra(nullptr, 1016, opcions);
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.PleVellOnIdle(); }));
+        EXPECT_EQ(finestra.ReixaEmpreses->Cells(2, 2), "IN");
+        EXPECT_EQ(finestra.ReixaEmpreses->Cells(1, 2), QString::fromUtf8("(creación no terminada)"));
+        CapturaFinestra(&finestra, QStringLiteral("SeleccioEmpresaNoAcabada"));
+        QString avis;
+        ResponModal([&](QWidget* parModal) {
+            auto* caixa = qobject_cast<TM72DLGF*>(parModal);
+            ASSERT_NE(caixa, nullptr);
+            avis = caixa->Texto->toPlainText();
+            CapturaFinestra(parModal, QStringLiteral("SeleccioEmpresaAvisNoAcabada"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : parModal, Qt::Key_Return);
+        });
+        finestra.EditNumEmpresa->setText(QStringLiteral("3"));
+        finestra.BotoINT->click();
+        EXPECT_TRUE(finestra.isVisible());
+        EXPECT_TRUE(avis.startsWith(QString::fromUtf8("La creación de la empresa 0003 del ejercicio 2018 no terminó")))
+            << avis.toStdString();
+        EXPECT_FALSE(glob->EmpresaOberta());
+    }
+
+    tM72Opcions opcions;
+    TM72EMPLF finestra(nullptr, 1017, opcions);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.PleVellOnIdle(); }));
+    QString pregunta;
+    ResponModal([&](QWidget* parModal) {
+        auto* caixa = qobject_cast<TM72DLGF*>(parModal);
+        ASSERT_NE(caixa, nullptr);
+        pregunta = caixa->Texto->toPlainText();
+        CapturaFinestra(parModal, QStringLiteral("SeleccioEmpresaTornaACrear"));
+        caixa->No->click();
+    });
+    finestra.EditNumEmpresa->setText(QStringLiteral("3"));
+    finestra.BotoINT->click();
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_EQ(pregunta, QString::fromUtf8("La creación de la empresa 0003 del ejercicio 2018 no terminó. ¿Desea borrar "
+                                          "lo que quedó de ella y crearla de nuevo?"));
+    EXPECT_EQ(finestra.ReixaEmpreses->RowCount(), 3);
+    EXPECT_FALSE(glob->EmpresaOberta());
+}
+
 }  // namespace
