@@ -764,3 +764,9 @@ void DefineixTaulesEmpresaPY(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     DefineixPYSAL(parTaules);
     DefineixCotitzacions(parTaules);
 }
+
+tM72InicialitzaDefinicioTaulesEmpresa DonaDefinicioTaulesEmpresaPY(const QString& parCodiPrograma)
+{
+    return parCodiPrograma.compare(QLatin1String("PY"), Qt::CaseInsensitive) == 0 ? &DefineixTaulesEmpresaPY
+                                                                                 : nullptr;
+}

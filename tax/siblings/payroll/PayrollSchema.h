@@ -6,6 +6,7 @@
 // installs it only while it builds the context of the payroll database.
 
 #include "M72.BD.Estruc.h"
+#include "M72.BD.h"
 
 #include <QString>
 
@@ -41,3 +42,7 @@ constexpr int NumTaulaPYLBC = 20;
 constexpr int NumTaulaPYLCS = 21;
 constexpr int NumTaulaPYANX = 22;
 constexpr int cNumTaulesPY = 23;
+
+// The company-tables hook of the payroll product for its program code "PY" (any letter
+// case), for the imports that take a schema by program code; null for any other code.
+tM72InicialitzaDefinicioTaulesEmpresa DonaDefinicioTaulesEmpresaPY(const QString& parCodiPrograma);

@@ -160,3 +160,15 @@ TEST_P(EsquemaNomines, CreatedDatabaseHasTheColumnsAndItsForeignKeysRefuseOrCasc
 INSTANTIATE_TEST_SUITE_P(Motors, EsquemaNomines, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
+
+namespace {
+
+TEST(TaulesNomines, TheImportsFindTheSchemaByProgramCode)
+{
+    EXPECT_EQ(DonaDefinicioTaulesEmpresaPY(QStringLiteral("PY")), &DefineixTaulesEmpresaPY);
+    EXPECT_EQ(DonaDefinicioTaulesEmpresaPY(QStringLiteral("py")), &DefineixTaulesEmpresaPY);
+    EXPECT_EQ(DonaDefinicioTaulesEmpresaPY(QStringLiteral("KV")), nullptr);
+    EXPECT_EQ(DonaDefinicioTaulesEmpresaPY(QString()), nullptr);
+}
+
+}  // namespace
