@@ -107,9 +107,19 @@ public:
     void Executa();
 
 private:
-    Money M(const DbQuery& q, const char* parCamp) const { return Money::fromVariant(q.Value(QLatin1String(parCamp))); }
-    QString T(const DbQuery& q, const char* parCamp) const { return q.Value(QLatin1String(parCamp)).toString(); }
-    int I(const DbQuery& q, const char* parCamp) const { return q.Value(QLatin1String(parCamp)).toInt(); }
+    // A column by name; the wide joins have hundreds of columns, so their positions are kept.
+    QVariant V(const DbQuery& q, const QString& parCamp) const
+    {
+        QHash<QString, int>& index = fIndexos[&q];
+        if (index.isEmpty())
+            for (int i = q.FieldCount() - 1; i >= 0; --i)
+                index.insert(q.FieldName(i).toUpper(), i);
+        const int posicio = index.value(parCamp, -1);
+        return posicio >= 0 ? q.Value(posicio) : QVariant();
+    }
+    Money M(const DbQuery& q, const char* parCamp) const { return Money::fromVariant(V(q, QLatin1String(parCamp))); }
+    QString T(const DbQuery& q, const char* parCamp) const { return V(q, QLatin1String(parCamp)).toString(); }
+    int I(const DbQuery& q, const char* parCamp) const { return V(q, QLatin1String(parCamp)).toInt(); }
 
     QString ConsultaEmpleats() const;
     bool HaCanviatPerceptor(const DbQuery& q) const;
@@ -136,6 +146,7 @@ private:
     Grup fGrup;
     tFilaPYMemoria fIRP;
     std::vector<ResumLinia> fResums;
+    mutable std::map<const DbQuery*, QHash<QString, int>> fIndexos;
 };
 
 QString Carrega::ConsultaEmpleats() const
@@ -199,7 +210,7 @@ void Carrega::InicialitzaPerceptor(const DbQuery& q)
     fGrup.NumEmpresa = I(q, "T_NUMEMP");
     fGrup.NomEmpresa = T(q, "E_NOMBRE");
     fGrup.Localitat = T(q, "T_LOCALIDA");
-    fGrup.Baixa = q.Value(QStringLiteral("T_F_BAJA")).toDate();
+    fGrup.Baixa = V(q, QStringLiteral("T_F_BAJA")).toDate();
     fGrup.CoCotitzacio = T(q, "T_CO_COTIZ");
     fGrup.NIF = T(q, "T_NIF");
     fGrup.ClauIRPF = T(q, "CLAU");
@@ -217,7 +228,7 @@ void Carrega::InicialitzaPerceptor(const DbQuery& q)
         fGrup.PintaAsterisc = T(q, "PINTAASTERISC") == QLatin1String("S");
     }
     fGrup.NIFConjuge = T(q, "NIF_CONJUGE");
-    fGrup.Naixement = q.Value(QStringLiteral("T_F_NACI")).toDate();
+    fGrup.Naixement = V(q, QStringLiteral("T_F_NACI")).toDate();
     fGrup.Minusv = T(q, "T_MINUSV");
     fGrup.SituPer = T(q, "T_SITU_PER");
     fGrup.Movili = T(q, "T_MOVILI");
@@ -247,7 +258,7 @@ bool Carrega::EsTreballadorDiscontinu(const DbQuery& q)
         llista.push_back({registres->Value(0).toInt(), registres->Value(1).toInt(), registres->Value(2).toString(),
                           registres->Value(3).toDate(), registres->Value(4).toDate()});
     const int numero = I(q, "T_NUMERO"), variacio = I(q, "T_NUMVAR");
-    QDate fi = q.Value(QStringLiteral("T_F_BAJA")).toDate();
+    QDate fi = V(q, QStringLiteral("T_F_BAJA")).toDate();
     QDate seguentInici;
     for (const Registre& r : llista)
         if (r.Numero != numero && r.Variacio != variacio && r.Alta.isValid() && (!fi.isValid() || r.Alta > fi)) {
@@ -276,12 +287,12 @@ void Carrega::ComptaFamilia(const DbQuery& q)
     QStringList computs;
     for (int n = 1; n <= 15; ++n) {
         const QString s = DosDigits(n);
-        const QString anyFill = q.Value(QStringLiteral("T_ANYHIJ") + s).toString().trimmed();
+        const QString anyFill = V(q, QStringLiteral("T_ANYHIJ") + s).toString().trimmed();
         if (anyFill.isEmpty())
             continue;
         const int edat = fAny - anyFill.toInt();
-        const int divisor = q.Value(QStringLiteral("T_DIVHIJ") + s).toInt();
-        const int grau = q.Value(QStringLiteral("T_MINHIJ") + s).toInt();
+        const int divisor = V(q, QStringLiteral("T_DIVHIJ") + s).toInt();
+        const int grau = V(q, QStringLiteral("T_MINHIJ") + s).toInt();
         const bool sencer = divisor == 1;
         if (edat < edatTreballador) {
             f.HM3 += edat < 3;
@@ -337,13 +348,13 @@ void Carrega::CalculaIncapacitatLaboral(const DbQuery& q, Money& parILPer, Money
 
 void Carrega::CalculaRendesExemptes(const DbQuery& q, Money& parIndemnitzacio, Money& parEspecie) const
 {
-    const QDate baixa = q.Value(QStringLiteral("T_F_BAJA")).toDate();
+    const QDate baixa = V(q, QStringLiteral("T_F_BAJA")).toDate();
     const bool baixaAny = baixa.isValid() && baixa.year() == fAny;
     for (int n = 1; n <= 18; ++n) {
-        const Money import = (Money::fromVariant(q.Value(QStringLiteral("S_VUNIT%1").arg(n)))
-                              * Money::fromVariant(q.Value(QStringLiteral("S_CANT%1").arg(n))))
+        const Money import = (Money::fromVariant(V(q, QStringLiteral("S_VUNIT%1").arg(n)))
+                              * Money::fromVariant(V(q, QStringLiteral("S_CANT%1").arg(n))))
                                  .roundedTo(2);
-        const QString classe = q.Value(QStringLiteral("C_CLARE%1").arg(n)).toString();
+        const QString classe = V(q, QStringLiteral("C_CLARE%1").arg(n)).toString();
         const bool altres = classe.contains(u'D') || classe.contains(u'E') || classe.contains(u'T')
                             || classe.contains(u'P');
         if (baixaAny && classe.contains(u'I') && !altres)
@@ -355,7 +366,7 @@ void Carrega::CalculaRendesExemptes(const DbQuery& q, Money& parIndemnitzacio, M
 
 void Carrega::AcumulaNomina(const DbQuery& q)
 {
-    if (q.Value(QStringLiteral("S_NUMTRA")).isNull() && fGrup.ImportSSAutonoms.isZero())
+    if (V(q, QStringLiteral("S_NUMTRA")).isNull() && fGrup.ImportSSAutonoms.isZero())
         return;
     const QString periode = T(q, "S_PERIODO");
     const bool manual = T(q, "S_MANUAL") == QLatin1String("*");
@@ -391,7 +402,7 @@ void Carrega::AcumulaNomina(const DbQuery& q)
     b.Ing += ingressos;
     bool conceptesE = false;
     for (int n = 1; n <= 18; ++n)
-        conceptesE = conceptesE || q.Value(QStringLiteral("C_CLARE%1").arg(n)).toString().contains(u'E');
+        conceptesE = conceptesE || V(q, QStringLiteral("C_CLARE%1").arg(n)).toString().contains(u'E');
     if (!ingressos.isZero() && !conceptesE)
         b.Rep += ingressos;
     b.SS += SS;
@@ -590,7 +601,7 @@ void Carrega::AltresPerceptors()
         const bool repercutit = T(*q, "P_REPERCUT") == QLatin1String("P");
         for (int n = 1; n <= 12; ++n) {
             const auto m = [&](const char* parPatro) {
-                return Money::fromVariant(q->Value(QString::fromLatin1(parPatro).arg(n)));
+                return Money::fromVariant(V(*q, QString::fromLatin1(parPatro).arg(n)));
             };
             entrada->B_PDI += m("P_BR_PDI%1");
             entrada->R_PDI += m("P_RR_PDI%1");
@@ -602,6 +613,7 @@ void Carrega::AltresPerceptors()
         }
     }
     grava();
+    fIndexos.erase(q.get());
 }
 
 void Carrega::OmpleCapsa()
@@ -657,6 +669,7 @@ void Carrega::Executa()
     }
     if (!primer)
         GravaAcumulatsTreballador();
+    fIndexos.erase(q.get());
     AltresPerceptors();
     if (fTaules.CAPSA)
         OmpleCapsa();
