@@ -248,9 +248,11 @@ tM72Opcions CalculaValorsPerDefectePYEMP(const QString&)
     const QVariant numAutoritzacio = context.ValorINI(QStringLiteral("I_NUMAUT"));
     if (!numAutoritzacio.isNull() && numAutoritzacio.toLongLong() != 0)
         valors.fPosaValorOpcio(QStringLiteral("E_AUT_RED"), numAutoritzacio);
-    const QVariant dataAutoritzacio = context.ValorINI(QStringLiteral("I_F_AUT"));
-    const bool ambData = !dataAutoritzacio.isNull() && dataAutoritzacio.toDate().isValid();
-    valors.fPosaValorOpcio(QStringLiteral("E_FAUT_RED"), ambData ? dataAutoritzacio : QVariant());
+    // A null date proposes nothing; the zero date of the old files proposes an empty date.
+    const QDate dataAutoritzacio = context.ValorINI(QStringLiteral("I_F_AUT")).toDate();
+    if (dataAutoritzacio.isValid())
+        valors.fPosaValorOpcio(QStringLiteral("E_FAUT_RED"),
+                               dataAutoritzacio == QDate(1899, 12, 30) ? QVariant() : QVariant(dataAutoritzacio));
     valors.fPosaValorOpcio(QStringLiteral("E_CLAVE111"), QStringLiteral("T"));
     return valors;
 }

@@ -194,7 +194,12 @@ TEST_P(RutinesNomina, NewRecordProposalsAndRegimeLock)
     EXPECT_EQ(empresa.fBuscaValorOpcio(QStringLiteral("E_IDEN_NIF")).toInt(), 9);
     EXPECT_EQ(empresa.fBuscaValorOpcio(QStringLiteral("E_CLAVE111")).toString(), "T");
     EXPECT_FALSE(empresa.ExisteixOpcio(QStringLiteral("E_AUT_RED")));
-    EXPECT_TRUE(empresa.fBuscaValorOpcio(QStringLiteral("E_FAUT_RED")).isNull());
+    EXPECT_FALSE(empresa.ExisteixOpcio(QStringLiteral("E_FAUT_RED")));
+    Executa(QStringLiteral("UPDATE PYINI SET I_NUMAUT=1234, I_F_AUT=:DATA"), {{"DATA", QDate(2017, 3, 1)}});
+    context->RefrescaValorsTaulaINI();
+    const tM72Opcions autoritzada = CalculaValorsPerDefectePYEMP(QString());
+    EXPECT_EQ(autoritzada.fBuscaValorOpcio(QStringLiteral("E_AUT_RED")).toInt(), 1234);
+    EXPECT_EQ(autoritzada.fBuscaValorOpcio(QStringLiteral("E_FAUT_RED")).toDate(), QDate(2017, 3, 1));
     EXPECT_EQ(CalculaValorsPerDefectePYPER(QString()).fBuscaValorOpcio(QStringLiteral("P_REPERCUT")).toString(), "P");
     EXPECT_EQ(CalculaValorsPerDefectePYCON(QString()).Count(), 0);
 
