@@ -1,0 +1,85 @@
+#include "PayrollLookups.h"
+
+QString TexteCodiPeriodeSou(int parPeriode)
+{
+    if (parPeriode == tpAny)
+        return QStringLiteral(" 0");
+    if (parPeriode >= tpMes1 && parPeriode <= tpMes12)
+        return QStringLiteral("%1").arg(parPeriode - tpMes1 + 1, 2);
+    if (parPeriode >= tpExtra1 && parPeriode <= tpExtra6)
+        return QStringLiteral("E%1").arg(parPeriode - tpExtra1 + 1);
+    if (parPeriode == tpAtrassos)
+        return QStringLiteral("A");
+    if (parPeriode == tpAtrassosAnt)
+        return QStringLiteral("AA");
+    return QString();
+}
+
+tPeriode PeriodeSouDeCodi(const QString& parCodi)
+{
+    const QString codi = parCodi.trimmed();
+    bool esNumero = false;
+    const int mes = codi.toInt(&esNumero);
+    if (esNumero && mes >= 1 && mes <= 12)
+        return tPeriode(tpMes1 + mes - 1);
+    if (codi.startsWith(QLatin1Char('E')) && codi.size() > 1) {
+        const QChar ultim = codi.back();
+        if (ultim >= QLatin1Char('1') && ultim <= QLatin1Char('6'))
+            return tPeriode(tpExtra1 + ultim.unicode() - '1');
+    }
+    if (codi == QLatin1String("A"))
+        return tpAtrassos;
+    if (codi == QLatin1String("AA"))
+        return tpAtrassosAnt;
+    return tpAny;
+}
+
+int DiesMesSou(int parMes, int parAny)
+{
+    switch (parMes) {
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return QDate::isLeapYear(parAny) ? 29 : 28;
+    default:
+        return 31;
+    }
+}
+
+QDateTime DonaDataDelMes(int parDia, int parMes, int parAny)
+{
+    if (parMes == 0)
+        return QDateTime::currentDateTime();
+    return QDateTime(QDate(parAny, parMes, qMin(parDia, DiesMesSou(parMes, parAny))), QTime(0, 0));
+}
+
+int DiesSolapats(const QDate& parInici1, const QDate& parFi1, const QDate& parInici2, const QDate& parFi2)
+{
+    const QDate fi1 = parFi1.isValid() ? parFi1 : parFi2;
+    if (parInici1 > parFi2 || fi1 < parInici2)
+        return 0;
+    const QDate inici = qMax(parInici1, parInici2);
+    const QDate fi = qMin(fi1, parFi2);
+    return qMax<qint64>(0, inici.daysTo(fi) + 1);
+}
+
+QString DonaCalendariMes(int parMes, int parAny, const QString& parDies)
+{
+    const int primer = QDate(parAny, parMes, 1).dayOfYear();
+    const int dies = DiesMesSou(parMes, parAny);
+    return parDies.mid(primer - 1, dies).leftJustified(dies, QLatin1Char(' '), true);
+}
+
+QString OmpleCalendariAny(int parAny, const QString& parDies)
+{
+    const int llargada = QDate(parAny, 12, 31).dayOfYear() + 1;
+    return parDies.leftJustified(llargada, QLatin1Char(' '), true);
+}
+
+QString AjustaCalendariAny(int parAny, const QString& parDies)
+{
+    return OmpleCalendariAny(parAny, parDies);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// Sick-leave episodes of a worker's yearly day calendars (PYINT) and the company's sick-pay
+// complement right of one payroll month.
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class DbConnection;
+class tFilaPY;
+
+// One variation of a worker with its calendar row, as read from PYTRA left-joined with PYINT.
+struct tVariacioCalendariPY {
+    int NumVar = 0;
+    double PorcJMat = 0;
+    QDate FBaixa;
+    QString Dies;
+    bool AmbCalendari = false;
+};
+using tVariacionsCalendariPY = std::vector<tVariacioCalendariPY>;
+
+// The worker's variations in variation order; raises the database error of the query.
+tVariacionsCalendariPY LlegeixVariacionsCalendariPY(DbConnection& parConnexio, int parTreballador);
+
+// The worker's merged calendar of the year from the variations up to the last one: the first
+// current variation's calendar, its "0" days filled from the later ones; the year's length.
+QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& parVariacions, int parUltimaVariacio);
+
+// The previous year's merged calendar (blank without its data) followed by this year's.
+QString DonaCalendariDosAnys(int parAny, const tVariacionsCalendariPY* parAnterior,
+                             const tVariacionsCalendariPY& parActual, int parVariacio);
+
+// The first day of the sick-leave episode that holds the date, on a two-year calendar whose
+// position 1 is 1 January of the previous year. parRecaiguda reports a relapse ("F") day.
+QDate DonaIniciBaixa(int parAny, const QString& parDosAnys, const QDate& parData, bool parBuscaRecaiguda,
+                     bool& parRecaiguda);
+// The last day of the episode inside the month's slice; a later "F" of the month extends it
+// and marks a relapse.
+QDate DonaFiBaixaMes(const QString& parMes, const QDate& parData, bool& parRecaiguda);
+
+using tDiesTramsPY = std::array<int, 7>;  // bands 1 to 6; index 0 unused
+
+// Whether the month's sick leave gives right to the company complement, with the sick days
+// and the excluded ("O", "Q") days of the month per band. The row holds the PYTRA, PYSAL,
+// PYPEI and PYINT columns of a payroll period; the previous connection may be unconnected.
+bool DonaDretComplementIT(int parAny, DbConnection& parConnexio, DbConnection* parAnterior, const tFilaPY& parFila,
+                          tDiesTramsPY& parDies, tDiesTramsPY& parExclosos);
