@@ -1,8 +1,12 @@
 #include "M72.DialegDef.Controls.h"
 
 #include "ChoiceFields.h"
+#include "M72.Controls.ComboDiscs.h"
+#include "M72.Controls.TreeCarpetes.h"
+#include "M72.GLOB.h"
 #include "DialogAnswers.h"
 #include "M72.BD.h"
+#include "M72.Defs.FuncionsSistema.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.DialegDef.Configuracio.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -43,6 +47,12 @@ tM72Label* CreaEtiqueta(QWidget* parPanell, int parIndex, const QString& parCapt
     etiqueta->setText(parCaption);
     etiqueta->adjustSize();
     return etiqueta;
+}
+
+QString TextIdioma(int parNum)
+{
+    tM72GLOB* glob = GLOB();
+    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNum) : QString();
 }
 
 QString CaptionSenseOpcions(const tM72DialegDefObjecteFormulari& parObjecte)
@@ -476,6 +486,69 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
             control = check;
             break;
         }
+        case tM72DialegDefTipusObjecteTreeCarpetes: {
+            auto* arbre = static_cast<tM72TreeCarpetes*>(control);
+            if (parCrear) {
+                arbre = new tM72TreeCarpetes(fPanell);
+                arbre->setObjectName(nom);
+                arbre->ColorMarc = ColorDe(colorMarc);
+                arbre->B.TextCorreu = TextIdioma(199);
+                arbre->setProperty("HelpContext", o.HelpContext);
+                etiqueta = CreaEtiqueta(fPanell, i, o.DonaCaption());
+                static_cast<QLabel*>(etiqueta)->setBuddy(arbre);
+                Afegeix(nom, arbre, tM72ClasseControl::TreeCarpetes, i, etiqueta);
+            }
+            if (!arbre)
+                break;
+            if (etiqueta)
+                etiqueta->move(colEtiqueta, top);
+            const int topArbre = top + 2;
+            const int alcada = topArbre + 150 > 310 ? 100 : 150;
+            arbre->setGeometry(colControl, topArbre, qMax(40, amplePanell - 7 - colControl), alcada);
+            if (parCrear && !o.ValorPredefinit.toString().isEmpty())
+                arbre->FixaSubdirInicial(o.ValorPredefinit.toString());
+            top += alcada - 19;
+            control = arbre;
+            break;
+        }
+        case tM72DialegDefTipusObjecteComboDiscs:
+        case tM72DialegDefTipusObjecteComboDiscsEspecial: {
+            auto* discs = static_cast<TM72ComboDiscs*>(control);
+            const bool especial = o.Tipus == tM72DialegDefTipusObjecteComboDiscsEspecial;
+            if (parCrear) {
+                discs = new TM72ComboDiscs(fPanell);
+                discs->setObjectName(nom);
+                if (especial) {
+                    discs->Opcions.MostraCD = false;
+                    discs->Opcions.MostraCDRW = false;
+                    discs->Opcions.MostraCorreuElectronic = true;
+                    discs->Opcions.MostraElsQueShiPotEscriure = false;
+                    discs->Opcions.MostraNomesRemovibles = true;
+                    discs->Opcions.MostraComptabilitzacionsEspecials = nom.toUpper().contains(QStringLiteral("CONTABILIZACION"));
+                    discs->Opcions.TextPrimeraOpcioEspecial = TextIdioma(197);
+                    discs->Opcions.TextUltimaOpcioEspecial = TextIdioma(198);
+                }
+                discs->Opcions.TextCorreu = TextIdioma(199);
+                discs->OmpleUnitats();
+                discs->resize(qMax(40, 492 - (dinsMarc ? 12 : 0) - colControl), discs->sizeHint().height());
+                discs->setProperty("HelpContext", o.HelpContext);
+                etiqueta = CreaEtiqueta(fPanell, i, o.DonaCaption());
+                static_cast<QLabel*>(etiqueta)->setBuddy(discs);
+                Afegeix(nom, discs, tM72ClasseControl::ComboDiscs, i, etiqueta);
+                const QString nomControl = nom;
+                connect(discs, &QComboBox::activated, this, [this, nomControl] { CanviControl(nomControl, true); });
+            }
+            if (!discs)
+                break;
+            if (etiqueta)
+                etiqueta->move(colEtiqueta, top);
+            discs->move(colControl, top);
+            if (parCrear || !especial)
+                discs->setCurrentIndex(o.ItemIndexPredefinitRadiooCombo < discs->count() ? o.ItemIndexPredefinitRadiooCombo
+                                                                                        : discs->count() - 1);
+            control = discs;
+            break;
+        }
         case tM72DialegDefTipusObjecteMarc: {
             auto* m = parCrear ? new tM72Marc(fPanell) : static_cast<tM72Marc*>(control);
             if (!m)
@@ -648,6 +721,20 @@ tM72EstatDialeg tM72PanellDialeg::LlegeixEstat() const
             e.ItemIndex = grup->ItemIndex();
             break;
         }
+        case tM72ClasseControl::TreeCarpetes:
+            e.Text = static_cast<tM72TreeCarpetes*>(w)->SelectedSubdir();
+            break;
+        case tM72ClasseControl::ComboDiscs: {
+            auto* discs = static_cast<TM72ComboDiscs*>(w);
+            for (int i = 0; i < discs->count(); ++i)
+                e.Items << discs->itemData(i).toString();
+            e.ItemIndex = discs->currentIndex();
+            e.TextMostrat = discs->currentText();
+            QString dropBox, googleDrive, skyDrive;
+            DonaCarpetesUsuari(dropBox, googleDrive, skyDrive);
+            e.CarpetesNuvol = {dropBox, googleDrive, skyDrive};
+            break;
+        }
         case tM72ClasseControl::CheckBox: {
             auto* check = static_cast<tM72CheckBox*>(w);
             e.Checked = check->Checked();
@@ -726,6 +813,12 @@ void tM72PanellDialeg::EscriuEstat(const tM72EstatDialeg& parEstat)
         }
         case tM72ClasseControl::RadioGroup:
             static_cast<tM72RadioGroup*>(w)->PosaItemIndex(e.ItemIndex);
+            break;
+        case tM72ClasseControl::ComboDiscs:
+            static_cast<TM72ComboDiscs*>(w)->setCurrentIndex(e.ItemIndex);
+            break;
+        case tM72ClasseControl::TreeCarpetes:
+            static_cast<tM72TreeCarpetes*>(w)->FixaSubdirInicial(e.Text);
             break;
         case tM72ClasseControl::CheckBox:
             static_cast<tM72CheckBox*>(w)->PosaChecked(e.Checked);

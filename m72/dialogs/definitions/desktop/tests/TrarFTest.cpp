@@ -8,7 +8,10 @@
 #include "M72.TrarF.h"
 #include "QuestionControl.h"
 #include "StoredValueCombo.h"
+#include "TempInstallRoot.h"
 #include "TypedEdit.h"
+
+#include <QDir>
 
 #include <QApplication>
 #include <QTest>
@@ -158,6 +161,28 @@ TEST_F(TrarF, ComboValuesRadioColumnsAndCompanyQuestion)
     // so the label of a question beyond 390 goes to 310.
     EXPECT_EQ(p.W("_5")->x(), 310);
     CapturaFinestra(&p.finestra, QStringLiteral("combo_radios_preguntas"));
+}
+
+TEST_F(TrarF, FolderTreeHeightByItsRow)
+{
+    TempInstallRoot arrel;
+    QDir().mkpath(arrel.file(QStringLiteral("drives/C/AEAT")));
+    for (const auto& [edits, alcada] : {std::pair{5, 150}, std::pair{6, 100}}) {
+        DefinicioFixa::Objectes.clear();
+        for (int i = 0; i < edits; ++i)
+            DefinicioFixa::Objectes << Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("E") + QString::number(i), QStringLiteral("Campo"));
+        auto arbre = Obj(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), QStringLiteral("Carpeta"));
+        arbre.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\");
+        DefinicioFixa::Objectes << arbre;
+        Panell p;
+        QWidget* w = p.W("CarpetaDestino");
+        EXPECT_EQ(w->y(), 10 + 28 * edits + 2);
+        EXPECT_EQ(w->height(), alcada) << "top " << w->y();
+        EXPECT_EQ(p.dialeg->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("CarpetaDestino")).toString(),
+                  QStringLiteral("C:\\AEAT\\"));
+        if (edits == 6)
+            CapturaFinestra(&p.finestra, QStringLiteral("arbol_carpetas"));
+    }
 }
 
 TEST_F(TrarF, EnterOnTheLastQuestionThenEnterAccepts)
