@@ -41,14 +41,19 @@ bool EsTaulaAltraEmpresa(const QString& parTaula)
     return parTaula.size() > 5 && parTaula.at(parTaula.size() - 5) == QChar(2) && NomesDigits(parTaula.right(4));
 }
 
-bool ValidaCondicio(const tM72EstatControl& parControl, const QString& parText, tM72DadesDeThread* parThread)
+// The edit's tables, trimmed.
+QStringList Taules(const tM72EstatControl& parControl)
 {
-    if (!parThread)
-        return false;
     QStringList taules = parControl.Taules.split(u',', Qt::SkipEmptyParts);
     for (QString& taula : taules)
         taula = taula.trimmed();
-    if (taules.isEmpty())
+    return taules;
+}
+
+bool ValidaCondicio(const tM72EstatControl& parControl, const QString& parText, tM72DadesDeThread* parThread)
+{
+    QStringList taules = Taules(parControl);
+    if (!parThread || taules.isEmpty())
         return false;
     const QString primera = taules.first();
     DbConnection* connexio = nullptr;
@@ -77,12 +82,8 @@ bool ValidaFormulaEdit(const tM72EstatControl& parControl, const QString& parTex
     const QString formula = SubstitueixVariablesFormula(parText, parControl.VariablesFormules);
     if (EsPercentatgeSignat(formula))
         return true;
-    if (!parThread)
-        return false;
-    QStringList taules = parControl.Taules.split(u',', Qt::SkipEmptyParts);
-    for (QString& taula : taules)
-        taula = taula.trimmed();
-    if (taules.isEmpty())
+    const QStringList taules = Taules(parControl);
+    if (!parThread || taules.isEmpty())
         return false;
     const int numTaula = parThread->QuinaTaulaEs(taules.first());
     DbConnection* connexio = numTaula >= 0 ? parThread->QuinaConnexioEs(numTaula) : nullptr;

@@ -9,12 +9,7 @@
 
 #include <QDomDocument>
 
-#include <ostream>
-
-inline void PrintTo(const QString& parText, std::ostream* parSortida)
-{
-    *parSortida << '"' << parText.toStdString() << '"';
-}
+#include "DialegDefTestSupport.h"
 
 namespace {
 

@@ -12,31 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& parText, std::ostream* parSortida)
-{
-    *parSortida << '"' << parText.toStdString() << '"';
-}
+#include "DialegDefTestSupport.h"
 
 namespace {
 
 tM72GLOB& Glob()
 {
-    static tM72GLOB glob{QStringList{}};
-    static const bool obert = glob.Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR));
-    (void)obert;
-    return glob;
-}
-
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom,
-                                      const QString& parCaption = QString())
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.TexteLabelSenseTag = parCaption;
-    return o;
+    return GlobDeProva();
 }
 
 class DefinicioProva : public tM72DialegDEF {

@@ -13,35 +13,24 @@
 
 #include <QDir>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& parText, std::ostream* parSortida)
-{
-    *parSortida << '"' << parText.toStdString() << '"';
-}
+#include "../../tests/DialegDefTestSupport.h"
 
 namespace {
 
 tM72GLOB& Glob()
 {
-    static tM72GLOB glob{QStringList{}};
-    static const bool obert = glob.Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR));
-    (void)obert;
-    return glob;
+    return GlobDeProva();
 }
 
 tM72DialegDefObjecteFormulari Obj(tM72DialegDefTipusObjecte parTipus, const QString& parNom, const QString& parCaption = {})
 {
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.TexteLabelSenseTag = parCaption;
-    return o;
+    return Objecte(parTipus, parNom, parCaption);
 }
 
 class DefinicioFixa : public tM72TrarDef {
@@ -250,6 +239,33 @@ TEST_F(TrarF, BackToAQuestionThenButtonsAThatStayOpen)
     EXPECT_TRUE(obertaDespresA);
     EXPECT_EQ(DefinicioFixa::Execucions, 3);
     EXPECT_EQ(respostes.fBuscaValorOpcio(QStringLiteral("{PulsadoBoto2LinAEnTratamiento}")).toString(), QStringLiteral("N"));
+}
+
+TEST_F(TrarF, ConfirmationBoxYesRunsAgain)
+{
+    DefinicioFixa::Objectes = {Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Uno"), QStringLiteral("Uno"))};
+    QString confirmacio;
+    DefinicioFixa::Pas = [&](tM72ParemetresProces& p, int parRun) {
+        if (parRun == 0) {
+            p.Resultat = rp_ContinuaPreguntes;
+            p.DialegTitol = QStringLiteral("Presentación");
+            p.DialegDescripcio = QStringLiteral("¿Sobrescribir el archivo?");
+            p.DialegBotons = mbYes | mbCancel;
+        } else {
+            confirmacio = p.Opcions.fBuscaValorOpcio(QStringLiteral("{ResultadoDialogoConfirmacion}")).toString();
+        }
+    };
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        ResponModal("TM72DLGF", [](QWidget* parCaixa) {
+            CapturaFinestra(parCaixa, QStringLiteral("confirmacion"));
+            parCaixa->findChild<QAbstractButton*>(QStringLiteral("Si"))->click();
+        });
+        static_cast<TM72TRARF*>(parModal)->BotoINT->click();
+    });
+    tM72Opcions respostes;
+    EXPECT_EQ(ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {}), mr::Ok);
+    EXPECT_EQ(DefinicioFixa::Execucions, 2);
+    EXPECT_EQ(confirmacio, QStringLiteral("mryes"));
 }
 
 TEST_F(TrarF, AnExceptionCancelsAndReachesTheErrorWindow)
