@@ -9,6 +9,7 @@
 #include "Llistats.Motor.Informe.h"
 #include "M72.GLOB.h"
 #include "Printers.h"
+#include "ProgramReportVariables.h"
 #include "TextItems.h"
 
 #include <QBuffer>
@@ -98,6 +99,21 @@ TEST_P(ReportHooks, NoPeriodOptionNoVariable)
     const int n = avaluador.Compila(QStringLiteral("PERIODO"));
     avaluador.Avalua(n);
     EXPECT_EQ(avaluador.Resultat(n).toString(), QStringLiteral("AN-Anual"));
+}
+
+TEST_P(ReportHooks, LetterheadsFieldsWithoutAccessAndAmountOutsideAReport)
+{
+    // An evaluator without owner: the program's hook gives it the variables, not a report.
+    tLLAvaluador avaluador;
+    InicialitzaAvaluadorPrograma(&avaluador, context);
+    for (const char* ausent : {"I_MEMBRETE", "I_PIEEMAIL", "U_SUPER", "U_IDIOMA"})
+        EXPECT_ANY_THROW(avaluador.Compila(QString::fromLatin1(ausent))) << ausent;
+    const int verdat = avaluador.Compila(QStringLiteral("I_VERDAT"));
+    avaluador.Avalua(verdat);
+    EXPECT_EQ(avaluador.Resultat(verdat).toString(), cVersioDadesTX);
+    const int lletres = avaluador.Compila(QStringLiteral("CANT_LETRAS(21, 1)"));
+    avaluador.Avalua(lletres);
+    EXPECT_EQ(avaluador.Resultat(lletres).toString(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportHooks, testing::Values(te_FireBird, te_MySql), NomEngine);

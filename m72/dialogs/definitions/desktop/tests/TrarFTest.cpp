@@ -1,0 +1,287 @@
+// Declared dialogs on a real panel and in the process window, offscreen: the rows and columns
+// of the controls, and the process run from the window's keys and buttons inside its exec().
+
+#include "CapturaFinestres.h"
+#include "ChoiceFields.h"
+#include "FrameworkApplication.h"
+#include "M72.GLOB.h"
+#include "M72.TrarF.h"
+#include "QuestionControl.h"
+#include "StoredValueCombo.h"
+#include "TempInstallRoot.h"
+#include "TypedEdit.h"
+
+#include <QDir>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "../../tests/DialegDefTestSupport.h"
+
+namespace {
+
+tM72GLOB& Glob()
+{
+    return GlobDeProva();
+}
+
+tM72DialegDefObjecteFormulari Obj(tM72DialegDefTipusObjecte parTipus, const QString& parNom, const QString& parCaption = {})
+{
+    return Objecte(parTipus, parNom, parCaption);
+}
+
+class DefinicioFixa : public tM72TrarDef {
+public:
+    using tM72TrarDef::tM72TrarDef;
+    static inline tM72LisrDefArrayObjecteFormulari Objectes;
+    static inline std::function<void(tM72ParemetresProces&, int)> Pas;
+    static inline int Execucions = 0;
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread*) override { return Objectes; }
+    QString NomClasse() const override { return QStringLiteral("TTXPRUEBAF"); }
+    void ExecutaProces(tM72ParemetresProces& p) override
+    {
+        tM72TrarDef::ExecutaProces(p);
+        if (Pas)
+            Pas(p, Execucions);
+        ++Execucions;
+    }
+};
+
+class TrarF : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Glob();
+        DefinicioFixa::Objectes.clear();
+        DefinicioFixa::Pas = nullptr;
+        DefinicioFixa::Execucions = 0;
+    }
+
+    // A panel of the process window's size with the definition's controls built.
+    struct Panell {
+        QWidget finestra;
+        QWidget* panell;
+        DefinicioFixa* def;
+        tM72PanellDialeg* dialeg;
+        Panell()
+        {
+            panell = new QWidget(&finestra);
+            panell->resize(506, 377);
+            def = new DefinicioFixa(&finestra);
+            dialeg = new tM72PanellDialeg(def, panell, true);
+            dialeg->ConstrueixFormulari({});
+        }
+        QWidget* W(const char* parNom) const { return panell->findChild<QWidget*>(QString::fromLatin1(parNom)); }
+    };
+};
+
+TEST_F(TrarF, RowsColumnsFramesAndSharedRows)
+{
+    auto marc = Obj(tM72DialegDefTipusObjecteMarc, {}, QStringLiteral("Periodo"));
+    marc.LiniesDinsMarc = 2;
+    auto dreta = Obj(tM72DialegDefTipusObjecteCheckBox, QStringLiteral("Dreta"), QStringLiteral("Resumen"));
+    dreta.CoordenadaX = 400;
+    auto amagat = Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Amagat"), QStringLiteral("Oculto"));
+    amagat.FormulaVisible = QStringLiteral("(1=2)");
+    auto despres = Obj(tM72DialegDefTipusObjecteCheckBox, QStringLiteral("Despres"), QStringLiteral("Tras oculto"));
+    despres.CoordenadaX = 400;
+    DefinicioFixa::Objectes = {
+        Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("A"), QStringLiteral("Primero")),      // row 10
+        Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("B"), QStringLiteral("Segundo")),      // row 38
+        dreta,                                                                                  // row 38 too
+        marc,                                                                                   // row 66
+        Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("C"), QStringLiteral("Desde")),        // 94, framed
+        Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("D"), QStringLiteral("Hasta")),        // 122, framed
+        Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("E"), QStringLiteral("Fuera")),        // 150 + 15
+        amagat,                                                                                 // hidden
+        despres,                                                                                // own row
+    };
+    Panell p;
+    EXPECT_EQ(p.W("A")->pos(), QPoint(126, 10));
+    EXPECT_EQ(p.W("_0")->pos(), QPoint(10, 10));
+    EXPECT_EQ(p.W("B")->y(), 38);
+    EXPECT_EQ(p.W("Dreta")->pos(), QPoint(400, 38));
+    EXPECT_EQ(p.W("_3")->pos(), QPoint(10, 66));
+    EXPECT_EQ(p.W("C")->pos(), QPoint(146, 94));
+    EXPECT_EQ(p.W("_4")->pos(), QPoint(30, 94));
+    EXPECT_EQ(p.W("D")->y(), 122);
+    EXPECT_EQ(p.W("_3")->height(), 150 - 66 + 5);
+    EXPECT_EQ(p.W("E")->pos(), QPoint(126, 165));
+    EXPECT_TRUE(p.W("Amagat")->isHidden());
+    EXPECT_TRUE(p.W("_7")->isHidden()) << "the label goes with its control";
+    EXPECT_EQ(p.W("Despres")->y(), 193) << "a row after a hidden object stands on its own";
+    EXPECT_EQ(p.panell->height(), 221);
+    CapturaFinestra(&p.finestra, QStringLiteral("files_i_marcs"));
+}
+
+TEST_F(TrarF, ComboValuesRadioColumnsAndCompanyQuestion)
+{
+    auto combo = Obj(tM72DialegDefTipusObjecteCombo, QStringLiteral("Orden"), QStringLiteral("Orden"));
+    combo.ValorsResultatRadiooCombo = QStringLiteral("A#First$B");
+    auto tres = Obj(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Tres"), QStringLiteral("Tipo$Uno$Dos$Tres"));
+    auto dues = Obj(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Dues"), QStringLiteral("Modo$Sí$No"));
+    auto edit = Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Lejos"), QStringLiteral("Lejos"));
+    edit.CoordenadaX = 0;
+    auto preg = Obj(tM72DialegDefTipusObjectePreg, QStringLiteral("Empresa"), QStringLiteral("Empresa"));
+    preg.TipusPreg = tM72PregTXEmpresa;
+    preg.PregDeclaracioTAXORA7 = QStringLiteral("303P");
+    auto altra = preg;
+    altra.Name = QStringLiteral("Otra");
+    altra.PregDeclaracioTAXORA7 = QStringLiteral("999");
+    auto lluny = Obj(tM72DialegDefTipusObjectePreg, QStringLiteral("Lejana"), QStringLiteral("Lejana"));
+    lluny.TipusPreg = tM72PregAny;
+    lluny.CoordenadaX = 400;
+    DefinicioFixa::Objectes = {combo, tres, dues, preg, altra, lluny};
+    Panell p;
+    auto* c = static_cast<tM72ComboBox*>(p.W("Orden"));
+    ASSERT_EQ(c->count(), 2);
+    EXPECT_EQ(c->itemText(0), QStringLiteral("First"));
+    EXPECT_EQ(c->itemText(1), QStringLiteral("B"));
+    c->setCurrentIndex(0);
+    EXPECT_EQ(p.dialeg->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("Orden")).toString(), QStringLiteral("A"));
+    c->setCurrentIndex(1);
+    EXPECT_EQ(p.dialeg->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("Orden")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(static_cast<tM72Preg*>(p.W("Empresa"))->Tipus(), tM72PregTXEmpresa303P);
+    EXPECT_EQ(static_cast<tM72Preg*>(p.W("Otra"))->Tipus(), tM72PregTXEmpresa);
+    // Two radio groups of three and two options: the second makes the dialog two-column,
+    // so the label of a question beyond 390 goes to 310.
+    EXPECT_EQ(p.W("_5")->x(), 310);
+    CapturaFinestra(&p.finestra, QStringLiteral("combo_radios_preguntas"));
+}
+
+TEST_F(TrarF, FolderTreeHeightByItsRow)
+{
+    TempInstallRoot arrel;
+    QDir().mkpath(arrel.file(QStringLiteral("drives/C/AEAT")));
+    for (const auto& [edits, alcada] : {std::pair{5, 150}, std::pair{6, 100}}) {
+        DefinicioFixa::Objectes.clear();
+        for (int i = 0; i < edits; ++i)
+            DefinicioFixa::Objectes << Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("E") + QString::number(i), QStringLiteral("Campo"));
+        auto arbre = Obj(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), QStringLiteral("Carpeta"));
+        arbre.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\");
+        DefinicioFixa::Objectes << arbre;
+        Panell p;
+        QWidget* w = p.W("CarpetaDestino");
+        EXPECT_EQ(w->y(), 10 + 28 * edits + 2);
+        EXPECT_EQ(w->height(), alcada) << "top " << w->y();
+        EXPECT_EQ(p.dialeg->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("CarpetaDestino")).toString(),
+                  QStringLiteral("C:\\AEAT\\"));
+        if (edits == 6)
+            CapturaFinestra(&p.finestra, QStringLiteral("arbol_carpetas"));
+    }
+}
+
+TEST_F(TrarF, EnterOnTheLastQuestionThenEnterAccepts)
+{
+    DefinicioFixa::Objectes = {Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Nombre"), QStringLiteral("Nombre")),
+                               Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fichero"), QStringLiteral("Fichero"))};
+    QString foco;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM72TRARF*>(parModal);
+        CapturaFinestra(finestra, QStringLiteral("ventana_proceso"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ACME"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SALIDA.TXT"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        EXPECT_EQ(DefinicioFixa::Execucions, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    tM72Opcions respostes;
+    EXPECT_EQ(ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {}), mr::Ok);
+    EXPECT_EQ(foco, QStringLiteral("BotoINT"));
+    EXPECT_EQ(DefinicioFixa::Execucions, 1);
+    EXPECT_EQ(respostes.fBuscaValorOpcio(QStringLiteral("Nombre")).toString(), QStringLiteral("ACME"));
+    EXPECT_EQ(respostes.fBuscaValorOpcio(QStringLiteral("Fichero")).toString(), QStringLiteral("SALIDA.TXT"));
+}
+
+TEST_F(TrarF, BackToAQuestionThenButtonsAThatStayOpen)
+{
+    auto a = Obj(tM72DialegDefTipusObjecteValorConstant, QStringLiteral("{MostrarBoto2LinAEnTratamiento}"));
+    a.Tag = 5022;
+    DefinicioFixa::Objectes = {Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Uno"), QStringLiteral("Uno")),
+                               Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Dos"), QStringLiteral("Dos")), a};
+    DefinicioFixa::Pas = [](tM72ParemetresProces& p, int parRun) {
+        if (parRun == 0) {
+            p.Resultat = rp_ContinuaPreguntes;
+            p.ControlAEnfocar = QStringLiteral("Uno");
+        } else if (parRun == 1) {
+            p.Resultat = rp_ContinuaPreguntes;
+            p.ControlAEnfocar = QStringLiteral("Dos");
+        }
+    };
+    QString enfocat;
+    QString polsatA;
+    bool visibleA = false;
+    bool obertaDespresA = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        visibleA = !f->Boto2LinA->isHidden();
+        f->BotoINT->setFocus();
+        QTest::keyClick(f->BotoINT, Qt::Key_Return);
+        enfocat = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        f->Boto2LinA->click();
+        polsatA = f->DefinicioFinestraTractamentActual->OpcionsResposta
+                      .fBuscaValorOpcio(QStringLiteral("{PulsadoBoto2LinAEnTratamiento}"))
+                      .toString();
+        obertaDespresA = f->isVisible();
+        CapturaFinestra(f, QStringLiteral("ventana_proceso_boton_a"));
+        f->BotoINT->click();
+    });
+    tM72Opcions respostes;
+    EXPECT_EQ(ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {}), mr::Ok);
+    EXPECT_TRUE(visibleA);
+    EXPECT_EQ(enfocat, QStringLiteral("Uno"));
+    EXPECT_EQ(polsatA, QStringLiteral("S"));
+    EXPECT_TRUE(obertaDespresA);
+    EXPECT_EQ(DefinicioFixa::Execucions, 3);
+    EXPECT_EQ(respostes.fBuscaValorOpcio(QStringLiteral("{PulsadoBoto2LinAEnTratamiento}")).toString(), QStringLiteral("N"));
+}
+
+TEST_F(TrarF, ConfirmationBoxYesRunsAgain)
+{
+    DefinicioFixa::Objectes = {Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Uno"), QStringLiteral("Uno"))};
+    QString confirmacio;
+    DefinicioFixa::Pas = [&](tM72ParemetresProces& p, int parRun) {
+        if (parRun == 0) {
+            p.Resultat = rp_ContinuaPreguntes;
+            p.DialegTitol = QStringLiteral("Presentación");
+            p.DialegDescripcio = QStringLiteral("¿Sobrescribir el archivo?");
+            p.DialegBotons = mbYes | mbCancel;
+        } else {
+            confirmacio = p.Opcions.fBuscaValorOpcio(QStringLiteral("{ResultadoDialogoConfirmacion}")).toString();
+        }
+    };
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        ResponModal("TM72DLGF", [](QWidget* parCaixa) {
+            CapturaFinestra(parCaixa, QStringLiteral("confirmacion"));
+            parCaixa->findChild<QAbstractButton*>(QStringLiteral("Si"))->click();
+        });
+        static_cast<TM72TRARF*>(parModal)->BotoINT->click();
+    });
+    tM72Opcions respostes;
+    EXPECT_EQ(ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {}), mr::Ok);
+    EXPECT_EQ(DefinicioFixa::Execucions, 2);
+    EXPECT_EQ(confirmacio, QStringLiteral("mryes"));
+}
+
+TEST_F(TrarF, AnExceptionCancelsAndReachesTheErrorWindow)
+{
+    DefinicioFixa::Objectes = {Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Uno"), QStringLiteral("Uno"))};
+    DefinicioFixa::Pas = [](tM72ParemetresProces&, int) { throw EM72Error(QStringLiteral("Disco lleno")); };
+    QStringList errors;
+    tM72Aplicacio::PosaOnExcepcio([&](const std::exception& e) { errors << tM72Aplicacio::TextError(e); });
+    ResponModal("TM72TRARF", [&](QWidget* parModal) { QTest::mouseClick(static_cast<TM72TRARF*>(parModal)->BotoINT, Qt::LeftButton); });
+    tM72Opcions respostes;
+    const int resultat = ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {});
+    tM72Aplicacio::PosaOnExcepcio([](const std::exception& parError) {
+        ADD_FAILURE() << "Excepción en un manejador de eventos: " << tM72Aplicacio::TextError(parError).toStdString();
+    });
+    EXPECT_EQ(resultat, mr::Cancel);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Disco lleno")});
+}
+
+}  // namespace

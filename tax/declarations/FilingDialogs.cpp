@@ -1,0 +1,276 @@
+#include "FilingDialogs.h"
+
+#include "DialogControlState.h"
+#include "FolderTreeLogic.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.BD.Estruc.h"
+#include "TX.Defs.VarTX.h"
+
+#include <QDate>
+
+namespace {
+
+const QStringList cModelsAnuals = {QStringLiteral("180"), QStringLiteral("184"), QStringLiteral("190"), QStringLiteral("193"),
+                                   QStringLiteral("200"), QStringLiteral("347"), QStringLiteral("390")};
+const QStringList cModelsInformatius = {QStringLiteral("180"), QStringLiteral("184"), QStringLiteral("190"),
+                                        QStringLiteral("193"), QStringLiteral("347"), QStringLiteral("349")};
+
+tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
+{
+    tM72DialegDefObjecteFormulari o;
+    o.Tipus = parTipus;
+    o.Name = parNom;
+    o.Tag = parTag;
+    return o;
+}
+
+tM72DialegDefObjecteFormulari Titol(int parTag, const tM72Opcions& parConstants)
+{
+    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    const QString clau = QStringLiteral("{color_M72.finestres.llistats}");
+    titol.Color = parConstants.ExisteixOpcio(clau) ? tM72Color(parConstants.fBuscaValorOpcio(clau).toUInt()) : 0x004080;
+    return titol;
+}
+
+tM72DialegDefObjecteFormulari Declaracions(int parTag)
+{
+    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Declaraciones"), parTag);
+    o.NumeroColumnes = 2;
+    o.ValorsResultatRadiooCombo = QStringLiteral("N$C");
+    o.ItemIndexPredefinitRadiooCombo = 0;
+    return o;
+}
+
+tM72DialegDefObjecteFormulari Periode(const QString& parModel, tM72DadesDeThread* parThread)
+{
+    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), 40002);
+    o.TipusPreg = DonaTipusPeriodeModel(parModel);
+    if (cModelsAnuals.contains(parModel)) {
+        o.TipusInicialitzacioPreg = tM72iValorActualNoEnabled;
+        o.ValorPredefinit = QStringLiteral("AN");
+        return o;
+    }
+    o.TipusInicialitzacioPreg = tM72iValorActual;
+    try {
+        const tPeriode periode = DonaPeriodeProposatModel(parModel, QString(), nullptr, parThread);
+        o.ValorPredefinit = periode == peAutomatic ? QString() : TexteCodiPeriode(periode);
+    } catch (const EM72Error&) {
+        // Without an open company nothing is proposed.
+        o.ValorPredefinit = QString();
+    }
+    return o;
+}
+
+tM72DialegDefObjecteFormulari Empresa(const QString& parModel, const QString& parLletra, int parTag,
+                                      tM72TipusInicialitzacio parInicial)
+{
+    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parTag);
+    o.TipusPreg = tM72PregTXEmpresa;
+    o.PregDeclaracioTAXORA7 = parModel + parLletra;
+    o.TipusInicialitzacioPreg = parInicial;
+    return o;
+}
+
+tM72DialegDefObjecteFormulari Data(bool parAdmetBuit, tM72DadesDeThread* parThread)
+{
+    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40054);
+    o.TipusEdit = tData;
+    o.AdmetBuit = parAdmetBuit;
+    if (!parAdmetBuit && parThread)
+        o.ValorPredefinit = parThread->DataUsuari().date();
+    return o;
+}
+
+tM72DialegDefObjecteFormulari Document(const QString& parMarques)
+{
+    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    o.CalculNomInforme = parMarques;
+    return o;
+}
+
+bool TeCampPagament(const QString& parModel, tM72DadesDeThread* parThread)
+{
+    if (!parThread)
+        return false;
+    const int taula = parThread->QuinaTaulaEs(QStringLiteral("TX") + parModel);
+    if (taula < 0)
+        return false;
+    const tM72DefTaula& def = parThread->DefTaules().at(taula);
+    return def.DefCamps && def.DefCamps->IndexOf(QStringLiteral("D_PAG")) >= 0;
+}
+
+int CaptionDeclaracions(const QString& parModel, bool parTipusT)
+{
+    if (cModelsInformatius.contains(parModel))
+        return parTipusT ? 40008 : 40064;
+    if (parModel == QLatin1String("390"))
+        return parTipusT ? 40009 : 40063;
+    return 40051;
+}
+
+QString TextResposta(const tM72Opcions& parRespostes, const char* parClau)
+{
+    const QVariant valor = parRespostes.fBuscaValorOpcio(QString::fromLatin1(parClau));
+    if (valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate)
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return valor.toString();
+}
+
+}  // namespace
+
+tM72PregTipus DonaTipusPeriodeModel(const QString& parModel)
+{
+    if (QStringList{QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"), QStringLiteral("303")}.contains(parModel))
+        return tM72PregTXPeriodeTrimestralMensual;
+    if (cModelsAnuals.contains(parModel))
+        return tM72PregTXPeriodeAnual;
+    if (parModel == QLatin1String("202"))
+        return tM72PregTXPeriode1P2P3P;
+    if (parModel == QLatin1String("340"))
+        return tM72PregTXPeriodeMensual;
+    if (parModel == QLatin1String("349"))
+        return tM72PregTXPeriode;
+    return tM72PregTXPeriodeTrimestral;
+}
+
+tTXOpcionsTelematic OpcionsTelematicDeRespostes(const tM72Opcions& parRespostes)
+{
+    tTXOpcionsTelematic o;
+    auto text = [&](const char* parClau, const QString& parDefecte) {
+        return parRespostes.ExisteixOpcio(QString::fromLatin1(parClau)) ? TextResposta(parRespostes, parClau) : parDefecte;
+    };
+    o.Declaraciones = text("Declaraciones", o.Declaraciones);
+    o.FormaPago = text("FormaPago", o.FormaPago);
+    o.FormatoGrabacion = text("FormatoGrabacion", o.FormatoGrabacion);
+    o.Periodo = text("Periodo", QString()).trimmed();
+    o.NumeroEmpresa = text("NumeroEmpresa", QString()).trimmed();
+    o.Fecha = text("Fecha", QString());
+    o.NombreArchivoDestino = text("NombreArchivoDestino", QString());
+    o.CarpetaDestino = text("CarpetaDestino", QString());
+    if (!o.CarpetaDestino.isEmpty() && !o.CarpetaDestino.endsWith(u'\\'))
+        o.CarpetaDestino += u'\\';
+    o.ParaImprimirPreDeclaracio = EsValorS(text("ParaImprimirPreDeclaración", QString()));
+    o.EsImpressioViaWebAEAT = EsValorS(text("EsImpressioViaWebAEAT", QString()));
+    return o;
+}
+
+tTXDialegTelematic::tTXDialegTelematic(const QString& parNomClasseEscriptor, QObject* AOwner)
+    : tM72TrarDef(AOwner), fNomClasse(parNomClasseEscriptor)
+{
+}
+
+tM72LisrDefArrayObjecteFormulari tTXDialegTelematic::DefineixPreguntes(tM72DadesDeThread* parThread)
+{
+    return DefineixPreguntes(parThread, tM72Opcions());
+}
+
+tM72LisrDefArrayObjecteFormulari tTXDialegTelematic::DefineixPreguntes(tM72DadesDeThread* parThread,
+                                                                      const tM72Opcions& parConstants)
+{
+    const QString model = Model();
+    tM72LisrDefArrayObjecteFormulari objectes;
+    const tTXTipusDefinicio tipus = TipusProces();
+    if (tipus == tfDec_Telematic) {
+        objectes << Titol(40050, parConstants) << Declaracions(CaptionDeclaracions(model, true)) << Periode(model, parThread);
+        tM72DialegDefObjecteFormulari empresa = Empresa(model, QStringLiteral("T"), 40053, tM72iTodos);
+        empresa.TeValidacioEspecial = true;
+        objectes << empresa << Data(true, parThread) << Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("labelarchivo"), 40055);
+        tM72DialegDefObjecteFormulari nom = Objecte(tM72DialegDefTipusObjecteDescripcio, QStringLiteral("NombreArchivoDestino"), 0);
+        nom.CoordenadaX = 126;
+        nom.Longitud = 12;
+        nom.ValorPredefinit = model + QStringLiteral("eeee.TXT");
+        tM72DialegDefObjecteFormulari info = Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("txtinfo"), 40057);
+        info.CoordenadaX = 426;
+        info.FormulaVisible = QStringLiteral("(len(trim(NumeroEmpresa.text))=0)");
+        tM72DialegDefObjecteFormulari carpeta = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
+        carpeta.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\");
+        carpeta.GuardarAConfiguracio = tM72tc_Si_Empresa_Usuari;
+        objectes << nom << info << carpeta << Document(QStringLiteral("{GrabacionArchivo}{SinPreview}{NoRectificable}{NoPautado}"));
+        return objectes;
+    }
+    if (tipus == tfDec_TelematicDirecte) {
+        objectes << Titol(40100, parConstants) << Declaracions(CaptionDeclaracions(model, false)) << Periode(model, parThread)
+                 << Empresa(model, QStringLiteral("T"), 40053, tM72iCap) << Data(false, parThread)
+                 << Document(QStringLiteral("{HaciaAEAT}{SinPreview}{NoRectificable}{NoPautado}"));
+        return objectes;
+    }
+    // Batches: the batch-submission program reads its folders from there.
+    for (const char* c : {"C:\\Aeat", "C:\\Aeat\\Lotes", "C:\\Aeat\\Lotes\\Enviar"})
+        CreaDirectoriSiNoExisteix(QString::fromLatin1(c));
+    const bool directe = tipus == tfDec_TelematicLotsDirecte;
+    tM72DialegDefObjecteFormulari declaracions = Declaracions(CaptionDeclaracions(model, false));
+    declaracions.FormulaCanvi = QStringLiteral("FormaPago=IIF(Declaraciones.itemindex=1,0,Declaraciones.itemindex)");
+    tM72DialegDefObjecteFormulari format = Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("FormatoGrabacion"), 40151);
+    format.NumeroColumnes = 2;
+    format.ValorsResultatRadiooCombo = QStringLiteral("M$D");
+    format.ItemIndexPredefinitRadiooCombo = 1;
+    format.TeValidacioEspecial = true;
+    tM72DialegDefObjecteFormulari pagament = Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("FormaPago"), 40152);
+    pagament.NumeroColumnes = 2;
+    pagament.ValorsResultatRadiooCombo = QStringLiteral("N$C");
+    pagament.ItemIndexPredefinitRadiooCombo = 1;
+    pagament.FormulaEnabled = QStringLiteral("(Declaraciones.itemindex=0)");
+    if (!TeCampPagament(model, parThread))
+        pagament.FormulaVisible = QStringLiteral("(1=2)");
+    tM72DialegDefObjecteFormulari nom = Objecte(tM72DialegDefTipusObjecteDescripcio, QStringLiteral("NombreArchivoDestino"), 0);
+    nom.CoordenadaX = 126;
+    nom.Longitud = 12;
+    nom.ValorPredefinit = model + QStringLiteral("eeee.TXT");
+    tM72DialegDefObjecteFormulari info = Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("txtinfo"), 40057);
+    info.CoordenadaX = 426;
+    info.FormulaVisible = QStringLiteral("(FormatoGrabacion.itemindex=1)");
+    tM72DialegDefObjecteFormulari carpeta = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
+    carpeta.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\Aeat\\Lotes\\Enviar");
+    carpeta.GuardarAConfiguracio = tM72tc_Si_Empresa_Usuari;
+    objectes << Titol(directe ? 40153 : 40150, parConstants) << declaracions << format << pagament << Periode(model, parThread)
+             << Data(false, parThread) << Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("labelarchivo"), 40055) << nom
+             << info << carpeta
+             << Document(directe ? QStringLiteral("{HaciaAEAT}{SinPreview}{NoRectificable}{NoPautado}")
+                                 : QStringLiteral("{GrabacionArchivo}{SinPreview}{NoRectificable}{NoPautado}"));
+    return objectes;
+}
+
+bool tTXDialegTelematic::ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread,
+                                            const tM72Opcions& parOpcions, tM72Opcions& parOpcionsResposta,
+                                            QString& parMissatge)
+{
+    tM72TrarDef::ValidaCanviControl(parControl, parThread, parOpcions, parOpcionsResposta, parMissatge);
+    parOpcionsResposta.fPosaValorOpcio(QStringLiteral("NombreArchivoDestino"), NomFitxerTelematic(*DonaEscriptor(fNomClasse),
+                                                                                                 OpcionsTelematicDeRespostes(parOpcions)));
+    return true;
+}
+
+void tTXDialegTelematic::ExecutaProces(tM72ParemetresProces& parParametres)
+{
+    tM72TrarDef::ExecutaProces(parParametres);
+    DarrerResultat = ExecutaTelematic(*DonaEscriptor(fNomClasse), OpcionsTelematicDeRespostes(parParametres.Opcions));
+    parParametres.Resultat = DarrerResultat.Cancellat ? rp_ContinuaPreguntes : rp_Ok;
+}
+
+tTXDialegFormulariImpres::tTXDialegFormulariImpres(const QString& parModel, QObject* AOwner)
+    : tM72TrarDef(AOwner), fModel(parModel)
+{
+}
+
+tM72LisrDefArrayObjecteFormulari tTXDialegFormulariImpres::DefineixPreguntes(tM72DadesDeThread* parThread)
+{
+    return DefineixPreguntes(parThread, tM72Opcions());
+}
+
+tM72LisrDefArrayObjecteFormulari tTXDialegFormulariImpres::DefineixPreguntes(tM72DadesDeThread* parThread,
+                                                                            const tM72Opcions& parConstants)
+{
+    int caption = 40001;
+    if (cModelsInformatius.contains(fModel))
+        caption = 40008;
+    else if (fModel == QLatin1String("390"))
+        caption = 40009;
+    tM72DialegDefObjecteFormulari fecha = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
+    fecha.TipusEdit = tData;
+    return {Titol(40200, parConstants), Declaracions(caption), Periode(fModel, parThread),
+            Empresa(fModel, QStringLiteral("P"), 40003, tM72iCap), fecha,
+            Document(QStringLiteral("{HaciaAEAT}{SinPreview}{NoRectificable}{NoPautado}"))};
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The dialogs of the filing kinds and of the printed official form, declared as object records,
+// and the one routine that turns their answers into a filing run's options. The filing dialog
+// is a process definition: accepted, it runs the filing of its writer with those options.
+
+#include "FilingBase.h"
+#include "M72.TrarDef.h"
+
+#include <functional>
+#include <memory>
+
+// The answers of a filing or printed-form dialog as the filing run takes them.
+tTXOpcionsTelematic OpcionsTelematicDeRespostes(const tM72Opcions& parRespostes);
+
+// The questions of each filing kind for a writer class name ("tTXT115", "tTXTE115", "tTXL115",
+// "tTXLE115"); the batch kinds create the agency's folders "C:\Aeat\", "C:\Aeat\Lotes\" and
+// "C:\Aeat\Lotes\Enviar\" when missing.
+class tTXDialegTelematic : public tM72TrarDef {
+    Q_OBJECT
+public:
+    tTXDialegTelematic(const QString& parNomClasseEscriptor, QObject* AOwner = nullptr);
+
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread,
+                                                      const tM72Opcions& parOpcionsConstants) override;
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
+    // Keeps "NombreArchivoDestino" in step with the company and the recording format.
+    bool ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread, const tM72Opcions& parOpcions,
+                            tM72Opcions& parOpcionsResposta, QString& parMissatge) override;
+    // Runs the writer's filing with the answers.
+    void ExecutaProces(tM72ParemetresProces& parParametres) override;
+    QString NomClasse() const override { return fNomClasse; }
+
+    QString Model() const { return fNomClasse.right(3); }
+    tTXTipusDefinicio TipusProces() const { return TipusProcesDeNomClasse(fNomClasse); }
+    // The writer the run uses; the filing kinds' own by default.
+    std::function<std::unique_ptr<tTXABSTF>(const QString& parNomClasse)> DonaEscriptor;
+    tTXResultatTelematic DarrerResultat;
+
+private:
+    QString fNomClasse;
+};
+
+// The printed official form's dialog (title, declarations, period, company tagged with the
+// model + "P", date, and the document settings of the agency's page).
+class tTXDialegFormulariImpres : public tM72TrarDef {
+    Q_OBJECT
+public:
+    tTXDialegFormulariImpres(const QString& parModel, QObject* AOwner = nullptr);
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread,
+                                                      const tM72Opcions& parOpcionsConstants) override;
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
+    QString NomClasse() const override { return QStringLiteral("tTXI") + fModel; }
+
+private:
+    QString fModel;
+};
+
+// The period question kind of a model.
+tM72PregTipus DonaTipusPeriodeModel(const QString& parModel);
