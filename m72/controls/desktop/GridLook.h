@@ -20,3 +20,5 @@ void PintaFonsCeldaFixa(QPainter& parCanvas, const QRect& parRect, const QColor&
 void PintaOmbraInferior(QPainter& parCanvas, const QRect& parRect, const QColor& parColorPinzell);
 // Rounds the corners of a two-pixel frame.
 void PintaCantonsMarc(QPainter& parCanvas, const QRect& parRect, const QColor& parColor);
+// The Qt key of a virtual-key code that a window hands a grid.
+int TeclaQtDeVK(int parVK);

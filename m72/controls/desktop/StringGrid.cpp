@@ -52,28 +52,6 @@ int DesplacamentText(tM72AlineacioCelda parAlineacio, int parAmplada, int parAmp
     return 0;
 }
 
-int TeclaQtDeVK(int parVK)
-{
-    switch (parVK) {
-    case VK::Retorn: return Qt::Key_Return;
-    case VK::Escapada: return Qt::Key_Escape;
-    case VK::Espai: return Qt::Key_Space;
-    case VK::RePag: return Qt::Key_PageUp;
-    case VK::AvPag: return Qt::Key_PageDown;
-    case VK::Fi: return Qt::Key_End;
-    case VK::Inici: return Qt::Key_Home;
-    case VK::Esquerra: return Qt::Key_Left;
-    case VK::Amunt: return Qt::Key_Up;
-    case VK::Dreta: return Qt::Key_Right;
-    case VK::Avall: return Qt::Key_Down;
-    case VK::Insereix: return Qt::Key_Insert;
-    case VK::Suprimeix: return Qt::Key_Delete;
-    case VK::Tab: return Qt::Key_Tab;
-    case VK::Retroces: return Qt::Key_Backspace;
-    default: return parVK;  // letters and digits share their codes
-    }
-}
-
 // Cells are drawn by the grid, whatever the view would do.
 class DelegatReixa : public QStyledItemDelegate {
 public:
