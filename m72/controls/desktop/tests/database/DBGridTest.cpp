@@ -2,6 +2,7 @@
 #include "CapturaFinestres.h"
 #include "DBGrid.h"
 #include "DbTransactionScope.h"
+#include "QueryGrid.h"
 #include "GridLook.h"
 #include "M72.Defs.Regional.h"
 #include "Money.h"
@@ -297,5 +298,30 @@ TEST_P(DBGridGui, ADatabaseErrorIsShownAndTheEditorStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DBGridGui, TAXORA_ENGINES);
+
+}  // namespace
+
+namespace {
+
+class QueryGridGui : public ContextEmpresaFixtureP {};
+
+TEST_P(QueryGridGui, ReadsEveryRowAndKeepsTheSortTextOnly)
+{
+    DbConnection& c = context->ConnexioEmpresa();
+    for (const int i : {3, 1, 2})
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO TXMOV (M_ID,M_CONCEPTO) VALUES (?,?)"), {i, QStringLiteral("c%1").arg(i)});
+    QWidget finestra;
+    tM72DGrid grid(&finestra);
+    grid.Query().Connection = &c;
+    grid.Query().SQL = QStringLiteral("SELECT M_ID, M_CONCEPTO FROM TXMOV ORDER BY M_CONCEPTO DESC");
+    grid.PosaActive(true);
+    ASSERT_EQ(grid.Query().rowCount(), 3);
+    grid.PosaColumnesOrdenades(QStringLiteral("1,-0"));
+    EXPECT_EQ(grid.ColumnesOrdenades(), QStringLiteral("1,-0"));
+    EXPECT_EQ(grid.Query().data(grid.Query().index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("c3"));
+    EXPECT_EQ(grid.Query().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("M_CONCEPTO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, QueryGridGui, TAXORA_ENGINES);
 
 }  // namespace
