@@ -251,7 +251,13 @@ int tM72DBGridModel::FilaDeClau(const QVariantList& parClau)
 {
     if (!fActiu || parClau.size() != fSQL.CampsClau.size() || parClau.isEmpty())
         return -1;
-    const tM72SentenciaSQL primera = fSQL.SelectPrimera(fSQL.CondicioClau(parClau));
+    return FilaDeLaPrimera(fSQL.CondicioClau(parClau), false);
+}
+
+int tM72DBGridModel::FilaDeLaPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers)
+{
+    // The row itself, then how many come before it in the order.
+    const tM72SentenciaSQL primera = fSQL.SelectPrimera(parCondicio, parInvers);
     auto query = ConnexioOberta().OpenPositional(primera.SQL, primera.Valors);
     if (!query->Next())
         return -1;
@@ -324,13 +330,7 @@ int tM72DBGridModel::Localitza(int parCol, tM72CondicioFiltre parCondicio, const
         if (!parEndavant)
             condicio.Valors += clau.Valors;
     }
-    const tM72SentenciaSQL primera = fSQL.SelectPrimera(condicio, !parEndavant);
-    auto query = ConnexioOberta().OpenPositional(primera.SQL, primera.Valors);
-    if (!query->Next())
-        return -1;
-    const tM72SentenciaSQL abans = fSQL.CountAbans(query->Values());
-    auto compte = ConnexioOberta().OpenPositional(abans.SQL, abans.Valors);
-    return compte->Next() ? compte->Value(0).toInt() : -1;
+    return FilaDeLaPrimera(condicio, !parEndavant);
 }
 
 // ---- Writes

@@ -113,6 +113,8 @@ private:
         QList<Fila> Files;
     };
     const Fila* FilaLlegida(int parRow) const;
+    // The place in the order of the first row (the last with parInvers) that meets the condition.
+    int FilaDeLaPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers);
     void LlegeixTipus();
     void ResolClau();
     void ReconstrueixIndexos();

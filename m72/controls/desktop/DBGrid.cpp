@@ -5,6 +5,7 @@
 #include "DbValues.h"
 #include "EditRules.h"
 #include "GridLook.h"
+#include "GridViewParts.h"
 #include "M72.BD.Estruc.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -87,41 +88,6 @@ QString TextEditor(const QVariant& parValor, bool parAny4)
     return parValor.toString();
 }
 
-class DelegatDBGrid : public QStyledItemDelegate {
-public:
-    explicit DelegatDBGrid(tM72DBGrid* parGrid) : QStyledItemDelegate(parGrid), fGrid(parGrid) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        fGrid->PintaCelda(*painter, option.rect, index.column(), index.row());
-        painter->restore();
-    }
-
-private:
-    tM72DBGrid* fGrid;
-};
-
-class CapcaleraDBGrid : public QHeaderView {
-public:
-    explicit CapcaleraDBGrid(tM72DBGrid* parGrid) : QHeaderView(Qt::Horizontal), fGrid(parGrid)
-    {
-        setSectionsClickable(true);
-        setHighlightSections(false);
-        setSectionResizeMode(QHeaderView::Interactive);
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
-    {
-        painter->save();
-        fGrid->PintaCapcalera(*painter, rect, logicalIndex);
-        painter->restore();
-    }
-
-private:
-    tM72DBGrid* fGrid;
-};
-
 }  // namespace
 
 std::function<void(QWidget*, const QString&, int)> tM72DBGrid::OnMostraErrorBD =
@@ -169,7 +135,7 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
 {
     setFrameShape(QFrame::NoFrame);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalHeader(new CapcaleraDBGrid(parGrid));
+    setHorizontalHeader(new CapcaleraPintadaPerReixa<tM72DBGrid>(parGrid, QHeaderView::Interactive));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setShowGrid(true);
@@ -178,7 +144,7 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
     setCornerButtonEnabled(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemDelegate(new DelegatDBGrid(parGrid));
+    setItemDelegate(new DelegatPintatPerReixa<tM72DBGrid>(parGrid));
     setFocusPolicy(Qt::StrongFocus);
     if (parBanda0) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -1174,13 +1140,7 @@ void tM72DBGrid::paintEvent(QPaintEvent*)
 {
     // The grid panels' two-pixel frame with rounded corners.
     QPainter painter(this);
-    const QColor clar = DonaColorClar(fColor);
-    painter.setPen(clar);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    painter.setPen(fColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    PintaCantonsMarc(painter, rect(), fColor);
+    PintaMarcReixa(painter, rect(), fColor);
 }
 
 void tM72DBGrid::resizeEvent(QResizeEvent* event)

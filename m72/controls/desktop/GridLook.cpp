@@ -174,6 +174,16 @@ void PintaFonsCeldaFixa(QPainter& parCanvas, const QRect& parRect, const QColor&
     parCanvas.fillRect(QRect(r - 2, t + 1, 1, b - t - 2), QColor(160, 160, 164));
 }
 
+void PintaMarcReixa(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
+{
+    parCanvas.setPen(DonaColorClar(parColor));
+    parCanvas.drawRect(parRect.adjusted(0, 0, -1, -1));
+    parCanvas.drawRect(parRect.adjusted(1, 1, -2, -2));
+    parCanvas.setPen(parColor);
+    parCanvas.drawRect(parRect.adjusted(0, 0, -1, -1));
+    PintaCantonsMarc(parCanvas, parRect, parColor);
+}
+
 void PintaCantonsMarc(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
 {
     ArrodoneixCantonsRectangle(parCanvas, parRect, parColor);

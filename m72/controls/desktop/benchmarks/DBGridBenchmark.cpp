@@ -182,6 +182,8 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
             p.Tipus = tipus[c];
             p.Visible = true;
         };
+        finestra.show();
+        QCoreApplication::processEvents();
         DbConnection connexio;
         connexio.Params() = base.Connexio.Params();
         const double memoriaInicial = MemoriaResidentMB();
@@ -194,13 +196,15 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         grid->PosaActive(true);
         finestra.grab();  // the first paint
         const double primera = rellotge.nsecsElapsed() / 1e9;
+        const int lecturesPrimera = grid->Model().LecturesPagina();
         rellotge.restart();
         QKeyEvent fi(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(grid->Site(), &fi);
         finestra.grab();
         const double ultima = rellotge.nsecsElapsed() / 1e9;
-        if (grid->Row() != files - 1)
-            state.SkipWithError("Ctrl+End did not reach the last row");
+        // Both screens must have read their rows, or nothing was measured.
+        if (grid->Row() != files - 1 || lecturesPrimera == 0 || grid->Model().LecturesPagina() == lecturesPrimera)
+            state.SkipWithError("the screens were not read");
         state.counters["first_screen_s"] = primera;
         state.counters["last_screen_s"] = ultima;
         state.counters["bare_first_screen_s"] = LecturaPantalla(base, 0);
