@@ -1,5 +1,6 @@
 #include "GridLook.h"
 
+#include "ButtonKinds.h"
 #include "M72.Defs.Constants.Colors.h"
 
 #include <QPainter>
@@ -173,7 +174,39 @@ void PintaFonsCeldaFixa(QPainter& parCanvas, const QRect& parRect, const QColor&
     parCanvas.fillRect(QRect(r - 2, t + 1, 1, b - t - 2), QColor(160, 160, 164));
 }
 
+void PintaMarcReixa(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
+{
+    parCanvas.setPen(DonaColorClar(parColor));
+    parCanvas.drawRect(parRect.adjusted(0, 0, -1, -1));
+    parCanvas.drawRect(parRect.adjusted(1, 1, -2, -2));
+    parCanvas.setPen(parColor);
+    parCanvas.drawRect(parRect.adjusted(0, 0, -1, -1));
+    PintaCantonsMarc(parCanvas, parRect, parColor);
+}
+
 void PintaCantonsMarc(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
 {
     ArrodoneixCantonsRectangle(parCanvas, parRect, parColor);
+}
+
+int TeclaQtDeVK(int parVK)
+{
+    switch (parVK) {
+    case VK::Retorn: return Qt::Key_Return;
+    case VK::Escapada: return Qt::Key_Escape;
+    case VK::Espai: return Qt::Key_Space;
+    case VK::RePag: return Qt::Key_PageUp;
+    case VK::AvPag: return Qt::Key_PageDown;
+    case VK::Fi: return Qt::Key_End;
+    case VK::Inici: return Qt::Key_Home;
+    case VK::Esquerra: return Qt::Key_Left;
+    case VK::Amunt: return Qt::Key_Up;
+    case VK::Dreta: return Qt::Key_Right;
+    case VK::Avall: return Qt::Key_Down;
+    case VK::Insereix: return Qt::Key_Insert;
+    case VK::Suprimeix: return Qt::Key_Delete;
+    case VK::Tab: return Qt::Key_Tab;
+    case VK::Retroces: return Qt::Key_Backspace;
+    default: return parVK;  // letters and digits share their codes
+    }
 }

@@ -18,5 +18,10 @@ constexpr int cNombreImatgesReixa = 18;
 void PintaFonsCeldaFixa(QPainter& parCanvas, const QRect& parRect, const QColor& parColor);
 // Three darker lines above the rectangle's bottom line, from the brush colour.
 void PintaOmbraInferior(QPainter& parCanvas, const QRect& parRect, const QColor& parColorPinzell);
+// The grid panels' two-pixel frame: two rings in the pale tint of the colour, the outline in
+// the colour, rounded corners.
+void PintaMarcReixa(QPainter& parCanvas, const QRect& parRect, const QColor& parColor);
 // Rounds the corners of a two-pixel frame.
 void PintaCantonsMarc(QPainter& parCanvas, const QRect& parRect, const QColor& parColor);
+// The Qt key of a virtual-key code that a window hands a grid.
+int TeclaQtDeVK(int parVK);

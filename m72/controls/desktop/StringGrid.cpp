@@ -2,6 +2,7 @@
 
 #include "ButtonKinds.h"
 #include "GridLook.h"
+#include "GridViewParts.h"
 #include "HelpHooks.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.h"
@@ -51,64 +52,6 @@ int DesplacamentText(tM72AlineacioCelda parAlineacio, int parAmplada, int parAmp
         return (parAmplada - (parAmpladaText + 4)) / 2;
     return 0;
 }
-
-int TeclaQtDeVK(int parVK)
-{
-    switch (parVK) {
-    case VK::Retorn: return Qt::Key_Return;
-    case VK::Escapada: return Qt::Key_Escape;
-    case VK::Espai: return Qt::Key_Space;
-    case VK::RePag: return Qt::Key_PageUp;
-    case VK::AvPag: return Qt::Key_PageDown;
-    case VK::Fi: return Qt::Key_End;
-    case VK::Inici: return Qt::Key_Home;
-    case VK::Esquerra: return Qt::Key_Left;
-    case VK::Amunt: return Qt::Key_Up;
-    case VK::Dreta: return Qt::Key_Right;
-    case VK::Avall: return Qt::Key_Down;
-    case VK::Insereix: return Qt::Key_Insert;
-    case VK::Suprimeix: return Qt::Key_Delete;
-    case VK::Tab: return Qt::Key_Tab;
-    case VK::Retroces: return Qt::Key_Backspace;
-    default: return parVK;  // letters and digits share their codes
-    }
-}
-
-// Cells are drawn by the grid, whatever the view would do.
-class DelegatReixa : public QStyledItemDelegate {
-public:
-    explicit DelegatReixa(tM72StringGrid* parReixa) : QStyledItemDelegate(parReixa), fReixa(parReixa) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        fReixa->PintaCelda(*painter, option.rect, index.column(), index.row());
-        painter->restore();
-    }
-
-private:
-    tM72StringGrid* fReixa;
-};
-
-class CapcaleraReixa : public QHeaderView {
-public:
-    explicit CapcaleraReixa(tM72StringGrid* parReixa) : QHeaderView(Qt::Horizontal), fReixa(parReixa)
-    {
-        setSectionsClickable(true);
-        setHighlightSections(false);
-        setSectionResizeMode(QHeaderView::Fixed);
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
-    {
-        painter->save();
-        fReixa->PintaCapcalera(*painter, rect, logicalIndex);
-        painter->restore();
-    }
-
-private:
-    tM72StringGrid* fReixa;
-};
 
 }  // namespace
 
@@ -207,14 +150,14 @@ tQ9GridSite::tQ9GridSite(tM72StringGrid* parReixa) : QTableView(parReixa), fReix
     setFrameShape(QFrame::NoFrame);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalHeader(new CapcaleraReixa(parReixa));
+    setHorizontalHeader(new CapcaleraPintadaPerReixa<tM72StringGrid>(parReixa, QHeaderView::Fixed));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setShowGrid(false);
     setWordWrap(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setItemDelegate(new DelegatReixa(parReixa));
+    setItemDelegate(new DelegatPintatPerReixa<tM72StringGrid>(parReixa));
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -396,13 +339,7 @@ void tM72StringGrid::paintEvent(QPaintEvent*)
 {
     // A two-pixel frame: two rings in the pale tint, the outline in the colour, rounded corners.
     QPainter painter(this);
-    const QColor clar = DonaColorClar(fColor);
-    painter.setPen(clar);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    painter.setPen(fColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    PintaCantonsMarc(painter, rect(), fColor);
+    PintaMarcReixa(painter, rect(), fColor);
 }
 
 void tM72StringGrid::SegueixCursor()

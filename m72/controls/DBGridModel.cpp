@@ -1,0 +1,443 @@
+#include "DBGridModel.h"
+
+#include "DbTransactionScope.h"
+#include "DbValues.h"
+#include "M72.BD.h"
+#include "M72.BD.Estruc.h"
+#include "Money.h"
+
+#include <algorithm>
+
+tM72DBGridModel::tM72DBGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+// ---- Source
+
+void tM72DBGridModel::PosaConnexio(DbConnection* parConnexio)
+{
+    if (parConnexio == fConnexio)
+        return;
+    Tanca();
+    fConnexio = parConnexio;
+}
+
+void tM72DBGridModel::PosaNomTaula(const QString& parNomTaula)
+{
+    Tanca();
+    if (ModeConsulta())
+        fKeyFieldNames.clear();  // the key belonged to the query
+    fSQL.SQL.clear();
+    fSQL.NomTaula = parNomTaula;
+    if (parNomTaula.compare(QLatin1String("NXGAR_VIEW"), Qt::CaseInsensitive) == 0)
+        fKeyFieldNames = QStringLiteral("REGISTRE");
+}
+
+void tM72DBGridModel::PosaSQL(const QString& parSQL)
+{
+    Tanca();
+    if (!ModeConsulta())
+        fKeyFieldNames.clear();
+    fSQL.NomTaula.clear();
+    fSQL.SQL = parSQL;
+}
+
+void tM72DBGridModel::PosaKeyFieldNames(const QString& parNoms)
+{
+    fKeyFieldNames = parNoms;
+    if (fActiu)
+        Rellegeix();
+}
+
+// ---- Columns
+
+void tM72DBGridModel::PosaColCount(int parCols)
+{
+    parCols = std::max(0, parCols);
+    beginResetModel();
+    fSQL.CampsColumnes.resize(parCols);
+    ColumnesCalculades.resize(parCols);
+    fSQL.Ordre.removeIf([parCols](const QPair<int, bool>& o) { return o.first >= parCols; });
+    endResetModel();
+    if (fActiu)
+        Rellegeix();
+}
+
+void tM72DBGridModel::PosaCampColumna(int parCol, const QString& parCamp)
+{
+    if (parCol < 0 || parCol >= ColCount() || fSQL.CampsColumnes.at(parCol) == parCamp)
+        return;
+    fSQL.CampsColumnes[parCol] = parCamp;
+    if (fActiu)
+        Rellegeix();
+}
+
+// ---- Opening
+
+DbConnection& tM72DBGridModel::ConnexioOberta() const
+{
+    if (!fConnexio)
+        throw EM72Error(QStringLiteral("La rejilla no tiene conexión a la base de datos."));
+    fConnexio->Connect();
+    return *fConnexio;
+}
+
+void tM72DBGridModel::ResolClau()
+{
+    fSQL.CampsClau.clear();
+    for (const QString& camp : fKeyFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        fSQL.CampsClau << camp.trimmed();
+    if (!fSQL.CampsClau.isEmpty() || !ThreadPrincipal())
+        return;
+    const int numTaula = ThreadPrincipal()->QuinaTaulaEs(NomTaulaSegonsNomTaulaoSQL());
+    if (numTaula < 0)
+        return;
+    const tM72DefinicioCamps& camps = *ThreadPrincipal()->DefTaules().at(numTaula).DefCamps;
+    for (int i = 0; i < camps.Count(); ++i)
+        if (camps[i]->Constraints == tcPrimarykey || camps[i]->Constraints == tcPrimaryKeyGenerator)
+            fSQL.CampsClau << camps[i]->NomCamp;
+}
+
+void tM72DBGridModel::LlegeixTipus()
+{
+    fSQL.TipusCamps.clear();
+    fSQL.CampsNoLlegits.clear();
+    const tM72SentenciaSQL s = fSQL.SelectTipus();
+    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        const QString nom = query->FieldName(i).toUpper();
+        const DbColumnKind tipus = query->FieldType(i).Kind;
+        fSQL.TipusCamps.insert(nom, tipus);
+        if (tipus == DbColumnKind::Blob || tipus == DbColumnKind::Memo)
+            fSQL.CampsNoLlegits.insert(nom);
+    }
+}
+
+void tM72DBGridModel::ReconstrueixIndexos()
+{
+    fIndexColumna.clear();
+    for (const QString& camp : fSQL.CampsColumnes)
+        fIndexColumna << fSQL.IndexLlegit(camp);
+    fIndexClau.clear();
+    for (const QString& camp : fSQL.CampsClau)
+        fIndexClau << fSQL.IndexLlegit(camp);
+}
+
+void tM72DBGridModel::PosaActive(bool parActiu)
+{
+    if (parActiu == fActiu)
+        return;
+    if (!parActiu) {
+        Tanca();
+        return;
+    }
+    fSQL.Dialecte = SqlDialectOf(ConnexioOberta());
+    ResolClau();
+    LlegeixTipus();
+    ReconstrueixIndexos();
+    beginResetModel();
+    fActiu = true;
+    fLectures = 0;
+    try {
+        Refresh();
+    } catch (...) {
+        fActiu = false;
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+void tM72DBGridModel::Tanca()
+{
+    if (!fActiu)
+        return;
+    beginResetModel();
+    fActiu = false;
+    fFiles = 0;
+    fPagines.clear();
+    fUsPagines.clear();
+    fFilaPendent = -1;
+    fValorsPendents.clear();
+    endResetModel();
+}
+
+void tM72DBGridModel::Refresh()
+{
+    if (!fActiu)
+        return;
+    fPagines.clear();
+    fUsPagines.clear();
+    const tM72SentenciaSQL s = fSQL.SelectCount();
+    auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
+    const qint64 files = query->Next() ? query->Value(0).toLongLong() : 0;
+    if (files != fFiles) {
+        beginResetModel();
+        fFiles = files;
+        endResetModel();
+    } else if (fFiles > 0) {
+        emit dataChanged(index(0, 0), index(int(fFiles) - 1, std::max(0, ColCount() - 1)));
+    }
+}
+
+void tM72DBGridModel::Rellegeix()
+{
+    ReconstrueixIndexos();
+    beginResetModel();
+    endResetModel();
+    Refresh();
+}
+
+void tM72DBGridModel::PosaFilesPerPagina(int parFiles)
+{
+    fFilesPerPagina = std::max(1, parFiles);
+    fPagines.clear();
+    fUsPagines.clear();
+}
+
+// ---- Rows
+
+const tM72DBGridModel::Fila* tM72DBGridModel::FilaLlegida(int parRow) const
+{
+    if (!fActiu || parRow < 0 || parRow >= fFiles)
+        return nullptr;
+    const int numPagina = parRow / fFilesPerPagina;
+    auto trobada = fPagines.find(numPagina);
+    if (trobada == fPagines.end()) {
+        Pagina pagina;
+        const tM72SentenciaSQL s = fSQL.SelectPagina(qint64(numPagina) * fFilesPerPagina, fFilesPerPagina);
+        auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
+        ++fLectures;
+        while (query->Next())
+            pagina.Files.append(query->Values());
+        while (fPagines.size() >= std::max(1, MaxPagines) && !fUsPagines.isEmpty())
+            fPagines.remove(fUsPagines.takeFirst());
+        trobada = fPagines.insert(numPagina, pagina);
+    } else {
+        fUsPagines.removeOne(numPagina);
+    }
+    fUsPagines.append(numPagina);
+    const int dins = parRow % fFilesPerPagina;
+    return dins < trobada->Files.size() ? &trobada->Files.at(dins) : nullptr;
+}
+
+QVariant tM72DBGridModel::Valor(int parRow, int parCol) const
+{
+    if (parRow == fFilaPendent && fValorsPendents.contains(parCol))
+        return fValorsPendents.value(parCol);
+    const int i = fIndexColumna.value(parCol, -1);
+    const Fila* fila = i >= 0 ? FilaLlegida(parRow) : nullptr;
+    return fila ? fila->value(i) : QVariant();
+}
+
+QVariantList tM72DBGridModel::ValorsColumnes(int parRow) const
+{
+    QVariantList valors;
+    for (int c = 0; c < ColCount(); ++c)
+        valors << Valor(parRow, c);
+    return valors;
+}
+
+QVariantList tM72DBGridModel::Clau(int parRow) const
+{
+    const Fila* fila = FilaLlegida(parRow);
+    if (!fila || fIndexClau.isEmpty())
+        return {};
+    QVariantList clau;
+    for (const int i : fIndexClau)
+        clau << fila->value(i);
+    return clau;
+}
+
+int tM72DBGridModel::FilaDeClau(const QVariantList& parClau)
+{
+    if (!fActiu || parClau.size() != fSQL.CampsClau.size() || parClau.isEmpty())
+        return -1;
+    return FilaDeLaPrimera(fSQL.CondicioClau(parClau), false);
+}
+
+int tM72DBGridModel::FilaDeLaPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers)
+{
+    // The row itself, then how many come before it in the order.
+    const tM72SentenciaSQL primera = fSQL.SelectPrimera(parCondicio, parInvers);
+    auto query = ConnexioOberta().OpenPositional(primera.SQL, primera.Valors);
+    if (!query->Next())
+        return -1;
+    const tM72SentenciaSQL abans = fSQL.CountAbans(query->Values());
+    auto compte = ConnexioOberta().OpenPositional(abans.SQL, abans.Valors);
+    return compte->Next() ? compte->Value(0).toInt() : -1;
+}
+
+QString tM72DBGridModel::TextDeValor(const QVariant& parValor)
+{
+    if (!parValor.isValid() || parValor.isNull())
+        return QString();
+    if (IsMoney(parValor))
+        return parValor.value<Money>().toString();
+    if (parValor.typeId() == QMetaType::QDate)
+        return parValor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (parValor.typeId() == QMetaType::QDateTime)
+        return parValor.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    return parValor.toString();
+}
+
+QString tM72DBGridModel::Text(int parRow, int parCol) const
+{
+    QString text = TextDeValor(Valor(parRow, parCol));
+    if (ColumnesCalculades.value(parCol) && OnCalculaCamps)
+        OnCalculaCamps(parCol, ValorsColumnes(parRow), text);
+    return text;
+}
+
+// ---- Filter and sort
+
+void tM72DBGridModel::AplicaFiltre(const QList<tM72ConficioFiltreBusca>& parFiltres1,
+                                   tM72OperadorBooleaCondicioFiltre parOperador,
+                                   const QList<tM72ConficioFiltreBusca>& parFiltres2)
+{
+    fSQL.AplicaFiltre(parFiltres1, parOperador, parFiltres2);
+    Refresh();
+}
+
+void tM72DBGridModel::PosaColumnesOrdenades(const QString& parText)
+{
+    fSQL.PosaColumnesOrdenades(parText, ColCount());
+    if (fActiu)
+        Refresh();
+}
+
+int tM72DBGridModel::OrdreColumna(int parCol) const
+{
+    for (const auto& [columna, descendent] : fSQL.Ordre)
+        if (columna == parCol)
+            return descendent ? -1 : 1;
+    return 0;
+}
+
+int tM72DBGridModel::Localitza(int parCol, tM72CondicioFiltre parCondicio, const QVariant& parValor, int parDesDe,
+                               bool parEndavant)
+{
+    const QString camp = CampColumna(parCol);
+    if (!fActiu || camp.isEmpty() || parDesDe < 0 || parDesDe >= std::max<qint64>(fFiles, 1))
+        return -1;
+    tM72SentenciaSQL condicio = fSQL.Condicio(camp, parCondicio, parValor);
+    if (const Fila* desDe = FilaLlegida(parDesDe)) {
+        // Forward: not before the start row; backward: before it or the row itself.
+        const tM72SentenciaSQL abans = fSQL.CondicioAbans(*desDe);
+        const tM72SentenciaSQL clau = fSQL.CondicioClau(Clau(parDesDe));
+        condicio.SQL += parEndavant ? QStringLiteral(" AND NOT ") + abans.SQL
+                                    : QStringLiteral(" AND (") + abans.SQL + QStringLiteral(" OR ") + clau.SQL
+                                          + QLatin1Char(')');
+        condicio.Valors += abans.Valors;
+        if (!parEndavant)
+            condicio.Valors += clau.Valors;
+    }
+    return FilaDeLaPrimera(condicio, !parEndavant);
+}
+
+// ---- Writes
+
+void tM72DBGridModel::GravaValor(int parRow, int parCol, const QVariant& parValor)
+{
+    const QString camp = CampColumna(parCol);
+    if (!fActiu || camp.isEmpty() || parRow < 0 || parRow >= fFiles)
+        return;
+    if (fSQL.CampsClau.isEmpty())
+        throw EM72Error(QStringLiteral("La tabla %1 no tiene clave: sus filas no se pueden modificar.")
+                            .arg(NomTaulaSegonsNomTaulaoSQL()));
+    if (fFilaPendent >= 0 && fFilaPendent != parRow)
+        Post();
+    if (fFilaPendent < 0) {
+        fFilaPendent = parRow;
+        fClauPendent = Clau(parRow);
+    }
+    fValorsPendents.insert(parCol, parValor);
+    emit dataChanged(index(parRow, parCol), index(parRow, parCol));
+    if (!PostRetardat)
+        Post();
+}
+
+void tM72DBGridModel::Post()
+{
+    if (fFilaPendent < 0)
+        return;
+    QStringList camps;
+    QVariantList valors;
+    for (auto it = fValorsPendents.cbegin(); it != fValorsPendents.cend(); ++it) {
+        camps << CampColumna(it.key());
+        valors << it.value();
+    }
+    const tM72SentenciaSQL update = fSQL.Update(camps, valors, fClauPendent);
+    ConnexioOberta().ExecSQLPositional(update.SQL, update.Valors);
+    fFilaPendent = -1;
+    fValorsPendents.clear();
+    fClauPendent.clear();
+    Refresh();
+}
+
+void tM72DBGridModel::Cancel()
+{
+    if (fFilaPendent < 0)
+        return;
+    const int fila = fFilaPendent;
+    fFilaPendent = -1;
+    fValorsPendents.clear();
+    fClauPendent.clear();
+    emit dataChanged(index(fila, 0), index(fila, std::max(0, ColCount() - 1)));
+}
+
+int tM72DBGridModel::Insereix(const QStringList& parCamps, const QVariantList& parValors)
+{
+    Post();
+    const tM72SentenciaSQL insert = fSQL.Insert(parCamps, parValors);
+    ConnexioOberta().ExecSQLPositional(insert.SQL, insert.Valors);
+    Refresh();
+    QVariantList clau;
+    for (const QString& camp : fSQL.CampsClau) {
+        const qsizetype i = parCamps.indexOf(camp);
+        if (i < 0)
+            return -1;  // a generated key: the row is not known here
+        clau << parValors.value(i);
+    }
+    return FilaDeClau(clau);
+}
+
+void tM72DBGridModel::EsborraFiles(const QList<int>& parFiles)
+{
+    if (parFiles.isEmpty())
+        return;
+    Cancel();
+    QList<QVariantList> claus;
+    for (const int fila : parFiles)
+        if (fila >= 0 && fila < fFiles)
+            claus << Clau(fila);
+    DbConnection& connexio = ConnexioOberta();
+    DbTransactionScope transaccio(connexio);
+    for (const QVariantList& clau : claus) {
+        const tM72SentenciaSQL del = fSQL.Delete(clau);
+        connexio.ExecSQLPositional(del.SQL, del.Valors);
+    }
+    transaccio.Commit();
+    Refresh();
+}
+
+// ---- QAbstractTableModel
+
+int tM72DBGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int tM72DBGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColCount();
+}
+
+QVariant tM72DBGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return Text(index.row(), index.column());
+    if (role == Qt::EditRole)
+        return Valor(index.row(), index.column());
+    return {};
+}

@@ -1,0 +1,231 @@
+// The database grid over MOVIMIENTOS (integer key, text, amount, date) on an embedded
+// Firebird database and on a MariaDB server: the time to the first painted screen and to the
+// last one (Ctrl+End), and the process's resident memory there, against a plain read of the
+// same screen through the database layer (one statement, the rows read and dropped).
+//
+// The row count is the argument: 1000 for the brief run of the test command, 100000 and
+// 1000000 for the real measure (--benchmark_filter=/1000000/). The MariaDB variant needs the
+// server of TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD; without it it is skipped.
+
+#include "BareClient.h"
+#include "BenchmarkMain.h"
+#include "DBGrid.h"
+#include "DbConnection.h"
+#include "FirebirdRoot.h"
+#include "M72.BD.h"
+#include "M72.BD.SQL.h"
+#include "MariaDbSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QFile>
+
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+tM72DefTaula DefinicioMoviments()
+{
+    tM72DefTaula def;
+    def.Nom = QStringLiteral("MOVIMIENTOS");
+    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    tM72DefinicioCamps& c = *def.DefCamps;
+    c.Add("M_ID", tNumeric, tcPrimaryKeyGenerator, 9, 0, d_Total);
+    c.Add("M_CONCEPTO", tCaracter, tcNormal, 40, 0, d_Total);
+    c.Add("M_IMPORTE", tMoneda, tcNormal, 15, 2, d_Total);
+    c.Add("M_FECHA", tData, tcNormal, 8, 0, d_Total);
+    return def;
+}
+
+void ValorsFila(std::int64_t parFila, QString& parConcepte, std::int64_t& parCentims, int& parDiaDeLAny)
+{
+    parConcepte = QStringLiteral("Factura %1").arg(parFila);
+    parCentims = (parFila % 100000) * 100 + parFila % 100;
+    parDiaDeLAny = int(parFila % 365);
+}
+
+double MemoriaResidentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> camps = statm.readAll().split(' ');
+    return camps.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One database per engine and row count for the whole run.
+struct BaseDades {
+    DbConnection Connexio;
+    tM72DadesDeThread Context;
+    QTemporaryDir Carpeta;
+    QString Nom;
+    bool Buida = true;
+};
+
+std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<BaseDades>>& BasesDades()
+{
+    static std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<BaseDades>> bases;
+    return bases;
+}
+
+QStringList ParamsMariaDb(const QString& parBaseDades)
+{
+    QStringList params{QStringLiteral("DriverID=") + QLatin1String(cMySqlDriverId),
+                       QStringLiteral("Server=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST"),
+                       QStringLiteral("Port=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT"),
+                       QStringLiteral("Protocol=TCPIP"),
+                       QStringLiteral("User_Name=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_USER"),
+                       QStringLiteral("Password=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD")};
+    if (!parBaseDades.isEmpty())
+        params.append(QStringLiteral("Database=") + parBaseDades);
+    return params;
+}
+
+BaseDades& Base(tM72Engine parEngine, qint64 parFiles)
+{
+    auto& base = BasesDades()[{parEngine, parFiles}];
+    if (base)
+        return *base;
+    base = std::make_unique<BaseDades>();
+    const tM72DefTaula def = DefinicioMoviments();
+    if (parEngine == te_FireBird) {
+        PrepareFirebirdRoot(base->Carpeta.path() + QStringLiteral("/firebird"));
+        base->Nom = base->Carpeta.path() + QStringLiteral("/GRID.GDB");
+        base->Connexio.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + base->Nom,
+                                   QStringLiteral("User_Name=SYSDBA"), QStringLiteral("CharacterSet=UTF8")};
+        base->Connexio.ExecuteScript(QStringLiteral("CREATE DATABASE '") + base->Nom
+                                     + QStringLiteral("' PAGE_SIZE 8192 DEFAULT CHARACTER SET ISO8859_1;"));
+    } else {
+        base->Nom = QStringLiteral("grid%1x%2").arg(QCoreApplication::applicationPid()).arg(parFiles);
+        DbConnection servidor;
+        servidor.Params() = ParamsMariaDb(QString());
+        servidor.Connect();
+        servidor.ExecSQL(QStringLiteral("CREATE DATABASE ") + QuoteMySqlIdentifier(base->Nom)
+                         + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
+        base->Connexio.Params() = ParamsMariaDb(base->Nom);
+        base->Connexio.Connect();
+    }
+    base->Context.Engine = parEngine;
+    base->Context.Taules.append(def);
+    base->Connexio.ExecuteScript(base->Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
+    if (parEngine == te_FireBird) {
+        base->Connexio.Disconnect();
+        BareFirebirdInsert(base->Nom, parFiles, ValorsFila);
+        BareFirebirdSweep(base->Nom);
+    } else {
+        BareMariaDbInsert(base->Nom, parFiles, ValorsFila);
+    }
+    return *base;
+}
+
+void EsborraBasesMariaDb()
+{
+    for (auto& [clau, base] : BasesDades()) {
+        if (clau.first != te_MySql)
+            continue;
+        try {
+            base->Connexio.Disconnect();
+            DbConnection servidor;
+            servidor.Params() = ParamsMariaDb(QString());
+            servidor.Connect();
+            servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(base->Nom));
+        } catch (const DbEngineError&) {
+        }
+    }
+    BasesDades().clear();
+}
+
+// A plain read of rows parOffset .. parOffset+40 in key order on a fresh connection.
+double LecturaPantalla(BaseDades& parBase, qint64 parOffset)
+{
+    DbConnection connexio;
+    connexio.Params() = parBase.Connexio.Params();
+    connexio.Connect();
+    QElapsedTimer rellotge;
+    rellotge.start();
+    const QString sql = ExpandeixEscapesSQL(
+        QStringLiteral("SELECT M_ID,M_CONCEPTO,M_IMPORTE,M_FECHA FROM MOVIMIENTOS ORDER BY M_ID {LIMIT(%1,40)}").arg(parOffset),
+        SqlDialectOf(connexio));
+    auto query = connexio.Open(sql);
+    int files = 0;
+    while (query->Next())
+        benchmark::DoNotOptimize(query->Values()), ++files;
+    return rellotge.nsecsElapsed() / 1e9;
+}
+
+void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
+        state.SkipWithError((std::string(cBenchmarkSkipped) + "no MariaDB server named").c_str());
+        return;
+    }
+    const qint64 files = state.range(0);
+    BaseDades& base = Base(parEngine, files);
+    PosaThreadPrincipal(&base.Context);
+    for (auto _ : state) {
+        QWidget finestra;
+        finestra.resize(800, 600);
+        auto* grid = new tM72DBGrid(&finestra);
+        grid->setGeometry(0, 0, 800, 600);
+        grid->PosaColCount(4);
+        grid->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int c, const QVariantList&,
+                                           const QVariantList&) {
+            static const char* const camps[] = {"M_ID", "M_CONCEPTO", "M_IMPORTE", "M_FECHA"};
+            static const tM72TipusDada tipus[] = {tNumeric, tCaracter, tMoneda, tData};
+            p.CampTaula = QString::fromLatin1(camps[c]);
+            p.Tipus = tipus[c];
+            p.Visible = true;
+        };
+        finestra.show();
+        QCoreApplication::processEvents();
+        DbConnection connexio;
+        connexio.Params() = base.Connexio.Params();
+        const double memoriaInicial = MemoriaResidentMB();
+        QElapsedTimer rellotge;
+        rellotge.start();
+        connexio.Connect();
+        grid->PosaNomTaula(QStringLiteral("MOVIMIENTOS"));
+        grid->PosaConnection(&connexio);
+        grid->AplicaColWidthsiTitols(-1);
+        grid->PosaActive(true);
+        finestra.grab();  // the first paint
+        const double primera = rellotge.nsecsElapsed() / 1e9;
+        const int lecturesPrimera = grid->Model().LecturesPagina();
+        rellotge.restart();
+        QKeyEvent fi(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(grid->Site(), &fi);
+        finestra.grab();
+        const double ultima = rellotge.nsecsElapsed() / 1e9;
+        // Both screens must have read their rows, or nothing was measured.
+        if (grid->Row() != files - 1 || lecturesPrimera == 0 || grid->Model().LecturesPagina() == lecturesPrimera)
+            state.SkipWithError("the screens were not read");
+        state.counters["first_screen_s"] = primera;
+        state.counters["last_screen_s"] = ultima;
+        state.counters["bare_first_screen_s"] = LecturaPantalla(base, 0);
+        state.counters["bare_last_screen_s"] = LecturaPantalla(base, std::max<qint64>(0, files - 40));
+        state.counters["rss_MB"] = MemoriaResidentMB();
+        state.counters["rss_grid_MB"] = MemoriaResidentMB() - memoriaInicial;
+        delete grid;
+    }
+    PosaThreadPrincipal(nullptr);
+}
+
+BENCHMARK_CAPTURE(BM_DBGrid, FireBird, te_FireBird)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DBGrid, MySQL, te_MySql)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication aplicacio(argc, argv);
+    const int resultat = RunCheckedBenchmarks(argc, argv);
+    EsborraBasesMariaDb();
+    return resultat;
+}
