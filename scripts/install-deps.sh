@@ -23,6 +23,8 @@ PACKAGES=(
   libboost-stacktrace-dev
   # services: CD burning, PDF splicing, old metafiles, help archives, drives, printers
   libburn-dev libisofs-dev libqpdf-dev libwmf-dev libchm-dev libudev-dev libcups2-dev
+  # reading back the barcodes that report tests print
+  libzbar-dev
   # offscreen/X tests of windows
   xvfb xauth
   # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)

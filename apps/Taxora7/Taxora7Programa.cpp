@@ -8,6 +8,7 @@
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
 #include "ProgramStartup.h"
+#include "ReportPrinting.h"
 #include "ReportRender.h"
 #include "ServerSettings.h"
 #include "Splash.h"
@@ -58,6 +59,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     parGlob.PosaVerDat(cVersioDadesTX);
     InicialitzaProgramaTX();
     RegistraExportacionsRender();
+    InstallaImpressioInformes(parGlob);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "DocumentStorage.h"
 
+#include "BarcodeItem.h"
+#include "ChartItem.h"
+#include "ImageItem.h"
 #include "Llistats.Motor.Document.h"
+#include "ShapeItems.h"
 #include "TextItems.h"
 
 #include <QBuffer>
@@ -287,9 +291,17 @@ private:
             return new tLLFormula(&parOwner);
         if (parClass == QLatin1String("tLLEtiqueta"))
             return new tLLEtiqueta(&parOwner);
-        static const QStringList later = {"tLLDocument", "tLLRTF",    "tLLFusionRTF",    "tLLPDF",
-                                          "tLLLinea",    "tLLFigura", "tLLImagen",       "tLLCodigoBarras",
-                                          "tLLGrafico"};
+        if (parClass == QLatin1String("tLLLinea"))
+            return new tLLLinea(&parOwner);
+        if (parClass == QLatin1String("tLLFigura"))
+            return new tLLFigura(&parOwner);
+        if (parClass == QLatin1String("tLLImagen"))
+            return new tLLImagen(&parOwner);
+        if (parClass == QLatin1String("tLLCodigoBarras"))
+            return new tLLCodigoBarras(&parOwner);
+        if (parClass == QLatin1String("tLLGrafico"))
+            return new tLLGrafico(&parOwner);
+        static const QStringList later = {"tLLDocument", "tLLRTF", "tLLFusionRTF", "tLLPDF"};
         if (later.contains(parClass))
             fail(QStringLiteral("la clase %1 no se puede leer en esta versión").arg(parClass));
         fail(QStringLiteral("clase desconocida %1").arg(parClass));

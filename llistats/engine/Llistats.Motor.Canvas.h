@@ -6,6 +6,8 @@
 // record: pages are replayed later onto any painter (screen, printer, PDF) and searched
 // for text, and tests read exact frames from it.
 
+#include <QImage>
+#include <QPolygon>
 #include <QRect>
 #include <QString>
 
@@ -35,6 +37,37 @@ enum tLLTextFlag {
     tllTextWordBreak = 16  // lines wrap inside the frame
 };
 
+// A pen: its colour, its dash pattern and its width in twips, which the zoom does not scale;
+// width 0 is one device pixel on any device.
+enum tLLEstilPloma { tllPlomaSolida, tllPlomaTrazos, tllPlomaPunts, tllPlomaTrazoPunt, tllPlomaTrazoPuntPunt };
+struct tLLPloma {
+    quint32 Color = 0;
+    int AmpladaTwips = 0;
+    tLLEstilPloma Estil = tllPlomaSolida;
+
+    bool operator==(const tLLPloma&) const = default;
+};
+
+// A brush: none, solid, or one of the hatches.
+enum tLLEstilPinzell {
+    tllPinzellBuit,
+    tllPinzellSolid,
+    tllPinzellHoritzontal,
+    tllPinzellVertical,
+    tllPinzellDiagonalF,  // forward diagonal: "\\\\"
+    tllPinzellDiagonalB,  // backward diagonal: "////"
+    tllPinzellCreu,
+    tllPinzellCreuDiagonal
+};
+struct tLLPinzell {
+    quint32 Color = 0xFFFFFF;
+    tLLEstilPinzell Estil = tllPinzellBuit;
+
+    bool operator==(const tLLPinzell&) const = default;
+};
+
+enum tLLFormaCanvas { tllFormaRectangle, tllFormaRectangleArrodonit, tllFormaEllipse };
+
 class tLLCanvas {
 public:
     virtual ~tLLCanvas() = default;
@@ -52,18 +85,36 @@ public:
                                  int parAngle) = 0;
     // Width in device pixels of the text written on one line.
     virtual int TextWidth(const QString& parText, const tLLFont& parFont) = 0;
+
+    virtual void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) = 0;
+    // A rectangle, a rounded rectangle (parCantonada: the corner ellipse) or the ellipse
+    // inscribed in the frame: outline with the pen, inside with the brush.
+    virtual void DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada,
+                           const tLLPloma& parPloma, const tLLPinzell& parPinzell) = 0;
+    // A closed polygon (barcode hexagons, pie slices).
+    virtual void DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell) = 0;
+    // The picture stretched into the frame.
+    virtual void DrawImage(const QRect& parRect, const QImage& parImatge) = 0;
 };
 
 // One drawing call of a recorded page.
 struct tLLDrawRecord {
-    enum Kind { Fill, Text, RotatedText };
+    enum Kind { Fill, Text, RotatedText, Line, Shape, Polygon, Image };
     Kind Type = Fill;
-    QRect Rect;         // Fill and Text: the frame; RotatedText: the origin at its top left
+    // Fill, Text, Shape, Image: the frame; RotatedText: the origin at its top left; Line: from
+    // its top left to its bottom right (QRect's own corners, so x2 may be below x1).
+    QRect Rect;
     QString Texte;
     tLLFont Font;
     int Flags = 0;      // Text
     int Angle = 0;      // RotatedText
     quint32 Color = 0;  // Fill
+    tLLPloma Ploma;        // Line, Shape, Polygon
+    tLLPinzell Pinzell;    // Shape, Polygon
+    tLLFormaCanvas Forma = tllFormaRectangle;
+    QSize Cantonada;       // Shape: the corner ellipse of a rounded rectangle
+    QPolygon Punts;        // Polygon
+    QImage Imatge;         // Image
 };
 
 using tLLPaginaGravada = std::vector<tLLDrawRecord>;
@@ -83,6 +134,11 @@ public:
     void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
                          int parAngle) override;
     int TextWidth(const QString& parText, const tLLFont& parFont) override;
+    void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) override;
+    void DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada, const tLLPloma& parPloma,
+                   const tLLPinzell& parPinzell) override;
+    void DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell) override;
+    void DrawImage(const QRect& parRect, const QImage& parImatge) override;
 
     const tLLPaginaGravada& Registres() const { return fRegistres; }
     tLLPaginaGravada PrenRegistres() { return std::move(fRegistres); }

@@ -87,3 +87,8 @@ QByteArray CodificaTexteAnsi(const QString& parText)
 {
     return CodificaCodePageSubstituint(parText, CodePage::Windows1252);
 }
+
+bool EsDestiDibuix(tLLTipusDestiImpressio parDesti)
+{
+    return parDesti == tLLTDIImpressora || EsDestiPreview(parDesti) || parDesti == tLLTDIExportPDF;
+}

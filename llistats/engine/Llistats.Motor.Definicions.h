@@ -89,6 +89,8 @@ bool EsDestiFullCalcul97(tLLTipusDestiImpressio parDesti);
 bool EsDestiAmbTitols(tLLTipusDestiImpressio parDesti);
 // Spreadsheets, CSV and TXT: only formula items write, field by field.
 bool EsDestiExportacioCamps(tLLTipusDestiImpressio parDesti);
+// Printer, preview and PDF: items draw on a canvas.
+bool EsDestiDibuix(tLLTipusDestiImpressio parDesti);
 
 // Centimetres to twips (1440 per inch), rounded to nearest with halves to even.
 qint32 CmATwips(double parCm);

@@ -1,5 +1,7 @@
 #include "Llistats.Motor.Document.h"
 
+#include <optional>
+
 #include "Llistats.Motor.Avaluador.h"
 #include "M72.BD.h"
 
@@ -177,38 +179,42 @@ bool tLLDocument::imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanva
 
 namespace {
 
-QList<PreguntesList>* llistaDOpcio(const tM72Opcions& parOpcions, const QString& parClau)
+// The answers held by the option; none when it holds anything else.
+std::optional<tLLRespostesPreguntes> llistaDOpcio(const tM72Opcions& parOpcions, const QString& parClau)
 {
     if (!parOpcions.ExisteixOpcio(parClau))
-        return nullptr;
-    return reinterpret_cast<QList<PreguntesList>*>(quintptr(parOpcions.fBuscaValorOpcio(parClau).toULongLong()));
+        return std::nullopt;
+    const QVariant value = parOpcions.fBuscaValorOpcio(parClau);
+    if (value.metaType() != QMetaType::fromType<tLLRespostesPreguntes>())
+        return std::nullopt;
+    return value.value<tLLRespostesPreguntes>();
 }
 
 }  // namespace
 
-void tLLDocument::AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, QList<PreguntesList>& parIndividuals,
-                                             QList<PreguntesList>& parGlobals)
+void tLLDocument::AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, tLLRespostesPreguntes& parIndividuals,
+                                             tLLRespostesPreguntes& parGlobals)
 {
-    parIndividuals.clear();
-    parGlobals.clear();
+    parIndividuals.Llista().clear();
+    parGlobals.Llista().clear();
     const QList<tLLComponent*> components = Components<tLLComponent>();
     for (int i = 0; i < components.size(); ++i)
         if (auto* part = dynamic_cast<tLLInforme*>(components[i]))
             for (PreguntesList entry : part->LlistaEditPreguntesINDIVIDUALS) {
                 entry.NumInforme_o_FusioRTF = i;
                 entry.NumRTFDinsFusioRTF = 0;
-                parIndividuals << entry;
+                parIndividuals.Llista() << entry;
             }
-    parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"),
-                               QVariant::fromValue(quintptr(&parIndividuals)));
-    parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesGLOBALS"), QVariant::fromValue(quintptr(&parGlobals)));
+    parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"), QVariant::fromValue(parIndividuals));
+    parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesGLOBALS"), QVariant::fromValue(parGlobals));
 }
 
 void tLLDocument::ObtePreguntes_de_Opcions(const tM72Opcions& parOpcions)
 {
-    const QList<PreguntesList>* individuals = llistaDOpcio(parOpcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS"));
-    if (!individuals)
+    const auto answers = llistaDOpcio(parOpcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS"));
+    if (!answers)
         return;
+    const QList<PreguntesList>* individuals = &answers->Llista();
     const QList<tLLComponent*> components = Components<tLLComponent>();
     int contexts = 0;
     for (int i = 0; i < components.size(); ++i) {
@@ -226,10 +232,10 @@ void tLLDocument::ObtePreguntes_de_Opcions(const tM72Opcions& parOpcions)
 
 void tLLDocument::EmplenaLlistesEditPreguntes(QList<PreguntesList>& parIndividuals, QList<PreguntesList>& parGlobals)
 {
-    if (const QList<PreguntesList>* individuals = llistaDOpcio(Opcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS")))
-        parIndividuals = *individuals;
-    if (const QList<PreguntesList>* globals = llistaDOpcio(Opcions, QStringLiteral("LlistaEditPreguntesGLOBALS")))
-        parGlobals = *globals;
+    if (const auto individuals = llistaDOpcio(Opcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS")))
+        parIndividuals = individuals->Llista();
+    if (const auto globals = llistaDOpcio(Opcions, QStringLiteral("LlistaEditPreguntesGLOBALS")))
+        parGlobals = globals->Llista();
 }
 
 void tLLDocument::EscriuPropietats(tLLEscriptorPropietats& parEscriptor) const

@@ -135,8 +135,10 @@ public:
     int DonaSeguentPlanaaImprimir() const;
     bool EstaTotImpres() const;
 
-    void AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, QList<PreguntesList>& parIndividuals,
-                                    QList<PreguntesList>& parGlobals);
+    // The parts' answers into the holders (emptied first), which the options then share:
+    // what the caller edits in them is what a later run reads.
+    void AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, tLLRespostesPreguntes& parIndividuals,
+                                    tLLRespostesPreguntes& parGlobals);
     void ObtePreguntes_de_Opcions(const tM72Opcions& parOpcions);
     void EmplenaLlistesEditPreguntes(QList<PreguntesList>& parIndividuals, QList<PreguntesList>& parGlobals);
 

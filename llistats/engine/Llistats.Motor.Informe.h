@@ -40,6 +40,20 @@ struct PreguntesList {
     QString Valor;
 };
 
+// Print-time answers as they travel in a document's options (keys
+// "LlistaEditPreguntesINDIVIDUALS" and "LlistaEditPreguntesGLOBALS"): one list shared by
+// every copy, so that a queued document or a rerun never reads a list that its maker freed.
+class tLLRespostesPreguntes {
+public:
+    tLLRespostesPreguntes() : fLlista(std::make_shared<QList<PreguntesList>>()) {}
+    QList<PreguntesList>& Llista() { return *fLlista; }
+    const QList<PreguntesList>& Llista() const { return *fLlista; }
+
+private:
+    std::shared_ptr<QList<PreguntesList>> fLlista;
+};
+Q_DECLARE_METATYPE(tLLRespostesPreguntes)
+
 using tLLFuncioPrevi = std::function<bool(QObject* parPart)>;
 using tLLFuncioFiltreNoSQL = std::function<void(tLLInforme*, tM72Opcions&, tLLSalta)>;
 using tLLFuncioInicialitzaCalculEspecialDocumentKORVA7 = std::function<void(tLLInforme*)>;

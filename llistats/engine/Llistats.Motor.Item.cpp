@@ -46,6 +46,50 @@ const QString& tLLValorStream::ComIdentificador() const
     return Text;
 }
 
+namespace {
+
+const std::pair<const char*, quint32> kNomsColor[] = {
+    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
+    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF}};
+
+}  // namespace
+
+quint32 tLLValorStream::ComColor() const
+{
+    if (Kind == Enter)
+        return quint32(Int);
+    for (const auto& [name, value] : kNomsColor)
+        if (ComIdentificador() == QLatin1String(name))
+            return value;
+    throw EConvertError(QStringLiteral("Color desconocido: ") + Text);
+}
+
+void tLLEscriptorPropietats::Color(const QString& parNom, quint32 parValor, quint32 parDefecte)
+{
+    if (parValor == parDefecte)
+        return;
+    tLLValorStream value;
+    value.Kind = tLLValorStream::Enter;
+    value.Int = parValor;
+    for (const auto& [name, color] : kNomsColor)
+        if (color == parValor) {
+            value.Kind = tLLValorStream::Identificador;
+            value.Text = QString::fromLatin1(name);
+            break;
+        }
+    Propietat(parNom, value);
+}
+
+void tLLEscriptorPropietats::Binari(const QString& parNom, const QByteArray& parValor)
+{
+    tLLValorStream value;
+    value.Kind = tLLValorStream::Binari;
+    value.Bytes = parValor;
+    Propietat(parNom, value);
+}
+
 int ValorEnumeracio(const QStringList& parNoms, const tLLValorStream& parValor)
 {
     const int index = int(parNoms.indexOf(parValor.ComIdentificador()));

@@ -35,6 +35,8 @@ struct tLLValorStream {
     bool ComBoolea() const;
     const QString& ComTexte() const;
     const QString& ComIdentificador() const;
+    // A colour: a number, or a colour name (clBlack, clWhite...).
+    quint32 ComColor() const;
 };
 
 // Receives a component's properties in order; values equal to their defaults are skipped
@@ -51,6 +53,9 @@ public:
     void Identificador(const QString& parNom, const QString& parValor, const QString& parDefecte);
     void Llista(const QString& parNom, const QStringList& parValor);
     void Font(const QString& parNom, const tLLFont& parFont);
+    // A colour by its name when it has one, else as a number.
+    void Color(const QString& parNom, quint32 parValor, quint32 parDefecte);
+    void Binari(const QString& parNom, const QByteArray& parValor);
 };
 
 // The name of an enumeration value from its table; EConvertError when unknown.

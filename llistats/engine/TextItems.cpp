@@ -49,11 +49,6 @@ bool esExportacioCamps(const tLLInforme* parInforme)
     return EsDestiExportacioCamps(parInforme->TipusDestiImpressio);
 }
 
-bool esDestiDibuix(tLLTipusDestiImpressio parDesti)
-{
-    return parDesti == tLLTDIImpressora || EsDestiPreview(parDesti) || parDesti == tLLTDIExportPDF;
-}
-
 QString numeroCurt(double parValor)
 {
     return QString::number(parValor, 'g', 15).replace(u'.', SeparadorDecimal());
@@ -187,6 +182,24 @@ void DibuixaTexteItem(const QString& parTexte, tLLCanvas& parCanvas, const QRect
         break;
     }
     parCanvas.DrawTextRotated(start, text, parFont, int(parRotacio) * 90);
+}
+
+QString NumeroSerialitzat(double parValor)
+{
+    return numeroCurt(parValor);
+}
+
+QString ColorSerialitzat(quint32 parColor)
+{
+    return colorRGB(parColor);
+}
+
+QString ObjecteJSON(const QList<std::pair<const char*, QString>>& parParelles)
+{
+    QStringList pairs;
+    for (const auto& [key, value] : parParelles)
+        pairs << jsonText(QString::fromLatin1(key)) + u':' + jsonText(value);
+    return u'{' + pairs.join(u',') + u'}';
 }
 
 QByteArray ObjecteSerialitzatEtiqueta(const QString& parTipus, const tLLfItem& parItem, const tLLTamanyPlana& parArea,
@@ -527,7 +540,7 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
     bool negative = false;
     QString text = TexteFormula(parInforme, parDisseny, numeric, negative);
 
-    if (!MostrarValoresRepetidos && !parDisseny && esDestiDibuix(desti) && text == fUltimTexteImpres)
+    if (!MostrarValoresRepetidos && !parDisseny && EsDestiDibuix(desti) && text == fUltimTexteImpres)
         return;
     fUltimTexteImpres = text;
 

@@ -112,3 +112,9 @@ void DibuixaTexteItem(const QString& parTexte, tLLCanvas& parCanvas, const QRect
 QByteArray ObjecteSerialitzatEtiqueta(const QString& parTipus, const tLLfItem& parItem, const tLLTamanyPlana& parArea,
                                       const QString& parTexte, tLLAlineacion parAlineacio, const tLLFont& parFont,
                                       int parZoom);
+
+// Pieces of the serialised objects: a number with the current decimal separator, a colour
+// as six hexadecimal digits (red, green, blue) and one object of text values on one line.
+QString NumeroSerialitzat(double parValor);
+QString ColorSerialitzat(quint32 parColor);
+QString ObjecteJSON(const QList<std::pair<const char*, QString>>& parParelles);

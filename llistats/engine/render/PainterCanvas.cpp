@@ -94,6 +94,74 @@ int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
     return QFontMetrics(fontDe(parFont), fPainter.device()).horizontalAdvance(parText);
 }
 
+QPen tLLCanvasPainter::plomaDe(const tLLPloma& parPloma) const
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine};
+    QPen pen(ColorDePlataforma(parPloma.Color));
+    pen.setStyle(styles[parPloma.Estil]);
+    // Width 0 is Qt's cosmetic one-pixel pen; twips are converted at the device's resolution.
+    pen.setWidthF(parPloma.AmpladaTwips <= 0 ? 0.0 : parPloma.AmpladaTwips * DpiX() / 1440.0);
+    return pen;
+}
+
+namespace {
+
+QBrush pinzellDe(const tLLPinzell& parPinzell)
+{
+    static const Qt::BrushStyle styles[] = {Qt::NoBrush,         Qt::SolidPattern,  Qt::HorPattern,
+                                            Qt::VerPattern,      Qt::FDiagPattern,  Qt::BDiagPattern,
+                                            Qt::CrossPattern,    Qt::DiagCrossPattern};
+    return QBrush(ColorDePlataforma(parPinzell.Color), styles[parPinzell.Estil]);
+}
+
+}  // namespace
+
+void tLLCanvasPainter::DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma)
+{
+    fPainter.save();
+    fPainter.setPen(plomaDe(parPloma));
+    fPainter.drawLine(parDe, parA);
+    fPainter.restore();
+}
+
+void tLLCanvasPainter::DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada,
+                                 const tLLPloma& parPloma, const tLLPinzell& parPinzell)
+{
+    fPainter.save();
+    fPainter.setPen(plomaDe(parPloma));
+    fPainter.setBrush(pinzellDe(parPinzell));
+    switch (parForma) {
+    case tllFormaRectangle:
+        fPainter.drawRect(parRect);
+        break;
+    case tllFormaRectangleArrodonit:
+        // The corner is given as the ellipse's size; Qt takes its radii.
+        fPainter.drawRoundedRect(parRect, parCantonada.width() / 2.0, parCantonada.height() / 2.0);
+        break;
+    case tllFormaEllipse:
+        fPainter.drawEllipse(parRect);
+        break;
+    }
+    fPainter.restore();
+}
+
+void tLLCanvasPainter::DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell)
+{
+    fPainter.save();
+    fPainter.setPen(plomaDe(parPloma));
+    fPainter.setBrush(pinzellDe(parPinzell));
+    fPainter.drawPolygon(parPunts);
+    fPainter.restore();
+}
+
+void tLLCanvasPainter::DrawImage(const QRect& parRect, const QImage& parImatge)
+{
+    if (parImatge.isNull() || parRect.isEmpty())
+        return;
+    fPainter.drawImage(parRect, parImatge);
+}
+
 int MesuraTexteReal(const QString& parText, const tLLFont& parFont, double parDpi)
 {
     // The font's size is in pixels of that resolution, so its metrics are too.
@@ -118,6 +186,26 @@ void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QP
             break;
         case tLLDrawRecord::RotatedText:
             canvas.DrawTextRotated(scaled(record.Rect).topLeft(), record.Texte, record.Font, record.Angle);
+            break;
+        case tLLDrawRecord::Line: {
+            const QPoint from(int(std::lround(record.Rect.left() * scale)), int(std::lround(record.Rect.top() * scale)));
+            const QPoint to(int(std::lround(record.Rect.right() * scale)), int(std::lround(record.Rect.bottom() * scale)));
+            canvas.DrawLine(from, to, record.Ploma);
+            break;
+        }
+        case tLLDrawRecord::Shape:
+            canvas.DrawShape(record.Forma, scaled(record.Rect), scaled(QRect(QPoint(), record.Cantonada)).size(),
+                             record.Ploma, record.Pinzell);
+            break;
+        case tLLDrawRecord::Polygon: {
+            QPolygon points;
+            for (const QPoint& p : record.Punts)
+                points << QPoint(int(std::lround(p.x() * scale)), int(std::lround(p.y() * scale)));
+            canvas.DrawPolygon(points, record.Ploma, record.Pinzell);
+            break;
+        }
+        case tLLDrawRecord::Image:
+            canvas.DrawImage(scaled(record.Rect), record.Imatge);
             break;
         }
     }

@@ -20,8 +20,14 @@ public:
     void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
                          int parAngle) override;
     int TextWidth(const QString& parText, const tLLFont& parFont) override;
+    void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) override;
+    void DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada, const tLLPloma& parPloma,
+                   const tLLPinzell& parPinzell) override;
+    void DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell) override;
+    void DrawImage(const QRect& parRect, const QImage& parImatge) override;
 
 private:
+    QPen plomaDe(const tLLPloma& parPloma) const;
     QFont fontDe(const tLLFont& parFont) const;
 
     QPainter& fPainter;

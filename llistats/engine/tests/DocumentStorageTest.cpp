@@ -179,7 +179,7 @@ TEST(DocumentStorageTest, UntrustedTextIsRefusedWithItsReason)
         deep += "object tLLInforme\r\n";
     const Case cases[] = {
         {"object tLLDocument\r\n  object TForm1\r\n  end\r\nend\r\n", "clase desconocida TForm1"},
-        {"object tLLDocument\r\n  object tLLImagen\r\n  end\r\nend\r\n", "no se puede leer"},
+        {"object tLLDocument\r\n  object tLLRTF\r\n  end\r\nend\r\n", "no se puede leer"},
         {"object tLLDocument\r\n  Copias = 'x'\r\nend\r\n", "Copias"},
         {"object tLLDocument\r\n  Desconocida = 1\r\nend\r\n", "no existe"},
         {"object tLLDocument\r\n  CondicionFiltroUsuario = 'abc\r\nend\r\n", "sin cerrar"},

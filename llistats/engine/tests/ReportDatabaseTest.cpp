@@ -8,6 +8,7 @@
 #include "M72.BD.h"
 #include "MariaDbFixture.h"
 #include "Printers.h"
+#include "ChartItem.h"
 #include "TextItems.h"
 
 #include <QBuffer>
@@ -85,6 +86,33 @@ TEST_P(ReportDatabaseTest, AReportReadsThroughAliasesAndLeavesTheDatabaseAsItWas
     auto check = connection.Open(QStringLiteral("SELECT COUNT(*) FROM EMP WHERE E_NUM > 10"));
     ASSERT_TRUE(check->Next());
     EXPECT_EQ(check->Value(0).toLongLong(), 0);
+}
+
+TEST_P(ReportDatabaseTest, AChartQueryTakesTheReportColumnAsItsParameterForEachRecord)
+{
+    tLLDocument document;
+    auto* informe = new tLLInforme(&document);
+    informe->SQL = QStringLiteral("SELECT E_NOMBRE, E_NUM + 0 AS NUMERO, E_NUM AS EMPRESA FROM EMP ORDER BY E_NUM");
+    informe->Papel.Tipo = tLLTP_DINA4;
+    tLLBanda* band = informe->Bandas()->fGetBanda(0);
+    band->HeightCm = 5;
+    auto* chart = new tLLGrafico(band);
+    chart->SQL = QStringLiteral("SELECT D_MODELO, D_IMPORTE FROM DECL WHERE D_EMPRESA = [EMPRESA] ORDER BY D_MODELO");
+    connection.Connect();
+    ASSERT_TRUE(document.InicialitzaImprimir(&connection, {}, static_cast<tLLImpressora*>(nullptr),
+                                             tLLTDIPreview1SolaFulla));
+    QStringList texts;
+    for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+         n = document.DonaSeguentPlanaaImprimir()) {
+        tLLCanvasGravador canvas;
+        document.ImprimirPlana(n, &canvas);
+        texts << canvas.Textos();
+    }
+    document.FinalitzaImprimir();
+    EXPECT_TRUE(chart->fUltimSQL.contains(QStringLiteral(":PAR0002"))) << chart->fUltimSQL.toStdString();
+    // Company 1's two returns, then company 2's one: labels and value marks in drawing order.
+    EXPECT_EQ(texts, (QStringList{"111", "10", "303", "1234,5", "303", "7,25"}));
+    EXPECT_FALSE(connection.InTransaction());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportDatabaseTest, ::testing::Values(te_FireBird, te_MySql),

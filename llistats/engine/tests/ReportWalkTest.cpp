@@ -195,14 +195,26 @@ TEST_F(ReportWalkTest, AnswersEditedInThePreviewComeBackToTheNextRun)
     ASSERT_EQ(informe->LlistaEditPreguntesINDIVIDUALS.size(), 2);
 
     tM72Opcions options;
-    QList<PreguntesList> individual, global;
-    document.AfegeixPreguntes_a_Opcions(options, individual, global);
-    ASSERT_EQ(individual.size(), 2);
-    EXPECT_EQ(individual[1].Valor, "Luis");
-    individual[1].Valor = "Luis editado";
+    tM72Opcions copied;
+    {
+        tLLRespostesPreguntes individual, global;
+        document.AfegeixPreguntes_a_Opcions(options, individual, global);
+        ASSERT_EQ(individual.Llista().size(), 2);
+        EXPECT_EQ(individual.Llista()[1].Valor, "Luis");
+        individual.Llista()[1].Valor = "Luis editado";
+        copied = options;
+    }
+    // The holders that filled the options are gone; the options keep the answers.
+    options = tM72Opcions();
     informe->LlistaEditPreguntesINDIVIDUALS.clear();
-    document.ObtePreguntes_de_Opcions(options);
-    EXPECT_EQ(Export(document, tLLTDIExportCSV, options), "\"Ana\"\r\n\"Luis editado\"\r\n");
+    document.ObtePreguntes_de_Opcions(copied);
+    EXPECT_EQ(Export(document, tLLTDIExportCSV, copied), "\"Ana\"\r\n\"Luis editado\"\r\n");
+    // A raw number where the answers belong is not followed.
+    tM72Opcions forged;
+    forged.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"), QVariant::fromValue(quintptr(0x1234)));
+    informe->LlistaEditPreguntesINDIVIDUALS.clear();
+    document.ObtePreguntes_de_Opcions(forged);
+    EXPECT_TRUE(informe->LlistaEditPreguntesINDIVIDUALS.isEmpty());
 }
 
 }  // namespace

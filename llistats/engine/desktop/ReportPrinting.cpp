@@ -1,0 +1,79 @@
+#include "ReportPrinting.h"
+
+#include "M72.BD.h"
+#include "M72.Defs.CuaImpressio.h"
+#include "M72.Defs.Impressores.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "OperationProgressWindow.h"
+#include "ReportPictures.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPrintDialog>
+
+namespace {
+
+QPointer<tM72CuaImpressio> gCua;
+
+bool dialegImpressio(tLLImpressora* parImpressora, int& parDe, int& parA, bool& parRang)
+{
+    auto* printer = dynamic_cast<tM72Printer*>(parImpressora);
+    QPrinter qprinter;
+    if (printer)
+        qprinter.setPrinterName(printer->NomImpressora());
+    QPrintDialog dialog(&qprinter, QApplication::activeWindow());
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, 1000000);
+    qprinter.setPrintRange(QPrinter::AllPages);
+    qprinter.setFromTo(parDe, parA);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    parRang = qprinter.printRange() == QPrinter::PageRange;
+    parDe = qprinter.fromPage();
+    parA = qprinter.toPage();
+    if (printer) {
+        // The user may have picked another printer.
+        printer->ActivaImpressora(qprinter.printerName());
+        printer->RefrescaCaches();
+    }
+    return true;
+}
+
+}  // namespace
+
+tM72CuaImpressio* CuaImpressio()
+{
+    return gCua;
+}
+
+void InstallaImpressioInformes(tM72GLOB& parGlob)
+{
+    InstallaDibuixosInforme();
+    if (gCua)
+        return;
+    auto* cua = new tM72CuaImpressio(QCoreApplication::instance());
+    gCua = cua;
+    cua->Hooks.CopiaImpressora = [](tLLImpressora* parOrigen) -> tLLImpressora* {
+        auto* printer = new tM72Printer;
+        if (auto* origin = dynamic_cast<tM72Printer*>(parOrigen))
+            printer->CopiaCaracteristiques(*origin);
+        return printer;
+    };
+    cua->Hooks.DialegImpressio = dialegImpressio;
+    cua->Hooks.Notifica = [&parGlob] {
+        // Posted: the main window rebuilds its print-queue window when it gets to it.
+        if (QObject* main = parGlob.FormulariPrincipal())
+            QCoreApplication::postEvent(main, new tM72Missatge(cMissatgeRefrescaCuaImpressio));
+    };
+    cua->Hooks.ExecutaAPrimerThread = [](const std::function<void()>& parFeina) {
+        ExecutaAmbOperacioEnProces(QString(), 111, false, [&parFeina](TM72OENPRF*) { parFeina(); });
+    };
+    cua->Hooks.AvisaError = [](const QString& parDescripcio, const QString& parMissatge) {
+        MissatgeDlg(parDescripcio + QStringLiteral("\\xd") + parMissatge, mtError, mbOK, 0, QString(), mbdOK);
+    };
+    parGlob.OnDonaDocumentsCuaImpressio = [] { return gCua ? gCua->Count() : 0; };
+    // Before the application object goes: the workers are waited for and every job freed.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { delete gCua.data(); });
+}

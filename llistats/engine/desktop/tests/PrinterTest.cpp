@@ -1,0 +1,172 @@
+// The printer object over a stand-in printer service: finding printers by inexact names,
+// bins, colour and papers for a size; and a two-page report printed through the queue to a
+// PDF file read back with QtPdf.
+
+#include "M72.Defs.CuaImpressio.h"
+#include "M72.Defs.Impressores.h"
+#include "DbConnection.h"
+#include "FirebirdFixture.h"
+#include "M72.BD.h"
+#include "TextItems.h"
+
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
+namespace {
+
+class ServeiFals : public tM72ServeiImpressores {
+public:
+    QStringList Noms = {"Oficina laser", "HP LaserJet 4050 PCL", "Etiquetas:USB001", "Color planta 2"};
+    QList<tM72PaperImpressora> PapersComuns = {{"A4", 9, QSize(2100, 2970)}, {"A5", 11, QSize(1480, 2100)},
+                                               {"Letter", 1, QSize(2159, 2794)}};
+    QMap<QString, QList<tM72PaperImpressora>> Formularis;
+    int FormularisAfegits = 0;
+
+    QStringList Impressores() const override { return Noms; }
+    QString ImpressoraPerDefecte() const override { return Noms.first(); }
+    QList<tM72SafataImpressora> Safates(const QString&) const override
+    {
+        return {{"Bandeja 1", 15}, {"Bandeja manual", 4}};
+    }
+    QList<tM72PaperImpressora> Papers(const QString& parImpressora) const override
+    {
+        return PapersComuns + Formularis.value(parImpressora);
+    }
+    bool EsColor(const QString& parImpressora) const override { return parImpressora.startsWith("Color"); }
+    bool AfegeixFormulari(const QString& parImpressora, const QString& parNom, const QSize& parMida) override
+    {
+        ++FormularisAfegits;
+        Formularis[parImpressora] << tM72PaperImpressora{parNom, 300 + FormularisAfegits, parMida};
+        return true;
+    }
+};
+
+TEST(PrinterTest, PrintersAreFoundByPrefixEitherWayOrByTenEqualLeadingCharacters)
+{
+    auto service = std::make_shared<ServeiFals>();
+    tM72Printer printer(service);
+    const std::pair<const char*, int> cases[] = {
+        {"Oficina laser", 0},
+        {"Etiquetas", 2},                   // the printer's name has a port suffix
+        {"Oficina laser:LPT1", 0},          // the name asked has one
+        {"HP LaserJet 4100 PCL", 1},        // 10 equal leading characters
+        {"HP LaserJXX", -1},                // 9
+        {"", -1},
+    };
+    for (const auto& [name, index] : cases)
+        EXPECT_EQ(printer.BuscaPrinterIndexImpressora(QString::fromLatin1(name)), index) << name;
+    printer.ActivaImpressora(QStringLiteral("Nowhere"));
+    EXPECT_EQ(printer.NomImpressora(), QStringLiteral("Oficina laser"));  // the default
+}
+
+TEST(PrinterTest, BinsOutsideTheListGiveSourceZeroAndColourStaysOffOnAMonoPrinter)
+{
+    auto service = std::make_shared<ServeiFals>();
+    tM72Printer printer(service);
+    printer.SelectPaperBin(2);
+    EXPECT_EQ(printer.ModeDispositiu()->dmDefaultSource, 4);
+    EXPECT_EQ(printer.GetPaperBinNumeroPosicio(), 2);
+    for (int position : {0, 3, -1}) {
+        printer.SelectPaperBin(position);
+        EXPECT_EQ(printer.ModeDispositiu()->dmDefaultSource, 0) << position;
+        EXPECT_TRUE(printer.ModeDispositiu()->dmFields & DM_DEFAULTSOURCE);
+    }
+    const tM72ModeDispositiu before = *printer.ModeDispositiu();
+    printer.ActivaColor(true);
+    EXPECT_FALSE(printer.EstaColorActivat());
+    EXPECT_EQ(printer.ModeDispositiu()->dmColor, before.dmColor);
+    printer.ActivaImpressora(QStringLiteral("Color planta 2"));
+    EXPECT_TRUE(printer.EstaColorActivat());
+    printer.ActivaColor(false);
+    EXPECT_FALSE(printer.EstaColorActivat());
+    EXPECT_EQ(printer.ModeDispositiu()->dmColor, 1);
+}
+
+TEST(PrinterTest, ASizeWithoutAPaperAddsOneNamedFormOnce)
+{
+    auto service = std::make_shared<ServeiFals>();
+    tM72Printer printer(service);
+    printer.BuscaPaperFormat(cPaperDefUsuari, 1200, 2100, false);
+    ASSERT_EQ(service->FormularisAfegits, 1);
+    EXPECT_EQ(service->Formularis.value("Oficina laser").value(0).Nom, QStringLiteral("Veltr 210 x 120 mm"));
+    EXPECT_EQ(printer.GetPaperID(), 301);
+    EXPECT_EQ(printer.GetPaperFormatTxt(printer.GetPaperID()), QStringLiteral("Veltr 210 x 120 mm"));
+    printer.BuscaPaperFormat(cPaperDefUsuari, 1200, 2100, false);
+    EXPECT_EQ(service->FormularisAfegits, 1);
+    EXPECT_EQ(printer.GetPaperID(), 301);
+    // A4 asked in landscape matches no rotated A4 exactly: the nearest, turned.
+    printer.BuscaPaperFormat(cPaperDefUsuari, 2970, 2100, true);
+    EXPECT_EQ(printer.ModeDispositiu()->dmOrientation, 2);
+    EXPECT_EQ(NomFormulariPaper(0, 2794, 2159), QString::fromUtf8("Contínuo 11\""));
+    EXPECT_EQ(NomFormulariPaper(0, 1016, 2100), QString::fromUtf8("Contínuo  4\""));
+}
+
+TEST(PrinterTest, CopyingSettingsTakesThePrinterAndItsDeviceMode)
+{
+    auto service = std::make_shared<ServeiFals>();
+    tM72Printer origin(service);
+    origin.ActivaImpressora(QStringLiteral("Color planta 2"));
+    origin.SelectPaperBin(2);
+    origin.PosaApaisada(true);
+    tM72Printer copy(service);
+    copy.CopiaCaracteristiques(origin);
+    EXPECT_EQ(copy.NomImpressora(), QStringLiteral("Color planta 2"));
+    EXPECT_EQ(copy.GetPaperBinNumeroPosicio(), 2);
+    EXPECT_TRUE(copy.Apaisada());
+}
+
+class PrinterQueueTest : public FirebirdTest {};
+
+TEST_F(PrinterQueueTest, ATwoPageReportPrintedThroughTheQueueReadsBackFromItsPdf)
+{
+    const QStringList params = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + root.file("P.GDB"),
+                                QStringLiteral("User_Name=SYSDBA")};
+    {
+        DbConnection setup;
+        setup.Params() = params;
+        setup.ExecuteScript(QStringLiteral("CREATE DATABASE '") + root.file("P.GDB")
+                            + QStringLiteral("' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1;\r\n"
+                                             "CREATE TABLE CLI (C_NUM INTEGER, C_NOMBRE VARCHAR(40));\r\n"));
+        setup.ExecuteScript(QStringLiteral("INSERT INTO CLI VALUES (1, 'Fusteria Ana');\r\n"
+                                           "INSERT INTO CLI VALUES (2, 'Luis Gestor');\r\n"));
+    }
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("cola.pdf");
+    tM72Printer sender(std::make_shared<ServeiFals>());
+    sender.PosaFitxerPDF(pdf);
+    tM72DadesDeThread context;
+    {
+        tM72CuaImpressio cua(nullptr, {});
+        cua.Hooks.CopiaImpressora = [](tLLImpressora* parOrigen) -> tLLImpressora* {
+            auto* printer = new tM72Printer(std::make_shared<ServeiFals>());
+            printer->CopiaCaracteristiques(*dynamic_cast<tM72Printer*>(parOrigen));
+            return printer;
+        };
+        cua.Hooks.ObreEmpresa = [&](tM72DadesDeThread& parContext) {
+            parContext.GetConnexioEmpresa().Params() = params;
+            parContext.GetConnexioEmpresa().Connect();
+        };
+        cua.Hooks.TancaEmpresa = [](tM72DadesDeThread& parContext) { parContext.GetConnexioEmpresa().Disconnect(); };
+        auto* document = new tLLDocument;
+        auto* informe = new tLLInforme(document);
+        informe->SQL = QStringLiteral("SELECT C_NUM, C_NOMBRE FROM CLI ORDER BY C_NUM");
+        informe->Papel.Tipo = tLLTP_DINA4;
+        tLLBanda* band = informe->Bandas()->fGetBanda(0);
+        band->HeightCm = 20;
+        auto* name = new tLLFormula(band);
+        name->Formula = QStringLiteral("C_NOMBRE");
+        name->WidthCm = 6;
+        document->ThreadM72Ptr = &context;
+        cua.Imprimeix(document, &sender);
+        while (cua.Count() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QPdfDocument reader;
+    ASSERT_EQ(reader.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(reader.pageCount(), 2);
+    EXPECT_NEAR(reader.pagePointSize(0).width(), 595.3, 1);
+    EXPECT_TRUE(reader.getAllText(0).text().contains(QStringLiteral("Fusteria Ana")));
+    EXPECT_TRUE(reader.getAllText(1).text().contains(QStringLiteral("Luis Gestor")));
+}
+
+}  // namespace
