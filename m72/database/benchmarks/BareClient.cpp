@@ -218,14 +218,25 @@ void BareFirebirdSweep(const QString& parFile)
     CheckFirebird(status);
 }
 
-BareRead BareFirebirdRead(const QString& parFile)
+namespace {
+
+QByteArray ScreenSelect(std::int64_t parOffset, int parRows, bool parFirebird)
+{
+    return QByteArray(cSelect)
+           + (parFirebird ? QByteArray(" OFFSET ") + QByteArray::number(qint64(parOffset)) + " ROWS FETCH NEXT "
+                                + QByteArray::number(parRows) + " ROWS ONLY"
+                          : QByteArray(" LIMIT ") + QByteArray::number(qint64(parOffset)) + ","
+                                + QByteArray::number(parRows));
+}
+
+BareRead FirebirdRead(const QString& parFile, const char* parSelect)
 {
     FirebirdBare bare(parFile);
     QElapsedTimer clock;
     clock.start();
     std::vector<char> area = SqlDaArea(4);
     auto* outputs = reinterpret_cast<XSQLDA*>(area.data());
-    bare.Prepare(cSelect, outputs);
+    bare.Prepare(parSelect, outputs);
     std::vector<std::vector<ISC_INT64>> buffers(4);
     std::vector<short> indicators(4);
     for (int i = 0; i < 4; ++i) {
@@ -253,6 +264,18 @@ BareRead BareFirebirdRead(const QString& parFile)
     bare.Commit();
     read.seconds = clock.nsecsElapsed() / 1e9;
     return read;
+}
+
+}  // namespace
+
+BareRead BareFirebirdRead(const QString& parFile)
+{
+    return FirebirdRead(parFile, cSelect);
+}
+
+BareRead BareFirebirdReadScreen(const QString& parFile, std::int64_t parOffset, int parRows)
+{
+    return FirebirdRead(parFile, ScreenSelect(parOffset, parRows, true).constData());
 }
 
 double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues)
@@ -301,12 +324,14 @@ double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareR
     return clock.nsecsElapsed() / 1e9;
 }
 
-BareRead BareMariaDbRead(const QString& parDatabase)
+namespace {
+
+BareRead MariaDbRead(const QString& parDatabase, const char* parSelect)
 {
     auto mysql = ConnectMariaDb(parDatabase);
     QElapsedTimer clock;
     clock.start();
-    auto statement = PrepareMariaDb(mysql.get(), cSelect);
+    auto statement = PrepareMariaDb(mysql.get(), parSelect);
     CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
     long long id = 0;
     char text[256];
@@ -342,4 +367,16 @@ BareRead BareMariaDbRead(const QString& parDatabase)
     }
     read.seconds = clock.nsecsElapsed() / 1e9;
     return read;
+}
+
+}  // namespace
+
+BareRead BareMariaDbRead(const QString& parDatabase)
+{
+    return MariaDbRead(parDatabase, cSelect);
+}
+
+BareRead BareMariaDbReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows)
+{
+    return MariaDbRead(parDatabase, ScreenSelect(parOffset, parRows, false).constData());
 }

@@ -21,6 +21,8 @@ using BareRowValues = void (*)(std::int64_t parRow, QString& parConcept, std::in
 
 double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowValues parRowValues);
 BareRead BareFirebirdRead(const QString& parFile);
+// Rows parOffset .. parOffset+parRows-1 in key order: one screen of a grid.
+BareRead BareFirebirdReadScreen(const QString& parFile, std::int64_t parOffset, int parRows);
 // Sweeps the database now: the record versions and index entries of deleted rows go before
 // the next measure instead of whenever the engine's background collector gets to them.
 void BareFirebirdSweep(const QString& parFile);
@@ -28,3 +30,4 @@ void BareFirebirdSweep(const QString& parFile);
 // The server of TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD, database parDatabase.
 double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues);
 BareRead BareMariaDbRead(const QString& parDatabase);
+BareRead BareMariaDbReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows);

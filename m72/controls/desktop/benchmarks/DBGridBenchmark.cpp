@@ -1,7 +1,7 @@
 // The database grid over MOVIMIENTOS (integer key, text, amount, date) on an embedded
 // Firebird database and on a MariaDB server: the time to the first painted screen and to the
-// last one (Ctrl+End), and the process's resident memory there, against a plain read of the
-// same screen through the database layer (one statement, the rows read and dropped).
+// last one (Ctrl+End), and the process's resident memory there, against the bare client
+// library reading the same screen (m72/database/benchmarks).
 //
 // The row count is the argument: 1000 for the brief run of the test command, 100000 and
 // 1000000 for the real measure (--benchmark_filter=/1000000/). The MariaDB variant needs the
@@ -141,22 +141,12 @@ void EsborraBasesMariaDb()
     BasesDades().clear();
 }
 
-// A plain read of rows parOffset .. parOffset+40 in key order on a fresh connection.
-double LecturaPantalla(BaseDades& parBase, qint64 parOffset)
+// The bare client library's read of rows parOffset .. parOffset+40 in key order, on an
+// attachment of its own.
+BareRead LecturaPantalla(BaseDades& parBase, tM72Engine parEngine, qint64 parOffset)
 {
-    DbConnection connexio;
-    connexio.Params() = parBase.Connexio.Params();
-    connexio.Connect();
-    QElapsedTimer rellotge;
-    rellotge.start();
-    const QString sql = ExpandeixEscapesSQL(
-        QStringLiteral("SELECT M_ID,M_CONCEPTO,M_IMPORTE,M_FECHA FROM MOVIMIENTOS ORDER BY M_ID {LIMIT(%1,40)}").arg(parOffset),
-        SqlDialectOf(connexio));
-    auto query = connexio.Open(sql);
-    int files = 0;
-    while (query->Next())
-        benchmark::DoNotOptimize(query->Values()), ++files;
-    return rellotge.nsecsElapsed() / 1e9;
+    return parEngine == te_FireBird ? BareFirebirdReadScreen(parBase.Nom, parOffset, 40)
+                                    : BareMariaDbReadScreen(parBase.Nom, parOffset, 40);
 }
 
 void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
@@ -207,8 +197,12 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
             state.SkipWithError("the screens were not read");
         state.counters["first_screen_s"] = primera;
         state.counters["last_screen_s"] = ultima;
-        state.counters["bare_first_screen_s"] = LecturaPantalla(base, 0);
-        state.counters["bare_last_screen_s"] = LecturaPantalla(base, std::max<qint64>(0, files - 40));
+        const BareRead primeraNua = LecturaPantalla(base, parEngine, 0);
+        const BareRead ultimaNua = LecturaPantalla(base, parEngine, std::max<qint64>(0, files - 40));
+        if (primeraNua.rows != std::min<qint64>(files, 40) || ultimaNua.rows != std::min<qint64>(files, 40))
+            state.SkipWithError("the bare client did not read a whole screen");
+        state.counters["bare_first_screen_s"] = primeraNua.seconds;
+        state.counters["bare_last_screen_s"] = ultimaNua.seconds;
         state.counters["rss_MB"] = MemoriaResidentMB();
         state.counters["rss_grid_MB"] = MemoriaResidentMB() - memoriaInicial;
         delete grid;
