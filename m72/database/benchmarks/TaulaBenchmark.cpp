@@ -17,6 +17,7 @@
 // repetitions are printed; the median ratio is the one to judge by.
 
 #include "BareClient.h"
+#include "MovimentsTable.h"
 #include "BenchmarkMain.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
@@ -40,34 +41,11 @@
 
 namespace {
 
-tM72DefTaula DefinicioMoviments()
-{
-    tM72DefTaula def;
-    def.Nom = QStringLiteral("MOVIMIENTOS");
-    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    tM72DefinicioCamps& c = *def.DefCamps;
-    c.Add("M_ID", tNumeric, tcPrimaryKeyGenerator, 9, 0, d_Total);
-    c.Add("M_CONCEPTO", tCaracter, tcNormal, 40, 0, d_Total);
-    c.Add("M_IMPORTE", tMoneda, tcNormal, 15, 2, d_Total);
-    c.Add("M_FECHA", tData, tcNormal, 8, 0, d_Total);
-    return def;
-}
-
-QString Concepte(qint64 parFila)
-{
-    return QStringLiteral("Factura %1").arg(parFila);
-}
-
-// Row i's amount in cents, made alike for both sides so that neither pays for building it
-// in a way the other does not.
-std::int64_t Centims(qint64 parFila)
-{
-    return (parFila % 100000) * 100 + parFila % 100;
-}
-
+// Row i's amount, made alike for both sides so that neither pays for building it in a way the
+// other does not.
 Money Import(qint64 parFila)
 {
-    return Money::fromUnits(Centims(parFila) * (Money::UnitsPerWhole / 100));
+    return Money::fromUnits(CentimsMoviment(parFila) * (Money::UnitsPerWhole / 100));
 }
 
 QDate Data(qint64 parFila)
@@ -76,12 +54,6 @@ QDate Data(qint64 parFila)
 }
 
 // Row i's values for the bare client: the same as the component writes.
-void ValorsFila(std::int64_t parFila, QString& parConcepte, std::int64_t& parCentims, int& parDiaDeLAny)
-{
-    parConcepte = Concepte(parFila);
-    parCentims = Centims(parFila);
-    parDiaDeLAny = int(parFila % 365);
-}
 
 // One database per engine for the whole run.
 class BaseDades {
@@ -127,7 +99,7 @@ public:
     // Detached before its folder goes.
     ~BaseDadesFireBird() override { Connexio.Disconnect(); }
 
-    double InsercioNua(qint64 parFiles) override { return BareFirebirdInsert(Fitxer(), parFiles, ValorsFila); }
+    double InsercioNua(qint64 parFiles) override { return BareFirebirdInsert(Fitxer(), parFiles, ValorsFilaMoviment); }
     BareRead LecturaNua() override { return BareFirebirdRead(Fitxer()); }
     // The full read only hands the deleted rows to a background collector; a sweep
     // removes them before the clock starts.
@@ -177,7 +149,7 @@ public:
         }
     }
 
-    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fNom, parFiles, ValorsFila); }
+    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fNom, parFiles, ValorsFilaMoviment); }
     BareRead LecturaNua() override { return BareMariaDbRead(fNom); }
 
 private:
@@ -237,7 +209,7 @@ double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
         taula.Open();
         for (qint64 i = 0; i < parFiles; ++i) {
             taula.Append();
-            taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), Concepte(i));
+            taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), ConcepteMoviment(i));
             taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
             taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
             taula.Post();

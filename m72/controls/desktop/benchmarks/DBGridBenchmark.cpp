@@ -8,6 +8,7 @@
 // server of TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD; without it it is skipped.
 
 #include "BareClient.h"
+#include "MovimentsTable.h"
 #include "BenchmarkMain.h"
 #include "DBGrid.h"
 #include "DbConnection.h"
@@ -29,26 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-tM72DefTaula DefinicioMoviments()
-{
-    tM72DefTaula def;
-    def.Nom = QStringLiteral("MOVIMIENTOS");
-    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    tM72DefinicioCamps& c = *def.DefCamps;
-    c.Add("M_ID", tNumeric, tcPrimaryKeyGenerator, 9, 0, d_Total);
-    c.Add("M_CONCEPTO", tCaracter, tcNormal, 40, 0, d_Total);
-    c.Add("M_IMPORTE", tMoneda, tcNormal, 15, 2, d_Total);
-    c.Add("M_FECHA", tData, tcNormal, 8, 0, d_Total);
-    return def;
-}
-
-void ValorsFila(std::int64_t parFila, QString& parConcepte, std::int64_t& parCentims, int& parDiaDeLAny)
-{
-    parConcepte = QStringLiteral("Factura %1").arg(parFila);
-    parCentims = (parFila % 100000) * 100 + parFila % 100;
-    parDiaDeLAny = int(parFila % 365);
-}
 
 double MemoriaResidentMB()
 {
@@ -116,10 +97,10 @@ BaseDades& Base(tM72Engine parEngine, qint64 parFiles)
     base->Connexio.ExecuteScript(base->Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
     if (parEngine == te_FireBird) {
         base->Connexio.Disconnect();
-        BareFirebirdInsert(base->Nom, parFiles, ValorsFila);
+        BareFirebirdInsert(base->Nom, parFiles, ValorsFilaMoviment);
         BareFirebirdSweep(base->Nom);
     } else {
-        BareMariaDbInsert(base->Nom, parFiles, ValorsFila);
+        BareMariaDbInsert(base->Nom, parFiles, ValorsFilaMoviment);
     }
     return *base;
 }
