@@ -1,5 +1,7 @@
 #include "PayrollLookups.h"
 
+#include "M72.Defs.Funcions.h"
+
 QString TexteCodiPeriodeSou(int parPeriode)
 {
     if (parPeriode == tpAny)
@@ -36,17 +38,7 @@ tPeriode PeriodeSouDeCodi(const QString& parCodi)
 
 int DiesMesSou(int parMes, int parAny)
 {
-    switch (parMes) {
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    case 2:
-        return QDate::isLeapYear(parAny) ? 29 : 28;
-    default:
-        return 31;
-    }
+    return DiesDelMes(parMes, parAny);
 }
 
 QDateTime DonaDataDelMes(int parDia, int parMes, int parAny)
