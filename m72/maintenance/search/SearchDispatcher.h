@@ -64,6 +64,11 @@ struct tM72ControlBusca {
     std::function<void(const QString& parEmpresa, int parAny)> EscriuEmpresa;
     // The question of the same panel bound to "#CLIENTE#" (code 10325).
     std::function<void(const QString& parText)> EscriuClient;
+    // The class name of the form holding the control (empty outside a form).
+    QString ClasseFormulari;
+    // The active form's class name, and the text of its first question of a class (empty: none).
+    QString ClasseFormulariActiu;
+    std::function<QString(const QString& parClassePregunta)> TextPreguntaFormulariActiu;
 };
 
 // The company-and-year selection's arguments.
