@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -194,7 +196,19 @@ void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
             if (e != parEdit)
                 e->clear();
     SemaforDinsEditChange = false;
-    const int col = int(fEdits.indexOf(parEdit));
+    // The query follows the edit's own handling of the key: it reads the text as it ends up.
+    QTimer::singleShot(0, this, [this, edit = QPointer<tM72Edit>(parEdit)] {
+        if (edit)
+            ExecutaConsultaLocal(int(fEdits.indexOf(edit)));
+    });
+}
+
+void TM72FinestraBuscar::ExecutaConsultaLocal(int parNumColumna)
+{
+    tM72Edit* parEdit = fEdits.value(parNumColumna);
+    if (!parEdit)
+        return;
+    const int col = parNumColumna;
     CampActiuCerca = fLListaFieldNames.value(col);
     // A number typed in the first column moves to that row and keeps every row in sight.
     if (col == 0 && EsTipusDadaNumeric(parEdit->Tipus()) && !parEdit->text().trimmed().isEmpty()) {

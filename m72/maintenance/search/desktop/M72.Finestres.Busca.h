@@ -53,6 +53,8 @@ private:
     void PreparaTaula();
     void PreparaColumnes(const tM72DefTaula& parDef);
     void EditCanviat(tM72Edit* parEdit);
+    // Positions or filters the rows by the edit of that column.
+    void ExecutaConsultaLocal(int parNumColumna);
     void AplicaFiltres();
     void Accepta();
     void SeguentTaula();

@@ -120,19 +120,24 @@ TEST_P(SearchWindowGui, F3CyclesTablesAndBackspaceAtTheStartLeaves)
 
 TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
 {
-    // A value as long as the field matches exactly: "AA" is not a beginning of "AAB".
+    // A shorter value matches the beginning; a value as long as the field matches exactly.
     context->ConnexioEmpresa().ExecSQL(QStringLiteral("INSERT INTO TXDOS VALUES ('AB', 'SEGUNDA')"));
     TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS")});
     int exacte = -1, comenca = -1;
     ResponModal([&](QWidget*) {
-        Escriu(QStringLiteral("A"));
+        f->EditsFiltre().at(1)->setFocus();
+        QApplication::processEvents();
+        Escriu(QStringLiteral("PRI"));  // shorter than the field: begins with
         comenca = f->DBGrid->Model().rowCount();
+        f->EditsFiltre().at(0)->setFocus();
+        QApplication::processEvents();
+        Escriu(QStringLiteral("A"));
         Escriu(QStringLiteral("B"));
         exacte = f->DBGrid->Model().rowCount();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
-    EXPECT_EQ(comenca, 2);
+    EXPECT_EQ(comenca, 1);
     EXPECT_EQ(exacte, 1);
     f->TancaFinestra();
 
