@@ -1,0 +1,390 @@
+#include "M72.Finestres.Busca.h"
+
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.GLOB.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The height of the last search window of the run.
+int gUltimaAlcada = 0;
+
+constexpr int cAmpladaMinima = 537;
+
+QString textIdioma(int parNumero)
+{
+    tM72GLOB* glob = GLOB();
+    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumero) : QString();
+}
+
+constexpr int cVK_F3 = VK::F2 + 1;
+
+}  // namespace
+
+TM72FinestraBuscar::TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+    : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("M72FinestraBuscar"));
+    resize(width(), 476);
+    DBGrid = new tM72DBGrid(this);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->setGeometry(22, 100, cAmpladaMinima, 312);
+    DBGrid->PosaOpcions(tM72DBGridOpcions({todbGrid_PermetOrdenarColumnes}));
+    DBGrid->OnDblClick = [this](tM72DBGrid*) { Accepta(); };
+    if (ThreadPrincipal())
+        DefTaules = &ThreadPrincipal()->DefTaules();
+}
+
+void TM72FinestraBuscar::FormCreate()
+{
+    TM72TRAREspecialF::FormCreate();
+    Titol->setText(QStringLiteral("Buscar"));
+    BotoF2->setVisible(false);
+    BotoF4->setVisible(false);
+    Boto2LinA->setVisible(false);
+    for (QWidget* b : {static_cast<QWidget*>(BotoINS), static_cast<QWidget*>(BotoSUP),
+                       static_cast<QWidget*>(BotoINI), static_cast<QWidget*>(BotoFIN),
+                       static_cast<QWidget*>(BotoANTERIOR), static_cast<QWidget*>(BotoSEGUENT),
+                       static_cast<QWidget*>(Boto2LinB), static_cast<QWidget*>(Boto2LinC),
+                       static_cast<QWidget*>(Boto2LinD)})
+        if (b)
+            b->setVisible(false);
+    connect(BotoINT, &QAbstractButton::clicked, this, [this] { Accepta(); });
+    connect(BotoF3, &QAbstractButton::clicked, this, [this] { SeguentTaula(); });
+    connect(BotoF2, &QAbstractButton::clicked, this, [this] { done(cBuscaF2); });
+}
+
+bool TM72FinestraBuscar::MostrarF2() const
+{
+    return !BotoF2->isHidden();
+}
+
+void TM72FinestraBuscar::PosaMostrarF2(bool parMostrar)
+{
+    BotoF2->setVisible(parMostrar);
+}
+
+bool TM72FinestraBuscar::MostrarEsborrarRegistre() const
+{
+    return !Boto2LinA->isHidden();
+}
+
+void TM72FinestraBuscar::PosaMostrarEsborrarRegistre(bool parMostrar)
+{
+    Boto2LinA->setVisible(parMostrar);
+}
+
+DbConnection* TM72FinestraBuscar::ConnexioDeTaula(const tM72DefTaula& parDef) const
+{
+    if (ConnexioEspecial)
+        return ConnexioEspecial;
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context)
+        return nullptr;
+    switch (parDef.TipusBaseDades) {
+    case tM72BD_Empresa:
+        return &context->ConnexioEmpresa();
+    case tM72BD_Correspondencia:
+        return &context->ConnexioCorrespondencia();
+    default:
+        return &context->ConnexioComu();
+    }
+}
+
+void TM72FinestraBuscar::PreparaTaula()
+{
+    fNumTaula = -1;
+    for (int i = 0; DefTaules && i < DefTaules->size(); ++i)
+        if (DefTaules->at(i).Nom == TaulaActual)
+            fNumTaula = i;
+    if (fNumTaula < 0)
+        throw EM72Error(QStringLiteral("Tabla desconocida : ") + TaulaActual);
+    const tM72DefTaula& def = DefTaules->at(fNumTaula);
+    BotoConfig->setVisible(false);  // the column configuration window is still to come
+    setWindowTitle(textIdioma(1801) + textIdioma(def.TitolFitxeriCamps));
+    const QColor color(def.Color & 0xFF, (def.Color >> 8) & 0xFF, (def.Color >> 16) & 0xFF);
+    QPalette paleta = Titol->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    Titol->setPalette(paleta);
+    DBGrid->PosaColor(color);
+    PreparaColumnes(def);
+}
+
+void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
+{
+    DBGrid->PosaActive(false);
+    qDeleteAll(fEdits);
+    fEdits.clear();
+    fLListaFieldNames.clear();
+    fLongituds.clear();
+    QList<const tM72DefinicioCamp*> camps;
+    for (int i = 0; i < parDef.DefCamps->Count(); ++i) {
+        const tM72DefinicioCamp* camp = parDef.DefCamps->Items(i);
+        if (camp->Acces == d_No)
+            continue;
+        camps << camp;
+        fLListaFieldNames << camp->NomCamp;
+        fLongituds << camp->Longitud;
+    }
+    const quint16 titol = parDef.TitolFitxeriCamps;
+    DBGrid->OnObtePropietatsDBCelda = [camps, titol, this](tM72DBGrid*, tM72GridPropietatsCelda& p, int c,
+                                                           const QVariantList&, const QVariantList&) {
+        const tM72DefinicioCamp* camp = camps.value(c);
+        if (!camp)
+            return;
+        p.CampTaula = camp->NomCamp;
+        p.Tipus = camp->Tipus;
+        p.Longitud = camp->Longitud;
+        p.Decimals = camp->Decimals;
+        p.Visible = true;
+        p.Editable = false;
+        const QString t = titol ? textIdioma(titol + 1 + fLListaFieldNames.indexOf(camp->NomCamp)) : QString();
+        p.TitolText = t.isEmpty() ? camp->NomCamp : t;
+    };
+    DBGrid->PosaColCount(int(camps.size()));
+    DBGrid->PosaFixedCols(qMin(parDef.BusquedaNumColumnesFixes, int(camps.size())));
+    DBGrid->PosaConnection(ConnexioDeTaula(parDef));
+    if (SQLEspecial.isEmpty())
+        DBGrid->PosaNomTaula(TaulaActual);
+    else
+        DBGrid->PosaSQL(SQLEspecial);
+    if (!fLListaFieldNames.isEmpty())
+        DBGrid->PosaKeyFieldNames(fLListaFieldNames.first());
+    DBGrid->AplicaColWidthsiTitols(-1);
+    DBGrid->AplicaFiltre(FiltresExterns);
+    DBGrid->PosaActive(true);
+
+    // The window is as wide as its columns, never narrower than the design.
+    int columnes = 0;
+    for (int c = 0; c < camps.size(); ++c)
+        columnes += DBGrid->ColWidths(c);
+    const int amplada = qMax(cAmpladaMinima, columnes + 24);
+    DBGrid->setGeometry(22, 100, amplada, height() - 164);
+    resize(amplada + 44, height());
+    Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 2 * Requadre->x(), height() - 64);
+    int x = 22;
+    for (int c = 0; c < camps.size(); ++c) {
+        auto* edit = new tM72Edit(this);
+        edit->setObjectName(QStringLiteral("EditFiltre%1").arg(c));
+        edit->PosaTipus(camps[c]->Tipus);
+        edit->PosaFormatat(false);
+        edit->Longitud = camps[c]->Longitud;
+        edit->setMaxLength(qMax<int>(1, camps[c]->Longitud));
+        const int ample = qMax(24, DBGrid->ColWidths(c));
+        edit->setGeometry(x, 74, ample, 22);
+        x += ample;
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditCanviat(edit); });
+        edit->show();
+        fEdits << edit;
+    }
+}
+
+void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
+{
+    if (SemaforDinsEditChange)
+        return;
+    SemaforDinsEditChange = true;
+    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
+        for (tM72Edit* e : fEdits)
+            if (e != parEdit)
+                e->clear();
+    SemaforDinsEditChange = false;
+    // The query follows the edit's own handling of the key: it reads the text as it ends up.
+    QTimer::singleShot(0, this, [this, edit = QPointer<tM72Edit>(parEdit)] {
+        if (edit)
+            ExecutaConsultaLocal(int(fEdits.indexOf(edit)));
+    });
+}
+
+void TM72FinestraBuscar::ExecutaConsultaLocal(int parNumColumna)
+{
+    tM72Edit* parEdit = fEdits.value(parNumColumna);
+    if (!parEdit)
+        return;
+    const int col = parNumColumna;
+    CampActiuCerca = fLListaFieldNames.value(col);
+    // A number typed in the first column moves to that row and keeps every row in sight.
+    if (col == 0 && EsTipusDadaNumeric(parEdit->Tipus()) && !parEdit->text().trimmed().isEmpty()) {
+        AplicaFiltres();
+        DBGrid->Localitza(0, qint64(TexteAEnter(parEdit->text())), tcf_major_o_igual);
+        return;
+    }
+    AplicaFiltres();
+}
+
+void TM72FinestraBuscar::AplicaFiltres()
+{
+    QList<tM72ConficioFiltreBusca> filtres = FiltresExterns;
+    for (int c = 0; c < fEdits.size(); ++c) {
+        const QString valor = fEdits[c]->text().trimmed();
+        if (valor.isEmpty() || (c == 0 && EsTipusDadaNumeric(fEdits[c]->Tipus())))
+            continue;
+        tM72ConficioFiltreBusca f;
+        f.Camp = fLListaFieldNames[c];
+        if (valor.size() >= fLongituds.value(c)) {
+            f.Condicio = tcf_Igual;
+            f.Valor = valor;
+        } else {
+            f.Condicio = tcf_Like;
+            f.Valor = valor + u'*';
+        }
+        filtres << f;
+    }
+    DBGrid->AplicaFiltre(filtres);
+}
+
+tM72Edit* TM72FinestraBuscar::BuscaEditCamp(const QString& parCamp) const
+{
+    const int i = int(fLListaFieldNames.indexOf(parCamp));
+    if (i >= 0)
+        return fEdits.value(i);
+    return fEdits.value(0);
+}
+
+int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QString& parValorABuscarPredefinit,
+                                       const QString& parValorTaulaPredefinida)
+{
+    if (Taules.isEmpty())
+        throw EM72Error(QStringLiteral("Búsqueda en 0 tablas"));
+    ensurePolished();
+    BotoF3->setEnabled(Taules.size() > 1);
+    TaulaActual = parValorTaulaPredefinida.isEmpty() ? Taules.first() : parValorTaulaPredefinida;
+    PreparaTaula();
+    if (tM72Edit* edit = BuscaEditCamp(parCampOnBuscar)) {
+        QString valor = parValorABuscarPredefinit.trimmed();
+        if (!valor.isEmpty() && edit->Tipus() == tNumericPositiu)
+            valor = QString::number(std::abs(TexteAEnter(valor)));
+        edit->setText(valor);
+        edit->setFocus();
+        edit->selectAll();
+    }
+    const int resultat = exec();
+    RefrescAutomatic = false;
+    return resultat;
+}
+
+void TM72FinestraBuscar::Accepta()
+{
+    if (DBGrid->TeDades()) {
+        done(cBuscaTriat);
+    } else {
+        QApplication::beep();
+        done(cBuscaCancelat);
+    }
+}
+
+void TM72FinestraBuscar::SeguentTaula()
+{
+    if (fProcessant || Taules.size() < 2)
+        return;
+    fProcessant = true;
+    struct Guarda {
+        bool& b;
+        ~Guarda() { b = false; }
+    } guarda{fProcessant};
+    const int i = int(Taules.indexOf(TaulaActual));
+    TaulaActual = Taules.value((i + 1) % Taules.size());
+    PreparaTaula();
+    if (!fEdits.isEmpty())
+        fEdits.first()->setFocus();
+}
+
+bool TM72FinestraBuscar::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    switch (parTecla) {
+    case VK::F2:
+        if (MostrarF2() && BotoF2->isEnabled())
+            done(cBuscaF2);
+        return true;
+    case cVK_F3:
+        if (BotoF3->isEnabled())
+            SeguentTaula();
+        return true;
+    case VK::Retorn:
+        Accepta();
+        return true;
+    case VK::Escapada:
+        done(cBuscaCancelat);
+        return true;
+    case VK::Avall:
+    case VK::Amunt:
+    case VK::AvPag:
+    case VK::RePag: {
+        // The grid's own handling of the key comes back through here: pass it on once.
+        QWidget* focus = QApplication::focusWidget();
+        if (fPassantTecla || focus == DBGrid || DBGrid->isAncestorOf(focus))
+            return false;
+        fPassantTecla = true;
+        DBGrid->DoKeyDown(parTecla, parModificadors);
+        fPassantTecla = false;
+        return true;
+    }
+    default:
+        return TM72TRAREspecialF::FormKeyDown(parTecla, parModificadors);
+    }
+}
+
+bool TM72FinestraBuscar::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    auto* edit = qobject_cast<tM72Edit*>(parObjecte);
+    if (edit && fEdits.contains(edit) && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        // Backspace at the start of the first column's edit leaves the window.
+        if (tecla->key() == Qt::Key_Backspace && edit == fEdits.first() && edit->cursorPosition() == 0
+            && !edit->hasSelectedText()) {
+            done(cBuscaCancelat);
+            return true;
+        }
+        if (FormKeyDown(VKDeTeclaQt(tecla->key() == Qt::Key_Enter ? Qt::Key_Return : tecla->key()), tecla->modifiers()))
+            return true;
+    }
+    if (edit && fEdits.contains(edit) && event->type() == QEvent::FocusIn)
+        CampActiuCerca = fLListaFieldNames.value(fEdits.indexOf(edit));
+    return TM72TRAREspecialF::eventFilter(parObjecte, event);
+}
+
+QString TM72FinestraBuscar::Columna(int parCol) const
+{
+    if (!DBGrid->TeDades())
+        return {};
+    return DBGrid->ObteValorDBFilaActiva(parCol).toString().trimmed();
+}
+
+QString TM72FinestraBuscar::ValorResultat() const
+{
+    if (TaulaActual == QLatin1String("CODPOST"))
+        return Columna(0) + u' ' + Columna(1);
+    return Columna(0);
+}
+
+QString TM72FinestraBuscar::ValorResultatColumna2() const
+{
+    return Columna(TaulaActual == QLatin1String("KVART") ? 2 : 1);
+}
+
+QString TM72FinestraBuscar::ValorResultatColumnaPYCTR_C_LINEA() const
+{
+    return TaulaActual == QLatin1String("PYCTR") ? Columna(7) : QString();
+}
+
+void TM72FinestraBuscar::TancaFinestra()
+{
+    gUltimaAlcada = height();
+    DBGrid->PosaActive(false);
+    deleteLater();
+}
+
+TM72FinestraBuscar* CreaFinestraBuscar()
+{
+    auto* finestra = new TM72FinestraBuscar(nullptr, 0, tM72Opcions());
+    if (gUltimaAlcada > 0)
+        finestra->resize(finestra->width(), gUltimaAlcada);
+    return finestra;
+}

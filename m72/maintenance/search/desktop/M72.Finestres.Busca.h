@@ -1,0 +1,75 @@
+#pragma once
+
+// TM72FinestraBuscar: the framework's lookup window. The rows of one table (or of a caller's
+// SELECT) in a database grid, one filter edit above each column; typing in the first column's
+// edit of a number positions the grid, typing elsewhere filters (a value as long as the field
+// matches exactly, a shorter one matches the beginning). Enter or a double-click chooses, Esc
+// leaves, F3 goes to the next table, F2 opens the table's maintenance window.
+
+#include "DBGrid.h"
+#include "SearchDispatcher.h"
+#include "ToolDialog.h"
+#include "TypedEdit.h"
+
+#include <QList>
+
+class TM72FinestraBuscar : public TM72TRAREspecialF, public tM72FinestraBuscarB {
+    Q_OBJECT
+public:
+    TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+
+    tM72DBGrid* DBGrid;
+    QString TaulaActual;
+    // Out: the field of the filter edit that has the focus.
+    QString CampActiuCerca;
+
+    // The table definitions the window reads (default: the main context's).
+    tM72DefTaules* DefTaules = nullptr;
+
+    bool MostrarF2() const override;
+    void PosaMostrarF2(bool parMostrar) override;
+    bool MostrarEsborrarRegistre() const override;
+    void PosaMostrarEsborrarRegistre(bool parMostrar) override;
+    // Raises EM72Error "Búsqueda en 0 tablas" without tables, "Tabla desconocida : X" for a
+    // table without definition.
+    int MostraFinestra(const QString& parCampOnBuscar, const QString& parValorABuscarPredefinit,
+                       const QString& parValorTaulaPredefinida) override;
+    QString ValorResultat() const override;
+    QString ValorResultatColumna2() const override;
+    QString ValorResultatColumnaPYCTR_C_LINEA() const override;
+    QString ValorResultatTaula() const override { return TaulaActual; }
+    void TancaFinestra() override;
+
+    const QList<tM72Edit*>& EditsFiltre() const { return fEdits; }
+    const QStringList& CampsColumnes() const { return fLListaFieldNames; }
+
+protected:
+    void FormCreate() override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
+
+private:
+    void PreparaTaula();
+    void PreparaColumnes(const tM72DefTaula& parDef);
+    void EditCanviat(tM72Edit* parEdit);
+    // Positions or filters the rows by the edit of that column.
+    void ExecutaConsultaLocal(int parNumColumna);
+    void AplicaFiltres();
+    void Accepta();
+    void SeguentTaula();
+    tM72Edit* BuscaEditCamp(const QString& parCamp) const;
+    DbConnection* ConnexioDeTaula(const tM72DefTaula& parDef) const;
+    QString Columna(int parCol) const;
+
+    QStringList fLListaFieldNames;
+    QList<tM72Edit*> fEdits;
+    QList<int> fLongituds;
+    int fNumTaula = -1;
+    bool fProcessant = false;
+    bool fPassantTecla = false;
+    bool SemaforDinsEditChange = false;
+};
+
+// A new search window (the remembered height of the last one, when there was one).
+TM72FinestraBuscar* CreaFinestraBuscar();

@@ -1,0 +1,177 @@
+#include "../../../../database/tests/ContextFixture.h"
+#include "CapturaFinestres.h"
+#include "DbTransactionScope.h"
+#include "M72.Finestres.Busca.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The search window over a company table of 30 companies (12 is "DOCE, S.L.") on both engines.
+class SearchWindowGui : public ContextEmpresaFixtureP {
+protected:
+    void PreparaEmpresa() override
+    {
+        DbConnection& c = context->ConnexioEmpresa();
+        c.ExecSQL(QStringLiteral("CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40))"));
+        c.ExecSQL(QStringLiteral("CREATE TABLE TXDOS (D_CODIGO CHAR(2) NOT NULL PRIMARY KEY, D_NOMBRE VARCHAR(20))"));
+        DbTransactionScope t(c);
+        for (int i = 1; i <= 30; ++i)
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP VALUES (?, ?)"),
+                                {i, i == 12 ? QStringLiteral("DOCE, S.L.") : QStringLiteral("EMPRESA %1").arg(i)});
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO TXDOS VALUES (?, ?)"), {QStringLiteral("AA"), QStringLiteral("PRIMERA")});
+        t.Commit();
+
+        tM72DefTaula& txemp = AfegeixDefTaula(defs, QStringLiteral("TXEMP"), tM72BD_Empresa, 0);
+        txemp.DefCamps->Add(QStringLiteral("E_NUMERO"), tNumericPositiu, tcPrimarykey, 4, 0, d_Total, QVariant());
+        txemp.DefCamps->Add(QStringLiteral("E_NOMBRE"), tCaracter, tcNormal, 40, 0, d_Total, QVariant());
+        tM72DefTaula& txdos = AfegeixDefTaula(defs, QStringLiteral("TXDOS"), tM72BD_Empresa, 0);
+        txdos.DefCamps->Add(QStringLiteral("D_CODIGO"), tCaracter, tcPrimarykey, 2, 0, d_Total, QVariant());
+        txdos.DefCamps->Add(QStringLiteral("D_NOMBRE"), tCaracter, tcNormal, 20, 0, d_Total, QVariant());
+    }
+
+    TM72FinestraBuscar* Nova(const QStringList& parTaules)
+    {
+        TM72FinestraBuscar* f = CreaFinestraBuscar();
+        f->DefTaules = &defs;
+        f->Taules = parTaules;
+        return f;
+    }
+
+    static void Escriu(const QString& parText, Qt::KeyboardModifiers parMod = Qt::NoModifier)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), parText, parMod);
+        QApplication::processEvents();
+    }
+
+    tM72DefTaules defs;
+};
+
+TEST_P(SearchWindowGui, RefusesNoTablesAndUnknownTables)
+{
+    TM72FinestraBuscar* f = Nova({});
+    try {
+        f->MostraFinestra({}, {}, {});
+        ADD_FAILURE() << "no exception";
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), QStringLiteral("Búsqueda en 0 tablas"));
+    }
+    f->Taules = {QStringLiteral("X")};
+    try {
+        f->MostraFinestra({}, {}, {});
+        ADD_FAILURE() << "no exception";
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), QStringLiteral("Tabla desconocida : X"));
+    }
+    f->TancaFinestra();
+}
+
+TEST_P(SearchWindowGui, NumberPositionsNameFiltersEnterChooses)
+{
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
+    int files12 = -1, filesDo = -1;
+    QString fila12, campActiu;
+    ResponModal([&](QWidget*) {
+        Escriu(QStringLiteral("12"));
+        files12 = f->DBGrid->Model().rowCount();
+        fila12 = f->DBGrid->ObteValorDBFilaActiva(0).toString();
+        CapturaFinestra(f, QStringLiteral("positioned_on_12"));
+        f->EditsFiltre().at(1)->setFocus();
+        QApplication::processEvents();
+        Escriu(QStringLiteral("DO"));
+        filesDo = f->DBGrid->Model().rowCount();
+        campActiu = f->CampActiuCerca;
+        CapturaFinestra(f, QStringLiteral("filtered_by_name"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(f->MostraFinestra(QStringLiteral("E_NUMERO"), {}, {}), cBuscaTriat);
+    EXPECT_EQ(files12, 30);  // positioning hides no row
+    EXPECT_EQ(fila12, QStringLiteral("12"));
+    EXPECT_EQ(filesDo, 1);
+    EXPECT_EQ(campActiu, QStringLiteral("E_NOMBRE"));
+    EXPECT_TRUE(f->EditsFiltre().at(0)->text().isEmpty());  // entering another edit emptied the first
+    EXPECT_EQ(f->ValorResultat(), QStringLiteral("12"));
+    EXPECT_EQ(f->ValorResultatColumna2(), QStringLiteral("DOCE, S.L."));
+    f->TancaFinestra();
+}
+
+TEST_P(SearchWindowGui, F3CyclesTablesAndBackspaceAtTheStartLeaves)
+{
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP"), QStringLiteral("TXDOS")});
+    QStringList vistes;
+    ResponModal([&](QWidget*) {
+        vistes << f->TaulaActual;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QApplication::processEvents();
+        vistes << f->TaulaActual;
+        CapturaFinestra(f, QStringLiteral("second_table"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QApplication::processEvents();
+        vistes << f->TaulaActual;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+    EXPECT_EQ(vistes, (QStringList{"TXEMP", "TXDOS", "TXEMP"}));
+    f->TancaFinestra();
+}
+
+TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
+{
+    // A shorter value matches the beginning; a value as long as the field matches exactly.
+    context->ConnexioEmpresa().ExecSQL(QStringLiteral("INSERT INTO TXDOS VALUES ('AB', 'SEGUNDA')"));
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS")});
+    int exacte = -1, comenca = -1;
+    ResponModal([&](QWidget*) {
+        f->EditsFiltre().at(1)->setFocus();
+        QApplication::processEvents();
+        Escriu(QStringLiteral("PRI"));  // shorter than the field: begins with
+        comenca = f->DBGrid->Model().rowCount();
+        f->EditsFiltre().at(0)->setFocus();
+        QApplication::processEvents();
+        Escriu(QStringLiteral("A"));
+        Escriu(QStringLiteral("B"));
+        exacte = f->DBGrid->Model().rowCount();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+    EXPECT_EQ(comenca, 1);
+    EXPECT_EQ(exacte, 1);
+    f->TancaFinestra();
+
+    // The period list of the dispatcher in the real window: twelve months, the fifth chosen.
+    tM72ServeisBusca serveis;
+    serveis.DefTaules = &defs;
+    QString escrit;
+    int files = -1;
+    serveis.ControlActiu = [&] {
+        tM72ControlBusca c;
+        c.EsEdit = true;
+        c.Escriu = [&](const QString& t) { escrit = t; };
+        return c;
+    };
+    serveis.CreaFinestraBuscar = [&]() -> std::unique_ptr<tM72FinestraBuscarB> {
+        TM72FinestraBuscar* nova = CreaFinestraBuscar();
+        nova->DefTaules = &defs;
+        ResponModal([nova, &files](QWidget*) {
+            files = nova->DBGrid->Model().rowCount();
+            nova->DBGrid->PosaRow(4);
+            QApplication::processEvents();
+            CapturaFinestra(nova, QStringLiteral("months"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        return std::unique_ptr<tM72FinestraBuscarB>(nova);
+    };
+    tM72Missatge m(M72MSG_Busca, 10097, 0);
+    DespatxaBusqueda(m, serveis);
+    EXPECT_EQ(m.Resultat(), cBuscaTriat);
+    EXPECT_EQ(files, 12);
+    EXPECT_EQ(escrit, QStringLiteral("05"));
+    EXPECT_EQ(defs.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SearchWindowGui, TAXORA_ENGINES);
+
+}  // namespace
