@@ -59,6 +59,7 @@ TEST(PrinterPanel, ANewPanelWithoutAUsersPrinterShowsNothingButBlackAndWhite)
 {
     tM72InfoImpre panel(nullptr, std::make_shared<ServeiFals>());
     panel.show();
+    panel.grab();  // paints now
     CapturaFinestra(&panel, QStringLiteral("PanellSenseImpressora"));
     EXPECT_FALSE(panel.ImpressoraActivada());
     EXPECT_EQ(panel.VistaPintada().Color, QStringLiteral("B/N"));
