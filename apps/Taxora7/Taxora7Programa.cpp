@@ -60,6 +60,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InicialitzaProgramaTX();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
+    InstallaDialegsExportacioInformes();
 }
 
 }  // namespace

@@ -11,3 +11,6 @@ class tM72CuaImpressio;
 void InstallaImpressioInformes(tM72GLOB& parGlob);
 // The queue installed, or none.
 tM72CuaImpressio* CuaImpressio();
+// The engine's export dialogs (file choice with the page range, overwrite question, file not
+// deleted, opening the exported file); once at start-up.
+void InstallaDialegsExportacioInformes();
