@@ -78,7 +78,9 @@ QString CheckedPrefix(const QString& parPrefix)
 
 bool IsMySqlProgramCode(const QString& parCode)
 {
-    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}$"));
+    // "TMP" or "ANT" after the code: the databases a restore fills and sets aside while
+    // the restored data take the company's place.
+    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}(TMP|ANT)?$"));
     return code.match(parCode).hasMatch();
 }
 
