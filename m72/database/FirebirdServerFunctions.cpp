@@ -378,7 +378,7 @@ bool IsProgramCode(const QString& parCode)
 
 bool IsCompanyDatabaseName(const QString& parFileName)
 {
-    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}\\.GDB$"));
+    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}(TMP|ANT)?_\\d{4}_\\d{4}\\.GDB$"));
     return name.match(parFileName).hasMatch();
 }
 

@@ -94,6 +94,10 @@ QString CheckedProgram(const QString& parPrograma)
 // What precedes the tax year in a company database's name.
 QString CompanyStem(const QString& parPrograma)
 {
+    // A restore's temporary and set-aside databases keep their whole code, so that neither
+    // takes the other's name.
+    if (parPrograma.size() == 5)
+        return QStringLiteral("M72_") + parPrograma + u'_';
     return QStringLiteral("M72_")
            + (parPrograma.size() == 2 ? parPrograma + u'_' : parPrograma.left(2) + u'C');
 }

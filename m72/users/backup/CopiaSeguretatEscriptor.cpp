@@ -39,7 +39,10 @@ QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& p
             camp.Longitud = columna.Length;
         }
         camp.NotNull = !columna.Nullable || columna.AutoIncrement;
-        if (columna.AutoIncrement || EsColumnaAutoinc(parTaula, columna.Name))
+        // Only a whole-number column can number itself.
+        const bool enter = camp.Tipus == QLatin1String("int") || camp.Tipus == QLatin1String("bigint")
+                           || (camp.Tipus == QLatin1String("numeric") && camp.Decimals == 0);
+        if (columna.AutoIncrement || (enter && EsColumnaAutoinc(parTaula, columna.Name)))
             camp.Clau = QStringLiteral("AUTOINC");
         else if (clau.contains(columna.Name.toUpper()))
             camp.Clau = QStringLiteral("KEY");

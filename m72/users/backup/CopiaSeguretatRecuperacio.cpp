@@ -231,7 +231,8 @@ void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2
         throw EM72CopiaSeguretat(TextCopia(3377));
     }
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
-    if (parContext.RenombraBDEmpresa(parPrograma2, parExercici, parEmpresa, apartada, parEmpresa) != 0) {
+    const int r2 = parContext.RenombraBDEmpresa(parPrograma2, parExercici, parEmpresa, apartada, parEmpresa);
+    if (r2 != 0) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
         throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
     }
