@@ -1,6 +1,7 @@
 #include "CopiaSeguretatArxiu.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <zip.h>
@@ -22,11 +23,14 @@ EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
 tM72ArxiuCopiaEscriptura::tM72ArxiuCopiaEscriptura(const QString& parFitxer, const QByteArray& parClau)
     : fFitxer(parFitxer), fClau(parClau)
 {
+    const QFileInfo carpeta(QFileInfo(parFitxer).absolutePath());
+    if (!carpeta.isDir() || !carpeta.isWritable())
+        throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
     int error = 0;
     // libzip writes into a temporary file beside the archive and renames it on closing.
     fZip = zip_open(QFile::encodeName(parFitxer).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!fZip)
-        throw EM72CopiaSeguretat(TextCopia(3313).arg(parFitxer));
+        throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
 }
 
 tM72ArxiuCopiaEscriptura::~tM72ArxiuCopiaEscriptura()

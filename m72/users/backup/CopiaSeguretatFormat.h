@@ -20,6 +20,13 @@ public:
     using EM72Error::EM72Error;
 };
 
+// The archive cannot be begun at all (a missing or read-only folder): the user may choose
+// another destination.
+class EM72CopiaNoCreada : public EM72CopiaSeguretat {
+public:
+    using EM72CopiaSeguretat::EM72CopiaSeguretat;
+};
+
 enum tM72TipusCopiaSeguretat {
     tcsCopiaSeguretat,
     tcsCopiaSeguretat_Imatges,

@@ -2,6 +2,7 @@
 // number, over the same company, and an archive that fails leaving the company as it was.
 
 #include "../../tests/LoginFixture.h"
+#include "CopiaSeguretatDirecta.h"
 #include "CopiaSeguretatRecuperacio.h"
 
 #include <QFile>
@@ -118,6 +119,62 @@ TEST_P(RecuperacioEmpresaTest, FailedRestoreLeavesTheCompanyAsItWas)
     EXPECT_THROW(RecuperaDadesEmpresa(*context, danyat, QStringLiteral("0001")), EM72CopiaSeguretat);
     EXPECT_EQ(Moviments(QStringLiteral("0001")), actuals);
     EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
+}
+
+TEST_P(RecuperacioEmpresaTest, DirectBackupExitCodesAndOlderArchivesDeletedAfterAGoodRun)
+{
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("uno")});
+    const QDateTime ara(QDate(2018, 1, 2), QTime(8, 0, 0));
+    const QString antic = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20170101_000000.ZIP"));
+    const QString altra = QDir(carpeta).filePath(QStringLiteral("TX_2018_0002_20170101_000000.ZIP"));
+    for (const QString& f : {antic, altra}) {
+        QFile fitxer(f);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    }
+    const QString fitxerClau = root.file(QStringLiteral("clave.txt"));
+    {
+        QFile f(fitxerClau);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" secreta \nsegunda linea\n");
+    }
+    const auto opcions = [&](const QString& parExercici, const QString& parEmpresa, const QString& parCarpeta) {
+        return LlegeixOpcionsCopiaDirecta({QStringLiteral("/copia:") + parCarpeta,
+                                           QStringLiteral("/EJERCICIO_COPIA:") + parExercici,
+                                           QStringLiteral("/Empresa_Copia: ") + parEmpresa,
+                                           QStringLiteral("/BORRAR_COPIA:S"),
+                                           QStringLiteral("/PASSWORD_COPIA:") + fitxerClau},
+                                          QStringLiteral("TX"), QString(), QString());
+    };
+    EXPECT_EQ(opcions(QStringLiteral("2018"), QStringLiteral("1"), carpeta).Clau, QStringLiteral("secreta"));
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, LlegeixOpcionsCopiaDirecta({QStringLiteral("/COPIA:") + carpeta},
+                                                                               QStringLiteral("TX"), QString(), QString()),
+                                           ara),
+              cscdFaltenOpcions);
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("2018"), QStringLiteral("9"), carpeta), ara),
+              cscdEmpresaNoTrobada);
+    // A missing folder: nothing can be created, and nothing is deleted.
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("*"), QStringLiteral("1"),
+                                                             root.file(QStringLiteral("no/existe"))), ara),
+              cscdNoCreada);
+    EXPECT_TRUE(QFile::exists(antic));
+
+    AfegeixUsuari(QStringLiteral("ANA"), QString());
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO"), QStringLiteral("PUESTO1"));
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_U_EJERCICIO"), 2018);
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_U_EMPRESA"), 1);
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("2018"), QStringLiteral("0001"), carpeta), ara),
+              cscdEmpresaEnUs);
+    EXPECT_TRUE(QFile::exists(antic));
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO"), QString());
+
+    // "*" is the current calendar year.
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("*"), QStringLiteral("1"), carpeta), ara),
+              cscdFeta);
+    const QString nou = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20180102_080000.ZIP"));
+    EXPECT_TRUE(QFile::exists(nou));
+    EXPECT_FALSE(QFile::exists(antic));
+    EXPECT_TRUE(QFile::exists(altra));
+    EXPECT_TRUE(ClauCopiaCorrecta(DonaInfoResumDeZIP(nou), QStringLiteral("secreta")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecuperacioEmpresaTest, ::testing::Values(te_FireBird, te_MySql),
