@@ -154,6 +154,24 @@ TEST_P(CopiaSeguretatTest, ArchiveReadBackGivesTheSameRows)
     EXPECT_EQ(Files(desti).size(), 401);
 }
 
+TEST_P(CopiaSeguretatTest, SiiDetailsFollowTheirRenumberedHeadersAndOrphansAreDropped)
+{
+    origen.ExecuteScript(QStringLiteral("CREATE TABLE TXSIIA (R_ID INTEGER NOT NULL PRIMARY KEY, A_TXT VARCHAR(10));\r\n"
+                                        "CREATE TABLE TXSIIAA (R_ID INTEGER NOT NULL, L_NUM INTEGER NOT NULL,"
+                                        " PRIMARY KEY (R_ID, L_NUM));\r\n"));
+    for (const auto& [id, text] : {std::pair{10, "diez"}, std::pair{20, "veinte"}})
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, A_TXT) VALUES (:I, :T)"),
+                       DbParams({{"I", id}, {"T", QString::fromLatin1(text)}}));
+    for (const auto& [id, linia] : {std::pair{10, 1}, std::pair{20, 1}, std::pair{20, 2}, std::pair{99, 1}})
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXSIIAA (R_ID, L_NUM) VALUES (:I, :L)"),
+                       DbParams({{"I", id}, {"L", linia}}));
+    Recupera(EscriuCopia());
+    EXPECT_EQ(Files(desti, QStringLiteral("TXSIIA")), (QStringList{"1|diez", "2|veinte"}));
+    QStringList detalls = Files(desti, QStringLiteral("TXSIIAA"));
+    detalls.sort();
+    EXPECT_EQ(detalls, (QStringList{"1|1", "2|1", "2|2"}));
+}
+
 TEST_P(CopiaSeguretatTest, PasswordIsHashedAndCheckedAndArchiveOpensWithStandardTools)
 {
     Insereix(1, QStringLiteral("uno"), Money(1).toVariant());
