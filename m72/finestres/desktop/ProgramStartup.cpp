@@ -165,12 +165,17 @@ bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
 // nobody who can).
 bool recuperaCopia(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
 {
+    const QString fitxer = parArguments.CopiaARecuperar.trimmed();
+    if (!QFileInfo(fitxer).isFile()) {
+        errorEstandard(QStringLiteral("no se encuentra la copia de seguridad %1.").arg(fitxer));
+        parGlob.CodiSortidaProces = cSortidaCopiaNoCreada;
+        return false;
+    }
     if (IdentificaUsuariAmbClau(parArguments.Usuari, parArguments.Clau, false) != tidIdentificat
         && !DemanaIdentificacio(parArguments.Usuari, parArguments.Clau, true)) {
         parGlob.CodiSortidaProces = 1;
         return false;
     }
-    const QString fitxer = parArguments.CopiaARecuperar.trimmed();
     const QString nom = QFileInfo(fitxer).fileName();
     const QString exercici = nom.mid(3, 4);
     const QString empresa = nom.mid(8, 4);
