@@ -370,13 +370,15 @@ private:
 
 bool IsProgramCode(const QString& parCode)
 {
-    static const QRegularExpression upperCaseCode(QStringLiteral("^[A-Z]{2}$"));
+    // A program code, or one followed by "TMP" or "ANT": the databases a restore fills
+    // and sets aside while the restored data take the company's place.
+    static const QRegularExpression upperCaseCode(QStringLiteral("^[A-Z]{2}(TMP|ANT)?$"));
     return upperCaseCode.match(parCode).hasMatch();
 }
 
 bool IsCompanyDatabaseName(const QString& parFileName)
 {
-    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}\\.GDB$"));
+    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}(TMP|ANT)?_\\d{4}_\\d{4}\\.GDB$"));
     return name.match(parFileName).hasMatch();
 }
 

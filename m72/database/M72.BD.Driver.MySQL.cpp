@@ -78,7 +78,9 @@ QString CheckedPrefix(const QString& parPrefix)
 
 bool IsMySqlProgramCode(const QString& parCode)
 {
-    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}$"));
+    // "TMP" or "ANT" after the code: the databases a restore fills and sets aside while
+    // the restored data take the company's place.
+    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}(TMP|ANT)?$"));
     return code.match(parCode).hasMatch();
 }
 
@@ -92,6 +94,10 @@ QString CheckedProgram(const QString& parPrograma)
 // What precedes the tax year in a company database's name.
 QString CompanyStem(const QString& parPrograma)
 {
+    // A restore's temporary and set-aside databases keep their whole code, so that neither
+    // takes the other's name.
+    if (parPrograma.size() == 5)
+        return QStringLiteral("M72_") + parPrograma + u'_';
     return QStringLiteral("M72_")
            + (parPrograma.size() == 2 ? parPrograma + u'_' : parPrograma.left(2) + u'C');
 }

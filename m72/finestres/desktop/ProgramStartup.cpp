@@ -6,6 +6,8 @@
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
 #include "ControlTexts.h"
+#include "CopiaSeguretatDirecta.h"
+#include "CopiaSeguretatRecuperacio.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Controls.Idioma.Escriptori.h"
 #include "M72.Finestres.Error.h"
@@ -20,6 +22,7 @@
 #include "UserLogin.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -157,6 +160,36 @@ bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
     return true;
 }
 
+// "/RECUPERARCOPIA:": the archive handed over by another year's edition goes onto its own
+// company number once somebody has logged in (with the dialog when the command line names
+// nobody who can).
+bool recuperaCopia(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
+{
+    const QString fitxer = parArguments.CopiaARecuperar.trimmed();
+    if (!QFileInfo(fitxer).isFile()) {
+        errorEstandard(QStringLiteral("no se encuentra la copia de seguridad %1.").arg(fitxer));
+        parGlob.CodiSortidaProces = cSortidaCopiaNoCreada;
+        return false;
+    }
+    if (IdentificaUsuariAmbClau(parArguments.Usuari, parArguments.Clau, false) != tidIdentificat
+        && !DemanaIdentificacio(parArguments.Usuari, parArguments.Clau, true)) {
+        parGlob.CodiSortidaProces = 1;
+        return false;
+    }
+    const QString nom = QFileInfo(fitxer).fileName();
+    const QString exercici = nom.mid(3, 4);
+    const QString empresa = nom.mid(8, 4);
+    try {
+        if (fitxer.endsWith(QLatin1String(".ZQ9"), Qt::CaseInsensitive))
+            RestauraSignaturaZip(fitxer);
+        if (RecuperaDadesEmpresa(*parGlob.ThreadPrincipal, fitxer, empresa))
+            parGlob.ObraEmpresa(exercici, empresa, true, true);
+    } catch (const EM72Error& error) {
+        MissatgeDlg(error.Missatge(), mtError, mbOK, 0, parGlob.Programa(), mbdOK);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ProcessaInici(const QStringList& parArguments)
@@ -175,11 +208,8 @@ bool ProcessaInici(const QStringList& parArguments)
         LlegeixArgumentsInici(parArguments, glob.Programa2(), tM72GLOB::DonaProgramaComple());
     switch (DonaModeInici(arguments, glob.Programa2())) {
     case tmiRecuperaCopia:
-        // The restore window comes with the backups; until then the run ends saying so.
-        errorEstandard(QStringLiteral("la recuperación de copias de seguridad todavía no está disponible (%1).")
-                           .arg(arguments.CopiaARecuperar));
-        glob.CodiSortidaProces = cSortidaCopiaNoCreada;
-        return false;
+        resultat = recuperaCopia(glob, arguments);
+        break;
     case tmiCreaExercici:
         resultat = creaEmpresa(glob, arguments);
         break;
@@ -195,9 +225,13 @@ bool ProcessaInici(const QStringList& parArguments)
         break;
     }
     if (resultat && glob.Opcions.testFlag(ModeCopiaDirecta)) {
-        // The unattended backup comes with the backups; until then no archive is written.
-        errorEstandard(QStringLiteral("la copia de seguridad todavía no está disponible; no se ha creado ningún archivo."));
-        glob.CodiSortidaProces = cSortidaCopiaNoCreada;
+        // The unattended backup: its exit code is the process's, and the program ends.
+        const tM72DadesDeThread& context = *glob.ThreadPrincipal;
+        const tM72OpcionsCopiaDirecta opcions =
+            LlegeixOpcionsCopiaDirecta(parArguments, glob.Programa2(), context.Exercici(), context.NumEmpresa());
+        glob.CodiSortidaProces = ExecutaCopiaSeguretatDirecta(*glob.ThreadPrincipal, opcions);
+        if (glob.CodiSortidaProces != 0)
+            errorEstandard(QStringLiteral("la copia de seguridad ha terminado con el código %1.").arg(glob.CodiSortidaProces));
         resultat = false;
     }
     return resultat;

@@ -1,0 +1,153 @@
+#include "DbMetadata.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString Trimmed(const QVariant& parValor)
+{
+    return parValor.toString().trimmed();
+}
+
+void ExigeixIdentificador(const QString& parTaula)
+{
+    if (!DbIsIdentifier(parTaula))
+        throw EM72Error(QStringLiteral("Nombre de tabla no válido: ") + parTaula);
+}
+
+// A default as the definition holds it, without its DEFAULT word and its quotes.
+QString NetejaDefault(QString parText)
+{
+    parText = parText.trimmed();
+    if (parText.startsWith(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
+        parText = parText.mid(7).trimmed();
+    if (parText.size() >= 2 && parText.startsWith(u'\'') && parText.endsWith(u'\''))
+        parText = parText.mid(1, parText.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    return parText;
+}
+
+QString NomTipusFirebird(int parTipus, int parSubtipus, int parEscala)
+{
+    const bool numeric = parSubtipus == 1 || parSubtipus == 2 || parEscala < 0;
+    switch (parTipus) {
+    case 7: return numeric ? QStringLiteral("numeric") : QStringLiteral("smallint");
+    case 8: return numeric ? QStringLiteral("numeric") : QStringLiteral("integer");
+    case 16: return numeric ? QStringLiteral("numeric") : QStringLiteral("bigint");
+    case 10: return QStringLiteral("float");
+    case 27: return QStringLiteral("double precision");
+    case 12: return QStringLiteral("date");
+    case 13: return QStringLiteral("time");
+    case 35: return QStringLiteral("timestamp");
+    case 14: return QStringLiteral("char");
+    case 37: return QStringLiteral("varchar");
+    case 261: return QStringLiteral("blob");
+    case 23: return QStringLiteral("boolean");
+    default: return QStringLiteral("tipo%1").arg(parTipus);
+    }
+}
+
+QList<DbColumnInfo> ColumnesFirebird(DbConnection& parConnexio, const QString& parTaula)
+{
+    auto query = parConnexio.Open(QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_PRECISION,"
+        " F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0),"
+        " RF.RDB$IDENTITY_TYPE, COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE)"
+        " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
+        " WHERE RF.RDB$RELATION_NAME = :TABLA AND COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"
+        " ORDER BY RF.RDB$FIELD_POSITION"),
+        DbParams({{"TABLA", parTaula.toUpper()}}));
+    QList<DbColumnInfo> columnes;
+    while (query->Next()) {
+        DbColumnInfo columna;
+        columna.Name = Trimmed(query->Value(0));
+        const int escala = query->Value(4).toInt();
+        columna.TypeName = NomTipusFirebird(query->Value(1).toInt(), query->Value(2).toInt(), escala);
+        columna.Precision = query->Value(3).toInt();
+        columna.Scale = -escala;
+        columna.Length = query->Value(5).toInt();
+        columna.Nullable = query->Value(6).toInt() == 0;
+        columna.AutoIncrement = query->Value(7).isValid() && !query->Value(7).isNull();
+        if (query->Value(8).isValid() && !query->Value(8).isNull())
+            columna.Default = NetejaDefault(query->Value(8).toString());
+        columnes << columna;
+    }
+    return columnes;
+}
+
+QList<DbColumnInfo> ColumnesMySql(DbConnection& parConnexio, const QString& parTaula)
+{
+    auto query = parConnexio.Open(QStringLiteral(
+        "SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE,"
+        " IS_NULLABLE, EXTRA, COLUMN_DEFAULT FROM information_schema.COLUMNS"
+        " WHERE TABLE_SCHEMA = DATABASE() AND UPPER(TABLE_NAME) = :TABLA ORDER BY ORDINAL_POSITION"),
+        DbParams({{"TABLA", parTaula.toUpper()}}));
+    QList<DbColumnInfo> columnes;
+    while (query->Next()) {
+        DbColumnInfo columna;
+        columna.Name = Trimmed(query->Value(0));
+        columna.TypeName = Trimmed(query->Value(1)).toLower();
+        columna.Length = query->Value(2).toInt();
+        columna.Precision = query->Value(3).toInt();
+        columna.Scale = query->Value(4).toInt();
+        columna.Nullable = Trimmed(query->Value(5)).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+        columna.AutoIncrement = Trimmed(query->Value(6)).contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
+        const QVariant valor = query->Value(7);
+        // MariaDB lists a column without default as NULL or as the text NULL.
+        if (valor.isValid() && !valor.isNull() && valor.toString() != QLatin1String("NULL"))
+            columna.Default = NetejaDefault(valor.toString());
+        columnes << columna;
+    }
+    return columnes;
+}
+
+}  // namespace
+
+bool DbIsMySql(const DbConnection& parConnexio)
+{
+    return parConnexio.Param(QStringLiteral("DriverID")).compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0;
+}
+
+bool DbIsIdentifier(const QString& parNom)
+{
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    return identificador.match(parNom).hasMatch();
+}
+
+QStringList DbUserTables(DbConnection& parConnexio)
+{
+    const QString sql = DbIsMySql(parConnexio)
+        ? QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES"
+                         " WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'")
+        : QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS"
+                         " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL");
+    auto query = parConnexio.Open(sql);
+    QStringList taules;
+    while (query->Next())
+        taules << Trimmed(query->Value(0)).toUpper();
+    taules.sort();
+    return taules;
+}
+
+QList<DbColumnInfo> DbTableColumns(DbConnection& parConnexio, const QString& parTaula)
+{
+    ExigeixIdentificador(parTaula);
+    return DbIsMySql(parConnexio) ? ColumnesMySql(parConnexio, parTaula) : ColumnesFirebird(parConnexio, parTaula);
+}
+
+QStringList DbPrimaryKey(DbConnection& parConnexio, const QString& parTaula)
+{
+    ExigeixIdentificador(parTaula);
+    const QString sql = DbIsMySql(parConnexio)
+        ? QStringLiteral("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE"
+                         " WHERE TABLE_SCHEMA = DATABASE() AND UPPER(TABLE_NAME) = :TABLA"
+                         " AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION")
+        : QStringLiteral("SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS RC"
+                         " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME"
+                         " WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RC.RDB$RELATION_NAME = :TABLA"
+                         " ORDER BY S.RDB$FIELD_POSITION");
+    auto query = parConnexio.Open(sql, DbParams({{"TABLA", parTaula.toUpper()}}));
+    QStringList clau;
+    while (query->Next())
+        clau << Trimmed(query->Value(0)).toUpper();
+    return clau;
+}

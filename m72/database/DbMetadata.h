@@ -1,0 +1,42 @@
+#pragma once
+
+// What a database says about its own tables: the user tables, their columns in order with
+// type, size, nulls, identity and default, and the primary key. The backup writer reads it
+// on either engine.
+
+#include "DbConnection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct DbColumnInfo {
+    QString Name;
+    // The engine's type name, lower case: "char", "varchar", "integer", "smallint",
+    // "bigint", "numeric", "decimal", "date", "time", "timestamp", "datetime", "blob",
+    // "longblob", "text", "longtext", "double", "float"...
+    QString TypeName;
+    int Length = 0;     // characters of a text
+    int Precision = 0;  // digits of a NUMERIC / DECIMAL
+    int Scale = 0;
+    bool Nullable = true;
+    bool AutoIncrement = false;
+    // The default as written in the definition, quotes of a quoted text removed; empty
+    // when there is none.
+    QString Default;
+};
+
+// Whether the connection talks to MySQL / MariaDB (else Firebird).
+bool DbIsMySql(const DbConnection& parConnexio);
+
+// The user tables of the attached database, upper case, in ascending order of name.
+QStringList DbUserTables(DbConnection& parConnexio);
+
+// The table's columns in their order. parTaula must be a plain identifier (EM72Error else).
+QList<DbColumnInfo> DbTableColumns(DbConnection& parConnexio, const QString& parTaula);
+
+// The columns of the table's primary key, upper case.
+QStringList DbPrimaryKey(DbConnection& parConnexio, const QString& parTaula);
+
+// Letters, digits and "_", beginning with a letter: a name that may stand in a statement.
+bool DbIsIdentifier(const QString& parNom);

@@ -1,0 +1,176 @@
+#include "CopiaSeguretatArxiu.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <zip.h>
+
+namespace {
+
+zip_t* Zip(void* parZip)
+{
+    return static_cast<zip_t*>(parZip);
+}
+
+EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
+{
+    return EM72CopiaSeguretat(TextCopia(3379).arg(parFitxer));
+}
+
+}  // namespace
+
+tM72ArxiuCopiaEscriptura::tM72ArxiuCopiaEscriptura(const QString& parFitxer, const QByteArray& parClau)
+    : fFitxer(parFitxer), fClau(parClau)
+{
+    const QFileInfo carpeta(QFileInfo(parFitxer).absolutePath());
+    if (!carpeta.isDir() || !carpeta.isWritable())
+        throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
+    int error = 0;
+    // libzip writes into a temporary file beside the archive and renames it on closing.
+    fZip = zip_open(QFile::encodeName(parFitxer).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!fZip)
+        throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
+}
+
+tM72ArxiuCopiaEscriptura::~tM72ArxiuCopiaEscriptura()
+{
+    Descarta();
+}
+
+void tM72ArxiuCopiaEscriptura::Xifra(qint64 parIndex, const QString& parNom)
+{
+    if (zip_set_file_compression(Zip(fZip), zip_uint64_t(parIndex), ZIP_CM_DEFLATE, 1) != 0
+        || zip_file_set_encryption(Zip(fZip), zip_uint64_t(parIndex), ZIP_EM_TRAD_PKWARE, fClau.constData()) != 0)
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+}
+
+void tM72ArxiuCopiaEscriptura::AfegeixMembre(const QString& parNom, const QByteArray& parDades)
+{
+    void* copia = malloc(size_t(qMax<qsizetype>(parDades.size(), 1)));
+    memcpy(copia, parDades.constData(), size_t(parDades.size()));
+    zip_source_t* font = zip_source_buffer(Zip(fZip), copia, zip_uint64_t(parDades.size()), 1);
+    if (!font) {
+        free(copia);
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+    }
+    const zip_int64_t index = zip_file_add(Zip(fZip), parNom.toLatin1().constData(), font, ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(font);
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+    }
+    Xifra(index, parNom);
+}
+
+void tM72ArxiuCopiaEscriptura::AfegeixFitxer(const QString& parNom, std::unique_ptr<QTemporaryFile> parFitxer)
+{
+    parFitxer->flush();
+    zip_source_t* font = zip_source_file(Zip(fZip), QFile::encodeName(parFitxer->fileName()).constData(), 0, -1);
+    if (!font)
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+    const zip_int64_t index = zip_file_add(Zip(fZip), parNom.toLatin1().constData(), font, ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(font);
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+    }
+    fTemporals.push_back(std::move(parFitxer));
+    Xifra(index, parNom);
+}
+
+void tM72ArxiuCopiaEscriptura::Tanca()
+{
+    if (!fZip)
+        return;
+    if (zip_close(Zip(fZip)) != 0) {
+        const QString motiu = QString::fromLocal8Bit(zip_strerror(Zip(fZip)));
+        Descarta();
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + motiu);
+    }
+    fZip = nullptr;
+    fTemporals.clear();
+}
+
+void tM72ArxiuCopiaEscriptura::Descarta()
+{
+    if (fZip)
+        zip_discard(Zip(fZip));
+    fZip = nullptr;
+    fTemporals.clear();
+}
+
+tM72ArxiuCopiaLectura::tM72ArxiuCopiaLectura(const QString& parFitxer, const QByteArray& parClau)
+    : fFitxer(parFitxer)
+{
+    int error = 0;
+    fZip = zip_open(QFile::encodeName(parFitxer).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!fZip)
+        throw ArxiuNoValid(parFitxer);
+    zip_set_default_password(Zip(fZip), parClau.constData());
+}
+
+tM72ArxiuCopiaLectura::~tM72ArxiuCopiaLectura()
+{
+    if (fZip)
+        zip_discard(Zip(fZip));
+}
+
+QStringList tM72ArxiuCopiaLectura::Membres() const
+{
+    QStringList noms;
+    const zip_int64_t total = zip_get_num_entries(Zip(fZip), 0);
+    for (zip_int64_t i = 0; i < total; ++i)
+        noms << QString::fromLatin1(zip_get_name(Zip(fZip), zip_uint64_t(i), ZIP_FL_ENC_RAW));
+    return noms;
+}
+
+bool tM72ArxiuCopiaLectura::TeMembre(const QString& parNom) const
+{
+    return zip_name_locate(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE) >= 0;
+}
+
+quint64 tM72ArxiuCopiaLectura::Mida(const QString& parNom) const
+{
+    zip_stat_t estat;
+    if (zip_stat(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE, &estat) != 0)
+        return 0;
+    return estat.size;
+}
+
+QByteArray tM72ArxiuCopiaLectura::Llegeix(const QString& parNom) const
+{
+    zip_stat_t estat;
+    if (zip_stat(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE, &estat) != 0)
+        throw ArxiuNoValid(fFitxer);
+    zip_file_t* membre = zip_fopen(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE);
+    if (!membre)
+        throw ArxiuNoValid(fFitxer);
+    QByteArray dades;
+    dades.resize(qsizetype(estat.size));
+    zip_int64_t llegits = 0;
+    while (llegits < zip_int64_t(estat.size)) {
+        const zip_int64_t n = zip_fread(membre, dades.data() + llegits, estat.size - zip_uint64_t(llegits));
+        if (n <= 0)
+            break;
+        llegits += n;
+    }
+    // Reading to the end checks the CRC: a wrong password that passed the header check
+    // or damaged data fail here.
+    char resta;
+    const bool finalOk = llegits == zip_int64_t(estat.size) && zip_fread(membre, &resta, 1) == 0;
+    zip_fclose(membre);
+    if (!finalOk)
+        throw ArxiuNoValid(fFitxer);
+    return dades;
+}
+
+QMap<QString, QString> DonaInfoResumDeZIP(const QString& parFitxer)
+{
+    try {
+        tM72ArxiuCopiaLectura arxiu(parFitxer, ClauArxiuCopia());
+        if (!arxiu.TeMembre(QStringLiteral("Resumen.Txt")))
+            return {};
+        return LlegeixResumCopia(arxiu.Llegeix(QStringLiteral("Resumen.Txt")));
+    } catch (const EM72CopiaSeguretat&) {
+        return {};
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// A backup archive on disk: a ZIP whose members are encrypted with the traditional PKWARE
+// scheme under the archive password. Writing goes to a temporary file that takes the
+// archive's name only when it is complete, so an interrupted backup leaves no archive.
+
+#include "CopiaSeguretatFormat.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTemporaryFile;
+
+class tM72ArxiuCopiaEscriptura {
+public:
+    // Raises EM72CopiaSeguretat (text 3313) when the archive cannot be begun.
+    tM72ArxiuCopiaEscriptura(const QString& parFitxer, const QByteArray& parClau);
+    ~tM72ArxiuCopiaEscriptura();  // an archive not closed is discarded
+    tM72ArxiuCopiaEscriptura(const tM72ArxiuCopiaEscriptura&) = delete;
+    tM72ArxiuCopiaEscriptura& operator=(const tM72ArxiuCopiaEscriptura&) = delete;
+
+    void AfegeixMembre(const QString& parNom, const QByteArray& parDades);
+    // The file's bytes are read when the archive is closed; the file must live until then.
+    void AfegeixFitxer(const QString& parNom, std::unique_ptr<QTemporaryFile> parFitxer);
+    // Writes the archive under its name. Raises EM72CopiaSeguretat on failure.
+    void Tanca();
+    void Descarta();
+
+private:
+    void Xifra(qint64 parIndex, const QString& parNom);
+
+    QString fFitxer;
+    QByteArray fClau;
+    void* fZip = nullptr;  // zip_t
+    std::vector<std::unique_ptr<QTemporaryFile>> fTemporals;
+};
+
+class tM72ArxiuCopiaLectura {
+public:
+    // Raises EM72CopiaSeguretat (text 3379) for a file that is no readable archive.
+    tM72ArxiuCopiaLectura(const QString& parFitxer, const QByteArray& parClau);
+    ~tM72ArxiuCopiaLectura();
+    tM72ArxiuCopiaLectura(const tM72ArxiuCopiaLectura&) = delete;
+    tM72ArxiuCopiaLectura& operator=(const tM72ArxiuCopiaLectura&) = delete;
+
+    // Member names in archive order.
+    QStringList Membres() const;
+    bool TeMembre(const QString& parNom) const;
+    quint64 Mida(const QString& parNom) const;
+    // The member's bytes, checked against its CRC. Raises EM72CopiaSeguretat (text 3379)
+    // for a missing or damaged member, or one the archive password does not open.
+    QByteArray Llegeix(const QString& parNom) const;
+
+private:
+    QString fFitxer;
+    void* fZip = nullptr;  // zip_t
+};
+
+// The summary of an archive; empty when the archive cannot be opened or has none.
+QMap<QString, QString> DonaInfoResumDeZIP(const QString& parFitxer);

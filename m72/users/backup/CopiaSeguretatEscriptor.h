@@ -1,0 +1,47 @@
+#pragma once
+
+// Writing backup archives: the structure and data members of a set of tables and the
+// summary, into one archive.
+
+#include "CopiaSeguretatArxiu.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <functional>
+
+class DbConnection;
+class tM72DadesDeThread;
+
+// What a run shows and how it is stopped; every member may be empty.
+struct tM72ProgresCopia {
+    std::function<void(const QString& parTaula)> Taula;
+    // Rows written so far in this run.
+    std::function<void(qint64 parRegistres)> Registres;
+    // Asked every 100 rows and after every member.
+    std::function<bool()> Cancelat;
+};
+
+// The ".DEF" text of a table, with its columns in order.
+QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& parTaula,
+                                     QList<tM72CampCopia>& parCamps);
+
+// Writes one row line after another of the table into parDesti. parWhere may be empty.
+// False when cancelled.
+bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const QList<tM72CampCopia>& parCamps,
+                       const QString& parWhere, QIODevice& parDesti, tM72ProgresCopia* parProgres,
+                       qint64& parRegistres);
+
+// Writes an archive of parTaules to parFitxer with the summary lines parResum (the date and
+// time of parMoment and the password's hash are added). False, and no file, when cancelled;
+// EM72CopiaSeguretat, and no file, on failure.
+bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, const QString& parWhere,
+                       const QString& parFitxer, const QString& parClau,
+                       const QList<QPair<QString, QString>>& parResum, const QDateTime& parMoment,
+                       tM72ProgresCopia* parProgres = nullptr);
+
+// The archive of one company's year, in parCarpeta (with its trailing separator), named
+// after the moment; its full path. Empty when cancelled.
+QString CreaCopiaEmpresa(DbConnection& parConnexioEmpresa, const QString& parPrograma2, const QString& parExercici,
+                         const QString& parEmpresa, const QString& parCarpeta, const QString& parClau,
+                         const QDateTime& parMoment, tM72ProgresCopia* parProgres = nullptr);

@@ -1,0 +1,432 @@
+#include "CopiaSeguretatFormat.h"
+
+#include "CodePages.h"
+#include "DbValues.h"
+#include "DbMetadata.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.GLOB.h"
+#include "Money.h"
+#include "PasswordHash.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+const char* const cClauDefecte =
+    "Wq3;pXv8 Tn2]Rb6[MHze5Ybcuo :\u00BF58304mz4petur,qvbyt{mc615'8mwz7g6251qwtyhu.vbmpoe712653HPLOQzq645231xvR4m";
+
+QString& ClauConfigurada()
+{
+    static QString clau = QString::fromUtf8(cClauDefecte);
+    return clau;
+}
+
+struct tProgramaFamilia {
+    const char* Codi;
+    const char* Producte;
+};
+const tProgramaFamilia cFamilia[] = {{"LG", "LEDGA7"}, {"KV", "KORVA7"}, {"LM", "LUMIA7"},
+                                     {"TX", "TAXORA7"}, {"PY", "SALARO7"}, {"VQ", "BORKA7"}};
+
+// Spanish wording of the texts, for a run without the program's text library.
+const QHash<int, const char*>& TextosEspanyol()
+{
+    static const QHash<int, const char*> textos{
+        {3309, "No se ha podido escribir la copia de seguridad."},
+        {3313, "No se puede crear el archivo de copia de seguridad %1."},
+        {3314, "No se puede abrir la empresa %1 del ejercicio %2 (%3)."},
+        {3363, "La contraseña no es correcta."},
+        {3376, "No se puede sustituir la empresa %1 del ejercicio %2."},
+        {3377, "No se puede poner en su lugar la empresa recuperada."},
+        {3378, "No se puede crear la base de datos temporal de la empresa %1."},
+        {3379, "El archivo %1 no es una copia de seguridad válida o está dañado."},
+        {3380, "La copia de seguridad %1 contiene la tabla %2, que el programa no define."},
+        {3382, "La copia de seguridad es de una versión de datos que el programa no puede recuperar."},
+        {3381, "La copia de seguridad contiene un nombre de tabla o de campo no válido: %1."},
+    };
+    return textos;
+}
+
+void EscriuPrimerByte(const QString& parFitxer, char parByte)
+{
+    QFile fitxer(parFitxer);
+    if (!fitxer.open(QIODevice::ReadWrite) || !fitxer.seek(0) || fitxer.write(&parByte, 1) != 1)
+        throw EM72CopiaSeguretat(QStringLiteral("No se puede escribir en el archivo ") + parFitxer);
+}
+
+QByteArray Ansi(const QString& parText)
+{
+    return CodificaCodePageSubstituint(parText, CodePage::Windows1252);
+}
+
+QByteArray EntreCometes(const QByteArray& parBytes)
+{
+    QByteArray text = parBytes;
+    text.replace('"', "\"\"");
+    return '"' + text + '"';
+}
+
+bool EsTipus(const QString& parTipus, std::initializer_list<const char*> parNoms)
+{
+    for (const char* nom : parNoms)
+        if (parTipus == QLatin1String(nom))
+            return true;
+    return false;
+}
+
+QString TextSenseBlancs(const QByteArray& parBrut)
+{
+    return QString::fromLatin1(parBrut).remove(u' ');
+}
+
+}  // namespace
+
+QString DonaMarcaTipusCopia(int parTipus)
+{
+    static const char* const marques[] = {"@I@40@", "@T@40@", "@D@40@", "@U@40@", "@C@40@", "@O@40@"};
+    if (parTipus >= 1 && parTipus <= 6)
+        return QLatin1String(marques[parTipus - 1]);
+    return QStringLiteral("@@@40@");
+}
+
+QStringList CodisProgramesFamilia()
+{
+    QStringList codis;
+    for (const auto& programa : cFamilia)
+        codis << QLatin1String(programa.Codi);
+    return codis;
+}
+
+QString NomProducteFamilia(const QString& parPrograma2)
+{
+    for (const auto& programa : cFamilia)
+        if (parPrograma2 == QLatin1String(programa.Codi))
+            return QLatin1String(programa.Producte);
+    return QString();
+}
+
+QString BaseNomCopia(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma2, const QString& parExercici,
+                     const QString& parEmpresa)
+{
+    switch (parTipus) {
+    case tcsCopiaSeguretat_Imatges: return parPrograma2 + QStringLiteral("_IMAG_ANEX");
+    case tcsCopiaSeguretat_Textos: return QStringLiteral("M72_TEXT_COR");
+    case tcsCopiaSeguretat_Informes: return parPrograma2 + QStringLiteral("_FMTDOCIFR");
+    case tcsCopiaSeguretat_Terminals: return parPrograma2 + QStringLiteral("_USU_ACCES");
+    default:
+        return parPrograma2 + u'_' + parExercici.rightJustified(4, u'0') + u'_' + parEmpresa.rightJustified(4, u'0');
+    }
+}
+
+QString NomFitxerCopia(const QString& parBase, const QDateTime& parMoment, bool parCorreu)
+{
+    return parBase + u'_' + parMoment.toString(QStringLiteral("yyyyMMdd_HHmmss"))
+           + (parCorreu ? QStringLiteral(".ZQ9") : QStringLiteral(".ZIP"));
+}
+
+tM72TipusCopiaSeguretat TipusCopiaPerNom(const QString& parNomFitxer, const QString& parPrograma2)
+{
+    const QString inici = parNomFitxer.left(13);
+    if (inici == parPrograma2 + QStringLiteral("_IMAG_ANEX_"))
+        return tcsCopiaSeguretat_Imatges;
+    if (inici == QLatin1String("M72_TEXT_COR_"))
+        return tcsCopiaSeguretat_Textos;
+    if (parNomFitxer.mid(2, 11) == QLatin1String("_USU_ACCES_"))
+        return tcsCopiaSeguretat_Terminals;
+    if (inici == parPrograma2 + QStringLiteral("_FMTDOCIFR_"))
+        return tcsCopiaSeguretat_Informes;
+    return tcsCopiaSeguretat;
+}
+
+QString TipusCopiaDeTipusBD(const QString& parTipusBD)
+{
+    const QString tipus = parTipusBD.trimmed().toLower();
+    if (tipus == QLatin1String("varchar"))
+        return QStringLiteral("char");
+    if (tipus == QLatin1String("integer") || tipus == QLatin1String("smallint"))
+        return QStringLiteral("int");
+    if (tipus == QLatin1String("decimal"))
+        return QStringLiteral("numeric");
+    // MariaDB keeps the program's text memos as LONGTEXT.
+    if (tipus.startsWith(QLatin1String("blob")) || tipus == QLatin1String("longblob")
+        || tipus.endsWith(QLatin1String("text")))
+        return QStringLiteral("memo");
+    return tipus;
+}
+
+bool EsTaulaDetallSII(const QString& parTaula)
+{
+    const QString resta = parTaula.toUpper().mid(2);
+    return EsTipus(resta, {"SIIAA", "SIIAB", "SIIAC", "SIIBA", "SIIBB"});
+}
+
+bool EsTaulaCapcaleraSII(const QString& parTaula)
+{
+    const QString resta = parTaula.toUpper().mid(2);
+    return resta == QLatin1String("SIIA") || resta == QLatin1String("SIIB");
+}
+
+bool EsColumnaAutoinc(const QString& parTaula, const QString& parColumna)
+{
+    if (parColumna.size() != 4 || parColumna.mid(1).toUpper() != QLatin1String("_ID"))
+        return false;
+    return parTaula.toUpper() != QLatin1String("KVBLQ") && !EsTaulaDetallSII(parTaula);
+}
+
+QString LiniaEstructura(const tM72CampCopia& parCamp)
+{
+    const QString defecte = parCamp.Clau.isEmpty() && !parCamp.Default.isEmpty()
+                                ? QStringLiteral("DEFAULT ") + parCamp.Default
+                                : QString();
+    return QStringList{parCamp.Nom, parCamp.Tipus, QString::number(parCamp.Longitud),
+                       QString::number(parCamp.Decimals), parCamp.NotNull ? QStringLiteral("NOT NULL") : QString(),
+                       parCamp.Clau, defecte}
+        .join(u',');
+}
+
+tM72CampCopia LlegeixLiniaEstructura(const QString& parLinia)
+{
+    const QStringList items = parLinia.split(u',');
+    if (items.size() < 6)
+        throw EM72CopiaSeguretat(TextCopia(3379).arg(parLinia));
+    tM72CampCopia camp;
+    camp.Nom = items.at(0).trimmed().toUpper();
+    if (!DbIsIdentifier(camp.Nom))
+        throw EM72CopiaSeguretat(TextCopia(3381).arg(camp.Nom));
+    camp.Tipus = items.at(1).trimmed().toLower();
+    if (!EsTipus(camp.Tipus, {"char", "int", "bigint", "numeric", "memo", "date", "time", "timestamp", "datetime"}))
+        throw EM72CopiaSeguretat(camp.Nom + QStringLiteral(" Tipo de campo desconocido :") + camp.Tipus);
+    camp.Longitud = items.at(2).trimmed().toInt();
+    camp.Decimals = items.at(3).trimmed().toInt();
+    camp.NotNull = !items.at(4).trimmed().isEmpty();
+    const QString clau = items.at(5).trimmed().toUpper();
+    if (clau == QLatin1String("KEY") || clau == QLatin1String("AUTOINC"))
+        camp.Clau = clau;
+    // A default may hold commas: the rest of the line is the default.
+    QString defecte = items.mid(6).join(u',').trimmed();
+    if (defecte.startsWith(QLatin1String("DEFAULT"), Qt::CaseInsensitive))
+        defecte = defecte.mid(7).trimmed();
+    camp.Default = defecte;
+    return camp;
+}
+
+QList<tM72CampCopia> LlegeixEstructura(const QByteArray& parDef)
+{
+    QList<tM72CampCopia> camps;
+    const QString text = DescodificaCodePage(parDef, CodePage::Windows1252);
+    for (const QString& linia : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+        camps << LlegeixLiniaEstructura(linia);
+    return camps;
+}
+
+QByteArray CodificaCampCopia(const QVariant& parValor, const QString& parTipus)
+{
+    const bool suportat = EsTipus(parTipus, {"char", "int", "bigint", "numeric", "memo", "date", "time",
+                                              "timestamp", "datetime"});
+    if (!suportat)
+        throw EM72CopiaSeguretat(QStringLiteral("Tipo no soportado : ") + parTipus);
+    if (!parValor.isValid() || parValor.isNull())
+        return QByteArrayLiteral("NUL");
+    if (parTipus == QLatin1String("char")) {
+        const QString text = parValor.toString();
+        return text.isEmpty() ? QByteArray() : EntreCometes(Ansi(text));
+    }
+    if (parTipus == QLatin1String("int") || parTipus == QLatin1String("bigint")) {
+        const qint64 valor = IsMoney(parValor) ? parValor.value<Money>().units() / Money::UnitsPerWhole
+                                               : parValor.toLongLong();
+        return valor == 0 ? QByteArray() : QByteArray::number(valor);
+    }
+    if (parTipus == QLatin1String("numeric")) {
+        const Money valor = Money::fromVariant(parValor);
+        return valor.isZero() ? QByteArray() : valor.toString(u'.').toLatin1();
+    }
+    if (parTipus == QLatin1String("memo")) {
+        if (parValor.typeId() == QMetaType::QByteArray)
+            return EntreCometes(parValor.toByteArray());
+        return EntreCometes(Ansi(parValor.toString()));
+    }
+    if (parTipus == QLatin1String("date")) {
+        const QDate data = parValor.typeId() == QMetaType::QDateTime ? parValor.toDateTime().date() : parValor.toDate();
+        return data.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    }
+    if (parTipus == QLatin1String("time"))
+        return parValor.toTime().toString(QStringLiteral("HHmmss")).toLatin1();
+    const QDateTime moment = parValor.toDateTime();
+    return moment.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+}
+
+bool tM72LectorDadesCopia::SeguentFila(QList<QVariant>& parValors)
+{
+    parValors.clear();
+    const auto esFiFila = [](char c) { return c == '\r' || c == '\n' || c == 26; };
+    while (fPos < fDades.size() && (esFiFila(fDades.at(fPos)) || fDades.at(fPos) == ' '))
+        ++fPos;
+    if (fPos >= fDades.size())
+        return false;
+    for (;;) {
+        QByteArray valor;
+        bool citat = false;
+        bool fiFila = false;
+        while (fPos < fDades.size()) {
+            const char c = fDades.at(fPos);
+            if (c == '"') {
+                citat = true;
+                ++fPos;
+                while (fPos < fDades.size()) {
+                    const char d = fDades.at(fPos++);
+                    if (d == '"') {
+                        if (fPos < fDades.size() && fDades.at(fPos) == '"') {
+                            valor += '"';
+                            ++fPos;
+                            continue;
+                        }
+                        break;
+                    }
+                    valor += d;
+                }
+                continue;
+            }
+            ++fPos;
+            if (c == ',')
+                break;
+            if (esFiFila(c)) {
+                fiFila = true;
+                break;
+            }
+            if (c != ' ')
+                valor += c;
+        }
+        if (!citat && valor == "NUL")
+            parValors << QVariant();
+        else
+            parValors << QVariant(valor);
+        if (fiFila || fPos >= fDades.size())
+            return true;
+    }
+}
+
+QVariant DescodificaCampCopia(const QVariant& parBrut, const tM72CampCopia& parCamp)
+{
+    if (!parBrut.isValid())
+        return QVariant();
+    const QByteArray brut = parBrut.toByteArray();
+    const QString& tipus = parCamp.Tipus;
+    const auto refusa = [&]() {
+        return EM72CopiaSeguretat(QStringLiteral("Valor no válido en el campo %1: %2")
+                                      .arg(parCamp.Nom, QString::fromLatin1(brut.left(40))));
+    };
+    if (tipus == QLatin1String("char"))
+        return DescodificaCodePage(brut, CodePage::Windows1252);
+    if (tipus == QLatin1String("memo"))
+        return DescodificaCodePage(brut, CodePage::Windows1252);
+    const QString text = TextSenseBlancs(brut);
+    if (tipus == QLatin1String("int") || tipus == QLatin1String("bigint")
+        || (tipus == QLatin1String("numeric") && parCamp.Decimals == 0)) {
+        if (text.isEmpty())
+            return QVariant(qint64(0));
+        bool ok = false;
+        const qint64 valor = text.toLongLong(&ok);
+        if (!ok)
+            throw refusa();
+        return QVariant(valor);
+    }
+    if (tipus == QLatin1String("numeric")) {
+        if (text.isEmpty())
+            return Money().toVariant();
+        const auto valor = Money::tryFromString(text, u'.');
+        if (!valor)
+            throw refusa();
+        return valor->toVariant();
+    }
+    if (tipus == QLatin1String("date")) {
+        const QDate data = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+        if (!data.isValid())
+            throw refusa();
+        return data;
+    }
+    if (tipus == QLatin1String("time")) {
+        const QTime hora = QTime::fromString(text.left(6), QStringLiteral("HHmmss"));
+        if (!hora.isValid())
+            throw refusa();
+        return hora;
+    }
+    const QDate data = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    QTime hora = QTime::fromString(text.mid(8, 6), QStringLiteral("HHmmss"));
+    if (!data.isValid())
+        throw refusa();
+    return QDateTime(data, hora.isValid() ? hora : QTime(0, 0));
+}
+
+QByteArray TextResumCopia(const QList<QPair<QString, QString>>& parValors, const QString& parClau)
+{
+    QByteArray text;
+    for (const auto& [clau, valor] : parValors) {
+        QString net = valor;
+        net.remove(u'=');
+        text += Ansi(clau + u'=' + net) + "\r\n";
+    }
+    if (!parClau.trimmed().isEmpty())
+        text += Ansi(QStringLiteral("ClaveHash=") + DonaHashClauUsuari(parClau.trimmed()));
+    return text;
+}
+
+QMap<QString, QString> LlegeixResumCopia(const QByteArray& parText)
+{
+    QMap<QString, QString> valors;
+    const QString text = DescodificaCodePage(parText, CodePage::Windows1252);
+    for (const QString& linia : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+        if (linia.trimmed().isEmpty())
+            continue;
+        const QStringList parts = linia.split(u'=');
+        valors.insert(parts.at(0).trimmed().toUpper(), parts.value(1));
+    }
+    return valors;
+}
+
+bool CopiaTeClau(const QMap<QString, QString>& parResum)
+{
+    return !parResum.value(QStringLiteral("CLAVEHASH")).trimmed().isEmpty()
+           || !parResum.value(QStringLiteral("CLAVE")).trimmed().isEmpty();
+}
+
+bool ClauCopiaCorrecta(const QMap<QString, QString>& parResum, const QString& parClau)
+{
+    const QString hash = parResum.value(QStringLiteral("CLAVEHASH")).trimmed();
+    if (!hash.isEmpty())
+        return ComprovaClauUsuari(hash, parClau.trimmed()) == tM72ComprovacioClau::Correcta;
+    const QString clau = parResum.value(QStringLiteral("CLAVE")).trimmed();
+    return clau.isEmpty() || clau == parClau;
+}
+
+QByteArray ClauArxiuCopia()
+{
+    return CodificaCodePage(ClauConfigurada(), CodePage::Windows1252);
+}
+
+void PosaClauArxiuCopia(const QString& parClau)
+{
+    ClauConfigurada() = parClau;
+}
+
+void EsborraSignaturaZip(const QString& parFitxer)
+{
+    EscriuPrimerByte(parFitxer, '\0');
+}
+
+void RestauraSignaturaZip(const QString& parFitxer)
+{
+    EscriuPrimerByte(parFitxer, 'P');
+}
+
+QString TextCopia(int parNumero)
+{
+    tM72GLOB* glob = GLOB();
+    if (glob && glob->Idioma && glob->Idioma->Obert()) {
+        const QString text = glob->Idioma->LlegeixText(parNumero);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(TextosEspanyol().value(parNumero, ""));
+}

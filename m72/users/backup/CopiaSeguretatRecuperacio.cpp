@@ -1,0 +1,347 @@
+#include "CopiaSeguretatRecuperacio.h"
+
+#include "DbConnection.h"
+#include "DbMetadata.h"
+#include "DbTransactionScope.h"
+#include "M72.BD.Estruc.h"
+#include "M72.BD.FireBird.DDL.h"
+#include "M72.BD.MySQL.DDL.h"
+#include "M72.BD.h"
+#include "Money.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int cFilesPerLot = 400;
+
+QString NomDef(const QString& parTaula)
+{
+    return parTaula + QStringLiteral(".DEF");
+}
+
+QString NomDat(const QString& parTaula)
+{
+    return parTaula + QStringLiteral(".DAT");
+}
+
+tM72Constraints ConstraintDe(const QString& parTaula, const tM72CampCopia& parCamp)
+{
+    if (parCamp.Clau == QLatin1String("AUTOINC"))
+        return EsTaulaDetallSII(parTaula) ? tcPrimarykey : tcPrimaryKeyGenerator;
+    if (parCamp.Clau == QLatin1String("KEY"))
+        return tcPrimarykey;
+    return parCamp.NotNull ? tcNormal : tcAdmetNull;
+}
+
+tM72DefTaula DefinicioDe(const QString& parTaula, const QList<tM72CampCopia>& parCamps)
+{
+    tM72DefTaula definicio;
+    definicio.Nom = parTaula;
+    definicio.TipusBaseDades = tM72BD_Empresa;
+    definicio.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    for (const tM72CampCopia& camp : parCamps) {
+        tM72TipusDada tipus = tCaracter;
+        int longitud = camp.Longitud;
+        int decimals = 0;
+        QVariant defecte;
+        const QString& t = camp.Tipus;
+        if (t == QLatin1String("char")) {
+            tipus = tCaracter;
+            if (!camp.Default.isEmpty())
+                defecte = camp.Default;
+        } else if (t == QLatin1String("int") || t == QLatin1String("bigint") || t == QLatin1String("numeric")) {
+            tipus = tNumeric;
+            decimals = t == QLatin1String("numeric") ? camp.Decimals : 0;
+            if (t == QLatin1String("int"))
+                longitud = 9;
+            else if (t == QLatin1String("bigint"))
+                longitud = 18;
+            if (!camp.Default.isEmpty()) {
+                if (const auto valor = Money::tryFromString(QString(camp.Default).remove(u' '), u'.'))
+                    defecte = decimals > 0 ? valor->toVariant() : QVariant(valor->units() / Money::UnitsPerWhole);
+            }
+        } else if (t == QLatin1String("memo")) {
+            tipus = tMemorandum;
+        } else if (t == QLatin1String("date")) {
+            tipus = tData;
+            const QDate data = QDate::fromString(camp.Default, QStringLiteral("yyyyMMdd"));
+            if (data.isValid())
+                defecte = data;
+        } else if (t == QLatin1String("time")) {
+            tipus = tHora;
+        } else {
+            tipus = tDataHora;
+        }
+        definicio.DefCamps->Add(camp.Nom, tipus, ConstraintDe(parTaula, camp), quint16(longitud), quint8(decimals),
+                                d_No, defecte);
+    }
+    return definicio;
+}
+
+EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
+{
+    return EM72CopiaSeguretat(TextCopia(3379).arg(QFileInfo(parFitxer).fileName()));
+}
+
+}  // namespace
+
+QList<QPair<QString, QList<tM72CampCopia>>> ComprovaArxiuCopia(tM72ArxiuCopiaLectura& parArxiu,
+                                                               const QString& parFitxer)
+{
+    const QStringList membres = parArxiu.Membres();
+    if (!membres.contains(QStringLiteral("Resumen.Txt"), Qt::CaseInsensitive))
+        throw ArxiuNoValid(parFitxer);
+    LlegeixResumCopia(parArxiu.Llegeix(QStringLiteral("Resumen.Txt")));
+    QList<QPair<QString, QList<tM72CampCopia>>> taules;
+    for (const QString& membre : membres) {
+        if (!membre.endsWith(QLatin1String(".DEF"), Qt::CaseInsensitive))
+            continue;
+        const QString taula = membre.left(membre.size() - 4).toUpper();
+        if (!DbIsIdentifier(taula))
+            throw EM72CopiaSeguretat(TextCopia(3381).arg(taula));
+        if (!parArxiu.TeMembre(NomDat(taula)))
+            throw ArxiuNoValid(parFitxer);
+        const QList<tM72CampCopia> camps = LlegeixEstructura(parArxiu.Llegeix(membre));
+        if (camps.isEmpty())
+            throw ArxiuNoValid(parFitxer);
+        taules << qMakePair(taula, camps);
+    }
+    if (taules.isEmpty())
+        throw ArxiuNoValid(parFitxer);
+    return taules;
+}
+
+bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, const QString& parTaula,
+                        const QList<tM72CampCopia>& parCamps, QHash<qint64, qint64>& parMapaSII,
+                        tM72ProgresCopia* parProgres)
+{
+    const tM72DefTaula definicio = DefinicioDe(parTaula, parCamps);
+    const QString ddl = DbIsMySql(parDesti) ? tM72MySQLDDL::DonaDDLCrearTaula(definicio, te_edEstructura)
+                                            : tM72FireBirdDDL::DonaDDLCrearTaula(definicio, te_edEstructura);
+    parDesti.ExecuteScript(ddl);
+    return CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres);
+}
+
+bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, const QString& parTaula,
+                       const QList<tM72CampCopia>& parCamps, QHash<qint64, qint64>& parMapaSII,
+                       tM72ProgresCopia* parProgres)
+{
+    const bool capcaleraSII = EsTaulaCapcaleraSII(parTaula);
+    const bool detallSII = !capcaleraSII && parTaula.toUpper().mid(2).startsWith(QLatin1String("SII"))
+                           && (parTaula.toUpper().mid(2, 4) == QLatin1String("SIIA")
+                               || parTaula.toUpper().mid(2, 4) == QLatin1String("SIIB"));
+    if (capcaleraSII)
+        parMapaSII.clear();
+    if (parProgres && parProgres->Taula)
+        parProgres->Taula(parTaula);
+
+    QStringList columnesDesti;
+    for (const DbColumnInfo& columna : DbTableColumns(parDesti, parTaula))
+        columnesDesti << columna.Name.toUpper();
+    // Which archive values go into which insert column; -1: read and dropped.
+    QList<int> posicions;
+    QStringList columnes;
+    int posicioRID = -1;
+    for (int i = 0; i < parCamps.size(); ++i) {
+        const tM72CampCopia& camp = parCamps.at(i);
+        if (camp.Nom == QLatin1String("R_ID"))
+            posicioRID = i;
+        const bool generat = ConstraintDe(parTaula, camp) == tcPrimaryKeyGenerator;
+        if (!generat && columnesDesti.contains(camp.Nom)) {
+            posicions << columnes.size();
+            columnes << camp.Nom;
+        } else {
+            posicions << -1;
+        }
+    }
+    tM72LectorDadesCopia lector(parArxiu.Llegeix(NomDat(parTaula)));
+    if (!columnes.isEmpty()) {
+        const QString insert = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + columnes.join(u',')
+                               + QStringLiteral(") VALUES (") + QStringList(columnes.size(), QStringLiteral("?")).join(u',')
+                               + u')';
+        QList<QVariant> brut;
+        qint64 fila = 0;
+        DbTransactionScope transaccio(parDesti);
+        while (lector.SeguentFila(brut)) {
+            QVariantList valors(columnes.size());
+            bool inserir = true;
+            for (int i = 0; i < parCamps.size(); ++i) {
+                const QVariant valor = DescodificaCampCopia(brut.value(i, QVariant(QByteArray())), parCamps.at(i));
+                if (i == posicioRID && (capcaleraSII || detallSII)) {
+                    const qint64 origen = valor.toLongLong();
+                    if (capcaleraSII) {
+                        parMapaSII.insert(origen, fila + 1);
+                    } else if (parMapaSII.contains(origen)) {
+                        if (posicions.at(i) >= 0)
+                            valors[posicions.at(i)] = parMapaSII.value(origen);
+                        continue;
+                    } else {
+                        inserir = false;
+                    }
+                }
+                if (posicions.at(i) >= 0)
+                    valors[posicions.at(i)] = valor;
+            }
+            if (!inserir)
+                continue;
+            parDesti.ExecSQLPositional(insert, valors);
+            ++fila;
+            if (fila % cFilesPerLot == 0 && parProgres && parProgres->Cancelat && parProgres->Cancelat())
+                return false;  // the scope rolls the table's rows back
+            if (parProgres && parProgres->Registres)
+                parProgres->Registres(fila);
+        }
+        transaccio.Commit();
+    }
+    if (parTaula.toUpper().mid(2) == QLatin1String("INI") && columnesDesti.contains(QStringLiteral("I_VERPAS2")))
+        parDesti.ExecSQL(QStringLiteral("UPDATE ") + parTaula + QStringLiteral(" SET I_VERPAS2='*'"));
+    return true;
+}
+
+namespace {
+
+QString QuatreXifres(const QString& parText)
+{
+    return parText.trimmed().rightJustified(4, u'0');
+}
+
+// Deletes a database that may not exist; a missing one is no failure.
+void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, const QString& parExercici,
+                   const QString& parEmpresa)
+{
+    try {
+        parContext.EsborraBDEmpresa(parPrograma, parExercici, parEmpresa);
+    } catch (const EM72Error&) {
+    }
+}
+
+// Puts the temporary database in the company's place: the company's own set aside first,
+// dropped only once the new one has its name.
+void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                      const QString& parEmpresa)
+{
+    const QString temporal = parPrograma2 + QStringLiteral("TMP");
+    const QString apartada = parPrograma2 + QStringLiteral("ANT");
+    int resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
+    if (resultat == 0)
+        return;
+    if (resultat != 1) {
+        EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
+        throw EM72CopiaSeguretat(TextCopia(3377));
+    }
+    EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
+    const int r2 = parContext.RenombraBDEmpresa(parPrograma2, parExercici, parEmpresa, apartada, parEmpresa);
+    if (r2 != 0) {
+        EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
+        throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
+    }
+    resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
+    if (resultat != 0) {
+        parContext.RenombraBDEmpresa(apartada, parExercici, parEmpresa, parPrograma2, parEmpresa);
+        EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
+        throw EM72CopiaSeguretat(TextCopia(3377));
+    }
+    EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
+}
+
+}  // namespace
+
+bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxer, const QString& parEmpresa,
+                          tM72ProgresCopia* parProgres)
+{
+    const QString nom = QFileInfo(parFitxer).fileName();
+    tM72ArxiuCopiaLectura arxiu(parFitxer, ClauArxiuCopia());
+    const auto taules = ComprovaArxiuCopia(arxiu, parFitxer);
+    const QMap<QString, QString> resum = LlegeixResumCopia(arxiu.Llegeix(QStringLiteral("Resumen.Txt")));
+    const QString programa2 = nom.left(2).toUpper();
+    QString exercici = resum.value(QStringLiteral("EJERCICIO")).trimmed();
+    if (exercici.isEmpty())
+        exercici = nom.mid(3, 4);
+    bool ok = false;
+    if (exercici.toInt(&ok) <= 0 || !ok || NomProducteFamilia(programa2).isEmpty())
+        throw ArxiuNoValid(parFitxer);
+    exercici = QuatreXifres(exercici);
+    const QString empresa = QuatreXifres(parEmpresa);
+    const QString temporal = programa2 + QStringLiteral("TMP");
+
+    EsborraSiHiEs(parContext, temporal, exercici, empresa);
+    DbConnection connexio;
+    if (!parContext.fCreaBDEmpresaSenseTaules(temporal, exercici, empresa, connexio))
+        throw EM72CopiaSeguretat(TextCopia(3378).arg(empresa));
+    bool complet = true;
+    try {
+        if (!connexio.Connected())
+            connexio.Connect();
+        QHash<qint64, qint64> mapaSII;
+        for (const auto& [taula, camps] : taules) {
+            if (!RecuperaTaulaCopia(arxiu, connexio, taula, camps, mapaSII, parProgres)) {
+                complet = false;
+                break;
+            }
+        }
+        if (complet && parContext.Engine == te_FireBird) {
+            const auto resultat = tM72DadesDeThread::TransformaDadesAVersioActualSiCal(
+                connexio, parContext.IPServidor, exercici, empresa, false, &parContext);
+            if (resultat >= tM72Transf_NoTransformades) {
+                connexio.Disconnect();
+                EsborraSiHiEs(parContext, temporal, exercici, empresa);
+                tM72DadesDeThread::MostraMissatgesErrorTransformacio(resultat);
+                throw EM72CopiaSeguretat(TextCopia(3382));
+            }
+        }
+        connexio.Disconnect();
+    } catch (...) {
+        connexio.Disconnect();
+        EsborraSiHiEs(parContext, temporal, exercici, empresa);
+        throw;
+    }
+    if (!complet) {
+        EsborraSiHiEs(parContext, temporal, exercici, empresa);
+        return false;
+    }
+    PosaBDRecuperada(parContext, programa2, exercici, empresa);
+    if (parContext.Engine != te_FireBird) {
+        DbConnection desti;
+        parContext.ObraBDEmpresaDeterminada(programa2, exercici, empresa, desti);
+        if (desti.Connected()) {
+            const auto resultat = tM72DadesDeThread::TransformaDadesAVersioActualSiCal(
+                desti, parContext.IPServidor, exercici, empresa, false, &parContext);
+            tM72DadesDeThread::MostraMissatgesErrorTransformacio(resultat);
+        }
+    }
+    return true;
+}
+
+bool RecuperaCopiaComuna(const QString& parFitxer, tM72TipusCopiaSeguretat parTipus, const QString& parPrograma2,
+                         DbConnection& parDesti, tM72ProgresCopia* parProgres)
+{
+    QStringList permeses;
+    switch (parTipus) {
+    case tcsCopiaSeguretat_Imatges: permeses = {QStringLiteral("ANEXOS")}; break;
+    case tcsCopiaSeguretat_Textos: permeses = {QStringLiteral("TEXTOS")}; break;
+    case tcsCopiaSeguretat_Informes: permeses = {QStringLiteral("DOCUMENTOS")}; break;
+    case tcsCopiaSeguretat_Terminals: permeses = {QStringLiteral("ACCESOS"), QStringLiteral("USUARIOS")}; break;
+    default: throw ArxiuNoValid(parFitxer);
+    }
+    tM72ArxiuCopiaLectura arxiu(parFitxer, ClauArxiuCopia());
+    const auto taules = ComprovaArxiuCopia(arxiu, parFitxer);
+    for (const auto& taula : taules)
+        if (!permeses.contains(taula.first))
+            throw EM72CopiaSeguretat(TextCopia(3380).arg(QFileInfo(parFitxer).fileName(), taula.first));
+    if (!DbIsIdentifier(parPrograma2))
+        throw ArxiuNoValid(parFitxer);
+    DbTransactionScope transaccio(parDesti);
+    QHash<qint64, qint64> mapaSII;
+    for (const auto& [taula, camps] : taules) {
+        if (parTipus == tcsCopiaSeguretat_Imatges)
+            parDesti.ExecSQL(QStringLiteral("DELETE FROM ") + taula + QStringLiteral(" WHERE X_TABLA LIKE :P"),
+                             DbParams({{"P", parPrograma2 + u'%'}}));
+        else
+            parDesti.ExecSQL(QStringLiteral("DELETE FROM ") + taula);
+        if (!CarregaDadesTaula(arxiu, parDesti, taula, camps, mapaSII, parProgres))
+            return false;
+    }
+    transaccio.Commit();
+    return true;
+}

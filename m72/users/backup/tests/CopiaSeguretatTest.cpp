@@ -1,0 +1,311 @@
+// Archives written from one database and read back into another, on embedded Firebird and
+// on MariaDB: the format's bytes, the rows restored, and archives that must be refused.
+
+#include "CopiaSeguretatRecuperacio.h"
+#include "DbConnection.h"
+#include "DbMetadata.h"
+#include "DbValues.h"
+#include "M72.BD.Driver.h"
+#include "FirebirdFixture.h"
+#include "MariaDbFixture.h"
+#include "Money.h"
+#include "PasswordHash.h"
+#include "Printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+const QDateTime cMoment(QDate(2018, 10, 15), QTime(9, 30, 12));
+
+class CopiaSeguretatTest : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+protected:
+    void SetUp() override
+    {
+        PosaIteracionsHashClau(1000);
+        if (MySql()) {
+            TAXORA_REQUIRE_MARIADB();
+            mysql = std::make_unique<MariaDbCaseDatabases>();
+        }
+        CreaBD(origen, QStringLiteral("S"));
+        CreaBD(desti, QStringLiteral("D"));
+        origen.ExecuteScript(MySql()
+            ? QStringLiteral("CREATE TABLE TXPRU (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40),"
+                             " D_IMPORTE DECIMAL(15,2) NOT NULL DEFAULT 0, BIG BIGINT, D DATE, TS DATETIME,"
+                             " H TIME, MEMO LONGBLOB) ENGINE=INNODB;\r\n")
+            : QStringLiteral("CREATE TABLE TXPRU (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40),"
+                             " D_IMPORTE NUMERIC(15,2) DEFAULT 0 NOT NULL, BIG BIGINT, D DATE, TS TIMESTAMP,"
+                             " H TIME, MEMO BLOB SUB_TYPE BINARY);\r\n"));
+        carpeta = root.file(QStringLiteral("copias"));
+        QDir().mkpath(carpeta);
+    }
+
+    bool MySql() const { return GetParam() == te_MySql; }
+
+    void CreaBD(DbConnection& parConnexio, const QString& parNom)
+    {
+        if (MySql()) {
+            parConnexio.Params() = mysql->Params(mysql->Prefix() + parNom);
+            parConnexio.ExecuteScript(QStringLiteral("CREATE DATABASE `") + mysql->Prefix() + parNom
+                                      + QStringLiteral("` DEFAULT CHARACTER SET utf8 COLLATE utf8_spanish_ci;\r\n"));
+            return;
+        }
+        const QString fitxer = root.file(parNom + QStringLiteral(".GDB"));
+        parConnexio.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + fitxer,
+                                QStringLiteral("User_Name=SYSDBA")};
+        parConnexio.ExecuteScript(QStringLiteral("CREATE DATABASE '") + fitxer
+                                  + QStringLiteral("' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1;\r\n"));
+    }
+
+    void Insereix(int parNumero, const QVariant& parNom, const QVariant& parImport, const QVariant& parBig = QVariant(),
+                  const QVariant& parMemo = QVariant())
+    {
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXPRU (E_NUMERO, E_NOMBRE, D_IMPORTE, BIG, D, TS, H, MEMO)"
+                                      " VALUES (:N, :NOM, :I, :B, :D, :TS, :H, :M)"),
+                       DbParams({{"N", parNumero}, {"NOM", parNom}, {"I", parImport}, {"B", parBig},
+                                 {"D", QDate(2018, 1, 2)}, {"TS", QDateTime(QDate(2018, 3, 4), QTime(5, 6, 7))},
+                                 {"H", QTime(23, 59, 58)}, {"M", parMemo}}));
+    }
+
+    // The table's rows in key order, every value as text.
+    static QStringList Files(DbConnection& parConnexio, const QString& parTaula = QStringLiteral("TXPRU"))
+    {
+        QStringList files;
+        auto query = parConnexio.Open(QStringLiteral("SELECT * FROM ") + parTaula + QStringLiteral(" ORDER BY 1"));
+        while (query->Next()) {
+            QStringList valors;
+            for (const QVariant& valor : query->Values()) {
+                if (!valor.isValid())
+                    valors << QStringLiteral("<null>");
+                else if (IsMoney(valor))
+                    valors << valor.value<Money>().toString();
+                else if (valor.typeId() == QMetaType::QByteArray)
+                    valors << QString::fromLatin1(valor.toByteArray().toHex().left(64))
+                                  + QString::number(valor.toByteArray().size());
+                else
+                    valors << valor.toString();
+            }
+            files << valors.join(u'|');
+        }
+        return files;
+    }
+
+    QString EscriuCopia(const QString& parClau = QString())
+    {
+        const QString fitxer = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+        EXPECT_TRUE(EscriuCopiaTaules(origen, DbUserTables(origen), QString(), fitxer, parClau,
+                                      {{QStringLiteral("Ejercicio"), QStringLiteral("2018")}}, cMoment));
+        return fitxer;
+    }
+
+    void Recupera(const QString& parFitxer)
+    {
+        tM72ArxiuCopiaLectura arxiu(parFitxer, ClauArxiuCopia());
+        QHash<qint64, qint64> mapa;
+        for (const auto& [taula, camps] : ComprovaArxiuCopia(arxiu, parFitxer))
+            ASSERT_TRUE(RecuperaTaulaCopia(arxiu, desti, taula, camps, mapa));
+    }
+
+    std::unique_ptr<MariaDbCaseDatabases> mysql;
+    DbConnection origen;
+    DbConnection desti;
+    QString carpeta;
+};
+
+TEST_P(CopiaSeguretatTest, ArchiveReadBackGivesTheSameRows)
+{
+    QByteArray memo(40000, 'x');
+    memo[10] = '"';
+    memo[20] = '\r';
+    memo[21] = ',';
+    Insereix(1, QStringLiteral("a\"b"), Money::fromString(QStringLiteral("1234.5")).toVariant(),
+             QVariant(qint64(5000000000LL)), memo);
+    Insereix(2, QString(), Money().toVariant(), QVariant(qint64(-5)));
+    Insereix(3, QStringLiteral("NUL"), Money::fromString(QStringLiteral("-0.25")).toVariant());
+    Insereix(4, QVariant(), Money::fromString(QStringLiteral("7")).toVariant(), QVariant(qint64(0)), QByteArray());
+    for (int i = 5; i <= 401; ++i)
+        Insereix(i, QStringLiteral("Fila %1 ñ").arg(i), Money(i).toVariant());
+    const QStringList antes = Files(origen);
+
+    const QString fitxer = EscriuCopia();
+    tM72ArxiuCopiaLectura arxiu(fitxer, ClauArxiuCopia());
+    EXPECT_EQ(arxiu.Membres(), (QStringList{"TXPRU.DEF", "TXPRU.DAT", "Resumen.Txt"}));
+    const QByteArray def = arxiu.Llegeix(QStringLiteral("TXPRU.DEF"));
+    EXPECT_TRUE(def.startsWith("E_NUMERO,int,0,0,NOT NULL,KEY,\r\nE_NOMBRE,char,40,0,,,\r\n"
+                               "D_IMPORTE,numeric,15,2,NOT NULL,,DEFAULT 0\r\nBIG,bigint,0,0,,,\r\n"
+                               "D,date,0,0,,,\r\nTS,"))
+        << def.toStdString();
+    EXPECT_TRUE(def.endsWith("H,time,0,0,,,\r\nMEMO,memo,0,0,,,\r\n")) << def.toStdString();
+    const QByteArray dat = arxiu.Llegeix(QStringLiteral("TXPRU.DAT"));
+    QByteArray esperada = "1,\"a\"\"b\",1234.5,5000000000,20180102,20180304050607,235958,\"";
+    EXPECT_TRUE(dat.startsWith(esperada)) << dat.left(80).toStdString();
+    EXPECT_TRUE(dat.contains("\r\n2,,,-5,20180102,20180304050607,235958,NUL\r\n"));
+    EXPECT_TRUE(dat.contains("\r\n3,\"NUL\",-0.25,NUL,"));
+    EXPECT_TRUE(dat.contains("\r\n4,NUL,7,,20180102,20180304050607,235958,\"\"\r\n"));
+    EXPECT_TRUE(dat.contains("\"Fila 5 \xF1\""));
+    const QByteArray resum = arxiu.Llegeix(QStringLiteral("Resumen.Txt"));
+    EXPECT_EQ(resum, QByteArray("VerCpy=1.0\r\nEjercicio=2018\r\nFechaCopia=20181015\r\nHoraCopia=093012\r\n"));
+
+    Recupera(fitxer);
+    EXPECT_EQ(Files(desti), antes);
+    EXPECT_EQ(Files(desti).size(), 401);
+}
+
+TEST_P(CopiaSeguretatTest, SiiDetailsFollowTheirRenumberedHeadersAndOrphansAreDropped)
+{
+    origen.ExecuteScript(QStringLiteral("CREATE TABLE TXSIIA (R_ID INTEGER NOT NULL PRIMARY KEY, A_TXT VARCHAR(10));\r\n"
+                                        "CREATE TABLE TXSIIAA (R_ID INTEGER NOT NULL, L_NUM INTEGER NOT NULL,"
+                                        " PRIMARY KEY (R_ID, L_NUM));\r\n"));
+    for (const auto& [id, text] : {std::pair{10, "diez"}, std::pair{20, "veinte"}})
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, A_TXT) VALUES (:I, :T)"),
+                       DbParams({{"I", id}, {"T", QString::fromLatin1(text)}}));
+    for (const auto& [id, linia] : {std::pair{10, 1}, std::pair{20, 1}, std::pair{20, 2}, std::pair{99, 1}})
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXSIIAA (R_ID, L_NUM) VALUES (:I, :L)"),
+                       DbParams({{"I", id}, {"L", linia}}));
+    Recupera(EscriuCopia());
+    EXPECT_EQ(Files(desti, QStringLiteral("TXSIIA")), (QStringList{"1|diez", "2|veinte"}));
+    QStringList detalls = Files(desti, QStringLiteral("TXSIIAA"));
+    detalls.sort();
+    EXPECT_EQ(detalls, (QStringList{"1|1", "2|1", "2|2"}));
+}
+
+TEST_P(CopiaSeguretatTest, PasswordIsHashedAndCheckedAndArchiveOpensWithStandardTools)
+{
+    Insereix(1, QStringLiteral("uno"), Money(1).toVariant());
+    const QString fitxer = EscriuCopia(QStringLiteral(" secreta "));
+    const auto resum = DonaInfoResumDeZIP(fitxer);
+    ASSERT_TRUE(CopiaTeClau(resum));
+    EXPECT_FALSE(resum.value(QStringLiteral("CLAVEHASH")).contains(QLatin1String("secreta")));
+    EXPECT_TRUE(ClauCopiaCorrecta(resum, QStringLiteral("secreta")));
+    EXPECT_FALSE(ClauCopiaCorrecta(resum, QStringLiteral("Secreta")));
+    // An archive written earlier keeps the password itself.
+    EXPECT_TRUE(ClauCopiaCorrecta({{QStringLiteral("CLAVE"), QStringLiteral("abc")}}, QStringLiteral("abc")));
+    EXPECT_FALSE(ClauCopiaCorrecta({{QStringLiteral("CLAVE"), QStringLiteral("abc")}}, QStringLiteral("ABC")));
+
+    // Python's zipfile reads it with the archive password's bytes and checks every CRC.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const QString script = QStringLiteral(
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "z.setpassword(bytes.fromhex(sys.argv[2]))\n"
+        "print(','.join(z.namelist()))\n"
+        "print(z.testzip())\n"
+        "print(all(i.flag_bits & 1 for i in z.infolist()))\n");
+    QProcess proces;
+    proces.start(python, {QStringLiteral("-c"), script, fitxer, QString::fromLatin1(ClauArxiuCopia().toHex())});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+    EXPECT_EQ(proces.readAllStandardOutput(), QByteArray("TXPRU.DEF,TXPRU.DAT,Resumen.Txt\nNone\nTrue\n"));
+    proces.start(python, {QStringLiteral("-c"), script, fitxer, QByteArray("otra").toHex()});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_NE(proces.exitCode(), 0);
+}
+
+TEST_P(CopiaSeguretatTest, DamagedOrForeignArchiveIsRefusedAndNothingIsWritten)
+{
+    Insereix(1, QStringLiteral("uno"), Money(1).toVariant());
+    const QString bona = EscriuCopia();
+    QFile fitxer(bona);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fitxer.readAll();
+    fitxer.close();
+
+    // The destination already holds a table of that name: it must stay as it is.
+    desti.ExecuteScript(QStringLiteral("CREATE TABLE TXPRU (E_NUMERO INTEGER NOT NULL PRIMARY KEY);\r\n"));
+    desti.ExecSQL(QStringLiteral("INSERT INTO TXPRU (E_NUMERO) VALUES (77)"));
+
+    struct Cas {
+        const char* nom;
+        QByteArray contingut;
+    };
+    QByteArray danyat = bytes;
+    for (qsizetype i = 60; i < 200 && i < danyat.size(); ++i)
+        danyat[i] = char(danyat[i] ^ 0x5A);
+    const Cas casos[] = {
+        {"truncated", bytes.left(bytes.size() / 2)},
+        {"damaged", danyat},
+        {"not a zip", QByteArray("esto no es un zip")},
+        {"empty", QByteArray()},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        const QString ruta = QDir(carpeta).filePath(QStringLiteral("TX_2018_0002_20181015_093012.ZIP"));
+        QFile::remove(ruta);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cas.contingut);
+        f.close();
+        try {
+            Recupera(ruta);
+            ADD_FAILURE() << "refused no archive";
+        } catch (const EM72CopiaSeguretat& error) {
+            EXPECT_TRUE(error.Missatge().contains(QLatin1String("no es una copia de seguridad"))) << error.Missatge().toStdString();
+        }
+        EXPECT_EQ(Files(desti), QStringList{QStringLiteral("77")});
+    }
+
+    // A ZIP of another program, without the archive password and summary.
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    if (!zip.isEmpty()) {
+        const QString ajena = QDir(carpeta).filePath(QStringLiteral("ajena.zip"));
+        QFile t(QDir(carpeta).filePath(QStringLiteral("TXPRU.DEF")));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("E_NUMERO,int,0,0,NOT NULL,KEY,\r\n");
+        t.close();
+        QProcess proces;
+        proces.setWorkingDirectory(carpeta);
+        proces.start(zip, {ajena, QStringLiteral("TXPRU.DEF")});
+        ASSERT_TRUE(proces.waitForFinished(60000));
+        EXPECT_THROW(Recupera(ajena), EM72CopiaSeguretat);
+        EXPECT_EQ(Files(desti), QStringList{QStringLiteral("77")});
+    }
+}
+
+TEST_P(CopiaSeguretatTest, ArchiveWithInvalidTableNameIsRefused)
+{
+    // A structure line naming a column that is no identifier never reaches a statement.
+    EXPECT_THROW(LlegeixLiniaEstructura(QStringLiteral("A B;DROP,char,10,0,,,")), EM72CopiaSeguretat);
+    EXPECT_THROW(LlegeixLiniaEstructura(QStringLiteral("NOMBRE,float,0,0,,,")), EM72CopiaSeguretat);
+    EXPECT_THROW(CodificaCampCopia(QVariant(1.5), QStringLiteral("float")), EM72CopiaSeguretat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CopiaSeguretatTest, ::testing::Values(te_FireBird, te_MySql),
+                         [](const auto& parInfo) { return std::string(parInfo.param == te_MySql ? "MariaDB" : "Firebird"); });
+
+// The reader of data lines, apart from any database.
+TEST(CopiaSeguretatFormatTest, DataLinesSplitAsTheFormatSays)
+{
+    tM72LectorDadesCopia lector(QByteArray(" \r\n\"a\"\"b\",1 234,NUL,\"NUL\",\"x,\r\ny\"\r\n\r\n5,,\x1A" "6"));
+    QList<QVariant> fila;
+    ASSERT_TRUE(lector.SeguentFila(fila));
+    ASSERT_EQ(fila.size(), 5);
+    EXPECT_EQ(fila.at(0).toByteArray(), QByteArray("a\"b"));
+    EXPECT_EQ(fila.at(1).toByteArray(), QByteArray("1234"));
+    EXPECT_FALSE(fila.at(2).isValid());
+    EXPECT_EQ(fila.at(3).toByteArray(), QByteArray("NUL"));
+    EXPECT_EQ(fila.at(4).toByteArray(), QByteArray("x,\r\ny"));
+    ASSERT_TRUE(lector.SeguentFila(fila));
+    EXPECT_EQ(fila.size(), 3);  // "5", and the two empty values around the last comma
+    ASSERT_TRUE(lector.SeguentFila(fila));
+    EXPECT_EQ(fila.at(0).toByteArray(), QByteArray("6"));
+    EXPECT_FALSE(lector.SeguentFila(fila));
+
+    tM72CampCopia numeric{QStringLiteral("D"), QStringLiteral("numeric"), 15, 2};
+    EXPECT_EQ(DescodificaCampCopia(QVariant(QByteArray("1 234.5")), numeric).value<Money>().toString(),
+              QStringLiteral("1234.5"));
+    tM72CampCopia gran{QStringLiteral("B"), QStringLiteral("bigint")};
+    EXPECT_EQ(DescodificaCampCopia(QVariant(QByteArray("5000000000")), gran).toLongLong(), 5000000000LL);
+    EXPECT_EQ(DonaMarcaTipusCopia(1), QStringLiteral("@I@40@"));
+    EXPECT_EQ(DonaMarcaTipusCopia(0), QStringLiteral("@@@40@"));
+    EXPECT_EQ(DonaMarcaTipusCopia(9), QStringLiteral("@@@40@"));
+    EXPECT_EQ(NomFitxerCopia(BaseNomCopia(tcsCopiaSeguretat, QStringLiteral("TX"), QStringLiteral("2018"),
+                                          QStringLiteral("1")), cMoment),
+              QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+}
+
+}  // namespace

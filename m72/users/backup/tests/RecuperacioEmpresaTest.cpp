@@ -1,0 +1,183 @@
+// A company's year archived and restored through the database context: onto a new company
+// number, over the same company, and an archive that fails leaving the company as it was.
+
+#include "../../tests/LoginFixture.h"
+#include "CopiaSeguretatDirecta.h"
+#include "CopiaSeguretatRecuperacio.h"
+
+#include <QFile>
+
+namespace {
+
+class RecuperacioEmpresaTest : public LoginFixture {
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("0001"), false,
+                                           tM72DriverElementDefs(te_edEstructura) | te_edProcessos));
+        context->TancaBDEmpresa();
+        carpeta = root.file(QStringLiteral("copias"));
+        QDir().mkpath(carpeta);
+    }
+
+    void Obre(const QString& parEmpresa, DbConnection& parConnexio, const QString& parPrograma = QStringLiteral("TX"))
+    {
+        context->ObraBDEmpresaDeterminada(parPrograma, QStringLiteral("2018"), parEmpresa, parConnexio);
+    }
+
+    QStringList Moviments(const QString& parEmpresa)
+    {
+        DbConnection connexio;
+        Obre(parEmpresa, connexio);
+        QStringList files;
+        auto query = connexio.Open(QStringLiteral("SELECT M_ID, M_CONCEPTO, M_IMPORTE FROM TXMOV ORDER BY M_ID"));
+        while (query->Next())
+            files << QStringLiteral("%1|%2|%3").arg(query->Value(0).toString(), query->Value(1).toString(),
+                                                   Money::fromVariant(query->Value(2)).toString());
+        return files;
+    }
+
+    void PosaMoviments(const QString& parEmpresa, const QStringList& parConceptes)
+    {
+        DbConnection connexio;
+        Obre(parEmpresa, connexio);
+        connexio.ExecSQL(QStringLiteral("DELETE FROM TXMOV"));
+        int id = 0;
+        for (const QString& concepte : parConceptes)
+            connexio.ExecSQL(QStringLiteral("INSERT INTO TXMOV (M_ID, M_CONCEPTO, M_IMPORTE) VALUES (:I, :C, :M)"),
+                             DbParams({{"I", ++id}, {"C", concepte},
+                                       {"M", Money::fromString(QStringLiteral("10.5")).toVariant()}}));
+    }
+
+    QString Copia()
+    {
+        DbConnection connexio;
+        Obre(QStringLiteral("0001"), connexio);
+        return CreaCopiaEmpresa(connexio, QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("1"),
+                                carpeta, QString(), QDateTime(QDate(2018, 10, 15), QTime(9, 30, 12)));
+    }
+
+    bool Existeix(const QString& parPrograma, const QString& parEmpresa)
+    {
+        DbConnection connexio;
+        try {
+            Obre(parEmpresa, connexio, parPrograma);
+        } catch (const EM72Error&) {
+            return false;
+        }
+        return connexio.Connected();
+    }
+
+    QString carpeta;
+};
+
+TEST_P(RecuperacioEmpresaTest, CompanyRestoredToNewNumberAndOverItself)
+{
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("a\"\"b"), QStringLiteral("Alquiler, enero"),
+                                           QStringLiteral("NUL")});
+    const QStringList originals = Moviments(QStringLiteral("0001"));
+    ASSERT_EQ(originals.size(), 3);
+    const QString fitxer = Copia();
+    ASSERT_TRUE(QFile::exists(fitxer));
+    EXPECT_TRUE(fitxer.endsWith(QLatin1String("TX_2018_0001_20181015_093012.ZIP")));
+    const auto resum = DonaInfoResumDeZIP(fitxer);
+    EXPECT_EQ(resum.value(QStringLiteral("NOMBREEMPRESA")), QStringLiteral("ACME, S.L."));
+    EXPECT_EQ(resum.value(QStringLiteral("NUMEROEMPRESA")), QStringLiteral("0001"));
+
+    // A number without a database receives the archive as a new company.
+    ASSERT_TRUE(RecuperaDadesEmpresa(*context, fitxer, QStringLiteral("2")));
+    EXPECT_EQ(Moviments(QStringLiteral("0002")), originals);
+
+    // Over the same company: its later rows are replaced by the archive's.
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("posterior")});
+    ASSERT_TRUE(RecuperaDadesEmpresa(*context, fitxer, QStringLiteral("0001")));
+    EXPECT_EQ(Moviments(QStringLiteral("0001")), originals);
+    EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
+    EXPECT_FALSE(Existeix(QStringLiteral("TXANT"), QStringLiteral("0001")));
+}
+
+TEST_P(RecuperacioEmpresaTest, FailedRestoreLeavesTheCompanyAsItWas)
+{
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("uno")});
+    const QString fitxer = Copia();
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("actual"), QStringLiteral("datos")});
+    const QStringList actuals = Moviments(QStringLiteral("0001"));
+
+    // A data member whose number is no number stops the restore after some tables were made.
+    QFile f(fitxer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    const QString danyat = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20181016_000000.ZIP"));
+    QFile d(danyat);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(bytes.left(bytes.size() - 30));
+    d.close();
+    EXPECT_THROW(RecuperaDadesEmpresa(*context, danyat, QStringLiteral("0001")), EM72CopiaSeguretat);
+    EXPECT_EQ(Moviments(QStringLiteral("0001")), actuals);
+    EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
+}
+
+TEST_P(RecuperacioEmpresaTest, DirectBackupExitCodesAndOlderArchivesDeletedAfterAGoodRun)
+{
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("uno")});
+    const QDateTime ara(QDate(2018, 1, 2), QTime(8, 0, 0));
+    const QString antic = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20170101_000000.ZIP"));
+    const QString altra = QDir(carpeta).filePath(QStringLiteral("TX_2018_0002_20170101_000000.ZIP"));
+    for (const QString& f : {antic, altra}) {
+        QFile fitxer(f);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    }
+    const QString fitxerClau = root.file(QStringLiteral("clave.txt"));
+    {
+        QFile f(fitxerClau);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" secreta \nsegunda linea\n");
+    }
+    const auto opcions = [&](const QString& parExercici, const QString& parEmpresa, const QString& parCarpeta) {
+        return LlegeixOpcionsCopiaDirecta({QStringLiteral("/copia:") + parCarpeta,
+                                           QStringLiteral("/EJERCICIO_COPIA:") + parExercici,
+                                           QStringLiteral("/Empresa_Copia: ") + parEmpresa,
+                                           QStringLiteral("/BORRAR_COPIA:S"),
+                                           QStringLiteral("/PASSWORD_COPIA:") + fitxerClau},
+                                          QStringLiteral("TX"), QString(), QString());
+    };
+    EXPECT_EQ(opcions(QStringLiteral("2018"), QStringLiteral("1"), carpeta).Clau, QStringLiteral("secreta"));
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, LlegeixOpcionsCopiaDirecta({QStringLiteral("/COPIA:") + carpeta},
+                                                                               QStringLiteral("TX"), QString(), QString()),
+                                           ara),
+              cscdFaltenOpcions);
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("2018"), QStringLiteral("9"), carpeta), ara),
+              cscdEmpresaNoTrobada);
+    // A missing folder: nothing can be created, and nothing is deleted.
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("*"), QStringLiteral("1"),
+                                                             root.file(QStringLiteral("no/existe"))), ara),
+              cscdNoCreada);
+    EXPECT_TRUE(QFile::exists(antic));
+
+    AfegeixUsuari(QStringLiteral("ANA"), QString());
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO"), QStringLiteral("PUESTO1"));
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_U_EJERCICIO"), 2018);
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_U_EMPRESA"), 1);
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("2018"), QStringLiteral("0001"), carpeta), ara),
+              cscdEmpresaEnUs);
+    EXPECT_TRUE(QFile::exists(antic));
+    PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO"), QString());
+
+    // "*" is the current calendar year.
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("*"), QStringLiteral("1"), carpeta), ara),
+              cscdFeta);
+    const QString nou = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20180102_080000.ZIP"));
+    EXPECT_TRUE(QFile::exists(nou));
+    EXPECT_FALSE(QFile::exists(antic));
+    EXPECT_TRUE(QFile::exists(altra));
+    EXPECT_TRUE(ClauCopiaCorrecta(DonaInfoResumDeZIP(nou), QStringLiteral("secreta")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecuperacioEmpresaTest, ::testing::Values(te_FireBird, te_MySql),
+                         [](const auto& parInfo) { return std::string(parInfo.param == te_MySql ? "MariaDB" : "Firebird"); });
+
+}  // namespace
