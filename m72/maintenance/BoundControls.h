@@ -68,3 +68,18 @@ public:
 };
 
 using tM72LlistaObj = QList<tM72ControlEnllacat*>;
+
+// Empties every control of the list as a cleared window shows it: no value, nothing as read,
+// no search value, every control enabled.
+void PosaLlistaObjEnBlanc(const tM72LlistaObj& parLlistaObj);
+
+// A record picture fitted into its panel, proportions kept, in the panel's bottom-right
+// corner (integer arithmetic in thousandths).
+struct tM72RectangleImatge {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+tM72RectangleImatge EncaixaImatgeAPanell(int parAmpladaPanell, int parAlcadaPanell, int parAmpladaImatge,
+                                        int parAlcadaImatge);

@@ -1,6 +1,8 @@
 #include "MaintenanceLogic.h"
 
 #include "DbConnection.h"
+#include "M72.BD.DDLComu.h"
+#include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "Money.h"
@@ -378,5 +380,37 @@ bool tM72MantMDI_B::Esborra()
     Taula.Delete();
     if (!Taula.IsEmpty() && veina != actual)
         Taula.GotoBookmark(veina);
+    return true;
+}
+
+bool tM72MantMDI_B::DonaCodiDeClauEdGlo(const tM72LlistaObj& parLlistaObj, const tM72ArrayOfVariant& parClau,
+                                         QString& parCodi)
+{
+    parCodi.clear();
+    if (parClau.size() != 1)
+        return false;
+    const tM72ControlEnllacat* codi = nullptr;
+    for (const tM72ControlEnllacat* control : parLlistaObj)
+        if (!codi && control->Tipus == tM72TipusControl::Edit && control->Nom == QLatin1String("Codi"))
+            codi = control;
+    const tM72DefTaula& def = Taula.Definicio();
+    QString campClau;
+    for (int i = 0; def.DefCamps && i < def.DefCamps->Count() && campClau.isEmpty(); ++i)
+        if (EsCampClauPrimaria(def.DefCamps->Items(i)->Constraints))
+            campClau = def.DefCamps->Items(i)->NomCamp;
+    const QString campCodi = codi ? codi->CampTaula.trimmed() : QString();
+    if (!campCodi.isEmpty() && def.DefCamps && def.DefCamps->IndexOf(campCodi) >= 0 && !campClau.isEmpty()
+        && campClau.compare(campCodi, Qt::CaseInsensitive) != 0) {
+        tM72Opcions params;
+        params.fPosaValorOpcio(QStringLiteral("P1"), parClau.first());
+        tM72ArrayOfVariant valors;
+        DonaValorsSQL(QStringLiteral("SELECT %1 FROM %2 WHERE %3=:P1").arg(campCodi, def.Nom, campClau), params,
+                      Taula.Connection, valors);
+        if (valors.size() != 1)
+            return false;
+        parCodi = valors.first().toString().trimmed();
+        return true;
+    }
+    parCodi = parClau.first().toString().trimmed();
     return true;
 }

@@ -62,6 +62,12 @@ public:
                   tM72BDError& parTipusError);
     virtual bool Esborra();
 
+    // The code of the record whose key the global-edit grid gives, to be read through the
+    // code edit: the key itself when the code field is the table's first key field; fetched
+    // by that key otherwise. False for anything but one key value, or a key not found.
+    bool DonaCodiDeClauEdGlo(const tM72LlistaObj& parLlistaObj, const tM72ArrayOfVariant& parClau,
+                             QString& parCodi);
+
     // ---- Binding of controls and fields
     virtual void PosaCampsAControls(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);
     virtual void PosaControlsACamps(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);

@@ -33,7 +33,10 @@ tM72DefTaules DefinicionsProva()
     c.Add("C_IMPORTE", tMoneda, tcNormal, 15, 2, d_Total);
     c.Add("C_DESCUENTO", tMoneda, tcAdmetNull, 15, 2, d_Total);
     c.Add("C_CLAVE", tCaracter, tcAdmetNull, 30, 0, d_Total);
-    return {paisos, articles, treballadors, clients};
+    tM72DefTaula series = DefinicioNova(QStringLiteral("SERIE"));
+    series.DefCamps->Add("S_ID", tNumeric, tcPrimaryKeyGenerator, 9, 0, d_Total);
+    series.DefCamps->Add("S_CODIGO", tCaracter, tcNormal, 10, 0, d_Total);
+    return {paisos, articles, treballadors, clients, series};
 }
 
 // The logic half with the attachments of the open company switched on.
@@ -280,6 +283,70 @@ TEST_P(MantDb, DeletingMovesToTheNeighbourAndTheLastDeleteLeavesTheTableEmpty)
     EXPECT_TRUE(mant->Taula.IsEmpty());
 }
 
+TEST_P(MantDb, TheGlobalEditRowGivesTheCodeToReadEvenWhenTheKeyIsAnotherField)
+{
+    Insereix("INSERT INTO SERIE (S_ID,S_CODIGO) VALUES (41,'FAC')");
+    Control(tM72TipusControl::Edit, "Codi", "S_CODIGO");
+    Obre("SERIE");
+    QString codi;
+    ASSERT_TRUE(mant->DonaCodiDeClauEdGlo(llista, {41}, codi));
+    EXPECT_EQ(codi, "FAC");
+    EXPECT_FALSE(mant->DonaCodiDeClauEdGlo(llista, {42}, codi));
+    EXPECT_FALSE(mant->DonaCodiDeClauEdGlo(llista, {41, 1}, codi));
+
+    // Where the code is the key, the key is the code.
+    mant->TancaTaules();
+    controls.clear();
+    llista.clear();
+    Control(tM72TipusControl::Edit, "Codi", "C_CODIGO");
+    Obre("CLIENT");
+    ASSERT_TRUE(mant->DonaCodiDeClauEdGlo(llista, {"7"}, codi));
+    EXPECT_EQ(codi, "7");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MantDb, TAXORA_ENGINES);
+
+TEST(ControlsEnllacats, ClearingEmptiesEveryKindAndEnablesIt)
+{
+    tM72ControlEnllacat edit(tM72TipusControl::Edit, "Nombre", "N");
+    edit.Text = edit.vOriginal = edit.vBusca = "x";
+    edit.Enabled = false;
+    tM72ControlEnllacat combo(tM72TipusControl::ComboBox, "Tipo", "T");
+    combo.ItemsFitxer = QStringList{"01", "02"};
+    combo.Index = 1;
+    combo.IndexBusca = 1;
+    combo.Enabled = false;
+    tM72ControlEnllacat check(tM72TipusControl::CheckBox, "Activo", "A");
+    check.Checked = check.CheckedOriginal = true;
+    PosaLlistaObjEnBlanc({&edit, &combo, &check});
+    EXPECT_TRUE(edit.Text.isEmpty() && edit.vOriginal.isEmpty() && edit.vBusca.isEmpty());
+    EXPECT_EQ(combo.Index, -1);
+    EXPECT_EQ(combo.IndexBusca, -1);
+    EXPECT_EQ(combo.ValorFitxerActual(), "");
+    EXPECT_FALSE(check.Checked);
+    EXPECT_EQ(check.ValorFitxerActual(), "N");
+    EXPECT_TRUE(edit.Enabled && combo.Enabled && check.Enabled);
+}
+
+TEST(ControlsEnllacats, APictureFitsItsPanelInTheBottomRightCorner)
+{
+    struct Cas {
+        int pw, ph, iw, ih;
+        tM72RectangleImatge esperat;
+    };
+    const Cas casos[] = {
+        {200, 100, 400, 100, {0, 50, 200, 50}},    // width decides
+        {200, 100, 100, 200, {150, 0, 50, 100}},   // height decides
+        {300, 300, 3, 7, {172, 1, 128, 299}},      // factor 42857 thousandths: truncated, a pixel short
+        {100, 100, 0, 50, {0, 0, 0, 0}},           // no picture
+    };
+    for (const Cas& cas : casos) {
+        const tM72RectangleImatge r = EncaixaImatgeAPanell(cas.pw, cas.ph, cas.iw, cas.ih);
+        EXPECT_EQ(r.Left, cas.esperat.Left);
+        EXPECT_EQ(r.Top, cas.esperat.Top);
+        EXPECT_EQ(r.Width, cas.esperat.Width);
+        EXPECT_EQ(r.Height, cas.esperat.Height);
+    }
+}
 
 }  // namespace
