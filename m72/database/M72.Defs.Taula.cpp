@@ -260,12 +260,64 @@ void tM72Taula::Close()
     fBof = fEof = true;
 }
 
+QString tM72Taula::DonaCondicioFiles(tM72Opcions& parParams) const
+{
+    QStringList condicions;
+    if (!Q9CustomWhere.trimmed().isEmpty()) {
+        condicions << u'(' + Q9CustomWhere + u')';
+        for (const tM72Opcio& opcio : Params.fOpcions)
+            parParams.fPosaValorOpcio(opcio.Clau, opcio.Valor);
+    }
+    if (fFiltrat && !fFiltre.trimmed().isEmpty()) {
+        condicions << u'(' + fFiltre + u')';
+        for (const tM72Opcio& opcio : fFiltreParams.fOpcions) {
+            QVariant valor = opcio.Valor;
+            if (fFiltreInsensible && valor.metaType().id() == QMetaType::QString)
+                valor = valor.toString().toUpper();
+            parParams.fPosaValorOpcio(opcio.Clau, valor);
+        }
+    }
+    return condicions.join(QStringLiteral(" AND "));
+}
+
 QString tM72Taula::DonaSelect() const
 {
-    QString sql = DonaSelectCamps();
-    if (!Q9CustomWhere.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE (") + Q9CustomWhere + u')';
-    return sql;
+    tM72Opcions params;
+    const QString condicio = DonaCondicioFiles(params);
+    return condicio.isEmpty() ? DonaSelectCamps() : DonaSelectCamps() + QStringLiteral(" WHERE ") + condicio;
+}
+
+void tM72Taula::SetFilter(const QString& parCondicio, const tM72Opcions& parParams)
+{
+    fFiltre = parCondicio;
+    fFiltreParams = parParams;
+    if (fFiltrat)
+        FiltreCanviat();
+}
+
+void tM72Taula::SetFiltered(bool parFiltered)
+{
+    if (fFiltrat == parFiltered)
+        return;
+    fFiltrat = parFiltered;
+    FiltreCanviat();
+}
+
+void tM72Taula::SetFilterCaseInsensitive(bool parInsensible)
+{
+    if (fFiltreInsensible == parInsensible)
+        return;
+    fFiltreInsensible = parInsensible;
+    if (fFiltrat)
+        FiltreCanviat();
+}
+
+void tM72Taula::FiltreCanviat()
+{
+    if (fEstat != dsBrowse)
+        return;
+    CarregaFiles();
+    First();
 }
 
 QString tM72Taula::DonaSelectCamps() const
@@ -303,8 +355,10 @@ void tM72Taula::CarregaFiles()
 
     fFiles.clear();
     fCursor.reset();
+    tM72Opcions params;
+    DonaCondicioFiles(params);
     const bool transaccioDelQueCrida = Connection->InTransaction();
-    fCursor = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), Params);
+    fCursor = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), params);
     if (transaccioDelQueCrida)
         LlegeixTot();
     else
@@ -350,11 +404,17 @@ QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVar
     return condicions.join(QStringLiteral(" AND "));
 }
 
-bool tM72Taula::RellegeixFila(int parPos)
+bool tM72Taula::RellegeixFila(int parPos, bool parAmbFiltre)
 {
+    // A row that no longer meets the filter is gone as much as a deleted one.
     tM72Opcions params;
-    const QString sql = DonaSelectCamps() + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.at(parPos));
-    auto query = Connection->Open(sql, params);
+    QString sql = DonaSelectCamps() + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.at(parPos));
+    if (parAmbFiltre) {
+        const QString condicio = DonaCondicioFiles(params);
+        if (!condicio.isEmpty())
+            sql += QStringLiteral(" AND ") + condicio;
+    }
+    auto query = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), params);
     if (query->Next()) {
         fFiles[parPos] = LlegeixFila(*query);
         return true;
@@ -653,7 +713,7 @@ void tM72Taula::PostInsercio()
     fBof = fEof = false;
     // Without RETURNING, the defaults of the fields left unassigned are read back.
     if (!retorna && !fCampsClau.empty())
-        RellegeixFila(fPos);
+        RellegeixFila(fPos, false);
 }
 
 void tM72Taula::PostModificacio()

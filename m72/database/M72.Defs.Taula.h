@@ -77,6 +77,18 @@ public:
     // Order of the rows: field names separated by ";"; empty = the primary key.
     QString IndexFieldNames;
 
+    // The filter: a condition with named parameters (never values written into it), honoured
+    // by every move and every re-read while Filtered. Case-insensitive filtering upper-cases
+    // the text parameters, so that a condition on UPPER(field) ignores letter case. Changing
+    // any of them on an open table reads its rows again.
+    void SetFilter(const QString& parCondicio, const tM72Opcions& parParams = tM72Opcions());
+    void SetFiltered(bool parFiltered);
+    void SetFilterCaseInsensitive(bool parInsensible);
+    const QString& Filter() const { return fFiltre; }
+    const tM72Opcions& FilterParams() const { return fFiltreParams; }
+    bool Filtered() const { return fFiltrat; }
+    bool FilterCaseInsensitive() const { return fFiltreInsensible; }
+
     // Raises EM72DefinicioBD for a table without definition and DbEngineError when the
     // SELECT fails. Leaves the table on its first row; a transaction open on the connection
     // stays open, whatever the mode. Outside a transaction of the caller's, rows are read a
@@ -140,6 +152,10 @@ private:
     // "SELECT <every field> FROM <table>"; DonaSelect adds the program's own condition.
     QString DonaSelectCamps() const;
     QString DonaSelect() const;
+    // The WHERE of the rows shown (program's condition and filter) with its parameters
+    // added to parParams; empty when every row is shown.
+    QString DonaCondicioFiles(tM72Opcions& parParams) const;
+    void FiltreCanviat();
     QString DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const;
     tM72ArrayOfVariant LlegeixFila(const DbQuery& parQuery) const;
     void CarregaFiles();
@@ -147,7 +163,7 @@ private:
     bool LlegeixMes(int parFiles) const;
     void LlegeixTot() const;
     // Re-reads row parPos from the server; false (and the row dropped) when it is gone.
-    bool RellegeixFila(int parPos);
+    bool RellegeixFila(int parPos, bool parAmbFiltre = true);
     // In re-read mode, settles on a row that still exists, walking in parPas direction.
     void VesAFila(int parPos, int parPas);
     void PostInsercio();
@@ -163,6 +179,10 @@ private:
     tM72DadesDeThread* fContext;
     // Read from the connection when the table opens.
     tM72Engine fEngine = te_FireBird;
+    QString fFiltre;
+    tM72Opcions fFiltreParams;
+    bool fFiltrat = false;
+    bool fFiltreInsensible = false;
     bool fModeRegAReg = false;
     tM72EstatTaula fEstat = dsInactive;
     tM72DefTaula fDefTaula;

@@ -251,6 +251,55 @@ TEST_P(TaulaDb, FilterTakesItsValuesAsParameters)
     EXPECT_EQ(taula.FieldByName("C_IMPORTE"), MV("1"));
 }
 
+// The filter as the maintenance search builds it: a base condition plus terms on UPPER(field),
+// every value a parameter.
+TEST_P(TaulaDb, TheFilterIsHonouredByEveryMoveAndIgnoresLetterCaseWhenAsked)
+{
+    const char* noms[] = {"abc", "ABXC", "xabc", "ab'c", "Zeta"};
+    for (int i = 0; i < 5; ++i)
+        connexio->ExecSQL(QStringLiteral("INSERT INTO CLIENTES (C_ID,C_NOMBRE,C_IMPORTE) VALUES (%1,:N,%2)").arg(i + 1).arg(i),
+                          DbParams({{"N", QString::fromUtf8(noms[i])}}));
+    tM72Taula taula(context.get());
+    taula.ModeRelecturaRegAReg(true);
+    Obre(taula, "CLIENTES");
+    ASSERT_EQ(taula.RecordCount(), 5);
+
+    auto noms_ = [&] {
+        QStringList vistos;
+        for (taula.First(); !taula.Eof(); taula.Next())
+            vistos << taula.FieldByName("C_NOMBRE").toString();
+        return vistos;
+    };
+    tM72Opcions params;
+    params.fPosaValorOpcio("F1", "ab%");
+    taula.SetFilter("(C_IMPORTE<>4) AND (UPPER(C_NOMBRE) LIKE :F1)", params);
+    taula.SetFilterCaseInsensitive(true);
+    taula.SetFiltered(true);
+    EXPECT_EQ(noms_(), QStringList({"abc", "ABXC", "ab'c"}));
+
+    // A quote in a value is a value; last, prior and finds stay inside the filter.
+    params.fPosaValorOpcio("F1", "ab'%");
+    taula.SetFilter("(C_IMPORTE<>4) AND (UPPER(C_NOMBRE) LIKE :F1)", params);
+    EXPECT_EQ(noms_(), QStringList({"ab'c"}));
+    params.fPosaValorOpcio("F1", "ab%");
+    taula.SetFilter("(C_IMPORTE<>4) AND (UPPER(C_NOMBRE) LIKE :F1)", params);
+    taula.Last();
+    EXPECT_EQ(taula.FieldByName("C_ID").toLongLong(), 4);
+    taula.Prior();
+    EXPECT_EQ(taula.FieldByName("C_ID").toLongLong(), 2);
+    EXPECT_FALSE(taula.FindKey({3})) << "xabc is outside the filter";
+    EXPECT_TRUE(taula.FindKey({1}));
+
+    // Another user's change that takes a row out of the filter drops it on the next move.
+    connexio->ExecSQL("UPDATE CLIENTES SET C_NOMBRE = 'fuera' WHERE C_ID = 2");
+    taula.Next();
+    EXPECT_EQ(taula.FieldByName("C_ID").toLongLong(), 4);
+
+    // Filtering off shows every row again.
+    taula.SetFiltered(false);
+    EXPECT_EQ(taula.RecordCount(), 5);
+}
+
 struct ErrorCase {
     const char* name;
     std::function<void(tM72Taula&, DbConnection&)> posa;

@@ -1,0 +1,319 @@
+// tM72MantMDI_B, second file: the copying of field values into the bound controls and back,
+// the default values of a new record, and which controls are enabled.
+
+#include "MaintenanceLogic.h"
+
+#include "DbConnection.h"
+#include "M72.BD.ValorsPerDefecte.h"
+#include "M72.BD.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "Money.h"
+#include "PasswordHash.h"
+
+#include <QDate>
+
+namespace {
+
+const QString cFormatData = QStringLiteral("dd/MM/yyyy");
+
+bool EsBuit(const QString& parText)
+{
+    return parText.trimmed().isEmpty();
+}
+
+QString TextDeValor(const QVariant& parValor)
+{
+    if (parValor.isNull())
+        return QString();
+    if (parValor.metaType().id() == QMetaType::QDate)
+        return parValor.toDate().toString(cFormatData);
+    if (parValor.metaType() == QMetaType::fromType<Money>())
+        return parValor.value<Money>().toString();
+    return parValor.toString();
+}
+
+}  // namespace
+
+const tM72DefinicioCamp* tM72MantMDI_B::DefinicioCamp(const QString& parNomCamp) const
+{
+    const tM72DefTaula& def = Taula.Definicio();
+    if (!def.DefCamps)
+        return nullptr;
+    const int index = def.DefCamps->IndexOf(parNomCamp.trimmed());
+    return index < 0 ? nullptr : def.DefCamps->Items(index);
+}
+
+bool tM72MantMDI_B::AdmetNull(const QString& parNomCamp) const
+{
+    const tM72DefinicioCamp* def = DefinicioCamp(parNomCamp);
+    return def && def->Constraints == tcAdmetNull;
+}
+
+QString tM72MantMDI_B::DonaCampTaulaControl(const tM72ControlEnllacat& parControl)
+{
+    return parControl.CampTaula;
+}
+
+QString tM72MantMDI_B::ValorClauPerGuardar(const QString& parNomCamp, const QString& parText) const
+{
+    // Log-in passwords are kept as salted hashes; other stored passwords in the program's
+    // reversible form, which their readers decode.
+    if (Taula.TableName.trimmed().compare(QLatin1String("USUARIOS"), Qt::CaseInsensitive) == 0
+        && parNomCamp.trimmed().compare(QLatin1String("U_CLAVE"), Qt::CaseInsensitive) == 0)
+        return DonaHashClauUsuari(parText);
+    return DesxifraClau(parText);
+}
+
+void tM72MantMDI_B::PosaCampsAControls(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula)
+{
+    tM72Taula& taula = parTaula ? *parTaula : Taula;
+    for (tM72ControlEnllacat* control : parLlistaObj)
+        PosaCampAControl(*control, taula);
+}
+
+void tM72MantMDI_B::PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula& parTaula)
+{
+    const QString camp = parControl.CampTaula.trimmed();
+    if (camp.isEmpty() || !parTaula.FindField(camp))
+        return;
+    const QVariant valor = parTaula.FieldByName(camp);
+    const QString text = TextDeValor(valor);
+    switch (parControl.Tipus) {
+    case tM72TipusControl::Edit:
+        if (parControl.AmbCaracterClau) {
+            // A stored password is never shown, not even as dots.
+            parControl.Text.clear();
+            parControl.vOriginal.clear();
+            return;
+        }
+        if (EsTipusDadaNumeric(parControl.TipusDada) && !parControl.EsCodi()) {
+            const bool buit = valor.isNull() || (Money::fromVariant(valor).isZero() && !AdmetNull(camp));
+            parControl.Text = buit ? QString() : Money::fromVariant(valor).toString();
+        } else if (parControl.TipusDada == tHora) {
+            parControl.Text = text.isEmpty() ? QString() : text.left(2) + u':' + text.mid(2, 2);
+        } else if (EsTipusDadaNumeric(parControl.TipusDada)) {
+            parControl.Text = valor.isNull() ? QString() : Money::fromVariant(valor).toString();
+        } else {
+            parControl.Text = text;
+        }
+        parControl.vOriginal = text;
+        break;
+    case tM72TipusControl::Preg:
+        parControl.Text = text;
+        parControl.PosaValorADescripcio();
+        parControl.vOriginal = text;
+        break;
+    case tM72TipusControl::CheckBox:
+        parControl.Checked = text == parControl.ValorChecked;
+        parControl.CheckedOriginal = parControl.Checked;
+        break;
+    case tM72TipusControl::RadioGroup:
+    case tM72TipusControl::ComboBox:
+        parControl.Index = int(parControl.ItemsFitxer.indexOf(text));
+        parControl.IndexOriginal = parControl.Index;
+        break;
+    case tM72TipusControl::Descripcio:
+        parControl.Text = text;
+        break;
+    case tM72TipusControl::Memo:
+        parControl.Text = text;
+        parControl.vOriginal = text;
+        break;
+    }
+}
+
+void tM72MantMDI_B::PosaControlsACamps(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula)
+{
+    tM72Taula& taula = parTaula ? *parTaula : Taula;
+    for (tM72ControlEnllacat* control : parLlistaObj)
+        PosaControlACamp(*control, taula, fIgnoraVOriginal);
+}
+
+void tM72MantMDI_B::PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula& parTaula, bool parForcat)
+{
+    const QString camp = parControl.CampTaula.trimmed();
+    if (camp.isEmpty() || !parTaula.FindField(camp))
+        return;
+    switch (parControl.Tipus) {
+    case tM72TipusControl::Edit:
+        if (parControl.AmbCaracterClau) {
+            // Blank means "unchanged": a forced write must not wipe the password.
+            if (!EsBuit(parControl.Text))
+                parTaula.SetFieldByName(camp, ValorClauPerGuardar(camp, parControl.Text));
+            return;
+        }
+        if (!parForcat && parControl.Text == parControl.vOriginal)
+            return;
+        if (EsBuit(parControl.Text) && AdmetNull(camp)) {
+            parTaula.SetFieldByName(camp, QVariant());
+        } else if (EsTipusDadaNumeric(parControl.TipusDada)) {
+            parTaula.SetFieldByName(camp, Money::tryFromString(parControl.Text.trimmed()).value_or(Money()).toVariant());
+        } else if (parControl.TipusDada == tData) {
+            if (EsBuit(parControl.Text) && parControl.AcceptaDataEnBlanc)
+                parTaula.SetFieldByName(camp, QVariant());
+            else
+                parTaula.SetFieldByName(camp, QDate::fromString(parControl.Text.trimmed(), cFormatData));
+        } else if (parControl.TipusDada == tHora) {
+            parTaula.SetFieldByName(camp, QString(parControl.Text).remove(u':'));
+        } else {
+            parTaula.SetFieldByName(camp, parControl.Text);
+        }
+        break;
+    case tM72TipusControl::Preg:
+        if (!parForcat && parControl.vOriginal == parControl.Text)
+            return;
+        if (EsBuit(parControl.Text) && AdmetNull(camp))
+            parTaula.SetFieldByName(camp, QVariant());
+        else
+            parTaula.SetFieldByName(camp, parControl.Text);
+        break;
+    case tM72TipusControl::CheckBox:
+        if (parForcat || parControl.Checked != parControl.CheckedOriginal)
+            parTaula.SetFieldByName(camp, parControl.ValorFitxerActual());
+        break;
+    case tM72TipusControl::RadioGroup:
+    case tM72TipusControl::ComboBox:
+        if (parForcat || parControl.Index != parControl.IndexOriginal)
+            parTaula.SetFieldByName(camp, parControl.ValorFitxerActual());
+        break;
+    case tM72TipusControl::Descripcio:
+        break;
+    case tM72TipusControl::Memo:
+        if (parForcat || parControl.Text != parControl.vOriginal)
+            parTaula.SetFieldByName(camp, parControl.Text);
+        break;
+    }
+}
+
+void tM72MantMDI_B::AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlistaObj, const QString& parCodi)
+{
+    DbConnection* connexio = Taula.Connection ? Taula.Connection : &Context()->GetConnexioEmpresa();
+    const tM72Opcions valors = CalculaValorsPerDefecteiPredefinits(Taula.Definicio(), parCodi, *connexio,
+                                                                   TeControlsCampsExtra, Context());
+    for (tM72ControlEnllacat* control : parLlistaObj) {
+        const QString camp = control->CampTaula.trimmed();
+        if (camp.isEmpty() || !valors.ExisteixOpcio(camp))
+            continue;
+        const QVariant valor = valors.fBuscaValorOpcio(camp);
+        const QString text = TextDeValor(valor);
+        switch (control->Tipus) {
+        case tM72TipusControl::Edit: {
+            if (!DefinicioCamp(camp))
+                break;
+            const bool nul = text == QLatin1String("null_value")
+                             || (EsTipusDadaNumeric(control->TipusDada) && AdmetNull(camp)
+                                 && Money::tryFromString(text.trimmed()).value_or(Money::fromUnits(1)).isZero());
+            control->Text = EsTipusDadaNumeric(control->TipusDada) && nul ? QString() : text;
+            control->vOriginal = control->Text;
+            break;
+        }
+        case tM72TipusControl::Preg:
+            control->Text = text;
+            control->PosaValorADescripcio();
+            control->vOriginal = text;
+            break;
+        case tM72TipusControl::CheckBox:
+            control->Checked = text == control->ValorChecked;
+            control->CheckedOriginal = control->Checked;
+            break;
+        case tM72TipusControl::RadioGroup:
+        case tM72TipusControl::ComboBox:
+            control->Index = int(control->ItemsFitxer.indexOf(text));
+            control->IndexOriginal = control->Index;
+            break;
+        case tM72TipusControl::Memo:
+            control->Text = text;
+            control->vOriginal = text;
+            break;
+        case tM72TipusControl::Descripcio:
+            break;
+        }
+    }
+}
+
+bool tM72MantMDI_B::EsCampActiu(const QString& parNomCamp, const QStringList& parNoms,
+                                const tM72ArrayOfVariant& parValors)
+{
+    const tM72DefinicioCamp* def = DefinicioCamp(parNomCamp);
+    if (!def && Taula.TableName.trimmed().compare(QLatin1String("LGASS"), Qt::CaseInsensitive) == 0
+        && (parNomCamp.trimmed().compare(QLatin1String("FECH_CON"), Qt::CaseInsensitive) == 0
+            || parNomCamp.trimmed().compare(QLatin1String("FECH_FAC"), Qt::CaseInsensitive) == 0)) {
+        for (const tM72DefTaula& taula : Context()->Taules)
+            if (!def && taula.DefCamps && taula.Nom.compare(QLatin1String("LGASC"), Qt::CaseInsensitive) == 0) {
+                const int i = taula.DefCamps->IndexOf(parNomCamp.trimmed());
+                def = i < 0 ? nullptr : taula.DefCamps->Items(i);
+            }
+    }
+    if (!def || !def->FnActiva)
+        return true;
+    QString expressio;
+    return def->FnActiva(parNomCamp, false, expressio, parNoms, parValors);
+}
+
+void tM72MantMDI_B::ActivaControls(const tM72LlistaObj& parLlistaObj, bool parInsertant)
+{
+    QStringList noms;
+    tM72ArrayOfVariant valors;
+    for (const tM72ControlEnllacat* control : parLlistaObj) {
+        if (control->CampTaula.trimmed().isEmpty() || control->Tipus == tM72TipusControl::Descripcio)
+            continue;
+        noms << control->CampTaula.trimmed();
+        valors << control->ValorFitxerActual();
+    }
+    const bool dret = (OnTeDretModificar ? OnTeDretModificar() : true)
+                      || (parInsertant && (OnTeDretAlta ? OnTeDretAlta() : true));
+
+    for (tM72ControlEnllacat* control : parLlistaObj) {
+        const QString camp = control->CampTaula.trimmed();
+        if (camp.isEmpty())
+            continue;
+        switch (control->Tipus) {
+        case tM72TipusControl::Edit: {
+            if (control->EsCodi()) {
+                control->vOriginal = control->Text;
+                break;
+            }
+            const bool actiu = control->OnActiva ? control->OnActiva(control->Nom, Taula)
+                                                 : EsCampActiu(camp, noms, valors);
+            control->Enabled = actiu && dret;
+            if (!actiu)
+                control->Text.clear();
+            control->vOriginal = control->Text;
+            break;
+        }
+        case tM72TipusControl::Preg:
+            control->Enabled = EsCampActiu(camp, noms, valors) && dret;
+            if (!control->Enabled && !control->MostraValorQuanNotEnabled)
+                control->Text.clear();
+            control->vOriginal = control->Text;
+            break;
+        case tM72TipusControl::CheckBox:
+            if (!Taula.FindField(camp))
+                break;
+            control->Enabled =
+                (control->OnActiva ? control->OnActiva(control->Nom, Taula) : EsCampActiu(camp, noms, valors)) && dret;
+            control->CheckedOriginal = control->Checked;
+            break;
+        case tM72TipusControl::RadioGroup:
+            control->Enabled = EsCampActiu(camp, noms, valors) && dret;
+            if (!control->Enabled)
+                control->Index = -1;
+            control->IndexOriginal = control->Index;
+            break;
+        case tM72TipusControl::ComboBox:
+            control->Enabled = EsCampActiu(camp, noms, valors) && dret;
+            control->IndexOriginal = control->Index;
+            break;
+        case tM72TipusControl::Memo: {
+            const bool actiu = EsCampActiu(camp, noms, valors);
+            control->Enabled = actiu && dret;
+            if (!actiu)
+                control->Text.clear();
+            control->vOriginal = control->Text;
+            break;
+        }
+        case tM72TipusControl::Descripcio:
+            break;
+        }
+    }
+}

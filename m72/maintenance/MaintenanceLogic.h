@@ -1,0 +1,98 @@
+#pragma once
+
+// tM72MantMDI_B: the logic half of every window that keeps the records of one defined table.
+// It owns the table, moves through it, shows the current record in the window's bound
+// controls, saves, inserts and deletes. The binding of controls and fields is in
+// MaintenanceBinding.cpp.
+
+#include "BoundControls.h"
+#include "M72.Defs.Taula.h"
+#include "MdiChildLogic.h"
+
+#include <functional>
+
+class tM72DadesDeThread;
+
+enum tM72MantenimentMoviment {
+    t40MRM_Primer,
+    t40MRM_Anterior,
+    t40MRM_Seguent,
+    t40MRM_Ultim,
+    t40MRM_BuscarCodi,
+    t40MRM_IniciaBuscar,
+    t40MRM_CancelaBuscar,
+    t40MRM_RegActual
+};
+
+// A record's attachments follow it to a new code: moved on a save, copied on an insert by
+// reference. Installed once at start-up by the attachments' owner; none: nothing is done.
+using tM72AnnexosRegistreHook =
+    std::function<void(const QString& parTaula, const QString& parCodiVell, const QString& parCodiNou)>;
+extern tM72AnnexosRegistreHook OnMouAnnexosRegistre;
+extern tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
+
+// The search filter of the controls' search values: a condition whose values are all
+// parameters (named B1, B2...), led by the table's base condition.
+QString DonaFiltreBusca(const tM72LlistaObj& parLlistaObj, const tM72Taula& parTaula,
+                        const QString& parCondicioBase, tM72Opcions& parParams);
+
+class tM72MantMDI_B : public tM72FillaMDIF_B {
+    Q_OBJECT
+public:
+    // parContext: none is the main thread's.
+    explicit tM72MantMDI_B(QObject* parOwner = nullptr, tM72DadesDeThread* parContext = nullptr);
+    ~tM72MantMDI_B() override;
+
+    bool fIgnoraVOriginal = false;
+    tM72Taula Taula;
+    bool EsmantenimentReixa = false;
+    bool ActivatFiltrePYTRA999 = false;
+    // The window's rights; unset: granted.
+    std::function<bool()> OnTeDretModificar;
+    std::function<bool()> OnTeDretAlta;
+    // The window shows extra-field controls: a new record takes their predefined values too.
+    bool TeControlsCampsExtra = false;
+
+    void ObraTaules() override;
+    void TancaTaules() override;
+
+    virtual bool Moure(tM72MantenimentMoviment parMoviment, const tM72LlistaObj& parLlistaObj);
+    virtual bool Grava(const tM72LlistaObj& parLlistaObj, tM72BDError& parTipusError, QString& parCampError);
+    bool GravaNou(const tM72LlistaObj& parLlistaObj, bool parEsNou, QString& parCampError,
+                  tM72BDError& parTipusError);
+    virtual bool Esborra();
+
+    // The code of the record whose key the global-edit grid gives, to be read through the
+    // code edit: the key itself when the code field is the table's first key field; fetched
+    // by that key otherwise. False for anything but one key value, or a key not found.
+    bool DonaCodiDeClauEdGlo(const tM72LlistaObj& parLlistaObj, const tM72ArrayOfVariant& parClau,
+                             QString& parCodi);
+
+    // ---- Binding of controls and fields
+    virtual void PosaCampsAControls(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);
+    virtual void PosaControlsACamps(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);
+    void AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlistaObj, const QString& parCodi);
+    void ActivaControls(const tM72LlistaObj& parLlistaObj, bool parInsertant);
+    static QString DonaCampTaulaControl(const tM72ControlEnllacat& parControl);
+    void PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula& parTaula);
+    void PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula& parTaula, bool parForcat);
+    bool EsCampActiu(const QString& parNomCamp, const QStringList& parNoms, const tM72ArrayOfVariant& parValors);
+
+protected:
+    tM72DadesDeThread* Context() const;
+    // The base condition of KVART and PYTRA (parenthesised for the search filter); empty otherwise.
+    QString CondicioBase() const;
+    void AplicaFiltreBase();
+    // The value a password edit's typed text is stored as in its field.
+    // Whether the open company keeps record pictures and attachments.
+    virtual bool AnnexosActius() const;
+    virtual QString ValorClauPerGuardar(const QString& parNomCamp, const QString& parText) const;
+
+private:
+    static tM72ControlEnllacat* DonaControlCodi(const tM72LlistaObj& parLlistaObj);
+    const tM72DefinicioCamp* DefinicioCamp(const QString& parNomCamp) const;
+    bool AdmetNull(const QString& parNomCamp) const;
+    void EscriuControls(const tM72LlistaObj& parLlistaObj);
+
+    tM72DadesDeThread* fContext;
+};
