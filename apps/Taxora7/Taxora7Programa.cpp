@@ -6,6 +6,7 @@
 #include "M72.Defs.Constants.Fonts.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
+#include "LookupLists.h"
 #include "M72.IDUSF.h"
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
@@ -58,6 +59,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     parGlob.NomInstalador = QStringLiteral("INSTTXO.EXE");
     parGlob.PosaVerDat(cVersioDadesTX);
     InicialitzaProgramaTX();
+    InstallaOnConfiguraBuscar();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();

@@ -21,6 +21,7 @@
 #include "PassiveControls.h"
 #include "Buttons.h"
 #include "Llistats.Motor.Document.h"
+#include "SearchDispatcher.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
@@ -138,6 +139,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(OnPreguntaBD);
     EXPECT_TRUE(OnProgresBD);
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
+    // The tax program's lookup lists answer the search codes the framework leaves to it.
+    EXPECT_TRUE(OnConfiguraBuscarPrograma);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.
