@@ -1,5 +1,7 @@
 #include "DbMetadata.h"
 
+#include "M72.BD.SQL.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -104,7 +106,7 @@ QList<DbColumnInfo> ColumnesMySql(DbConnection& parConnexio, const QString& parT
 
 bool DbIsMySql(const DbConnection& parConnexio)
 {
-    return parConnexio.Param(QStringLiteral("DriverID")).compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0;
+    return SqlDialectOf(parConnexio) == SqlDialect::MySql;
 }
 
 bool DbIsIdentifier(const QString& parNom)
