@@ -3,9 +3,28 @@
 # Offscreen screen configurations of the window tests (Qt's offscreen platform reads them).
 set(TAXORA_SCREENS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/screens)
 
-# Qt headers that nearly every unit includes, precompiled once per target.
+# Qt headers that nearly every unit includes, precompiled once for the whole build: every library
+# reuses the header of taxora_pch, every test binary that of taxora_test_pch (it adds GoogleTest).
+# One shared header instead of one per target keeps a build directory a few GB smaller.
 set(TAXORA_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash>
     <memory> <vector> <string> <stdexcept>)
+
+# taxora_add_pch_targets(): the two targets whose precompiled headers the others reuse; called once
+# the packages are found.
+function(taxora_add_pch_targets)
+  set(stub ${CMAKE_CURRENT_BINARY_DIR}/taxora_pch_stub.cpp)
+  file(WRITE ${stub} "// Precompiled headers only.\n")
+  add_library(taxora_pch STATIC ${stub})
+  target_link_libraries(taxora_pch PUBLIC Qt6::Core)
+  target_precompile_headers(taxora_pch PRIVATE ${TAXORA_PCH_HEADERS})
+  if(TAXORA_BUILD_TESTS)
+    set(main ${CMAKE_CURRENT_BINARY_DIR}/taxora_test_pch_main.cpp)
+    file(WRITE ${main} "int main() { return 0; }\n")
+    add_executable(taxora_test_pch ${main})
+    target_link_libraries(taxora_test_pch PRIVATE Qt6::Core GTest::gtest)
+    target_precompile_headers(taxora_test_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
+endfunction()
 
 # taxora_add_library(<target> LINKS <libs...>)
 # One library per subsystem folder: every .cpp of the folder itself (tests/ and
@@ -27,7 +46,7 @@ function(taxora_add_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
-  target_precompile_headers(${target} PRIVATE ${TAXORA_PCH_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM taxora_pch)
 endfunction()
 
 # taxora_add_test(<name> SOURCES <files...> LINKS <libs...> [LABELS <labels...>] [GUI]
@@ -51,7 +70,7 @@ function(taxora_add_test name)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE taxora_testsupport_gui)
   endif()
-  target_precompile_headers(${name} PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM taxora_test_pch)
   if(NOT ARG_SCREENS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES
