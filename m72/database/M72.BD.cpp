@@ -656,9 +656,14 @@ namespace {
     throw EM72DefinicioBD(QStringLiteral("Tipo campo no permitido como campo extra"));
 }
 
+// Columns past the declared count are extra fields, unless the program declares them itself at another place:
+// programs sharing a common database declare their tables with different columns (the payroll product's
+// second printer, say), and whichever created the table left its own.
 void afegeixCampExtra(tM72DefinicioCamps& parCamps, const QString& parNom, tM72TipusDada parTipus, int parLongitud,
                       int parDecimals)
 {
+    if (parCamps.IndexOf(parNom) >= 0)
+        return;
     parCamps.Add(parNom, parTipus, tcNormal, quint16(qMax(parLongitud, 0)), quint8(qMax(parDecimals, 0)), d_Total);
 }
 

@@ -196,6 +196,23 @@ TEST_P(ContextDb, ExtraColumnsOfTheCompanyTableJoinItsDefinition)
     tM72DefTaula movs = context->Taules.at(context->QuinaTaulaEs("TXMOV"));
     context->AfegeixDefinicioCampsExtra(GetParam(), movs);
     EXPECT_EQ(movs.DefCamps->Items(movs.DefCamps->Count() - 1)->Tipus, tMemorandum);
+    // A program that declares the table without one of its columns (another product created it) finds the
+    // declared columns after that one by name, not again as extra fields.
+    tM72DefTaula curta = context->Taules.at(context->QuinaTaulaEs("TXMOV"));
+    curta.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    curta.DefCamps->PotTenirCampsExtra = true;
+    for (int i = 0; i < 6; ++i) {
+        const tM72DefinicioCamp& camp = *movs.DefCamps->Items(i);
+        if (i != 3)
+            curta.DefCamps->Add(camp.NomCamp, camp.Tipus, camp.Constraints, camp.Longitud, camp.Decimals, camp.Acces);
+    }
+    curta.DefCamps->NumCampsNoExtra = 5;
+    ASSERT_NO_THROW(context->AfegeixDefinicioCampsExtra(GetParam(), curta));
+    QStringList noms;
+    for (int i = 5; i < curta.DefCamps->Count(); ++i)
+        noms << curta.DefCamps->Items(i)->NomCamp;
+    EXPECT_EQ(noms, QStringList({"X_CODIGO", "X_PRECIO", "X_DIA", "X_RAW"}));
+
     tM72DefTaula textos = context->Taules.at(context->QuinaTaulaEs("TEXTOS"));
     EXPECT_THROW(context->AfegeixDefinicioCampsExtra(GetParam(), textos), EM72DefinicioBD);
 }
