@@ -435,6 +435,16 @@ void DbConnection::StartTransactionNoRecordVersion()
     Recorded(QString(), [&] { Session().StartTransactionNoRecordVersion(); });
 }
 
+void DbConnection::StartTransactionReadOnly()
+{
+    Recorded(QString(), [&] { Session().StartTransactionReadOnly(); });
+}
+
+void DbSession::StartTransactionReadOnly()
+{
+    throw DbEngineError(ekOther, 0, QStringLiteral("Este motor no admite transacciones de solo lectura"));
+}
+
 void DbConnection::Commit()
 {
     Recorded(QString(), [&] { Session().Commit(); });

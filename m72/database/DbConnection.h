@@ -149,6 +149,9 @@ public:
     // that another transaction changed waits until that one ends, instead of reading the
     // last committed version. Elsewhere the same as StartTransaction().
     void StartTransactionNoRecordVersion();
+    // Read committed, and no statement of it may change data: for running text a user typed.
+    // Raises DbEngineError where the engine has no such transaction.
+    void StartTransactionReadOnly();
     void Commit();
     void Rollback();
     bool InTransaction() const;

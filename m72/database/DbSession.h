@@ -27,6 +27,9 @@ public:
     // another transaction changed waits for it to end. Engines without that choice start
     // their usual waiting transaction.
     virtual void StartTransactionNoRecordVersion() { StartTransaction(false); }
+    // A transaction that the engine forbids to change data (and, on Firebird, to take locks
+    // for writing). An engine without one refuses rather than start a writable one.
+    virtual void StartTransactionReadOnly();
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
     virtual bool InTransaction() const = 0;

@@ -259,6 +259,14 @@ public:
         Start(parDb, tpb, short(sizeof tpb));
     }
 
+    // "SET TRANSACTION READ ONLY NO WAIT READ COMMITTED".
+    void StartReadOnly(isc_db_handle* parDb)
+    {
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                   isc_tpb_rec_version, isc_tpb_nowait};
+        Start(parDb, tpb, short(sizeof tpb));
+    }
+
     void Commit()
     {
         ISC_STATUS_ARRAY status;
@@ -459,6 +467,11 @@ public:
     {
         RequireNoTransaction();
         fTransaction.StartNoRecordVersion(&fDb);
+    }
+    void StartTransactionReadOnly() override
+    {
+        RequireNoTransaction();
+        fTransaction.StartReadOnly(&fDb);
     }
     void Commit() override
     {

@@ -1136,6 +1136,14 @@ public:
         fInTransaction = true;
     }
 
+    void StartTransactionReadOnly() override
+    {
+        if (fInTransaction)
+            RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+        Run("START TRANSACTION READ ONLY");
+        fInTransaction = true;
+    }
+
     // MariaDB from 10.5; MySQL has no RETURNING.
     bool InsertReturns() const override
     {

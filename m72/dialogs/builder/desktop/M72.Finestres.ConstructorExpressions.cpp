@@ -1,0 +1,437 @@
+#include "M72.Finestres.ConstructorExpressions.h"
+
+#include "EditRules.h"
+#include "Llistats.Motor.Informe.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Finestres.ConstructorExpressions.ExecutaSQL.h"
+#include "M72.GLOB.h"
+#include "M72.TrarF.h"
+#include "MessageBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor ColorBGR(unsigned int parColor)
+{
+    return QColor(int(parColor & 0xFF), int((parColor >> 8) & 0xFF), int((parColor >> 16) & 0xFF));
+}
+
+void PosaTag(QObject* parObjecte, int parTag)
+{
+    parObjecte->setProperty(tM72Idioma::PropietatTag, parTag);
+}
+
+// Column titles and widths of the four grids.
+struct ColumnaReixa {
+    int Titol;
+    int Caracters;  // 0: automatic; -1: hidden
+};
+
+// CR LF in the caller's text is one paragraph break in the memo.
+int PosicioMemo(const QString& parText, int parPosicio)
+{
+    return parPosicio - int(parText.left(parPosicio).count(QLatin1String("\r\n")));
+}
+
+}  // namespace
+
+TM72ConstructorExpressionsF::TM72ConstructorExpressionsF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+    : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("TM72ConstructorExpressionsF"));
+    setProperty("HelpContext", 24650);
+    fLogica = std::make_unique<tM72ConstructorExpressions_B>(parOpcions);
+
+    PageControl = new tM72Pagecontrol(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    const auto pestanya = [this](const QString& parNom, int parTag) {
+        auto* p = new QWidget(PageControl);
+        p->setObjectName(parNom);
+        PageControl->addTab(p, TextConstructor(parTag));
+        return p;
+    };
+    TabTaulesiCamps = pestanya(QStringLiteral("TabTaulesiCamps"), 351);
+    TabParametres = pestanya(QStringLiteral("TabParametres"), 352);
+    TabFuncions = pestanya(QStringLiteral("TabFuncions"), 353);
+    TabFuncionsSQL = pestanya(QStringLiteral("TabFuncionsSQL"), 354);
+
+    const auto fila = [](QWidget* parPare, tM72Label*& parLabel, int parTag, tM72ComboBox*& parCombo,
+                         const QString& parNom) {
+        auto* l = new QHBoxLayout;
+        parLabel = new tM72Label(parPare);
+        parLabel->setText(TextConstructor(parTag));
+        PosaTag(parLabel, parTag);
+        parCombo = new tM72ComboBox(parPare);
+        parCombo->setObjectName(parNom);
+        parCombo->ManualINTRO = true;
+        parCombo->setMaxVisibleItems(30);
+        l->addWidget(parLabel);
+        l->addWidget(parCombo, 1);
+        return l;
+    };
+    auto* lt = new QVBoxLayout(TabTaulesiCamps);
+    lt->addLayout(fila(TabTaulesiCamps, LTaula, 357, ComboTaula, QStringLiteral("ComboTaula")));
+    ReixaTaulesiCamps = CreaReixa(TabTaulesiCamps, 4);
+    lt->addWidget(ReixaTaulesiCamps, 1);
+    auto* lp = new QVBoxLayout(TabParametres);
+    ReixaParametres = CreaReixa(TabParametres, 3);
+    lp->addWidget(ReixaParametres, 1);
+    auto* lf = new QVBoxLayout(TabFuncions);
+    lf->addLayout(fila(TabFuncions, LComboFamiliaFuncions, 369, ComboFamiliaFuncions, QStringLiteral("ComboFamiliaFuncions")));
+    ReixaFuncions = CreaReixa(TabFuncions, 2);
+    lf->addWidget(ReixaFuncions, 1);
+    auto* ls = new QVBoxLayout(TabFuncionsSQL);
+    ls->addLayout(fila(TabFuncionsSQL, LFamiliaFuncionsSQL, 369, ComboFamiliaFuncionsSQL,
+                       QStringLiteral("ComboFamiliaFuncionsSQL")));
+    ReixaFuncionsSQL = CreaReixa(TabFuncionsSQL, 2);
+    ls->addWidget(ReixaFuncionsSQL, 1);
+
+    LExpressio = new tM72Label(this);
+    LExpressio->setObjectName(QStringLiteral("LExpressio"));
+    LExpressio->setText(TextConstructor(356));
+    PosaTag(LExpressio, 356);
+    EExpressio = new tM72Edit(this);
+    EExpressio->setObjectName(QStringLiteral("EExpressio"));
+    EExpressio->AutoSelect = false;
+    EExpressio->Longitud = 10000;
+    EExpressio->setMaxLength(32767);
+    LExpressio->PosaFocusControl(EExpressio);
+    if (fLogica->EsSelectSQL()) {
+        EExpressioSQL = new tM72Memo(this);
+        EExpressioSQL->setObjectName(QStringLiteral("EExpressioSQL"));
+        EExpressioSQL->SeleccionaTotAlEntrar = false;
+        EExpressio->hide();
+        LExpressio->PosaFocusControl(EExpressioSQL);
+        connect(EExpressioSQL, &QPlainTextEdit::textChanged, this, [this] { EExpressioChange(); });
+    }
+    connect(EExpressio, &QLineEdit::textChanged, this, [this] { EExpressioChange(); });
+
+    OmpleTot();
+    PosaTextExpressio(Opcions.fBuscaValorOpcio(cCEExpresion).toString());
+
+    connect(ComboTaula, &QComboBox::activated, this, [this](int parIndex) {
+        fLogica->ComboTaulaChange(parIndex);
+        OmpleReixa(ReixaTaulesiCamps, fLogica->ReixaTaulesiCamps);
+        TornaFocusAExpressio();
+    });
+    connect(ComboFamiliaFuncions, &QComboBox::activated, this, [this](int parIndex) {
+        fLogica->ComboFamiliaFuncionsChange(parIndex);
+        OmpleReixa(ReixaFuncions, fLogica->ReixaFuncions);
+        TornaFocusAExpressio();
+    });
+    connect(ComboFamiliaFuncionsSQL, &QComboBox::activated, this, [this](int parIndex) {
+        fLogica->ComboFamiliaFuncionsSQLChange(parIndex);
+        OmpleReixa(ReixaFuncionsSQL, fLogica->ReixaFuncionsSQL);
+        TornaFocusAExpressio();
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        QWidget* actual = PageControl->currentWidget();
+        fLogica->PestanyaActiva = actual == TabParametres ? pcParametres
+                                  : actual == TabFuncions ? pcFuncions
+                                  : actual == TabFuncionsSQL ? pcFuncionsSQL
+                                                             : pcTaulesiCamps;
+        Boto2LinB->setEnabled(fLogica->PestanyaActiva == pcTaulesiCamps);
+    });
+    for (tM72StringGrid* reixa : {ReixaTaulesiCamps, ReixaParametres, ReixaFuncions, ReixaFuncionsSQL})
+        reixa->OnCellDblClick = [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+            if (fLogica->EsSoloUnCampo())
+                BotoINT->click();
+            else
+                InsereixSeleccio();
+        };
+    connect(BotoINT, &QAbstractButton::clicked, this, &TM72ConstructorExpressionsF::BotoINTClick);
+    connect(BotoF4, &QAbstractButton::clicked, this, &TM72ConstructorExpressionsF::BotoF4Click);
+    connect(Boto2LinA, &tM72Boto2Lin::OnClick, this, &TM72ConstructorExpressionsF::InsereixSeleccio);
+}
+
+TM72ConstructorExpressionsF::~TM72ConstructorExpressionsF() = default;
+
+tM72StringGrid* TM72ConstructorExpressionsF::CreaReixa(QWidget* parPare, int parColumnes)
+{
+    auto* reixa = new tM72StringGrid(parPare);
+    reixa->PosaColCount(parColumnes);
+    reixa->PosaOpcions({toGrid_MostraLiniesH, toGrid_MostraLiniesV, toGrid_CursorLineaEntera,
+                        toGrid_MostrarCursorQuanNoEnfocat, toGrid_ClickCeldaActivaEntraAEditor});
+    reixa->Dades().TextIdioma = [](int parNum) { return TextConstructor(parNum); };
+    reixa->Dades().OnObtePropietatsCelda = [this, reixa, parColumnes](int parCol, int parRow,
+                                                                     tM72GridPropietatsCelda& p) {
+        ColumnaReixa columna{367, 0};
+        if (reixa == ReixaTaulesiCamps) {
+            const ColumnaReixa columnes[] = {{366, fLogica->ReixaTaulesiCamps.NumCaractersCol0}, {367, 0}, {368, 19}, {0, -1}};
+            columna = columnes[parCol];
+            const QString marca = reixa->Cells(3, parRow);
+            if (parCol == 0 && marca == QLatin1String("K"))
+                p.FontStyle = 1;
+            if (parCol == 0 && marca == QLatin1String("F"))
+                p.FontColor = QColor(0, 0, 255);
+        } else if (reixa == ReixaParametres) {
+            const ColumnaReixa columnes[] = {{366, fLogica->ReixaParametres.NumCaractersCol0}, {367, 0}, {368, 19}};
+            columna = columnes[parCol];
+        } else if (parCol == 0) {
+            columna = {370, reixa == ReixaFuncions ? fLogica->ReixaFuncions.NumCaractersCol0
+                                                   : fLogica->ReixaFuncionsSQL.NumCaractersCol0};
+        }
+        (void)parColumnes;
+        p.TitolNumIdioma = columna.Titol;
+        p.Visible = columna.Caracters >= 0;
+        p.AmpladaAutomatica = columna.Caracters == 0;
+        if (columna.Caracters > 0)
+            p.AmpladaPixelsForcada = columna.Caracters * reixa->fontMetrics().averageCharWidth() + 8;
+        p.Enabled = true;
+        p.Editable = false;
+        p.ColorFons = ColorBGR(GLOB() ? GLOB()->InactiuFonsColor : 0xF0F0F0);
+    };
+    return reixa;
+}
+
+void TM72ConstructorExpressionsF::OmpleReixa(tM72StringGrid* parReixa, const tM72ReixaConstructor& parDades)
+{
+    parReixa->PosaRowCount(qMax(1, int(parDades.Files.size())));
+    for (int c = 0; c < parReixa->ColCount(); ++c)
+        parReixa->PosaCells(c, 0, QString());
+    for (int f = 0; f < parDades.Files.size(); ++f)
+        for (int c = 0; c < parReixa->ColCount(); ++c)
+            parReixa->PosaCells(c, f, parDades.Cella(f, c));
+    parReixa->PosaColor(ColorBGR(fLogica->Color));
+    parReixa->AplicaColWidthsiTitols();
+    parReixa->Dades().Posiciona(0, 0);
+    parReixa->update();
+}
+
+void TM72ConstructorExpressionsF::OmpleCombo(tM72ComboBox* parCombo, const tM72ComboConstructor& parDades)
+{
+    parCombo->clear();
+    parCombo->addItems(parDades.Items);
+    parCombo->setCurrentIndex(parDades.Triat);
+}
+
+void TM72ConstructorExpressionsF::OmpleTot()
+{
+    fOmplint = true;
+    OmpleCombo(ComboTaula, fLogica->ComboTaula);
+    OmpleCombo(ComboFamiliaFuncions, fLogica->ComboFamiliaFuncions);
+    OmpleCombo(ComboFamiliaFuncionsSQL, fLogica->ComboFamiliaFuncionsSQL);
+    OmpleReixa(ReixaTaulesiCamps, fLogica->ReixaTaulesiCamps);
+    OmpleReixa(ReixaParametres, fLogica->ReixaParametres);
+    OmpleReixa(ReixaFuncions, fLogica->ReixaFuncions);
+    OmpleReixa(ReixaFuncionsSQL, fLogica->ReixaFuncionsSQL);
+    const QWidget* pestanyes[] = {TabTaulesiCamps, TabParametres, TabFuncions, TabFuncionsSQL};
+    for (int i = 0; i < 4; ++i)
+        PageControl->setTabVisible(PageControl->indexOf(const_cast<QWidget*>(pestanyes[i])), fLogica->PestanyaVisible[i]);
+    PageControl->setCurrentWidget(const_cast<QWidget*>(pestanyes[fLogica->PestanyaActiva]));
+    fOmplint = false;
+}
+
+void TM72ConstructorExpressionsF::FormCreate()
+{
+    TM72TRAREspecialF::FormCreate();
+    const bool senseEdit = fLogica->EsSoloUnCampo() || fLogica->EsTexteRTF();
+    const int alcada = fLogica->EsSelectSQL() ? 662 : senseEdit ? 572 : 562;
+    setMinimumSize(720, fLogica->EsSelectSQL() ? 560 : senseEdit ? 532 : 525);
+    resize(764, alcada);
+    Requadre->setGeometry(BotoConfig->x() + 1, 4, width() - 4, height() - 4 - BotoESC->height() - 5);
+
+    PosaTag(Titol, fLogica->EsTexteRTF() ? 373 : 350);
+    Titol->setText(TextConstructor(fLogica->EsTexteRTF() ? 373 : 350));
+    QPalette paleta = Titol->palette();
+    paleta.setColor(QPalette::WindowText, ColorBGR(fLogica->Color));
+    Titol->setPalette(paleta);
+    setWindowTitle(TextConstructor(372));
+
+    const int x = 12;
+    const int ample = width() - 2 * x;
+    const int superior = Titol->y() + Titol->height() + 12;
+    const int inferior = Requadre->y() + Requadre->height() - 8;
+    if (senseEdit) {
+        LExpressio->hide();
+        EExpressio->hide();
+        PageControl->setGeometry(x, superior, ample, inferior - superior);
+    } else {
+        const int alcadaEdit = EExpressioSQL ? 140 : 24;
+        const int edit = inferior - alcadaEdit;
+        LExpressio->setGeometry(x, edit - 22, ample, 18);
+        PageControl->setGeometry(x, superior, ample, edit - 30 - superior);
+        (EExpressioSQL ? static_cast<QWidget*>(EExpressioSQL) : EExpressio)->setGeometry(x, edit, ample, alcadaEdit);
+    }
+
+    for (QWidget* boto : std::initializer_list<QWidget*>{BotoANTERIOR, BotoSEGUENT})
+        boto->hide();
+    for (QWidget* boto : std::initializer_list<QWidget*>{BotoF2, BotoF3, BotoINS, BotoSUP})
+        boto->setEnabled(false);
+    BotoF4->setEnabled(fLogica->EsSelectSQL());
+    Boto2LinA->PosaCaption2Lin(TextConstructor(390));
+    PosaTag(Boto2LinA, 390);
+    Boto2LinA->setVisible(!fLogica->EsSoloUnCampo());
+    Boto2LinA->setEnabled(true);
+    Boto2LinB->PosaCaption2Lin(TextConstructor(374));
+    PosaTag(Boto2LinB, 374);
+    Boto2LinB->setCheckable(true);
+    Boto2LinB->setChecked(false);
+    Boto2LinB->setVisible(fLogica->Boto2LinBVisible());
+    Boto2LinB->setEnabled(fLogica->Boto2LinBVisible());
+    BotoINI->setEnabled(false);
+    BotoFIN->setEnabled(!fLogica->EsSoloUnCampo());
+    ModeSobreescriure = false;
+    TornaFocusAExpressio();
+}
+
+QString TM72ConstructorExpressionsF::TextExpressio() const
+{
+    if (EExpressioSQL)
+        return EExpressioSQL->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return EExpressio->text();
+}
+
+void TM72ConstructorExpressionsF::PosaTextExpressio(const QString& parText)
+{
+    if (EExpressioSQL) {
+        QString text = parText;
+        EExpressioSQL->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else
+        EExpressio->setText(parText);
+    EExpressioChange();
+}
+
+int TM72ConstructorExpressionsF::Cursor() const
+{
+    if (!EExpressioSQL)
+        return EExpressio->cursorPosition();
+    const int posicio = EExpressioSQL->textCursor().position();
+    return posicio + int(EExpressioSQL->toPlainText().left(posicio).count(u'\n'));
+}
+
+void TM72ConstructorExpressionsF::PosaCursor(int parPosicio)
+{
+    if (!EExpressioSQL) {
+        EExpressio->deselect();
+        EExpressio->setCursorPosition(parPosicio);
+        return;
+    }
+    QTextCursor cursor = EExpressioSQL->textCursor();
+    cursor.setPosition(qBound(0, PosicioMemo(TextExpressio(), parPosicio), int(EExpressioSQL->toPlainText().size())));
+    EExpressioSQL->setTextCursor(cursor);
+}
+
+void TM72ConstructorExpressionsF::EExpressioChange()
+{
+    fValida = fLogica->ValidaExpressio(TextExpressio());
+    QPalette paleta = LExpressio->palette();
+    paleta.setColor(QPalette::WindowText, fValida ? palette().color(QPalette::WindowText) : QColor(Qt::red));
+    LExpressio->setPalette(paleta);
+}
+
+tM72StringGrid* TM72ConstructorExpressionsF::ReixaActiva() const
+{
+    switch (fLogica->PestanyaActiva) {
+    case pcParametres: return ReixaParametres;
+    case pcFuncions: return ReixaFuncions;
+    case pcFuncionsSQL: return ReixaFuncionsSQL;
+    default: return ReixaTaulesiCamps;
+    }
+}
+
+void TM72ConstructorExpressionsF::SincronitzaFila()
+{
+    fLogica->DonaReixaActiva().Fila = ReixaActiva()->Row();
+}
+
+void TM72ConstructorExpressionsF::InsereixSeleccio()
+{
+    if (fLogica->EsTexteRTF()) {
+        BotoINT->click();
+        return;
+    }
+    SincronitzaFila();
+    int inici = 0;
+    int longitud = 0;
+    if (EExpressioSQL) {
+        const QTextCursor c = EExpressioSQL->textCursor();
+        const QString text = EExpressioSQL->toPlainText();
+        inici = c.selectionStart() + int(text.left(c.selectionStart()).count(u'\n'));
+        const int fi = c.selectionEnd() + int(text.left(c.selectionEnd()).count(u'\n'));
+        longitud = fi - inici;
+    } else if (EExpressio->hasSelectedText()) {
+        inici = EExpressio->selectionStart();
+        longitud = int(EExpressio->selectedText().size());
+    } else
+        inici = EExpressio->cursorPosition();
+    const tM72ConstructorExpressions_B::tInsercio r = fLogica->InsereixSeleccio(TextExpressio(), inici, longitud);
+    PosaTextExpressio(r.Text);
+    PosaCursor(r.Cursor);
+    ModeSobreescriure = false;
+    TornaFocusAExpressio();
+}
+
+std::optional<int> TM72ConstructorExpressionsF::PreguntaLongitud()
+{
+    if (OnPreguntaLongitud)
+        return OnPreguntaLongitud();
+    tM72Opcions respostes;
+    if (ObreDialegTractament<tM72PreguntarValor>(property(tM72Idioma::PropietatTag).toInt(),
+                                                 property("HelpContext").toInt(), respostes, tM72Opcions())
+        != mr::Ok)
+        return std::nullopt;
+    return respostes.fBuscaValorOpcio(QStringLiteral("Longitud")).toInt();
+}
+
+void TM72ConstructorExpressionsF::BotoINTClick()
+{
+    SincronitzaFila();
+    const auto resultat = fLogica->Accepta(TextExpressio(), Boto2LinB->isChecked(), [this] { return PreguntaLongitud(); });
+    switch (resultat) {
+    case tM72ConstructorExpressions_B::raTanca:
+        Opcions.fPosaValorOpcio(cCEExpresion, fLogica->Opcions.fBuscaValorOpcio(cCEExpresion));
+        done(mr::Ok);
+        break;
+    case tM72ConstructorExpressions_B::raInvalida:
+        MissatgeDlgNum(355, mtInformation, mbOK, 0, property(tM72Idioma::PropietatTag).toInt(), mbdOK);
+        TornaFocusAExpressio();
+        break;
+    case tM72ConstructorExpressions_B::raSegueixObert:
+        break;
+    }
+}
+
+void TM72ConstructorExpressionsF::BotoF4Click()
+{
+    if (!fLogica->EsSelectSQL())
+        return;
+    const QString sql = tLLInforme::AdataSQLaNomesLectura(tLLInforme::AdaptaSQLSegonsOpcions(TextExpressio(), Opcions),
+                                                         ThreadPrincipal());
+    int posicio = 0;
+    TM72ConstructorExpressionsExecutaSQL::Mostra(sql, posicio);
+    if (posicio > 0)
+        PosaCursor(posicio - 1);
+    TornaFocusAExpressio();
+}
+
+void TM72ConstructorExpressionsF::TornaFocusAExpressio()
+{
+    QWidget* edit = EExpressioSQL ? static_cast<QWidget*>(EExpressioSQL) : EExpressio;
+    if (edit->isVisible() || !edit->isHidden())
+        edit->setFocus();
+}
+
+bool TM72ConstructorExpressionsF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    if (parTecla == Qt::Key_Escape) {
+        BotoESC->click();
+        return true;
+    }
+    if ((parTecla == Qt::Key_Return || parTecla == Qt::Key_Enter) && ComboTaula->hasFocus()) {
+        TornaFocusAExpressio();
+        return true;
+    }
+    if (parTecla == Qt::Key_Backspace && BotoINT->hasFocus()) {
+        TornaFocusAExpressio();
+        return true;
+    }
+    return TM72TRAREspecialF::FormKeyDown(parTecla, parModificadors);
+}

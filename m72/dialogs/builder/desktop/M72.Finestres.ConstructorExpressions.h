@@ -1,0 +1,79 @@
+#pragma once
+
+// The expression builder window: four tabs (tables and fields, parameters, report functions,
+// SQL functions) over the logic half, the expression edit checked while typed, insertion by
+// double click or the insert button, and in query mode a multi-line edit whose F4 tests the
+// query. Opened with ObreFinestraModal; "#expresion#" holds the result on OK.
+
+#include "M72.ConstructorExpressions.h"
+#include "Memo.h"
+#include "StoredValueCombo.h"
+#include "StringGrid.h"
+#include "ToolDialog.h"
+#include "TypedEdit.h"
+
+#include <memory>
+
+class TM72ConstructorExpressionsF : public TM72TRAREspecialF {
+    Q_OBJECT
+public:
+    TM72ConstructorExpressionsF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    ~TM72ConstructorExpressionsF() override;
+
+    tM72Pagecontrol* PageControl;
+    QWidget* TabTaulesiCamps;
+    QWidget* TabParametres;
+    QWidget* TabFuncions;
+    QWidget* TabFuncionsSQL;
+    tM72Label* LExpressio;
+    tM72Edit* EExpressio;
+    // The query text of "#select_sql#" (several lines); the single-line edit is hidden then.
+    tM72Memo* EExpressioSQL = nullptr;
+    tM72StringGrid* ReixaTaulesiCamps;
+    tM72Label* LTaula;
+    tM72ComboBox* ComboTaula;
+    tM72StringGrid* ReixaParametres;
+    tM72StringGrid* ReixaFuncions;
+    tM72StringGrid* ReixaFuncionsSQL;
+    tM72ComboBox* ComboFamiliaFuncions;
+    tM72Label* LComboFamiliaFuncions;
+    tM72Label* LFamiliaFuncionsSQL;
+    tM72ComboBox* ComboFamiliaFuncionsSQL;
+
+    tM72ConstructorExpressions_B& Logica() { return *fLogica; }
+
+    // The expression as the caller gets it (query lines end with CR LF).
+    QString TextExpressio() const;
+    void PosaTextExpressio(const QString& parText);
+    // Caret position in the expression text (CR LF counted as two).
+    void PosaCursor(int parPosicio);
+    int Cursor() const;
+
+    void InsereixSeleccio();
+    void BotoINTClick();
+    void BotoF4Click();
+    bool ExpressioValida() const { return fValida; }
+
+    // The length question of the rich-text mode; none asks the process window.
+    std::function<std::optional<int>()> OnPreguntaLongitud;
+
+protected:
+    void FormCreate() override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+
+private:
+    tM72StringGrid* CreaReixa(QWidget* parPare, int parColumnes);
+    void OmpleReixa(tM72StringGrid* parReixa, const tM72ReixaConstructor& parDades);
+    void OmpleTot();
+    void OmpleCombo(tM72ComboBox* parCombo, const tM72ComboConstructor& parDades);
+    tM72StringGrid* ReixaActiva() const;
+    void SincronitzaFila();
+    void EExpressioChange();
+    void TornaFocusAExpressio();
+    std::optional<int> PreguntaLongitud();
+
+    std::unique_ptr<tM72ConstructorExpressions_B> fLogica;
+    bool fValida = true;
+    bool fOmplint = false;
+};
