@@ -102,13 +102,13 @@ TM72ConstructorExpressionsF::TM72ConstructorExpressionsF(QWidget* aOwner, int pa
     EExpressio->AutoSelect = false;
     EExpressio->Longitud = 10000;
     EExpressio->setMaxLength(32767);
-    LExpressio->PosaFocusControl(EExpressio);
+    LExpressio->setBuddy(EExpressio);
     if (fLogica->EsSelectSQL()) {
         EExpressioSQL = new tM72Memo(this);
         EExpressioSQL->setObjectName(QStringLiteral("EExpressioSQL"));
         EExpressioSQL->SeleccionaTotAlEntrar = false;
         EExpressio->hide();
-        LExpressio->PosaFocusControl(EExpressioSQL);
+        LExpressio->setBuddy(EExpressioSQL);
         connect(EExpressioSQL, &QPlainTextEdit::textChanged, this, [this] { EExpressioChange(); });
     }
     connect(EExpressio, &QLineEdit::textChanged, this, [this] { EExpressioChange(); });
