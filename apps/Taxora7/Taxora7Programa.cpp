@@ -7,6 +7,7 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "LookupLists.h"
+#include "M72.AnnexosRegistre.h"
 #include "M72.IDUSF.h"
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
@@ -60,6 +61,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     parGlob.PosaVerDat(cVersioDadesTX);
     InicialitzaProgramaTX();
     InstallaOnConfiguraBuscar();
+    InstallaAnnexosRegistre();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();

@@ -6,6 +6,7 @@
 #include "DbConnection.h"
 #include "FrameworkApplication.h"
 #include "M72.BD.h"
+#include "MaintenanceLogic.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Defs.Constants.Fonts.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -141,6 +142,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
     // The tax program's lookup lists answer the search codes the framework leaves to it.
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+    // A record saved or copied under a new code takes its attachments along.
+    EXPECT_TRUE(OnMouAnnexosRegistre);
+    EXPECT_TRUE(OnCopiaAnnexosRegistre);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

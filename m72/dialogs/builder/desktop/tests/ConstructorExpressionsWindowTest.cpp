@@ -2,6 +2,8 @@
 
 #include "M72.Finestres.ConstructorExpressions.ExecutaSQL.h"
 #include "M72.Finestres.ConstructorExpressions.h"
+#include "M72.Finestres.ConstructorExpressions.Obertura.h"
+#include "M72.AssistentCobro.h"
 
 #include "CapturaFinestres.h"
 #include "FirebirdFixture.h"
@@ -190,6 +192,29 @@ TEST_F(FinestraConstructor, SqlTestPagesThroughTheRows)
     EXPECT_EQ(posicio, 0);
     EXPECT_EQ(pagines, (QStringList{"1/100", "101/100", "201/50", "2"}));
     EXPECT_FALSE(seguentAlFinal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FinestraConstructor, PaymentTermsAssistantWritesTheCode)
+{
+    QString inicial;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* editor = parModal->findChild<QLineEdit*>(cNomEditorDies);
+        ASSERT_TRUE(editor);
+        inicial = editor->text();
+        CapturaFinestra(parModal, QStringLiteral("asistente_cobro"));
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("30,60,90"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(ObreAssistentCobro(10029, QStringLiteral("0203030"), 0), std::optional<QString>(QStringLiteral("0303030")));
+    EXPECT_EQ(inicial, QStringLiteral("30,60"));
+    EXPECT_EQ(ObreAssistentCobro(10031, QStringLiteral("0203030"), 0), std::nullopt);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+// What the search dispatcher's F3 opens on a condition or formula edit (codes 10006 and 10140)
+// and on a payment-terms edit (10029, 10030 and 10054).
+
+#include <QString>
+
+#include <optional>
+
+// The expression builder over the edit's tables ("," separated) and, for a formula, its variables
+// ("name,type$..."); the new text on OK, none on cancel.
+std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parText, const QString& parTaules,
+                                           const QString& parVariables);
+// The payment-terms assistant of search code 10029, 10030 or 10054 over the code in the edit; the
+// new code on OK, none on cancel or for another search code.
+std::optional<QString> ObreAssistentCobro(int parCodiBusca, const QString& parCodi, int parHelpContext);
