@@ -44,8 +44,9 @@ TEST(AssistentCobro, MonthsListsAndCodesBothWays)
         SCOPED_TRACE(c.llista);
         const QString codi = ConverteixCobroMesos(QString::fromLatin1(c.llista), scLlistaACodi);
         EXPECT_EQ(codi, QString::fromLatin1(c.codi));
-        if (!codi.isEmpty())
+        if (!codi.isEmpty()) {
             EXPECT_EQ(ConverteixCobroMesos(codi, scCodiALlista), QString::fromLatin1(c.llista));
+        }
     }
     // Later months past December, or a first month past it, read as nothing.
     EXPECT_EQ(ConverteixCobroMesos(QStringLiteral("0330006"), scCodiALlista), QString());
