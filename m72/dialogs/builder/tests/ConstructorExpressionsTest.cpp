@@ -398,3 +398,72 @@ TEST(PreguntarValor, AsksALengthFrom2To999)
 }
 
 }  // namespace
+
+#include "FirebirdFixture.h"
+#include "MariaDbFixture.h"
+
+#include <QDir>
+
+namespace {
+
+// A table of the accounting sibling's company database, on an embedded Firebird file and on the
+// private MariaDB server.
+class AltreProgramaDb : public FirebirdTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        GlobDeProva();
+        if (GetParam()) {
+            TAXORA_REQUIRE_MARIADB();
+            context.Engine = te_MySql;
+            context.IPServidor = mysql.ServerString();
+        } else {
+            context.IPServidor = EmbeddedServer();
+            QDir().mkpath(root.file(QStringLiteral("DATOS")));
+        }
+        context.PosaExercici(QStringLiteral("2018"));
+        ASSERT_TRUE(context.DonaDriver().Driver_CreaBDEmpresa(context.IPServidor, QStringLiteral("LG"),
+                                                              QStringLiteral("2018"), QStringLiteral("0001"),
+                                                              context.DiscEmpresesFireBird(), empresa));
+        empresa.ExecSQL(QStringLiteral("CREATE TABLE LGSBC (S_NUMERO INTEGER NOT NULL PRIMARY KEY, S_CONCEPTO VARCHAR(30), "
+                                       "S_SALDO NUMERIC(15,2), S_ALTA DATE)"));
+        empresa.Disconnect();
+    }
+
+    MariaDbCaseDatabases mysql;
+    tM72DadesDeThread context;
+    DbConnection empresa;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, AltreProgramaDb, ::testing::Values(false, true),
+                         [](const auto& parInfo) { return parInfo.param ? "MariaDB" : "Firebird"; });
+
+TEST_P(AltreProgramaDb, FieldsOfAnotherProgramsCompanyTable)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(cCETablas, QStringLiteral("LGSBC") + QChar(2) + QStringLiteral("0001"));
+    tM72ConstructorExpressions_B b(opcions, &context);
+    EXPECT_EQ(b.ComboTaula.Items, QStringList{"LGSBC"});
+    const QList<QStringList> esperat{{"S_NUMERO", "", T(361), ""}, {"S_CONCEPTO", "", T(358), ""},
+                                     {"S_SALDO", "", T(360), ""}, {"S_ALTA", "", T(363), ""}};
+    EXPECT_EQ(b.ReixaTaulesiCamps.Files, esperat);
+    // The evaluator knows the table's fields.
+    EXPECT_TRUE(b.ValidaExpressio(QStringLiteral("Trim(S_CONCEPTO)")));
+
+    // A company that does not exist lists nothing, or raises the engine's error; a name that is
+    // no identifier is never run.
+    tM72Opcions altra;
+    altra.fPosaValorOpcio(cCETablas, QStringLiteral("LGSBC") + QChar(2) + QStringLiteral("0002"));
+    try {
+        tM72ConstructorExpressions_B c(altra, &context);
+        EXPECT_TRUE(c.ReixaTaulesiCamps.Files.isEmpty());
+    } catch (const EM72Error&) {
+        // Raised while opening: it reaches whoever changed the table.
+    }
+    tM72Opcions dolenta;
+    dolenta.fPosaValorOpcio(cCETablas, QStringLiteral("LGX;Y") + QChar(2) + QStringLiteral("0001"));
+    tM72ConstructorExpressions_B d(dolenta, &context);
+    EXPECT_TRUE(d.ReixaTaulesiCamps.Files.isEmpty());
+}
+
+}  // namespace
