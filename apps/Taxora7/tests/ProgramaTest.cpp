@@ -26,6 +26,7 @@
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
 #include "ProgramStartup.h"
+#include "QtTranslations.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
@@ -43,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <QDialogButtonBox>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +233,20 @@ TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
     EXPECT_EQ(menu, TextDe(QStringLiteral("TXLANG02"), 1017));
     EXPECT_EQ(programa->Principal()->AccioMenu(1017)->text(), TextDe(QStringLiteral("TXLANG01"), 1017));
     EXPECT_NE(TextDe(QStringLiteral("TXLANG02"), 1017), TextDe(QStringLiteral("TXLANG01"), 1017));
+}
+
+// Qt's own dialogs speak Spanish after the start-up, Catalan for a Catalan user.
+TEST_F(ProgramaTest, QtsOwnDialogsSpeakTheUsersLanguage)
+{
+    auto cancel = [] {
+        QDialogButtonBox botons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        return botons.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+    };
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    ASSERT_TRUE(InstallaTraduccionsQt(2));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel·la"));
+    ASSERT_TRUE(InstallaTraduccionsQt(1));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
 }
 
 // ---- Companies: creation under the progress window, then an older data version
