@@ -15,6 +15,7 @@
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.TrarF.h"
 #include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
@@ -144,6 +145,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
     // The tax program's lookup lists answer the search codes the framework leaves to it.
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+    // Process windows take their caption from the main window's menu groups.
+    EXPECT_EQ(TextGrupMenu(1035), glob->Idioma->LlegeixText(1006));
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

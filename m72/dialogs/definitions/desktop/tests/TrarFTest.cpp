@@ -333,13 +333,17 @@ TEST_F(TrarF, BlankAccountQuestionGetsItsEntryTextBack)
     cuenta.TipusPreg = tM72PregLGSBC;
     DefinicioFixa::Objectes = {cuenta, Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Nombre"), QStringLiteral("Nombre"))};
     Panell p;
-    p.finestra.show();
     auto* preg = static_cast<tM72Preg*>(p.W("Cuenta"));
     preg->PosaTextSenseFormat(QStringLiteral("5720000"));
-    preg->Editor()->setFocus();
+    // The question is entered holding its account.
+    p.finestra.show();
+    p.finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.finestra));
+    QTest::mouseClick(preg->Editor(), Qt::LeftButton);
     QCoreApplication::processEvents();
     const QString abans = preg->TextSenseFormat();  // as the account format pads it
     ASSERT_TRUE(abans.startsWith(QStringLiteral("5720000")));
+    ASSERT_EQ(preg->Editor()->TexteInicialSenseFormat(), abans) << "the entry keeps the text";
     preg->Editor()->clear();
     QTest::keyClick(preg->Editor(), Qt::Key_Return);
     EXPECT_EQ(preg->TextSenseFormat(), abans);
