@@ -12,6 +12,8 @@ PACKAGES=(
   python3-xlrd python3-openpyxl
   # windows, printing, XML, PDF viewing, serial ports
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6
+  # Qt's own dialogs in Spanish and Catalan
+  qt6-translations-l10n
   # database engines
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libmariadb-dev mariadb-server mariadb-client

@@ -1,5 +1,7 @@
 #include "Taxora7Programa.h"
 
+#include "QtTranslations.h"
+
 #include "FirebirdRoot.h"
 #include "FrameworkApplication.h"
 #include "M72.BD.h"
@@ -95,6 +97,7 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
                            .arg(QDir(tM72Idioma::DirectoriPerDefecte())
                                     .filePath(tM72Idioma::NomLlibreria(fGlob.Programa2B(), false, 1))));
     EnsureFirebirdRoot();
+    InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
 
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
@@ -107,6 +110,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
             CancelaDialegsInici();
     });
     const bool continua = ProcessaInici(parArguments);
+    // The user's own language, once logged in.
+    InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
     TM72FinestraSplash::MostraFinestra(false);
     if (!fCancelaInici)
         return continua;

@@ -235,3 +235,32 @@ void tM72ArbreCarpetesB::CanviUnitats()
     SubdirInicialActual = QStringLiteral("-");
     FixaSubdirInicial(seleccionat);
 }
+
+bool tM72ArbreCarpetesB::PotCrearCarpeta() const
+{
+    if (!Seleccionat)
+        return false;
+    const QString arbre = TreeNodeAPath(Seleccionat, false).trimmed().toUpper();
+    return arbre != QLatin1String("DESKTOP\\") && arbre != QLatin1String("DESKTOP\\DRIVES\\");
+}
+
+bool tM72ArbreCarpetesB::CreaCarpeta(const tM72NodeCarpeta* parPare, const QString& parNom)
+{
+    const QString nom = parNom.trimmed();
+    // The typed name must not lead anywhere but one level below the parent.
+    static const QRegularExpression prohibits(QStringLiteral("[\\\\/:*?\"<>|]"));
+    if (!parPare || nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..") || nom.contains(prohibits))
+        return false;
+    const QString complet = TreeNodeAPath(parPare, true) + nom;
+    // The e-mail and cloud pseudo-nodes have no folder of a drive behind them.
+    if (!complet.contains(u':'))
+        return false;
+    const QString local = winpaths::toLocal(complet);
+    if (QFileInfo(local).isDir())
+        return false;
+    CreaDirectoriSiNoExisteix(complet);
+    if (!QFileInfo(local).isDir())
+        return false;
+    FixaSubdirInicial(TreeNodeAPath(parPare, false) + nom + QStringLiteral("\\"));
+    return true;
+}

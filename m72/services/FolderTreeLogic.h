@@ -55,6 +55,12 @@ public:
     bool SelectedSubdirEsEscritorioOEquipo() const;
     // A removable drive came or went: the tree is rebuilt and keeps its selection.
     void CanviUnitats();
+    // A new folder may go under the selected node: not under the desktop nor the computer.
+    bool PotCrearCarpeta() const;
+    // Creates the folder parNom (trimmed) under parPare and selects it, rebuilding the tree; false
+    // (nothing created) when the name is empty, is not one plain folder name, already exists or
+    // the folder cannot be made.
+    bool CreaCarpeta(const tM72NodeCarpeta* parPare, const QString& parNom);
 
     tM72NodeCarpeta* Arrel() const { return fArrel.get(); }
     tM72NodeCarpeta* Seleccionat = nullptr;

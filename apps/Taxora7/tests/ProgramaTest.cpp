@@ -16,6 +16,7 @@
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.TrarF.h"
 #include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
@@ -27,6 +28,7 @@
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
 #include "ProgramStartup.h"
+#include "QtTranslations.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
@@ -44,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <QDialogButtonBox>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // A record saved or copied under a new code takes its attachments along.
     EXPECT_TRUE(OnMouAnnexosRegistre);
     EXPECT_TRUE(OnCopiaAnnexosRegistre);
+    // Process windows take their caption from the main window's menu groups.
+    EXPECT_EQ(TextGrupMenu(1035), glob->Idioma->LlegeixText(1006));
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.
@@ -234,6 +240,20 @@ TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
     EXPECT_EQ(menu, TextDe(QStringLiteral("TXLANG02"), 1017));
     EXPECT_EQ(programa->Principal()->AccioMenu(1017)->text(), TextDe(QStringLiteral("TXLANG01"), 1017));
     EXPECT_NE(TextDe(QStringLiteral("TXLANG02"), 1017), TextDe(QStringLiteral("TXLANG01"), 1017));
+}
+
+// Qt's own dialogs speak Spanish after the start-up, Catalan for a Catalan user.
+TEST_F(ProgramaTest, QtsOwnDialogsSpeakTheUsersLanguage)
+{
+    auto cancel = [] {
+        QDialogButtonBox botons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        return botons.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+    };
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
+    ASSERT_TRUE(InstallaTraduccionsQt(2));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel·la"));
+    ASSERT_TRUE(InstallaTraduccionsQt(1));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancelar"));
 }
 
 // ---- Companies: creation under the progress window, then an older data version

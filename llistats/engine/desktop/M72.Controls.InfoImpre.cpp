@@ -1,11 +1,12 @@
 #include "M72.Controls.InfoImpre.h"
 
+#include "M72.Defs.DialegsWindows.h"
+
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
@@ -107,16 +108,12 @@ void tM72InfoImpre::ActivaSegonsPropietats3Usuari()
 
 bool tM72InfoImpre::DialegConfigImpressora()
 {
-    QPrinter printer;
-    printer.setPrinterName(fImpressora->NomImpressora());
-    printer.setPageOrientation(fImpressora->Apaisada() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setColorMode(fImpressora->EstaColorActivat() ? QPrinter::Color : QPrinter::GrayScale);
-    QPrintDialog dialeg(&printer, this);
-    if (dialeg.exec() != QDialog::Accepted)
+    auto* dialeg = new TM72PrinterSetupDialog(this);
+    dialeg->Impressora = fImpressora.get();
+    const bool acceptat = dialeg->Execute(this);
+    delete dialeg;
+    if (!acceptat)
         return false;
-    fImpressora->ActivaImpressora(printer.printerName());
-    fImpressora->PosaApaisada(printer.pageLayout().orientation() == QPageLayout::Landscape);
-    fImpressora->ActivaColor(printer.colorMode() == QPrinter::Color);
     fImpressora->RefrescaCaches();
     update();
     return true;

@@ -70,6 +70,8 @@ public:
     // -1 selects the system's default printer; the device mode becomes the printer's default.
     void PosaPrinterIndex(int parIndex);
     QString NomImpressora() const;
+    // The service the printer object asks (a dialog's working copy asks the same one).
+    std::shared_ptr<tM72ServeiImpressores> Servei() const { return fServei; }
     const std::optional<tM72ModeDispositiu>& ModeDispositiu() const { return fMode; }
 
     // --- Caches

@@ -6,7 +6,13 @@
 #include "DialogControlState.h"
 #include "M72.DialegDef.h"
 
+#include <optional>
+
 class tM72DadesDeThread;
+
+// The first value of a payroll query on the company connection; nothing when it is not connected,
+// no row comes back or the query fails.
+std::optional<QVariant> ValorNomina(tM72DadesDeThread* parThread, const QString& parSQL);
 
 // The options of the dialog's answers ("Condiciones" first). parNomPerDefecte is the
 // class-derived document name.

@@ -4,6 +4,7 @@
 // by name. The window reads its widgets into these records before the logic runs and writes
 // them back afterwards; tests fill them by hand.
 
+#include "ButtonImages.h"
 #include "M72.DialegDef.h"
 
 #include <QList>
@@ -52,6 +53,8 @@ struct tM72EstatControl {
     tM72TipusInicialitzacio TipusInicialitzacio = tM72iCap;
     int Any = 0;
     QString TexteDescripcio;
+    // Questions: the unformatted text the edit had when it took the focus.
+    QString TexteInicial;
     QString Seccion_o_Departamento_o_Articulo_o_Convenio;
 
     QStringList Items;   // captions of combos, radio groups and drive combos
@@ -68,6 +71,10 @@ struct tM72EstatControl {
     bool Canviat = false;
     bool ReinicialitzaPreg = false;
     bool MostraDescripcio = false;
+    // Questions: the window validates the text by the question's kind, without messages.
+    bool ValidaPerTipus = false;
+    // The control takes the focus back (a refused account).
+    bool RecuperaFocus = false;
 
     // The answer of a combo or radio group: the value of the selected option, its index as text
     // when it has none; "-1" for a combo with nothing selected.
@@ -90,4 +97,6 @@ public:
     bool CalRedisposar = false;
     // The control that should get the focus next (after a disabled focused one).
     QString ControlAEnfocar;
+    // The picture every "botoidioma" button of the window takes; tCap leaves them alone.
+    tM72TipusImatge ImatgeBotoIdioma = tCap;
 };

@@ -23,26 +23,6 @@ QString Cometes(QString parText)
     return QStringLiteral("'") + parText.remove(u'\'') + QStringLiteral("'");
 }
 
-// The first value of a payroll lookup by a question's number; nothing on any failure.
-std::optional<QVariant> ValorNomina(tM72DadesDeThread* parThread, const QString& parSQL)
-{
-    if (!parThread)
-        return std::nullopt;
-    try {
-        DbConnection& connexio = parThread->ConnexioEmpresa();
-        if (!connexio.Connected())
-            return std::nullopt;
-        tM72ArrayOfVariant valors;
-        DonaValorsSQLSimple(parSQL, &connexio, valors);
-        if (valors.isEmpty())
-            return std::nullopt;
-        return valors.first();
-    } catch (const std::exception&) {
-        // The reference falls back to its neutral value.
-        return std::nullopt;
-    }
-}
-
 QString ValorReferencia(const QString& parSufix, const tM72EstatControl& parControl, tM72DadesDeThread* parThread)
 {
     const QString numero = QString::number(TexteAEnter(parControl.Text));
@@ -131,6 +111,26 @@ void EscriuResultat(tM72EstatControl& parDesti, const QVariant& parValor)
 }
 
 }  // namespace
+
+std::optional<QVariant> ValorNomina(tM72DadesDeThread* parThread, const QString& parSQL)
+{
+    if (!parThread)
+        return std::nullopt;
+    try {
+        DbConnection& connexio = parThread->ConnexioEmpresa();
+        if (!connexio.Connected())
+            return std::nullopt;
+        tM72ArrayOfVariant valors;
+        DonaValorsSQLSimple(parSQL, &connexio, valors);
+        if (valors.isEmpty())
+            return std::nullopt;
+        return valors.first();
+    } catch (const std::exception&) {
+        // The reference falls back to its neutral value.
+        return std::nullopt;
+    }
+}
+
 
 QString SubstitueixReferencies(const QString& parFormula, const tM72EstatDialeg& parEstat,
                                const tM72LisrDefArrayObjecteFormulari& parObjectes, tM72DadesDeThread* parThread)

@@ -4,6 +4,7 @@
 #include "DialogAnswers.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
+#include "M72.Defs.Funcions.Bancs.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 
@@ -124,6 +125,12 @@ void ActualitzaTitolPeriode(tM72DialegDEF& parDefinicio, tM72EstatDialeg& parEst
     }
 }
 
+bool EsPregLGSBC(tM72PregTipus parTipus)
+{
+    return parTipus == tM72PregLGSBC || parTipus == tM72PregLGSBCBancs || parTipus == tM72PregLGSBCProveidorsAMR
+           || parTipus == tM72PregLGSBCambInexistents;
+}
+
 }  // namespace
 
 QString PreparaCondicioTest(const QString& parCondicio)
@@ -195,11 +202,26 @@ bool ValidaControl(tM72DialegDEF& parDefinicio, tM72EstatDialeg& parEstat, const
                 acceptat = ProcessaCanviControl(parDefinicio, parEstat, control->Nom, parMostrarMissatges, parAvisos);
             break;
         }
+        ActualitzaBotoIdioma(parDefinicio, parEstat, parNomControl, parThread);
     }
     control = parEstat.Control(parNomControl);
+    // An account left blank goes back to what it held when the user entered it.
+    if (control->Classe == tM72ClasseControl::Preg && EsPregLGSBC(control->TipusPreg)
+        && control->TipusInicialitzacio != tM72iTodos && parText.trimmed().isEmpty()) {
+        parText = control->TexteInicial;
+        control->Text = parText;
+        control->ValidaPerTipus = true;
+    }
     if (control->Classe == tM72ClasseControl::Preg
         && (control->TipusPreg == tM72PregMes || control->TipusPreg == tM72PregMesAmb0))
         ActualitzaTitolPeriode(parDefinicio, parEstat, *control);
+    if (control->Classe == tM72ClasseControl::Edit && control->TipusBoto == TbVerificarIBAN) {
+        // Completed in place, an IBAN required as in every dialog; a wrong account keeps the user
+        // on it without refusing the exit.
+        const bool valid = ValidaCompteBancari(parText, true, false, true);
+        control->Text = parText;
+        control->RecuperaFocus = !valid;
+    }
     AplicaFormules(parEstat, parDefinicio.Objectes(), parNomControl, parThread);
     return acceptat;
 }
@@ -301,4 +323,38 @@ void AplicaOpcionsAControls(tM72EstatDialeg& parEstat, const tM72Opcions& parOpc
             }
         }
     }
+}
+
+void ActualitzaBotoIdioma(tM72DialegDEF& parDefinicio, tM72EstatDialeg& parEstat, const QString& parNomControl,
+                          tM72DadesDeThread* parThread)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob || glob->Programa2() != QLatin1String("PY"))
+        return;
+    const tM72EstatControl* control = parEstat.Control(parNomControl);
+    if (!control || control->Classe != tM72ClasseControl::Preg || !control->Visible || control->Text.trimmed().isEmpty())
+        return;
+    const bool empresa = control->TipusPreg >= tM72PregPYEmpresa && control->TipusPreg <= tM72PregPYEmpresaConstruccio;
+    const bool treballador =
+        control->TipusPreg >= tM72PregPYTreballador && control->TipusPreg <= tM72PregPYTreballadorSiltraNoConsolidat;
+    if (!empresa && !treballador)
+        return;
+    const auto& objectes = parDefinicio.Objectes();
+    const auto objecte = std::find_if(objectes.cbegin(), objectes.cend(), [&](const tM72DialegDefObjecteFormulari& o) {
+        return o.Name.compare(control->Nom, Qt::CaseInsensitive) == 0;
+    });
+    if (objecte == objectes.cend() || !objecte->PYEMP_PYTRA_CanviaIdiomaAllista)
+        return;
+    const QString numero = QString::number(TexteAEnter(control->Text));
+    const std::optional<QVariant> valor =
+        ValorNomina(parThread, treballador ? QStringLiteral("SELECT T_IDIOMA FROM PYTRA WHERE (T_NUMERO=") + numero
+                                                 + QStringLiteral(") AND (T_NUMVAR=999)")
+                                           : QStringLiteral("SELECT E_IDIOMA FROM PYEMP WHERE (E_NUMERO=") + numero
+                                                 + QStringLiteral(")"));
+    if (!valor)
+        return;
+    int idioma = valor->toInt();
+    if (idioma != 1 && idioma != 2)
+        idioma = parThread ? parThread->ValorUSU(QStringLiteral("U_I_IDIOMA")).toInt() : 0;
+    parEstat.ImatgeBotoIdioma = idioma == 2 ? tBoto_Catala : tBoto_Espanyol;
 }

@@ -34,5 +34,9 @@ bool ValidaControl(tM72DialegDEF& parDefinicio, tM72EstatDialeg& parEstat, const
 // controls, its message shown when asked.
 bool ProcessaCanviControl(tM72DialegDEF& parDefinicio, tM72EstatDialeg& parEstat, const QString& parNomControl,
                           bool parMostrarMissatges, const tM72AvisosDialeg& parAvisos);
+// The payroll product only: a company or worker question marked for it sets the window's
+// language button to that company's or worker's language (the user's when it has none).
+void ActualitzaBotoIdioma(tM72DialegDEF& parDefinicio, tM72EstatDialeg& parEstat, const QString& parNomControl,
+                          tM72DadesDeThread* parThread);
 // Options keyed by a control's name (or name "." property) change that control.
 void AplicaOpcionsAControls(tM72EstatDialeg& parEstat, const tM72Opcions& parOpcions);

@@ -8,6 +8,7 @@
 #include "M72.Defs.Configuracions.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "MainWindowEdition.h"
@@ -143,6 +144,8 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
         QAction* accio = AccioMenu(parOperacio);
         return accio ? accio->icon() : QIcon();
     });
+    // Process windows take their caption from the command's menu group.
+    PosaOnTextGrupMenu([this](int parComanda) { return textIdioma(DonaTagGrupMenu(parComanda)); });
     connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this] { MarcaFinestraActiva(); });
     InstallaHookAplicacio();
     PreparaTilesiImatges();
@@ -162,6 +165,7 @@ TM72MainF::~TM72MainF()
     disconnect(fAreaMDI, nullptr, this, nullptr);
     ConfiguracioDretsAcces().OnDonaControlsFinestraPrincipal = nullptr;
     PosaOnDonaIconaOperacio(nullptr);
+    PosaOnTextGrupMenu(nullptr);
     if (FinestraPrincipalPantalla() == this)
         PosaFinestraPrincipalPantalla(nullptr);
     if (GLOB() && GLOB()->FormulariPrincipal() == this)

@@ -3,11 +3,23 @@
 #include "M72.Controls.ComboDiscs.h"
 #include "PassiveControls.h"
 
+#include "M72.GLOB.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 Q_DECLARE_METATYPE(tM72NodeCarpeta*)
+
+namespace {
+
+constexpr int cTextNovaCarpeta = 1220;
+
+}  // namespace
 
 tM72TreeCarpetes::tM72TreeCarpetes(QWidget* AOwner) : QTreeWidget(AOwner), USBNotify(new tM72fComponentUSB(this))
 {
@@ -53,6 +65,77 @@ tM72TreeCarpetes::tM72TreeCarpetes(QWidget* AOwner) : QTreeWidget(AOwner), USBNo
     };
     connect(USBNotify, &tM72fComponentUSB::OnUSBArrival, this, refa);
     connect(USBNotify, &tM72fComponentUSB::OnUSBRemove, this, refa);
+
+    tM72GLOB* glob = GLOB();
+    FMostrarPopUpMenuCarpeta = glob && glob->EsSupervisor();
+    FPopUpMenuCarpeta = new QMenu(this);
+    FMenuItemNuevaCarpeta = FPopUpMenuCarpeta->addAction(
+        glob && glob->Idioma ? glob->Idioma->LlegeixText(cTextNovaCarpeta) : QString());
+    FMenuItemNuevaCarpeta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    FMenuItemNuevaCarpeta->setShortcutContext(Qt::WidgetShortcut);
+    FMenuItemNuevaCarpeta->setVisible(false);
+    addAction(FMenuItemNuevaCarpeta);
+    connect(FMenuItemNuevaCarpeta, &QAction::triggered, this, [this] {
+        if (FMostrarPopUpMenuCarpeta)
+            NuevaCarpeta();
+    });
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint parHint) {
+                if (fItemNou)
+                    FiEdicioCarpeta(fItemNou, parHint == QAbstractItemDelegate::RevertModelCache);
+            });
+}
+
+void tM72TreeCarpetes::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!FMostrarPopUpMenuCarpeta) {
+        QTreeWidget::contextMenuEvent(event);
+        return;
+    }
+    FMenuItemNuevaCarpeta->setVisible(B.PotCrearCarpeta());
+    FPopUpMenuCarpeta->popup(event->globalPos());
+    FMenuItemNuevaCarpeta->setVisible(false);
+    event->accept();
+}
+
+void tM72TreeCarpetes::NuevaCarpeta()
+{
+    QTreeWidgetItem* pare = currentItem();
+    tM72NodeCarpeta* node = Node(pare);
+    if (!pare || !node || node != B.Seleccionat || !B.PotCrearCarpeta() || fItemNou)
+        return;
+    // A drive with folders lends the folder picture to the new node.
+    const bool unitat = node->NomSenseMarca().size() == 3 && node->NomSenseMarca().at(1) == u':';
+    const QIcon icona = unitat && pare->childCount() > 0 ? pare->child(0)->icon(0) : pare->icon(0);
+    fRefrescant = true;
+    pare->setExpanded(true);
+    fItemNou = new QTreeWidgetItem;
+    pare->insertChild(0, fItemNou);
+    fItemNou->setText(0, FMenuItemNuevaCarpeta->text());
+    fItemNou->setIcon(0, icona);
+    fItemNou->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    fItemNou->setFlags(fItemNou->flags() | Qt::ItemIsEditable);
+    setCurrentItem(fItemNou);
+    fRefrescant = false;
+    editItem(fItemNou, 0);
+}
+
+void tM72TreeCarpetes::FiEdicioCarpeta(QTreeWidgetItem* parItem, bool parCancelat)
+{
+    fItemNou = nullptr;
+    QTreeWidgetItem* pare = parItem->parent();
+    tM72NodeCarpeta* node = Node(pare);
+    const QString nom = parItem->text(0);
+    // The node only stood for the edit: the logic half rebuilds the tree with the real folder.
+    fRefrescant = true;
+    delete parItem;
+    if (pare)
+        setCurrentItem(pare);
+    fRefrescant = false;
+    if (!parCancelat && node && B.CreaCarpeta(node, nom)) {
+        Refresca();
+        emit OnCanviSeleccio();
+    }
 }
 
 tM72NodeCarpeta* tM72TreeCarpetes::Node(QTreeWidgetItem* parItem) const

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QTreeWidget>
 
+class QAction;
+class QMenu;
 class tM72fComponentUSB;
 
 class tM72TreeCarpetes : public QTreeWidget {
@@ -26,6 +28,11 @@ public:
     bool SelectedSubdirEsEscritorioOEquipo() const { return B.SelectedSubdirEsEscritorioOEquipo(); }
     // Rebuilds the widget's items from the logic half's nodes.
     void Refresca();
+    // The folder-creation menu (supervisors only, set at creation).
+    bool MostrarPopUpMenuCarpeta() const { return FMostrarPopUpMenuCarpeta; }
+    void PosaMostrarPopUpMenuCarpeta(bool parMostrar) { FMostrarPopUpMenuCarpeta = parMostrar; }
+    QMenu* PopUpMenuCarpeta() const { return FPopUpMenuCarpeta; }
+    QAction* MenuItemNuevaCarpeta() const { return FMenuItemNuevaCarpeta; }
 
 signals:
     void OnCanviSeleccio();
@@ -33,9 +40,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QTreeWidgetItem* AfegeixItems(tM72NodeCarpeta* parNode, QTreeWidgetItem* parPare);
     tM72NodeCarpeta* Node(QTreeWidgetItem* parItem) const;
+    // A new node under the selected one, its label in edit mode.
+    void NuevaCarpeta();
+    void FiEdicioCarpeta(QTreeWidgetItem* parItem, bool parCancelat);
+
     bool fRefrescant = false;
+    bool FMostrarPopUpMenuCarpeta = false;
+    QMenu* FPopUpMenuCarpeta;
+    QAction* FMenuItemNuevaCarpeta;
+    QTreeWidgetItem* fItemNou = nullptr;
 };

@@ -98,6 +98,37 @@ TEST(FolderTree, PseudoNodesAndFolderCreation)
     EXPECT_FALSE(QDir(arrel.file(QStringLiteral("drives/C/NO"))).exists());
 }
 
+TEST(FolderTree, NewFolderFromTheMenuRule)
+{
+    TempInstallRoot arrel;
+    Crea(arrel, {QStringLiteral("drives/C/AEAT/2018")});
+    tM72ArbreCarpetesB arbre;
+    arbre.MostraCorreuElectronic = true;
+    arbre.TextCorreu = QStringLiteral("Correo");
+    arbre.FixaSubdirInicial(QStringLiteral("DESKTOP\\"));
+    EXPECT_FALSE(arbre.PotCrearCarpeta()) << "not under the desktop";
+    arbre.FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\"));
+    EXPECT_FALSE(arbre.PotCrearCarpeta()) << "not under the computer";
+    tM72NodeCarpeta* correu = Fill(Fill(arbre.Arrel(), QStringLiteral("Drives")), QStringLiteral("Correo"));
+    ASSERT_TRUE(correu);
+    EXPECT_FALSE(arbre.CreaCarpeta(correu, QStringLiteral("X"))) << "the e-mail node has no folder";
+    arbre.FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\"));
+    ASSERT_TRUE(arbre.PotCrearCarpeta());
+
+    // Names that are no plain folder name, or an existing folder, create nothing.
+    for (const char* nom : {"", "  ", "..", "..\\FUERA", "A/B", "C:X", "2018", " 2018 "}) {
+        EXPECT_FALSE(arbre.CreaCarpeta(arbre.Seleccionat, QString::fromLatin1(nom))) << nom;
+        EXPECT_EQ(arbre.SelectedSubdir(), QStringLiteral("C:\\AEAT\\")) << nom;
+    }
+    EXPECT_FALSE(QDir(arrel.file(QStringLiteral("drives/C/FUERA"))).exists());
+    EXPECT_EQ(QDir(arrel.file(QStringLiteral("drives/C/AEAT"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("2018")});
+
+    EXPECT_TRUE(arbre.CreaCarpeta(arbre.Seleccionat, QStringLiteral(" 2019 ")));
+    EXPECT_TRUE(QDir(arrel.file(QStringLiteral("drives/C/AEAT/2019"))).exists());
+    EXPECT_EQ(arbre.SelectedSubdir(), QStringLiteral("C:\\AEAT\\2019\\")) << "the new folder is selected";
+}
+
 TEST(DriveList, ItemsInTheirFormatAndOrder)
 {
     EXPECT_EQ(ItemUnitat(8, u'D', QStringLiteral("Disco local (D:)")), QStringLiteral("0008020D:\\;Disco local (D:)"));

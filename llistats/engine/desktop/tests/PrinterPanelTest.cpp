@@ -6,7 +6,14 @@
 #include "CapturaFinestres.h"
 #include "FakePrinterService.h"
 #include "M72.Controls.Idioma.Escriptori.h"
+#include "M72.Defs.DialegsWindows.h"
 #include "M72.GLOB.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include <QTest>
 
@@ -127,6 +134,62 @@ TEST(PrinterPanel, ACancelledSetUpDialogChangesNothingAndTellsNoOne)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(clics.Canvis.isEmpty());
     EXPECT_EQ(panel.Impressora().NomImpressora(), QStringLiteral("Etiquetas:USB001"));
+}
+
+// The set-up dialog's choices on the panel's printer: printer, paper, bin, orientation, colour.
+// Accepted, the printer takes them all; cancelled after the same choices, it keeps its own.
+TEST(PrinterPanel, SetUpDialogChoicesReachThePrinterOnlyWhenAccepted)
+{
+    tM72GLOB glob{QStringList{}};
+    ASSERT_TRUE(glob.Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+    for (const bool acceptar : {false, true}) {
+        tM72InfoImpre panel(nullptr, std::make_shared<ServeiFals>());
+        panel.show();
+        Clics clics;
+        clics.connecta(panel);
+        panel.ActivaImpressora(QStringLiteral("Oficina laser"));
+        QString titol, etiquetaColor;
+        bool colorMono = true;
+        ResponModal("TM72ConfigImpressoraF", [&](QWidget* parModal) {
+            auto* f = static_cast<TM72ConfigImpressoraF*>(parModal);
+            titol = f->windowTitle();
+            colorMono = f->CheckColor->isEnabled();
+            f->ComboImpressora->setCurrentIndex(3);  // "Color planta 2"
+            f->ComboPaper->setCurrentIndex(1);       // A5
+            f->ComboSafata->setCurrentIndex(1);      // the manual bin
+            f->GrupOrientacio->button(1)->click();
+            f->CheckColor->setChecked(true);
+            etiquetaColor = f->CheckColor->text();
+            if (acceptar)
+                CapturaFinestra(f, QStringLiteral("ConfigurarImpresora"));
+            f->Botons->button(acceptar ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        const tM72ModeDispositiu abans = *panel.Impressora().ModeDispositiu();
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(70, 5));
+        EXPECT_EQ(titol, QStringLiteral("Configurar impresora"));
+        EXPECT_EQ(etiquetaColor, QStringLiteral("Imprimir en color"));
+        EXPECT_FALSE(colorMono) << "a mono printer offers no colour";
+        tM72Printer& p = panel.Impressora();
+        if (!acceptar) {
+            EXPECT_TRUE(clics.Canvis.isEmpty());
+            EXPECT_EQ(p.NomImpressora(), QStringLiteral("Oficina laser"));
+            EXPECT_EQ(p.GetPaperID(), 9);
+            const tM72ModeDispositiu despres = *p.ModeDispositiu();
+            EXPECT_EQ(despres.dmOrientation, abans.dmOrientation);
+            EXPECT_EQ(despres.dmPaperSize, abans.dmPaperSize);
+            EXPECT_EQ(despres.dmDefaultSource, abans.dmDefaultSource);
+            EXPECT_EQ(despres.dmColor, abans.dmColor);
+            continue;
+        }
+        EXPECT_EQ(clics.Canvis, (QList<tM72InfoImpreConfiguracionsImpressoraCanviades>{tcic_dialeg}));
+        EXPECT_EQ(p.NomImpressora(), QStringLiteral("Color planta 2"));
+        EXPECT_EQ(p.GetPaperID(), 11);
+        EXPECT_EQ(p.ModeDispositiu()->dmDefaultSource, 4);
+        EXPECT_TRUE(p.Apaisada());
+        EXPECT_TRUE(p.EstaColorActivat());
+        panel.grab();
+        EXPECT_EQ(panel.VistaPintada().NomImpressora, QStringLiteral("Color planta 2"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "M72.DialegDef.Controls.h"
 
+#include "Buttons.h"
 #include "ChoiceFields.h"
 #include "M72.Controls.ComboDiscs.h"
 #include "M72.Controls.TreeCarpetes.h"
@@ -703,6 +704,7 @@ tM72EstatDialeg tM72PanellDialeg::LlegeixEstat() const
             e.Any = preg->Any();
             e.TexteDescripcio = preg->TexteDescripcio();
             e.Seccion_o_Departamento_o_Articulo_o_Convenio = preg->Seccion_o_Departamento_o_Articulo_o_Convenio();
+            e.TexteInicial = preg->Editor() ? preg->Editor()->TexteInicialSenseFormat() : QString();
             break;
         }
         case tM72ClasseControl::Combo: {
@@ -833,6 +835,10 @@ void tM72PanellDialeg::EscriuEstat(const tM72EstatDialeg& parEstat)
             if (QWidget* seguent = DonaSeguentControl(fPanell, desactivat, true))
                 seguent->setFocus(Qt::TabFocusReason);
     }
+    if (parEstat.ImatgeBotoIdioma != tCap)
+        for (tM72SpeedButton* boto : fPanell->window()->findChildren<tM72SpeedButton*>())
+            if (boto->objectName().compare(QLatin1String("botoidioma"), Qt::CaseInsensitive) == 0)
+                boto->PosaTipusImatge(parEstat.ImatgeBotoIdioma);
     if (redisposa)
         CreaControls(false);
 }
@@ -854,11 +860,23 @@ bool tM72PanellDialeg::ValidaControlWidget(const QString& parNom, QString& parTe
     if (fDefinicio->fSemaforConstruintFormulari)
         return true;
     bool acceptat = true;
+    bool validaPerTipus = false;
+    bool recuperaFocus = false;
     AplicaCanviLogica(
         [&](tM72EstatDialeg& estat) {
             acceptat = ValidaControl(*fDefinicio, estat, parNom, parText, parMostrarMissatges, ThreadPrincipal(), Avisos);
+            if (const tM72EstatControl* e = estat.Control(parNom)) {
+                validaPerTipus = e->ValidaPerTipus;
+                recuperaFocus = e->RecuperaFocus;
+            }
         },
         parNom);
+    QWidget* w = Control(parNom);
+    if (auto* preg = qobject_cast<tM72Preg*>(w); preg && validaPerTipus)
+        preg->ValidaSegonsTipus(parText, false);
+    // The edit is still leaving: the focus comes back once its exit is over.
+    if (w && recuperaFocus)
+        QMetaObject::invokeMethod(w, [w] { w->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
     return acceptat;
 }
 

@@ -36,6 +36,11 @@ void PosaOnTextGrupMenu(tM72TextGrupMenu parHook)
     HookGrupMenu() = std::move(parHook);
 }
 
+QString TextGrupMenu(int parComanda)
+{
+    return HookGrupMenu() ? HookGrupMenu()(parComanda) : QString();
+}
+
 TM72TRARF::TM72TRARF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
     : TM72FinestraAmbBotonsF(aOwner, parNumFinestra, parOpcions)
 {
@@ -249,7 +254,7 @@ int ExecutaDialegTractament(TM72TRARF* parFinestra, tM72TrarDef* parDefinicio, i
     if (parNumCaption != 0) {
         tM72GLOB* glob = GLOB();
         const QString text = glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumCaption) : QString();
-        const QString grup = HookGrupMenu() ? HookGrupMenu()(parNumCaption) : QString();
+        const QString grup = TextGrupMenu(parNumCaption);
         QString caption = grup.contains(QStringLiteral("%s")) ? QString(grup).replace(QStringLiteral("%s"), text) : text;
         parFinestra->setWindowTitle(caption.remove(u'&'));
     }

@@ -48,6 +48,8 @@ private:
 // argument is the command's caption; empty when there is none.
 using tM72TextGrupMenu = std::function<QString(int parComanda)>;
 void PosaOnTextGrupMenu(tM72TextGrupMenu parHook);
+// The installed hook's answer; empty without one.
+QString TextGrupMenu(int parComanda);
 
 // Steps after the window and its definition are made: caption, panel, height, focus, the
 // modal loop; the answers go to parRespostes.

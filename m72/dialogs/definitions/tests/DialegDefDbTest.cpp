@@ -184,6 +184,66 @@ TEST_P(DialegDefDb, DocumentVersionsAndUnmarkedDialogs)
         EXPECT_TRUE(Document(tipus).isEmpty());
 }
 
+TEST_P(DialegDefDb, PayrollLanguageButtonFollowsTheCompanyOrWorker)
+{
+    DbConnection& c = context->ConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("CREATE TABLE PYEMP (E_NUMERO INTEGER, E_IDIOMA INTEGER)"));
+    c.ExecSQL(QStringLiteral("CREATE TABLE PYTRA (T_NUMERO INTEGER, T_NUMVAR INTEGER, T_IDIOMA INTEGER)"));
+    for (const char* sql : {"INSERT INTO PYEMP VALUES (1, 2)", "INSERT INTO PYEMP VALUES (2, 1)",
+                            "INSERT INTO PYEMP VALUES (3, 7)", "INSERT INTO PYTRA VALUES (5, 999, 2)",
+                            "INSERT INTO PYTRA VALUES (6, 999, 1)", "INSERT INTO PYTRA VALUES (6, 1, 2)"})
+        c.ExecSQL(QString::fromLatin1(sql));
+
+    DefinicioRecordada def;
+    auto empresa = Recordat(tM72DialegDefTipusObjectePreg, QStringLiteral("Empresa"), tM72tc_No);
+    empresa.PYEMP_PYTRA_CanviaIdiomaAllista = true;
+    auto treballador = Recordat(tM72DialegDefTipusObjectePreg, QStringLiteral("Trabajador"), tM72tc_No);
+    treballador.PYEMP_PYTRA_CanviaIdiomaAllista = true;
+    auto senseMarca = Recordat(tM72DialegDefTipusObjectePreg, QStringLiteral("Otra"), tM72tc_No);
+    def.Declarats = {empresa, treballador, senseMarca};
+    def.CarregaDefinicioPreguntes({});
+
+    const QString modul = GlobDeProva().Programa2();
+    GlobDeProva().PosaPrograma2(QStringLiteral("PY"));
+    const struct {
+        const char* control;
+        tM72PregTipus tipus;
+        const char* numero;
+        tM72TipusImatge esperat;
+    } casos[] = {
+        {"Empresa", tM72PregPYEmpresa, "1", tBoto_Catala},
+        {"Empresa", tM72PregPYEmpresaConstruccio, "2", tBoto_Espanyol},
+        {"Empresa", tM72PregPYEmpresa, "3", tBoto_Espanyol},  // no language of its own: the user's (none)
+        {"Empresa", tM72PregPYEmpresa, "4", tCap},            // no row: unchanged
+        {"Empresa", tM72PregPYEmpresa, " ", tCap},
+        {"Trabajador", tM72PregPYTreballador, "5", tBoto_Catala},
+        {"Trabajador", tM72PregPYTreballadorSiltraNoConsolidat, "6", tBoto_Espanyol},  // only variant 999
+        {"Trabajador", tM72PregLGSBC, "5", tCap},
+        {"Otra", tM72PregPYEmpresa, "1", tCap},
+    };
+    for (const auto& cas : casos) {
+        tM72EstatDialeg estat;
+        for (const char* nom : {"Empresa", "Trabajador", "Otra"})
+            estat.Afegeix(QString::fromLatin1(nom), tM72ClasseControl::Preg).TipusPreg = cas.tipus;
+        QString text = QString::fromLatin1(cas.numero);
+        EXPECT_TRUE(ValidaControl(def, estat, QString::fromLatin1(cas.control), text, false, context.get(), {}));
+        EXPECT_EQ(estat.ImatgeBotoIdioma, cas.esperat) << cas.control << " " << cas.numero;
+    }
+    // A hidden question, or another product, leaves the button alone.
+    tM72EstatDialeg amagat;
+    auto& e = amagat.Afegeix(QStringLiteral("Empresa"), tM72ClasseControl::Preg);
+    e.TipusPreg = tM72PregPYEmpresa;
+    e.Visible = false;
+    QString u = QStringLiteral("1");
+    ValidaControl(def, amagat, QStringLiteral("Empresa"), u, false, context.get(), {});
+    EXPECT_EQ(amagat.ImatgeBotoIdioma, tCap);
+    GlobDeProva().PosaPrograma2(modul);
+    tM72EstatDialeg altre;
+    altre.Afegeix(QStringLiteral("Empresa"), tM72ClasseControl::Preg).TipusPreg = tM72PregPYEmpresa;
+    ValidaControl(def, altre, QStringLiteral("Empresa"), u, false, context.get(), {});
+    EXPECT_EQ(altre.ImatgeBotoIdioma, tCap);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DialegDefDb, TAXORA_ENGINES);
 
 }  // namespace

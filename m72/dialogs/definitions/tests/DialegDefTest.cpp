@@ -408,4 +408,75 @@ TEST(DialegDefValidacio, DefinitionAnswersAChangeOfTheCompanyQuestion)
     EXPECT_EQ(c->Valors.value(2), esperats[2].left(1));
 }
 
+TEST(DialegDefValidacio, BlankAccountGoesBackToItsInitialText)
+{
+    Glob();
+    DefinicioProva def;
+    def.Declarats = {Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Cuenta"))};
+    def.CarregaDefinicioPreguntes({});
+    const struct {
+        tM72PregTipus tipus;
+        tM72TipusInicialitzacio inicialitzacio;
+        const char* text;
+        const char* esperat;
+    } casos[] = {
+        {tM72PregLGSBC, tM72iCap, "", "5720000"},
+        {tM72PregLGSBCBancs, tM72iPrimer, "  ", "5720000"},
+        {tM72PregLGSBCProveidorsAMR, tM72iUltim, "", "5720000"},
+        {tM72PregLGSBCambInexistents, tM72iValorActual, "", "5720000"},
+        {tM72PregLGSBC, tM72iTodos, "", ""},
+        {tM72PregLGSBC_347, tM72iCap, "", ""},
+        {tM72PregLGSBC, tM72iCap, "4300001", "4300001"},
+    };
+    for (const auto& cas : casos) {
+        tM72EstatDialeg estat;
+        auto& cuenta = estat.Afegeix(QStringLiteral("Cuenta"), tM72ClasseControl::Preg);
+        cuenta.TipusPreg = cas.tipus;
+        cuenta.TipusInicialitzacio = cas.inicialitzacio;
+        cuenta.TexteInicial = QStringLiteral("5720000");
+        QString text = QString::fromLatin1(cas.text);
+        EXPECT_TRUE(ValidaControl(def, estat, QStringLiteral("Cuenta"), text, false, nullptr, {})) << cas.tipus;
+        EXPECT_EQ(text.trimmed(), QString::fromLatin1(cas.esperat)) << cas.tipus;
+        // Only a restored text is validated again by the question's kind.
+        const bool restaurat = QString::fromLatin1(cas.text).trimmed() != QString::fromLatin1(cas.esperat);
+        EXPECT_EQ(estat.Control(QStringLiteral("Cuenta"))->ValidaPerTipus, restaurat) << cas.tipus;
+    }
+}
+
+TEST(DialegDefValidacio, IbanEditIsCompletedAndAWrongOneKeepsTheFocus)
+{
+    Glob();
+    DefinicioProva def;
+    def.Declarats = {Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("IBAN")),
+                     Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Texto"))};
+    def.CarregaDefinicioPreguntes({});
+    const struct {
+        const char* control;
+        const char* text;
+        const char* esperat;
+        bool recuperaFocus;
+    } casos[] = {
+        {"IBAN", "es9121000418450200051332", "ES9121000418450200051332", false},
+        {"IBAN", "ES9121000418450200051332", "ES9121000418450200051332", false},
+        {"IBAN", "21000418450200051332", "21000418450200051332", true},  // an IBAN is required
+        // Wrong check digits: the right ones are written in (nobody declines here) and the user
+        // stays on the edit to see them.
+        {"IBAN", "ES0021000418450200051332", "ES9121000418450200051332", true},
+        {"IBAN", "", "", false},
+        {"Texto", "es0021000418450200051332", "es0021000418450200051332", false},
+    };
+    for (const auto& cas : casos) {
+        tM72EstatDialeg estat;
+        estat.Afegeix(QStringLiteral("IBAN"), tM72ClasseControl::Edit).TipusBoto = TbVerificarIBAN;
+        estat.Afegeix(QStringLiteral("Texto"), tM72ClasseControl::Edit);
+        QString text = QString::fromLatin1(cas.text);
+        // The refusal never turns into a refused exit.
+        EXPECT_TRUE(ValidaControl(def, estat, QString::fromLatin1(cas.control), text, false, nullptr, {})) << cas.text;
+        EXPECT_EQ(text, QString::fromLatin1(cas.esperat));
+        const tM72EstatControl* c = estat.Control(QString::fromLatin1(cas.control));
+        EXPECT_EQ(c->Text, QString::fromLatin1(cas.esperat));
+        EXPECT_EQ(c->RecuperaFocus, cas.recuperaFocus) << cas.text;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "CapturaFinestres.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "PassiveControls.h"
 
 #include <QAction>
@@ -255,4 +256,17 @@ TEST_F(MainWindow, MailTimerKeepsTheEarliest)
     EXPECT_EQ(finestra->IntervalTimerCorrespondencia(), 300000);
     finestra->AvisCorrepondenciaPendent(QStringLiteral("20261217110000"));
     EXPECT_EQ(finestra->IntervalTimerCorrespondencia(), 300000);
+}
+
+TEST_F(MainWindow, ProcessWindowsTakeTheMenuGroupOfTheirCommand)
+{
+    // Transformar Empresas (1035) and the calculator (1043) sit in Utilidades and Accesorios.
+    const QString utilitats = glob.Idioma->LlegeixText(1006);
+    ASSERT_FALSE(utilitats.isEmpty());
+    EXPECT_EQ(TextGrupMenu(1035), utilitats);
+    EXPECT_EQ(TextGrupMenu(1043), glob.Idioma->LlegeixText(1007));
+    // A command in no menu is its own group; correspondence always is.
+    EXPECT_EQ(TextGrupMenu(1044), glob.Idioma->LlegeixText(1044));
+    finestra.reset();
+    EXPECT_EQ(TextGrupMenu(1035), QString()) << "the hook goes with the main window";
 }

@@ -2,6 +2,7 @@
 // of the controls, and the process run from the window's keys and buttons inside its exec().
 
 #include "CapturaFinestres.h"
+#include "Buttons.h"
 #include "ChoiceFields.h"
 #include "FrameworkApplication.h"
 #include "M72.GLOB.h"
@@ -282,6 +283,70 @@ TEST_F(TrarF, AnExceptionCancelsAndReachesTheErrorWindow)
     });
     EXPECT_EQ(resultat, mr::Cancel);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Disco lleno")});
+}
+
+TEST_F(TrarF, WrongAccountTakesTheFocusBackAndTheLanguageButtonFollows)
+{
+    auto iban = Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("IBAN"), QStringLiteral("Cuenta"));
+    iban.TipusBoto = TbVerificarIBAN;
+    DefinicioFixa::Objectes = {iban, Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Nombre"), QStringLiteral("Nombre"))};
+    QString focusMalament, focusBe, textBe;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* edit = parModal->findChild<tM72Edit*>(QStringLiteral("IBAN"));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("21000418450200051332"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        focusMalament = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("es9121000418450200051332"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        focusBe = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        textBe = edit->TextSenseFormat();
+        static_cast<TM72TRARF*>(parModal)->BotoESC->click();
+    });
+    tM72Opcions respostes;
+    ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {});
+    EXPECT_EQ(focusMalament, QStringLiteral("IBAN"));
+    EXPECT_EQ(focusBe, QStringLiteral("Nombre"));
+    EXPECT_EQ(textBe, QStringLiteral("ES9121000418450200051332"));
+
+    // Every "botoidioma" button of the window takes the language the logic found.
+    Panell p;
+    auto* boto = new tM72SpeedButton(&p.finestra);
+    boto->setObjectName(QStringLiteral("BotoIdioma"));
+    auto* altre = new tM72SpeedButton(&p.finestra);
+    altre->setObjectName(QStringLiteral("BotoF3"));
+    tM72EstatDialeg estat = p.dialeg->LlegeixEstat();
+    p.dialeg->EscriuEstat(estat);
+    EXPECT_EQ(boto->TipusImatge(), tCap);
+    estat.ImatgeBotoIdioma = tBoto_Catala;
+    p.dialeg->EscriuEstat(estat);
+    EXPECT_EQ(boto->TipusImatge(), tBoto_Catala);
+    EXPECT_EQ(altre->TipusImatge(), tCap);
+}
+
+TEST_F(TrarF, BlankAccountQuestionGetsItsEntryTextBack)
+{
+    auto cuenta = Obj(tM72DialegDefTipusObjectePreg, QStringLiteral("Cuenta"), QStringLiteral("Cuenta"));
+    cuenta.TipusPreg = tM72PregLGSBC;
+    DefinicioFixa::Objectes = {cuenta, Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Nombre"), QStringLiteral("Nombre"))};
+    Panell p;
+    auto* preg = static_cast<tM72Preg*>(p.W("Cuenta"));
+    preg->PosaTextSenseFormat(QStringLiteral("5720000"));
+    // The question is entered holding its account.
+    p.finestra.show();
+    p.finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.finestra));
+    QTest::mouseClick(preg->Editor(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QString abans = preg->TextSenseFormat();  // as the account format pads it
+    ASSERT_TRUE(abans.startsWith(QStringLiteral("5720000")));
+    ASSERT_EQ(preg->Editor()->TexteInicialSenseFormat(), abans) << "the entry keeps the text";
+    preg->Editor()->clear();
+    QTest::keyClick(preg->Editor(), Qt::Key_Return);
+    EXPECT_EQ(preg->TextSenseFormat(), abans);
 }
 
 }  // namespace
