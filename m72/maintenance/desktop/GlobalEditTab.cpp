@@ -124,6 +124,9 @@ void tM72MantMDIF::DBGridObtePropietatsDBCelda(tM72GridPropietatsCelda& parPropi
     if (!context || fNumTaula < 0 || fNumTaula >= context->Taules.size())
         return;
     const tM72DefTaula& def = context->Taules.at(fNumTaula);
+    // A table without title texts shows its field names.
+    if (def.TitolFitxeriCamps == 0)
+        parPropietats.TitolText = parPropietats.CampTaula;
     const int index = def.DefCamps ? def.DefCamps->IndexOf(parPropietats.CampTaula) : -1;
     if (index < 0)
         return;

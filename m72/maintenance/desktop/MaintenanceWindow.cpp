@@ -132,6 +132,7 @@ tM72MantMDIF::tM72MantMDIF(QWidget* aOwner, int parNumFinestra, const tM72Opcion
     PanelOBSERVACIO = new QWidget(Mant);
     PanelOBSERVACIO->setObjectName(QStringLiteral("PanelOBSERVACIO"));
     PanelOBSERVACIO->installEventFilter(this);
+    Mant->installEventFilter(this);
     LOBSERVACIO = new tM72Label(PanelOBSERVACIO);
     LOBSERVACIO->setObjectName(QStringLiteral("LOBSERVACIO"));
     LOBSERVACIO->setText(QStringLiteral("Observaciones"));
@@ -147,6 +148,7 @@ tM72MantMDIF::tM72MantMDIF(QWidget* aOwner, int parNumFinestra, const tM72Opcion
     PageControl->addTab(EdGlo, QStringLiteral("Edición Global"));
     DBGrid = new tM72DBGrid(EdGlo);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    EdGlo->installEventFilter(this);
     DBGrid->OnObtePropietatsDBCelda = [this](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats, int parCol,
                                              const QVariantList& parClaus, const QVariantList& parValors) {
         DBGridObtePropietatsDBCelda(parPropietats, parCol, parClaus, parValors);
@@ -247,8 +249,16 @@ void tM72MantMDIF::Distribueix()
     const int top = algunaVisible ? 4 : 2;
     const int alcada = height() - top - BotoESC->height() - 5;
     PageControl->setGeometry(3, top, width() - 4, qMax(alcada, 0));
-    const QRect client = Mant->rect().isEmpty() ? QRect(0, 0, PageControl->width() - 6, PageControl->height() - 28)
-                                                : Mant->rect();
+    DistribueixMant();
+    const QFontMetrics mides(TitolEdGlo->font());
+    const int ampleTitol = 420;
+    TitolEdGlo->setGeometry(PageControl->geometry().right() - ampleTitol, 2, ampleTitol, mides.height() + 2);
+    ColocaIconaFiltre();
+}
+
+void tM72MantMDIF::DistribueixMant()
+{
+    const QRect client = Mant->rect();
     PanellPrincipal->setGeometry(0, 0, client.width(), 48);
     LabelCodi->setGeometry(12, 16, 60, 18);
     Codi->setGeometry(76, 14, 120, 22);
@@ -260,11 +270,6 @@ void tM72MantMDIF::Distribueix()
     const int dretaTitol = TitolFitxer->geometry().right() + 1;
     MemoEditOBSERVACIO->setGeometry(12, 24, dretaTitol - 1 - 12, PanelOBSERVACIO->height() - 24 - 13);
     PanelOBSERVACIOResize();
-    DBGrid->setGeometry(2, 2, qMax(EdGlo->width() - 4, 0), qMax(EdGlo->height() - 4, 0));
-    const QFontMetrics mides(TitolEdGlo->font());
-    const int ampleTitol = 420;
-    TitolEdGlo->setGeometry(PageControl->geometry().right() - ampleTitol, 2, ampleTitol, mides.height() + 2);
-    ColocaIconaFiltre();
 }
 
 void tM72MantMDIF::resizeEvent(QResizeEvent* event)
@@ -792,6 +797,10 @@ bool tM72MantMDIF::eventFilter(QObject* parObjecte, QEvent* event)
         ImatgeFiltratEdGloClick();
     if (parObjecte == PanelOBSERVACIO && event->type() == QEvent::Resize)
         PanelOBSERVACIOResize();
+    if (parObjecte == Mant && event->type() == QEvent::Resize)
+        DistribueixMant();
+    if (parObjecte == EdGlo && event->type() == QEvent::Resize)
+        DBGrid->setGeometry(2, 2, qMax(EdGlo->width() - 4, 0), qMax(EdGlo->height() - 4, 0));
     return tM72FillaMDIF::eventFilter(parObjecte, event);
 }
 

@@ -154,6 +154,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void PanelOBSERVACIOResize();
     void Distribueix();
+    // The main tab's own controls; descendants place theirs after calling it.
+    virtual void DistribueixMant();
 
 private:
     struct tEnllac {

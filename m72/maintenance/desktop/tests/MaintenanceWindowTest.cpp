@@ -54,6 +54,7 @@ public:
         Codi->CampTaula = parCampCodi;
         LabelCodi->setText(QStringLiteral("Código"));
         TitolFitxer->setText(QStringLiteral("Clientes de prueba"));
+        TitolEdGlo->setText(QStringLiteral("Clientes de prueba"));
         Nom = new tM72Edit(Mant);
         Nom->setObjectName(QStringLiteral("Nom"));
         Nom->CampTaula = parCampNom;
@@ -104,6 +105,9 @@ protected:
     void PreparaEmpresa() override
     {
         connexio = &context->GetConnexioEmpresa();
+        // The window keeps its settings only while both databases are open.
+        if (!context->ConnexioComu().Connected())
+            ASSERT_TRUE(context->ObraBDComu());
         for (const tM72DefTaula& def : DefinicionsProva()) {
             context->Taules.append(def);
             ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
