@@ -728,7 +728,7 @@ bool tM72MantMDIF::PotTancarTaules()
 {
     if (PageControl->currentWidget() != Mant)
         CanviaPestanya(PageControl->indexOf(Mant));
-    return PageControl->currentWidget() == Mant && tM72FillaMDIF::PotTancarTaules();
+    return PageControl->currentWidget() == Mant;
 }
 
 void tM72MantMDIF::TancaTaules()

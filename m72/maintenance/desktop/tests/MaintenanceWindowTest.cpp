@@ -243,6 +243,7 @@ TEST_P(MantFinestraDb, LeavingGlobalEditReadsTheRowThroughCodiWhenTheKeyIsNotThe
     connexio->ExecSQL("INSERT INTO MANTSER (S_ID,S_CODIGO) VALUES (10,'A')");
     connexio->ExecSQL("INSERT INTO MANTSER (S_ID,S_CODIGO) VALUES (20,'B')");
     Obre("MANTSER", "S_CODIGO", "S_CODIGO");
+    EXPECT_FALSE(finestra->PanelOBSERVACIO->isVisible()) << "the table has no OBSERVACIO";
     VesAEdGlo();
     finestra->DBGrid->PosaRow(1);
     QApplication::processEvents();
@@ -294,13 +295,6 @@ TEST_P(MantFinestraDb, GlobalEditColumnsComeFromTheUsersDocumentAndGlobalChangeO
     EXPECT_EQ(llegit.Condicio, "C_IMPORTE>0");
 }
 
-// Opens the global change from the grid on the column of parCamp, types the expressions
-// and accepts; the message box that follows is answered parResposta and its text returned.
-struct ResultatCanvi {
-    QString Missatge;
-    int Resposta = -1;
-};
-
 TEST_P(MantFinestraDb, GlobalChangeAsksCountsAndChanges)
 {
     connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE,C_DESCUENTO) VALUES ('1','Uno',5,NULL)");
@@ -310,8 +304,12 @@ TEST_P(MantFinestraDb, GlobalChangeAsksCountsAndChanges)
     const int colDescompte = int(finestra->LListaFieldNamesEdGlo().indexOf("C_DESCUENTO"));
     ASSERT_GE(colDescompte, 0);
 
+    // Opens the global change from the grid on C_DESCUENTO, types the expressions and accepts;
+    // the message box that follows is answered (Yes or No when it asks) and its text returned.
     auto canvi = [&](const QString& parValor, const QString& parCondicio, bool parSi) {
-        ResultatCanvi resultat;
+        struct {
+            QString Missatge;
+        } resultat;
         finestra->DBGrid->Site()->setCurrentIndex(finestra->DBGrid->Model().index(0, colDescompte));
         finestra->RefrescaBotonsSegonsPosicio();
         EXPECT_TRUE(finestra->Boto2LinA->isEnabled());
