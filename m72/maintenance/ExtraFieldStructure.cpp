@@ -1,5 +1,9 @@
 #include "ExtraFieldStructure.h"
 
+#include "M72.Defs.Configuracions.h"
+
+#include <QDomDocument>
+
 namespace {
 
 tM72TipusDada TipusDada(QChar parTipus)
@@ -148,5 +152,19 @@ bool ValidaEstructuraCampsExtra(const QString& parTaula, const tM72cExtraEstruct
         return false;
     if (resultat.CanviEstructura)
         resultat.Canvi.ExecutaCanvi();
+    return true;
+}
+
+bool GravaEstructuraCampsExtra(const QString& parTaula, bool parComu, const tM72cExtraControls& parControls,
+                               const tM72cExtraEstructura& parAntiga, bool& parCanviPredefinits,
+                               bool& parCanviEstructura, tM72DadesDeThread* parContext)
+{
+    if (!ValidaEstructuraCampsExtra(parTaula, parAntiga, parControls.EstructuraBD, parCanviPredefinits,
+                                    parCanviEstructura))
+        return false;
+    QDomDocument document;
+    parControls.GravaADocXML(document);
+    GravaDocumentConfiguracio(parComu ? tM72tc_Si_Comu : tM72tc_Si_Empresa, DonaIdentDocumentCampsExtra(parTaula),
+                              QString(), parContext, document);
     return true;
 }

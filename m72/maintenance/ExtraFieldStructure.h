@@ -27,3 +27,14 @@ tM72ValidacioCampsExtra DonaCanviEstructuraCampsExtra(const QString& parTaula, c
 bool ValidaEstructuraCampsExtra(const QString& parTaula, const tM72cExtraEstructura& parAntiga,
                                 const tM72cExtraEstructura& parNova, bool& parCanviPredefinits,
                                 bool& parCanviEstructura);
+
+class tM72cExtraControls;
+class tM72DadesDeThread;
+
+// The designer's accepted layout: the structure validated against the one taken when the
+// designer opened, the table altered, and the layout stored as "CEXTRA_" + table in the
+// common settings (parComu) or the company's. False when the structure is refused: nothing
+// is altered nor stored. An engine's refusal rises, nothing stored.
+bool GravaEstructuraCampsExtra(const QString& parTaula, bool parComu, const tM72cExtraControls& parControls,
+                               const tM72cExtraEstructura& parAntiga, bool& parCanviPredefinits,
+                               bool& parCanviEstructura, tM72DadesDeThread* parContext = nullptr);

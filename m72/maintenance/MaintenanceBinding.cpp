@@ -317,3 +317,86 @@ void tM72MantMDI_B::ActivaControls(const tM72LlistaObj& parLlistaObj, bool parIn
         }
     }
 }
+
+namespace {
+
+// Leading blanks, an optional sign and the leading digits; 0 when there are none.
+qint64 EnterTolerant(const QString& parText)
+{
+    const QString text = parText.trimmed();
+    qsizetype i = 0;
+    const bool negatiu = i < text.size() && text.at(i) == u'-';
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        ++i;
+    qint64 valor = 0;
+    for (; i < text.size() && text.at(i).isDigit() && valor < 100000000000000000LL; ++i)
+        valor = valor * 10 + text.at(i).digitValue();
+    return negatiu ? -valor : valor;
+}
+
+}  // namespace
+
+void tM72MantMDI_B::PosaControlsAParametres(const tM72LlistaObj& parLlistaObj, QList<tM72ParametreFiles>& parParametres,
+                                            int parNumTaula, int parFila)
+{
+    if (parFila < 0)
+        return;
+    const tM72DefTaula* def = parNumTaula >= 0 && parNumTaula < Context()->Taules.size()
+                                  ? &Context()->Taules.at(parNumTaula)
+                                  : &Taula.Definicio();
+    for (const tM72ControlEnllacat* control : parLlistaObj) {
+        if (control->Tipus != tM72TipusControl::Edit || control->CampTaula.trimmed().isEmpty())
+            continue;
+        const QString camp = control->CampTaula.trimmed();
+        tM72ParametreFiles* parametre = nullptr;
+        for (tM72ParametreFiles& p : parParametres)
+            if (p.Nom.compare(camp, Qt::CaseInsensitive) == 0)
+                parametre = &p;
+        if (!parametre)
+            continue;
+        if (!fIgnoraVOriginal && control->Text == control->vOriginal)
+            continue;
+        while (parametre->Valors.size() <= parFila)
+            parametre->Valors.append(QVariant());
+        QVariant& valor = parametre->Valors[parFila];
+        const int index = def->DefCamps ? def->DefCamps->IndexOf(camp) : -1;
+        const bool admetNull = index >= 0 && def->DefCamps->Items(index)->Constraints == tcAdmetNull;
+        if (control->AmbCaracterClau) {
+            // As in a save: a blank password is never written.
+            if (!EsBuit(control->Text))
+                valor = ValorClauPerGuardar(camp, control->Text);
+            continue;
+        }
+        if (EsBuit(control->Text) && admetNull) {
+            valor = QVariant();
+            continue;
+        }
+        switch (parametre->Tipus) {
+        case tM72TipusParametre::Enter:
+            valor = EnterTolerant(control->Text);
+            break;
+        case tM72TipusParametre::Moneda:
+            valor = Money::tryFromString(control->Text.trimmed()).value_or(Money()).toVariant();
+            break;
+        case tM72TipusParametre::DataHora: {
+            const QDate data = QDate::fromString(control->Text.trimmed(), cFormatData);
+            valor = QDateTime(data.isValid() ? data : Context()->DataUsuari().date(), QTime(0, 0));
+            break;
+        }
+        case tM72TipusParametre::Text:
+            valor = control->Text;
+            break;
+        }
+    }
+}
+
+void tM72MantMDI_B::CarregaImatge(tM72Taula& parTaula, QByteArray& parImatge, bool& parHiHaAnnex)
+{
+    parImatge.clear();
+    parHiHaAnnex = false;
+    const tM72DefTaula& def = parTaula.Definicio();
+    if (!OnCarregaImatgeAnnex || !parTaula.Active() || parTaula.IsEmpty() || !def.DefCamps || def.DefCamps->Count() == 0)
+        return;
+    const QString clau = TextDeValor(parTaula.FieldByName(def.DefCamps->Items(0)->NomCamp));
+    parHiHaAnnex = OnCarregaImatgeAnnex(parTaula.TableName, clau, parImatge);
+}

@@ -11,6 +11,7 @@
 
 tM72AnnexosRegistreHook OnMouAnnexosRegistre;
 tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
+tM72CarregaImatgeAnnexHook OnCarregaImatgeAnnex;
 
 namespace {
 

@@ -31,6 +31,20 @@ using tM72AnnexosRegistreHook =
 extern tM72AnnexosRegistreHook OnMouAnnexosRegistre;
 extern tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
 
+// The picture attached to a record of a table (key: the record's first field as text), read
+// by the attachments' owner, which installs it at start-up; none: no record has a picture.
+using tM72CarregaImatgeAnnexHook =
+    std::function<bool(const QString& parTaula, const QString& parClau, QByteArray& parImatge)>;
+extern tM72CarregaImatgeAnnexHook OnCarregaImatgeAnnex;
+
+// The parameters of a statement run for several rows at once: one value per row each.
+enum class tM72TipusParametre { Enter, Moneda, DataHora, Text };
+struct tM72ParametreFiles {
+    QString Nom;
+    tM72TipusParametre Tipus = tM72TipusParametre::Text;
+    QVariantList Valors;
+};
+
 // The search filter of the controls' search values: a condition whose values are all
 // parameters (named B1, B2...), led by the table's base condition.
 QString DonaFiltreBusca(const tM72LlistaObj& parLlistaObj, const tM72Taula& parTaula,
@@ -73,6 +87,12 @@ public:
     virtual void PosaControlsACamps(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);
     void AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlistaObj, const QString& parCodi);
     void ActivaControls(const tM72LlistaObj& parLlistaObj, bool parInsertant);
+    // The edits into the same-named parameters at row parFila; nullability from the
+    // definition of table parNumTaula (-1: the logic half's table).
+    void PosaControlsAParametres(const tM72LlistaObj& parLlistaObj, QList<tM72ParametreFiles>& parParametres,
+                                 int parNumTaula, int parFila);
+    // The picture attached to the current record of parTaula.
+    virtual void CarregaImatge(tM72Taula& parTaula, QByteArray& parImatge, bool& parHiHaAnnex);
     static QString DonaCampTaulaControl(const tM72ControlEnllacat& parControl);
     void PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula& parTaula);
     void PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula& parTaula, bool parForcat);
