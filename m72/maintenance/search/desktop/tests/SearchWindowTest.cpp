@@ -31,6 +31,9 @@ protected:
         tM72DefTaula& txdos = AfegeixDefTaula(defs, QStringLiteral("TXDOS"), tM72BD_Empresa, 0);
         txdos.DefCamps->Add(QStringLiteral("D_CODIGO"), tCaracter, tcPrimarykey, 2, 0, d_Total, QVariant());
         txdos.DefCamps->Add(QStringLiteral("D_NOMBRE"), tCaracter, tcNormal, 20, 0, d_Total, QVariant());
+        // As the context's set-up leaves every table: two fixed columns.
+        txemp.BusquedaNumColumnesFixes = 2;
+        txdos.BusquedaNumColumnesFixes = 2;
     }
 
     TM72FinestraBuscar* Nova(const QStringList& parTaules)
@@ -123,7 +126,7 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     // A shorter value matches the beginning; a value as long as the field matches exactly.
     context->ConnexioEmpresa().ExecSQL(QStringLiteral("INSERT INTO TXDOS VALUES ('AB', 'SEGUNDA')"));
     TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS")});
-    int exacte = -1, comenca = -1;
+    int exacte = -1, comenca = -1, comencaCodi = -1;
     ResponModal([&](QWidget*) {
         f->EditsFiltre().at(1)->setFocus();
         QApplication::processEvents();
@@ -131,13 +134,15 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
         comenca = f->DBGrid->Model().rowCount();
         f->EditsFiltre().at(0)->setFocus();
         QApplication::processEvents();
-        Escriu(QStringLiteral("A"));
+        Escriu(QStringLiteral("A"));  // the CHAR(2) first column: begins with, padding and all
+        comencaCodi = f->DBGrid->Model().rowCount();
         Escriu(QStringLiteral("B"));
         exacte = f->DBGrid->Model().rowCount();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
     EXPECT_EQ(comenca, 1);
+    EXPECT_EQ(comencaCodi, 2);
     EXPECT_EQ(exacte, 1);
     f->TancaFinestra();
 
