@@ -1,7 +1,10 @@
 #include "../../../../database/tests/ContextFixture.h"
 #include "CapturaFinestres.h"
 #include "DbTransactionScope.h"
+#include "M72.Defs.Configuracions.h"
 #include "M72.Finestres.Busca.h"
+
+#include <QDomDocument>
 
 #include <QApplication>
 #include <QTest>
@@ -16,11 +19,11 @@ protected:
     void PreparaEmpresa() override
     {
         DbConnection& c = context->ConnexioEmpresa();
-        c.ExecSQL(QStringLiteral("CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40))"));
+        c.ExecSQL(QStringLiteral("CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40), E_NIF VARCHAR(14))"));
         c.ExecSQL(QStringLiteral("CREATE TABLE TXDOS (D_CODIGO CHAR(2) NOT NULL PRIMARY KEY, D_NOMBRE VARCHAR(20))"));
         DbTransactionScope t(c);
         for (int i = 1; i <= 30; ++i)
-            c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP VALUES (?, ?)"),
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (?, ?)"),
                                 {i, i == 12 ? QStringLiteral("DOCE, S.L.") : QStringLiteral("EMPRESA %1").arg(i)});
         c.ExecSQLPositional(QStringLiteral("INSERT INTO TXDOS VALUES (?, ?)"), {QStringLiteral("AA"), QStringLiteral("PRIMERA")});
         t.Commit();
@@ -28,6 +31,7 @@ protected:
         tM72DefTaula& txemp = AfegeixDefTaula(defs, QStringLiteral("TXEMP"), tM72BD_Empresa, 0);
         txemp.DefCamps->Add(QStringLiteral("E_NUMERO"), tNumericPositiu, tcPrimarykey, 4, 0, d_Total, QVariant());
         txemp.DefCamps->Add(QStringLiteral("E_NOMBRE"), tCaracter, tcNormal, 40, 0, d_Total, QVariant());
+        txemp.DefCamps->Add(QStringLiteral("E_NIF"), tCaracter, tcNormal, 14, 0, d_Total, QVariant());
         tM72DefTaula& txdos = AfegeixDefTaula(defs, QStringLiteral("TXDOS"), tM72BD_Empresa, 0);
         txdos.DefCamps->Add(QStringLiteral("D_CODIGO"), tCaracter, tcPrimarykey, 2, 0, d_Total, QVariant());
         txdos.DefCamps->Add(QStringLiteral("D_NOMBRE"), tCaracter, tcNormal, 20, 0, d_Total, QVariant());
@@ -175,6 +179,48 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     EXPECT_EQ(files, 12);
     EXPECT_EQ(escrit, QStringLiteral("05"));
     EXPECT_EQ(defs.size(), 2);
+}
+
+// The user's column document: its fields after the fixed ones, a field since dropped left out;
+// a document newer than this program's is not read.
+TEST_P(SearchWindowGui, ColumnDocumentAddsColumnsDropsMissingFieldsAndNewerIsIgnored)
+{
+    const auto grava = [&](const QString& parVersio) {
+        QDomDocument d;
+        InicialitzaDocumentXML(d);
+        QDomElement arrel = d.createElement(QStringLiteral("cfg_busca"));
+        d.appendChild(arrel);
+        QDomElement versio = d.createElement(QStringLiteral("version"));
+        versio.appendChild(d.createTextNode(parVersio));
+        arrel.appendChild(versio);
+        QDomElement columnes = d.createElement(QStringLiteral("columnas"));
+        arrel.appendChild(columnes);
+        for (const char* camp : {"E_BORRADO", "E_NIF"}) {
+            QDomElement columna = d.createElement(QStringLiteral("columna"));
+            QDomElement nom = d.createElement(QStringLiteral("campo"));
+            nom.appendChild(d.createTextNode(QString::fromLatin1(camp)));
+            columna.appendChild(nom);
+            columnes.appendChild(columna);
+        }
+        GravaDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), QString(), context.get(), d);
+    };
+    QList<QStringList> vistes;
+    for (const char* versio : {"40.A", "40.B"}) {
+        grava(QLatin1String(versio));
+        TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
+        ResponModal([&](QWidget*) {
+            vistes << f->CampsColumnes();
+            if (vistes.size() == 1)
+                CapturaFinestra(f, QStringLiteral("configured_columns"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+        f->TancaFinestra();
+    }
+    ASSERT_EQ(vistes.size(), 2);
+    EXPECT_EQ(vistes[0], (QStringList{"E_NUMERO", "E_NOMBRE", "E_NIF"}));
+    EXPECT_EQ(vistes[1], (QStringList{"E_NUMERO", "E_NOMBRE"}));
+    EsborraDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), QString(), context.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SearchWindowGui, TAXORA_ENGINES);
