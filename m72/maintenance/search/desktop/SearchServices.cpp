@@ -1,6 +1,8 @@
 #include "SearchServices.h"
 
 #include "M72.BD.h"
+#include "M72.Controls.TreeCarpetes.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.Finestres.Busca.h"
 #include "M72.GLOB.h"
 #include "QuestionControl.h"
@@ -8,6 +10,7 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QPointer>
 
 namespace {
@@ -53,6 +56,18 @@ tM72ControlBusca ControlActiuBusca()
                 return preg->Text();
         return {};
     };
+
+    // The folder tree named "Carpeta" beside the control.
+    QPointer<tM72TreeCarpetes> arbre;
+    for (QWidget* w = focus->parentWidget(); w && !arbre; w = w->parentWidget())
+        arbre = w->findChild<tM72TreeCarpetes*>(QStringLiteral("Carpeta"));
+    if (arbre) {
+        c.CarpetaVeina = arbre->SelectedSubdir();
+        c.MouCarpetaVeina = [arbre](const QString& parCarpeta) {
+            if (arbre)
+                arbre->FixaSubdirInicial(parCarpeta);
+        };
+    }
 
     auto* edit = qobject_cast<tM72Edit*>(focus);
     if (!edit)
@@ -111,9 +126,30 @@ tM72ServeisBusca ServeisBuscaAplicacio()
     s.CreaFinestraBuscar = [] { return std::unique_ptr<tM72FinestraBuscarB>(CreaFinestraBuscar()); };
     s.ControlActiu = ControlActiuBusca;
     s.Programa2 = glob ? glob->Programa2() : QString();
+    s.EnviaAPrincipal = [](int parMissatge, qintptr parWParam, qintptr parLParam) {
+        return EnviaMissatgePrincipal(parMissatge, parWParam, parLParam);
+    };
+    s.ObreFitxer = [](const tM72DialegObrirFitxer& d) {
+        QFileDialog dialeg(QApplication::activeWindow(), d.Titol, d.CarpetaInicial);
+        dialeg.setFileMode(QFileDialog::ExistingFile);
+        dialeg.setDefaultSuffix(d.Extensio);
+        dialeg.setNameFilter(d.Filtre.isEmpty() ? d.NomFitxer : d.Filtre + QStringLiteral(" (") + d.NomFitxer + u')');
+        return dialeg.exec() == QDialog::Accepted && !dialeg.selectedFiles().isEmpty() ? dialeg.selectedFiles().first()
+                                                                                        : QString();
+    };
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
         return s;
+    s.ConnexioComptabilitat = [context]() -> DbConnection* {
+        if (context->NumEmpresaComptabilitzacioPredefinida.trimmed().isEmpty())
+            return nullptr;
+        try {
+            context->ObraBDLEDGA7SiCal();
+        } catch (const EM72Error&) {
+            return nullptr;  // no accounting company for this one: nothing to offer
+        }
+        return context->ConnexioLEDGA7().Connected() ? &context->ConnexioLEDGA7() : nullptr;
+    };
     s.DefTaules = &context->DefTaules();
     s.ConnexioTextes = [context]() -> DbConnection* {
         try {
