@@ -144,8 +144,9 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     const bool configurable = !parDef.BusquedaNoConfigurable && !usuarisEspecial;
     tM72GLOB* glob = GLOB();
     const tM72ConfigColumnesBusca config =
-        configurable ? LlegeixConfiguracioColumnes(parDef, glob ? glob->LUsuari() : QString(), ThreadPrincipal())
-                     : tM72ConfigColumnesBusca{};
+        configurable && ThreadPrincipal()
+            ? LlegeixConfiguracioColumnes(parDef, glob ? glob->LUsuari() : QString(), ThreadPrincipal())
+            : tM72ConfigColumnesBusca{};
     // The picture layout is not drawn here: its column is left out.
     const tM72ColumnesBusca columnes = PreparaLlistaColumnes(parDef, CampsFixesBusca(parDef, usuarisEspecial, Taules),
                                                              config, configurable, false, FiltresExterns);
