@@ -424,6 +424,37 @@ TEST_F(ProgramaTest, F3OnACompanyQuestionListsTheCompaniesAndWritesTheChosenOne)
     CapturaFinestra(&finestra, QStringLiteral("program_company_question"));
 }
 
+// The tax program's own list of the 190 keys, through the main window and the installed hook:
+// the twelve keys of the program's texts, the one chosen written into the focused edit.
+TEST_F(ProgramaTest, The190KeysListComesFromTheProgramsTexts)
+{
+    QWidget fitxa;
+    auto* edit = new tM72Edit(&fitxa);
+    fitxa.show();
+    fitxa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fitxa));
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    QStringList claus;
+    QString titol;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        for (int f = 0; f < parFinestra->DBGrid->Model().rowCount(); ++f)
+            claus << parFinestra->DBGrid->ObteValorDBFilaActiva(0, f).toString();
+        titol = parFinestra->windowTitle();
+        parFinestra->DBGrid->PosaRow(4);
+        QCoreApplication::processEvents();
+        CapturaFinestra(parFinestra, QStringLiteral("program_190_keys"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    tM72Missatge missatge(M72MSG_Busca, 10107, 0);
+    QCoreApplication::sendEvent(programa->Principal(), &missatge);
+    ASSERT_TRUE(cerca.Respost());
+    EXPECT_EQ(missatge.Resultat(), 1);
+    EXPECT_EQ(claus, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    EXPECT_TRUE(titol.contains(TextDe(QStringLiteral("TXLANG01"), 10415))) << titol.toStdString();
+    EXPECT_EQ(edit->text(), QStringLiteral("E"));
+}
+
 // "Seleccionar Usuario" from the header, each step from its own turn of the event loop: a wrong
 // password is said and asked again, the right one logs in, and the main window then takes the
 // mouse again (a second click on the user opens the dialog, which Escape cancels).

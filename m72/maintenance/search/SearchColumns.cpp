@@ -1,6 +1,7 @@
 #include "SearchColumns.h"
 
 #include "M72.Defs.Configuracions.h"
+#include "SearchDispatcher.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -130,12 +131,7 @@ namespace {
 
 tM72ConficioFiltreBusca igual(const QString& parCamp, const QVariant& parValor, tM72OperadorBooleaCondicioFiltre parOp)
 {
-    tM72ConficioFiltreBusca c;
-    c.Camp = parCamp;
-    c.Valor = parValor;
-    c.Condicio = tcf_Igual;
-    c.OperadorBoolea = parOp;
-    return c;
+    return CondicioBusca(parCamp, tcf_Igual, parValor, parOp);
 }
 
 void treu(QList<tM72ConficioFiltreBusca>& parFiltres, const QStringList& parCamps)

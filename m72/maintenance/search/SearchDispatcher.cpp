@@ -55,12 +55,7 @@ private:
 tM72ConficioFiltreBusca condicio(const QString& parCamp, tM72CondicioFiltre parCondicio, const QVariant& parValor,
                                  tM72OperadorBooleaCondicioFiltre parOperador = tobcf_and)
 {
-    tM72ConficioFiltreBusca c;
-    c.Camp = parCamp;
-    c.Valor = parValor;
-    c.Condicio = parCondicio;
-    c.OperadorBoolea = parOperador;
-    return c;
+    return CondicioBusca(parCamp, parCondicio, parValor, parOperador);
 }
 
 void noEntre(tM72FinestraBuscarB& parFinestra, const QList<QPair<QString, QString>>& parParells)
@@ -509,6 +504,17 @@ void escriuResultat(int parCodi, int& parResultat, const tM72ControlBusca& parCo
 }
 
 }  // namespace
+
+tM72ConficioFiltreBusca CondicioBusca(const QString& parCamp, tM72CondicioFiltre parCondicio, const QVariant& parValor,
+                                      tM72OperadorBooleaCondicioFiltre parOperador)
+{
+    tM72ConficioFiltreBusca c;
+    c.Camp = parCamp;
+    c.Valor = parValor;
+    c.Condicio = parCondicio;
+    c.OperadorBoolea = parOperador;
+    return c;
+}
 
 tM72DefTaula& AfegeixDefTemporal(tM72DefTaules& parDefs, const QString& parNom, quint16 parTitol,
                                  unsigned int parColorRGB, int parColumnesFixes)

@@ -166,6 +166,10 @@ inline constexpr unsigned int cColorVerd = ColorRGB(5, 122, 5);
 inline constexpr unsigned int cColorVermell = ColorRGB(234, 0, 0);
 inline constexpr unsigned int cColorLila = ColorRGB(128, 0, 128);
 
+// A fixed condition of a search.
+tM72ConficioFiltreBusca CondicioBusca(const QString& parCamp, tM72CondicioFiltre parCondicio, const QVariant& parValor,
+                                      tM72OperadorBooleaCondicioFiltre parOperador = tobcf_and);
+
 // ---- Pieces of the rules, apart for their tests
 
 // The pre-fill of the search from the control's text for a code.

@@ -74,6 +74,7 @@ void TM72FinestraBuscar::FormCreate()
     connect(BotoINT, &QAbstractButton::clicked, this, [this] { Accepta(); });
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { SeguentTaula(); });
     connect(BotoF2, &QAbstractButton::clicked, this, [this] { done(cBuscaF2); });
+    connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { EsborraRegistre(); });
 }
 
 bool TM72FinestraBuscar::MostrarF2() const
@@ -320,6 +321,18 @@ int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QSt
     TimerRefrescAutomatic->stop();
     RefrescAutomatic = false;
     return resultat;
+}
+
+// Only postal codes are deleted from here, without confirmation: the row whose code and town
+// are the current row's.
+void TM72FinestraBuscar::EsborraRegistre()
+{
+    DbConnection* connexio = DBGrid->Connection();
+    if (TaulaActual != QLatin1String("CODPOST") || !connexio || !DBGrid->TeDades())
+        return;
+    connexio->ExecSQLPositional(QStringLiteral("DELETE FROM CODPOST WHERE C_CODPOSTA = ? AND C_POBLACIO = ?"),
+                                {DBGrid->ObteValorDBFilaActiva(0), DBGrid->ObteValorDBFilaActiva(1)});
+    DBGrid->Refresh();
 }
 
 void TM72FinestraBuscar::Accepta()

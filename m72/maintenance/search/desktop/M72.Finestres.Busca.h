@@ -65,6 +65,7 @@ private:
     void ExecutaConsultaLocal(int parNumColumna);
     void AplicaFiltres();
     void Accepta();
+    void EsborraRegistre();
     void SeguentTaula();
     tM72Edit* BuscaEditCamp(const QString& parCamp) const;
     DbConnection* ConnexioDeTaula(const tM72DefTaula& parDef) const;

@@ -15,6 +15,7 @@
 #include "M72.BD.h"
 #include "M72.BD.SQL.h"
 #include "M72.Finestres.Busca.h"
+#include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 
 #include <benchmark/benchmark.h>
@@ -41,17 +42,11 @@ std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<BaseDades>>& BasesDades(
     return bases;
 }
 
-QStringList ParamsMariaDb(const QString& parBaseDades)
+// The MariaDB databases of the run, dropped at its end.
+std::unique_ptr<MariaDbCaseDatabases>& BasesMariaDb()
 {
-    QStringList params{QStringLiteral("DriverID=") + QLatin1String(cMySqlDriverId),
-                       QStringLiteral("Server=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST"),
-                       QStringLiteral("Port=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT"),
-                       QStringLiteral("Protocol=TCPIP"),
-                       QStringLiteral("User_Name=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_USER"),
-                       QStringLiteral("Password=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD")};
-    if (!parBaseDades.isEmpty())
-        params.append(QStringLiteral("Database=") + parBaseDades);
-    return params;
+    static std::unique_ptr<MariaDbCaseDatabases> bases;
+    return bases;
 }
 
 // The companies, numbered 1 to parFiles, made by the engine itself.
@@ -74,13 +69,15 @@ BaseDades& Base(tM72Engine parEngine, qint64 parFiles)
                                  "INSERT INTO TXEMP VALUES (:I, 'EMPRESA ' || :I, LPAD(:I, 8, '0') || 'A'); I = I + 1; END END")
                       .arg(parFiles));
     } else {
-        base->Nom = QStringLiteral("busca%1x%2").arg(QCoreApplication::applicationPid()).arg(parFiles);
+        if (!BasesMariaDb())
+            BasesMariaDb() = std::make_unique<MariaDbCaseDatabases>();
+        base->Nom = BasesMariaDb()->Prefix() + QStringLiteral("x%1").arg(parFiles);
         DbConnection servidor;
-        servidor.Params() = ParamsMariaDb(QString());
+        servidor.Params() = BasesMariaDb()->Params();
         servidor.Connect();
         servidor.ExecSQL(QStringLiteral("CREATE DATABASE ") + QuoteMySqlIdentifier(base->Nom)
                          + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
-        c.Params() = ParamsMariaDb(base->Nom);
+        c.Params() = BasesMariaDb()->Params(base->Nom);
         c.Connect();
         c.ExecSQL(QStringLiteral("CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE CHAR(30), E_NIF CHAR(14))"));
         c.ExecSQL(QStringLiteral("SET SESSION max_recursive_iterations = %1").arg(parFiles + 1));
@@ -89,23 +86,6 @@ BaseDades& Base(tM72Engine parEngine, qint64 parFiles)
                       .arg(parFiles));
     }
     return *base;
-}
-
-void EsborraBasesMariaDb()
-{
-    for (auto& [clau, base] : BasesDades()) {
-        if (clau.first != te_MySql)
-            continue;
-        try {
-            base->Connexio.Disconnect();
-            DbConnection servidor;
-            servidor.Params() = ParamsMariaDb(QString());
-            servidor.Connect();
-            servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(base->Nom));
-        } catch (const DbEngineError&) {
-        }
-    }
-    BasesDades().clear();
 }
 
 tM72DefTaules DefinicionsTXEMP()
@@ -141,7 +121,7 @@ qint64 PaginaDirecta(DbConnection& parConnexio, tM72Engine parEngine, const QStr
 
 void BM_TeclaFiltre(benchmark::State& state, tM72Engine parEngine)
 {
-    if (parEngine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
+    if (parEngine == te_MySql && !TestMariaDbServer()) {
         state.SkipWithError((std::string(cBenchmarkSkipped) + "no MariaDB server named").c_str());
         return;
     }
@@ -205,6 +185,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication aplicacio(argc, argv);
     const int resultat = RunCheckedBenchmarks(argc, argv);
-    EsborraBasesMariaDb();
+    BasesDades().clear();
+    BasesMariaDb().reset();
     return resultat;
 }
