@@ -15,8 +15,10 @@ QString Parentesi(const QString& parText)
     return QLatin1Char('(') + parText + QLatin1Char(')');
 }
 
+}  // namespace
+
 // "*" and "?" are the filter's wildcards; the engine's own ones in the value stay literal.
-QString PatroLike(const QString& parValor)
+QString PatroLikeSQL(const QString& parValor)
 {
     QString patro;
     for (const QChar c : parValor) {
@@ -31,6 +33,31 @@ QString PatroLike(const QString& parValor)
     }
     return patro;
 }
+
+QString CondicioLikeSQL(SqlDialect parDialecte, const QString& parCamp, bool parText)
+{
+    if (!parText)
+        return QStringLiteral("(CAST(%1 AS VARCHAR(40)) LIKE ? ESCAPE '!')").arg(parCamp);
+    if (parDialecte == SqlDialect::Firebird)
+        return QStringLiteral("(UPPER(TRIM(TRAILING ' ' FROM %1)) LIKE ? ESCAPE '!')").arg(parCamp);
+    return QStringLiteral("(UPPER(%1) LIKE ? ESCAPE '!')").arg(parCamp);
+}
+
+tM72ConficioFiltreBusca CondicioTextTeclejat(const QString& parCamp, const QString& parText, int parLongitud)
+{
+    tM72ConficioFiltreBusca c;
+    c.Camp = parCamp;
+    if (parLongitud > 0 && parText.size() >= parLongitud) {
+        c.Condicio = tcf_Igual;
+        c.Valor = parText.left(parLongitud);
+    } else {
+        c.Condicio = tcf_Like;
+        c.Valor = parText + u'*';
+    }
+    return c;
+}
+
+namespace {
 
 int IndexSenseMajuscules(const QStringList& parLlista, const QString& parText)
 {
@@ -144,13 +171,7 @@ tM72SentenciaSQL tM72DBGridSQL::Condicio(const QString& parCamp, tM72CondicioFil
                 valor = QStringLiteral("00000000");
             return {Parentesi(parCamp + QStringLiteral(" >= ?")), {valor}};
         }
-        if (!text)
-            return {Parentesi(QStringLiteral("CAST(%1 AS VARCHAR(40)) LIKE ? ESCAPE '!'").arg(parCamp)), {PatroLike(valor)}};
-        // Firebird matches a CHAR with its padding; the others drop it.
-        if (Dialecte == SqlDialect::Firebird)
-            return {Parentesi(QStringLiteral("UPPER(TRIM(TRAILING ' ' FROM %1)) LIKE ? ESCAPE '!'").arg(parCamp)),
-                    {PatroLike(valor)}};
-        return {Parentesi(camp + QStringLiteral(" LIKE ? ESCAPE '!'")), {PatroLike(valor)}};
+        return {CondicioLikeSQL(Dialecte, parCamp, text), {PatroLikeSQL(valor)}};
     }
     default:
         break;

@@ -41,6 +41,18 @@ inline const QChar cMarcaBuscaEnter = QChar(1);
 inline const QChar cMarcaBuscaText = QChar(2);
 inline const QString cMarcaBuscaSubcompte = QStringLiteral("{ID_BUSCA_SBC}");
 
+// The condition of a value typed in a search window's filter edit on a text field of that
+// length: shorter than the field, the rows that begin with it; as long or longer, cut to the
+// field, the rows equal to it.
+tM72ConficioFiltreBusca CondicioTextTeclejat(const QString& parCamp, const QString& parText, int parLongitud);
+
+// "field LIKE pattern" for a filter's "*" and "?" pattern, without case for text fields. On
+// Firebird a CHAR keeps its padding in LIKE ("A%" misses "A " of a CHAR(2)): the padding is
+// trimmed first there, as the other engines do by themselves.
+QString CondicioLikeSQL(SqlDialect parDialecte, const QString& parCamp, bool parText);
+// The value of that condition's one "?": the pattern in the engine's wildcards.
+QString PatroLikeSQL(const QString& parValor);
+
 // The table a grid shows: parNomTaula in table mode; in query mode the word after the SQL's
 // first "FROM", upper-cased ("SELECT A FROM TXEMP WHERE A = 1" gives "TXEMP").
 QString NomTaulaSegonsNomTaulaoSQL(const QString& parNomTaula, const QString& parSQL);

@@ -185,7 +185,7 @@ bool ClausDeclaracions(tM72PregTipus parTipus, R& r)
         break;
     case tM72PregTXDeclaracio180Modalitat:
         if (codi == QLatin1String("1") || codi == QLatin1String("2"))
-            d = TextRang(10546, 10547, codi);
+            d = TextRang(10549, 10550, codi);
         break;
     case tM72PregTXDeclaracio190Modalitat_A_B01:
         if (tm.size() == 1 && Entre(tm.at(0).unicode(), '1', '5'))
@@ -197,16 +197,15 @@ bool ClausDeclaracions(tM72PregTipus parTipus, R& r)
         break;
     case tM72PregTXDeclaracio193TipusPercepcio:
         if (tm.size() == 1 && Entre(tm.at(0).unicode(), '1', '2'))
-            d = E().Text(10556 + tm.toInt());
+            d = TextRang(10557, 10558, tm);
         break;
     case tM72PregTXDeclaracio180Situacio:
         if (tm.size() == 1 && Entre(tm.at(0).unicode(), '1', '3'))
-            d = E().Text(10561 + tm.toInt());
+            d = TextRang(10562, 10564, tm);
         break;
     case tM72PregTXModelAmbPercepcions: {
-        const int pos = QStringList{QStringLiteral("180"), QStringLiteral("190"), QStringLiteral("193")}.indexOf(tm);
-        if (pos >= 0)
-            d = E().Text(10403 + pos);
+        if (QStringList{QStringLiteral("180"), QStringLiteral("190"), QStringLiteral("193")}.contains(tm))
+            d = TextRang(10403, 10405, tm);
         break;
     }
     default:

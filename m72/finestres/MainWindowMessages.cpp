@@ -56,7 +56,6 @@ bool esMissatgeSenseFinestra(int parNumero)
     case M72MSG_RefrescaCuaImpressio:
     case M72MSG_RefrescaCorrespondencia:
     case M72MSG_MostraLlistaCongelada:
-    case M72MSG_Busca:
     case M72MSG_ActualitzaPrograma:
     case M72MSG_CorrectorActiu:
     case M72MSG_CorrectorTreuControl:
@@ -153,6 +152,10 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
         return true;
     case M72MSG_ValidaCompteBancari:
         validaCompteEditActiu(s);
+        return true;
+    case M72MSG_Busca:
+        if (s.Busca)
+            s.Busca(parMissatge);
         return true;
     case M72MSG_TeclaControl:
         return s.TeclaControl && s.TeclaControl(parMissatge.WParam(), parMissatge.LParam());

@@ -40,6 +40,7 @@ struct tM72ServeisPrincipal {
     std::function<void()> MarcaFinestraActiva; // 2148
     std::function<bool(qintptr parWParam, qintptr parLParam)> TeclaControl;  // 48384: true when used
     std::function<std::optional<tM72EditActiu>()> EditActiu;  // 1133; none: no typed edit is active
+    std::function<void(tM72Missatge& parMissatge)> Busca;     // 1135: the lookup by search code
 };
 
 // The (text, caption) numbers of the fixed information boxes 1136 to 1140; {0, 0} otherwise.

@@ -26,12 +26,7 @@ tM72ConficioFiltreBusca igual(const QString& parCamp, const QString& parValor,
                               tM72CondicioFiltre parCondicio = tcf_Igual,
                               tM72OperadorBooleaCondicioFiltre parOperador = tobcf_and)
 {
-    tM72ConficioFiltreBusca f;
-    f.Camp = parCamp;
-    f.Valor = parValor;
-    f.Condicio = parCondicio;
-    f.OperadorBoolea = parOperador;
-    return f;
+    return CondicioBusca(parCamp, parCondicio, parValor, parOperador);
 }
 
 bool empreses(int parCodi, tM72ContextBusca& c)

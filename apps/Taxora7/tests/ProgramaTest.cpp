@@ -22,6 +22,10 @@
 #include "OperationProgressWindow.h"
 #include "PassiveControls.h"
 #include "Buttons.h"
+#include "ButtonBarWindow.h"
+#include "DbTransactionScope.h"
+#include "M72.Finestres.Busca.h"
+#include "QuestionControl.h"
 #include "Llistats.Motor.Document.h"
 #include "SearchDispatcher.h"
 #include "Llistats.Motor.Informe.h"
@@ -376,6 +380,103 @@ TEST_F(ProgramaTest, TheMainWindowChecksTheActiveBankAccount)
     ASSERT_TRUE(resposta.Respost());
     EXPECT_TRUE(pregunta.contains(QStringLiteral("ES91"))) << pregunta.toStdString();
     EXPECT_EQ(edit->text(), QStringLiteral("ES9121000418450200051332"));
+}
+
+// A company question in a button-bar window whose F3 carries the question's search code, as
+// dialog definitions set it: F3 reaches the main window (1135), the lookup lists the companies,
+// and the one chosen is written into the question, which describes it.
+class FinestraPreguntaEmpresa : public TM72FinestraAmbBotonsF {
+public:
+    FinestraPreguntaEmpresa() : TM72FinestraAmbBotonsF(nullptr, 0, tM72Opcions{})
+    {
+        resize(700, 300);
+        Pregunta = new tM72Preg(this);
+        Pregunta->PosaTipus(tM72PregTXEmpresa);
+        Pregunta->setGeometry(20, 40, 500, 24);
+    }
+    tM72Preg* Pregunta;
+
+protected:
+    void fPreparaSetPosicio(tModificacionsAFerAControls& m) override
+    {
+        TM72FinestraAmbBotonsF::fPreparaSetPosicio(m);
+        m[tBotoF3].pF3BuscarATaula = quint16(Pregunta->RetornaMSG_BUSCAAssociat());
+    }
+};
+
+TEST_F(ProgramaTest, F3OnACompanyQuestionListsTheCompaniesAndWritesTheChosenOne)
+{
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0002"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    DbConnection& c = Context().ConnexioEmpresa();
+    {
+        DbTransactionScope t(c);
+        c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 11 AND 13"));
+        for (int n : {11, 12, 13})
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (?, ?)"),
+                                {n, n == 12 ? QStringLiteral("DOCE ASESORES, S.L.") : QStringLiteral("EMPRESA %1").arg(n)});
+        t.Commit();
+    }
+    FinestraPreguntaEmpresa finestra;
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    finestra.RefrescaBotonsSegonsPosicio();
+    ASSERT_EQ(finestra.BotoF3->F3BuscarATaula, 10100);
+    finestra.Pregunta->PosaFocus();
+    QCoreApplication::processEvents();
+
+    QString taula;
+    int files = -1;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        taula = parFinestra->TaulaActual;
+        files = parFinestra->DBGrid->Model().rowCount();
+        parFinestra->EditsFiltre().at(0)->setFocus();
+        QTest::keyClicks(parFinestra->EditsFiltre().at(0), QStringLiteral("12"));
+        QCoreApplication::processEvents();
+        CapturaFinestra(parFinestra, QStringLiteral("program_company_lookup"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cerca.Respost());
+    EXPECT_EQ(taula, QStringLiteral("TXEMP"));
+    EXPECT_GE(files, 3);
+    EXPECT_EQ(finestra.Pregunta->Text().trimmed(), QStringLiteral("12"));
+    EXPECT_EQ(finestra.Pregunta->TexteDescripcio(), QStringLiteral("DOCE ASESORES, S.L."));
+    CapturaFinestra(&finestra, QStringLiteral("program_company_question"));
+}
+
+// The tax program's own list of the 190 keys, through the main window and the installed hook:
+// the twelve keys of the program's texts, the one chosen written into the focused edit.
+TEST_F(ProgramaTest, The190KeysListComesFromTheProgramsTexts)
+{
+    QWidget fitxa;
+    auto* edit = new tM72Edit(&fitxa);
+    fitxa.show();
+    fitxa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fitxa));
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    QStringList claus;
+    QString titol;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        for (int f = 0; f < parFinestra->DBGrid->Model().rowCount(); ++f)
+            claus << parFinestra->DBGrid->ObteValorDBFilaActiva(0, f).toString();
+        titol = parFinestra->windowTitle();
+        parFinestra->DBGrid->PosaRow(4);
+        QCoreApplication::processEvents();
+        CapturaFinestra(parFinestra, QStringLiteral("program_190_keys"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    tM72Missatge missatge(M72MSG_Busca, 10107, 0);
+    QCoreApplication::sendEvent(programa->Principal(), &missatge);
+    ASSERT_TRUE(cerca.Respost());
+    EXPECT_EQ(missatge.Resultat(), 1);
+    EXPECT_EQ(claus, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+    EXPECT_TRUE(titol.contains(TextDe(QStringLiteral("TXLANG01"), 10415))) << titol.toStdString();
+    EXPECT_EQ(edit->text(), QStringLiteral("E"));
 }
 
 // "Seleccionar Usuario" from the header, each step from its own turn of the event loop: a wrong

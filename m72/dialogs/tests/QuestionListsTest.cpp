@@ -180,6 +180,32 @@ TEST_F(QuestionLists, EveryKindWithALookupRefusesANonsenseCode)
     }
 }
 
+// The code lists of the returns hold code "#" description in their texts: a question shows the
+// part after "#" of the text whose code it holds.
+TEST_F(QuestionLists, ReturnKeyTextsHoldCodeHashDescription)
+{
+    entorn.Textos.insert(10403, QStringLiteral("180#Modelo 180"));
+    entorn.Textos.insert(10405, QStringLiteral("193#Modelo 193"));
+    entorn.Textos.insert(10546, QStringLiteral("Modalidades del modelo 180"));
+    entorn.Textos.insert(10549, QStringLiteral("1#Percepciones dinerarias"));
+    entorn.Textos.insert(10550, QStringLiteral("2#Percepciones en especie"));
+    entorn.Textos.insert(10558, QStringLiteral("2#En especie"));
+    entorn.Textos.insert(10564, QStringLiteral("3#Inmueble sin referencia catastral"));
+    const struct {
+        const char* codi;
+        tM72PregTipus tipus;
+        const char* descripcio;
+    } casos[] = {
+        {"193", tM72PregTXModelAmbPercepcions, "Modelo 193"},
+        {"180", tM72PregTXModelAmbPercepcions, "Modelo 180"},
+        {"2", tM72PregTXDeclaracio180Modalitat, "Percepciones en especie"},
+        {"2", tM72PregTXDeclaracio193TipusPercepcio, "En especie"},
+        {"3", tM72PregTXDeclaracio180Situacio, "Inmueble sin referencia catastral"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Busca(QLatin1String(c.codi), c.tipus).Descripcio, QString::fromUtf8(c.descripcio)) << c.codi;
+}
+
 TEST_F(QuestionLists, BlankCodesOfOtherProgramsKindsStillMeanAll)
 {
     EXPECT_EQ(Busca("", tM72PregKVCLI, true).Descripcio, QStringLiteral("TODOS"));

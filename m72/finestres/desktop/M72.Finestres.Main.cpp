@@ -719,6 +719,7 @@ tM72ServeisPrincipal TM72MainF::Serveis()
     };
     s.TeclaControl = [this](qintptr parWParam, qintptr) { return TeclaFuncio(static_cast<int>(parWParam)); };
     s.EditActiu = editActiu;
+    s.Busca = [this](tM72Missatge& parMissatge) { Busca(parMissatge); };
     return s;
 }
 

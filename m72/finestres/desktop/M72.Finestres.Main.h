@@ -21,6 +21,8 @@
 #include <array>
 #include <functional>
 
+struct tM72ServeisBusca;
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -141,6 +143,9 @@ private:
     void InstallaAccionsFramework();
     void ColocaControls();
     tM72ServeisPrincipal Serveis();
+    // The lookups of message 1135 (M72.Finestres.Main.Busca.cpp).
+    tM72ServeisBusca ServeisBusca();
+    void Busca(tM72Missatge& parMissatge);
     void PrimeraEmpresa();
     void RefaMenuFinestres();
     void MarcaFinestraActiva();

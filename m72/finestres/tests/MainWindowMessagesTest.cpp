@@ -121,11 +121,25 @@ TEST(MainWindowMessages, RoutedAndUnhandledNumbers)
     }
     EXPECT_EQ(e.crides, (QStringList{QStringLiteral("2147"), QStringLiteral("1905"), QStringLiteral("1128")}));
     // Windows still to come: answered 0, nothing shown.
-    for (int numero : {M72MSG_Busca, M72MSG_CorrectorActiu, M72MSG_ObreCalendari, M72MSG_PreguntesRTF}) {
+    for (int numero : {M72MSG_CorrectorActiu, M72MSG_ObreCalendari, M72MSG_PreguntesRTF}) {
         tM72Missatge missatge(numero, -1);
         EXPECT_TRUE(ProcessaMissatgePrincipal(missatge, e.serveis, semafor)) << numero;
         EXPECT_EQ(missatge.Resultat(), 0);
     }
+    // A lookup goes to the search service with its code, which sets the answer; without the
+    // service it is answered 0.
+    tM72Missatge sensServei(M72MSG_Busca, 10100, 1);
+    EXPECT_TRUE(ProcessaMissatgePrincipal(sensServei, e.serveis, semafor));
+    EXPECT_EQ(sensServei.Resultat(), 0);
+    qintptr codi = 0;
+    e.serveis.Busca = [&](tM72Missatge& parMissatge) {
+        codi = parMissatge.WParam();
+        parMissatge.PosaResultat(6);
+    };
+    tM72Missatge busca(M72MSG_Busca, 10100, 1);
+    EXPECT_TRUE(ProcessaMissatgePrincipal(busca, e.serveis, semafor));
+    EXPECT_EQ(codi, 10100);
+    EXPECT_EQ(busca.Resultat(), 6);
     // The question control's own numbers are not the main window's.
     for (int numero : {M72MSG_Pregunta1141, M72MSG_Pregunta1142, M72MSG_PeriodeNomina}) {
         tM72Missatge missatge(numero);

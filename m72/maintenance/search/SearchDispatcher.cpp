@@ -55,12 +55,7 @@ private:
 tM72ConficioFiltreBusca condicio(const QString& parCamp, tM72CondicioFiltre parCondicio, const QVariant& parValor,
                                  tM72OperadorBooleaCondicioFiltre parOperador = tobcf_and)
 {
-    tM72ConficioFiltreBusca c;
-    c.Camp = parCamp;
-    c.Valor = parValor;
-    c.Condicio = parCondicio;
-    c.OperadorBoolea = parOperador;
-    return c;
+    return CondicioBusca(parCamp, parCondicio, parValor, parOperador);
 }
 
 void noEntre(tM72FinestraBuscarB& parFinestra, const QList<QPair<QString, QString>>& parParells)
@@ -136,6 +131,14 @@ QList<QVariantList> parells(const tM72ArrayOfString& parEntrades, int parMaxNom 
         files.append({parts.value(0).trimmed(), nom});
     }
     return files;
+}
+
+// The accounts list of 10041, also the definition 10008 shows the accounting database's table with.
+void defineixComptes(tM72DefTaules& parDefs)
+{
+    tM72DefTaula& def = AfegeixDefTemporal(parDefs, QStringLiteral("LGSBC"), 9130, cColorMarro, 2);
+    AfegeixCampText(def, QStringLiteral("S_NUMERO"), 8, d_Lectura);
+    AfegeixCampText(def, QStringLiteral("S_CONCEPTO"), 30);
 }
 
 void llistaPeriodes(tM72ContextBusca& c, int parCodi)
@@ -334,9 +337,7 @@ bool llistaTemporal(int parCodi, tM72ContextBusca& c)
             const int pos = t.indexOf(u' ');
             files.append({pos < 0 ? t : t.left(pos), pos < 0 ? QString() : t.mid(pos + 1).left(30)});
         }
-        tM72DefTaula& def = AfegeixDefTemporal(*s.DefTaules, QStringLiteral("LGSBC"), 9130, cColorMarro, 2);
-        AfegeixCampText(def, QStringLiteral("S_NUMERO"), 8, d_Lectura);
-        AfegeixCampText(def, QStringLiteral("S_CONCEPTO"), 30);
+        defineixComptes(*s.DefTaules);
         c.Taula = &OmpleTaulaTemporal(c, files);
         return true;
     }
@@ -372,9 +373,17 @@ tRegla aplicaRegla(int parCodi, tM72ContextBusca& c, QString& parCampOnBuscar, q
         noEntre(f, {{"00000000", "17299999"}, {"17400000", "40000000"}, {"42000000", "43000000"},
                     {"45000000", "52299999"}, {"52400000", "99999999"}});
         return tRegla::Finestra;
-    case 10008:
-        // The accounting product's database is not reachable from here.
-        return tRegla::NoDisponible;
+    case 10008: {
+        DbConnection* comptabilitat = c.Serveis.ConnexioComptabilitat ? c.Serveis.ConnexioComptabilitat() : nullptr;
+        if (!comptabilitat || !c.Serveis.DefTaules)
+            return tRegla::NoDisponible;
+        // The window must know the table: the definition of the accounts list, over the
+        // accounting database's own table (its connection is not ours to free).
+        defineixComptes(*c.Serveis.DefTaules);
+        taula(QStringLiteral("LGSBC"));
+        f.ConnexioEspecial = comptabilitat;
+        return tRegla::Finestra;
+    }
     case 10022: {
         DbConnection* textes = c.Serveis.ConnexioTextes ? c.Serveis.ConnexioTextes() : nullptr;
         if (!textes)
@@ -410,6 +419,36 @@ tRegla aplicaRegla(int parCodi, tM72ContextBusca& c, QString& parCampOnBuscar, q
         return tRegla::Finestra;
     }
     return tRegla::NoReclamat;
+}
+
+// Codes 10133, 10142 and 10323: a file of the installation, or of the folder the window's tree
+// shows, into the focused edit.
+int triaFitxer(int parCodi, const tM72ControlBusca& parControl, const tM72ServeisBusca& s)
+{
+    if (!s.ObreFitxer)
+        return cBuscaCancelat;
+    tM72DialegObrirFitxer d;
+    const QString instal_lacio = RutaFitxerInstallacio(QString());
+    d.CarpetaInicial = parCodi == 10133 || parControl.CarpetaVeina.isEmpty() ? instal_lacio : parControl.CarpetaVeina;
+    switch (parCodi) {
+    case 10133: d.Extensio = QStringLiteral("PDF"); d.Titol = text(s, 9220); d.Filtre = text(s, 9221); break;
+    case 10142: d.Extensio = QStringLiteral("TXT"); d.Titol = text(s, 9222); d.Filtre = text(s, 9223); break;
+    default: d.Extensio = QStringLiteral("XML"); d.Titol = text(s, 9224); d.Filtre = text(s, 9225); break;
+    }
+    d.NomFitxer = QStringLiteral("*.") + d.Extensio;
+    const QString fitxer = s.ObreFitxer(d);
+    if (fitxer.isEmpty())
+        return cBuscaCancelat;
+    if (parCodi == 10323) {
+        const int barra = int(qMax(fitxer.lastIndexOf(u'/'), fitxer.lastIndexOf(u'\\')));
+        if (parControl.Escriu)
+            parControl.Escriu(fitxer.mid(barra + 1));
+        if (parControl.MouCarpetaVeina)
+            parControl.MouCarpetaVeina(QStringLiteral("DESKTOP\\DRIVES\\") + fitxer.left(barra + 1));
+    } else if (parControl.Escriu) {
+        parControl.Escriu(fitxer.toUpper());
+    }
+    return cBuscaTriat;
 }
 
 tM72ParamsSeleccioEmpresa paramsSeleccio(int parCodi, const tM72ControlBusca& parControl, const QString& parPrograma2)
@@ -465,6 +504,17 @@ void escriuResultat(int parCodi, int& parResultat, const tM72ControlBusca& parCo
 }
 
 }  // namespace
+
+tM72ConficioFiltreBusca CondicioBusca(const QString& parCamp, tM72CondicioFiltre parCondicio, const QVariant& parValor,
+                                      tM72OperadorBooleaCondicioFiltre parOperador)
+{
+    tM72ConficioFiltreBusca c;
+    c.Camp = parCamp;
+    c.Valor = parValor;
+    c.Condicio = parCondicio;
+    c.OperadorBoolea = parOperador;
+    return c;
+}
 
 tM72DefTaula& AfegeixDefTemporal(tM72DefTaules& parDefs, const QString& parNom, quint16 parTitol,
                                  unsigned int parColorRGB, int parColumnesFixes)
@@ -557,6 +607,16 @@ void DespatxaBusqueda(tM72Missatge& parMissatge, const tM72ServeisBusca& parServ
 
     if (cCodisSeleccioEmpresa.contains(codi)) {
         parMissatge.PosaResultat(seleccionaEmpresa(codi, control, s));
+        return;
+    }
+    if (codi == 10044) {
+        // The focused field's bank account is checked by the main window.
+        if (s.EnviaAPrincipal)
+            s.EnviaAPrincipal(M72MSG_ValidaCompteBancari, 0, 0);
+        return;
+    }
+    if (codi == 10133 || codi == 10142 || codi == 10323) {
+        parMissatge.PosaResultat(control.EsEdit ? triaFitxer(codi, control, s) : cBuscaCancelat);
         return;
     }
     if (cCodisNoDisponibles.contains(codi)) {

@@ -66,6 +66,10 @@ struct tM72ControlBusca {
     std::function<void(const QString& parText)> EscriuClient;
     // The class name of the form holding the control (empty outside a form).
     QString ClasseFormulari;
+    // The selected folder of the folder tree named "Carpeta" beside the control (empty: none),
+    // and moving that tree to a folder ("DESKTOP\DRIVES\..." form).
+    QString CarpetaVeina;
+    std::function<void(const QString& parCarpeta)> MouCarpetaVeina;
     // The active form's class name, and the text of its first question of a class (empty: none).
     QString ClasseFormulariActiu;
     std::function<QString(const QString& parClassePregunta)> TextPreguntaFormulariActiu;
@@ -78,6 +82,15 @@ struct tM72ParamsSeleccioEmpresa {
     int Any = 0;
     QString Modul;
     bool AmagaEmpresaOberta = false;
+};
+
+// A file-open dialog: the file must exist; empty answer when cancelled.
+struct tM72DialegObrirFitxer {
+    QString CarpetaInicial;
+    QString Extensio;     // default extension, "PDF"
+    QString NomFitxer;    // "*.PDF"
+    QString Titol;
+    QString Filtre;
 };
 
 // What the dispatcher needs of the program. Unset services: texts read empty, no window can
@@ -95,6 +108,12 @@ struct tM72ServeisBusca {
     std::function<DbConnection*()> ConnexioEmpresa;
     // The running program's module code (Programa2).
     QString Programa2;
+    // The accounting product's database of the company, opened when configured; null otherwise.
+    std::function<DbConnection*()> ConnexioComptabilitat;
+    // Sends the main window a framework message (the bank-account check of 10044).
+    std::function<qintptr(int parMissatge, qintptr parWParam, qintptr parLParam)> EnviaAPrincipal;
+    // The full name of the chosen file; empty when cancelled or without a display.
+    std::function<QString(const tM72DialegObrirFitxer& parDialeg)> ObreFitxer;
     // The main context's table definitions; temporary lists are appended here for one search.
     tM72DefTaules* DefTaules = nullptr;
 };
@@ -146,6 +165,10 @@ inline constexpr unsigned int cColorMarro = ColorRGB(128, 64, 0);
 inline constexpr unsigned int cColorVerd = ColorRGB(5, 122, 5);
 inline constexpr unsigned int cColorVermell = ColorRGB(234, 0, 0);
 inline constexpr unsigned int cColorLila = ColorRGB(128, 0, 128);
+
+// A fixed condition of a search.
+tM72ConficioFiltreBusca CondicioBusca(const QString& parCamp, tM72CondicioFiltre parCondicio, const QVariant& parValor,
+                                      tM72OperadorBooleaCondicioFiltre parOperador = tobcf_and);
 
 // ---- Pieces of the rules, apart for their tests
 

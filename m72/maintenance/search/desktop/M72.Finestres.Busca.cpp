@@ -4,6 +4,7 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
+#include "SearchColumns.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,6 +40,21 @@ TM72FinestraBuscar::TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, cons
     DBGrid->OnDblClick = [this](tM72DBGrid*) { Accepta(); };
     if (ThreadPrincipal())
         DefTaules = &ThreadPrincipal()->DefTaules();
+    TimerRefrescAutomatic = new QTimer(this);
+    TimerRefrescAutomatic->setInterval(3000);
+    connect(TimerRefrescAutomatic, &QTimer::timeout, this, [this] { RefrescaAutomatic(); });
+}
+
+void TM72FinestraBuscar::RefrescaAutomatic()
+{
+    if (!isVisible() || !DBGrid->Active())
+        return;
+    // Another station's changes show up; a refresh that fails waits for the next one.
+    try {
+        DBGrid->Refresh();
+    } catch (const EM72Error&) {
+    } catch (const std::exception&) {
+    }
 }
 
 void TM72FinestraBuscar::FormCreate()
@@ -58,6 +74,7 @@ void TM72FinestraBuscar::FormCreate()
     connect(BotoINT, &QAbstractButton::clicked, this, [this] { Accepta(); });
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { SeguentTaula(); });
     connect(BotoF2, &QAbstractButton::clicked, this, [this] { done(cBuscaF2); });
+    connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { EsborraRegistre(); });
 }
 
 bool TM72FinestraBuscar::MostrarF2() const
@@ -121,20 +138,34 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     DBGrid->PosaActive(false);
     qDeleteAll(fEdits);
     fEdits.clear();
-    fLListaFieldNames.clear();
     fLongituds.clear();
+    AplicaCondicionsAgrupacio(TaulaActual, FiltresExterns, MantenirFiltreSeccionsArticles, MostrarArticlesDeSeccio,
+                              MostrarClientsDeVenedor, MostrarPreClientsDeVenedor);
+    const bool usuarisEspecial = TaulaActual == QLatin1String("USUARIOS") && !SQLEspecial.isEmpty();
+    const bool configurable = !parDef.BusquedaNoConfigurable && !usuarisEspecial;
+    tM72GLOB* glob = GLOB();
+    const tM72ConfigColumnesBusca config =
+        configurable && ThreadPrincipal()
+            ? LlegeixConfiguracioColumnes(parDef, glob ? glob->LUsuari() : QString(), ThreadPrincipal())
+            : tM72ConfigColumnesBusca{};
+    // The picture layout is not drawn here: its column is left out.
+    const tM72ColumnesBusca columnes = PreparaLlistaColumnes(parDef, CampsFixesBusca(parDef, usuarisEspecial, Taules),
+                                                             config, configurable, false, FiltresExterns);
+    fLListaFieldNames = columnes.Camps;
+    fOcults = columnes.Ocults;
+    fNumCampsFixes = columnes.NumCampsFixes;
+
     QList<const tM72DefinicioCamp*> camps;
-    for (int i = 0; i < parDef.DefCamps->Count(); ++i) {
-        const tM72DefinicioCamp* camp = parDef.DefCamps->Items(i);
-        if (camp->Acces == d_No)
-            continue;
-        camps << camp;
-        fLListaFieldNames << camp->NomCamp;
-        fLongituds << camp->Longitud;
+    for (const QString& nom : std::as_const(fLListaFieldNames)) {
+        const int i = parDef.DefCamps->IndexOf(nom);
+        camps << (i >= 0 ? parDef.DefCamps->Items(i) : nullptr);
+        fLongituds << (i >= 0 ? parDef.DefCamps->Items(i)->Longitud : 0);
     }
     const quint16 titol = parDef.TitolFitxeriCamps;
-    DBGrid->OnObtePropietatsDBCelda = [camps, titol, this](tM72DBGrid*, tM72GridPropietatsCelda& p, int c,
-                                                           const QVariantList&, const QVariantList&) {
+    const tM72DefinicioCamps* defCamps = parDef.DefCamps.get();
+    const QStringList ocults = fOcults;
+    DBGrid->OnObtePropietatsDBCelda = [camps, titol, defCamps, ocults](tM72DBGrid*, tM72GridPropietatsCelda& p, int c,
+                                                                      const QVariantList&, const QVariantList&) {
         const tM72DefinicioCamp* camp = camps.value(c);
         if (!camp)
             return;
@@ -142,34 +173,49 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
         p.Tipus = camp->Tipus;
         p.Longitud = camp->Longitud;
         p.Decimals = camp->Decimals;
-        p.Visible = true;
+        p.Visible = camp->Acces != d_No && !ocults.contains(camp->NomCamp);
         p.Editable = false;
-        const QString t = titol ? textIdioma(titol + 1 + fLListaFieldNames.indexOf(camp->NomCamp)) : QString();
+        // Field captions follow the table's title text, by the field's place in the definition.
+        const QString t = titol ? textIdioma(titol + 1 + defCamps->IndexOf(camp->NomCamp)) : QString();
         p.TitolText = t.isEmpty() ? camp->NomCamp : t;
     };
     DBGrid->PosaColCount(int(camps.size()));
-    DBGrid->PosaFixedCols(qMin(parDef.BusquedaNumColumnesFixes, int(camps.size())));
+    DBGrid->PosaFixedCols(qMin(fNumCampsFixes, int(camps.size())));
     DBGrid->PosaConnection(ConnexioDeTaula(parDef));
     if (SQLEspecial.isEmpty())
         DBGrid->PosaNomTaula(TaulaActual);
     else
         DBGrid->PosaSQL(SQLEspecial);
-    if (!fLListaFieldNames.isEmpty())
-        DBGrid->PosaKeyFieldNames(fLListaFieldNames.first());
+    QStringList claus;
+    for (int i = 0; i < parDef.DefCamps->Count(); ++i) {
+        const tM72DefinicioCamp* camp = parDef.DefCamps->Items(i);
+        if (camp->Constraints == tcPrimarykey || camp->Constraints == tcPrimaryKeyGenerator)
+            claus << camp->NomCamp;
+    }
+    if (claus.isEmpty() && !fLListaFieldNames.isEmpty())
+        claus << fLListaFieldNames.first();
+    DBGrid->PosaKeyFieldNames(claus.join(u';'));
     DBGrid->AplicaColWidthsiTitols(-1);
     DBGrid->AplicaFiltre(FiltresExterns);
     DBGrid->PosaActive(true);
 
-    // The window is as wide as its columns, never narrower than the design.
-    int columnes = 0;
+    // The window is as wide as its visible columns, never narrower than the design.
+    int ampleColumnes = 0;
     for (int c = 0; c < camps.size(); ++c)
-        columnes += DBGrid->ColWidths(c);
-    const int amplada = qMax(cAmpladaMinima, columnes + 24);
+        if (!fOcults.contains(fLListaFieldNames.at(c)))
+            ampleColumnes += DBGrid->ColWidths(c);
+    const int amplada = qMax(cAmpladaMinima, ampleColumnes + 24);
     DBGrid->setGeometry(22, 100, amplada, height() - 164);
     resize(amplada + 44, height());
+    setMinimumWidth(width());
+    setMaximumWidth(width());
     Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 2 * Requadre->x(), height() - 64);
     int x = 22;
     for (int c = 0; c < camps.size(); ++c) {
+        if (fOcults.contains(fLListaFieldNames.at(c)) || !camps[c] || camps[c]->Acces == d_No) {
+            fEdits << nullptr;
+            continue;
+        }
         auto* edit = new tM72Edit(this);
         edit->setObjectName(QStringLiteral("EditFiltre%1").arg(c));
         edit->PosaTipus(camps[c]->Tipus);
@@ -193,7 +239,7 @@ void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
     SemaforDinsEditChange = true;
     if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
         for (tM72Edit* e : fEdits)
-            if (e != parEdit)
+            if (e && e != parEdit)
                 e->clear();
     SemaforDinsEditChange = false;
     // The query follows the edit's own handling of the key: it reads the text as it ends up.
@@ -221,31 +267,35 @@ void TM72FinestraBuscar::ExecutaConsultaLocal(int parNumColumna)
 
 void TM72FinestraBuscar::AplicaFiltres()
 {
-    QList<tM72ConficioFiltreBusca> filtres = FiltresExterns;
+    QList<tM72ConficioFiltreBusca> teclejats;
     for (int c = 0; c < fEdits.size(); ++c) {
-        const QString valor = fEdits[c]->text().trimmed();
-        if (valor.isEmpty() || (c == 0 && EsTipusDadaNumeric(fEdits[c]->Tipus())))
+        tM72Edit* edit = fEdits[c];
+        const QString valor = edit ? edit->text().trimmed() : QString();
+        if (valor.isEmpty() || (c == 0 && EsTipusDadaNumeric(edit->Tipus())))
             continue;
-        tM72ConficioFiltreBusca f;
-        f.Camp = fLListaFieldNames[c];
-        if (valor.size() >= fLongituds.value(c)) {
+        if (EsTipusDadaNumeric(edit->Tipus()) || edit->Tipus() == tMoneda) {
+            tM72ConficioFiltreBusca f;
+            f.Camp = fLListaFieldNames[c];
             f.Condicio = tcf_Igual;
             f.Valor = valor;
+            teclejats << f;
         } else {
-            f.Condicio = tcf_Like;
-            f.Valor = valor + u'*';
+            teclejats << CondicioTextTeclejat(fLListaFieldNames[c], valor, fLongituds.value(c));
         }
-        filtres << f;
     }
-    DBGrid->AplicaFiltre(filtres);
+    // The typed values and, all of them, the caller's conditions.
+    DBGrid->AplicaFiltre(teclejats, tobcf_and, FiltresExterns);
 }
 
 tM72Edit* TM72FinestraBuscar::BuscaEditCamp(const QString& parCamp) const
 {
     const int i = int(fLListaFieldNames.indexOf(parCamp));
-    if (i >= 0)
+    if (i >= 0 && fEdits.value(i))
         return fEdits.value(i);
-    return fEdits.value(0);
+    for (tM72Edit* e : fEdits)
+        if (e)
+            return e;
+    return nullptr;
 }
 
 int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QString& parValorABuscarPredefinit,
@@ -265,9 +315,24 @@ int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QSt
         edit->setFocus();
         edit->selectAll();
     }
+    if (RefrescAutomatic)
+        TimerRefrescAutomatic->start();
     const int resultat = exec();
+    TimerRefrescAutomatic->stop();
     RefrescAutomatic = false;
     return resultat;
+}
+
+// Only postal codes are deleted from here, without confirmation: the row whose code and town
+// are the current row's.
+void TM72FinestraBuscar::EsborraRegistre()
+{
+    DbConnection* connexio = DBGrid->Connection();
+    if (TaulaActual != QLatin1String("CODPOST") || !connexio || !DBGrid->TeDades())
+        return;
+    connexio->ExecSQLPositional(QStringLiteral("DELETE FROM CODPOST WHERE C_CODPOSTA = ? AND C_POBLACIO = ?"),
+                                {DBGrid->ObteValorDBFilaActiva(0), DBGrid->ObteValorDBFilaActiva(1)});
+    DBGrid->Refresh();
 }
 
 void TM72FinestraBuscar::Accepta()
@@ -292,8 +357,8 @@ void TM72FinestraBuscar::SeguentTaula()
     const int i = int(Taules.indexOf(TaulaActual));
     TaulaActual = Taules.value((i + 1) % Taules.size());
     PreparaTaula();
-    if (!fEdits.isEmpty())
-        fEdits.first()->setFocus();
+    if (tM72Edit* e = BuscaEditCamp(QString()))
+        e->setFocus();
 }
 
 bool TM72FinestraBuscar::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)

@@ -13,12 +13,16 @@
 
 #include <QList>
 
+class QTimer;
+
 class TM72FinestraBuscar : public TM72TRAREspecialF, public tM72FinestraBuscarB {
     Q_OBJECT
 public:
     TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
 
     tM72DBGrid* DBGrid;
+    // Refreshes the rows every 3000 ms while RefrescAutomatic is set and the window shows.
+    QTimer* TimerRefrescAutomatic;
     QString TaulaActual;
     // Out: the field of the filter edit that has the focus.
     QString CampActiuCerca;
@@ -41,7 +45,10 @@ public:
     void TancaFinestra() override;
 
     const QList<tM72Edit*>& EditsFiltre() const { return fEdits; }
+    // By grid column; hidden columns have no edit (a null entry).
     const QStringList& CampsColumnes() const { return fLListaFieldNames; }
+    const QStringList& CampsOcults() const { return fOcults; }
+    int NumCampsFixes() const { return fNumCampsFixes; }
 
 protected:
     void FormCreate() override;
@@ -51,18 +58,22 @@ protected:
 
 private:
     void PreparaTaula();
+    void RefrescaAutomatic();
     void PreparaColumnes(const tM72DefTaula& parDef);
     void EditCanviat(tM72Edit* parEdit);
     // Positions or filters the rows by the edit of that column.
     void ExecutaConsultaLocal(int parNumColumna);
     void AplicaFiltres();
     void Accepta();
+    void EsborraRegistre();
     void SeguentTaula();
     tM72Edit* BuscaEditCamp(const QString& parCamp) const;
     DbConnection* ConnexioDeTaula(const tM72DefTaula& parDef) const;
     QString Columna(int parCol) const;
 
     QStringList fLListaFieldNames;
+    QStringList fOcults;
+    int fNumCampsFixes = 0;
     QList<tM72Edit*> fEdits;
     QList<int> fLongituds;
     int fNumTaula = -1;

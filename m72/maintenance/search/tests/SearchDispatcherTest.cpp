@@ -331,6 +331,42 @@ TEST_F(DespatxaBusquedaTest, ANonEditControlGetsTheNumberOf10234)
     EXPECT_TRUE(escrit.isEmpty());
 }
 
+TEST_F(DespatxaBusquedaTest, FileDialogsAndTheBankAccountCheck)
+{
+    QList<tM72DialegObrirFitxer> dialegs;
+    QString tria = QStringLiteral("/arrel/Factures/Fra-1.pdf");
+    serveis.ObreFitxer = [&](const tM72DialegObrirFitxer& d) {
+        dialegs << d;
+        return tria;
+    };
+    QString mogut;
+    control.CarpetaVeina = QStringLiteral("/arrel/Envios/");
+    control.MouCarpetaVeina = [&](const QString& parCarpeta) { mogut = parCarpeta; };
+    EXPECT_EQ(Busca(10133), cBuscaTriat);
+    EXPECT_EQ(escrit, QStringLiteral("/ARREL/FACTURES/FRA-1.PDF"));
+    tria = QStringLiteral("/arrel/Envios/lote.xml");
+    EXPECT_EQ(Busca(10323), cBuscaTriat);
+    EXPECT_EQ(escrit, QStringLiteral("lote.xml"));  // the name alone; the tree goes to its folder
+    EXPECT_EQ(mogut, QStringLiteral("DESKTOP\\DRIVES\\/arrel/Envios/"));
+    ASSERT_EQ(dialegs.size(), 2);
+    EXPECT_EQ(dialegs[0].NomFitxer, QStringLiteral("*.PDF"));
+    EXPECT_EQ(dialegs[1].NomFitxer, QStringLiteral("*.XML"));
+    EXPECT_EQ(dialegs[1].CarpetaInicial, QStringLiteral("/arrel/Envios/"));
+    escrit.clear();
+    tria.clear();  // cancelled
+    EXPECT_EQ(Busca(10142), cBuscaCancelat);
+    EXPECT_TRUE(escrit.isEmpty());
+    EXPECT_EQ(r.Obertes, 0);  // no search window for any of them
+
+    QList<int> enviats;
+    serveis.EnviaAPrincipal = [&](int parMissatge, qintptr, qintptr) {
+        enviats << parMissatge;
+        return qintptr(0);
+    };
+    EXPECT_EQ(Busca(10044), 0);
+    EXPECT_EQ(enviats, QList<int>{M72MSG_ValidaCompteBancari});
+}
+
 TEST(SearchPieces, PreFillSplitAndLetters)
 {
     const struct {
@@ -436,6 +472,21 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Engines, DespatxaBusquedaDb, ::testing::Values(te_FireBird, te_MySql),
                          [](const auto& parInfo) { return parInfo.param == te_MySql ? "MariaDB" : "Firebird"; });
+
+TEST_P(DespatxaBusquedaDb, TheAccountingDatabasesAccountsOrNothing)
+{
+    EXPECT_EQ(Busca(10008), cBuscaCancelat);  // no accounting database: nothing is shown
+    EXPECT_TRUE(r.Taules.isEmpty());
+    serveis.ConnexioComptabilitat = [this] { return &connexio; };
+    const qsizetype abans = defs.size();
+    EXPECT_EQ(Busca(10008), cBuscaTriat);
+    EXPECT_EQ(r.Taules, QStringList{"LGSBC"});
+    EXPECT_EQ(r.Camp, QStringLiteral("S_NUMERO"));
+    EXPECT_FALSE(r.Files.isEmpty());
+    EXPECT_EQ(escrit, codis(r.Files).first());
+    EXPECT_EQ(defs.size(), abans);
+    EXPECT_TRUE(connexio.Connected());  // the accounting connection is not the search's to close
+}
 
 TEST_P(DespatxaBusquedaDb, AccountRangesKeepOnlyTheirAccounts)
 {

@@ -1,7 +1,10 @@
 #include "../../../../database/tests/ContextFixture.h"
 #include "CapturaFinestres.h"
 #include "DbTransactionScope.h"
+#include "M72.Defs.Configuracions.h"
 #include "M72.Finestres.Busca.h"
+
+#include <QDomDocument>
 
 #include <QApplication>
 #include <QTest>
@@ -16,11 +19,15 @@ protected:
     void PreparaEmpresa() override
     {
         DbConnection& c = context->ConnexioEmpresa();
-        c.ExecSQL(QStringLiteral("CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40))"));
+        c.ExecSQL(QStringLiteral("CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40), E_NIF VARCHAR(14))"));
         c.ExecSQL(QStringLiteral("CREATE TABLE TXDOS (D_CODIGO CHAR(2) NOT NULL PRIMARY KEY, D_NOMBRE VARCHAR(20))"));
+        c.ExecSQL(QStringLiteral("CREATE TABLE CODPOST (C_CODPOSTA CHAR(5) NOT NULL, C_POBLACIO VARCHAR(34) NOT NULL, "
+                                 "PRIMARY KEY (C_CODPOSTA, C_POBLACIO))"));
         DbTransactionScope t(c);
+        for (const char* poblacio : {"BARCELONA", "BARCELONA CIUTAT"})
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO CODPOST VALUES ('08001', ?)"), {QString::fromLatin1(poblacio)});
         for (int i = 1; i <= 30; ++i)
-            c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP VALUES (?, ?)"),
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (?, ?)"),
                                 {i, i == 12 ? QStringLiteral("DOCE, S.L.") : QStringLiteral("EMPRESA %1").arg(i)});
         c.ExecSQLPositional(QStringLiteral("INSERT INTO TXDOS VALUES (?, ?)"), {QStringLiteral("AA"), QStringLiteral("PRIMERA")});
         t.Commit();
@@ -28,9 +35,16 @@ protected:
         tM72DefTaula& txemp = AfegeixDefTaula(defs, QStringLiteral("TXEMP"), tM72BD_Empresa, 0);
         txemp.DefCamps->Add(QStringLiteral("E_NUMERO"), tNumericPositiu, tcPrimarykey, 4, 0, d_Total, QVariant());
         txemp.DefCamps->Add(QStringLiteral("E_NOMBRE"), tCaracter, tcNormal, 40, 0, d_Total, QVariant());
+        txemp.DefCamps->Add(QStringLiteral("E_NIF"), tCaracter, tcNormal, 14, 0, d_Total, QVariant());
         tM72DefTaula& txdos = AfegeixDefTaula(defs, QStringLiteral("TXDOS"), tM72BD_Empresa, 0);
         txdos.DefCamps->Add(QStringLiteral("D_CODIGO"), tCaracter, tcPrimarykey, 2, 0, d_Total, QVariant());
         txdos.DefCamps->Add(QStringLiteral("D_NOMBRE"), tCaracter, tcNormal, 20, 0, d_Total, QVariant());
+        tM72DefTaula& codpost = AfegeixDefTaula(defs, QStringLiteral("CODPOST"), tM72BD_Empresa, 0);
+        codpost.DefCamps->Add(QStringLiteral("C_CODPOSTA"), tCaracter, tcPrimarykey, 5, 0, d_Total, QVariant());
+        codpost.DefCamps->Add(QStringLiteral("C_POBLACIO"), tCaracter, tcPrimarykey, 34, 0, d_Total, QVariant());
+        // As the context's set-up leaves every table: two fixed columns.
+        for (tM72DefTaula& d : defs)
+            d.BusquedaNumColumnesFixes = 2;
     }
 
     TM72FinestraBuscar* Nova(const QStringList& parTaules)
@@ -123,7 +137,7 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     // A shorter value matches the beginning; a value as long as the field matches exactly.
     context->ConnexioEmpresa().ExecSQL(QStringLiteral("INSERT INTO TXDOS VALUES ('AB', 'SEGUNDA')"));
     TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS")});
-    int exacte = -1, comenca = -1;
+    int exacte = -1, comenca = -1, comencaCodi = -1;
     ResponModal([&](QWidget*) {
         f->EditsFiltre().at(1)->setFocus();
         QApplication::processEvents();
@@ -131,13 +145,15 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
         comenca = f->DBGrid->Model().rowCount();
         f->EditsFiltre().at(0)->setFocus();
         QApplication::processEvents();
-        Escriu(QStringLiteral("A"));
+        Escriu(QStringLiteral("A"));  // the CHAR(2) first column: begins with, padding and all
+        comencaCodi = f->DBGrid->Model().rowCount();
         Escriu(QStringLiteral("B"));
         exacte = f->DBGrid->Model().rowCount();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
     EXPECT_EQ(comenca, 1);
+    EXPECT_EQ(comencaCodi, 2);
     EXPECT_EQ(exacte, 1);
     f->TancaFinestra();
 
@@ -169,7 +185,74 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     EXPECT_EQ(m.Resultat(), cBuscaTriat);
     EXPECT_EQ(files, 12);
     EXPECT_EQ(escrit, QStringLiteral("05"));
-    EXPECT_EQ(defs.size(), 2);
+    EXPECT_EQ(defs.size(), 3);  // the list's definition is gone again
+}
+
+// The user's column document: its fields after the fixed ones, a field since dropped left out;
+// a document newer than this program's is not read.
+TEST_P(SearchWindowGui, ColumnDocumentAddsColumnsDropsMissingFieldsAndNewerIsIgnored)
+{
+    const auto grava = [&](const QString& parVersio) {
+        QDomDocument d;
+        InicialitzaDocumentXML(d);
+        QDomElement arrel = d.createElement(QStringLiteral("cfg_busca"));
+        d.appendChild(arrel);
+        QDomElement versio = d.createElement(QStringLiteral("version"));
+        versio.appendChild(d.createTextNode(parVersio));
+        arrel.appendChild(versio);
+        QDomElement columnes = d.createElement(QStringLiteral("columnas"));
+        arrel.appendChild(columnes);
+        for (const char* camp : {"E_BORRADO", "E_NIF"}) {
+            QDomElement columna = d.createElement(QStringLiteral("columna"));
+            QDomElement nom = d.createElement(QStringLiteral("campo"));
+            nom.appendChild(d.createTextNode(QString::fromLatin1(camp)));
+            columna.appendChild(nom);
+            columnes.appendChild(columna);
+        }
+        GravaDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), QString(), context.get(), d);
+    };
+    QList<QStringList> vistes;
+    for (const char* versio : {"40.A", "40.B"}) {
+        grava(QLatin1String(versio));
+        TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
+        ResponModal([&](QWidget*) {
+            vistes << f->CampsColumnes();
+            if (vistes.size() == 1)
+                CapturaFinestra(f, QStringLiteral("configured_columns"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+        f->TancaFinestra();
+    }
+    ASSERT_EQ(vistes.size(), 2);
+    EXPECT_EQ(vistes[0], (QStringList{"E_NUMERO", "E_NOMBRE", "E_NIF"}));
+    EXPECT_EQ(vistes[1], (QStringList{"E_NUMERO", "E_NOMBRE"}));
+    EsborraDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), QString(), context.get());
+}
+
+// The delete button of the postal codes removes the current row (code and town) and the list
+// shows the rest; the value chosen is code and town.
+TEST_P(SearchWindowGui, PostalCodeDeletedFromTheListAndChosenWithItsTown)
+{
+    TM72FinestraBuscar* f = Nova({QStringLiteral("CODPOST")});
+    f->PosaMostrarEsborrarRegistre(true);
+    int abans = -1, despres = -1;
+    ResponModal([&](QWidget*) {
+        abans = f->DBGrid->Model().rowCount();
+        f->DBGrid->PosaRow(0);
+        f->Boto2LinA->click();
+        QApplication::processEvents();
+        despres = f->DBGrid->Model().rowCount();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(f->MostraFinestra(QStringLiteral("C_CODPOSTA"), {}, {}), cBuscaTriat);
+    EXPECT_EQ(abans, 2);
+    EXPECT_EQ(despres, 1);
+    EXPECT_EQ(f->ValorResultat(), QStringLiteral("08001 BARCELONA CIUTAT"));
+    f->TancaFinestra();
+    auto q = context->ConnexioEmpresa().Open(QStringLiteral("SELECT COUNT(*) FROM CODPOST"));
+    ASSERT_TRUE(q->Next());
+    EXPECT_EQ(q->Value(0).toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SearchWindowGui, TAXORA_ENGINES);
