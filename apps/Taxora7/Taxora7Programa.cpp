@@ -11,6 +11,7 @@
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
 #include "ReportRender.h"
+#include "ReportRunDesktop.h"
 #include "ServerSettings.h"
 #include "Splash.h"
 #include "Startup.h"
@@ -63,6 +64,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();
+    InstallaExecucioLlistats(parGlob);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
 #include "ProgramStartup.h"
+#include "ReportRunDesktop.h"
+#include "ReportRunHooks.h"
+#include "MainWindowReports.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
@@ -141,6 +144,12 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
     // The tax program's lookup lists answer the search codes the framework leaves to it.
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+    // Report runs reach the user's printers, the print queue and the program's windows.
+    EXPECT_TRUE(ExecucioLlistatsInstallada());
+    EXPECT_TRUE(HooksLlista().CreaImpressora && HooksLlista().Cua && HooksLlista().Cua());
+    EXPECT_TRUE(HooksLlista().ExecutaAmbOperacioEnProces && HooksLlista().MissatgeInformacio
+                && HooksLlista().PreguntaIntervalPagines);
+    EXPECT_TRUE(OnContinuaPreviewAnterior);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

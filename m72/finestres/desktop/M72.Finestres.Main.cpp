@@ -12,6 +12,7 @@
 #include "M72.Operacions.SeleccioServidor.h"
 #include "MainWindowEdition.h"
 #include "MainWindowPictures.h"
+#include "MainWindowReports.h"
 #include "MessageBox.h"
 #include "UserLogin.h"
 #include "PassiveControls.h"
@@ -339,6 +340,10 @@ void TM72MainF::InstallaAccionsFramework()
         TM72Calculadora::MostraCalculadora(GLOB() ? GLOB()->DecimalsMoneda : 2, QString(), 0);
     });
     PosaAccioComanda(1051, [](QObject*) { TancaTotesFinestresMDI(); });
+    PosaAccioComanda(cComandaVolverUltimaLista, [](QObject*) {
+        if (OnContinuaPreviewAnterior)
+            OnContinuaPreviewAnterior();
+    });
     // Company selection and creation on the main context's server.
     const auto servidor = [] {
         return GLOB() && GLOB()->ThreadPrincipal ? GLOB()->ThreadPrincipal->IPServidor : QString();
