@@ -28,6 +28,7 @@
 #include "ProgramStartup.h"
 #include "ReportRunDesktop.h"
 #include "ReportRunHooks.h"
+#include "DocumentStorage.h"
 #include "MainWindowReports.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -150,6 +151,14 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(HooksLlista().ExecutaAmbOperacioEnProces && HooksLlista().MissatgeInformacio
                 && HooksLlista().PreguntaIntervalPagines);
     EXPECT_TRUE(OnContinuaPreviewAnterior);
+    // The letterheads of reports and texts come from the installation's master archive.
+    for (const char* membrete : {"M72MembreteMasterLis", "M72MembreteMasterTxt"}) {
+        tLLDocument document;
+        QString error;
+        EXPECT_TRUE(CarregaDocumentDefinicio(document, DonaLlistatMaster(QString::fromLatin1(membrete)), nullptr, true, &error))
+            << membrete << error.toStdString();
+        EXPECT_EQ(document.Parts().size(), 1) << membrete;
+    }
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.
@@ -478,6 +487,7 @@ int main(int argc, char** argv)
     QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
     for (const QString& fitxer : textos.entryList(QDir::Files))
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
+    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
 
     tM72Aplicacio app(argc, argv);
     tM72GLOB globPrograma;
