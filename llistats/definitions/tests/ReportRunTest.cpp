@@ -8,6 +8,7 @@
 #include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
 #include "Printers.h"
+#include "ReportTestDocuments.h"
 #include "ReportRender.h"
 #include "TextItems.h"
 
@@ -20,27 +21,6 @@
 
 namespace {
 
-// A fixed report of the test companies: a title label and the company name per row.
-QByteArray DocumentEmpreses(const QString& parTitol, const QString& parCondicio = QStringLiteral("E_NUMERO >= 4101"))
-{
-    tLLDocument document;
-    auto* informe = new tLLInforme(&document);
-    informe->SQL = QStringLiteral("SELECT E_NUMERO, E_NOMBRE FROM TXEMP WHERE ") + parCondicio
-                   + QStringLiteral(" ORDER BY E_NUMERO");
-    informe->Papel.Tipo = tLLTP_DINA4;
-    tLLBanda* banda = informe->Bandas()->fGetBanda(0);
-    banda->HeightCm = 1;
-    auto* titol = new tLLEtiqueta(banda);
-    titol->Textos << parTitol;
-    titol->WidthCm = 6;
-    titol->HeightCm = 0.5;
-    auto* nom = new tLLFormula(banda);
-    nom->Formula = QStringLiteral("E_NOMBRE");
-    nom->LeftCm = 7;
-    nom->WidthCm = 8;
-    nom->HeightCm = 0.5;
-    return TexteDocumentDefinicio(document);
-}
 
 QByteArray Membrete()
 {
@@ -108,9 +88,9 @@ protected:
         tM72HooksLlista hooks;
         hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
             if (parNom == QLatin1String("LISEMPRESAS01"))
-                return DocumentEmpreses(QStringLiteral("Listado de empresas"));
+                return DocumentEmpreses(QStringLiteral("E_NUMERO >= 4101"), QStringLiteral("Listado de empresas"));
             if (parNom == QLatin1String("LISVACIO01"))
-                return DocumentEmpreses(QStringLiteral("Vacio"), QStringLiteral("E_NUMERO < 0"));
+                return DocumentEmpreses(QStringLiteral("E_NUMERO < 0"), QStringLiteral("Vacio"));
             if (parNom == QLatin1String("M72MembreteMasterLis"))
                 return Membrete();
             throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
@@ -188,7 +168,7 @@ TEST_P(ReportRunTest, AStoredFormatIsStoredOnceAndReplacesTheMasterUnlessTheUser
     const tM72LISRDef definicio;
     for (const QString& titol : {QStringLiteral("Primer formato"), QStringLiteral("Mi formato")}) {
         tLLDocument document;
-        ASSERT_TRUE(CarregaDocumentDefinicio(document, DocumentEmpreses(titol), nullptr, true));
+        ASSERT_TRUE(CarregaDocumentDefinicio(document, DocumentEmpreses(QStringLiteral("E_NUMERO >= 4101"), titol), nullptr, true));
         ASSERT_TRUE(definicio.GravaDocumentATaula(context, document, QStringLiteral("LISEMPRESAS01"),
                                                   QStringLiteral("LISEMPRESAS")));
     }

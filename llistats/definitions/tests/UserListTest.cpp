@@ -9,6 +9,7 @@
 #include "M72.GLOB.h"
 #include "Printers.h"
 #include "ReportRender.h"
+#include "ReportTestDocuments.h"
 #include "TextItems.h"
 
 #include <QPdfDocument>
@@ -113,18 +114,7 @@ TEST_P(UserListTest, AListRunReadsOnlyTheRowsItsAnswersAskFor)
     hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
         if (parNom != QLatin1String("TX_PROG_LEMP"))
             return {};
-        tLLDocument document;
-        auto* informe = new tLLInforme(&document);
-        informe->SQL = QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO BETWEEN 4301 AND 4303 "
-                                      "AND [expresion_preguntas] ORDER BY E_NUMERO");
-        informe->Papel.Tipo = tLLTP_DINA4;
-        tLLBanda* banda = informe->Bandas()->fGetBanda(0);
-        banda->HeightCm = 1;
-        auto* nom = new tLLFormula(banda);
-        nom->Formula = QStringLiteral("E_NOMBRE");
-        nom->WidthCm = 8;
-        nom->HeightCm = 0.5;
-        return TexteDocumentDefinicio(document);
+        return DocumentEmpreses(QStringLiteral("E_NUMERO BETWEEN 4301 AND 4303 AND [expresion_preguntas]"));
     };
     PosaHooksLlista(hooks);
     QTemporaryDir carpeta;

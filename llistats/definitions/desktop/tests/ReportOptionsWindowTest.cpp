@@ -10,6 +10,7 @@
 #include "M72.Defs.CuaImpressio.h"
 #include "M72.Finestres.Llista.h"
 #include "ReportRender.h"
+#include "ReportTestDocuments.h"
 #include "TextItems.h"
 
 #include <QApplication>
@@ -36,20 +37,6 @@ public:
     }
 };
 
-QByteArray DocumentEmpreses()
-{
-    tLLDocument document;
-    auto* informe = new tLLInforme(&document);
-    informe->SQL = QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO BETWEEN 4401 AND 4402 ORDER BY E_NUMERO");
-    informe->Papel.Tipo = tLLTP_DINA4;
-    tLLBanda* banda = informe->Bandas()->fGetBanda(0);
-    banda->HeightCm = 1;
-    auto* nom = new tLLFormula(banda);
-    nom->Formula = QStringLiteral("E_NOMBRE");
-    nom->WidthCm = 8;
-    nom->HeightCm = 0.5;
-    return TexteDocumentDefinicio(document);
-}
 
 QString TextPdf(const QString& parFitxer, int& parPlanes)
 {
@@ -95,7 +82,7 @@ TEST_P(ReportOptionsWindowTest, F4ExportsAndFinPrintsThroughTheQueue)
         tM72HooksLlista hooks;
         hooks.Cua = [&cua] { return &cua; };
         hooks.DonaLlistatMaster = [](const QString& parNom) {
-            return parNom == QLatin1String("LISEMPRESAS01") ? DocumentEmpreses() : QByteArray();
+            return parNom == QLatin1String("LISEMPRESAS01") ? DocumentEmpreses(QStringLiteral("E_NUMERO BETWEEN 4401 AND 4402")) : QByteArray();
         };
         PosaHooksLlista(hooks);
         QString error;

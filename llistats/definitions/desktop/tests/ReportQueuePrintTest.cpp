@@ -8,6 +8,7 @@
 #include "M72.Defs.Impressores.h"
 #include "M72.FinestresDef.Llista.h"
 #include "ReportRender.h"
+#include "ReportTestDocuments.h"
 #include "TextItems.h"
 
 #include <QCoreApplication>
@@ -16,25 +17,6 @@
 
 namespace {
 
-QByteArray DocumentEmpreses(const QString& parTitol)
-{
-    tLLDocument document;
-    auto* informe = new tLLInforme(&document);
-    informe->SQL = QStringLiteral("SELECT E_NUMERO, E_NOMBRE FROM TXEMP WHERE E_NUMERO >= 4201 ORDER BY E_NUMERO");
-    informe->Papel.Tipo = tLLTP_DINA4;
-    tLLBanda* banda = informe->Bandas()->fGetBanda(0);
-    banda->HeightCm = 1;
-    auto* titol = new tLLEtiqueta(banda);
-    titol->Textos << parTitol;
-    titol->WidthCm = 6;
-    titol->HeightCm = 0.5;
-    auto* nom = new tLLFormula(banda);
-    nom->Formula = QStringLiteral("E_NOMBRE");
-    nom->LeftCm = 7;
-    nom->WidthCm = 8;
-    nom->HeightCm = 0.5;
-    return TexteDocumentDefinicio(document);
-}
 
 class ReportQueuePrintTest : public EmpresaTXTest {};
 
@@ -60,7 +42,7 @@ TEST_P(ReportQueuePrintTest, APrintedReportGoesThroughTheQueueAndTheRunKeepsNoth
         tM72HooksLlista hooks;
         hooks.Cua = [&cua] { return &cua; };
         hooks.DonaLlistatMaster = [](const QString& parNom) {
-            return parNom == QLatin1String("LISEMPRESAS01") ? DocumentEmpreses(QStringLiteral("Listado de empresas"))
+            return parNom == QLatin1String("LISEMPRESAS01") ? DocumentEmpreses(QStringLiteral("E_NUMERO >= 4201"), QStringLiteral("Listado de empresas"))
                                                            : QByteArray();
         };
         PosaHooksLlista(hooks);
