@@ -164,3 +164,39 @@ tM72ReixesLlistats CarregaReixesLlistats(const tM72LlistDEFF& parGrup, const tM7
     }
     return reixes;
 }
+
+QString MarcaCommutada(const QString& parMarca)
+{
+    if (parMarca == QLatin1String("*"))
+        return QStringLiteral("N");
+    if (parMarca == QLatin1String("N"))
+        return QStringLiteral("*");
+    return parMarca;
+}
+
+namespace {
+bool documentPropi(const tM72SeleccioLlistats& s)
+{
+    return s.TeFiles && s.FilaDocument && (s.Supervisor || s.Acces != QLatin1String("r"));
+}
+}  // namespace
+
+bool LlistatRectificable(const tM72SeleccioLlistats& s)
+{
+    if (!s.AccesTotal)
+        return false;
+    if (s.Reixa == 1)
+        return true;
+    return (s.Reixa == 2 || s.Reixa == 3) && documentPropi(s);
+}
+
+bool PotEsborrarLlistat(const tM72SeleccioLlistats& s)
+{
+    if (!s.AccesTotal)
+        return false;
+    if (s.Reixa == 1) {
+        const QString marca = s.Marca.trimmed();
+        return s.TeFiles && !marca.isEmpty() && marca != QLatin1String("U");
+    }
+    return (s.Reixa == 2 || s.Reixa == 3) && documentPropi(s);
+}

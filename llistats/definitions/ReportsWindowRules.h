@@ -50,3 +50,20 @@ QString DonaTaulesConsulta(const QString& parSQL);
 // The grids of the group; the documents come from one query on parConnexio (none: no documents).
 tM72ReixesLlistats CarregaReixesLlistats(const tM72LlistDEFF& parGrup, const tM72EntornLlistats& parEntorn,
                                          DbConnection* parConnexio);
+
+// The fixed grid's mark after the mark button: "*" and "N" swap, anything else stays.
+QString MarcaCommutada(const QString& parMarca);
+
+// What the selected row of the reports window allows. Reixa: 1 fixed reports, 2 user lists,
+// 3 user charts, anything else none.
+struct tM72SeleccioLlistats {
+    int Reixa = 0;
+    bool AccesTotal = false;  // full access on the last fixed report loaded
+    bool TeFiles = false;
+    QString Marca;            // the fixed row's mark
+    bool FilaDocument = false;  // a user row that is a document, not its group
+    QString Acces;            // a user document's access code
+    bool Supervisor = false;
+};
+bool LlistatRectificable(const tM72SeleccioLlistats& parSeleccio);
+bool PotEsborrarLlistat(const tM72SeleccioLlistats& parSeleccio);

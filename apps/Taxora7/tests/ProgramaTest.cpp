@@ -29,6 +29,7 @@
 #include "ReportRunDesktop.h"
 #include "ReportRunHooks.h"
 #include "DocumentStorage.h"
+#include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -150,6 +151,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(HooksLlista().CreaImpressora && HooksLlista().Cua && HooksLlista().Cua());
     EXPECT_TRUE(HooksLlista().ExecutaAmbOperacioEnProces && HooksLlista().MissatgeInformacio
                 && HooksLlista().PreguntaIntervalPagines);
+    // A report group chosen in the main menu opens in the reports window.
+    EXPECT_TRUE(OnObreGrupLlistes);
     EXPECT_TRUE(OnContinuaPreviewAnterior);
     // The letterheads of reports and texts come from the installation's master archive.
     for (const char* membrete : {"M72MembreteMasterLis", "M72MembreteMasterTxt"}) {

@@ -5,7 +5,9 @@
 #include "M72.GLOB.h"
 #include "M72.PreguntaIntervalPagines.h"
 #include "M72.TrarF.h"
+#include "M72.Finestres.Llistats.h"
 #include "M72.FinestresDef.Llista.h"
+#include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
@@ -83,6 +85,7 @@ void InstallaExecucioLlistats(tM72GLOB& parGlob)
     };
     PosaHooksLlista(hooks);
     OnContinuaPreviewAnterior = [] { tM72LISRDef::ContinuaPreviewAnterior(); };
+    OnObreGrupLlistes = ObreGrupLlistesRegistrat;
     gInstallada = true;
 }
 

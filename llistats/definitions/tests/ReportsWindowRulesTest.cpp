@@ -27,6 +27,33 @@ TEST(ReportsWindowRulesTest, TheTablesOfAQueryAreFoundAfterItsFromAndJoins)
     EXPECT_EQ(CodiGrupLlistaFixa(QStringLiteral("tTXI111")), "TXI11");
 }
 
+// The mark swaps only "*" and "N"; redesign and delete follow the row, its owner and the rights.
+TEST(ReportsWindowRulesTest, MarkAndRightsOfTheSelectedRow)
+{
+    EXPECT_EQ(MarcaCommutada(MarcaCommutada(QStringLiteral("*"))), "*");
+    EXPECT_EQ(MarcaCommutada(QStringLiteral("*")), "N");
+    EXPECT_EQ(MarcaCommutada(QStringLiteral("U")), "U");
+    const struct {
+        tM72SeleccioLlistats Seleccio;
+        bool Rectificable;
+        bool Esborrable;
+    } casos[] = {
+        {{1, true, true, "*", false, "", false}, true, true},
+        {{1, true, true, "U", false, "", false}, true, false},
+        {{1, true, true, " ", false, "", false}, true, false},
+        {{1, false, true, "*", false, "", false}, false, false},
+        {{2, true, true, "", true, "r", false}, false, false},
+        {{2, true, true, "", true, "r", true}, true, true},
+        {{3, true, true, "", true, "U", false}, true, true},
+        {{2, true, true, "", false, "", true}, false, false},
+        {{0, true, true, "*", true, "", true}, false, false},
+    };
+    for (const auto& cas : casos) {
+        EXPECT_EQ(LlistatRectificable(cas.Seleccio), cas.Rectificable) << cas.Seleccio.Reixa << cas.Seleccio.Acces.toStdString();
+        EXPECT_EQ(PotEsborrarLlistat(cas.Seleccio), cas.Esborrable) << cas.Seleccio.Reixa << cas.Seleccio.Marca.toStdString();
+    }
+}
+
 class GrupProva : public tM72LlistDEFF {
 public:
     int Fixes = 2;

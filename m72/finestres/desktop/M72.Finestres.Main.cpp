@@ -12,6 +12,7 @@
 #include "M72.Operacions.SeleccioServidor.h"
 #include "MainWindowEdition.h"
 #include "MainWindowPictures.h"
+#include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
 #include "MessageBox.h"
 #include "UserLogin.h"
@@ -328,6 +329,8 @@ void TM72MainF::AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems
         connect(accio, &QAction::triggered, this, [this, tag] {
             if (auto accioComanda = fAccionsComanda.value(tag))
                 accioComanda(nullptr);
+            else
+                ObreGrupLlistesDelMenu(tag);
         });
         fAccions[tag] = accio;
     }
