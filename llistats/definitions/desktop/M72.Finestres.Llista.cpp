@@ -125,15 +125,21 @@ void TM72LISRF::colocaControls()
     FinestraOpcions->setGeometry(7, 7, ample - 8, FinestraOpcions->height());
 }
 
-void TM72LISRF::PosaBotonsSegonsUsuari(int parImpressora)
+void PosaBotonsUsuariLlistat(tM72SpeedButton* parIdioma, tM72SpeedButton* parPautat, tM72SpeedButton* parMembret,
+                             int parImpressora)
 {
     const QString sufix = parImpressora == 2 ? QStringLiteral("_2") : QString();
-    BotoIdioma->PosaTipusImatge(glifIdioma(valorUsuari(QStringLiteral("U_I_IDIOMA") + sufix).toInt()));
-    BotoPautat->PosaTipusImatge(valorUsuari(QStringLiteral("U_I_PAUTA") + sufix) == QLatin1String("S") ? tBoto_Pautat
-                                                                                                      : tBoto_PautatBlanc);
-    BotoMembret->PosaTipusImatge(valorUsuari(QStringLiteral("U_I_MEMBR") + sufix) == QLatin1String("S")
-                                     ? tBoto_Membret
-                                     : tBoto_MembretBlanc);
+    parIdioma->PosaTipusImatge(glifIdioma(valorUsuari(QStringLiteral("U_I_IDIOMA") + sufix).toInt()));
+    parPautat->PosaTipusImatge(valorUsuari(QStringLiteral("U_I_PAUTA") + sufix) == QLatin1String("S") ? tBoto_Pautat
+                                                                                                     : tBoto_PautatBlanc);
+    parMembret->PosaTipusImatge(valorUsuari(QStringLiteral("U_I_MEMBR") + sufix) == QLatin1String("S")
+                                    ? tBoto_Membret
+                                    : tBoto_MembretBlanc);
+}
+
+void TM72LISRF::PosaBotonsSegonsUsuari(int parImpressora)
+{
+    PosaBotonsUsuariLlistat(BotoIdioma, BotoPautat, BotoMembret, parImpressora);
 }
 
 QString TM72LISRF::NomDocumentDefinicio() const

@@ -52,4 +52,7 @@ private:
 // "{CorrespondenciaDirecta}" run at once without showing it.
 int ObreDefinicioLlistaAmbOpcions(const tM72LISRDef& parDefinicio, int parOperacio, int parHelpContext,
                                   const tM72Opcions& parOpcionsConstants);
+// The language, ruled-paper and letterhead glyphs of the user's printer n (1, 2 or 3).
+void PosaBotonsUsuariLlistat(tM72SpeedButton* parIdioma, tM72SpeedButton* parPautat, tM72SpeedButton* parMembret,
+                             int parImpressora);
 int ObreDefinicioLlista(const tM72LISRDef& parDefinicio, int parOperacio, int parHelpContext);

@@ -66,6 +66,8 @@ tM72StringGrid* creaReixa(QWidget* parPare, const QString& parNom, int parColumn
     reixa->PosaOpcions(opcions);
     reixa->PosaColCount(parColumnes);
     reixa->PosaDefaultRowHeight(20);
+    reixa->Dades().PosaFixedRows(0);
+    reixa->Site()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return reixa;
 }
 
@@ -120,7 +122,7 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
     }
     BotoIdioma = botoPropi(this, QStringLiteral("BotoIdioma"), 5042);
     BotoMarca = botoPropi(this, QStringLiteral("BotoMarca"), 5043);
-    BotoMarca->setText(QStringLiteral("*"));
+    BotoMarca->PosaTipusImatge(tBoto_Asterisc);
     BotoPautat = botoPropi(this, QStringLiteral("BotoPautat"), 5044);
     BotoMembret = botoPropi(this, QStringLiteral("BotoMembret"), 5045);
     for (QAbstractButton* boto :
@@ -166,6 +168,7 @@ void TM72LLISTF::FormCreate()
     PosaMidaFinestraEstandard(this);
     BotoIdioma->setVisible(ThreadPrincipal()
                            && ThreadPrincipal()->ValorINI(QStringLiteral("I_IDIOMAS")).toString() == QLatin1String("S"));
+    PosaBotonsUsuariLlistat(BotoIdioma, BotoPautat, BotoMembret, 1);
     colocaControls();
 }
 
