@@ -14,6 +14,7 @@
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
 #include "ReportRender.h"
+#include "ReportRunDesktop.h"
 #include "ServerSettings.h"
 #include "Splash.h"
 #include "Startup.h"
@@ -67,6 +68,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();
+    InstallaExecucioLlistats(parGlob);
 }
 
 }  // namespace

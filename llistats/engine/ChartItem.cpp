@@ -66,7 +66,7 @@ void tLLGrafico::ConstrueixGrafica(tLLInforme* parInforme, bool parDisseny)
     for (int i = 0; i < columns.size(); ++i)
         text.replace(u'[' + columns[i] + u']', placeholder(i), Qt::CaseSensitive);
     tM72DadesDeThread* context = parInforme->ContextDades();
-    text = tLLInforme::AdaptaSQLSegonsOpcions(text, parInforme->Opcions);
+    text = tLLInforme::AdaptaSQLSegonsOpcions(text, parInforme->Opcions, context);
     text = tLLInforme::AdaptaSQLaFnQ9(text, context);
     text = tLLInforme::AdaptaSQLaMySQL(text, context);
     text = tLLInforme::AdataSQLaNomesLectura(text, context);

@@ -21,7 +21,7 @@ bool esFragmentPrograma(const QString& parNom)
     return lower == QLatin1String("sql") || lower.startsWith(QLatin1String("expresion_"));
 }
 
-QString valorSQL(const QString& parNom, const QVariant& parValor, const QString& parAbans)
+QString valorSQL(const QString& parNom, const QVariant& parValor, const QString& parAbans, bool parMySql)
 {
     if (!parValor.isValid() || parValor.isNull())
         return QStringLiteral("NULL");
@@ -38,6 +38,10 @@ QString valorSQL(const QString& parNom, const QVariant& parValor, const QString&
         if (text.isEmpty())
             return QStringLiteral("NULL");
         QString quoted = text;
+        // MariaDB reads "\'" inside a literal as a quote: a user's answer ending in a
+        // backslash would otherwise close nothing and run on into the statement.
+        if (parMySql)
+            quoted.replace(u'\\', QStringLiteral("\\\\"));
         quoted.replace(u'\'', QStringLiteral("''"));
         if (parAbans.endsWith(QLatin1String("LIKE ")))
             return u'\'' + quoted + QStringLiteral("%'");
@@ -55,7 +59,7 @@ QString valorSQL(const QString& parNom, const QVariant& parValor, const QString&
     return parValor.toString().replace(u',', u'.');
 }
 
-QString expandeixMacros(const QString& parSQL, const tM72Opcions& parOpcions, QStringList& parCami)
+QString expandeixMacros(const QString& parSQL, const tM72Opcions& parOpcions, QStringList& parCami, bool parMySql)
 {
     QString result;
     qsizetype pos = 0;
@@ -78,7 +82,7 @@ QString expandeixMacros(const QString& parSQL, const tM72Opcions& parOpcions, QS
         const QVariant value = parOpcions.fBuscaValorOpcio(name);
         if (!esFragmentPrograma(name) || value.typeId() != QMetaType::QString) {
             // A value is written once and never scanned again.
-            result += valorSQL(name, value, result);
+            result += valorSQL(name, value, result, parMySql);
             continue;
         }
         QString fragment = value.toString();
@@ -94,7 +98,7 @@ QString expandeixMacros(const QString& parSQL, const tM72Opcions& parOpcions, QS
         if (parCami.size() >= kMaxNivellFragments)
             throw ELLError(QStringLiteral("La opción [%1] del informe anida demasiadas opciones").arg(name));
         parCami << name;
-        result += expandeixMacros(fragment, parOpcions, parCami);
+        result += expandeixMacros(fragment, parOpcions, parCami, parMySql);
         parCami.removeLast();
     }
     return result;
@@ -125,10 +129,16 @@ QString taulaAnyAnterior(const QString& parSQL, const QString& parTaula, const Q
 
 }  // namespace
 
-QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions)
+QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql)
 {
     QStringList path;
-    return expandeixMacros(parSQL, parOpcions, path);
+    return expandeixMacros(parSQL, parOpcions, path, parMySql);
+}
+
+QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
+                                           tM72DadesDeThread* parContext)
+{
+    return AdaptaSQLSegonsOpcions(parSQL, parOpcions, parContext && parContext->Engine == te_MySql);
 }
 
 QString tLLInforme::AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* parContext)
@@ -204,7 +214,7 @@ QString tLLInforme::AdataSQLaNomesLectura(const QString& parSQL, tM72DadesDeThre
 
 QString tLLInforme::AdaptaSQL(const QString& parSQL, const tM72Opcions& parOpcions, tM72DadesDeThread* parContext)
 {
-    QString text = AdaptaSQLSegonsOpcions(parSQL, parOpcions);
+    QString text = AdaptaSQLSegonsOpcions(parSQL, parOpcions, parContext);
     text = AdaptaSQLaFnQ9(text, parContext);
     text = AdaptaSQLaMySQL(text, parContext);
     return AdataSQLaNomesLectura(text, parContext);

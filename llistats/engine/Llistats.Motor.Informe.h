@@ -191,10 +191,13 @@ public:
     QList<tLLFormula*> FormulesBandes() const;
 
     // --- SQL adaptation (no report needed)
-    // "[name]" option macros. Texts are quoted with inner quotes doubled and never scanned
+    // "[name]" option macros. Texts are quoted with inner quotes doubled (and, for MariaDB,
+    // whose literals take backslash escapes, backslashes doubled too) and never scanned
     // again; only the program-built fragments ("sql", "expresion_...") are expanded inside,
     // at most 8 levels deep; a fragment that names itself raises ELLError.
-    static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions);
+    static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql = false);
+    static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
+                                          tM72DadesDeThread* parContext);
     static QString AdaptaSQLaFnQ9(const QString& parSQL, tM72DadesDeThread* parContext);
     static QString AdaptaSQLaMySQL(const QString& parSQL, tM72DadesDeThread* parContext);
     // Empty unless the text is one single statement that begins with "select".

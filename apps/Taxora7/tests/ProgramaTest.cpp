@@ -33,6 +33,11 @@
 #include "TextItems.h"
 #include "ProgramStartup.h"
 #include "QtTranslations.h"
+#include "ReportRunDesktop.h"
+#include "ReportRunHooks.h"
+#include "DocumentStorage.h"
+#include "MainWindowReportGroups.h"
+#include "MainWindowReports.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
@@ -155,6 +160,22 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(OnCopiaAnnexosRegistre);
     // Process windows take their caption from the main window's menu groups.
     EXPECT_EQ(TextGrupMenu(1035), glob->Idioma->LlegeixText(1006));
+    // Report runs reach the user's printers, the print queue and the program's windows.
+    EXPECT_TRUE(ExecucioLlistatsInstallada());
+    EXPECT_TRUE(HooksLlista().CreaImpressora && HooksLlista().Cua && HooksLlista().Cua());
+    EXPECT_TRUE(HooksLlista().ExecutaAmbOperacioEnProces && HooksLlista().MissatgeInformacio
+                && HooksLlista().PreguntaIntervalPagines);
+    // A report group chosen in the main menu opens in the reports window.
+    EXPECT_TRUE(OnObreGrupLlistes);
+    EXPECT_TRUE(OnContinuaPreviewAnterior);
+    // The letterheads of reports and texts come from the installation's master archive.
+    for (const char* membrete : {"M72MembreteMasterLis", "M72MembreteMasterTxt"}) {
+        tLLDocument document;
+        QString error;
+        EXPECT_TRUE(CarregaDocumentDefinicio(document, DonaLlistatMaster(QString::fromLatin1(membrete)), nullptr, true, &error))
+            << membrete << error.toStdString();
+        EXPECT_EQ(document.Parts().size(), 1) << membrete;
+    }
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.
@@ -594,6 +615,7 @@ int main(int argc, char** argv)
     QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
     for (const QString& fitxer : textos.entryList(QDir::Files))
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
+    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
 
     tM72Aplicacio app(argc, argv);
     tM72GLOB globPrograma;

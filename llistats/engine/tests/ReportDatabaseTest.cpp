@@ -115,6 +115,29 @@ TEST_P(ReportDatabaseTest, AChartQueryTakesTheReportColumnAsItsParameterForEachR
     EXPECT_FALSE(connection.InTransaction());
 }
 
+TEST_P(ReportDatabaseTest, AnAnswerWithABackslashBeforeAQuoteStaysInsideItsLiteral)
+{
+    // On MariaDB "\\'" would escape the doubled quote's first half and let the rest run as SQL.
+    connection.Connect();
+    const struct {
+        QString answer;
+        qint64 rows;
+    } cases[] = {
+        {QStringLiteral("x\\' OR 1=1 OR E_NOMBRE='"), 0},
+        {QStringLiteral("\\"), 0},
+        {QStringLiteral("Ana"), 1},
+    };
+    for (const auto& c : cases) {
+        tM72Opcions options;
+        options.fPosaValorOpcio("Nombre", c.answer);
+        const QString sql = tLLInforme::AdaptaSQLSegonsOpcions(
+            QStringLiteral("SELECT COUNT(*) FROM EMP WHERE E_NOMBRE = [Nombre]"), options, GetParam() == te_MySql);
+        auto query = connection.Open(sql);
+        ASSERT_TRUE(query->Next()) << sql.toStdString();
+        EXPECT_EQ(query->Value(0).toLongLong(), c.rows) << sql.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReportDatabaseTest, ::testing::Values(te_FireBird, te_MySql),
                          [](const auto& info) { return info.param == te_MySql ? "MySql" : "FireBird"; });
 

@@ -13,6 +13,8 @@
 #include "M72.Operacions.SeleccioServidor.h"
 #include "MainWindowEdition.h"
 #include "MainWindowPictures.h"
+#include "MainWindowReportGroups.h"
+#include "MainWindowReports.h"
 #include "MessageBox.h"
 #include "UserLogin.h"
 #include "PassiveControls.h"
@@ -331,6 +333,8 @@ void TM72MainF::AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems
         connect(accio, &QAction::triggered, this, [this, tag] {
             if (auto accioComanda = fAccionsComanda.value(tag))
                 accioComanda(nullptr);
+            else
+                ObreGrupLlistesDelMenu(tag);
         });
         fAccions[tag] = accio;
     }
@@ -343,6 +347,10 @@ void TM72MainF::InstallaAccionsFramework()
         TM72Calculadora::MostraCalculadora(GLOB() ? GLOB()->DecimalsMoneda : 2, QString(), 0);
     });
     PosaAccioComanda(1051, [](QObject*) { TancaTotesFinestresMDI(); });
+    PosaAccioComanda(cComandaVolverUltimaLista, [](QObject*) {
+        if (OnContinuaPreviewAnterior)
+            OnContinuaPreviewAnterior();
+    });
     // Company selection and creation on the main context's server.
     const auto servidor = [] {
         return GLOB() && GLOB()->ThreadPrincipal ? GLOB()->ThreadPrincipal->IPServidor : QString();

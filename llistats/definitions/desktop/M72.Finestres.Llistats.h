@@ -1,0 +1,95 @@
+#pragma once
+
+// TM72LLISTF, the reports window: one MDI child that shows a report group as three grids (the
+// fixed reports with their hot keys and format marks, the users' lists and texts, the users'
+// charts) over the group's logic (ReportsWindowRules). Running a report opens its options
+// window. MostraGrupLlistes opens it on a group, or shows another group in the open one.
+
+#include "MdiChild.h"
+#include "ReportsWindowRules.h"
+
+#include <QPointer>
+
+#include <functional>
+
+#include <memory>
+
+class QLabel;
+class tM72Bevel;
+class tM72SpeedButton;
+class tM72StringGrid;
+class QAbstractButton;
+
+class TM72LLISTF : public tM72FillaMDIF {
+    Q_OBJECT
+public:
+    TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    ~TM72LLISTF() override;
+
+    tM72Bevel* Marc;
+    QLabel* Titol;
+    QLabel* LReixaFixes;
+    QLabel* LReixaLProg;
+    QLabel* LReixaGProg;
+    tM72StringGrid* ReixaFixes;
+    tM72StringGrid* ReixaLProg;
+    tM72StringGrid* ReixaGProg;
+    tM72SpeedButton* BotoIdioma;
+    tM72SpeedButton* BotoMarca;
+    tM72SpeedButton* BotoMembret;
+    tM72SpeedButton* BotoPautat;
+
+    // The window owns the group from here on; the grids are loaded again.
+    void PosaGrup(std::unique_ptr<tM72LlistDEFF> parGrup);
+    const tM72LlistDEFF* Grup() const { return Definicions.get(); }
+    void ObraTaules() override;
+    void CarregaTitoliReixes(bool parRecarregarValorsperDefecteFormulariSiCal);
+    tM72StringGrid* DonaReixaActiva() const { return fReixaActiva; }
+    void ActivaReixa(tM72StringGrid* parReixa, int parFila);
+
+    bool LlistatSeleccionatEsRectificablePerDretsAcces() const;
+    bool CalActivarBotoSUP() const;
+    void BotonsClick(QAbstractButton* parBoto);
+    // Options handed to the selected report's options window for a button.
+    tM72Opcions OpcionsBoto(QAbstractButton* parBoto) const;
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+
+    // Rows (and fixed reports) selected, for a preselection by class name.
+    std::unique_ptr<tM72LISRDef> DefinicioSeleccionada(tM72Opcions& parOpcions) const;
+    tM72Opcions OpcionsUnaVegada;
+
+protected:
+    void FormCreate() override;
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void colocaControls();
+    void propietatsFixes(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) const;
+    void propietatsUsuari(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) const;
+    void omple(tM72StringGrid* parReixa, const QList<tM72FilaLlistaUsuari>& parFiles);
+    bool filaFixaActiva(int parFila) const;
+    bool focusEnReixaOINT() const;
+    void mouReixaSeguent();
+    void mouReixaAnterior();
+    tM72EntornLlistats entorn() const;
+
+    std::unique_ptr<tM72LlistDEFF> Definicions;
+    tM72StringGrid* fReixaActiva = nullptr;
+    bool fSemaforCarregantReixes = false;
+    int TagEnllacF4 = 0;
+    int fFilaPredefinida = 0;
+};
+
+// Opens the reports window on the group (the window owns it), or shows it in the open one;
+// "LlistaAMostrar" preselects the fixed report of that class, handing it the other options once.
+TM72LLISTF* MostraGrupLlistes(std::unique_ptr<tM72LlistDEFF> parGrup, const tM72Opcions& parOpcions = {});
+// The open reports window; none.
+TM72LLISTF* FinestraLlistats();
+
+// The groups the main menu opens, by the menu tag of each (its NumTagMenu); the tax programs
+// register theirs. Opening an unregistered tag answers false.
+using tM72CreaGrupLlistes = std::function<std::unique_ptr<tM72LlistDEFF>()>;
+void RegistraGrupLlistes(int parTagMenu, tM72CreaGrupLlistes parCrea);
+bool ObreGrupLlistesRegistrat(int parTagMenu);

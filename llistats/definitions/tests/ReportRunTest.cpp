@@ -1,0 +1,334 @@
+// The run path on a tax company database of each engine: a fixed report over TXEMP exported
+// to PDF and read back, the user's stored format, the preview's results through a stand-in
+// window, the correspondence PDF and the clean-up of what a run was handed.
+
+#include "DocumentStorage.h"
+#include "EmpresaTXFixture.h"
+#include "Llistats.Motor.Document.h"
+#include "M72.FinestresDef.Llista.h"
+#include "M72.GLOB.h"
+#include "Printers.h"
+#include "ReportTestDocuments.h"
+#include "ReportRender.h"
+#include "TextItems.h"
+
+#include <QFile>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace {
+
+
+QByteArray Membrete()
+{
+    tLLDocument document;
+    auto* informe = new tLLInforme(&document);
+    tLLBanda* banda = informe->Bandas()->fGetBanda(0);
+    banda->HeightCm = 1;
+    auto* text = new tLLEtiqueta(banda);
+    text->Textos << QStringLiteral("MEMBRETE DE PRUEBA");
+    text->WidthCm = 8;
+    text->HeightCm = 0.5;
+    return TexteDocumentDefinicio(document);
+}
+
+// The preview window's stand-in: answers the results it is given, in order.
+class PreviewSubstituta : public tM72PreviewLlista {
+public:
+    explicit PreviewSubstituta(std::deque<int>& parResultats) : fResultats(parResultats) {}
+    tLLImpressora* Impressora() override { return nullptr; }
+    void PosaDocument(std::unique_ptr<tLLDocument> parDocument) override { fDocument = std::move(parDocument); }
+    tLLDocument* Document() override { return fDocument.get(); }
+    std::unique_ptr<tLLDocument> TreuDocument() override { return std::move(fDocument); }
+    void PosaMostrarPautat(tM72PautatPreview parPautat) override { Pautat = parPautat; }
+    int ShowModalInicial() override { return seguent(); }
+    int ShowModal() override
+    {
+        ++MostradaDeNou;
+        return seguent();
+    }
+
+    tM72PautatPreview Pautat = t_pautatPreviewNo;
+    int MostradaDeNou = 0;
+
+private:
+    int seguent()
+    {
+        const int resultat = fResultats.empty() ? cResultatPreviewTancat : fResultats.front();
+        if (!fResultats.empty())
+            fResultats.pop_front();
+        return resultat;
+    }
+    std::deque<int>& fResultats;
+    std::unique_ptr<tLLDocument> fDocument;
+};
+
+class ReportRunTest : public EmpresaTXTest {
+protected:
+    void SetUp() override
+    {
+        EmpresaTXTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        RegistraExportacionsRender();
+        // The program opens the common database at start-up; a freshly created company may not have.
+        if (!context->ConnexioComuLlistats())
+            context->ObraBDComu();
+        ASSERT_NE(context->ConnexioComuLlistats(), nullptr);
+        if (Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO >= 4101")) == 0) {
+            CreaEmpresa(4101, DbParams({{QStringLiteral("E_NOMBRE"), QStringLiteral("Fusteria O'Neil SL")}}));
+            CreaEmpresa(4102, DbParams({{QStringLiteral("E_NOMBRE"), QStringLiteral("Assessors Ana SA")}}));
+        }
+        Comu().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO=:G"),
+                       DbParams({{QStringLiteral("G"), QStringLiteral("LISEMPRESAS")}}));
+        abans = HooksLlista();
+        tM72HooksLlista hooks;
+        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
+            if (parNom == QLatin1String("LISEMPRESAS01"))
+                return DocumentEmpreses(QStringLiteral("E_NUMERO >= 4101"), QStringLiteral("Listado de empresas"));
+            if (parNom == QLatin1String("LISVACIO01"))
+                return DocumentEmpreses(QStringLiteral("E_NUMERO < 0"), QStringLiteral("Vacio"));
+            if (parNom == QLatin1String("M72MembreteMasterLis"))
+                return Membrete();
+            throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
+        };
+        hooks.MissatgeInformacio = [this](int parText) { missatges << parText; };
+        hooks.MissatgeError = [this](const QString& parText) { errors << parText; };
+        hooks.CreaPreview = [this](const tM72LISRDef&) -> std::unique_ptr<tM72PreviewLlista> {
+            auto preview = std::make_unique<PreviewSubstituta>(resultats);
+            ultimaPreview = preview.get();
+            return preview;
+        };
+        hooks.PostaAFormulariPrincipal = [this](int parMissatge) { missatgesFinestra << parMissatge; };
+        PosaHooksLlista(hooks);
+    }
+
+    void TearDown() override
+    {
+        PosaPreviewGuardada(nullptr);
+        PosaHooksLlista(abans);
+    }
+
+    DbConnection& Comu() { return *context->ConnexioComuLlistats(); }
+
+    tM72Opcions Opcions(const QString& parNom = QStringLiteral("LISEMPRESAS01"))
+    {
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), parNom);
+        opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"), QStringLiteral("Listado de empresas"));
+        opcions.fPosaValorOpcio(QStringLiteral("{MembreteEnBlanco}"), QStringLiteral("N"));
+        return opcions;
+    }
+
+    // Exports to a PDF file and reads its text back, one entry per page.
+    QStringList ExportaPDF(tM72Opcions parOpcions)
+    {
+        const QString fitxer = carpeta.filePath(QStringLiteral("llistat%1.pdf").arg(++numFitxer));
+        parOpcions.fPosaValorOpcio(QStringLiteral("{NombreFicheroExportacion}"), fitxer);
+        tM72DestiLlista desti = tM72DestiLlistaExporta;
+        tM72LISRDef().ExecutaDocument(desti, parOpcions);
+        EXPECT_FALSE(parOpcions.ExisteixOpcio(QStringLiteral("{Listado_No_Ha_Impreso}"))) << errors.join(u'\n').toStdString();
+        QStringList planes;
+        QPdfDocument pdf;
+        if (pdf.load(fitxer) != QPdfDocument::Error::None)
+            return planes;
+        for (int i = 0; i < pdf.pageCount(); ++i) {
+            EXPECT_NEAR(pdf.pagePointSize(i).width(), 595.3, 1) << "A4";
+            planes << pdf.getAllText(i).text();
+        }
+        return planes;
+    }
+
+    tM72HooksLlista abans;
+    QList<int> missatges;
+    QStringList errors;
+    QList<int> missatgesFinestra;
+    std::deque<int> resultats;
+    PreviewSubstituta* ultimaPreview = nullptr;
+    QTemporaryDir carpeta;
+    int numFitxer = 0;
+};
+
+TEST_P(ReportRunTest, AFixedReportExportsToPdfWithTheCompaniesAndTheLetterhead)
+{
+    const QStringList planes = ExportaPDF(Opcions());
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("Listado de empresas"))) << planes[0].toStdString();
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("Fusteria O'Neil SL")));
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("Assessors Ana SA")));
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("MEMBRETE DE PRUEBA")));
+    EXPECT_TRUE(missatges.isEmpty());
+}
+
+TEST_P(ReportRunTest, AStoredFormatIsStoredOnceAndReplacesTheMasterUnlessTheUserAsksForTheMaster)
+{
+    const tM72LISRDef definicio;
+    for (const QString& titol : {QStringLiteral("Primer formato"), QStringLiteral("Mi formato")}) {
+        tLLDocument document;
+        ASSERT_TRUE(CarregaDocumentDefinicio(document, DocumentEmpreses(QStringLiteral("E_NUMERO >= 4101"), titol), nullptr, true));
+        ASSERT_TRUE(definicio.GravaDocumentATaula(context, document, QStringLiteral("LISEMPRESAS01"),
+                                                  QStringLiteral("LISEMPRESAS")));
+    }
+    auto fila = Comu().Open(QStringLiteral("SELECT D_DOCUMENTO, D_USUARIO FROM DOCUMENTOS WHERE D_GRUPO='LISEMPRESAS'"));
+    ASSERT_TRUE(fila->Next());
+    EXPECT_TRUE(fila->Value(0).toString().contains(QStringLiteral("Mi formato")));
+    EXPECT_EQ(fila->Value(1).toString().trimmed(), "PROVES");
+    EXPECT_FALSE(fila->Next());
+    fila.reset();
+
+    const QStringList modificat = ExportaPDF(Opcions());
+    ASSERT_EQ(modificat.size(), 1);
+    EXPECT_TRUE(modificat[0].contains(QStringLiteral("Mi formato")));
+    tM72Opcions master = Opcions();
+    master.fPosaValorOpcio(QStringLiteral("{NoUsarFormatoModificado}"), QStringLiteral("S"));
+    const QStringList original = ExportaPDF(master);
+    ASSERT_EQ(original.size(), 1);
+    EXPECT_TRUE(original[0].contains(QStringLiteral("Listado de empresas")));
+    EXPECT_FALSE(original[0].contains(QStringLiteral("Mi formato")));
+}
+
+TEST_P(ReportRunTest, AStoreTheDatabaseRefusesSaysWhyAndStoresNothing)
+{
+    tLLDocument document;
+    const QString grup = QStringLiteral("LISEMPRESAS_DEMASIADO_LARGO");
+    EXPECT_FALSE(tM72LISRDef().GravaDocumentATaula(context, document, QStringLiteral("X"), grup));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_FALSE(errors[0].isEmpty());
+    auto fila = Comu().Open(QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS WHERE D_NOMBRE='X'"));
+    ASSERT_TRUE(fila->Next());
+    EXPECT_EQ(fila->Value(0).toInt(), 0);
+}
+
+TEST_P(ReportRunTest, AnExportWithoutPagesSaysSoUnlessTheCallerAsksForSilence)
+{
+    EXPECT_TRUE(ExportaPDF(Opcions(QStringLiteral("LISVACIO01"))).size() <= 1);
+    EXPECT_EQ(missatges, QList<int>{124});
+    tM72Opcions silenci = Opcions(QStringLiteral("LISVACIO01"));
+    silenci.fPosaValorOpcio(QStringLiteral("{NoMostrarMensajeNoHayDatos}"), QStringLiteral("S"));
+    ExportaPDF(silenci);
+    EXPECT_EQ(missatges, QList<int>{124});
+}
+
+TEST_P(ReportRunTest, APreviewClosedToOpenARecordIsKeptAndShownAgain)
+{
+    resultats = {cResultatPreviewObreRegistre, cResultatPreviewObreRegistre, cResultatPreviewTancat};
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    tM72Opcions opcions = Opcions();
+    opcions.fPosaValorOpcio(QStringLiteral("{Pautado}"), QStringLiteral("S"));
+    tM72LISRDef().ExecutaDocument(desti, opcions);
+    QPointer<QObject> guardada = PreviewGuardada();
+    ASSERT_EQ(guardada.data(), ultimaPreview);
+    EXPECT_EQ(ultimaPreview->Pautat, t_pautatPreviewSi);
+    ASSERT_NE(ultimaPreview->Document(), nullptr);
+    EXPECT_EQ(missatgesFinestra, QList<int>{cMissatgeObreRegistreHint});
+
+    tM72LISRDef::ContinuaPreviewAnterior();
+    EXPECT_EQ(ultimaPreview->MostradaDeNou, 1);
+    EXPECT_EQ(PreviewGuardada(), ultimaPreview);
+    tM72LISRDef::ContinuaPreviewAnterior();
+    EXPECT_TRUE(guardada.isNull()) << "a preview closed otherwise is freed";
+    EXPECT_EQ(PreviewGuardada(), nullptr);
+    tM72LISRDef::ContinuaPreviewAnterior();  // nothing kept: nothing happens
+}
+
+TEST_P(ReportRunTest, APreviewWithoutPagesSaysSoAndMarksTheReportNotPrinted)
+{
+    resultats = {cResultatPreviewSensePlanes};
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    tM72Opcions opcions = Opcions(QStringLiteral("LISVACIO01"));
+    tM72LISRDef().ExecutaDocument(desti, opcions);
+    EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("{Listado_No_Ha_Impreso}")).toString(), "S");
+    EXPECT_EQ(missatges, QList<int>{123});
+    EXPECT_EQ(PreviewGuardada(), nullptr);
+}
+
+TEST_P(ReportRunTest, SendingFromThePreviewAsksThePageRangeAndSendsThePdf)
+{
+    struct Enviament {
+        int Taula;
+        int Codi;
+        QString Assumpte, Fitxer, Nom;
+        QByteArray Contingut;
+    };
+    QList<Enviament> enviats;
+    QStringList rangs{QStringLiteral("#"), QStringLiteral("1-1")};
+    HooksLlista().PreguntaIntervalPagines = [&] { return rangs.takeFirst(); };
+    HooksLlista().Envia = [&](int parTaula, int parCodi, const QString& parAssumpte, const QString& parFitxer,
+                              const QString& parNom) {
+        QFile fitxer(parFitxer);
+        fitxer.open(QIODevice::ReadOnly);
+        enviats << Enviament{parTaula, parCodi, parAssumpte, parFitxer, parNom, fitxer.readAll()};
+    };
+    for (int intent = 0; intent < 2; ++intent) {
+        resultats = {cResultatPreviewEnviaCorrespondencia};
+        tM72DestiLlista desti = tM72DestiLlistaPantalla;
+        tM72Opcions opcions = Opcions();
+        opcions.fPosaValorOpcio(QStringLiteral("{TablaDestinatarioCorrespondencia}"), QStringLiteral("TXEMP"));
+        opcions.fPosaValorOpcio(QStringLiteral("{NumeroDestinatarioCorrespondencia}"), QStringLiteral("  4101"));
+        tM72LISRDef().ExecutaDocument(desti, opcions);
+        EXPECT_EQ(desti, tM72DestiLlistaCorrespondencia);
+        if (intent == 0) {
+            EXPECT_TRUE(enviats.isEmpty()) << "a cancelled range sends nothing";
+            continue;
+        }
+        EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("{ImprimirRangoPaginas}")).toString(), "1-1");
+        EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("{CierraVentanaLista}")).toString(), "S");
+    }
+    ASSERT_EQ(enviats.size(), 1);
+    EXPECT_EQ(enviats[0].Taula, context->QuinaTaulaEs(QStringLiteral("TXEMP")));
+    EXPECT_EQ(enviats[0].Codi, 4101);
+    EXPECT_EQ(enviats[0].Assumpte, "Listado de empresas");
+    EXPECT_EQ(enviats[0].Nom, "Listado_de_empresas.pdf");
+    EXPECT_TRUE(enviats[0].Contingut.startsWith("%PDF"));
+    QFile::remove(enviats[0].Fitxer);
+}
+
+TEST_P(ReportRunTest, AHandedTemporaryConnectionIsFreedUnlessTheCallerKeepsIt)
+{
+    for (const bool guarda : {false, true}) {
+        tM72ConnexioLlistat connexio;
+        std::unique_ptr<tM72ConnexioTemporal> temporal;
+        tM72DefTaula definicio = context->Taules.at(context->QuinaTaulaEs(QStringLiteral("TXEMP")));
+        CreaTaulaTemporal(temporal, definicio, false);
+        connexio.Temporal = std::move(temporal);
+        tM72DestiLlista desti = tM72DestiLlistaPantalla;
+        tM72Opcions opcions = Opcions(QStringLiteral(" "));
+        if (guarda)
+            opcions.fPosaValorOpcio(QStringLiteral("{NoBorrarTablaTemporal}"), QStringLiteral("S"));
+        tM72LISRDef().ExecutaDocument(desti, opcions, nullptr, nullptr, &connexio);
+        EXPECT_EQ(connexio.Temporal != nullptr, guarda);
+    }
+    // The company's own connection is never the run's to free.
+    tM72ConnexioLlistat empresa;
+    empresa.Connexio = &Connexio();
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    tM72Opcions opcions = Opcions();
+    tM72LISRDef().ExecutaDocument(desti, opcions, nullptr, nullptr, &empresa);
+    EXPECT_TRUE(Connexio().Connected());
+}
+
+TEST_P(ReportRunTest, ACanvasRunWithoutACanvasRaisesAndAnEmptyNameRunsNothing)
+{
+    tM72DestiLlista desti = tM72DestiLlistaPrimeraPlanaACanvas;
+    tM72Opcions opcions = Opcions();
+    try {
+        tM72LISRDef().ExecutaDocument(desti, opcions);
+        ADD_FAILURE() << "no exception";
+    } catch (const EM72Error& error) {
+        EXPECT_EQ(error.Missatge(), "Parámetro parCanvas sin especificar");
+    }
+    resultats = {cResultatPreviewObreRegistre};
+    desti = tM72DestiLlistaPantalla;
+    tM72Opcions buit;
+    buit.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QString());
+    tM72LISRDef().ExecutaDocument(desti, buit);
+    EXPECT_EQ(ultimaPreview, nullptr);
+    EXPECT_EQ(resultats.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReportRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "MainWindowReports.h"
+
+std::function<void()> OnContinuaPreviewAnterior;
