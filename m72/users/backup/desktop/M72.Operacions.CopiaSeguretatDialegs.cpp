@@ -232,6 +232,7 @@ tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacioPreguntaEm
 {
     tM72DialegDefObjecteFormulari empresa = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("edit_empresa_destino"), 3367);
     empresa.TipusPreg = tM72PregEmpresaSenseMostrarDescripcio;
+    empresa.TipusInicialitzacioPreg = tM72iValorActual;
     empresa.ValorPredefinit = QString::number(fEmpresa.toInt());
     return {Titol(3350), empresa};
 }

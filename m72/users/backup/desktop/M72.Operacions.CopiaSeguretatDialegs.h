@@ -19,7 +19,7 @@ public:
     bool ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread, const tM72Opcions& parOpcions,
                             tM72Opcions& parOpcionsResposta, QString& parMissatge) override;
     void ExecutaProces(tM72ParemetresProces& parParametres) override;
-    QString NomClasse() const override { return QStringLiteral("tM72FinestraCopiaSeguretat"); }
+    QString NomClasse() const override { return QStringLiteral("tM72COPIA"); }
     // The archives the last run wrote.
     QStringList ArxiusEscrits;
 };
@@ -31,7 +31,7 @@ public:
     using tM72TrarDef::tM72TrarDef;
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
     void ExecutaProces(tM72ParemetresProces& parParametres) override;
-    QString NomClasse() const override { return QStringLiteral("TM72FinestraCopiaSeguretatRecuperacio"); }
+    QString NomClasse() const override { return QStringLiteral("TM72RECCOP"); }
 };
 
 // An archive's own password: three wrong answers give up.
@@ -41,7 +41,7 @@ public:
     TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw(QObject* AOwner, const QMap<QString, QString>& parResum);
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
     void ExecutaProces(tM72ParemetresProces& parParametres) override;
-    QString NomClasse() const override { return QStringLiteral("TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw"); }
+    QString NomClasse() const override { return QStringLiteral("TM72RECPSW"); }
 
 private:
     QMap<QString, QString> fResum;
@@ -53,7 +53,7 @@ class TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti : public tM72Tra
 public:
     TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti(QObject* AOwner, const QString& parEmpresa);
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
-    QString NomClasse() const override { return QStringLiteral("TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti"); }
+    QString NomClasse() const override { return QStringLiteral("TM72RECEMP"); }
 
 private:
     QString fEmpresa;
