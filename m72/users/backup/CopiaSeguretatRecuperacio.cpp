@@ -290,6 +290,18 @@ bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxe
                 throw EM72CopiaSeguretat(TextCopia(46393));
             }
         }
+        // On MySQL the upgrade runs only once the data are in place: a version the program
+        // cannot take is refused now, while the company still has its own data.
+        if (complet && parContext.Engine != te_FireBird) {
+            const tM72ComparacioVerDats versio = tM72DadesDeThread::ComparaVerDat(connexio);
+            if (versio == tM72VerDatMajor || versio == tM72VerDatBuida) {
+                connexio.Disconnect();
+                EsborraSiHiEs(parContext, temporal, exercici, empresa);
+                tM72DadesDeThread::MostraMissatgesErrorTransformacio(
+                    versio == tM72VerDatMajor ? tM72Transf_ErrorVerssioMesModerna : tM72Transf_ErrorVerssioBuida);
+                throw EM72CopiaSeguretat(TextCopia(46393));
+            }
+        }
         connexio.Disconnect();
     } catch (...) {
         connexio.Disconnect();

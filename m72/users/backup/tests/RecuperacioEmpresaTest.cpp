@@ -121,6 +121,29 @@ TEST_P(RecuperacioEmpresaTest, FailedRestoreLeavesTheCompanyAsItWas)
     EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
 }
 
+// An archive of a data version newer than the program's is refused on either engine before
+// anything takes the company's place (on MySQL the upgrade itself only runs after the move).
+TEST_P(RecuperacioEmpresaTest, NewerDataVersionIsRefusedAndTheCompanyKeepsItsData)
+{
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("copiado")});
+    {
+        DbConnection connexio;
+        Obre(QStringLiteral("0001"), connexio);
+        connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT='9999999'"));
+    }
+    const QString fitxer = Copia();
+    {
+        DbConnection connexio;
+        Obre(QStringLiteral("0001"), connexio);
+        connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT=:V"), DbParams({{"V", glob->VerDat()}}));
+    }
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("actual")});
+    EXPECT_THROW(RecuperaDadesEmpresa(*context, fitxer, QStringLiteral("0001")), EM72CopiaSeguretat);
+    EXPECT_EQ(Moviments(QStringLiteral("0001")).size(), 1);
+    EXPECT_TRUE(Moviments(QStringLiteral("0001")).at(0).contains(QStringLiteral("actual")));
+    EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
+}
+
 TEST_P(RecuperacioEmpresaTest, DirectBackupExitCodesAndOlderArchivesDeletedAfterAGoodRun)
 {
     PosaMoviments(QStringLiteral("0001"), {QStringLiteral("uno")});
