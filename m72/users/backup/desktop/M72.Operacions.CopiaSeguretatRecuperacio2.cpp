@@ -148,6 +148,7 @@ void TM72FinestraCopiaSeguretatRecuperacio2::fPreparaSetPosicio(tModificacionsAF
     parModificacions[tBoto2LinA].pVisible = true;
     parModificacions[tBoto2LinA].pTag = fTodasLasEmpresas ? 3360 : 3359;
     parModificacions[tBoto2LinA].pEnabled = ambFiles;
+    Boto2LinA->AdaptaCaptioniGlyphSegonsLang(TextPrograma(fTodasLasEmpresas ? 3360 : 3359));
     const int actual = FilaActual();
     const QList<int> escollides = FilesEscollides();
     int seleccionades = 0;

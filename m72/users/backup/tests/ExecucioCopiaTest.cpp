@@ -3,30 +3,17 @@
 // asked once per run, the destination, the replacement of an existing company); an e-mailed
 // archive restored without writing into it; and the chooser's listing of a folder.
 
-#include "../../tests/LoginFixture.h"
+#include "CopiaFixture.h"
 #include "CopiaSeguretatExecucio.h"
 #include "CopiaSeguretatLlista.h"
 #include "CopiaSeguretatRecuperacioExecucio.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 namespace {
 
-class ExecucioCopiaTest : public LoginFixture {
+class ExecucioCopiaTest : public CopiaFixture {
 protected:
-    void SetUp() override
-    {
-        LoginFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("0001"), false,
-                                           tM72DriverElementDefs(te_edEstructura) | te_edProcessos));
-        context->TancaBDEmpresa();
-        carpeta = root.file(QStringLiteral("copias"));
-        QDir().mkpath(carpeta);
-    }
-
     QStringList Conceptes(const QString& parEmpresa)
     {
         DbConnection connexio;
@@ -66,8 +53,6 @@ protected:
         QFile f(root.file(QStringLiteral("TXZEVU.TXT")));
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
-
-    QString carpeta;
 };
 
 TEST_P(ExecucioCopiaTest, BackupWritesTheChosenArchivesLogsThemAndDeletesOnlyTheWrittenCompaniesOlderOnes)

@@ -1,7 +1,7 @@
 // A company's year archived and restored through the database context: onto a new company
 // number, over the same company, and an archive that fails leaving the company as it was.
 
-#include "../../tests/LoginFixture.h"
+#include "CopiaFixture.h"
 #include "CopiaSeguretatDirecta.h"
 #include "CopiaSeguretatRecuperacio.h"
 
@@ -9,20 +9,8 @@
 
 namespace {
 
-class RecuperacioEmpresaTest : public LoginFixture {
+class RecuperacioEmpresaTest : public CopiaFixture {
 protected:
-    void SetUp() override
-    {
-        LoginFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("0001"), false,
-                                           tM72DriverElementDefs(te_edEstructura) | te_edProcessos));
-        context->TancaBDEmpresa();
-        carpeta = root.file(QStringLiteral("copias"));
-        QDir().mkpath(carpeta);
-    }
-
     void Obre(const QString& parEmpresa, DbConnection& parConnexio, const QString& parPrograma = QStringLiteral("TX"))
     {
         context->ObraBDEmpresaDeterminada(parPrograma, QStringLiteral("2018"), parEmpresa, parConnexio);
@@ -70,8 +58,6 @@ protected:
         }
         return connexio.Connected();
     }
-
-    QString carpeta;
 };
 
 TEST_P(RecuperacioEmpresaTest, CompanyRestoredToNewNumberAndOverItself)

@@ -6,6 +6,7 @@
 
 #include "../../../../app/tests/GlobProva.h"
 #include "CapturaFinestres.h"
+#include "CopiaSeguretatExecucio.h"
 #include "ChoiceFields.h"
 #include "CopiaSeguretatArxiu.h"
 #include "M72.Controls.TreeCarpetes.h"
@@ -17,6 +18,7 @@
 #include "PasswordHash.h"
 #include "TypedEdit.h"
 #include "WinPaths.h"
+#include "WindowOpening.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,6 +184,50 @@ TEST_P(CopiaFinestres, ThreeWrongPasswordsSkipTheArchive)
     });
     EXPECT_TRUE(PreguntaClauCopia(resum, clau));
     EXPECT_EQ(clau, QStringLiteral("clave"));
+}
+
+TEST_P(CopiaFinestres, ChooserPicksTheNewestArchivesAndDeletesTheChosenOne)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(copia::TipusCopia, 0);
+    opcions.fPosaValorOpcio(copia::Dades, QStringLiteral("S"));
+    opcions.fPosaValorOpcio(copia::Desti, carpeta);
+    for (int segon : {12, 42}) {
+        tM72ExecucioCopia execucio(*context, opcions, QStringLiteral("TX"), QStringLiteral("TX"), QStringLiteral("2018"),
+                                   QStringLiteral("1"));
+        ASSERT_EQ(execucio.Executa({}, QDateTime(QDate(2018, 3, 4), QTime(10, 11, segon))), rcFeta);
+    }
+    tM72Opcions opcionsLlista;
+    opcionsLlista.fPosaValorOpcio(QStringLiteral("ruta"), carpeta + u'/');
+    opcionsLlista.fPosaValorOpcio(QStringLiteral("activo_numempresa"), QStringLiteral("0001"));
+    opcionsLlista.fPosaValorOpcio(QStringLiteral("activo_ejercicio"), QStringLiteral("2018"));
+    std::unique_ptr<TM72FinestraCopiaSeguretatRecuperacio2> llista(
+        CreaFinestra<TM72FinestraCopiaSeguretatRecuperacio2>(1041, opcionsLlista));
+    llista->show();
+    ASSERT_EQ(llista->ReixaEmpreses->rowCount(), 2);
+    EXPECT_EQ(llista->Files.at(0).Fitxer, QStringLiteral("TX_2018_0001_20180304_101142.ZIP"));
+    EXPECT_EQ(llista->FilesEscollides(), QList<int>{0});
+    EXPECT_TRUE(llista->BotoINT->isEnabled());
+    llista->Boto2LinA->click();
+    EXPECT_TRUE(llista->fTodasLasEmpresas);
+    EXPECT_EQ(llista->FilesEscollides(), QList<int>{0});
+    CapturaFinestra(llista.get(), QStringLiteral("recuperacion_lista_todas"));
+    llista->Boto2LinA->click();
+    EXPECT_FALSE(llista->fTodasLasEmpresas);
+
+    QString pregunta;
+    ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+        pregunta = caixa->Texto->toPlainText();
+        caixa->Si->click();
+    });
+    llista->BotoSUP->click();
+    EXPECT_FALSE(pregunta.isEmpty());
+    EXPECT_EQ(Arxius(), QStringList{QStringLiteral("TX_2018_0001_20180304_101112.ZIP")});
+    EXPECT_EQ(llista->ReixaEmpreses->rowCount(), 1);
+    QFile log(root.file(QStringLiteral("TXZEVU.TXT")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Archivo Origen: TX_2018_0001_20180304_101142.ZIP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, CopiaFinestres, TAXORA_ENGINES);
