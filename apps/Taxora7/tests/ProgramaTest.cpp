@@ -247,6 +247,25 @@ TEST_F(ProgramaTest, TheCompanySelectionWindowHasItsTitle)
     EXPECT_FALSE(titol.isEmpty());
 }
 
+// The backup shows once a company is open (its right needs one); the restore opens its source.
+TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
+{
+    for (int comanda : {1041, 1042}) {
+        ASSERT_TRUE(programa->Principal()->AccioMenu(comanda));
+        EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isVisible()) << comanda;
+    }
+    QString titol;
+    RespostaModal<TM72TRARF> resposta([&](TM72TRARF* parFinestra) {
+        titol = parFinestra->windowTitle();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Recuperacion"));
+        parFinestra->BotoESC->click();
+    });
+    ASSERT_TRUE(programa->Principal()->AccioMenu(1042)->isEnabled());
+    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1042, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1042));
+}
+
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
 {
     QWidget formulari;

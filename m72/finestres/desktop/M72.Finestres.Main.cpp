@@ -9,6 +9,7 @@
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
+#include "M72.Operacions.CopiaSeguretatDialegs.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "MainWindowEdition.h"
@@ -360,6 +361,9 @@ void TM72MainF::InstallaAccionsFramework()
     PosaAccioComanda(1010, [](QObject*) { ObreSeleccioServidor(false); });
     // Until the users' search window exists a supervisor also changes user through the log-in.
     PosaAccioComanda(1015, [](QObject*) { DemanaIdentificacio(QString(), QString(), true); });
+    InstallaComandesCopiaSeguretat([this](int parTag, std::function<void(QObject*)> parAccio) {
+        PosaAccioComanda(parTag, std::move(parAccio));
+    });
 }
 
 void TM72MainF::PosaAccioComanda(int parTag, std::function<void(QObject*)> parAccio)

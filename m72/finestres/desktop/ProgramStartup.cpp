@@ -7,7 +7,7 @@
 #include "M72.GLOB.h"
 #include "ControlTexts.h"
 #include "CopiaSeguretatDirecta.h"
-#include "CopiaSeguretatRecuperacio.h"
+#include "M72.Operacions.CopiaSeguretatDialegs.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Controls.Idioma.Escriptori.h"
 #include "M72.Finestres.Error.h"
@@ -176,17 +176,10 @@ bool recuperaCopia(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
         parGlob.CodiSortidaProces = 1;
         return false;
     }
-    const QString nom = QFileInfo(fitxer).fileName();
-    const QString exercici = nom.mid(3, 4);
-    const QString empresa = nom.mid(8, 4);
-    try {
-        if (fitxer.endsWith(QLatin1String(".ZQ9"), Qt::CaseInsensitive))
-            RestauraSignaturaZip(fitxer);
-        if (RecuperaDadesEmpresa(*parGlob.ThreadPrincipal, fitxer, empresa))
-            parGlob.ObraEmpresa(exercici, empresa, true, true);
-    } catch (const EM72Error& error) {
-        MissatgeDlg(error.Missatge(), mtError, mbOK, 0, parGlob.Programa(), mbdOK);
-    }
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("ruta"), QFileInfo(fitxer).absolutePath() + u'/');
+    opcions.fPosaValorOpcio(QStringLiteral("OP0"), QFileInfo(fitxer).fileName());
+    ObreFinestraRecuperacio(opcions);
     return true;
 }
 

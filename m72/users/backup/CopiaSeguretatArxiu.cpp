@@ -15,7 +15,7 @@ zip_t* Zip(void* parZip)
 
 EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
 {
-    return EM72CopiaSeguretat(TextCopia(3379).arg(parFitxer));
+    return EM72CopiaSeguretat(TextCopia(46390).arg(parFitxer));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ private:
 
 class tM72ArxiuCopiaLectura {
 public:
-    // Raises EM72CopiaSeguretat (text 3379) for a file that is no readable archive.
+    // Raises EM72CopiaSeguretat (text 46390) for a file that is no readable archive.
     tM72ArxiuCopiaLectura(const QString& parFitxer, const QByteArray& parClau);
     ~tM72ArxiuCopiaLectura();
     tM72ArxiuCopiaLectura(const tM72ArxiuCopiaLectura&) = delete;
@@ -51,7 +51,7 @@ public:
     QStringList Membres() const;
     bool TeMembre(const QString& parNom) const;
     quint64 Mida(const QString& parNom) const;
-    // The member's bytes, checked against its CRC. Raises EM72CopiaSeguretat (text 3379)
+    // The member's bytes, checked against its CRC. Raises EM72CopiaSeguretat (text 46390)
     // for a missing or damaged member, or one the archive password does not open.
     QByteArray Llegeix(const QString& parNom) const;
 

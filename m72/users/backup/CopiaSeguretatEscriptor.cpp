@@ -108,7 +108,7 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
     const auto cancelat = [&]() { return parProgres && parProgres->Cancelat && parProgres->Cancelat(); };
     for (const QString& taula : parTaules) {
         if (!DbIsIdentifier(taula))
-            throw EM72CopiaSeguretat(TextCopia(3381).arg(taula));
+            throw EM72CopiaSeguretat(TextCopia(46392).arg(taula));
         if (parProgres && parProgres->Taula)
             parProgres->Taula(taula);
         QList<tM72CampCopia> camps;

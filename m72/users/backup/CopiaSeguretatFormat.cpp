@@ -37,14 +37,21 @@ const QHash<int, const char*>& TextosEspanyol()
         {3309, "No se ha podido escribir la copia de seguridad."},
         {3313, "No se puede crear el archivo de copia de seguridad %1."},
         {3314, "No se puede abrir la empresa %1 del ejercicio %2 (%3)."},
+        {3317, "Copiando empresa %1 de %2 del %3"},
+        {3326, "Copiando imágenes y anexos"},
+        {3327, "Copiando textos de correspondencia"},
+        {3328, "Copiando formatos de documentos"},
+        {3329, "Copiando usuarios y accesos"},
         {3363, "La contraseña no es correcta."},
+        {3374, "Recuperando empresa %1 de %2 del %3"},
+        {3402, "Recuperando datos comunes"},
         {3376, "No se puede sustituir la empresa %1 del ejercicio %2."},
         {3377, "No se puede poner en su lugar la empresa recuperada."},
         {3378, "No se puede crear la base de datos temporal de la empresa %1."},
-        {3379, "El archivo %1 no es una copia de seguridad válida o está dañado."},
-        {3380, "La copia de seguridad %1 contiene la tabla %2, que el programa no define."},
-        {3382, "La copia de seguridad es de una versión de datos que el programa no puede recuperar."},
-        {3381, "La copia de seguridad contiene un nombre de tabla o de campo no válido: %1."},
+        {46390, "El archivo %1 no es una copia de seguridad válida o está dañado."},
+        {46391, "La copia de seguridad %1 contiene la tabla %2, que el programa no define."},
+        {46393, "La copia de seguridad es de una versión de datos que el programa no puede recuperar."},
+        {46392, "La copia de seguridad contiene un nombre de tabla o de campo no válido: %1."},
     };
     return textos;
 }
@@ -190,11 +197,11 @@ tM72CampCopia LlegeixLiniaEstructura(const QString& parLinia)
 {
     const QStringList items = parLinia.split(u',');
     if (items.size() < 6)
-        throw EM72CopiaSeguretat(TextCopia(3379).arg(parLinia));
+        throw EM72CopiaSeguretat(TextCopia(46390).arg(parLinia));
     tM72CampCopia camp;
     camp.Nom = items.at(0).trimmed().toUpper();
     if (!DbIsIdentifier(camp.Nom))
-        throw EM72CopiaSeguretat(TextCopia(3381).arg(camp.Nom));
+        throw EM72CopiaSeguretat(TextCopia(46392).arg(camp.Nom));
     camp.Tipus = items.at(1).trimmed().toLower();
     if (!EsTipus(camp.Tipus, {"char", "int", "bigint", "numeric", "memo", "date", "time", "timestamp", "datetime"}))
         throw EM72CopiaSeguretat(camp.Nom + QStringLiteral(" Tipo de campo desconocido :") + camp.Tipus);

@@ -81,7 +81,7 @@ tM72DefTaula DefinicioDe(const QString& parTaula, const QList<tM72CampCopia>& pa
 
 EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
 {
-    return EM72CopiaSeguretat(TextCopia(3379).arg(QFileInfo(parFitxer).fileName()));
+    return EM72CopiaSeguretat(TextCopia(46390).arg(QFileInfo(parFitxer).fileName()));
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ QList<QPair<QString, QList<tM72CampCopia>>> ComprovaArxiuCopia(tM72ArxiuCopiaLec
             continue;
         const QString taula = membre.left(membre.size() - 4).toUpper();
         if (!DbIsIdentifier(taula))
-            throw EM72CopiaSeguretat(TextCopia(3381).arg(taula));
+            throw EM72CopiaSeguretat(TextCopia(46392).arg(taula));
         if (!parArxiu.TeMembre(NomDat(taula)))
             throw ArxiuNoValid(parFitxer);
         const QList<tM72CampCopia> camps = LlegeixEstructura(parArxiu.Llegeix(membre));
@@ -287,7 +287,19 @@ bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxe
                 connexio.Disconnect();
                 EsborraSiHiEs(parContext, temporal, exercici, empresa);
                 tM72DadesDeThread::MostraMissatgesErrorTransformacio(resultat);
-                throw EM72CopiaSeguretat(TextCopia(3382));
+                throw EM72CopiaSeguretat(TextCopia(46393));
+            }
+        }
+        // On MySQL the upgrade runs only once the data are in place: a version the program
+        // cannot take is refused now, while the company still has its own data.
+        if (complet && parContext.Engine != te_FireBird) {
+            const tM72ComparacioVerDats versio = tM72DadesDeThread::ComparaVerDat(connexio);
+            if (versio == tM72VerDatMajor || versio == tM72VerDatBuida) {
+                connexio.Disconnect();
+                EsborraSiHiEs(parContext, temporal, exercici, empresa);
+                tM72DadesDeThread::MostraMissatgesErrorTransformacio(
+                    versio == tM72VerDatMajor ? tM72Transf_ErrorVerssioMesModerna : tM72Transf_ErrorVerssioBuida);
+                throw EM72CopiaSeguretat(TextCopia(46393));
             }
         }
         connexio.Disconnect();
@@ -328,7 +340,7 @@ bool RecuperaCopiaComuna(const QString& parFitxer, tM72TipusCopiaSeguretat parTi
     const auto taules = ComprovaArxiuCopia(arxiu, parFitxer);
     for (const auto& taula : taules)
         if (!permeses.contains(taula.first))
-            throw EM72CopiaSeguretat(TextCopia(3380).arg(QFileInfo(parFitxer).fileName(), taula.first));
+            throw EM72CopiaSeguretat(TextCopia(46391).arg(QFileInfo(parFitxer).fileName(), taula.first));
     if (!DbIsIdentifier(parPrograma2))
         throw ArxiuNoValid(parFitxer);
     DbTransactionScope transaccio(parDesti);

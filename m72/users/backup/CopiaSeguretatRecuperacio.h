@@ -11,8 +11,8 @@ class tM72DadesDeThread;
 
 // The structure of every table of the archive, in archive order, after checking that the
 // archive opens with the archive password, has its summary and a data member for every
-// structure member, and names only identifiers. Raises EM72CopiaSeguretat (text 3379 or
-// 3381) otherwise, before anything is written anywhere.
+// structure member, and names only identifiers. Raises EM72CopiaSeguretat (text 46390 or
+// 46392) otherwise, before anything is written anywhere.
 QList<QPair<QString, QList<tM72CampCopia>>> ComprovaArxiuCopia(tM72ArxiuCopiaLectura& parArxiu,
                                                                const QString& parFitxer);
 
@@ -37,6 +37,6 @@ bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxe
 
 // Restores a common-data archive onto parDesti in one transaction: the program's rows of
 // each table are replaced; any failure leaves the tables as they were. The archive may only
-// hold the tables of its kind (text 3380 otherwise). False when cancelled.
+// hold the tables of its kind (text 46391 otherwise). False when cancelled.
 bool RecuperaCopiaComuna(const QString& parFitxer, tM72TipusCopiaSeguretat parTipus, const QString& parPrograma2,
                          DbConnection& parDesti, tM72ProgresCopia* parProgres = nullptr);

@@ -163,9 +163,9 @@ TEST_F(MainWindowTiles, RightClickChoosesTheTilesCommand)
         parSelector->BotoINT->click();
     });
     EXPECT_EQ(valorInicial, 0);  // F9 was beyond the string
-    // Only commands with a window: company selection, the calculator, and the last list.
-    EXPECT_EQ(vistes, (QStringList{QStringLiteral("1 Seleccionar Empresa"), QStringLiteral("2 Calculadora"),
-                                   QStringLiteral("6 Volver Última Lista")}));
+    // Only commands with a window: company selection, the backup, the calculator, and the last list.
+    EXPECT_EQ(vistes, (QStringList{QStringLiteral("1 Seleccionar Empresa"), QStringLiteral("5 Copia de Seguridad"),
+                                   QStringLiteral("2 Calculadora"), QStringLiteral("6 Volver Última Lista")}));
     EXPECT_EQ(finestra->CadenaIconesUsuari(), QStringLiteral("01010203  02      "));
     EXPECT_EQ(finestra->Tile(9)->property("Tag").toInt(), 1043);
     EXPECT_FALSE(finestra->Tile(9)->icon().isNull());
@@ -191,8 +191,8 @@ TEST_F(MainWindowTiles, AChosenCommandTakesTheUsersRights)
     glob.DretsAcces->AjustaConfiguracioCarregada();
     // Enter accepts the selected row.
     botoDret(6, [](TM72MantTerminal_EscollirIconesMFF* parSelector) {
-        parSelector->Reixa->selectRow(1);
-        ASSERT_EQ(parSelector->Files[1].NumeroBitmap, 2);
+        parSelector->Reixa->selectRow(2);
+        ASSERT_EQ(parSelector->Files[2].NumeroBitmap, 2);
         QTest::keyClick(parSelector->Reixa, Qt::Key_Return);
     });
     EXPECT_EQ(finestra->CadenaIconesUsuari(), QStringLiteral("010102            "));

@@ -1,7 +1,7 @@
 // A company's year archived and restored through the database context: onto a new company
 // number, over the same company, and an archive that fails leaving the company as it was.
 
-#include "../../tests/LoginFixture.h"
+#include "CopiaFixture.h"
 #include "CopiaSeguretatDirecta.h"
 #include "CopiaSeguretatRecuperacio.h"
 
@@ -9,20 +9,8 @@
 
 namespace {
 
-class RecuperacioEmpresaTest : public LoginFixture {
+class RecuperacioEmpresaTest : public CopiaFixture {
 protected:
-    void SetUp() override
-    {
-        LoginFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("0001"), false,
-                                           tM72DriverElementDefs(te_edEstructura) | te_edProcessos));
-        context->TancaBDEmpresa();
-        carpeta = root.file(QStringLiteral("copias"));
-        QDir().mkpath(carpeta);
-    }
-
     void Obre(const QString& parEmpresa, DbConnection& parConnexio, const QString& parPrograma = QStringLiteral("TX"))
     {
         context->ObraBDEmpresaDeterminada(parPrograma, QStringLiteral("2018"), parEmpresa, parConnexio);
@@ -70,8 +58,6 @@ protected:
         }
         return connexio.Connected();
     }
-
-    QString carpeta;
 };
 
 TEST_P(RecuperacioEmpresaTest, CompanyRestoredToNewNumberAndOverItself)
@@ -118,6 +104,29 @@ TEST_P(RecuperacioEmpresaTest, FailedRestoreLeavesTheCompanyAsItWas)
     d.close();
     EXPECT_THROW(RecuperaDadesEmpresa(*context, danyat, QStringLiteral("0001")), EM72CopiaSeguretat);
     EXPECT_EQ(Moviments(QStringLiteral("0001")), actuals);
+    EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
+}
+
+// An archive of a data version newer than the program's is refused on either engine before
+// anything takes the company's place (on MySQL the upgrade itself only runs after the move).
+TEST_P(RecuperacioEmpresaTest, NewerDataVersionIsRefusedAndTheCompanyKeepsItsData)
+{
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("copiado")});
+    {
+        DbConnection connexio;
+        Obre(QStringLiteral("0001"), connexio);
+        connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT='9999999'"));
+    }
+    const QString fitxer = Copia();
+    {
+        DbConnection connexio;
+        Obre(QStringLiteral("0001"), connexio);
+        connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT=:V"), DbParams({{"V", glob->VerDat()}}));
+    }
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("actual")});
+    EXPECT_THROW(RecuperaDadesEmpresa(*context, fitxer, QStringLiteral("0001")), EM72CopiaSeguretat);
+    EXPECT_EQ(Moviments(QStringLiteral("0001")).size(), 1);
+    EXPECT_TRUE(Moviments(QStringLiteral("0001")).at(0).contains(QStringLiteral("actual")));
     EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
 }
 

@@ -1,0 +1,59 @@
+#include "M72.Operacions.CopiaSeguretat2.h"
+
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+
+TM72FinestraCopiaSeguretat2::TM72FinestraCopiaSeguretat2(QWidget* aOwner, int parOperacio,
+                                                         const tM72Opcions& parOpcions)
+    : TM72FinestraProgresCopia(aOwner, parOperacio, parOpcions, 3311)
+{
+    setObjectName(QStringLiteral("M72FinestraCopiaSeguretat2"));
+    setWindowTitle(TextPrograma(46362));
+    Titol->setText(TextPrograma(46362));
+}
+
+void TM72FinestraCopiaSeguretat2::PosaRegistresTractats(qint64 parRegistres)
+{
+    const qint64 abans = fRegistresTractats;
+    fRegistresTractats = parRegistres;
+    if (TotalRegistres == 0)
+        return;
+    const int nou = int(parRegistres * 1000 / TotalRegistres);
+    if (nou != int(abans * 1000 / TotalRegistres))
+        PosaProgres(nou);
+}
+
+int TM72FinestraCopiaSeguretat2::Executa()
+{
+    tM72GLOB& glob = *GLOB();
+    tM72DadesDeThread& context = *glob.ThreadPrincipal;
+    ImageCandau->setVisible(!Opcions.fBuscaValorOpcio(copia::Clau).toString().trimmed().isEmpty());
+    LEmpresa->setText(TextPrograma(3308));
+    LTabla->clear();
+    tM72ExecucioCopia execucio(context, Opcions, glob.Programa2(), glob.Programa2B(), context.Exercici(),
+                               context.NumEmpresa());
+    tM72EntornExecucioCopia entorn;
+    entorn.Arxiu = [this](const QString& parText) { LEmpresa->setText(parText); };
+    entorn.Progres.Taula = [this](const QString& parTaula) {
+        LTabla->setText(TextPrograma(3316).arg(parTaula));
+        ProcessaMissatges();
+    };
+    entorn.Progres.Registres = [this, &execucio](qint64 parFiles) {
+        TotalRegistres = execucio.TotalRegistres;
+        PosaRegistresTractats(parFiles);
+        if (parFiles % 100 == 0)
+            ProcessaMissatges();
+    };
+    entorn.Progres.Cancelat = [this] {
+        ProcessaMissatges();
+        return CancelarProces;
+    };
+    entorn.Error = [](const QString& parText) { MissatgeDlg(parText, mtError, mbOK, 0, QString(), mbdOK); };
+    const int resultat = execucio.Executa(entorn);
+    ArxiusEscrits = execucio.ArxiusEscrits;
+    if (resultat == rcFeta)
+        PosaProgres(1000);
+    return CancelarProces ? rcCancelada : resultat;
+}

@@ -1,0 +1,304 @@
+#include "M72.Operacions.CopiaSeguretatDialegs.h"
+
+#include "CopiaSeguretatOpcions.h"
+#include "CopiaSeguretatRecuperacioExecucio.h"
+#include "DialogControlState.h"
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.CopiaSeguretat2.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio3.h"
+#include "M72.TrarF.h"
+#include "MessageBox.h"
+#include "WinPaths.h"
+#include "WindowOpening.h"
+
+namespace {
+
+constexpr int cOperacioCopia = 1041;
+constexpr tM72Color cColorTitol = 0xEA7500;
+
+tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
+{
+    tM72DialegDefObjecteFormulari o;
+    o.Tipus = parTipus;
+    o.Name = parNom;
+    o.Tag = parTag;
+    return o;
+}
+
+tM72DialegDefObjecteFormulari Titol(int parTag)
+{
+    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    titol.Color = cColorTitol;
+    return titol;
+}
+
+tM72DialegDefObjecteFormulari Casella(const QString& parNom, int parTag)
+{
+    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteCheckBox, parNom, parTag);
+    o.ValorsResultatChecked_NoChecked = QStringLiteral("S$N");
+    o.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
+    return o;
+}
+
+// Opens the process window of a definition built by parCrea; its modal result.
+int ObreDefinicio(tM72TrarDef* (*parCrea)(QObject*, const void*), const void* parDades, int parCaption,
+                  tM72Opcions& parRespostes)
+{
+    std::unique_ptr<TM72TRARF> finestra(CreaFinestra<TM72TRARF>(parCaption, tM72Opcions()));
+    tM72TrarDef* definicio = parCrea(finestra.get(), parDades);
+    return ExecutaDialegTractament(finestra.get(), definicio, parCaption, 0, parRespostes, tM72Opcions());
+}
+
+QString ProducteActual()
+{
+    return GLOB() ? GLOB()->Programa() : QString();
+}
+
+QString ExerciciActual()
+{
+    return GLOB() && GLOB()->ThreadPrincipal ? GLOB()->ThreadPrincipal->Exercici() : QString();
+}
+
+}  // namespace
+
+// ---- Backup options
+
+tM72LisrDefArrayObjecteFormulari tM72FinestraCopiaSeguretat::DefineixPreguntes(tM72DadesDeThread*)
+{
+    const QString producte = ProducteActual();
+    const QString exercici = ExerciciActual();
+    tM72DialegDefObjecteFormulari ambit = Objecte(tM72DialegDefTipusObjecteRadioGroup, copia::TipusCopia, 0);
+    ambit.TexteLabelSenseTag = TextPrograma(46350) + u'$' + producte + QStringLiteral(" / Empresa seleccionada$")
+                               + producte + QStringLiteral(" / Todas las empresas del ejercicio ") + exercici
+                               + QStringLiteral("$Todos los progamas / Empresa seleccionada")
+                               + QStringLiteral("$Todos los programas / Todas las empresas del ejercicio ") + exercici;
+    ambit.NumeroColumnes = 1;
+    ambit.ValorsResultatRadiooCombo = QStringLiteral("0$1$2$3");
+    ambit.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
+    ambit.TeValidacioEspecial = true;
+    tM72DialegDefObjecteFormulari dades = Casella(copia::Dades, 46351);
+    dades.CheckBoxValorPredefinitNoChecked = true;
+    dades.TeValidacioEspecial = true;
+    tM72DialegDefObjecteFormulari desti = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, copia::Desti, 46356);
+    desti.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\");
+    desti.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
+    tM72DialegDefObjecteFormulari clau = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("password"), 46357);
+    clau.LongitudMaxima = 45;
+    clau.Longitud = 20;
+    clau.AdmetBuit = true;
+    return {Titol(46362), ambit, dades, Casella(copia::Imatges, 46352), Casella(copia::Documents, 46353),
+            Casella(copia::Terminals, 46354), Casella(copia::Textos, 46355), desti, clau,
+            Casella(copia::Esborrar, 46358)};
+}
+
+bool tM72FinestraCopiaSeguretat::ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread*,
+                                                    const tM72Opcions& parOpcions, tM72Opcions& parOpcionsResposta,
+                                                    QString&)
+{
+    if (parControl.Nom != copia::Dades && parControl.Nom != copia::TipusCopia)
+        return true;
+    const int ambit = parOpcions.fBuscaValorOpcio(copia::TipusCopia).toInt();
+    const int nou = AmbitAmbDades(ambit, OpcioMarcada(parOpcions, copia::Dades));
+    if (nou != ambit)
+        parOpcionsResposta.fPosaValorOpcio(copia::TipusCopia, nou);
+    return true;
+}
+
+void tM72FinestraCopiaSeguretat::ExecutaProces(tM72ParemetresProces& p)
+{
+    p.Resultat = rp_Ok;
+    const tM72ErrorOpcionsCopia error = ComprovaOpcionsCopia(p.Opcions, false);
+    if (error.Texte != 0) {
+        p.Resultat = rp_ContinuaPreguntes;
+        p.DialegTitol = 46362;
+        p.DialegDescripcio = error.Texte;
+        p.DialegBotons = mbOK;
+        p.ControlAEnfocar = error.Control;
+        return;
+    }
+    tM72Opcions opcions = p.Opcions;
+    opcions.fPosaValorOpcio(copia::Correu, QStringLiteral("N"));
+    opcions.fPosaValorOpcio(copia::Desti, winpaths::toLocal(p.Opcions.fBuscaValorOpcio(copia::Desti).toString()));
+    opcions.fPosaValorOpcio(copia::Clau, p.Opcions.fBuscaValorOpcio(QStringLiteral("password")).toString().trimmed());
+    if (!OpcioMarcada(p.Opcions, copia::Esborrar))
+        opcions.fPosaValorOpcio(copia::Esborrar, QString());
+    std::unique_ptr<TM72FinestraCopiaSeguretat2> finestra(CreaFinestra<TM72FinestraCopiaSeguretat2>(cOperacioCopia, opcions));
+    const int resultat = finestra->exec();
+    ArxiusEscrits = finestra->ArxiusEscrits;
+    if (resultat == rcTornaOpcions) {
+        p.Resultat = rp_ContinuaPreguntes;
+        p.ControlAEnfocar = copia::Desti;
+    } else if (resultat != rcFeta) {
+        p.Resultat = rp_Cancelat;
+    }
+}
+
+// ---- Restore source
+
+tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacio::DefineixPreguntes(tM72DadesDeThread*)
+{
+    tM72DialegDefObjecteFormulari origen = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaOrigen"), 46359);
+    origen.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\");
+    origen.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
+    return {Titol(1042), origen};
+}
+
+void TM72FinestraCopiaSeguretatRecuperacio::ExecutaProces(tM72ParemetresProces& p)
+{
+    p.Resultat = rp_Ok;
+    tM72GLOB& glob = *GLOB();
+    tM72DadesDeThread& context = *glob.ThreadPrincipal;
+    const QString exercici = context.Exercici();
+    const QString empresa = context.NumEmpresa();
+    const QString ruta = p.Opcions.fBuscaValorOpcio(QStringLiteral("CarpetaOrigen")).toString();
+    if (ruta.isEmpty()) {
+        p.Resultat = rp_ContinuaPreguntes;
+        p.ControlAEnfocar = QStringLiteral("CarpetaOrigen");
+        return;
+    }
+    if (!glob.PotTancarEmpresa()) {
+        p.Resultat = rp_Cancelat;
+        return;
+    }
+    glob.TancaEmpresa(false);
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("activo_ejercicio"), exercici);
+    opcions.fPosaValorOpcio(QStringLiteral("activo_numempresa"), empresa);
+    opcions.fPosaValorOpcio(copia::Correu, QStringLiteral("N"));
+    opcions.fPosaValorOpcio(QStringLiteral("ruta"), ruta);
+    const int resultat = ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio2>(cOperacioCopia, opcions);
+    if (context.NumEmpresa().trimmed().isEmpty() && !empresa.trimmed().isEmpty())
+        glob.ObraEmpresa(exercici, empresa, false, false);
+    if (resultat == mrRetry) {
+        p.Resultat = rp_ContinuaPreguntes;
+        p.ControlAEnfocar = QStringLiteral("CarpetaOrigen");
+    } else if (resultat != mrOk) {
+        p.Resultat = rp_Cancelat;
+    }
+}
+
+// ---- Password
+
+TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw::TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw(
+    QObject* AOwner, const QMap<QString, QString>& parResum)
+    : tM72TrarDef(AOwner), fResum(parResum)
+{
+}
+
+tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw::DefineixPreguntes(tM72DadesDeThread*)
+{
+    tM72DialegDefObjecteFormulari clau = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("password"), 0);
+    clau.LongitudMaxima = 45;
+    clau.Longitud = 20;
+    clau.AdmetBuit = true;
+    tM72DialegDefObjecteFormulari buida = Objecte(tM72DialegDefTipusObjecteLabel, QString(), 0);
+    buida.TexteLabelSenseTag = QStringLiteral(" ");
+    return {Titol(3350), Objecte(tM72DialegDefTipusObjecteLabel, QString(), 3365),
+            Objecte(tM72DialegDefTipusObjecteLabel, QString(), 3366), buida, clau};
+}
+
+void TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw::ExecutaProces(tM72ParemetresProces& p)
+{
+    int reintents = p.Opcions.fBuscaValorOpcio(QStringLiteral("reintentos")).toInt();
+    const int resultat = ComprovaRespostaClau(fResum, p.Opcions.fBuscaValorOpcio(QStringLiteral("password")).toString(),
+                                              reintents);
+    p.Opcions.fPosaValorOpcio(QStringLiteral("reintentos"), reintents);
+    p.ControlAEnfocar.clear();
+    if (resultat == 0) {
+        p.Resultat = rp_Ok;
+    } else if (resultat == 2) {
+        p.Resultat = rp_Cancelat;
+    } else {
+        p.Resultat = rp_ContinuaPreguntes;
+        p.DialegTitol = 3350;
+        p.DialegDescripcio = 3363;
+        p.DialegBotons = mbOK;
+        p.ControlAEnfocar = QStringLiteral("password");
+    }
+}
+
+// ---- Destination company
+
+TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti::TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti(
+    QObject* AOwner, const QString& parEmpresa)
+    : tM72TrarDef(AOwner), fEmpresa(parEmpresa)
+{
+}
+
+tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti::DefineixPreguntes(
+    tM72DadesDeThread*)
+{
+    tM72DialegDefObjecteFormulari empresa = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("edit_empresa_destino"), 3367);
+    empresa.TipusPreg = tM72PregEmpresaSenseMostrarDescripcio;
+    empresa.TipusInicialitzacioPreg = tM72iValorActual;
+    empresa.ValorPredefinit = QString::number(fEmpresa.toInt());
+    return {Titol(3350), empresa};
+}
+
+// ---- Routines
+
+bool PreguntaClauCopia(const QMap<QString, QString>& parResum, QString& parClau)
+{
+    tM72Opcions respostes;
+    const int resultat = ObreDefinicio(
+        [](QObject* parOwner, const void* parDades) -> tM72TrarDef* {
+            return new TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw(
+                parOwner, *static_cast<const QMap<QString, QString>*>(parDades));
+        },
+        &parResum, 3350, respostes);
+    if (resultat != mrOk)
+        return false;
+    parClau = respostes.fBuscaValorOpcio(QStringLiteral("password")).toString();
+    return true;
+}
+
+bool PreguntaEmpresaDestiCopia(QString& parEmpresa)
+{
+    tM72Opcions respostes;
+    const int resultat = ObreDefinicio(
+        [](QObject* parOwner, const void* parDades) -> tM72TrarDef* {
+            return new TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti(parOwner,
+                                                                                 *static_cast<const QString*>(parDades));
+        },
+        &parEmpresa, 3350, respostes);
+    const QString empresa = respostes.fBuscaValorOpcio(QStringLiteral("edit_empresa_destino")).toString().trimmed();
+    if (resultat != mrOk || empresa.toInt() <= 0)
+        return false;
+    parEmpresa = QStringLiteral("%1").arg(empresa.toInt(), 4, 10, QLatin1Char('0'));
+    return true;
+}
+
+bool ConfirmaSubstitucioCopia(const QStringList& parEmpreses)
+{
+    const QString text = parEmpreses.size() == 1
+                             ? TextPrograma(46360).arg(parEmpreses.first().section(u'/', 0, 0),
+                                                       parEmpreses.first().section(u'/', 1))
+                             : TextPrograma(46361).arg(parEmpreses.join(QStringLiteral(", ")));
+    return MissatgeDlg(text, mtConfirmation, mbYes | mbNo, 0, TextPrograma(1042), mbdNo) == mr::Yes;
+}
+
+int ObreCopiaSeguretat()
+{
+    tM72Opcions respostes;
+    return ObreDialegTractament<tM72FinestraCopiaSeguretat>(46362, 0, respostes, tM72Opcions());
+}
+
+int ObreRecuperacioCopia()
+{
+    tM72Opcions respostes;
+    return ObreDialegTractament<TM72FinestraCopiaSeguretatRecuperacio>(1042, 0, respostes, tM72Opcions());
+}
+
+int ObreFinestraRecuperacio(const tM72Opcions& parOpcions)
+{
+    tM72Opcions opcions = parOpcions;
+    return ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio3>(cOperacioCopia, opcions);
+}
+
+void InstallaComandesCopiaSeguretat(const std::function<void(int, std::function<void(QObject*)>)>& parPosaComanda)
+{
+    parPosaComanda(1041, [](QObject*) { ObreCopiaSeguretat(); });
+    parPosaComanda(1042, [](QObject*) { ObreRecuperacioCopia(); });
+}

@@ -1,0 +1,235 @@
+// The backup and the restore started from the main window's commands, offscreen, on embedded
+// Firebird and the private MariaDB server: the options dialog writes the open company's archive
+// into the chosen folder; the restore source, the chooser, the destination question and the
+// replacement question bring the company's data back; the password question gives up at the third
+// wrong answer.
+
+#include "../../../../app/tests/GlobProva.h"
+#include "CapturaFinestres.h"
+#include "CopiaSeguretatExecucio.h"
+#include "ChoiceFields.h"
+#include "CopiaSeguretatArxiu.h"
+#include "M72.Controls.TreeCarpetes.h"
+#include "M72.Finestres.Main.h"
+#include "M72.Operacions.CopiaSeguretatDialegs.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
+#include "M72.TrarF.h"
+#include "MessageBox.h"
+#include "PasswordHash.h"
+#include "TypedEdit.h"
+#include "WinPaths.h"
+#include "WindowOpening.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CopiaFinestres : public GlobComuTest {
+protected:
+    void SetUp() override
+    {
+        ObraGlobAmbAna(QStringLiteral("2018"), QStringLiteral("PC-ANA"));
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        glob->DataCompilacioPrograma = QStringLiteral("03/01/19");
+        glob->PosaNomUsuari(QStringLiteral("Ana"));
+        glob->PosaDataUsuari(QDateTime(QDate(2018, 3, 14), QTime(9, 0)));
+        PosaIteracionsHashClau(1000);
+        ASSERT_TRUE(glob->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        finestra = std::make_unique<TM72MainF>();
+        finestra->Modificadors = [] { return Qt::KeyboardModifiers(); };
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("1"), QString::fromUtf8("Sólo Lectura"));
+        ASSERT_TRUE(glob->EmpresaOberta());
+        finestra->resize(1024, 700);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        carpeta = winpaths::toLocal(QStringLiteral("C:\\COPIAS"));
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+    }
+
+    void TearDown() override
+    {
+        finestra.reset();
+        GlobComuTest::TearDown();
+    }
+
+    void PosaConcepte(const QString& parConcepte)
+    {
+        DbConnection& connexio = context->ConnexioEmpresa();
+        connexio.ExecSQL(QStringLiteral("DELETE FROM TXMOV"));
+        connexio.ExecSQL(QStringLiteral("INSERT INTO TXMOV (M_ID, M_CONCEPTO, M_IMPORTE) VALUES (1, :C, 1)"),
+                         DbParams({{"C", parConcepte}}));
+    }
+
+    QString Concepte()
+    {
+        auto query = context->ConnexioEmpresa().Open(QStringLiteral("SELECT M_CONCEPTO FROM TXMOV"));
+        return query->Next() ? query->Value(0).toString() : QString();
+    }
+
+    QStringList Arxius() const
+    {
+        return QDir(carpeta).entryList({QStringLiteral("*.ZIP")}, QDir::Files, QDir::Name);
+    }
+
+    // The options dialog: the folder, the users box, an optional password; accepted.
+    void RespostaOpcions(const QString& parClau)
+    {
+        ResponModal("TM72TRARF", [this, parClau](QWidget* parModal) {
+            auto* f = static_cast<TM72TRARF*>(parModal);
+            f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"))
+                ->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\C:\\COPIAS\\"));
+            if (!parClau.isEmpty()) {
+                auto* clau = f->findChild<tM72Edit*>(QStringLiteral("password"));
+                clau->setFocus();
+                QTest::keyClicks(clau, parClau);
+            }
+            CapturaFinestra(f, QStringLiteral("copia_opciones"));
+            f->BotoINT->click();
+        });
+    }
+
+    std::unique_ptr<TM72MainF> finestra;
+    QString carpeta;
+};
+
+TEST_P(CopiaFinestres, BackupFromTheMainWindowAndRestoreOverTheOpenCompany)
+{
+    PosaConcepte(QStringLiteral("original"));
+    RespostaOpcions(QString());
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1041, nullptr));
+    const QStringList arxius = Arxius();
+    ASSERT_EQ(arxius.size(), 1);
+    EXPECT_TRUE(arxius.at(0).startsWith(QStringLiteral("TX_2018_0001_"))) << arxius.at(0).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root.file(QStringLiteral("TXZEVU.TXT"))));
+
+    PosaConcepte(QStringLiteral("canviat"));
+    int files = -1;
+    QString destiInicial, pregunta;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* origen = static_cast<TM72TRARF*>(parModal);
+        origen->findChild<tM72TreeCarpetes*>(QStringLiteral("CarpetaOrigen"))
+            ->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\C:\\COPIAS\\"));
+        CapturaFinestra(origen, QStringLiteral("recuperacion_origen"));
+        ResponModal("TM72FinestraCopiaSeguretatRecuperacio2", [&](QWidget* parLlista) {
+            auto* llista = static_cast<TM72FinestraCopiaSeguretatRecuperacio2*>(parLlista);
+            files = llista->ReixaEmpreses->rowCount();
+            CapturaFinestra(llista, QStringLiteral("recuperacion_lista"));
+            ResponModal("TM72TRARF", [&](QWidget* parDesti) {
+                auto* desti = static_cast<TM72TRARF*>(parDesti);
+                if (auto* preg = desti->findChild<QWidget*>(QStringLiteral("edit_empresa_destino")))
+                    destiInicial = preg->property("text").toString();
+                CapturaFinestra(desti, QStringLiteral("recuperacion_destino"));
+                ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+                    auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+                    pregunta = caixa->Texto->toPlainText();
+                    CapturaTotesLesFinestres(QStringLiteral("recuperacion_sustituir"));
+                    caixa->Si->click();
+                });
+                desti->BotoINT->click();
+            });
+            llista->BotoINT->click();
+        });
+        origen->BotoINT->click();
+    });
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1042, nullptr));
+    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("0001"))) << pregunta.toStdString();
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(context->NumEmpresa(), QStringLiteral("0001"));
+    EXPECT_EQ(Concepte(), QStringLiteral("original"));
+}
+
+TEST_P(CopiaFinestres, ThreeWrongPasswordsSkipTheArchive)
+{
+    PosaConcepte(QStringLiteral("original"));
+    RespostaOpcions(QStringLiteral("clave"));
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1041, nullptr));
+    ASSERT_EQ(Arxius().size(), 1);
+    const QMap<QString, QString> resum = DonaInfoResumDeZIP(QDir(carpeta).filePath(Arxius().at(0)));
+    ASSERT_TRUE(CopiaTeClau(resum));
+
+    int avisos = 0;
+    std::function<void()> respon = [&] {
+        ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+            ++avisos;
+            static_cast<TM72DLGF*>(parCaixa)->Aceptar->click();
+        });
+    };
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* clau = f->findChild<tM72Edit*>(QStringLiteral("password"));
+        CapturaFinestra(f, QStringLiteral("recuperacion_contrasena"));
+        for (int i = 0; i < 3; ++i) {
+            if (i < 2)
+                respon();
+            clau->setText(QStringLiteral("mala%1").arg(i));
+            f->BotoINT->click();
+        }
+    });
+    QString clau;
+    EXPECT_FALSE(PreguntaClauCopia(resum, clau));
+    EXPECT_EQ(avisos, 2);
+
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        f->findChild<tM72Edit*>(QStringLiteral("password"))->setText(QStringLiteral("clave"));
+        f->BotoINT->click();
+    });
+    EXPECT_TRUE(PreguntaClauCopia(resum, clau));
+    EXPECT_EQ(clau, QStringLiteral("clave"));
+}
+
+TEST_P(CopiaFinestres, ChooserPicksTheNewestArchivesAndDeletesTheChosenOne)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(copia::TipusCopia, 0);
+    opcions.fPosaValorOpcio(copia::Dades, QStringLiteral("S"));
+    opcions.fPosaValorOpcio(copia::Desti, carpeta);
+    for (int segon : {12, 42}) {
+        tM72ExecucioCopia execucio(*context, opcions, QStringLiteral("TX"), QStringLiteral("TX"), QStringLiteral("2018"),
+                                   QStringLiteral("1"));
+        ASSERT_EQ(execucio.Executa({}, QDateTime(QDate(2018, 3, 4), QTime(10, 11, segon))), rcFeta);
+    }
+    tM72Opcions opcionsLlista;
+    opcionsLlista.fPosaValorOpcio(QStringLiteral("ruta"), carpeta + u'/');
+    opcionsLlista.fPosaValorOpcio(QStringLiteral("activo_numempresa"), QStringLiteral("0001"));
+    opcionsLlista.fPosaValorOpcio(QStringLiteral("activo_ejercicio"), QStringLiteral("2018"));
+    std::unique_ptr<TM72FinestraCopiaSeguretatRecuperacio2> llista(
+        CreaFinestra<TM72FinestraCopiaSeguretatRecuperacio2>(1041, opcionsLlista));
+    llista->show();
+    ASSERT_EQ(llista->ReixaEmpreses->rowCount(), 2);
+    EXPECT_EQ(llista->Files.at(0).Fitxer, QStringLiteral("TX_2018_0001_20180304_101142.ZIP"));
+    EXPECT_EQ(llista->FilesEscollides(), QList<int>{0});
+    EXPECT_TRUE(llista->BotoINT->isEnabled());
+    llista->Boto2LinA->click();
+    EXPECT_TRUE(llista->fTodasLasEmpresas);
+    EXPECT_EQ(llista->FilesEscollides(), QList<int>{0});
+    CapturaFinestra(llista.get(), QStringLiteral("recuperacion_lista_todas"));
+    llista->Boto2LinA->click();
+    EXPECT_FALSE(llista->fTodasLasEmpresas);
+
+    QString pregunta;
+    ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+        pregunta = caixa->Texto->toPlainText();
+        caixa->Si->click();
+    });
+    llista->BotoSUP->click();
+    EXPECT_FALSE(pregunta.isEmpty());
+    EXPECT_EQ(Arxius(), QStringList{QStringLiteral("TX_2018_0001_20180304_101112.ZIP")});
+    EXPECT_EQ(llista->ReixaEmpreses->rowCount(), 1);
+    QFile log(root.file(QStringLiteral("TXZEVU.TXT")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Archivo Origen: TX_2018_0001_20180304_101142.ZIP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, CopiaFinestres, TAXORA_ENGINES);
+
+}  // namespace
