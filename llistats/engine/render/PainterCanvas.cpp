@@ -40,9 +40,18 @@ int qtFlags(int parFlags)
     return flags;
 }
 
+bool mateixaLletra(const tLLFont& parA, const tLLFont& parB)
+{
+    return parA.Size == parB.Size && parA.Bold == parB.Bold && parA.Italic == parB.Italic
+           && parA.Underline == parB.Underline && parA.StrikeOut == parB.StrikeOut && parA.Name == parB.Name;
+}
+
 }  // namespace
 
-tLLCanvasPainter::tLLCanvasPainter(QPainter& parPainter) : fPainter(parPainter) {}
+tLLCanvasPainter::tLLCanvasPainter(QPainter& parPainter)
+    : fPainter(parPainter), fDpiY(parPainter.device()->logicalDpiY())
+{
+}
 
 double tLLCanvasPainter::DpiX() const
 {
@@ -51,12 +60,34 @@ double tLLCanvasPainter::DpiX() const
 
 double tLLCanvasPainter::DpiY() const
 {
-    return fPainter.device()->logicalDpiY();
+    return fDpiY;
 }
 
-QFont tLLCanvasPainter::fontDe(const tLLFont& parFont) const
+tLLCanvasPainter::FontQt& tLLCanvasPainter::fontDe(const tLLFont& parFont)
 {
-    return qfont(parFont, DpiY());
+    // A report uses a handful of fonts: building a QFont per text costs more than the text.
+    if (fFontPosada && mateixaLletra(fFontPosada->Font, parFont))
+        return *fFontPosada;
+    for (FontQt& font : fFonts)
+        if (mateixaLletra(font.Font, parFont))
+            return font;
+    return fFonts.emplace_back(FontQt{parFont, qfont(parFont, fDpiY), std::nullopt});
+}
+
+void tLLCanvasPainter::posaPloma(const QPen& parPen)
+{
+    if (fPlomaPosada != parPen) {
+        fPainter.setPen(parPen);
+        fPlomaPosada = parPen;
+    }
+}
+
+void tLLCanvasPainter::posaPinzell(const QBrush& parBrush)
+{
+    if (fPinzellPosat != parBrush) {
+        fPainter.setBrush(parBrush);
+        fPinzellPosat = parBrush;
+    }
 }
 
 void tLLCanvasPainter::FillRect(const QRect& parRect, quint32 parColor)
@@ -68,20 +99,33 @@ void tLLCanvasPainter::DrawText(const QRect& parRect, const QString& parText, co
 {
     if (parText.isEmpty())
         return;
-    fPainter.save();
-    fPainter.setFont(fontDe(parFont));
-    fPainter.setPen(ColorDePlataforma(parFont.Color));
-    if (!(parFlags & tllTextNoClip))
+    FontQt& font = fontDe(parFont);
+    if (parFont.Italic && !(parFlags & tllTextNoClip)) {
+        // Slanted glyphs reach past their advance, which Qt's own fit test does not see: the
+        // frame clips them.
+        fPainter.save();
+        fPainter.setFont(font.Qt);
+        fPainter.setPen(ColorDePlataforma(parFont.Color));
         fPainter.setClipRect(parRect);
+        fPainter.drawText(parRect, qtFlags(parFlags), parText);
+        fPainter.restore();
+        return;
+    }
+    if (fFontPosada != &font) {
+        fPainter.setFont(font.Qt);
+        fFontPosada = &font;
+    }
+    posaPloma(QPen(ColorDePlataforma(parFont.Color)));
+    // Unless told not to, Qt clips to the frame by itself when the laid-out text does not fit
+    // in it; a text that fits needs no clip.
     fPainter.drawText(parRect, qtFlags(parFlags), parText);
-    fPainter.restore();
 }
 
 void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
                                        int parAngle)
 {
     fPainter.save();
-    fPainter.setFont(fontDe(parFont));
+    fPainter.setFont(fontDe(parFont).Qt);
     fPainter.setPen(ColorDePlataforma(parFont.Color));
     fPainter.translate(parOrigin);
     fPainter.rotate(-parAngle);
@@ -91,7 +135,10 @@ void tLLCanvasPainter::DrawTextRotated(const QPoint& parOrigin, const QString& p
 
 int tLLCanvasPainter::TextWidth(const QString& parText, const tLLFont& parFont)
 {
-    return QFontMetrics(fontDe(parFont), fPainter.device()).horizontalAdvance(parText);
+    FontQt& font = fontDe(parFont);
+    if (!font.Metrics)
+        font.Metrics.emplace(font.Qt, fPainter.device());
+    return font.Metrics->horizontalAdvance(parText);
 }
 
 QPen tLLCanvasPainter::plomaDe(const tLLPloma& parPloma) const
@@ -119,18 +166,15 @@ QBrush pinzellDe(const tLLPinzell& parPinzell)
 
 void tLLCanvasPainter::DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma)
 {
-    fPainter.save();
-    fPainter.setPen(plomaDe(parPloma));
+    posaPloma(plomaDe(parPloma));
     fPainter.drawLine(parDe, parA);
-    fPainter.restore();
 }
 
 void tLLCanvasPainter::DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada,
                                  const tLLPloma& parPloma, const tLLPinzell& parPinzell)
 {
-    fPainter.save();
-    fPainter.setPen(plomaDe(parPloma));
-    fPainter.setBrush(pinzellDe(parPinzell));
+    posaPloma(plomaDe(parPloma));
+    posaPinzell(pinzellDe(parPinzell));
     switch (parForma) {
     case tllFormaRectangle:
         fPainter.drawRect(parRect);
@@ -143,16 +187,13 @@ void tLLCanvasPainter::DrawShape(tLLFormaCanvas parForma, const QRect& parRect, 
         fPainter.drawEllipse(parRect);
         break;
     }
-    fPainter.restore();
 }
 
 void tLLCanvasPainter::DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell)
 {
-    fPainter.save();
-    fPainter.setPen(plomaDe(parPloma));
-    fPainter.setBrush(pinzellDe(parPinzell));
+    posaPloma(plomaDe(parPloma));
+    posaPinzell(pinzellDe(parPinzell));
     fPainter.drawPolygon(parPunts);
-    fPainter.restore();
 }
 
 void tLLCanvasPainter::DrawImage(const QRect& parRect, const QImage& parImatge)
@@ -168,7 +209,9 @@ int MesuraTexteReal(const QString& parText, const tLLFont& parFont, double parDp
     return QFontMetrics(qfont(parFont, parDpi)).horizontalAdvance(parText);
 }
 
-void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
+namespace {
+
+void replay(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
 {
     tLLCanvasPainter canvas(parPainter);
     const double scale = canvas.DpiX() / parDpiGravat;
@@ -209,4 +252,14 @@ void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QP
             break;
         }
     }
+}
+
+}  // namespace
+
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
+{
+    // The caller's font, pen and brush come back when the page is drawn.
+    parPainter.save();
+    replay(parPagina, parDpiGravat, parPainter);
+    parPainter.restore();
 }

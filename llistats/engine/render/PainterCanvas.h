@@ -6,11 +6,17 @@
 #include "Llistats.Motor.Canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <deque>
+#include <optional>
 
 class tLLCanvasPainter : public tLLCanvas {
 public:
-    // The painter stays the caller's; resolution from its device.
+    // The painter stays the caller's; resolution from its device. Texts, lines and shapes leave
+    // their font, pen and brush on the painter (set again only when they change), so nothing
+    // else may change them while the canvas draws.
     explicit tLLCanvasPainter(QPainter& parPainter);
 
     double DpiX() const override;
@@ -27,10 +33,25 @@ public:
     void DrawImage(const QRect& parRect, const QImage& parImatge) override;
 
 private:
+    // A report font as a Qt font at the device's resolution, with its metrics on that device.
+    struct FontQt {
+        tLLFont Font;
+        QFont Qt;
+        std::optional<QFontMetrics> Metrics;
+    };
+
     QPen plomaDe(const tLLPloma& parPloma) const;
-    QFont fontDe(const tLLFont& parFont) const;
+    FontQt& fontDe(const tLLFont& parFont);
+    void posaPloma(const QPen& parPen);
+    void posaPinzell(const QBrush& parBrush);
 
     QPainter& fPainter;
+    double fDpiY;
+    std::deque<FontQt> fFonts;
+    // What this canvas last left on the painter; empty before its first drawing.
+    FontQt* fFontPosada = nullptr;
+    std::optional<QPen> fPlomaPosada;
+    std::optional<QBrush> fPinzellPosat;
 };
 
 // A platform colour (red in the low byte) as a Qt colour.

@@ -48,8 +48,7 @@ void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLini
     const auto money = [&](int parIndex) {
         return parIndex < 0 ? Money() : Money::fromVariant(parQuery.Value(parIndex));
     };
-    while (parQuery.Next()) {
-        tLiniaAssentamentLG l;
+    const auto llegeix = [&](tLiniaAssentamentLG& l) {
         l.Codi = text(codi);
         l.CodiBD = text(codiBD);
         l.NumDocE = text(doce);
@@ -74,7 +73,15 @@ void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLini
         l.Localitat = text(localitat);
         l.Comentari = text(comentari);
         l.Observacions = observacions < 0 ? QString() : parQuery.Value(observacions).toString();
-        parLinies.push_back(std::move(l));
+    };
+    while (parQuery.Next()) {
+        // Built in place: a year of lines is moved only when the vector grows.
+        try {
+            llegeix(parLinies.emplace_back());
+        } catch (...) {
+            parLinies.pop_back();
+            throw;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // settings row LGINI read through a database context whose company connection is that
 // database, tests on LGASS lines, and the SQL sums of the monthly columns of LGSBC.
 
+#include "LargeBlockAllocator.h"
 #include "Money.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ struct tLiniaAssentamentLG {
     QString Comentari;   // S_COMENTAR
     QString Observacions;  // OBSERVACIO, when the query has it
 };
-using tLiniesAssentamentLG = std::vector<tLiniaAssentamentLG>;
+using tLiniesAssentamentLG = std::vector<tLiniaAssentamentLG, tAssignadorBlocsGrans<tLiniaAssentamentLG>>;
 
 // Appends every row of the query; columns it lacks stay empty.
 void LlegeixLiniesAssentamentLG(DbQuery& parQuery, tLiniesAssentamentLG& parLinies);

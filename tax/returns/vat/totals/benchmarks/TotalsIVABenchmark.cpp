@@ -1,7 +1,8 @@
 // The VAT totals of a year of entry lines on an embedded Firebird accounting database, beside
 // a bare read of the same lines (the same query, every column taken and nothing done with it):
 // the counters give the seconds of each and their ratio, the cost of the classification over
-// reading the lines (the goal is 1.5).
+// reading the lines (the goal is 1.5). Each repetition measures both sides in turn; the
+// median, spread, minimum and maximum of the repetitions are printed.
 //
 // The line count is the benchmark's argument: 2000 for a quick run, 200000 for the real
 // measure (--benchmark_filter=/200000/). A computed total that is not the expected one stops
@@ -22,10 +23,12 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -174,7 +177,23 @@ void BM_TotalsIVAAny(benchmark::State& parEstat)
     parEstat.counters["ratio"] = segonsSQL > 0 ? segonsCalcul / segonsSQL : 0;
     parEstat.counters["lines"] = double(parEstat.range(0));
 }
-BENCHMARK(BM_TotalsIVAAny)->Arg(2000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+double Minim(const std::vector<double>& parValors)
+{
+    return *std::min_element(parValors.begin(), parValors.end());
+}
+double Maxim(const std::vector<double>& parValors)
+{
+    return *std::max_element(parValors.begin(), parValors.end());
+}
+BENCHMARK(BM_TotalsIVAAny)
+    ->Arg(2000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Minim)
+    ->ComputeStatistics("max", Maxim);
 
 }  // namespace
 

@@ -1,0 +1,144 @@
+// Taxora7 from its start to its main window shown, beside a bare Qt main window from its start
+// to its window shown: both started as programs, in turns, logged in from the command line on
+// a common database prepared once. The ratio is what the program's start-up adds (the goal is
+// 3). Run it under a display (xvfb-run -a) for the real measure; offscreen it runs too.
+
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "PasswordHash.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+bool gFallat = false;
+
+QProcessEnvironment Entorn(const QString& parArrel)
+{
+    QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : entorn.keys())
+        if (variable.startsWith(QLatin1String("TAXORA_")))
+            entorn.remove(variable);
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), parArrel);
+    if (!entorn.contains(QStringLiteral("DISPLAY")) && !entorn.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        entorn.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return entorn;
+}
+
+// Seconds from the start of the program to its "mostrada"; negative when it never came.
+double Mesura(const QString& parPrograma, const QStringList& parArguments, const QProcessEnvironment& parEntorn)
+{
+    QProcess programa;
+    programa.setProcessEnvironment(parEntorn);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    programa.start(parPrograma, parArguments);
+    QByteArray sortida;
+    while (!sortida.contains("mostrada") && programa.waitForReadyRead(60000))
+        sortida += programa.readAllStandardOutput();
+    const double segons = rellotge.nsecsElapsed() / 1e9;
+    // It ends by itself once it has shown its window.
+    if (!programa.waitForFinished(60000)) {
+        programa.kill();
+        programa.waitForFinished();
+    }
+    if (!sortida.contains("mostrada")) {
+        std::fprintf(stderr, "%s did not show its window: %s\n", qPrintable(parPrograma),
+                     programa.readAllStandardError().constData());
+        return -1;
+    }
+    return segons;
+}
+
+// A root whose common database exists and whose supervisor "X" has a password.
+struct Arrel {
+    Arrel()
+    {
+        // The first run of the program makes the common database; without a user it ends with 1.
+        QProcess primera;
+        primera.setProcessEnvironment(Entorn(Carpeta.path()));
+        primera.start(QStringLiteral(TAXORA7_MESURAT), {QStringLiteral("/COPIA:") + Carpeta.path()});
+        primera.waitForFinished(120000);
+        qputenv("TAXORA_ROOT", Carpeta.path().toLocal8Bit());
+        tM72GLOB glob{QStringList{}};
+        glob.PosaPrograma(QStringLiteral("TAXORA7"));
+        glob.PosaPrograma2(QStringLiteral("TX"));
+        glob.PosaPrograma2B(QStringLiteral("TX"));
+        Preparada = glob.ThreadPrincipal->ObraBDComu() && glob.ThreadPrincipal->ConnexioComu().Connected();
+        if (Preparada)
+            GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+        qunsetenv("TAXORA_ROOT");
+    }
+
+    QTemporaryDir Carpeta;
+    bool Preparada = false;
+};
+
+void ArrencadaContraFinestraNua(benchmark::State& parEstat)
+{
+    static Arrel arrel;
+    if (!arrel.Preparada) {
+        gFallat = true;
+        parEstat.SkipWithError("the common database could not be prepared");
+        return;
+    }
+    const QProcessEnvironment entorn = Entorn(arrel.Carpeta.path());
+    const QStringList entrada = {QStringLiteral("X"), QStringLiteral("/PSW=clave1")};
+    double programa = 0, nua = 0;
+    for (auto _ : parEstat) {
+        const double segonsPrograma = Mesura(QStringLiteral(TAXORA7_MESURAT), entrada, entorn);
+        const double segonsNua = Mesura(QStringLiteral(FINESTRA_NUA), {}, entorn);
+        if (segonsPrograma < 0 || segonsNua < 0) {
+            gFallat = true;
+            parEstat.SkipWithError("a window did not show");
+            return;
+        }
+        programa += segonsPrograma;
+        nua += segonsNua;
+        parEstat.SetIterationTime(segonsPrograma);
+    }
+    parEstat.counters["seconds_taxora7"] = benchmark::Counter(programa, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_bare_window"] = benchmark::Counter(nua, benchmark::Counter::kAvgIterations);
+    parEstat.counters["taxora7/bare"] = programa / nua;
+}
+
+double Minim(const std::vector<double>& parValors)
+{
+    return *std::min_element(parValors.begin(), parValors.end());
+}
+double Maxim(const std::vector<double>& parValors)
+{
+    return *std::max_element(parValors.begin(), parValors.end());
+}
+// Several runs, of which the median, spread, minimum and maximum are printed.
+BENCHMARK(ArrencadaContraFinestraNua)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Minim)
+    ->ComputeStatistics("max", Maxim);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return gFallat ? 1 : 0;
+}

@@ -1,0 +1,285 @@
+// The painter canvas keeps its fonts, pens and brushes between calls and lets Qt clip only
+// texts that do not fit: a page drawn through it must look exactly like the same page drawn
+// call by call with every state set afresh and every text clipped to its frame.
+
+#include "PainterCanvas.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+tLLFont Lletra(int parSize, quint32 parColor = 0, bool parBold = false, bool parItalic = false,
+               const QString& parName = QStringLiteral("Arial"))
+{
+    tLLFont font;
+    font.Name = parName;
+    font.Size = parSize;
+    font.Color = parColor;
+    font.Bold = parBold;
+    font.Italic = parItalic;
+    return font;
+}
+
+tLLDrawRecord Texte(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags = 0)
+{
+    tLLDrawRecord record;
+    record.Type = tLLDrawRecord::Text;
+    record.Rect = parRect;
+    record.Texte = parText;
+    record.Font = parFont;
+    record.Flags = parFlags;
+    return record;
+}
+
+// A page at 300 dpi that changes font, colour, pen and brush between texts, with texts that
+// fit, texts wider or taller than their frames, and texts allowed to run out of them.
+tLLPaginaGravada Pagina()
+{
+    const QString llarg = QStringLiteral("Un concepto mucho más largo que su columna, que el marco corta");
+    tLLPaginaGravada page;
+    page.push_back(Texte({100, 100, 900, 60}, QStringLiteral("Cliente número 1"), Lletra(10)));
+    page.push_back(Texte({1100, 100, 400, 60}, QStringLiteral("1.234,56"), Lletra(10), tllTextRight));
+    page.push_back(Texte({100, 200, 500, 60}, llarg, Lletra(10)));
+    page.push_back(Texte({100, 300, 900, 30}, QStringLiteral("Más alto que su marco"), Lletra(14, 0x0000FF, true)));
+    tLLDrawRecord line;
+    line.Type = tLLDrawRecord::Line;
+    line.Rect = QRect(QPoint(100, 380), QPoint(1500, 380));
+    line.Ploma = tLLPloma{0xFF0000, 30, tllPlomaTrazos};
+    page.push_back(line);
+    page.push_back(Texte({100, 400, 900, 60}, QStringLiteral("Tras la línea"), Lletra(10, 0x008000)));
+    tLLDrawRecord fill;
+    fill.Type = tLLDrawRecord::Fill;
+    fill.Rect = QRect(100, 500, 1400, 70);
+    fill.Color = 0xC0C0C0;
+    page.push_back(fill);
+    page.push_back(Texte({100, 500, 1400, 70}, QStringLiteral("Centrado sobre gris"), Lletra(12, 0, true),
+                         tllTextCenter));
+    tLLDrawRecord shape;
+    shape.Type = tLLDrawRecord::Shape;
+    shape.Forma = tllFormaRectangleArrodonit;
+    shape.Rect = QRect(100, 600, 600, 200);
+    shape.Cantonada = QSize(60, 60);
+    shape.Ploma = tLLPloma{0x800000, 0, tllPlomaSolida};
+    shape.Pinzell = tLLPinzell{0x00FFFF, tllPinzellSolid};
+    page.push_back(shape);
+    page.push_back(Texte({120, 620, 560, 60}, QStringLiteral("Dentro del recuadro"), Lletra(10)));
+    tLLDrawRecord polygon;
+    polygon.Type = tLLDrawRecord::Polygon;
+    polygon.Punts = QPolygon({QPoint(800, 600), QPoint(1000, 800), QPoint(800, 800)});
+    polygon.Ploma = tLLPloma{0, 15, tllPlomaSolida};
+    polygon.Pinzell = tLLPinzell{0x0000FF, tllPinzellCreu};
+    page.push_back(polygon);
+    tLLDrawRecord ellipse = shape;
+    ellipse.Forma = tllFormaEllipse;
+    ellipse.Rect = QRect(1100, 600, 300, 200);
+    ellipse.Pinzell = tLLPinzell{0xFFFFFF, tllPinzellBuit};
+    page.push_back(ellipse);
+    page.push_back(Texte({100, 900, 500, 60}, llarg, Lletra(10, 0, false, true)));
+    page.push_back(Texte({100, 1000, 500, 60}, llarg, Lletra(10, 0x0000FF), tllTextNoClip));
+    page.push_back(Texte({100, 1100, 500, 130}, llarg, Lletra(10), tllTextWordBreak));
+    page.push_back(Texte({100, 1250, 500, 60}, QStringLiteral("Otra letra"), Lletra(11, 0, false, false,
+                                                                                     QStringLiteral("Courier New"))));
+    page.push_back(Texte({700, 1250, 500, 60}, QStringLiteral("Y la primera otra vez"), Lletra(10)));
+    tLLDrawRecord rotated;
+    rotated.Type = tLLDrawRecord::RotatedText;
+    rotated.Rect = QRect(1500, 1300, 0, 0);
+    rotated.Texte = QStringLiteral("Girado");
+    rotated.Font = Lletra(10, 0xFF00FF);
+    rotated.Angle = 90;
+    page.push_back(rotated);
+    page.push_back(Texte({100, 1350, 900, 60}, QStringLiteral("Después del giro"), Lletra(10)));
+    return page;
+}
+
+// The same page drawn call by call: each call on its own state, each text clipped to its frame.
+void DibuixaCridaACrida(const tLLPaginaGravada& parPagina, QPainter& parPainter)
+{
+    const double dpi = parPainter.device()->logicalDpiY();
+    for (const tLLDrawRecord& record : parPagina) {
+        parPainter.save();
+        QFont font(record.Font.Name);
+        font.setPixelSize(std::max(1, int(std::lround(record.Font.Size * dpi / 72.0))));
+        font.setBold(record.Font.Bold);
+        font.setItalic(record.Font.Italic);
+        parPainter.setFont(font);
+        QPen pen(ColorDePlataforma(record.Ploma.Color));
+        const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                       Qt::DashDotDotLine};
+        pen.setStyle(styles[record.Ploma.Estil]);
+        pen.setWidthF(record.Ploma.AmpladaTwips <= 0 ? 0.0 : record.Ploma.AmpladaTwips * dpi / 1440.0);
+        const Qt::BrushStyle brushes[] = {Qt::NoBrush, Qt::SolidPattern, Qt::HorPattern, Qt::VerPattern,
+                                          Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        const QBrush brush(ColorDePlataforma(record.Pinzell.Color), brushes[record.Pinzell.Estil]);
+        switch (record.Type) {
+        case tLLDrawRecord::Fill:
+            parPainter.fillRect(record.Rect, ColorDePlataforma(record.Color));
+            break;
+        case tLLDrawRecord::Text: {
+            parPainter.setPen(ColorDePlataforma(record.Font.Color));
+            int flags = Qt::AlignTop;
+            flags |= record.Flags & tllTextRight ? Qt::AlignRight
+                     : record.Flags & tllTextCenter ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+            if (record.Flags & tllTextWordBreak)
+                flags |= Qt::TextWordWrap;
+            if (record.Flags & tllTextNoClip)
+                flags |= Qt::TextDontClip;
+            else
+                parPainter.setClipRect(record.Rect);
+            parPainter.drawText(record.Rect, flags, record.Texte);
+            break;
+        }
+        case tLLDrawRecord::RotatedText:
+            parPainter.setPen(ColorDePlataforma(record.Font.Color));
+            parPainter.translate(record.Rect.topLeft());
+            parPainter.rotate(-record.Angle);
+            parPainter.drawText(QPoint(0, 0), record.Texte);
+            break;
+        case tLLDrawRecord::Line:
+            parPainter.setPen(pen);
+            parPainter.drawLine(record.Rect.topLeft(), record.Rect.bottomRight());
+            break;
+        case tLLDrawRecord::Shape:
+            parPainter.setPen(pen);
+            parPainter.setBrush(brush);
+            if (record.Forma == tllFormaEllipse)
+                parPainter.drawEllipse(record.Rect);
+            else
+                parPainter.drawRoundedRect(record.Rect, record.Cantonada.width() / 2.0, record.Cantonada.height() / 2.0);
+            break;
+        case tLLDrawRecord::Polygon:
+            parPainter.setPen(pen);
+            parPainter.setBrush(brush);
+            parPainter.drawPolygon(record.Punts);
+            break;
+        case tLLDrawRecord::Image:
+            break;
+        }
+        parPainter.restore();
+    }
+}
+
+QImage Imatge300()
+{
+    QImage image(1700, 1500, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(300 / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The page as a one-page PDF at 300 dpi, drawn by parDibuixa.
+template <typename Dibuixa>
+QByteArray Pdf(Dibuixa parDibuixa)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        parDibuixa(painter);
+    }
+    return buffer.data();
+}
+
+TEST(PainterCanvasTest, APageLooksTheSameAsDrawnCallByCallWithEveryTextClipped)
+{
+    const tLLPaginaGravada page = Pagina();
+    QImage canvas = Imatge300();
+    QImage reference = Imatge300();
+    {
+        QPainter painter(&canvas);
+        ReprodueixPagina(page, 300, painter);
+    }
+    {
+        QPainter painter(&reference);
+        DibuixaCridaACrida(page, painter);
+    }
+    EXPECT_TRUE(canvas == reference);
+    // The over-wide text is clipped at its frame's right edge; the one allowed out runs past it.
+    auto ink = [&](int parX0, int parX1, int parY) {
+        int count = 0;
+        for (int y = parY; y < parY + 60; ++y)
+            for (int x = parX0; x < parX1; ++x)
+                count += canvas.pixel(x, y) != qRgb(255, 255, 255);
+        return count;
+    };
+    EXPECT_GT(ink(100, 600, 200), 500);
+    EXPECT_EQ(ink(600, 1100, 200), 0);
+    EXPECT_GT(ink(600, 1100, 1000), 500);
+
+    // The caller's painter state comes back after the page.
+    QImage image = Imatge300();
+    QPainter painter(&image);
+    const QFont font(QStringLiteral("Courier New"), 7);
+    painter.setFont(font);
+    painter.setPen(Qt::red);
+    ReprodueixPagina(page, 300, painter);
+    EXPECT_EQ(painter.font(), font);
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::red));
+    EXPECT_EQ(painter.brush().style(), Qt::NoBrush);
+}
+
+TEST(PainterCanvasTest, APdfPageReadsAndRendersTheSameAsDrawnCallByCall)
+{
+    const tLLPaginaGravada page = Pagina();
+    const QByteArray canvas = Pdf([&](QPainter& parPainter) {
+        tLLCanvasPainter pdf(parPainter);
+        for (const tLLDrawRecord& record : page)  // at the writer's own resolution, without a replay's scaling
+            switch (record.Type) {
+            case tLLDrawRecord::Text:
+                pdf.DrawText(record.Rect, record.Texte, record.Font, record.Flags);
+                break;
+            case tLLDrawRecord::RotatedText:
+                pdf.DrawTextRotated(record.Rect.topLeft(), record.Texte, record.Font, record.Angle);
+                break;
+            case tLLDrawRecord::Fill:
+                pdf.FillRect(record.Rect, record.Color);
+                break;
+            case tLLDrawRecord::Line:
+                pdf.DrawLine(record.Rect.topLeft(), record.Rect.bottomRight(), record.Ploma);
+                break;
+            case tLLDrawRecord::Shape:
+                pdf.DrawShape(record.Forma, record.Rect, record.Cantonada, record.Ploma, record.Pinzell);
+                break;
+            case tLLDrawRecord::Polygon:
+                pdf.DrawPolygon(record.Punts, record.Ploma, record.Pinzell);
+                break;
+            case tLLDrawRecord::Image:
+                break;
+            }
+    });
+    const QByteArray reference = Pdf([&](QPainter& parPainter) { DibuixaCridaACrida(page, parPainter); });
+    // Fewer graphics states and clips: a smaller page.
+    EXPECT_LT(canvas.size(), reference.size());
+
+    auto llegeix = [](const QByteArray& parPdf, QString& parText) {
+        QBuffer buffer;
+        buffer.setData(parPdf);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument reader;
+        reader.load(&buffer);
+        EXPECT_EQ(reader.pageCount(), 1);
+        parText = reader.getAllText(0).text();
+        return reader.render(0, QSize(874, 1240));  // A5 at 150 dpi
+    };
+    QString canvasText, referenceText;
+    const QImage canvasImage = llegeix(canvas, canvasText);
+    const QImage referenceImage = llegeix(reference, referenceText);
+    EXPECT_TRUE(canvasText.contains(QStringLiteral("Cliente número 1"))) << canvasText.toStdString();
+    EXPECT_EQ(canvasText, referenceText);
+    ASSERT_FALSE(canvasImage.isNull());
+    EXPECT_TRUE(canvasImage == referenceImage);
+}
+
+}  // namespace
