@@ -170,6 +170,12 @@ int MesuraTexteReal(const QString& parText, const tLLFont& parFont, double parDp
 
 void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
 {
+    ReprodueixPagina(parPagina, parDpiGravat, parPainter, {});
+}
+
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
+                      const tLLGanxoRegistreTexte& parGanxo)
+{
     tLLCanvasPainter canvas(parPainter);
     const double scale = canvas.DpiX() / parDpiGravat;
     auto scaled = [scale](const QRect& r) {
@@ -177,6 +183,9 @@ void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QP
                      int(std::lround(r.width() * scale)), int(std::lround(r.height() * scale)));
     };
     for (const tLLDrawRecord& record : parPagina) {
+        if (parGanxo && (record.Type == tLLDrawRecord::Text || record.Type == tLLDrawRecord::RotatedText) &&
+            parGanxo(record, scaled(record.Rect), canvas))
+            continue;
         switch (record.Type) {
         case tLLDrawRecord::Fill:
             canvas.FillRect(scaled(record.Rect), record.Color);
