@@ -8,6 +8,7 @@
 #include "M72.GLOB.h"
 #include "LookupLists.h"
 #include "M72.IDUSF.h"
+#include "PreviewInstall.h"
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
 #include "ReportRender.h"
@@ -63,6 +64,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();
+    // The print preview and the main window's return to the record behind its hint (1131);
+    // the report run path hands its documents to CreaFinestraPreview.
+    InstallaFinestraPreview();
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "Llistats.Motor.Informe.h"
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
+#include "PreviewInstall.h"
+#include "MainWindowMessages.h"
 #include "ProgramStartup.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
@@ -141,6 +143,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
     // The tax program's lookup lists answer the search codes the framework leaves to it.
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+    // The print preview, and the main window's 1131 that opens the record behind its hint.
+    EXPECT_TRUE(FinestraPreviewInstallada());
+    EXPECT_TRUE(OnObreLlistaCongeladaPreview);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

@@ -104,6 +104,10 @@ void BarePageLoop(benchmark::State& parState)
             if (!document->ImprimirPlana(n, &canvas, &pautat) && document->NumPlanaDocument() < n)
                 break;
         }
+        if (document->NumPlanaDocument() != kPages) {
+            parState.SkipWithError("the bare loop did not print every page");
+            return;
+        }
         document->FinalitzaImprimir();
     }
     parState.SetItemsProcessed(parState.iterations() * kPages);

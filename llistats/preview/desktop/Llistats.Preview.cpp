@@ -38,9 +38,13 @@ TLLPreviewF::TLLPreviewF(QWidget* parent, std::shared_ptr<tM72ServeiImpressores>
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     InfoImpre = new tM72InfoImpre(nullptr, std::move(parServei));
     creaControls();
-    InfoImpre->OnCanviadaConfiguracio = [this](QObject*, tM72InfoImpreConfiguracionsImpressoraCanviades) {
+    InfoImpre->OnCanviadaConfiguracio = [this](QObject*, tM72InfoImpreConfiguracionsImpressoraCanviades parCanvis) {
         // Orientation or dialog changes restart the document; a colour change only redraws.
-        if (FDocument && isVisible())
+        if (!FDocument || !isVisible())
+            return;
+        if (parCanvis & (tcic_orientacio | tcic_dialeg))
+            ReinicialitzaImpressio();
+        else if (parCanvis & tcic_color)
             VesAPlana(FPlanaActual);
     };
     MostraMissatge = [this](int parText) { missatge(parText); };
@@ -141,6 +145,7 @@ void TLLPreviewF::creaControls()
     Config = boto(QStringLiteral("Config"), 5041, "BOTO_PREVIEW_CONFIG");
     InfoImpre->setParent(BarraEines);
     InfoImpre->setMaximumWidth(320);
+    InfoImpre->setMinimumWidth(160);
     BotoThumbs = boto(QStringLiteral("BotoThumbs"), 19411, "BOTOTHUMBSBLANC");
     BotoPautat = boto(QStringLiteral("BotoPautat"), 19412, "BOTOPAUTATBLANC");
     BotoHint = boto(QStringLiteral("BotoHint"), 19413, "BOTOHINTBLANC");
@@ -422,9 +427,10 @@ void TLLPreviewF::Redistribueix()
     Contenedor->verticalScrollBar()->setValue(0);
     Contenedor->setHorizontalScrollBarPolicy(Contenedor->viewport()->width() < imatge.width() - 32 ? Qt::ScrollBarAsNeeded
                                                                                                   : Qt::ScrollBarAlwaysOff);
+    // Centred in a wider box, except when it is 35 pixels narrower or less: then at the left.
     const int offset = OffsetPagina(Contenedor->viewport()->width(), imatge.width());
     const int offsetY = OffsetPagina(Contenedor->viewport()->height(), imatge.height());
-    ConteImatge->move(offset, offsetY);
+    Contenedor->setAlignment((offset > 0 ? Qt::AlignHCenter : Qt::AlignLeft) | (offsetY > 0 ? Qt::AlignVCenter : Qt::AlignTop));
     Imatge->show();
     ActualitzaBotonsZoom();
     if (canvia || Bitmap.size() != imatge)

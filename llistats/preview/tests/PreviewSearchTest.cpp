@@ -1,4 +1,5 @@
 #include "Llistats.Preview.Metafile.h"
+#include "Llistats.Motor.Document.h"
 #include "PreviewRules.h"
 
 #include <QImage>
@@ -117,4 +118,53 @@ TEST(PreviewSearch, LinkPiecesOnOneLineMakeOneLink)
     RecalculaCoordenadesLinks(links, 100);
     EXPECT_EQ(links.Coordenades[0], links.CoordenadesReals[0]);
     EXPECT_EQ(LinkEnPunt(links, QPoint(158, 60)), 0);
+}
+
+TEST(PreviewQuestions, ThumbnailsShowTheAnswerPagesPlaceAFieldAndAStrayMarkerStaysText)
+{
+    tLLDocument document;
+    auto* informe = new tLLInforme(&document);
+    informe->LlistaEditPreguntesINDIVIDUALS << PreguntesList{0, 0, QStringLiteral("1"), QStringLiteral("RESPUESTA")};
+    tLLCanvasGravador canvas(96);
+    tLLFont font;
+    font.Size = 14;
+    canvas.DrawText(QRect(10, 10, 200, 30), QStringLiteral("XIDENTIFXVELTRSETXPREGX0#0"), font, 0);
+    canvas.DrawText(QRect(10, 60, 200, 30), QStringLiteral("XIDENTIFXVELTRSETXPREGX0#5"), font, 0);  // no part 5
+    tM72Metafile meta;
+    meta.Registres = canvas.PrenRegistres();
+    meta.Mida = QSize(400, 400);
+    meta.Document = &document;
+    QList<QRect> colocades;
+    meta.OnMarcaPregunta = [&colocades](const tLLMarcaPregunta& m, const QRect& r) {
+        EXPECT_EQ(m.NumPregunta, 0);
+        colocades << r;
+    };
+    auto tinta = [](const QImage& parImatge, const QRect& parZona) {
+        for (int y = parZona.top(); y <= parZona.bottom(); ++y)
+            for (int x = parZona.left(); x <= parZona.right(); ++x)
+                if (parImatge.pixelColor(x, y) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    QImage pagina;
+    dibuixa(meta, &pagina);
+    EXPECT_EQ(colocades, (QList<QRect>{QRect(10, 10, 200, 30)}));
+    EXPECT_FALSE(tinta(pagina, QRect(10, 10, 200, 30)));  // the field covers it, nothing drawn
+    EXPECT_TRUE(tinta(pagina, QRect(10, 60, 200, 30)));   // a marker without its part is text
+
+    meta.EsPerThumbs = true;
+    QImage miniatura;
+    dibuixa(meta, &miniatura);
+    EXPECT_EQ(colocades.size(), 1);
+    EXPECT_TRUE(tinta(miniatura, QRect(10, 10, 200, 30)));
+    // The answer, not the marker: the same as drawing the answer itself.
+    tM72Metafile resposta;
+    tLLCanvasGravador c2(96);
+    c2.DrawText(QRect(10, 10, 200, 30), QStringLiteral("RESPUESTA"), font, tllTextNoClip | tllTextNoPrefix);
+    c2.DrawText(QRect(10, 60, 200, 30), QStringLiteral("XIDENTIFXVELTRSETXPREGX0#5"), font, 0);
+    resposta.Registres = c2.PrenRegistres();
+    resposta.Mida = QSize(400, 400);
+    QImage esperada;
+    dibuixa(resposta, &esperada);
+    EXPECT_EQ(miniatura, esperada);
 }

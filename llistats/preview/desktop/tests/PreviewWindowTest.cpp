@@ -336,7 +336,8 @@ TEST_P(PreviewWindowTest, ZoomLimitsAndLandscapeFitsTheWidth)
         EXPECT_EQ(f->Zoom, 10);
         EXPECT_FALSE(f->FerPetit->isEnabled());
         // A page narrower than the box is centred, unless by 35 pixels or less.
-        EXPECT_EQ(f->ConteImatge->x(), OffsetPagina(f->Contenedor->viewport()->width(), f->ConteImatge->width()));
+        // Centred (to the pixel the scroll box rounds to).
+        EXPECT_NEAR(f->ConteImatge->x(), OffsetPagina(f->Contenedor->viewport()->width(), f->ConteImatge->width()), 1);
         EXPECT_GT(f->ConteImatge->x(), 17);
         f->Cancelar->click();
     });
