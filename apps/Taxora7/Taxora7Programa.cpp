@@ -11,6 +11,7 @@
 #include "LookupLists.h"
 #include "M72.AnnexosRegistre.h"
 #include "M72.IDUSF.h"
+#include "PreviewInstall.h"
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
 #include "ReportRender.h"
@@ -69,6 +70,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();
     InstallaExecucioLlistats(parGlob);
+    // The print preview and the main window's return to the record behind its hint (1131);
+    // the report run path hands its documents to CreaFinestraPreview.
+    InstallaFinestraPreview();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // record: pages are replayed later onto any painter (screen, printer, PDF) and searched
 // for text, and tests read exact frames from it.
 
+#include <QDataStream>
 #include <QImage>
 #include <QPolygon>
 #include <QRect>
@@ -100,6 +101,7 @@ public:
 // One drawing call of a recorded page.
 struct tLLDrawRecord {
     enum Kind { Fill, Text, RotatedText, Line, Shape, Polygon, Image };
+    static constexpr int NumKinds = Image + 1;
     Kind Type = Fill;
     // Fill, Text, Shape, Image: the frame; RotatedText: the origin at its top left; Line: from
     // its top left to its bottom right (QRect's own corners, so x2 may be below x1).
@@ -118,6 +120,21 @@ struct tLLDrawRecord {
 };
 
 using tLLPaginaGravada = std::vector<tLLDrawRecord>;
+
+bool operator==(const tLLDrawRecord& parA, const tLLDrawRecord& parB);
+
+// Byte form of a recorded page, as the preview keeps pages in its cache files: the
+// resolution it was recorded at, the record count, then each record as its kind (one byte)
+// and the fields that kind uses, little-endian. A page is read back from where its bytes
+// start and the read consumes exactly those bytes. Writing a record whose kind has no byte
+// form raises ELLError, so a new kind cannot be cached silently wrong.
+void EscriuRegistreBytes(QDataStream& parDesti, const tLLDrawRecord& parRegistre);
+tLLDrawRecord LlegeixRegistreBytes(QDataStream& parOrigen);
+void EscriuPaginaBytes(QDataStream& parDesti, const tLLPaginaGravada& parPagina, double parDpi);
+// False on a short or damaged page (parPagina then empty).
+bool LlegeixPaginaBytes(QDataStream& parOrigen, tLLPaginaGravada& parPagina, double& parDpi);
+// The stream settings both sides use.
+void PreparaStreamPagina(QDataStream& parStream);
 
 // Records every call. Text widths come from the measure given, else from an estimate of
 // half the font size per character (exact layouts need the real device's measure).

@@ -55,7 +55,6 @@ bool esMissatgeSenseFinestra(int parNumero)
     switch (parNumero) {
     case M72MSG_RefrescaCuaImpressio:
     case M72MSG_RefrescaCorrespondencia:
-    case M72MSG_MostraLlistaCongelada:
     case M72MSG_ActualitzaPrograma:
     case M72MSG_CorrectorActiu:
     case M72MSG_CorrectorTreuControl:
@@ -70,6 +69,8 @@ bool esMissatgeSenseFinestra(int parNumero)
 }
 
 }  // namespace
+
+std::function<void(QObject* parFinestraPreview)> OnObreLlistaCongeladaPreview;
 
 tM72MissatgeFix DonaMissatgeFix(int parMissatge, bool parEsMySql)
 {
@@ -120,6 +121,9 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
         return true;
     case M72MSG_ObreAgenda:
         crida(s.ObreAgenda);
+        return true;
+    case M72MSG_MostraLlistaCongelada:
+        crida(s.ObreLlistaCongelada);
         return true;
     case M72MSG_CanviPreview:
         crida(s.CanviPreview);

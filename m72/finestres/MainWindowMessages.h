@@ -7,6 +7,7 @@
 #include "M72.Defs.Missatges.h"
 #include "MessageBoxRules.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,7 @@ struct tM72ServeisPrincipal {
     std::function<void()> FinestraPredefinida; // 1129: the start tile
     std::function<void()> ObreAgenda;          // 1130
     std::function<void()> CanviPreview;        // 1132
+    std::function<void()> ObreLlistaCongelada; // 1131: the record behind the kept preview's hint
     std::function<void()> Correspondencia;     // 1147
     std::function<void()> ActualitzaCapcalera; // 1905
     // 1528: the edition of tax year parAny opens (parEmpresa -1) or creates company parEmpresa.
@@ -54,6 +56,10 @@ tM72MissatgeFix DonaMissatgeFix(int parMissatge, bool parEsMySql);
 // (its result stays 0). parSemafor is the guard against destroying MDI children: set while a
 // command of 1125 runs, cleared again also when the command raises.
 bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrincipal& parServeis, bool& parSemafor);
+
+// 1131: opens the record frozen in the kept preview window (parFinestraPreview, the global
+// object's); installed by the preview at start-up, unset: nothing.
+extern std::function<void(QObject* parFinestraPreview)> OnObreLlistaCongeladaPreview;
 
 // Lets the logic below the windows show its messages (1126, 1127) through the program's main
 // form, with the program's language texts (M72.Defs.Missatges.h). Called once at start-up;

@@ -31,6 +31,8 @@
 #include "Llistats.Motor.Informe.h"
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
+#include "PreviewInstall.h"
+#include "MainWindowMessages.h"
 #include "ProgramStartup.h"
 #include "QtTranslations.h"
 #include "ReportRunDesktop.h"
@@ -176,6 +178,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
             << membrete << error.toStdString();
         EXPECT_EQ(document.Parts().size(), 1) << membrete;
     }
+    // The print preview, and the main window's 1131 that opens the record behind its hint.
+    EXPECT_TRUE(FinestraPreviewInstallada());
+    EXPECT_TRUE(OnObreLlistaCongeladaPreview);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

@@ -213,6 +213,12 @@ namespace {
 
 void replay(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
 {
+    ReprodueixPagina(parPagina, parDpiGravat, parPainter, {});
+}
+
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
+                      const tLLGanxoRegistreTexte& parGanxo)
+{
     tLLCanvasPainter canvas(parPainter);
     const double scale = canvas.DpiX() / parDpiGravat;
     auto scaled = [scale](const QRect& r) {
@@ -220,6 +226,9 @@ void replay(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& pa
                      int(std::lround(r.width() * scale)), int(std::lround(r.height() * scale)));
     };
     for (const tLLDrawRecord& record : parPagina) {
+        if (parGanxo && (record.Type == tLLDrawRecord::Text || record.Type == tLLDrawRecord::RotatedText) &&
+            parGanxo(record, scaled(record.Rect), canvas))
+            continue;
         switch (record.Type) {
         case tLLDrawRecord::Fill:
             canvas.FillRect(scaled(record.Rect), record.Color);

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <optional>
+#include <functional>
 
 class tLLCanvasPainter : public tLLCanvas {
 public:
@@ -60,6 +61,14 @@ QColor ColorDePlataforma(quint32 parColor);
 // Draws a recorded page onto the painter; recorded at parDpiGravat, drawn at the painter's
 // resolution.
 void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter);
+
+// Asked for each text record (straight or turned) of a replay, with the record's frame at
+// the painter's resolution: true when the hook took the record (skipped it, or drew it
+// itself on the canvas), false to have it replayed as usual.
+using tLLGanxoRegistreTexte =
+    std::function<bool(const tLLDrawRecord& parRegistre, const QRect& parRectDesti, tLLCanvasPainter& parCanvas)>;
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
+                      const tLLGanxoRegistreTexte& parGanxo);
 
 // Text widths of the recording canvas measured with the real fonts.
 int MesuraTexteReal(const QString& parText, const tLLFont& parFont, double parDpi);

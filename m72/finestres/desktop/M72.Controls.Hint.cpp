@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "HintHtml.h"
 #include "M72.GLOB.h"
+#include "MainWindowPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTextBlock>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -73,6 +76,17 @@ private:
     }
 };
 
+// Ready hints name pictures of the program's menu image list as "IMGLST:n.BMP".
+QVariant ImatgeLlista(const QUrl& parUrl)
+{
+    static const QRegularExpression imatge(QStringLiteral("^IMGLST:(\\d+)\\.BMP$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = imatge.match(parUrl.toString());
+    if (!m.hasMatch())
+        return {};
+    const QIcon icona = DonaImatgeMenu(m.captured(1).toInt(), false, QColor(Qt::lightGray));
+    return icona.isNull() ? QVariant() : QVariant(icona.pixmap(16, 16).toImage());
+}
+
 // Qt draws headings a few sizes larger even when the page's style gives their size in points:
 // the page's own sizes hold.
 void TreuAjustMidaTitols(QTextDocument& parDocument)
@@ -101,6 +115,7 @@ TM72Hint::TM72Hint(QWidget* AOwner) : QWidget(AOwner, Qt::ToolTip | Qt::Frameles
     setAutoFillBackground(true);
 
     HtmlViewer = new QTextBrowser(this);
+    HtmlViewer->document()->setResourceProvider(ImatgeLlista);
     HtmlViewer->setObjectName(QStringLiteral("HtmlViewer"));
     HtmlViewer->setFrameShape(QFrame::NoFrame);
     HtmlViewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

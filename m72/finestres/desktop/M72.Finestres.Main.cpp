@@ -729,6 +729,10 @@ tM72ServeisPrincipal TM72MainF::Serveis()
         if (QAction* accio = fAccions.value(cComandaVolverUltimaLista))
             accio->setVisible(GLOB() && GLOB()->FinestraPreview() && fAccionsComanda.contains(cComandaVolverUltimaLista));
     };
+    s.ObreLlistaCongelada = [] {
+        if (OnObreLlistaCongeladaPreview && GLOB() && GLOB()->FinestraPreview())
+            OnObreLlistaCongeladaPreview(GLOB()->FinestraPreview());
+    };
     s.TeclaControl = [this](qintptr parWParam, qintptr) { return TeclaFuncio(static_cast<int>(parWParam)); };
     s.EditActiu = editActiu;
     s.Busca = [this](tM72Missatge& parMissatge) { Busca(parMissatge); };

@@ -36,6 +36,7 @@ struct Entorn {
         serveis.RefaMenuFinestres = [this] { crides << QStringLiteral("2147"); };
         serveis.ActualitzaCapcalera = [this] { crides << QStringLiteral("1905"); };
         serveis.PrimeraEmpresa = [this] { crides << QStringLiteral("1128"); };
+        serveis.ObreLlistaCongelada = [this] { crides << QStringLiteral("1131"); };
     }
 };
 
@@ -115,11 +116,13 @@ TEST(MainWindowMessages, RoutedAndUnhandledNumbers)
 {
     Entorn e;
     bool semafor = false;
-    for (int numero : {M72MSG_RefaMenuFinestres, M72MSG_ActualitzaCapcalera, M72MSG_PrimeraEmpresa}) {
+    for (int numero : {M72MSG_RefaMenuFinestres, M72MSG_ActualitzaCapcalera, M72MSG_PrimeraEmpresa,
+                       M72MSG_MostraLlistaCongelada}) {
         tM72Missatge missatge(numero);
         EXPECT_TRUE(ProcessaMissatgePrincipal(missatge, e.serveis, semafor));
     }
-    EXPECT_EQ(e.crides, (QStringList{QStringLiteral("2147"), QStringLiteral("1905"), QStringLiteral("1128")}));
+    EXPECT_EQ(e.crides, (QStringList{QStringLiteral("2147"), QStringLiteral("1905"), QStringLiteral("1128"),
+                                     QStringLiteral("1131")}));
     // Windows still to come: answered 0, nothing shown.
     for (int numero : {M72MSG_CorrectorActiu, M72MSG_ObreCalendari, M72MSG_PreguntesRTF}) {
         tM72Missatge missatge(numero, -1);

@@ -115,3 +115,14 @@ TEST_F(HintWindow, AButtonLowOnTheScreenHasItsHintAboveIt)
 }
 
 }  // namespace
+
+TEST_F(HintWindow, AReadyHintShowsPicturesOfTheMenuImageList)
+{
+    etiqueta->setToolTip(QStringLiteral("+*<html><body><p><IMG src=\"IMGLST:1.BMP\">&nbsp;Empresas</p></body></html>"));
+    DemanaHint(etiqueta);
+    ASSERT_TRUE(Visible());
+    QTextDocument* document = TM72Hint::Actual()->HtmlViewer->document();
+    const QVariant imatge = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("IMGLST:1.BMP")));
+    EXPECT_EQ(imatge.value<QImage>().size(), QSize(16, 16));
+    EXPECT_FALSE(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("IMGLST:120.BMP"))).isValid());
+}

@@ -1,0 +1,138 @@
+#include "Llistats.Preview.Cache.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+tLLPaginaGravada paginaAmbTexte(const QString& parTexte)
+{
+    tLLCanvasGravador canvas;
+    canvas.DrawText(QRect(10, 20, 100, 15), parTexte, tLLFont(), 0);
+    return canvas.PrenRegistres();
+}
+
+struct EspaiFals {
+    EspaiFals(double parBytes)
+    {
+        PosaEspaiLliureTemporal([this](const QString&) { return Bytes; });
+        Bytes = parBytes;
+    }
+    ~EspaiFals() { PosaEspaiLliureTemporal({}); }
+    double Bytes = 0;
+};
+
+QByteArray bytesFitxer(const TCacheStream& parCache)
+{
+    QFile f(parCache.NomFitxer());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+}  // namespace
+
+TEST(PreviewCache, PositionsOnlyOnStoredPagesOfACacheThatIsOn)
+{
+    EspaiFals espai(1e12);
+    TCacheStream cache;
+    ASSERT_TRUE(cache.Activada());
+    EXPECT_TRUE(QFileInfo(cache.NomFitxer()).fileName().startsWith("Q9T"));
+    // Owner-only: the pages may hold clients' data.
+    EXPECT_EQ(QFile::permissions(cache.NomFitxer()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    ASSERT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("uno"), 96));
+    ASSERT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("dos"), 96));
+    for (int pagina : {0, -1, 3})
+        EXPECT_FALSE(cache.PosicionaLecturaEnPagina(pagina)) << pagina;
+    // Read back out of order, whole.
+    for (int pagina : {2, 1}) {
+        ASSERT_TRUE(cache.PosicionaLecturaEnPagina(pagina));
+        tLLPaginaGravada llegida;
+        double dpi = 0;
+        ASSERT_TRUE(cache.LlegeixPagina(llegida, dpi));
+        ASSERT_EQ(llegida.size(), 1u);
+        EXPECT_EQ(llegida[0].Texte, pagina == 1 ? "uno" : "dos");
+    }
+    cache.Desactiva();
+    EXPECT_FALSE(cache.PosicionaLecturaEnPagina(1));
+}
+
+TEST(PreviewCache, ExactlyTheMinimumFreeSpaceStoresOneByteLessEmptiesTheCache)
+{
+    EspaiFals espai(cLLEspaiMinimCache);
+    TCacheStream cache;
+    EXPECT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("a"), 96));
+    EXPECT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("b"), 96));
+    EXPECT_EQ(cache.UltimaPagina(), 2);
+    espai.Bytes = cLLEspaiMinimCache - 1;
+    EXPECT_FALSE(cache.EscriuNovaPagina(paginaAmbTexte("c"), 96));
+    EXPECT_FALSE(cache.Activada());
+    EXPECT_EQ(cache.UltimaPagina(), 0);
+    EXPECT_EQ(QFileInfo(cache.NomFitxer()).size(), 0);
+    // Emptied and on again: the next page is page 1 at offset 0.
+    espai.Bytes = 1e12;
+    cache.EsborraTot();
+    EXPECT_TRUE(cache.Activada());
+    ASSERT_TRUE(cache.EscriuNovaPagina(paginaAmbTexte("d"), 96));
+    EXPECT_EQ(cache.UltimaPagina(), 1);
+    ASSERT_TRUE(cache.PosicionaLecturaEnPagina(1));
+    tLLPaginaGravada llegida;
+    double dpi = 0;
+    ASSERT_TRUE(cache.LlegeixPagina(llegida, dpi));
+    EXPECT_EQ(llegida.at(0).Texte, "d");
+    QDataStream primer(bytesFitxer(cache));
+    PreparaStreamPagina(primer);
+    ASSERT_TRUE(LlegeixPaginaBytes(primer, llegida, dpi));  // the file starts with it
+    EXPECT_EQ(llegida.at(0).Texte, "d");
+}
+
+TEST(PreviewCache, HintBlocksByteForByte)
+{
+    TCacheStream cache;
+    cache.EscriuDadesHintInfoPagina({});
+    EXPECT_EQ(bytesFitxer(cache), QByteArray(4, '\0'));
+
+    const QString clau2047(2047, u'ñ');
+    const QString clau2048(2048, u'x');
+    cache.EscriuDadesHintInfoPagina({{QRect(QPoint(1, 2), QPoint(30, 40)), 7, QStringLiteral("Añ1")},
+                                     {QRect(QPoint(5, 6), QPoint(7, 8)), 12, clau2048}});
+    cache.EscriuDadesHintInfoPagina({{QRect(QPoint(0, 0), QPoint(1, 1)), 3, clau2047}});
+    const QByteArray bytes = bytesFitxer(cache);
+    QByteArray esperat(4, '\0');
+    auto i32 = [&esperat](qint32 v) { esperat.append(reinterpret_cast<const char*>(&v), 4); };
+    i32(2);
+    for (int v : {1, 2, 30, 40, 7, 3})
+        i32(v);
+    esperat.append("A\xF1" "1", 3);
+    for (int v : {5, 6, 7, 8, 12, 1})
+        i32(v);
+    esperat.append('*');
+    EXPECT_EQ(bytes.left(esperat.size()).toHex(), esperat.toHex());
+    EXPECT_EQ(bytes.size(), esperat.size() + 4 + 6 * 4 + 2047);
+
+    tLLCampsHint camps{{QRect(), 1, "vell"}};
+    ASSERT_TRUE(cache.PosicionaLecturaEnPagina(1));
+    ASSERT_TRUE(cache.LlegeixDadesHintInfoPagina(camps));
+    EXPECT_TRUE(camps.isEmpty());
+    ASSERT_TRUE(cache.PosicionaLecturaEnPagina(3));
+    ASSERT_TRUE(cache.LlegeixDadesHintInfoPagina(camps));
+    ASSERT_EQ(camps.size(), 1);
+    EXPECT_EQ(camps[0].Clau, clau2047);
+    ASSERT_TRUE(cache.PosicionaLecturaEnPagina(2));
+    ASSERT_TRUE(cache.LlegeixDadesHintInfoPagina(camps));
+    ASSERT_EQ(camps.size(), 2);
+    EXPECT_EQ(camps[0].Marc, QRect(QPoint(1, 2), QPoint(30, 40)));
+    EXPECT_EQ(camps[0].Clau, QStringLiteral("Añ1"));
+    EXPECT_EQ(camps[1].Clau, "*");
+}
+
+TEST(PreviewCache, TheFileGoesWithTheObject)
+{
+    QString nom;
+    {
+        TCacheStream cache;
+        nom = cache.NomFitxer();
+        ASSERT_TRUE(QFile::exists(nom));
+    }
+    EXPECT_FALSE(QFile::exists(nom));
+}
