@@ -211,13 +211,8 @@ int MesuraTexteReal(const QString& parText, const tLLFont& parFont, double parDp
 
 namespace {
 
-void replay(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
-{
-    ReprodueixPagina(parPagina, parDpiGravat, parPainter, {});
-}
-
-void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
-                      const tLLGanxoRegistreTexte& parGanxo)
+void replay(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
+            const tLLGanxoRegistreTexte& parGanxo)
 {
     tLLCanvasPainter canvas(parPainter);
     const double scale = canvas.DpiX() / parDpiGravat;
@@ -265,10 +260,16 @@ void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QP
 
 }  // namespace
 
-void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
+                      const tLLGanxoRegistreTexte& parGanxo)
 {
     // The caller's font, pen and brush come back when the page is drawn.
     parPainter.save();
-    replay(parPagina, parDpiGravat, parPainter);
+    replay(parPagina, parDpiGravat, parPainter, parGanxo);
     parPainter.restore();
+}
+
+void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
+{
+    ReprodueixPagina(parPagina, parDpiGravat, parPainter, {});
 }
