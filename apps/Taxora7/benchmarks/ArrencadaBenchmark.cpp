@@ -7,6 +7,8 @@
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
 
+#include "BenchmarkStatistics.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -112,14 +114,6 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
     parEstat.counters["taxora7/bare"] = programa / nua;
 }
 
-double Minim(const std::vector<double>& parValors)
-{
-    return *std::min_element(parValors.begin(), parValors.end());
-}
-double Maxim(const std::vector<double>& parValors)
-{
-    return *std::max_element(parValors.begin(), parValors.end());
-}
 // Several runs, of which the median, spread, minimum and maximum are printed.
 BENCHMARK(ArrencadaContraFinestraNua)
     ->UseManualTime()

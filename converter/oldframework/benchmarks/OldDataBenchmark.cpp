@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "BenchmarkStatistics.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -231,16 +233,6 @@ void BM_CerquesContraCercaBinaria(benchmark::State& state)
              "el registre trobat és el de la clau");
     state.counters["cerca_taula/binaria"] = perTaula / binaria;
     state.counters["binaria_ms"] = 1000 * binaria / double(state.iterations());
-}
-
-double Minim(const std::vector<double>& parValors)
-{
-    return *std::min_element(parValors.begin(), parValors.end());
-}
-
-double Maxim(const std::vector<double>& parValors)
-{
-    return *std::max_element(parValors.begin(), parValors.end());
 }
 
 // Several runs, of which the median, spread, minimum and maximum are printed: the median ratio

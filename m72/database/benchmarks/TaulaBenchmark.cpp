@@ -26,6 +26,8 @@
 #include "MariaDbSession.h"
 #include "Money.h"
 
+#include "BenchmarkStatistics.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -317,16 +319,6 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
 }
 
 constexpr int cRepeticions = 5;
-
-double Minim(const std::vector<double>& parValors)
-{
-    return *std::min_element(parValors.begin(), parValors.end());
-}
-
-double Maxim(const std::vector<double>& parValors)
-{
-    return *std::max_element(parValors.begin(), parValors.end());
-}
 
 void Repetit(benchmark::internal::Benchmark* parBenchmark)
 {

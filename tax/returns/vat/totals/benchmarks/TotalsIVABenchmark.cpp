@@ -16,6 +16,8 @@
 #include "M72.Controls.Idioma.h"
 #include "WinPaths.h"
 
+#include "BenchmarkStatistics.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -176,14 +178,6 @@ void BM_TotalsIVAAny(benchmark::State& parEstat)
     parEstat.counters["seconds_bare_sql"] = benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
     parEstat.counters["ratio"] = segonsSQL > 0 ? segonsCalcul / segonsSQL : 0;
     parEstat.counters["lines"] = double(parEstat.range(0));
-}
-double Minim(const std::vector<double>& parValors)
-{
-    return *std::min_element(parValors.begin(), parValors.end());
-}
-double Maxim(const std::vector<double>& parValors)
-{
-    return *std::max_element(parValors.begin(), parValors.end());
 }
 BENCHMARK(BM_TotalsIVAAny)
     ->Arg(2000)
