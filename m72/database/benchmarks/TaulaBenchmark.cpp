@@ -17,6 +17,7 @@
 // repetitions are printed; the median ratio is the one to judge by.
 
 #include "BareClient.h"
+#include "BenchMariaDb.h"
 #include "MovimentsTable.h"
 #include "BenchmarkMain.h"
 #include "DbConnection.h"
@@ -120,55 +121,24 @@ private:
 // A database of its own on the server, dropped at the end of the run.
 class BaseDadesMariaDb : public BaseDades {
 public:
-    static bool HiHaServidor()
-    {
-        return qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST") && qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_PORT");
-    }
+    static bool HiHaServidor() { return BenchMariaDb::HiHaServidor(); }
 
-    BaseDadesMariaDb() : fNom(QStringLiteral("bench%1").arg(QCoreApplication::applicationPid()))
+    BaseDadesMariaDb() : fServidor(QStringLiteral("bench"))
     {
-        DbConnection servidor;
-        servidor.Params() = Params(QString());
-        servidor.Connect();
-        servidor.ExecSQL(QStringLiteral("CREATE DATABASE ") + QuoteMySqlIdentifier(fNom)
-                         + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
-        Connexio.Params() = Params(fNom);
+        Connexio.Params() = BenchMariaDb::Params(fServidor.Nom());
         Connexio.Connect();
         Context.Engine = te_MySql;
         CreaTaula();
     }
 
-    ~BaseDadesMariaDb() override
-    {
-        try {
-            Connexio.Disconnect();
-            DbConnection servidor;
-            servidor.Params() = Params(QString());
-            servidor.Connect();
-            servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(fNom));
-        } catch (const DbEngineError&) {
-            // A server that went away took the database with it.
-        }
-    }
+    // Detached before the database is dropped.
+    ~BaseDadesMariaDb() override { Connexio.Disconnect(); }
 
-    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fNom, parFiles, ValorsFilaMoviment); }
-    BareRead LecturaNua() override { return BareMariaDbRead(fNom); }
+    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fServidor.Nom(), parFiles, ValorsFilaMoviment); }
+    BareRead LecturaNua() override { return BareMariaDbRead(fServidor.Nom()); }
 
 private:
-    static QStringList Params(const QString& parBaseDades)
-    {
-        QStringList params{QStringLiteral("DriverID=") + QLatin1String(cMySqlDriverId),
-                           QStringLiteral("Server=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST"),
-                           QStringLiteral("Port=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT"),
-                           QStringLiteral("Protocol=TCPIP"),
-                           QStringLiteral("User_Name=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_USER"),
-                           QStringLiteral("Password=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD")};
-        if (!parBaseDades.isEmpty())
-            params.append(QStringLiteral("Database=") + parBaseDades);
-        return params;
-    }
-
-    QString fNom;
+    BenchMariaDb fServidor;
 };
 
 // Made on first use, gone before the application object.

@@ -5,6 +5,7 @@
 // MariaDB when a server is named. The counters give both times and the ratios.
 
 #include "BareClient.h"
+#include "BenchMariaDb.h"
 #include "BenchmarkMain.h"
 #include "CopiaSeguretatArxiu.h"
 #include "CopiaSeguretatRecuperacio.h"
@@ -67,50 +68,24 @@ private:
 
 class BaseDadesMariaDb : public BaseDades {
 public:
-    static bool HiHaServidor()
+    static bool HiHaServidor() { return BenchMariaDb::HiHaServidor(); }
+
+    BaseDadesMariaDb() : fServidor(QStringLiteral("benchcopia"))
     {
-        return qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST") && qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_PORT");
-    }
-    BaseDadesMariaDb() : fNom(QStringLiteral("benchcopia%1").arg(QCoreApplication::applicationPid()))
-    {
-        DbConnection servidor;
-        servidor.Params() = Params(QString());
-        servidor.Connect();
-        servidor.ExecSQL(QStringLiteral("CREATE DATABASE ") + QuoteMySqlIdentifier(fNom)
-                         + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
-        Connexio.Params() = Params(fNom);
+        Connexio.Params() = BenchMariaDb::Params(fServidor.Nom());
         Connexio.Connect();
         Context.Engine = te_MySql;
         CreaTaula();
     }
-    ~BaseDadesMariaDb() override
-    {
-        try {
-            Connexio.Disconnect();
-            DbConnection servidor;
-            servidor.Params() = Params(QString());
-            servidor.Connect();
-            servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + QuoteMySqlIdentifier(fNom));
-        } catch (const DbEngineError&) {
-        }
-    }
-    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fNom, parFiles, ValorsFilaMoviment); }
-    BareRead LecturaNua() override { return BareMariaDbRead(fNom); }
+
+    // Detached before the database is dropped.
+    ~BaseDadesMariaDb() override { Connexio.Disconnect(); }
+
+    double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fServidor.Nom(), parFiles, ValorsFilaMoviment); }
+    BareRead LecturaNua() override { return BareMariaDbRead(fServidor.Nom()); }
 
 private:
-    static QStringList Params(const QString& parBaseDades)
-    {
-        QStringList params{QStringLiteral("DriverID=") + QLatin1String(cMySqlDriverId),
-                           QStringLiteral("Server=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_HOST"),
-                           QStringLiteral("Port=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PORT"),
-                           QStringLiteral("Protocol=TCPIP"),
-                           QStringLiteral("User_Name=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_USER"),
-                           QStringLiteral("Password=") + qEnvironmentVariable("TAXORA_TEST_MYSQL_PASSWORD")};
-        if (!parBaseDades.isEmpty())
-            params.append(QStringLiteral("Database=") + parBaseDades);
-        return params;
-    }
-    QString fNom;
+    BenchMariaDb fServidor;
 };
 
 std::map<tM72Engine, std::unique_ptr<BaseDades>>& BasesDades()
