@@ -46,7 +46,9 @@ QString valorUsuari(const QString& parCamp)
     return context ? context->ValorUSU(parCamp).toString().trimmed() : QString();
 }
 
-tM72SpeedButton* botoPropi(QWidget* parPare, const QString& parNom, int parTag)
+}  // namespace
+
+tM72SpeedButton* BotoPropiLlistat(QWidget* parPare, const QString& parNom, int parTag)
 {
     auto* boto = new tM72SpeedButton(parPare);
     boto->setObjectName(parNom);
@@ -54,8 +56,6 @@ tM72SpeedButton* botoPropi(QWidget* parPare, const QString& parNom, int parTag)
     boto->setFixedSize(26, 24);
     return boto;
 }
-
-}  // namespace
 
 TM72LISRF::TM72LISRF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
     : TM72FinestraAmbBotonsF(aOwner, parNumFinestra, parOpcions)
@@ -70,11 +70,11 @@ TM72LISRF::TM72LISRF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     FinestraOpcions->setAutoFillBackground(true);
     InfoImpre = new tM72InfoImpre(this);
     InfoImpre->setObjectName(QStringLiteral("InfoImpre"));
-    SpeedBotoConfig = botoPropi(this, QStringLiteral("SpeedBotoConfig"), 5041);
+    SpeedBotoConfig = BotoPropiLlistat(this, QStringLiteral("SpeedBotoConfig"), 5041);
     SpeedBotoConfig->PosaTipusImatge(tBoto_ConfigReixa);
-    BotoIdioma = botoPropi(this, QStringLiteral("BotoIdioma"), 5042);
-    BotoMembret = botoPropi(this, QStringLiteral("BotoMembret"), 5045);
-    BotoPautat = botoPropi(this, QStringLiteral("BotoPautat"), 5044);
+    BotoIdioma = BotoPropiLlistat(this, QStringLiteral("BotoIdioma"), 5042);
+    BotoMembret = BotoPropiLlistat(this, QStringLiteral("BotoMembret"), 5045);
+    BotoPautat = BotoPropiLlistat(this, QStringLiteral("BotoPautat"), 5044);
     for (QWidget* boto : {static_cast<QWidget*>(BotoConfig), static_cast<QWidget*>(Boto2LinA),
                           static_cast<QWidget*>(Boto2LinB), static_cast<QWidget*>(Boto2LinC),
                           static_cast<QWidget*>(Boto2LinD), static_cast<QWidget*>(BotoANTERIOR),

@@ -52,6 +52,8 @@ private:
 // "{CorrespondenciaDirecta}" run at once without showing it.
 int ObreDefinicioLlistaAmbOpcions(const tM72LISRDef& parDefinicio, int parOperacio, int parHelpContext,
                                   const tM72Opcions& parOpcionsConstants);
+// A small button of the report windows (language, ruled paper, letterhead, mark), 26 by 24.
+tM72SpeedButton* BotoPropiLlistat(QWidget* parPare, const QString& parNom, int parTag);
 // The language, ruled-paper and letterhead glyphs of the user's printer n (1, 2 or 3).
 void PosaBotonsUsuariLlistat(tM72SpeedButton* parIdioma, tM72SpeedButton* parPautat, tM72SpeedButton* parMembret,
                              int parImpressora);

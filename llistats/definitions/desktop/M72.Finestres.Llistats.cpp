@@ -79,15 +79,6 @@ QLabel* creaEtiqueta(QWidget* parPare, const QString& parNom, const QString& par
     return etiqueta;
 }
 
-tM72SpeedButton* botoPropi(QWidget* parPare, const QString& parNom, int parTag)
-{
-    auto* boto = new tM72SpeedButton(parPare);
-    boto->setObjectName(parNom);
-    boto->setProperty(tM72Idioma::PropietatTag, parTag);
-    boto->setFixedSize(26, 24);
-    return boto;
-}
-
 }  // namespace
 
 TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
@@ -120,11 +111,11 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
         };
         reixa->OnCellDblClick = [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) { BotonsClick(BotoINT); };
     }
-    BotoIdioma = botoPropi(this, QStringLiteral("BotoIdioma"), 5042);
-    BotoMarca = botoPropi(this, QStringLiteral("BotoMarca"), 5043);
+    BotoIdioma = BotoPropiLlistat(this, QStringLiteral("BotoIdioma"), 5042);
+    BotoMarca = BotoPropiLlistat(this, QStringLiteral("BotoMarca"), 5043);
     BotoMarca->PosaTipusImatge(tBoto_Asterisc);
-    BotoPautat = botoPropi(this, QStringLiteral("BotoPautat"), 5044);
-    BotoMembret = botoPropi(this, QStringLiteral("BotoMembret"), 5045);
+    BotoPautat = BotoPropiLlistat(this, QStringLiteral("BotoPautat"), 5044);
+    BotoMembret = BotoPropiLlistat(this, QStringLiteral("BotoMembret"), 5045);
     for (QAbstractButton* boto :
          {static_cast<QAbstractButton*>(BotoF4), static_cast<QAbstractButton*>(BotoINS),
           static_cast<QAbstractButton*>(BotoSUP), static_cast<QAbstractButton*>(BotoINI),
