@@ -17,6 +17,8 @@
 #include "M72.IDUSF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.TrarF.h"
+#include "M72.AssistentCobro.h"
+#include "M72.Finestres.ConstructorExpressions.h"
 #include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
@@ -522,6 +524,48 @@ TEST_F(ProgramaTest, The190KeysListComesFromTheProgramsTexts)
     EXPECT_EQ(claus, (QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
     EXPECT_TRUE(titol.contains(TextDe(QStringLiteral("TXLANG01"), 10415))) << titol.toStdString();
     EXPECT_EQ(edit->text(), QStringLiteral("E"));
+}
+
+// F3 on a payment-terms edit opens the assistant through the main window and writes its code back;
+// on a condition edit it opens the expression builder, and a cancelled builder leaves the text.
+TEST_F(ProgramaTest, F3OnPaymentTermsAndConditionEditsOpensTheirEditors)
+{
+    QWidget fitxa;
+    auto* terminis = new tM72Edit(&fitxa);
+    auto* condicio = new tM72EditCondicions(&fitxa);
+    condicio->Taules = QStringLiteral("TXEMP");
+    condicio->setText(QStringLiteral("E_NUMERO>1"));
+    fitxa.show();
+    fitxa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fitxa));
+    terminis->setFocus();
+    QCoreApplication::processEvents();
+    RespostaModal<TM72TRARF> assistent([&](TM72TRARF* parFinestra) {
+        auto* dies = parFinestra->findChild<QLineEdit*>(cNomEditorDies);
+        ASSERT_TRUE(dies);
+        dies->setFocus();
+        dies->selectAll();
+        QTest::keyClicks(dies, QStringLiteral("30,60,90"));
+        QTest::keyClick(dies, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    tM72Missatge pagaments(M72MSG_Busca, 10029, 0);
+    QCoreApplication::sendEvent(programa->Principal(), &pagaments);
+    ASSERT_TRUE(assistent.Respost());
+    EXPECT_EQ(pagaments.Resultat(), 1);
+    EXPECT_EQ(terminis->text(), QStringLiteral("0303030"));
+
+    fitxa.activateWindow();
+    condicio->setFocus();
+    QCoreApplication::processEvents();
+    RespostaModal<TM72ConstructorExpressionsF> constructor([](TM72ConstructorExpressionsF* parFinestra) {
+        parFinestra->reject();
+    });
+    tM72Missatge condicions(M72MSG_Busca, 10006, 0);
+    QCoreApplication::sendEvent(programa->Principal(), &condicions);
+    ASSERT_TRUE(constructor.Respost());
+    EXPECT_EQ(condicions.Resultat(), 2);
+    EXPECT_EQ(condicio->text(), QStringLiteral("E_NUMERO>1"));
 }
 
 // "Seleccionar Usuario" from the header, each step from its own turn of the event loop: a wrong

@@ -16,7 +16,8 @@ namespace {
 const QSet<int> cCodisSeleccioEmpresa{10002, 10003, 10004, 10005, 10009, 10033, 10035,
                                       10069, 10198, 10199, 10200, 10201, 10202};
 // Sources still to come (expression builder, payment-terms assistant): nothing can be offered.
-const QSet<int> cCodisNoDisponibles{10006, 10140, 10029, 10030, 10054};
+// Codes answered by the focused edit's own editor (expression builder, payment-terms assistant).
+const QSet<int> cCodisEditorDelControl{10006, 10140, 10029, 10030, 10054};
 const QSet<int> cCodisColumna2{10023, 10024, 10025, 10026, 10027, 10056, 10101,
                                10218, 10221, 10222, 10223, 10291, 10293, 10331};
 
@@ -599,6 +600,22 @@ QString CombinaLletres(const QString& parText, const QString& parTextSenseFormat
     return lletres;
 }
 
+namespace {
+
+int obreEditorDelControl(int parCodi, const tM72ControlBusca& parControl, const tM72ServeisBusca& s)
+{
+    if (!parControl.EsEdit || !s.ObreEditorDelControl)
+        return cBuscaCancelat;
+    const std::optional<QString> text = s.ObreEditorDelControl(parCodi);
+    if (!text)
+        return cBuscaCancelat;
+    if (parControl.Escriu)
+        parControl.Escriu(*text);
+    return cBuscaTriat;
+}
+
+}  // namespace
+
 void DespatxaBusqueda(tM72Missatge& parMissatge, const tM72ServeisBusca& parServeis)
 {
     const tM72ServeisBusca& s = parServeis;
@@ -619,8 +636,8 @@ void DespatxaBusqueda(tM72Missatge& parMissatge, const tM72ServeisBusca& parServ
         parMissatge.PosaResultat(control.EsEdit ? triaFitxer(codi, control, s) : cBuscaCancelat);
         return;
     }
-    if (cCodisNoDisponibles.contains(codi)) {
-        parMissatge.PosaResultat(cBuscaCancelat);
+    if (cCodisEditorDelControl.contains(codi)) {
+        parMissatge.PosaResultat(obreEditorDelControl(codi, control, s));
         return;
     }
     if (!s.CreaFinestraBuscar) {

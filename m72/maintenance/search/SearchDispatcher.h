@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 // What a caller sets on the search window and reads back from it. The window (desktop part)
@@ -114,6 +115,10 @@ struct tM72ServeisBusca {
     std::function<qintptr(int parMissatge, qintptr parWParam, qintptr parLParam)> EnviaAPrincipal;
     // The full name of the chosen file; empty when cancelled or without a display.
     std::function<QString(const tM72DialegObrirFitxer& parDialeg)> ObreFitxer;
+    // The focused edit's own editor: the expression builder on a condition or formula edit
+    // (codes 10006 and 10140) and the payment-terms assistant (10029, 10030 and 10054); the new
+    // text on OK, none when cancelled or when the control has no such editor.
+    std::function<std::optional<QString>(int parCodi)> ObreEditorDelControl;
     // The main context's table definitions; temporary lists are appended here for one search.
     tM72DefTaules* DefTaules = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "SearchServices.h"
 
+#include "HelpHooks.h"
 #include "M72.BD.h"
 #include "M72.Controls.TreeCarpetes.h"
 #include "M72.Defs.Missatges.h"
+#include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.Finestres.Busca.h"
 #include "M72.GLOB.h"
 #include "QuestionControl.h"
@@ -14,6 +16,30 @@
 #include <QPointer>
 
 namespace {
+
+// The builder over a condition or formula edit, the payment-terms assistant over any edit; other
+// controls have no editor of their own.
+std::optional<QString> obreEditorDelControl(int parCodi)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (parCodi == 10006) {
+        if (auto* condicio = qobject_cast<tM72EditCondicions*>(focus))
+            return ObreConstructorEdit(parCodi, condicio->text(), condicio->Taules, QString());
+        return std::nullopt;
+    }
+    if (parCodi == 10140) {
+        if (auto* formula = qobject_cast<tM72EditFormules*>(focus))
+            return ObreConstructorEdit(parCodi, formula->text(), formula->Taules, formula->Variables);
+        return std::nullopt;
+    }
+    auto* edit = qobject_cast<tM72Edit*>(focus);
+    if (!edit)
+        return std::nullopt;
+    int ajuda = 0;
+    for (QWidget* w = edit; w && ajuda == 0; w = w->parentWidget())
+        ajuda = w->property(PropietatHelpContext).toInt();
+    return ObreAssistentCobro(parCodi, edit->text(), ajuda);
+}
 
 tM72Preg* preguntaDe(QWidget* parControl)
 {
@@ -137,6 +163,7 @@ tM72ServeisBusca ServeisBuscaAplicacio()
         return dialeg.exec() == QDialog::Accepted && !dialeg.selectedFiles().isEmpty() ? dialeg.selectedFiles().first()
                                                                                         : QString();
     };
+    s.ObreEditorDelControl = [](int parCodi) { return obreEditorDelControl(parCodi); };
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
         return s;

@@ -229,7 +229,7 @@ TEST_F(DespatxaBusquedaTest, CancelAndF2WriteNothingAndUnclaimedCodesShowNothing
     EXPECT_TRUE(escrit.isEmpty());
     const int obertes = r.Obertes;
     EXPECT_EQ(Busca(99999), 0);
-    EXPECT_EQ(Busca(10006), cBuscaCancelat);  // the expression builder is not here
+    EXPECT_EQ(Busca(10006), cBuscaCancelat);  // no editor service: nothing opens
     EXPECT_EQ(r.Tancades, r.Obertes);
     EXPECT_EQ(r.Obertes, obertes + 1);  // only the unclaimed code made (and closed) a window
 }
@@ -365,6 +365,30 @@ TEST_F(DespatxaBusquedaTest, FileDialogsAndTheBankAccountCheck)
     };
     EXPECT_EQ(Busca(10044), 0);
     EXPECT_EQ(enviats, QList<int>{M72MSG_ValidaCompteBancari});
+}
+
+TEST_F(DespatxaBusquedaTest, ExpressionAndPaymentTermsEditsOpenTheirOwnEditor)
+{
+    QList<int> oberts;
+    std::optional<QString> resposta = QStringLiteral("(E_NUMERO>3)");
+    serveis.ObreEditorDelControl = [&](int parCodi) {
+        oberts << parCodi;
+        return resposta;
+    };
+    control.EsEdit = true;
+    EXPECT_EQ(Busca(10006), cBuscaTriat);
+    EXPECT_EQ(escrit, QStringLiteral("(E_NUMERO>3)"));
+    resposta = QStringLiteral("0303030");
+    EXPECT_EQ(Busca(10029), cBuscaTriat);
+    EXPECT_EQ(escrit, QStringLiteral("0303030"));
+    escrit.clear();
+    resposta.reset();  // cancelled, or a control without such an editor
+    EXPECT_EQ(Busca(10140), cBuscaCancelat);
+    EXPECT_TRUE(escrit.isEmpty());
+    control.EsEdit = false;  // not an edit: nothing is opened
+    EXPECT_EQ(Busca(10054), cBuscaCancelat);
+    EXPECT_EQ(oberts, (QList<int>{10006, 10029, 10140}));
+    EXPECT_EQ(r.Obertes, 0);
 }
 
 TEST(SearchPieces, PreFillSplitAndLetters)
