@@ -216,6 +216,8 @@ void replay(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& pa
     ReprodueixPagina(parPagina, parDpiGravat, parPainter, {});
 }
 
+}  // namespace
+
 void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter,
                       const tLLGanxoRegistreTexte& parGanxo)
 {
@@ -262,8 +264,6 @@ void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QP
         }
     }
 }
-
-}  // namespace
 
 void ReprodueixPagina(const tLLPaginaGravada& parPagina, double parDpiGravat, QPainter& parPainter)
 {

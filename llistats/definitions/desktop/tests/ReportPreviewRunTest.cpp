@@ -1,0 +1,92 @@
+// A fixed report over TXEMP run to the screen: the run path opens the preview window through
+// the program's hook, with the run's document started for it, and frees both once closed.
+
+#include "CapturaFinestres.h"
+#include "EmpresaTXFixture.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Preview.h"
+#include "M72.FinestresDef.Llista.h"
+#include "ReportPreviewDesktop.h"
+#include "ReportTestDocuments.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class ReportPreviewRunTest : public EmpresaTXTest {};
+
+TEST_P(ReportPreviewRunTest, APreviewRunShowsTheReportsPagesAndFreesTheWindowWhenClosed)
+{
+    // Forty one-centimetre rows: two A4 pages.
+    if (Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO >= 4301")) == 0)
+        for (int n = 4301; n <= 4340; ++n)
+            CreaEmpresa(n, DbParams({{QStringLiteral("E_NOMBRE"), QStringLiteral("Forns Vidal %1 SL").arg(n)}}));
+    const tM72HooksLlista abans = HooksLlista();
+    tM72HooksLlista hooks;
+    hooks.DonaLlistatMaster = [](const QString& parNom) {
+        return parNom == QLatin1String("LISEMPRESAS01")
+                   ? DocumentEmpreses(QStringLiteral("E_NUMERO >= 4301"), QStringLiteral("Listado de empresas"))
+                   : QByteArray();
+    };
+    PosaHooksLlista(hooks);
+    InstallaPreviewLlistats();
+    ASSERT_TRUE(HooksLlista().CreaPreview);
+
+    struct Vist {
+        bool Visible = false;
+        QString Titol, PlanaActual, UltimaPlana;
+        int Planes = -1;
+        bool TotImpres = false;
+        bool DocumentDeLaRun = false;
+    } vist;
+    bool respost = false;
+    // The run goes through event loops of its own before the window's exec(): wait for it.
+    QTimer resposta;
+    resposta.setInterval(0);
+    QObject::connect(&resposta, &QTimer::timeout, [&] {
+        auto* finestra = qobject_cast<TLLPreviewF*>(QApplication::activeModalWidget());
+        if (!finestra || !finestra->isVisible())
+            return;
+        resposta.stop();
+        respost = true;
+        auto* preview = dynamic_cast<tM72PreviewFinestra*>(PreviewGuardada());
+        vist.DocumentDeLaRun = preview && preview->Finestra() == finestra && preview->Document() == finestra->Document();
+        vist.Visible = finestra->isVisible();
+        vist.Titol = finestra->windowTitle();
+        vist.PlanaActual = finestra->EditNumPag->text();
+        CapturaFinestra(finestra, QStringLiteral("PreviewLlistat"));
+        finestra->Ultim->click();
+        vist.UltimaPlana = finestra->EditNumPag->text();
+        vist.Planes = finestra->Document()->NumPlanaDocument();
+        vist.TotImpres = finestra->Document()->EstaTotImpres();
+        QTest::keyClick(finestra, Qt::Key_Escape);
+    });
+    resposta.start();
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("LISEMPRESAS01"));
+    opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"), QStringLiteral("Listado de empresas"));
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    tM72LISRDef().ExecutaDocument(desti, opcions);
+    resposta.stop();
+    const bool guardada = PreviewGuardada() != nullptr;
+    PosaHooksLlista(abans);
+
+    ASSERT_TRUE(respost);
+    EXPECT_TRUE(vist.Visible);
+    EXPECT_TRUE(vist.DocumentDeLaRun);
+    EXPECT_TRUE(vist.Titol.endsWith(QStringLiteral("Listado de empresas"))) << vist.Titol.toStdString();
+    EXPECT_EQ(vist.PlanaActual, QStringLiteral("1"));
+    // The last page is the document's last, its count final.
+    EXPECT_TRUE(vist.TotImpres);
+    EXPECT_EQ(vist.Planes, 2);
+    EXPECT_EQ(vist.UltimaPlana, QString::number(vist.Planes));
+    // Closed (result 4): nothing is kept for a later return to the preview.
+    EXPECT_FALSE(guardada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReportPreviewRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace
