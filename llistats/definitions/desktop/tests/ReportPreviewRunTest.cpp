@@ -20,15 +20,15 @@ class ReportPreviewRunTest : public EmpresaTXTest {};
 
 TEST_P(ReportPreviewRunTest, APreviewRunShowsTheReportsPagesAndFreesTheWindowWhenClosed)
 {
-    // Forty one-centimetre rows: two A4 pages.
-    if (Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO >= 4301")) == 0)
-        for (int n = 4301; n <= 4340; ++n)
+    // Forty one-centimetre rows: two A4 pages (numbers below the other tests' open-ended ranges).
+    if (Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO BETWEEN 4001 AND 4040")) == 0)
+        for (int n = 4001; n <= 4040; ++n)
             CreaEmpresa(n, DbParams({{QStringLiteral("E_NOMBRE"), QStringLiteral("Forns Vidal %1 SL").arg(n)}}));
     const tM72HooksLlista abans = HooksLlista();
     tM72HooksLlista hooks;
     hooks.DonaLlistatMaster = [](const QString& parNom) {
         return parNom == QLatin1String("LISEMPRESAS01")
-                   ? DocumentEmpreses(QStringLiteral("E_NUMERO >= 4301"), QStringLiteral("Listado de empresas"))
+                   ? DocumentEmpreses(QStringLiteral("E_NUMERO BETWEEN 4001 AND 4040"), QStringLiteral("Listado de empresas"))
                    : QByteArray();
     };
     PosaHooksLlista(hooks);
