@@ -37,6 +37,8 @@ QWidget* parePreview()
 tM72PreviewFinestra::tM72PreviewFinestra(QWidget* parPare)
     : fFinestra(CreaFinestraPreview(parPare, nullptr, nullptr, t_pautatPreviewNo))
 {
+    // The window has no size of its own: a page wants the whole screen.
+    fFinestra->setWindowState(Qt::WindowMaximized);
 }
 
 tM72PreviewFinestra::~tM72PreviewFinestra()
