@@ -12,6 +12,7 @@
 #include "M72.AnnexosRegistre.h"
 #include "M72.IDUSF.h"
 #include "PreviewInstall.h"
+#include "ReportPreviewDesktop.h"
 #include "ProgramStartup.h"
 #include "ReportPrinting.h"
 #include "ReportRender.h"
@@ -70,9 +71,10 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaImpressioInformes(parGlob);
     InstallaDialegsExportacioInformes();
     InstallaExecucioLlistats(parGlob);
-    // The print preview and the main window's return to the record behind its hint (1131);
-    // the report run path hands its documents to CreaFinestraPreview.
-    InstallaFinestraPreview();
+    // The print preview (rerun to printer or export through the run path) and the main
+    // window's return to the record behind its hint (1131); a preview run opens its window.
+    InstallaFinestraPreview(ServeisPreviewExecucio());
+    InstallaPreviewLlistats();
 }
 
 }  // namespace

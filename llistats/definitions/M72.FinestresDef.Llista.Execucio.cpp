@@ -73,6 +73,8 @@ struct Execucio {
     tLLCanvas* Canvas = nullptr;
     tM72DadesDeThread* Context = nullptr;
     DbConnection* ConnexioDocument = nullptr;
+    // A closed preview lives until the document's printing on its printer has ended.
+    std::unique_ptr<tM72PreviewLlista> PreviewTancada;
     std::unique_ptr<tLLDocument> Document;
     std::unique_ptr<tLLImpressora> ImpressoraPropia;
     tM72NomDocumentLlista Nom;
@@ -118,11 +120,11 @@ bool executaPreview(const tM72LISRDef& parDefinicio, Execucio& parE)
             iniciat = true;
             const QString nomDocument = parE.Document->Opcions.fBuscaValorOpcio(QStringLiteral("NombreDocumento")).toString();
             const QString pautat = parE.Opcions.fBuscaValorOpcio(QStringLiteral("{Pautado}")).toString();
-            tM72PautatPreview estat = t_pautatPreviewNo;
+            tM72PautatPreview estat = tM72PautatPreview::No;
             if (nomDocument == QLatin1String("M72CorrespondenciaPreview") || pautat == QLatin1String("D"))
-                estat = t_pautatPreviewDesactivat;
+                estat = tM72PautatPreview::Desactivat;
             else if (pautat == QLatin1String("S"))
-                estat = t_pautatPreviewSi;
+                estat = tM72PautatPreview::Si;
             preview->PosaMostrarPautat(estat);
             preview->PosaDocument(std::move(parE.Document));
             parE.ResultatPreview = preview->ShowModalInicial();
@@ -158,7 +160,7 @@ bool executaPreview(const tM72LISRDef& parDefinicio, Execucio& parE)
     if (preview) {
         if (auto document = preview->TreuDocument())
             parE.Document = std::move(document);
-        PosaPreviewGuardada(nullptr);
+        parE.PreviewTancada = TreuPreviewGuardada();
     }
     if (iniciat && parE.Document && parE.ResultatPreview == cResultatPreviewGenerador) {
         parE.Desti = tM72DestiLlistaGenerador;

@@ -29,6 +29,16 @@ tM72PreviewLlista* PreviewGuardada()
     return dynamic_cast<tM72PreviewLlista*>(finestra);
 }
 
+std::unique_ptr<tM72PreviewLlista> TreuPreviewGuardada()
+{
+    std::unique_ptr<tM72PreviewLlista> preview(PreviewGuardada());
+    if (GLOB())
+        GLOB()->PosaFinestraPreview(nullptr);
+    else
+        gPreviewSenseGlob = nullptr;
+    return preview;
+}
+
 void PosaPreviewGuardada(tM72PreviewLlista* parPreview)
 {
     QObject* anterior = GLOB() ? GLOB()->FinestraPreview() : gPreviewSenseGlob.data();

@@ -44,7 +44,8 @@ constexpr int cResultatPreviewEnviaDocumentEmail = 14;
 // Posted to the main window after a preview closed to open the record behind a hint.
 constexpr int cMissatgeObreRegistreHint = 1131;
 
-enum tM72PautatPreview { t_pautatPreviewNo, t_pautatPreviewSi, t_pautatPreviewDesactivat };
+// Scoped: the preview window's own enum has the same value names.
+enum class tM72PautatPreview { No, Si, Desactivat };
 
 // The preview window as the run sees it. It is a QObject so that the global object can keep
 // it (result 12) and free it when a new one replaces it or the company closes.
@@ -132,6 +133,8 @@ void PosaHooksLlista(const tM72HooksLlista& parHooks);
 tM72PreviewLlista* PreviewGuardada();
 // Replaces the kept preview (the one kept before is freed); none frees it.
 void PosaPreviewGuardada(tM72PreviewLlista* parPreview);
+// Takes the kept preview away without freeing it.
+std::unique_ptr<tM72PreviewLlista> TreuPreviewGuardada();
 
 // A master layout of the archive by name (through the hook when installed); empty without
 // an archive. Raises EM72ArxiuMaster when the archive or the entry is missing.

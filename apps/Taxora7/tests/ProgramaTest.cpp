@@ -34,6 +34,7 @@
 #include "M72.Defs.Missatges.h"
 #include "TextItems.h"
 #include "PreviewInstall.h"
+#include "ReportPreviewDesktop.h"
 #include "MainWindowMessages.h"
 #include "ProgramStartup.h"
 #include "QtTranslations.h"
@@ -183,6 +184,10 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // The print preview, and the main window's 1131 that opens the record behind its hint.
     EXPECT_TRUE(FinestraPreviewInstallada());
     EXPECT_TRUE(OnObreLlistaCongeladaPreview);
+    // A preview run opens the preview window, which can send its document again.
+    EXPECT_TRUE(PreviewLlistatsInstallada());
+    EXPECT_TRUE(HooksLlista().CreaPreview);
+    EXPECT_TRUE(ServeisPreview().ExecutaDocument);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

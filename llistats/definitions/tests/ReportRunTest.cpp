@@ -51,7 +51,7 @@ public:
         return seguent();
     }
 
-    tM72PautatPreview Pautat = t_pautatPreviewNo;
+    tM72PautatPreview Pautat = tM72PautatPreview::No;
     int MostradaDeNou = 0;
 
 private:
@@ -221,7 +221,7 @@ TEST_P(ReportRunTest, APreviewClosedToOpenARecordIsKeptAndShownAgain)
     tM72LISRDef().ExecutaDocument(desti, opcions);
     QPointer<QObject> guardada = PreviewGuardada();
     ASSERT_EQ(guardada.data(), ultimaPreview);
-    EXPECT_EQ(ultimaPreview->Pautat, t_pautatPreviewSi);
+    EXPECT_EQ(ultimaPreview->Pautat, tM72PautatPreview::Si);
     ASSERT_NE(ultimaPreview->Document(), nullptr);
     EXPECT_EQ(missatgesFinestra, QList<int>{cMissatgeObreRegistreHint});
 

@@ -1,0 +1,122 @@
+#include "ReportPreviewDesktop.h"
+
+#include "Llistats.Motor.Document.h"
+#include "M72.FinestresDef.Llista.h"
+#include "M72.GLOB.h"
+#include "PreviewInstall.h"
+
+#include <QApplication>
+
+namespace {
+
+bool gInstallada = false;
+
+tLMostrarPautat pautatFinestra(tM72PautatPreview parPautat)
+{
+    switch (parPautat) {
+    case tM72PautatPreview::Si:
+        return t_pautatPreviewSi;
+    case tM72PautatPreview::Desactivat:
+        return t_pautatPreviewDesactivat;
+    case tM72PautatPreview::No:
+        break;
+    }
+    return t_pautatPreviewNo;
+}
+
+QWidget* parePreview()
+{
+    if (GLOB())
+        if (auto* principal = qobject_cast<QWidget*>(GLOB()->FormulariPrincipal()))
+            return principal;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+tM72PreviewFinestra::tM72PreviewFinestra(QWidget* parPare)
+    : fFinestra(CreaFinestraPreview(parPare, nullptr, nullptr, t_pautatPreviewNo))
+{
+    // The window has no size of its own: a page wants the whole screen.
+    fFinestra->setWindowState(Qt::WindowMaximized);
+}
+
+tM72PreviewFinestra::~tM72PreviewFinestra()
+{
+    delete fFinestra.data();
+}
+
+tLLImpressora* tM72PreviewFinestra::Impressora()
+{
+    return fFinestra ? &fFinestra->Impressora() : nullptr;
+}
+
+void tM72PreviewFinestra::PosaDocument(std::unique_ptr<tLLDocument> parDocument)
+{
+    fDocument = std::move(parDocument);
+    if (fFinestra)
+        fFinestra->PosaDocument(fDocument.get());
+}
+
+tLLDocument* tM72PreviewFinestra::Document()
+{
+    return fDocument.get();
+}
+
+std::unique_ptr<tLLDocument> tM72PreviewFinestra::TreuDocument()
+{
+    if (fFinestra)
+        fFinestra->PosaDocument(nullptr);
+    return std::move(fDocument);
+}
+
+void tM72PreviewFinestra::PosaMostrarPautat(tM72PautatPreview parPautat)
+{
+    if (fFinestra)
+        fFinestra->MostrarPautat = pautatFinestra(parPautat);
+}
+
+int tM72PreviewFinestra::ShowModalInicial()
+{
+    return fFinestra ? fFinestra->ShowModalInicial() : cResultatPreviewTancat;
+}
+
+int tM72PreviewFinestra::ShowModal()
+{
+    if (!fFinestra)
+        return cResultatPreviewTancat;
+    // The window takes the keys again while shown; closing drops its filter.
+    qApp->installEventFilter(fFinestra.data());
+    return fFinestra->exec();
+}
+
+void InstallaPreviewLlistats()
+{
+    tM72HooksLlista hooks = HooksLlista();
+    hooks.CreaPreview = [](const tM72LISRDef&) -> std::unique_ptr<tM72PreviewLlista> {
+        return std::make_unique<tM72PreviewFinestra>(parePreview());
+    };
+    PosaHooksLlista(hooks);
+    gInstallada = true;
+}
+
+bool PreviewLlistatsInstallada()
+{
+    return gInstallada;
+}
+
+tLLServeisPreview ServeisPreviewExecucio()
+{
+    tLLServeisPreview serveis;
+    serveis.ExecutaDocument = [](tLLDocument* parDocument, tLLDestiDesDePreview parDesti, tM72Printer* parImpressora) {
+        if (!parDocument)
+            return;
+        tM72Opcions opcions = parDocument->Opcions;
+        tM72DestiLlista desti =
+            parDesti == tLLDestiDesDePreview::Exporta ? tM72DestiLlistaExporta : tM72DestiLlistaImpressora;
+        tM72LISRDef().ExecutaDocument(desti, opcions, parImpressora);
+    };
+    // Sending by e-mail or fax needs the correspondence hook.
+    serveis.PotEnviarCorreu = [] { return static_cast<bool>(HooksLlista().Envia); };
+    return serveis;
+}
