@@ -367,7 +367,9 @@ TEST_P(PreviewWindowTest, ThumbnailsGrowWhileTheThreadRenders)
         const QSize thumb = f->DonaMidaThumb();
         EXPECT_EQ(thumb.width(), f->ThumbsPanel->width() - 40);
         while (f->ThreadEnMarxa()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // One pass at a time: the thread waits on the main thread after every page, so a
+            // pass moves it on by at most a page and no placeholder state is skipped.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             f->ThumbsImage->repaint();
             const QList<int>& d = f->ThumbsImage->PaginesDibuixades;
             if (!d.isEmpty() && d.last() < 0 && (marcadors.isEmpty() || marcadors.last() != -d.last()))
