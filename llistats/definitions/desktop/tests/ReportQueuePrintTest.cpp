@@ -34,11 +34,7 @@ TEST_P(ReportQueuePrintTest, APrintedReportGoesThroughTheQueueAndTheRunKeepsNoth
     const tM72HooksLlista abans = HooksLlista();
     {
         tM72CuaImpressio cua(nullptr, {});
-        cua.Hooks.CopiaImpressora = [](tLLImpressora* parOrigen) -> tLLImpressora* {
-            auto* copia = new tM72Printer(std::make_shared<ServeiFals>());
-            copia->CopiaCaracteristiques(*dynamic_cast<tM72Printer*>(parOrigen));
-            return copia;
-        };
+        cua.Hooks.CopiaImpressora = CopiaImpressoraFalsa;
         tM72HooksLlista hooks;
         hooks.Cua = [&cua] { return &cua; };
         hooks.DonaLlistatMaster = [](const QString& parNom) {

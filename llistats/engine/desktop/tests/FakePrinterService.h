@@ -7,6 +7,8 @@
 
 #include <QMap>
 
+#include <memory>
+
 class ServeiFals : public tM72ServeiImpressores {
 public:
     QStringList Noms = {"Oficina laser", "HP LaserJet 4050 PCL", "Etiquetas:USB001", "Color planta 2"};
@@ -33,3 +35,11 @@ public:
         return true;
     }
 };
+
+// The print queue's copy of a job's printer, on the fake service (the queue frees it).
+inline tLLImpressora* CopiaImpressoraFalsa(tLLImpressora* parOrigen)
+{
+    auto* copia = new tM72Printer(std::make_shared<ServeiFals>());
+    copia->CopiaCaracteristiques(*dynamic_cast<tM72Printer*>(parOrigen));
+    return copia;
+}

@@ -111,11 +111,7 @@ TEST_F(PrinterQueueTest, ATwoPageReportPrintedThroughTheQueueReadsBackFromItsPdf
     tM72DadesDeThread context;
     {
         tM72CuaImpressio cua(nullptr, {});
-        cua.Hooks.CopiaImpressora = [](tLLImpressora* parOrigen) -> tLLImpressora* {
-            auto* printer = new tM72Printer(std::make_shared<ServeiFals>());
-            printer->CopiaCaracteristiques(*dynamic_cast<tM72Printer*>(parOrigen));
-            return printer;
-        };
+        cua.Hooks.CopiaImpressora = CopiaImpressoraFalsa;
         cua.Hooks.ObreEmpresa = [&](tM72DadesDeThread& parContext) {
             parContext.GetConnexioEmpresa().Params() = params;
             parContext.GetConnexioEmpresa().Connect();
