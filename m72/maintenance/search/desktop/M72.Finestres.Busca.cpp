@@ -3,12 +3,15 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.Finestres.ConfiguraColumnes.h"
 #include "M72.GLOB.h"
 #include "SearchColumns.h"
+#include "WindowOpening.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -16,7 +19,10 @@ namespace {
 // The height of the last search window of the run.
 int gUltimaAlcada = 0;
 
-constexpr int cAmpladaMinima = 537;
+// Where the grid starts (its edits stand above it), and the room under it for the button bar.
+constexpr int cTopReixa = 100;
+constexpr int cAlcadaEdit = 22;
+constexpr int cMargeInferior = 64;
 
 QString textIdioma(int parNumero)
 {
@@ -35,8 +41,8 @@ TM72FinestraBuscar::TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, cons
     resize(width(), 476);
     DBGrid = new tM72DBGrid(this);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->setGeometry(22, 100, cAmpladaMinima, 312);
-    DBGrid->PosaOpcions(tM72DBGridOpcions({todbGrid_PermetOrdenarColumnes}));
+    DBGrid->setGeometry(22, cTopReixa, 537, 312);
+    DBGrid->PosaOpcions(tM72DBGridOpcions({todbGrid_CursorLineaEntera, todbGrid_PermetOrdenarColumnes}));
     DBGrid->OnDblClick = [this](tM72DBGrid*) { Accepta(); };
     if (ThreadPrincipal())
         DefTaules = &ThreadPrincipal()->DefTaules();
@@ -75,6 +81,9 @@ void TM72FinestraBuscar::FormCreate()
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { SeguentTaula(); });
     connect(BotoF2, &QAbstractButton::clicked, this, [this] { done(cBuscaF2); });
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { EsborraRegistre(); });
+    BotoConfig->PosaTipusImatge(tBoto_ConfigReixa);
+    PosaTagTexte(BotoConfig, 5054);
+    connect(BotoConfig, &QAbstractButton::clicked, this, [this] { BotoConfigClick(); });
 }
 
 bool TM72FinestraBuscar::MostrarF2() const
@@ -85,6 +94,7 @@ bool TM72FinestraBuscar::MostrarF2() const
 void TM72FinestraBuscar::PosaMostrarF2(bool parMostrar)
 {
     BotoF2->setVisible(parMostrar);
+    RecolocaBotons();
 }
 
 bool TM72FinestraBuscar::MostrarEsborrarRegistre() const
@@ -123,7 +133,10 @@ void TM72FinestraBuscar::PreparaTaula()
     if (fNumTaula < 0)
         throw EM72Error(QStringLiteral("Tabla desconocida : ") + TaulaActual);
     const tM72DefTaula& def = DefTaules->at(fNumTaula);
-    BotoConfig->setVisible(false);  // the column configuration window is still to come
+    const bool especialSenseConfig = !SQLEspecial.isEmpty()
+                                     && (TaulaActual == QLatin1String("USUARIOS") || TaulaActual == QLatin1String("LMREL"));
+    BotoConfig->setVisible(!def.BusquedaNoConfigurable && !especialSenseConfig);
+    BotoConfig->setEnabled(BotoConfig->isVisibleTo(this));
     setWindowTitle(textIdioma(1801) + textIdioma(def.TitolFitxeriCamps));
     const QColor color(def.Color & 0xFF, (def.Color >> 8) & 0xFF, (def.Color >> 16) & 0xFF);
     QPalette paleta = Titol->palette();
@@ -180,7 +193,7 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
         p.TitolText = t.isEmpty() ? camp->NomCamp : t;
     };
     DBGrid->PosaColCount(int(camps.size()));
-    DBGrid->PosaFixedCols(qMin(fNumCampsFixes, int(camps.size())));
+    DBGrid->PosaFixedCols(0);
     DBGrid->PosaConnection(ConnexioDeTaula(parDef));
     if (SQLEspecial.isEmpty())
         DBGrid->PosaNomTaula(TaulaActual);
@@ -199,18 +212,11 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     DBGrid->AplicaFiltre(FiltresExterns);
     DBGrid->PosaActive(true);
 
-    // The window is as wide as its visible columns, never narrower than the design.
+    // Each visible column's edit stands over it; the grid below is exactly as wide as its
+    // columns and the window as the grid and its margins (only the height is the user's).
+    const int esquerra = DBGrid->x();
+    int x = esquerra + 2;
     int ampleColumnes = 0;
-    for (int c = 0; c < camps.size(); ++c)
-        if (!fOcults.contains(fLListaFieldNames.at(c)))
-            ampleColumnes += DBGrid->ColWidths(c);
-    const int amplada = qMax(cAmpladaMinima, ampleColumnes + 24);
-    DBGrid->setGeometry(22, 100, amplada, height() - 164);
-    resize(amplada + 44, height());
-    setMinimumWidth(width());
-    setMaximumWidth(width());
-    Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 2 * Requadre->x(), height() - 64);
-    int x = 22;
     for (int c = 0; c < camps.size(); ++c) {
         if (fOcults.contains(fLListaFieldNames.at(c)) || !camps[c] || camps[c]->Acces == d_No) {
             fEdits << nullptr;
@@ -222,14 +228,51 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
         edit->PosaFormatat(false);
         edit->Longitud = camps[c]->Longitud;
         edit->setMaxLength(qMax<int>(1, camps[c]->Longitud));
-        const int ample = qMax(24, DBGrid->ColWidths(c));
-        edit->setGeometry(x, 74, ample, 22);
+        const int ample = DBGrid->ColWidths(c);
+        edit->setGeometry(x, cTopReixa - cAlcadaEdit - 10, ample, cAlcadaEdit);
         x += ample;
+        ampleColumnes += ample;
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditCanviat(edit); });
         edit->show();
         fEdits << edit;
     }
+    // The grid's frame, the frozen band's edge and the gap after it, the vertical scroll bar.
+    const int ampleGrid = ampleColumnes + 4 + (DBGrid->FixedCols() > 0 ? 3 : 0)
+                          + DBGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid) + 1;
+    const int ampleFinestra = ampleGrid + 2 * esquerra;
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    resize(ampleFinestra, height());
+    setMinimumWidth(ampleFinestra);
+    setMaximumWidth(ampleFinestra);
+    DBGrid->setGeometry(esquerra, cTopReixa, ampleGrid, height() - cTopReixa - cMargeInferior);
+    Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 2 * Requadre->x(), height() - 64);
+    RecolocaBotons();
+}
+
+void TM72FinestraBuscar::RecolocaBotons()
+{
+    // The function keys stand together just left of the accept button, F1 the furthest.
+    int x = BotoINT->x() - 16;
+    for (QWidget* b : {static_cast<QWidget*>(BotoF4), static_cast<QWidget*>(BotoF3), static_cast<QWidget*>(BotoF2),
+                       static_cast<QWidget*>(BotoF1)}) {
+        if (b->isHidden())
+            continue;
+        x -= b->width();
+        b->move(x, b->y());
+    }
+}
+
+void TM72FinestraBuscar::resizeEvent(QResizeEvent* event)
+{
+    TM72TRAREspecialF::resizeEvent(event);
+    // The user changes the height only: the grid and the frame follow it.
+    if (DBGrid)
+        DBGrid->resize(DBGrid->width(), qMax(60, height() - cTopReixa - cMargeInferior));
+    if (Requadre)
+        Requadre->resize(width() - 2 * Requadre->x(), height() - 64);
+    RecolocaBotons();
 }
 
 void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
@@ -249,20 +292,36 @@ void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
     });
 }
 
+bool TM72FinestraBuscar::EsColumnaDeLocalitzacio(int parNumColumna) const
+{
+    tM72Edit* edit = fEdits.value(parNumColumna);
+    if (parNumColumna != 0 || !edit)
+        return false;
+    const QString camp = fLListaFieldNames.value(0);
+    if (edit->Tipus() == tNumeric || edit->Tipus() == tNumericPositiu || edit->Tipus() == tSubcompte || camp == QLatin1String("REGISTRE")
+        || camp == QLatin1String("U_CODIGO"))
+        return true;
+    DbConnection* connexio = DBGrid->Connection();
+    return edit->Tipus() == tCaracter && connexio
+           && connexio->Param(QStringLiteral("DriverID")).trimmed().compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0;
+}
+
 void TM72FinestraBuscar::ExecutaConsultaLocal(int parNumColumna)
 {
     tM72Edit* parEdit = fEdits.value(parNumColumna);
     if (!parEdit)
         return;
-    const int col = parNumColumna;
-    CampActiuCerca = fLListaFieldNames.value(col);
-    // A number typed in the first column moves to that row and keeps every row in sight.
-    if (col == 0 && EsTipusDadaNumeric(parEdit->Tipus()) && !parEdit->text().trimmed().isEmpty()) {
-        AplicaFiltres();
-        DBGrid->Localitza(0, qint64(TexteAEnter(parEdit->text())), tcf_major_o_igual);
-        return;
-    }
+    CampActiuCerca = fLListaFieldNames.value(parNumColumna);
     AplicaFiltres();
+    // Typed in the first column of codes: the grid moves to that row and keeps every row in sight.
+    const QString valor = parEdit->text().trimmed().remove(u'\'');
+    if (!EsColumnaDeLocalitzacio(parNumColumna) || valor.isEmpty())
+        return;
+    if (parEdit->Tipus() == tNumeric || parEdit->Tipus() == tNumericPositiu) {
+        DBGrid->Localitza(0, qint64(TexteAEnter(valor)), tcf_major_o_igual);
+    } else if (!DBGrid->Localitza(0, valor, tcf_Igual)) {
+        DBGrid->Localitza(0, valor, tcf_major_o_igual);
+    }
 }
 
 void TM72FinestraBuscar::AplicaFiltres()
@@ -271,7 +330,7 @@ void TM72FinestraBuscar::AplicaFiltres()
     for (int c = 0; c < fEdits.size(); ++c) {
         tM72Edit* edit = fEdits[c];
         const QString valor = edit ? edit->text().trimmed() : QString();
-        if (valor.isEmpty() || (c == 0 && EsTipusDadaNumeric(edit->Tipus())))
+        if (valor.isEmpty() || EsColumnaDeLocalitzacio(c))
             continue;
         if (EsTipusDadaNumeric(edit->Tipus()) || edit->Tipus() == tMoneda) {
             tM72ConficioFiltreBusca f;
@@ -359,6 +418,46 @@ void TM72FinestraBuscar::SeguentTaula()
     PreparaTaula();
     if (tM72Edit* e = BuscaEditCamp(QString()))
         e->setFocus();
+}
+
+void TM72FinestraBuscar::BotoConfigClick()
+{
+    if (fProcessant || !BotoConfig->isVisible() || !BotoConfig->isEnabled())
+        return;
+    fProcessant = true;
+    struct Guarda {
+        bool& b;
+        ~Guarda() { b = false; }
+    } guarda{fProcessant};
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("taula"), TaulaActual);
+    opcions.fPosaValorOpcio(QStringLiteral("campsfixes"), TaulaActual == QLatin1String("PYTRA") ? 2 : fNumCampsFixes);
+    int n = 0;
+    for (const QString& camp : std::as_const(fLListaFieldNames))
+        if (!fOcults.contains(camp))
+            opcions.fPosaValorOpcio(QStringLiteral("camp") + QString::number(++n), camp);
+    // Out of sight while the other window is up; QDialog's own hide would end this one's exec().
+    QWidget::setVisible(false);
+    int resultat = mr::Cancel;
+    try {
+        resultat = ObreFinestraModal<TM72FinestraCFGCol>(0, opcions);
+    } catch (...) {
+        QWidget::setVisible(true);
+        throw;
+    }
+    QWidget::setVisible(true);
+    if (resultat == mr::Ok)
+        PreparaTaula();
+    if (tM72Edit* e = DonaEditAEnfocar())
+        e->setFocus();
+}
+
+tM72Edit* TM72FinestraBuscar::DonaEditAEnfocar() const
+{
+    for (int c : {1, 2})
+        if (tM72Edit* e = fEdits.value(c))
+            return e;
+    return nullptr;
 }
 
 bool TM72FinestraBuscar::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)

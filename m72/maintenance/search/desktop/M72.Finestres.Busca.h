@@ -20,7 +20,7 @@ class TM72FinestraBuscar : public TM72TRAREspecialF, public tM72FinestraBuscarB 
 public:
     TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
 
-    tM72DBGrid* DBGrid;
+    tM72DBGrid* DBGrid = nullptr;
     // Refreshes the rows every 3000 ms while RefrescAutomatic is set and the window shows.
     QTimer* TimerRefrescAutomatic;
     QString TaulaActual;
@@ -55,6 +55,7 @@ protected:
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PreparaTaula();
@@ -63,10 +64,18 @@ private:
     void EditCanviat(tM72Edit* parEdit);
     // Positions or filters the rows by the edit of that column.
     void ExecutaConsultaLocal(int parNumColumna);
+    // The first column of numbers, accounts or record codes, or of text in an in-memory list:
+    // typing there positions the grid instead of filtering it.
+    bool EsColumnaDeLocalitzacio(int parNumColumna) const;
     void AplicaFiltres();
     void Accepta();
     void EsborraRegistre();
     void SeguentTaula();
+    void RecolocaBotons();
+    // The column configuration window over the current table; its document reloads the columns.
+    void BotoConfigClick();
+    // The edit of the second column, else the third.
+    tM72Edit* DonaEditAEnfocar() const;
     tM72Edit* BuscaEditCamp(const QString& parCamp) const;
     DbConnection* ConnexioDeTaula(const tM72DefTaula& parDef) const;
     QString Columna(int parCol) const;

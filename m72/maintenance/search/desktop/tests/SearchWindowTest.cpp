@@ -3,6 +3,7 @@
 #include "DbTransactionScope.h"
 #include "M72.Defs.Configuracions.h"
 #include "M72.Finestres.Busca.h"
+#include "M72.Finestres.ConfiguraColumnes.h"
 
 #include <QDomDocument>
 
@@ -161,7 +162,7 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     tM72ServeisBusca serveis;
     serveis.DefTaules = &defs;
     QString escrit;
-    int files = -1;
+    int files = -1, filesTeclejat = -1;
     serveis.ControlActiu = [&] {
         tM72ControlBusca c;
         c.EsEdit = true;
@@ -171,10 +172,11 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     serveis.CreaFinestraBuscar = [&]() -> std::unique_ptr<tM72FinestraBuscarB> {
         TM72FinestraBuscar* nova = CreaFinestraBuscar();
         nova->DefTaules = &defs;
-        ResponModal([nova, &files](QWidget*) {
+        ResponModal([nova, &files, &filesTeclejat](QWidget*) {
             files = nova->DBGrid->Model().rowCount();
-            nova->DBGrid->PosaRow(4);
-            QApplication::processEvents();
+            // The text codes of an in-memory list: typing positions, every month stays listed.
+            Escriu(QStringLiteral("05"));
+            filesTeclejat = nova->DBGrid->Model().rowCount();
             CapturaFinestra(nova, QStringLiteral("months"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
@@ -184,6 +186,7 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     DespatxaBusqueda(m, serveis);
     EXPECT_EQ(m.Resultat(), cBuscaTriat);
     EXPECT_EQ(files, 12);
+    EXPECT_EQ(filesTeclejat, 12);
     EXPECT_EQ(escrit, QStringLiteral("05"));
     EXPECT_EQ(defs.size(), 3);  // the list's definition is gone again
 }
@@ -228,6 +231,84 @@ TEST_P(SearchWindowGui, ColumnDocumentAddsColumnsDropsMissingFieldsAndNewerIsIgn
     EXPECT_EQ(vistes[0], (QStringList{"E_NUMERO", "E_NOMBRE", "E_NIF"}));
     EXPECT_EQ(vistes[1], (QStringList{"E_NUMERO", "E_NOMBRE"}));
     EsborraDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), QString(), context.get());
+}
+
+// The configuration button opens the column window over the table with the shown columns; a
+// field added there and accepted is a new column with its edit, and stays for the next search.
+TEST_P(SearchWindowGui, ConfigurationButtonAddsAColumnThatStays)
+{
+    context->Taules = defs;
+    const auto nova = [&] {
+        TM72FinestraBuscar* f = CreaFinestraBuscar();
+        f->DefTaules = &context->Taules;
+        f->Taules = {QStringLiteral("TXEMP")};
+        return f;
+    };
+    TM72FinestraBuscar* f = nova();
+    QStringList visiblesAlObrir, despres;
+    bool ocultaMentre = true;
+    int edits = 0;
+    ResponModal([&](QWidget*) {
+        ResponModal("TM72FinestraCFGCol", [&](QWidget* w) {
+            auto* cfg = static_cast<TM72FinestraCFGCol*>(w);
+            ocultaMentre = f->isVisible();
+            for (const tM72CampConfiguracio& c : cfg->Logica().Visibles)
+                visiblesAlObrir << c.Nom;
+            int nif = -1;
+            for (int i = 0; i < cfg->Logica().Disponibles.size(); ++i)
+                if (cfg->Logica().Disponibles.at(i).Nom == QLatin1String("E_NIF"))
+                    nif = i;
+            cfg->Logica().MouCampsSeleccionats({nif}, -1);
+            CapturaFinestra(cfg, QStringLiteral("column_configuration"));
+            cfg->BotoINTClick();
+        });
+        f->BotoConfig->click();
+        QApplication::processEvents();
+        despres = f->CampsColumnes();
+        edits = int(std::count_if(f->EditsFiltre().begin(), f->EditsFiltre().end(), [](tM72Edit* e) { return e; }));
+        CapturaFinestra(f, QStringLiteral("after_configuration"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+    f->TancaFinestra();
+    EXPECT_FALSE(ocultaMentre);
+    EXPECT_EQ(visiblesAlObrir, (QStringList{"E_NUMERO", "E_NOMBRE", ""}));
+    EXPECT_EQ(despres, (QStringList{"E_NUMERO", "E_NOMBRE", "E_NIF"}));
+    EXPECT_EQ(edits, 3);
+
+    // The next search reads the stored document.
+    TM72FinestraBuscar* g = nova();
+    QStringList seguent;
+    ResponModal([&](QWidget*) {
+        seguent = g->CampsColumnes();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    g->MostraFinestra({}, {}, {});
+    g->TancaFinestra();
+    EXPECT_EQ(seguent, (QStringList{"E_NUMERO", "E_NOMBRE", "E_NIF"}));
+    EsborraDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), context->LUsuari(),
+                                context.get());
+}
+
+// A list the user may not configure has no configuration button.
+TEST_P(SearchWindowGui, NoConfigurationButtonForAListThatIsNotConfigurable)
+{
+    for (tM72DefTaula& d : defs)
+        if (d.Nom == QLatin1String("TXDOS"))
+            d.BusquedaNoConfigurable = true;
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS"), QStringLiteral("TXEMP")});
+    bool ambDos = true, ambEmp = false;
+    ResponModal([&](QWidget*) {
+        ambDos = f->BotoConfig->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QApplication::processEvents();
+        ambEmp = f->BotoConfig->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    f->MostraFinestra({}, {}, {});
+    f->TancaFinestra();
+    EXPECT_FALSE(ambDos);
+    EXPECT_TRUE(ambEmp);
 }
 
 // The delete button of the postal codes removes the current row (code and town) and the list
