@@ -16,6 +16,11 @@
 
 namespace {
 
+bool EsTaulaAgrupable(const QString& parTaula)
+{
+    return parTaula == QLatin1String("KVART") || parTaula == QLatin1String("KVCLI") || parTaula == QLatin1String("KVPCL");
+}
+
 // The height of the last search window of the run.
 int gUltimaAlcada = 0;
 
@@ -31,6 +36,7 @@ QString textIdioma(int parNumero)
 }
 
 constexpr int cVK_F3 = VK::F2 + 1;
+constexpr int cVK_F4 = VK::F2 + 2;
 
 }  // namespace
 
@@ -81,6 +87,17 @@ void TM72FinestraBuscar::FormCreate()
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { SeguentTaula(); });
     connect(BotoF2, &QAbstractButton::clicked, this, [this] { done(cBuscaF2); });
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { EsborraRegistre(); });
+    BotoF4->PosaTipusImatge(tBoto_F4_GrupoBusca);
+    PosaTagTexte(BotoF4, 0);
+    connect(BotoF4, &QAbstractButton::clicked, this, [this] { BotoF4Click(); });
+    // Esc leaves, except from a group list, which goes back to the grouped table.
+    disconnect(BotoESC, &QAbstractButton::clicked, this, nullptr);
+    connect(BotoESC, &QAbstractButton::clicked, this, [this] {
+        if (MostrantGrups())
+            CancelaLlistaGrups();
+        else
+            done(cBuscaCancelat);
+    });
     BotoConfig->PosaTipusImatge(tBoto_ConfigReixa);
     PosaTagTexte(BotoConfig, 5054);
     connect(BotoConfig, &QAbstractButton::clicked, this, [this] { BotoConfigClick(); });
@@ -138,6 +155,12 @@ void TM72FinestraBuscar::PreparaTaula()
     BotoConfig->setVisible(!def.BusquedaNoConfigurable && !especialSenseConfig);
     BotoConfig->setEnabled(BotoConfig->isVisibleTo(this));
     setWindowTitle(textIdioma(1801) + textIdioma(def.TitolFitxeriCamps));
+    if (BotoF4->property(tM72Idioma::PropietatTag).toInt() == 0) {
+        if (TaulaActual == QLatin1String("KVART"))
+            PosaTagTexte(BotoF4, 5056);
+        else if (TaulaActual == QLatin1String("KVPCL") || TaulaActual == QLatin1String("KVCLI"))
+            PosaTagTexte(BotoF4, 5058);
+    }
     const QColor color(def.Color & 0xFF, (def.Color >> 8) & 0xFF, (def.Color >> 16) & 0xFF);
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, color);
@@ -364,6 +387,8 @@ int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QSt
         throw EM72Error(QStringLiteral("Búsqueda en 0 tablas"));
     ensurePolished();
     BotoF3->setEnabled(Taules.size() > 1);
+    BotoF4->setVisible(EsTaulaAgrupable(Taules.first()));
+    RecolocaBotons();
     TaulaActual = parValorTaulaPredefinida.isEmpty() ? Taules.first() : parValorTaulaPredefinida;
     PreparaTaula();
     if (tM72Edit* edit = BuscaEditCamp(parCampOnBuscar)) {
@@ -396,6 +421,11 @@ void TM72FinestraBuscar::EsborraRegistre()
 
 void TM72FinestraBuscar::Accepta()
 {
+    if (MostrantGrups()) {
+        if (DBGrid->TeDades())
+            TriaGrup();
+        return;
+    }
     if (DBGrid->TeDades()) {
         done(cBuscaTriat);
     } else {
@@ -452,6 +482,122 @@ void TM72FinestraBuscar::BotoConfigClick()
         e->setFocus();
 }
 
+bool TM72FinestraBuscar::MostrantGrups() const
+{
+    const QString f = QStringLiteral("F");
+    return MostrarArticlesDeSeccio == f || MostrarClientsDeVenedor == f || MostrarPreClientsDeVenedor == f;
+}
+
+void TM72FinestraBuscar::BotoF4Click()
+{
+    if (fProcessant || MostrantGrups())
+        return;
+    fProcessant = true;
+    struct Guarda {
+        bool& b;
+        ~Guarda() { b = false; }
+    } guarda{fProcessant};
+    const bool agrupat = !MostrarArticlesDeSeccio.isEmpty() || !MostrarClientsDeVenedor.isEmpty()
+                         || !MostrarPreClientsDeVenedor.isEmpty();
+    if (agrupat) {
+        MostrarArticlesDeSeccio.clear();
+        MostrarClientsDeVenedor.clear();
+        MostrarPreClientsDeVenedor.clear();
+        BotoF4->PosaTipusImatge(tBoto_F4_GrupoBusca);
+        PosaTagTexte(BotoF4, 0);
+        PosaTagTexte(Titol, 1800);
+    } else {
+        fCampAEnfocarAlRetornardeF4 = CampActiuCerca;
+        if (TaulaActual == QLatin1String("KVART")) {
+            MostrarArticlesDeSeccio = QStringLiteral("F");
+            TaulaActual = QStringLiteral("KVSEC");
+            PosaTagTexte(Titol, 1803);
+        } else {
+            if (TaulaActual == QLatin1String("KVCLI"))
+                MostrarClientsDeVenedor = QStringLiteral("F");
+            else
+                MostrarPreClientsDeVenedor = QStringLiteral("F");
+            TaulaActual = QStringLiteral("KVVEN");
+            PosaTagTexte(Titol, 1806);
+        }
+    }
+    AcabaPasAgrupacio();
+}
+
+void TM72FinestraBuscar::TriaGrup()
+{
+    if (fProcessant)
+        return;
+    fProcessant = true;
+    struct Guarda {
+        bool& b;
+        ~Guarda() { b = false; }
+    } guarda{fProcessant};
+    const QString codi = ValorResultat();
+    int titol = 1802;
+    if (MostrarArticlesDeSeccio == QLatin1String("F")) {
+        MostrarArticlesDeSeccio = codi;
+        TaulaActual = QStringLiteral("KVART");
+        PosaTagTexte(BotoF4, 5055);
+    } else {
+        if (MostrarClientsDeVenedor == QLatin1String("F")) {
+            MostrarClientsDeVenedor = codi;
+            TaulaActual = QStringLiteral("KVCLI");
+            titol = 1804;
+        } else {
+            MostrarPreClientsDeVenedor = codi;
+            TaulaActual = QStringLiteral("KVPCL");
+            titol = 1805;
+        }
+        PosaTagTexte(BotoF4, 5057);
+    }
+    PosaTagTexte(Titol, 0);
+    Titol->setText(textIdioma(titol).replace(QLatin1String("%s"), codi));
+    BotoF4->PosaTipusImatge(tBoto_F4_CancelaGrupoBusca);
+    AcabaPasAgrupacio();
+}
+
+void TM72FinestraBuscar::CancelaLlistaGrups()
+{
+    if (fProcessant)
+        return;
+    fProcessant = true;
+    struct Guarda {
+        bool& b;
+        ~Guarda() { b = false; }
+    } guarda{fProcessant};
+    PosaTagTexte(Titol, 1800);
+    if (MostrarArticlesDeSeccio == QLatin1String("F")) {
+        TaulaActual = QStringLiteral("KVART");
+        PosaTagTexte(BotoF4, 5056);
+    } else {
+        TaulaActual = MostrarClientsDeVenedor == QLatin1String("F") ? QStringLiteral("KVCLI") : QStringLiteral("KVPCL");
+        PosaTagTexte(BotoF4, 5058);
+    }
+    MostrarArticlesDeSeccio.clear();
+    MostrarClientsDeVenedor.clear();
+    MostrarPreClientsDeVenedor.clear();
+    BotoF4->PosaTipusImatge(tBoto_F4_GrupoBusca);
+    AcabaPasAgrupacio();
+}
+
+void TM72FinestraBuscar::AcabaPasAgrupacio()
+{
+    PreparaTaula();
+    BotoF4->setVisible(EsTaulaAgrupable(TaulaActual));
+    RecolocaBotons();
+    tM72Edit* edit = nullptr;
+    if (!fCampAEnfocarAlRetornardeF4.isEmpty() && !MostrantGrups()) {
+        const int i = int(fLListaFieldNames.indexOf(fCampAEnfocarAlRetornardeF4));
+        edit = fEdits.value(i);
+        fCampAEnfocarAlRetornardeF4.clear();
+    }
+    if (!edit)
+        edit = DonaEditAEnfocar();
+    if (edit)
+        edit->setFocus();
+}
+
 tM72Edit* TM72FinestraBuscar::DonaEditAEnfocar() const
 {
     for (int c : {1, 2})
@@ -475,7 +621,14 @@ bool TM72FinestraBuscar::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModi
         Accepta();
         return true;
     case VK::Escapada:
-        done(cBuscaCancelat);
+        if (MostrantGrups())
+            CancelaLlistaGrups();
+        else
+            done(cBuscaCancelat);
+        return true;
+    case cVK_F4:
+        if (BotoF4->isVisible() && BotoF4->isEnabled())
+            BotoF4Click();
         return true;
     case VK::Avall:
     case VK::Amunt:

@@ -72,6 +72,13 @@ private:
     void EsborraRegistre();
     void SeguentTaula();
     void RecolocaBotons();
+    // Grouping of the commercial tables: F4 lists the sections (articles) or salespeople
+    // (clients, pre-clients); choosing one shows its rows only; F4 again shows them all.
+    void BotoF4Click();
+    bool MostrantGrups() const;
+    void TriaGrup();
+    void CancelaLlistaGrups();
+    void AcabaPasAgrupacio();
     // The column configuration window over the current table; its document reloads the columns.
     void BotoConfigClick();
     // The edit of the second column, else the third.
@@ -87,6 +94,8 @@ private:
     QList<int> fLongituds;
     int fNumTaula = -1;
     bool fProcessant = false;
+    // The field whose edit had the focus when the group list was opened.
+    QString fCampAEnfocarAlRetornardeF4;
     bool fPassantTecla = false;
     bool SemaforDinsEditChange = false;
 };

@@ -311,6 +311,80 @@ TEST_P(SearchWindowGui, NoConfigurationButtonForAListThatIsNotConfigurable)
     EXPECT_TRUE(ambEmp);
 }
 
+// F4 on the articles lists the sections; choosing one shows the articles of that section, as
+// main or further section; F4 again shows them all; Esc from the list goes back to all.
+TEST_P(SearchWindowGui, F4GroupsArticlesBySection)
+{
+    DbConnection& c = context->ConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("CREATE TABLE KVART (A_CODIGO VARCHAR(10) NOT NULL PRIMARY KEY, A_REF_PROV VARCHAR(10), "
+                             "A_DESCRIP VARCHAR(30), A_SECCION VARCHAR(3), A_SECA1 VARCHAR(3), A_SECA2 VARCHAR(3), "
+                             "A_SECA3 VARCHAR(3), A_SECA4 VARCHAR(3), A_SECA5 VARCHAR(3))"));
+    c.ExecSQL(QStringLiteral("CREATE TABLE KVSEC (S_NUMERO VARCHAR(3) NOT NULL PRIMARY KEY, S_NOMBRE VARCHAR(30))"));
+    {
+        DbTransactionScope t(c);
+        c.ExecSQL(QStringLiteral("INSERT INTO KVSEC VALUES ('100', 'BEBIDAS')"));
+        c.ExecSQL(QStringLiteral("INSERT INTO KVSEC VALUES ('200', 'LIMPIEZA')"));
+        for (const char* fila : {"('A1', '', 'AGUA', '100', '', '', '', '', '')", "('A2', '', 'LEJIA', '200', '', '', '', '', '')",
+                                 "('A3', '', 'VINAGRE', '100', '', '', '200', '', '')", "('A4', '', 'ZUMO', '100', '', '', '', '', '')"})
+            c.ExecSQL(QStringLiteral("INSERT INTO KVART VALUES ") + QLatin1String(fila));
+        t.Commit();
+    }
+    tM72DefTaula& kvart = AfegeixDefTaula(defs, QStringLiteral("KVART"), tM72BD_Empresa, 0);
+    kvart.DefCamps->Add(QStringLiteral("A_CODIGO"), tCaracter, tcPrimarykey, 10, 0, d_Total, QVariant());
+    kvart.DefCamps->Add(QStringLiteral("A_REF_PROV"), tCaracter, tcNormal, 10, 0, d_Total, QVariant());
+    kvart.DefCamps->Add(QStringLiteral("A_DESCRIP"), tCaracter, tcNormal, 30, 0, d_Total, QVariant());
+    for (const char* camp : {"A_SECCION", "A_SECA1", "A_SECA2", "A_SECA3", "A_SECA4", "A_SECA5"})
+        kvart.DefCamps->Add(QLatin1String(camp), tCaracter, tcNormal, 3, 0, d_Total, QVariant());
+    tM72DefTaula& kvsec = AfegeixDefTaula(defs, QStringLiteral("KVSEC"), tM72BD_Empresa, 0);
+    kvsec.DefCamps->Add(QStringLiteral("S_NUMERO"), tCaracter, tcPrimarykey, 3, 0, d_Total, QVariant());
+    kvsec.DefCamps->Add(QStringLiteral("S_NOMBRE"), tCaracter, tcNormal, 30, 0, d_Total, QVariant());
+    kvsec.BusquedaNumColumnesFixes = 2;
+
+    TM72FinestraBuscar* f = Nova({QStringLiteral("KVART")});
+    const auto tag = [&] { return f->BotoF4->property(tM72Idioma::PropietatTag).toInt(); };
+    const auto tecla = [](Qt::Key parTecla) {
+        QTest::keyClick(QApplication::focusWidget(), parTecla);
+        QApplication::processEvents();
+    };
+    struct Pas {
+        QString Taula;
+        int Files;
+        bool F4Visible;
+        int TagF4;
+    };
+    QList<Pas> passos;
+    const auto anota = [&] { passos << Pas{f->TaulaActual, int(f->DBGrid->Model().rowCount()), f->BotoF4->isVisible(), tag()}; };
+    ResponModal([&](QWidget*) {
+        anota();
+        tecla(Qt::Key_F4);  // the sections
+        anota();
+        tecla(Qt::Key_Escape);  // back to every article
+        anota();
+        tecla(Qt::Key_F4);
+        for (int r = 0; r < f->DBGrid->Model().rowCount(); ++r)
+            if (f->DBGrid->ObteValorDBFilaActiva(0, r).toString().trimmed() == QLatin1String("200"))
+                f->DBGrid->PosaRow(r);
+        tecla(Qt::Key_Return);  // section 200 chosen
+        anota();
+        CapturaFinestra(f, QStringLiteral("articles_of_section"));
+        tecla(Qt::Key_F4);  // every article again
+        anota();
+        tecla(Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+    f->TancaFinestra();
+    ASSERT_EQ(passos.size(), 5);
+    const QList<Pas> esperats = {{"KVART", 4, true, 5056}, {"KVSEC", 2, false, 5056}, {"KVART", 4, true, 5056},
+                                 {"KVART", 2, true, 5055}, {"KVART", 4, true, 5056}};
+    for (int i = 0; i < esperats.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(passos[i].Taula, esperats[i].Taula);
+        EXPECT_EQ(passos[i].Files, esperats[i].Files);
+        EXPECT_EQ(passos[i].F4Visible, esperats[i].F4Visible);
+        EXPECT_EQ(passos[i].TagF4, esperats[i].TagF4);
+    }
+}
+
 // The delete button of the postal codes removes the current row (code and town) and the list
 // shows the rest; the value chosen is code and town.
 TEST_P(SearchWindowGui, PostalCodeDeletedFromTheListAndChosenWithItsTown)
