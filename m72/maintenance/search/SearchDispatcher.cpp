@@ -5,6 +5,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Regional.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <cstdlib>
@@ -24,6 +25,66 @@ const QSet<int> cCodisColumna2{10023, 10024, 10025, 10026, 10027, 10056, 10101,
 QString text(const tM72ServeisBusca& s, int parNumero)
 {
     return s.Text ? s.Text(parNumero) : QString();
+}
+
+// Lists read from the tables of the commercial and support products, by code, and the table each
+// one needs. This program builds none of them: they come with those products.
+const QHash<int, const char*> cLlistesGermanes{
+    {10028, "KVSEC"}, {10031, "KVREV"}, {10032, "KVREC"}, {10071, "KVMCB"}, {10138, "KVMCB"},
+    {10042, "KVNFA"}, {10047, "KVNFA"}, {10048, "KVNFA"}, {10043, "KVPAR"}, {10216, "KVPAR"},
+    {10051, "KVPAR"}, {10064, "NXIND"}, {10065, "NXMIL"}, {10331, "KVCLI"}, {10049, "KVINI"},
+    {10055, "KVART"}, {10125, "KVART"}, {10132, "USUARIOS"},
+    // Tables of the commercial product whose conditions read its questions and initial data.
+    {10036, "KVART"}, {10037, "KVART"}, {10136, "KVART"}, {10038, "KVCLI"}, {10039, "KVCLI"},
+    {10045, "KVCLI"}, {10046, "KVCLI"}, {10050, "KVCLI"}};
+
+// The text number of the product whose tables begin so; 0 for this program's own tables.
+int textProducteGerma(const QString& parTaula)
+{
+    if (parTaula.startsWith(QLatin1String("KV")))
+        return 46501;
+    if (parTaula.startsWith(QLatin1String("PY")))
+        return 46502;
+    if (parTaula.startsWith(QLatin1String("LM")))
+        return 46503;
+    if (parTaula.startsWith(QLatin1String("NX")))
+        return 46504;
+    return 0;
+}
+
+bool estaDefinida(const tM72DefTaules* parDefs, const QString& parTaula)
+{
+    if (!parDefs)
+        return false;
+    for (const tM72DefTaula& d : *parDefs)
+        if (d.Nom == parTaula)
+            return true;
+    return false;
+}
+
+// A search over another product's table that this installation does not define, or over a list
+// that product builds: the user is told which product it needs, and nothing is shown.
+bool refusaSiEsDunAltreProducte(int parCodi, const QStringList& parTaules, const tM72ServeisBusca& s)
+{
+    QString taula;
+    if (cLlistesGermanes.contains(parCodi)) {
+        taula = QLatin1String(cLlistesGermanes.value(parCodi));
+    } else {
+        for (const QString& t : parTaules)
+            if (!t.isEmpty() && textProducteGerma(t) != 0 && !estaDefinida(s.DefTaules, t))
+                taula = t;
+        if (taula.isEmpty())
+            return false;
+    }
+    if (s.Avisa) {
+        const int producte = textProducteGerma(taula);
+        const QString missatge = estaDefinida(s.DefTaules, taula) || producte == 0
+                                     ? text(s, 46505)
+                                     : text(s, 46500).replace(QLatin1String("%1"), text(s, producte))
+                                           .replace(QLatin1String("%2"), taula);
+        s.Avisa(missatge);
+    }
+    return true;
 }
 
 // The definitions appended, the memory table and the connection made for one search: freed when
@@ -399,6 +460,37 @@ tRegla aplicaRegla(int parCodi, tM72ContextBusca& c, QString& parCampOnBuscar, q
         taula(QStringLiteral("TXEMP"));
         parCampOnBuscar = QStringLiteral("E_NOMBRE");
         return tRegla::Finestra;
+    // The commercial and payroll products' tables, shown where they are defined.
+    case 10023: taula(QStringLiteral("KVPRO")); parCampOnBuscar = QStringLiteral("P_EMPRESA"); return tRegla::Finestra;
+    case 10024: taula(QStringLiteral("KVVEN")); parCampOnBuscar = QStringLiteral("V_NOMBRE"); return tRegla::Finestra;
+    case 10025: taula(QStringLiteral("KVPCL")); parCampOnBuscar = QStringLiteral("C_EMPRESA"); return tRegla::Finestra;
+    case 10026: taula(QStringLiteral("KVCLI")); parCampOnBuscar = QStringLiteral("C_EMPRESA"); return tRegla::Finestra;
+    case 10027: taula(QStringLiteral("KVSEC")); parCampOnBuscar = QStringLiteral("S_NOMBRE"); return tRegla::Finestra;
+    case 10056: taula(QStringLiteral("KVART")); parCampOnBuscar = QStringLiteral("S_NOMBRE"); return tRegla::Finestra;
+    case 10291: taula(QStringLiteral("PYEMP")); parCampOnBuscar = QStringLiteral("E_NOMBRE"); return tRegla::Finestra;
+    case 10293: taula(QStringLiteral("PYTRA")); parCampOnBuscar = QStringLiteral("T_NOMBRE"); return tRegla::Finestra;
+    case 10034:
+        taula(QStringLiteral("KVART"));
+        f.FiltresExterns << condicio(QStringLiteral("A_ESCAND"), tcf_Igual, QStringLiteral("S"));
+        return tRegla::Finestra;
+    case 10135:
+        taula(QStringLiteral("KVART"));
+        f.FiltresExterns << condicio(QStringLiteral("A_SECCION"), tcf_major_o_igual, 100);
+        return tRegla::Finestra;
+    case 10040:
+        taula(QStringLiteral("KVPRO"));
+        f.FiltresExterns << condicio(QStringLiteral("P_NUMERO"), tcf_major_o_igual, 1);
+        return tRegla::Finestra;
+    case 10067:
+        taula(QStringLiteral("KVVEN"));
+        for (int v : {2, 4, 5, 6})
+            f.FiltresExterns << condicio(QStringLiteral("V_NUMERO"), tcf_Igual, v, tobcf_or);
+        return tRegla::Finestra;
+    case 10059:
+        taula(QStringLiteral("KVCLI"));
+        f.FiltresExterns << condicio(QStringLiteral("C_NUMERO"), tcf_Igual, 0, tobcf_or);
+        f.MostrarClientsDeVenedor = QStringLiteral("4,5,6");
+        return tRegla::Finestra;
     default:
         break;
     }
@@ -640,7 +732,7 @@ void DespatxaBusqueda(tM72Missatge& parMissatge, const tM72ServeisBusca& parServ
         parMissatge.PosaResultat(obreEditorDelControl(codi, control, s));
         return;
     }
-    if (!s.CreaFinestraBuscar) {
+    if (!s.CreaFinestraBuscar || (cLlistesGermanes.contains(codi) && refusaSiEsDunAltreProducte(codi, {}, s))) {
         parMissatge.PosaResultat(cBuscaCancelat);
         return;
     }
@@ -675,7 +767,7 @@ void DespatxaBusqueda(tM72Missatge& parMissatge, const tM72ServeisBusca& parServ
         recull();
         if (regla == tRegla::NoReclamat)
             return;
-        if (regla == tRegla::NoDisponible) {
+        if (regla == tRegla::NoDisponible || refusaSiEsDunAltreProducte(codi, finestra->Taules, s)) {
             parMissatge.PosaResultat(cBuscaCancelat);
             return;
         }

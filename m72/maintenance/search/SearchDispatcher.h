@@ -111,6 +111,8 @@ struct tM72ServeisBusca {
     QString Programa2;
     // The accounting product's database of the company, opened when configured; null otherwise.
     std::function<DbConnection*()> ConnexioComptabilitat;
+    // Tells the user why a search shows nothing (an information message).
+    std::function<void(const QString& parText)> Avisa;
     // Sends the main window a framework message (the bank-account check of 10044).
     std::function<qintptr(int parMissatge, qintptr parWParam, qintptr parLParam)> EnviaAPrincipal;
     // The full name of the chosen file; empty when cancelled or without a display.

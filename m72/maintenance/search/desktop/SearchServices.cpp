@@ -7,6 +7,7 @@
 #include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.Finestres.Busca.h"
 #include "M72.GLOB.h"
+#include "MessageBox.h"
 #include "QuestionControl.h"
 #include "QuestionKinds.h"
 #include "TypedEdit.h"
@@ -164,6 +165,7 @@ tM72ServeisBusca ServeisBuscaAplicacio()
                                                                                         : QString();
     };
     s.ObreEditorDelControl = [](int parCodi) { return obreEditorDelControl(parCodi); };
+    s.Avisa = [](const QString& parText) { MissatgeDlgText(parText, mtInformation, mbOK, 0, 1800, mbdOK); };
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
         return s;

@@ -256,6 +256,48 @@ TEST_F(DespatxaBusquedaTest, TextListsAndTheChartOfAccountsFallback)
     EXPECT_EQ(defs.size(), 2);
 }
 
+// Lists of the commercial and support products, and their tables where this program does not
+// define them: the user is told which product the search needs, nothing is shown, 2 is answered.
+TEST_F(DespatxaBusquedaTest, OtherProductsListsAreRefusedWithAMessage)
+{
+    QStringList avisos;
+    serveis.Avisa = [&](const QString& parText) { avisos << parText; };
+    serveis.Text = [](int parNumero) {
+        return parNumero == 46500 ? QStringLiteral("Datos del programa %1 (tabla %2)")
+               : parNumero == 46501 ? QStringLiteral("comercial")
+               : parNumero == 46504 ? QStringLiteral("de soporte")
+               : parNumero == 46505 ? QStringLiteral("No disponible")
+                                    : textProva(parNumero);
+    };
+    const int obertes = r.Obertes;
+    EXPECT_EQ(Busca(10028), cBuscaCancelat);  // sections of the commercial product
+    EXPECT_EQ(Busca(10064), cBuscaCancelat);  // incidents of the support product
+    EXPECT_EQ(Busca(10027), cBuscaCancelat);  // the sections table itself, not defined here
+    EXPECT_EQ(r.Obertes, obertes + 1);        // only the last got as far as a window, never shown
+    EXPECT_EQ(r.Tancades, r.Obertes);
+    EXPECT_EQ(avisos, (QStringList{"Datos del programa comercial (tabla KVSEC)", "Datos del programa de soporte (tabla NXIND)",
+                                   "Datos del programa comercial (tabla KVSEC)"}));
+    // Where that product's table is defined, its list is still not built here.
+    AfegeixDefTaula(defs, QStringLiteral("KVMCB"), tM72BD_Empresa, 0);
+    EXPECT_EQ(Busca(10071), cBuscaCancelat);
+    EXPECT_EQ(avisos.last(), QStringLiteral("No disponible"));
+    EXPECT_TRUE(escrit.isEmpty());
+
+    // Where the product's tables are defined, their rules show them.
+    AfegeixDefTaula(defs, QStringLiteral("KVSEC"), tM72BD_Empresa, 0);
+    AfegeixDefTaula(defs, QStringLiteral("KVVEN"), tM72BD_Empresa, 0);
+    r.Falla = true;  // only what the window was asked matters here
+    EXPECT_THROW(Busca(10027), std::runtime_error);
+    EXPECT_EQ(r.Taules, QStringList{"KVSEC"});
+    EXPECT_EQ(r.Camp, QStringLiteral("S_NOMBRE"));
+    EXPECT_THROW(Busca(10067), std::runtime_error);
+    EXPECT_EQ(r.Taules, QStringList{"KVVEN"});
+    ASSERT_EQ(r.Filtres.size(), 4);
+    EXPECT_EQ(r.Filtres[3].Valor.toInt(), 6);
+    EXPECT_EQ(r.Filtres[3].OperadorBoolea, tobcf_or);
+    EXPECT_EQ(avisos.size(), 4);
+}
+
 TEST_F(DespatxaBusquedaTest, DefinitionIndexesAndTheirConditions)
 {
     empresa = nullptr;
