@@ -5,10 +5,12 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Finestres.ConfiguraColumnes.h"
 #include "M72.GLOB.h"
+#include "PlainGridFilter.h"
 #include "SearchColumns.h"
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
@@ -87,6 +89,12 @@ void TM72FinestraBuscar::FormCreate()
     connect(BotoF3, &QAbstractButton::clicked, this, [this] { SeguentTaula(); });
     connect(BotoF2, &QAbstractButton::clicked, this, [this] { done(cBuscaF2); });
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { EsborraRegistre(); });
+    if (ModeReixaSimple() && !DGrid) {
+        DGrid = new tM72DGrid(this);
+        DGrid->setObjectName(QStringLiteral("DGrid"));
+        DGrid->setGeometry(DBGrid->geometry());
+        connect(DGrid->VCLDBGrid(), &QAbstractItemView::doubleClicked, this, [this] { Accepta(); });
+    }
     BotoF4->PosaTipusImatge(tBoto_F4_GrupoBusca);
     PosaTagTexte(BotoF4, 0);
     connect(BotoF4, &QAbstractButton::clicked, this, [this] { BotoF4Click(); });
@@ -233,7 +241,18 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     DBGrid->PosaKeyFieldNames(claus.join(u';'));
     DBGrid->AplicaColWidthsiTitols(-1);
     DBGrid->AplicaFiltre(FiltresExterns);
-    DBGrid->PosaActive(true);
+    if (DGrid) {
+        // The database grid lays the columns out but is never opened in this mode.
+        QStringList llegits;
+        for (const QString& camp : std::as_const(fLListaFieldNames))
+            if (!llegits.contains(camp))
+                llegits << camp;
+        fSQLBase = SQLEspecial.isEmpty() ? QStringLiteral("SELECT ") + llegits.join(u',') + QStringLiteral(" FROM ") + TaulaActual
+                                         : SQLEspecial;
+        DBGrid->hide();
+    } else {
+        DBGrid->PosaActive(true);
+    }
 
     // Each visible column's edit stands over it; the grid below is exactly as wide as its
     // columns and the window as the grid and its margins (only the height is the user's).
@@ -270,6 +289,11 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     setMinimumWidth(ampleFinestra);
     setMaximumWidth(ampleFinestra);
     DBGrid->setGeometry(esquerra, cTopReixa, ampleGrid, height() - cTopReixa - cMargeInferior);
+    if (DGrid) {
+        DGrid->setGeometry(DBGrid->geometry());
+        DGrid->show();
+        ObreDGrid(-1);
+    }
     Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 2 * Requadre->x(), height() - 64);
     RecolocaBotons();
 }
@@ -293,9 +317,61 @@ void TM72FinestraBuscar::resizeEvent(QResizeEvent* event)
     // The user changes the height only: the grid and the frame follow it.
     if (DBGrid)
         DBGrid->resize(DBGrid->width(), qMax(60, height() - cTopReixa - cMargeInferior));
+    if (DGrid && DBGrid)
+        DGrid->setGeometry(DBGrid->geometry());
     if (Requadre)
         Requadre->resize(width() - 2 * Requadre->x(), height() - 64);
     RecolocaBotons();
+}
+
+void TM72FinestraBuscar::ObreDGrid(int parColumnaOrdre)
+{
+    tM72QueryGridModel& query = DGrid->Query();
+    query.PosaActive(false);
+    query.Connection = DBGrid->Connection();
+    const QString camp = fLListaFieldNames.value(parColumnaOrdre);
+    // A field name from the table's definition: never typed text.
+    query.SQL = camp.isEmpty() ? fSQLBase : fSQLBase + QStringLiteral(" ORDER BY ") + camp;
+    query.PosaActive(true);
+    QTableView* vista = DGrid->VCLDBGrid();
+    for (int c = 0; c < query.columnCount(); ++c) {
+        const bool oculta = c >= fLListaFieldNames.size() || fOcults.contains(fLListaFieldNames.at(c));
+        vista->setColumnHidden(c, oculta);
+        if (!oculta)
+            vista->setColumnWidth(c, DBGrid->ColWidths(c));
+    }
+    FiltraDGrid(parColumnaOrdre);
+}
+
+void TM72FinestraBuscar::FiltraDGrid(int parColumna)
+{
+    tM72QueryGridModel& query = DGrid->Query();
+    QTableView* vista = DGrid->VCLDBGrid();
+    tM72Edit* edit = fEdits.value(parColumna);
+    const QString teclejat = edit ? edit->text().trimmed() : QString();
+    int primera = -1;
+    for (int r = 0; r < query.rowCount(); ++r) {
+        QStringList valors;
+        for (int c = 0; c < query.columnCount(); ++c)
+            valors << query.data(query.index(r, c), Qt::DisplayRole).toString();
+        const bool mostra = FilaCompleixCondicions(fLListaFieldNames, valors, FiltresExterns)
+                            && (teclejat.isEmpty() || CoincideixTextTeclejat(valors.value(parColumna), teclejat));
+        vista->setRowHidden(r, !mostra);
+        if (mostra && primera < 0)
+            primera = r;
+    }
+    if (primera >= 0)
+        vista->setCurrentIndex(query.index(primera, 0));
+    else
+        vista->setCurrentIndex({});
+}
+
+bool TM72FinestraBuscar::TeDades() const
+{
+    if (!DGrid)
+        return DBGrid->TeDades();
+    const QModelIndex actual = DGrid->VCLDBGrid()->currentIndex();
+    return actual.isValid() && !DGrid->VCLDBGrid()->isRowHidden(actual.row());
 }
 
 void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
@@ -335,6 +411,15 @@ void TM72FinestraBuscar::ExecutaConsultaLocal(int parNumColumna)
     if (!parEdit)
         return;
     CampActiuCerca = fLListaFieldNames.value(parNumColumna);
+    if (DGrid) {
+        if (DGrid->ColumnesOrdenades() != QString::number(parNumColumna)) {
+            DGrid->PosaColumnesOrdenades(QString::number(parNumColumna));
+            ObreDGrid(parNumColumna);
+        } else {
+            FiltraDGrid(parNumColumna);
+        }
+        return;
+    }
     AplicaFiltres();
     // Typed in the first column of codes: the grid moves to that row and keeps every row in sight.
     const QString valor = parEdit->text().trimmed().remove(u'\'');
@@ -422,11 +507,11 @@ void TM72FinestraBuscar::EsborraRegistre()
 void TM72FinestraBuscar::Accepta()
 {
     if (MostrantGrups()) {
-        if (DBGrid->TeDades())
+        if (TeDades())
             TriaGrup();
         return;
     }
-    if (DBGrid->TeDades()) {
+    if (TeDades()) {
         done(cBuscaTriat);
     } else {
         QApplication::beep();
@@ -636,10 +721,19 @@ bool TM72FinestraBuscar::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModi
     case VK::RePag: {
         // The grid's own handling of the key comes back through here: pass it on once.
         QWidget* focus = QApplication::focusWidget();
-        if (fPassantTecla || focus == DBGrid || DBGrid->isAncestorOf(focus))
+        if (fPassantTecla || focus == DBGrid || DBGrid->isAncestorOf(focus) || (DGrid && DGrid->isAncestorOf(focus)))
             return false;
         fPassantTecla = true;
-        DBGrid->DoKeyDown(parTecla, parModificadors);
+        if (DGrid) {
+            const Qt::Key tecla = parTecla == VK::Avall ? Qt::Key_Down
+                                  : parTecla == VK::Amunt ? Qt::Key_Up
+                                  : parTecla == VK::AvPag ? Qt::Key_PageDown
+                                                          : Qt::Key_PageUp;
+            QKeyEvent ev(QEvent::KeyPress, tecla, parModificadors);
+            QApplication::sendEvent(DGrid->VCLDBGrid(), &ev);
+        } else {
+            DBGrid->DoKeyDown(parTecla, parModificadors);
+        }
         fPassantTecla = false;
         return true;
     }
@@ -669,8 +763,13 @@ bool TM72FinestraBuscar::eventFilter(QObject* parObjecte, QEvent* event)
 
 QString TM72FinestraBuscar::Columna(int parCol) const
 {
-    if (!DBGrid->TeDades())
+    if (!TeDades())
         return {};
+    if (DGrid) {
+        // This mode never opens the database grid: the row chosen is the plain grid's.
+        const tM72QueryGridModel& query = DGrid->Query();
+        return query.data(query.index(DGrid->VCLDBGrid()->currentIndex().row(), parCol), Qt::DisplayRole).toString().trimmed();
+    }
     return DBGrid->ObteValorDBFilaActiva(parCol).toString().trimmed();
 }
 
@@ -696,6 +795,17 @@ void TM72FinestraBuscar::TancaFinestra()
     gUltimaAlcada = height();
     DBGrid->PosaActive(false);
     deleteLater();
+}
+
+bool& ModeReixaSimple()
+{
+    static bool mode = [] {
+        for (const QString& a : QCoreApplication::arguments())
+            if (a.toUpper() == QLatin1String("/DBGRIDVCL"))
+                return true;
+        return false;
+    }();
+    return mode;
 }
 
 TM72FinestraBuscar* CreaFinestraBuscar()

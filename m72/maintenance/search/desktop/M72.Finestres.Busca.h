@@ -7,6 +7,7 @@
 // leaves, F3 goes to the next table, F2 opens the table's maintenance window.
 
 #include "DBGrid.h"
+#include "QueryGrid.h"
 #include "SearchDispatcher.h"
 #include "ToolDialog.h"
 #include "TypedEdit.h"
@@ -21,6 +22,8 @@ public:
     TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
 
     tM72DBGrid* DBGrid = nullptr;
+    // The plain grid shown instead when the program runs with "/DBGRIDVCL"; none otherwise.
+    tM72DGrid* DGrid = nullptr;
     // Refreshes the rows every 3000 ms while RefrescAutomatic is set and the window shows.
     QTimer* TimerRefrescAutomatic;
     QString TaulaActual;
@@ -72,6 +75,11 @@ private:
     void EsborraRegistre();
     void SeguentTaula();
     void RecolocaBotons();
+    // Plain-grid mode: reads the rows (ordered by the edit's field) and keeps those that meet
+    // the caller's conditions and the typed value of that edit.
+    void ObreDGrid(int parColumnaOrdre);
+    void FiltraDGrid(int parColumna);
+    bool TeDades() const;
     // Grouping of the commercial tables: F4 lists the sections (articles) or salespeople
     // (clients, pre-clients); choosing one shows its rows only; F4 again shows them all.
     void BotoF4Click();
@@ -92,6 +100,8 @@ private:
     int fNumCampsFixes = 0;
     QList<tM72Edit*> fEdits;
     QList<int> fLongituds;
+    // The plain grid's SELECT before its order.
+    QString fSQLBase;
     int fNumTaula = -1;
     bool fProcessant = false;
     // The field whose edit had the focus when the group list was opened.
@@ -99,6 +109,9 @@ private:
     bool fPassantTecla = false;
     bool SemaforDinsEditChange = false;
 };
+
+// Whether the program runs with "/DBGRIDVCL" (the plain grid); read once from the command line.
+bool& ModeReixaSimple();
 
 // A new search window (the remembered height of the last one, when there was one).
 TM72FinestraBuscar* CreaFinestraBuscar();

@@ -385,6 +385,48 @@ TEST_P(SearchWindowGui, F4GroupsArticlesBySection)
     }
 }
 
+// With "/DBGRIDVCL" the plain grid shows the rows: the caller's conditions and the typed name
+// keep theirs, and the row chosen is read from it (the database grid is never opened).
+TEST_P(SearchWindowGui, PlainGridModeFiltersAndReturnsItsOwnRow)
+{
+    ModeReixaSimple() = true;
+    struct Restaura {
+        ~Restaura() { ModeReixaSimple() = false; }
+    } restaura;
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
+    f->FiltresExterns << CondicioBusca(QStringLiteral("E_NUMERO"), tcf_menor_o_igual, 20, tobcf_and);
+    const auto visibles = [f] {
+        int n = 0;
+        for (int r = 0; r < f->DGrid->Query().rowCount(); ++r)
+            n += f->DGrid->VCLDBGrid()->isRowHidden(r) ? 0 : 1;
+        return n;
+    };
+    int alObrir = -1, ambDo = -1;
+    bool dbGridObert = true;
+    ResponModal([&](QWidget*) {
+        if (!f->DGrid) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            return;
+        }
+        alObrir = visibles();
+        f->EditsFiltre().at(1)->setFocus();
+        QApplication::processEvents();
+        Escriu(QStringLiteral("DO"));
+        ambDo = visibles();
+        dbGridObert = f->DBGrid->Active();
+        CapturaFinestra(f, QStringLiteral("plain_grid"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaTriat);
+    ASSERT_NE(f->DGrid, nullptr);
+    EXPECT_EQ(alObrir, 20);
+    EXPECT_EQ(ambDo, 1);
+    EXPECT_FALSE(dbGridObert);
+    EXPECT_EQ(f->ValorResultat(), QStringLiteral("12"));
+    EXPECT_EQ(f->ValorResultatColumna2(), QStringLiteral("DOCE, S.L."));
+    f->TancaFinestra();
+}
+
 // The delete button of the postal codes removes the current row (code and town) and the list
 // shows the rest; the value chosen is code and town.
 TEST_P(SearchWindowGui, PostalCodeDeletedFromTheListAndChosenWithItsTown)
