@@ -5,12 +5,15 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Finestres.ConfiguraColumnes.h"
 #include "M72.GLOB.h"
+#include "MaintenanceLogic.h"
 #include "PlainGridFilter.h"
 #include "SearchColumns.h"
 #include "WindowOpening.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
@@ -52,6 +55,12 @@ TM72FinestraBuscar::TM72FinestraBuscar(QWidget* aOwner, int parNumFinestra, cons
     DBGrid->setGeometry(22, cTopReixa, 537, 312);
     DBGrid->PosaOpcions(tM72DBGridOpcions({todbGrid_CursorLineaEntera, todbGrid_PermetOrdenarColumnes}));
     DBGrid->OnDblClick = [this](tM72DBGrid*) { Accepta(); };
+    fAlcadaFila = DBGrid->DefaultRowHeight();
+    DBGrid->EstaDinsFinestraBuscar = true;
+    DBGrid->OnDrawCelda = [this](QPainter& parCanvas, const QRect& parRect, int parCol, int parRow, const QVariantList&,
+                                 const QVariantList& parValors, bool& parFet) {
+        parFet = fMostrarImatges && DibuixaCelda(parCanvas, parRect, parCol, parRow, parValors);
+    };
     if (ThreadPrincipal())
         DefTaules = &ThreadPrincipal()->DefTaules();
     TimerRefrescAutomatic = new QTimer(this);
@@ -192,12 +201,13 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
         configurable && ThreadPrincipal()
             ? LlegeixConfiguracioColumnes(parDef, glob ? glob->LUsuari() : QString(), ThreadPrincipal())
             : tM72ConfigColumnesBusca{};
-    // The picture layout is not drawn here: its column is left out.
+    const bool imatgesEmpresa = ImatgesActivades ? ImatgesActivades() : tM72GLOB::ImatgesiAnexosActivat(ThreadPrincipal());
     const tM72ColumnesBusca columnes = PreparaLlistaColumnes(parDef, CampsFixesBusca(parDef, usuarisEspecial, Taules),
-                                                             config, configurable, false, FiltresExterns);
+                                                             config, configurable, imatgesEmpresa, FiltresExterns);
     fLListaFieldNames = columnes.Camps;
     fOcults = columnes.Ocults;
     fNumCampsFixes = columnes.NumCampsFixes;
+    fMostrarImatges = columnes.MostrarImatges;
 
     QList<const tM72DefinicioCamp*> camps;
     for (const QString& nom : std::as_const(fLListaFieldNames)) {
@@ -208,16 +218,35 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     const quint16 titol = parDef.TitolFitxeriCamps;
     const tM72DefinicioCamps* defCamps = parDef.DefCamps.get();
     const QStringList ocults = fOcults;
-    DBGrid->OnObtePropietatsDBCelda = [camps, titol, defCamps, ocults](tM72DBGrid*, tM72GridPropietatsCelda& p, int c,
-                                                                      const QVariantList&, const QVariantList&) {
+    const bool imatges = fMostrarImatges;
+    // In the picture layout column 1 holds every value, as wide as the longest of them.
+    int longitudMaxima = 0;
+    for (int c = 1; c < camps.size(); ++c)
+        if (camps[c])
+            longitudMaxima = qMax<int>(longitudMaxima, camps[c]->Longitud);
+    DBGrid->OnObtePropietatsDBCelda = [camps, titol, defCamps, ocults, imatges, longitudMaxima](
+                                          tM72DBGrid*, tM72GridPropietatsCelda& p, int c, const QVariantList&,
+                                          const QVariantList&) {
         const tM72DefinicioCamp* camp = camps.value(c);
+        if (imatges && c == 0 && !camp) {
+            // Drawn, never read: no field.
+            p.CampTaula.clear();
+            p.Tipus = tCaracter;
+            p.Longitud = 6;
+            p.Decimals = 0;
+            p.Alineacio = tM72alcCentrat;
+            p.AmpladaPixelsForcada = 100;
+            p.Visible = true;
+            p.TitolText = QStringLiteral(" ");
+            return;
+        }
         if (!camp)
             return;
         p.CampTaula = camp->NomCamp;
         p.Tipus = camp->Tipus;
-        p.Longitud = camp->Longitud;
+        p.Longitud = imatges && c > 0 ? longitudMaxima : camp->Longitud;
         p.Decimals = camp->Decimals;
-        p.Visible = camp->Acces != d_No && !ocults.contains(camp->NomCamp);
+        p.Visible = camp->Acces != d_No && !ocults.contains(camp->NomCamp) && (!imatges || c <= 1);
         p.Editable = false;
         // Field captions follow the table's title text, by the field's place in the definition.
         const QString t = titol ? textIdioma(titol + 1 + defCamps->IndexOf(camp->NomCamp)) : QString();
@@ -245,7 +274,7 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
         // The database grid lays the columns out but is never opened in this mode.
         QStringList llegits;
         for (const QString& camp : std::as_const(fLListaFieldNames))
-            if (!llegits.contains(camp))
+            if (!llegits.contains(camp) && camp != cColumnaImatge)
                 llegits << camp;
         fSQLBase = SQLEspecial.isEmpty() ? QStringLiteral("SELECT ") + llegits.join(u',') + QStringLiteral(" FROM ") + TaulaActual
                                          : SQLEspecial;
@@ -255,11 +284,18 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     }
 
     // Each visible column's edit stands over it; the grid below is exactly as wide as its
-    // columns and the window as the grid and its margins (only the height is the user's).
+    // columns and the window as the grid and its margins (only the height is the user's). In the
+    // picture layout the edits stand one under another, each with its caption, over the grid.
+    qDeleteAll(fEtiquetes);
+    fEtiquetes.clear();
+    DBGrid->SetDefaultRowHeight(fMostrarImatges ? 100 : fAlcadaFila);
     const int esquerra = DBGrid->x();
-    int x = esquerra + 2;
+    int x = esquerra + (fMostrarImatges ? 102 : 2);
+    int y = cTopReixa;
     int ampleColumnes = 0;
     for (int c = 0; c < camps.size(); ++c) {
+        if (fMostrarImatges && c <= 1)
+            ampleColumnes += DBGrid->ColWidths(c);
         if (fOcults.contains(fLListaFieldNames.at(c)) || !camps[c] || camps[c]->Acces == d_No) {
             fEdits << nullptr;
             continue;
@@ -270,15 +306,26 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
         edit->PosaFormatat(false);
         edit->Longitud = camps[c]->Longitud;
         edit->setMaxLength(qMax<int>(1, camps[c]->Longitud));
-        const int ample = DBGrid->ColWidths(c);
-        edit->setGeometry(x, cTopReixa - cAlcadaEdit - 10, ample, cAlcadaEdit);
-        x += ample;
-        ampleColumnes += ample;
+        const int ample = fMostrarImatges ? qMin(camps[c]->Longitud * 8 + 7, DBGrid->ColWidths(1)) : DBGrid->ColWidths(c);
+        edit->setGeometry(x, y - cAlcadaEdit - 10, ample, cAlcadaEdit);
+        if (fMostrarImatges) {
+            auto* etiqueta = new tM72Label(this);
+            etiqueta->setText(DBGrid->TitolColumna(c));
+            etiqueta->setBuddy(edit);
+            etiqueta->setGeometry(esquerra + 2, edit->y(), 98, cAlcadaEdit);
+            etiqueta->show();
+            fEtiquetes << etiqueta;
+            y += 27;
+        } else {
+            x += ample;
+            ampleColumnes += ample;
+        }
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditCanviat(edit); });
         edit->show();
         fEdits << edit;
     }
+    const int topReixa = fMostrarImatges ? y - 27 : cTopReixa;
     // The grid's frame, the frozen band's edge and the gap after it, the vertical scroll bar.
     const int ampleGrid = ampleColumnes + 4 + (DBGrid->FixedCols() > 0 ? 3 : 0)
                           + DBGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DBGrid) + 1;
@@ -288,7 +335,7 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     resize(ampleFinestra, height());
     setMinimumWidth(ampleFinestra);
     setMaximumWidth(ampleFinestra);
-    DBGrid->setGeometry(esquerra, cTopReixa, ampleGrid, height() - cTopReixa - cMargeInferior);
+    DBGrid->setGeometry(esquerra, topReixa, ampleGrid, height() - topReixa - cMargeInferior);
     if (DGrid) {
         DGrid->setGeometry(DBGrid->geometry());
         DGrid->show();
@@ -296,6 +343,39 @@ void TM72FinestraBuscar::PreparaColumnes(const tM72DefTaula& parDef)
     }
     Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 2 * Requadre->x(), height() - 64);
     RecolocaBotons();
+}
+
+bool TM72FinestraBuscar::DibuixaCelda(QPainter& parCanvas, const QRect& parRect, int parCol, int parRow,
+                                      const QVariantList& parValors)
+{
+    if (parCol > 1)
+        return false;
+    const bool seleccionada = parRow == DBGrid->Row();
+    const QPalette paleta = DBGrid->palette();
+    parCanvas.fillRect(parRect, seleccionada ? paleta.color(QPalette::Highlight) : paleta.color(QPalette::Base));
+    if (parCol == 0) {
+        // The record's picture, found by the value of its first shown field, over the whole cell.
+        QByteArray bytes;
+        QImage imatge;
+        if (OnCarregaImatgeAnnex && OnCarregaImatgeAnnex(TaulaActual, parValors.value(1).toString().trimmed(), bytes)
+            && imatge.loadFromData(bytes))
+            parCanvas.drawImage(parRect, imatge);
+        return true;
+    }
+    // Every value of the row, one line each, 20 pixels apart.
+    parCanvas.setPen(seleccionada ? paleta.color(QPalette::HighlightedText) : paleta.color(QPalette::Text));
+    QRect linia = parRect.adjusted(2, 2, -2, -2);
+    linia.setHeight(20);
+    for (int c = 1; c < fLListaFieldNames.size(); ++c) {
+        if (fOcults.contains(fLListaFieldNames.at(c)))
+            continue;
+        QString text = parValors.value(c).toString().trimmed();
+        if (text.startsWith(QLatin1String("0:00:")))
+            text.clear();
+        parCanvas.drawText(linia, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        linia.translate(0, 20);
+    }
+    return true;
 }
 
 void TM72FinestraBuscar::RecolocaBotons()
@@ -316,7 +396,7 @@ void TM72FinestraBuscar::resizeEvent(QResizeEvent* event)
     TM72TRAREspecialF::resizeEvent(event);
     // The user changes the height only: the grid and the frame follow it.
     if (DBGrid)
-        DBGrid->resize(DBGrid->width(), qMax(60, height() - cTopReixa - cMargeInferior));
+        DBGrid->resize(DBGrid->width(), qMax(60, height() - DBGrid->y() - cMargeInferior));
     if (DGrid && DBGrid)
         DGrid->setGeometry(DBGrid->geometry());
     if (Requadre)
@@ -777,7 +857,7 @@ QString TM72FinestraBuscar::ValorResultat() const
 {
     if (TaulaActual == QLatin1String("CODPOST"))
         return Columna(0) + u' ' + Columna(1);
-    return Columna(0);
+    return Columna(fMostrarImatges ? 1 : 0);
 }
 
 QString TM72FinestraBuscar::ValorResultatColumna2() const

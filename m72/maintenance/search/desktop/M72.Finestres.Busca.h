@@ -30,6 +30,11 @@ public:
     // Out: the field of the filter edit that has the focus.
     QString CampActiuCerca;
 
+    // Whether the company shows pictures (default: its initial data says so).
+    std::function<bool()> ImatgesActivades;
+    bool MostraImatges() const { return fMostrarImatges; }
+    const QList<tM72Label*>& Etiquetes() const { return fEtiquetes; }
+
     // The table definitions the window reads (default: the main context's).
     tM72DefTaules* DefTaules = nullptr;
 
@@ -80,6 +85,8 @@ private:
     void ObreDGrid(int parColumnaOrdre);
     void FiltraDGrid(int parColumna);
     bool TeDades() const;
+    // The picture layout's cells: the record's picture in column 0, every value in column 1.
+    bool DibuixaCelda(QPainter& parCanvas, const QRect& parRect, int parCol, int parRow, const QVariantList& parValors);
     // Grouping of the commercial tables: F4 lists the sections (articles) or salespeople
     // (clients, pre-clients); choosing one shows its rows only; F4 again shows them all.
     void BotoF4Click();
@@ -100,6 +107,9 @@ private:
     int fNumCampsFixes = 0;
     QList<tM72Edit*> fEdits;
     QList<int> fLongituds;
+    bool fMostrarImatges = false;
+    int fAlcadaFila = 0;
+    QList<tM72Label*> fEtiquetes;
     // The plain grid's SELECT before its order.
     QString fSQLBase;
     int fNumTaula = -1;

@@ -5,7 +5,11 @@
 #include "M72.Finestres.Busca.h"
 #include "M72.Finestres.ConfiguraColumnes.h"
 
+#include "MaintenanceLogic.h"
+
+#include <QBuffer>
 #include <QDomDocument>
+#include <QImage>
 
 #include <QApplication>
 #include <QTest>
@@ -425,6 +429,68 @@ TEST_P(SearchWindowGui, PlainGridModeFiltersAndReturnsItsOwnRow)
     EXPECT_EQ(f->ValorResultat(), QStringLiteral("12"));
     EXPECT_EQ(f->ValorResultatColumna2(), QStringLiteral("DOCE, S.L."));
     f->TancaFinestra();
+}
+
+// Pictures on for the company and in the user's document: the picture column first, the edits
+// one under another with their captions, rows 100 pixels high, the record's picture asked by the
+// value of its first field, and the value chosen is that field's.
+TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
+{
+    QDomDocument d;
+    InicialitzaDocumentXML(d);
+    QDomElement arrel = d.createElement(QStringLiteral("cfg_busca"));
+    d.appendChild(arrel);
+    for (const auto& [nom, text] : {std::pair{"version", "40.A"}, std::pair{"mostrar_imagenes", "S"}}) {
+        QDomElement e = d.createElement(QLatin1String(nom));
+        e.appendChild(d.createTextNode(QLatin1String(text)));
+        arrel.appendChild(e);
+    }
+    GravaDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), context->LUsuari(), context.get(), d);
+    QStringList demanades;
+    OnCarregaImatgeAnnex = [&](const QString& parTaula, const QString& parClau, QByteArray& parImatge) {
+        demanades << parTaula + u':' + parClau;
+        QImage imatge(8, 8, QImage::Format_RGB32);
+        imatge.fill(Qt::red);
+        QBuffer buffer(&parImatge);
+        buffer.open(QIODevice::WriteOnly);
+        return imatge.save(&buffer, "PNG");
+    };
+    struct Treu {
+        ~Treu() { OnCarregaImatgeAnnex = nullptr; }
+    } treu;
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
+    f->ImatgesActivades = [] { return true; };
+    QList<QPoint> llocs;
+    int etiquetes = -1, alcada = -1, files = -1;
+    QColor pixel;
+    ResponModal([&](QWidget*) {
+        for (tM72Edit* e : f->EditsFiltre())
+            if (e)
+                llocs << e->pos();
+        etiquetes = int(f->Etiquetes().size());
+        alcada = f->DBGrid->DefaultRowHeight();
+        Escriu(QStringLiteral("12"));
+        files = f->DBGrid->Model().rowCount();
+        const QImage grab = f->DBGrid->grab().toImage();
+        pixel = grab.pixelColor(50, grab.height() / 2 < 60 ? grab.height() / 2 : 60);
+        CapturaFinestra(f, QStringLiteral("pictures"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(f->MostraFinestra(QStringLiteral("E_NUMERO"), {}, {}), cBuscaTriat);
+    EXPECT_TRUE(f->MostraImatges());
+    EXPECT_EQ(f->CampsColumnes(), (QStringList{"*IMAGEN*", "E_NUMERO", "E_NOMBRE"}));
+    ASSERT_EQ(llocs.size(), 2);
+    EXPECT_EQ(llocs[0].x(), llocs[1].x());
+    EXPECT_EQ(llocs[1].y() - llocs[0].y(), 27);
+    EXPECT_EQ(etiquetes, 2);
+    EXPECT_EQ(alcada, 100);
+    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(demanades.contains(QStringLiteral("TXEMP:12")));
+    EXPECT_EQ(pixel, QColor(Qt::red));
+    EXPECT_EQ(f->ValorResultat(), QStringLiteral("12"));
+    f->TancaFinestra();
+    EsborraDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), context->LUsuari(),
+                                context.get());
 }
 
 // The delete button of the postal codes removes the current row (code and town) and the list
