@@ -13,6 +13,7 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +23,21 @@
 namespace {
 
 QPointer<TM72LLISTF> gFinestraLlistats;
+
+// Tells the window when the mouse enters and leaves a control.
+class tFiltreRata : public QObject {
+public:
+    tFiltreRata(QObject* parPare, std::function<void(bool parDins)> parAvis) : QObject(parPare), fAvis(std::move(parAvis)) {}
+    bool eventFilter(QObject* parObjecte, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            fAvis(event->type() == QEvent::Enter);
+        return QObject::eventFilter(parObjecte, event);
+    }
+
+private:
+    std::function<void(bool)> fAvis;
+};
 constexpr int cTeclaAsterisc = 0x6A;  // the pad's multiply key, as the windows receive "*"
 
 tM72Acces accesTag(int parTag)
@@ -146,6 +162,9 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
           static_cast<QAbstractButton*>(BotoIdioma), static_cast<QAbstractButton*>(BotoMarca),
           static_cast<QAbstractButton*>(BotoPautat), static_cast<QAbstractButton*>(BotoMembret)})
         connect(boto, &QAbstractButton::clicked, this, [this, boto] { BotonsClick(boto); });
+    BotoINT->installEventFilter(new tFiltreRata(this, [this](bool parDins) {
+        fBotoINTAcabatEnfocarAmbRata = parDins && BotoINT->TipusImatge() == tBoto_INT_Aceptar && !BotoINT->hasFocus();
+    }));
     // The grid entered is the active one and sets the window's position.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* parAra) {
         if (!parAra || !isAncestorOf(parAra))
@@ -522,6 +541,11 @@ std::unique_ptr<tM72LISRDef> TM72LLISTF::DefinicioSeleccionada(tM72Opcions& parO
 
 void TM72LLISTF::BotonsClick(QAbstractButton* parBoto)
 {
+    if (parBoto == BotoINT && fBotoINTAcabatEnfocarAmbRata) {
+        fBotoINTAcabatEnfocarAmbRata = false;
+        BotoINT->setFocus(Qt::MouseFocusReason);
+        return;
+    }
     const int fila = ReixaFixes->Row();
     if (parBoto == BotoMarca) {
         if (fReixaActiva == ReixaFixes && fila >= 0 && fila < ReixaFixes->RowCount()) {

@@ -99,6 +99,9 @@ private:
     tM72StringGrid* fReixaActiva = nullptr;
     bool fSemaforCarregantReixes = false;
     bool fSemaforMovimentHoritzontal = false;
+    // The mouse entered the run button while another control had the focus: its next click
+    // only focuses it.
+    bool fBotoINTAcabatEnfocarAmbRata = false;
     int TagEnllacF4 = 0;
     int fFilaPredefinida = 0;
 };

@@ -368,6 +368,28 @@ TEST_P(ReportsWindowCommandsTest, ArrowsReachTheNeighbouringGroupAndF4TheMainten
     EXPECT_EQ(manteniment, 1);
 }
 
+// The mouse coming onto the run button while a grid has the focus: the first click focuses it,
+// the second opens the report's options window.
+TEST_P(ReportsWindowCommandsTest, AFirstClickOnTheRunButtonOnlyFocusesIt)
+{
+    finestra->ActivaReixa(finestra->ReixaFixes, 0);
+    finestra->RefrescaBotonsSegonsPosicio();
+    ASSERT_TRUE(finestra->BotoINT->isEnabled());
+    int obertes = 0;
+    ResponModal("TM72LISRF", [&](QWidget* parModal) {
+        ++obertes;
+        static_cast<TM72LISRF*>(parModal)->BotoESC->click();
+    });
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(finestra->BotoINT, &entra);
+    finestra->BotoINT->click();
+    QApplication::processEvents();
+    EXPECT_EQ(obertes, 0);
+    EXPECT_TRUE(finestra->BotoINT->hasFocus());
+    finestra->BotoINT->click();
+    EXPECT_EQ(obertes, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReportsWindowCommandsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportsWindowTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
