@@ -1,10 +1,13 @@
 #include "M72.FinestresDef.LlistaProgUsuari.h"
 
+#include "ChartItem.h"
 #include "DocumentStorage.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
+#include "Llistats.Motor.Banda.h"
+#include "ReportsWindowRules.h"
 
 namespace {
 
@@ -369,6 +372,7 @@ tM72LisrDefArrayObjecteFormulari tM72DefDialegProgramablesUsuari::DefineixPregun
     acces.NumeroColumnes = 3;
     acces.ValorsResultatRadiooCombo = QStringLiteral("U$R$V");
     acces.HelpContext = 24112;
+    acces.ItemIndexPredefinitRadiooCombo = 0;
     if (!nou) {
         const QString original = parConstants.fBuscaValorOpcio(QStringLiteral("acceso_original")).toString();
         acces.ItemIndexPredefinitRadiooCombo = original == QLatin1String("R") ? 1 : original == QLatin1String("V") ? 2 : 0;
@@ -464,4 +468,26 @@ void tM72DefDialegProgramablesUsuari::ExecutaProces(tM72ParemetresProces& parPar
         return;
     }
     parParametres.Resultat = rp_Ok;
+}
+
+void DadesConsultaDocumentUsuari(const QByteArray& parText, QString& parTaules, QString& parCondicio)
+{
+    parTaules.clear();
+    parCondicio.clear();
+    tLLDocument document;
+    if (parText.isEmpty() || !CarregaDocumentDefinicio(document, parText, nullptr, true))
+        return;
+    parCondicio = document.CondicionFiltroUsuario;
+    const QList<tLLComponent*> parts = document.Components<tLLComponent>();
+    auto* informe = parts.isEmpty() ? nullptr : dynamic_cast<tLLInforme*>(parts.first());
+    if (!informe)
+        return;
+    parTaules = DonaTaulesConsulta(informe->SQL);
+    for (int b = 0; parTaules.isEmpty() && b < informe->Bandas()->Count(); ++b)
+        for (tLLfItem* item : informe->Bandas()->fGetBanda(b)->Items())
+            if (auto* grafic = dynamic_cast<tLLGrafico*>(item)) {
+                parTaules = DonaTaulesConsulta(grafic->SQL);
+                if (!parTaules.isEmpty())
+                    break;
+            }
 }

@@ -58,3 +58,8 @@ public:
     // The constant options the dialog was opened with.
     tM72Opcions OpcionsConstants;
 };
+
+// What the properties dialog of a stored user list or chart asks on: the tables its query reads
+// (for a chart without them, those of its first chart item that has some) and the filter
+// condition stored in it. Both empty for a text that is no document.
+void DadesConsultaDocumentUsuari(const QByteArray& parText, QString& parTaules, QString& parCondicio);

@@ -1,6 +1,7 @@
 #include "ReportsWindowRules.h"
 
 #include "DbConnection.h"
+#include "M72.BD.SQL.h"
 
 namespace {
 
@@ -199,4 +200,84 @@ bool PotEsborrarLlistat(const tM72SeleccioLlistats& s)
         return s.TeFiles && !marca.isEmpty() && marca != QLatin1String("U");
     }
     return (s.Reixa == 2 || s.Reixa == 3) && documentPropi(s);
+}
+
+QString GrupDocumentUsuari(const QString& parPrograma2, QChar parTipus, const QString& parCodi)
+{
+    return parPrograma2 + QStringLiteral("_PROG_") + parTipus + parCodi;
+}
+
+QStringList GrupsFormatsLlistaFixa(const QString& parCodi, const QString& parPrograma2B)
+{
+    QStringList grups{parCodi};
+    if (parPrograma2B == QLatin1String("DU") || parPrograma2B == QLatin1String("SV"))
+        grups << QStringLiteral("DU") + parCodi.mid(2);
+    if (parPrograma2B == QLatin1String("SV"))
+        grups << QStringLiteral("SV") + parCodi.mid(2);
+    return grups;
+}
+
+bool NomFormatsAEsborrar(const QString& parPrograma2, const QString& parCodi, const QString& parNouImpres,
+                         QString& parNom)
+{
+    parNom.clear();
+    if (parPrograma2 != QLatin1String("PY") || parCodi != QLatin1String("PYTRCR"))
+        return true;
+    parNom = parNouImpres.trimmed();
+    return !parNom.isEmpty();
+}
+
+bool EsborraFormatsLlistaFixa(DbConnection& parConnexio, const QStringList& parGrups, const QString& parNom)
+{
+    QStringList condicions;
+    tM72Opcions params;
+    for (int i = 0; i < parGrups.size(); ++i) {
+        condicions << QStringLiteral("(D_GRUPO=:G%1)").arg(i);
+        params.fPosaValorOpcio(QStringLiteral("G%1").arg(i), parGrups[i]);
+    }
+    QString sql = QStringLiteral("DELETE FROM DOCUMENTOS WHERE (") + condicions.join(QLatin1String(" OR ")) + u')';
+    if (!parNom.isEmpty()) {
+        sql += QStringLiteral(" AND (D_NOMBRE=:N)");
+        params.fPosaValorOpcio(QStringLiteral("N"), parNom);
+    }
+    return ExecutaSQLAmbOpcions({sql}, params, &parConnexio);
+}
+
+bool EsborraDocumentUsuari(DbConnection& parConnexio, const QString& parGrup, const QString& parNom)
+{
+    return ExecutaSQLAmbOpcions({QStringLiteral("DELETE FROM DOCUMENTOS WHERE (D_GRUPO=:G) AND (D_NOMBRE=:N)")},
+                                DbParams({{QStringLiteral("G"), parGrup}, {QStringLiteral("N"), parNom}}), &parConnexio);
+}
+
+void CarregaEstructuraDretsAccesLlistatsGrup(tM72DretsAcces& parDrets,
+                                             const std::function<std::unique_ptr<tM72LlistDEFF>()>& parClasse)
+{
+    const std::unique_ptr<tM72LlistDEFF> grup = parClasse ? parClasse() : nullptr;
+    if (!grup)
+        return;
+    const tM72PropietatsGrupLlistes propietats = grup->DefineixPropietatsGrupLlistes();
+    QList<int> nodes;
+    for (const tM72DefLlistaFixa& fixa : grup->DefineixArrayLlistesFixes())
+        nodes << fixa.NumTag;
+    QList<int> fills = nodes;
+    if (propietats.NumTagProgramables != 0)
+        fills << propietats.NumTagProgramables;
+    parDrets.DefineixRelacioPareFills(propietats.NumTagMenu, fills, propietats.TagLlistaPredefinida);
+    nodes << propietats.NumTagMenu;
+    if (propietats.NumTagProgramables != 0)
+        nodes << propietats.NumTagProgramables;
+    for (int tag : nodes)
+        parDrets.DefineixAcces(tag, {AcNingun, AcLectura, AcTotal}, AcTotal, {aoOberta});
+}
+
+int IndexItemGrupVei(const QList<tM72ItemMenuGrup>& parItems, int parIndex, bool parSeguent)
+{
+    if (parIndex < 0 || parIndex >= parItems.size())
+        return -1;
+    for (int i = parIndex + (parSeguent ? 1 : -1); i >= 0 && i < parItems.size(); i += parSeguent ? 1 : -1) {
+        const tM72ItemMenuGrup& item = parItems[i];
+        if (item.Visible && item.Enabled && !item.Separador)
+            return i;
+    }
+    return -1;
 }

@@ -67,3 +67,41 @@ struct tM72SeleccioLlistats {
 };
 bool LlistatRectificable(const tM72SeleccioLlistats& parSeleccio);
 bool PotEsborrarLlistat(const tM72SeleccioLlistats& parSeleccio);
+
+// ---- Deleting from the reports window
+
+// The DOCUMENTOS group of a user list ("L"), RTF text ("T") or chart ("G") of group code parCodi.
+QString GrupDocumentUsuari(const QString& parPrograma2, QChar parTipus, const QString& parCodi);
+// The groups whose rows hold the stored formats of a fixed report of group code parCodi: the
+// code itself, and its siblings for the "DU" and "SV" modules.
+QStringList GrupsFormatsLlistaFixa(const QString& parCodi, const QString& parPrograma2B);
+// The name whose formats alone are deleted: in the payroll program the report "PYTRCR" deletes
+// only the form named in its options ("Nuevo_Impreso"); empty there means nothing is deleted.
+// Answers false when the click does nothing at all.
+bool NomFormatsAEsborrar(const QString& parPrograma2, const QString& parCodi, const QString& parNouImpres,
+                         QString& parNom);
+// Deletes, in one transaction of its own, the stored formats of those groups (only the rows named
+// parNom when it is not empty). False when the database refused: its message is the connection's.
+bool EsborraFormatsLlistaFixa(DbConnection& parConnexio, const QStringList& parGrups, const QString& parNom);
+// Deletes one user list, text or chart. False when the database refused.
+bool EsborraDocumentUsuari(DbConnection& parConnexio, const QString& parGrup, const QString& parNom);
+
+// ---- Rights and neighbouring groups
+
+class tM72DretsAcces;
+// Declares the group's access nodes: its fixed reports and its user lists as children of its
+// menu node (the default report predefined), each with no, read or full access. Nothing for a
+// factory that makes no group.
+void CarregaEstructuraDretsAccesLlistatsGrup(tM72DretsAcces& parDrets,
+                                             const std::function<std::unique_ptr<tM72LlistDEFF>()>& parClasse);
+
+// An item of a submenu as the search for the next or previous group sees it.
+struct tM72ItemMenuGrup {
+    int Tag = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    bool Separador = false;
+};
+// The index of the item after (or before) the one at parIndex that is visible, enabled and no
+// separator; -1 when the submenu ends first.
+int IndexItemGrupVei(const QList<tM72ItemMenuGrup>& parItems, int parIndex, bool parSeguent);

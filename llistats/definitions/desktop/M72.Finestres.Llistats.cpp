@@ -4,6 +4,7 @@
 #include "M72.BD.Programa.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.FinestresDef.LlistaProgUsuari.h"
 #include "M72.GLOB.h"
@@ -12,14 +13,31 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 
 namespace {
 
 QPointer<TM72LLISTF> gFinestraLlistats;
+
+// Tells the window when the mouse enters and leaves a control.
+class tFiltreRata : public QObject {
+public:
+    tFiltreRata(QObject* parPare, std::function<void(bool parDins)> parAvis) : QObject(parPare), fAvis(std::move(parAvis)) {}
+    bool eventFilter(QObject* parObjecte, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            fAvis(event->type() == QEvent::Enter);
+        return QObject::eventFilter(parObjecte, event);
+    }
+
+private:
+    std::function<void(bool)> fAvis;
+};
 constexpr int cTeclaAsterisc = 0x6A;  // the pad's multiply key, as the windows receive "*"
 
 tM72Acces accesTag(int parTag)
@@ -111,6 +129,27 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
         };
         reixa->OnCellDblClick = [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) { BotonsClick(BotoINT); };
     }
+    PopupMenuProgramables = new QMenu(this);
+    PopupMenuProgramables->setObjectName(QStringLiteral("PopupMenuProgramables"));
+    ItemNou = PopupMenuProgramables->addAction(QStringLiteral("&Nuevo"));
+    ItemPropietats = PopupMenuProgramables->addAction(QStringLiteral("&Propiedades"));
+    ItemSuprimeix = PopupMenuProgramables->addAction(QStringLiteral("&Suprimir"));
+    connect(PopupMenuProgramables, &QMenu::aboutToShow, this, [this] { PopupMenuProgramablesPopup(); });
+    connect(ItemNou, &QAction::triggered, this, [this] {
+        if (BotoINS->isEnabled())
+            BotoINS->click();
+    });
+    connect(ItemSuprimeix, &QAction::triggered, this, [this] {
+        if (BotoSUP->isEnabled())
+            BotoSUP->click();
+    });
+    connect(ItemPropietats, &QAction::triggered, this, [this] { PropietatsClick(); });
+    for (tM72StringGrid* reixa : {ReixaLProg, ReixaGProg}) {
+        reixa->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(reixa->Site(), &QWidget::customContextMenuRequested, this, [this, reixa](const QPoint& parPunt) {
+            PopupMenuProgramables->popup(reixa->Site()->viewport()->mapToGlobal(parPunt));
+        });
+    }
     BotoIdioma = BotoPropiLlistat(this, QStringLiteral("BotoIdioma"), 5042);
     BotoMarca = BotoPropiLlistat(this, QStringLiteral("BotoMarca"), 5043);
     BotoMarca->PosaTipusImatge(tBoto_Asterisc);
@@ -123,6 +162,9 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
           static_cast<QAbstractButton*>(BotoIdioma), static_cast<QAbstractButton*>(BotoMarca),
           static_cast<QAbstractButton*>(BotoPautat), static_cast<QAbstractButton*>(BotoMembret)})
         connect(boto, &QAbstractButton::clicked, this, [this, boto] { BotonsClick(boto); });
+    BotoINT->installEventFilter(new tFiltreRata(this, [this](bool parDins) {
+        fBotoINTAcabatEnfocarAmbRata = parDins && BotoINT->TipusImatge() == tBoto_INT_Aceptar && !BotoINT->hasFocus();
+    }));
     // The grid entered is the active one and sets the window's position.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* parAra) {
         if (!parAra || !isAncestorOf(parAra))
@@ -248,8 +290,12 @@ void TM72LLISTF::CarregaTitoliReixes(bool parRecarregarValorsperDefecteFormulari
     fSemaforCarregantReixes = true;
     const tM72PropietatsGrupLlistes propietats = Definicions->DefineixPropietatsGrupLlistes();
     TagEnllacF4 = propietats.TagMantenimentAssociat;
+    PosaIconaGrup(this, propietats.NumTagMenu);
     if (const QString caption = textIdioma(propietats.NumTagCaption); !caption.isEmpty())
         setWindowTitle(caption);
+    // The main window's list of windows shows the new caption.
+    if (QObject* principal = ConfiguracioContext().FormulariPrincipal)
+        QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_RefaMenuFinestres));
     Titol->setText(textIdioma(propietats.NumTagMenu).remove(u'&'));
     const QColor color = ColorDeBGR(propietats.Color);
     for (QLabel* etiqueta : {Titol, LReixaFixes, LReixaLProg, LReixaGProg}) {
@@ -333,6 +379,7 @@ void TM72LLISTF::ActivaReixa(tM72StringGrid* parReixa, int parFila)
     parReixa->Site()->setFocus(Qt::OtherFocusReason);
     fReixaActiva = parReixa;
     parReixa->Dades().CanviaFila(parFila);
+    PosaPosicio(parReixa == ReixaFixes ? poMRReixaCol1 : parReixa == ReixaLProg ? poMRReixaCol2 : poMRReixaCol3);
     parReixa->update();
 }
 
@@ -494,6 +541,11 @@ std::unique_ptr<tM72LISRDef> TM72LLISTF::DefinicioSeleccionada(tM72Opcions& parO
 
 void TM72LLISTF::BotonsClick(QAbstractButton* parBoto)
 {
+    if (parBoto == BotoINT && fBotoINTAcabatEnfocarAmbRata) {
+        fBotoINTAcabatEnfocarAmbRata = false;
+        BotoINT->setFocus(Qt::MouseFocusReason);
+        return;
+    }
     const int fila = ReixaFixes->Row();
     if (parBoto == BotoMarca) {
         if (fReixaActiva == ReixaFixes && fila >= 0 && fila < ReixaFixes->RowCount()) {
@@ -508,6 +560,26 @@ void TM72LLISTF::BotonsClick(QAbstractButton* parBoto)
     }
     if (parBoto == BotoMembret) {
         BotoMembret->PosaTipusImatge(BotoMembret->TipusImatge() == tBoto_MembretBlanc ? tBoto_Membret : tBoto_MembretBlanc);
+        return;
+    }
+    if (parBoto == BotoINS) {
+        if (BotoINS->isEnabled() && (fReixaActiva == ReixaLProg || fReixaActiva == ReixaGProg)
+            && fReixaActiva->RowCount() > 0)
+            nouDocumentUsuari();
+        return;
+    }
+    if (parBoto == BotoSUP) {
+        if (!BotoSUP->isEnabled())
+            return;
+        if (fReixaActiva == ReixaFixes)
+            esborraFormats();
+        else if ((fReixaActiva == ReixaLProg || fReixaActiva == ReixaGProg) && fReixaActiva->RowCount() > 0)
+            esborraDocumentUsuari();
+        return;
+    }
+    if (parBoto == BotoF4) {
+        if (!BotoINT->hasFocus())
+            ObreMantenimentAssociat(TagEnllacF4);
         return;
     }
     if (parBoto != BotoINT || !BotoINT->isEnabled())
@@ -538,6 +610,15 @@ bool TM72LLISTF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors
 {
     if (!fReixaActiva)
         return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+    if (fSemaforMovimentHoritzontal)
+        return true;
+    // Right and Left show the next or previous group of the menu in this same window.
+    if ((parTecla == VK::Dreta || parTecla == VK::Esquerra) && focusEnReixaOINT()) {
+        fSemaforMovimentHoritzontal = true;
+        if (QAction* vei = DonaMenuGrupVei(parTecla == VK::Dreta))
+            vei->trigger();
+        fSemaforMovimentHoritzontal = false;
+    }
     if (parTecla == cTeclaAsterisc) {
         if (BotoMarca->isEnabled())
             BotoMarca->click();

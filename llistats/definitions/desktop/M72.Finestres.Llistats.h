@@ -19,6 +19,8 @@ class tM72Bevel;
 class tM72SpeedButton;
 class tM72StringGrid;
 class QAbstractButton;
+class QAction;
+class QMenu;
 
 class TM72LLISTF : public tM72FillaMDIF {
     Q_OBJECT
@@ -38,6 +40,11 @@ public:
     tM72SpeedButton* BotoMarca;
     tM72SpeedButton* BotoMembret;
     tM72SpeedButton* BotoPautat;
+    // "&Nuevo", "&Propiedades", "&Suprimir" on the two user grids.
+    QMenu* PopupMenuProgramables;
+    QAction* ItemNou;
+    QAction* ItemPropietats;
+    QAction* ItemSuprimeix;
 
     // The window owns the group from here on; the grids are loaded again.
     void PosaGrup(std::unique_ptr<tM72LlistDEFF> parGrup);
@@ -53,6 +60,14 @@ public:
     // Options handed to the selected report's options window for a button.
     tM72Opcions OpcionsBoto(QAbstractButton* parBoto) const;
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+    // The properties dialog of the user list or chart of the active grid's row (a new one when
+    // parNou); 1 when it stored, with the name in parNom.
+    int MostraPropietatsLlistaUsuari(bool parNou, QString& parNom);
+    // The popup's items follow the new and delete buttons.
+    void PopupMenuProgramablesPopup();
+    void PropietatsClick();
+    // The main menu's item of the next or previous group in the group's submenu; none.
+    QAction* DonaMenuGrupVei(bool parSeguent) const;
 
     // Rows (and fixed reports) selected, for a preselection by class name.
     std::unique_ptr<tM72LISRDef> DefinicioSeleccionada(tM72Opcions& parOpcions) const;
@@ -74,10 +89,19 @@ private:
     void mouReixaSeguent();
     void mouReixaAnterior();
     tM72EntornLlistats entorn() const;
+    void esborraFormats();
+    void esborraDocumentUsuari();
+    void nouDocumentUsuari();
+    void seleccionaFila(tM72StringGrid* parReixa, const QString& parIcona, const QString& parNom,
+                        const QString& parGrup);
 
     std::unique_ptr<tM72LlistDEFF> Definicions;
     tM72StringGrid* fReixaActiva = nullptr;
     bool fSemaforCarregantReixes = false;
+    bool fSemaforMovimentHoritzontal = false;
+    // The mouse entered the run button while another control had the focus: its next click
+    // only focuses it.
+    bool fBotoINTAcabatEnfocarAmbRata = false;
     int TagEnllacF4 = 0;
     int fFilaPredefinida = 0;
 };
@@ -87,6 +111,11 @@ private:
 TM72LLISTF* MostraGrupLlistes(std::unique_ptr<tM72LlistDEFF> parGrup, const tM72Opcions& parOpcions = {});
 // The open reports window; none.
 TM72LLISTF* FinestraLlistats();
+
+// The main menu's enabled item of that tag (no submenu) is run; false when there is none.
+bool ObreMantenimentAssociat(int parTag);
+// The window takes the picture of the main menu's item of that tag, when it has one.
+void PosaIconaGrup(QWidget* parFinestra, int parTag);
 
 // The groups the main menu opens, by the menu tag of each (its NumTagMenu); the tax programs
 // register theirs. Opening an unregistered tag answers false.

@@ -27,6 +27,32 @@ TEST(ReportsWindowRulesTest, TheTablesOfAQueryAreFoundAfterItsFromAndJoins)
     EXPECT_EQ(CodiGrupLlistaFixa(QStringLiteral("tTXI111")), "TXI11");
 }
 
+// A group declares its reports and its user lists under its menu node, the default report first.
+TEST(ReportsWindowRulesTest, AGroupDeclaresItsAccessNodes)
+{
+    struct Grup : tM72LlistDEFF {
+        tM72PropietatsGrupLlistes DefineixPropietatsGrupLlistes() const override
+        {
+            return {10106, 0, 47153, 0, 10033, 0};
+        }
+        tM72ArrayDefLlistesFixes DefineixArrayLlistesFixes() const override
+        {
+            return {tM72DefLlistaFixa{{}, QStringLiteral("tTXA1F"), 10032, 0, ""},
+                    tM72DefLlistaFixa{{}, QStringLiteral("tTXA2F"), 10033, 0, ""}};
+        }
+    };
+    tM72DretsAcces drets;
+    CarregaEstructuraDretsAccesLlistatsGrup(drets, [] { return std::make_unique<Grup>(); });
+    EXPECT_EQ(drets.DonaFills(10106), (QList<int>{10032, 10033, 47153}));
+    EXPECT_EQ(drets.DonaFillPredefinitDefecte(10106), 10033);
+    for (int tag : {10032, 10033, 10106, 47153}) {
+        EXPECT_EQ(drets.BuscaAccessosPossibles(tag).Bits(), tM72ConjuntAccessos({AcNingun, AcLectura, AcTotal}).Bits()) << tag;
+    }
+    tM72DretsAcces buit;
+    CarregaEstructuraDretsAccesLlistatsGrup(buit, [] { return std::unique_ptr<tM72LlistDEFF>(); });
+    EXPECT_TRUE(buit.DefinicionsAcces().isEmpty());
+}
+
 // The mark swaps only "*" and "N"; redesign and delete follow the row, its owner and the rights.
 TEST(ReportsWindowRulesTest, MarkAndRightsOfTheSelectedRow)
 {
@@ -78,6 +104,44 @@ public:
     }
     tM72ArrayDefGraficsUsuari DefineixArrayGraficsUsuari() const override { return {{QStringLiteral("EMP"), 47154}}; }
 };
+
+// Only the payroll program's "PYTRCR" deletes one named form, and without a name nothing.
+TEST(ReportsWindowRulesTest, TheFormsDeletedByTheirReport)
+{
+    const struct {
+        const char* Programa;
+        const char* Codi;
+        const char* NouImpres;
+        bool Actua;
+        const char* Nom;
+    } casos[] = {
+        {"TX", "TXLEMP0", "Modelo", true, ""},
+        {"PY", "PYTRCR", "  Modelo A ", true, "Modelo A"},
+        {"PY", "PYTRCR", "  ", false, ""},
+        {"PY", "PYTRC", "", true, ""},
+    };
+    for (const auto& cas : casos) {
+        QString nom = QStringLiteral("x");
+        EXPECT_EQ(NomFormatsAEsborrar(cas.Programa, cas.Codi, cas.NouImpres, nom), cas.Actua) << cas.Codi;
+        EXPECT_EQ(nom, QString::fromLatin1(cas.Nom)) << cas.Codi;
+    }
+    EXPECT_EQ(GrupsFormatsLlistaFixa(QStringLiteral("TXB111"), QStringLiteral("SV")),
+              (QStringList{"TXB111", "DUB111", "SVB111"}));
+    EXPECT_EQ(GrupsFormatsLlistaFixa(QStringLiteral("TXB111"), QStringLiteral("TX")), QStringList{"TXB111"});
+}
+
+// The next and previous group skip hidden, disabled items and separators and stop at the ends.
+TEST(ReportsWindowRulesTest, TheNeighbouringGroupIsTheNearestUsableItem)
+{
+    const QList<tM72ItemMenuGrup> items{{1}, {0, true, true, true}, {2, false}, {3, true, false}, {4}, {5}};
+    const struct {
+        int Index;
+        bool Seguent;
+        int Resultat;
+    } casos[] = {{0, true, 4}, {4, false, 0}, {5, true, -1}, {0, false, -1}, {4, true, 5}, {-1, true, -1}};
+    for (const auto& cas : casos)
+        EXPECT_EQ(IndexItemGrupVei(items, cas.Index, cas.Seguent), cas.Resultat) << cas.Index << cas.Seguent;
+}
 
 class ReportsWindowGridsTest : public EmpresaTXTest {
 protected:
@@ -148,6 +212,36 @@ TEST_P(ReportsWindowGridsTest, DocumentsFollowTheirGroupRowsAndPrivateOnesShowOn
     EXPECT_TRUE(senseAcces.LlistesActiva);
     grup.Fixes = 10;
     EXPECT_EQ(CarregaReixesLlistats(grup, entorn, nullptr).Fixes[9].Text, "A T10041");
+}
+
+// Deleting a fixed report's formats takes its sibling modules' too and clears its mark; a user
+// list goes by group and name, however its name is quoted.
+TEST_P(ReportsWindowGridsTest, DeletingFormatsClearsTheMarkAndAUserListGoesAloneByItsName)
+{
+    DbConnection& comu = *context->ConnexioComuLlistats();
+    comu.ExecSQL(QStringLiteral("INSERT INTO DOCUMENTOS (D_GRUPO,D_NOMBRE,D_ACCESO,D_USUARIO) VALUES (:G,:N,'U','ANA')"),
+                 DbParams({{"G", "TX_PROG_LEMP"}, {"N", "Cita\\' OR 'x'='x"}}));
+    GrupProva grup;
+    tM72EntornLlistats entorn;
+    entorn.Usuari = QStringLiteral("ANA");
+    entorn.Programa2B = QStringLiteral("DU");
+    const QStringList grups = GrupsFormatsLlistaFixa(CodiGrupLlistaFixa(QStringLiteral("tTXLEMP0F")), entorn.Programa2B);
+    EXPECT_EQ(grups, (QStringList{"TXLEMP0", "DULEMP0"}));
+    ASSERT_TRUE(EsborraFormatsLlistaFixa(comu, grups, QString()));
+    EXPECT_EQ(CarregaReixesLlistats(grup, entorn, &comu).Fixes[0].Marca, "");
+    auto compta = [&](const char* parGrup) {
+        auto q = comu.Open(QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS WHERE D_GRUPO=:G"), DbParams({{"G", parGrup}}));
+        return q->Next() ? q->Value(0).toInt() : -1;
+    };
+    EXPECT_EQ(compta("DULEMP0"), 0);
+
+    const QString grupLlistes = GrupDocumentUsuari(QStringLiteral("TX"), u'L', QStringLiteral("EMP"));
+    EXPECT_EQ(grupLlistes, "TX_PROG_LEMP");
+    ASSERT_TRUE(EsborraDocumentUsuari(comu, grupLlistes, QStringLiteral("Cita\\' OR 'x'='x")));
+    EXPECT_EQ(compta("TX_PROG_LEMP"), 4);
+    ASSERT_TRUE(EsborraDocumentUsuari(comu, grupLlistes, QStringLiteral("Altas")));
+    EXPECT_FALSE(Llistes(CarregaReixesLlistats(grup, entorn, &comu).Llistes).contains(QStringLiteral("0|Altas|U")));
+    EXPECT_EQ(compta("TX_PROG_GEMP"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportsWindowGridsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -3,13 +3,24 @@
 // run button opening the selected report's options window (answered from a zero timer).
 
 #include "CapturaFinestres.h"
+#include "DocumentStorage.h"
 #include "EmpresaTXFixture.h"
+#include "Llistats.Motor.Document.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.Controls.Idioma.Escriptori.h"
+#include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Llistats.h"
 #include "MainWindowReportGroups.h"
 #include "StringGrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +48,7 @@ public:
         p.NumTagMenu = 10106;
         p.NumTagProgramables = 47153;
         p.Color = 0x8B0000;
+        p.TagMantenimentAssociat = 99430;
         return p;
     }
     tM72ArrayDefLlistesFixes DefineixArrayLlistesFixes() const override
@@ -88,7 +100,7 @@ protected:
     void Esborra()
     {
         context->ConnexioComuLlistats()->ExecSQL(
-            QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO LIKE 'TX_PROG_%WIN' OR D_GRUPO LIKE 'TXLWIN%'"));
+            QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO LIKE 'TX_PROG_%WIN%' OR D_GRUPO LIKE 'TXLWIN%'"));
     }
 };
 
@@ -159,6 +171,226 @@ TEST_P(ReportsWindowTest, ShowsTheGroupAndRunsTheSelectedReportToItsOptionsWindo
     EXPECT_EQ(finestra->ReixaFixes->Row(), 0);
     EXPECT_EQ(Columna(finestra->ReixaFixes, 1), (QStringList{"*", "U"}));
 }
+
+// A main window of menus only: the groups' items and the maintenance item, and the messages it gets.
+class PrincipalProva : public QWidget {
+public:
+    PrincipalProva()
+    {
+        auto* barra = new QMenuBar(this);
+        QMenu* llistats = barra->addMenu(QStringLiteral("Listados"));
+        auto afegeix = [](QMenu* parMenu, int parTag, bool parVisible = true) {
+            QAction* accio = parMenu->addAction(QStringLiteral("Item %1").arg(parTag));
+            accio->setProperty("Tag", parTag);
+            accio->setVisible(parVisible);
+            return accio;
+        };
+        afegeix(llistats, 99409);
+        llistats->addSeparator();
+        Grup = afegeix(llistats, 10106);
+        QPixmap dibuix(16, 16);
+        dibuix.fill(Qt::darkBlue);
+        Grup->setIcon(QIcon(dibuix));
+        afegeix(llistats, 99407, false);
+        Seguent = afegeix(llistats, 99408);
+        Manteniment = afegeix(barra->addMenu(QStringLiteral("Empresas")), 99430);
+    }
+    bool event(QEvent* parEvent) override
+    {
+        if (parEvent->type() == tM72Missatge::Tipus())
+            Missatges << static_cast<tM72Missatge*>(parEvent)->Numero();
+        return QWidget::event(parEvent);
+    }
+    QAction* Grup;
+    QAction* Seguent;
+    QAction* Manteniment;
+    QList<int> Missatges;
+};
+
+// The confirmation of the next delete answered with parResultat.
+void ResponConfirmacio(int parResultat)
+{
+    ResponModal([parResultat](QWidget* parModal) { static_cast<QDialog*>(parModal)->done(parResultat); });
+}
+
+// The properties dialog answered with a name.
+void ResponPropietats(const QString& parNom, const QString& parCaptura = QString())
+{
+    ResponModal("TM72TRARF", [parNom, parCaptura](QWidget* parModal) {
+        auto* finestra = static_cast<TM72TRARF*>(parModal);
+        auto* nom = finestra->findChild<QLineEdit*>(QStringLiteral("Nombre"));
+        if (!nom) {
+            ADD_FAILURE() << "no Nombre";
+            finestra->BotoESC->click();
+            return;
+        }
+        if (!parCaptura.isEmpty())
+            CapturaFinestra(finestra, parCaptura);
+        nom->setFocus();
+        nom->selectAll();
+        QTest::keyClicks(nom, parNom);
+        finestra->BotoINT->click();
+    });
+}
+
+class ReportsWindowCommandsTest : public ReportsWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReportsWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The program's texts: the dialogs' choices and the questions come from them. The
+        // company's context stays the main one.
+        tM72DadesDeThread* principalActual = ThreadPrincipal();
+        identitat = tM72Idioma::IdentitatPrograma();
+        glob = std::make_unique<tM72GLOB>(QStringList{});
+        PosaThreadPrincipal(principalActual);
+        tM72Idioma::PosaIdentitatPrograma(identitat);
+        InstallaTraduccioEscriptori();
+        ASSERT_TRUE(glob->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        // The user list holds a document, which a new list copies.
+        context->ConnexioComuLlistats()->ExecSQL(
+            QStringLiteral("UPDATE DOCUMENTOS SET D_DOCUMENTO=:D WHERE D_GRUPO='TX_PROG_LWIN'"),
+            DbParams({{"D", QString::fromUtf8(TexteDocumentDefinicio(tLLDocument()))}}));
+        finestra = MostraGrupLlistes(std::make_unique<GrupFinestraProva>());
+        ASSERT_NE(finestra, nullptr);
+        finestra->activateWindow();
+        QApplication::processEvents();
+        // The menus are there from now on: the window reads them when it loads its group.
+        abans = std::exchange(ConfiguracioContext().FormulariPrincipal, &principal);
+        finestra->CarregaTitoliReixes(true);
+    }
+    void TearDown() override
+    {
+        ReportsWindowTest::TearDown();
+        if (context && context->ConnexioComuLlistats() && context->ConnexioComuLlistats()->InTransaction())
+            ADD_FAILURE() << "a transaction was left open on the documents' connection";
+        ConfiguracioContext().FormulariPrincipal = abans;
+        if (glob) {
+            tM72DadesDeThread* principalActual = ThreadPrincipal();
+            glob.reset();
+            PosaThreadPrincipal(principalActual);
+            tM72Idioma::PosaIdentitatPrograma(identitat);
+        }
+    }
+    int Documents(const char* parGrup, const QString& parNom)
+    {
+        auto q = context->ConnexioComuLlistats()->Open(
+            QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS WHERE D_GRUPO=:G AND D_NOMBRE=:N"),
+            DbParams({{"G", parGrup}, {"N", parNom}}));
+        return q->Next() ? q->Value(0).toInt() : -1;
+    }
+    std::unique_ptr<tM72GLOB> glob;
+    tM72IdentitatPrograma identitat;
+    PrincipalProva principal;
+    QObject* abans = nullptr;
+    TM72LLISTF* finestra = nullptr;
+};
+
+// Delete: a cancelled confirmation keeps the formats; confirmed, they go with the row's "*"; a
+// user list goes from the grid and the table.
+TEST_P(ReportsWindowCommandsTest, DeleteRemovesStoredFormatsAndUserListsAfterConfirmation)
+{
+    // The window carries the group's menu picture and asked the main window to list it.
+    EXPECT_EQ(finestra->windowIcon().cacheKey(), principal.Grup->icon().cacheKey());
+    QApplication::processEvents();
+    EXPECT_TRUE(principal.Missatges.contains(M72MSG_RefaMenuFinestres));
+
+    finestra->ActivaReixa(finestra->ReixaFixes, 0);
+    finestra->RefrescaBotonsSegonsPosicio();
+    ASSERT_TRUE(finestra->BotoSUP->isEnabled());
+    ResponConfirmacio(mr::Cancel);
+    finestra->BotoSUP->click();
+    EXPECT_EQ(Documents("TXLWIN0", "Mi formato"), 1);
+    EXPECT_EQ(finestra->ReixaFixes->Cells(1, 0), "*");
+    ResponConfirmacio(mr::Ok);
+    finestra->BotoSUP->click();
+    EXPECT_EQ(Documents("TXLWIN0", "Mi formato"), 0);
+    EXPECT_EQ(finestra->ReixaFixes->Cells(1, 0), "");
+    EXPECT_EQ(finestra->ReixaFixes->Row(), 0);
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+
+    // The user list "Altas": its popup offers delete, which removes the row.
+    finestra->ActivaReixa(finestra->ReixaLProg, 1);
+    finestra->RefrescaBotonsSegonsPosicio();
+    finestra->PopupMenuProgramablesPopup();
+    EXPECT_TRUE(finestra->ItemSuprimeix->isEnabled());
+    EXPECT_TRUE(finestra->ItemNou->isEnabled());
+    ResponConfirmacio(mr::Ok);
+    finestra->ItemSuprimeix->trigger();
+    EXPECT_EQ(Documents("TX_PROG_LWIN", "Altas"), 0);
+    EXPECT_EQ(Columna(finestra->ReixaLProg, 1).size(), 1);
+    EXPECT_EQ(finestra->ReixaLProg->Row(), 0);
+    // On the group row nothing can be deleted or renamed.
+    finestra->PopupMenuProgramablesPopup();
+    EXPECT_FALSE(finestra->ItemSuprimeix->isEnabled());
+    EXPECT_FALSE(finestra->ItemPropietats->isEnabled());
+}
+
+// New copies the selected list under the name given and leaves it selected; properties rename it.
+TEST_P(ReportsWindowCommandsTest, NewAndPropertiesStoreTheListAndSelectIt)
+{
+    finestra->ActivaReixa(finestra->ReixaLProg, 1);
+    finestra->RefrescaBotonsSegonsPosicio();
+    ASSERT_TRUE(finestra->BotoINS->isEnabled());
+    ResponPropietats(QStringLiteral("Bajas"), QStringLiteral("ventana_listados_propiedades"));
+    finestra->BotoINS->click();
+    EXPECT_EQ(Documents("TX_PROG_LWIN", "Bajas"), 1);
+    EXPECT_EQ(Documents("TX_PROG_LWIN", "Altas"), 1);
+    EXPECT_EQ(finestra->DonaReixaActiva(), finestra->ReixaLProg);
+    EXPECT_EQ(finestra->ReixaLProg->Cells(1, finestra->ReixaLProg->Row()), "Bajas");
+
+    ResponPropietats(QStringLiteral("Bajas 2026"));
+    finestra->ItemPropietats->trigger();
+    EXPECT_EQ(Documents("TX_PROG_LWIN", "Bajas"), 0);
+    EXPECT_EQ(Documents("TX_PROG_LWIN", "Bajas 2026"), 1);
+    EXPECT_EQ(finestra->ReixaLProg->Cells(1, finestra->ReixaLProg->Row()), "Bajas 2026");
+    CapturaFinestra(finestra, QStringLiteral("ventana_listados_nuevo"));
+}
+
+// Right on a grid runs the menu's next usable group (past a hidden one), Left would run the one
+// before the separator; F4 on a grid opens the group's maintenance item.
+TEST_P(ReportsWindowCommandsTest, ArrowsReachTheNeighbouringGroupAndF4TheMaintenance)
+{
+    int siguiente = 0;
+    QObject::connect(principal.Seguent, &QAction::triggered, [&] { ++siguiente; });
+    int manteniment = 0;
+    QObject::connect(principal.Manteniment, &QAction::triggered, [&] { ++manteniment; });
+    finestra->ActivaReixa(finestra->ReixaFixes, 0);
+    ASSERT_NE(finestra->DonaMenuGrupVei(false), nullptr);
+    EXPECT_EQ(finestra->DonaMenuGrupVei(false)->property("Tag").toInt(), 99409);
+    EXPECT_EQ(finestra->DonaMenuGrupVei(true), principal.Seguent);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(siguiente, 1);
+    ASSERT_TRUE(finestra->BotoF4->isEnabled());
+    finestra->BotoF4->click();
+    EXPECT_EQ(manteniment, 1);
+}
+
+// The mouse coming onto the run button while a grid has the focus: the first click focuses it,
+// the second opens the report's options window.
+TEST_P(ReportsWindowCommandsTest, AFirstClickOnTheRunButtonOnlyFocusesIt)
+{
+    finestra->ActivaReixa(finestra->ReixaFixes, 0);
+    finestra->RefrescaBotonsSegonsPosicio();
+    ASSERT_TRUE(finestra->BotoINT->isEnabled());
+    int obertes = 0;
+    ResponModal("TM72LISRF", [&](QWidget* parModal) {
+        ++obertes;
+        static_cast<TM72LISRF*>(parModal)->BotoESC->click();
+    });
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(finestra->BotoINT, &entra);
+    finestra->BotoINT->click();
+    QApplication::processEvents();
+    EXPECT_EQ(obertes, 0);
+    EXPECT_TRUE(finestra->BotoINT->hasFocus());
+    finestra->BotoINT->click();
+    EXPECT_EQ(obertes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReportsWindowCommandsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportsWindowTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
