@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
+#include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
@@ -141,29 +142,26 @@ bool tTXMantenimentDeclaracioAbsMF_B::MouVei(int parPas)
 {
     if (!Carregada())
         return false;
-    const tM72ArrayOfVariant inici = Taula.Bookmark();
-    Filtra(PeriodeActual());
-    Taula.GotoBookmark(inici);
-    bool trobat = false;
-    for (;;) {
-        if (parPas > 0) {
-            Taula.Next();
-            if (Taula.Eof())
-                break;
-        } else {
-            Taula.Prior();
-            if (Taula.Bof())
-                break;
-        }
-        if (!DeclaracioAmagada()) {
-            trobat = true;
-            break;
-        }
-    }
-    const tM72ArrayOfVariant marca = trobat ? Taula.Bookmark() : inici;
-    TreuFiltre();
-    Taula.GotoBookmark(marca);
-    return trobat;
+    // The neighbouring return of the period in key order, kept hidden returns passed over, asked
+    // of the engine by key rather than walking a filtered copy of the period.
+    const bool endavant = parPas > 0;
+    const QString sql =
+        QStringLiteral("SELECT T.D_EMPRESA,T.D_PERIODO,T.D_NUM_DEC FROM ") + NomTaula()
+        + QStringLiteral(" T WHERE T.D_PERIODO=:pPERIODO AND (T.D_EMPRESA") + (endavant ? u'>' : u'<')
+        + QStringLiteral(":pEMPRESA OR (T.D_EMPRESA=:pEMPRESA AND T.D_NUM_DEC") + (endavant ? u'>' : u'<')
+        + QStringLiteral(":pNUM_DEC)) AND NOT ((T.D_FECHA IS NULL) AND EXISTS (SELECT 1 FROM TXEMP E "
+                         "WHERE E.E_NUMERO=T.D_EMPRESA AND E.E_")
+        + fDeclaracio + QStringLiteral("=:pMARCA)) ORDER BY T.D_EMPRESA") + (endavant ? QString() : QStringLiteral(" DESC"))
+        + QStringLiteral(",T.D_NUM_DEC") + (endavant ? QString() : QStringLiteral(" DESC")) + QStringLiteral(" {LIMIT(1)}");
+    auto query = Taula.Connection->Open(
+        ExpandeixEscapesSQL(sql, SqlDialectOf(*Taula.Connection)),
+        DbParams({{QStringLiteral("pPERIODO"), TexteCodiPeriode(PeriodeActual())},
+                  {QStringLiteral("pEMPRESA"), EmpresaActual()},
+                  {QStringLiteral("pNUM_DEC"), NumeroActual()},
+                  {QStringLiteral("pMARCA"), QStringLiteral("D")}}));
+    if (!query->Next())
+        return false;
+    return Taula.FindKey({query->Value(0), query->Value(1), query->Value(2)});
 }
 
 bool tTXMantenimentDeclaracioAbsMF_B::MouPeriode(int parPas)

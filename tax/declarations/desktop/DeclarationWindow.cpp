@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -244,6 +245,7 @@ void TTXMantenimentDeclaracioAbs::Construeix()
     PanellNum->hide();
 
     EditEmpresa->installEventFilter(this);
+    Pestanya1->installEventFilter(this);
     BotoINT->installEventFilter(this);
     connect(BotoINT, &QAbstractButton::clicked, this, [this] { BotoINTClick(); });
     connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick(); });
@@ -341,6 +343,10 @@ void TTXMantenimentDeclaracioAbs::FormCreate()
     TitolDeclaracio->setText(Declaracio);
     PagoRadioOpc->PosaItems({QString(), QString()});
     tM72FillaMDIF::FormCreate();
+    const QScreen* pantalla = screen();
+    if (pantalla && pantalla->geometry().width() == 1024)
+        setMinimumHeight(640);
+    resize(std::max(width(), 1000), std::max(height(), 640));
     Distribueix();
 }
 
@@ -664,7 +670,7 @@ void TTXMantenimentDeclaracioAbs::PosaTipusPagament(tDeclTipusPagament parTipus)
     if (!iban)
         PagoIBANImatge->hide();
     // Bottom-up, each visible row 25 pixels above the previous.
-    const int b = MarcFecha->height();
+    const int b = PanelPresentacio->height();
     LFecha->move(12, b - 30);
     FechaPresentacion->move(150, b - 32);
     DibPresentat->move(256, b - 30);
@@ -747,6 +753,8 @@ void TTXMantenimentDeclaracioAbs::EntraEditor(QWidget* parWidget)
 bool TTXMantenimentDeclaracioAbs::eventFilter(QObject* parObjecte, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(parObjecte);
+    if (widget == Pestanya1 && event->type() == QEvent::Resize)
+        Distribueix();
     if (widget == EditEmpresa && event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);
         if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {

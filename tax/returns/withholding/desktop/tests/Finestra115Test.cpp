@@ -6,6 +6,7 @@
 
 #include "CapturaFinestres.h"
 #include "ChoiceFields.h"
+#include "ControlTexts.h"
 #include "EmpresaTXFixture.h"
 #include "FilingBase.h"
 #include "FilingKinds.h"
@@ -45,6 +46,11 @@ public:
 
 class Finestra115Test : public EmpresaTXTest {
 protected:
+    void SetUp() override
+    {
+        EmpresaTXTest::SetUp();
+        InstallaTraduccioControls();
+    }
     void TearDown() override
     {
         OnDonaPeriodeFinestraPrincipal = nullptr;
