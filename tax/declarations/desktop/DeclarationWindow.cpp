@@ -1069,3 +1069,15 @@ void TTXMantenimentDeclaracioAbs::MouDeclaracio(tTXDecMantenimentMoviment parMov
     EditEmpresa->PosaTextSenseFormat(QString::number(Logica()->EmpresaActual()));
     CarregaDeclaracio();
 }
+
+void TTXMantenimentDeclaracioAbs::MostraDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDeclaracio)
+{
+    if (Estat() == etMostra && BotoINT->isEnabled())
+        BotoINTClick();
+    if (Estat() != etBuit)
+        return;
+    EditEmpresa->PosaTextSenseFormat(QString::number(parEmpresa));
+    PeriodeFormulari = PeriodeDeCodi(parPeriode);
+    BuscaiCarregaDeclaracio(parNumDeclaracio == 1 ? tTXMovDec_BuscarEmpresaComplementaria : tTXMovDec_BuscarEmpresa,
+                            PeriodeFormulari, 0);
+}

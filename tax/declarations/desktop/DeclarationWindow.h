@@ -9,6 +9,7 @@
 
 #include "DeclarationLogic.h"
 #include "MdiChild.h"
+#include "WindowOpening.h"
 
 #include <QPointer>
 
@@ -135,6 +136,10 @@ public:
     void TeclejaDigit(QChar parDigit);
     QString DigitsCerca() const { return fDigits; }
 
+    // Shows a return asked for by a hint or link: the window cleared first when it shows one,
+    // then number 0 of the company and period, or its latest return when parNumDeclaracio is 1.
+    void MostraDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDeclaracio);
+
     void PosaTotEnBlanc() override;
     void ObraTaules() override;
     void PosaPosicio(tM72Posicio parPosicio) override;
@@ -176,3 +181,18 @@ private:
     QString fDigits;
     bool fGravant = false;
 };
+
+// Opens (or brings forward) the return window of class T and shows the return; nothing
+// without access to the window's operation. Failures are swallowed: a link that cannot show
+// its return leaves the window as it is.
+template <typename T>
+void TXMostraDeclaracio(QPointer<T>& parFormulari, int parNumFinestra, int parEmpresa, const QString& parPeriode,
+                        int parNumDeclaracio)
+{
+    try {
+        ObreFinestraMDISimple(parFormulari, parNumFinestra);
+        if (parFormulari && parFormulari->DonaAccesFinestra() != AcNingun)
+            parFormulari->MostraDeclaracio(parEmpresa, parPeriode, parNumDeclaracio);
+    } catch (...) {
+    }
+}

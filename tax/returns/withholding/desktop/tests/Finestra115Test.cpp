@@ -189,6 +189,13 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     EXPECT_EQ(finestra->PageControl->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "D_007");
     CapturaFinestra(finestra.get(), "model115_pagina2");
+
+    // A link to the return: 0 the normal one, 1 the latest, the shown one cleared first.
+    finestra->BotoFINClick();
+    finestra->MostraDeclaracio(7, "2T", 0);
+    EXPECT_EQ(finestra->Logica()->NumeroActual(), 0);
+    finestra->MostraDeclaracio(7, "2T", 1);
+    EXPECT_EQ(finestra->Logica()->NumeroActual(), 1);
     finestra->close();
 }
 
