@@ -22,6 +22,7 @@
 #include "Startup.h"
 #include "TerminationSignals.h"
 #include "TX.Defs.DadesInicials.h"
+#include "TX.Declaracio115.Finestra.h"
 #include "TX.Defs.VarTX.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // window's return to the record behind its hint (1131); a preview run opens its window.
     InstallaFinestraPreview(ServeisPreviewExecucio());
     InstallaPreviewLlistats();
+    // The return windows by model, for the tax menus and links.
+    InstallaFinestresDeclaracions();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "CapturaFinestres.h"
 #include "DbConnection.h"
+#include "DeclarationWindowRegistry.h"
 #include "FrameworkApplication.h"
 #include "M72.BD.h"
 #include "MaintenanceLogic.h"
@@ -188,6 +189,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(PreviewLlistatsInstallada());
     EXPECT_TRUE(HooksLlista().CreaPreview);
     EXPECT_TRUE(ServeisPreview().ExecutaDocument);
+    // The return windows are registered by model for the tax menus: model 115 under its operation.
+    EXPECT_TRUE(ModelsAmbFinestraDeclaracio().contains(QStringLiteral("115")));
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("115")), 10120);
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

@@ -1,0 +1,1083 @@
+#include "DeclarationWindow.h"
+
+#include "Buttons.h"
+#include "ChoiceFields.h"
+#include "DBGrid.h"
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Regional.h"
+#include "M72.GLOB.h"
+#include "Memo.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+tTXDonaPeriodePrincipal OnDonaPeriodeFinestraPrincipal;
+
+namespace {
+
+// Amounts travel in the bound list with "." as the decimal separator; the edits show the
+// regional one.
+QString ValorAEdit(const tM72ControlEnllacat& parControl)
+{
+    if (!EsTipusDadaNumeric(parControl.TipusDada))
+        return parControl.Text;
+    return QString(parControl.Text).replace(u'.', FormatRegionalActual().SeparadorDecimal);
+}
+
+QString ValorDeEdit(const tM72ControlEnllacat& parControl, const QString& parText)
+{
+    if (!EsTipusDadaNumeric(parControl.TipusDada))
+        return parText;
+    const tM72FormatRegional format = FormatRegionalActual();
+    QString text = parText;
+    if (format.SeparadorMilers != format.SeparadorDecimal)
+        text.remove(format.SeparadorMilers);
+    return text.replace(format.SeparadorDecimal, u'.');
+}
+
+tM72Label* Etiqueta(QWidget* parPare, const QString& parNom, const QString& parText, int parX, int parY, int parW = 0)
+{
+    auto* l = new tM72Label(parPare);
+    l->setObjectName(parNom);
+    l->setText(parText);
+    l->move(parX, parY);
+    if (parW > 0)
+        l->resize(parW, 17);
+    else
+        l->adjustSize();
+    return l;
+}
+
+// The mark of a presented return and of an account other than the company's, drawn once.
+QPixmap Marca(const QColor& parColor, const QString& parText)
+{
+    QPixmap pixmap(18, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(parColor);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 16, 16);
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, parText);
+    return pixmap;
+}
+
+const QColor cColorModel(0, 117, 234);
+
+// A message text with its "%s" marks replaced in order.
+QString FormataS(QString parText, const QStringList& parArguments)
+{
+    for (const QString& argument : parArguments) {
+        const int pos = parText.indexOf(QLatin1String("%s"));
+        if (pos < 0)
+            break;
+        parText.replace(pos, 2, argument);
+    }
+    return parText;
+}
+
+}  // namespace
+
+TTXMantenimentDeclaracioAbs::TTXMantenimentDeclaracioAbs(QWidget* aOwner, int parNumFinestra,
+                                                         const tM72Opcions& parOpcions)
+    : tM72FillaMDIF(aOwner, parNumFinestra, parOpcions)
+{
+    Construeix();
+}
+
+TTXMantenimentDeclaracioAbs::~TTXMantenimentDeclaracioAbs() = default;
+
+tTXMantenimentDeclaracioAbsMF_B* TTXMantenimentDeclaracioAbs::Logica() const
+{
+    return static_cast<tTXMantenimentDeclaracioAbsMF_B*>(BackEnd());
+}
+
+void TTXMantenimentDeclaracioAbs::Construeix()
+{
+    setMinimumWidth(1000);
+    resize(1000, 600);
+    PageControl = new tM72Pagecontrol(this);
+    PageControl->setObjectName("PageControl");
+    Pestanya1 = new QWidget;
+    Pestanya1->setObjectName("Pestanya1");
+    PageControl->addTab(Pestanya1, QStringLiteral("Liquidación"));
+
+    PanellPrincipal = new QWidget(Pestanya1);
+    PanellPrincipal->setObjectName("PanellPrincipal");
+    MarcGeneral = new tM72Marc(PanellPrincipal);
+    MarcGeneral->setObjectName("MarcGeneral");
+    MarcGeneral->PosaColorMarc(cColorModel);
+
+    LabelCodi = Etiqueta(PanellPrincipal, "LabelCodi", QStringLiteral("Empresa"), 24, 14);
+    EditEmpresa = new tM72Edit(PanellPrincipal);
+    EditEmpresa->setObjectName("EditEmpresa");
+    EditEmpresa->PosaTipus(tNumericPositiu);
+    EditEmpresa->setMaxLength(4);
+    EditEmpresa->setGeometry(90, 10, 60, 22);
+    NomEmpresa = new tM72Descripcio(PanellPrincipal);
+    NomEmpresa->setObjectName("NomEmpresa");
+    NomEmpresa->setGeometry(156, 10, 360, 22);
+    LPeriode = Etiqueta(PanellPrincipal, "LPeriode", QStringLiteral("Período/Año"), 530, 14);
+    PanelPeriode = new tM72Descripcio(PanellPrincipal);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->setGeometry(610, 10, 170, 22);
+    PeriodeAnterior = new QToolButton(PanellPrincipal);
+    PeriodeAnterior->setObjectName("PeriodeAnterior");
+    PeriodeAnterior->setArrowType(Qt::UpArrow);
+    PeriodeAnterior->setGeometry(782, 10, 18, 11);
+    PeriodeSeguent = new QToolButton(PanellPrincipal);
+    PeriodeSeguent->setObjectName("PeriodeSeguent");
+    PeriodeSeguent->setArrowType(Qt::DownArrow);
+    PeriodeSeguent->setGeometry(782, 21, 18, 11);
+    connect(PeriodeAnterior, &QToolButton::clicked, this, [this] { MouPeriode(-1); });
+    connect(PeriodeSeguent, &QToolButton::clicked, this, [this] { MouPeriode(1); });
+
+    TitolDeclaracio = Etiqueta(PanellPrincipal, "TitolDeclaracio", QString(), 820, 6, 110);
+    QFont titol = TitolDeclaracio->font();
+    titol.setPointSize(20);
+    titol.setBold(true);
+    TitolDeclaracio->setFont(titol);
+    TitolDeclaracio->resize(110, 34);
+    QPalette paleta = TitolDeclaracio->palette();
+    paleta.setColor(QPalette::WindowText, cColorModel);
+    TitolDeclaracio->setPalette(paleta);
+    LComple = Etiqueta(PanellPrincipal, "LComple", QStringLiteral("C"), 930, 10, 40);
+    LComple->setFont(titol);
+    LComple->setPalette(paleta);
+
+    LDeclaracio = Etiqueta(PanellPrincipal, "LDeclaracio", QStringLiteral("Declaración"), 24, 42);
+    DeclaracioActual = Etiqueta(PanellPrincipal, "DeclaracioActual", QString(), 100, 42, 24);
+    LDeclaracioDe = Etiqueta(PanellPrincipal, "LDeclaracioDe", QStringLiteral("de"), 126, 42);
+    DeclaracionsTotal = Etiqueta(PanellPrincipal, "DeclaracionsTotal", QString(), 146, 42, 24);
+    LRefComple = Etiqueta(PanellPrincipal, "LRefComple", QStringLiteral("Nº justificante anterior"), 200, 42);
+    EditRefComple = new tM72Edit(PanellPrincipal);
+    EditRefComple->setObjectName("EditRefComple");
+    EditRefComple->setMaxLength(16);
+    EditRefComple->setGeometry(350, 38, 150, 22);
+    Enllaca(EditRefComple, "D_REF_COMP");
+    LUsuari = new QLabel(PanellPrincipal);
+    LUsuari->setObjectName("LUsuari");
+    LUsuari->setFrameShape(QFrame::Panel);
+    LUsuari->setFrameShadow(QFrame::Sunken);
+    LUsuari->move(520, 40);
+
+    PanellCaselles = new QWidget(PanellPrincipal);
+    PanellCaselles->setObjectName("PanellCaselles");
+    PanellCaselles->setGeometry(24, 70, 600, 300);
+
+    PanelPresentacio = new QWidget(PanellPrincipal);
+    PanelPresentacio->setObjectName("PanelPresentacio");
+    PanelPresentacio->setGeometry(640, 70, 320, 300);
+    MarcFecha = new tM72Marc(PanelPresentacio);
+    MarcFecha->setObjectName("MarcFecha");
+    MarcFecha->PosaColorMarc(cColorModel);
+    MarcFecha->setGeometry(0, 0, 320, 300);
+    LFecha = Etiqueta(PanelPresentacio, "LFecha", QStringLiteral("Fecha de Presentación"), 12, 0);
+    FechaPresentacion = new tM72Edit(PanelPresentacio);
+    FechaPresentacion->setObjectName("FechaPresentacion");
+    FechaPresentacion->PosaTipus(tData);
+    FechaPresentacion->PosaDataAmbAny4Digits(true);
+    Enllaca(FechaPresentacion, "D_FECHA", tData);
+    FechaPresentacion->resize(100, 22);
+    DibPresentat = new QLabel(PanelPresentacio);
+    DibPresentat->setObjectName("DibPresentat");
+    DibPresentat->setPixmap(Marca(QColor(0, 140, 60), QStringLiteral("P")));
+    DibPresentat->setToolTip(QStringLiteral("Presentada"));
+    DibPresentat->resize(18, 18);
+    PagoRadioOpc = new tM72RadioGroup(PanelPresentacio);
+    PagoRadioOpc->setObjectName("PagoRadioOpc");
+    PagoRadioOpc->resize(290, 40);
+    PagoNRCCheck = new tM72CheckBox(PanelPresentacio);
+    PagoNRCCheck->setObjectName("PagoNRCCheck");
+    PagoNRCCheck->PosaCaption(QStringLiteral("Solicitar NRC"));
+    PagoNRCCheck->resize(150, 20);
+    Enllaca(PagoNRCCheck, "D_SOL_NRC");
+    PagoNRCLabel = Etiqueta(PanelPresentacio, "PagoNRCLabel", QStringLiteral("NRC"), 12, 0);
+    PagoNRCDEdit = new tM72Edit(PanelPresentacio);
+    PagoNRCDEdit->setObjectName("PagoNRCDEdit");
+    PagoNRCDEdit->setMaxLength(22);
+    PagoNRCDEdit->resize(190, 22);
+    Enllaca(PagoNRCDEdit, "D_NRC");
+    PagoIBANLabel = Etiqueta(PanelPresentacio, "PagoIBANLabel", QStringLiteral("IBAN"), 12, 0);
+    PagoIBANEdit = new tM72Edit(PanelPresentacio);
+    PagoIBANEdit->setObjectName("PagoIBANEdit");
+    PagoIBANEdit->setMaxLength(24);
+    PagoIBANEdit->Majuscules = true;
+    PagoIBANEdit->resize(24 * 7 + 21, 22);
+    Enllaca(PagoIBANEdit, "D_IBAN");
+    PagoIBANImatge = new QLabel(PanelPresentacio);
+    PagoIBANImatge->setObjectName("PagoIBANImatge");
+    PagoIBANImatge->setPixmap(Marca(QColor(200, 90, 0), QStringLiteral("!")));
+    PagoIBANImatge->setToolTip(QStringLiteral("Cuenta distinta de la de la empresa"));
+    PagoIBANImatge->resize(18, 18);
+
+    MarcObservacions = new tM72Marc(PanellPrincipal);
+    MarcObservacions->setObjectName("MarcObservacions");
+    MarcObservacions->PosaColorMarc(cColorModel);
+    MarcObservacions->PosaCaption(QStringLiteral("Observaciones"));
+    Observacions = new tM72Memo(MarcObservacions);
+    Observacions->setObjectName("Observacions");
+    Enllaca(Observacions, "D_OBSERVAC", tMemorandum);
+
+    PanellNum = new QLabel(this);
+    PanellNum->setObjectName("PanellNum");
+    PanellNum->setFrameShape(QFrame::Box);
+    PanellNum->setAlignment(Qt::AlignCenter);
+    PanellNum->resize(44, 20);
+    PanellNum->hide();
+
+    EditEmpresa->installEventFilter(this);
+    Pestanya1->installEventFilter(this);
+    BotoINT->installEventFilter(this);
+    connect(BotoINT, &QAbstractButton::clicked, this, [this] { BotoINTClick(); });
+    connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick(); });
+    connect(BotoSUP, &QAbstractButton::clicked, this, [this] { BotoSUPClick(); });
+    connect(BotoINI, &QAbstractButton::clicked, this, [this] { BotoINIClick(); });
+    connect(BotoFIN, &QAbstractButton::clicked, this, [this] { BotoFINClick(); });
+    connect(BotoANTERIOR, &QAbstractButton::clicked, this, [this] { MouDeclaracio(tTXMovDec_Anterior); });
+    connect(BotoSEGUENT, &QAbstractButton::clicked, this, [this] { MouDeclaracio(tTXMovDec_Seguent); });
+    connect(Boto2LinD, &QAbstractButton::clicked, this,
+            [this] { Boto2LinDClick(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { RefrescaBotonsSegonsPosicio(); });
+}
+
+void TTXMantenimentDeclaracioAbs::Enllaca(QWidget* parWidget, const QString& parCamp, tM72TipusDada parTipus)
+{
+    tM72TipusControl tipus = tM72TipusControl::Edit;
+    if (qobject_cast<tM72Memo*>(parWidget))
+        tipus = tM72TipusControl::Memo;
+    else if (qobject_cast<tM72CheckBox*>(parWidget))
+        tipus = tM72TipusControl::CheckBox;
+    else if (qobject_cast<tM72RadioGroup*>(parWidget))
+        tipus = tM72TipusControl::RadioGroup;
+    auto control = std::make_unique<tM72ControlEnllacat>(tipus, parWidget->objectName(), parCamp, parTipus);
+    if (auto* edit = qobject_cast<tM72Edit*>(parWidget))
+        edit->CampTaula = parCamp;
+    fEnllacos.push_back({parWidget, std::move(control)});
+    parWidget->installEventFilter(this);
+}
+
+tM72Edit* TTXMantenimentDeclaracioAbs::CreaCasella(QWidget* parPare, const QString& parCamp, tM72TipusDada parTipus,
+                                                   int parX, int parY, int parAmplada)
+{
+    auto* edit = new tM72Edit(parPare);
+    edit->setObjectName(parCamp);
+    edit->PosaTipus(parTipus);
+    if (parTipus == tMoneda) {
+        edit->PosaLongitudDecimals(2);
+        edit->PosaFormatat(true);
+        edit->setMaxLength(17);
+    } else if (parTipus == tNumeric || parTipus == tNumericPositiu) {
+        edit->setMaxLength(6);
+    }
+    edit->setGeometry(parX, parY, parAmplada, 22);
+    Enllaca(edit, parCamp, parTipus);
+    return edit;
+}
+
+tM72LlistaObj TTXMantenimentDeclaracioAbs::LlistaObj() const
+{
+    tM72LlistaObj llista;
+    for (const tEnllac& e : fEnllacos)
+        llista << e.Control.get();
+    return llista;
+}
+
+TTXMantenimentDeclaracioAbs::tEnllac* TTXMantenimentDeclaracioAbs::EnllacDe(QWidget* parWidget)
+{
+    for (tEnllac& e : fEnllacos)
+        if (e.Widget == parWidget)
+            return &e;
+    return nullptr;
+}
+
+void TTXMantenimentDeclaracioAbs::LlistaAControls()
+{
+    for (tEnllac& e : fEnllacos) {
+        tM72ControlEnllacat& c = *e.Control;
+        if (auto* edit = qobject_cast<tM72Edit*>(e.Widget))
+            edit->PosaTextSenseFormat(ValorAEdit(c));
+        else if (auto* memo = qobject_cast<tM72Memo*>(e.Widget)) {
+            if (memo->toPlainText() != c.Text)
+                memo->setPlainText(c.Text);
+        } else if (auto* check = qobject_cast<tM72CheckBox*>(e.Widget))
+            check->PosaChecked(c.Checked);
+        else if (auto* radio = qobject_cast<tM72RadioGroup*>(e.Widget))
+            radio->PosaItemIndex(c.Index);
+    }
+}
+
+void TTXMantenimentDeclaracioAbs::WidgetAControl(tEnllac& parEnllac)
+{
+    tM72ControlEnllacat& c = *parEnllac.Control;
+    if (auto* edit = qobject_cast<tM72Edit*>(parEnllac.Widget))
+        c.Text = ValorDeEdit(c, edit->TextSenseFormat());
+    else if (auto* memo = qobject_cast<tM72Memo*>(parEnllac.Widget))
+        c.Text = memo->toPlainText();
+    else if (auto* check = qobject_cast<tM72CheckBox*>(parEnllac.Widget))
+        c.Checked = check->Checked();
+    else if (auto* radio = qobject_cast<tM72RadioGroup*>(parEnllac.Widget))
+        c.Index = radio->ItemIndex();
+}
+
+void TTXMantenimentDeclaracioAbs::FormCreate()
+{
+    TitolDeclaracio->setText(Declaracio);
+    PagoRadioOpc->PosaItems({QString(), QString()});
+    tM72FillaMDIF::FormCreate();
+    const QScreen* pantalla = screen();
+    if (pantalla && pantalla->geometry().width() == 1024)
+        setMinimumHeight(640);
+    resize(std::max(width(), 1000), std::max(height(), 640));
+    Distribueix();
+}
+
+void TTXMantenimentDeclaracioAbs::CarregaIdioma()
+{
+    tM72FillaMDIF::CarregaIdioma();
+    setWindowTitle(TextPrograma(25700) + Declaracio);
+}
+
+void TTXMantenimentDeclaracioAbs::resizeEvent(QResizeEvent* event)
+{
+    tM72FillaMDIF::resizeEvent(event);
+    Distribueix();
+}
+
+void TTXMantenimentDeclaracioAbs::Distribueix()
+{
+    const int baix = BotoESC ? BotoESC->y() : height() - 40;
+    PageControl->setGeometry(4, 2, width() - 8, std::max(200, baix - 5));
+    const QSize client = Pestanya1->size();
+    PanellPrincipal->setGeometry(0, 0, client.width(), std::max(380, client.height()));
+    MarcGeneral->setGeometry(16, 4, std::min(953, client.width() - 24), 372);
+    const int altObs = client.height() - 380;
+    MarcObservacions->setVisible(altObs > 79);
+    if (altObs > 79) {
+        MarcObservacions->setGeometry(16, 380, std::min(953, client.width() - 24), altObs - 6);
+        Observacions->setGeometry(16, 25, MarcObservacions->width() - 34, MarcObservacions->height() - 43);
+    }
+    if (BotoINT)
+        PanellNum->move(BotoINT->x() + 4, BotoINT->y() - 22);
+}
+
+// ---- Values of the row and the company
+
+bool TTXMantenimentDeclaracioAbs::EsComplementaria() const
+{
+    return Logica()->Carregada() && Logica()->NumeroActual() != 0;
+}
+
+bool TTXMantenimentDeclaracioAbs::EsDeclaracioNormal() const
+{
+    return Logica()->Carregada() && Logica()->NumeroActual() == 0;
+}
+
+bool TTXMantenimentDeclaracioAbs::DeclaracioPresentada() const
+{
+    return Logica()->Presentada();
+}
+
+QVariant TTXMantenimentDeclaracioAbs::DonaValorCampEmpresa(const QString& parCamp)
+{
+    return Logica()->DonaValorCampEmpresa(EditEmpresa->TextSenseFormat(), parCamp);
+}
+
+bool TTXMantenimentDeclaracioAbs::EmpresaPresentaModel()
+{
+    return Logica()->EmpresaPresentaModel(EditEmpresa->TextSenseFormat());
+}
+
+bool TTXMantenimentDeclaracioAbs::EmpresaModelMarcaD()
+{
+    return Logica()->EmpresaModelMarcaD(EditEmpresa->TextSenseFormat());
+}
+
+tTXEstatDeclaracio TTXMantenimentDeclaracioAbs::EstatDeclaracio()
+{
+    tTXEstatDeclaracio e;
+    e.Carregada = Carregada();
+    e.ExerciciActual = ExerciciActual;
+    e.EmpresaPresentaModel = EmpresaPresentaModel();
+    e.ModelMarcaD = EmpresaModelMarcaD();
+    e.TeDretModificar = TeDretModificar();
+    e.Presentada = !FechaPresentacion->TextSenseFormat().trimmed().isEmpty();
+    e.EsComplementaria = EsComplementaria();
+    return e;
+}
+
+QString TTXMantenimentDeclaracioAbs::DonaCodiPeriode(tPeriode parPeriode)
+{
+    return TextPrograma(15006 + int(parPeriode));
+}
+
+tPeriode TTXMantenimentDeclaracioAbs::PeriodePrincipal()
+{
+    return OnDonaPeriodeFinestraPrincipal ? OnDonaPeriodeFinestraPrincipal() : peAutomatic;
+}
+
+Money TTXMantenimentDeclaracioAbs::ResultatModel() const
+{
+    QString tipus;
+    QString caselles;
+    DonaCasellaResultatModel(Declaracio, tipus, caselles);
+    if (!Logica()->Carregada())
+        return Money();
+    return SumaCampsDataset(Logica()->Taula, caselles);
+}
+
+void TTXMantenimentDeclaracioAbs::MostraError(const QString& parMissatge)
+{
+    MissatgeDlgText(parMissatge, mtError, mbOK, 0, 100, mbdOK);
+}
+
+// ---- Opening, clearing, loading
+
+void TTXMantenimentDeclaracioAbs::ObraTaules()
+{
+    tM72FillaMDIF::ObraTaules();
+    ExerciciActual = true;
+    RefrescaPeriodesValids();
+    PosaTotEnBlanc();
+}
+
+void TTXMantenimentDeclaracioAbs::PosaTotEnBlanc()
+{
+    PosaEstat(etBuit);
+    Logica()->BuidaCacheEmpresa();
+    PosaTipusPagament(tTipPagCap);
+    TeComplementaria = false;
+    LComple->hide();
+    EditRefComple->hide();
+    LRefComple->hide();
+    LDeclaracio->hide();
+    PageControl->setCurrentIndex(0);
+    EditEmpresa->clear();
+    NomEmpresa->PosaCaption(QString());
+    LUsuari->clear();
+    LUsuari->resize(0, LUsuari->height());
+    PosaLlistaObjEnBlanc(LlistaObj());
+    LlistaAControls();
+    DibPresentat->hide();
+    fDigits.clear();
+    RefrescaPeriodesValids();
+    PosaPosicio(poMRCodi);
+    if (EditEmpresa->isVisible() && EditEmpresa->isEnabled())
+        EditEmpresa->setFocus();
+    MostraResultat();
+}
+
+void TTXMantenimentDeclaracioAbs::RefrescaPeriodesValids()
+{
+    if (!Logica() || !Logica()->Taula.Active()) {
+        ConjuntPeriodesValids.clear();
+    } else {
+        ConjuntPeriodesValids = Logica()->PeriodesValids(EditEmpresa->TextSenseFormat(), Carregada());
+    }
+    PeriodeSeguent->setEnabled(Carregada() && PeriodeValidSeguent(ConjuntPeriodesValids, PeriodeFormulari) != peAutomatic);
+    PeriodeAnterior->setEnabled(Carregada() && PeriodeValidAnterior(ConjuntPeriodesValids, PeriodeFormulari) != peAutomatic);
+    QString text;
+    if (Carregada()) {
+        text = DonaCodiPeriode(PeriodeFormulari).trimmed();
+        tM72DadesDeThread* context = ThreadPrincipal();
+        if (context && context->GetConnexioEmpresa().Connected())
+            text += QStringLiteral(" / ")
+                    + QString::number(context->ValorINI(QStringLiteral("I_EJERCIC")).toInt() - (ExerciciActual ? 0 : 1));
+    }
+    PanelPeriode->PosaCaption(text);
+}
+
+void TTXMantenimentDeclaracioAbs::BuscaiCarregaDeclaracio(tTXDecMantenimentMoviment parDireccio, tPeriode parPeriode,
+                                                          int parNumDec)
+{
+    const QString empresa = EditEmpresa->TextSenseFormat().trimmed();
+    tPeriode periode = parPeriode;
+    if (periode == peAutomatic) {
+        periode = DonaPeriodeProposatModel(Declaracio, empresa);
+        if (periode == peAutomatic) {
+            if (!empresa.isEmpty()) {
+                PosaTotEnBlanc();
+                BotoF3->click();
+            } else {
+                MissatgeDlgNum(25751, mtWarning, mbOK, 0, 100, mbdOK);
+            }
+            return;
+        }
+    }
+    ConjuntPeriodesValids = Logica()->PeriodesValids(empresa, false);
+    if (!ConjuntPeriodesValids.count(periode)) {
+        MissatgeDlgText(FormataS(TextPrograma(25750), {Declaracio, DonaCodiPeriode(periode).trimmed()}), mtWarning, mbOK, 0,
+                        100, mbdOK);
+        EditEmpresa->setFocus();
+        EditEmpresa->selectAll();
+        return;
+    }
+    TaulaDeclaracioBOF = TaulaDeclaracioEOF = false;
+    const tM72LlistaObj llista = LlistaObj();
+    if (Logica()->Moure(parDireccio, empresa, periode, llista)) {
+        LlistaAControls();
+        TaulaDeclaracioBOF = Logica()->Taula.Bof();
+        TaulaDeclaracioEOF = Logica()->Taula.Eof();
+        PeriodeFormulari = Logica()->PeriodeActual();
+        EditEmpresa->PosaTextSenseFormat(QString::number(Logica()->EmpresaActual()));
+        PosaEstat(etMostra);
+        CarregaDeclaracio();
+        BotoINT->setEnabled(true);
+        PosaPosicio(poMRBotons);
+        BotoINT->setFocus();
+        return;
+    }
+    TaulaDeclaracioBOF = parDireccio == tTXMovDec_Anterior;
+    TaulaDeclaracioEOF = parDireccio == tTXMovDec_Seguent;
+    RefrescaBotonsSegonsPosicio();
+    if (empresa.isEmpty() || Carregada())
+        return;
+    if (!Logica()->EmpresaExisteix(empresa)) {
+        PosaTotEnBlanc();
+        BotoF3->click();
+        return;
+    }
+    if (Logica()->EmpresaModelMarcaD(empresa)) {
+        auto query = Logica()->Taula.Connection->Open(
+            QStringLiteral("SELECT D_FECHA FROM TX") + Declaracio
+                + QStringLiteral(" WHERE D_EMPRESA=:pEMPRESA AND D_PERIODO=:pPERIODO AND D_NUM_DEC=:pNUM_DEC"),
+            DbParams({{QStringLiteral("pEMPRESA"), TexteAEnter(empresa)},
+                      {QStringLiteral("pPERIODO"), TexteCodiPeriode(periode)},
+                      {QStringLiteral("pNUM_DEC"), parNumDec}}));
+        if (query->Next() && (query->Value(0).isNull() || !query->Value(0).toDate().isValid())) {
+            MissatgeDlgText(FormataS(TextPrograma(25767), {Declaracio}), mtWarning, mbOK, 0, 100, mbdOK);
+            PosaTotEnBlanc();
+        }
+    }
+}
+
+void TTXMantenimentDeclaracioAbs::CarregaDeclaracio()
+{
+    TeComplementaria = Logica()->CalculaSiTeComplementaria();
+    UltimNumeroDeclaracio = TeComplementaria ? Logica()->UltimNumero() : 0;
+    MostraResultat();
+    RefrescaPeriodesValids();
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TTXMantenimentDeclaracioAbs::MostraResultat()
+{
+    RefrescaControlsPresentacio();
+    const bool carregada = Carregada() && Logica()->Carregada();
+    NomEmpresa->PosaCaption(DonaValorCampEmpresa(QStringLiteral("E_NOMBRE")).toString().trimmed());
+    if (carregada) {
+        DeclaracioActual->setText(QString::number(Logica()->NumeroActual() + 1));
+        DeclaracionsTotal->setText(QString::number(UltimNumeroDeclaracio + 1));
+    }
+    LDeclaracio->setVisible(carregada && (TeComplementaria || EsComplementaria()));
+    QString marca = QStringLiteral("C");
+    if (carregada && Logica()->Taula.FindField(QStringLiteral("D_COM_SUS"))) {
+        if (Logica()->NumeroActual() > 0)
+            marca = Logica()->Taula.FieldByName(QStringLiteral("D_COM_SUS")).toString().trimmed();
+        else if (TeComplementaria && EsModelInformatiu(Declaracio))
+            marca = QStringLiteral("C/S");
+    }
+    LComple->setText(marca);
+    LComple->setVisible(carregada && TeComplementaria);
+    EditRefComple->setVisible(carregada && EsComplementaria());
+    LRefComple->setVisible(EditRefComple->isVisibleTo(PanellPrincipal));
+    if (PagoIBANEdit->isVisibleTo(PanelPresentacio) && PagoIBANEdit->text().trimmed() == QLatin1String("0"))
+        PagoIBANEdit->clear();
+    const QString usuari =
+        carregada ? Logica()->Taula.FieldByName(QStringLiteral("D_USUARIO")).toString().trimmed() : QString();
+    if (!usuari.isEmpty()) {
+        LUsuari->setText(QStringLiteral(" ") + usuari);
+        LUsuari->resize(LUsuari->fontMetrics().horizontalAdvance(LUsuari->text()) + 8, 20);
+    } else {
+        LUsuari->clear();
+        LUsuari->resize(0, 20);
+    }
+}
+
+// ---- Presentation and payment
+
+void TTXMantenimentDeclaracioAbs::RefrescaControlsPresentacio()
+{
+    if (!Carregada() || !Logica()->Carregada()) {
+        PosaTipusPagament(tTipPagCap);
+        return;
+    }
+    tM72Taula& taula = Logica()->Taula;
+    const bool presentada = Logica()->Presentada();
+    const QString codi = CodiPagamentDeclaracio(
+        taula.FindField(QStringLiteral("D_PAG")), presentada,
+        taula.FindField(QStringLiteral("D_PAG")) ? taula.FieldByName(QStringLiteral("D_PAG")).toString() : QString(),
+        DonaValorCampEmpresa(QStringLiteral("E_") + Declaracio + QStringLiteral("_PAG")).toString());
+    PosaTipusPagament(TipusPagamentDeCodi(codi, EsDeclaracioNormal(), PagoRadioOpc->isEnabled()));
+    if (taula.FindField(QStringLiteral("D_COBRO"))) {
+        const QString cobro = taula.FieldByName(QStringLiteral("D_COBRO")).toString().trimmed();
+        int index = -1;
+        if (auto* e = EnllacDe(PagoRadioOpc))
+            index = e->Control->ItemsFitxer.indexOf(cobro);
+        PagoRadioOpc->PosaItemIndex(cobro.isEmpty() ? -1 : index);
+    }
+    if (fTipusPagament != tTipPagIBAN || !taula.FindField(QStringLiteral("D_IBAN")))
+        return;
+    const QString ibanEmpresa = DonaValorCampEmpresa(QStringLiteral("E_IBAN_BCO")).toString().trimmed();
+    if (CalProposarIBAN(PagoIBANEdit->text(), presentada, ibanEmpresa, ExerciciActual, TeDretModificar(),
+                        EmpresaModelMarcaD())) {
+        Logica()->GravaCamp(QStringLiteral("D_IBAN"), ibanEmpresa);
+        PagoIBANEdit->setText(ibanEmpresa);
+        if (auto* e = EnllacDe(PagoIBANEdit))
+            e->Control->Text = ibanEmpresa;
+    }
+    ActualitzaImatgeIBAN(PagoIBANEdit->text());
+}
+
+void TTXMantenimentDeclaracioAbs::PosaTipusPagament(tDeclTipusPagament parTipus)
+{
+    fTipusPagament = parTipus;
+    PagoRadioOpc->setVisible(parTipus != tTipPagCap && fOpcionsPagament != tTipOpPag_Cap);
+    if (auto* e = EnllacDe(PagoRadioOpc)) {
+        if (fOpcionsPagament == tTipOpPag_CompensarDevolver) {
+            e->Control->ItemsFitxer = {QStringLiteral("C"), QStringLiteral("D")};
+            PagoRadioOpc->PosaItems({TextPrograma(25713), TextPrograma(25714)});
+        } else if (fOpcionsPagament == tTipOpPag_DevolverRenuncia) {
+            e->Control->ItemsFitxer = {QStringLiteral("D"), QStringLiteral("R")};
+            PagoRadioOpc->PosaItems({TextPrograma(25716), TextPrograma(25717)});
+        }
+    }
+    const bool nrc = parTipus == tTipPagNRC;
+    const bool iban = parTipus == tTipPagIBAN;
+    PagoNRCCheck->setVisible(nrc);
+    PagoNRCLabel->setVisible(nrc);
+    PagoNRCDEdit->setVisible(nrc);
+    PagoIBANLabel->setVisible(iban);
+    PagoIBANEdit->setVisible(iban);
+    if (!iban)
+        PagoIBANImatge->hide();
+    // Bottom-up, each visible row 25 pixels above the previous.
+    const int b = PanelPresentacio->height();
+    LFecha->move(12, b - 30);
+    FechaPresentacion->move(150, b - 32);
+    DibPresentat->move(256, b - 30);
+    int y = b - 55;
+    if (iban) {
+        PagoIBANLabel->move(12, y);
+        PagoIBANEdit->move(60, y - 2);
+        PagoIBANImatge->move(3, y);
+        y -= 25;
+    }
+    if (nrc) {
+        PagoNRCLabel->move(12, y);
+        PagoNRCDEdit->move(60, y - 2);
+        y -= 25;
+        PagoNRCCheck->move(12, y);
+        y -= 25;
+    }
+    if (PagoRadioOpc->isVisibleTo(PanelPresentacio)) {
+        PagoRadioOpc->move(12, y - 20);
+        y -= 45;
+    }
+    MarcFecha->setGeometry(0, std::max(0, y - 10), PanelPresentacio->width(), b - std::max(0, y - 10));
+    MarcFecha->lower();
+}
+
+void TTXMantenimentDeclaracioAbs::ActualitzaImatgeIBAN(const QString& parIBAN)
+{
+    const bool marca = Carregada() && PagoIBANEdit->isVisibleTo(PanelPresentacio)
+                       && IBANDiferentEmpresa(parIBAN, DonaValorCampEmpresa(QStringLiteral("E_IBAN_BCO")).toString());
+    PagoIBANImatge->setVisible(marca);
+    PagoIBANLabel->move(marca ? PagoIBANImatge->x() + PagoIBANImatge->width() + 2 : LFecha->x(), PagoIBANLabel->y());
+}
+
+// ---- Editing
+
+bool TTXMantenimentDeclaracioAbs::DControlActiu(QWidget* parControl)
+{
+    tTXTipusEditor tipus = tTXTipusEditor::Casella;
+    if (parControl == EditEmpresa)
+        tipus = tTXTipusEditor::Empresa;
+    else if (parControl == PagoNRCDEdit || parControl == PagoIBANEdit || parControl == FechaPresentacion
+             || parControl == PagoRadioOpc || parControl == PagoNRCCheck)
+        tipus = tTXTipusEditor::Presentacio;
+    return DControlActiuBase(tipus, EstatDeclaracio());
+}
+
+void TTXMantenimentDeclaracioAbs::ExitComuEditors(QWidget* parSender)
+{
+    if (!Logica()->Taula.Active() || parSender == EditEmpresa || !Carregada() || fGravant)
+        return;
+    tEnllac* enllac = EnllacDe(parSender);
+    if (!enllac)
+        return;
+    WidgetAControl(*enllac);
+    fGravant = true;
+    try {
+        const bool escrit = Logica()->GravaControl(*enllac->Control, EditEmpresa->TextSenseFormat()).Escrit;
+        const bool canvi = Recalcula(Logica()->Taula);
+        const bool esCheck = qobject_cast<tM72CheckBox*>(parSender) != nullptr;
+        if (canvi || escrit || (esCheck && escrit))
+            MostraResultat();
+        if (esCheck || parSender == FechaPresentacion)
+            PosaPosicio(Posicio());
+    } catch (const EM72Error& error) {
+        fGravant = false;
+        MostraError(error.Missatge());
+        return;
+    }
+    fGravant = false;
+}
+
+void TTXMantenimentDeclaracioAbs::EntraEditor(QWidget* parWidget)
+{
+    if (parWidget == EditEmpresa || Estat() != etMostra)
+        return;
+    PosaEstat(etModificant);
+    PosaPosicio(poMRCodi2);
+}
+
+bool TTXMantenimentDeclaracioAbs::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(parObjecte);
+    if (widget == Pestanya1 && event->type() == QEvent::Resize)
+        Distribueix();
+    if (widget == EditEmpresa && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            if (!Logica()->Taula.Active())
+                return true;
+            if (EditEmpresa->text().trimmed().isEmpty())
+                BotoF3->click();
+            else
+                BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresa, PeriodePrincipal(), 0);
+            return true;
+        }
+    }
+    if (widget == BotoINT && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (!tecla->text().isEmpty() && tecla->text().at(0).isDigit()) {
+            TeclejaDigit(tecla->text().at(0));
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Backspace && !fDigits.isEmpty()) {
+            fDigits.chop(1);
+            PanellNum->setText(fDigits);
+            PosaPosicio(poMRBotons);
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            BotoINTClick();
+            return true;
+        }
+    }
+    if (widget == BotoINT && event->type() == QEvent::FocusIn && Estat() == etModificant) {
+        BotoFINClick();
+    }
+    if (widget && widget != EditEmpresa && EnllacDe(widget)) {
+        if (event->type() == QEvent::FocusIn)
+            EntraEditor(widget);
+        else if (event->type() == QEvent::FocusOut) {
+            // After the edit's own exit (completion and validation) has run.
+            QPointer<QWidget> w(widget);
+            QTimer::singleShot(0, this, [this, w] {
+                if (w)
+                    ExitComuEditors(w);
+            });
+        }
+    }
+    return tM72FillaMDIF::eventFilter(parObjecte, event);
+}
+
+// ---- Button bar
+
+void TTXMantenimentDeclaracioAbs::PosaPosicio(tM72Posicio parPosicio)
+{
+    tM72FillaMDIF::PosaPosicio(parPosicio);
+}
+
+void TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    tM72FillaMDIF::fPreparaSetPosicio(parModificacions);
+    if (!Logica())
+        return;
+    tTXEstatBotonsDeclaracio e;
+    e.Declaracio = EstatDeclaracio();
+    e.Posicio = Posicio();
+    e.Estat = Estat();
+    e.PrimeraPagina = PageControl->currentIndex() == 0;
+    const tPeriode principal = PeriodePrincipal();
+    e.PeriodeValid = ConjuntPeriodesValids.count(Carregada() ? PeriodeFormulari : principal) > 0;
+    e.PeriodePrincipalAutomatic = principal == peAutomatic;
+    e.TaulaBuida = !Logica()->Taula.Active() || Logica()->Taula.IsEmpty();
+    e.HiHaImportacions = false;  // the importer has not landed
+    e.BOF = TaulaDeclaracioBOF;
+    e.EOF_ = TaulaDeclaracioEOF;
+    e.TeComplementaria = TeComplementaria;
+    e.NumeroMostrat = Logica()->Carregada() ? Logica()->NumeroActual() + 1 : 0;
+    e.UltimNumeroDeclaracio = UltimNumeroDeclaracio;
+    e.LCompleC = LComple->text() == QLatin1String("C");
+    e.TagLlistats = TagLlistats;
+    e.TagLlistaFitxa = TagLlistaFitxa;
+    PreparaBotonsDeclaracio(e, parModificacions);
+    // The computed periods list and the draft report have not landed.
+    parModificacions[tBoto2LinC].pEnabled = false;
+    parModificacions[tBotoF4].pEnabled = false;
+    if (Posicio() == poMRBotons)
+        parModificacions[tBotoFIN].pEnabled = false;
+}
+
+void TTXMantenimentDeclaracioAbs::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    tM72FillaMDIF::fExecutaPropietatsSetPosicio(parModificacions);
+    if (!Logica() || !Logica()->Taula.Active())
+        return;
+    const bool carregada = Carregada();
+    for (int i = 1; i < PageControl->count(); ++i)
+        PageControl->setTabEnabled(i, carregada);
+    PanellNum->setVisible(!fDigits.isEmpty());
+    DibPresentat->setVisible(carregada && Logica()->Carregada()
+                             && Logica()->Taula.FieldByName(QStringLiteral("D_IND_PRE")).toString().trimmed()
+                                    == QLatin1String("S"));
+    EditEmpresa->setEnabled(!carregada);
+    const tTXEstatDeclaracio estat = EstatDeclaracio();
+    for (tEnllac& e : fEnllacos) {
+        QWidget* w = e.Widget;
+        if (!w)
+            continue;
+        if (w == PagoNRCCheck)
+            w->setEnabled(Logica()->Taula.FindField(QStringLiteral("D_NRC")) && PagoNRCDEdit->text().trimmed().isEmpty()
+                          && carregada);
+        else if (w == Observacions)
+            w->setEnabled(ObservacionsActives(estat));
+        else
+            w->setEnabled(DControlActiu(w));
+    }
+    PanelPeriode->setVisible(Posicio() != poMRCodi);
+    LPeriode->setVisible(Posicio() != poMRCodi);
+    PeriodeAnterior->setVisible(Posicio() != poMRCodi);
+    PeriodeSeguent->setVisible(Posicio() != poMRCodi);
+    if (carregada)
+        ActualitzaImatgeIBAN(PagoIBANEdit->text());
+    PagoRadioOpc->setEnabled(TeDretModificar() && ExerciciActual && carregada && PageControl->currentIndex() == 0
+                             && ResultatModel() < Money());
+    LDeclaracioDe->setVisible(LDeclaracio->isVisibleTo(PanellPrincipal));
+    DeclaracioActual->setVisible(LDeclaracio->isVisibleTo(PanellPrincipal));
+    DeclaracionsTotal->setVisible(LDeclaracio->isVisibleTo(PanellPrincipal));
+}
+
+// ---- Commands
+
+void TTXMantenimentDeclaracioAbs::TeclejaDigit(QChar parDigit)
+{
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (i == PageControl->currentIndex() && PageControl->widget(i)->findChild<tM72DBGrid*>())
+            return;
+    fDigits = AfegeixDigitCerca(fDigits, parDigit, DigitsCercaPanellNum);
+    PanellNum->setText(fDigits);
+    PanellNum->setVisible(!fDigits.isEmpty());
+    PanellNum->raise();
+}
+
+void TTXMantenimentDeclaracioAbs::CercaCasellaDigits()
+{
+    QList<tTXPaginaCerca> pagines;
+    for (int i = 0; i < PageControl->count(); ++i) {
+        tTXPaginaCerca pagina;
+        for (tM72Edit* edit : PageControl->widget(i)->findChildren<tM72Edit*>()) {
+            pagina.Editors << edit->objectName();
+            if (edit->isEnabled())
+                pagina.EditorsActius << edit->objectName();
+        }
+        for (tM72Label* label : PageControl->widget(i)->findChildren<tM72Label*>())
+            pagina.Etiquetes << label->text();
+        pagines << pagina;
+    }
+    const tTXResultatCerca resultat =
+        CercaCasella(fDigits, DigitsCercaPanellNum, Declaracio, pagines, PageControl->currentIndex());
+    fDigits.clear();
+    PanellNum->hide();
+    if (!resultat.Trobat) {
+        PosaPosicio(poMRBotons);
+        return;
+    }
+    PageControl->setCurrentIndex(resultat.Pagina);
+    PosaPosicio(Posicio());
+    if (!resultat.Editor.isEmpty())
+        if (auto* edit = PageControl->widget(resultat.Pagina)->findChild<tM72Edit*>(resultat.Editor))
+            if (edit->isEnabled())
+                edit->setFocus();
+}
+
+void TTXMantenimentDeclaracioAbs::BotoINTClick()
+{
+    if (!fDigits.isEmpty()) {
+        CercaCasellaDigits();
+        return;
+    }
+    if (Estat() == etMostra)
+        PosaTotEnBlanc();
+}
+
+void TTXMantenimentDeclaracioAbs::BotoINIClick()
+{
+    if (Posicio() == poMRCodi && !Carregada()) {
+        BuscaiCarregaDeclaracio(tTXMovDec_Primer, PeriodePrincipal(), 0);
+        return;
+    }
+    if (Estat() == etModificant) {
+        PosaEstat(etMostra);
+        PosaPosicio(poMRBotons);
+        BotoINT->setFocus();
+        return;
+    }
+    if (Posicio() == poMRBotons) {
+        fPolsatModifGrup = mModificantTot;
+        QWidget* destinacio = EditRefComple->isVisible() && EditRefComple->isEnabled() ? EditRefComple : nullptr;
+        if (!destinacio)
+            for (tEnllac& e : fEnllacos)
+                if (e.Widget && e.Widget->isVisible() && e.Widget->isEnabled() && qobject_cast<tM72Edit*>(e.Widget)
+                    && e.Widget->parentWidget() != PanelPresentacio && e.Widget != EditRefComple) {
+                    destinacio = e.Widget;
+                    break;
+                }
+        if (!destinacio)
+            destinacio = FechaPresentacion;
+        destinacio->setFocus();
+    }
+}
+
+void TTXMantenimentDeclaracioAbs::BotoFINClick()
+{
+    if (Posicio() == poMRCodi && !Carregada()) {
+        BuscaiCarregaDeclaracio(tTXMovDec_Ultim, PeriodePrincipal(), 0);
+        return;
+    }
+    if (Posicio() == poMRCodi2 || Posicio() == poMRCodi3 || Estat() == etModificant) {
+        if (QWidget* focus = QApplication::focusWidget(); focus && EnllacDe(focus))
+            ExitComuEditors(focus);
+        PosaEstat(etMostra);
+        PosaPosicio(poMRBotons);
+        BotoINT->setFocus();
+    }
+}
+
+void TTXMantenimentDeclaracioAbs::BotoINSClick()
+{
+    if (Posicio() != poMRBotons || !Logica()->Carregada())
+        return;
+    QString comSus;
+    if (EsModelInformatiu(Declaracio))
+        return;  // the declaration-kind dialog has not landed
+    const bool eraComplementaria = TeComplementaria;
+    const tTXResultatNovaDeclaracio nova = Logica()->CreaDeclaracioPosterior(comSus);
+    if (nova.MassaDeclaracions) {
+        MissatgeDlgNum(25776, mtWarning, mbOK, 0, 100, mbdOK);
+        return;
+    }
+    if (nova.Numero < 0) {
+        // Nothing was created: nothing is copied.
+        MostraError(nova.Error);
+        return;
+    }
+    fDeclaracioDesti = nova.Numero;
+    Q_UNUSED(eraComplementaria);  // the copy of the previous return is the importer's, not landed
+    TeComplementaria = true;
+    BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresaComplementaria, PeriodeFormulari, fDeclaracioDesti);
+}
+
+void TTXMantenimentDeclaracioAbs::BotoSUPClick()
+{
+    if (!Logica()->Carregada())
+        return;
+    const int text = LComple->text() == QLatin1String("C") ? 25752 : 46442;
+    if (MissatgeDlgNum(text, mtWarning, mbOK | mbCancel, 0, 175, mbdOK) != mr::Ok)
+        return;
+    const int empresa = Logica()->EmpresaActual();
+    const tPeriode periode = Logica()->PeriodeActual();
+    const int numero = Logica()->NumeroActual();
+    QString error;
+    if (!Logica()->EsborraDeclaracio(empresa, periode, numero, error)) {
+        MostraError(error);
+        return;
+    }
+    BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresaComplementaria, periode, 0);
+}
+
+void TTXMantenimentDeclaracioAbs::Boto2LinDClick(bool parCtrl)
+{
+    PulsatCtrlAOperacio = parCtrl;
+    QString error;
+    if (Carregada()) {
+        const int text = PageControl->currentIndex() == 0 || parCtrl ? 46440 : 46441;
+        if (MissatgeDlgNum(text, mtWarning, mbYes | mbNo, 0, 175, mbdYes) != mr::Yes)
+            return;
+        if (!Logica()->PosaEnBlancDeclaracio(Logica()->EmpresaActual(), Logica()->PeriodeActual(),
+                                             Logica()->NumeroActual(), CampsDetallValorObligatori, error)) {
+            MostraError(error);
+            return;
+        }
+        const tM72LlistaObj llista = LlistaObj();
+        Logica()->Moure(tTXMovDec_Recarrega, EditEmpresa->TextSenseFormat(), PeriodeFormulari, llista);
+        LlistaAControls();
+        CarregaDeclaracio();
+        return;
+    }
+    if (MissatgeDlgNum(25755, mtWarning, mbOK | mbCancel, 0, 175, mbdOK) != mr::Ok)
+        return;
+    tPeriode periode = PeriodePrincipal();
+    if (periode == peAutomatic)
+        return;
+    if (!Logica()->PosaEnBlancPeriode(periode, CampsDetallValorObligatori, error))
+        MostraError(error);
+}
+
+void TTXMantenimentDeclaracioAbs::MouPeriode(int parPas)
+{
+    MouDeclaracio(parPas > 0 ? tTXMovDec_SeguentPeriode : tTXMovDec_AnteriorPeriode);
+}
+
+void TTXMantenimentDeclaracioAbs::MouDeclaracio(tTXDecMantenimentMoviment parMoviment)
+{
+    if (!Carregada())
+        return;
+    const tM72LlistaObj llista = LlistaObj();
+    if (!Logica()->Moure(parMoviment, EditEmpresa->TextSenseFormat(), PeriodeFormulari, llista)) {
+        if (parMoviment == tTXMovDec_Anterior)
+            TaulaDeclaracioBOF = true;
+        if (parMoviment == tTXMovDec_Seguent)
+            TaulaDeclaracioEOF = true;
+        RefrescaBotonsSegonsPosicio();
+        return;
+    }
+    LlistaAControls();
+    TaulaDeclaracioBOF = TaulaDeclaracioEOF = false;
+    PeriodeFormulari = Logica()->PeriodeActual();
+    EditEmpresa->PosaTextSenseFormat(QString::number(Logica()->EmpresaActual()));
+    CarregaDeclaracio();
+}
+
+void TTXMantenimentDeclaracioAbs::MostraDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDeclaracio)
+{
+    if (Estat() == etMostra && BotoINT->isEnabled())
+        BotoINTClick();
+    if (Estat() != etBuit)
+        return;
+    EditEmpresa->PosaTextSenseFormat(QString::number(parEmpresa));
+    PeriodeFormulari = PeriodeDeCodi(parPeriode);
+    BuscaiCarregaDeclaracio(parNumDeclaracio == 1 ? tTXMovDec_BuscarEmpresaComplementaria : tTXMovDec_BuscarEmpresa,
+                            PeriodeFormulari, 0);
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+// TTXMantenimentDeclaracioAbs: the base window of every box-style tax return. It chooses the
+// company and period, loads and moves between returns, shows the header strip and the
+// presentation and payment panel, saves each box as it is left and runs the model's
+// recalculation, creates, deletes and blanks returns, and searches a box by its number typed on
+// the central button. A model window adds its boxes (editors named after their fields) to
+// PanellCaselles or to pages of its own, and overrides Recalcula and MostraResultat.
+
+#include "DeclarationLogic.h"
+#include "MdiChild.h"
+#include "WindowOpening.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QToolButton;
+class tM72Boto2Lin;
+class tM72CheckBox;
+class tM72Descripcio;
+class tM72Edit;
+class tM72Label;
+class tM72Marc;
+class tM72Memo;
+class tM72Pagecontrol;
+class tM72RadioGroup;
+
+// The main window's period selector as the return windows read it; installed by the shell.
+// None, or peAutomatic: the period proposed for the model and company.
+using tTXDonaPeriodePrincipal = std::function<tPeriode()>;
+extern tTXDonaPeriodePrincipal OnDonaPeriodeFinestraPrincipal;
+
+enum TTXEstatModifGrup { mDesactivat, mModificantTot, mModificantMarc };
+
+class TTXMantenimentDeclaracioAbs : public tM72FillaMDIF {
+    Q_OBJECT
+public:
+    TTXMantenimentDeclaracioAbs(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    ~TTXMantenimentDeclaracioAbs() override;
+
+    // ---- Controls
+    tM72Pagecontrol* PageControl;
+    QWidget* Pestanya1;
+    QWidget* PanellPrincipal;
+    tM72Marc* MarcGeneral;
+    tM72Label* LabelCodi;
+    tM72Edit* EditEmpresa;
+    tM72Descripcio* NomEmpresa;
+    tM72Label* LPeriode;
+    tM72Descripcio* PanelPeriode;
+    QToolButton* PeriodeAnterior;
+    QToolButton* PeriodeSeguent;
+    tM72Label* LComple;
+    tM72Label* LDeclaracio;
+    tM72Label* DeclaracioActual;
+    tM72Label* LDeclaracioDe;
+    tM72Label* DeclaracionsTotal;
+    tM72Label* TitolDeclaracio;
+    tM72Label* LRefComple;
+    tM72Edit* EditRefComple;
+    QLabel* LUsuari;
+    QWidget* PanellCaselles;  // the model's boxes on the first page
+    QWidget* PanelPresentacio;
+    tM72Marc* MarcFecha;
+    tM72Label* LFecha;
+    tM72Edit* FechaPresentacion;
+    QLabel* DibPresentat;
+    tM72RadioGroup* PagoRadioOpc;
+    tM72CheckBox* PagoNRCCheck;
+    tM72Label* PagoNRCLabel;
+    tM72Edit* PagoNRCDEdit;
+    tM72Label* PagoIBANLabel;
+    tM72Edit* PagoIBANEdit;
+    QLabel* PagoIBANImatge;
+    tM72Marc* MarcObservacions;
+    tM72Memo* Observacions;
+    QLabel* PanellNum;
+
+    // ---- State
+    QString Declaracio;
+    int TagLlistats = 0;
+    int TagLlistaFitxa = 0;
+    bool ExerciciActual = true;
+    bool TaulaDeclaracioBOF = false;
+    bool TaulaDeclaracioEOF = false;
+    bool TeComplementaria = false;
+    int UltimNumeroDeclaracio = 0;
+    tPeriode PeriodeFormulari = peAutomatic;
+    int fDeclaracioDesti = 0;
+    tConjuntPeriodesValids ConjuntPeriodesValids;
+    tDeclTipusPagament fTipusPagament = tTipPagCap;
+    tDeclOpcionsPagament fOpcionsPagament = tTipOpPag_Cap;
+    TTXEstatModifGrup fPolsatModifGrup = mDesactivat;
+    bool PulsatCtrlAOperacio = false;
+    int DigitsCercaPanellNum = 3;
+    QString CampsDetallValorObligatori;
+
+    tTXMantenimentDeclaracioAbsMF_B* Logica() const;
+
+    // ---- Operations
+    void BuscaiCarregaDeclaracio(tTXDecMantenimentMoviment parDireccio, tPeriode parPeriode, int parNumDec);
+    virtual void CarregaDeclaracio();
+    // The model's box computation on the table (a class operation of each model).
+    virtual bool Recalcula(tM72Taula& parTaulaDeclaracio) = 0;
+    virtual void MostraResultat();
+    virtual void ExitComuEditors(QWidget* parSender);
+    virtual bool DControlActiu(QWidget* parControl);
+    void RefrescaPeriodesValids();
+    void RefrescaControlsPresentacio();
+    void PosaTipusPagament(tDeclTipusPagament parTipus);
+    void ActualitzaImatgeIBAN(const QString& parIBAN);
+    static QString DonaCodiPeriode(tPeriode parPeriode);
+    // The main window's period, or peAutomatic.
+    static tPeriode PeriodePrincipal();
+
+    bool EsComplementaria() const;
+    bool EsDeclaracioNormal() const;
+    bool DeclaracioPresentada() const;
+    bool EmpresaPresentaModel();
+    bool EmpresaModelMarcaD();
+    QVariant DonaValorCampEmpresa(const QString& parCamp);
+    bool Carregada() const { return Estat() != etBuit; }
+
+    // Commands.
+    void BotoINTClick();
+    void BotoINSClick();
+    void BotoSUPClick();
+    void Boto2LinDClick(bool parCtrl = false);
+    void BotoINIClick();
+    void BotoFINClick();
+    // A digit typed on BotoINT.
+    void TeclejaDigit(QChar parDigit);
+    QString DigitsCerca() const { return fDigits; }
+
+    // Shows a return asked for by a hint or link: the window cleared first when it shows one,
+    // then number 0 of the company and period, or its latest return when parNumDeclaracio is 1.
+    void MostraDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDeclaracio);
+
+    void PosaTotEnBlanc() override;
+    void ObraTaules() override;
+    void PosaPosicio(tM72Posicio parPosicio) override;
+    void CarregaIdioma() override;
+
+protected:
+    // Binds a widget to a field of the return table (its value moves with the row).
+    void Enllaca(QWidget* parWidget, const QString& parCamp, tM72TipusDada parTipus = tCaracter);
+    // A box editor of the model: a typed edit bound to its field, named after it.
+    tM72Edit* CreaCasella(QWidget* parPare, const QString& parCamp, tM72TipusDada parTipus, int parX, int parY,
+                          int parAmplada = 120);
+    void FormCreate() override;
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The sum of the model's result boxes (negative: the compensate/refund choice opens).
+    Money ResultatModel() const;
+    tTXEstatDeclaracio EstatDeclaracio();
+
+private:
+    struct tEnllac {
+        QPointer<QWidget> Widget;
+        std::unique_ptr<tM72ControlEnllacat> Control;
+    };
+    void Construeix();
+    void Distribueix();
+    tM72LlistaObj LlistaObj() const;
+    void LlistaAControls();
+    void WidgetAControl(tEnllac& parEnllac);
+    tEnllac* EnllacDe(QWidget* parWidget);
+    void EntraEditor(QWidget* parWidget);
+    void CercaCasellaDigits();
+    void MouPeriode(int parPas);
+    void MouDeclaracio(tTXDecMantenimentMoviment parMoviment);
+    void MostraError(const QString& parMissatge);
+
+    std::vector<tEnllac> fEnllacos;
+    QString fDigits;
+    bool fGravant = false;
+};
+
+// Opens (or brings forward) the return window of class T and shows the return; nothing
+// without access to the window's operation. Failures are swallowed: a link that cannot show
+// its return leaves the window as it is.
+template <typename T>
+void TXMostraDeclaracio(QPointer<T>& parFormulari, int parNumFinestra, int parEmpresa, const QString& parPeriode,
+                        int parNumDeclaracio)
+{
+    try {
+        ObreFinestraMDISimple(parFormulari, parNumFinestra);
+        if (parFormulari && parFormulari->DonaAccesFinestra() != AcNingun)
+            parFormulari->MostraDeclaracio(parEmpresa, parPeriode, parNumDeclaracio);
+    } catch (...) {
+    }
+}

@@ -1,0 +1,204 @@
+// The model 115 window offscreen on embedded Firebird, driven by keys: a company typed with
+// Enter loads its return of the main window's period, the account is proposed, a base typed
+// and left is stored with its withholding and result, a presentation date closes the boxes,
+// the filing run files the return, a later return is created, and a box number typed on the
+// central button finds its editor on whichever page it lies.
+
+#include "CapturaFinestres.h"
+#include "ChoiceFields.h"
+#include "ControlTexts.h"
+#include "EmpresaTXFixture.h"
+#include "FilingBase.h"
+#include "FilingKinds.h"
+#include "M72.Defs.Regional.h"
+#include "Memo.h"
+#include "TX.Declaracio115.h"
+#include "PassiveControls.h"
+#include "ProgramaTXDeProva.h"
+#include "TX.Declaracio115.Finestra.h"
+#include "TypedEdit.h"
+#include "WinPaths.h"
+#include "WindowOpening.h"
+#include "WithholdingWriters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
+
+// The model 115 window with a second page holding box 7, as a model with pages has.
+class Finestra115AmbPagina : public TTXMantenimentDeclaracio115MF {
+public:
+    Finestra115AmbPagina(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+        : TTXMantenimentDeclaracio115MF(aOwner, parNumFinestra, parOpcions)
+    {
+        auto* pagina = new QWidget;
+        pagina->setObjectName("Pestanya2");
+        PageControl->addTab(pagina, QStringLiteral("Anexo"));
+        CreaCasella(pagina, QStringLiteral("D_007"), tMoneda, 40, 40);
+    }
+};
+
+class Finestra115Test : public EmpresaTXTest {
+protected:
+    void SetUp() override
+    {
+        EmpresaTXTest::SetUp();
+        InstallaTraduccioControls();
+    }
+    void TearDown() override
+    {
+        OnDonaPeriodeFinestraPrincipal = nullptr;
+        EmpresaTXTest::TearDown();
+    }
+    static void Deixa(QWidget* parDesti)
+    {
+        parDesti->setFocus();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    static void Escriu(tM72Edit* parEdit, const QString& parText)
+    {
+        parEdit->setFocus();
+        QApplication::processEvents();
+        parEdit->selectAll();
+        QTest::keyClicks(parEdit, parText);
+    }
+    Money Casella(const char* parCamp, int parNumDec = 0)
+    {
+        const QVariant v = Valor(QStringLiteral("SELECT ") + QLatin1String(parCamp)
+                                     + QStringLiteral(" FROM TX115 WHERE D_EMPRESA=7 AND D_PERIODO='2T' AND D_NUM_DEC=:n"),
+                                 DbParams({{"n", parNumDec}}));
+        return v.isNull() ? Money() : Money::fromVariant(v);
+    }
+    QString Text(const char* parCamp)
+    {
+        return Valor(QStringLiteral("SELECT ") + QLatin1String(parCamp)
+                     + QStringLiteral(" FROM TX115 WHERE D_EMPRESA=7 AND D_PERIODO='2T' AND D_NUM_DEC=0"))
+            .toString()
+            .trimmed();
+    }
+};
+
+TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
+{
+    CreaEmpresa(7, DbParams({{"E_NIF", "B07070707"}, {"E_NOMBRE", "SIETE SL"}, {"E_TELEFONO", "931234567"},
+                             {"E_NIF_REP", "12345678Z"}, {"E_REPNOMBR", "ROCA, PERE"}, {"E_DOM_FIS", "MAJOR 1"},
+                             {"E_LOC_FIS", "08001 BARCELONA"}, {"E_115", "S"}, {"E_115_PER", "T"},
+                             {"E_115_PAG", "C"}, {"E_IBAN_BCO", "ES9121000418450200051332"}}));
+    for (const char* periode : {"1T", "2T", "3T", "4T"})
+        Connexio().ExecSQL("INSERT INTO TX115 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (7,:p,0)",
+                           DbParams({{"p", periode}}));
+    OnDonaPeriodeFinestraPrincipal = [] { return peTrimestre2; };
+
+    std::unique_ptr<Finestra115AmbPagina> finestra(CreaFinestra<Finestra115AmbPagina>(cOperacioFinestra115, {}));
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->windowTitle(), TextPrograma(25700) + "115");
+    CapturaFinestra(finestra.get(), "model115_buida");
+
+    // "7" and Enter: return 0 of 2T, the account proposed once into D_IBAN.
+    Escriu(finestra->EditEmpresa, "7");
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->PeriodeFormulari, peTrimestre2);
+    EXPECT_EQ(finestra->Logica()->NumeroActual(), 0);
+    EXPECT_EQ(Text("D_IBAN"), "ES9121000418450200051332");
+    EXPECT_TRUE(finestra->PagoIBANEdit->isVisible());
+    EXPECT_FALSE(finestra->PagoIBANImatge->isVisible()) << "the company's own account";
+    EXPECT_FALSE(finestra->D_004->isEnabled()) << "to deduct: only on a later return";
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    EXPECT_EQ(finestra->PanelPeriode->Caption(), TextPrograma(15006 + peTrimestre2) + " / 2018");
+    CapturaFinestra(finestra.get(), "model115_carregada");
+
+    // The base, left: [02] stored, [03] and [05] 234,57, the user stamped.
+    const QChar coma = FormatRegionalActual().SeparadorDecimal;
+    Escriu(finestra->D_002, QStringLiteral("1234") + coma + QStringLiteral("56"));
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    Deixa(finestra->D_001);
+    EXPECT_EQ(Casella("D_002"), Money::fromString(u"1234.56"));
+    EXPECT_EQ(Casella("D_003"), Money::fromString(u"234.57"));
+    EXPECT_EQ(Casella("D_005"), Money::fromString(u"234.57"));
+    EXPECT_EQ(Text("D_USUARIO"), "PROVES");
+    EXPECT_EQ(finestra->LUsuari->text().trimmed(), "PROVES");
+    EXPECT_EQ(finestra->Resultat->Caption(), FormataImportMoneda(true, Money::fromString(u"234.57")));
+
+    // A presentation date fills D_PAG and closes the boxes, not the date, payment or observations.
+    Escriu(finestra->FechaPresentacion, "10072018");
+    Deixa(finestra->Observacions);
+    EXPECT_EQ(Text("D_PAG"), "C");
+    finestra->BotoFINClick();
+    EXPECT_FALSE(finestra->D_002->isEnabled());
+    EXPECT_FALSE(finestra->D_001->isEnabled());
+    EXPECT_TRUE(finestra->FechaPresentacion->isEnabled());
+    EXPECT_TRUE(finestra->PagoIBANEdit->isEnabled());
+    EXPECT_TRUE(finestra->Observacions->isEnabled());
+
+    // The filing run files it.
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "2T";
+    opcions.NumeroEmpresa = "7";
+    opcions.CarpetaDestino = "C:\\AEAT\\";
+    tTXT115 escriptor;
+    opcions.NombreArchivoDestino = NomFitxerTelematic(escriptor, opcions);
+    EXPECT_EQ(opcions.NombreArchivoDestino, "1150007.TXT");
+    ASSERT_TRUE(QDir().mkpath(winpaths::toLocal("C:\\AEAT")));
+    const tTXResultatTelematic resultat = ExecutaTelematic(escriptor, opcions);
+    ASSERT_EQ(resultat.Escrites, 1) << resultat.Motius.join(' ').toStdString();
+    QFile fitxer(winpaths::toLocal("C:\\AEAT\\1150007.TXT"));
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fitxer.readAll();
+    EXPECT_TRUE(bytes.contains("B07070707"));
+    EXPECT_TRUE(bytes.contains("123456")) << "the base";
+    EXPECT_TRUE(bytes.contains("23457")) << "the withholding and result";
+
+    // Reloaded: the presented picture.
+    finestra->BotoINTClick();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    Escriu(finestra->EditEmpresa, "7");
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_TRUE(finestra->DibPresentat->isVisible());
+    CapturaFinestra(finestra.get(), "model115_presentada");
+
+    // A later return: number 1, to-deduct open, deletable as the latest.
+    finestra->BotoINSClick();
+    ASSERT_EQ(finestra->Logica()->NumeroActual(), 1);
+    EXPECT_TRUE(finestra->LComple->isVisible());
+    EXPECT_TRUE(finestra->D_004->isEnabled());
+    EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    EXPECT_FALSE(finestra->DibPresentat->isVisible());
+    CapturaFinestra(finestra.get(), "model115_complementaria");
+
+    // "4" and Intro on the central button: box [04]; "7": D_007 on the second page.
+    finestra->BotoINT->setFocus();
+    QTest::keyClick(finestra->BotoINT, Qt::Key_4);
+    QTest::keyClick(finestra->BotoINT, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), finestra->D_004);
+    finestra->BotoFINClick();
+    finestra->BotoINT->setFocus();
+    QTest::keyClicks(finestra->BotoINT, "7");
+    EXPECT_EQ(finestra->DigitsCerca(), "7");
+    QTest::keyClick(finestra->BotoINT, Qt::Key_Return);
+    EXPECT_EQ(finestra->PageControl->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "D_007");
+    CapturaFinestra(finestra.get(), "model115_pagina2");
+
+    // A link to the return: 0 the normal one, 1 the latest, the shown one cleared first.
+    finestra->BotoFINClick();
+    finestra->MostraDeclaracio(7, "2T", 0);
+    EXPECT_EQ(finestra->Logica()->NumeroActual(), 0);
+    finestra->MostraDeclaracio(7, "2T", 1);
+    EXPECT_EQ(finestra->Logica()->NumeroActual(), 1);
+    finestra->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, Finestra115Test, ::testing::Values(te_FireBird), NomEngine);
+
+}  // namespace
