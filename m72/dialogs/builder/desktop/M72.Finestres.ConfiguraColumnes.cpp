@@ -4,6 +4,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.ConstructorExpressions.h"
+#include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -121,6 +122,8 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
     connect(Boto2LinB, &tM72Boto2Lin::OnClick, this, &TM72FinestraCFGCol::Boto2LinBClick);
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72FinestraCFGCol::BotoINTClick);
     connect(Condicions, &QLineEdit::textChanged, this, [this] { fLogica->Condicio = Condicions->text(); });
+    connect(BotoF3, &QAbstractButton::clicked, this, &TM72FinestraCFGCol::BotoF3Click);
+    Condicions->installEventFilter(this);
     Refresca();
 }
 
@@ -246,6 +249,20 @@ void TM72FinestraCFGCol::Boto2LinBClick()
     Refresca();
 }
 
+void TM72FinestraCFGCol::BotoF3Click()
+{
+    if (!Condicions->isVisible() || !BotoF3->isEnabled())
+        return;
+    const std::optional<QString> condicio =
+        ObreConstructorTaula(TagDretAccesFinestra, fLogica->fNomTaula, Condicions->text(), true);
+    activateWindow();
+    Condicions->setFocus();
+    if (!condicio)
+        return;
+    Condicions->setText(*condicio);
+    Condicions->selectAll();
+}
+
 void TM72FinestraCFGCol::BotoINTClick()
 {
     if (Condicions->isVisible() && !fLogica->ValidaCondicio()) {
@@ -288,6 +305,13 @@ int TM72FinestraCFGCol::FilaA(tM72StringGrid* parReixa, const QPoint& parGlobal)
 
 bool TM72FinestraCFGCol::eventFilter(QObject* parObjecte, QEvent* event)
 {
+    if (parObjecte == Condicions && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // F3 builds the condition while it is being typed; a message box or the builder
+        // taking over is no leaving.
+        const auto motiu = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::FocusIn || (motiu != Qt::ActiveWindowFocusReason && motiu != Qt::PopupFocusReason))
+            BotoF3->setEnabled(event->type() == QEvent::FocusIn);
+    }
     tM72StringGrid* reixa = ReixaDe(parObjecte);
     if (!reixa)
         return TM72TRAREspecialF::eventFilter(parObjecte, event);
