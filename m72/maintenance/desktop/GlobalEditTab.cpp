@@ -244,6 +244,7 @@ void tM72MantMDIF::BotoConfigClick()
     // must not write the old columns over it.
     ConstrueixReixaEdGlo();
     fCalGravarConfigEdGlo = false;
+    ColocaIconaFiltre();
     DBGrid->setFocus();
 }
 

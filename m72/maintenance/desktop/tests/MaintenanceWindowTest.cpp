@@ -355,6 +355,7 @@ TEST_P(MantFinestraDb, ConfigurationButtonStoresTheColumnsAndRebuildsTheGrid)
     VesAEdGlo();
     ASSERT_EQ(finestra->LListaFieldNamesEdGlo(), QStringList({"C_CODIGO", "C_NOMBRE", "C_IMPORTE", "C_DESCUENTO"}));
     EXPECT_TRUE(finestra->BotoConfig->isEnabled());
+    EXPECT_FALSE(finestra->IconoFiltreDBGRID->isVisible());
 
     // Cancelled: nothing is stored and the grid stays.
     QStringList rebuts;
@@ -390,6 +391,8 @@ TEST_P(MantFinestraDb, ConfigurationButtonStoresTheColumnsAndRebuildsTheGrid)
     EXPECT_EQ(finestra->FiltreAfegitEdGlo(), "C_IMPORTE > 6");
     EXPECT_EQ(finestra->DBGrid->FixedCols(), 1);
     EXPECT_EQ(finestra->DBGrid->Model().rowCount(), 1);
+    EXPECT_TRUE(finestra->IconoFiltreDBGRID->isVisible());
+    QApplication::processEvents();
     Captura("mant_edicion_global_configurada");
 
     // Closing keeps what the window stored.
