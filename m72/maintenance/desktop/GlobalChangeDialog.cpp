@@ -95,12 +95,10 @@ void TM72CanviGlobal::fPreparaSetPosicio(tModificacionsAFerAControls& parModific
 bool TM72CanviGlobal::eventFilter(QObject* parObjecte, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        // A message box or the builder taking over leaves the edit F3 works on.
-        const auto motiu = static_cast<QFocusEvent*>(event)->reason();
         tM72Edit* abans = fEditEnfocat;
         if (parObjecte == EValor || parObjecte == ECondiciones)
             fEditEnfocat = static_cast<tM72Edit*>(parObjecte);
-        else if (parObjecte == BotoINT && motiu != Qt::ActiveWindowFocusReason && motiu != Qt::PopupFocusReason)
+        else if (parObjecte == BotoINT)
             fEditEnfocat = nullptr;
         if (abans != fEditEnfocat)
             RefrescaBotonsSegonsPosicio();
@@ -118,14 +116,7 @@ void TM72CanviGlobal::BotoF3Click()
     tM72Edit* edit = fEditEnfocat;
     if (!edit || !BotoF3->isEnabled())
         return;
-    const std::optional<QString> text =
-        ObreConstructorTaula(TagDretAccesFinestra, fNomTaula, edit->text(), edit == ECondiciones);
-    activateWindow();
-    edit->setFocus();
-    if (!text)
-        return;
-    edit->setText(*text);
-    edit->selectAll();
+    ObreConstructorTaulaSobreEdit(edit, TagDretAccesFinestra, fNomTaula, edit == ECondiciones);
 }
 
 void TM72CanviGlobal::BotoINTClick()

@@ -93,10 +93,13 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
     LineaIndicadora->hide();
     BotoMouDreta = new tM72SpeedButton(this);
     BotoMouDreta->setObjectName(QStringLiteral("BotoMouDreta"));
-    BotoMouDreta->setText(QStringLiteral(">"));
+    // Arrows of their own: no function key.
+    BotoMouDreta->PosaTipusBoto(tM72Indefinit);
+    BotoMouDreta->PosaTipusImatge(tBotoSiguiente);
     BotoMouEsquerra = new tM72SpeedButton(this);
     BotoMouEsquerra->setObjectName(QStringLiteral("BotoMouEsquerra"));
-    BotoMouEsquerra->setText(QStringLiteral("<"));
+    BotoMouEsquerra->PosaTipusBoto(tM72Indefinit);
+    BotoMouEsquerra->PosaTipusImatge(tBotoAnterior);
     CheckImatges = new tM72CheckBox(this);
     CheckImatges->setObjectName(QStringLiteral("CheckImatges"));
     CheckImatges->PosaCaption(TextConstructor(1864));
@@ -123,7 +126,9 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72FinestraCFGCol::BotoINTClick);
     connect(Condicions, &QLineEdit::textChanged, this, [this] { fLogica->Condicio = Condicions->text(); });
     connect(BotoF3, &QAbstractButton::clicked, this, &TM72FinestraCFGCol::BotoF3Click);
-    Condicions->installEventFilter(this);
+    for (QObject* o : std::initializer_list<QObject*>{Condicions, BotoINT, ReixaCampsDisponibles->Site(),
+                                                      ReixaCampsVisibles->Site()})
+        o->installEventFilter(this);
     Refresca();
 }
 
@@ -253,14 +258,7 @@ void TM72FinestraCFGCol::BotoF3Click()
 {
     if (!Condicions->isVisible() || !BotoF3->isEnabled())
         return;
-    const std::optional<QString> condicio =
-        ObreConstructorTaula(TagDretAccesFinestra, fLogica->fNomTaula, Condicions->text(), true);
-    activateWindow();
-    Condicions->setFocus();
-    if (!condicio)
-        return;
-    Condicions->setText(*condicio);
-    Condicions->selectAll();
+    ObreConstructorTaulaSobreEdit(Condicions, TagDretAccesFinestra, fLogica->fNomTaula, true);
 }
 
 void TM72FinestraCFGCol::BotoINTClick()
@@ -305,13 +303,12 @@ int TM72FinestraCFGCol::FilaA(tM72StringGrid* parReixa, const QPoint& parGlobal)
 
 bool TM72FinestraCFGCol::eventFilter(QObject* parObjecte, QEvent* event)
 {
-    if (parObjecte == Condicions && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // F3 builds the condition while it is being typed; a message box or the builder
-        // taking over is no leaving.
-        const auto motiu = static_cast<QFocusEvent*>(event)->reason();
-        if (event->type() == QEvent::FocusIn || (motiu != Qt::ActiveWindowFocusReason && motiu != Qt::PopupFocusReason))
-            BotoF3->setEnabled(event->type() == QEvent::FocusIn);
-    }
+    // F3 builds the condition while it is being typed: entering it enables the button, entering
+    // a grid or the accept button disables it.
+    if (event->type() == QEvent::FocusIn
+        && (parObjecte == Condicions || parObjecte == BotoINT || parObjecte == ReixaCampsDisponibles->Site()
+            || parObjecte == ReixaCampsVisibles->Site()))
+        BotoF3->setEnabled(parObjecte == Condicions);
     tM72StringGrid* reixa = ReixaDe(parObjecte);
     if (!reixa)
         return TM72TRAREspecialF::eventFilter(parObjecte, event);

@@ -9,6 +9,8 @@
 #include "RecordSource.h"
 #include "WindowOpening.h"
 
+#include <QLineEdit>
+
 std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parText, const QString& parTaules,
                                            const QString& parVariables)
 {
@@ -51,6 +53,17 @@ std::optional<QString> ObreConstructorTaula(int parNumFinestra, const QString& p
     if (ObreFinestraModal<TM72ConstructorExpressionsF>(parNumFinestra, opcions) != mr::Ok)
         return std::nullopt;
     return opcions.fBuscaValorOpcio(cCEExpresion).toString();
+}
+
+void ObreConstructorTaulaSobreEdit(QLineEdit* parEdit, int parNumFinestra, const QString& parTaula, bool parCondicio)
+{
+    const std::optional<QString> text = ObreConstructorTaula(parNumFinestra, parTaula, parEdit->text(), parCondicio);
+    parEdit->window()->activateWindow();
+    parEdit->setFocus();
+    if (!text)
+        return;
+    parEdit->setText(*text);
+    parEdit->selectAll();
 }
 
 std::optional<QString> ObreAssistentCobro(int parCodiBusca, const QString& parCodi, int parHelpContext)

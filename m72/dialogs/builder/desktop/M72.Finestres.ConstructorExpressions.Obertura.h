@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 #include <optional>
 
 // The expression builder over the edit's tables ("," separated) and, for a formula, its variables
@@ -17,6 +19,9 @@ std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parT
 // Boolean result. The new text on OK, none on cancel.
 std::optional<QString> ObreConstructorTaula(int parNumFinestra, const QString& parTaula, const QString& parText,
                                             bool parCondicio);
+// The same over an edit's text: on OK the edit takes the answer, selected whole; either way its
+// window gets the activation and the edit the focus back.
+void ObreConstructorTaulaSobreEdit(QLineEdit* parEdit, int parNumFinestra, const QString& parTaula, bool parCondicio);
 // The payment-terms assistant of search code 10029, 10030 or 10054 over the code in the edit; the
 // new code on OK, none on cancel or for another search code.
 std::optional<QString> ObreAssistentCobro(int parCodiBusca, const QString& parCodi, int parHelpContext);

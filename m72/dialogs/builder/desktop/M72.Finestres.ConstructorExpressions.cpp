@@ -4,8 +4,8 @@
 #include "EditRules.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
-#include "M72.Defs.Missatges.h"
 #include "M72.Controls.Idioma.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.Finestres.ConstructorExpressions.ExecutaSQL.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
@@ -332,11 +332,13 @@ void TM72ConstructorExpressionsF::PosaCursor(int parPosicio)
     if (!EExpressioSQL) {
         EExpressio->deselect();
         EExpressio->setCursorPosition(parPosicio);
-        return;
+    } else {
+        QTextCursor cursor = EExpressioSQL->textCursor();
+        cursor.setPosition(qBound(0, PosicioMemo(TextExpressio(), parPosicio), int(EExpressioSQL->toPlainText().size())));
+        EExpressioSQL->setTextCursor(cursor);
     }
-    QTextCursor cursor = EExpressioSQL->textCursor();
-    cursor.setPosition(qBound(0, PosicioMemo(TextExpressio(), parPosicio), int(EExpressioSQL->toPlainText().size())));
-    EExpressioSQL->setTextCursor(cursor);
+    // A focus return still waiting puts the caret here, not back where it was.
+    DesaSeleccio();
 }
 
 void TM72ConstructorExpressionsF::EExpressioChange()
@@ -384,8 +386,6 @@ void TM72ConstructorExpressionsF::InsereixSeleccio()
     const tM72ConstructorExpressions_B::tInsercio r = fLogica->InsereixSeleccio(TextExpressio(), inici, longitud);
     PosaTextExpressio(r.Text);
     PosaCursor(r.Cursor);
-    // A focus return still waiting puts the caret after the item, not back where it was.
-    DesaSeleccio();
     ModeSobreescriure = false;
     TornaFocusAExpressio();
     QCoreApplication::postEvent(EditActiu(), new tM72Missatge(M72MSG_RecreaCursor));

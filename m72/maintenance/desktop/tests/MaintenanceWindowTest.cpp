@@ -382,7 +382,6 @@ TEST_P(MantFinestraDb, ConfigurationButtonStoresTheColumnsAndRebuildsTheGrid)
         f->ReixaCampsVisibles->Dades().Posiciona(1, 1);
         f->BotoMouEsquerra->click();
         f->Condicions->setText("C_IMPORTE > 6");
-        Captura("mant_configurar_columnas");
         CapturaFinestra(f, "configurar_columnas_edicion_global");
         f->BotoINT->click();
     });
