@@ -1,5 +1,6 @@
 #include "M72.ConfiguraColumnes.h"
 
+#include "GlobalEditColumns.h"
 #include "M72.BD.Estruc.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
@@ -24,14 +25,9 @@ tM72CampConfiguracio FilaBuida()
 int DonaNumColumnesFixesPerDefecte(int parNumTaula, tM72DadesDeThread* parContext)
 {
     tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
-    if (!context || parNumTaula < 0 || parNumTaula >= context->Taules.size() || !context->Taules.at(parNumTaula).DefCamps)
+    if (!context || parNumTaula < 0 || parNumTaula >= context->Taules.size())
         return 2;
-    const tM72DefinicioCamps& camps = *context->Taules.at(parNumTaula).DefCamps;
-    int claus = 0;
-    for (int i = 0; i < camps.Count(); ++i)
-        if (camps.Items(i)->Constraints == tcPrimarykey || camps.Items(i)->Constraints == tcPrimaryKeyGenerator)
-            ++claus;
-    return claus == 1 ? 2 : claus;
+    return DonaNumColumnesFixesPerDefecte(context->Taules.at(parNumTaula));
 }
 
 tM72FinestraCFGCol_B::tM72FinestraCFGCol_B(const tM72Opcions& parOpcions, tM72DadesDeThread* parContext)

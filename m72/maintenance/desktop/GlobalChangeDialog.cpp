@@ -1,6 +1,7 @@
 #include "GlobalChangeDialog.h"
 
 #include "M72.BD.h"
+#include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -34,6 +35,7 @@ TM72CanviGlobal::TM72CanviGlobal(QWidget* aOwner, int parNumFinestra, const tM72
     ECondiciones->Longitud = 250;
     ECondiciones->setMaxLength(250);
     LValor->setBuddy(EValor);
+    fEditEnfocat = EValor;
     LCondiciones->setBuddy(ECondiciones);
     resize(520, 250);
     Titol->setGeometry(12, 10, 490, 26);
@@ -47,6 +49,7 @@ TM72CanviGlobal::TM72CanviGlobal(QWidget* aOwner, int parNumFinestra, const tM72
                        static_cast<QWidget*>(BotoINT)})
         w->installEventFilter(this);
     connect(BotoINT, &QAbstractButton::clicked, this, [this] { BotoINTClick(); });
+    connect(BotoF3, &QAbstractButton::clicked, this, [this] { BotoF3Click(); });
     setTabOrder(EValor, ECondiciones);
     setTabOrder(ECondiciones, BotoINT);
 
@@ -85,21 +88,35 @@ void TM72CanviGlobal::fPreparaSetPosicio(tModificacionsAFerAControls& parModific
     TM72TRAREspecialF::fPreparaSetPosicio(parModificacions);
     for (int i = tBotoConfig; i <= tBotoESC; ++i)
         parModificacions[i].pVisible = i == tBotoF1 || i == tBotoF3 || i == tBotoINT || i == tBotoESC;
-    // The expression builder is not part of the program yet.
-    parModificacions[tBotoF3].pEnabled = false;
+    parModificacions[tBotoF3].pEnabled = fEditEnfocat != nullptr;
     parModificacions[tBotoINT].pEnabled = fLogica && fLogica->Permes();
 }
 
 bool TM72CanviGlobal::eventFilter(QObject* parObjecte, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
-        fExpressioEnfocada = parObjecte == EValor || parObjecte == ECondiciones;
+    if (event->type() == QEvent::FocusIn) {
+        tM72Edit* abans = fEditEnfocat;
+        if (parObjecte == EValor || parObjecte == ECondiciones)
+            fEditEnfocat = static_cast<tM72Edit*>(parObjecte);
+        else if (parObjecte == BotoINT)
+            fEditEnfocat = nullptr;
+        if (abans != fEditEnfocat)
+            RefrescaBotonsSegonsPosicio();
+    }
     if (parObjecte == BotoINT && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
         ECondiciones->setFocus();
         return true;
     }
     return TM72TRAREspecialF::eventFilter(parObjecte, event);
+}
+
+void TM72CanviGlobal::BotoF3Click()
+{
+    tM72Edit* edit = fEditEnfocat;
+    if (!edit || !BotoF3->isEnabled())
+        return;
+    ObreConstructorTaulaSobreEdit(edit, TagDretAccesFinestra, fNomTaula, edit == ECondiciones);
 }
 
 void TM72CanviGlobal::BotoINTClick()

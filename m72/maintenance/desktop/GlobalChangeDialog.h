@@ -32,6 +32,8 @@ public:
     QString fFiltre;
 
     void BotoINTClick();
+    // The expression builder over the table for the focused edit (a condition for ECondiciones).
+    void BotoF3Click();
 
 protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
@@ -39,5 +41,7 @@ protected:
 
 private:
     std::unique_ptr<TM72CanviGlobal_B> fLogica;
-    bool fExpressioEnfocada = true;
+    // The edit F3 works on: the last of the two that had the focus; none once the accept
+    // button took it.
+    tM72Edit* fEditEnfocat = nullptr;
 };

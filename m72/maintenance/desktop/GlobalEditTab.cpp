@@ -1,5 +1,6 @@
 // tM72MantMDIF, the global-edit tab: the grid's columns from the user's settings, the cell
-// properties from the table definition, sorting, searching and the global change.
+// properties from the table definition, sorting, searching, the column configuration and the
+// global change.
 
 #include "DBGrid.h"
 #include "DbConnection.h"
@@ -7,9 +8,11 @@
 #include "GlobalEditColumns.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
+#include "M72.Finestres.ConfiguraColumnes.h"
 #include "M72.GLOB.h"
 #include "MaintenanceWindow.h"
 #include "PassiveControls.h"
+#include "WindowOpening.h"
 
 #include <QApplication>
 
@@ -211,13 +214,38 @@ void tM72MantMDIF::BotoF4Click()
 
 void tM72MantMDIF::BotoConfigClick()
 {
-    if (EsEdGlo()) {
-        // The column configuration window is not part of the program yet: its button stays
-        // disabled on this tab.
+    if (!EsEdGlo()) {
+        if (EsPestanyaManteniment())
+            ObreDissenyCampsExtra();
         return;
     }
-    if (EsPestanyaManteniment())
-        ObreDissenyCampsExtra();
+    if (!fColumnesEdGloConfigurables || !DBGrid->Active())
+        return;
+    if (DBGrid->EditorInPlaceVisible())
+        DBGrid->setFocus();
+    if (DBGrid->EstaBuscant())
+        DBGrid->CancelaBusqueda();
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("taula"), DBGrid->NomTaula());
+    opcions.fPosaValorOpcio(QStringLiteral("campsfixes"), DBGrid->FixedCols());
+    opcions.fPosaValorOpcio(QStringLiteral("condicions"), fFiltreAfegit);
+    opcions.fPosaValorOpcio(QStringLiteral("tipusconfig"), QStringLiteral("edglo"));
+    int n = 0;
+    for (int v = 0; v < DBGrid->VisibleColCount(); ++v) {
+        const QString camp = fLListaFieldNamesEdGlo.value(DBGrid->ColIndex(v));
+        if (!camp.isEmpty())
+            opcions.fPosaValorOpcio(QStringLiteral("camp") + QString::number(++n), camp);
+    }
+    if (ObreFinestraModal<TM72FinestraCFGCol>(0, opcions) != mr::Ok) {
+        RefrescaBotonsSegonsPosicio();
+        return;
+    }
+    // The window stored the user's document: the grid is built again from it, and closing
+    // must not write the old columns over it.
+    ConstrueixReixaEdGlo();
+    fCalGravarConfigEdGlo = false;
+    ColocaIconaFiltre();
+    DBGrid->setFocus();
 }
 
 void tM72MantMDIF::Boto2LinAClick()

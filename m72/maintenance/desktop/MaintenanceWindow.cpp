@@ -670,8 +670,7 @@ void tM72MantMDIF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificaci
         tModificacions& config = parModificacions[tBotoConfig];
         config.pTipusImatge = tBoto_ConfigReixa;
         config.pTag = 5034;
-        // The column configuration window is not part of the program yet.
-        config.pEnabled = false;
+        config.pEnabled = fColumnesEdGloConfigurables;
         tModificacions& canvi = parModificacions[tBoto2LinA];
         canvi.pVisible = true;
         canvi.pTag = 1652;

@@ -4,6 +4,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.ConstructorExpressions.h"
+#include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -92,10 +93,13 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
     LineaIndicadora->hide();
     BotoMouDreta = new tM72SpeedButton(this);
     BotoMouDreta->setObjectName(QStringLiteral("BotoMouDreta"));
-    BotoMouDreta->setText(QStringLiteral(">"));
+    // Arrows of their own: no function key.
+    BotoMouDreta->PosaTipusBoto(tM72Indefinit);
+    BotoMouDreta->PosaTipusImatge(tBotoSiguiente);
     BotoMouEsquerra = new tM72SpeedButton(this);
     BotoMouEsquerra->setObjectName(QStringLiteral("BotoMouEsquerra"));
-    BotoMouEsquerra->setText(QStringLiteral("<"));
+    BotoMouEsquerra->PosaTipusBoto(tM72Indefinit);
+    BotoMouEsquerra->PosaTipusImatge(tBotoAnterior);
     CheckImatges = new tM72CheckBox(this);
     CheckImatges->setObjectName(QStringLiteral("CheckImatges"));
     CheckImatges->PosaCaption(TextConstructor(1864));
@@ -121,6 +125,10 @@ TM72FinestraCFGCol::TM72FinestraCFGCol(QWidget* aOwner, int parNumFinestra, cons
     connect(Boto2LinB, &tM72Boto2Lin::OnClick, this, &TM72FinestraCFGCol::Boto2LinBClick);
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72FinestraCFGCol::BotoINTClick);
     connect(Condicions, &QLineEdit::textChanged, this, [this] { fLogica->Condicio = Condicions->text(); });
+    connect(BotoF3, &QAbstractButton::clicked, this, &TM72FinestraCFGCol::BotoF3Click);
+    for (QObject* o : std::initializer_list<QObject*>{Condicions, BotoINT, ReixaCampsDisponibles->Site(),
+                                                      ReixaCampsVisibles->Site()})
+        o->installEventFilter(this);
     Refresca();
 }
 
@@ -246,6 +254,13 @@ void TM72FinestraCFGCol::Boto2LinBClick()
     Refresca();
 }
 
+void TM72FinestraCFGCol::BotoF3Click()
+{
+    if (!Condicions->isVisible() || !BotoF3->isEnabled())
+        return;
+    ObreConstructorTaulaSobreEdit(Condicions, TagDretAccesFinestra, fLogica->fNomTaula, true);
+}
+
 void TM72FinestraCFGCol::BotoINTClick()
 {
     if (Condicions->isVisible() && !fLogica->ValidaCondicio()) {
@@ -288,6 +303,12 @@ int TM72FinestraCFGCol::FilaA(tM72StringGrid* parReixa, const QPoint& parGlobal)
 
 bool TM72FinestraCFGCol::eventFilter(QObject* parObjecte, QEvent* event)
 {
+    // F3 builds the condition while it is being typed: entering it enables the button, entering
+    // a grid or the accept button disables it.
+    if (event->type() == QEvent::FocusIn
+        && (parObjecte == Condicions || parObjecte == BotoINT || parObjecte == ReixaCampsDisponibles->Site()
+            || parObjecte == ReixaCampsVisibles->Site()))
+        BotoF3->setEnabled(parObjecte == Condicions);
     tM72StringGrid* reixa = ReixaDe(parObjecte);
     if (!reixa)
         return TM72TRAREspecialF::eventFilter(parObjecte, event);

@@ -41,6 +41,8 @@ public:
     void Boto2LinAClick();
     void Boto2LinBClick();
     void BotoINTClick();
+    // The expression builder over the table for the condition (global edit).
+    void BotoF3Click();
     // Back from the available list without choosing: a waiting empty place goes.
     void ReixaCampsDisponiblesExit();
 

@@ -1,9 +1,15 @@
 #include "M72.Finestres.ConstructorExpressions.Obertura.h"
 
+#include "DbConnection.h"
 #include "M72.AssistentCobro.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
 #include "M72.Finestres.ConstructorExpressions.h"
 #include "M72.TrarF.h"
+#include "RecordSource.h"
 #include "WindowOpening.h"
+
+#include <QLineEdit>
 
 std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parText, const QString& parTaules,
                                            const QString& parVariables)
@@ -19,6 +25,45 @@ std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parT
     if (ObreFinestraModal<TM72ConstructorExpressionsF>(0, opcions) != mr::Ok)
         return std::nullopt;
     return opcions.fBuscaValorOpcio(cCEExpresion).toString();
+}
+
+std::optional<QString> ObreConstructorTaula(int parNumFinestra, const QString& parTaula, const QString& parText,
+                                            bool parCondicio)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(cCETablas, parTaula);
+    opcions.fPosaValorOpcio(cCEFuncionesSQL, QString());
+    opcions.fPosaValorOpcio(cCEExpresion, parText);
+    if (parCondicio)
+        opcions.fPosaValorOpcio(cCETipoResultado, QStringLiteral("B"));
+    // Only a defined table's name reaches the statement.
+    tM72DadesDeThread* context = ThreadPrincipal();
+    const int numTaula = context ? context->QuinaTaulaEs(parTaula.trimmed()) : -1;
+    DbConnection* connexio = numTaula >= 0 ? context->QuinaConnexioEs(numTaula) : nullptr;
+    std::unique_ptr<tLLCursor> cursor;
+    tM72QueryConstructor query;
+    if (connexio && connexio->Connected()) {
+        query.SQL = ExpandeixEscapesSQL(QStringLiteral("SELECT * FROM ") + context->Taules.at(numTaula).Nom
+                                            + QStringLiteral(" {LIMIT(1)}"),
+                                        SqlDialectOf(*connexio));
+        cursor = std::make_unique<tLLCursor>(LectorDeQuery(connexio->Open(query.SQL)));
+        query.Cursor = cursor.get();
+        opcions.fPosaValorOpcio(cCEQuerySQL, qintptr(&query));
+    }
+    if (ObreFinestraModal<TM72ConstructorExpressionsF>(parNumFinestra, opcions) != mr::Ok)
+        return std::nullopt;
+    return opcions.fBuscaValorOpcio(cCEExpresion).toString();
+}
+
+void ObreConstructorTaulaSobreEdit(QLineEdit* parEdit, int parNumFinestra, const QString& parTaula, bool parCondicio)
+{
+    const std::optional<QString> text = ObreConstructorTaula(parNumFinestra, parTaula, parEdit->text(), parCondicio);
+    parEdit->window()->activateWindow();
+    parEdit->setFocus();
+    if (!text)
+        return;
+    parEdit->setText(*text);
+    parEdit->selectAll();
 }
 
 std::optional<QString> ObreAssistentCobro(int parCodiBusca, const QString& parCodi, int parHelpContext)

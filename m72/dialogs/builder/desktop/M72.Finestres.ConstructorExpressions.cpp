@@ -1,14 +1,18 @@
 #include "M72.Finestres.ConstructorExpressions.h"
 
+#include "ButtonKinds.h"
 #include "EditRules.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.Finestres.ConstructorExpressions.ExecutaSQL.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -119,17 +123,14 @@ TM72ConstructorExpressionsF::TM72ConstructorExpressionsF(QWidget* aOwner, int pa
     connect(ComboTaula, &QComboBox::activated, this, [this](int parIndex) {
         fLogica->ComboTaulaChange(parIndex);
         OmpleReixa(ReixaTaulesiCamps, fLogica->ReixaTaulesiCamps);
-        TornaFocusAExpressio();
     });
     connect(ComboFamiliaFuncions, &QComboBox::activated, this, [this](int parIndex) {
         fLogica->ComboFamiliaFuncionsChange(parIndex);
         OmpleReixa(ReixaFuncions, fLogica->ReixaFuncions);
-        TornaFocusAExpressio();
     });
     connect(ComboFamiliaFuncionsSQL, &QComboBox::activated, this, [this](int parIndex) {
         fLogica->ComboFamiliaFuncionsSQLChange(parIndex);
         OmpleReixa(ReixaFuncionsSQL, fLogica->ReixaFuncionsSQL);
-        TornaFocusAExpressio();
     });
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         QWidget* actual = PageControl->currentWidget();
@@ -146,6 +147,19 @@ TM72ConstructorExpressionsF::TM72ConstructorExpressionsF(QWidget* aOwner, int pa
             else
                 InsereixSeleccio();
         };
+    // The grids and combos never keep the focus while the expression edit can take it.
+    for (tM72StringGrid* reixa : {ReixaTaulesiCamps, ReixaParametres, ReixaFuncions, ReixaFuncionsSQL}) {
+        reixa->installEventFilter(this);
+        reixa->Site()->installEventFilter(this);
+    }
+    for (tM72ComboBox* combo : {ComboTaula, ComboFamiliaFuncions, ComboFamiliaFuncionsSQL})
+        combo->view()->window()->installEventFilter(this);
+    EExpressio->installEventFilter(this);
+    if (EExpressioSQL)
+        EExpressioSQL->installEventFilter(this);
+    BotoINT->installEventFilter(this);
+    connect(BotoINI, &QAbstractButton::clicked, this, &TM72ConstructorExpressionsF::BotoINIClick);
+    connect(BotoFIN, &QAbstractButton::clicked, this, &TM72ConstructorExpressionsF::BotoFINClick);
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72ConstructorExpressionsF::BotoINTClick);
     connect(BotoF4, &QAbstractButton::clicked, this, &TM72ConstructorExpressionsF::BotoF4Click);
     connect(Boto2LinA, &tM72Boto2Lin::OnClick, this, &TM72ConstructorExpressionsF::InsereixSeleccio);
@@ -276,10 +290,16 @@ void TM72ConstructorExpressionsF::FormCreate()
     Boto2LinB->setChecked(false);
     Boto2LinB->setVisible(fLogica->Boto2LinBVisible());
     Boto2LinB->setEnabled(fLogica->Boto2LinBVisible());
-    BotoINI->setEnabled(false);
-    BotoFIN->setEnabled(!fLogica->EsSoloUnCampo());
     ModeSobreescriure = false;
     TornaFocusAExpressio();
+    ActualitzaBotons();
+    // The expression starts selected whole.
+    if (!EExpressioSQL)
+        EExpressio->selectAll();
+    DesaSeleccio();
+    QWidget* edit = EditActiu();
+    QCoreApplication::postEvent(edit, new tM72Missatge(M72MSG_RecreaCursor));
+    QCoreApplication::postEvent(edit, new tM72Missatge(M72MSG_SeleccionaTot));
 }
 
 QString TM72ConstructorExpressionsF::TextExpressio() const
@@ -312,11 +332,13 @@ void TM72ConstructorExpressionsF::PosaCursor(int parPosicio)
     if (!EExpressioSQL) {
         EExpressio->deselect();
         EExpressio->setCursorPosition(parPosicio);
-        return;
+    } else {
+        QTextCursor cursor = EExpressioSQL->textCursor();
+        cursor.setPosition(qBound(0, PosicioMemo(TextExpressio(), parPosicio), int(EExpressioSQL->toPlainText().size())));
+        EExpressioSQL->setTextCursor(cursor);
     }
-    QTextCursor cursor = EExpressioSQL->textCursor();
-    cursor.setPosition(qBound(0, PosicioMemo(TextExpressio(), parPosicio), int(EExpressioSQL->toPlainText().size())));
-    EExpressioSQL->setTextCursor(cursor);
+    // A focus return still waiting puts the caret here, not back where it was.
+    DesaSeleccio();
 }
 
 void TM72ConstructorExpressionsF::EExpressioChange()
@@ -349,24 +371,24 @@ void TM72ConstructorExpressionsF::InsereixSeleccio()
         return;
     }
     SincronitzaFila();
-    int inici = 0;
-    int longitud = 0;
+    // The insert button may have taken the focus: the edit's kept selection counts then.
+    if (EditActiu()->hasFocus())
+        DesaSeleccio();
+    int inici = fSelInici;
+    int longitud = fSelLongitud;
     if (EExpressioSQL) {
-        const QTextCursor c = EExpressioSQL->textCursor();
+        // The memo counts a line break as one character, the caller's text as two.
         const QString text = EExpressioSQL->toPlainText();
-        inici = c.selectionStart() + int(text.left(c.selectionStart()).count(u'\n'));
-        const int fi = c.selectionEnd() + int(text.left(c.selectionEnd()).count(u'\n'));
-        longitud = fi - inici;
-    } else if (EExpressio->hasSelectedText()) {
-        inici = EExpressio->selectionStart();
-        longitud = int(EExpressio->selectedText().size());
-    } else
-        inici = EExpressio->cursorPosition();
+        const int fi = inici + longitud;
+        inici += int(text.left(inici).count(u'\n'));
+        longitud = fi + int(text.left(fi).count(u'\n')) - inici;
+    }
     const tM72ConstructorExpressions_B::tInsercio r = fLogica->InsereixSeleccio(TextExpressio(), inici, longitud);
     PosaTextExpressio(r.Text);
     PosaCursor(r.Cursor);
     ModeSobreescriure = false;
     TornaFocusAExpressio();
+    QCoreApplication::postEvent(EditActiu(), new tM72Missatge(M72MSG_RecreaCursor));
 }
 
 std::optional<int> TM72ConstructorExpressionsF::PreguntaLongitud()
@@ -419,19 +441,149 @@ void TM72ConstructorExpressionsF::TornaFocusAExpressio()
         edit->setFocus();
 }
 
+QWidget* TM72ConstructorExpressionsF::EditActiu() const
+{
+    return EExpressioSQL ? static_cast<QWidget*>(EExpressioSQL) : EExpressio;
+}
+
+void TM72ConstructorExpressionsF::DesaSeleccio()
+{
+    if (EExpressioSQL) {
+        const QTextCursor cursor = EExpressioSQL->textCursor();
+        fSelInici = cursor.selectionStart();
+        fSelLongitud = cursor.selectionEnd() - cursor.selectionStart();
+    } else if (EExpressio->hasSelectedText()) {
+        fSelInici = EExpressio->selectionStart();
+        fSelLongitud = int(EExpressio->selectionLength());
+    } else {
+        fSelInici = EExpressio->cursorPosition();
+        fSelLongitud = 0;
+    }
+}
+
+void TM72ConstructorExpressionsF::RestauraSeleccio()
+{
+    if (EExpressioSQL) {
+        const int mida = int(EExpressioSQL->document()->characterCount()) - 1;
+        QTextCursor cursor = EExpressioSQL->textCursor();
+        cursor.setPosition(qBound(0, fSelInici, mida));
+        cursor.setPosition(qBound(0, fSelInici + fSelLongitud, mida), QTextCursor::KeepAnchor);
+        EExpressioSQL->setTextCursor(cursor);
+    } else if (fSelLongitud > 0)
+        EExpressio->setSelection(fSelInici, fSelLongitud);
+    else
+        EExpressio->setCursorPosition(fSelInici);
+}
+
+void TM72ConstructorExpressionsF::RetornaFocusAExpressio()
+{
+    QWidget* edit = EditActiu();
+    if (edit->isHidden() || !edit->isEnabled() || !isVisible())
+        return;
+    // A closed combo list gives the activation back to the builder.
+    if (!isActiveWindow())
+        activateWindow();
+    edit->setFocus(Qt::OtherFocusReason);
+    if (!edit->hasFocus())
+        return;
+    RestauraSeleccio();
+    ModeSobreescriure = false;
+    QCoreApplication::postEvent(edit, new tM72Missatge(M72MSG_RecreaCursor));
+}
+
+bool TM72ConstructorExpressionsF::EsReixa(const QObject* parObjecte) const
+{
+    for (const tM72StringGrid* reixa : {ReixaTaulesiCamps, ReixaParametres, ReixaFuncions, ReixaFuncionsSQL})
+        if (parObjecte == reixa || parObjecte == reixa->Site())
+            return true;
+    return false;
+}
+
+bool TM72ConstructorExpressionsF::EsLlistaCombo(const QObject* parObjecte) const
+{
+    for (const tM72ComboBox* combo : {ComboTaula, ComboFamiliaFuncions, ComboFamiliaFuncionsSQL})
+        if (parObjecte == combo->view()->window())
+            return true;
+    return false;
+}
+
+void TM72ConstructorExpressionsF::ActualitzaBotons()
+{
+    if (fLogica->EsSoloUnCampo()) {
+        BotoINI->setEnabled(false);
+        BotoFIN->setEnabled(false);
+        return;
+    }
+    const bool enAccepta = BotoINT->hasFocus();
+    BotoINI->setEnabled(enAccepta);
+    BotoFIN->setEnabled(!enAccepta);
+}
+
+void TM72ConstructorExpressionsF::BotoINIClick()
+{
+    TornaFocusAExpressio();
+}
+
+void TM72ConstructorExpressionsF::BotoFINClick()
+{
+    BotoINT->setFocus(Qt::OtherFocusReason);
+}
+
+bool TM72ConstructorExpressionsF::event(QEvent* event)
+{
+    if (event->type() == tM72Missatge::Tipus()
+        && static_cast<tM72Missatge*>(event)->Numero() == M72MSG_RecreaCursor) {
+        RetornaFocusAExpressio();
+        return true;
+    }
+    return TM72TRAREspecialF::event(event);
+}
+
+bool TM72ConstructorExpressionsF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    const QEvent::Type tipus = event->type();
+    if (parObjecte == EditActiu() && tipus == QEvent::FocusOut)
+        DesaSeleccio();
+    else if (parObjecte == BotoINT && (tipus == QEvent::FocusIn || tipus == QEvent::FocusOut))
+        ActualitzaBotons();
+    else if ((tipus == QEvent::FocusIn && EsReixa(parObjecte)) || (tipus == QEvent::Hide && EsLlistaCombo(parObjecte)))
+        // A grid was entered or a combo's list closed.
+        QCoreApplication::postEvent(this, new tM72Missatge(M72MSG_RecreaCursor));
+    return TM72TRAREspecialF::eventFilter(parObjecte, event);
+}
+
 bool TM72ConstructorExpressionsF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
-    if (parTecla == Qt::Key_Escape) {
+    if (parTecla == VK::Escapada) {
         BotoESC->click();
         return true;
     }
-    if ((parTecla == Qt::Key_Return || parTecla == Qt::Key_Enter) && ComboTaula->hasFocus()) {
+    if (parTecla == VK::Fi && BotoFIN->isEnabled() && EditActiu()->hasFocus()
+        && Cursor() == TextExpressio().size()) {
+        BotoFIN->click();
+        return true;
+    }
+    if (parTecla == VK::Retroces && BotoINT->hasFocus()) {
         TornaFocusAExpressio();
         return true;
     }
-    if (parTecla == Qt::Key_Backspace && BotoINT->hasFocus()) {
-        TornaFocusAExpressio();
+    if (parTecla == VK::Retorn && EExpressioSQL && EExpressioSQL->hasFocus()) {
+        // CR LF in the caller's text; the memo scrolls to its bottom when the caret is at the
+        // end, else one line down.
+        EExpressioSQL->textCursor().insertText(QStringLiteral("\n"));
+        QScrollBar* barra = EExpressioSQL->verticalScrollBar();
+        if (EExpressioSQL->textCursor().atEnd())
+            barra->setValue(barra->maximum());
+        else
+            barra->setValue(barra->value() + barra->singleStep());
+        EExpressioSQL->ensureCursorVisible();
         return true;
+    }
+    if (ComboTaula->hasFocus()) {
+        if (parTecla == VK::Retorn)
+            TornaFocusAExpressio();
+        // Nothing pressed in the table combo reaches the window's own keys.
+        return parTecla == VK::Retorn;
     }
     return TM72TRAREspecialF::FormKeyDown(parTecla, parModificadors);
 }

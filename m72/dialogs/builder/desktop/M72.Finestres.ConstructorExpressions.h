@@ -52,6 +52,9 @@ public:
     void InsereixSeleccio();
     void BotoINTClick();
     void BotoF4Click();
+    // INI back to the expression edit, FIN to the accept button.
+    void BotoINIClick();
+    void BotoFINClick();
     bool ExpressioValida() const { return fValida; }
 
     // The length question of the rich-text mode; none asks the process window.
@@ -61,6 +64,9 @@ protected:
     void FormCreate() override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+    // Message 2024: the focus back to the expression edit with its selection.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
     tM72StringGrid* CreaReixa(QWidget* parPare, int parColumnes);
@@ -71,9 +77,20 @@ private:
     void SincronitzaFila();
     void EExpressioChange();
     void TornaFocusAExpressio();
+    QWidget* EditActiu() const;
+    // The edit's selection, kept while the grids and combos have the focus (widget positions).
+    void DesaSeleccio();
+    void RestauraSeleccio();
+    void RetornaFocusAExpressio();
+    bool EsReixa(const QObject* parObjecte) const;
+    bool EsLlistaCombo(const QObject* parObjecte) const;
+    // INI only while the accept button has the focus, FIN only while it has not.
+    void ActualitzaBotons();
     std::optional<int> PreguntaLongitud();
 
     std::unique_ptr<tM72ConstructorExpressions_B> fLogica;
     bool fValida = true;
     bool fOmplint = false;
+    int fSelInici = 0;
+    int fSelLongitud = 0;
 };

@@ -7,6 +7,8 @@
 #include "GlobalEditColumns.h"
 #include "M72.BD.SQL.h"
 #include "M72.Defs.Configuracions.h"
+#include "M72.Finestres.ConfiguraColumnes.h"
+#include "M72.Finestres.ConstructorExpressions.h"
 #include "M72.GLOB.h"
 #include "MaintenanceWindow.h"
 #include "Memo.h"
@@ -343,6 +345,131 @@ TEST_P(MantFinestraDb, GlobalChangeAsksCountsAndChanges)
     EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='1'").value<Money>(), Money::fromString(u"1"))
         << "a null amount counts as 0";
     EXPECT_EQ(Valor("SELECT C_DESCUENTO FROM MANTCLI WHERE C_CODIGO='2'").value<Money>(), Money::fromString(u"3"));
+}
+
+TEST_P(MantFinestraDb, ConfigurationButtonStoresTheColumnsAndRebuildsTheGrid)
+{
+    connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE) VALUES ('1','Uno',5)");
+    connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE) VALUES ('2','Dos',8)");
+    Obre();
+    VesAEdGlo();
+    ASSERT_EQ(finestra->LListaFieldNamesEdGlo(), QStringList({"C_CODIGO", "C_NOMBRE", "C_IMPORTE", "C_DESCUENTO"}));
+    EXPECT_TRUE(finestra->BotoConfig->isEnabled());
+    EXPECT_FALSE(finestra->IconoFiltreDBGRID->isVisible());
+
+    // Cancelled: nothing is stored and the grid stays.
+    QStringList rebuts;
+    int fixesRebudes = -1;
+    ResponModal("TM72FinestraCFGCol", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72FinestraCFGCol*>(parModal);
+        for (const tM72CampConfiguracio& c : f->Logica().Visibles)
+            rebuts << c.Nom;
+        fixesRebudes = f->Logica().fNumCampsFixes;
+        f->Condicions->setText("C_IMPORTE > 100");
+        f->BotoESC->click();
+    });
+    finestra->BotoConfig->click();
+    EXPECT_EQ(rebuts, QStringList({"C_CODIGO", "C_NOMBRE", "C_IMPORTE", "C_DESCUENTO", ""}));
+    EXPECT_EQ(fixesRebudes, 2);
+    tM72ConfigEdGlo llegit;
+    EXPECT_FALSE(CarregaConfigEdGlo(context->Taules.at(context->QuinaTaulaEs("MANTCLI")), context.get(), llegit));
+    EXPECT_EQ(finestra->DBGrid->Model().rowCount(), 2);
+
+    // C_NOMBRE taken away (inside the frozen band, which loses it) and a condition: the grid
+    // follows at once.
+    ResponModal("TM72FinestraCFGCol", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72FinestraCFGCol*>(parModal);
+        f->ReixaCampsVisibles->Dades().Posiciona(1, 1);
+        f->BotoMouEsquerra->click();
+        f->Condicions->setText("C_IMPORTE > 6");
+        CapturaFinestra(f, "configurar_columnas_edicion_global");
+        f->BotoINT->click();
+    });
+    finestra->BotoConfig->click();
+    EXPECT_EQ(finestra->LListaFieldNamesEdGlo(), QStringList({"C_CODIGO", "C_IMPORTE", "C_DESCUENTO"}));
+    EXPECT_EQ(finestra->FiltreAfegitEdGlo(), "C_IMPORTE > 6");
+    EXPECT_EQ(finestra->DBGrid->FixedCols(), 1);
+    EXPECT_EQ(finestra->DBGrid->Model().rowCount(), 1);
+    EXPECT_TRUE(finestra->IconoFiltreDBGRID->isVisible());
+    QApplication::processEvents();
+    Captura("mant_edicion_global_configurada");
+
+    // Closing keeps what the window stored.
+    finestra->TancaTaules();
+    ASSERT_TRUE(CarregaConfigEdGlo(context->Taules.at(context->QuinaTaulaEs("MANTCLI")), context.get(), llegit));
+    EXPECT_EQ(llegit.Camps, QStringList({"C_CODIGO", "C_IMPORTE", "C_DESCUENTO"}));
+    EXPECT_EQ(llegit.ColumnesFixes, 1);
+    EXPECT_EQ(llegit.Condicio, "C_IMPORTE > 6");
+}
+
+TEST_P(MantFinestraDb, GlobalChangeF3BuildsTheFocusedExpression)
+{
+    connexio->ExecSQL("INSERT INTO MANTCLI (C_CODIGO,C_NOMBRE,C_IMPORTE,C_DESCUENTO) VALUES ('1','Uno',5,1)");
+    Obre();
+    VesAEdGlo();
+    const int colDescompte = int(finestra->LListaFieldNamesEdGlo().indexOf("C_DESCUENTO"));
+    finestra->DBGrid->Site()->setCurrentIndex(finestra->DBGrid->Model().index(0, colDescompte));
+    finestra->RefrescaBotonsSegonsPosicio();
+    QString condicio;
+    bool seleccionada = false;
+    QString valor = "inicial";
+    QStringList missatges;
+    QStringList taules;
+    QString campsMantcli;
+    bool f3AlAcceptar = true;
+    ResponModal("TM72CanviGlobal", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TM72CanviGlobal*>(parModal);
+        // A condition: the builder asks for a Boolean and offers the table's fields.
+        dialeg->ECondiciones->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialeg->BotoF3->isEnabled());
+        ResponModal("TM72ConstructorExpressionsF", [&](QWidget* parConstructor) {
+            auto* f = static_cast<TM72ConstructorExpressionsF*>(parConstructor);
+            for (int i = 0; i < f->ComboTaula->count(); ++i)
+                taules << f->ComboTaula->itemText(i).section(' ', 0, 0);
+            // The fields of the window's table, on its own item of the combo.
+            f->ComboTaula->setCurrentIndex(int(taules.indexOf("MANTCLI")));
+            f->ComboTaula->activated(f->ComboTaula->currentIndex());
+            for (int r = 0; r < f->ReixaTaulesiCamps->RowCount(); ++r)
+                campsMantcli += f->ReixaTaulesiCamps->Cells(0, r) + ',';
+            CapturaFinestra(f, "constructor_cambio_global");
+            f->PosaTextExpressio("C_IMPORTE + 1");
+            ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+                auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+                missatges << caixa->Texto->toPlainText();
+                caixa->Aceptar->click();
+            });
+            f->BotoINT->click();
+            f->PosaTextExpressio("C_IMPORTE > 6");
+            f->BotoINT->click();
+        });
+        dialeg->BotoF3->click();
+        condicio = dialeg->ECondiciones->text();
+        seleccionada = dialeg->ECondiciones->selectedText() == condicio;
+
+        // A value, cancelled: the edit keeps its text.
+        dialeg->EValor->setFocus();
+        dialeg->EValor->setText("inicial");
+        QApplication::processEvents();
+        ResponModal("TM72ConstructorExpressionsF", [&](QWidget* parConstructor) {
+            static_cast<TM72ConstructorExpressionsF*>(parConstructor)->BotoESC->click();
+        });
+        dialeg->BotoF3->click();
+        valor = dialeg->EValor->text();
+        dialeg->BotoINT->setFocus();
+        QApplication::processEvents();
+        f3AlAcceptar = dialeg->BotoF3->isEnabled();
+        dialeg->reject();
+    });
+    finestra->Boto2LinA->click();
+    EXPECT_EQ(missatges, QStringList{TextPrograma(355)});
+    EXPECT_EQ(condicio, "C_IMPORTE > 6");
+    EXPECT_TRUE(seleccionada);
+    EXPECT_EQ(valor, "inicial");
+    EXPECT_FALSE(f3AlAcceptar);
+    EXPECT_TRUE(taules.contains("MANTCLI")) << taules.join(',').toStdString();
+    // A hidden field (d_No) is not offered.
+    EXPECT_EQ(campsMantcli, QStringLiteral("C_CODIGO,C_NOMBRE,C_IMPORTE,C_DESCUENTO,OBSERVACIO,"));
 }
 
 // ---- Extra fields, on TXMOV (a table that may carry them)

@@ -1,6 +1,7 @@
 // The column configuration window offscreen, answered inside its real exec().
 
 #include "M72.Finestres.ConfiguraColumnes.h"
+#include "M72.Finestres.ConstructorExpressions.h"
 
 #include "CapturaFinestres.h"
 #include "M72.BD.Estruc.h"
@@ -85,6 +86,36 @@ TEST_F(FinestraColumnes, GlobalEditBoundaryInsertionAndDrag)
     EXPECT_EQ(ObreFinestraModal<TM72FinestraCFGCol>(0, opcions), mr::Ok);
     EXPECT_EQ(fixes, (QList<int>{5, 1, 7, 6, 1, 2}));
     EXPECT_EQ(visibles, (QStringList{"C_ALTA", "C_CODIGO", "C_NOMBRE", "C_NIF", "C_CALLE", "C_POBLA", ""}));
+}
+
+TEST_F(FinestraColumnes, F3BuildsTheConditionWhileItIsTyped)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("tipusconfig"), QStringLiteral("edglo"));
+    opcions.fPosaValorOpcio(QStringLiteral("taula"), QStringLiteral("TXCLI"));
+    opcions.fPosaValorOpcio(QStringLiteral("condicions"), QStringLiteral("C_CODIGO>1"));
+    QStringList passos;
+    ResponModal("TM72FinestraCFGCol", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72FinestraCFGCol*>(parModal);
+        passos << QStringLiteral("inici:%1").arg(f->BotoF3->isEnabled());
+        f->Condicions->setFocus();
+        QApplication::processEvents();
+        passos << QStringLiteral("condicio:%1").arg(f->BotoF3->isEnabled());
+        ResponModal("TM72ConstructorExpressionsF", [&](QWidget* parConstructor) {
+            auto* c = static_cast<TM72ConstructorExpressionsF*>(parConstructor);
+            passos << c->TextExpressio() + "|" + c->Logica().TipusResultat + "|" + c->ComboTaula->itemText(0).section(' ', 0, 0);
+            c->PosaTextExpressio(QStringLiteral("C_CODIGO>2"));
+            c->BotoINT->click();
+        });
+        f->BotoF3->click();
+        passos << f->Condicions->selectedText();
+        f->ReixaCampsVisibles->Site()->setFocus();
+        QApplication::processEvents();
+        passos << QStringLiteral("reixa:%1").arg(f->BotoF3->isEnabled());
+        f->BotoESC->click();
+    });
+    EXPECT_EQ(ObreFinestraModal<TM72FinestraCFGCol>(0, opcions), mr::Cancel);
+    EXPECT_EQ(passos, (QStringList{"inici:0", "condicio:1", "C_CODIGO>1|B|TXCLI", "C_CODIGO>2", "reixa:0"}));
 }
 
 }  // namespace

@@ -168,6 +168,78 @@ TEST_F(FinestraConstructor, QueryModeBreaksLinesAndF4FindsTheError)
     EXPECT_EQ(cursor, 15);
 }
 
+TEST_F(FinestraConstructor, GridsAndCombosGiveTheFocusBackAndEndReachesTheAcceptButton)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(cCETablas, QStringLiteral("TXEMP"));
+    opcions.fPosaValorOpcio(cCEExpresion, QStringLiteral("E_NUMERO>1 AND "));
+    QStringList passos;
+    const auto estat = [&passos](TM72ConstructorExpressionsF* f, const char* parPas) {
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        passos << QStringLiteral("%1:%2:%3:%4%5")
+                      .arg(QLatin1String(parPas), focus ? focus->objectName() : QString(), f->EExpressio->selectedText())
+                      .arg(f->BotoINI->isEnabled() ? "I" : "-", f->BotoFIN->isEnabled() ? "F" : "-");
+    };
+    ResponModal("TM72ConstructorExpressionsF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72ConstructorExpressionsF*>(parModal);
+        // Opened with the whole expression selected.
+        estat(f, "inici");
+        f->EExpressio->setSelection(0, 8);
+        f->ReixaTaulesiCamps->Site()->setFocus(Qt::MouseFocusReason);
+        estat(f, "reixa");
+        f->ComboTaula->showPopup();
+        QApplication::processEvents();
+        f->ComboTaula->hidePopup();
+        estat(f, "combo");
+
+        // A double click inserts at the caret and the focus comes back after the item.
+        f->EExpressio->setCursorPosition(int(f->EExpressio->text().size()));
+        const int fila = FilaDe(f->ReixaTaulesiCamps, QStringLiteral("E_PERSONA"));
+        f->ReixaTaulesiCamps->Dades().Posiciona(0, fila);
+        QWidget* vista = f->ReixaTaulesiCamps->Site()->viewport();
+        const QPoint punt = f->ReixaTaulesiCamps->Site()->visualRect(f->ReixaTaulesiCamps->Site()->model()->index(fila, 1)).center();
+        QTest::mouseClick(vista, Qt::LeftButton, {}, punt);
+        QTest::mouseDClick(vista, Qt::LeftButton, {}, punt);
+        estat(f, "doble");
+        passos << f->EExpressio->text() + "|" + QString::number(f->EExpressio->cursorPosition());
+
+        // End inside the text moves the caret; at its end it reaches the accept button.
+        f->EExpressio->setCursorPosition(0);
+        QTest::keyClick(f->EExpressio, Qt::Key_End);
+        estat(f, "fi1");
+        QTest::keyClick(f->EExpressio, Qt::Key_End);
+        estat(f, "fi2");
+        QTest::keyClick(f->BotoINT, Qt::Key_Home);
+        estat(f, "ini");
+        f->BotoFIN->click();
+        QTest::keyClick(f->BotoINT, Qt::Key_Backspace);
+        estat(f, "retroces");
+        CapturaFinestra(f, QStringLiteral("constructor_foco"));
+        f->BotoESC->click();
+    });
+    EXPECT_EQ(ObreFinestraModal<TM72ConstructorExpressionsF>(0, opcions), mr::Cancel);
+    EXPECT_EQ(passos, (QStringList{"inici:EExpressio:E_NUMERO>1 AND :-F", "reixa:EExpressio:E_NUMERO:-F",
+                                   "combo:EExpressio:E_NUMERO:-F", "doble:EExpressio::-F",
+                                   "E_NUMERO>1 AND E_PERSONA |25", "fi1:EExpressio::-F", "fi2:BotoINT::I-",
+                                   "ini:EExpressio::-F", "retroces:EExpressio::-F"}));
+
+    // Picking one field: neither INI nor FIN.
+    tM72Opcions unCamp;
+    unCamp.fPosaValorOpcio(cCETablas, QStringLiteral("TXEMP"));
+    unCamp.fPosaValorOpcio(cCESoloUnCampo, QString());
+    bool iniFin = true;
+    ResponModal("TM72ConstructorExpressionsF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72ConstructorExpressionsF*>(parModal);
+        f->BotoINT->setFocus();
+        QApplication::processEvents();
+        iniFin = f->BotoINI->isEnabled() || f->BotoFIN->isEnabled();
+        f->BotoESC->click();
+    });
+    EXPECT_EQ(ObreFinestraModal<TM72ConstructorExpressionsF>(0, unCamp), mr::Cancel);
+    EXPECT_FALSE(iniFin);
+}
+
 TEST_F(FinestraConstructor, SqlTestPagesThroughTheRows)
 {
     ObreEmpresa();
