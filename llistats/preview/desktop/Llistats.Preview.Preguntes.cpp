@@ -78,8 +78,7 @@ void tPreguntaFormula::paintEvent(QPaintEvent* event)
     const QRect cursor = cursorRect();
     const int posicio = cursorPosition();
     const QString sota = posicio < text().size() ? text().mid(posicio, 1) : QStringLiteral("M");
-    const QFontMetrics metriques = fontMetrics();
-    const int amplada = std::max(2, metriques.horizontalAdvance(sota));
+    const int amplada = std::max(2, fontMetrics().horizontalAdvance(sota));
     QPainter canvas(this);
     canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     canvas.fillRect(QRect(cursor.center().x() - 1, cursor.top(), amplada, cursor.height()), Qt::white);

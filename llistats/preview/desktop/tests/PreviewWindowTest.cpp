@@ -226,6 +226,8 @@ TEST_P(PreviewWindowTest, NavigationKeysAndTheLastPageUnderACancellableProgressW
         glob->PosaFormulariPrincipal(&principal);
         f->showMaximized();
         QApplication::processEvents();
+        EXPECT_LE(f->frameGeometry().width(), f->screen()->geometry().width());
+        CapturaFinestra(f, QStringLiteral("Maximitzada"));
         f->showNormal();
         QApplication::processEvents();
         EXPECT_EQ(f->geometry(), principal.geometry());
