@@ -138,6 +138,31 @@ bool AcceptaAmpladaStrip(int parAmplada, int parAmpladaFinestra)
     return parAmplada > 130 && parAmplada < parAmpladaFinestra / 2;
 }
 
+QRect GeometriaRestauradaPreview(const QRect& parPrincipal, int parAlcadaMenu, bool parAmbComplement)
+{
+    return QRect(parPrincipal.topLeft(),
+                 QSize(parPrincipal.width(), parPrincipal.height() - (parAmbComplement ? parAlcadaMenu : 0)));
+}
+
+QSize MidaMinimaPreview(const QSize& parPrincipal, int parAlcadaMenu, bool parAmbComplement,
+                        const QSize& parAreaTreball)
+{
+    const QSize minima(parPrincipal.width(), parPrincipal.height() - (parAmbComplement ? parAlcadaMenu : 0));
+    // A minimum beyond the work area would make the window larger than the largest it may be.
+    return minima.boundedTo(parAreaTreball).expandedTo(QSize(0, 0));
+}
+
+bool CaretAmplePregunta(tM72TipusDada parTipus, bool parSobreescriure, int parPosicio, int parLongitudText,
+                        int parMaxim, bool parSeleccio)
+{
+    const bool ample = parTipus == tData || parTipus == tHora || (parTipus <= tSubcompte && parSobreescriure);
+    if (!ample || parSeleccio)
+        return false;
+    if (parTipus == tCaracter)
+        return parPosicio < (parMaxim > 0 ? parMaxim : parLongitudText);
+    return parPosicio < parLongitudText;
+}
+
 QImage ConverteixAGrisos(const QImage& parOrigen)
 {
     QImage imatge = parOrigen.convertToFormat(QImage::Format_RGB32);

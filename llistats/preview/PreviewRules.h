@@ -4,8 +4,11 @@
 // placing the page, thumbnail geometry, the grey of black-and-white printers, screen units
 // and attachment names.
 
+#include "M72.Defs.Tipus.h"
+
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -54,6 +57,20 @@ int PlanaSotaThumb(int parY, int parOffsetPixels, int parAlcadaThumb, int parPri
 // The new scroll position that shows the current page (parPosicio when it already shows).
 int PosicioThumbActualVisible(int parPosicio, int parPlanaActual, int parQueHiQueben);
 bool AcceptaAmpladaStrip(int parAmplada, int parAmpladaFinestra);
+
+// The window beside the main window: restored, it takes the main window's left, top, width and
+// height; with a complement program one menu bar less high. The smallest size it may be
+// dragged to is the main window's (same rule); the largest, the monitor's work area.
+QRect GeometriaRestauradaPreview(const QRect& parPrincipal, int parAlcadaMenu, bool parAmbComplement);
+QSize MidaMinimaPreview(const QSize& parPrincipal, int parAlcadaMenu, bool parAmbComplement,
+                        const QSize& parAreaTreball);
+
+// Whether a question field's caret is as wide as the character under it, else 2 pixels: date
+// and time fields, and fields up to tSubcompte while the editors' overwrite mode is on; never
+// with text selected, at a character field's maximum length (at the end of its text without
+// one, parMaxim 0), nor at the end of another field's text.
+bool CaretAmplePregunta(tM72TipusDada parTipus, bool parSobreescriure, int parPosicio, int parLongitudText,
+                        int parMaxim, bool parSeleccio);
 
 // A black-and-white printer's page: each pixel 0.3 R + 0.59 G + 0.11 B, except the search
 // highlight's exact colour.

@@ -75,6 +75,12 @@ QStringList NomsRecursosFinestraPrincipal()
     return noms;
 }
 
+QStringList NomsRecursosPreview()
+{
+    return {QStringLiteral("BOTOTHUMBS"), QStringLiteral("BOTOTHUMBSBLANC"), QStringLiteral("BOTOHINT"),
+            QStringLiteral("BOTOHINTBLANC")};
+}
+
 tM72TipusImatge ImatgeTeclaDesactivada(tM72TipusImatge parTipus)
 {
     const int ordinal = parTipus;

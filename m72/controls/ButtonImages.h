@@ -56,6 +56,9 @@ QStringList NomsRecursosImatges();
 // "M72LH", the header's small logo "M72LOGO" and the menu images "MENU01" ... "MENU07" (one per
 // tile picture number).
 QStringList NomsRecursosFinestraPrincipal();
+// The print preview's own pictures, also in both sets: the thumbnail and field-hint switches,
+// each shown on ("BOTOTHUMBS", "BOTOHINT") and off ("...BLANC").
+QStringList NomsRecursosPreview();
 // The menu image of a tile picture number: "MENU" and two digits.
 QString NomImatgeMenu(int parNumeroBitmap);
 constexpr int cNombreImatgesMenuFramework = 7;

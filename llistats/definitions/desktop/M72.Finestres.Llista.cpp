@@ -53,6 +53,9 @@ tM72SpeedButton* BotoPropiLlistat(QWidget* parPare, const QString& parNom, int p
     auto* boto = new tM72SpeedButton(parPare);
     boto->setObjectName(parNom);
     boto->setProperty(tM72Idioma::PropietatTag, parTag);
+    // A small picture button: no function key, so no key cap over its picture.
+    boto->PosaTipusBoto(tM72Indefinit);
+    boto->PosaPotPendreMidaEspecial(true);
     boto->setFixedSize(26, 24);
     return boto;
 }

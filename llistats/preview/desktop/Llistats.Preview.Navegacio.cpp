@@ -3,6 +3,7 @@
 
 #include "Llistats.Preview.h"
 
+#include "Buttons.h"
 #include "Llistats.Preview.Widgets.h"
 #include "M72.GLOB.h"
 #include "OperationProgressWindow.h"
@@ -193,7 +194,7 @@ void TLLPreviewF::ActualitzaBotonsNavegacio()
 void TLLPreviewF::posaImatgeBotoF3(bool parObert)
 {
     PosaTagTexte(M72BotoF3, parObert ? 5006 : 5005);
-    M72BotoF3->setProperty("Glyph", parObert ? "BOTO_F3_DESACTIVAR" : "BOTO_F3");
+    M72BotoF3->PosaTipusImatge(parObert ? tBoto_F3_Desactivat : tBoto_F3);
 }
 
 void TLLPreviewF::ObreTancaBusca()

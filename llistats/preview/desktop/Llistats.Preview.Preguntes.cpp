@@ -2,6 +2,7 @@
 
 #include "Llistats.Preview.h"
 
+#include "EditRules.h"
 #include "Llistats.Motor.Banda.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -30,13 +33,55 @@ tLLFormula* BuscaFormulaPerIdentificador(tLLInforme* parInforme, const QString& 
     return trobada;
 }
 
+namespace {
+
+// The fields' thin caret is 2 pixels wide whatever the application's style draws.
+class tEstilCaretPregunta : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric parMetrica, const QStyleOption* parOpcio, const QWidget* parWidget) const override
+    {
+        if (parMetrica == PM_TextCursorWidth)
+            return 2;
+        return QProxyStyle::pixelMetric(parMetrica, parOpcio, parWidget);
+    }
+};
+
+}  // namespace
+
 tPreguntaFormula::tPreguntaFormula(TLLPreviewF* parPreview, QWidget* parPare) : QLineEdit(parPare), Preview(parPreview)
 {
     QPalette paleta = palette();
     paleta.setColor(QPalette::Base, QColor(183, 190, 242));
     setPalette(paleta);
     setFrame(false);
+    auto* estil = new tEstilCaretPregunta;
+    estil->setParent(this);
+    setStyle(estil);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& parText) { desaValor(parText); });
+    // The wide caret follows the caret and the selection.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { update(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { update(); });
+}
+
+bool tPreguntaFormula::CaretAmple() const
+{
+    return hasFocus() && CaretAmplePregunta(Tipus, ModeSobreescriure, cursorPosition(), int(text().size()),
+                                            Tipus == tCaracter ? maxLength() : 0, hasSelectedText());
+}
+
+void tPreguntaFormula::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!CaretAmple())
+        return;
+    // Over the character under the caret ("M" at the end), inverted.
+    const QRect cursor = cursorRect();
+    const int posicio = cursorPosition();
+    const QString sota = posicio < text().size() ? text().mid(posicio, 1) : QStringLiteral("M");
+    const int amplada = std::max(2, fontMetrics().horizontalAdvance(sota));
+    QPainter canvas(this);
+    canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    canvas.fillRect(QRect(cursor.center().x() - 1, cursor.top(), amplada, cursor.height()), Qt::white);
 }
 
 void tPreguntaFormula::desaValor(const QString& parText)
@@ -85,7 +130,7 @@ void tPreguntaFormula::focusOutEvent(QFocusEvent* event)
     }
     AntTextValor = text();
     if (Preview && Preview->ThumbsDibuixa)
-        Preview->DibuixaThumbs(true);
+        Preview->MostraThumbActual(true);
 }
 
 void tPreguntaFormula::keyPressEvent(QKeyEvent* event)
@@ -127,6 +172,18 @@ void TLLPreviewF::EsborraPreguntesFormula()
     }
 }
 
+tM72TipusDada TipusDadaPregunta(tLLTipoCampoFormula parTipoCampo)
+{
+    switch (parTipoCampo) {
+    case tLLtcpNumerico: return tNumeric;
+    case tLLtcpMonedaPrograma: return tMoneda;
+    case tLLtcpFecha: return tData;
+    case tLLtcpHora: return tHora;
+    case tLLtcpMemorandum: return tMemorandum;
+    default: return tCaracter;
+    }
+}
+
 void TLLPreviewF::colocaPregunta(const tLLMarcaPregunta& parMarca, const QRect& parRect)
 {
     const QList<PreguntesList>& llista = parMarca.Informe->LlistaEditPreguntesINDIVIDUALS;
@@ -148,6 +205,7 @@ void TLLPreviewF::colocaPregunta(const tLLMarcaPregunta& parMarca, const QRect& 
     camp->setFont(f);
     camp->EsMemo = formula->TipoCampo == tLLtcpMemorandum;
     camp->EsData = formula->TipoCampo == tLLtcpFecha;
+    camp->Tipus = TipusDadaPregunta(formula->TipoCampo);
     camp->setMaxLength(std::max(1, formula->Longitud));
     const QPoint mida = CmAPixelsPantalla(formula->WidthCm, formula->HeightCm, DpiPreview(), DpiPreview());
     camp->RealLeft = parRect.left();

@@ -161,7 +161,7 @@ void tLLThumbsImage::mouseReleaseEvent(QMouseEvent* event)
     p->FPlanaActual = plana;
     p->MostraPlanaActual();
     p->ThumbsDibuixa = true;
-    p->DibuixaThumbs(true);
+    p->MostraThumbActual(true);
 }
 
 void tLLThumbsImage::wheelEvent(QWheelEvent* event)
@@ -186,21 +186,38 @@ void TLLPreviewF::DibuixaThumbs(bool parForca)
     ThumbsScrollBarV->setPageStep(1000);
     ThumbsScrollBarV->setSingleStep(PetitCanviScrollThumbs(thumb.height()));
     ThumbsQueHiQueben = ::ThumbsQueHiQueben(ThumbsImage->height(), thumb.height());
-    const int posicio = PosicioThumbActualVisible(ThumbsScrollBarV->value(), FPlanaActual, ThumbsQueHiQueben);
-    if (posicio != ThumbsScrollBarV->value()) {
-        QSignalBlocker bloqueig(ThumbsScrollBarV);
-        ThumbsScrollBarV->setValue(posicio);
-    }
     if (parForca)
         ThumbsImage->repaint();
     else
         ThumbsImage->update();
 }
 
+bool TLLPreviewF::PosaThumbActualVisible()
+{
+    if (!Cache || !Cache->Activada() || !ThumbsPanel->isVisible() || !FDocument)
+        return false;
+    ThumbsScrollBarV->setRange(0, MaximScrollThumbs(Cache->UltimaPagina(), FDocument->EstaTotImpres()));
+    ThumbsQueHiQueben = ::ThumbsQueHiQueben(ThumbsImage->height(), DonaMidaThumb().height());
+    const int posicio = PosicioThumbActualVisible(ThumbsScrollBarV->value(), FPlanaActual, ThumbsQueHiQueben);
+    if (posicio == ThumbsScrollBarV->value())
+        return false;
+    QSignalBlocker bloqueig(ThumbsScrollBarV);
+    ThumbsScrollBarV->setValue(posicio);
+    return true;
+}
+
+void TLLPreviewF::MostraThumbActual(bool parForca)
+{
+    if (!Dibuixa || !ThumbsDibuixa)
+        return;
+    PosaThumbActualVisible();
+    DibuixaThumbs(parForca);
+}
+
 void TLLPreviewF::MostrarThumbs(bool parMostra)
 {
     ThumbsPanel->setVisible(parMostra);
-    BotoThumbs->setProperty("Glyph", parMostra ? "BOTOTHUMBS" : "BOTOTHUMBSBLANC");
+    PosaGlif(BotoThumbs, parMostra ? "BOTOTHUMBS" : "BOTOTHUMBSBLANC");
     ThreadActivat = parMostra;
     if (parMostra) {
         ThumbsSplitter->setSizes({150, std::max(1, width() - 150)});
@@ -210,7 +227,7 @@ void TLLPreviewF::MostrarThumbs(bool parMostra)
             ThumbsScrollBarV->setMaximum((FPlanaActual - 1) * 1000);
         ThumbsDibuixa = true;
         ThumbsPendentDibuixar = false;
-        DibuixaThumbs(true);
+        MostraThumbActual(true);
     } else {
         fThreadCalParar = true;
     }

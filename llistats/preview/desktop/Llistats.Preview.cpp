@@ -1,6 +1,9 @@
 #include "Llistats.Preview.h"
 
 #include "Llistats.Preview.Widgets.h"
+#include "ButtonImageTable.h"
+#include "Buttons.h"
+#include "HelpHooks.h"
 #include "M72.Controls.InfoImpre.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
@@ -23,7 +27,9 @@
 #include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 tLLServeisPreview& ServeisPreview()
@@ -35,6 +41,7 @@ tLLServeisPreview& ServeisPreview()
 TLLPreviewF::TLLPreviewF(QWidget* parent, std::shared_ptr<tM72ServeiImpressores> parServei) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TLLPreviewF"));
+    setProperty(PropietatHelpContext, 24200);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     InfoImpre = new tM72InfoImpre(nullptr, std::move(parServei));
     creaControls();
@@ -62,18 +69,38 @@ tM72Printer& TLLPreviewF::Impressora()
     return InfoImpre->Impressora();
 }
 
+// The tool bar's buttons are pictures: their texts are the hints, and the translated caption
+// is not painted beside the picture (the bar must fit a 1024-pixel screen).
 QToolButton* TLLPreviewF::boto(const QString& parNom, int parText, const char* parIcona)
 {
     auto* b = new QToolButton(BarraEines);
     b->setObjectName(parNom);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setFixedSize(34, 34);
+    b->setIconSize(QSize(18, 18));
     b->setText(parNom);
     if (parText)
         PosaTagTexte(b, parText);
-    b->setProperty("Glyph", QString::fromLatin1(parIcona));
+    PosaGlif(b, parIcona);
     return b;
+}
+
+tM72SpeedButton* TLLPreviewF::botoFuncio(const QString& parNom, int parText, int parTipus, int parImatge)
+{
+    auto* b = new tM72SpeedButton(BarraEines);
+    b->setObjectName(parNom);
+    b->PosaTipusBoto(static_cast<tM72SpeedButtonTipusBoto>(parTipus));
+    b->PosaTipusImatge(static_cast<tM72TipusImatge>(parImatge));
+    PosaTagTexte(b, parText);
+    return b;
+}
+
+void TLLPreviewF::PosaGlif(QToolButton* parBoto, const char* parNom)
+{
+    parBoto->setProperty("Glyph", QString::fromLatin1(parNom));
+    parBoto->setIcon(QIcon(CarregaBitmapPreferit(QString::fromLatin1(parNom))));
 }
 
 void TLLPreviewF::creaControls()
@@ -171,12 +198,14 @@ void TLLPreviewF::creaControls()
     paginaLayout->addWidget(EditNumPag);
     SegPlana = boto(QStringLiteral("SegPlana"), 19409, "BOTO_PREVIEW_SEGUENT");
     Ultim = boto(QStringLiteral("Ultim"), 19410, "BOTO_PREVIEW_ULTIM");
-    M72BotoF1 = boto(QStringLiteral("M72BotoF1"), 5002, "");
-    M72BotoF2 = boto(QStringLiteral("M72BotoF2"), 5048, "");
-    M72BotoF3 = boto(QStringLiteral("M72BotoF3"), 5005, "BOTO_F3");
-    M72BotoF4 = boto(QStringLiteral("M72BotoF4"), 5053, "BOTO_F4_EXPORTAR");
-    Imprimir = boto(QStringLiteral("Imprimir"), 19224, "BOTO_FIN_IMPRES");
-    Cancelar = boto(QStringLiteral("Cancelar"), 5023, "");
+    M72BotoF1 = botoFuncio(QStringLiteral("M72BotoF1"), 5002, tM72TSB_F1, tBoto_F1);
+    M72BotoF2 = botoFuncio(QStringLiteral("M72BotoF2"), 5048, tM72TSB_F2, tBoto_F2_EMailFax);
+    M72BotoF3 = botoFuncio(QStringLiteral("M72BotoF3"), 5005, tM72TSB_F3, tBoto_F3);
+    M72BotoF4 = botoFuncio(QStringLiteral("M72BotoF4"), 5053, tM72TSB_F4, tBoto_F4_Exportar);
+    Imprimir = botoFuncio(QStringLiteral("Imprimir"), 19224, tM72TSB_FIN, tBoto_FIN_Impres);
+    Cancelar = botoFuncio(QStringLiteral("Cancelar"), 5023, tM72TSB_ESC, tBoto_ESC_Salir);
+    // F2 is the window's own (send by e-mail or fax), not a command linked to the button.
+    M72BotoF2->OnClickPrestat = [this] { done(13); };
 
     PanelBuscar = new QWidget(BarraEines);
     PanelBuscar->setObjectName(QStringLiteral("PanelBuscar"));
@@ -185,6 +214,7 @@ void TLLPreviewF::creaControls()
     BotoBuscaAnt = new QToolButton(PanelBuscar);
     BotoBuscaAnt->setObjectName(QStringLiteral("BotoBuscaAnt"));
     PosaTagTexte(BotoBuscaAnt, 19415);
+    PosaGlif(BotoBuscaAnt, "BOTO_ARRIBA");
     auto* centre = new QWidget(PanelBuscar);
     auto* centreLayout = new QVBoxLayout(centre);
     centreLayout->setContentsMargins(0, 0, 0, 0);
@@ -197,6 +227,7 @@ void TLLPreviewF::creaControls()
     BotoBuscaSeg = new QToolButton(PanelBuscar);
     BotoBuscaSeg->setObjectName(QStringLiteral("BotoBuscaSeg"));
     PosaTagTexte(BotoBuscaSeg, 19414);
+    PosaGlif(BotoBuscaSeg, "BOTO_ABAJO");
     busca->addWidget(BotoBuscaAnt);
     busca->addWidget(centre, 1);
     busca->addWidget(BotoBuscaSeg);
@@ -232,7 +263,6 @@ void TLLPreviewF::creaControls()
 
     connect(Cancelar, &QToolButton::clicked, this, [this] { done(4); });
     connect(DefinirLlistat, &QToolButton::clicked, this, [this] { done(6); });
-    connect(M72BotoF2, &QToolButton::clicked, this, [this] { done(13); });
     connect(Imprimir, &QToolButton::clicked, this, [this] {
         if (FDocument && FDocument->Opcions.fBuscaValorOpcio(QStringLiteral("{PreviewTipoDocumento}")).toString()
                              == QLatin1String("1")) {
@@ -268,7 +298,7 @@ void TLLPreviewF::creaControls()
         if (FDocument)
             FDocument->Opcions.fPosaValorOpcio(QStringLiteral("{Pautado}"),
                                                MostrarPautat == t_pautatPreviewSi ? QStringLiteral("S") : QString());
-        BotoPautat->setProperty("Glyph", MostrarPautat == t_pautatPreviewSi ? "BOTOPAUTAT" : "BOTOPAUTATBLANC");
+        PosaGlif(BotoPautat, MostrarPautat == t_pautatPreviewSi ? "BOTOPAUTAT" : "BOTOPAUTATBLANC");
         DibuixaPlanaActual();
     });
     connect(BotoHint, &QToolButton::clicked, this, [this] { CommutaHint(); });
@@ -340,6 +370,7 @@ int TLLPreviewF::ShowModalInicial()
     const bool correuDocument =
         FDocument->Opcions.fBuscaValorOpcio(QStringLiteral("{PreviewTipoDocumento}")).toString() == QLatin1String("1");
     PosaTagTexte(Imprimir, correuDocument ? 19223 : 19224);
+    Imprimir->PosaTipusImatge(correuDocument ? tBoto_FIN_eMail : tBoto_FIN_Impres);
     setResult(0);
     fThreadCalParar = false;
     Redistribueix();
@@ -353,8 +384,54 @@ int TLLPreviewF::ShowModalInicial()
     return resultat;
 }
 
+namespace {
+
+// The main window and the height of its menu bar, the preview's measures for its size.
+QWidget* finestraPrincipal()
+{
+    return GLOB() ? qobject_cast<QWidget*>(GLOB()->FormulariPrincipal()) : nullptr;
+}
+
+int alcadaMenuPrincipal(QWidget* parPrincipal)
+{
+    auto* principal = qobject_cast<QMainWindow*>(parPrincipal);
+    return principal && principal->menuWidget() ? principal->menuWidget()->height() : 0;
+}
+
+bool ambComplement()
+{
+    return GLOB() && !tM72GLOB::DonaProgramaComple().isEmpty();
+}
+
+}  // namespace
+
+void TLLPreviewF::PosaMidesSeguiment()
+{
+    // The monitor of the active window; this one's own while it is the active one.
+    QWidget* activa = QApplication::activeWindow();
+    QScreen* pantalla = activa && activa != this ? activa->screen() : screen();
+    const QSize area = pantalla ? pantalla->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMaximumSize(area);
+    if (QWidget* principal = finestraPrincipal())
+        setMinimumSize(MidaMinimaPreview(principal->size(), alcadaMenuPrincipal(principal), ambComplement(), area));
+}
+
+void TLLPreviewF::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto anterior = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    // Restored from maximised: beside the main window, as large as it.
+    if ((anterior & Qt::WindowMaximized) && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        if (QWidget* principal = finestraPrincipal())
+            setGeometry(GeometriaRestauradaPreview(principal->geometry(), alcadaMenuPrincipal(principal),
+                                                   ambComplement()));
+}
+
 void TLLPreviewF::showEvent(QShowEvent* event)
 {
+    PosaMidesSeguiment();
     QDialog::showEvent(event);
     if (FDocument)
         setWindowTitle(TextPrograma(4000) +
@@ -436,7 +513,7 @@ void TLLPreviewF::Redistribueix()
     if (canvia || Bitmap.size() != imatge)
         DibuixaPlanaActual();
     else if (Dibuixa && ThumbsDibuixa)
-        DibuixaThumbs(false);
+        MostraThumbActual(false);
 }
 
 void TLLPreviewF::DibuixaPlanaActual()
@@ -444,7 +521,7 @@ void TLLPreviewF::DibuixaPlanaActual()
     if (!Dibuixa || !FDocument)
         return;
     if (ThumbsDibuixa && ThumbsPanel->isVisible())
-        DibuixaThumbs(false);
+        MostraThumbActual(false);
     const QSize mida = ConteImatge->size();
     Bitmap = QImage(mida.isEmpty() ? QSize(1, 1) : mida, QImage::Format_RGB32);
     Bitmap.fill(Qt::white);
@@ -581,7 +658,7 @@ void TLLPreviewF::CommutaHint()
         Imatge->setToolTip(QString());
         QToolTip::hideText();
     }
-    BotoHint->setProperty("Glyph", GLOB()->HintAPreviewActiu ? "BOTOHINT" : "BOTOHINTBLANC");
+    PosaGlif(BotoHint, GLOB()->HintAPreviewActiu ? "BOTOHINT" : "BOTOHINTBLANC");
 }
 
 void TLLPreviewF::oblidaHint()
@@ -736,6 +813,8 @@ bool TLLPreviewF::eventFilter(QObject* parObjecte, QEvent* parEvent)
         if (ProcessaTecla(static_cast<QKeyEvent*>(parEvent)))
             return true;
     }
+    if (meu && parEvent->type() == QEvent::Wheel && RodaRatoli(static_cast<QWheelEvent*>(parEvent)))
+        return true;
     if (parObjecte == EditNumPag && parEvent->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(parEvent);
         if (Imprimiendo)
@@ -765,6 +844,30 @@ bool TLLPreviewF::eventFilter(QObject* parObjecte, QEvent* parEvent)
     if (parObjecte == EditNumPag && parEvent->type() == QEvent::FocusOut)
         EditNumPag->setText(QString::number(FPlanaActual));
     return QDialog::eventFilter(parObjecte, parEvent);
+}
+
+bool TLLPreviewF::RodaRatoli(QWheelEvent* parRoda)
+{
+    if (parRoda->modifiers() & Qt::AltModifier)
+        return true;
+    // Shift turns the wheel into a horizontal one on some systems: either delta counts.
+    const int delta = parRoda->angleDelta().y() != 0 ? parRoda->angleDelta().y() : parRoda->angleDelta().x();
+    if (delta == 0)
+        return false;
+    const int sentit = delta < 0 ? 1 : -1;
+    QScrollBar* barra = nullptr;
+    int pas = 0;
+    if ((parRoda->modifiers() & Qt::ShiftModifier) && ThumbsPanel->isVisible()) {
+        barra = ThumbsScrollBarV;
+        pas = barra->pageStep();
+    } else if (Contenedor->verticalScrollBar()->isVisible()) {
+        barra = Contenedor->verticalScrollBar();
+        pas = barra->singleStep();
+    }
+    if (!barra)
+        return false;
+    barra->setValue(std::clamp(barra->value() + sentit * pas, 0, barra->maximum()));
+    return true;
 }
 
 bool TLLPreviewF::ProcessaTecla(QKeyEvent* parTecla)

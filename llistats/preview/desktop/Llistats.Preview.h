@@ -29,6 +29,7 @@ class QScrollArea;
 class QScrollBar;
 class QSplitter;
 class QToolButton;
+class tM72SpeedButton;
 class tM72InfoImpre;
 class TLLPreviewF;
 class tLLThumbsImage;
@@ -68,10 +69,14 @@ public:
     QString AntTextValor;
     bool EsMemo = false;
     bool EsData = false;
+    tM72TipusDada Tipus = tCaracter;
 
     void PosaAZoom(double parZoom);
+    // The caret covers the character under it (else it is 2 pixels wide).
+    bool CaretAmple() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,8 +104,8 @@ public:
     tLLImatgePagina* Imatge;
     QWidget* BarraEines;
     QToolButton *DefinirLlistat, *Config, *BotoThumbs, *BotoPautat, *BotoHint, *FerPetit, *FerGran, *Plana, *Amplada,
-        *Real, *Primer, *AntPlana, *SegPlana, *Ultim, *M72BotoF1, *M72BotoF2, *M72BotoF3, *M72BotoF4, *Imprimir,
-        *Cancelar;
+        *Real, *Primer, *AntPlana, *SegPlana, *Ultim;
+    tM72SpeedButton *M72BotoF1, *M72BotoF2, *M72BotoF3, *M72BotoF4, *Imprimir, *Cancelar;
     QLineEdit* EditNumPag;
     QLabel* LabelPag;
     tM72InfoImpre* InfoImpre;
@@ -174,6 +179,10 @@ public:
     void ArrencaThreadPreview();
     void AturaThread();
     void DibuixaThumbs(bool parForca);
+    // Scrolls the strip so that the current page's thumbnail shows; true when it moved.
+    bool PosaThumbActualVisible();
+    // Brings the current page's thumbnail into view and draws the strip.
+    void MostraThumbActual(bool parForca);
     QSize DonaMidaThumb() const;
     // Hints.
     void BuclePreviewBuscaDadesHintFormula(const QPoint& parRelatiu);
@@ -209,13 +218,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
+    void changeEvent(QEvent* event) override;
+    // The window's wheel: with Shift and the strip shown it scrolls the strip by one thumbnail,
+    // else the page by one step; Alt turns it off. True when used.
+    bool RodaRatoli(class QWheelEvent* parRoda);
     void done(int parResultat) override;
 
 private:
     friend class tLLImatgePagina;
     friend class tLLThumbsImage;
     void creaControls();
+    // Smallest size: the main window's; largest: the work area of the active window's monitor.
+    void PosaMidesSeguiment();
     QToolButton* boto(const QString& parNom, int parText, const char* parIcona);
+    tM72SpeedButton* botoFuncio(const QString& parNom, int parText, int parTipus, int parImatge);
+    // Shows a picture of the program's resources on a tool-bar button (kept in "Glyph").
+    static void PosaGlif(QToolButton* parBoto, const char* parNom);
     void missatge(int parText);
     void colocaPregunta(const tLLMarcaPregunta& parMarca, const QRect& parRect);
     void clicPagina(const QPoint& parPunt, Qt::MouseButton parBoto);
@@ -235,3 +253,5 @@ private:
 // A document's formula question: the formula item whose question identifier it carries.
 class tLLFormula;
 tLLFormula* BuscaFormulaPerIdentificador(tLLInforme* parInforme, const QString& parIdentificador);
+// The value type of a question field by its formula's field type.
+tM72TipusDada TipusDadaPregunta(tLLTipoCampoFormula parTipoCampo);

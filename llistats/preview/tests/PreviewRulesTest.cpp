@@ -53,6 +53,44 @@ TEST(PreviewRules, ThumbnailGeometry)
     EXPECT_FALSE(AcceptaAmpladaStrip(500, 1000));
 }
 
+TEST(PreviewRules, RestoredBesideTheMainWindowAndNeverSmallerThanIt)
+{
+    const QRect principal(10, 20, 1000, 700);
+    EXPECT_EQ(GeometriaRestauradaPreview(principal, 22, false), principal);
+    EXPECT_EQ(GeometriaRestauradaPreview(principal, 22, true), QRect(10, 20, 1000, 678));
+    EXPECT_EQ(MidaMinimaPreview(principal.size(), 22, false, QSize(1280, 1024)), QSize(1000, 700));
+    EXPECT_EQ(MidaMinimaPreview(principal.size(), 22, true, QSize(1280, 1024)), QSize(1000, 678));
+    // A main window larger than the work area: the work area bounds it.
+    EXPECT_EQ(MidaMinimaPreview(QSize(1300, 900), 22, false, QSize(1024, 740)), QSize(1024, 740));
+}
+
+TEST(PreviewRules, QuestionCaretWidth)
+{
+    struct Cas {
+        tM72TipusDada Tipus;
+        bool Sobreescriure;
+        int Posicio, Longitud, Maxim;
+        bool Seleccio, Ample;
+    };
+    const Cas casos[] = {
+        {tCaracter, false, 0, 3, 10, false, false},  // insert mode: thin
+        {tCaracter, true, 1, 3, 10, false, true},
+        {tCaracter, true, 3, 3, 10, false, true},    // end of the text, below the maximum
+        {tCaracter, true, 10, 10, 10, false, false}, // at the maximum length
+        {tCaracter, true, 3, 3, 0, false, false},    // no maximum: the end of the text
+        {tCaracter, true, 1, 3, 10, true, false},    // text selected
+        {tNumeric, true, 1, 3, 10, false, true},
+        {tSubcompte, true, 3, 3, 10, false, false},  // end of another field's text
+        {tMemorandum, true, 1, 3, 10, false, false},
+        {tData, false, 0, 8, 8, false, true},
+        {tHora, false, 5, 5, 5, false, false},
+    };
+    for (const Cas& cas : casos)
+        EXPECT_EQ(CaretAmplePregunta(cas.Tipus, cas.Sobreescriure, cas.Posicio, cas.Longitud, cas.Maxim, cas.Seleccio),
+                  cas.Ample)
+            << cas.Tipus << " " << cas.Sobreescriure << " " << cas.Posicio << "/" << cas.Longitud << "/" << cas.Maxim;
+}
+
 TEST(PreviewRules, GreyKeepsOnlyTheHighlight)
 {
     QImage imatge(3, 1, QImage::Format_RGB32);

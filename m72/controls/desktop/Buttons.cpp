@@ -209,9 +209,13 @@ void tM72SpeedButton::paintEvent(QPaintEvent*)
     QStyleOptionToolButton opcio;
     initStyleOption(&opcio);
     opcio.icon = QIcon();
+    const QPixmap glyph = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // Picture and key cap fill the face: the translated caption stays the button's text and
+    // hint, and is drawn only on a button without a picture.
+    if (!glyph.isNull())
+        opcio.text.clear();
     p.drawComplexControl(QStyle::CC_ToolButton, opcio);
     const tM72TipusImatge tecla = TeclaPintada();
-    const QPixmap glyph = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     if (!glyph.isNull()) {
         const int x = (width() - glyph.width()) / 2 + (isDown() ? 1 : 0);
         const int y = tecla == tCap ? (height() - glyph.height()) / 2 : height() - glyph.height() - Marge() + 2;

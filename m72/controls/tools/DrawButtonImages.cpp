@@ -17,7 +17,8 @@
 
 namespace {
 
-enum class Forma { Text, Esquerra, Dreta, Amunt, Avall, Accepta, Cancel, Creu, Mes, Menys, Lupa, Full, Impressora };
+enum class Forma { Text, Esquerra, Dreta, Amunt, Avall, Accepta, Cancel, Creu, Mes, Menys, Lupa, Full, Impressora,
+                   Miniatures, Bafarada };
 
 struct Dibuix {
     Forma forma = Forma::Text;
@@ -46,6 +47,9 @@ Dibuix dibuixDe(const QString& nom)
     if (nom == u"IMATGE_BUSCAR" || nom == u"BOTO_F3") return {Forma::Lupa, {}, blau};
     if (nom == u"BOTO_F3_DESACTIVAR") return {Forma::Lupa, {}, gris};
     if (nom.startsWith(u"BOTO_REDEF") || nom == u"BOTO_F4_FITXA") return {Forma::Full, {}, lila};
+    // The preview's switches: the "BLANC" picture is the same drawing in grey (switched off).
+    if (nom.startsWith(u"BOTOTHUMBS")) return {Forma::Miniatures, {}, nom.endsWith(u"BLANC") ? gris : blau};
+    if (nom.startsWith(u"BOTOHINT")) return {Forma::Bafarada, {}, nom.endsWith(u"BLANC") ? gris : taronja};
     struct Etiqueta { const char* nom; const char* text; };
     static const Etiqueta etiquetes[] = {
         {"BOTO_F1", "?"}, {"BOTO_F2", "F2"}, {"BOTO_F2_EMAILFAX", "@"}, {"BOTO_F2_ORDRE", "Ord"},
@@ -127,6 +131,37 @@ void dibuixaForma(QPainter& p, const QRectF& r, const Dibuix& d, bool alta)
         p.setBrush(alta ? QBrush(tinta.lighter(150)) : QBrush(tinta));
         p.drawRect(QRectF(x0, cy - 1, x1 - x0, (y1 - y0) * 0.45));
         break;
+    case Forma::Miniatures:
+        // A column of three small pages beside a large one.
+        p.setPen(QPen(tinta, 1));
+        p.setBrush(Qt::white);
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(x0 - 0.5, y0 - 0.5 + i * 5, 4, 4));
+        p.setBrush(alta ? QBrush(tinta.lighter(175)) : QBrush(Qt::white));
+        p.drawRect(QRectF(x0 + 6.5, y0 - 0.5, x1 - x0 - 6, y1 - y0 + 1));
+        p.setPen(QPen(tinta, 1));
+        for (int i = 1; i <= 3; ++i)
+            p.drawLine(QPointF(x0 + 8.5, y0 + i * 3.5), QPointF(x1 - 2, y0 + i * 3.5));
+        break;
+    case Forma::Bafarada: {
+        // A speech bubble with an "i": the hint shown over a field.
+        QPainterPath bafarada;
+        bafarada.addRoundedRect(QRectF(x0 - 0.5, y0 - 0.5, x1 - x0 + 1, (y1 - y0) * 0.72), 3, 3);
+        bafarada.moveTo(x0 + 3, y0 + (y1 - y0) * 0.7);
+        bafarada.lineTo(x0 + 2.5, y1 + 0.5);
+        bafarada.lineTo(x0 + 8, y0 + (y1 - y0) * 0.7);
+        p.setPen(QPen(tinta, 1));
+        p.setBrush(alta ? QBrush(tinta.lighter(185)) : QBrush(Qt::white));
+        p.drawPath(bafarada.simplified());
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setBold(true);
+        font.setPixelSize(9);
+        font.setStyleStrategy(alta ? QFont::PreferAntialias : QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(tinta.darker(130));
+        p.drawText(QRectF(x0, y0 - 0.5, x1 - x0, (y1 - y0) * 0.72), Qt::AlignCenter, QStringLiteral("i"));
+        break;
+    }
     case Forma::Text: {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
@@ -455,6 +490,12 @@ int main(int argc, char** argv)
     sortida.mkpath(QStringLiteral("."));
     QTextStream qrc(stdout);
     for (const QString& nom : NomsRecursosImatges()) {
+        if (!dibuixaImatge(nom, false).save(sortida.filePath(nom + QStringLiteral(".png"))))
+            return 1;
+        if (!dibuixaImatge(nom, true).save(sortida.filePath(u'X' + nom + QStringLiteral(".png"))))
+            return 1;
+    }
+    for (const QString& nom : NomsRecursosPreview()) {
         if (!dibuixaImatge(nom, false).save(sortida.filePath(nom + QStringLiteral(".png"))))
             return 1;
         if (!dibuixaImatge(nom, true).save(sortida.filePath(u'X' + nom + QStringLiteral(".png"))))

@@ -127,6 +127,12 @@ TEST_P(ReportsWindowTest, ShowsTheGroupAndRunsTheSelectedReportToItsOptionsWindo
     EXPECT_EQ(finestra->ReixaGProg->RowCount(), 1);
     EXPECT_EQ(finestra->DonaReixaActiva(), finestra->ReixaFixes);
     CapturaFinestra(finestra, QStringLiteral("ventana_listados"));
+    // The small buttons show their own pictures: no key cap is painted over them.
+    for (tM72SpeedButton* boto : {finestra->BotoIdioma, finestra->BotoMarca, finestra->BotoPautat, finestra->BotoMembret}) {
+        EXPECT_EQ(boto->TeclaPintada(), tCap) << boto->objectName().toStdString();
+        EXPECT_NE(boto->TipusImatge(), tCap) << boto->objectName().toStdString();
+        EXPECT_EQ(boto->size(), QSize(26, 24)) << boto->objectName().toStdString();
+    }
 
     // The mark toggles "*" and "N" on a report with a stored format; the "U" row has no mark button.
     finestra->ActivaReixa(finestra->ReixaFixes, 0);

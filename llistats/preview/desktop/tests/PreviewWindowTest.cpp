@@ -1,6 +1,8 @@
 // The preview window on a list of companies read from embedded Firebird and from MariaDB.
 
+#include "Buttons.h"
 #include "CapturaFinestres.h"
+#include "EditRules.h"
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
 #include "Llistats.Preview.Widgets.h"
@@ -17,12 +19,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -168,8 +174,15 @@ TEST_P(PreviewWindowTest, ResultsOfTheCommands)
         if (cas.Resultat == 14)
             document->Opcions.fPosaValorOpcio(QStringLiteral("{PreviewTipoDocumento}"), QStringLiteral("1"));
         Obre();
-        EXPECT_EQ(Mostra([this, cas] { finestra->findChild<QToolButton*>(cas.Boto)->click(); }), cas.Resultat)
+        tM72TipusImatge imprimir = tCap;
+        EXPECT_EQ(Mostra([this, cas, &imprimir] {
+                      imprimir = finestra->Imprimir->TipusImatge();
+                      finestra->findChild<QToolButton*>(cas.Boto)->click();
+                  }),
+                  cas.Resultat)
             << cas.Boto.toStdString();
+        // The e-mail document is sent, not printed: its button shows so.
+        EXPECT_EQ(imprimir, cas.Resultat == 14 ? tBoto_FIN_eMail : tBoto_FIN_Impres);
         document->FinalitzaImprimir();
     }
     ServeisPreview() = {};
@@ -195,6 +208,32 @@ TEST_P(PreviewWindowTest, NavigationKeysAndTheLastPageUnderACancellableProgressW
     Mostra([&] {
         TLLPreviewF* f = finestra.get();
         CapturaFinestra(f, QStringLiteral("Pagina"));
+        // The tool bar shows pictures, not captions, and fits a 1024-pixel screen.
+        EXPECT_LE(f->minimumSizeHint().width(), 1024);
+        EXPECT_LE(f->frameGeometry().width(), f->screen()->availableGeometry().width());
+        EXPECT_FALSE(f->BotoBuscaAnt->icon().isNull());
+        EXPECT_FALSE(f->BotoBuscaSeg->icon().isNull());
+        for (QToolButton* boto : f->BarraEines->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            auto* speed = qobject_cast<tM72SpeedButton*>(boto);
+            EXPECT_TRUE(speed ? speed->TipusImatge() != tCap : !boto->icon().isNull()) << boto->objectName().toStdString();
+            EXPECT_EQ(boto->width(), 34) << boto->objectName().toStdString();
+        }
+        EXPECT_EQ(f->Cancelar->TeclaPintada(), tTecla_ESC);
+        EXPECT_EQ(f->Imprimir->TipusImatge(), tBoto_FIN_Impres);
+        // Restored from maximised, it takes the main window's place and size.
+        QMainWindow principal;
+        principal.setGeometry(12, 20, 1000, 700);
+        glob->PosaFormulariPrincipal(&principal);
+        f->showMaximized();
+        QApplication::processEvents();
+        EXPECT_LE(f->frameGeometry().width(), f->screen()->geometry().width());
+        CapturaFinestra(f, QStringLiteral("Maximitzada"));
+        f->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(f->geometry(), principal.geometry());
+        glob->PosaFormulariPrincipal(nullptr);
+        f->resize(1000, 700);
+        QApplication::processEvents();
         EXPECT_EQ(f->Zoom, 100);  // portrait
         EXPECT_FALSE(f->Primer->isEnabled());
         QTest::keyClick(f, Qt::Key_PageDown);
@@ -380,6 +419,27 @@ TEST_P(PreviewWindowTest, ThumbnailsGrowWhileTheThreadRenders)
         EXPECT_TRUE(f->ThumbsTitol->text().endsWith(QString::number(cPlanes)));
         EXPECT_EQ(f->Cache->UltimaPagina(), cPlanes);
         CapturaFinestra(f, QStringLiteral("Miniatures"));
+        // Shift and the wheel move the strip by one thumbnail, wherever the pointer is; Alt
+        // turns the wheel off; without Shift the page scrolls, not the strip.
+        auto roda = [f](QWidget* parSota, Qt::KeyboardModifiers parModificadors) {
+            QWheelEvent roda(QPointF(5, 5), parSota->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                             Qt::NoButton, parModificadors, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(parSota, &roda);
+        };
+        ASSERT_GE(f->ThumbsScrollBarV->maximum(), 2000);
+        f->ThumbsScrollBarV->setValue(0);
+        roda(f->Imatge, Qt::ShiftModifier);
+        EXPECT_EQ(f->ThumbsScrollBarV->value(), 1000);
+        roda(f->ThumbsImage, Qt::ShiftModifier | Qt::AltModifier);
+        EXPECT_EQ(f->ThumbsScrollBarV->value(), 1000);
+        QScrollBar* vertical = f->Contenedor->verticalScrollBar();
+        vertical->setValue(0);
+        roda(f->ThumbsImage, Qt::NoModifier);
+        EXPECT_EQ(f->ThumbsScrollBarV->value(), 1000);
+        EXPECT_EQ(vertical->value(), vertical->isVisible() ? std::min(vertical->singleStep(), vertical->maximum()) : 0);
+        f->ThumbsScrollBarV->setValue(f->ThumbsScrollBarV->maximum());
+        roda(f->Imatge, Qt::ShiftModifier);
+        EXPECT_EQ(f->ThumbsScrollBarV->value(), f->ThumbsScrollBarV->maximum());
         // Now cached: pages come from the cache.
         f->VesAPlana(30);
         EXPECT_EQ(f->FPlanaActual, 30);
@@ -489,7 +549,23 @@ TEST_P(PreviewWindowTest, QuestionsTakeAnswersMoveWithEnterAndBackspaceAndGoToTh
         };
         QList<tPreguntaFormula*> preguntes = f->Preguntes();
         ASSERT_EQ(preguntes.size(), 3);
+        // Carets: 2 pixels thin; the date field's covers the character under it, a character
+        // field's only in overwrite mode.
+        EXPECT_EQ(preguntes[0]->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, preguntes[0]), 2);
+        EXPECT_EQ(preguntes[2]->Tipus, tData);
+        preguntes[2]->setText(QStringLiteral("5"));
+        preguntes[2]->setFocus();
+        preguntes[2]->setCursorPosition(0);
+        EXPECT_TRUE(preguntes[2]->CaretAmple());
+        preguntes[2]->setCursorPosition(1);
+        EXPECT_FALSE(preguntes[2]->CaretAmple());
+        preguntes[2]->setText(QString());
         preguntes[0]->setFocus();
+        preguntes[0]->setCursorPosition(0);
+        EXPECT_FALSE(preguntes[0]->CaretAmple());
+        ModeSobreescriure = true;
+        EXPECT_TRUE(preguntes[0]->CaretAmple());
+        ModeSobreescriure = false;
         anota();
         QTest::keyClick(preguntes[0], Qt::Key_Return);
         anota();

@@ -20,7 +20,7 @@ protected:
 TEST_F(ButtonImageTableTest, EveryListedPictureIsInBothSets)
 {
     QStringList absents;
-    for (const QString& nom : NomsRecursosImatges() + NomsRecursosFinestraPrincipal()) {
+    for (const QString& nom : NomsRecursosImatges() + NomsRecursosFinestraPrincipal() + NomsRecursosPreview()) {
         if (!ExisteixRecursBitmap(nom))
             absents.append(nom);
         if (!ExisteixRecursBitmap(u'X' + nom))

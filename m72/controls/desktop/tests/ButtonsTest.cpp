@@ -70,6 +70,22 @@ TEST(SpeedButton, AcceleratorAndKeyCap)
     }
 }
 
+// The translation gives every speed button its caption ("Ayuda", "Salir"): on a button with a
+// picture it stays text and hint and is not painted over the picture; a button without one
+// shows it.
+TEST(SpeedButton, CaptionIsPaintedOnlyWithoutAPicture)
+{
+    auto cara = [](tM72TipusImatge parImatge, const QString& parText) {
+        tM72SpeedButton boto;
+        boto.PosaTipusBoto(tM72TSB_ESC);
+        boto.PosaTipusImatge(parImatge);
+        boto.setText(parText);
+        return boto.grab().toImage();
+    };
+    EXPECT_EQ(cara(tBoto_ESC_Salir, QStringLiteral("Salir")), cara(tBoto_ESC_Salir, QString()));
+    EXPECT_NE(cara(tCap, QStringLiteral("Salir")), cara(tCap, QString()));
+}
+
 TEST(SpeedButton, ClickRunsTheSearchOrTheLinkedCommandAfterItsOwnEvent)
 {
     GlobProva glob;
