@@ -5,6 +5,7 @@
 // per second of each and the saves' times over the bare INSERTs'.
 
 #include "../../database/benchmarks/BenchMariaDb.h"
+#include "../tests/LiniesProva.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
@@ -28,27 +29,13 @@ namespace {
 
 const QString cClau = QStringLiteral("P_MODELO;P_EMPRESA;P_NIF_PER;*P_LINEA");
 
-tM72DefTaula DefinicioLinies(tM72DefTaules& parTaules)
-{
-    tM72DefTaula& def = AfegeixDefTaula(parTaules, QStringLiteral("TXPER"), tM72BD_Empresa, 0);
-    tM72DefinicioCamps& c = *def.DefCamps;
-    c.Add("P_MODELO", tNumeric, tcPrimarykey, 3, 0, d_Lectura);
-    c.Add("P_EMPRESA", tNumeric, tcPrimarykey, 4, 0, d_Lectura);
-    c.Add("P_NIF_PER", tCaracter, tcPrimarykey, 9, 0, d_Lectura);
-    c.Add("P_LINEA", tNumeric, tcPrimarykey, 5, 0, d_Lectura);
-    c.Add("P_FECHA", tData, tcAdmetNull, 8, 0, d_Total);
-    c.Add("P_CLAVE", tCaracter, tcNormal, 1, 0, d_Total);
-    c.Add("P_REF_CAT", tCaracter, tcNormal, 25, 0, d_Total);
-    c.Add("P_IMP_PER", tMoneda, tcNormal, 10, 2, d_Total);
-    return def;
-}
-
 class BaseDades {
 public:
     virtual ~BaseDades() = default;
     void CreaTaula()
     {
-        const tM72DefTaula def = DefinicioLinies(Context.Taules);
+        const tM72DefTaula def = DefinicioLiniesProva(false);
+        Context.Taules.append(def);
         Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
     }
     DbConnection Connexio;

@@ -14,6 +14,7 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDomDocument>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -64,6 +65,7 @@ TM72MantGridF::TM72MantGridF(QWidget* aOwner, int parNumFinestra, const tM72Opci
     Descripcio->setObjectName(QStringLiteral("Descripcio"));
     Reixa->installEventFilter(this);
     Reixa->Site()->installEventFilter(this);
+    BotoINT->installEventFilter(this);
 
     tM72StringGridModel& dades = Reixa->Dades();
     dades.OnObtePropietatsCelda = [this](int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) {
@@ -366,6 +368,8 @@ bool TM72MantGridF::eventFilter(QObject* parObjecte, QEvent* event)
         Reixa->Dades().UsuariHaModificat = true;
     if (parObjecte == Reixa && event->type() == QEvent::Resize)
         ReixaResize();
+    if (parObjecte == BotoINT && event->type() == QEvent::FocusOut)
+        BotoINTExit();
     if (parObjecte == SplitterOBSERVACIO) {
         auto* ratoli = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && ratoli->button() == Qt::LeftButton) {
@@ -565,6 +569,12 @@ void TM72MantGridF::BotoINTClick()
     TornaACodi();
 }
 
+void TM72MantGridF::BotoINTExit()
+{
+    if (EsPestanyaMantNoPrincipal())
+        PosaPosicio(poMRCodi);
+}
+
 // ---- Keys and closing
 
 bool TM72MantGridF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
@@ -586,7 +596,42 @@ bool TM72MantGridF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificad
             return true;
         }
     }
-    return tM72MantMDIF::FormKeyDown(parTecla, parModificadors);
+    if (tM72MantMDIF::FormKeyDown(parTecla, parModificadors))
+        return true;
+    if (!EsPestanyaMantNoPrincipal())
+        return false;
+    QWidget* scroll = PageControl->currentWidget()->findChild<QWidget*>(QStringLiteral("scrollbox"));
+    QWidget* ultim = scroll ? DonaUltimControlTabulable(scroll) : nullptr;
+    if (parTecla == VK::Retorn && ultim) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == ultim || ultim->isAncestorOf(focus)) && BotoFIN->isEnabled()) {
+            BotoFIN->click();
+            return true;
+        }
+        if (focus && qobject_cast<QComboBox*>(focus) && scroll->isAncestorOf(focus)) {
+            QWidget* seguent = focus->nextInFocusChain();
+            if (seguent && scroll->isAncestorOf(seguent) && seguent->isEnabled() && seguent->isVisible())
+                seguent->setFocus();
+            return true;
+        }
+    }
+    if (parTecla == VK::Retroces && Posicio() == poMRBotons && ultim && ultim->isEnabled() && ultim->isVisible()) {
+        ultim->setFocus();
+        return true;
+    }
+    return false;
+}
+
+QWidget* TM72MantGridF::DonaUltimControlTabulable(QWidget* parContenidor)
+{
+    // The focus chain is the tab order; the last of the container's stops in it.
+    QWidget* ultim = nullptr;
+    QWidget* actual = parContenidor->nextInFocusChain();
+    for (int pas = 0; actual && actual != parContenidor && pas < 10000; ++pas, actual = actual->nextInFocusChain())
+        if (parContenidor->isAncestorOf(actual) && (actual->focusPolicy() & Qt::TabFocus) && actual->isEnabled()
+            && actual->isVisibleTo(parContenidor))
+            ultim = actual;
+    return ultim;
 }
 
 bool TM72MantGridF::FormCloseQuery()

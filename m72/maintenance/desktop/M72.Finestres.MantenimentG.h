@@ -77,6 +77,10 @@ public:
     void BotoFINClick();
     void BotoSUPClick();
     void BotoINTClick();
+    // Leaving the accept button on an extra-field tab puts the position back in the header.
+    void BotoINTExit();
+    // The last control of the container that Tab stops at; none when there is none.
+    static QWidget* DonaUltimControlTabulable(QWidget* parContenidor);
 
 protected:
     // A descendant's columns: field, type, caption... The base greys every cell without the

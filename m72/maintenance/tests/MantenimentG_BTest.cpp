@@ -1,5 +1,5 @@
 #include "../../database/tests/ContextFixture.h"
-#include "../../database/tests/TaulesProva.h"
+#include "LiniesProva.h"
 #include "DbConnection.h"
 #include "M72.Finestres.MantenimentG_B.h"
 #include "StringGridModel.h"
@@ -14,24 +14,11 @@ namespace {
 // is an amount.
 tM72DefTaules DefinicionsProva()
 {
-    tM72DefTaula empreses = DefinicioNova(QStringLiteral("TXEMP"));
-    empreses.DefCamps->Add("E_NUMERO", tNumeric, tcPrimarykey, 4, 0, d_Total);
-    tM72DefTaula linies = DefinicioNova(QStringLiteral("TXPER"));
-    linies.ForeignKeys = QStringLiteral("P_EMPRESA|TXEMP(E_NUMERO)");
-    tM72DefinicioCamps& c = *linies.DefCamps;
-    c.Add("P_MODELO", tNumeric, tcPrimarykey, 3, 0, d_Lectura);
-    c.Add("P_EMPRESA", tNumeric, tcPrimarykey, 4, 0, d_Lectura);
-    c.Add("P_NIF_PER", tCaracter, tcPrimarykey, 9, 0, d_Lectura);
-    c.Add("P_LINEA", tNumeric, tcPrimarykey, 5, 0, d_Lectura);
-    c.Add("P_FECHA", tData, tcAdmetNull, 8, 0, d_Total);
-    c.Add("P_CLAVE", tCaracter, tcNormal, 1, 0, d_Total);
-    c.Add("P_REF_CAT", tCaracter, tcNormal, 25, 0, d_Total);
-    c.Add("P_IMP_PER", tMoneda, tcNormal, 10, 2, d_Total);
     tM72DefTaula decimals = DefinicioNova(QStringLiteral("LINDEC"));
     decimals.DefCamps->Add("D_TIPO", tNumeric, tcPrimarykey, 5, 2, d_Total);
     decimals.DefCamps->Add("D_LINEA", tNumeric, tcPrimarykey, 5, 0, d_Total);
     decimals.DefCamps->Add("D_TEXTO", tCaracter, tcNormal, 20, 0, d_Total);
-    return {empreses, linies, decimals};
+    return {DefinicioEmpresesProva(), DefinicioLiniesProva(), decimals};
 }
 
 const QString cClauTXPER = QStringLiteral("P_MODELO;P_EMPRESA;P_NIF_PER;*P_LINEA");

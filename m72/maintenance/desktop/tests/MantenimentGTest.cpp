@@ -1,5 +1,5 @@
 #include "../../../database/tests/ContextFixture.h"
-#include "../../../database/tests/TaulesProva.h"
+#include "../../tests/LiniesProva.h"
 #include "CapturaFinestres.h"
 #include "M72.Controls.Separa.h"
 #include "M72.Finestres.MantenimentG.h"
@@ -22,25 +22,12 @@ namespace {
 // keeps observations.
 tM72DefTaules DefinicionsProva()
 {
-    tM72DefTaula empreses = DefinicioNova(QStringLiteral("TXEMP"));
-    empreses.DefCamps->Add("E_NUMERO", tNumeric, tcPrimarykey, 4, 0, d_Total);
-    tM72DefTaula linies = DefinicioNova(QStringLiteral("TXPER"));
-    linies.ForeignKeys = QStringLiteral("P_EMPRESA|TXEMP(E_NUMERO)");
-    tM72DefinicioCamps& c = *linies.DefCamps;
-    c.Add("P_MODELO", tNumeric, tcPrimarykey, 3, 0, d_Lectura);
-    c.Add("P_EMPRESA", tNumeric, tcPrimarykey, 4, 0, d_Lectura);
-    c.Add("P_NIF_PER", tCaracter, tcPrimarykey, 9, 0, d_Lectura);
-    c.Add("P_LINEA", tNumeric, tcPrimarykey, 5, 0, d_Lectura);
-    c.Add("P_FECHA", tData, tcAdmetNull, 8, 0, d_Total);
-    c.Add("P_CLAVE", tCaracter, tcNormal, 1, 0, d_Total);
-    c.Add("P_REF_CAT", tCaracter, tcNormal, 25, 0, d_Total);
-    c.Add("P_IMP_PER", tMoneda, tcNormal, 10, 2, d_Total);
     tM72DefTaula observacions = DefinicioNova(QStringLiteral("LINOBS"));
     observacions.DefCamps->Add("L_CODIGO", tCaracter, tcPrimarykey, 6, 0, d_Total);
     observacions.DefCamps->Add("L_LINEA", tNumeric, tcPrimarykey, 5, 0, d_Total);
     observacions.DefCamps->Add("L_TEXTO", tCaracter, tcNormal, 30, 0, d_Total);
     observacions.DefCamps->Add("OBSERVACIO", tMemorandum, tcAdmetNull, 1, 0, d_Total);
-    return {empreses, linies, observacions};
+    return {DefinicioEmpresesProva(), DefinicioLiniesProva(), observacions};
 }
 
 // A payees' window: model, company and payee in the header, date, key letter, description
@@ -144,8 +131,9 @@ protected:
     void PreparaEmpresa() override
     {
         connexio = &context->GetConnexioEmpresa();
-        if (!context->ConnexioComu().Connected())
+        if (!context->ConnexioComu().Connected()) {
             ASSERT_TRUE(context->ObraBDComu());
+        }
         context->PosaLUsuari("USU1");
         for (const tM72DefTaula& def : DefinicionsProva()) {
             context->Taules.append(def);
@@ -275,6 +263,55 @@ TEST_P(MantGridFinestraDb, AFailedSaveShowsWhyAndKeepsTheStateAndTheGrid)
     EXPECT_TRUE(finestra->AcceptaReixa());
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(Claus(1, "B11111111"), QStringList({"A", "H"}));
+}
+
+TEST_P(MantGridFinestraDb, CancellingAnEditReadsTheStoredLinesAgainAndDeletingAKeyClearsTheWindow)
+{
+    Linia(1, "B11111111", 1, "A", "Alquiler local");
+    Linia(1, "B11111111", 2, "G", "Honorarios");
+    Linia(3, "A22222222", 1, "A", "Alquiler nave");
+    Obre();
+    finestra->BotoINI->click();
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    ASSERT_EQ(finestra->Posicio(), poMRBotons);
+
+    // Backspace on the buttons opens a new line only when the last one is not empty.
+    EXPECT_TRUE(finestra->FormKeyDown(VK::Retroces, Qt::NoModifier));
+    EXPECT_EQ(finestra->Reixa->RowCount(), 3);
+    finestra->Reixa->AmagaEditor(false);
+    finestra->PosaPosicio(poMRBotons);
+    EXPECT_TRUE(finestra->FormKeyDown(VK::Retroces, Qt::NoModifier));
+    EXPECT_EQ(finestra->Reixa->RowCount(), 3);
+    finestra->Reixa->AmagaEditor(false);
+    ASSERT_EQ(finestra->Estat(), etModificant);
+
+    finestra->Reixa->PosaCells(2, 0, "Cambiada");
+    auto responINI = [&](bool parSi) {
+        int missatge = 0;
+        ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+            auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+            missatge = caixa->Texto->toPlainText().contains("modificaciones") ? 1900 : -1;
+            (parSi ? caixa->Si : caixa->No)->click();
+        });
+        finestra->BotoINIClick();
+        return missatge;
+    };
+    EXPECT_EQ(responINI(false), 1900);
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    EXPECT_EQ(finestra->Reixa->Cells(2, 0), "Cambiada");
+    EXPECT_EQ(responINI(true), 1900);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    ASSERT_EQ(finestra->Reixa->RowCount(), 2) << "the stored lines, read again";
+    EXPECT_EQ(finestra->Reixa->Cells(2, 0), "Alquiler local");
+
+    ASSERT_EQ(finestra->Posicio(), poMRBotons);
+    EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    ResponModal("TM72DLGF", [&](QWidget* parCaixa) { static_cast<TM72DLGF*>(parCaixa)->Aceptar->click(); });
+    finestra->BotoSUPClick();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(finestra->Reixa->RowCount(), 0);
+    EXPECT_TRUE(Claus(1, "B11111111").isEmpty());
+    EXPECT_EQ(Claus(3, "A22222222"), QStringList({"A"}));
 }
 
 TEST_P(MantGridFinestraDb, TheObservationsHeightIsKeptPerUserAndNeverBelowItsMinimum)
