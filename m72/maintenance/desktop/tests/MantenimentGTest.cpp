@@ -3,6 +3,7 @@
 #include "CapturaFinestres.h"
 #include "M72.Controls.Separa.h"
 #include "M72.Finestres.MantenimentG.h"
+#include "GlobProva.h"
 #include "M72.GLOB.h"
 #include "Memo.h"
 #include "MessageBox.h"
@@ -116,8 +117,7 @@ private:
 
 tM72GLOB& Glob()
 {
-    static tM72GLOB glob{QStringList{}};
-    return glob;
+    return GlobProva();
 }
 
 class MantGridFinestraDb : public ContextEmpresaFixtureP {
