@@ -7,6 +7,7 @@
 #include "GlobalEditColumns.h"
 #include "M72.BD.SQL.h"
 #include "M72.Defs.Configuracions.h"
+#include "GlobProva.h"
 #include "M72.Finestres.ConfiguraColumnes.h"
 #include "M72.Finestres.ConstructorExpressions.h"
 #include "M72.GLOB.h"
@@ -92,8 +93,7 @@ public:
 // The program's texts, through the global object the windows read them from.
 tM72GLOB& Glob()
 {
-    static tM72GLOB glob{QStringList{}};
-    return glob;
+    return GlobProva();
 }
 
 class MantFinestraDb : public ContextEmpresaFixtureP {
