@@ -8,7 +8,10 @@
 #include "M72.Defs.Constants.Fonts.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
-#include "LookupLists.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "PreviewFieldHints.h"
+#include "ProgramSetup.h"
+#include "TaxMainWindow.h"
 #include "M72.AnnexosRegistre.h"
 #include "M72.IDUSF.h"
 #include "PreviewInstall.h"
@@ -60,13 +63,10 @@ void UsaFirebirdIntegratPerDefecte(const QStringList& parArguments, tM72GLOB& pa
 // The program's identity and version, its tables, report hooks and export destinations.
 void OmpleProgramaTX(tM72GLOB& parGlob)
 {
-    parGlob.PosaPrograma(QStringLiteral("TAXORA7"));
-    parGlob.PosaRevisioProgramaAny(QStringLiteral(TAXORA7_EDICIO_ANY));
-    parGlob.DataCompilacioPrograma = QStringLiteral("03/01/19");
-    parGlob.NomInstalador = QStringLiteral("INSTTXO.EXE");
-    parGlob.PosaVerDat(cVersioDadesTX);
-    InicialitzaProgramaTX();
-    InstallaOnConfiguraBuscar();
+    ConfiguraGLOBTX(parGlob);
+    PosaVersioProgramaTX(parGlob, QStringLiteral(TAXORA7_EDICIO_ANY));
+    // The hints' background is the pale tint of their table's colour, drawn as the windows draw it.
+    OnColorClarHintTX = [](const QColor& parColor) { return DonaColorClar(parColor); };
     InstallaAnnexosRegistre();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
@@ -112,7 +112,7 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
 
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
-    fPrincipal = std::make_unique<TM72MainF>();
+    fPrincipal = std::make_unique<TTXMainF>(parArguments);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

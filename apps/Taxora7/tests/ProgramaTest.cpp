@@ -45,6 +45,18 @@
 #include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
 #include "Taxora7Programa.h"
+#include "LookupLists.h"
+#include "Llistats.Preview.h"
+#include "M72.Defs.HintAPreview.h"
+#include "M72.TrarF.h"
+#include "PassiveControls.h"
+#include "PreviewFieldHints.h"
+#include "ProgramSetup.h"
+#include "TaxMainWindow.h"
+#include "WinPaths.h"
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
 #include "TypedEdit.h"
 
 #include <QAction>
@@ -636,6 +648,255 @@ TEST_F(ProgramaTest, AWrongPasswordAtSelectUserLeavesTheMainWindowTakingInput)
     EXPECT_TRUE(obert);
     EXPECT_EQ(glob->LUsuari(), usuari);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// ---- The tax program's shell
+
+TTXMainF* PrincipalTX()
+{
+    return qobject_cast<TTXMainF*>(programa->Principal());
+}
+
+TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
+{
+    EXPECT_EQ(glob->Programa(), QStringLiteral("TAXORA7"));
+    EXPECT_EQ(glob->Programa2(), QStringLiteral("TX"));
+    EXPECT_EQ(glob->Programa2B(), QStringLiteral("TX"));
+    EXPECT_EQ(glob->VerDat(), QStringLiteral("17.B18B"));
+    EXPECT_EQ(glob->NomInstalador, QStringLiteral("INSTTXO.EXE"));
+    EXPECT_EQ(glob->DataCompilacioPrograma, QStringLiteral("03/01/19"));
+    EXPECT_FALSE(glob->EsProgramaHistoric);
+    // The rights: the tax operations after the framework's, in their order.
+    ASSERT_TRUE(glob->DretsAcces);
+    QList<int> tags;
+    for (const tfM72DefinicioAcces& d : glob->DretsAcces->DefinicionsAcces())
+        tags << d.TagID;
+    const qsizetype primer = tags.indexOf(10306);
+    ASSERT_GT(primer, 0);
+    for (qsizetype i = 0; i < primer; ++i)
+        EXPECT_LT(tags[i], 10000) << tags[i];
+    EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
+                                            10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135,
+                                            10130, 10169, 10141, 10142, 10140}));
+    for (const tfM72DefinicioAcces& d : glob->DretsAcces->DefinicionsAcces().mid(primer))
+        EXPECT_EQ(d.Disponibilitat, tM72ConjuntDisponibilitat{aoOberta}) << d.TagID;
+    EXPECT_EQ(glob->DretsAcces->DonaFills(10102), QList<int>{25460});
+    ASSERT_TRUE(glob->OnDonaDretAccesDepenentEmpresa());
+    for (int tag : {10102, 99999}) {
+        tM72Acces acces = AcLectura;
+        EXPECT_FALSE(glob->OnDonaDretAccesDepenentEmpresa()(tag, acces));
+        EXPECT_EQ(acces, AcLectura);
+    }
+    // Report-field hints and the lookups.
+    EXPECT_TRUE(OnHintPreviewFormula);
+    EXPECT_TRUE(OnHintAPreviewBuscaDades);
+    EXPECT_TRUE(OnHintAPreviewObreRegistre);
+    EXPECT_TRUE(OnConfiguraBuscarPrograma);
+}
+
+// A menu of the main window grabbed open, with the window behind it.
+void CapturaMenuObert(TTXMainF* parPrincipal, int parTagMenu, const QString& parNom)
+{
+    QMenu* menu = parPrincipal->MenuDeTag(parTagMenu);
+    ASSERT_NE(menu, nullptr);
+    const QRect item = parPrincipal->menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(parPrincipal->menuBar()->mapToGlobal(item.bottomLeft()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+    if (!DirectoriCaptures().isEmpty()) {
+        QPixmap imatge = parPrincipal->grab();
+        QPainter pintor(&imatge);
+        pintor.drawPixmap(parPrincipal->mapFromGlobal(menu->pos()), menu->grab());
+        pintor.end();
+        imatge.save(QDir(DirectoriCaptures()).filePath(parNom + QStringLiteral(".png")));
+    }
+    menu->hide();
+}
+
+TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAWindow)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    for (int tag : {10306, 10101, 10102, 10105, 10106, 10131, 10120, 10147, 10169, 10141, 10140, 10166, 10176}) {
+        QAction* accio = principal->AccioMenu(tag);
+        ASSERT_NE(accio, nullptr) << tag;
+        EXPECT_TRUE(accio->isVisible()) << tag;
+        EXPECT_FALSE(accio->isEnabled()) << tag;
+    }
+    // The rights do not enable them, not even for a supervisor.
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    EXPECT_FALSE(principal->AccioMenu(10120)->isEnabled());
+    EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
+    EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
+    QMenu* procesos = principal->MenuDeTag(1003);
+    ASSERT_NE(procesos, nullptr);
+    QStringList noms;
+    for (QAction* a : procesos->actions())
+        noms << (a->isSeparator() ? QStringLiteral("-") : QString()) + a->objectName();
+    EXPECT_EQ(noms.indexOf(QStringLiteral("-N8")) + 1, noms.indexOf(QStringLiteral("SII")));
+    EXPECT_EQ(noms.indexOf(QStringLiteral("-N1")) - 1, noms.indexOf(QStringLiteral("CalculodeModulosP")));
+    QMenu* configuracio = principal->MenuDeTag(1000);
+    const QList<QAction*> accions = configuracio->actions();
+    const qsizetype datos = accions.indexOf(principal->AccioMenu(1013));
+    EXPECT_EQ(accions.value(datos + 1), principal->AccioMenu(10306));
+    // Tiles: the framework's seven commands and the program's 21, and its default string.
+    QString defecte;
+    const tM72ArrayDeficinioIconos definicions = principal->OnObteDefinicionsIconesBotonsPrograma(defecte);
+    EXPECT_EQ(definicions.size(), 7 + 21);
+    EXPECT_EQ(defecte, QStringLiteral("012136222324252620"));
+    EXPECT_EQ(DonaComandaAExecutar(definicions, 10101, true, false), 10105);
+
+    const Qt::WindowStates estat = principal->windowState();
+    const QSize mida = principal->size();
+    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
+        principal->setWindowState(Qt::WindowNoState);
+        principal->resize(pantalla);
+        QCoreApplication::processEvents();
+        const QString sufix = QStringLiteral("_%1x%2").arg(pantalla.width()).arg(pantalla.height());
+        for (auto [tag, nom] : {std::pair{1000, "Configuracion"}, std::pair{1001, "Ficheros"}, std::pair{1002, "Listados"},
+                                std::pair{1003, "Procesos"}, std::pair{1004, "Informes"}})
+            CapturaMenuObert(principal, tag, QStringLiteral("Taxora7_Menu") + QString::fromLatin1(nom) + sufix);
+    }
+    principal->resize(mida);
+    principal->setWindowState(estat);
+}
+
+TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    principal->SetPeriode(peMes12);
+    EXPECT_FALSE(principal->PeriodeSeguent->isEnabled());
+    EXPECT_TRUE(principal->PeriodeAnterior->isEnabled());
+    EXPECT_EQ(principal->PanelPeriode->Caption(), QString(7, u' ') + TextDe(QStringLiteral("TXLANG01"), 15023));
+    EXPECT_EQ(DonaPeriodePreferitUsuari(), peMes12);
+    principal->SetPeriode(peAutomatic);
+    EXPECT_FALSE(principal->PeriodeAnterior->isEnabled());
+    EXPECT_TRUE(principal->PeriodeSeguent->isEnabled());
+    principal->PeriodeSeguentClick();
+    EXPECT_EQ(principal->Periode(), peAnual);
+    CapturaFinestra(principal, QStringLiteral("Taxora7_Periodo"));
+    // Stored in the user's row and restored by the header's refresh.
+    ASSERT_TRUE(GravaPeriodePreferitUsuari(peTrimestre2));
+    tM72Missatge refresc(M72MSG_RefrescaCapcalera);
+    QCoreApplication::sendEvent(principal, &refresc);
+    EXPECT_EQ(principal->Periode(), peTrimestre2);
+    glob->TancaEmpresa(true);
+    principal->SetPeriode(peAnual);
+    EXPECT_TRUE(principal->PanelPeriode->Caption().isEmpty());
+    EXPECT_FALSE(principal->PeriodeSeguent->isEnabled());
+    EXPECT_FALSE(principal->PeriodeAnterior->isEnabled());
+}
+
+// A stand-in edition that records the arguments it was started with, one a line.
+QString EdicioDeProva(const QString& parNom)
+{
+    const QString ruta = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\") + parNom);
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile script(ruta);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QFile::remove(ruta + QStringLiteral(".args"));
+    return ruta;
+}
+
+QStringList ArgumentsRebuts(const QString& parEdicio)
+{
+    QFile fitxer(parEdicio + QStringLiteral(".args"));
+    if (!QTest::qWaitFor([&fitxer] { return fitxer.exists(); }, 10000) || !fitxer.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(not started)")};
+    return QString::fromUtf8(fitxer.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(ProgramaTest, Message1528StartsTheYearsEditionWithAnArgumentList)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    int tancaments = 0;
+    const auto tanca = principal->TancaPerCanviEdicio;
+    principal->TancaPerCanviEdicio = [&] {
+        ++tancaments;
+        principal->ArrencaEdicioPendent();
+    };
+    const QStringList arguments = principal->ArgumentsPrograma;
+    principal->ArgumentsPrograma = {QStringLiteral("ANA"), QStringLiteral("/PSW:secreta"), QStringLiteral("/psw=secreta"),
+                                    QStringLiteral("/CREAREJERCICIO:2019:12"), QStringLiteral("/IDIOMA:1")};
+    const QString e2016 = EdicioDeProva(QStringLiteral("TAXORA72016"));
+    const QString e2019 = EdicioDeProva(QStringLiteral("TAXORA72019"));
+
+    // 2010 is served by the first edition.
+    tM72Missatge canvi2010(M72MSG_ObreEdicioExercici, 2010, -1);
+    QCoreApplication::sendEvent(principal, &canvi2010);
+    EXPECT_EQ(tancaments, 1);
+    QStringList rebuts = ArgumentsRebuts(e2016);
+    EXPECT_EQ(rebuts.value(0), glob->LUsuari());
+    EXPECT_TRUE(rebuts.contains(QStringLiteral("/IDIOMA:1")));
+    for (const QString& a : rebuts)
+        EXPECT_FALSE(a.toUpper().startsWith(QLatin1String("/PSW")) || a.contains(QLatin1String("secreta"))
+                     || a.startsWith(QLatin1String("/CREAREJERCICIO")) || a.startsWith(QLatin1String("-p")))
+            << a.toStdString();
+    EXPECT_TRUE(principal->ExeAArrancar.isEmpty());
+
+    // A company of 2019 to create.
+    tM72Missatge canvi2019(M72MSG_ObreEdicioExercici, 2019, 12);
+    QCoreApplication::sendEvent(principal, &canvi2019);
+    rebuts = ArgumentsRebuts(e2019);
+    EXPECT_EQ(rebuts.value(rebuts.size() - 1), QStringLiteral("/CREAREJERCICIO:2019:12"));
+    EXPECT_EQ(rebuts.filter(QStringLiteral("/CREAREJERCICIO:")).size(), 1);
+
+    // A restore: its path with blanks is one argument, and no window is reopened.
+    QFile::remove(e2019 + QStringLiteral(".args"));
+    principal->RutaCopiaARecuperar = winpaths::toLocal(QStringLiteral("C:\\Copias de seguridad\\0001.zip"));
+    tM72Missatge restaura(M72MSG_ObreEdicioExercici, 2019, -2);
+    QCoreApplication::sendEvent(principal, &restaura);
+    rebuts = ArgumentsRebuts(e2019);
+    EXPECT_TRUE(rebuts.contains(QStringLiteral("/RECUPERARCOPIA:") + principal->RutaCopiaARecuperar))
+        << rebuts.join(u'|').toStdString();
+    EXPECT_TRUE(rebuts.filter(QStringLiteral("/VENTANA:")).isEmpty());
+    EXPECT_EQ(tancaments, 3);
+
+    // 2041 has no edition: the company closes, nothing starts and nothing is left to start.
+    glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0004"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    QString avis;
+    RespostaModal<TM72DLGF> resposta([&](TM72DLGF* parCaixa) {
+        avis = parCaixa->Texto->toPlainText();
+        parCaixa->Aceptar->click();
+    });
+    tM72Missatge canvi2041(M72MSG_ObreEdicioExercici, 2041, 4);
+    QCoreApplication::sendEvent(principal, &canvi2041);
+    EXPECT_EQ(tancaments, 3);
+    EXPECT_FALSE(glob->EmpresaOberta());
+    EXPECT_TRUE(principal->ExeAArrancar.isEmpty());
+    EXPECT_EQ(principal->AnyExerciciACrear, 0);
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_TRUE(avis.contains(QStringLiteral("2041"))) << avis.toStdString();
+
+    principal->ArgumentsPrograma = arguments;
+    principal->TancaPerCanviEdicio = tanca;
+    principal->RutaCopiaARecuperar.clear();
+}
+
+TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    // The forms window is not there yet: its item stays off and nothing opens in its place.
+    principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 10101;
+    tM72Missatge predefinida(M72MSG_ObreFinestraPredefinida);
+    QCoreApplication::sendEvent(principal, &predefinida);
+    EXPECT_TRUE(principal->AreaMDI()->subWindowList().isEmpty());
+    // An item that is there is clicked.
+    principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 1042;
+    RespostaModal<TM72TRARF> resposta([](TM72TRARF* parFinestra) { parFinestra->BotoESC->click(); });
+    QCoreApplication::sendEvent(principal, &predefinida);
+    EXPECT_TRUE(resposta.Respost());
+    principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 0;
 }
 
 // ---- The whole program's start-up, once per process

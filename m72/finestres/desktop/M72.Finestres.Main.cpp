@@ -314,9 +314,14 @@ void TM72MainF::CreaMenus()
 
 void TM72MainF::AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems)
 {
+    AfegeixItems(parMenu, parItems, nullptr);
+}
+
+void TM72MainF::AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems, QAction* parAbansDe)
+{
     for (const tM72ItemMenu& item : parItems) {
         if (item.Separador) {
-            parMenu->addSeparator()->setObjectName(item.Nom);
+            parMenu->insertSeparator(parAbansDe)->setObjectName(item.Nom);
             continue;
         }
         if (!item.Fills.isEmpty()) {
@@ -327,7 +332,8 @@ void TM72MainF::AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems
             AfegeixItems(submenu, item.Fills);
             continue;
         }
-        QAction* accio = parMenu->addAction(item.Caption);
+        auto* accio = new QAction(item.Caption, parMenu);
+        parMenu->insertAction(parAbansDe, accio);
         accio->setObjectName(item.Nom);
         accio->setProperty(tM72Idioma::PropietatTag, item.Tag);
         const int tag = item.Tag;
@@ -366,9 +372,52 @@ void TM72MainF::InstallaAccionsFramework()
     });
 }
 
+void TM72MainF::AfegeixItemsPrograma(int parTagMenu, const QList<tM72ItemMenu>& parItems, int parDespresDe)
+{
+    tM72ItemMenu* pare = BuscaItemMenu(fMenu, parTagMenu);
+    QMenu* menu = fMenus.value(parTagMenu);
+    if (!pare || !menu)
+        return;
+    qsizetype posicio = pare->Fills.size();
+    QAction* abansDe = nullptr;
+    if (parDespresDe != 0)
+        for (qsizetype i = 0; i < pare->Fills.size(); ++i)
+            if (!pare->Fills[i].Separador && pare->Fills[i].Tag == parDespresDe) {
+                posicio = i + 1;
+                const QList<QAction*> accions = menu->actions();
+                const qsizetype index = accions.indexOf(fAccions.value(parDespresDe));
+                abansDe = index >= 0 && index + 1 < accions.size() ? accions[index + 1] : nullptr;
+            }
+    for (qsizetype i = 0; i < parItems.size(); ++i)
+        pare->Fills.insert(posicio + i, parItems[i]);
+    AfegeixItems(menu, parItems, abansDe);
+    ActualitzaVisibilitatMenus();
+}
+
+void TM72MainF::AmagaItemMenu(int parTag)
+{
+    if (tM72ItemMenu* item = BuscaItemMenu(fMenu, parTag))
+        item->Visible = false;
+    ActualitzaVisibilitatMenus();
+}
+
+void TM72MainF::PosaComandesNoDisponibles(const QSet<int>& parComandes)
+{
+    fComandesNoDisponibles = parComandes;
+    for (int tag : parComandes)
+        if (QAction* accio = fAccions.value(tag))
+            accio->setEnabled(false);
+    for (tM72SpeedButton* tile : fTiles)
+        if (parComandes.contains(tile->property(tM72Idioma::PropietatTag).toInt()))
+            tile->setEnabled(false);
+    ActualitzaVisibilitatMenus();
+}
+
 void TM72MainF::PosaAccioComanda(int parTag, std::function<void(QObject*)> parAccio)
 {
     fAccionsComanda[parTag] = std::move(parAccio);
+    // Its window is there now.
+    fComandesNoDisponibles.remove(parTag);
     ActualitzaVisibilitatMenus();
 }
 
@@ -383,7 +432,7 @@ void TM72MainF::ActualitzaVisibilitatMenus()
             QAction* accio = fAccions.value(item.Tag);
             bool visible = item.Visible;
             if (item.Fills.isEmpty())
-                visible = visible && fAccionsComanda.contains(item.Tag);
+                visible = visible && (fAccionsComanda.contains(item.Tag) || fComandesNoDisponibles.contains(item.Tag));
             else
                 visible = aplica(item.Fills) && visible;
             if (accio)
@@ -448,13 +497,15 @@ bool TM72MainF::DonaControlsDretsAcces(tM72ControlsFinestraPrincipal& parControl
         },
         [this](int parTag, bool parActiva) {
             if (QAction* accio = fAccions.value(parTag))
-                accio->setEnabled(parActiva);
+                accio->setEnabled(parActiva && !fComandesNoDisponibles.contains(parTag));
         });
     for (tM72SpeedButton* tile : fTiles) {
         tM72BotoAcces boto;
         boto.Nom = tile->objectName();
         boto.Tag = tile->property(tM72Idioma::PropietatTag).toInt();
-        boto.PosaActiu = [tile](bool parActiu) { tile->setEnabled(parActiu); };
+        boto.PosaActiu = [this, tile](bool parActiu) {
+            tile->setEnabled(parActiu && !fComandesNoDisponibles.contains(tile->property(tM72Idioma::PropietatTag).toInt()));
+        };
         parControls.Botons << boto;
     }
     return true;

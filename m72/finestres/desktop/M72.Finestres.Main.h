@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QMap>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -126,6 +127,16 @@ public:
     int fWidthARestarNomEmpresa = 0;
 
 protected:
+    // A program's own items under one of the framework's menus: appended, or after the item
+    // parDespresDe when it is given.
+    void AfegeixItemsPrograma(int parTagMenu, const QList<tM72ItemMenu>& parItems, int parDespresDe = 0);
+    // An item of the framework this program does not show.
+    void AmagaItemMenu(int parTag);
+    // Items whose window is not part of this build: shown, and disabled whatever the rights say
+    // until an action is given to them.
+    void PosaComandesNoDisponibles(const QSet<int>& parComandes);
+    bool ComandaNoDisponible(int parTag) const { return fComandesNoDisponibles.contains(parTag); }
+
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -139,6 +150,7 @@ private:
     void CreaPanellLateral();
     void CreaMenus();
     void AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems);
+    void AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems, QAction* parAbansDe);
     void ActualitzaVisibilitatMenus();
     void InstallaAccionsFramework();
     void ColocaControls();
@@ -189,6 +201,7 @@ private:
     QMap<int, QAction*> fAccions;
     QMap<int, QMenu*> fMenus;
     QMap<int, std::function<void(QObject*)>> fAccionsComanda;
+    QSet<int> fComandesNoDisponibles;
 
     tM72DisposicioCapcalera fDisposicio;
     QString fCadenaIconesUsuari;

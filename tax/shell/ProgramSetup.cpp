@@ -1,0 +1,60 @@
+#include "ProgramSetup.h"
+
+#include "LookupLists.h"
+#include "PreviewFieldHints.h"
+#include "M72.GLOB.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.Defs.VarTX.h"
+
+namespace {
+
+const tM72ConjuntAccessos cTresNivells{AcNingun, AcLectura, AcTotal};
+const tM72ConjuntAccessos cDosNivells{AcNingun, AcTotal};
+
+void defineix(tM72DretsAcces& parDrets, const QList<int>& parTags, tM72ConjuntAccessos parPossibles)
+{
+    for (int tag : parTags)
+        parDrets.DefineixAcces(tag, parPossibles, AcTotal, tM72ConjuntDisponibilitat{aoOberta});
+}
+
+}  // namespace
+
+void ConfiguraGLOBTX(tM72GLOB& parGlob)
+{
+    InicialitzaProgramaTX();
+    parGlob.PosaPrograma(QStringLiteral("TAXORA7"));
+    parGlob.NomInstalador = QStringLiteral("INSTTXO.EXE");
+    parGlob.OnInicialitzaPartConstantsDretsAcces = InicialitzaPartConstantsDretsAccesTX;
+    parGlob.PosaOnDonaDretAccesDepenentEmpresa(DonaDretAccesDepenentEmpresaTX);
+    // The serial-mailing hooks stay unset until the correspondence of the tax program exists:
+    // the framework then offers no recipients of its own.
+    InstallaHintsPreviewTX();
+    InstallaOnConfiguraBuscar();
+}
+
+void PosaVersioProgramaTX(tM72GLOB& parGlob, const QString& parAnyEdicio)
+{
+    parGlob.DataCompilacioPrograma = QStringLiteral("03/01/19");
+    parGlob.PosaRevisioProgramaAny(parAnyEdicio);
+    parGlob.EsProgramaHistoric = false;
+    parGlob.PosaVerDat(cVersioDadesTX);
+}
+
+void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)
+{
+    defineix(parDretsAcces, {10306, 10101, 10102}, cTresNivells);
+    parDretsAcces.DefineixRelacioPareFills(10102, {25460}, 0);
+    defineix(parDretsAcces, {25460}, cDosNivells);
+    // The forms and companies report groups load here once their definitions exist.
+    defineix(parDretsAcces,
+             {10136, 10137, 10131, 10120, 10132, 10121, 10122, 10123, 10147, 10127, 10138, 10133, 10134, 10148,
+              10143, 10129, 10135, 10130, 10169},
+             cTresNivells);
+    defineix(parDretsAcces, {10141, 10142, 10140}, cDosNivells);
+    // Then the groups of perceptions, modules, each model and the annual summaries.
+}
+
+bool DonaDretAccesDepenentEmpresaTX(int, tM72Acces&)
+{
+    return false;
+}

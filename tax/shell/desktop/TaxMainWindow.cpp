@@ -1,0 +1,302 @@
+#include "TaxMainWindow.h"
+
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Constants.Escriptori.h"
+#include "M72.GLOB.h"
+#include "MdiChild.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "WindowOpeningRules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+constexpr int cAmpladaPeriode = 138;
+constexpr int cAmpladaPeriodeBotonsAdalt = 88;
+
+QString text(int parNumero, const QString& parDefecte = QString())
+{
+    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
+    const QString t = texts ? texts->LlegeixText(parNumero) : QString();
+    return t.isEmpty() ? parDefecte : t;
+}
+
+tM72DadesDeThread* context()
+{
+    return GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr;
+}
+
+bool empresaOberta()
+{
+    tM72DadesDeThread* c = context();
+    return c && c->ConnexioEmpresa().Connected();
+}
+
+}  // namespace
+
+TTXMainF::TTXMainF(const QStringList& parArguments, QWidget* parent)
+    : TM72MainF(parent), ArgumentsPrograma(parArguments)
+{
+    setObjectName(QStringLiteral("TXMainF"));
+    TancaPerCanviEdicio = [this] {
+        TancarProgramaSenseCapPregunta = true;
+        close();
+    };
+    CreaMenusTX();
+    CreaPeriode();
+    ExeAArrancar.clear();
+    Transformar1SenseAvisar = false;
+    SetPeriode(peAutomatic);
+    TagFinestraAObrirAlCanviarDeEXEperExercici = DonaFinestraAObrir(ArgumentsPrograma);
+    ActualitzaCapcalera();
+}
+
+void TTXMainF::CreaMenusTX()
+{
+    for (const tTXMenuPrograma& menu : DonaMenusTX())
+        AfegeixItemsPrograma(menu.TagMenu, menu.Items, menu.DespresDe);
+    AmagaItemMenu(cComandaReconstruccioEmpresa);
+    // Every tax item shows; until its window, process or report group has an action it stays off.
+    const QList<int> comandes = DonaComandesMenusTX();
+    PosaComandesNoDisponibles(QSet<int>(comandes.begin(), comandes.end()));
+}
+
+void TTXMainF::CreaPeriode()
+{
+    QWidget* capcalera = Capcalera();
+    auto etiqueta = [capcalera](const QString& parNom, const QColor& parColor) {
+        auto* l = new QLabel(capcalera);
+        l->setObjectName(parNom);
+        QPalette paleta = l->palette();
+        paleta.setColor(QPalette::WindowText, parColor);
+        l->setPalette(paleta);
+        l->setText(text(15027, QStringLiteral("Período")));
+        return l;
+    };
+    LPeriodeBlanc = etiqueta(QStringLiteral("LPeriodeBlanc"), Qt::white);
+    LPeriodeBlau = etiqueta(QStringLiteral("LPeriodeBlau"), QColor(0x00, 0x00, 0x80));
+    PanelPeriode = new tM72Descripcio(capcalera);
+    PanelPeriode->setObjectName(QStringLiteral("PanelPeriode"));
+    PanelPeriode->setCursor(Qt::PointingHandCursor);
+    // The company field's font, a size smaller so that the longest period fits its place.
+    QFont font = CampEmpresa()->font();
+    font.setPointSize(8);
+    PanelPeriode->setFont(font);
+    auto boto = [this](const QString& parNom, Qt::ArrowType parFletxa, int parHint) {
+        auto* b = new QToolButton(PanelPeriode);
+        b->setObjectName(parNom);
+        b->setArrowType(parFletxa);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(text(parHint));
+        return b;
+    };
+    PeriodeAnterior = boto(QStringLiteral("PeriodeAnterior"), Qt::UpArrow, 46471);
+    PeriodeSeguent = boto(QStringLiteral("PeriodeSeguent"), Qt::DownArrow, 46472);
+    connect(PeriodeAnterior, &QAbstractButton::clicked, this, [this] { PeriodeAnteriorClick(); });
+    connect(PeriodeSeguent, &QAbstractButton::clicked, this, [this] { PeriodeSeguentClick(); });
+}
+
+void TTXMainF::showEvent(QShowEvent* event)
+{
+    TM72MainF::showEvent(event);
+    PanelPeriode->Color = palette().color(QPalette::Light);
+    PanelPeriode->UsarColorsIndicats = true;
+    PanelPeriode->PosaColorMarc(QColor(0xC0, 0xC0, 0xC0));
+}
+
+tM72ArrayDeficinioIconos TTXMainF::OnObteDefinicionsIconesBotonsPrograma(QString& parCadenaDefecte) const
+{
+    tM72ArrayDeficinioIconos definicions = TM72MainF::OnObteDefinicionsIconesBotonsPrograma(parCadenaDefecte);
+    parCadenaDefecte = cCadenaIconesTX;
+    definicions << DonaDefinicionsIconesTX();
+    return definicions;
+}
+
+void TTXMainF::ActualitzaCapcalera()
+{
+    fWidthPeriode = cAmpladaPeriode;
+    fWidthPeriodeBotonsAdalt = cAmpladaPeriodeBotonsAdalt;
+    TM72MainF::ActualitzaCapcalera();
+    if (!PanelPeriode)
+        return;
+    const QRect nom = CampEmpresa()->geometry();
+    QFont font = LPeriodeBlau->font();
+    font.setPointSize(9);
+    for (QLabel* l : {LPeriodeBlau, LPeriodeBlanc}) {
+        l->setFont(font);
+        l->adjustSize();
+    }
+    const int amplePanell = Disposicio().TilesALaCapcalera ? cAmpladaPeriodeBotonsAdalt : cAmpladaPeriode - 8
+                                                                 - LPeriodeBlau->width();
+    if (Disposicio().TilesALaCapcalera || AjudaAcoblada()) {
+        // Compact: the labels above the panel.
+        PanelPeriode->setGeometry(nom.right() + 3, nom.top(), std::max(amplePanell, 60), nom.height());
+        LPeriodeBlau->move(PanelPeriode->x(), nom.top() - LPeriodeBlau->height());
+    } else {
+        LPeriodeBlau->move(nom.right() + 9, nom.top() + (nom.height() - LPeriodeBlau->height()) / 2);
+        PanelPeriode->setGeometry(LPeriodeBlau->geometry().right() + 3, nom.top(), std::max(amplePanell, 60),
+                                  nom.height());
+    }
+    LPeriodeBlanc->move(LPeriodeBlau->pos() + QPoint(1, 1));
+    LPeriodeBlanc->lower();
+    // The arrows stand in the blanks before the period's name.
+    const int meitat = PanelPeriode->height() / 2;
+    PeriodeAnterior->setGeometry(1, 0, 12, meitat);
+    PeriodeSeguent->setGeometry(1, meitat, 12, PanelPeriode->height() - meitat);
+    for (QWidget* w : {static_cast<QWidget*>(LPeriodeBlanc), static_cast<QWidget*>(LPeriodeBlau),
+                       static_cast<QWidget*>(PanelPeriode)})
+        w->show();
+}
+
+void TTXMainF::SetPeriode(tPeriode parPeriode)
+{
+    fPeriode = parPeriode;
+    const QScreen* pantalla = screen();
+    const int amplada = pantalla ? pantalla->geometry().width() : 1024;
+    const bool oberta = empresaOberta();
+    PanelPeriode->PosaCaption(oberta ? DonaPrefixPeriode(amplada, false, parPeriode) + text(15006 + int(parPeriode))
+                                     : QString());
+    AnullaPuntersRegistrats();
+    // The return windows recompute their buttons for the new period.
+    if (AreaMDI())
+        for (QMdiSubWindow* sub : AreaMDI()->subWindowList())
+            if (auto* filla = qobject_cast<tM72FillaMDIF*>(sub->widget()))
+                if (QString::fromLatin1(filla->metaObject()->className()).startsWith(QLatin1String("TTXMantenimentDeclaracio")))
+                    filla->PosaPosicio(filla->Posicio());
+    if (oberta && DonaPeriodePreferitUsuari() != parPeriode)
+        GravaPeriodePreferitUsuari(parPeriode);
+    const QString numero = context() ? context()->NumEmpresa() : QString();
+    PeriodeSeguent->setEnabled(PeriodeSeguentActiu(parPeriode, numero));
+    PeriodeAnterior->setEnabled(PeriodeAnteriorActiu(parPeriode, numero));
+}
+
+void TTXMainF::PeriodeAnteriorClick()
+{
+    if (int(fPeriode) > 0)
+        SetPeriode(tPeriode(int(fPeriode) - 1));
+}
+
+void TTXMainF::PeriodeSeguentClick()
+{
+    if (int(fPeriode) < int(peP3))
+        SetPeriode(tPeriode(int(fPeriode) + 1));
+}
+
+bool TTXMainF::event(QEvent* event)
+{
+    if (event->type() == tM72Missatge::Tipus()) {
+        auto* missatge = static_cast<tM72Missatge*>(event);
+        switch (missatge->Numero()) {
+        case M72MSG_ObreEdicioExercici:
+            CanviaEdicio(static_cast<int>(missatge->WParam()), missatge->LParam());
+            return true;
+        case M72MSG_ObreFinestraPredefinida:
+            if (TagFinestraAObrirAlCanviarDeEXEperExercici != 0) {
+                FinestraPredefinida(event);
+                return true;
+            }
+            break;
+        case M72MSG_RefrescaCapcalera: {
+            const bool fet = TM72MainF::event(event);
+            SetPeriode(empresaOberta() ? DonaPeriodePreferitUsuari() : peAutomatic);
+            return fet;
+        }
+        default:
+            break;
+        }
+    }
+    return TM72MainF::event(event);
+}
+
+// "/VENTANA:" on the command line: the first visible, enabled item of that operation is clicked
+// instead of the user's default tile.
+void TTXMainF::FinestraPredefinida(QEvent*)
+{
+    QAction* accio = AccioMenu(TagFinestraAObrirAlCanviarDeEXEperExercici);
+    if (accio && accio->isVisible() && accio->isEnabled())
+        accio->trigger();
+}
+
+void TTXMainF::CanviaEdicio(int parAny, qintptr parEmpresa)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob)
+        return;
+    tTXServeisEdicio serveis;
+    serveis.Programa = glob->Programa();
+    serveis.EsProgramaHistoric = glob->EsProgramaHistoric;
+    serveis.Existeix = [](const QString& parExecutable) {
+        const QFileInfo fitxer(parExecutable);
+        return fitxer.isFile() && fitxer.isExecutable();
+    };
+    serveis.ModulInstal_lat = ModulInstal_lat;
+    const tTXCanviEdicio canvi = ResolCanviEdicio(parAny, parEmpresa, serveis);
+    ExeAArrancar = canvi.ExeAArrancar;
+    AnyExerciciACrear = canvi.AnyExerciciACrear;
+    NumExerciciACrear = canvi.NumExerciciACrear;
+    if (canvi.TancaEmpresa && glob->ThreadPrincipal && glob->EmpresaOberta())
+        glob->TancaEmpresa(true);
+    if (!canvi.EdicioNoDisponible.isEmpty()) {
+        const int any = std::max(parAny, 2016);
+        MissatgeDlg(text(46470).arg(any).arg(QDir::toNativeSeparators(canvi.EdicioNoDisponible)), mtWarning, mbOK, 0,
+                    glob->Programa(), mbdOK);
+    }
+    if (canvi.TancaFinestra && TancaPerCanviEdicio)
+        TancaPerCanviEdicio();
+}
+
+void TTXMainF::closeEvent(QCloseEvent* event)
+{
+    TM72MainF::closeEvent(event);
+    if (event->isAccepted())
+        ArrencaEdicioPendent();
+}
+
+void TTXMainF::ArrencaEdicioPendent()
+{
+    if (ExeAArrancar.isEmpty())
+        return;
+    tTXCanviEdicio canvi;
+    canvi.AnyExerciciACrear = AnyExerciciACrear;
+    canvi.NumExerciciACrear = NumExerciciACrear;
+    tTXEstatTancament estat;
+    estat.Usuari = GLOB() ? GLOB()->LUsuari() : QString();
+    const QScreen* pantalla = screen();
+    const QScreen* primaria = QGuiApplication::primaryScreen();
+    estat.SegonaPantalla = pantalla && primaria && pantalla->geometry().left() >= primaria->geometry().width();
+    QPoint lloc = geometry().topLeft();
+    if (estat.SegonaPantalla && isMaximized())
+        lloc = pantalla->geometry().topLeft();
+    estat.Left = lloc.x();
+    estat.Top = lloc.y();
+    if (isMaximized() && pantalla && pantalla->availableGeometry().height() == pantalla->geometry().height())
+        estat.Top += geometry().top() - frameGeometry().top();
+    estat.ClientWidth = width();
+    estat.ClientHeight = height();
+    estat.AjudaAcoblada = AjudaAcoblada();
+    estat.Restaurada = !isMaximized() && !isMinimized();
+    estat.ArgumentsPropis = ArgumentsPrograma;
+    estat.RutaCopia = RutaCopiaARecuperar;
+    estat.Transformar1 = Transformar1SenseAvisar;
+    if (AreaMDI() && AreaMDI()->activeSubWindow())
+        if (auto* filla = qobject_cast<tM72FillaMDIF*>(AreaMDI()->activeSubWindow()->widget()))
+            estat.OperacioFinestraActiva = filla->TagDretAccesFinestra;
+    // An argument list, never a shell: nothing in a path or a code is read as a command.
+    QProcess::startDetached(ExeAArrancar, DonaArgumentsEdicio(canvi, estat));
+    ExeAArrancar.clear();
+    AnyExerciciACrear = 0;
+    NumExerciciACrear.clear();
+}
