@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
+#include "TX.Declaracio115.Finestra.h"
 #include "FrameworkApplication.h"
 #include "M72.BD.h"
 #include "MaintenanceLogic.h"
@@ -717,7 +718,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10306, 10101, 10102, 10105, 10106, 10131, 10120, 10147, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10306, 10101, 10102, 10105, 10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -725,7 +726,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The rights do not enable them, not even for a supervisor.
     glob->DretsAcces->AjustaConfiguracioCarregada();
-    EXPECT_FALSE(principal->AccioMenu(10120)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10131)->isEnabled());
     EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
     EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
     QMenu* procesos = principal->MenuDeTag(1003);
@@ -759,6 +760,27 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     principal->resize(mida);
     principal->setWindowState(estat);
+}
+
+// A return whose window has landed opens from its menu item once a company is open.
+TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    QAction* accio = principal->AccioMenu(10120);
+    ASSERT_NE(accio, nullptr);
+    EXPECT_TRUE(accio->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10131)->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
+    EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
+    TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)

@@ -1,5 +1,6 @@
 #include "TaxMainWindow.h"
 
+#include "DeclarationWindowRegistry.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
@@ -71,6 +72,14 @@ void TTXMainF::CreaMenusTX()
     // Every tax item shows; until its window, process or report group has an action it stays off.
     const QList<int> comandes = DonaComandesMenusTX();
     PosaComandesNoDisponibles(QSet<int>(comandes.begin(), comandes.end()));
+    ConnectaFinestresDeclaracions();
+}
+
+// The return windows registered by their models bring their menu items and tiles to life.
+void TTXMainF::ConnectaFinestresDeclaracions()
+{
+    for (const QString& model : ModelsAmbFinestraDeclaracio())
+        PosaAccioComanda(OperacioFinestraDeclaracio(model), [model](QObject*) { ObreFinestraDeclaracio(model); });
 }
 
 void TTXMainF::CreaPeriode()

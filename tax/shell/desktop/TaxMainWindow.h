@@ -62,6 +62,7 @@ protected:
 private:
     void CreaPeriode();
     void CreaMenusTX();
+    void ConnectaFinestresDeclaracions();
     void FinestraPredefinida(QEvent* event);
 
     tPeriode fPeriode = peAutomatic;
