@@ -1,0 +1,507 @@
+#include "../../../database/tests/ContextFixture.h"
+#include "CapturaFinestres.h"
+#include "ChoiceFields.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Configuracions.h"
+#include "M72.Finestres.MantenimentR.h"
+#include "M72.GLOB.h"
+#include "Memo.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TX.Defs.VarIni.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record window over the companies table: the code, the name as description, the NIF, a
+// model check box and the date of the powers, then the observations.
+class FinestraEmpreses : public TM72MANTRF {
+public:
+    FinestraEmpreses() : TM72MANTRF(nullptr, 0, tM72Opcions(), QColor(0, 90, 160))
+    {
+        auto* logica = new TM72MANTRF_B;
+        logica->Taula.TableName = QStringLiteral("TXEMP");
+        PosaBackEnd(logica);
+        setWindowTitle(QStringLiteral("Empresas de prueba"));
+        Codi->CampTaula = QStringLiteral("E_NUMERO");
+        Codi->PosaTipus(tNumericPositiu);
+        LabelCodi->setText(QStringLiteral("Empresa"));
+        TitolFitxer->setText(QStringLiteral("Empresas de prueba"));
+        LabelDescrip->setText(QStringLiteral("Nombre"));
+        Descrip->CampTaula = QStringLiteral("E_NOMBRE");
+        Nif = new tM72Edit(Mant);
+        Nif->setObjectName(QStringLiteral("Nif"));
+        Nif->CampTaula = QStringLiteral("E_NIF");
+        Nif->setGeometry(110, 96, 140, 22);
+        auto* etiquetaNif = new tM72Label(Mant);
+        etiquetaNif->setText(QStringLiteral("NIF"));
+        etiquetaNif->setGeometry(12, 98, 90, 18);
+        Model = new tM72CheckBox(Mant);
+        Model->setObjectName(QStringLiteral("Model"));
+        Model->CampTaula = QStringLiteral("E_111");
+        Model->PosaCaption(QStringLiteral("Presenta el modelo 111"));
+        Model->setGeometry(110, 126, 220, 22);
+        Data = new tM72Edit(Mant);
+        Data->setObjectName(QStringLiteral("Data"));
+        Data->PosaTipus(tData);
+        Data->CampTaula = QStringLiteral("E_FPODERES");
+        Data->setGeometry(110, 156, 100, 22);
+        auto* etiquetaData = new tM72Label(Mant);
+        etiquetaData->setText(QStringLiteral("Fecha poderes"));
+        etiquetaData->setGeometry(12, 158, 96, 18);
+        QWidget::setTabOrder(Descrip, Nif);
+        QWidget::setTabOrder(Nif, Model);
+        QWidget::setTabOrder(Model, Data);
+        SetUltimControl(Data);
+    }
+    tM72Edit* Nif;
+    tM72CheckBox* Model;
+    tM72Edit* Data;
+};
+
+int Tag(const QWidget* parBoto)
+{
+    return parBoto->property(tM72Idioma::PropietatTag).toInt();
+}
+
+tM72GLOB& Glob()
+{
+    if (GLOB())
+        return *GLOB();
+    static tM72GLOB glob{QStringList{}};
+    return glob;
+}
+
+// Answers every message box shown while parAccio runs with parBoto, and gives their texts.
+QStringList Preguntes(const std::function<void()>& parAccio, tM72BotoFormDlg parBoto = bfSi)
+{
+    QStringList textos;
+    QTimer resposta;
+    resposta.setInterval(0);
+    QObject::connect(&resposta, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<TM72DLGF*>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible())
+            return;
+        textos << caixa->Texto->toPlainText();
+        tM72BotoLlarg* boto = caixa->BotoForm(parBoto);
+        if (!boto || !boto->isVisible())
+            boto = caixa->Aceptar->isVisible() ? caixa->Aceptar : caixa->Si;
+        boto->click();
+    });
+    resposta.start();
+    parAccio();
+    resposta.stop();
+    QApplication::processEvents();
+    return textos;
+}
+
+class RegistreDb : public ContextEmpresaFixtureP {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Glob().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        ContextEmpresaFixtureP::SetUp();
+    }
+
+    void PreparaEmpresa() override
+    {
+        connexio = &context->GetConnexioEmpresa();
+        if (!context->ConnexioComu().Connected())
+            ASSERT_TRUE(context->ObraBDComu());
+        tM72DefTaules taules;
+        DefineixTaulesEmpresaTX(taules, nullptr, QString());
+        for (const tM72DefTaula& def : taules)
+            if (def.Nom == QLatin1String("TXEMP") || def.Nom == QLatin1String("TXINI")) {
+                context->Taules.append(def);
+                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
+                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
+            }
+        context->PosaEsSupervisorReal(true);
+        Glob().ThreadPrincipal->PosaEsSupervisorReal(true);
+    }
+
+    void TearDown() override
+    {
+        if (finestra) {
+            finestra->TancaTaules();
+            delete finestra;
+        }
+        ContextEmpresaFixtureP::TearDown();
+    }
+
+    void Empreses()
+    {
+        for (const char* fila : {"1,'ALFA','A11111111'", "2,'BETA','B22222222'", "3,'ALMACEN','C33333333'"})
+            connexio->ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF) VALUES (%1)").arg(fila));
+    }
+
+    void Obre()
+    {
+        finestra = new FinestraEmpreses;
+        finestra->resize(1000, 640);
+        finestra->ObraTaules();
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+        finestra->activateWindow();
+        QApplication::processEvents();
+        finestra->TornaACodi();
+        QApplication::processEvents();
+    }
+
+    void Escriu(QWidget* parControl, const QString& parText)
+    {
+        parControl->setFocus();
+        QApplication::processEvents();
+        if (auto* edit = qobject_cast<tM72Edit*>(parControl)) {
+            edit->selectAll();
+            edit->del();
+        }
+        QTest::keyClicks(parControl, parText);
+        QApplication::processEvents();
+    }
+    void Tecla(QWidget* parControl, Qt::Key parTecla)
+    {
+        QTest::keyClick(parControl, parTecla);
+        QApplication::processEvents();
+    }
+    void MostraCodi(const QString& parCodi)
+    {
+        finestra->PosaTotEnBlanc();
+        finestra->TornaACodi();
+        Escriu(finestra->Codi, parCodi);
+        Tecla(finestra->Codi, Qt::Key_Return);
+    }
+    QVariant Valor(const QString& parSQL) { return ContextFixtureP::Valor(*connexio, parSQL); }
+    void Captura(const QString& parNom) { CapturaFinestra(finestra, parNom); }
+
+    DbConnection* connexio = nullptr;
+    FinestraEmpreses* finestra = nullptr;
+};
+
+TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
+{
+    Empreses();
+    Obre();
+    Captura("registro_vacio");
+    // A new code is inserted at once, with the table's own default for the subaccount.
+    Escriu(finestra->Codi, "7");
+    Tecla(finestra->Codi, Qt::Key_Return);
+    EXPECT_EQ(finestra->Estat(), etAlta);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7").toInt(), 1);
+    EXPECT_EQ(Valor("SELECT E_SUBCTA FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "43000007");
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Descrip);
+    Escriu(finestra->Descrip, "NUEVA EMPRESA");
+    Escriu(finestra->Nif, "B12345678");
+    finestra->Model->setFocus();
+    finestra->Model->PosaChecked(true);
+    Escriu(finestra->Data, "01022020");
+    Captura("registro_alta");
+    // Enter on the last field goes through the observations, whose Enter completes the record.
+    Tecla(finestra->Data, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), finestra->MemoEditOBSERVACIO);
+    Tecla(finestra->MemoEditOBSERVACIO, Qt::Key_Return);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "NUEVA EMPRESA");
+    EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "B12345678");
+    EXPECT_EQ(Valor("SELECT E_111 FROM TXEMP WHERE E_NUMERO=7").toString(), "S");
+    EXPECT_EQ(Valor("SELECT E_FPODERES FROM TXEMP WHERE E_NUMERO=7").toDate(), QDate(2020, 2, 1));
+    Captura("registro_guardado");
+
+    // Moving: the previous record by code.
+    finestra->BotoANTERIOR->click();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Codi->text(), "3");
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+
+    // A sequential search by the name.
+    finestra->PosaTotEnBlanc();
+    Escriu(finestra->Descrip, "A*");
+    finestra->BotoF3->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra->BuscantSequencial);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+    Captura("registro_busqueda");
+    finestra->BotoSEGUENT->click();
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+    const QStringList fi = Preguntes([&] { finestra->BotoSEGUENT->click(); });
+    ASSERT_EQ(fi.size(), 1);
+    EXPECT_EQ(fi.first(), TextPrograma(1557));
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+    finestra->BotoF3->click();
+    EXPECT_FALSE(finestra->BuscantSequencial);
+    EXPECT_FALSE(finestra->BackEnd()->Taula.Filtered());
+
+    // Deleting.
+    MostraCodi("7");
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    const QStringList esborra = Preguntes([&] { finestra->BotoSUP->click(); });
+    ASSERT_EQ(esborra.size(), 1);
+    EXPECT_EQ(esborra.first(), TextPrograma(1550));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7").toInt(), 0);
+    EXPECT_EQ(finestra->Estat(), etMostra) << "the neighbour is shown";
+}
+
+TEST_P(RegistreDb, StateTableOfTheCodeAndTheButtons)
+{
+    Empreses();
+    Obre();
+    // A negative code of a positive numeric field is looked up as its absolute value.
+    finestra->PosaTotEnBlanc();
+    finestra->Codi->setFocus();
+    finestra->Codi->setText("-2");
+    Tecla(finestra->Codi, Qt::Key_Return);
+    EXPECT_EQ(finestra->Descrip->text(), "BETA");
+    EXPECT_EQ(finestra->Codi->text(), "2");
+
+    // INI on the code strips "*" and "." and shows the first record.
+    finestra->PosaTotEnBlanc();
+    finestra->TornaACodi();
+    finestra->Codi->setText("*3.");
+    finestra->BotoINI->click();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_FALSE(finestra->Codi->text().contains(u'*'));
+    EXPECT_FALSE(finestra->Codi->text().contains(u'.'));
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+
+    // INS empties a numeric code and keeps an alphanumeric one.
+    MostraCodi("2");
+    finestra->BotoINS->click();
+    EXPECT_EQ(finestra->Estat(), etAltaPerReferencia);
+    EXPECT_EQ(finestra->Codi->text(), "");
+    EXPECT_EQ(finestra->Descrip->text(), "BETA") << "the shown values stay";
+    finestra->BotoINI->click();
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Codi->text(), "2");
+    finestra->Codi->PosaTipus(tCaracter);
+    finestra->BotoINS->click();
+    EXPECT_EQ(finestra->Codi->text(), "2");
+    finestra->BotoINI->click();
+    finestra->Codi->PosaTipus(tNumericPositiu);
+
+    // INS with an existing code reports 1554 and keeps the focus on the code.
+    finestra->BotoINS->click();
+    Escriu(finestra->Codi, "1");
+    const QStringList repetit = Preguntes([&] { Tecla(finestra->Codi, Qt::Key_Return); });
+    ASSERT_EQ(repetit.size(), 1);
+    EXPECT_EQ(repetit.first(), TextPrograma(1554));
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Codi);
+    finestra->BotoINI->click();
+
+    // INI right after an insert deletes the new row.
+    MostraCodi("8");
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    ASSERT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 1);
+    finestra->BotoINI->click();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 0);
+    // So does entering the code again while every other edit is empty.
+    MostraCodi("9");
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    finestra->Codi->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=9").toInt(), 0);
+
+    // The accept click that follows the Enter which brought the focus there is absorbed.
+    MostraCodi("1");
+    ASSERT_EQ(QApplication::focusWidget(), finestra->BotoINT);
+    finestra->BotoINT->click();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+    finestra->BotoINT->click();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(finestra->Descrip->text(), "");
+}
+
+TEST_P(RegistreDb, SavesOnlyChangesAndAsksOnlyThen)
+{
+    Empreses();
+    Obre();
+    MostraCodi("1");
+    // Nothing changed: moving asks nothing.
+    EXPECT_TRUE(Preguntes([&] { finestra->BotoSEGUENT->click(); }).isEmpty());
+    EXPECT_EQ(finestra->Descrip->text(), "BETA");
+    finestra->BotoANTERIOR->click();
+    // No keeps the record on screen with its change, unsaved.
+    Escriu(finestra->Descrip, "ALFA CAMBIADA");
+    finestra->BotoINT->setFocus();
+    const QStringList no = Preguntes([&] { finestra->BotoSEGUENT->click(); }, bfNo);
+    ASSERT_EQ(no.size(), 1);
+    EXPECT_EQ(no.first(), TextPrograma(200));
+    EXPECT_EQ(finestra->Codi->text(), "1");
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA CAMBIADA");
+    EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(), "ALFA");
+
+    // A save during a sequential search keeps the search on the saved record.
+    finestra->PosaTotEnBlanc();
+    Escriu(finestra->Descrip, "AL*");
+    finestra->BotoF3->click();
+    ASSERT_TRUE(finestra->BuscantSequencial);
+    Escriu(finestra->Nif, "X9999999");
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    finestra->BotoFIN->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(), "X9999999");
+    EXPECT_TRUE(finestra->BuscantSequencial);
+    EXPECT_TRUE(finestra->BackEnd()->Taula.Filtered());
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+    finestra->BotoSEGUENT->click();
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+    finestra->BotoF3->click();
+
+    // The messages of refused saves name the field and focus it.
+    MostraCodi("2");
+    QStringList textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveRepetida, QString()); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1552)});
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Codi);
+    textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_CampoNotNULL, "E_NIF"); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1553).replace("%s", "E_NIF")});
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Nif);
+    const int indexNif = context->Taules.at(context->QuinaTaulaEs("TXEMP")).DefCamps->IndexOf("E_NIF");
+    const QString titol = TextPrograma(context->Taules.at(context->QuinaTaulaEs("TXEMP")).TitolFitxeriCamps + indexNif + 1);
+    textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveForaneaNoExistente, "E_NIF"); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1558).replace("%s", titol)});
+}
+
+TEST_P(RegistreDb, AFailedSaveShowsTheEngineMessageAndKeepsTheWindowOpen)
+{
+    Empreses();
+    Obre();
+    MostraCodi("1");
+    // Longer than the column: the engine refuses with an error of no particular kind.
+    finestra->Nif->setMaxLength(40);
+    Escriu(finestra->Nif, "B123456789012345678901234");
+    QStringList textos = Preguntes([&] { finestra->BotoFIN->click(); });
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos.first().startsWith(TextPrograma(46400).section("%s", 0, 0))) << textos.first().toStdString();
+    EXPECT_GT(textos.first().size(), TextPrograma(46400).size()) << "the engine's own words follow";
+    EXPECT_NE(finestra->Estat(), etMostra);
+    Captura("registro_error");
+    // Closing asks, the save fails again and the window stays with the edits.
+    textos = Preguntes([&] { finestra->close(); });
+    EXPECT_EQ(textos.size(), 2);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->Nif->text(), "B123456789012345678901234");
+    // Answering No lets it go.
+    Preguntes([&] { finestra->close(); }, bfNo);
+    EXPECT_FALSE(finestra->isVisible());
+}
+
+TEST_P(RegistreDb, ButtonBarFollowsTableStateAndControl)
+{
+    Obre();
+    // An empty table: INI on the code shows "first" and is disabled.
+    EXPECT_EQ(Tag(finestra->BotoINI), 5017);
+    EXPECT_FALSE(finestra->BotoINI->isEnabled());
+    finestra->close();
+    delete finestra;
+    finestra = nullptr;
+    Empreses();
+    Obre();
+    EXPECT_TRUE(finestra->BotoINI->isEnabled());
+    // F3 is off in a password edit of an empty window.
+    finestra->Nif->setEchoMode(QLineEdit::Password);
+    finestra->Nif->setFocus();
+    QApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoF3->isEnabled());
+    finestra->Nif->setEchoMode(QLineEdit::Normal);
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_TRUE(finestra->BotoF3->isEnabled());
+
+    MostraCodi("1");
+    EXPECT_EQ(Tag(finestra->BotoFIN), 5020);
+    EXPECT_EQ(Tag(finestra->BotoINI), 5014);
+    EXPECT_TRUE(finestra->BotoINI->isEnabled());
+    finestra->Model->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    finestra->Model->PosaChecked(true);
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoINI->isEnabled()) << "never on a check box";
+    finestra->Nif->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(finestra->BotoINI->isEnabled());
+    QTest::keyClicks(finestra->Nif, "Z");
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra->BotoINI->isEnabled()) << "the edit differs from what was read";
+    finestra->BotoINI->click();
+    EXPECT_EQ(finestra->Nif->text(), "A11111111");
+}
+
+TEST_P(RegistreDb, ExtraFieldIndicatorLightsForAMarkedCheckBox)
+{
+    Empreses();
+    Obre();
+    auto* pestanya = new QWidget;
+    pestanya->setObjectName("EXTRA_PROVA");
+    auto* scroll = new QWidget(pestanya);
+    scroll->setObjectName("scrollbox");
+    auto* marca = new tM72CheckBox(scroll);
+    finestra->PageControl->addTab(pestanya, "Extra");
+    MostraCodi("1");
+    EXPECT_FALSE(finestra->ImatgeInfoCampsAfegits->isVisible());
+    marca->PosaChecked(true);
+    MostraCodi("1");
+    EXPECT_TRUE(finestra->fCacheHiHaAlgunCampExtraPle);
+    EXPECT_TRUE(finestra->ImatgeInfoCampsAfegits->isVisible());
+}
+
+TEST_P(RegistreDb, PredefinedValuesOfTheShownRecord)
+{
+    Empreses();
+    Obre();
+    MostraCodi("2");
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    connexio->ExecSQL("UPDATE TXEMP SET E_SUBCTA='43999999' WHERE E_NUMERO=2");
+    QStringList textos = Preguntes([&] { finestra->BotoConfig->click(); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1555)});
+    QDomDocument document;
+    ASSERT_TRUE(CarregaDocumentConfiguracio(tM72tc_Si_Empresa, "VPREDEF_TXEMP", QString(), context.get(), document));
+    const QDomElement arrel = document.documentElement();
+    EXPECT_EQ(arrel.tagName(), "VPREDEF_TXEMP");
+    EXPECT_EQ(arrel.firstChildElement("VERSION").text(), "000001");
+    QStringList camps;
+    for (QDomElement c = arrel.firstChildElement("CAMPO"); !c.isNull(); c = c.nextSiblingElement("CAMPO"))
+        camps << c.firstChildElement("NOMBRE").text() + "=" + c.firstChildElement("VALOR").text();
+    EXPECT_TRUE(camps.contains("E_NOMBRE=BETA")) << camps.join(';').toStdString();
+    for (const QString& camp : camps)
+        EXPECT_FALSE(camp.startsWith("E_SUBCTA=")) << "the table computes it itself";
+
+    // Shift-click asks to delete them instead.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(finestra->BotoConfig, Qt::LeftButton, Qt::ShiftModifier); });
+    textos = Preguntes([&] { QTest::qWait(0); QApplication::processEvents(); QApplication::processEvents(); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1556)});
+    EXPECT_FALSE(CarregaDocumentConfiguracio(tM72tc_Si_Empresa, "VPREDEF_TXEMP", QString(), context.get(), document));
+}
+
+TEST_P(RegistreDb, ASearchThatFindsNothingLeavesNoFilter)
+{
+    Empreses();
+    Obre();
+    Escriu(finestra->Descrip, "ZZ*");
+    const QStringList textos = Preguntes([&] { finestra->BotoF3->click(); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1551)});
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_FALSE(finestra->BuscantSequencial);
+    EXPECT_FALSE(finestra->BackEnd()->Taula.Filtered());
+    EXPECT_TRUE(finestra->Descrip->vBusca.isEmpty());
+    finestra->BotoFIN->click();
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "the whole table again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);
+
+}  // namespace
