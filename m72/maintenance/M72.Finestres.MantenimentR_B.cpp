@@ -96,6 +96,16 @@ bool TM72MANTRF_B::Alta(const tM72LlistaObj& parLlistaObj, bool parEsAltaPerRefe
     return false;
 }
 
+bool TM72MANTRF_B::OrdenaPer(const QString& parCamps)
+{
+    if (Taula.IndexFieldNames.compare(parCamps.trimmed(), Qt::CaseInsensitive) == 0)
+        return false;
+    Taula.IndexFieldNames = parCamps.trimmed();
+    if (Taula.Active() && Taula.State() == dsBrowse)
+        Taula.Refresh();
+    return true;
+}
+
 void TM72MANTRF_B::SuspenFiltreBusca()
 {
     const tM72ArrayOfVariant marca = Taula.Bookmark();

@@ -36,6 +36,10 @@ public:
     virtual bool Alta(const tM72LlistaObj& parLlistaObj, bool parEsAltaPerReferencia, tM72BDError& parTipusError,
                       QString& parCampError);
 
+    // The rows in the order of these fields (";"-separated; empty: the key), the current
+    // record kept; true when the order changed.
+    bool OrdenaPer(const QString& parCamps);
+
     // A save during a sequential search writes the unfiltered record: the filter is switched
     // off around it, and on again afterwards (the current record re-read).
     void SuspenFiltreBusca();

@@ -29,7 +29,7 @@ void TM72MANTRF::OrdenaPerCampActiu()
     TM72MANTRF_B* logica = BackEnd();
     if (!logica || !logica->Taula.Active())
         return;
-    QWidget* actiu = QApplication::focusWidget();
+    QWidget* actiu = focusWidget();
     QString camp;
     if (auto* edit = qobject_cast<tM72Edit*>(actiu)) {
         camp = edit->CampTaula;
@@ -37,7 +37,7 @@ void TM72MANTRF::OrdenaPerCampActiu()
             camp = preg->CampTaula();
     }
     if (!camp.trimmed().isEmpty() && logica->Taula.FindField(camp))
-        logica->Taula.IndexFieldNames = camp.trimmed();
+        logica->OrdenaPer(camp);
 }
 
 void TM72MANTRF::PreparaFinestraBuscar(TM72FinestraBuscar* parFinestra)
@@ -107,7 +107,7 @@ void TM72MANTRF::ObreFinestraBuscar()
 {
     TM72FinestraBuscar* finestra = CreaFinestraBuscar();
     PreparaFinestraBuscar(finestra);
-    QWidget* actiu = QApplication::focusWidget();
+    QWidget* actiu = focusWidget();
     QString camp;
     QString valor;
     if (auto* edit = qobject_cast<tM72Edit*>(actiu)) {
@@ -140,9 +140,7 @@ void TM72MANTRF::ObreFinestraBuscar()
             && context->QuinaTaulaEs(finestra->TaulaActual) == context->QuinaTaulaEs(logica->Taula.TableName)
             && logica->Taula.FindField(campCerca)) {
             // Moving on follows the order the user searched by; the record stays.
-            const tM72ArrayOfVariant marca = logica->Taula.Bookmark();
-            logica->Taula.IndexFieldNames = campCerca;
-            logica->Taula.GotoBookmark(marca);
+            logica->OrdenaPer(campCerca);
         }
     }
     finestra->TancaFinestra();

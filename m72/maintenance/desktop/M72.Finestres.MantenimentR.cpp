@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -221,6 +222,10 @@ void TM72MANTRF::FocusA(QWidget* parControl)
 
 void TM72MANTRF::AcabaPosicionament()
 {
+    // The code edit is disabled at the buttons: left focused, Qt would hand its focus to the
+    // next control (the observations) on the way.
+    if (focusWidget() == Codi)
+        Codi->clearFocus();
     PosaPosicio(poMRBotons);
     FocusA(BotoINT);
 }
@@ -250,8 +255,15 @@ void TM72MANTRF::PosaTotEnBlanc()
     fCacheHiHaAlgunCampExtraPle = false;
     TM72MANTRF_B* logica = BackEnd();
     if (logica && logica->Taula.Active() && logica->Taula.FindField(Codi->CampTaula))
-        logica->Taula.IndexFieldNames = Codi->CampTaula;
+        logica->OrdenaPer(Codi->CampTaula);
     RefrescaBotonsSegonsPosicio();
+}
+
+void TM72MANTRF::PosaPosicio(tM72Posicio parPosicio)
+{
+    if (parPosicio != Posicio())
+        fPosicioPrevia = Posicio();
+    tM72MantMDIF::PosaPosicio(parPosicio);
 }
 
 void TM72MANTRF::RefrescaValorsCarregats()
@@ -348,13 +360,13 @@ int TM72MANTRF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
             return 6;
         }
         QWidget* widget = WidgetDeControl(canviat);
-        if (widget && widget == QApplication::focusWidget()) {
+        if (widget && widget == focusWidget()) {
             if (auto* edit = qobject_cast<tM72Edit*>(widget)) {
                 if (!edit->Valida(true))
                     return 2;
                 edit->JaValidatOK = true;
             }
-        } else if (auto* preg = qobject_cast<tM72Preg*>(widget); preg && preg->isAncestorOf(QApplication::focusWidget())) {
+        } else if (auto* preg = qobject_cast<tM72Preg*>(widget); preg && preg->isAncestorOf(focusWidget())) {
             if (!preg->Valida(true))
                 return 2;
         }
@@ -365,11 +377,11 @@ int TM72MANTRF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
     if (resposta != 6)
         return 2;
     // Leaving the field runs its exit validation; one that keeps the focus refuses.
-    QWidget* actiu = QApplication::focusWidget();
+    QWidget* actiu = focusWidget();
     if (actiu && isAncestorOf(actiu) && actiu != BotoINT) {
-        BotoINT->setFocus();
+        actiu->clearFocus();
         QApplication::processEvents();
-        if (QApplication::focusWidget() == actiu)
+        if (focusWidget() == actiu)
             return 7;
     }
     const bool buscant = BuscantSequencial;
@@ -385,6 +397,9 @@ int TM72MANTRF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
         PosaEstat(Estat() == etMostra ? etModificant : Estat());
         fGravacioFallida = true;
         MostraErrorGravacio(tipusError, campError);
+        // The field being edited keeps the focus unless the message put it on the culprit.
+        if (actiu && isAncestorOf(actiu) && !focusWidget())
+            actiu->setFocus();
         resultat = 7;
     }
     if (buscant) {
@@ -528,7 +543,7 @@ bool TM72MANTRF::CodiKeyDown()
     bool trobat = false;
     if (!TextCodiBuit()) {
         // Leaving the edit runs its exit validation before the code is looked up.
-        BotoINT->setFocus();
+        Codi->clearFocus();
         Codi->setFocus();
         trobat = MouRegistre(t40MRM_BuscarCodi);
     }
@@ -565,7 +580,7 @@ void TM72MANTRF::BotoINIClick()
     TM72MANTRF_B* logica = BackEnd();
     switch (Estat()) {
     case etBuit:
-        if (QApplication::focusWidget() != Codi) {
+        if (focusWidget() != Codi) {
             PosaTotEnBlanc();
             TornaACodi();
             return;
@@ -574,7 +589,8 @@ void TM72MANTRF::BotoINIClick()
         OrdenaPerCampActiu();
         PosaEstat(etMostra);
         PosaPosicio(poMRBotons);
-        BotoINT->setFocus();
+        if (focusWidget())
+            focusWidget()->clearFocus();
         if (MouRegistre(t40MRM_Primer))
             NotificacioLecturaRegistre();
         else
@@ -600,7 +616,7 @@ void TM72MANTRF::BotoINIClick()
         TornaACodi();
         return;
     case etModificant: {
-        QWidget* actiu = QApplication::focusWidget();
+        QWidget* actiu = focusWidget();
         tM72ControlEnllacat* control = ControlDeWidget(actiu);
         if (!control && actiu && qobject_cast<tM72Preg*>(actiu->parentWidget()))
             control = ControlDeWidget(actiu->parentWidget());
@@ -738,10 +754,9 @@ void TM72MANTRF::BotoINTClick()
 {
     const QString codi = Codi->TextSenseFormat();
     const QString origen = NomFormMDIOrigen;
-    if (Posicio() == poMRBotons && PosicioAnterior() == poMRCodi) {
+    if (Posicio() == poMRBotons && fPosicioPrevia == poMRCodi) {
         // The click that follows the Enter which brought the focus here.
-        PosaPosicio(poMRBotons);
-        PosaPosicio(poMRBotons);
+        fPosicioPrevia = poMRBotons;
     } else {
         if (BuscantSequencial && BackEnd()) {
             MouRegistre(t40MRM_CancelaBuscar);
@@ -799,7 +814,7 @@ void TM72MANTRF::CompletaRegistre(bool parEraAlta)
 
 bool TM72MANTRF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
-    QWidget* actiu = QApplication::focusWidget();
+    QWidget* actiu = focusWidget();
     const bool eraAlta = Estat() == etAlta;
     if (parTecla == VK::Retroces && actiu == Descrip && (Estat() == etAltaPerReferencia || Estat() == etAlta)
         && Descrip->text().trimmed().isEmpty() && BotoINI->isEnabled())
@@ -896,7 +911,7 @@ tM72EstatBarraRegistre TM72MANTRF::EstatBarra() const
                  : pestanya == EdGlo     ? tM72PestanyaRegistre::EdGlo
                  : EsPestanyaManteniment() ? tM72PestanyaRegistre::Extra
                                          : tM72PestanyaRegistre::Altra;
-    QWidget* actiu = QApplication::focusWidget();
+    QWidget* actiu = focusWidget();
     if (actiu && !isAncestorOf(actiu))
         actiu = nullptr;
     if (!actiu)
@@ -1055,7 +1070,7 @@ bool TM72MANTRF::event(QEvent* event)
     if (event->type() == tM72Missatge::Tipus()) {
         switch (static_cast<tM72Missatge*>(event)->Numero()) {
         case M72MSG_ControlEnfocat: {
-            QWidget* actiu = QApplication::focusWidget();
+            QWidget* actiu = focusWidget();
             if (!qobject_cast<QAbstractButton*>(actiu)) {
                 if (Estat() == etMostra)
                     PosaEstat(etModificant);
@@ -1068,7 +1083,7 @@ bool TM72MANTRF::event(QEvent* event)
                 PosaPosicio(Posicio());
             return true;
         case cMsgSeguentDeCodi:
-            if (!QApplication::focusWidget() || !isAncestorOf(QApplication::focusWidget()))
+            if (!focusWidget() || !isAncestorOf(focusWidget()))
                 ControlSeguentACodi();
             return true;
         case cMsgClicaFIN:
@@ -1089,6 +1104,14 @@ bool TM72MANTRF::event(QEvent* event)
 
 bool TM72MANTRF::eventFilter(QObject* parObjecte, QEvent* event)
 {
+    // A control does not enter or leave when only its window gains or loses the activation
+    // (a message box in front of it).
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motiu = static_cast<QFocusEvent*>(event)->reason();
+        if ((parObjecte == Codi || parObjecte == BotoINT)
+            && (motiu == Qt::ActiveWindowFocusReason || motiu == Qt::PopupFocusReason))
+            return tM72MantMDIF::eventFilter(parObjecte, event);
+    }
     if (parObjecte == Codi && event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && CodiKeyDown())

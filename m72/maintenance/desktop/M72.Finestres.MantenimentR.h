@@ -74,6 +74,9 @@ public:
     bool PotTancarTaules() override;
     void TancaTaules() override;
     void PosaTotEnBlanc() override;
+    // Also keeps the last position that differed from the new one (a position written again
+    // does not forget where the focus came from).
+    void PosaPosicio(tM72Posicio parPosicio) override;
     bool FormCloseQuery() override;
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
@@ -128,5 +131,5 @@ private:
     QPointer<QWidget> fZoomImatgeForm;
     bool fSemaforFentMoure = false;
     bool fGravacioFallida = false;
-    bool fCodiEnfocat = false;
+    tM72Posicio fPosicioPrevia = poMRCodi;
 };

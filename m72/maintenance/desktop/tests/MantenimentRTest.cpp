@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDomDocument>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -49,6 +50,10 @@ public:
         Model->CampTaula = QStringLiteral("E_111");
         Model->PosaCaption(QStringLiteral("Presenta el modelo 111"));
         Model->setGeometry(110, 126, 220, 22);
+        Subcta = new tM72Edit(Mant);
+        Subcta->setObjectName(QStringLiteral("Subcta"));
+        Subcta->CampTaula = QStringLiteral("E_SUBCTA");
+        Subcta->setGeometry(360, 96, 100, 22);
         Data = new tM72Edit(Mant);
         Data->setObjectName(QStringLiteral("Data"));
         Data->PosaTipus(tData);
@@ -58,11 +63,13 @@ public:
         etiquetaData->setText(QStringLiteral("Fecha poderes"));
         etiquetaData->setGeometry(12, 158, 96, 18);
         QWidget::setTabOrder(Descrip, Nif);
-        QWidget::setTabOrder(Nif, Model);
+        QWidget::setTabOrder(Nif, Subcta);
+        QWidget::setTabOrder(Subcta, Model);
         QWidget::setTabOrder(Model, Data);
         SetUltimControl(Data);
     }
     tM72Edit* Nif;
+    tM72Edit* Subcta;
     tM72CheckBox* Model;
     tM72Edit* Data;
 };
@@ -84,6 +91,7 @@ tM72GLOB& Glob()
 QStringList Preguntes(const std::function<void()>& parAccio, tM72BotoFormDlg parBoto = bfSi)
 {
     QStringList textos;
+    QWidget* activa = QApplication::activeWindow();
     QTimer resposta;
     resposta.setInterval(0);
     QObject::connect(&resposta, &QTimer::timeout, [&] {
@@ -99,6 +107,11 @@ QStringList Preguntes(const std::function<void()>& parAccio, tM72BotoFormDlg par
     resposta.start();
     parAccio();
     resposta.stop();
+    // The window that was active gets the activation back, as when the box goes on screen.
+    if (activa && activa->isVisible()) {
+        activa->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(activa));
+    }
     QApplication::processEvents();
     return textos;
 }
@@ -120,6 +133,9 @@ protected:
         DefineixTaulesEmpresaTX(taules, nullptr, QString());
         for (const tM72DefTaula& def : taules)
             if (def.Nom == QLatin1String("TXEMP") || def.Nom == QLatin1String("TXINI")) {
+                // The company's own list may hold the table already.
+                if (context->QuinaTaulaEs(def.Nom) >= 0)
+                    continue;
                 context->Taules.append(def);
                 ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
                 ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
@@ -132,7 +148,7 @@ protected:
     {
         if (finestra) {
             finestra->TancaTaules();
-            delete finestra;
+            delete finestra.data();
         }
         ContextEmpresaFixtureP::TearDown();
     }
@@ -172,6 +188,12 @@ protected:
         QTest::keyClick(parControl, parTecla);
         QApplication::processEvents();
     }
+    // A click as the user gives it: what the click posts is handled before the next one.
+    void Clica(QAbstractButton* parBoto)
+    {
+        parBoto->click();
+        QApplication::processEvents();
+    }
     void MostraCodi(const QString& parCodi)
     {
         finestra->PosaTotEnBlanc();
@@ -183,7 +205,8 @@ protected:
     void Captura(const QString& parNom) { CapturaFinestra(finestra, parNom); }
 
     DbConnection* connexio = nullptr;
-    FinestraEmpreses* finestra = nullptr;
+    // A window that closes is freed.
+    QPointer<FinestraEmpreses> finestra;
 };
 
 TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
@@ -197,7 +220,8 @@ TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
     EXPECT_EQ(finestra->Estat(), etAlta);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7").toInt(), 1);
     EXPECT_EQ(Valor("SELECT E_SUBCTA FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "43000007");
-    EXPECT_EQ(QApplication::focusWidget(), finestra->Descrip);
+    EXPECT_EQ(finestra->Subcta->text(), "43000007");
+    EXPECT_EQ(finestra->focusWidget(), finestra->Descrip);
     Escriu(finestra->Descrip, "NUEVA EMPRESA");
     Escriu(finestra->Nif, "B12345678");
     finestra->Model->setFocus();
@@ -206,7 +230,7 @@ TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
     Captura("registro_alta");
     // Enter on the last field goes through the observations, whose Enter completes the record.
     Tecla(finestra->Data, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), finestra->MemoEditOBSERVACIO);
+    ASSERT_EQ(finestra->focusWidget(), finestra->MemoEditOBSERVACIO);
     Tecla(finestra->MemoEditOBSERVACIO, Qt::Key_Return);
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "NUEVA EMPRESA");
@@ -216,7 +240,7 @@ TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
     Captura("registro_guardado");
 
     // Moving: the previous record by code.
-    finestra->BotoANTERIOR->click();
+    Clica(finestra->BotoANTERIOR);
     QApplication::processEvents();
     EXPECT_EQ(finestra->Codi->text(), "3");
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
@@ -224,19 +248,19 @@ TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
     // A sequential search by the name.
     finestra->PosaTotEnBlanc();
     Escriu(finestra->Descrip, "A*");
-    finestra->BotoF3->click();
+    Clica(finestra->BotoF3);
     QApplication::processEvents();
     EXPECT_TRUE(finestra->BuscantSequencial);
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(finestra->Descrip->text(), "ALFA");
     Captura("registro_busqueda");
-    finestra->BotoSEGUENT->click();
+    Clica(finestra->BotoSEGUENT);
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
     const QStringList fi = Preguntes([&] { finestra->BotoSEGUENT->click(); });
     ASSERT_EQ(fi.size(), 1);
     EXPECT_EQ(fi.first(), TextPrograma(1557));
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
-    finestra->BotoF3->click();
+    Clica(finestra->BotoF3);
     EXPECT_FALSE(finestra->BuscantSequencial);
     EXPECT_FALSE(finestra->BackEnd()->Taula.Filtered());
 
@@ -266,7 +290,7 @@ TEST_P(RegistreDb, StateTableOfTheCodeAndTheButtons)
     finestra->PosaTotEnBlanc();
     finestra->TornaACodi();
     finestra->Codi->setText("*3.");
-    finestra->BotoINI->click();
+    Clica(finestra->BotoINI);
     QApplication::processEvents();
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_FALSE(finestra->Codi->text().contains(u'*'));
@@ -275,51 +299,55 @@ TEST_P(RegistreDb, StateTableOfTheCodeAndTheButtons)
 
     // INS empties a numeric code and keeps an alphanumeric one.
     MostraCodi("2");
-    finestra->BotoINS->click();
+    Clica(finestra->BotoINS);
     EXPECT_EQ(finestra->Estat(), etAltaPerReferencia);
     EXPECT_EQ(finestra->Codi->text(), "");
     EXPECT_EQ(finestra->Descrip->text(), "BETA") << "the shown values stay";
-    finestra->BotoINI->click();
+    Clica(finestra->BotoINI);
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(finestra->Codi->text(), "2");
     finestra->Codi->PosaTipus(tCaracter);
-    finestra->BotoINS->click();
+    Clica(finestra->BotoINS);
     EXPECT_EQ(finestra->Codi->text(), "2");
-    finestra->BotoINI->click();
+    Clica(finestra->BotoINI);
     finestra->Codi->PosaTipus(tNumericPositiu);
 
     // INS with an existing code reports 1554 and keeps the focus on the code.
-    finestra->BotoINS->click();
+    Clica(finestra->BotoINS);
     Escriu(finestra->Codi, "1");
     const QStringList repetit = Preguntes([&] { Tecla(finestra->Codi, Qt::Key_Return); });
     ASSERT_EQ(repetit.size(), 1);
     EXPECT_EQ(repetit.first(), TextPrograma(1554));
-    EXPECT_EQ(QApplication::focusWidget(), finestra->Codi);
-    finestra->BotoINI->click();
+    EXPECT_EQ(finestra->focusWidget(), finestra->Codi);
+    Clica(finestra->BotoINI);
 
     // INI right after an insert deletes the new row.
     MostraCodi("8");
     ASSERT_EQ(finestra->Estat(), etAlta);
     ASSERT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 1);
-    finestra->BotoINI->click();
+    Clica(finestra->BotoINI);
     EXPECT_EQ(finestra->Estat(), etBuit);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 0);
-    // So does entering the code again while every other edit is empty.
+    // So does entering the code again while every other edit is empty (a window whose code
+    // stays enabled).
+    finestra->PermetreModificarCodi = true;
     MostraCodi("9");
     ASSERT_EQ(finestra->Estat(), etAlta);
+    finestra->Subcta->clear();  // its default: no edit but the code holds anything now
     finestra->Codi->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(finestra->Estat(), etBuit);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=9").toInt(), 0);
+    finestra->PermetreModificarCodi = false;
 
     // The accept click that follows the Enter which brought the focus there is absorbed.
     MostraCodi("1");
-    ASSERT_EQ(QApplication::focusWidget(), finestra->BotoINT);
-    finestra->BotoINT->click();
+    ASSERT_EQ(finestra->focusWidget(), finestra->BotoINT);
+    Clica(finestra->BotoINT);
     QApplication::processEvents();
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(finestra->Descrip->text(), "ALFA");
-    finestra->BotoINT->click();
+    Clica(finestra->BotoINT);
     QApplication::processEvents();
     EXPECT_EQ(finestra->Estat(), etBuit);
     EXPECT_EQ(finestra->Descrip->text(), "");
@@ -333,11 +361,11 @@ TEST_P(RegistreDb, SavesOnlyChangesAndAsksOnlyThen)
     // Nothing changed: moving asks nothing.
     EXPECT_TRUE(Preguntes([&] { finestra->BotoSEGUENT->click(); }).isEmpty());
     EXPECT_EQ(finestra->Descrip->text(), "BETA");
-    finestra->BotoANTERIOR->click();
+    Clica(finestra->BotoANTERIOR);
     // No keeps the record on screen with its change, unsaved.
     Escriu(finestra->Descrip, "ALFA CAMBIADA");
-    finestra->BotoINT->setFocus();
-    const QStringList no = Preguntes([&] { finestra->BotoSEGUENT->click(); }, bfNo);
+    // Next is at the buttons only; its handler is what the key and the button run.
+    const QStringList no = Preguntes([&] { finestra->BotoSeguentClick(); }, bfNo);
     ASSERT_EQ(no.size(), 1);
     EXPECT_EQ(no.first(), TextPrograma(200));
     EXPECT_EQ(finestra->Codi->text(), "1");
@@ -347,28 +375,30 @@ TEST_P(RegistreDb, SavesOnlyChangesAndAsksOnlyThen)
     // A save during a sequential search keeps the search on the saved record.
     finestra->PosaTotEnBlanc();
     Escriu(finestra->Descrip, "AL*");
-    finestra->BotoF3->click();
+    Clica(finestra->BotoF3);
     ASSERT_TRUE(finestra->BuscantSequencial);
     Escriu(finestra->Nif, "X9999999");
     EXPECT_EQ(finestra->Estat(), etModificant);
-    finestra->BotoFIN->click();
+    Clica(finestra->BotoFIN);
     QApplication::processEvents();
     EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(), "X9999999");
     EXPECT_TRUE(finestra->BuscantSequencial);
     EXPECT_TRUE(finestra->BackEnd()->Taula.Filtered());
     EXPECT_EQ(finestra->Descrip->text(), "ALFA");
-    finestra->BotoSEGUENT->click();
+    Clica(finestra->BotoSEGUENT);
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
-    finestra->BotoF3->click();
+    Clica(finestra->BotoF3);
 
-    // The messages of refused saves name the field and focus it.
+    // The messages of refused saves name the field and focus it (a duplicate code can only
+    // come from a window whose code may be changed).
+    finestra->PermetreModificarCodi = true;
     MostraCodi("2");
     QStringList textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveRepetida, QString()); });
     EXPECT_EQ(textos, QStringList{TextPrograma(1552)});
-    EXPECT_EQ(QApplication::focusWidget(), finestra->Codi);
+    EXPECT_EQ(finestra->focusWidget(), finestra->Codi);
     textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_CampoNotNULL, "E_NIF"); });
     EXPECT_EQ(textos, QStringList{TextPrograma(1553).replace("%s", "E_NIF")});
-    EXPECT_EQ(QApplication::focusWidget(), finestra->Nif);
+    EXPECT_EQ(finestra->focusWidget(), finestra->Nif);
     const int indexNif = context->Taules.at(context->QuinaTaulaEs("TXEMP")).DefCamps->IndexOf("E_NIF");
     const QString titol = TextPrograma(context->Taules.at(context->QuinaTaulaEs("TXEMP")).TitolFitxeriCamps + indexNif + 1);
     textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveForaneaNoExistente, "E_NIF"); });
@@ -384,7 +414,7 @@ TEST_P(RegistreDb, AFailedSaveShowsTheEngineMessageAndKeepsTheWindowOpen)
     finestra->Nif->setMaxLength(40);
     Escriu(finestra->Nif, "B123456789012345678901234");
     QStringList textos = Preguntes([&] { finestra->BotoFIN->click(); });
-    ASSERT_EQ(textos.size(), 1);
+    ASSERT_EQ(textos.size(), 1) << textos.join('|').toStdString();
     EXPECT_TRUE(textos.first().startsWith(TextPrograma(46400).section("%s", 0, 0))) << textos.first().toStdString();
     EXPECT_GT(textos.first().size(), TextPrograma(46400).size()) << "the engine's own words follow";
     EXPECT_NE(finestra->Estat(), etMostra);
@@ -396,7 +426,7 @@ TEST_P(RegistreDb, AFailedSaveShowsTheEngineMessageAndKeepsTheWindowOpen)
     EXPECT_EQ(finestra->Nif->text(), "B123456789012345678901234");
     // Answering No lets it go.
     Preguntes([&] { finestra->close(); }, bfNo);
-    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
 }
 
 TEST_P(RegistreDb, ButtonBarFollowsTableStateAndControl)
@@ -406,8 +436,7 @@ TEST_P(RegistreDb, ButtonBarFollowsTableStateAndControl)
     EXPECT_EQ(Tag(finestra->BotoINI), 5017);
     EXPECT_FALSE(finestra->BotoINI->isEnabled());
     finestra->close();
-    delete finestra;
-    finestra = nullptr;
+    delete finestra.data();
     Empreses();
     Obre();
     EXPECT_TRUE(finestra->BotoINI->isEnabled());
@@ -437,7 +466,7 @@ TEST_P(RegistreDb, ButtonBarFollowsTableStateAndControl)
     QTest::keyClicks(finestra->Nif, "Z");
     QApplication::processEvents();
     EXPECT_TRUE(finestra->BotoINI->isEnabled()) << "the edit differs from what was read";
-    finestra->BotoINI->click();
+    Clica(finestra->BotoINI);
     EXPECT_EQ(finestra->Nif->text(), "A11111111");
 }
 
@@ -498,7 +527,7 @@ TEST_P(RegistreDb, ASearchThatFindsNothingLeavesNoFilter)
     EXPECT_FALSE(finestra->BuscantSequencial);
     EXPECT_FALSE(finestra->BackEnd()->Taula.Filtered());
     EXPECT_TRUE(finestra->Descrip->vBusca.isEmpty());
-    finestra->BotoFIN->click();
+    Clica(finestra->BotoFIN);
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "the whole table again";
 }
 
