@@ -342,6 +342,17 @@ int TM72MANTRF::Pregunta(int parNumText)
 
 int TM72MANTRF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
 {
+    // Leaving the field being edited may ask for the same save again (the code field's exit).
+    if (fGravant)
+        return 7;
+    fGravant = true;
+    const int resultat = GravaSiCalUnCop(parPreguntar, parForzarGravacio);
+    fGravant = false;
+    return resultat;
+}
+
+int TM72MANTRF::GravaSiCalUnCop(bool parPreguntar, bool parForzarGravacio)
+{
     fGravacioFallida = false;
     TM72MANTRF_B* logica = BackEnd();
     if (Estat() == etBuit || !logica)

@@ -112,6 +112,7 @@ protected:
     int Pregunta(int parNumText);
 
 private:
+    int GravaSiCalUnCop(bool parPreguntar, bool parForzarGravacio);
     void MouRegistreAmbPregunta(tM72MantenimentMoviment parMoviment);
     bool TextCodiBuit() const;
     void FocusA(QWidget* parControl);
@@ -131,5 +132,6 @@ private:
     QPointer<QWidget> fZoomImatgeForm;
     bool fSemaforFentMoure = false;
     bool fGravacioFallida = false;
+    bool fGravant = false;
     tM72Posicio fPosicioPrevia = poMRCodi;
 };

@@ -163,9 +163,10 @@ protected:
     {
         finestra = new FinestraEmpreses;
         finestra->resize(1000, 640);
-        finestra->ObraTaules();
+        // As the program opens it: created and shown, then its tables opened.
         finestra->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+        finestra->ObraTaules();
         finestra->activateWindow();
         QApplication::processEvents();
         finestra->TornaACodi();
