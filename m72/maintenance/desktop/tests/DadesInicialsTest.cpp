@@ -1,4 +1,4 @@
-#include "../../../database/tests/ContextFixture.h"
+#include "FinestraRegistreFixture.h"
 #include "CapturaFinestres.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.MantenimentDadesInicials.h"
@@ -35,30 +35,12 @@ public:
     }
 };
 
-tM72GLOB& Glob()
-{
-    if (GLOB())
-        return *GLOB();
-    static tM72GLOB glob{QStringList{}};
-    return glob;
-}
-
-class DadesInicialsDb : public ContextEmpresaFixtureP {
+class DadesInicialsDb : public FinestraRegistreDb {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Glob().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
-        ContextEmpresaFixtureP::SetUp();
-    }
-
     void PreparaEmpresa() override
     {
-        connexio = &context->GetConnexioEmpresa();
-        if (!context->ConnexioComu().Connected())
-            ASSERT_TRUE(context->ObraBDComu());
-        Glob().PosaFormulariPrincipal(&principal);
-        context->PosaEsSupervisorReal(true);
-        Glob().ThreadPrincipal->PosaEsSupervisorReal(true);
+        PreparaComuiSupervisor();
+        GlobProva().PosaFormulariPrincipal(&principal);
     }
 
     void TearDown() override
@@ -67,7 +49,7 @@ protected:
             finestra->TancaTaules();
             delete finestra.data();
         }
-        Glob().PosaFormulariPrincipal(nullptr);
+        GlobProva().PosaFormulariPrincipal(nullptr);
         ContextEmpresaFixtureP::TearDown();
     }
 
@@ -86,16 +68,6 @@ protected:
         QApplication::processEvents();
     }
 
-    void Escriu(tM72Edit* parEdit, const QString& parText)
-    {
-        parEdit->setFocus();
-        QApplication::processEvents();
-        parEdit->selectAll();
-        parEdit->del();
-        QTest::keyClicks(parEdit, parText);
-        QApplication::processEvents();
-    }
-
     // The number of refresh-header messages the main window received.
     int Capcaleres() const
     {
@@ -105,13 +77,10 @@ protected:
         return n;
     }
 
-    QVariant Valor(const QString& parSQL) { return ContextFixtureP::Valor(*connexio, parSQL); }
-
     ReceptorMissatges principal;
     // Right after the opening, before the focus has told the window anything.
     tEstat EstatEnObrir = etBuit;
     QWidget* FocusEnObrir = nullptr;
-    DbConnection* connexio = nullptr;
     QPointer<FinestraDadesInicials> finestra;
 };
 
@@ -161,19 +130,10 @@ TEST_P(DadesInicialsDb, AFailedAcceptKeepsTheWindowOpen)
     // Longer than the column: the engine refuses the save.
     finestra->Codi->setMaxLength(90);
     Escriu(finestra->Codi, "Una razon social demasiado larga para la columna de la empresa y sus datos");
-    QStringList textos;
-    QTimer resposta;
-    resposta.setInterval(0);
-    QObject::connect(&resposta, &QTimer::timeout, [&] {
-        if (auto* caixa = qobject_cast<TM72DLGF*>(QApplication::activeModalWidget()); caixa && caixa->isVisible()) {
-            textos << caixa->Texto->toPlainText();
-            caixa->Aceptar->click();
-        }
+    const QStringList textos = Preguntes([&] {
+        finestra->BotoINT->click();
+        QApplication::processEvents();
     });
-    resposta.start();
-    finestra->BotoINT->click();
-    QApplication::processEvents();
-    resposta.stop();
     ASSERT_EQ(textos.size(), 1);
     EXPECT_TRUE(textos.first().startsWith(TextPrograma(46400).section("%s", 0, 0)));
     ASSERT_FALSE(finestra.isNull());

@@ -1,4 +1,4 @@
-#include "../../../database/tests/ContextFixture.h"
+#include "FinestraRegistreFixture.h"
 #include "CapturaFinestres.h"
 #include "ChoiceFields.h"
 #include "M72.Controls.Idioma.h"
@@ -79,56 +79,11 @@ int Tag(const QWidget* parBoto)
     return parBoto->property(tM72Idioma::PropietatTag).toInt();
 }
 
-tM72GLOB& Glob()
-{
-    if (GLOB())
-        return *GLOB();
-    static tM72GLOB glob{QStringList{}};
-    return glob;
-}
-
-// Answers every message box shown while parAccio runs with parBoto, and gives their texts.
-QStringList Preguntes(const std::function<void()>& parAccio, tM72BotoFormDlg parBoto = bfSi)
-{
-    QStringList textos;
-    QWidget* activa = QApplication::activeWindow();
-    QTimer resposta;
-    resposta.setInterval(0);
-    QObject::connect(&resposta, &QTimer::timeout, [&] {
-        auto* caixa = qobject_cast<TM72DLGF*>(QApplication::activeModalWidget());
-        if (!caixa || !caixa->isVisible())
-            return;
-        textos << caixa->Texto->toPlainText();
-        tM72BotoLlarg* boto = caixa->BotoForm(parBoto);
-        if (!boto || !boto->isVisible())
-            boto = caixa->Aceptar->isVisible() ? caixa->Aceptar : caixa->Si;
-        boto->click();
-    });
-    resposta.start();
-    parAccio();
-    resposta.stop();
-    // The window that was active gets the activation back, as when the box goes on screen.
-    if (activa && activa->isVisible()) {
-        activa->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(activa));
-    }
-    QApplication::processEvents();
-    return textos;
-}
-
-class RegistreDb : public ContextEmpresaFixtureP {
+class RegistreDb : public FinestraRegistreDb {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Glob().Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
-        ContextEmpresaFixtureP::SetUp();
-    }
-
     void PreparaEmpresa() override
     {
-        connexio = &context->GetConnexioEmpresa();
-        if (!context->ConnexioComu().Connected())
-            ASSERT_TRUE(context->ObraBDComu());
+        PreparaComuiSupervisor();
         tM72DefTaules taules;
         DefineixTaulesEmpresaTX(taules, nullptr, QString());
         for (const tM72DefTaula& def : taules)
@@ -140,8 +95,6 @@ protected:
                 ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
                 ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
             }
-        context->PosaEsSupervisorReal(true);
-        Glob().ThreadPrincipal->PosaEsSupervisorReal(true);
     }
 
     void TearDown() override
@@ -173,17 +126,6 @@ protected:
         QApplication::processEvents();
     }
 
-    void Escriu(QWidget* parControl, const QString& parText)
-    {
-        parControl->setFocus();
-        QApplication::processEvents();
-        if (auto* edit = qobject_cast<tM72Edit*>(parControl)) {
-            edit->selectAll();
-            edit->del();
-        }
-        QTest::keyClicks(parControl, parText);
-        QApplication::processEvents();
-    }
     void Tecla(QWidget* parControl, Qt::Key parTecla)
     {
         QTest::keyClick(parControl, parTecla);
@@ -202,10 +144,8 @@ protected:
         Escriu(finestra->Codi, parCodi);
         Tecla(finestra->Codi, Qt::Key_Return);
     }
-    QVariant Valor(const QString& parSQL) { return ContextFixtureP::Valor(*connexio, parSQL); }
     void Captura(const QString& parNom) { CapturaFinestra(finestra, parNom); }
 
-    DbConnection* connexio = nullptr;
     // A window that closes is freed.
     QPointer<FinestraEmpreses> finestra;
 };
