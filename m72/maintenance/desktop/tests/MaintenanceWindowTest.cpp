@@ -90,6 +90,9 @@ public:
 // The program's texts, through the global object the windows read them from.
 tM72GLOB& Glob()
 {
+    // One global object a process: the record-window tests of this binary may have made it.
+    if (GLOB())
+        return *GLOB();
     static tM72GLOB glob{QStringList{}};
     return glob;
 }
