@@ -794,11 +794,6 @@ void TM72MANTRF::BotoINTClick()
     NomFormMDIOrigen.clear();
 }
 
-void TM72MANTRF::BotoESCClick()
-{
-    close();
-}
-
 // ---- Keys
 
 void TM72MANTRF::SetUltimControl(QWidget* parControl)

@@ -91,7 +91,6 @@ public:
     virtual void BotoINTEnter();
     virtual void BotoF3Click();
     virtual void BotoConfigClick();
-    virtual void BotoESCClick();
     virtual void CodiEnter();
     // Enter in the code field; true when the key was consumed.
     virtual bool CodiKeyDown();

@@ -85,11 +85,6 @@ void tM72DatosInicialesMFF::BotoINTEnter()
     PosaPosicio(poMRBotons);
 }
 
-void tM72DatosInicialesMFF::BotoESCClick()
-{
-    close();
-}
-
 void tM72DatosInicialesMFF::BotoConfigClick()
 {
     tM72MantMDIF::BotoConfigClick();

@@ -25,7 +25,6 @@ public:
     void BotoINIClick() override;
     void BotoINTClick() override;
     void BotoINTEnter() override;
-    void BotoESCClick() override;
     void BotoConfigClick() override;
     void CodiEnter() override;
     bool CodiKeyDown() override;

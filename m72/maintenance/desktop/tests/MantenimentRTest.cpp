@@ -344,6 +344,11 @@ TEST_P(RegistreDb, SavesOnlyChangesAndAsksOnlyThen)
     const QString titol = TextPrograma(context->Taules.at(context->QuinaTaulaEs("TXEMP")).TitolFitxeriCamps + indexNif + 1);
     textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveForaneaNoExistente, "E_NIF"); });
     EXPECT_EQ(textos, QStringList{TextPrograma(1558).replace("%s", titol)});
+
+    // Nothing changed: closing asks nothing either.
+    MostraCodi("3");
+    EXPECT_TRUE(Preguntes([&] { finestra->close(); }).isEmpty());
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
 }
 
 TEST_P(RegistreDb, AFailedSaveShowsTheEngineMessageAndKeepsTheWindowOpen)
