@@ -155,7 +155,9 @@ tM72TaulaExcepcio TradueixErrorMotor(const DbEngineError& parError, tM72Engine p
         }
         break;
     case te_MySql:
-        if (parError.Kind() == ekFKViolated || parError.Kind() == ekOther) {
+        // The session tells a foreign key by the engine's code; text that merely mentions one
+        // (a value too long for a column named so) is another error.
+        if (parError.Kind() == ekFKViolated) {
             QString camp = DonaCampForeignKey(NomConstraintDelMissatge(missatge), parTaules);
             if (camp.isEmpty())
                 camp = CampForeignKeyMySQL(missatge);

@@ -34,6 +34,11 @@ QString TextDeValor(const QVariant& parValor)
 
 }  // namespace
 
+QString tM72MantMDI_B::TextDeValorCamp(const QVariant& parValor)
+{
+    return TextDeValor(parValor);
+}
+
 const tM72DefinicioCamp* tM72MantMDI_B::DefinicioCamp(const QString& parNomCamp) const
 {
     const tM72DefTaula& def = Taula.Definicio();

@@ -252,6 +252,7 @@ bool tM72MantMDI_B::Moure(tM72MantenimentMoviment parMoviment, const tM72LlistaO
 bool tM72MantMDI_B::Grava(const tM72LlistaObj& parLlistaObj, tM72BDError& parTipusError, QString& parCampError)
 {
     parCampError.clear();
+    MissatgeError.clear();
     const tM72ControlEnllacat* codi = DonaControlCodi(parLlistaObj);
     const QString codiLlegit = codi ? codi->vOriginal.trimmed() : QString();
     if (Taula.State() != dsEdit && Taula.State() != dsInsert)
@@ -265,6 +266,7 @@ bool tM72MantMDI_B::Grava(const tM72LlistaObj& parLlistaObj, tM72BDError& parTip
     try {
         Taula.Post();
     } catch (const tM72TaulaExcepcio& error) {
+        MissatgeError = error.Missatge();
         switch (error.TipusError) {
         case bdErr_ClaveRepetida:
         case bdErr_ClaveForaneaNoExistente:
@@ -282,7 +284,12 @@ bool tM72MantMDI_B::Grava(const tM72LlistaObj& parLlistaObj, tM72BDError& parTip
             parTipusError = bdErr_Otro;
         }
         return false;
-    } catch (const std::exception&) {
+    } catch (const EM72Error& error) {
+        MissatgeError = error.Missatge();
+        parTipusError = bdErr_Otro;
+        return false;
+    } catch (const std::exception& error) {
+        MissatgeError = QString::fromLocal8Bit(error.what());
         parTipusError = bdErr_Otro;
         return false;
     }

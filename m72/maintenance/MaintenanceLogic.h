@@ -66,6 +66,8 @@ public:
     std::function<bool()> OnTeDretAlta;
     // The window shows extra-field controls: a new record takes their predefined values too.
     bool TeControlsCampsExtra = false;
+    // The engine's message of the last refused save or insert; empty when there was none.
+    QString MissatgeError;
 
     void ObraTaules() override;
     void TancaTaules() override;
@@ -94,6 +96,8 @@ public:
     // The picture attached to the current record of parTaula.
     virtual void CarregaImatge(tM72Taula& parTaula, QByteArray& parImatge, bool& parHiHaAnnex);
     static QString DonaCampTaulaControl(const tM72ControlEnllacat& parControl);
+    // A field's value as the bound controls carry it (dates "dd/MM/yyyy", amounts with ".").
+    static QString TextDeValorCamp(const QVariant& parValor);
     void PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula& parTaula);
     void PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula& parTaula, bool parForcat);
     bool EsCampActiu(const QString& parNomCamp, const QStringList& parNoms, const tM72ArrayOfVariant& parValors);

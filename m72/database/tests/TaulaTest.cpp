@@ -516,8 +516,12 @@ TEST(TaulaErrorsMySQL, KindsAndFieldsComeFromTheMessage)
          "Cannot add or update a child row: a foreign key constraint fails (`tx`.`clientes`, CONSTRAINT "
          "`FOREIGN_KEY_CLIENTESC_CODPAIS` FOREIGN KEY (`C_CODPAIS`) REFERENCES `PAISES` (`P_CODIGO`))",
          bdErr_ClaveForaneaNoExistente, "C_CODPAIS"},
-        {ekOther, "a foreign key constraint fails (CONSTRAINT `OTRA` FOREIGN KEY (` E_CODPAIS `) REFERENCES `P`)",
+        {ekFKViolated, "a foreign key constraint fails (CONSTRAINT `OTRA` FOREIGN KEY (` E_CODPAIS `) REFERENCES `P`)",
          bdErr_ClaveForaneaNoExistente, "E_CODPAIS"},
+        // Only the engine's code makes a foreign-key error: the same text of kind other is not one.
+        {ekOther, "a foreign key constraint fails (CONSTRAINT `OTRA` FOREIGN KEY (` E_CODPAIS `) REFERENCES `P`)",
+         bdErr_Otro, ""},
+        {ekOther, "Data too long for column 'FOREIGN KEY `C_CODPAIS`' at row 1", bdErr_Otro, ""},
         {ekUKViolated, "Duplicate entry 'ES' for key 'PRIMARY'", bdErr_ClaveRepetida, ""},
         {ekOther, "Column 'C_IMPORTE' cannot be null", bdErr_CampoNotNULL, "C_IMPORTE"},
         {ekOther, "Field 'C_NOMBRE' doesn't have a default value", bdErr_CampoNotNULL, "C_NOMBRE"},

@@ -117,7 +117,7 @@ public:
     // ---- Tabs
     // A change of tab through the changing and change handling; false when refused.
     bool CanviaPestanya(int parIndex);
-    void PageControlChange();
+    virtual void PageControlChange();
     bool PageControlChanging();
 
     // ---- Global edit

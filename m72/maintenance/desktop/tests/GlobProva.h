@@ -9,6 +9,8 @@
 
 inline tM72GLOB& GlobProva()
 {
+    if (GLOB())
+        return *GLOB();
     static tM72GLOB glob{QStringList{}};
     return glob;
 }

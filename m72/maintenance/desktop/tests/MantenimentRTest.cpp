@@ -1,0 +1,482 @@
+#include "FinestraRegistreFixture.h"
+#include "CapturaFinestres.h"
+#include "ChoiceFields.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Configuracions.h"
+#include "M72.Finestres.MantenimentR.h"
+#include "M72.GLOB.h"
+#include "Memo.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TX.Defs.VarIni.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record window over the companies table: the code, the name as description, the NIF, a
+// model check box and the date of the powers, then the observations.
+class FinestraEmpreses : public TM72MANTRF {
+public:
+    FinestraEmpreses() : TM72MANTRF(nullptr, 0, tM72Opcions(), QColor(0, 90, 160))
+    {
+        auto* logica = new TM72MANTRF_B;
+        logica->Taula.TableName = QStringLiteral("TXEMP");
+        PosaBackEnd(logica);
+        setWindowTitle(QStringLiteral("Empresas de prueba"));
+        Codi->CampTaula = QStringLiteral("E_NUMERO");
+        Codi->PosaTipus(tNumericPositiu);
+        LabelCodi->setText(QStringLiteral("Empresa"));
+        TitolFitxer->setText(QStringLiteral("Empresas de prueba"));
+        LabelDescrip->setText(QStringLiteral("Nombre"));
+        Descrip->CampTaula = QStringLiteral("E_NOMBRE");
+        Nif = new tM72Edit(Mant);
+        Nif->setObjectName(QStringLiteral("Nif"));
+        Nif->CampTaula = QStringLiteral("E_NIF");
+        Nif->setGeometry(110, 96, 140, 22);
+        auto* etiquetaNif = new tM72Label(Mant);
+        etiquetaNif->setText(QStringLiteral("NIF"));
+        etiquetaNif->setGeometry(12, 98, 90, 18);
+        Model = new tM72CheckBox(Mant);
+        Model->setObjectName(QStringLiteral("Model"));
+        Model->CampTaula = QStringLiteral("E_111");
+        Model->PosaCaption(QStringLiteral("Presenta el modelo 111"));
+        Model->setGeometry(110, 126, 220, 22);
+        Subcta = new tM72Edit(Mant);
+        Subcta->setObjectName(QStringLiteral("Subcta"));
+        Subcta->CampTaula = QStringLiteral("E_SUBCTA");
+        Subcta->setGeometry(360, 96, 100, 22);
+        Data = new tM72Edit(Mant);
+        Data->setObjectName(QStringLiteral("Data"));
+        Data->PosaTipus(tData);
+        Data->CampTaula = QStringLiteral("E_FPODERES");
+        Data->setGeometry(110, 156, 100, 22);
+        auto* etiquetaData = new tM72Label(Mant);
+        etiquetaData->setText(QStringLiteral("Fecha poderes"));
+        etiquetaData->setGeometry(12, 158, 96, 18);
+        QWidget::setTabOrder(Descrip, Nif);
+        QWidget::setTabOrder(Nif, Subcta);
+        QWidget::setTabOrder(Subcta, Model);
+        QWidget::setTabOrder(Model, Data);
+        SetUltimControl(Data);
+    }
+    tM72Edit* Nif;
+    tM72Edit* Subcta;
+    tM72CheckBox* Model;
+    tM72Edit* Data;
+};
+
+int Tag(const QWidget* parBoto)
+{
+    return parBoto->property(tM72Idioma::PropietatTag).toInt();
+}
+
+class RegistreDb : public FinestraRegistreDb {
+protected:
+    void PreparaEmpresa() override
+    {
+        PreparaComuiSupervisor();
+        tM72DefTaules taules;
+        DefineixTaulesEmpresaTX(taules, nullptr, QString());
+        for (const tM72DefTaula& def : taules)
+            if (def.Nom == QLatin1String("TXEMP") || def.Nom == QLatin1String("TXINI")) {
+                // The company's own list may hold the table already.
+                if (context->QuinaTaulaEs(def.Nom) >= 0)
+                    continue;
+                context->Taules.append(def);
+                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
+                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
+            }
+    }
+
+    void TearDown() override
+    {
+        if (finestra) {
+            finestra->TancaTaules();
+            delete finestra.data();
+        }
+        ContextEmpresaFixtureP::TearDown();
+    }
+
+    void Empreses()
+    {
+        for (const char* fila : {"1,'ALFA','A11111111'", "2,'BETA','B22222222'", "3,'ALMACEN','C33333333'"})
+            connexio->ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF) VALUES (%1)").arg(fila));
+    }
+
+    void Obre()
+    {
+        finestra = new FinestraEmpreses;
+        finestra->resize(1000, 640);
+        // As the program opens it: created and shown, then its tables opened.
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+        finestra->ObraTaules();
+        finestra->activateWindow();
+        QApplication::processEvents();
+        finestra->TornaACodi();
+        QApplication::processEvents();
+    }
+
+    void Tecla(QWidget* parControl, Qt::Key parTecla)
+    {
+        QTest::keyClick(parControl, parTecla);
+        QApplication::processEvents();
+    }
+    // A click as the user gives it: what the click posts is handled before the next one.
+    void Clica(QAbstractButton* parBoto)
+    {
+        parBoto->click();
+        QApplication::processEvents();
+    }
+    void MostraCodi(const QString& parCodi)
+    {
+        finestra->PosaTotEnBlanc();
+        finestra->TornaACodi();
+        Escriu(finestra->Codi, parCodi);
+        Tecla(finestra->Codi, Qt::Key_Return);
+    }
+    void Captura(const QString& parNom) { CapturaFinestra(finestra, parNom); }
+
+    // A window that closes is freed.
+    QPointer<FinestraEmpreses> finestra;
+};
+
+TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
+{
+    Empreses();
+    Obre();
+    Captura("registro_vacio");
+    // A new code is inserted at once, with the table's own default for the subaccount.
+    Escriu(finestra->Codi, "7");
+    Tecla(finestra->Codi, Qt::Key_Return);
+    EXPECT_EQ(finestra->Estat(), etAlta);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7").toInt(), 1);
+    EXPECT_EQ(Valor("SELECT E_SUBCTA FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "43000007");
+    EXPECT_EQ(finestra->Subcta->text(), "43000007");
+    EXPECT_EQ(finestra->focusWidget(), finestra->Descrip);
+    Escriu(finestra->Descrip, "NUEVA EMPRESA");
+    Escriu(finestra->Nif, "B12345678");
+    finestra->Model->setFocus();
+    finestra->Model->PosaChecked(true);
+    Escriu(finestra->Data, "01022020");
+    Captura("registro_alta");
+    // Enter on the last field goes through the observations, whose Enter completes the record.
+    Tecla(finestra->Data, Qt::Key_Return);
+    ASSERT_EQ(finestra->focusWidget(), finestra->MemoEditOBSERVACIO);
+    Tecla(finestra->MemoEditOBSERVACIO, Qt::Key_Return);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "NUEVA EMPRESA");
+    EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "B12345678");
+    EXPECT_EQ(Valor("SELECT E_111 FROM TXEMP WHERE E_NUMERO=7").toString(), "S");
+    EXPECT_EQ(Valor("SELECT E_FPODERES FROM TXEMP WHERE E_NUMERO=7").toDate(), QDate(2020, 2, 1));
+    Captura("registro_guardado");
+
+    // Moving: the previous record by code.
+    Clica(finestra->BotoANTERIOR);
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Codi->text(), "3");
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+
+    // A sequential search by the name.
+    finestra->PosaTotEnBlanc();
+    Escriu(finestra->Descrip, "A*");
+    Clica(finestra->BotoF3);
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra->BuscantSequencial);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+    Captura("registro_busqueda");
+    Clica(finestra->BotoSEGUENT);
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+    const QStringList fi = Preguntes([&] { finestra->BotoSEGUENT->click(); });
+    ASSERT_EQ(fi.size(), 1);
+    EXPECT_EQ(fi.first(), TextPrograma(1557));
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+    Clica(finestra->BotoF3);
+    EXPECT_FALSE(finestra->BuscantSequencial);
+    EXPECT_FALSE(finestra->BackEnd()->Taula.Filtered());
+
+    // Deleting.
+    MostraCodi("7");
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    const QStringList esborra = Preguntes([&] { finestra->BotoSUP->click(); });
+    ASSERT_EQ(esborra.size(), 1);
+    EXPECT_EQ(esborra.first(), TextPrograma(1550));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7").toInt(), 0);
+    EXPECT_EQ(finestra->Estat(), etMostra) << "the neighbour is shown";
+}
+
+TEST_P(RegistreDb, StateTableOfTheCodeAndTheButtons)
+{
+    Empreses();
+    Obre();
+    // A negative code of a positive numeric field is looked up as its absolute value.
+    finestra->PosaTotEnBlanc();
+    finestra->Codi->setFocus();
+    finestra->Codi->setText("-2");
+    Tecla(finestra->Codi, Qt::Key_Return);
+    EXPECT_EQ(finestra->Descrip->text(), "BETA");
+    EXPECT_EQ(finestra->Codi->text(), "2");
+
+    // INI on the code strips "*" and "." and shows the first record.
+    finestra->PosaTotEnBlanc();
+    finestra->TornaACodi();
+    finestra->Codi->setText("*3.");
+    Clica(finestra->BotoINI);
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_FALSE(finestra->Codi->text().contains(u'*'));
+    EXPECT_FALSE(finestra->Codi->text().contains(u'.'));
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+
+    // INS empties a numeric code and keeps an alphanumeric one.
+    MostraCodi("2");
+    Clica(finestra->BotoINS);
+    EXPECT_EQ(finestra->Estat(), etAltaPerReferencia);
+    EXPECT_EQ(finestra->Codi->text(), "");
+    EXPECT_EQ(finestra->Descrip->text(), "BETA") << "the shown values stay";
+    Clica(finestra->BotoINI);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Codi->text(), "2");
+    finestra->Codi->PosaTipus(tCaracter);
+    Clica(finestra->BotoINS);
+    EXPECT_EQ(finestra->Codi->text(), "2");
+    Clica(finestra->BotoINI);
+    finestra->Codi->PosaTipus(tNumericPositiu);
+
+    // INS with an existing code reports 1554 and keeps the focus on the code.
+    Clica(finestra->BotoINS);
+    Escriu(finestra->Codi, "1");
+    const QStringList repetit = Preguntes([&] { Tecla(finestra->Codi, Qt::Key_Return); });
+    ASSERT_EQ(repetit.size(), 1);
+    EXPECT_EQ(repetit.first(), TextPrograma(1554));
+    EXPECT_EQ(finestra->focusWidget(), finestra->Codi);
+    Clica(finestra->BotoINI);
+
+    // INI right after an insert deletes the new row.
+    MostraCodi("8");
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    ASSERT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 1);
+    Clica(finestra->BotoINI);
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 0);
+    // So does entering the code again while every other edit is empty (a window whose code
+    // stays enabled).
+    finestra->PermetreModificarCodi = true;
+    MostraCodi("9");
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    finestra->Subcta->clear();  // its default: no edit but the code holds anything now
+    finestra->Codi->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=9").toInt(), 0);
+    finestra->PermetreModificarCodi = false;
+
+    // The accept click that follows the Enter which brought the focus there is absorbed.
+    MostraCodi("1");
+    ASSERT_EQ(finestra->focusWidget(), finestra->BotoINT);
+    Clica(finestra->BotoINT);
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+    Clica(finestra->BotoINT);
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_EQ(finestra->Descrip->text(), "");
+}
+
+TEST_P(RegistreDb, SavesOnlyChangesAndAsksOnlyThen)
+{
+    Empreses();
+    Obre();
+    MostraCodi("1");
+    // Nothing changed: moving asks nothing.
+    EXPECT_TRUE(Preguntes([&] { finestra->BotoSEGUENT->click(); }).isEmpty());
+    EXPECT_EQ(finestra->Descrip->text(), "BETA");
+    Clica(finestra->BotoANTERIOR);
+    // No keeps the record on screen with its change, unsaved.
+    Escriu(finestra->Descrip, "ALFA CAMBIADA");
+    // Next is at the buttons only; its handler is what the key and the button run.
+    const QStringList no = Preguntes([&] { finestra->BotoSeguentClick(); }, bfNo);
+    ASSERT_EQ(no.size(), 1);
+    EXPECT_EQ(no.first(), TextPrograma(200));
+    EXPECT_EQ(finestra->Codi->text(), "1");
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA CAMBIADA");
+    EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(), "ALFA");
+
+    // A save during a sequential search keeps the search on the saved record.
+    finestra->PosaTotEnBlanc();
+    Escriu(finestra->Descrip, "AL*");
+    Clica(finestra->BotoF3);
+    ASSERT_TRUE(finestra->BuscantSequencial);
+    Escriu(finestra->Nif, "X9999999");
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    Clica(finestra->BotoFIN);
+    QApplication::processEvents();
+    EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(), "X9999999");
+    EXPECT_TRUE(finestra->BuscantSequencial);
+    EXPECT_TRUE(finestra->BackEnd()->Taula.Filtered());
+    EXPECT_EQ(finestra->Descrip->text(), "ALFA");
+    Clica(finestra->BotoSEGUENT);
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN");
+    Clica(finestra->BotoF3);
+
+    // The messages of refused saves name the field and focus it (a duplicate code can only
+    // come from a window whose code may be changed).
+    finestra->PermetreModificarCodi = true;
+    MostraCodi("2");
+    QStringList textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveRepetida, QString()); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1552)});
+    EXPECT_EQ(finestra->focusWidget(), finestra->Codi);
+    textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_CampoNotNULL, "E_NIF"); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1553).replace("%s", "E_NIF")});
+    EXPECT_EQ(finestra->focusWidget(), finestra->Nif);
+    const int indexNif = context->Taules.at(context->QuinaTaulaEs("TXEMP")).DefCamps->IndexOf("E_NIF");
+    const QString titol = TextPrograma(context->Taules.at(context->QuinaTaulaEs("TXEMP")).TitolFitxeriCamps + indexNif + 1);
+    textos = Preguntes([&] { finestra->MostraErrorGravacio(bdErr_ClaveForaneaNoExistente, "E_NIF"); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1558).replace("%s", titol)});
+
+    // Nothing changed: closing asks nothing either.
+    MostraCodi("3");
+    EXPECT_TRUE(Preguntes([&] { finestra->close(); }).isEmpty());
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+}
+
+TEST_P(RegistreDb, AFailedSaveShowsTheEngineMessageAndKeepsTheWindowOpen)
+{
+    Empreses();
+    Obre();
+    MostraCodi("1");
+    // Longer than the column: the engine refuses with an error of no particular kind.
+    finestra->Nif->setMaxLength(40);
+    Escriu(finestra->Nif, "B123456789012345678901234");
+    QStringList textos = Preguntes([&] { finestra->BotoFIN->click(); });
+    ASSERT_EQ(textos.size(), 1) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos.first().startsWith(TextPrograma(46400).section("%s", 0, 0))) << textos.first().toStdString();
+    EXPECT_GT(textos.first().size(), TextPrograma(46400).size()) << "the engine's own words follow";
+    EXPECT_NE(finestra->Estat(), etMostra);
+    Captura("registro_error");
+    // Closing asks, the save fails again and the window stays with the edits.
+    textos = Preguntes([&] { finestra->close(); });
+    EXPECT_EQ(textos.size(), 2);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->Nif->text(), "B123456789012345678901234");
+    // Answering No lets it go.
+    Preguntes([&] { finestra->close(); }, bfNo);
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+}
+
+TEST_P(RegistreDb, ButtonBarFollowsTableStateAndControl)
+{
+    Obre();
+    // An empty table: INI on the code shows "first" and is disabled.
+    EXPECT_EQ(Tag(finestra->BotoINI), 5017);
+    EXPECT_FALSE(finestra->BotoINI->isEnabled());
+    finestra->close();
+    delete finestra.data();
+    Empreses();
+    Obre();
+    EXPECT_TRUE(finestra->BotoINI->isEnabled());
+    // F3 is off in a password edit of an empty window.
+    finestra->Nif->setEchoMode(QLineEdit::Password);
+    finestra->Nif->setFocus();
+    QApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoF3->isEnabled());
+    finestra->Nif->setEchoMode(QLineEdit::Normal);
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_TRUE(finestra->BotoF3->isEnabled());
+
+    MostraCodi("1");
+    EXPECT_EQ(Tag(finestra->BotoFIN), 5020);
+    EXPECT_EQ(Tag(finestra->BotoINI), 5014);
+    EXPECT_TRUE(finestra->BotoINI->isEnabled());
+    finestra->Model->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    finestra->Model->PosaChecked(true);
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoINI->isEnabled()) << "never on a check box";
+    finestra->Nif->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(finestra->BotoINI->isEnabled());
+    QTest::keyClicks(finestra->Nif, "Z");
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra->BotoINI->isEnabled()) << "the edit differs from what was read";
+    Clica(finestra->BotoINI);
+    EXPECT_EQ(finestra->Nif->text(), "A11111111");
+}
+
+TEST_P(RegistreDb, ExtraFieldIndicatorLightsForAMarkedCheckBox)
+{
+    Empreses();
+    Obre();
+    auto* pestanya = new QWidget;
+    pestanya->setObjectName("EXTRA_PROVA");
+    auto* scroll = new QWidget(pestanya);
+    scroll->setObjectName("scrollbox");
+    auto* marca = new tM72CheckBox(scroll);
+    finestra->PageControl->addTab(pestanya, "Extra");
+    MostraCodi("1");
+    EXPECT_FALSE(finestra->ImatgeInfoCampsAfegits->isVisible());
+    marca->PosaChecked(true);
+    MostraCodi("1");
+    EXPECT_TRUE(finestra->fCacheHiHaAlgunCampExtraPle);
+    EXPECT_TRUE(finestra->ImatgeInfoCampsAfegits->isVisible());
+}
+
+TEST_P(RegistreDb, PredefinedValuesOfTheShownRecord)
+{
+    Empreses();
+    Obre();
+    MostraCodi("2");
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    connexio->ExecSQL("UPDATE TXEMP SET E_SUBCTA='43999999' WHERE E_NUMERO=2");
+    QStringList textos = Preguntes([&] { finestra->BotoConfig->click(); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1555)});
+    QDomDocument document;
+    ASSERT_TRUE(CarregaDocumentConfiguracio(tM72tc_Si_Empresa, "VPREDEF_TXEMP", QString(), context.get(), document));
+    const QDomElement arrel = document.documentElement();
+    EXPECT_EQ(arrel.tagName(), "VPREDEF_TXEMP");
+    EXPECT_EQ(arrel.firstChildElement("VERSION").text(), "000001");
+    QStringList camps;
+    for (QDomElement c = arrel.firstChildElement("CAMPO"); !c.isNull(); c = c.nextSiblingElement("CAMPO"))
+        camps << c.firstChildElement("NOMBRE").text() + "=" + c.firstChildElement("VALOR").text();
+    EXPECT_TRUE(camps.contains("E_NOMBRE=BETA")) << camps.join(';').toStdString();
+    for (const QString& camp : camps)
+        EXPECT_FALSE(camp.startsWith("E_SUBCTA=")) << "the table computes it itself";
+
+    // Shift-click asks to delete them instead.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(finestra->BotoConfig, Qt::LeftButton, Qt::ShiftModifier); });
+    textos = Preguntes([&] { QTest::qWait(0); QApplication::processEvents(); QApplication::processEvents(); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1556)});
+    EXPECT_FALSE(CarregaDocumentConfiguracio(tM72tc_Si_Empresa, "VPREDEF_TXEMP", QString(), context.get(), document));
+}
+
+TEST_P(RegistreDb, ASearchThatFindsNothingLeavesNoFilter)
+{
+    Empreses();
+    Obre();
+    Escriu(finestra->Descrip, "ZZ*");
+    const QStringList textos = Preguntes([&] { finestra->BotoF3->click(); });
+    EXPECT_EQ(textos, QStringList{TextPrograma(1551)});
+    EXPECT_EQ(finestra->Estat(), etBuit);
+    EXPECT_FALSE(finestra->BuscantSequencial);
+    EXPECT_FALSE(finestra->BackEnd()->Taula.Filtered());
+    EXPECT_TRUE(finestra->Descrip->vBusca.isEmpty());
+    Clica(finestra->BotoFIN);
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "the whole table again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);
+
+}  // namespace
