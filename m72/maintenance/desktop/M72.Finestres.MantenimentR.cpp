@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -867,6 +868,8 @@ bool TM72MANTRF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors
             return true;
         }
     }
+    if (parTecla == VK::Retroces && TornaEnrereDesDeMemo(qobject_cast<tM72Memo*>(actiu)))
+        return true;
     if (parTecla == VK::Retroces && actiu == BotoINT && PageControl->currentWidget() == Mant) {
         if (MemoEditOBSERVACIO2 && MemoEditOBSERVACIO2->isVisible()) {
             MemoEditOBSERVACIO2->setFocus();
@@ -882,6 +885,31 @@ bool TM72MANTRF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors
         return true;
     }
     return tM72MantMDIF::FormKeyDown(parTecla, parModificadors);
+}
+
+// Backspace at the start of an observations memo (or over its whole text) walks back: from the
+// second memo to the first, from the first to the record's last control.
+bool TM72MANTRF::TornaEnrereDesDeMemo(tM72Memo* parMemo)
+{
+    if (!parMemo || (parMemo != MemoEditOBSERVACIO && parMemo != MemoEditOBSERVACIO2))
+        return false;
+    QTextCursor cursor = parMemo->textCursor();
+    const bool totSeleccionat = cursor.hasSelection() && cursor.selectedText().size() == parMemo->toPlainText().size();
+    if (!totSeleccionat && cursor.position() != 0)
+        return false;
+    cursor.clearSelection();
+    parMemo->setTextCursor(cursor);
+    if (parMemo == MemoEditOBSERVACIO2 && MemoEditOBSERVACIO->isVisible() && MemoEditOBSERVACIO->isEnabled()) {
+        MemoEditOBSERVACIO->setFocus();
+        MemoEditOBSERVACIO->selectAll();
+        return true;
+    }
+    auto* ultim = qobject_cast<tM72Edit*>(fUltimControl.data());
+    if (ultim && ultim->isVisible() && ultim->isEnabled()) {
+        FocusA(ultim);
+        ultim->selectAll();
+    }
+    return true;
 }
 
 void TM72MANTRF::PassaAPestanyaExtra()

@@ -95,6 +95,7 @@ public:
     // Enter in the code field; true when the key was consumed.
     virtual bool CodiKeyDown();
     virtual void CodiExit();
+    bool TornaEnrereDesDeMemo(tM72Memo* parMemo);
     void PassaAPestanyaExtra();
 
 protected:

@@ -172,6 +172,17 @@ TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
     // Enter on the last field goes through the observations, whose Enter completes the record.
     Tecla(finestra->Data, Qt::Key_Return);
     ASSERT_EQ(finestra->focusWidget(), finestra->MemoEditOBSERVACIO);
+    // Backspace inside the text deletes; at its start it walks back to the last field, text selected.
+    QTest::keyClicks(finestra->MemoEditOBSERVACIO, "ab");
+    Tecla(finestra->MemoEditOBSERVACIO, Qt::Key_Backspace);
+    EXPECT_EQ(finestra->MemoEditOBSERVACIO->toPlainText(), "a");
+    EXPECT_EQ(finestra->focusWidget(), finestra->MemoEditOBSERVACIO);
+    finestra->MemoEditOBSERVACIO->clear();
+    Tecla(finestra->MemoEditOBSERVACIO, Qt::Key_Backspace);
+    EXPECT_EQ(finestra->focusWidget(), finestra->Data);
+    EXPECT_EQ(finestra->Data->selectedText(), finestra->Data->text());
+    Tecla(finestra->Data, Qt::Key_Return);
+    ASSERT_EQ(finestra->focusWidget(), finestra->MemoEditOBSERVACIO);
     Tecla(finestra->MemoEditOBSERVACIO, Qt::Key_Return);
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=7").toString().trimmed(), "NUEVA EMPRESA");
