@@ -91,10 +91,12 @@ bool PestanyaActiva(int parPestanya, int parActiva, bool parAfegintoModificant, 
 }  // namespace TXDetallDeclaracio
 
 tTXReixaDeclaracio::tTXReixaDeclaracio(DbConnection& parConnexio, const QString& parModel, QChar parLletra,
-                                       const QStringList& parCamps)
-    : fConnexio(parConnexio), fNomTaula(QStringLiteral("TX") + parModel + parLletra), fCamps(parCamps)
+                                       const QStringList& parCamps, tM72DBGridModel* parFiles)
+    : fConnexio(parConnexio), fNomTaula(QStringLiteral("TX") + parModel + parLletra), fCamps(parCamps),
+      fModelPropi(parFiles ? nullptr : std::make_unique<tM72DBGridModel>()),
+      fModel(parFiles ? parFiles : fModelPropi.get())
 {
-    fModel.PostRetardat = true;
+    fModel->PostRetardat = true;
 }
 
 void tTXReixaDeclaracio::Obre(int parEmpresa, const QString& parPeriode, int parNumDec)
@@ -103,23 +105,23 @@ void tTXReixaDeclaracio::Obre(int parEmpresa, const QString& parPeriode, int par
     fEmpresa = parEmpresa;
     fPeriode = parPeriode;
     fNumDec = parNumDec;
-    fModel.PosaConnexio(&fConnexio);
-    fModel.PosaNomTaula(fNomTaula);
-    fModel.PosaColCount(int(fCamps.size()));
+    fModel->PosaConnexio(&fConnexio);
+    fModel->PosaNomTaula(fNomTaula);
+    fModel->PosaColCount(int(fCamps.size()));
     for (int c = 0; c < fCamps.size(); ++c)
-        fModel.PosaCampColumna(c, fCamps[c]);
+        fModel->PosaCampColumna(c, fCamps[c]);
     const QString p(Prefix());
-    fModel.Consulta().FiltreAfegit2 = u'(' + p + QStringLiteral("_EMPRESA=?) AND (") + p
+    fModel->Consulta().FiltreAfegit2 = u'(' + p + QStringLiteral("_EMPRESA=?) AND (") + p
                                       + QStringLiteral("_PERIODO=?) AND (") + p + QStringLiteral("_NUM_DEC=?)");
-    fModel.Consulta().ValorsFiltreAfegit2 = {parEmpresa, parPeriode, parNumDec};
-    fModel.PosaActive(true);
+    fModel->Consulta().ValorsFiltreAfegit2 = {parEmpresa, parPeriode, parNumDec};
+    fModel->PosaActive(true);
     fFila = TeDades() ? 0 : -1;
 }
 
 void tTXReixaDeclaracio::Tanca()
 {
-    if (fModel.Active())
-        fModel.PosaActive(false);
+    if (fModel->Active())
+        fModel->PosaActive(false);
     fFila = -1;
     Abandona();
 }
@@ -142,7 +144,7 @@ QVariant tTXReixaDeclaracio::ValorDetall(const QString& parCamp) const
     const int columna = Columna(parCamp);
     if (fAfegint || columna < 0 || fFila < 0 || fFila >= Files())
         return {};
-    return fModel.Valor(fFila, columna);
+    return fModel->Valor(fFila, columna);
 }
 
 void tTXReixaDeclaracio::Recalcula()
@@ -165,7 +167,7 @@ tTXResultatReixa tTXReixaDeclaracio::Grava(const QMap<QString, QVariant>& parVal
             valors << it.value();
         }
         try {
-            const int fila = fModel.Insereix(camps, valors);
+            const int fila = fModel->Insereix(camps, valors);
             fFila = fila >= 0 ? fila : fFila;
         } catch (const EM72Error& e) {
             return {false, 26004, e.Missatge()};
@@ -181,12 +183,12 @@ tTXResultatReixa tTXReixaDeclaracio::Grava(const QMap<QString, QVariant>& parVal
         for (auto it = parValors.cbegin(); it != parValors.cend(); ++it) {
             const int columna = Columna(it.key());
             if (columna >= 0)
-                fModel.GravaValor(fFila, columna, it.value());
+                fModel->GravaValor(fFila, columna, it.value());
         }
-        if (fModel.TeCanvisPendents())
-            fModel.Post();
+        if (fModel->TeCanvisPendents())
+            fModel->Post();
     } catch (const EM72Error& e) {
-        fModel.Cancel();
+        fModel->Cancel();
         return {false, 26005, e.Missatge()};
     }
     fModificant = false;
@@ -214,7 +216,7 @@ tTXResultatReixa tTXReixaDeclaracio::Esborra(bool parTot)
     else
         files << fFila;
     try {
-        fModel.EsborraFiles(files);
+        fModel->EsborraFiles(files);
     } catch (const EM72Error& e) {
         return {false, 0, e.Missatge()};
     }

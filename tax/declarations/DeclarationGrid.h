@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace TXDetallDeclaracio {
 // What a detail editor shows for a stored value: null shows empty; a number shows as an amount,
@@ -45,19 +46,20 @@ struct tTXResultatReixa {
 
 class tTXReixaDeclaracio {
 public:
-    // parCamps: the grid's columns (fields of TX<model><letter>).
+    // parCamps: the grid's columns (fields of TX<model><letter>); parModel: the rows of the
+    // window's grid (none: rows of its own).
     tTXReixaDeclaracio(DbConnection& parConnexio, const QString& parModel, QChar parLletra,
-                       const QStringList& parCamps);
+                       const QStringList& parCamps, tM72DBGridModel* parFiles = nullptr);
 
     QString NomTaula() const { return fNomTaula; }
     QChar Prefix() const { return fCamps.isEmpty() || fCamps[0].isEmpty() ? QChar(u'R') : fCamps[0][0]; }
-    tM72DBGridModel& Model() { return fModel; }
+    tM72DBGridModel& Model() { return *fModel; }
 
     // Shows the rows of one return (company, period code, return number), as parameters.
     void Obre(int parEmpresa, const QString& parPeriode, int parNumDec);
     void Tanca();
-    bool TeDades() const { return fModel.Active() && fModel.RowCount() > 0; }
-    int Files() const { return fModel.Active() ? fModel.RowCount() : 0; }
+    bool TeDades() const { return fModel->Active() && fModel->RowCount() > 0; }
+    int Files() const { return fModel->Active() ? fModel->RowCount() : 0; }
     int Fila() const { return fFila; }
     void PosaFila(int parFila);
 
@@ -93,7 +95,8 @@ private:
     DbConnection& fConnexio;
     QString fNomTaula;
     QStringList fCamps;
-    tM72DBGridModel fModel;
+    std::unique_ptr<tM72DBGridModel> fModelPropi;
+    tM72DBGridModel* fModel;
     int fEmpresa = 0;
     QString fPeriode;
     int fNumDec = 0;
