@@ -107,7 +107,8 @@ void tTXReixaDeclaracio::Obre(int parEmpresa, const QString& parPeriode, int par
     fNumDec = parNumDec;
     fModel->PosaConnexio(&fConnexio);
     fModel->PosaNomTaula(fNomTaula);
-    fModel->PosaColCount(int(fCamps.size()));
+    if (fModel->ColCount() != fCamps.size())
+        fModel->PosaColCount(int(fCamps.size()));
     for (int c = 0; c < fCamps.size(); ++c)
         fModel->PosaCampColumna(c, fCamps[c]);
     const QString p(Prefix());
