@@ -128,10 +128,10 @@ public:
     // Commands.
     void BotoINTClick();
     void BotoINSClick();
-    void BotoSUPClick();
-    void Boto2LinDClick(bool parCtrl = false);
-    void BotoINIClick();
-    void BotoFINClick();
+    virtual void BotoSUPClick();
+    virtual void Boto2LinDClick(bool parCtrl = false);
+    virtual void BotoINIClick();
+    virtual void BotoFINClick();
     // A digit typed on BotoINT.
     void TeclejaDigit(QChar parDigit);
     QString DigitsCerca() const { return fDigits; }
