@@ -38,6 +38,9 @@
 #include "PreviewInstall.h"
 #include "ReportPreviewDesktop.h"
 #include "MainWindowMessages.h"
+#include "ButtonImageTable.h"
+#include "TaxMainWindowRules.h"
+#include "M72.Controls.Idioma.h"
 #include "ProgramStartup.h"
 #include "QtTranslations.h"
 #include "ReportRunDesktop.h"
@@ -757,6 +760,64 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
         for (auto [tag, nom] : {std::pair{1000, "Configuracion"}, std::pair{1001, "Ficheros"}, std::pair{1002, "Listados"},
                                 std::pair{1003, "Procesos"}, std::pair{1004, "Informes"}})
             CapturaMenuObert(principal, tag, QStringLiteral("Taxora7_Menu") + QString::fromLatin1(nom) + sufix);
+    }
+    principal->resize(mida);
+    principal->setWindowState(estat);
+}
+
+// The program's tiles and the menu items they run show pictures of their own, looked up as the
+// framework looks up its seven: no tile paints its caption clipped in place of a glyph.
+TEST_F(ProgramaTest, TheTaxTilesAndMenuItemsHaveTheirPictures)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    const tM72ArrayDeficinioIconos definicions = DonaDefinicionsIconesTX();
+    QHash<int, int> bitmapDeComanda;
+    for (const tM72DeficinioIcono& definicio : definicions) {
+        for (int comanda : {definicio.TagAccess, definicio.TagAccessCTRL})
+            if (comanda != 0)
+                bitmapDeComanda.insert(comanda, definicio.NumeroBitmap);
+        for (const auto& [nom, mida] : {std::pair{NomGlyphTile(definicio.NumeroBitmap), QSize(24, 24)},
+                                        std::pair{NomImatgeMenu(definicio.NumeroBitmap), QSize(16, 16)}})
+            for (const QString& recurs : {nom, u'X' + nom}) {
+                EXPECT_TRUE(ExisteixRecursBitmap(recurs)) << recurs.toStdString();
+                EXPECT_EQ(CarregaBitmapRecurs(recurs).size(), mida) << recurs.toStdString();
+            }
+    }
+    // Every menu item a tile runs carries its tile's menu image, as the framework's items do.
+    int ambImatge = 0;
+    for (const tTXMenuPrograma& menu : DonaMenusTX())
+        for (const tM72ItemMenu& item : menu.Items) {
+            if (item.Separador || !bitmapDeComanda.contains(item.Tag))
+                continue;
+            QAction* accio = principal->AccioMenu(item.Tag);
+            ASSERT_NE(accio, nullptr) << item.Tag;
+            const QImage esperada = principal->IconaMenu(bitmapDeComanda.value(item.Tag)).pixmap(16, 16).toImage();
+            EXPECT_FALSE(esperada.isNull()) << item.Tag;
+            EXPECT_EQ(accio->icon().pixmap(16, 16).toImage(), esperada) << item.Tag;
+            ++ambImatge;
+        }
+    EXPECT_EQ(ambImatge, 41);  // both items of each of 20 tiles, and SII
+    // The tiles on show have their glyphs.
+    int tilesAmbComanda = 0;
+    for (int n = cPrimerTile; n <= cDarrerTile; ++n) {
+        tM72SpeedButton* tile = principal->Tile(n);
+        if (tile->property(tM72Idioma::PropietatTag).toInt() == 0)
+            continue;
+        ++tilesAmbComanda;
+        EXPECT_FALSE(tile->icon().isNull()) << n;
+    }
+    EXPECT_GT(tilesAmbComanda, 0);
+
+    const Qt::WindowStates estat = principal->windowState();
+    const QSize mida = principal->size();
+    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
+        principal->setWindowState(Qt::WindowNoState);
+        principal->resize(pantalla);
+        QCoreApplication::processEvents();
+        CapturaFinestra(principal, QStringLiteral("Taxora7_Tiles_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+        CapturaMenuObert(principal, 1003, QStringLiteral("Taxora7_TilesMenuProcesos_%1x%2")
+                                              .arg(pantalla.width()).arg(pantalla.height()));
     }
     principal->resize(mida);
     principal->setWindowState(estat);
