@@ -807,6 +807,7 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXFORMF.isNull());
     EXPECT_TRUE(TXFORMF->isVisible());
+    EXPECT_EQ(TXFORMF->PageControl->currentWidget(), TXFORMF->Mant);
     EXPECT_EQ(TXFORMF->FormularisSII->Cells(0, 0), QStringLiteral("SII"));
     auto q = Context().GetConnexioEmpresa().Open(QStringLiteral("SELECT F_CODIGO, F_PER_T FROM TXFOR WHERE F_CODIGO='303'"));
     ASSERT_TRUE(q->Next());
@@ -825,6 +826,7 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
         principal->resize(pantalla);
         QCoreApplication::processEvents();
         CapturaFinestra(principal, QStringLiteral("Taxora7_Formularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+        CapturaFinestra(TXFORMF, QStringLiteral("Taxora7_VentanaFormularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
     }
     principal->resize(mida);
     principal->setWindowState(estat);

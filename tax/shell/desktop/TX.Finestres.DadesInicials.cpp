@@ -184,6 +184,8 @@ TTXEMCOF::TTXEMCOF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     TitolFitxer->setText(text(25601, QStringLiteral("Opciones")) + QLatin1Char(' ')
                          + text(25602, QStringLiteral("y Parámetros")));
     NoMostrarPestanyesCampsExtra = true;
+    // A single record: only the record page, without its tab.
+    PageControl->setCurrentWidget(Mant);
     PageControl->tabBar()->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Codi, LabelCodi, Descrip, LabelDescrip})
         w->hide();
@@ -216,8 +218,8 @@ void TTXEMCOF::DistribueixMant()
 void TTXEMCOF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     tM72DatosInicialesMFF::fPreparaSetPosicio(parModificacions);
-    parModificacions[tModCodi].pVisible = false;
-    parModificacions[tBotoConfig].pVisible = false;
+    for (tControlsAModificar c : {tModFullaEdGlo, tModCodi, tBotoConfig})
+        parModificacions[c].pVisible = false;
 }
 
 void TTXEMCOF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)

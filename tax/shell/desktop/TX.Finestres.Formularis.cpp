@@ -64,6 +64,8 @@ TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     setObjectName(QStringLiteral("TXFORMF"));
     setWindowTitle(text(25200, QStringLiteral("Formularios")));
     TitolFitxer->setText(text(25201, QStringLiteral("Formularios")));
+    // A single record: only the record page, without its tab.
+    PageControl->setCurrentWidget(Mant);
     PageControl->tabBar()->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Codi, LabelCodi, Descrip, LabelDescrip})
         w->hide();
@@ -258,7 +260,8 @@ void TTXFORMF::BotoINIClick()
 void TTXFORMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     tM72DatosInicialesMFF::fPreparaSetPosicio(parModificacions);
-    for (tControlsAModificar c : {tModFulla1, tModCodi, tBotoConfig})
+    // The record page's tab is hidden with the tab bar: a hidden page would not show.
+    for (tControlsAModificar c : {tModFullaEdGlo, tModCodi, tBotoConfig})
         parModificacions[c].pVisible = false;
     tModificacions& marca = parModificacions[tBoto2LinA];
     marca.pVisible = true;
