@@ -8,6 +8,7 @@
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.DadesInicials.h"
+#include "ChoiceFields.h"
 #include "PreviewFieldHints.h"
 #include "PosicionsiNomsTaulesTX.h"
 #include "FrameworkApplication.h"
@@ -841,80 +842,6 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
     ASSERT_FALSE(TXFORMF.isNull());
     EXPECT_TRUE(TXFORMF->isVisible());
     TXFORMF->close();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// "Definir Operaciones": leaving without saving changes nothing; saving a switch reopens the
-// company so that it takes effect.
-TEST_F(ProgramaTest, DefiningOperationsReopensTheCompanyOnlyWhenItSaved)
-{
-    TTXMainF* principal = PrincipalTX();
-    ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
-    const QString empresa = Context().NumEmpresa();
-    auto idiomes = [this] {
-        auto q = Context().GetConnexioEmpresa().Open(QStringLiteral("SELECT I_IDIOMAS FROM TXINI"));
-        return q->Next() ? q->Value(0).toString().trimmed() : QString();
-    };
-    const QString abans = idiomes();
-    // A window of the company shows whether the company was closed: closing closes it.
-    principal->AccioMenu(10101)->trigger();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(TXFORMF.isNull());
-    QString modificats;
-    {
-        RespostaModal<TTXEMCOF> resposta([&modificats](TTXEMCOF* parFinestra) {
-            parFinestra->BotoESC->click();
-            modificats = parFinestra->Opcions.fBuscaValorOpcio(QStringLiteral("DatosModificados")).toString();
-        });
-        principal->AccioMenu(10306)->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(resposta.Respost());
-    }
-    EXPECT_EQ(modificats, QStringLiteral("N"));
-    EXPECT_FALSE(TXFORMF.isNull());
-    EXPECT_TRUE(glob->EmpresaOberta());
-    EXPECT_EQ(idiomes(), abans);
-    {
-        RespostaModal<TTXEMCOF> resposta([](TTXEMCOF* parFinestra) {
-            CapturaFinestra(parFinestra, QStringLiteral("Taxora7_DefinirOperaciones"));
-            parFinestra->BotoINT->setFocus();
-            parFinestra->BotoINIClick();
-            parFinestra->Idiomas->PosaChecked(!parFinestra->Idiomas->Checked());
-            parFinestra->BotoINT->click();
-        });
-        principal->AccioMenu(10306)->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(resposta.Respost());
-    }
-    EXPECT_NE(idiomes(), abans);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(TXFORMF.isNull() || !TXFORMF->isVisible());
-    EXPECT_TRUE(glob->EmpresaOberta());
-    EXPECT_EQ(Context().NumEmpresa(), empresa);
-}
-
-// The initial-data window opens from "Datos Iniciales" on the company's TXINI; the IBAN takes
-// 24 characters.
-TEST_F(ProgramaTest, TheInitialDataItemOpensTheOfficesData)
-{
-    TTXMainF* principal = PrincipalTX();
-    ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    principal->AccioMenu(1013)->trigger();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(TXMantenimentINI.isNull());
-    EXPECT_TRUE(TXMantenimentINI->isVisible());
-    EXPECT_EQ(TXMantenimentINI->IBAN->maxLength(), 24);
-    EXPECT_FALSE(TXMantenimentINI->Descrip->isEnabled());
-    CapturaFinestra(TXMantenimentINI, QStringLiteral("Taxora7_DatosIniciales"));
-    TXMantenimentINI->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

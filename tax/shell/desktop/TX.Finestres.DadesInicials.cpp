@@ -265,13 +265,24 @@ void TTXEMCOF::closeEvent(QCloseEvent* event)
     tM72DatosInicialesMFF::closeEvent(event);
     if (event->isAccepted() && fTancaiObraEmpresa)
         Opcions.fPosaValorOpcio(QStringLiteral("DatosModificados"), QStringLiteral("S"));
+    if (event->isAccepted() && OnTancada)
+        OnTancada(Opcions);
 }
 
 bool ObreFinestraDefinirOperacions()
 {
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("DatosModificados"), QStringLiteral("N"));
-    std::unique_ptr<TTXEMCOF> finestra(CreaFinestra<TTXEMCOF>(cOperacioDefinirOperacions, opcions));
+    // The window may delete itself on closing: its answer is kept as it closes.
+    QPointer<TTXEMCOF> finestra = CreaFinestra<TTXEMCOF>(cOperacioDefinirOperacions, opcions);
+    bool modificats = false;
+    finestra->OnTancada = [&modificats](const tM72Opcions& parOpcions) {
+        modificats = parOpcions.fBuscaValorOpcio(QStringLiteral("DatosModificados")).toString() == QLatin1String("S");
+    };
     finestra->exec();
-    return finestra->Opcions.fBuscaValorOpcio(QStringLiteral("DatosModificados")).toString() == QLatin1String("S");
+    if (finestra) {
+        finestra->OnTancada = nullptr;
+        delete finestra.data();
+    }
+    return modificats;
 }

@@ -52,6 +52,8 @@ public:
     tM72CheckBox* Idiomas = nullptr;
     tM72CheckBox* Imagenes = nullptr;
     bool fTancaiObraEmpresa = false;
+    // Called as the window closes, with its options ("DatosModificados").
+    std::function<void(const tM72Opcions&)> OnTancada;
 
     int GravaSiCal(bool parPreguntar, bool parForzarGravacio) override;
     void BotoINIClick() override;
