@@ -29,6 +29,7 @@ QList<int> DonaComandesMenusTX();
 // The framework's item the tax program hides ("Reconstrucción Empresa").
 constexpr int cComandaReconstruccioEmpresa = 1032;
 constexpr int cComandaDefinirOperacions = 10306;
+constexpr int cComandaFormularis = 10101;
 
 // The tiles' commands the tax program adds after the framework's, and its default tile string.
 tM72ArrayDeficinioIconos DonaDefinicionsIconesTX();

@@ -6,6 +6,11 @@
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Finestres.Formularis.h"
+#include "TX.Finestres.DadesInicials.h"
+#include "ChoiceFields.h"
+#include "PreviewFieldHints.h"
+#include "PosicionsiNomsTaulesTX.h"
 #include "FrameworkApplication.h"
 #include "M72.BD.h"
 #include "MaintenanceLogic.h"
@@ -721,11 +726,18 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10306, 10101, 10102, 10105, 10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10102, 10105, 10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
+    }
+    // The forms, initial-data and configuration windows have landed: their items are on.
+    for (int tag : {10101, 1013, 10306}) {
+        QAction* accio = principal->AccioMenu(tag);
+        ASSERT_NE(accio, nullptr) << tag;
+        EXPECT_TRUE(accio->isVisible()) << tag;
+        EXPECT_TRUE(accio->isEnabled()) << tag;
     }
     // The rights do not enable them, not even for a supervisor.
     glob->DretsAcces->AjustaConfiguracioCarregada();
@@ -842,6 +854,57 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
     TXMantenimentDeclaracio115MF->close();
     QCoreApplication::processEvents();
+}
+
+// The forms item and a hint on a printed TXFOR field open the forms window over the open
+// company's TXFOR.
+TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    principal->AccioMenu(10101)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXFORMF.isNull());
+    EXPECT_TRUE(TXFORMF->isVisible());
+    EXPECT_EQ(TXFORMF->PageControl->currentWidget(), TXFORMF->Mant);
+    EXPECT_EQ(TXFORMF->FormularisSII->Cells(0, 0), QStringLiteral("SII"));
+    auto q = Context().GetConnexioEmpresa().Open(QStringLiteral("SELECT F_CODIGO, F_PER_T FROM TXFOR WHERE F_CODIGO='303'"));
+    ASSERT_TRUE(q->Next());
+    int fila = -1;
+    for (int r = 0; r < TXFORMF->Formularis->RowCount(); ++r)
+        if (TXFORMF->Formularis->Cells(0, r) == QLatin1String("303"))
+            fila = r;
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(TXFORMF->Formularis->Cells(3, fila), q->Value(1).toString().trimmed());
+    EXPECT_FALSE(TXFORMF->Formularis->Cells(1, fila).isEmpty());
+    q.reset();
+    const Qt::WindowStates estat = principal->windowState();
+    const QSize mida = principal->size();
+    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
+        principal->setWindowState(Qt::WindowNoState);
+        principal->resize(pantalla);
+        QCoreApplication::processEvents();
+        CapturaFinestra(principal, QStringLiteral("Taxora7_Formularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+        CapturaFinestra(TXFORMF, QStringLiteral("Taxora7_VentanaFormularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+    }
+    principal->resize(mida);
+    principal->setWindowState(estat);
+    TXFORMF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(TXFORMF.isNull() || !TXFORMF->isVisible());
+    // A hint on a printed TXFOR field opens it again.
+    HintAPreviewObreFinestraTX(IndexTaulaTXFOR, QStringLiteral("303"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXFORMF.isNull());
+    EXPECT_TRUE(TXFORMF->isVisible());
+    TXFORMF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)
@@ -969,11 +1032,21 @@ TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    // The forms window is not there yet: its item stays off and nothing opens in its place.
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    // "/VENTANA:10101": the forms window opens in place of the default tile.
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 10101;
     tM72Missatge predefinida(M72MSG_ObreFinestraPredefinida);
     QCoreApplication::sendEvent(principal, &predefinida);
-    EXPECT_TRUE(principal->AreaMDI()->subWindowList().isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXFORMF.isNull());
+    EXPECT_TRUE(TXFORMF->isVisible());
+    TXFORMF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(TXFORMF.isNull() || !TXFORMF->isVisible());
     // An item that is there is clicked.
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 1042;
     RespostaModal<TM72TRARF> resposta([](TM72TRARF* parFinestra) { parFinestra->BotoESC->click(); });

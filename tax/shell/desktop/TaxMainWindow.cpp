@@ -1,5 +1,9 @@
 #include "TaxMainWindow.h"
 
+#include "PreviewFieldHints.h"
+#include "TX.Finestres.DadesInicials.h"
+#include "TX.Finestres.Formularis.h"
+
 #include "DeclarationWindowRegistry.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
@@ -73,6 +77,36 @@ void TTXMainF::CreaMenusTX()
     const QList<int> comandes = DonaComandesMenusTX();
     PosaComandesNoDisponibles(QSet<int>(comandes.begin(), comandes.end()));
     ConnectaFinestresDeclaracions();
+    ConnectaFinestresConfiguracio();
+}
+
+// The forms window, from its menu item and from a hint on a printed TXFOR field.
+// The switches saved in "Definir Operaciones" take effect on the company opened again.
+void TTXMainF::DefinirOperacions()
+{
+    if (!ObreFinestraDefinirOperacions())
+        return;
+    tM72GLOB* glob = GLOB();
+    tM72DadesDeThread* c = context();
+    if (!glob || !c || !glob->EmpresaOberta())
+        return;
+    const QString exercici = c->Exercici();
+    const QString empresa = c->NumEmpresa();
+    glob->TancaEmpresa(true);
+    if (!glob->EmpresaOberta())
+        glob->ObraEmpresa(exercici, empresa, false, false);
+}
+
+void TTXMainF::ConnectaFinestresConfiguracio()
+{
+    PosaAccioComanda(cComandaFormularis, [](QObject*) { ObreFinestraFormularis(); });
+    PosaAccioComanda(cComandaDadesInicials, [](QObject*) { ObreFinestraDadesInicials(); });
+    PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
+    ServeisObreHintTX().ObreFinestra = [this](int parOperacio) {
+        QAction* accio = AccioMenu(parOperacio);
+        if (accio && accio->isEnabled())
+            accio->trigger();
+    };
 }
 
 // The return windows registered by their models bring their menu items and tiles to life.

@@ -63,6 +63,8 @@ private:
     void CreaPeriode();
     void CreaMenusTX();
     void ConnectaFinestresDeclaracions();
+    void ConnectaFinestresConfiguracio();
+    static void DefinirOperacions();
     void FinestraPredefinida(QEvent* event);
 
     tPeriode fPeriode = peAutomatic;

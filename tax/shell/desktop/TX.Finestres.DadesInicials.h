@@ -1,0 +1,73 @@
+#pragma once
+
+// The tax program's configuration windows over the single TXINI row: the initial data with the
+// office's data that the returns print as presenter (TTXMantenimentINI), and "Definir
+// Operaciones" with the languages and pictures switches (TTXEMCOF), opened modally; when it
+// saved, the main window closes and reopens the company.
+
+#include "M72.Operacions.MantenimentDadesInicials.h"
+
+#include <QPointer>
+
+class QFrame;
+class tM72CheckBox;
+
+class TTXMantenimentINI : public tM72DatosInicialesMFF {
+    Q_OBJECT
+public:
+    TTXMantenimentINI(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+
+    QFrame* MarcDespacho = nullptr;
+    tM72Edit* Empresa = nullptr;
+    tM72Edit* Representate = nullptr;
+    tM72Edit* Domicilio = nullptr;
+    tM72Edit* Localidad = nullptr;
+    tM72Edit* Telefono = nullptr;
+    tM72Edit* Fax = nullptr;
+    tM72Edit* EMail = nullptr;
+    tM72Edit* Nif = nullptr;
+    tM72Edit* IBAN = nullptr;
+    bool fTancaiObraEmpresa = false;
+
+    int GravaSiCal(bool parPreguntar, bool parForzarGravacio) override;
+    void BotoFINClick() override;
+    void NifPulsaBusca();
+    bool NifValida(QString& parText);
+
+protected:
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void DistribueixMant() override;
+
+private:
+    tM72Edit* Camp(const QString& parNom, const QString& parCamp, int parLongitud, int parText, const QString& parEtiqueta);
+    QList<QPair<QWidget*, tM72Edit*>> fCamps;
+    bool fPreguntantTancar = false;
+};
+
+class TTXEMCOF : public tM72DatosInicialesMFF {
+    Q_OBJECT
+public:
+    TTXEMCOF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+
+    tM72CheckBox* Idiomas = nullptr;
+    tM72CheckBox* Imagenes = nullptr;
+    bool fTancaiObraEmpresa = false;
+    // Called as the window closes, with its options ("DatosModificados").
+    std::function<void(const tM72Opcions&)> OnTancada;
+
+    int GravaSiCal(bool parPreguntar, bool parForzarGravacio) override;
+    void BotoINIClick() override;
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+
+protected:
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void DistribueixMant() override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+extern QPointer<TTXMantenimentINI> TXMantenimentINI;
+
+QWidget* ObreFinestraDadesInicials();
+// Opens "Definir Operaciones" modally; true when it saved ("DatosModificados" "S").
+bool ObreFinestraDefinirOperacions();

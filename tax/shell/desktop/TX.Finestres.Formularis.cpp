@@ -1,0 +1,326 @@
+#include "TX.Finestres.Formularis.h"
+
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "StringGrid.h"
+#include "TX.Finestres.Formularis_B.h"
+#include "TypedEdit.h"
+#include "WindowOpening.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QTabBar>
+
+QPointer<TTXFORMF> TXFORMF;
+
+namespace {
+
+constexpr int cOperacioFormularis = 10101;
+constexpr int cOperacioLlistesFormularis = 10105;
+const QColor cColorMarcs(0x80, 0x40, 0x00);  // $00004080
+
+tM72DadesDeThread* contextPrincipal()
+{
+    return GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr;
+}
+
+int idioma()
+{
+    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
+    return texts && texts->NumIdioma == 2 ? 2 : 1;
+}
+
+QString text(int parNumero, const QString& parDefecte)
+{
+    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
+    const QString t = texts ? texts->LlegeixText(parNumero) : QString();
+    return t.isEmpty() ? parDefecte : t;
+}
+
+QLabel* etiqueta(QWidget* parPare, const QString& parNom, int parText, const QString& parDefecte)
+{
+    auto* l = new QLabel(parPare);
+    l->setObjectName(parNom);
+    l->setText(text(parText, parDefecte));
+    l->setAlignment(Qt::AlignCenter);
+    QPalette paleta = l->palette();
+    paleta.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(paleta);
+    QFont font = l->font();
+    font.setBold(true);
+    l->setFont(font);
+    return l;
+}
+
+}  // namespace
+
+TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+    : tM72DatosInicialesMFF(aOwner, parNumFinestra, parOpcions, cColorMarcs)
+{
+    setObjectName(QStringLiteral("TXFORMF"));
+    setWindowTitle(text(25200, QStringLiteral("Formularios")));
+    TitolFitxer->setText(text(25201, QStringLiteral("Formularios")));
+    // A single record: only the record page, without its tab.
+    PageControl->setCurrentWidget(Mant);
+    PageControl->tabBar()->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Codi, LabelCodi, Descrip, LabelDescrip})
+        w->hide();
+
+    TitolFormularis = new QWidget(Mant);
+    TitolFormularis->setObjectName(QStringLiteral("TitolFormularis"));
+    TitolFormularis->setAutoFillBackground(true);
+    QPalette paleta = TitolFormularis->palette();
+    paleta.setColor(QPalette::Window, cColorMarcs);
+    TitolFormularis->setPalette(paleta);
+    LPeriodo = etiqueta(TitolFormularis, QStringLiteral("LPeriodo"), 25110, QStringLiteral("Período"));
+    LPresentacion = etiqueta(TitolFormularis, QStringLiteral("LPresentacion"), 25111, QStringLiteral("Presentación"));
+    LFormaPago = etiqueta(TitolFormularis, QStringLiteral("LFormaPago"), 25112, QStringLiteral("Forma de Pago"));
+
+    Formularis = CreaReixa(QStringLiteral("Formularis"), false);
+    FormularisSII = CreaReixa(QStringLiteral("FormularisSII"), true);
+    tM72DadesDeThread* context = contextPrincipal();
+    DbConnection* connexio = context && context->GetConnexioEmpresa().Connected() ? &context->GetConnexioEmpresa() : nullptr;
+    tTXReixaFormularis::Inicialitza(&Formularis->Dades(), &FormularisSII->Dades(), connexio);
+    Formularis->AplicaColWidthsiTitols();
+    FormularisSII->AplicaColWidthsiTitols();
+    // Enter past the SII's last mark saves the window.
+    FormularisSII->Dades().OnPolsatINTROUltimaCasella = [this] {
+        if (BotoFIN->isVisible() && BotoFIN->isEnabled())
+            BotoFIN->click();
+    };
+    connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { Boto2LinAClickFormularis(); });
+
+    auto* logica = new TTXFORMF_B;
+    logica->Formularis = &Formularis->Dades();
+    logica->FormularisSII = &FormularisSII->Dades();
+    PosaBackEnd(logica);
+    NoMostrarPestanyesCampsExtra = true;
+    DistribueixMant();
+    ObreTaulesAmbDret();
+}
+
+TTXFORMF::~TTXFORMF()
+{
+    if (auto* logica = Logica()) {
+        logica->Formularis = nullptr;
+        logica->FormularisSII = nullptr;
+    }
+}
+
+TTXFORMF_B* TTXFORMF::Logica() const
+{
+    return qobject_cast<TTXFORMF_B*>(BackEnd());
+}
+
+tM72StringGrid* TTXFORMF::CreaReixa(const QString& parNom, bool parEsSII)
+{
+    auto* reixa = new tM72StringGrid(Mant);
+    reixa->setObjectName(parNom);
+    reixa->PosaColor(cColorMarcs);
+    tM72StringGridModel& dades = reixa->Dades();
+    dades.OnObtePropietatsCelda = [this, reixa, parEsSII](int parCol, int parRow, tM72GridPropietatsCelda& p) {
+        tTXReixaFormularis::OnObtePropietatsCeldaReixaFormularis(reixa->Dades(), parCol, parRow, tmFOR, parEsSII, p,
+                                                                 idioma());
+        if (!PotModificarFormularis()) {
+            p.Enabled = false;
+            p.Editable = false;
+        }
+        if (parCol <= cColNomFormulari)
+            p.FontName = QStringLiteral("VeltronaPR9");
+        if (parCol >= 2 && parCol <= 4)
+            p.HelpContext = 1102;
+        else if (parCol >= 5 && parCol <= 7)
+            p.HelpContext = 1103;
+        else if (parCol >= 8)
+            p.HelpContext = 1104;
+    };
+    dades.OnCellSelect = [this](int, int) { RefrescaBotonsSegonsPosicio(); };
+    reixa->Site()->installEventFilter(this);
+    return reixa;
+}
+
+bool TTXFORMF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn
+        && (parObjecte == Formularis->Site() || parObjecte == FormularisSII->Site()))
+        EntraAReixa();
+    return tM72DatosInicialesMFF::eventFilter(parObjecte, event);
+}
+
+// Entering a grid starts modifying.
+void TTXFORMF::EntraAReixa()
+{
+    if (Estat() == etMostra && PotModificarFormularis())
+        PosaEstat(etModificant);
+    RefrescaBotonsSegonsPosicio();
+}
+
+bool TTXFORMF::PotModificarFormularis() const
+{
+    const bool supervisor = GLOB() && GLOB()->EsSupervisor();
+    return ::PotModificarFormularis(supervisor, DonaAccesFinestra(), Estat());
+}
+
+tM72StringGrid* TTXFORMF::ReixaActiva() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (tM72StringGrid* reixa : {Formularis, FormularisSII})
+        if (focus && (focus == reixa || reixa->isAncestorOf(focus)))
+            return reixa;
+    return nullptr;
+}
+
+bool TTXFORMF::ComprovaDesmarcatgeFormulari()
+{
+    tM72StringGrid* reixa = ReixaActiva();
+    tM72DadesDeThread* context = contextPrincipal();
+    if (!reixa || !context)
+        return false;
+    return ::ComprovaDesmarcatgeFormulari(context->GetConnexioEmpresa(), reixa->Dades(), reixa == FormularisSII, [] {
+        MissatgeDlgNum(25204, mtWarning, mbOK, 0, 100, mbdOK);
+    });
+}
+
+void TTXFORMF::Boto2LinAClickFormularis()
+{
+    tM72StringGrid* reixa = ReixaActiva();
+    if (!reixa)
+        return;
+    tTXReixaFormularis::MarcaDesmarcaCellaActiva(reixa->Dades(), tmFOR,
+                                                 [this](QObject*) { return ComprovaDesmarcatgeFormulari(); }, QString(),
+                                                 this);
+    reixa->Site()->viewport()->update();
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TTXFORMF::CarregaIdioma()
+{
+    tM72DatosInicialesMFF::CarregaIdioma();
+    tM72DadesDeThread* context = contextPrincipal();
+    if (!Formularis || !context || !context->GetConnexioEmpresa().Connected())
+        return;
+    const QString camp = idioma() == 2 ? QStringLiteral("F_NOMBRE_2") : QStringLiteral("F_NOMBRE_1");
+    auto q = context->GetConnexioEmpresa().Open(QStringLiteral("SELECT F_CODIGO, %1 FROM TXFOR ORDER BY F_CODIGO").arg(camp));
+    for (int linia = 0; q->Next(); ++linia) {
+        const QString codi = q->Value(0).toString().trimmed();
+        const QString nom = q->Value(1).toString().trimmed();
+        if (codi == QLatin1String("SII")) {
+            if (FormularisSII->Cells(0, 0) == QLatin1String("SII"))
+                FormularisSII->PosaCells(1, 0, nom);
+        } else if (Formularis->Cells(0, linia).trimmed() == codi) {
+            Formularis->PosaCells(1, linia, nom);
+        }
+    }
+}
+
+int TTXFORMF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
+{
+    const auto avisa = [](int parNumText) { MissatgeDlgNum(parNumText, mtWarning, mbOK, 0, 100, mbdOK); };
+    for (tM72StringGrid* reixa : {Formularis, FormularisSII}) {
+        if (!reixa->isVisible() && reixa == FormularisSII)
+            continue;
+        int col = 0;
+        int fila = 0;
+        if (!tTXReixaFormularis::VerificaReixa(reixa->Dades(), tmFOR, reixa == FormularisSII, col, fila, avisa)) {
+            reixa->Dades().Posiciona(col, fila);
+            reixa->setFocus();
+            return 2;
+        }
+    }
+    if (tM72DadesDeThread* context = contextPrincipal())
+        Codi->setText(context->NomEmpresa());
+    return tM72DatosInicialesMFF::GravaSiCal(parPreguntar, parForzarGravacio);
+}
+
+void TTXFORMF::BotoINIClick()
+{
+    if (PotModificarFormularis() && BotoINT->hasFocus()) {
+        fCalEditarTotsElsCampsAlModificar = true;
+        Formularis->Dades().Posiciona(cColPrimeraPeriodicitat, 0);
+        Formularis->setFocus();
+        return;
+    }
+    if (Estat() == etModificant && ReixaActiva()) {
+        if (MissatgeDlgTitol(25205, mtWarning, mbYes | mbNo, 0, windowTitle(), mbdNo) == mr::Yes) {
+            tTXReixaFormularis::PosaTotEnBlanc(&Formularis->Dades(), &FormularisSII->Dades());
+            MouRegistre(t40MRM_Primer);
+            CarregaIdioma();
+            PosaEstat(etMostra);
+            RefrescaBotonsSegonsPosicio();
+        }
+        return;
+    }
+    tM72DatosInicialesMFF::BotoINIClick();
+}
+
+void TTXFORMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    tM72DatosInicialesMFF::fPreparaSetPosicio(parModificacions);
+    // The record page's tab is hidden with the tab bar: a hidden page would not show.
+    for (tControlsAModificar c : {tModFullaEdGlo, tModCodi, tBotoConfig})
+        parModificacions[c].pVisible = false;
+    tModificacions& marca = parModificacions[tBoto2LinA];
+    marca.pVisible = true;
+    tM72StringGrid* reixa = ReixaActiva();
+    const tM72StringGridModel* dades = reixa ? &reixa->Dades() : nullptr;
+    const bool hiHaCella = dades && dades->Row() >= 0 && dades->Col() >= 0;
+    marca.pEnabled = hiHaCella && TeDretModificar() && dades->ObtePropietatsCelda(dades->Col(), dades->Row()).Editable;
+    marca.pTag = hiHaCella && dades->Cells(dades->Col(), dades->Row()).toUpper() == QLatin1String("S") ? 25203 : 25202;
+    tModificacions& llistes = parModificacions[tBotoF4];
+    llistes.pEnabled = Estat() == etMostra;
+    llistes.pTipusImatge = tBoto_F4;
+    llistes.pEnllac = cOperacioLlistesFormularis;
+    if (Estat() == etModificant) {
+        parModificacions[tBotoINI].pVisible = true;
+        parModificacions[tBotoINI].pEnabled = TeDretModificar();
+        parModificacions[tBotoINI].pTipusImatge = tBoto_INI_Cancelar;
+    }
+    parModificacions[tBotoESC].pEnabled = Estat() == etMostra;
+}
+
+void TTXFORMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    tM72DatosInicialesMFF::fExecutaPropietatsSetPosicio(parModificacions);
+    if (!Formularis)
+        return;
+    const bool dret = TeDretModificar();
+    Formularis->setEnabled(dret);
+    FormularisSII->setEnabled(dret);
+}
+
+void TTXFORMF::DistribueixMant()
+{
+    tM72DatosInicialesMFF::DistribueixMant();
+    if (!Formularis)
+        return;
+    const QRect client = Mant->rect();
+    const int ample = client.width() - 16;
+    TitolFormularis->setGeometry(8, 86, ample, 24);
+    const QRect r2 = Formularis->RectangleCelda(cColPrimeraPeriodicitat, 0);
+    const QRect r5 = Formularis->RectangleCelda(cColPrimeraPresentacio, 0);
+    const QRect r7 = Formularis->RectangleCelda(cColPrimerPagament, 0);
+    const QRect r9 = Formularis->RectangleCelda(cColPrimerPagament + 2, 0);
+    if (r2.isValid() && r9.isValid()) {
+        LPeriodo->setGeometry(r2.left(), 2, r5.left() - r2.left(), 20);
+        LPresentacion->setGeometry(r5.left(), 2, r7.left() - r5.left(), 20);
+        LFormaPago->setGeometry(r7.left(), 2, r9.right() - r7.left(), 20);
+    } else {
+        LPeriodo->setGeometry(ample / 2, 2, ample / 6, 20);
+        LPresentacion->setGeometry(ample * 2 / 3, 2, ample / 6, 20);
+        LFormaPago->setGeometry(ample * 5 / 6, 2, ample / 6, 20);
+    }
+    const int alcadaSII = FormularisSII->DefaultRowHeight() * 2 + 8;
+    const int alt = qMax(120, client.height() - 114 - alcadaSII - 12);
+    Formularis->setGeometry(8, 112, ample, alt);
+    FormularisSII->setGeometry(8, 112 + alt + 6, ample, alcadaSII);
+}
+
+QWidget* ObreFinestraFormularis()
+{
+    ObreFinestraMDISimple(TXFORMF, cOperacioFormularis);
+    return TXFORMF.data();
+}
