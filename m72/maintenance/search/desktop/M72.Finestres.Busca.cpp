@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 
@@ -603,11 +604,7 @@ void TM72FinestraBuscar::SeguentTaula()
 {
     if (fProcessant || Taules.size() < 2)
         return;
-    fProcessant = true;
-    struct Guarda {
-        bool& b;
-        ~Guarda() { b = false; }
-    } guarda{fProcessant};
+    const QScopedValueRollback<bool> processant(fProcessant, true);
     const int i = int(Taules.indexOf(TaulaActual));
     TaulaActual = Taules.value((i + 1) % Taules.size());
     PreparaTaula();
@@ -619,11 +616,7 @@ void TM72FinestraBuscar::BotoConfigClick()
 {
     if (fProcessant || !BotoConfig->isVisible() || !BotoConfig->isEnabled())
         return;
-    fProcessant = true;
-    struct Guarda {
-        bool& b;
-        ~Guarda() { b = false; }
-    } guarda{fProcessant};
+    const QScopedValueRollback<bool> processant(fProcessant, true);
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("taula"), TaulaActual);
     opcions.fPosaValorOpcio(QStringLiteral("campsfixes"), TaulaActual == QLatin1String("PYTRA") ? 2 : fNumCampsFixes);
@@ -657,11 +650,7 @@ void TM72FinestraBuscar::BotoF4Click()
 {
     if (fProcessant || MostrantGrups())
         return;
-    fProcessant = true;
-    struct Guarda {
-        bool& b;
-        ~Guarda() { b = false; }
-    } guarda{fProcessant};
+    const QScopedValueRollback<bool> processant(fProcessant, true);
     const bool agrupat = !MostrarArticlesDeSeccio.isEmpty() || !MostrarClientsDeVenedor.isEmpty()
                          || !MostrarPreClientsDeVenedor.isEmpty();
     if (agrupat) {
@@ -693,11 +682,7 @@ void TM72FinestraBuscar::TriaGrup()
 {
     if (fProcessant)
         return;
-    fProcessant = true;
-    struct Guarda {
-        bool& b;
-        ~Guarda() { b = false; }
-    } guarda{fProcessant};
+    const QScopedValueRollback<bool> processant(fProcessant, true);
     const QString codi = ValorResultat();
     int titol = 1802;
     if (MostrarArticlesDeSeccio == QLatin1String("F")) {
@@ -726,11 +711,7 @@ void TM72FinestraBuscar::CancelaLlistaGrups()
 {
     if (fProcessant)
         return;
-    fProcessant = true;
-    struct Guarda {
-        bool& b;
-        ~Guarda() { b = false; }
-    } guarda{fProcessant};
+    const QScopedValueRollback<bool> processant(fProcessant, true);
     PosaTagTexte(Titol, 1800);
     if (MostrarArticlesDeSeccio == QLatin1String("F")) {
         TaulaActual = QStringLiteral("KVART");
