@@ -17,6 +17,7 @@
 // repetitions are printed; the median ratio is the one to judge by.
 
 #include "BareClient.h"
+#include "BenchDatabases.h"
 #include "BenchMariaDb.h"
 #include "MovimentsTable.h"
 #include "BenchmarkMain.h"
@@ -141,23 +142,9 @@ private:
     BenchMariaDb fServidor;
 };
 
-// Made on first use, gone before the application object.
-std::map<tM72Engine, std::unique_ptr<BaseDades>>& BasesDades()
-{
-    static std::map<tM72Engine, std::unique_ptr<BaseDades>> bases;
-    return bases;
-}
-
 BaseDades& Bd(tM72Engine parEngine)
 {
-    std::unique_ptr<BaseDades>& bd = BasesDades()[parEngine];
-    if (!bd) {
-        if (parEngine == te_MySql)
-            bd = std::make_unique<BaseDadesMariaDb>();
-        else
-            bd = std::make_unique<BaseDadesFireBird>();
-    }
-    return *bd;
+    return BaseDadesDelMotor<BaseDades, BaseDadesFireBird, BaseDadesMariaDb>(parEngine);
 }
 
 // Both reads start from the same memory state: whatever the writes before them left to the
@@ -311,6 +298,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int resultat = RunCheckedBenchmarks(argc, argv);
-    BasesDades().clear();
+    BasesDadesPerMotor<BaseDades>().clear();
     return resultat;
 }

@@ -4,6 +4,7 @@
 // on a MariaDB server (TAXORA_TEST_MYSQL_*; skipped without one). The counters give lines
 // per second of each and the saves' times over the bare INSERTs'.
 
+#include "../../database/benchmarks/BenchDatabases.h"
 #include "../../database/benchmarks/BenchMariaDb.h"
 #include "../tests/LiniesProva.h"
 #include "BenchmarkMain.h"
@@ -76,22 +77,9 @@ private:
     BenchMariaDb fServidor;
 };
 
-std::map<tM72Engine, std::unique_ptr<BaseDades>>& BasesDades()
-{
-    static std::map<tM72Engine, std::unique_ptr<BaseDades>> bases;
-    return bases;
-}
-
 BaseDades& Bd(tM72Engine parEngine)
 {
-    std::unique_ptr<BaseDades>& bd = BasesDades()[parEngine];
-    if (!bd) {
-        if (parEngine == te_MySql)
-            bd = std::make_unique<BaseDadesMariaDb>();
-        else
-            bd = std::make_unique<BaseDadesFireBird>();
-    }
-    return *bd;
+    return BaseDadesDelMotor<BaseDades, BaseDadesFireBird, BaseDadesMariaDb>(parEngine);
 }
 
 QDate Data(int parFila)
@@ -227,6 +215,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int resultat = RunCheckedBenchmarks(argc, argv);
-    BasesDades().clear();
+    BasesDadesPerMotor<BaseDades>().clear();
     return resultat;
 }

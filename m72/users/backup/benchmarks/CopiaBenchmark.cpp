@@ -5,6 +5,7 @@
 // MariaDB when a server is named. The counters give both times and the ratios.
 
 #include "BareClient.h"
+#include "BenchDatabases.h"
 #include "BenchMariaDb.h"
 #include "BenchmarkMain.h"
 #include "CopiaSeguretatArxiu.h"
@@ -88,22 +89,9 @@ private:
     BenchMariaDb fServidor;
 };
 
-std::map<tM72Engine, std::unique_ptr<BaseDades>>& BasesDades()
-{
-    static std::map<tM72Engine, std::unique_ptr<BaseDades>> bases;
-    return bases;
-}
-
 BaseDades& Bd(tM72Engine parEngine)
 {
-    std::unique_ptr<BaseDades>& bd = BasesDades()[parEngine];
-    if (!bd) {
-        if (parEngine == te_MySql)
-            bd = std::make_unique<BaseDadesMariaDb>();
-        else
-            bd = std::make_unique<BaseDadesFireBird>();
-    }
-    return *bd;
+    return BaseDadesDelMotor<BaseDades, BaseDadesFireBird, BaseDadesMariaDb>(parEngine);
 }
 
 qint64 Files(DbConnection& parConnexio)
@@ -169,6 +157,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int resultat = RunCheckedBenchmarks(argc, argv);
-    BasesDades().clear();
+    BasesDadesPerMotor<BaseDades>().clear();
     return resultat;
 }
