@@ -5,7 +5,7 @@
 // with queries on the distinct key values, shows every line of a key, and saves the grid by
 // deleting the key's rows and inserting the grid's rows again in one transaction.
 //
-// The key and order specification is a ";"-separated list: the key fields, then from the
+// The key and order list is ";"-separated: the key fields, then from the
 // first entry marked "*" or "+" on the further fields the lines are ordered by.
 
 #include "MaintenanceLogic.h"
@@ -34,8 +34,8 @@ public:
 
     void ObraTaules() override;
 
-    // Splits a specification: the key fields, and every field in order (the lines' order).
-    // An empty specification is parPrimerCamp alone.
+    // Splits such a list: the key fields, and every field in order (the lines' order).
+    // An empty list is parPrimerCamp alone.
     static void PreparaCampsClau(const QString& parCampsClauiOrdre, const QString& parPrimerCamp,
                                  QStringList& parCampsClau, QStringList& parCampsOrdre);
 

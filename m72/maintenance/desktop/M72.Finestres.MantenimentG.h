@@ -35,7 +35,7 @@ public:
 
     TM72MantGridF_B* BackEnd() const;
 
-    // The key and order specification; the base: the field of Codi alone.
+    // The key and order list; the base: the field of Codi alone.
     virtual QString DonaCampCodi() const;
     // After a key was shown: state etMostra, focus on the accept button, extra tabs enabled.
     virtual void NotificacioLecturaReixa();

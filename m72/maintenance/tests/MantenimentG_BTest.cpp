@@ -171,7 +171,7 @@ protected:
     std::unique_ptr<LiniesProva> mant;
 };
 
-TEST(MantenimentGrid, TheSpecificationGivesTheKeyThenTheOrderOfTheLines)
+TEST(MantenimentGrid, TheKeyListGivesTheKeyThenTheOrderOfTheLines)
 {
     struct Cas {
         const char* Especificacio;
