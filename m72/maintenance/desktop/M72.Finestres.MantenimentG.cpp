@@ -5,7 +5,6 @@
 #include "M72.Controls.Separa.h"
 #include "M72.Defs.Configuracions.h"
 #include "M72.Defs.Constants.Colors.h"
-#include "M72.DialegDef.Configuracio.h"
 #include "M72.GLOB.h"
 #include "Memo.h"
 #include "MessageBox.h"
@@ -15,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDomDocument>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -219,28 +217,15 @@ void TM72MantGridF::ReixaResize()
 
 QString TM72MantGridF::IdentificadorAlcadaObservacions() const
 {
-    return QStringLiteral("IDMOBS_") + QString::fromLatin1(metaObject()->className()).toUpper();
+    return ::IdentificadorAlcadaObservacions(QString::fromLatin1(metaObject()->className()));
 }
 
 void TM72MantGridF::CarregaAlcadaObservacions()
 {
-    int alcada = 200;
     tM72DadesDeThread* context = ThreadPrincipal();
-    QDomDocument document;
-    QString valor;
-    if (context && CarregaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, IdentificadorAlcadaObservacions(),
-                                               context->LUsuari(), nullptr, document)
-        && CarregaDefinicioConfiguracioControl(QStringLiteral("HeightObs"), valor, document)) {
-        bool correcte = false;
-        const int llegida = valor.trimmed().toInt(&correcte);
-        if (correcte)
-            alcada = llegida;
-    }
-    int principal = cAlcadaMinimaPrincipal;
-    AjustaAlcadesMinimes(principal, alcada, true);
-    if (AlcadaClientPestanya() < alcada + cAlcadaMinimaPrincipal + cAlcadaSplitter)
-        alcada = cAlcadaMinimaObservacions;
-    PosaAlcadaObservacions(alcada);
+    const QString usuari = context ? context->LUsuari() : QString();
+    PosaAlcadaObservacions(LlegeixAlcadaObservacions(QString::fromLatin1(metaObject()->className()), usuari,
+                                                     AlcadaClientPestanya(), cAlcadaSplitter));
 }
 
 void TM72MantGridF::GravaAlcadaObservacions()
@@ -248,10 +233,8 @@ void TM72MantGridF::GravaAlcadaObservacions()
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context || !context->ConnexioComu().Connected())
         return;
-    QDomDocument document;
-    CreaDefinicioConfiguracio(document, QStringLiteral("HeightObs"), QString::number(fAlcadaObservacions));
-    GravaDocumentConfiguracio(tM72tc_Si_Comu_Usuari, IdentificadorAlcadaObservacions(), context->LUsuari(), nullptr,
-                              document);
+    ::GravaAlcadaObservacions(QString::fromLatin1(metaObject()->className()), context->LUsuari(),
+                              fAlcadaObservacions);
 }
 
 // ---- Tables

@@ -10,6 +10,7 @@
 
 #include "M72.Finestres.MantenimentG_B.h"
 #include "MaintenanceWindow.h"
+#include "ObservationHeight.h"
 
 class tM72Descripcio;
 class tM72Separa;
@@ -59,8 +60,8 @@ public:
     QString CalculaNomUsuaris(int parColumnaCodiUsuari);
 
     // ---- Heights of the grid and observations panels
-    static constexpr int cAlcadaMinimaPrincipal = 261;
-    static constexpr int cAlcadaMinimaObservacions = 50;
+    static constexpr int cAlcadaMinimaPrincipal = ::cAlcadaMinimaPrincipal;
+    static constexpr int cAlcadaMinimaObservacions = cAlcadaObservacionsMinima;
     static void AjustaAlcadesMinimes(int& parAlcadaPrincipal, int& parAlcadaObservacions, bool parObservacionsVisibles);
     int AlcadaObservacions() const { return fAlcadaObservacions; }
     void PosaAlcadaObservacions(int parAlcada);
