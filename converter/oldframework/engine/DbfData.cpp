@@ -113,7 +113,7 @@ long monotonicMs()
 }
 }  // namespace
 
-bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_t turnstile)
+bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_t turnstile, bool exclusive)
 {
     const long deadline = budgetMs < 0 ? 0 : monotonicMs() + budgetMs;
     long pauseUs = 100;
@@ -121,7 +121,7 @@ bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_
     for (;;) {
         if (!haveTurn)
             haveTurn = lockRange(fd, turnstile, 1, true);
-        if (haveTurn && lockRange(fd, start, length, true)) {
+        if (haveTurn && lockRange(fd, start, length, exclusive)) {
             if (turnstile)
                 unlockRange(fd, turnstile, 1);
             return true;
@@ -716,7 +716,7 @@ int dropInterruptedAppend(DATA4& data)
 int readStructure(DATA4& data, bool exclusive)
 {
     unsigned char header[32];
-    const uint64_t size = fileSize(data.fd.get());
+    uint64_t size = fileSize(data.fd.get());
     if (!readAt(data.fd.get(), header, sizeof header, 0))
         return e4data;
     data.version = header[0];
@@ -758,6 +758,20 @@ int readStructure(DATA4& data, bool exclusive)
         return e4data;
     if (!headerLengthAgrees(descriptors, pos))
         return e4data;
+    if (size < data.headerLength || (size - data.headerLength) / data.recordLength != data.recCount
+        || (header[kAppendFlagOffset] & kAppendFlag)) {
+        // Another process's append moves the size before the count: both are read again holding
+        // its lock shared, so a record under way is never taken for damage.
+        const long budget = std::max(lockBudgetMs(*data.code), 2000L);
+        const bool appendsHeld = lockWaiting(data.fd.get(), kLockBase, 1, budget, 0, false);
+        size = fileSize(data.fd.get());
+        const bool countRead = readAt(data.fd.get(), header, sizeof header, 0);
+        if (appendsHeld)
+            unlockRange(data.fd.get(), kLockBase, 1);
+        if (!countRead)
+            return e4data;
+        data.recCount = readLittleEndian32(header + 4);
+    }
     const uint64_t body = size - data.headerLength;
     const uint64_t whole = body / data.recordLength;
     if (whole < data.recCount)

@@ -66,7 +66,7 @@ void unlockRange(int fd, uint64_t start, uint64_t length);
 // Takes the range, polling until `budgetMs` has passed (-1: without end, 0: one try). With a
 // turnstile byte the waiters queue on it, so a process locking again at once cannot starve
 // the others.
-bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_t turnstile = 0);
+bool lockWaiting(int fd, uint64_t start, uint64_t length, long budgetMs, uint64_t turnstile = 0, bool exclusive = true);
 // What a context lets a lock wait: the attempts after the first, each the lock delay.
 long lockBudgetMs(const CODE4& code);
 
