@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "M72.Defs.Errors.h"
+#include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "Money.h"
 
@@ -57,6 +58,34 @@ bool EditorActiu(bool parPresentada, bool parAfegint, int parTag, bool parEsComb
     if (!parAfegint)
         return parTag != 1;
     return parTag == 0 || parTag == 1 || (parEsCombo && parTag > 0);
+}
+
+int IndexValorEmmagatzemat(const QStringList& parItemsFitxer, const QVariant& parValor)
+{
+    if (!parValor.isValid() || parValor.isNull())
+        return -1;
+    const bool numeric = EsNumeric(parValor);
+    const QString text = parValor.toString().trimmed();
+    for (int i = 0; i < parItemsFitxer.size(); ++i) {
+        const QString item = parItemsFitxer[i].trimmed();
+        if (numeric) {
+            bool esNumero = false;
+            item.toDouble(&esNumero);
+            if (esNumero && Money::fromString(item) == Money::fromVariant(parValor))
+                return i;
+        } else if (item == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QVariant ValorCombo(const QStringList& parItemsFitxer, int parIndex, tM72TipusDada parTipusCamp)
+{
+    const QString valor = parIndex >= 0 && parIndex < parItemsFitxer.size() ? parItemsFitxer[parIndex] : QString();
+    if (EsTipusDadaNumeric(parTipusCamp))
+        return valor.trimmed().toLongLong();
+    return valor;
 }
 
 int TexteConfirmacio(int parTipus)
@@ -146,6 +175,17 @@ QVariant tTXReixaDeclaracio::ValorDetall(const QString& parCamp) const
     if (fAfegint || columna < 0 || fFila < 0 || fFila >= Files())
         return {};
     return fModel->Valor(fFila, columna);
+}
+
+tM72TipusDada tTXReixaDeclaracio::TipusCamp(const QString& parCamp) const
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    const int index = context ? context->QuinaTaulaEs(fNomTaula) : -1;
+    if (index < 0 || !context->Taules.at(index).DefCamps)
+        return tCaracter;
+    const tM72DefinicioCamps& camps = *context->Taules.at(index).DefCamps;
+    const int i = camps.IndexOf(parCamp);
+    return i < 0 ? tCaracter : camps.Items(i)->Tipus;
 }
 
 void tTXReixaDeclaracio::Recalcula()

@@ -28,6 +28,12 @@ bool EsPosaEnBlanc(const QString& parCamp, int parTag, const QString& parCampsOb
 // A detail editor is enabled on an open return: while adding, key and ordinary editors (tags 0
 // and 1) and combo boxes with a positive tag; otherwise every editor but the keys.
 bool EditorActiu(bool parPresentada, bool parAfegint, int parTag, bool parEsCombo, bool parValida = true);
+// The index of the first stored value (combo box, radio group) equal to a field's value, numbers
+// compared as amounts and texts trimmed; -1 for null or none.
+int IndexValorEmmagatzemat(const QStringList& parItemsFitxer, const QVariant& parValor);
+// The value a combo box saves: the stored value at its index (empty when none or out of range),
+// as an integer for numeric fields.
+QVariant ValorCombo(const QStringList& parItemsFitxer, int parIndex, tM72TipusDada parTipusCamp);
 // Language text of a grid confirmation: 0 one record, 1 all records, else discarding a new one.
 int TexteConfirmacio(int parTipus);
 // The key of a record as the importer takes it: each value right-padded to its field's length.
@@ -72,6 +78,8 @@ public:
     void Abandona() { fAfegint = false; fModificant = false; }
     // The value a detail editor of the field shows: none while adding (a new record starts blank).
     QVariant ValorDetall(const QString& parCamp) const;
+    // The type of a field of the detail table (text when unknown).
+    tM72TipusDada TipusCamp(const QString& parCamp) const;
 
     // Saves the detail (field -> typed value; columns without a value are left as they are).
     // Adding: the key of the return is set here and the unit stays adding for the next record.

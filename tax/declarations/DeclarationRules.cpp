@@ -1,6 +1,7 @@
 #include "DeclarationRules.h"
 
 #include "ButtonImages.h"
+#include "ButtonKinds.h"
 #include "M72.Defs.Funcions.Bancs.h"
 
 namespace {
@@ -339,4 +340,51 @@ QList<std::pair<QString, QString>> AssignacionsPosaEnBlanc(const tM72DefTaula& p
             assignacions.append({camp.NomCamp, QStringLiteral("''")});
     }
     return assignacions;
+}
+
+// ---- Keys
+
+namespace {
+
+bool EditantCaselles(tM72Posicio parPosicio)
+{
+    return parPosicio == poMRCodi2 || parPosicio == poMRCodi3 || parPosicio == poMRCodi4;
+}
+
+tTXAccioTecla AccioFletxa(const tTXEstatTeclat& e, bool parAvall)
+{
+    if (!e.Carregada)
+        return parAvall ? tTXAccioTecla::PeriodePrincipalSeguent : tTXAccioTecla::PeriodePrincipalAnterior;
+    if (e.Shift && e.Posicio == poMRBotons && e.PrimeraPagina)
+        return parAvall ? tTXAccioTecla::ObservacionsAvall : tTXAccioTecla::ObservacionsAmunt;
+    const bool actiu = parAvall ? e.PeriodeSeguentActiu : e.PeriodeAnteriorActiu;
+    if (actiu && e.Estat == etMostra && e.PrimeraPagina && !e.Shift && !EditantCaselles(e.Posicio))
+        return parAvall ? tTXAccioTecla::PeriodeSeguent : tTXAccioTecla::PeriodeAnterior;
+    // The arrows never move the caret or a choice here.
+    return tTXAccioTecla::Consumida;
+}
+
+}  // namespace
+
+tTXAccioTecla AccioTeclaDeclaracio(const tTXEstatTeclat& e)
+{
+    switch (e.Tecla) {
+    case VK::AvPag: return tTXAccioTecla::PaginaSeguent;
+    case VK::RePag: return tTXAccioTecla::PaginaAnterior;
+    case VK::Avall: return AccioFletxa(e, true);
+    case VK::Amunt: return AccioFletxa(e, false);
+    case VK::Retorn:
+        if (e.Posicio != poMRCodi2 || e.FocusEnMemo)
+            return tTXAccioTecla::Cap;
+        if (!e.ModificantTot)
+            return tTXAccioTecla::Accepta;
+        if (e.FocusEnDataPresentacio)
+            return e.ObservacionsVisibles ? tTXAccioTecla::AObservacions : tTXAccioTecla::Accepta;
+        return tTXAccioTecla::SeguentControl;
+    case VK::Retroces:
+        if (e.Posicio != poMRCodi2 || !e.FocusAlInici)
+            return tTXAccioTecla::Cap;
+        return e.FocusSenseTornada ? tTXAccioTecla::Consumida : tTXAccioTecla::ControlAnterior;
+    default: return tTXAccioTecla::Cap;
+    }
 }

@@ -126,6 +126,43 @@ QString AfegeixDigitCerca(const QString& parDigits, QChar parDigit, int parMaxDi
 tTXResultatCerca CercaCasella(const QString& parDigits, int parMaxDigits, const QString& parModel,
                               const QList<tTXPaginaCerca>& parPagines, int parPaginaActiva);
 
+// ---- Keys
+
+// What a key does on the return window, before the focused control sees it.
+enum class tTXAccioTecla {
+    Cap,                       // left to the control
+    Consumida,                 // swallowed, nothing else
+    PaginaSeguent,             // the next enabled, visible page
+    PaginaAnterior,
+    PeriodePrincipalSeguent,   // the main window's period moves (no return loaded)
+    PeriodePrincipalAnterior,
+    ObservacionsAvall,         // the observations scroll one line
+    ObservacionsAmunt,
+    PeriodeSeguent,            // the same company's next period
+    PeriodeAnterior,
+    SeguentControl,            // the focused control is left, the next one takes the focus
+    ControlAnterior,           // the focused control is left, the previous one takes the focus
+    AObservacions,             // the focus goes to the observations, text selected
+    Accepta,                   // the return is accepted (BotoINT, poMRBotons)
+};
+struct tTXEstatTeclat {
+    int Tecla = 0;                          // virtual-key code
+    bool Shift = false;
+    bool Carregada = false;
+    tM72Posicio Posicio = poMRCodi;
+    tEstat Estat = etBuit;
+    bool PrimeraPagina = true;
+    bool PeriodeSeguentActiu = false;
+    bool PeriodeAnteriorActiu = false;
+    bool FocusEnMemo = false;
+    bool ModificantTot = false;             // walking the editors after the modify button
+    bool FocusEnDataPresentacio = false;
+    bool ObservacionsVisibles = false;
+    bool FocusAlInici = false;              // an edit or memo, whole text selected or caret at its start
+    bool FocusSenseTornada = false;         // EditRefComple, or the first editable box when it cannot be reached
+};
+tTXAccioTecla AccioTeclaDeclaracio(const tTXEstatTeclat& parEstat);
+
 // ---- Blanking
 
 // The fields blanking clears in a return table and the value each takes ("''", "0", "NULL",

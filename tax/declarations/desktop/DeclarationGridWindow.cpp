@@ -7,6 +7,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "StoredValueCombo.h"
 #include "TypedEdit.h"
 
 #include <QApplication>
@@ -104,6 +105,15 @@ void TTXMantenimentDeclaracioAbsReixa::EnllacaEditors(int parLletra)
         connect(edit, &QLineEdit::editingFinished, this, [this] { ActivaEditorsDetall(); });
         edit->installEventFilter(this);
     }
+    for (auto* combo : PanellDetall[parLletra]->findChildren<tM72ComboBox*>(Qt::FindChildrenRecursively)) {
+        if (combo->property("TXEnllacatReixa").toBool())
+            continue;
+        combo->setProperty("TXEnllacatReixa", true);
+        connect(combo, &QComboBox::activated, this, [this, parLletra] {
+            fReixes[parLletra]->ComencaModificacio();
+            ActivaEditorsDetall();
+        });
+    }
 }
 
 void TTXMantenimentDeclaracioAbsReixa::PageControlChange(int parIndex)
@@ -189,7 +199,8 @@ bool TTXMantenimentDeclaracioAbsReixa::GravaRegistreReixa()
         return false;
     auto& reixa = *fReixes[i];
     const bool afegint = reixa.Afegint();
-    const tTXResultatReixa resultat = reixa.Grava(tDetallDeclaracioABS::ValorsCamps(PanellDetall[i]));
+    const tTXResultatReixa resultat = reixa.Grava(tDetallDeclaracioABS::ValorsCamps(
+        PanellDetall[i], [&reixa](const QString& parCamp) { return reixa.TipusCamp(parCamp); }));
     if (!resultat.Correcte) {
         MissatgeDlgNum(resultat.Texte, mtWarning, mbOK, 0, 100, mbdOK);
         return false;
@@ -319,6 +330,15 @@ void TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(tModificacionsAFerACon
     parModificacions[tBotoINS].pEnabled = false;
     parModificacions[tBotoSUP].pEnabled = dades && oberta;
     parModificacions[tBotoSUP].pTag = 31738;
+}
+
+bool TTXMantenimentDeclaracioAbsReixa::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    const bool paginaoFletxa =
+        parTecla == VK::RePag || parTecla == VK::AvPag || parTecla == VK::Amunt || parTecla == VK::Avall;
+    if (paginaoFletxa && LletraActiva() >= 0 && QApplication::focusWidget() != BotoINT)
+        return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+    return TTXMantenimentDeclaracioAbs::FormKeyDown(parTecla, parModificadors);
 }
 
 bool TTXMantenimentDeclaracioAbsReixa::eventFilter(QObject* parObjecte, QEvent* event)

@@ -49,6 +49,8 @@ public:
     void ClicReixa();
     bool GravaRegistreReixa();
     void ActivaEditorsDetall();
+    // On a grid tab the page and arrow keys belong to the focused control (but BotoINT).
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;

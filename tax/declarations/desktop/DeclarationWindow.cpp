@@ -19,12 +19,16 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QPainter>
+#include <QTextCursor>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
 tTXDonaPeriodePrincipal OnDonaPeriodeFinestraPrincipal;
+std::function<void(int)> OnMouPeriodeFinestraPrincipal;
 
 namespace {
 
@@ -651,14 +655,22 @@ void TTXMantenimentDeclaracioAbs::PosaTipusPagament(tDeclTipusPagament parTipus)
 {
     fTipusPagament = parTipus;
     PagoRadioOpc->setVisible(parTipus != tTipPagCap && fOpcionsPagament != tTipOpPag_Cap);
-    if (auto* e = EnllacDe(PagoRadioOpc)) {
-        if (fOpcionsPagament == tTipOpPag_CompensarDevolver) {
-            e->Control->ItemsFitxer = {QStringLiteral("C"), QStringLiteral("D")};
-            PagoRadioOpc->PosaItems({TextPrograma(25713), TextPrograma(25714)});
-        } else if (fOpcionsPagament == tTipOpPag_DevolverRenuncia) {
-            e->Control->ItemsFitxer = {QStringLiteral("D"), QStringLiteral("R")};
-            PagoRadioOpc->PosaItems({TextPrograma(25716), TextPrograma(25717)});
+    if (fOpcionsPagament != tTipOpPag_Cap) {
+        const bool compensar = fOpcionsPagament == tTipOpPag_CompensarDevolver;
+        const int tag = compensar ? 25712 : 25715;
+        PagoRadioOpc->ItemsFitxer = compensar ? QStringList{QStringLiteral("C"), QStringLiteral("D")}
+                                              : QStringList{QStringLiteral("D"), QStringLiteral("R")};
+        PagoRadioOpc->CampTaula = QStringLiteral("D_COBRO");
+        PagoRadioOpc->PosaCaption(TextPrograma(tag));
+        PagoRadioOpc->PosaItems({TextPrograma(tag + 1), TextPrograma(tag + 2)});
+        // Bound once the model's table keeps the choice; a click stores it at once.
+        if (!EnllacDe(PagoRadioOpc) && Logica() && Logica()->Taula.Active()
+            && Logica()->Taula.FindField(QStringLiteral("D_COBRO"))) {
+            Enllaca(PagoRadioOpc, QStringLiteral("D_COBRO"));
+            connect(PagoRadioOpc, &tM72RadioGroup::OnClick, this, [this] { ExitComuEditors(PagoRadioOpc); });
         }
+        if (auto* e = EnllacDe(PagoRadioOpc))
+            e->Control->ItemsFitxer = PagoRadioOpc->ItemsFitxer;
     }
     const bool nrc = parTipus == tTipPagNRC;
     const bool iban = parTipus == tTipPagIBAN;
@@ -773,7 +785,11 @@ bool TTXMantenimentDeclaracioAbs::eventFilter(QObject* parObjecte, QEvent* event
             TeclejaDigit(tecla->text().at(0));
             return true;
         }
-        if (tecla->key() == Qt::Key_Backspace && !fDigits.isEmpty()) {
+        if (tecla->key() == Qt::Key_Backspace) {
+            if (fDigits.isEmpty()) {
+                TornaAlFormulari();
+                return true;
+            }
             fDigits.chop(1);
             PanellNum->setText(fDigits);
             PosaPosicio(poMRBotons);
@@ -784,8 +800,10 @@ bool TTXMantenimentDeclaracioAbs::eventFilter(QObject* parObjecte, QEvent* event
             return true;
         }
     }
-    if (widget == BotoINT && event->type() == QEvent::FocusIn && Estat() == etModificant) {
-        BotoFINClick();
+    if (widget == BotoINT && event->type() == QEvent::FocusIn) {
+        if (Estat() == etModificant)
+            BotoFINClick();
+        fPolsatModifGrup = mDesactivat;
     }
     if (widget && widget != EditEmpresa && EnllacDe(widget)) {
         if (event->type() == QEvent::FocusIn)
@@ -800,6 +818,128 @@ bool TTXMantenimentDeclaracioAbs::eventFilter(QObject* parObjecte, QEvent* event
         }
     }
     return tM72FillaMDIF::eventFilter(parObjecte, event);
+}
+
+// ---- Keys
+
+namespace {
+
+bool AlInici(QWidget* parControl)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(parControl))
+        return edit->hasSelectedText() ? edit->selectedText().size() == edit->text().size()
+                                       : edit->cursorPosition() == 0;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(parControl)) {
+        const QTextCursor cursor = memo->textCursor();
+        return cursor.hasSelection() ? cursor.selectedText().size() == memo->toPlainText().size()
+                                     : cursor.position() == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+QWidget* TTXMantenimentDeclaracioAbs::PrimerEditorEditable()
+{
+    for (tEnllac& e : fEnllacos)
+        if (e.Widget && e.Widget->isVisible() && e.Widget->isEnabled()
+            && (qobject_cast<tM72Edit*>(e.Widget) || qobject_cast<tM72CheckBox*>(e.Widget))
+            && e.Widget->parentWidget() != PanelPresentacio && e.Widget != EditRefComple)
+            return e.Widget;
+    return nullptr;
+}
+
+bool TTXMantenimentDeclaracioAbs::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!Logica() || (focus && !isAncestorOf(focus)))
+        return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+    tTXEstatTeclat e;
+    e.Tecla = parTecla;
+    e.Shift = parModificadors.testFlag(Qt::ShiftModifier);
+    e.Carregada = Carregada();
+    e.Posicio = Posicio();
+    e.Estat = Estat();
+    e.PrimeraPagina = PageControl->currentIndex() == 0;
+    e.PeriodeSeguentActiu = PeriodeSeguent->isEnabled();
+    e.PeriodeAnteriorActiu = PeriodeAnterior->isEnabled();
+    e.FocusEnMemo = qobject_cast<tM72Memo*>(focus) != nullptr;
+    e.ModificantTot = fPolsatModifGrup == mModificantTot;
+    e.FocusEnDataPresentacio = focus == FechaPresentacion;
+    e.ObservacionsVisibles = Observacions->isVisible() && Observacions->isEnabled();
+    e.FocusAlInici = (qobject_cast<tM72Edit*>(focus) || e.FocusEnMemo) && AlInici(focus);
+    e.FocusSenseTornada =
+        focus == EditRefComple || (focus == PrimerEditorEditable() && !(EditRefComple->isVisible() && EditRefComple->isEnabled()));
+    switch (AccioTeclaDeclaracio(e)) {
+    case tTXAccioTecla::Cap: return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+    case tTXAccioTecla::Consumida: break;
+    case tTXAccioTecla::PaginaSeguent: CanviaPagina(1); break;
+    case tTXAccioTecla::PaginaAnterior: CanviaPagina(-1); break;
+    case tTXAccioTecla::PeriodePrincipalSeguent:
+    case tTXAccioTecla::PeriodePrincipalAnterior:
+        if (OnMouPeriodeFinestraPrincipal)
+            OnMouPeriodeFinestraPrincipal(AccioTeclaDeclaracio(e) == tTXAccioTecla::PeriodePrincipalSeguent ? 1 : -1);
+        break;
+    case tTXAccioTecla::ObservacionsAvall:
+        Observacions->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case tTXAccioTecla::ObservacionsAmunt:
+        Observacions->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case tTXAccioTecla::PeriodeSeguent: PeriodeSeguent->click(); break;
+    case tTXAccioTecla::PeriodeAnterior: PeriodeAnterior->click(); break;
+    case tTXAccioTecla::SeguentControl: DeixaIPassa(focus, true); break;
+    case tTXAccioTecla::ControlAnterior: DeixaIPassa(focus, false); break;
+    case tTXAccioTecla::AObservacions:
+        Observacions->setFocus();
+        Observacions->selectAll();
+        break;
+    case tTXAccioTecla::Accepta: BotoFINClick(); break;
+    }
+    return true;
+}
+
+void TTXMantenimentDeclaracioAbs::CanviaPagina(int parPas)
+{
+    for (int i = PageControl->currentIndex() + parPas; i >= 0 && i < PageControl->count(); i += parPas)
+        if (PageControl->isTabEnabled(i) && PageControl->isTabVisible(i)) {
+            PageControl->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TTXMantenimentDeclaracioAbs::DeixaIPassa(QWidget* parFocus, bool parEndavant)
+{
+    QWidget* seguent = parFocus;
+    do {
+        seguent = DonaSeguentControl(this, seguent, parEndavant);
+    } while (seguent && seguent != parFocus && !parEndavant && qobject_cast<QAbstractButton*>(seguent));
+    if (!seguent || seguent == parFocus)
+        return;
+    seguent->setFocus(parEndavant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(seguent))
+        edit->selectAll();
+}
+
+void TTXMantenimentDeclaracioAbs::TornaAlFormulari()
+{
+    if (Observacions->isVisible() && Observacions->isEnabled()) {
+        fPolsatModifGrup = mModificantTot;
+        Observacions->setFocus();
+        return;
+    }
+    if (FechaPresentacion->isVisible() && FechaPresentacion->isEnabled()) {
+        fPolsatModifGrup = mModificantTot;
+        FechaPresentacion->setFocus();
+        return;
+    }
+    QWidget* pagina = PageControl->currentWidget();
+    QWidget* darrer = nullptr;
+    for (QWidget* w = pagina ? pagina->nextInFocusChain() : nullptr; w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            darrer = w;
+    if (darrer)
+        darrer->setFocus();
 }
 
 // ---- Button bar
@@ -948,12 +1088,7 @@ void TTXMantenimentDeclaracioAbs::BotoINIClick()
         fPolsatModifGrup = mModificantTot;
         QWidget* destinacio = EditRefComple->isVisible() && EditRefComple->isEnabled() ? EditRefComple : nullptr;
         if (!destinacio)
-            for (tEnllac& e : fEnllacos)
-                if (e.Widget && e.Widget->isVisible() && e.Widget->isEnabled() && qobject_cast<tM72Edit*>(e.Widget)
-                    && e.Widget->parentWidget() != PanelPresentacio && e.Widget != EditRefComple) {
-                    destinacio = e.Widget;
-                    break;
-                }
+            destinacio = PrimerEditorEditable();
         if (!destinacio)
             destinacio = FechaPresentacion;
         destinacio->setFocus();

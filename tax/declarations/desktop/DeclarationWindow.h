@@ -33,6 +33,9 @@ class tM72RadioGroup;
 // None, or peAutomatic: the period proposed for the model and company.
 using tTXDonaPeriodePrincipal = std::function<tPeriode()>;
 extern tTXDonaPeriodePrincipal OnDonaPeriodeFinestraPrincipal;
+// Steps the main window's period (+1 next, -1 previous), as its period buttons do; installed by
+// the shell. None: the arrows with no return loaded do nothing.
+extern std::function<void(int)> OnMouPeriodeFinestraPrincipal;
 
 enum TTXEstatModifGrup { mDesactivat, mModificantTot, mModificantMarc };
 
@@ -140,6 +143,9 @@ public:
     // then number 0 of the company and period, or its latest return when parNumDeclaracio is 1.
     void MostraDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDeclaracio);
 
+    // Page Up/Down between pages, the arrows over periods, Enter and Backspace walking the boxes.
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+
     void PosaTotEnBlanc() override;
     void ObraTaules() override;
     void PosaPosicio(tM72Posicio parPosicio) override;
@@ -173,6 +179,12 @@ private:
     tEnllac* EnllacDe(QWidget* parWidget);
     void EntraEditor(QWidget* parWidget);
     void CercaCasellaDigits();
+    // The control the modify button walks into first (EditRefComple aside).
+    QWidget* PrimerEditorEditable();
+    void CanviaPagina(int parPas);
+    void DeixaIPassa(QWidget* parFocus, bool parEndavant);
+    // Backspace on BotoINT with no digits: back into the form.
+    void TornaAlFormulari();
     void MouPeriode(int parPas);
     void MouDeclaracio(tTXDecMantenimentMoviment parMoviment);
     void MostraError(const QString& parMissatge);

@@ -1,5 +1,6 @@
 // The return window's rules without a window or a database.
 
+#include "ButtonKinds.h"
 #include "DeclarationRules.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,63 @@ TEST(DeclaracioRegles, BoxSearch)
     EXPECT_EQ(r.Reixa, 0);
     EXPECT_EQ(r.Columna, 1) << "the value to the right of the number";
     EXPECT_FALSE(CercaCasella("44", 3, "115", pagines, 0).Trobat);
+}
+
+TEST(DeclaracioRegles, KeysOfTheReturnWindow)
+{
+    using A = tTXAccioTecla;
+    tTXEstatTeclat mostra;
+    mostra.Carregada = true;
+    mostra.Estat = etMostra;
+    mostra.Posicio = poMRBotons;
+    mostra.PeriodeSeguentActiu = mostra.PeriodeAnteriorActiu = true;
+    tTXEstatTeclat editant = mostra;
+    editant.Estat = etModificant;
+    editant.Posicio = poMRCodi2;
+    editant.ModificantTot = true;
+    struct Cas {
+        const char* Nom;
+        tTXEstatTeclat Estat;
+        int Tecla;
+        A Esperat;
+    };
+    auto amb = [](tTXEstatTeclat e, auto parCanvi) {
+        parCanvi(e);
+        return e;
+    };
+    const QList<Cas> casos{
+        {"page down", mostra, VK::AvPag, A::PaginaSeguent},
+        {"page up while editing", editant, VK::RePag, A::PaginaAnterior},
+        {"down, nothing loaded", tTXEstatTeclat{}, VK::Avall, A::PeriodePrincipalSeguent},
+        {"up, nothing loaded", tTXEstatTeclat{}, VK::Amunt, A::PeriodePrincipalAnterior},
+        {"down on a shown return", mostra, VK::Avall, A::PeriodeSeguent},
+        {"up on a shown return", mostra, VK::Amunt, A::PeriodeAnterior},
+        {"shift+down scrolls the observations", amb(mostra, [](auto& e) { e.Shift = true; }), VK::Avall,
+         A::ObservacionsAvall},
+        {"down on another page", amb(mostra, [](auto& e) { e.PrimeraPagina = false; }), VK::Avall, A::Consumida},
+        {"down on the last period", amb(mostra, [](auto& e) { e.PeriodeSeguentActiu = false; }), VK::Avall,
+         A::Consumida},
+        {"down while editing", editant, VK::Avall, A::Consumida},
+        {"enter walks on", editant, VK::Retorn, A::SeguentControl},
+        {"enter in a memo", amb(editant, [](auto& e) { e.FocusEnMemo = true; }), VK::Retorn, A::Cap},
+        {"enter on the date, observations shown",
+         amb(editant, [](auto& e) { e.FocusEnDataPresentacio = e.ObservacionsVisibles = true; }), VK::Retorn,
+         A::AObservacions},
+        {"enter on the date, no observations", amb(editant, [](auto& e) { e.FocusEnDataPresentacio = true; }),
+         VK::Retorn, A::Accepta},
+        {"enter after entering one box", amb(editant, [](auto& e) { e.ModificantTot = false; }), VK::Retorn,
+         A::Accepta},
+        {"enter on the bar", mostra, VK::Retorn, A::Cap},
+        {"backspace at the start walks back", amb(editant, [](auto& e) { e.FocusAlInici = true; }), VK::Retroces,
+         A::ControlAnterior},
+        {"backspace inside the text deletes", editant, VK::Retroces, A::Cap},
+        {"backspace from the reference", amb(editant, [](auto& e) { e.FocusAlInici = e.FocusSenseTornada = true; }),
+         VK::Retroces, A::Consumida},
+        {"tab is the window's", editant, VK::Tab, A::Cap},
+    };
+    for (const Cas& cas : casos) {
+        tTXEstatTeclat e = cas.Estat;
+        e.Tecla = cas.Tecla;
+        EXPECT_EQ(AccioTeclaDeclaracio(e), cas.Esperat) << cas.Nom;
+    }
 }

@@ -44,6 +44,16 @@ public:
     }
 };
 
+// The model 115 window offering the compensate/refund choice, as models with a refund do.
+class Finestra115AmbOpcions : public TTXMantenimentDeclaracio115MF {
+public:
+    Finestra115AmbOpcions(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+        : TTXMantenimentDeclaracio115MF(aOwner, parNumFinestra, parOpcions)
+    {
+        fOpcionsPagament = tTipOpPag_CompensarDevolver;
+    }
+};
+
 class Finestra115Test : public EmpresaTXTest {
 protected:
     void SetUp() override
@@ -54,6 +64,7 @@ protected:
     void TearDown() override
     {
         OnDonaPeriodeFinestraPrincipal = nullptr;
+        OnMouPeriodeFinestraPrincipal = nullptr;
         EmpresaTXTest::TearDown();
     }
     static void Deixa(QWidget* parDesti)
@@ -69,11 +80,11 @@ protected:
         parEdit->selectAll();
         QTest::keyClicks(parEdit, parText);
     }
-    Money Casella(const char* parCamp, int parNumDec = 0)
+    Money Casella(const char* parCamp, int parNumDec = 0, int parEmpresa = 7)
     {
         const QVariant v = Valor(QStringLiteral("SELECT ") + QLatin1String(parCamp)
-                                     + QStringLiteral(" FROM TX115 WHERE D_EMPRESA=7 AND D_PERIODO='2T' AND D_NUM_DEC=:n"),
-                                 DbParams({{"n", parNumDec}}));
+                                     + QStringLiteral(" FROM TX115 WHERE D_EMPRESA=:e AND D_PERIODO='2T' AND D_NUM_DEC=:n"),
+                                 DbParams({{"n", parNumDec}, {"e", parEmpresa}}));
         return v.isNull() ? Money() : Money::fromVariant(v);
     }
     QString Text(const char* parCamp)
@@ -171,6 +182,7 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     finestra->BotoINSClick();
     ASSERT_EQ(finestra->Logica()->NumeroActual(), 1);
     EXPECT_TRUE(finestra->LComple->isVisible());
+    EXPECT_EQ(finestra->LComple->text(), "C") << "a later return of a model that is not informative";
     EXPECT_TRUE(finestra->D_004->isEnabled());
     EXPECT_TRUE(finestra->BotoSUP->isEnabled());
     EXPECT_FALSE(finestra->DibPresentat->isVisible());
@@ -196,6 +208,135 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     EXPECT_EQ(finestra->Logica()->NumeroActual(), 0);
     finestra->MostraDeclaracio(7, "2T", 1);
     EXPECT_EQ(finestra->Logica()->NumeroActual(), 1);
+    finestra->close();
+}
+
+// Keys on a loaded return, one step after the other: the key pressed on the focused control and
+// where the focus, the page or the period must then be.
+TEST_P(Finestra115Test, KeysWalkPagesPeriodsAndBoxes)
+{
+    CreaEmpresa(8, DbParams({{"E_NOMBRE", "OCHO SL"}, {"E_115", "S"}, {"E_115_PER", "T"}, {"E_115_PAG", "E"}}));
+    for (const char* periode : {"1T", "2T", "3T", "4T"})
+        Connexio().ExecSQL("INSERT INTO TX115 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (8,:p,0)",
+                           DbParams({{"p", periode}}));
+    OnDonaPeriodeFinestraPrincipal = [] { return peTrimestre2; };
+    QList<int> passosPrincipal;
+    OnMouPeriodeFinestraPrincipal = [&passosPrincipal](int parPas) { passosPrincipal << parPas; };
+    std::unique_ptr<Finestra115AmbPagina> finestra(CreaFinestra<Finestra115AmbPagina>(cOperacioFinestra115, {}));
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+
+    // With nothing loaded the arrows move the main window's period.
+    Escriu(finestra->EditEmpresa, "8");
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Down);
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Up);
+    EXPECT_EQ(passosPrincipal, (QList<int>{1, -1}));
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    ASSERT_EQ(QApplication::focusWidget(), finestra->BotoINT);
+
+    struct Pas {
+        const char* Nom;
+        Qt::Key Tecla;
+        const char* Focus;   // object name of the focused control afterwards; null: not checked
+        int Pagina;
+        tPeriode Periode;
+    };
+    auto pas = [&](const Pas& p) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << p.Nom;
+        QTest::keyClick(focus, p.Tecla);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (p.Focus) {
+            EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), p.Focus)
+                << p.Nom;
+        }
+        EXPECT_EQ(finestra->PageControl->currentIndex(), p.Pagina) << p.Nom;
+        EXPECT_EQ(finestra->PeriodeFormulari, p.Periode) << p.Nom;
+    };
+    for (const Pas& p : QList<Pas>{
+             {"down: the next period", Qt::Key_Down, "BotoINT", 0, peTrimestre3},
+             {"up: back", Qt::Key_Up, "BotoINT", 0, peTrimestre2},
+             {"page down: the boxes' second page", Qt::Key_PageDown, nullptr, 1, peTrimestre2},
+             {"page down on the last page", Qt::Key_PageDown, nullptr, 1, peTrimestre2},
+             {"page up", Qt::Key_PageUp, nullptr, 0, peTrimestre2},
+         })
+        pas(p);
+
+    // Modify walks into [01]; Enter walks on over the closed [04]; Backspace at the start walks back.
+    finestra->BotoINT->setFocus();
+    finestra->BotoINIClick();
+    ASSERT_EQ(QApplication::focusWidget(), finestra->D_001);
+    for (const Pas& p : QList<Pas>{
+             {"enter: [02]", Qt::Key_Return, "D_002", 0, peTrimestre2},
+             {"enter: [03]", Qt::Key_Return, "D_003", 0, peTrimestre2},
+             {"backspace on the selected text: [02]", Qt::Key_Backspace, "D_002", 0, peTrimestre2},
+             {"backspace: [01]", Qt::Key_Backspace, "D_001", 0, peTrimestre2},
+             {"not back past the first box", Qt::Key_Backspace, "D_001", 0, peTrimestre2},
+             {"down while editing: nothing", Qt::Key_Down, "D_001", 0, peTrimestre2},
+         })
+        pas(p);
+    EXPECT_EQ(finestra->Estat(), etModificant);
+    // Backspace inside a typed text deletes, and does not walk.
+    Escriu(finestra->D_001, "12");
+    QTest::keyClick(finestra->D_001, Qt::Key_Backspace);
+    EXPECT_EQ(finestra->D_001->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), finestra->D_001);
+
+    // Enter on the presentation date: on to the observations when they show, else accepted.
+    finestra->FechaPresentacion->setFocus();
+    QApplication::processEvents();
+    finestra->fPolsatModifGrup = mModificantTot;
+    const bool observacions = finestra->Observacions->isVisible();
+    QTest::keyClick(finestra->FechaPresentacion, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), observacions ? static_cast<QWidget*>(finestra->Observacions)
+                                                        : static_cast<QWidget*>(finestra->BotoINT));
+    EXPECT_EQ(Casella("D_001", 0, 8), Money::fromString(u"1")) << "the box left on the way was stored";
+
+    // Accepted, Backspace on the central button goes back into the form.
+    finestra->BotoFINClick();
+    ASSERT_EQ(QApplication::focusWidget(), finestra->BotoINT);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    QTest::keyClick(finestra->BotoINT, Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::focusWidget(), observacions ? static_cast<QWidget*>(finestra->Observacions)
+                                                        : static_cast<QWidget*>(finestra->FechaPresentacion));
+    EXPECT_EQ(finestra->fPolsatModifGrup, mModificantTot);
+    finestra->BotoFINClick();
+    finestra->close();
+}
+
+TEST_P(Finestra115Test, CompensateOrRefundOnlyOnANegativeResult)
+{
+    // result [05] per company: negative opens the choice, positive or zero keeps it closed.
+    for (auto [empresa, deduir, resultat] : QList<std::tuple<int, const char*, const char*>>{
+             {9, "50", "-40"}, {10, "5", "5"}, {11, "10", "0"}}) {
+        CreaEmpresa(empresa, DbParams({{"E_NOMBRE", "COMPENSA SL"}, {"E_115", "S"}, {"E_115_PER", "T"},
+                                       {"E_115_PAG", "C"}}));
+        Connexio().ExecSQL("INSERT INTO TX115 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_003,D_004,D_005) "
+                           "VALUES (:e,'2T',0,10,:d,:r)",
+                           DbParams({{"e", empresa},
+                                     {"d", Money::fromString(QString::fromLatin1(deduir)).toVariant()},
+                                     {"r", Money::fromString(QString::fromLatin1(resultat)).toVariant()}}));
+    }
+    OnDonaPeriodeFinestraPrincipal = [] { return peTrimestre2; };
+    std::unique_ptr<Finestra115AmbOpcions> finestra(CreaFinestra<Finestra115AmbOpcions>(cOperacioFinestra115, {}));
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+    for (auto [empresa, obert] : QList<std::pair<int, bool>>{{9, true}, {10, false}, {11, false}, {9, true}}) {
+        if (finestra->Estat() != etBuit)
+            finestra->BotoINTClick();
+        Escriu(finestra->EditEmpresa, QString::number(empresa));
+        QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+        ASSERT_EQ(finestra->Estat(), etMostra) << empresa;
+        EXPECT_TRUE(finestra->PagoRadioOpc->isVisible()) << empresa;
+        EXPECT_EQ(finestra->PagoRadioOpc->isEnabled(), obert) << empresa;
+    }
+    EXPECT_EQ(finestra->PagoRadioOpc->Items(), (QStringList{TextPrograma(25713), TextPrograma(25714)}));
+    CapturaFinestra(finestra.get(), "model115_compensar");
     finestra->close();
 }
 
