@@ -131,17 +131,19 @@ QMap<QString, QVariant> tDetallDeclaracioABS::ValorsCamps(QWidget* parContenidor
     QMap<QString, QVariant> valors;
     for (QWidget* w : EditorsReixa(parContenidor)) {
         const QString camp = CampEditor(w);
+        // Typed by the field where its definition is known, else by the editor.
         if (auto* edit = qobject_cast<tM72Edit*>(w)) {
+            const tM72TipusDada tipus = parTipusCamp ? parTipusCamp(camp) : edit->Tipus();
             const QString text = edit->text().trimmed();
-            if (TipusNumeric(edit->Tipus()))
+            if (TipusNumeric(tipus))
                 valors[camp] = QVariant::fromValue(text.isEmpty() ? Money() : TexteAMoneda(text));
-            else if (edit->Tipus() == tData)
+            else if (tipus == tData)
                 valors[camp] = text.isEmpty() ? QVariant() : QVariant(TexteAData(text));
             else
                 valors[camp] = edit->text();
         } else if (auto* preg = qobject_cast<tM72Preg*>(w)) {
             const QString text = preg->Text().trimmed();
-            valors[camp] = EsTipusDadaNumeric(preg->TipusEditor())
+            valors[camp] = EsTipusDadaNumeric(parTipusCamp ? parTipusCamp(camp) : preg->TipusEditor())
                                ? QVariant::fromValue(text.isEmpty() ? Money() : TexteAMoneda(text))
                                : QVariant(preg->Text());
         } else if (auto* check = qobject_cast<tM72CheckBox*>(w)) {

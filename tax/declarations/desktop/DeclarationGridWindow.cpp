@@ -44,6 +44,8 @@ tDetallDeclaracioABS* TTXMantenimentDeclaracioAbsReixa::AfegeixReixa(QChar parLl
     Reixa[i]->OnObtePropietatsDBCelda = [parCamps](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats, int parCol,
                                                    const QVariantList&, const QVariantList&) {
         parPropietats.CampTaula = parCamps.value(parCol);
+        parPropietats.Visible = true;
+        parPropietats.AmpladaAutomatica = true;
     };
     Reixa[i]->PosaColCount(int(parCamps.size()));
     PanellDetall[i] = new QWidget(TabSheet[i]);
@@ -143,6 +145,7 @@ void TTXMantenimentDeclaracioAbsReixa::PageControlChange(int parIndex)
                                   + NomEmpresa->Caption());
         fReixes[i]->Obre(Logica()->EmpresaActual(), TexteCodiPeriode(Logica()->PeriodeActual()),
                          Logica()->NumeroActual());
+        Reixa[i]->AplicaColWidthsiTitols(-1);
         EnllacaEditors(i);
         CarregaDetallRegistreReixa();
     }

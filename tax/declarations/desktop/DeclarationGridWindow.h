@@ -25,8 +25,9 @@ public:
     std::array<QWidget*, 4> PanellDetall{};
     std::array<tDetallDeclaracioABS*, 4> Detall{};
 
-    // Adds the tab of detail table parLletra ('A'..'D') with the grid's columns; the model lays
-    // its editors on the returned frame. Declaracio is set first.
+    // Adds the tab of detail table parLletra ('A'..'D') with the grid's columns (titled by the
+    // table definition's field texts); the model lays its editors on the returned frame.
+    // Declaracio is set first.
     tDetallDeclaracioABS* AfegeixReixa(QChar parLletra, const QString& parTitol, const QStringList& parCamps);
 
     // The letter index of the active tab; -1 on the first page.

@@ -163,9 +163,12 @@ void TTXMantenimentDeclaracioAbs::Construeix()
     QPalette paleta = TitolDeclaracio->palette();
     paleta.setColor(QPalette::WindowText, cColorModel);
     TitolDeclaracio->setPalette(paleta);
-    LComple = Etiqueta(PanellPrincipal, "LComple", QStringLiteral("C"), 930, 10, 40);
+    // Wide enough for the "C/S" of an informative model's normal return.
+    LComple = Etiqueta(PanellPrincipal, "LComple", QStringLiteral("C"), 890, 6, 78);
     LComple->setFont(titol);
     LComple->setPalette(paleta);
+    LComple->resize(78, 34);
+    LComple->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     LDeclaracio = Etiqueta(PanellPrincipal, "LDeclaracio", QStringLiteral("Declaración"), 24, 42);
     DeclaracioActual = Etiqueta(PanellPrincipal, "DeclaracioActual", QString(), 100, 42, 24);
@@ -209,6 +212,7 @@ void TTXMantenimentDeclaracioAbs::Construeix()
     PagoRadioOpc = new tM72RadioGroup(PanelPresentacio);
     PagoRadioOpc->setObjectName("PagoRadioOpc");
     PagoRadioOpc->resize(290, 40);
+    PagoRadioOpc->PosaColumns(2);
     PagoNRCCheck = new tM72CheckBox(PanelPresentacio);
     PagoNRCCheck->setObjectName("PagoNRCCheck");
     PagoNRCCheck->PosaCaption(QStringLiteral("Solicitar NRC"));
@@ -701,8 +705,10 @@ void TTXMantenimentDeclaracioAbs::PosaTipusPagament(tDeclTipusPagament parTipus)
         y -= 25;
     }
     if (PagoRadioOpc->isVisibleTo(PanelPresentacio)) {
-        PagoRadioOpc->move(12, y - 20);
-        y -= 45;
+        // Its bottom where a row's editor ends.
+        PagoRadioOpc->AjustaMidesObjecte();
+        PagoRadioOpc->move(12, y + 20 - PagoRadioOpc->height());
+        y -= PagoRadioOpc->height() + 5;
     }
     MarcFecha->setGeometry(0, std::max(0, y - 10), PanelPresentacio->width(), b - std::max(0, y - 10));
     MarcFecha->lower();

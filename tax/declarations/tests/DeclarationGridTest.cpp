@@ -1,7 +1,10 @@
 // The grid half of the list returns on the shared tax company database of each engine (a test
 // model on TX180/TX180A), and the rules of the detail editors.
 
+#include "DeclarationDetailRecord.h"
 #include "DeclarationGrid.h"
+#include "M72.BD.Estruc.h"
+#include "M72.Defs.Errors.h"
 #include "EmpresaTXFixture.h"
 #include "Money.h"
 
@@ -82,6 +85,38 @@ TEST(DetallDeclaracio, ConfirmationsKeysAndTabs)
     EXPECT_TRUE(PestanyaActiva(0, 2, false, false));
     EXPECT_FALSE(PestanyaActiva(1, 0, false, false));
     EXPECT_TRUE(PestanyaActiva(1, 0, false, true));
+}
+
+TEST(DetallDeclaracio, StoredValuesOfChoicesAndKeysTypedByTheirField)
+{
+    const QStringList items{"1", "2", "03"};
+    EXPECT_EQ(IndexValorEmmagatzemat(items, QVariant(2)), 1);
+    EXPECT_EQ(IndexValorEmmagatzemat(items, QVariant::fromValue(Money::fromString(u"3"))), 2) << "as amounts";
+    EXPECT_EQ(IndexValorEmmagatzemat({"A", "B"}, QVariant(QString("B  "))), 1);
+    EXPECT_EQ(IndexValorEmmagatzemat(items, QVariant()), -1);
+    EXPECT_EQ(IndexValorEmmagatzemat(items, QVariant(7)), -1);
+    EXPECT_EQ(ValorCombo(items, 1, tNumeric), QVariant(qlonglong(2)));
+    EXPECT_EQ(ValorCombo(items, 5, tNumeric), QVariant(qlonglong(0))) << "out of range";
+    EXPECT_EQ(ValorCombo({"A", "B"}, -1, tCaracter), QVariant(QString()));
+    EXPECT_EQ(ValorCombo({"A", "B"}, 1, tCaracter), QVariant(QString("B")));
+
+    tM72DefinicioCamp camp;
+    camp.NomCamp = "R_CLAU";
+    camp.Tipus = tNumeric;
+    EXPECT_EQ(tTXRegistreDetall::ValorClau(camp, "2017"), QVariant(qlonglong(2017)));
+    camp.Decimals = 2;
+    EXPECT_EQ(Money::fromVariant(tTXRegistreDetall::ValorClau(camp, "12,5")), Money::fromString(u"12.5"));
+    camp.Tipus = tData;
+    EXPECT_EQ(tTXRegistreDetall::ValorClau(camp, "31/12/2018").toDate(), QDate(2018, 12, 31));
+    camp.Tipus = tCaracter;
+    EXPECT_EQ(tTXRegistreDetall::ValorClau(camp, "B1"), QVariant(QString("B1")));
+    camp.Tipus = tBoolea;
+    try {
+        tTXRegistreDetall::ValorClau(camp, "S");
+        ADD_FAILURE() << "a yes/no key";
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), "Tipo incorrecto en campo : R_CLAU");
+    }
 }
 
 class ReixaDeclaracioTest : public EmpresaTXTest {
@@ -209,6 +244,51 @@ TEST_P(ReixaDeclaracioTest, FilterShowsOneReturnAndCtrlDeleteEmptiesIt)
     EXPECT_EQ(reixa->Fila(), -1);
     EXPECT_EQ(Files(813, 1), 1);
     EXPECT_EQ(Files(814), 1);
+}
+
+// The string-grid form: a record found by its key is updated, a new one inserted with its key;
+// a refusal keeps the record as it was, a key field with no value is reported by name.
+TEST_P(ReixaDeclaracioTest, ARecordReadByItsKeyIsInsertedThenUpdated)
+{
+    Declaracio(815, 0);
+    const tM72DefTaula& taula = context->Taules.at(context->QuinaTaulaEs("TX180A"));
+    QMap<QString, QString> clau{{"R_EMPRESA", "815"}, {"R_PERIODO", "0A"}, {"R_NUM_DEC", "0"},
+                                {"R_NIF_DEC", "11111111H"}, {"R_MODALID", "1"}, {"R_EJER_DEV", "2017"},
+                                {"R_REF_CAT", "REF"}};
+    auto text = [&clau](const QString& parCamp) -> std::optional<QString> {
+        if (clau.contains(parCamp))
+            return clau.value(parCamp);
+        return std::nullopt;
+    };
+    tTXRegistreDetall nou(Connexio(), taula);
+    EXPECT_EQ(nou.CampsClau(), (QStringList{"R_EMPRESA", "R_PERIODO", "R_NUM_DEC", "R_NIF_DEC", "R_MODALID",
+                                            "R_EJER_DEV", "R_REF_CAT"}));
+    EXPECT_FALSE(nou.Carrega(text));
+    EXPECT_FALSE(nou.Valor("R_NOMBRE").isValid());
+    QString error;
+    ASSERT_TRUE(nou.Grava({{"R_NOMBRE", "NOU"}, {"R_IMP_BASE", Money::fromString(u"12.5").toVariant()}}, error))
+        << error.toStdString();
+    EXPECT_EQ(Files(815), 1);
+    EXPECT_EQ(Valor("SELECT R_EJER_DEV FROM TX180A WHERE R_EMPRESA=815").toInt(), 2017);
+
+    tTXRegistreDetall guardat(Connexio(), taula);
+    ASSERT_TRUE(guardat.Carrega(text));
+    EXPECT_EQ(guardat.Valor("r_nombre").toString().trimmed(), "NOU");
+    ASSERT_TRUE(guardat.Grava({{"R_NOMBRE", "CANVIAT"}, {"R_IMP_BASE", Money::fromString(u"12.5").toVariant()}}, error));
+    EXPECT_EQ(Valor("SELECT R_NOMBRE FROM TX180A WHERE R_EMPRESA=815").toString().trimmed(), "CANVIAT");
+    EXPECT_EQ(Files(815), 1);
+    EXPECT_FALSE(guardat.Grava({{"R_NOMBRE", QString(80, u'x')}}, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Valor("SELECT R_NOMBRE FROM TX180A WHERE R_EMPRESA=815").toString().trimmed(), "CANVIAT");
+    EXPECT_EQ(guardat.Valor("R_NOMBRE").toString().trimmed(), "CANVIAT");
+
+    clau.remove("R_REF_CAT");
+    try {
+        guardat.Carrega(text);
+        ADD_FAILURE() << "a key field without a value";
+    } catch (const EM72Error& e) {
+        EXPECT_EQ(e.Missatge(), "Campo no hallado : R_REF_CAT");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, ReixaDeclaracioTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

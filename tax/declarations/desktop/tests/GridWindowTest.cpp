@@ -13,6 +13,7 @@
 #include "M72.Defs.Taula.h"
 #include "PassiveControls.h"
 #include "ProgramaTXDeProva.h"
+#include "StoredValueCombo.h"
 #include "RespostesModals.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
@@ -35,13 +36,20 @@ public:
         D_001 = CreaCasella(PanellCaselles, QStringLiteral("D_001"), tNumericPositiu, 372, 40, 80);
         D_002 = CreaCasella(PanellCaselles, QStringLiteral("D_002"), tMoneda, 372, 76, 150);
         auto* frame = AfegeixReixa(u'A', QStringLiteral("Perceptores"),
-                                   {"R_NIF_DEC", "R_MODALID", "R_REF_CAT", "R_NOMBRE", "R_EJER_DEV", "R_IMP_BASE"});
+                                   {"R_NIF_DEC", "R_MODALID", "R_REF_CAT", "R_NOMBRE", "R_EJER_DEV", "R_IMP_BASE",
+                                    "R_SITUACIO"});
         Nif = Editor(frame, "R_NIF_DEC", tCaracter, 1, 0);
         Modalitat = Editor(frame, "R_MODALID", tNumericPositiu, 1, 1);
         Referencia = Editor(frame, "R_REF_CAT", tCaracter, 1, 2);
         Nom = Editor(frame, "R_NOMBRE", tCaracter, 0, 3);
         Exercici = Editor(frame, "R_EJER_DEV", tNumericPositiu, 2, 4);
         Base = Editor(frame, "R_IMP_BASE", tMoneda, 0, 5);
+        Situacio = new tM72ComboBox(frame);
+        Situacio->setObjectName("R_SITUACIO");
+        Situacio->CampTaula = QStringLiteral("R_SITUACIO");
+        // A combo's positive tag is the language text of its items ("1$Con referencia|...").
+        Situacio->setProperty("Tag", 2);
+        Situacio->setGeometry(400, 6, 160, 22);
         ObreTaulesAmbDret();
     }
 
@@ -75,6 +83,7 @@ public:
     tM72Edit* Nom;
     tM72Edit* Exercici;
     tM72Edit* Base;
+    tM72ComboBox* Situacio;
 
 private:
     static tM72Edit* Editor(QWidget* parFrame, const char* parCamp, tM72TipusDada parTipus, int parTag, int parFila)
@@ -166,6 +175,10 @@ TEST_P(FinestraReixaTest, RecordsAddedRefusedEditedAndDeletedOnTheGridTab)
     finestra->show();
     QApplication::setActiveWindow(finestra.get());
     QApplication::processEvents();
+    // The items as the model's language text would give them.
+    finestra->Situacio->clear();
+    finestra->Situacio->addItems({QStringLiteral("Con referencia"), QStringLiteral("Sin referencia")});
+    finestra->Situacio->ItemsFitxer = {QStringLiteral("1"), QStringLiteral("2")};
 
     Escriu(finestra->EditEmpresa, QString::number(empresa));
     QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
@@ -187,8 +200,12 @@ TEST_P(FinestraReixaTest, RecordsAddedRefusedEditedAndDeletedOnTheGridTab)
     EXPECT_TRUE(finestra->Nif->isEnabled()) << "a key editor while adding";
     EXPECT_FALSE(finestra->Exercici->isEnabled()) << "tag 2 is not editable while adding";
     EXPECT_EQ(QApplication::focusWidget(), finestra->Nif);
+    EXPECT_EQ(finestra->Situacio->currentIndex(), -1) << "a new record starts with no item";
+    EXPECT_TRUE(finestra->Situacio->isEnabled()) << "a combo box with a positive tag while adding";
+    finestra->Situacio->setCurrentIndex(0);
     Perceptor(*finestra, "11111111H", "PRIMER", QStringLiteral("100") + coma + QStringLiteral("50"));
     EXPECT_TRUE(finestra->AfegintRegistreaReixa());
+    EXPECT_EQ(Valor("SELECT R_SITUACIO FROM TX180A WHERE R_EMPRESA=:e", DbParams({{"e", empresa}})).toInt(), 1);
     EXPECT_EQ(finestra->Nif->text(), "") << "ready for the next record";
     EXPECT_EQ(QApplication::focusWidget(), finestra->Nif);
     Perceptor(*finestra, "22222222J", "SEGON", "200");
@@ -228,10 +245,17 @@ TEST_P(FinestraReixaTest, RecordsAddedRefusedEditedAndDeletedOnTheGridTab)
     QApplication::processEvents();
     EXPECT_EQ(finestra->Nif->text().trimmed(), "11111111H");
     EXPECT_EQ(finestra->Nom->text().trimmed(), "PRIMER");
+    EXPECT_EQ(finestra->Situacio->currentIndex(), 0) << "the first item, saved with the record";
+    EXPECT_TRUE(finestra->Situacio->isEnabled());
     Escriu(finestra->Nom, "CANVIAT");
     Escriu(finestra->Base, "50");
+    finestra->Situacio->setCurrentIndex(1);
     finestra->BotoFINClick();
     EXPECT_EQ(Nom(empresa, "11111111H"), "CANVIAT");
+    EXPECT_EQ(Valor("SELECT R_SITUACIO FROM TX180A WHERE R_EMPRESA=:e AND R_NIF_DEC='11111111H'",
+                    DbParams({{"e", empresa}}))
+                  .toInt(),
+              2);
     EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), Money::fromString(u"250"));
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(QApplication::focusWidget(), finestra->BotoINT);
