@@ -355,6 +355,9 @@ tTXAccioTecla AccioFletxa(const tTXEstatTeclat& e, bool parAvall)
 {
     if (!e.Carregada)
         return parAvall ? tTXAccioTecla::PeriodePrincipalSeguent : tTXAccioTecla::PeriodePrincipalAnterior;
+    // A model's grid being edited moves between its rows.
+    if (e.Posicio == poMRCodi4)
+        return tTXAccioTecla::Cap;
     if (e.Shift && e.Posicio == poMRBotons && e.PrimeraPagina)
         return parAvall ? tTXAccioTecla::ObservacionsAvall : tTXAccioTecla::ObservacionsAmunt;
     const bool actiu = parAvall ? e.PeriodeSeguentActiu : e.PeriodeAnteriorActiu;
@@ -368,6 +371,13 @@ tTXAccioTecla AccioFletxa(const tTXEstatTeclat& e, bool parAvall)
 
 tTXAccioTecla AccioTeclaDeclaracio(const tTXEstatTeclat& e)
 {
+    // A grid of a model's boxes hands the walk on from its last cell and back from its first.
+    if (e.Posicio == poMRCodi4) {
+        if ((e.Tecla == VK::Tab || e.Tecla == VK::Retorn) && !e.Shift && e.ReixaUltimaCelda)
+            return tTXAccioTecla::SeguentControl;
+        if (e.Tecla == VK::Retroces && e.ReixaPrimeraCelda)
+            return tTXAccioTecla::ControlAnterior;
+    }
     switch (e.Tecla) {
     case VK::AvPag: return tTXAccioTecla::PaginaSeguent;
     case VK::RePag: return tTXAccioTecla::PaginaAnterior;

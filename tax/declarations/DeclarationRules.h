@@ -160,6 +160,8 @@ struct tTXEstatTeclat {
     bool ObservacionsVisibles = false;
     bool FocusAlInici = false;              // an edit or memo, whole text selected or caret at its start
     bool FocusSenseTornada = false;         // EditRefComple, or the first editable box when it cannot be reached
+    bool ReixaUltimaCelda = false;          // a string grid stands on its last cell
+    bool ReixaPrimeraCelda = false;         // a grid's cell editor stands on cell (0, 0)
 };
 tTXAccioTecla AccioTeclaDeclaracio(const tTXEstatTeclat& parEstat);
 

@@ -13,6 +13,7 @@
 #include "Memo.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "StringGrid.h"
 #include "TypedEdit.h"
 
 #include <QApplication>
@@ -876,6 +877,14 @@ bool TTXMantenimentDeclaracioAbs::FormKeyDown(int parTecla, Qt::KeyboardModifier
     e.FocusAlInici = (qobject_cast<tM72Edit*>(focus) || e.FocusEnMemo) && AlInici(focus);
     e.FocusSenseTornada =
         focus == EditRefComple || (focus == PrimerEditorEditable() && !(EditRefComple->isVisible() && EditRefComple->isEnabled()));
+    if (tM72StringGrid* reixa = ReixaDe(focus)) {
+        e.ReixaUltimaCelda = reixa->Row() == reixa->RowCount() - 1 && reixa->Col() == reixa->ColCount() - 1;
+        // The first cell below the titles.
+        e.ReixaPrimeraCelda =
+            focus != reixa->Site() && reixa->Row() <= reixa->Dades().FixedRows() && reixa->Col() == 0;
+        if (e.ReixaUltimaCelda || e.ReixaPrimeraCelda)
+            focus = reixa;
+    }
     switch (AccioTeclaDeclaracio(e)) {
     case tTXAccioTecla::Cap: return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
     case tTXAccioTecla::Consumida: break;
@@ -919,12 +928,45 @@ void TTXMantenimentDeclaracioAbs::DeixaIPassa(QWidget* parFocus, bool parEndavan
     QWidget* seguent = parFocus;
     do {
         seguent = DonaSeguentControl(this, seguent, parEndavant);
-    } while (seguent && seguent != parFocus && !parEndavant && qobject_cast<QAbstractButton*>(seguent));
+    } while (seguent && seguent != parFocus && ((!parEndavant && qobject_cast<QAbstractButton*>(seguent))
+                                                || (ReixaDe(parFocus) && ReixaDe(seguent) == ReixaDe(parFocus))));
     if (!seguent || seguent == parFocus)
         return;
+    // A grid left from its cell editor closes the editor first, which would take the focus back.
+    if (tM72StringGrid* deixada = ReixaDe(parFocus); deixada && deixada->MostrantInplaceEdit())
+        deixada->AmagaEditor(true);
+    if (tM72StringGrid* reixa = ReixaDe(seguent)) {
+        // Forward onto the first cell below the titles, back onto the last cell that holds data.
+        tM72StringGridModel& dades = reixa->Dades();
+        int fila = dades.FixedRows();
+        int col = 0;
+        if (!parEndavant)
+            for (int f = reixa->RowCount() - 1; f >= dades.FixedRows(); --f) {
+                int ultima = -1;
+                for (int c = 0; c < reixa->ColCount(); ++c)
+                    if (!reixa->Cells(c, f).trimmed().isEmpty())
+                        ultima = c;
+                if (ultima >= 0) {
+                    fila = f;
+                    col = ultima;
+                    break;
+                }
+            }
+        reixa->setFocus(parEndavant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        dades.Posiciona(col, fila);
+        return;
+    }
     seguent->setFocus(parEndavant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(seguent))
         edit->selectAll();
+}
+
+tM72StringGrid* TTXMantenimentDeclaracioAbs::ReixaDe(QWidget* parWidget)
+{
+    for (QWidget* w = parWidget; w && w != this; w = w->parentWidget())
+        if (auto* reixa = qobject_cast<tM72StringGrid*>(w))
+            return reixa;
+    return nullptr;
 }
 
 void TTXMantenimentDeclaracioAbs::TornaAlFormulari()
@@ -1041,6 +1083,7 @@ void TTXMantenimentDeclaracioAbs::TeclejaDigit(QChar parDigit)
 void TTXMantenimentDeclaracioAbs::CercaCasellaDigits()
 {
     QList<tTXPaginaCerca> pagines;
+    QMap<int, QList<tM72StringGrid*>> reixesPagina;
     for (int i = 0; i < PageControl->count(); ++i) {
         tTXPaginaCerca pagina;
         for (tM72Edit* edit : PageControl->widget(i)->findChildren<tM72Edit*>()) {
@@ -1050,6 +1093,19 @@ void TTXMantenimentDeclaracioAbs::CercaCasellaDigits()
         }
         for (tM72Label* label : PageControl->widget(i)->findChildren<tM72Label*>())
             pagina.Etiquetes << label->text();
+        for (tM72StringGrid* reixa : PageControl->widget(i)->findChildren<tM72StringGrid*>()) {
+            if (!reixa->isEnabled())
+                continue;
+            QList<QStringList> files;
+            for (int f = 0; f < reixa->RowCount(); ++f) {
+                QStringList celles;
+                for (int c = 0; c < reixa->ColCount(); ++c)
+                    celles << reixa->Cells(c, f);
+                files << celles;
+            }
+            pagina.Reixes << files;
+            reixesPagina[i] << reixa;
+        }
         pagines << pagina;
     }
     const tTXResultatCerca resultat =
@@ -1066,6 +1122,14 @@ void TTXMantenimentDeclaracioAbs::CercaCasellaDigits()
         if (auto* edit = PageControl->widget(resultat.Pagina)->findChild<tM72Edit*>(resultat.Editor))
             if (edit->isEnabled())
                 edit->setFocus();
+    if (resultat.Reixa >= 0) {
+        // The value to the right of the box number.
+        tM72StringGrid* reixa = reixesPagina.value(resultat.Pagina).value(resultat.Reixa);
+        if (reixa && reixa->isEnabled() && reixa->isVisible()) {
+            reixa->setFocus();
+            reixa->Dades().Posiciona(resultat.Columna, resultat.Fila);
+        }
+    }
 }
 
 void TTXMantenimentDeclaracioAbs::BotoINTClick()

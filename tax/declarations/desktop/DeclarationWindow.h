@@ -28,6 +28,7 @@ class tM72Marc;
 class tM72Memo;
 class tM72Pagecontrol;
 class tM72RadioGroup;
+class tM72StringGrid;
 
 // The main window's period selector as the return windows read it; installed by the shell.
 // None, or peAutomatic: the period proposed for the model and company.
@@ -183,6 +184,8 @@ private:
     QWidget* PrimerEditorEditable();
     void CanviaPagina(int parPas);
     void DeixaIPassa(QWidget* parFocus, bool parEndavant);
+    // The string grid a control belongs to (its cells' view or editor); none otherwise.
+    tM72StringGrid* ReixaDe(QWidget* parWidget);
     // Backspace on BotoINT with no digits: back into the form.
     void TornaAlFormulari();
     void MouPeriode(int parPas);

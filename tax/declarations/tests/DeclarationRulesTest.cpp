@@ -157,6 +157,7 @@ TEST(DeclaracioRegles, KeysOfTheReturnWindow)
         {"down on the last period", amb(mostra, [](auto& e) { e.PeriodeSeguentActiu = false; }), VK::Avall,
          A::Consumida},
         {"down while editing", editant, VK::Avall, A::Consumida},
+        {"down in a grid being edited", amb(editant, [](auto& e) { e.Posicio = poMRCodi4; }), VK::Avall, A::Cap},
         {"enter walks on", editant, VK::Retorn, A::SeguentControl},
         {"enter in a memo", amb(editant, [](auto& e) { e.FocusEnMemo = true; }), VK::Retorn, A::Cap},
         {"enter on the date, observations shown",
@@ -173,6 +174,14 @@ TEST(DeclaracioRegles, KeysOfTheReturnWindow)
         {"backspace from the reference", amb(editant, [](auto& e) { e.FocusAlInici = e.FocusSenseTornada = true; }),
          VK::Retroces, A::Consumida},
         {"tab is the window's", editant, VK::Tab, A::Cap},
+        {"tab on a grid's last cell", amb(editant, [](auto& e) { e.Posicio = poMRCodi4; e.ReixaUltimaCelda = true; }),
+         VK::Tab, A::SeguentControl},
+        {"enter on a grid's last cell", amb(editant, [](auto& e) { e.Posicio = poMRCodi4; e.ReixaUltimaCelda = true; }),
+         VK::Retorn, A::SeguentControl},
+        {"tab inside a grid", amb(editant, [](auto& e) { e.Posicio = poMRCodi4; }), VK::Tab, A::Cap},
+        {"backspace on a grid's first cell",
+         amb(editant, [](auto& e) { e.Posicio = poMRCodi4; e.ReixaPrimeraCelda = true; }), VK::Retroces,
+         A::ControlAnterior},
     };
     for (const Cas& cas : casos) {
         tTXEstatTeclat e = cas.Estat;

@@ -1,4 +1,4 @@
-// The model 115 window offscreen on embedded Firebird, driven by keys: a company typed with
+// The model 115 window offscreen on both engines, driven by keys: a company typed with
 // Enter loads its return of the main window's period, the account is proposed, a base typed
 // and left is stored with its withholding and result, a presentation date closes the boxes,
 // the filing run files the return, a later return is created, and a box number typed on the
@@ -14,6 +14,7 @@
 #include "Memo.h"
 #include "TX.Declaracio115.h"
 #include "PassiveControls.h"
+#include "StringGrid.h"
 #include "ProgramaTXDeProva.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TypedEdit.h"
@@ -67,6 +68,8 @@ protected:
         OnMouPeriodeFinestraPrincipal = nullptr;
         EmpresaTXTest::TearDown();
     }
+    // Grabs of each engine apart.
+    QString Captura(const char* parNom) const { return QLatin1String(parNom) + (MySql() ? "_mysql" : ""); }
     static void Deixa(QWidget* parDesti)
     {
         parDesti->setFocus();
@@ -112,7 +115,7 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     QApplication::setActiveWindow(finestra.get());
     QApplication::processEvents();
     EXPECT_EQ(finestra->windowTitle(), TextPrograma(25700) + "115");
-    CapturaFinestra(finestra.get(), "model115_buida");
+    CapturaFinestra(finestra.get(), Captura("model115_buida"));
 
     // "7" and Enter: return 0 of 2T, the account proposed once into D_IBAN.
     Escriu(finestra->EditEmpresa, "7");
@@ -126,7 +129,7 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     EXPECT_FALSE(finestra->D_004->isEnabled()) << "to deduct: only on a later return";
     EXPECT_FALSE(finestra->BotoSUP->isEnabled());
     EXPECT_EQ(finestra->PanelPeriode->Caption(), TextPrograma(15006 + peTrimestre2) + " / 2018");
-    CapturaFinestra(finestra.get(), "model115_carregada");
+    CapturaFinestra(finestra.get(), Captura("model115_carregada"));
 
     // The base, left: [02] stored, [03] and [05] 234,57, the user stamped.
     const QChar coma = FormatRegionalActual().SeparadorDecimal;
@@ -176,7 +179,7 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
     ASSERT_EQ(finestra->Estat(), etMostra);
     EXPECT_TRUE(finestra->DibPresentat->isVisible());
-    CapturaFinestra(finestra.get(), "model115_presentada");
+    CapturaFinestra(finestra.get(), Captura("model115_presentada"));
 
     // A later return: number 1, to-deduct open, deletable as the latest.
     finestra->BotoINSClick();
@@ -186,7 +189,7 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     EXPECT_TRUE(finestra->D_004->isEnabled());
     EXPECT_TRUE(finestra->BotoSUP->isEnabled());
     EXPECT_FALSE(finestra->DibPresentat->isVisible());
-    CapturaFinestra(finestra.get(), "model115_complementaria");
+    CapturaFinestra(finestra.get(), Captura("model115_complementaria"));
 
     // "4" and Intro on the central button: box [04]; "7": D_007 on the second page.
     finestra->BotoINT->setFocus();
@@ -200,7 +203,7 @@ TEST_P(Finestra115Test, ACompanyReturnKeptBoxByBoxPresentedFiledAndComplemented)
     QTest::keyClick(finestra->BotoINT, Qt::Key_Return);
     EXPECT_EQ(finestra->PageControl->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "D_007");
-    CapturaFinestra(finestra.get(), "model115_pagina2");
+    CapturaFinestra(finestra.get(), Captura("model115_pagina2"));
 
     // A link to the return: 0 the normal one, 1 the latest, the shown one cleared first.
     finestra->BotoFINClick();
@@ -336,10 +339,80 @@ TEST_P(Finestra115Test, CompensateOrRefundOnlyOnANegativeResult)
         EXPECT_EQ(finestra->PagoRadioOpc->isEnabled(), obert) << empresa;
     }
     EXPECT_EQ(finestra->PagoRadioOpc->Items(), (QStringList{TextPrograma(25713), TextPrograma(25714)}));
-    CapturaFinestra(finestra.get(), "model115_compensar");
+    CapturaFinestra(finestra.get(), Captura("model115_compensar"));
     finestra->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Motors, Finestra115Test, ::testing::Values(te_FireBird), NomEngine);
+// A model page with a grid of box numbers and values: a box number typed on the central button
+// focuses the value to its right; the walk over the boxes enters the grid on its first cell,
+// leaves it from its last with Tab and goes back from its first cell with Backspace.
+TEST_P(Finestra115Test, BoxGridsJoinTheSearchAndTheWalk)
+{
+    CreaEmpresa(12, DbParams({{"E_NOMBRE", "DOCE SL"}, {"E_115", "S"}, {"E_115_PER", "T"}, {"E_115_PAG", "E"}}));
+    Connexio().ExecSQL("INSERT INTO TX115 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (12,'2T',0)");
+    OnDonaPeriodeFinestraPrincipal = [] { return peTrimestre2; };
+    std::unique_ptr<Finestra115AmbPagina> finestra(CreaFinestra<Finestra115AmbPagina>(cOperacioFinestra115, {}));
+    auto* reixa = new tM72StringGrid(finestra->PageControl->widget(1));
+    reixa->setObjectName("ReixaCaselles");
+    reixa->setFocusPolicy(Qt::StrongFocus);  // a tab stop among the boxes
+    reixa->Dades().PosaFixedRows(0);
+    reixa->Dades().OnObtePropietatsCelda = [](int, int, tM72GridPropietatsCelda& parPropietats) {
+        parPropietats.Enabled = true;
+        parPropietats.Editable = true;
+    };
+    reixa->PosaColCount(2);
+    reixa->PosaRowCount(2);
+    reixa->setGeometry(40, 80, 300, 120);
+    for (auto [fila, casella, valor] : QList<std::tuple<int, const char*, const char*>>{{0, "020", "5,00"}, {1, "021", ""}}) {
+        reixa->PosaCells(0, fila, casella);
+        reixa->PosaCells(1, fila, valor);
+    }
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+    Escriu(finestra->EditEmpresa, "12");
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+
+    // "21" on the central button: the value cell beside box 021, on the second page.
+    QTest::keyClicks(finestra->BotoINT, "21");
+    QTest::keyClick(finestra->BotoINT, Qt::Key_Return);
+    EXPECT_EQ(finestra->PageControl->currentIndex(), 1);
+    EXPECT_TRUE(reixa->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == reixa);
+    EXPECT_EQ(reixa->Row(), 1);
+    EXPECT_EQ(reixa->Col(), 1);
+
+    // Editing the grid, Tab on its last cell leaves it.
+    finestra->PosaPosicio(poMRCodi4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* despres = QApplication::focusWidget();
+    ASSERT_NE(despres, nullptr);
+    EXPECT_FALSE(reixa->isAncestorOf(despres) || despres == reixa) << despres->objectName().toStdString();
+
+    // Backspace in the editor of its first cell goes back to the box before the grid.
+    finestra->PosaPosicio(poMRCodi4);
+    reixa->setFocus();
+    ASSERT_TRUE(reixa->Dades().Posiciona(0, 0));
+    reixa->EntraACellActual();
+    QApplication::processEvents();
+    ASSERT_NE(reixa->InplaceEdit(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), reixa->InplaceEdit());
+    QTest::keyClick(reixa->InplaceEdit(), Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "D_007");
+
+    // Enter on that box walks into the grid, on its first cell.
+    finestra->PosaPosicio(poMRCodi2);
+    finestra->fPolsatModifGrup = mModificantTot;
+    reixa->Dades().Posiciona(1, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(reixa->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == reixa);
+    EXPECT_EQ(reixa->Row(), 0);
+    EXPECT_EQ(reixa->Col(), 0);
+    finestra->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, Finestra115Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
