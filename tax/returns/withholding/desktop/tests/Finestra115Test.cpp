@@ -278,6 +278,8 @@ TEST_P(Finestra115Test, KeysWalkPagesPeriodsAndBoxes)
              {"backspace on the selected text: [02]", Qt::Key_Backspace, "D_002", 0, peTrimestre2},
              {"backspace: [01]", Qt::Key_Backspace, "D_001", 0, peTrimestre2},
              {"not back past the first box", Qt::Key_Backspace, "D_001", 0, peTrimestre2},
+             {"tab: [02]", Qt::Key_Tab, "D_002", 0, peTrimestre2},
+             {"shift+tab: [01]", Qt::Key_Backtab, "D_001", 0, peTrimestre2},
              {"down while editing: nothing", Qt::Key_Down, "D_001", 0, peTrimestre2},
          })
         pas(p);
