@@ -189,6 +189,31 @@ TEST_P(EmpresesTest, DeletingACompanyTakesItsReturnsInOneTransaction)
     EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSII WHERE D_EMPRESA=4")), 1);
 }
 
+TEST_P(EmpresesTest, AForeignKeyRefusalKeepsEverythingAndTheModelsWithReturnsAreNamed)
+{
+    CreaEmpresa(6);
+    tTXArraySQL sql;
+    DonaSQLCreaDeclaracionsPeriodes(QStringLiteral("303"), peTrimestre1, peTrimestre2, sql, context);
+    DonaSQLCreaDeclaracionsPeriodes(QStringLiteral("111"), peTrimestre1, peTrimestre1, sql, context);
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("EMPRESA"), 6);
+    ASSERT_TRUE(ExecutaSQLAmbOpcions(sql, opcions, &Connexio()));
+    // A model the forms table no longer lists keeps its returns out of the deletion.
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_CODIGO='X11' WHERE F_CODIGO='111'"));
+    logica->Taula.Refresh();
+    ASSERT_EQ(logica->Taula.FieldByName(QStringLiteral("E_NUMERO")).toInt(), 6);
+    const bool esborrada = logica->Esborra();
+    const QStringList models = ModelsAmbDeclaracionsEmpresa(6, context);
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_CODIGO='111' WHERE F_CODIGO='X11'"));
+    EXPECT_FALSE(esborrada);
+    EXPECT_TRUE(logica->ErrorEsborrat.contains(QStringLiteral("FOREIGN"), Qt::CaseInsensitive))
+        << logica->ErrorEsborrat.toStdString();
+    // Rolled back: the returns of 303 are still there and name the model.
+    EXPECT_EQ(models, QStringList{QStringLiteral("303")});
+    EXPECT_EQ(Periodes(QStringLiteral("TX303"), 6).size(), 2);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=6")), 1);
+}
+
 TEST(EmpresesRules, PeriodRangesOfEachPeriodicity)
 {
     struct Cas {
