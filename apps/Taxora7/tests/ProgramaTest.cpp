@@ -979,6 +979,27 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
     };
     captura(QStringLiteral("Ficha"));
 
+    // The shown company's import: without an accounting database for 501 it says so and
+    // writes nothing.
+    ASSERT_TRUE(finestra->Boto2LinA->isVisible());
+    EXPECT_EQ(finestra->Boto2LinA->property(tM72Idioma::PropietatTag).toInt(), 25459);
+    ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+    QString avis;
+    ResponModal("TM72DLGF", [&](QWidget* parModal) {
+        if (auto* caixa = qobject_cast<TM72DLGF*>(parModal)) {
+            avis = caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+        } else {
+            parModal->close();
+        }
+    });
+    finestra->Boto2LinA->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avis, TextDe(QStringLiteral("TXLANG01"), 25485));
+    principal->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+    EXPECT_EQ(finestra->Descrip->TextSenseFormat().trimmed(), QStringLiteral("TALLERES ROMERO SL"));
+
     // The forms tab shows the company's marks.
     ASSERT_TRUE(finestra->CanviaPestanya(finestra->PageControl->indexOf(finestra->PestanyaFormularis)));
     QCoreApplication::processEvents();

@@ -256,3 +256,8 @@ QStringList ModelsAmbDeclaracionsEmpresa(int parEmpresa, tM72DadesDeThread* parC
     }
     return models;
 }
+
+bool PotImportarEmpresaMostrada(bool parDretModificar, tM72Acces parAccesImportacio)
+{
+    return parDretModificar && parAccesImportacio == AcTotal;
+}

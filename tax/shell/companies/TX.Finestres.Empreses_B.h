@@ -6,6 +6,7 @@
 // a company takes every return and activity that hangs from it in the same transaction.
 
 #include "M72.Finestres.MantenimentR_B.h"
+#include "M72.Defs.DretsAcces.h"
 #include "TX.Defs.VarTX.h"
 
 class DbConnection;
@@ -61,3 +62,7 @@ void CopiaFormularisDeReferencia(int parReferencia, int parNova, tM72DadesDeThre
 // The model codes (ordered) in whose return table the company has rows: what keeps a company
 // whose deletion a foreign key refused.
 QStringList ModelsAmbDeclaracionsEmpresa(int parEmpresa, tM72DadesDeThread* parContext = nullptr);
+
+// The import of the shown company from the accounting product rewrites it: it needs the right
+// to modify the company and full access to the import itself.
+bool PotImportarEmpresaMostrada(bool parDretModificar, tM72Acces parAccesImportacio);

@@ -8,6 +8,7 @@
 #include "PassiveControls.h"
 #include "Memo.h"
 #include "StringGrid.h"
+#include "TX.Finestres.ImportacioEmpreses_B.h"
 #include "TX.Valida.NIFIVA.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
@@ -227,6 +228,8 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] {
         if (EsPestanyaFormularis())
             Boto2LinAClickFormularis();
+        else if (PageControl->currentWidget() == Mant && Estat() == etMostra)
+            ImportaEmpresaMostrada();
     });
 
     PosaBackEnd(new TTXEMPMF_B);
@@ -484,6 +487,37 @@ void TTXEMPMF::PageControlChange()
     RefrescaBotonsSegonsPosicio();
 }
 
+bool TTXEMPMF::PotImportar() const
+{
+    tM72GLOB* glob = GLOB();
+    const bool supervisor = glob && glob->EsSupervisor();
+    const tM72Acces acces = supervisor ? AcTotal
+                            : glob && glob->DretsAcces ? glob->DretsAcces->QuinAccesHiHa(25460, true)
+                                                       : AcNingun;
+    return PotImportarEmpresaMostrada(TeDretModificar(), acces);
+}
+
+void TTXEMPMF::ImportaEmpresaMostrada()
+{
+    if (!PotImportar())
+        return;
+    tTXImportacioEmpreses importacio;
+    importacio.Context = contextPrincipal();
+    importacio.Operacio = 1;
+    importacio.Empresa = QStringLiteral("%1").arg(EmpresaActual(), 4, 10, QLatin1Char('0'));
+    importacio.AvisSenseBaseDades = [] { MissatgeDlgNum(25485, mtInformation, mbOK, 0, 100, mbdOK); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const tM72ResultatProces resultat = importacio.Executa();
+    QApplication::restoreOverrideCursor();
+    if (resultat == rp_Ok) {
+        if (MouRegistre(t40MRM_RegActual))
+            NotificacioLecturaRegistre();
+    } else if (!importacio.MissatgeError.isEmpty()) {
+        MissatgeDlg(importacio.MissatgeError, mtError, mbOK, 0, windowTitle(), mbdOK);
+    }
+    RefrescaBotonsSegonsPosicio();
+}
+
 void TTXEMPMF::Boto2LinAClickFormularis()
 {
     tM72StringGrid* reixa = ReixaActiva();
@@ -632,11 +666,16 @@ void TTXEMPMF::EsborraEmpresa()
 void TTXEMPMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     TM72MANTRF::fPreparaSetPosicio(parModificacions);
-    // The import from the accounting product has no window yet.
-    parModificacions[tBoto2LinA].pVisible = false;
     parModificacions[tBoto2LinB].pVisible = false;
-    if (!EsPestanyaFormularis())
+    if (!EsPestanyaFormularis()) {
+        // The shown company's import from the accounting product (the dialog of every company
+        // has no window yet).
+        tModificacions& importa = parModificacions[tBoto2LinA];
+        importa.pVisible = PageControl->currentWidget() == Mant && Estat() == etMostra;
+        importa.pTag = 25459;
+        importa.pEnabled = importa.pVisible && Posicio() == poMRBotons && PotImportar();
         return;
+    }
     tModificacions& marca = parModificacions[tBoto2LinA];
     tM72StringGrid* reixa = ReixaActiva();
     const tM72StringGridModel* dades = reixa ? &reixa->Dades() : nullptr;

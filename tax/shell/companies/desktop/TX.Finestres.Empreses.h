@@ -105,6 +105,8 @@ private:
     bool ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges);
     bool ValidaIBAN(QString& parText);
     void Boto2LinAClickFormularis();
+    bool PotImportar() const;
+    void ImportaEmpresaMostrada();
     void EntraAReixa();
     void EsborraEmpresa();
     TTXEMPMF_B* Logica() const;

@@ -235,6 +235,14 @@ TEST(EmpresesRules, PeriodRangesOfEachPeriodicity)
     }
 }
 
+TEST(EmpresesRules, ImportingTheShownCompanyNeedsBothRights)
+{
+    EXPECT_TRUE(PotImportarEmpresaMostrada(true, AcTotal));
+    for (tM72Acces acces : {AcNingun, AcLectura, AcNomesAlta, AcNomesSupervisor})
+        EXPECT_FALSE(PotImportarEmpresaMostrada(true, acces)) << acces;
+    EXPECT_FALSE(PotImportarEmpresaMostrada(false, AcTotal));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EmpresesTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
