@@ -26,7 +26,7 @@ protected:
         DonaCasellaResultatModel(QStringLiteral("303"), tipus, casella);
         ASSERT_FALSE(casella.isEmpty());
         // Companies at bank 2100: 30 asks for an NRC, 31 has not presented, 32 asks and gets an error.
-        Empresa(30, QStringLiteral("PEÑA Y ASOCIADOS SL"), QStringLiteral("B12345674"), cIBAN);
+        Empresa(30, QStringLiteral("PEÑA Y ASOCIADOS SL"), QStringLiteral("E30000030"), cIBAN);
         Empresa(31, QStringLiteral("SIN PRESENTAR SA"), QStringLiteral("A11111111"), cIBAN);
         Empresa(32, QStringLiteral("CON ERROR SL"), QStringLiteral("B22222222"), cIBAN);
         Empresa(33, QStringLiteral("OTRO BANCO SL"), QStringLiteral("B33333333"), QStringLiteral("ES9000491500051234567892"));
@@ -108,7 +108,7 @@ TEST_P(NRCTest, TheRequestListsThePresentedReturnsThatAskForOne)
                               + QStringLiteral("ES79");
     EXPECT_EQ(registres.at(0), capcalera.leftJustified(256));
     const QString detall = QStringLiteral("0500001303") + QString::number(exercici).rightJustified(4) + QStringLiteral("2TEI")
-                           + QStringLiteral("B12345674") + QStringLiteral("PEÑA Y ASOCIADOS SL").leftJustified(38)
+                           + QStringLiteral("E30000030") + QStringLiteral("PEÑA Y ASOCIADOS SL").leftJustified(38)
                            + QStringLiteral("AB  00000000000123456") + QString(13, u'0')
                            + QStringLiteral("21000813610123456789") + QString(70, u' ') + QStringLiteral("ES79");
     EXPECT_EQ(registres.at(1), detall.leftJustified(256));
@@ -163,14 +163,14 @@ TEST_P(NRCTest, TheAnswerStoresEachNrcOrItsErrorInItsReturn)
     const QString capcalera = (QStringLiteral("002") + QStringLiteral("B99999999-001").leftJustified(30)).leftJustified(74)
                               + QStringLiteral("2100");
     QStringList registres{capcalera.leftJustified(256),
-                          Resposta(QStringLiteral("303"), QStringLiteral("2T"), QStringLiteral("B12345674"),
+                          Resposta(QStringLiteral("303"), QStringLiteral("2T"), QStringLiteral("E30000030"),
                                    QStringLiteral("NRC0123456789012345678"), QString()),
                           Resposta(QStringLiteral("303"), QStringLiteral("2T"), QStringLiteral("A11111111"),
                                    QStringLiteral("NRC9999999999999999999"), QStringLiteral("0")),
                           Resposta(QStringLiteral("303"), QStringLiteral("2T"), QStringLiteral("B22222222"), QString(),
                                    QStringLiteral("7")),
                           // Positions 8-10 never name another table.
-                          Resposta(QStringLiteral("EMP"), QStringLiteral("2T"), QStringLiteral("B12345674"),
+                          Resposta(QStringLiteral("EMP"), QStringLiteral("2T"), QStringLiteral("E30000030"),
                                    QStringLiteral("X"), QString())};
     tTXRecepcioNRC recepcio;
     recepcio.Context = context;
