@@ -7,6 +7,8 @@
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Finestres.Formularis.h"
+#include "TX.Finestres.Empreses.h"
+#include "M72.BD.SQL.h"
 #include "TX.Finestres.DadesInicials.h"
 #include "ChoiceFields.h"
 #include "PreviewFieldHints.h"
@@ -726,14 +728,14 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10102, 10105, 10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10105, 10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, initial-data and configuration windows have landed: their items are on.
-    for (int tag : {10101, 1013, 10306}) {
+    // The forms, companies, initial-data and configuration windows have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -905,6 +907,156 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
     TXFORMF->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The companies window from its menu item: a company's panels, its forms tab, and a save that
+// switches 349 to monthly from a month the 349 dialog offers, at both screen sizes.
+TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTheReturnsInStep)
+{
+    TTXMainF* principal = PrincipalTX();
+    ASSERT_NE(principal, nullptr);
+    if (!principal->isVisible()) {
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    }
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    for (const char* taula : {"TX349", "TX303"})
+        connexio.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE D_EMPRESA=501").arg(QLatin1String(taula)));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=501"));
+    connexio.ExecSQL(QStringLiteral(
+        "INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_IBAN_BCO, E_303, E_303_PER, E_303_PRE, E_303_PAG, E_349, E_349_PER, "
+        "E_349_PRE, E_115, E_115_PER, E_SII) VALUES (501, 'TALLERES ROMERO SL', 'B12345674', "
+        "'ES7921000813610123456789', 'S', 'T', 'T', 'C', 'S', 'T', 'T', 'D', 'T', 'N')"));
+    connexio.ExecSQL(QStringLiteral("UPDATE TXFOR SET F_PER_M='S', F_PER_T='S', F_PRE_T='S' WHERE F_CODIGO='349'"));
+    tTXArraySQL sql;
+    DonaSQLCreaDeclaracionsPeriodes(QStringLiteral("349"), peTrimestre1, peTrimestre4, sql, &Context());
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("EMPRESA"), 501);
+    ASSERT_TRUE(ExecutaSQLAmbOpcions(sql, opcions, &connexio));
+    connexio.ExecSQL(QStringLiteral("UPDATE TX349 SET D_REF_COMP='DATOS' WHERE D_EMPRESA=501 AND D_PERIODO='1T'"));
+
+    QAction* accio = principal->AccioMenu(10102);
+    ASSERT_NE(accio, nullptr);
+    ASSERT_TRUE(accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXEMPMF.isNull());
+    TTXEMPMF* finestra = TXEMPMF.data();
+    EXPECT_TRUE(finestra->isVisible());
+    finestra->Codi->setFocus();
+    finestra->Codi->setText(QStringLiteral("501"));
+    QTest::keyClick(finestra->Codi, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(finestra->EmpresaActual(), 501);
+    EXPECT_EQ(finestra->Descrip->TextSenseFormat().trimmed(), QStringLiteral("TALLERES ROMERO SL"));
+    // Filed models in their row's colour, one kept for its data struck out, the rest grey.
+    QLabel* p303 = finestra->Panells.value(QStringLiteral("303"));
+    QLabel* p115 = finestra->Panells.value(QStringLiteral("115"));
+    QLabel* p111 = finestra->Panells.value(QStringLiteral("111"));
+    ASSERT_TRUE(p303 && p115 && p111);
+    EXPECT_EQ(p303->text(), QStringLiteral("303"));
+    EXPECT_EQ(p303->palette().color(QPalette::WindowText), QColor(5, 122, 5));
+    EXPECT_FALSE(p303->font().strikeOut());
+    EXPECT_TRUE(p115->font().strikeOut());
+    EXPECT_EQ(p115->palette().color(QPalette::WindowText), QColor(0, 117, 234));
+    EXPECT_EQ(p111->palette().color(QPalette::WindowText), QColor(221, 221, 221));
+    EXPECT_FALSE(finestra->NomBanc->text().isEmpty());
+
+    const Qt::WindowStates estat = principal->windowState();
+    const QSize mida = principal->size();
+    const QList<QSize> pantalles = {QSize(1024, 768), QSize(1280, 1024)};
+    const auto captura = [&](const QString& parNom) {
+        for (const QSize& pantalla : pantalles) {
+            principal->setWindowState(Qt::WindowNoState);
+            principal->resize(pantalla);
+            QCoreApplication::processEvents();
+            CapturaFinestra(finestra, QStringLiteral("Taxora7_Empresas%1_%2x%3").arg(parNom).arg(pantalla.width()).arg(pantalla.height()));
+        }
+    };
+    captura(QStringLiteral("Ficha"));
+
+    // The shown company's import: without an accounting database for 501 it says so and
+    // writes nothing.
+    ASSERT_TRUE(finestra->Boto2LinA->isVisible());
+    EXPECT_EQ(finestra->Boto2LinA->property(tM72Idioma::PropietatTag).toInt(), 25459);
+    ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+    QString avis;
+    ResponModal("TM72DLGF", [&](QWidget* parModal) {
+        if (auto* caixa = qobject_cast<TM72DLGF*>(parModal)) {
+            avis = caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+        } else {
+            parModal->close();
+        }
+    });
+    finestra->Boto2LinA->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avis, TextDe(QStringLiteral("TXLANG01"), 25485));
+    principal->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+    EXPECT_EQ(finestra->Descrip->TextSenseFormat().trimmed(), QStringLiteral("TALLERES ROMERO SL"));
+
+    // The forms tab shows the company's marks.
+    ASSERT_TRUE(finestra->CanviaPestanya(finestra->PageControl->indexOf(finestra->PestanyaFormularis)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->EsPestanyaFormularis());
+    const int fila = finestra->LogicaFormularis.FilaDeCodi(QStringLiteral("349"));
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(finestra->Formularis->Cells(3, fila), QStringLiteral("S"));
+    EXPECT_TRUE(finestra->DescripcioFormularis->text().contains(QStringLiteral("501")));
+    captura(QStringLiteral("Formularios"));
+
+    // 349 to monthly: the dialog offers the months after 1T; "05" is chosen.
+    finestra->Formularis->setFocus();
+    QCoreApplication::processEvents();
+    finestra->Formularis->Dades().Posiciona(4, fila);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->Boto2LinA->isVisible() && finestra->Boto2LinA->isEnabled());
+    finestra->Boto2LinA->click();
+    EXPECT_EQ(finestra->Formularis->Cells(4, fila), QStringLiteral("S"));
+    QStringList mesos;
+    bool respost = false;
+    ResponModal("TTXEMMF1F", [&](QWidget* parModal) {
+        auto* dialeg = qobject_cast<TTXEMMF1F*>(parModal);
+        if (!dialeg) {
+            parModal->close();
+            return;
+        }
+        for (int i = 0; i < dialeg->ComboMes->count(); ++i)
+            mesos << dialeg->ComboMes->itemText(i);
+        dialeg->ComboMes->setCurrentIndex(qMax(0, mesos.indexOf(QStringLiteral("05-Mayo"))));
+        CapturaFinestra(dialeg, QStringLiteral("Taxora7_Empresas349Mensual"));
+        respost = true;
+        dialeg->Si->click();
+    });
+    ASSERT_TRUE(finestra->BotoFIN->isVisible() && finestra->BotoFIN->isEnabled());
+    finestra->BotoFIN->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(respost);
+    EXPECT_EQ(mesos, (QStringList{"04-Abril", "05-Mayo", "07-Julio", "08-Agosto", "10-Octubre", "11-Noviembre"}));
+    QStringList periodes;
+    {
+        auto q = connexio.Open(QStringLiteral("SELECT D_PERIODO FROM TX349 WHERE D_EMPRESA=501 ORDER BY D_PERIODO"));
+        while (q->Next())
+            periodes << q->Value(0).toString().trimmed();
+    }
+    EXPECT_EQ(periodes, (QStringList{"05", "06", "07", "08", "09", "10", "11", "12", "1T"}));
+    {
+        auto q = connexio.Open(QStringLiteral("SELECT E_349_PER FROM TXEMP WHERE E_NUMERO=501"));
+        ASSERT_TRUE(q->Next());
+        EXPECT_EQ(q->Value(0).toString().trimmed(), QStringLiteral("M"));
+    }
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    principal->resize(mida);
+    principal->setWindowState(estat);
+    finestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(TXEMPMF.isNull() || !TXEMPMF->isVisible());
 }
 
 TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)

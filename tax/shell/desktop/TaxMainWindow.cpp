@@ -2,6 +2,7 @@
 
 #include "PreviewFieldHints.h"
 #include "TX.Finestres.DadesInicials.h"
+#include "TX.Finestres.Empreses.h"
 #include "TX.Finestres.Formularis.h"
 
 #include "DeclarationWindowRegistry.h"
@@ -100,6 +101,7 @@ void TTXMainF::DefinirOperacions()
 void TTXMainF::ConnectaFinestresConfiguracio()
 {
     PosaAccioComanda(cComandaFormularis, [](QObject*) { ObreFinestraFormularis(); });
+    PosaAccioComanda(cComandaEmpreses, [](QObject*) { ObreFinestraEmpreses(); });
     PosaAccioComanda(cComandaDadesInicials, [](QObject*) { ObreFinestraDadesInicials(); });
     PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
     ServeisObreHintTX().ObreFinestra = [this](int parOperacio) {
