@@ -1,8 +1,10 @@
 #include "FinestraRegistreFixture.h"
 #include "CapturaFinestres.h"
 #include "ChoiceFields.h"
+#include "DbMetadata.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Configuracions.h"
+#include "M72.Finestres.Busca.h"
 #include "M72.Finestres.MantenimentR.h"
 #include "M72.GLOB.h"
 #include "Memo.h"
@@ -84,17 +86,18 @@ protected:
     void PreparaEmpresa() override
     {
         PreparaComuiSupervisor();
-        tM72DefTaules taules;
-        DefineixTaulesEmpresaTX(taules, nullptr, QString());
-        for (const tM72DefTaula& def : taules)
-            if (def.Nom == QLatin1String("TXEMP") || def.Nom == QLatin1String("TXINI")) {
-                // The company's own list may hold the table already.
-                if (context->QuinaTaulaEs(def.Nom) >= 0)
-                    continue;
-                context->Taules.append(def);
-                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
-                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
-            }
+        // The definitions as the tax program assembles them (a search shows two fixed columns).
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = DefineixTaulesEmpresaTX;
+        context->InicialitzaDefinicioTaules(QString(), false);
+        for (const char* taula : {"TXEMP", "TXINI"}) {
+            const int i = context->QuinaTaulaEs(QLatin1String(taula));
+            ASSERT_GE(i, 0) << taula;
+            if (DbUserTables(*connexio).contains(QLatin1String(taula), Qt::CaseInsensitive))
+                continue;
+            const tM72DefTaula& def = context->Taules.at(i);
+            ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
+            ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
+        }
     }
 
     void TearDown() override
@@ -486,6 +489,60 @@ TEST_P(RegistreDb, ASearchThatFindsNothingLeavesNoFilter)
     EXPECT_TRUE(finestra->Descrip->vBusca.isEmpty());
     Clica(finestra->BotoFIN);
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "the whole table again";
+}
+
+// F3 on the empty window's code opens the search window over the window's table, the focus in
+// the name's filter edit: a typed pattern leaves BETA, Enter chooses it and the window shows it.
+TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
+{
+    Empreses();
+    Obre();
+    ASSERT_EQ(finestra->focusWidget(), finestra->Codi);
+    QStringList camps;
+    QString enfocat, taula;
+    int files = -1, filesFiltrades = -1;
+    ResponModal("TM72FinestraBuscar", [&](QWidget* parModal) {
+        auto* cerca = qobject_cast<TM72FinestraBuscar*>(parModal);
+        // Always closed, whatever it shows: an open modal window would hang the test.
+        if (!cerca) {
+            parModal->close();
+            return;
+        }
+        taula = cerca->TaulaActual;
+        camps = cerca->CampsColumnes();
+        files = cerca->DBGrid->Model().rowCount();
+        auto* edit = qobject_cast<tM72Edit*>(QApplication::focusWidget());
+        const int columna = edit ? int(cerca->EditsFiltre().indexOf(edit)) : -1;
+        enfocat = cerca->CampsColumnes().value(columna);
+        CapturaFinestra(cerca, QStringLiteral("buscar_desde_codigo"));
+        if (columna < 0) {
+            cerca->reject();
+            return;
+        }
+        QTest::keyClicks(edit, QStringLiteral("BE"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        filesFiltrades = cerca->DBGrid->Model().rowCount();
+        CapturaFinestra(cerca, QStringLiteral("buscar_filtrado"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (cerca->isVisible())
+            cerca->reject();
+    });
+    Clica(finestra->BotoF3);
+    QApplication::processEvents();
+    EXPECT_EQ(taula, "TXEMP");
+    ASSERT_GE(camps.size(), 2);
+    EXPECT_EQ(camps.mid(0, 2), (QStringList{"E_NUMERO", "E_NOMBRE"}));
+    EXPECT_EQ(files, 3);
+    EXPECT_EQ(enfocat, "E_NOMBRE") << "no value given: the code's own edit is passed over";
+    EXPECT_EQ(filesFiltrades, 1);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Codi->text(), "2");
+    EXPECT_EQ(finestra->Descrip->text(), "BETA");
+    Captura("registro_desde_busqueda");
+    // Chosen by the name: moving on follows the names.
+    Clica(finestra->BotoANTERIOR);
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "not company 1";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);

@@ -535,15 +535,15 @@ void TM72FinestraBuscar::AplicaFiltres()
     DBGrid->AplicaFiltre(teclejats, tobcf_and, FiltresExterns);
 }
 
-tM72Edit* TM72FinestraBuscar::BuscaEditCamp(const QString& parCamp) const
+tM72Edit* TM72FinestraBuscar::BuscaEditCamp(const QString& parCamp, bool parSenseValor) const
 {
-    const int i = int(fLListaFieldNames.indexOf(parCamp));
-    if (i >= 0 && fEdits.value(i))
-        return fEdits.value(i);
-    for (tM72Edit* e : fEdits)
-        if (e)
-            return e;
-    return nullptr;
+    QStringList campsEdits;
+    for (int c = 0; c < fEdits.size(); ++c)
+        campsEdits << (fEdits.at(c) ? fLListaFieldNames.value(c) : QString());
+    tM72GLOB* glob = GLOB();
+    const int columna = ColumnaEditCamp(campsEdits, TaulaActual, parCamp, parSenseValor,
+                                        glob ? glob->Programa2() : QString(), glob ? glob->Programa2B() : QString());
+    return fEdits.value(columna);
 }
 
 int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QString& parValorABuscarPredefinit,
@@ -557,8 +557,8 @@ int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QSt
     RecolocaBotons();
     TaulaActual = parValorTaulaPredefinida.isEmpty() ? Taules.first() : parValorTaulaPredefinida;
     PreparaTaula();
-    if (tM72Edit* edit = BuscaEditCamp(parCampOnBuscar)) {
-        QString valor = parValorABuscarPredefinit.trimmed();
+    QString valor = parValorABuscarPredefinit.trimmed();
+    if (tM72Edit* edit = BuscaEditCamp(parCampOnBuscar, valor.isEmpty())) {
         if (!valor.isEmpty() && edit->Tipus() == tNumericPositiu)
             valor = QString::number(std::abs(TexteAEnter(valor)));
         edit->setText(valor);
@@ -606,9 +606,18 @@ void TM72FinestraBuscar::SeguentTaula()
         return;
     const QScopedValueRollback<bool> processant(fProcessant, true);
     const int i = int(Taules.indexOf(TaulaActual));
+    // The next table's edit of the same field, else of the same column, takes the focus.
+    auto* enfocat = qobject_cast<tM72Edit*>(QApplication::focusWidget());
+    const int columna = enfocat ? int(fEdits.indexOf(enfocat)) : -1;
+    const QString camp = fLListaFieldNames.value(columna);
     TaulaActual = Taules.value((i + 1) % Taules.size());
     PreparaTaula();
-    if (tM72Edit* e = BuscaEditCamp(QString()))
+    tM72Edit* e = camp.isEmpty() ? nullptr : fEdits.value(int(fLListaFieldNames.indexOf(camp)));
+    if (!e && columna >= 0)
+        e = fEdits.value(columna);
+    if (!e)
+        e = BuscaEditCamp(QString(), true);
+    if (e)
         e->setFocus();
 }
 

@@ -98,7 +98,8 @@ private:
     void BotoConfigClick();
     // The edit of the second column, else the third.
     tM72Edit* DonaEditAEnfocar() const;
-    tM72Edit* BuscaEditCamp(const QString& parCamp) const;
+    // The edit that takes the focus for a field; parSenseValor: no value to search.
+    tM72Edit* BuscaEditCamp(const QString& parCamp, bool parSenseValor) const;
     DbConnection* ConnexioDeTaula(const tM72DefTaula& parDef) const;
     QString Columna(int parCol) const;
 
