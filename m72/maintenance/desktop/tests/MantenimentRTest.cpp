@@ -491,15 +491,15 @@ TEST_P(RegistreDb, ASearchThatFindsNothingLeavesNoFilter)
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "the whole table again";
 }
 
-// F3 on the empty window's code opens the search window over the window's table, the focus in
-// the name's filter edit: a typed pattern leaves BETA, Enter chooses it and the window shows it.
+// F3 on the empty window's code opens the search window over the window's table, its columns
+// headed by the fields' captions, the focus in the name's filter edit: a typed pattern leaves BETA, Enter chooses it and the window shows it.
 TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
 {
     Empreses();
     Obre();
     ASSERT_EQ(finestra->focusWidget(), finestra->Codi);
-    QStringList camps;
-    QString enfocat, taula;
+    QStringList camps, titols;
+    QString enfocat, taula, teclejat;
     int files = -1, filesFiltrades = -1;
     ResponModal("TM72FinestraBuscar", [&](QWidget* parModal) {
         auto* cerca = qobject_cast<TM72FinestraBuscar*>(parModal);
@@ -510,6 +510,7 @@ TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
         }
         taula = cerca->TaulaActual;
         camps = cerca->CampsColumnes();
+        titols = QStringList{cerca->DBGrid->TitolColumna(0), cerca->DBGrid->TitolColumna(1)};
         files = cerca->DBGrid->Model().rowCount();
         auto* edit = qobject_cast<tM72Edit*>(QApplication::focusWidget());
         const int columna = edit ? int(cerca->EditsFiltre().indexOf(edit)) : -1;
@@ -523,6 +524,7 @@ TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
         QApplication::processEvents();
         QApplication::processEvents();
         filesFiltrades = cerca->DBGrid->Model().rowCount();
+        teclejat = edit->text();
         CapturaFinestra(cerca, QStringLiteral("buscar_filtrado"));
         QTest::keyClick(edit, Qt::Key_Return);
         if (cerca->isVisible())
@@ -533,8 +535,12 @@ TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
     EXPECT_EQ(taula, "TXEMP");
     ASSERT_GE(camps.size(), 2);
     EXPECT_EQ(camps.mid(0, 2), (QStringList{"E_NUMERO", "E_NOMBRE"}));
+    // The columns are headed by the fields' captions, not their names.
+    EXPECT_EQ(titols, (QStringList{TextPrograma(2301), TextPrograma(2302)}));
+    EXPECT_EQ(titols.value(1), "Nombre");
     EXPECT_EQ(files, 3);
     EXPECT_EQ(enfocat, "E_NOMBRE") << "no value given: the code's own edit is passed over";
+    EXPECT_EQ(teclejat, "BE");
     EXPECT_EQ(filesFiltrades, 1);
     EXPECT_EQ(finestra->Estat(), etMostra);
     EXPECT_EQ(finestra->Codi->text(), "2");
