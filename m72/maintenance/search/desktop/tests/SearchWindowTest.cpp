@@ -206,6 +206,46 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     EXPECT_EQ(defs.size(), 3);  // the list's definition is gone again
 }
 
+// Entering another edit empties the typed values and orders the rows by that column; entered
+// with Ctrl held, the typed filters combine.
+TEST_P(SearchWindowGui, AnotherEditStartsAgainCtrlCombines)
+{
+    for (const char* fila : {"('AB', 'SEGUNDA')", "('BA', 'SEGUNDA')"})
+        context->ConnexioEmpresa().ExecSQL(QStringLiteral("INSERT INTO TXDOS VALUES ") + QLatin1String(fila));
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS")});
+    int ambA = -1, combinades = -1, deNou = -1;
+    QString codiCombinat, nomDeNou, ordre;
+    ResponModal([&](QWidget*) {
+        tM72Edit* codi = f->EditsFiltre().at(0);
+        tM72Edit* nom = f->EditsFiltre().at(1);
+        QTest::mouseClick(codi, Qt::LeftButton);
+        QApplication::processEvents();
+        Escriu(QStringLiteral("A"));
+        ambA = f->DBGrid->Model().rowCount();
+        QTest::mouseClick(nom, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::processEvents();
+        Escriu(QStringLiteral("SEG"));
+        combinades = f->DBGrid->Model().rowCount();
+        codiCombinat = codi->text();
+        ordre = f->DBGrid->ColumnesOrdenades();
+        CapturaFinestra(f, QStringLiteral("combined_filters"));
+        QTest::mouseClick(codi, Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        deNou = f->DBGrid->Model().rowCount();
+        nomDeNou = nom->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+    EXPECT_EQ(ambA, 2);
+    EXPECT_EQ(codiCombinat, QStringLiteral("A"));
+    EXPECT_EQ(combinades, 1);
+    EXPECT_EQ(ordre, QStringLiteral("1"));
+    EXPECT_EQ(nomDeNou, QString());
+    EXPECT_EQ(deNou, 3);
+    f->TancaFinestra();
+}
+
 // The user's column document: its fields after the fixed ones, a field since dropped left out;
 // a document newer than this program's is not read.
 TEST_P(SearchWindowGui, ColumnDocumentAddsColumnsDropsMissingFieldsAndNewerIsIgnored)
