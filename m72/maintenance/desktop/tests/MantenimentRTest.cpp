@@ -551,6 +551,48 @@ TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "not company 1";
 }
 
+// A description without "*" and a marked check box are no criteria: F3 opens the search window,
+// the description's text already typed in the name's edit; the row chosen goes to the code.
+TEST_P(RegistreDb, F3WithoutACriterionOpensTheSearchWindowWithTheTypedName)
+{
+    Empreses();
+    Obre();
+    for (bool ambMarca : {false, true}) {
+        SCOPED_TRACE(ambMarca);
+        finestra->PosaTotEnBlanc();
+        finestra->TornaACodi();
+        if (ambMarca)
+            finestra->Model->PosaChecked(true);
+        Escriu(finestra->Descrip, ambMarca ? "" : "AL");
+        QString teclejat;
+        int files = -1;
+        ResponModal("TM72FinestraBuscar", [&](QWidget* parModal) {
+            auto* cerca = qobject_cast<TM72FinestraBuscar*>(parModal);
+            if (!cerca || cerca->EditsFiltre().size() < 2 || !cerca->EditsFiltre().at(1)) {
+                parModal->close();
+                return;
+            }
+            QApplication::processEvents();
+            QApplication::processEvents();
+            teclejat = cerca->EditsFiltre().at(1)->text();
+            files = cerca->DBGrid->Model().rowCount();
+            // The last of the rows shown, ordered by the name.
+            cerca->DBGrid->PosaRow(files - 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (cerca->isVisible())
+                cerca->reject();
+        });
+        Clica(finestra->BotoF3);
+        QApplication::processEvents();
+        EXPECT_FALSE(finestra->BuscantSequencial);
+        EXPECT_EQ(teclejat, ambMarca ? "" : "AL");
+        EXPECT_EQ(files, ambMarca ? 3 : 2);
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        EXPECT_EQ(finestra->Codi->text(), ambMarca ? "2" : "3");
+        EXPECT_EQ(finestra->Descrip->text(), ambMarca ? "BETA" : "ALMACEN");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);
 
 }  // namespace
