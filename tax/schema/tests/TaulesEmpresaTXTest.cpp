@@ -592,12 +592,16 @@ TEST_F(TaulesEmpresaTXTest, CaptionTextsFollowTitlePlusPosition)
             << cas.Taula << "." << cas.Camp;
 }
 
-// Every table has its title in both languages, and the tables a search lists or a hint shows
-// whole have a caption for every field: the search grid heads its columns with them.
+// Every table has its title in both languages, and the core tables, the payees' and declared
+// parties' lists and the returns without long form pages have a caption for every field: the
+// search grid heads its columns with them.
 TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
 {
     const auto text = [](int parNumero) { return GLOB()->Idioma->LlegeixText(parNumero); };
-    const QStringList senceres = {"TXACU", "TXCNF", "TXINI", "TXFOR", "TXEMP", "TXPER", "TXANX", "TXBLQ"};
+    const QStringList senceres = {"TXACU", "TXCNF", "TXINI", "TXFOR", "TXEMP", "TXPER", "TXANX", "TXBLQ",
+                                  "TX111", "TX115", "TX123", "TX130", "TX180", "TX180A", "TX190", "TX190A",
+                                  "TX193", "TX193A", "TX200B", "TX340A", "TX340B", "TX347", "TX347A", "TX347B",
+                                  "TX349", "TX349A", "TX349B"};
     for (int idioma : {2, 1}) {
         ProgramaTXDeProva::CarregaIdioma(idioma);
         SCOPED_TRACE(idioma);
