@@ -170,3 +170,40 @@ void AplicaCondicionsAgrupacio(const QString& parTaula, QList<tM72ConficioFiltre
         parFiltres = {igual(QStringLiteral("T_NUMVAR"), 999, tobcf_and)};
     }
 }
+
+int ColumnaEditCamp(const QStringList& parCampsEdits, const QString& parTaula, QString parCamp, bool parSenseValor,
+                    const QString& parPrograma2, const QString& parPrograma2B)
+{
+    QList<int> columnes;
+    for (int c = 0; c < parCampsEdits.size(); ++c)
+        if (!parCampsEdits.at(c).isEmpty())
+            columnes << c;
+    if (columnes.isEmpty())
+        return -1;
+    if (parTaula == QLatin1String("KVART") && parSenseValor && (parCamp == QLatin1String("A_CODIGO") || parCamp.isEmpty()))
+        parCamp = QStringLiteral("A_DESCRIP");
+    if (parPrograma2B == QLatin1String("DU") && parTaula == QLatin1String("ART_DURMA"))
+        parCamp = QStringLiteral("DESCRIP");
+    static const QStringList primeraPY = {
+        QStringLiteral("PYCTR"),          QStringLiteral("PYPERIODOS"),          QStringLiteral("PYAFI_O_ABV_BUSCAR"),
+        QStringLiteral("PY_TIPO_IDENTIFICADOR_NIF"), QStringLiteral("PY_COLECTIVOS_BONIFICADOS"),
+        QStringLiteral("PY_BUSCA_MANT_TRA"), QStringLiteral("PY_PARAR_EDIT1"), QStringLiteral("PY_SERVICONVENIOS")};
+    const bool primera =
+        (parPrograma2 == QLatin1String("PY") && primeraPY.contains(parTaula))
+        || (parPrograma2 == QLatin1String("TX")
+            && (parTaula.startsWith(QLatin1String("SUBCLAUS")) || parTaula.startsWith(QLatin1String("CLAUS"))
+                || parTaula.startsWith(QLatin1String("MODALITATS"))));
+    if (primera)
+        return columnes.first();
+    if (parSenseValor && parCamp != QLatin1String("REGISTRE")) {
+        const int saltada = columnes.takeFirst();
+        if (parCampsEdits.at(saltada) == parCamp)
+            return columnes.value(0, -1);
+    }
+    if (parCamp.isEmpty())
+        return columnes.value(0, -1);
+    for (int c : std::as_const(columnes))
+        if (parCampsEdits.at(c) == parCamp)
+            return c;
+    return -1;
+}

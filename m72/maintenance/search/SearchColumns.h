@@ -57,3 +57,10 @@ tM72ColumnesBusca PreparaLlistaColumnes(const tM72DefTaula& parDef, const QStrin
 void AplicaCondicionsAgrupacio(const QString& parTaula, QList<tM72ConficioFiltreBusca>& parFiltres,
                                bool parMantenirFiltreSeccions, const QString& parSeccio,
                                const QString& parVenedorsClients, const QString& parVenedorPreClients);
+
+// The column whose filter edit takes the focus when the window opens on a field (parCamp, may be
+// empty); parSenseValor: no value is given to search. Without a value the first column (the
+// code, which positions) is passed over, so that typing starts in the name. parCampsEdits: the
+// field of each column's edit, empty for a column without one. -1: no edit.
+int ColumnaEditCamp(const QStringList& parCampsEdits, const QString& parTaula, QString parCamp, bool parSenseValor,
+                    const QString& parPrograma2, const QString& parPrograma2B);

@@ -1,4 +1,7 @@
+#include "M72.Controls.Idioma.h"
+#include "M72.GLOB.h"
 #include "PosicionsiNomsTaulesTX.h"
+#include "ProgramaTXDeProva.h"
 #include "SII.Defs.Varini.h"
 #include "TX.Defs.Camps.h"
 #include "TX.Defs.VarIni.h"
@@ -587,6 +590,35 @@ TEST_F(TaulesEmpresaTXTest, CaptionTextsFollowTitlePlusPosition)
     for (const auto& cas : casos)
         EXPECT_EQ(Taula(cas.Taula).TitolFitxeriCamps + Posicio(cas.Taula, cas.Camp), cas.Texte)
             << cas.Taula << "." << cas.Camp;
+}
+
+// Every table has its title in both languages, and the core tables, the payees' and declared
+// parties' lists and the returns without long form pages have a caption for every field: the
+// search grid heads its columns with them.
+TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
+{
+    const auto text = [](int parNumero) { return GLOB()->Idioma->LlegeixText(parNumero); };
+    const QStringList senceres = {"TXACU", "TXCNF", "TXINI", "TXFOR", "TXEMP", "TXPER", "TXANX", "TXBLQ",
+                                  "TX111", "TX115", "TX123", "TX130", "TX180", "TX180A", "TX190", "TX190A",
+                                  "TX193", "TX193A", "TX200B", "TX340A", "TX340B", "TX347", "TX347A", "TX347B",
+                                  "TX349", "TX349A", "TX349B"};
+    for (int idioma : {2, 1}) {
+        ProgramaTXDeProva::CarregaIdioma(idioma);
+        SCOPED_TRACE(idioma);
+        for (int i = 0; i < 39; ++i)
+            EXPECT_FALSE(text(taules->at(i).TitolFitxeriCamps).isEmpty()) << taules->at(i).Nom.toStdString();
+        for (const QString& nom : senceres) {
+            const tM72DefTaula& t = Taula(nom);
+            for (int c = 0; c < t.DefCamps->Count(); ++c)
+                EXPECT_FALSE(text(t.TitolFitxeriCamps + c + 1).isEmpty()) << t.DefCamps->Items(c)->NomCamp.toStdString();
+        }
+    }
+    EXPECT_EQ(text(2300), QStringLiteral("Empresas"));
+    EXPECT_EQ(text(2301), QStringLiteral("Número Empresa"));
+    EXPECT_EQ(text(2302), QStringLiteral("Nombre"));
+    // The boxes of a return by their number; a detail table's key fields.
+    EXPECT_EQ(text(Taula("TX111").TitolFitxeriCamps + Posicio("TX111", "D_001")), QStringLiteral("Casilla 001"));
+    EXPECT_EQ(text(Taula("TX190A").TitolFitxeriCamps + Posicio("TX190A", "R_NIF_DEC")), QStringLiteral("NIF del declarado"));
 }
 
 TEST_F(TaulesEmpresaTXTest, OnlyTheVatReturnIbanHasAnExplicitEmptyDefault)

@@ -1,8 +1,10 @@
 #include "FinestraRegistreFixture.h"
 #include "CapturaFinestres.h"
 #include "ChoiceFields.h"
+#include "DbMetadata.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Configuracions.h"
+#include "M72.Finestres.Busca.h"
 #include "M72.Finestres.MantenimentR.h"
 #include "M72.GLOB.h"
 #include "Memo.h"
@@ -84,17 +86,18 @@ protected:
     void PreparaEmpresa() override
     {
         PreparaComuiSupervisor();
-        tM72DefTaules taules;
-        DefineixTaulesEmpresaTX(taules, nullptr, QString());
-        for (const tM72DefTaula& def : taules)
-            if (def.Nom == QLatin1String("TXEMP") || def.Nom == QLatin1String("TXINI")) {
-                // The company's own list may hold the table already.
-                if (context->QuinaTaulaEs(def.Nom) >= 0)
-                    continue;
-                context->Taules.append(def);
-                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
-                ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
-            }
+        // The definitions as the tax program assembles them (a search shows two fixed columns).
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = DefineixTaulesEmpresaTX;
+        context->InicialitzaDefinicioTaules(QString(), false);
+        for (const char* taula : {"TXEMP", "TXINI"}) {
+            const int i = context->QuinaTaulaEs(QLatin1String(taula));
+            ASSERT_GE(i, 0) << taula;
+            if (DbUserTables(*connexio).contains(QLatin1String(taula), Qt::CaseInsensitive))
+                continue;
+            const tM72DefTaula& def = context->Taules.at(i);
+            ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edEstructura));
+            ASSERT_TRUE(context->CreaTaula(*connexio, def, te_edProcessos));
+        }
     }
 
     void TearDown() override
@@ -486,6 +489,108 @@ TEST_P(RegistreDb, ASearchThatFindsNothingLeavesNoFilter)
     EXPECT_TRUE(finestra->Descrip->vBusca.isEmpty());
     Clica(finestra->BotoFIN);
     EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "the whole table again";
+}
+
+// F3 on the empty window's code opens the search window over the window's table, its columns
+// headed by the fields' captions, the focus in the name's filter edit: a typed pattern leaves BETA, Enter chooses it and the window shows it.
+TEST_P(RegistreDb, F3OnTheCodeChoosesARecordFromTheSearchWindow)
+{
+    Empreses();
+    Obre();
+    ASSERT_EQ(finestra->focusWidget(), finestra->Codi);
+    QStringList camps, titols;
+    QString enfocat, taula, teclejat;
+    int files = -1, filesFiltrades = -1;
+    ResponModal("TM72FinestraBuscar", [&](QWidget* parModal) {
+        auto* cerca = qobject_cast<TM72FinestraBuscar*>(parModal);
+        // Always closed, whatever it shows: an open modal window would hang the test.
+        if (!cerca) {
+            parModal->close();
+            return;
+        }
+        taula = cerca->TaulaActual;
+        camps = cerca->CampsColumnes();
+        titols = QStringList{cerca->DBGrid->TitolColumna(0), cerca->DBGrid->TitolColumna(1)};
+        files = cerca->DBGrid->Model().rowCount();
+        auto* edit = qobject_cast<tM72Edit*>(QApplication::focusWidget());
+        const int columna = edit ? int(cerca->EditsFiltre().indexOf(edit)) : -1;
+        enfocat = cerca->CampsColumnes().value(columna);
+        CapturaFinestra(cerca, QStringLiteral("buscar_desde_codigo"));
+        if (columna < 0) {
+            cerca->reject();
+            return;
+        }
+        QTest::keyClicks(edit, QStringLiteral("BE"));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        filesFiltrades = cerca->DBGrid->Model().rowCount();
+        teclejat = edit->text();
+        CapturaFinestra(cerca, QStringLiteral("buscar_filtrado"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (cerca->isVisible())
+            cerca->reject();
+    });
+    Clica(finestra->BotoF3);
+    QApplication::processEvents();
+    EXPECT_EQ(taula, "TXEMP");
+    ASSERT_GE(camps.size(), 2);
+    EXPECT_EQ(camps.mid(0, 2), (QStringList{"E_NUMERO", "E_NOMBRE"}));
+    // The columns are headed by the fields' captions, not their names.
+    EXPECT_EQ(titols, (QStringList{TextPrograma(2301), TextPrograma(2302)}));
+    EXPECT_EQ(titols.value(1), "Nombre");
+    EXPECT_EQ(files, 3);
+    EXPECT_EQ(enfocat, "E_NOMBRE") << "no value given: the code's own edit is passed over";
+    EXPECT_EQ(teclejat, "BE");
+    EXPECT_EQ(filesFiltrades, 1);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Codi->text(), "2");
+    EXPECT_EQ(finestra->Descrip->text(), "BETA");
+    Captura("registro_desde_busqueda");
+    // Chosen by the name: moving on follows the names.
+    Clica(finestra->BotoANTERIOR);
+    EXPECT_EQ(finestra->Descrip->text(), "ALMACEN") << "not company 1";
+}
+
+// A description without "*" and a marked check box are no criteria: F3 opens the search window,
+// the description's text already typed in the name's edit; the row chosen goes to the code.
+TEST_P(RegistreDb, F3WithoutACriterionOpensTheSearchWindowWithTheTypedName)
+{
+    Empreses();
+    Obre();
+    for (bool ambMarca : {false, true}) {
+        SCOPED_TRACE(ambMarca);
+        finestra->PosaTotEnBlanc();
+        finestra->TornaACodi();
+        if (ambMarca)
+            finestra->Model->PosaChecked(true);
+        Escriu(finestra->Descrip, ambMarca ? "" : "AL");
+        QString teclejat;
+        int files = -1;
+        ResponModal("TM72FinestraBuscar", [&](QWidget* parModal) {
+            auto* cerca = qobject_cast<TM72FinestraBuscar*>(parModal);
+            if (!cerca || cerca->EditsFiltre().size() < 2 || !cerca->EditsFiltre().at(1)) {
+                parModal->close();
+                return;
+            }
+            QApplication::processEvents();
+            QApplication::processEvents();
+            teclejat = cerca->EditsFiltre().at(1)->text();
+            files = cerca->DBGrid->Model().rowCount();
+            // The last of the rows shown, ordered by the name.
+            cerca->DBGrid->PosaRow(files - 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (cerca->isVisible())
+                cerca->reject();
+        });
+        Clica(finestra->BotoF3);
+        QApplication::processEvents();
+        EXPECT_FALSE(finestra->BuscantSequencial);
+        EXPECT_EQ(teclejat, ambMarca ? "" : "AL");
+        EXPECT_EQ(files, ambMarca ? 3 : 2);
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        EXPECT_EQ(finestra->Codi->text(), ambMarca ? "2" : "3");
+        EXPECT_EQ(finestra->Descrip->text(), ambMarca ? "BETA" : "ALMACEN");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);

@@ -459,17 +459,47 @@ void TM72FinestraBuscar::EditCanviat(tM72Edit* parEdit)
 {
     if (SemaforDinsEditChange)
         return;
-    SemaforDinsEditChange = true;
-    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
-        for (tM72Edit* e : fEdits)
-            if (e && e != parEdit)
-                e->clear();
-    SemaforDinsEditChange = false;
     // The query follows the edit's own handling of the key: it reads the text as it ends up.
     QTimer::singleShot(0, this, [this, edit = QPointer<tM72Edit>(parEdit)] {
         if (edit)
             ExecutaConsultaLocal(int(fEdits.indexOf(edit)));
     });
+}
+
+void TM72FinestraBuscar::EditEnter(tM72Edit* parEdit)
+{
+    const int columna = int(fEdits.indexOf(parEdit));
+    CampActiuCerca = fLListaFieldNames.value(columna);
+    if (fPrimeraVegada) {
+        // The value the window was opened with stays.
+        fPrimeraVegada = false;
+        fUltimEditEnfocat = parEdit;
+    } else if (parEdit != fUltimEditEnfocat) {
+        fUltimEditEnfocat = parEdit;
+        // Another edit starts a new search; with Ctrl held the typed filters combine, and only
+        // the positioning edits are emptied (all of them when this edit positions).
+        const bool combina = QApplication::keyboardModifiers() & Qt::ControlModifier;
+        const bool positiona = EsColumnaDeLocalitzacio(columna);
+        bool haviaText = false;
+        {
+            const QScopedValueRollback<bool> semafor(SemaforDinsEditChange, true);
+            for (int c = 0; c < fEdits.size(); ++c) {
+                tM72Edit* e = fEdits.at(c);
+                if (!e || e->text().isEmpty() || (combina && !positiona && !EsColumnaDeLocalitzacio(c)))
+                    continue;
+                haviaText = true;
+                e->clear();
+            }
+        }
+        if (haviaText) {
+            if (DGrid)
+                FiltraDGrid(columna);
+            else
+                AplicaFiltres();
+        }
+    }
+    if (!DGrid && DBGrid->Active() && DBGrid->ColumnesOrdenades() != QString::number(columna))
+        DBGrid->PosaColumnesOrdenades(QString::number(columna));
 }
 
 bool TM72FinestraBuscar::EsColumnaDeLocalitzacio(int parNumColumna) const
@@ -535,15 +565,15 @@ void TM72FinestraBuscar::AplicaFiltres()
     DBGrid->AplicaFiltre(teclejats, tobcf_and, FiltresExterns);
 }
 
-tM72Edit* TM72FinestraBuscar::BuscaEditCamp(const QString& parCamp) const
+tM72Edit* TM72FinestraBuscar::BuscaEditCamp(const QString& parCamp, bool parSenseValor) const
 {
-    const int i = int(fLListaFieldNames.indexOf(parCamp));
-    if (i >= 0 && fEdits.value(i))
-        return fEdits.value(i);
-    for (tM72Edit* e : fEdits)
-        if (e)
-            return e;
-    return nullptr;
+    QStringList campsEdits;
+    for (int c = 0; c < fEdits.size(); ++c)
+        campsEdits << (fEdits.at(c) ? fLListaFieldNames.value(c) : QString());
+    tM72GLOB* glob = GLOB();
+    const int columna = ColumnaEditCamp(campsEdits, TaulaActual, parCamp, parSenseValor,
+                                        glob ? glob->Programa2() : QString(), glob ? glob->Programa2B() : QString());
+    return fEdits.value(columna);
 }
 
 int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QString& parValorABuscarPredefinit,
@@ -557,8 +587,8 @@ int TM72FinestraBuscar::MostraFinestra(const QString& parCampOnBuscar, const QSt
     RecolocaBotons();
     TaulaActual = parValorTaulaPredefinida.isEmpty() ? Taules.first() : parValorTaulaPredefinida;
     PreparaTaula();
-    if (tM72Edit* edit = BuscaEditCamp(parCampOnBuscar)) {
-        QString valor = parValorABuscarPredefinit.trimmed();
+    QString valor = parValorABuscarPredefinit.trimmed();
+    if (tM72Edit* edit = BuscaEditCamp(parCampOnBuscar, valor.isEmpty())) {
         if (!valor.isEmpty() && edit->Tipus() == tNumericPositiu)
             valor = QString::number(std::abs(TexteAEnter(valor)));
         edit->setText(valor);
@@ -606,9 +636,19 @@ void TM72FinestraBuscar::SeguentTaula()
         return;
     const QScopedValueRollback<bool> processant(fProcessant, true);
     const int i = int(Taules.indexOf(TaulaActual));
+    // The next table's edit of the same field, else of the same column, takes the focus.
+    auto* enfocat = qobject_cast<tM72Edit*>(QApplication::focusWidget());
+    const int columna = enfocat ? int(fEdits.indexOf(enfocat)) : -1;
+    const QString camp = fLListaFieldNames.value(columna);
     TaulaActual = Taules.value((i + 1) % Taules.size());
+    fPrimeraVegada = true;
     PreparaTaula();
-    if (tM72Edit* e = BuscaEditCamp(QString()))
+    tM72Edit* e = camp.isEmpty() ? nullptr : fEdits.value(int(fLListaFieldNames.indexOf(camp)));
+    if (!e && columna >= 0)
+        e = fEdits.value(columna);
+    if (!e)
+        e = BuscaEditCamp(QString(), true);
+    if (e)
         e->setFocus();
 }
 
@@ -818,7 +858,7 @@ bool TM72FinestraBuscar::eventFilter(QObject* parObjecte, QEvent* event)
             return true;
     }
     if (edit && fEdits.contains(edit) && event->type() == QEvent::FocusIn)
-        CampActiuCerca = fLListaFieldNames.value(fEdits.indexOf(edit));
+        EditEnter(edit);
     return TM72TRAREspecialF::eventFilter(parObjecte, event);
 }
 

@@ -13,6 +13,7 @@
 #include "TypedEdit.h"
 
 #include <QList>
+#include <QPointer>
 
 class QTimer;
 
@@ -70,6 +71,9 @@ private:
     void RefrescaAutomatic();
     void PreparaColumnes(const tM72DefTaula& parDef);
     void EditCanviat(tM72Edit* parEdit);
+    // Entering a filter edit: it orders the rows; another edit than the last one empties the
+    // typed values (with Ctrl held, the positioning ones only).
+    void EditEnter(tM72Edit* parEdit);
     // Positions or filters the rows by the edit of that column.
     void ExecutaConsultaLocal(int parNumColumna);
     // The first column of numbers, accounts or record codes, or of text in an in-memory list:
@@ -98,7 +102,8 @@ private:
     void BotoConfigClick();
     // The edit of the second column, else the third.
     tM72Edit* DonaEditAEnfocar() const;
-    tM72Edit* BuscaEditCamp(const QString& parCamp) const;
+    // The edit that takes the focus for a field; parSenseValor: no value to search.
+    tM72Edit* BuscaEditCamp(const QString& parCamp, bool parSenseValor) const;
     DbConnection* ConnexioDeTaula(const tM72DefTaula& parDef) const;
     QString Columna(int parCol) const;
 
@@ -118,6 +123,9 @@ private:
     QString fCampAEnfocarAlRetornardeF4;
     bool fPassantTecla = false;
     bool SemaforDinsEditChange = false;
+    // Until the first filter edit is entered (again after F3).
+    bool fPrimeraVegada = true;
+    QPointer<tM72Edit> fUltimEditEnfocat;
 };
 
 // Whether the program runs with "/DBGRIDVCL" (the plain grid); read once from the command line.

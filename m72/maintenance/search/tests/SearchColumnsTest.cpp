@@ -126,4 +126,40 @@ TEST(SearchColumns, TypedTextCondition)
     EXPECT_FALSE(CondicioLikeSQL(SqlDialect::MySql, QStringLiteral("D_CODIGO"), true).contains(QStringLiteral("TRIM")));
 }
 
+TEST(SearchColumns, EditFocusedOnOpening)
+{
+    // Without a value the code's edit is passed over; with one, the field's own edit.
+    const QStringList emp = {"E_NUMERO", "E_NOMBRE", "", "E_NIF"};
+    const QStringList art = {"A_CODIGO", "A_REF_PROV", "A_DESCRIP"};
+    struct Cas {
+        QStringList edits;
+        const char* taula;
+        const char* camp;
+        bool senseValor;
+        const char* programa2;
+        int columna;
+    } casos[] = {
+        {emp, "TXEMP", "E_NUMERO", true, "TX", 1},
+        {emp, "TXEMP", "E_NUMERO", false, "TX", 0},
+        {emp, "TXEMP", "", true, "TX", 1},
+        {emp, "TXEMP", "", false, "TX", 0},
+        {emp, "TXEMP", "E_NIF", true, "TX", 3},
+        {emp, "TXEMP", "E_LOCALID", false, "TX", -1},
+        {{"REGISTRE", "NOMBRE"}, "NXGAR", "REGISTRE", true, "NX", 0},
+        {art, "KVART", "A_CODIGO", true, "KV", 2},
+        {art, "KVART", "A_CODIGO", false, "KV", 0},
+        {{"CLAVE", "DESCRIPCION"}, "CLAUS190", "CLAVE", true, "TX", 0},
+        {{"CLAVE", "DESCRIPCION"}, "CLAUS190", "DESCRIPCION", false, "TX", 0},
+        {{"C_CODCONT", "C_DESCONT"}, "PYCTR", "", true, "PY", 0},
+        {{"", ""}, "TXEMP", "", true, "TX", -1},
+    };
+    for (const Cas& c : casos)
+        EXPECT_EQ(ColumnaEditCamp(c.edits, QLatin1String(c.taula), QLatin1String(c.camp), c.senseValor,
+                                  QLatin1String(c.programa2), QString()),
+                  c.columna)
+            << c.taula << " " << c.camp << " " << c.senseValor;
+    // The other product's articles table is searched by its description.
+    EXPECT_EQ(ColumnaEditCamp({"CODIGO", "DESCRIP"}, "ART_DURMA", "CODIGO", false, "KV", "DU"), 1);
+}
+
 }  // namespace

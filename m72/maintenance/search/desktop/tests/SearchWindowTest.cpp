@@ -93,7 +93,12 @@ TEST_P(SearchWindowGui, NumberPositionsNameFiltersEnterChooses)
     TM72FinestraBuscar* f = Nova({QStringLiteral("TXEMP")});
     int files12 = -1, filesDo = -1;
     QString fila12, campActiu;
+    tM72Edit* enfocat = nullptr;
     ResponModal([&](QWidget*) {
+        // Opened on the code without a value: typing starts in the name.
+        enfocat = qobject_cast<tM72Edit*>(QApplication::focusWidget());
+        f->EditsFiltre().at(0)->setFocus();
+        QApplication::processEvents();
         Escriu(QStringLiteral("12"));
         files12 = f->DBGrid->Model().rowCount();
         fila12 = f->DBGrid->ObteValorDBFilaActiva(0).toString();
@@ -107,6 +112,7 @@ TEST_P(SearchWindowGui, NumberPositionsNameFiltersEnterChooses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(f->MostraFinestra(QStringLiteral("E_NUMERO"), {}, {}), cBuscaTriat);
+    EXPECT_EQ(enfocat, f->EditsFiltre().at(1));
     EXPECT_EQ(files12, 30);  // positioning hides no row
     EXPECT_EQ(fila12, QStringLiteral("12"));
     EXPECT_EQ(filesDo, 1);
@@ -123,6 +129,9 @@ TEST_P(SearchWindowGui, F3CyclesTablesAndBackspaceAtTheStartLeaves)
     QStringList vistes;
     ResponModal([&](QWidget*) {
         vistes << f->TaulaActual;
+        // The next table's edit of the same column takes the focus.
+        f->EditsFiltre().at(0)->setFocus();
+        QApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QApplication::processEvents();
         vistes << f->TaulaActual;
@@ -179,6 +188,8 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
         ResponModal([nova, &files, &filesTeclejat](QWidget*) {
             files = nova->DBGrid->Model().rowCount();
             // The text codes of an in-memory list: typing positions, every month stays listed.
+            nova->EditsFiltre().at(0)->setFocus();
+            QApplication::processEvents();
             Escriu(QStringLiteral("05"));
             filesTeclejat = nova->DBGrid->Model().rowCount();
             CapturaFinestra(nova, QStringLiteral("months"));
@@ -193,6 +204,46 @@ TEST_P(SearchWindowGui, ExactValueOrBeginningAndTheDispatchersList)
     EXPECT_EQ(filesTeclejat, 12);
     EXPECT_EQ(escrit, QStringLiteral("05"));
     EXPECT_EQ(defs.size(), 3);  // the list's definition is gone again
+}
+
+// Entering another edit empties the typed values and orders the rows by that column; entered
+// with Ctrl held, the typed filters combine.
+TEST_P(SearchWindowGui, AnotherEditStartsAgainCtrlCombines)
+{
+    for (const char* fila : {"('AB', 'SEGUNDA')", "('BA', 'SEGUNDA')"})
+        context->ConnexioEmpresa().ExecSQL(QStringLiteral("INSERT INTO TXDOS VALUES ") + QLatin1String(fila));
+    TM72FinestraBuscar* f = Nova({QStringLiteral("TXDOS")});
+    int ambA = -1, combinades = -1, deNou = -1;
+    QString codiCombinat, nomDeNou, ordre;
+    ResponModal([&](QWidget*) {
+        tM72Edit* codi = f->EditsFiltre().at(0);
+        tM72Edit* nom = f->EditsFiltre().at(1);
+        QTest::mouseClick(codi, Qt::LeftButton);
+        QApplication::processEvents();
+        Escriu(QStringLiteral("A"));
+        ambA = f->DBGrid->Model().rowCount();
+        QTest::mouseClick(nom, Qt::LeftButton, Qt::ControlModifier);
+        QApplication::processEvents();
+        Escriu(QStringLiteral("SEG"));
+        combinades = f->DBGrid->Model().rowCount();
+        codiCombinat = codi->text();
+        ordre = f->DBGrid->ColumnesOrdenades();
+        CapturaFinestra(f, QStringLiteral("combined_filters"));
+        QTest::mouseClick(codi, Qt::LeftButton);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        deNou = f->DBGrid->Model().rowCount();
+        nomDeNou = nom->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->MostraFinestra({}, {}, {}), cBuscaCancelat);
+    EXPECT_EQ(ambA, 2);
+    EXPECT_EQ(codiCombinat, QStringLiteral("A"));
+    EXPECT_EQ(combinades, 1);
+    EXPECT_EQ(ordre, QStringLiteral("1"));
+    EXPECT_EQ(nomDeNou, QString());
+    EXPECT_EQ(deNou, 3);
+    f->TancaFinestra();
 }
 
 // The user's column document: its fields after the fixed ones, a field since dropped left out;
@@ -469,6 +520,8 @@ TEST_P(SearchWindowGui, PictureLayoutStacksTheEditsAndDrawsTheRecordsPicture)
                 llocs << e->pos();
         etiquetes = int(f->Etiquetes().size());
         alcada = f->DBGrid->DefaultRowHeight();
+        f->EditsFiltre().at(1)->setFocus();
+        QApplication::processEvents();
         Escriu(QStringLiteral("12"));
         files = f->DBGrid->Model().rowCount();
         const QImage grab = f->DBGrid->grab().toImage();
