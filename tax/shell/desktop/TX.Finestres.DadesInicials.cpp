@@ -31,7 +31,7 @@ QString text(int parNumero, const QString& parDefecte)
 
 void refrescaDadesInicials()
 {
-    if (tM72DadesDeThread* context = GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr)
+    if (tM72DadesDeThread* context = ThreadPrincipal())
         context->RefrescaValorsTaulaINI();
 }
 
@@ -84,8 +84,14 @@ TTXMantenimentINI::TTXMantenimentINI(QWidget* aOwner, int parNumFinestra, const 
     OmpleLlistaObjectes();
     SetUltimControl(IBAN);
     DistribueixMant();
-    ObreTaulesAmbDret();
     fTancaiObraEmpresa = false;
+}
+
+void TTXMantenimentINI::FormCreate()
+{
+    tM72DatosInicialesMFF::FormCreate();
+    // The record window's creation empties the fields: the single record is read after it.
+    ObreTaulesAmbDret();
 }
 
 tM72Edit* TTXMantenimentINI::Camp(const QString& parNom, const QString& parCamp, int parLongitud, int parText,
@@ -202,8 +208,13 @@ TTXEMCOF::TTXEMCOF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     OmpleLlistaObjectes();
     SetUltimControl(Imagenes);
     DistribueixMant();
-    ObreTaulesAmbDret();
     fTancaiObraEmpresa = false;
+}
+
+void TTXEMCOF::FormCreate()
+{
+    tM72DatosInicialesMFF::FormCreate();
+    ObreTaulesAmbDret();
 }
 
 void TTXEMCOF::DistribueixMant()

@@ -35,6 +35,7 @@ public:
     bool NifValida(QString& parText);
 
 protected:
+    void FormCreate() override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void DistribueixMant() override;
 
@@ -60,6 +61,7 @@ public:
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
+    void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void DistribueixMant() override;
