@@ -8,6 +8,7 @@
 #include "M72.Defs.Constants.Escriptori.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "QuestionControl.h"
 #include "ProgramaTXDeProva.h"
 #include "StringGrid.h"
 #include "TX.Finestres.DadesInicials.h"
@@ -134,6 +135,22 @@ TEST_P(FinestresConfiguracioTest, TheInitialDataShowTheOfficesRowAndSaveItOnAcce
     EXPECT_FALSE(finestra->Descrip->isEnabled());
     EXPECT_FALSE(finestra->fTancaiObraEmpresa);
     CapturaFinestra(finestra, QStringLiteral("DatosIniciales_") + Pantalla());
+
+    // The town is a postal-code question without description, searched with F3.
+    EXPECT_EQ(finestra->Localidad->Tipus(), tM72PregCPLocalitat);
+    EXPECT_FALSE(finestra->Localidad->Descripcio()->isVisible());
+    EXPECT_EQ(finestra->Localidad->CampTaula(), QStringLiteral("I_LOCALID"));
+    finestra->Localidad->Editor()->setFocus();
+    QApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_TRUE(finestra->BotoF3->isEnabled());
+    finestra->Telefono->setFocus();
+    QApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoF3->isEnabled());
+    // The exercise's labels are read whole.
+    EXPECT_LT(finestra->LabelCodi->geometry().right(), finestra->Codi->x());
+    EXPECT_GE(finestra->LabelCodi->width(), finestra->LabelCodi->sizeHint().width());
 
     // Typed: the office's name, and an IBAN of at most 24 characters in capitals.
     finestra->BotoINIClick();
