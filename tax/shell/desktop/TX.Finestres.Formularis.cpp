@@ -119,6 +119,7 @@ void TTXFORMF::FormCreate()
     CapDinsAreaMDI();
     // The record window's creation leaves it empty: the single record is read after it.
     ObreTaulesAmbDret();
+    fMarquesCanviades = false;
 }
 
 TTXFORMF::~TTXFORMF()
@@ -157,6 +158,11 @@ tM72StringGrid* TTXFORMF::CreaReixa(const QString& parNom, bool parEsSII)
             p.HelpContext = 1104;
     };
     dades.OnCellSelect = [this](int, int) { RefrescaBotonsSegonsPosicio(); };
+    // The marks are no linked fields: the save is told of their changes.
+    connect(&dades, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& parDes) {
+        if (parDes.column() >= cColPrimeraPeriodicitat)
+            fMarquesCanviades = true;
+    });
     reixa->Site()->installEventFilter(this);
     return reixa;
 }
@@ -169,12 +175,13 @@ bool TTXFORMF::eventFilter(QObject* parObjecte, QEvent* event)
     return tM72DatosInicialesMFF::eventFilter(parObjecte, event);
 }
 
-// Entering a grid starts modifying.
+// Entering a grid starts modifying; like any focused field it leaves the buttons' position, so
+// finishing (and Enter past the last mark) can save.
 void TTXFORMF::EntraAReixa()
 {
     if (Estat() == etMostra && PotModificarFormularis())
         PosaEstat(etModificant);
-    RefrescaBotonsSegonsPosicio();
+    PosaPosicio(poMRCodi);
 }
 
 bool TTXFORMF::PotModificarFormularis() const
@@ -251,7 +258,10 @@ int TTXFORMF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
     }
     if (tM72DadesDeThread* context = contextPrincipal())
         Codi->setText(context->NomEmpresa());
-    return tM72DatosInicialesMFF::GravaSiCal(parPreguntar, parForzarGravacio);
+    const int resultat = tM72DatosInicialesMFF::GravaSiCal(parPreguntar, parForzarGravacio || fMarquesCanviades);
+    if (resultat == 6 || resultat == 7)
+        fMarquesCanviades = false;
+    return resultat;
 }
 
 void TTXFORMF::BotoINIClick()
@@ -267,6 +277,7 @@ void TTXFORMF::BotoINIClick()
             tTXReixaFormularis::PosaTotEnBlanc(&Formularis->Dades(), &FormularisSII->Dades());
             MouRegistre(t40MRM_Primer);
             CarregaIdioma();
+            fMarquesCanviades = false;
             PosaEstat(etMostra);
             RefrescaBotonsSegonsPosicio();
         }

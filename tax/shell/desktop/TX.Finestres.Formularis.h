@@ -49,6 +49,7 @@ private:
     void PosaEtiquetesGrups();
     void CapDinsAreaMDI();
     TTXFORMF_B* Logica() const;
+    bool fMarquesCanviades = false;
 };
 
 extern QPointer<TTXFORMF> TXFORMF;

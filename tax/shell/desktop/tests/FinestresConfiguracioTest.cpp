@@ -124,6 +124,67 @@ TEST_P(FinestresConfiguracioTest, TheFormsWindowOpensShowingTXFORWithItsLabelsOv
     finestra->close();
 }
 
+// A mark toggled by the mark button; cancelling asks: "No" keeps the edit, "Yes" reloads TXFOR;
+// Enter on the SII line's mark, the last one, saves the window.
+TEST_P(FinestresConfiguracioTest, TheFormsWindowCancelsOnYesOnlyAndSavesWithEnterOnTheLastMark)
+{
+    const auto mensual = [this] {
+        return Valor(QStringLiteral("SELECT F_PER_M FROM TXFOR WHERE F_CODIGO = '303'")).toString().trimmed();
+    };
+    ASSERT_EQ(mensual(), QStringLiteral("S"));
+    auto finestra = Obre<TTXFORMF>(10101);
+    int fila = -1;
+    for (int r = 0; r < finestra->Formularis->RowCount(); ++r)
+        if (finestra->Formularis->Cells(0, r) == QLatin1String("303"))
+            fila = r;
+    ASSERT_GE(fila, 0);
+    // A message box takes the activation: the window gets it back as the user's click gives it.
+    const auto enfoca = [&](tM72StringGrid* parReixa) {
+        QApplication::setActiveWindow(finestra);
+        parReixa->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(finestra->ReixaActiva(), parReixa);
+    };
+    const auto desmarca = [&] {
+        enfoca(finestra->Formularis);
+        finestra->Formularis->Dades().Posiciona(4, fila);
+        finestra->RefrescaBotonsSegonsPosicio();
+        ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+        finestra->Boto2LinA->click();
+        EXPECT_EQ(finestra->Formularis->Cells(4, fila), QStringLiteral("N"));
+        EXPECT_EQ(finestra->Estat(), etModificant);
+    };
+    const auto cancella = [&](bool parSi) {
+        bool preguntat = false;
+        ResponModal("TM72DLGF", [&preguntat, parSi](QWidget* parCaixa) {
+            preguntat = true;
+            auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+            (parSi ? caixa->Si : caixa->No)->click();
+        });
+        enfoca(finestra->Formularis);
+        finestra->BotoINIClick();
+        EXPECT_TRUE(preguntat);
+    };
+
+    desmarca();
+    cancella(false);
+    EXPECT_EQ(finestra->Formularis->Cells(4, fila), QStringLiteral("N"));
+    cancella(true);
+    EXPECT_EQ(finestra->Formularis->Cells(4, fila), QStringLiteral("S"));
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(mensual(), QStringLiteral("S"));
+
+    desmarca();
+    enfoca(finestra->FormularisSII);
+    finestra->FormularisSII->Dades().Posiciona(2, 0);
+    QTest::keyClick(finestra->FormularisSII->Site(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(mensual(), QStringLiteral("N"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT F_PER_T FROM TXFOR WHERE F_CODIGO = '303'")).toString().trimmed(),
+              QStringLiteral("S"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXFOR SET F_PER_M = 'S' WHERE F_CODIGO = '303'"));
+}
+
 TEST_P(FinestresConfiguracioTest, TheInitialDataShowTheOfficesRowAndSaveItOnAccept)
 {
     PosaTXINI("I_NOM_PRES", QStringLiteral("ASESORIA PROVES SL"));
