@@ -706,6 +706,17 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
 }
 
+// The tax main window with a company open and the rights loaded for it; none when either fails.
+TTXMainF* PrincipalAmbEmpresa()
+{
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    if (!glob->EmpresaOberta())
+        return nullptr;
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    return PrincipalTX();
+}
+
 // A menu of the main window grabbed open, with the window behind it.
 void CapturaMenuObert(TTXMainF* parPrincipal, int parTagMenu, const QString& parNom)
 {
@@ -841,12 +852,8 @@ TEST_F(ProgramaTest, TheTaxTilesAndMenuItemsHaveTheirPictures)
 // A return whose window has landed opens from its menu item once a company is open.
 TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     QAction* accio = principal->AccioMenu(10120);
     ASSERT_NE(accio, nullptr);
     EXPECT_TRUE(accio->isEnabled());
@@ -863,12 +870,8 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
 // company's TXFOR.
 TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     principal->AccioMenu(10101)->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXFORMF.isNull());
@@ -928,12 +931,8 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
 // it was; saved, the company is closed and opened again, so its cached switches are read anew.
 TEST_F(ProgramaTest, DefinirOperacionesReopensTheCompanyOnlyAfterASave)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     Context().GetConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_IDIOMAS = 'N'"));
     Context().RefrescaValorsTaulaINI();
     const QString empresa = Context().NumEmpresa();
@@ -980,12 +979,8 @@ TEST_F(ProgramaTest, DefinirOperacionesReopensTheCompanyOnlyAfterASave)
 // layout the installation ships, runs to a PDF that reads back the forms of TXFOR.
 TEST_F(ProgramaTest, TheFormsReportGroupShowsItsListAndRunsItToAPdf)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     QAction* accio = principal->AccioMenu(10105);
     ASSERT_TRUE(accio && accio->isEnabled());
     accio->trigger();
@@ -1161,12 +1156,8 @@ TEST_F(ProgramaTest, Message1528StartsTheYearsEditionWithAnArgumentList)
 
 TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     // "/VENTANA:10101": the forms window opens in place of the default tile.
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 10101;
     tM72Missatge predefinida(M72MSG_ObreFinestraPredefinida);
