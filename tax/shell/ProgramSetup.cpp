@@ -1,8 +1,10 @@
 #include "ProgramSetup.h"
 
+#include "FormsReports.h"
 #include "LookupLists.h"
 #include "PreviewFieldHints.h"
 #include "M72.GLOB.h"
+#include "ReportsWindowRules.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 
@@ -45,7 +47,8 @@ void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)
     defineix(parDretsAcces, {10306, 10101, 10102}, cTresNivells);
     parDretsAcces.DefineixRelacioPareFills(10102, {25460}, 0);
     defineix(parDretsAcces, {25460}, cDosNivells);
-    // The forms and companies report groups load here once their definitions exist.
+    // The report groups of forms and of companies (the latter once its definition exists).
+    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, CreaLlistesFormularis);
     defineix(parDretsAcces,
              {10136, 10137, 10131, 10120, 10132, 10121, 10122, 10123, 10147, 10127, 10138, 10133, 10134, 10148,
               10143, 10129, 10135, 10130, 10169},

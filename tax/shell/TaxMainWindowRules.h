@@ -31,6 +31,7 @@ constexpr int cComandaReconstruccioEmpresa = 1032;
 constexpr int cComandaDefinirOperacions = 10306;
 constexpr int cComandaFormularis = 10101;
 constexpr int cComandaEmpreses = 10102;
+constexpr int cComandaLlistesFormularis = 10105;
 
 // The tiles' commands the tax program adds after the framework's, and its default tile string.
 tM72ArrayDeficinioIconos DonaDefinicionsIconesTX();

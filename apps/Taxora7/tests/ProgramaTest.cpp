@@ -56,6 +56,9 @@
 #include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
 #include "Taxora7Programa.h"
+#include "FormsReports.h"
+#include "M72.Finestres.Llistats.h"
+#include "StringGrid.h"
 #include "LookupLists.h"
 #include "Llistats.Preview.h"
 #include "M72.Defs.HintAPreview.h"
@@ -686,7 +689,7 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     ASSERT_GT(primer, 0);
     for (qsizetype i = 0; i < primer; ++i)
         EXPECT_LT(tags[i], 10000) << tags[i];
-    EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
+    EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10031, 10105, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
                                             10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135,
                                             10130, 10169, 10141, 10142, 10140}));
     for (const tfM72DefinicioAcces& d : glob->DretsAcces->DefinicionsAcces().mid(primer))
@@ -703,6 +706,17 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_TRUE(OnHintAPreviewBuscaDades);
     EXPECT_TRUE(OnHintAPreviewObreRegistre);
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+}
+
+// The tax main window with a company open and the rights loaded for it; none when either fails.
+TTXMainF* PrincipalAmbEmpresa()
+{
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    if (!glob->EmpresaOberta())
+        return nullptr;
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    return PrincipalTX();
 }
 
 // A menu of the main window grabbed open, with the window behind it.
@@ -728,14 +742,14 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10105, 10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, companies, initial-data and configuration windows have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306}) {
+    // The forms, companies, initial-data and configuration windows and the forms reports have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -840,12 +854,8 @@ TEST_F(ProgramaTest, TheTaxTilesAndMenuItemsHaveTheirPictures)
 // A return whose window has landed opens from its menu item once a company is open.
 TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     QAction* accio = principal->AccioMenu(10120);
     ASSERT_NE(accio, nullptr);
     EXPECT_TRUE(accio->isEnabled());
@@ -862,12 +872,8 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
 // company's TXFOR.
 TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     principal->AccioMenu(10101)->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXFORMF.isNull());
@@ -884,21 +890,35 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
     EXPECT_EQ(TXFORMF->Formularis->Cells(3, fila), q->Value(1).toString().trimmed());
     EXPECT_FALSE(TXFORMF->Formularis->Cells(1, fila).isEmpty());
     q.reset();
+    EXPECT_EQ(TXFORMF->Estat(), etMostra);
+    TXFORMF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(TXFORMF.isNull() || !TXFORMF->isVisible());
+    // Opened in the main window at either size, it shows its record and fits the main area.
     const Qt::WindowStates estat = principal->windowState();
     const QSize mida = principal->size();
     for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
         principal->setWindowState(Qt::WindowNoState);
         principal->resize(pantalla);
         QCoreApplication::processEvents();
+        principal->AccioMenu(10101)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(TXFORMF.isNull());
+        EXPECT_EQ(TXFORMF->Estat(), etMostra);
+        QWidget* marc = TXFORMF->parentWidget() ? TXFORMF->parentWidget() : TXFORMF.data();
+        EXPECT_TRUE(principal->AreaMDI()->viewport()->rect().contains(marc->geometry()))
+            << pantalla.width() << "x" << pantalla.height() << ": " << marc->geometry().y() << "+"
+            << marc->geometry().height() << " in " << principal->AreaMDI()->viewport()->height();
         CapturaFinestra(principal, QStringLiteral("Taxora7_Formularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
         CapturaFinestra(TXFORMF, QStringLiteral("Taxora7_VentanaFormularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+        TXFORMF->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     principal->resize(mida);
     principal->setWindowState(estat);
-    TXFORMF->close();
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(TXFORMF.isNull() || !TXFORMF->isVisible());
     // A hint on a printed TXFOR field opens it again.
     HintAPreviewObreFinestraTX(IndexTaulaTXFOR, QStringLiteral("303"));
     QCoreApplication::processEvents();
@@ -1059,6 +1079,112 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
     EXPECT_TRUE(TXEMPMF.isNull() || !TXEMPMF->isVisible());
 }
 
+// "Definir Operaciones" from its menu item: left unsaved (answering "No"), the company stays as
+// it was; saved, the company is closed and opened again, so its cached switches are read anew.
+TEST_F(ProgramaTest, DefinirOperacionesReopensTheCompanyOnlyAfterASave)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    Context().GetConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_IDIOMAS = 'N'"));
+    Context().RefrescaValorsTaulaINI();
+    const QString empresa = Context().NumEmpresa();
+    bool preguntat = false;
+    // The window answered from its own exec(): the languages switch toggled, then closed by its
+    // close box (the unsaved question answered "No") or by the accept button.
+    const auto respon = [&preguntat](bool parAccepta) {
+        ResponModal("TTXEMCOF", [&preguntat, parAccepta](QWidget* parModal) {
+            auto* finestra = static_cast<TTXEMCOF*>(parModal);
+            finestra->Idiomas->setFocus();
+            finestra->Idiomas->PosaChecked(!finestra->Idiomas->Checked());
+            QCoreApplication::processEvents();
+            if (parAccepta) {
+                finestra->BotoINT->click();
+            } else {
+                ResponModal("TM72DLGF", [&preguntat](QWidget* parCaixa) {
+                    preguntat = true;
+                    static_cast<TM72DLGF*>(parCaixa)->No->click();
+                });
+                finestra->close();
+            }
+            if (finestra->isVisible())
+                finestra->reject();
+        });
+    };
+
+    respon(false);
+    principal->AccioMenu(10306)->trigger();
+    EXPECT_TRUE(preguntat);
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(Context().ValorINI(QStringLiteral("I_IDIOMAS")).toString().trimmed(), QStringLiteral("N"));
+
+    respon(true);
+    principal->AccioMenu(10306)->trigger();
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(Context().NumEmpresa(), empresa);
+    // Read again by the company's opening: nothing else refreshes them after this save.
+    EXPECT_EQ(Context().ValorINI(QStringLiteral("I_IDIOMAS")).toString().trimmed(), QStringLiteral("S"));
+    Context().GetConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_IDIOMAS = 'N'"));
+    Context().RefrescaValorsTaulaINI();
+}
+
+// The "Formularios" item of the reports menu shows the forms group; its list, from the master
+// layout the installation ships, runs to a PDF that reads back the forms of TXFOR.
+TEST_F(ProgramaTest, TheFormsReportGroupShowsItsListAndRunsItToAPdf)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10105);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* llistats = FinestraLlistats();
+    ASSERT_NE(llistats, nullptr);
+    EXPECT_TRUE(llistats->windowTitle().contains(TextDe(QStringLiteral("TXLANG01"), 47000)))
+        << llistats->windowTitle().toStdString();
+    ASSERT_EQ(llistats->ReixaFixes->RowCount(), 1);
+    EXPECT_TRUE(llistats->ReixaFixes->Cells(0, 0).contains(TextDe(QStringLiteral("TXLANG01"), 10031)));
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosFormularios"));
+    delete llistats;
+
+    TTXFFLGF definicio;
+    tM72Opcions opcions;
+    for (const tM72DialegDefObjecteFormulari& o : definicio.CarregaDefinicioPreguntes({})) {
+        if (o.Tipus == tM72DialegDefTipusObjecteCalculNomLlistat)
+            opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), o.CalculNomInforme);
+        else if (o.Tipus == tM72DialegDefTipusObjecteValorConstant)
+            opcions.fPosaValorOpcio(o.Name, o.ValorPredefinit);
+    }
+    EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("NombreDocumento")).toString(), QStringLiteral("TXFFLG01"));
+    EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("{Pautado}")).toString(), QStringLiteral("N"));
+    opcions.fPosaValorOpcio(QStringLiteral("{MostrarOperacionEnProceso}"), QStringLiteral("N"));
+    QTemporaryDir carpeta;
+    QFile pdf(carpeta.filePath(QStringLiteral("formularios.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    tM72DestiLlista desti = tM72DestiLlistaExporta;
+    definicio.ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, &pdf, nullptr, nullptr);
+    pdf.close();
+    EXPECT_NE(opcions.fBuscaValorOpcio(QStringLiteral("{Listado_No_Ha_Impreso}")).toString(), QStringLiteral("S"));
+
+    QPdfDocument lector;
+    ASSERT_EQ(lector.load(pdf.fileName()), QPdfDocument::Error::None);
+    ASSERT_GE(lector.pageCount(), 1);
+    if (!DirectoriCaptures().isEmpty())
+        lector.render(0, (lector.pagePointSize(0) * 1.5).toSize())
+            .save(QDir(DirectoriCaptures()).filePath(QStringLiteral("Taxora7_ListadoFormularios_PDF.png")));
+    QString text;
+    for (int p = 0; p < lector.pageCount(); ++p)
+        text += lector.getAllText(p).text() + u'\n';
+    EXPECT_TRUE(text.contains(QStringLiteral("LISTADO DE FORMULARIOS"))) << text.toStdString();
+    auto q = Context().GetConnexioEmpresa().Open(QStringLiteral("SELECT F_CODIGO, F_NOMBRE_1 FROM TXFOR"));
+    int formularis = 0;
+    while (q->Next()) {
+        ++formularis;
+        EXPECT_TRUE(text.contains(q->Value(0).toString().trimmed())) << q->Value(0).toString().toStdString();
+        EXPECT_TRUE(text.contains(q->Value(1).toString().trimmed().left(20))) << q->Value(1).toString().toStdString();
+    }
+    EXPECT_GE(formularis, 17);
+}
+
 TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)
 {
     TTXMainF* principal = PrincipalTX();
@@ -1182,12 +1308,8 @@ TEST_F(ProgramaTest, Message1528StartsTheYearsEditionWithAnArgumentList)
 
 TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
 {
-    TTXMainF* principal = PrincipalTX();
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
     // "/VENTANA:10101": the forms window opens in place of the default tile.
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 10101;
     tM72Missatge predefinida(M72MSG_ObreFinestraPredefinida);

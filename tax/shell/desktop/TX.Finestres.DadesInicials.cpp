@@ -4,6 +4,7 @@
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
+#include "QuestionControl.h"
 #include "TX.Finestres.DadesInicials_B.h"
 #include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int cOperacioDadesInicials = 1013;
 constexpr int cOperacioDefinirOperacions = 10306;
+constexpr int cCodiBuscaCodisPostals = 10022;
 const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $00EA7500
 
 QString text(int parNumero, const QString& parDefecte)
@@ -31,7 +33,7 @@ QString text(int parNumero, const QString& parDefecte)
 
 void refrescaDadesInicials()
 {
-    if (tM72DadesDeThread* context = GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr)
+    if (tM72DadesDeThread* context = ThreadPrincipal())
         context->RefrescaValorsTaulaINI();
 }
 
@@ -66,7 +68,14 @@ TTXMantenimentINI::TTXMantenimentINI(QWidget* aOwner, int parNumFinestra, const 
     Empresa = Camp(QStringLiteral("Empresa"), QStringLiteral("I_NOM_PRES"), 40, 25505, QStringLiteral("Empresa"));
     Representate = Camp(QStringLiteral("Representate"), QStringLiteral("I_CONTACTO"), 40, 25506, QStringLiteral("Representante"));
     Domicilio = Camp(QStringLiteral("Domicilio"), QStringLiteral("I_DOMICIL"), 40, 25507, QStringLiteral("Domicilio"));
-    Localidad = Camp(QStringLiteral("Localidad"), QStringLiteral("I_LOCALID"), 40, 25508, QStringLiteral("Localidad"));
+    // Postal code and town, checked against the postal codes and looked up with F3.
+    Localidad = new tM72Preg(MarcDespacho);
+    Localidad->setObjectName(QStringLiteral("Localidad"));
+    Localidad->PosaTipus(tM72PregCPLocalitat);
+    Localidad->PosaMostrarDescripcio(false);
+    Localidad->PosaCampTaula(QStringLiteral("I_LOCALID"));
+    Localidad->PosaMaxLength(40);
+    Etiqueta(Localidad, 25508, QStringLiteral("C.P. y Localidad"));
     Telefono = Camp(QStringLiteral("Telefono"), QStringLiteral("I_TELEFONO"), 18, 25509, QStringLiteral("Teléfono"));
     Fax = Camp(QStringLiteral("Fax"), QStringLiteral("I_FAX"), 14, 25510, QStringLiteral("Fax"));
     EMail = Camp(QStringLiteral("EMail"), QStringLiteral("I_E_MAIL"), 60, 25511, QStringLiteral("E-mail"));
@@ -84,21 +93,33 @@ TTXMantenimentINI::TTXMantenimentINI(QWidget* aOwner, int parNumFinestra, const 
     OmpleLlistaObjectes();
     SetUltimControl(IBAN);
     DistribueixMant();
-    ObreTaulesAmbDret();
     fTancaiObraEmpresa = false;
+}
+
+void TTXMantenimentINI::FormCreate()
+{
+    tM72DatosInicialesMFF::FormCreate();
+    // The record window's creation empties the fields: the single record is read after it.
+    ObreTaulesAmbDret();
 }
 
 tM72Edit* TTXMantenimentINI::Camp(const QString& parNom, const QString& parCamp, int parLongitud, int parText,
                                   const QString& parEtiqueta)
 {
-    auto* etiqueta = new tM72Label(MarcDespacho);
-    etiqueta->setText(text(parText, parEtiqueta));
     auto* edit = new tM72Edit(MarcDespacho);
     edit->setObjectName(parNom);
     edit->CampTaula = parCamp;
     edit->setMaxLength(parLongitud);
-    fCamps << qMakePair(static_cast<QWidget*>(etiqueta), edit);
+    Etiqueta(edit, parText, parEtiqueta);
     return edit;
+}
+
+void TTXMantenimentINI::Etiqueta(QWidget* parControl, int parText, const QString& parEtiqueta)
+{
+    auto* etiqueta = new tM72Label(MarcDespacho);
+    etiqueta->setText(text(parText, parEtiqueta));
+    const auto* edit = qobject_cast<const tM72Edit*>(parControl);
+    fCamps << tCamp{etiqueta, parControl, edit ? edit->maxLength() : 40};
 }
 
 void TTXMantenimentINI::DistribueixMant()
@@ -106,14 +127,30 @@ void TTXMantenimentINI::DistribueixMant()
     tM72DatosInicialesMFF::DistribueixMant();
     if (!MarcDespacho)
         return;
+    // The exercise's labels are longer than the record window's code label: its fields move right.
+    const int etiqueta = qMax(LabelCodi->sizeHint().width(), LabelDescrip->sizeHint().width());
+    for (auto [label, camp] : {std::pair<QWidget*, QWidget*>{LabelCodi, Codi}, {LabelDescrip, Descrip}}) {
+        label->resize(qMax(label->width(), etiqueta), label->height());
+        camp->move(qMax(camp->x(), label->x() + label->width() + 4), camp->y());
+    }
     const QRect client = Mant->rect();
     MarcDespacho->setGeometry(4, 90, client.width() - 8, qMax(120, 30 + 28 * int(fCamps.size())));
     int y = 28;
-    for (const auto& [etiqueta, edit] : fCamps) {
-        etiqueta->setGeometry(12, y + 2, 150, 18);
-        const int ample = qMin(client.width() - 200, edit->maxLength() * 9 + 30);
-        edit->setGeometry(170, y, qMax(80, ample), 22);
+    for (const tCamp& camp : fCamps) {
+        camp.Etiqueta->setGeometry(12, y + 2, 150, 18);
+        const int ample = qMin(client.width() - 200, camp.Longitud * 9 + 30);
+        camp.Control->setGeometry(170, y, qMax(80, ample), 22);
         y += 28;
+    }
+}
+
+void TTXMantenimentINI::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    tM72DatosInicialesMFF::fPreparaSetPosicio(parModificacions);
+    QWidget* focus = focusWidget();
+    if (Localidad && focus && (focus == Localidad || Localidad->isAncestorOf(focus))) {
+        parModificacions[tBotoF3].pEnabled = true;
+        parModificacions[tBotoF3].pF3BuscarATaula = cCodiBuscaCodisPostals;
     }
 }
 
@@ -202,8 +239,13 @@ TTXEMCOF::TTXEMCOF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     OmpleLlistaObjectes();
     SetUltimControl(Imagenes);
     DistribueixMant();
-    ObreTaulesAmbDret();
     fTancaiObraEmpresa = false;
+}
+
+void TTXEMCOF::FormCreate()
+{
+    tM72DatosInicialesMFF::FormCreate();
+    ObreTaulesAmbDret();
 }
 
 void TTXEMCOF::DistribueixMant()

@@ -11,6 +11,7 @@
 
 class QFrame;
 class tM72CheckBox;
+class tM72Preg;
 
 class TTXMantenimentINI : public tM72DatosInicialesMFF {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     tM72Edit* Empresa = nullptr;
     tM72Edit* Representate = nullptr;
     tM72Edit* Domicilio = nullptr;
-    tM72Edit* Localidad = nullptr;
+    tM72Preg* Localidad = nullptr;
     tM72Edit* Telefono = nullptr;
     tM72Edit* Fax = nullptr;
     tM72Edit* EMail = nullptr;
@@ -35,12 +36,21 @@ public:
     bool NifValida(QString& parText);
 
 protected:
+    void FormCreate() override;
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void DistribueixMant() override;
 
 private:
     tM72Edit* Camp(const QString& parNom, const QString& parCamp, int parLongitud, int parText, const QString& parEtiqueta);
-    QList<QPair<QWidget*, tM72Edit*>> fCamps;
+    void Etiqueta(QWidget* parControl, int parText, const QString& parEtiqueta);
+    // Each label with its control and the characters it is wide for.
+    struct tCamp {
+        QWidget* Etiqueta;
+        QWidget* Control;
+        int Longitud;
+    };
+    QList<tCamp> fCamps;
     bool fPreguntantTancar = false;
 };
 
@@ -60,6 +70,7 @@ public:
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
+    void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void DistribueixMant() override;

@@ -8,11 +8,15 @@
 #include "TX.Finestres.Formularis_B.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabBar>
 
 QPointer<TTXFORMF> TXFORMF;
@@ -22,10 +26,11 @@ namespace {
 constexpr int cOperacioFormularis = 10101;
 constexpr int cOperacioLlistesFormularis = 10105;
 const QColor cColorMarcs(0x80, 0x40, 0x00);  // $00004080
+constexpr int cAlcadaMinimaFormularis = 400;
 
 tM72DadesDeThread* contextPrincipal()
 {
-    return GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr;
+    return ThreadPrincipal();
 }
 
 int idioma()
@@ -93,6 +98,8 @@ TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
             BotoFIN->click();
     };
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { Boto2LinAClickFormularis(); });
+    connect(Formularis->Site()->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { PosaEtiquetesGrups(); });
 
     auto* logica = new TTXFORMF_B;
     logica->Formularis = &Formularis->Dades();
@@ -100,7 +107,19 @@ TTXFORMF::TTXFORMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     PosaBackEnd(logica);
     NoMostrarPestanyesCampsExtra = true;
     DistribueixMant();
+}
+
+void TTXFORMF::FormCreate()
+{
+    tM72DatosInicialesMFF::FormCreate();
+    // Two grids of a few lines: the window keeps to the main window's area rather than taking the
+    // record windows' reference height, which overflows it on a 1024x768 screen.
+    setMinimumHeight(cAlcadaMinimaFormularis);
+    PosaMidaFinestraEstandard(this);
+    CapDinsAreaMDI();
+    // The record window's creation leaves it empty: the single record is read after it.
     ObreTaulesAmbDret();
+    fMarquesCanviades = false;
 }
 
 TTXFORMF::~TTXFORMF()
@@ -139,6 +158,11 @@ tM72StringGrid* TTXFORMF::CreaReixa(const QString& parNom, bool parEsSII)
             p.HelpContext = 1104;
     };
     dades.OnCellSelect = [this](int, int) { RefrescaBotonsSegonsPosicio(); };
+    // The marks are no linked fields: the save is told of their changes.
+    connect(&dades, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& parDes) {
+        if (parDes.column() >= cColPrimeraPeriodicitat)
+            fMarquesCanviades = true;
+    });
     reixa->Site()->installEventFilter(this);
     return reixa;
 }
@@ -151,12 +175,13 @@ bool TTXFORMF::eventFilter(QObject* parObjecte, QEvent* event)
     return tM72DatosInicialesMFF::eventFilter(parObjecte, event);
 }
 
-// Entering a grid starts modifying.
+// Entering a grid starts modifying; like any focused field it leaves the buttons' position, so
+// finishing (and Enter past the last mark) can save.
 void TTXFORMF::EntraAReixa()
 {
     if (Estat() == etMostra && PotModificarFormularis())
         PosaEstat(etModificant);
-    RefrescaBotonsSegonsPosicio();
+    PosaPosicio(poMRCodi);
 }
 
 bool TTXFORMF::PotModificarFormularis() const
@@ -233,7 +258,10 @@ int TTXFORMF::GravaSiCal(bool parPreguntar, bool parForzarGravacio)
     }
     if (tM72DadesDeThread* context = contextPrincipal())
         Codi->setText(context->NomEmpresa());
-    return tM72DatosInicialesMFF::GravaSiCal(parPreguntar, parForzarGravacio);
+    const int resultat = tM72DatosInicialesMFF::GravaSiCal(parPreguntar, parForzarGravacio || fMarquesCanviades);
+    if (resultat == 6 || resultat == 7)
+        fMarquesCanviades = false;
+    return resultat;
 }
 
 void TTXFORMF::BotoINIClick()
@@ -249,6 +277,7 @@ void TTXFORMF::BotoINIClick()
             tTXReixaFormularis::PosaTotEnBlanc(&Formularis->Dades(), &FormularisSII->Dades());
             MouRegistre(t40MRM_Primer);
             CarregaIdioma();
+            fMarquesCanviades = false;
             PosaEstat(etMostra);
             RefrescaBotonsSegonsPosicio();
         }
@@ -300,23 +329,46 @@ void TTXFORMF::DistribueixMant()
     const QRect client = Mant->rect();
     const int ample = client.width() - 16;
     TitolFormularis->setGeometry(8, 86, ample, 24);
-    const QRect r2 = Formularis->RectangleCelda(cColPrimeraPeriodicitat, 0);
-    const QRect r5 = Formularis->RectangleCelda(cColPrimeraPresentacio, 0);
-    const QRect r7 = Formularis->RectangleCelda(cColPrimerPagament, 0);
-    const QRect r9 = Formularis->RectangleCelda(cColPrimerPagament + 2, 0);
-    if (r2.isValid() && r9.isValid()) {
-        LPeriodo->setGeometry(r2.left(), 2, r5.left() - r2.left(), 20);
-        LPresentacion->setGeometry(r5.left(), 2, r7.left() - r5.left(), 20);
-        LFormaPago->setGeometry(r7.left(), 2, r9.right() - r7.left(), 20);
-    } else {
-        LPeriodo->setGeometry(ample / 2, 2, ample / 6, 20);
-        LPresentacion->setGeometry(ample * 2 / 3, 2, ample / 6, 20);
-        LFormaPago->setGeometry(ample * 5 / 6, 2, ample / 6, 20);
-    }
     const int alcadaSII = FormularisSII->DefaultRowHeight() * 2 + 8;
     const int alt = qMax(120, client.height() - 114 - alcadaSII - 12);
+    // The grids first: the name column takes what the fixed columns leave, so the group labels
+    // can only be placed over the widths the grid has now.
     Formularis->setGeometry(8, 112, ample, alt);
     FormularisSII->setGeometry(8, 112 + alt + 6, ample, alcadaSII);
+    PosaEtiquetesGrups();
+}
+
+// Each group label spans its columns, a pixel in from either edge, as the title separators do.
+void TTXFORMF::PosaEtiquetesGrups()
+{
+    const auto posa = [this](QLabel* parEtiqueta, int parPrimera, int parDarrera) {
+        const QRect primera = Formularis->RectangleCelda(parPrimera, 0);
+        const QRect darrera = Formularis->RectangleCelda(parDarrera, 0);
+        if (!primera.isValid() || !darrera.isValid())
+            return;
+        const QPoint esquerra = TitolFormularis->mapFrom(Mant, Formularis->mapTo(Mant, primera.topLeft()));
+        const int dreta = TitolFormularis->mapFrom(Mant, Formularis->mapTo(Mant, darrera.topRight())).x();
+        parEtiqueta->setGeometry(esquerra.x() + 1, 2, dreta - esquerra.x() - 1, TitolFormularis->height() - 4);
+    };
+    posa(LPeriodo, cColPrimeraPeriodicitat, cColPrimeraPresentacio - 1);
+    posa(LPresentacion, cColPrimeraPresentacio, cColPrimerPagament - 1);
+    posa(LFormaPago, cColPrimerPagament, cColumnesReixaFormularis - 1);
+}
+
+// The standard height counts on the main window's reference layout; where the area left for the
+// windows is shorter, the window ends at its bottom instead of under it.
+void TTXFORMF::CapDinsAreaMDI()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QRect lliure = area->viewport()->rect();
+    QRect marc = sub->geometry();
+    marc.moveTop(qMax(marc.top(), lliure.top()));
+    if (marc.bottom() > lliure.bottom())
+        marc.setBottom(qMax(lliure.bottom(), marc.top() + sub->minimumSizeHint().height() - 1));
+    sub->setGeometry(marc);
 }
 
 QWidget* ObreFinestraFormularis()

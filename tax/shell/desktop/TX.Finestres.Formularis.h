@@ -36,6 +36,7 @@ public:
     void CarregaIdioma() override;
 
 protected:
+    void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void DistribueixMant() override;
@@ -45,7 +46,10 @@ private:
     tM72StringGrid* CreaReixa(const QString& parNom, bool parEsSII);
     void Boto2LinAClickFormularis();
     void EntraAReixa();
+    void PosaEtiquetesGrups();
+    void CapDinsAreaMDI();
     TTXFORMF_B* Logica() const;
+    bool fMarquesCanviades = false;
 };
 
 extern QPointer<TTXFORMF> TXFORMF;

@@ -1,5 +1,6 @@
 #include "TaxMainWindow.h"
 
+#include "FormsReports.h"
 #include "PreviewFieldHints.h"
 #include "TX.Finestres.DadesInicials.h"
 #include "TX.Finestres.Empreses.h"
@@ -8,7 +9,9 @@
 #include "DeclarationWindowRegistry.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
+#include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
+#include "MainWindowReportGroups.h"
 #include "MdiChild.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -104,6 +107,8 @@ void TTXMainF::ConnectaFinestresConfiguracio()
     PosaAccioComanda(cComandaEmpreses, [](QObject*) { ObreFinestraEmpreses(); });
     PosaAccioComanda(cComandaDadesInicials, [](QObject*) { ObreFinestraDadesInicials(); });
     PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
+    RegistraGrupLlistes(cComandaLlistesFormularis, CreaLlistesFormularis);
+    PosaAccioComanda(cComandaLlistesFormularis, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesFormularis); });
     ServeisObreHintTX().ObreFinestra = [this](int parOperacio) {
         QAction* accio = AccioMenu(parOperacio);
         if (accio && accio->isEnabled())

@@ -21,7 +21,7 @@ TEST(TaxRightsTest, OperationsAreRegisteredInTheirOrderAvailableOnlyWithACompany
     tM72DretsAcces drets;
     drets.DefineixAcces(1011, {AcNingun, AcTotal}, AcTotal, {aoTancada});
     InicialitzaPartConstantsDretsAccesTX(drets);
-    const QList<int> esperats = {1011, 10306, 10101, 10102, 25460, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
+    const QList<int> esperats = {1011, 10306, 10101, 10102, 25460, 10031, 10105, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
                                  10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135, 10130, 10169,
                                  10141, 10142, 10140};
     EXPECT_EQ(tags(drets), esperats);
@@ -37,6 +37,9 @@ TEST(TaxRightsTest, OperationsAreRegisteredInTheirOrderAvailableOnlyWithACompany
     }
     EXPECT_EQ(drets.DonaFills(10102), QList<int>{25460});
     EXPECT_EQ(drets.DonaFillPredefinitDefecte(10102), 0);
+    // The forms report group: its one list, also its default.
+    EXPECT_EQ(drets.DonaFills(10105), QList<int>{10031});
+    EXPECT_EQ(drets.DonaFillPredefinitDefecte(10105), 10031);
 }
 
 TEST(TaxRightsTest, NoRightDependsOnTheCompany)
