@@ -1,0 +1,10 @@
+#include "UserCommands.h"
+
+#include "M72.Finestres.Main.h"
+#include "M72.MantUsuari.h"
+#include "WindowOpening.h"
+
+void InstallaComandesUsuaris(TM72MainF& parPrincipal)
+{
+    parPrincipal.PosaAccioComanda(1011, [](QObject*) { ObreFinestraMDISimple(M72MantUsuariMFF, 1503); });
+}
