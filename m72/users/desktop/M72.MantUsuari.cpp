@@ -81,6 +81,18 @@ TM72MantUsuariMFF::TM72MantUsuariMFF(QWidget* aOwner, int parNumFinestra, const 
     ObreTaulesAmbDret();
 }
 
+void TM72MantUsuariMFF::CarregaIdioma()
+{
+    TM72MANTRF::CarregaIdioma();
+    setWindowTitle(TextPrograma(1503));
+    TitolFitxer->setText(TextPrograma(1504));
+    TitolEdGlo->setText(TextPrograma(1505));
+    LabelCodi->setText(TextPrograma(1500));
+    LabelDescrip->setText(TextPrograma(1501));
+    if (MarcCorreu)
+        MarcCorreu->setTitle(TextPrograma(1508));
+}
+
 tM72Edit* TM72MantUsuariMFF::CreaEdit(QWidget* parPare, const QString& parCamp, int parLongitud, bool parClau)
 {
     auto* e = new tM72Edit(parPare);

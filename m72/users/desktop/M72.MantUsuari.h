@@ -31,6 +31,7 @@ public:
 
     // Also brings a changed name of the logged-in user to the main window's header.
     int GravaSiCal(bool parPreguntar, bool parForzarGravacio) override;
+    void CarregaIdioma() override;
 
 protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;

@@ -1,10 +1,12 @@
 #include "UserCommands.h"
 
 #include "M72.Finestres.Main.h"
+#include "M72.MantTerminal.h"
 #include "M72.MantUsuari.h"
 #include "WindowOpening.h"
 
 void InstallaComandesUsuaris(TM72MainF& parPrincipal)
 {
     parPrincipal.PosaAccioComanda(1011, [](QObject*) { ObreFinestraMDISimple(M72MantUsuariMFF, 1503); });
+    parPrincipal.PosaAccioComanda(1021, [](QObject*) { ObreFinestraMDISimple(M72MantTerminalMFF, 1021); });
 }

@@ -60,3 +60,21 @@ QString TitolTerminal(const QString& parText1433, const QString& parCodi, const 
 {
     return parText1433 + QStringLiteral("   ") + parCodi.trimmed() + QLatin1Char(' ') + parNom.trimmed();
 }
+
+QList<tM72ItemSafata> DonaItemsSafata(const QStringList& parSafates, const QString& parText1432)
+{
+    QList<tM72ItemSafata> items{{QStringLiteral("0.") + parText1432, QStringLiteral("0")}};
+    for (qsizetype i = 0; i < parSafates.size(); ++i)
+        items.append({QStringLiteral("%1.%2").arg(i + 1).arg(parSafates.at(i).trimmed()), QString::number(i + 1)});
+    return items;
+}
+
+int DonaIndexSafata(const QList<tM72ItemSafata>& parItems, const QString& parGuardada)
+{
+    bool ok = false;
+    const int numero = parGuardada.trimmed().toInt(&ok);
+    for (qsizetype i = 0; ok && i < parItems.size(); ++i)
+        if (parItems.at(i).Valor.toInt() == numero)
+            return int(i);
+    return 0;
+}

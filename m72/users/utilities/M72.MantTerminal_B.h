@@ -32,5 +32,15 @@ QString FormataColorTerminal(const QColor& parColor);
 // The colour of such a text; parDefecte when it does not convert.
 QColor LlegeixColorTerminal(const QString& parText, const QColor& parDefecte);
 
+// The tray list of a printer: "0." and text 1432 (stored "0"), then each bin n (from 1) as n,
+// "." and its trimmed name (stored n).
+struct tM72ItemSafata {
+    QString Text;
+    QString Valor;
+};
+QList<tM72ItemSafata> DonaItemsSafata(const QStringList& parSafates, const QString& parText1432);
+// The item whose number is the stored tray; the first when none is.
+int DonaIndexSafata(const QList<tM72ItemSafata>& parItems, const QString& parGuardada);
+
 // The window's title line: text 1433, three blanks, the code, a blank and the name.
 QString TitolTerminal(const QString& parText1433, const QString& parCodi, const QString& parNom);

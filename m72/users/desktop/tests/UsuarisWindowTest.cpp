@@ -1,6 +1,7 @@
 #include "../../tests/LoginFixture.h"
 
 #include "Buttons.h"
+#include "FrameworkRights.h"
 #include "CapturaFinestres.h"
 #include "M72.MantUsuari.h"
 #include "PassiveControls.h"
@@ -22,6 +23,7 @@ protected:
         LoginFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        InstallaDretsAccesFramework();
         AfegeixUsuari(QStringLiteral("JEFE"), QStringLiteral("j"), QStringLiteral("S"));
         AfegeixUsuari(QStringLiteral("PEON"), QStringLiteral("p"));
         ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("JEFE"), QStringLiteral("j"), false), tidIdentificat);

@@ -209,6 +209,22 @@ TEST(Terminal, ColoursAreStoredAsThePlatformValueInEightCharacters)
               "Terminal:   ANA Ana");
 }
 
+TEST(Terminal, TheTrayListNumbersTheBinsFromOne)
+{
+    const QList<tM72ItemSafata> items =
+        DonaItemsSafata({QStringLiteral(" Bandeja 1 "), QStringLiteral("Manual")}, QStringLiteral("Predeterminada"));
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].Text, "0.Predeterminada");
+    EXPECT_EQ(items[0].Valor, "0");
+    EXPECT_EQ(items[1].Text, "1.Bandeja 1");
+    EXPECT_EQ(items[2].Text, "2.Manual");
+    EXPECT_EQ(items[2].Valor, "2");
+    EXPECT_EQ(DonaIndexSafata(items, QStringLiteral("2")), 2);
+    EXPECT_EQ(DonaIndexSafata(items, QStringLiteral("7")), 0);
+    EXPECT_EQ(DonaIndexSafata(items, QString()), 0);
+    EXPECT_EQ(DonaItemsSafata({}, QStringLiteral("x")).size(), 1);
+}
+
 TEST(Usuaris, TheTildeIsRefusedAndOnlyIdentityColumnsStayOwn)
 {
     EXPECT_FALSE(ValorUsuariAcceptat(QStringLiteral("~")));
