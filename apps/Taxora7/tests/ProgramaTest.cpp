@@ -22,6 +22,8 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
+#include "M72.MantTerminal.h"
+#include "M72.MantUsuari.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.TrarF.h"
 #include "M72.AssistentCobro.h"
@@ -301,6 +303,36 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
     EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1042, nullptr));
     ASSERT_TRUE(resposta.Respost());
     EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1042));
+}
+
+// The users and terminal windows open from their menu items as MDI children.
+TEST_F(ProgramaTest, TheUsersAndTerminalCommandsOpenTheirWindows)
+{
+    ASSERT_TRUE(glob->EsSupervisor());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    for (int comanda : {1011, 1021}) {
+        ASSERT_TRUE(programa->Principal()->AccioMenu(comanda)) << comanda;
+        EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isVisible()) << comanda;
+        EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isEnabled()) << comanda;
+    }
+    programa->Principal()->AccioMenu(1011)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(M72MantUsuariMFF.isNull());
+    EXPECT_FALSE(M72MantUsuariMFF->isHidden());
+    EXPECT_EQ(M72MantUsuariMFF->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 1503));
+    EXPECT_EQ(M72MantUsuariMFF->TagDretAccesFinestra, 1503);
+    programa->Principal()->AccioMenu(1021)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(M72MantTerminalMFF.isNull());
+    EXPECT_FALSE(M72MantTerminalMFF->isHidden());
+    EXPECT_EQ(M72MantTerminalMFF->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 1411));
+    CapturaFinestra(programa->Principal(), QStringLiteral("Taxora7_UsuariosTerminal"));
+    for (QWidget* finestra : {static_cast<QWidget*>(M72MantUsuariMFF.data()), static_cast<QWidget*>(M72MantTerminalMFF.data())})
+        finestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(M72MantUsuariMFF.isNull() || M72MantUsuariMFF->isHidden());
+    EXPECT_TRUE(M72MantTerminalMFF.isNull() || M72MantTerminalMFF->isHidden());
 }
 
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
