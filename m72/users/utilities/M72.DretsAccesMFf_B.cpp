@@ -4,6 +4,8 @@
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 
+#include <QtAlgorithms>
+
 tM72dretsaccesmff_b::tM72dretsaccesmff_b(DbConnection& parConnexioComu) : fConnexio(parConnexioComu) {}
 
 bool EsNivellPredefinit(const QString& parNomGuardat)
@@ -79,4 +81,76 @@ int NouFillPredefinit(const tM72DretsAcces& parDretsAcces, int parTag, tM72Acces
                 return germa;
     }
     return 0;
+}
+
+namespace {
+
+QString NetejaCaption(QString parText)
+{
+    parText.remove(u'&');
+    return parText.trimmed();
+}
+
+void AfegeixFillsRegistre(tM72NodeOperacio& parNode, const tM72DretsAcces& parDretsAcces,
+                          const std::function<QString(int)>& parText, int parProfunditat)
+{
+    if (parProfunditat > 16)
+        return;
+    for (int fill : parDretsAcces.DonaFills(parNode.Tag)) {
+        QString text = parText ? parText(fill) : QString();
+        text.remove(u'&');
+        text.replace(u'#', u' ');
+        const qsizetype dolar = text.indexOf(u'$');
+        if (dolar >= 0)
+            text = text.mid(dolar + 1);
+        tM72NodeOperacio node{text.trimmed(), fill, {}};
+        AfegeixFillsRegistre(node, parDretsAcces, parText, parProfunditat + 1);
+        parNode.Fills << node;
+    }
+}
+
+void AfegeixItems(QList<tM72NodeOperacio>& parNodes, const QList<tM72ItemMenu>& parItems,
+                  const tM72DretsAcces& parDretsAcces, const std::function<QString(int)>& parText)
+{
+    for (const tM72ItemMenu& item : parItems) {
+        const QString caption = NetejaCaption(item.Caption);
+        if (item.Separador || !item.Visible || caption.isEmpty() || caption == QLatin1String("-") || item.Tag == 0)
+            continue;
+        tM72NodeOperacio node{caption, item.Tag, {}};
+        if (item.Tag != 1026)
+            AfegeixItems(node.Fills, item.Fills, parDretsAcces, parText);
+        AfegeixFillsRegistre(node, parDretsAcces, parText, 0);
+        parNodes << node;
+    }
+}
+
+}  // namespace
+
+QList<tM72NodeOperacio> DonaArbreOperacions(const QList<tM72ItemMenu>& parMenu, const tM72DretsAcces& parDretsAcces,
+                                           const std::function<QString(int)>& parText)
+{
+    QList<tM72NodeOperacio> nodes;
+    AfegeixItems(nodes, parMenu, parDretsAcces, parText);
+    return nodes;
+}
+
+int DonaImatgeNode(const tM72DretsAcces& parDretsAcces, int parTag)
+{
+    if (parTag == 0)
+        return 4;
+    const quint32 possibles = parDretsAcces.BuscaAccessosPossibles(parTag).Bits();
+    if (qPopulationCount(possibles) <= 1)
+        return 4;
+    return int(parDretsAcces.QuinAccesHiHa(parTag, false));
+}
+
+QString NomGuardatNivell(const QStringList& parLlista, int parFila)
+{
+    switch (parFila) {
+    case 0: return cPerfilPredeterminat;
+    case 1: return cPerfilSupervisor;
+    case 2: return cPerfilNomesLectura;
+    case 3: return cPerfilSenseAcces;
+    default: return parLlista.value(parFila);
+    }
 }

@@ -6,6 +6,9 @@
 // Beside it, the editor's rules for changing a node's access and moving a group's predefined child.
 
 #include "M72.Defs.DretsAcces.h"
+#include "MainMenuTree.h"
+
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -44,3 +47,21 @@ tM72Acces SeguentAcces(tM72Acces parActual, tM72ConjuntAccessos parPossibles);
 // predefined child, lost its access; 0 when the mark stays.
 int NouFillPredefinit(const tM72DretsAcces& parDretsAcces, int parTag, tM72Acces parAbans, tM72Acces parAra,
                       const QList<int>& parGermans);
+
+// One node of the editor's operations tree: a menu entry, or a child the registry declares.
+struct tM72NodeOperacio {
+    QString Text;
+    int Tag = 0;
+    QList<tM72NodeOperacio> Fills;
+};
+// The main menu's entries in order (hidden ones, separators, empty captions and entries without
+// operation left out; the letterheads' entries not opened), each followed by the children the
+// registry declares for it, captioned by their language text (parText) without "&", "#" as a
+// blank and only what follows a "$".
+QList<tM72NodeOperacio> DonaArbreOperacions(const QList<tM72ItemMenu>& parMenu, const tM72DretsAcces& parDretsAcces,
+                                           const std::function<QString(int)>& parText);
+// The node's picture: its access when the operation admits more than one, else 4 (also for a
+// menu entry without operation).
+int DonaImatgeNode(const tM72DretsAcces& parDretsAcces, int parTag);
+// The stored name of the level in row parFila of the list (the four built-ins first).
+QString NomGuardatNivell(const QStringList& parLlista, int parFila);

@@ -118,4 +118,44 @@ TEST(Nivells, ThePredefinedMarkMovesWithTheAccesses)
     EXPECT_EQ(NouFillPredefinit(drets, 10, AcNingun, AcTotal, {10}), 0);
 }
 
+TEST(Nivells, TheOperationsTreeFollowsTheMenuAndTheRegistrysChildren)
+{
+    tM72DretsAcces drets;
+    DefineixGrup(drets);
+    drets.DefineixAcces(20, tM72ConjuntAccessos{AcTotal}, AcTotal, {aoTancada});
+    drets.DefineixRelacioPareFills(20, {21}, 0);
+    drets.DefineixAcces(21, tM72ConjuntAccessos{AcNingun, AcTotal}, AcTotal, {aoTancada});
+    drets.CarregaConfiguracio(cPerfilPredeterminat, false);
+    tM72ItemMenu arrel{QStringLiteral("Menu"), QStringLiteral("&Configuración"), 1000};
+    arrel.Fills = {{QStringLiteral("A"), QStringLiteral("&Operación"), 10},
+                   {QStringLiteral("L1"), QStringLiteral("-"), 0, 0, true},
+                   {QStringLiteral("B"), QStringLiteral("Oculta"), 30},
+                   {QStringLiteral("C"), QStringLiteral("Servicios"), 20},
+                   {QStringLiteral("D"), QStringLiteral("Membretes"), 1026}};
+    arrel.Fills[2].Visible = false;
+    arrel.Fills[4].Fills = {{QStringLiteral("E"), QStringLiteral("Membrete"), 1027}};
+    const auto text = [](int parNumero) {
+        return parNumero == 21 ? QStringLiteral("Asistencia#Personal$&Ayuda remota") : QStringLiteral("T%1").arg(parNumero);
+    };
+    const QList<tM72NodeOperacio> arbre = DonaArbreOperacions({arrel}, drets, text);
+    ASSERT_EQ(arbre.size(), 1);
+    const QList<tM72NodeOperacio>& fills = arbre[0].Fills;
+    ASSERT_EQ(fills.size(), 3);
+    EXPECT_EQ(fills[0].Text, "Operación");
+    ASSERT_EQ(fills[0].Fills.size(), 3);
+    EXPECT_EQ(fills[0].Fills[1].Text, "T12");
+    EXPECT_EQ(fills[1].Tag, 20);
+    ASSERT_EQ(fills[1].Fills.size(), 1);
+    EXPECT_EQ(fills[1].Fills[0].Text, "Ayuda remota");
+    EXPECT_EQ(fills[2].Tag, 1026);
+    EXPECT_TRUE(fills[2].Fills.isEmpty());
+    // Pictures: the access, or 4 where there is nothing to choose.
+    EXPECT_EQ(DonaImatgeNode(drets, 0), 4);
+    EXPECT_EQ(DonaImatgeNode(drets, 20), 4);
+    EXPECT_EQ(DonaImatgeNode(drets, 13), 0);
+    EXPECT_EQ(DonaImatgeNode(drets, 10), 3);
+    EXPECT_EQ(NomGuardatNivell({QStringLiteral("Predeterminat"), {}, {}, {}, QStringLiteral("Propio")}, 0), cPerfilPredeterminat);
+    EXPECT_EQ(NomGuardatNivell({QStringLiteral("Predeterminat"), {}, {}, {}, QStringLiteral("Propio")}, 4), "Propio");
+}
+
 }  // namespace
