@@ -1,5 +1,6 @@
 #include "UserCommands.h"
 
+#include "M72.DretsAccesMFf.h"
 #include "M72.Finestres.Main.h"
 #include "M72.MantTerminal.h"
 #include "M72.MantUsuari.h"
@@ -8,5 +9,6 @@
 void InstallaComandesUsuaris(TM72MainF& parPrincipal)
 {
     parPrincipal.PosaAccioComanda(1011, [](QObject*) { ObreFinestraMDISimple(M72MantUsuariMFF, 1503); });
+    parPrincipal.PosaAccioComanda(1012, [](QObject*) { ObreFinestraModalSimple<TM72DretsAccesMFf>(0); });
     parPrincipal.PosaAccioComanda(1021, [](QObject*) { ObreFinestraMDISimple(M72MantTerminalMFF, 1021); });
 }
