@@ -22,6 +22,8 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
+#include "M72.DretsAccesMFf.h"
+#include <QListWidget>
 #include "M72.MantTerminal.h"
 #include "M72.MantUsuari.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
@@ -305,12 +307,12 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
     EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1042));
 }
 
-// The users and terminal windows open from their menu items as MDI children.
+// The users and terminal windows open from their menu items as MDI children, the levels editor modally.
 TEST_F(ProgramaTest, TheUsersAndTerminalCommandsOpenTheirWindows)
 {
     ASSERT_TRUE(glob->EsSupervisor());
     glob->DretsAcces->AjustaConfiguracioCarregada();
-    for (int comanda : {1011, 1021}) {
+    for (int comanda : {1011, 1012, 1021}) {
         ASSERT_TRUE(programa->Principal()->AccioMenu(comanda)) << comanda;
         EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isVisible()) << comanda;
         EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isEnabled()) << comanda;
@@ -333,6 +335,19 @@ TEST_F(ProgramaTest, TheUsersAndTerminalCommandsOpenTheirWindows)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(M72MantUsuariMFF.isNull() || M72MantUsuariMFF->isHidden());
     EXPECT_TRUE(M72MantTerminalMFF.isNull() || M72MantTerminalMFF->isHidden());
+    // The access levels editor is modal; it lists the built-in levels and the menu's operations.
+    int nivells = 0;
+    bool teOperacions = false;
+    RespostaModal<TM72DretsAccesMFf> resposta([&](TM72DretsAccesMFf* parFinestra) {
+        nivells = parFinestra->Nivells->count();
+        teOperacions = parFinestra->NodeDeTag(1017) != nullptr;
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_NivelesAcceso"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1012, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_GE(nivells, 4);
+    EXPECT_TRUE(teOperacions);
 }
 
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
