@@ -4,5 +4,5 @@
 
 class TM72MainF;
 
-// 1011 users, 1012 access levels, 1021 terminal.
+// 1011 users, 1012 access levels, 1014 users' levels in the open company, 1021 terminal.
 void InstallaComandesUsuaris(TM72MainF& parPrincipal);
