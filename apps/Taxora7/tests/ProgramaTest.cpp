@@ -352,30 +352,6 @@ TEST_F(ProgramaTest, TheUsersAndTerminalCommandsOpenTheirWindows)
     EXPECT_TRUE(teOperacions);
 }
 
-// With a company open the supervisor lists every user's level in it; a supervisor heads the list.
-TEST_F(ProgramaTest, TheUsersAccessItemListsTheLevelsInTheOpenCompany)
-{
-    if (!glob->EmpresaOberta())
-        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-    ASSERT_TRUE(glob->EmpresaOberta());
-    glob->DretsAcces->AjustaConfiguracioCarregada();
-    ASSERT_TRUE(programa->Principal()->AccioMenu(1014));
-    EXPECT_TRUE(programa->Principal()->AccioMenu(1014)->isEnabled());
-    QStringList primera;
-    int files = 0;
-    RespostaModal<TM72DretsAccesUsuarimff> resposta([&](TM72DretsAccesUsuarimff* parFinestra) {
-        files = parFinestra->Reixa->rowCount();
-        if (files > 0)
-            primera = {parFinestra->Reixa->item(0, 1)->text(), parFinestra->NivellFila(0)};
-        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_AccesoUsuarios"));
-        parFinestra->BotoESC->click();
-    });
-    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1014, nullptr));
-    ASSERT_TRUE(resposta.Respost());
-    ASSERT_GE(files, 1);
-    EXPECT_EQ(primera, (QStringList{QStringLiteral("Supervisor"), TextDe(QStringLiteral("TXLANG01"), 1211)}));
-}
-
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
 {
     QWidget formulari;
@@ -1126,6 +1102,30 @@ TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
     QCoreApplication::sendEvent(principal, &predefinida);
     EXPECT_TRUE(resposta.Respost());
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 0;
+}
+
+// Last, as it leaves a company open. With a company open the supervisor lists every user's level in it; a supervisor heads the list.
+TEST_F(ProgramaTest, TheUsersAccessItemListsTheLevelsInTheOpenCompany)
+{
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    ASSERT_TRUE(programa->Principal()->AccioMenu(1014));
+    EXPECT_TRUE(programa->Principal()->AccioMenu(1014)->isEnabled());
+    QStringList primera;
+    int files = 0;
+    RespostaModal<TM72DretsAccesUsuarimff> resposta([&](TM72DretsAccesUsuarimff* parFinestra) {
+        files = parFinestra->Reixa->rowCount();
+        if (files > 0)
+            primera = {parFinestra->Reixa->item(0, 1)->text(), parFinestra->NivellFila(0)};
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_AccesoUsuarios"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1014, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    ASSERT_GE(files, 1);
+    EXPECT_EQ(primera, (QStringList{QStringLiteral("Supervisor"), TextDe(QStringLiteral("TXLANG01"), 1211)}));
 }
 
 // ---- The whole program's start-up, once per process
