@@ -27,6 +27,7 @@
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Defs.VarTX.h"
+#include "UserCommands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -113,6 +114,7 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
     fPrincipal = std::make_unique<TTXMainF>(parArguments);
+    InstallaComandesUsuaris(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

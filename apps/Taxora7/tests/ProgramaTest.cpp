@@ -24,6 +24,12 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
+#include "M72.DretsAccesMFf.h"
+#include "M72.DretsAccesUsuari.h"
+#include <QListWidget>
+#include <QTableWidget>
+#include "M72.MantTerminal.h"
+#include "M72.MantUsuari.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.TrarF.h"
 #include "M72.AssistentCobro.h"
@@ -306,6 +312,49 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
     EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1042, nullptr));
     ASSERT_TRUE(resposta.Respost());
     EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1042));
+}
+
+// The users and terminal windows open from their menu items as MDI children, the levels editor modally.
+TEST_F(ProgramaTest, TheUsersAndTerminalCommandsOpenTheirWindows)
+{
+    ASSERT_TRUE(glob->EsSupervisor());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    for (int comanda : {1011, 1012, 1021}) {
+        ASSERT_TRUE(programa->Principal()->AccioMenu(comanda)) << comanda;
+        EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isVisible()) << comanda;
+        EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isEnabled()) << comanda;
+    }
+    programa->Principal()->AccioMenu(1011)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(M72MantUsuariMFF.isNull());
+    EXPECT_FALSE(M72MantUsuariMFF->isHidden());
+    EXPECT_EQ(M72MantUsuariMFF->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 1503));
+    EXPECT_EQ(M72MantUsuariMFF->TagDretAccesFinestra, 1503);
+    programa->Principal()->AccioMenu(1021)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(M72MantTerminalMFF.isNull());
+    EXPECT_FALSE(M72MantTerminalMFF->isHidden());
+    EXPECT_EQ(M72MantTerminalMFF->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 1411));
+    CapturaFinestra(programa->Principal(), QStringLiteral("Taxora7_UsuariosTerminal"));
+    for (QWidget* finestra : {static_cast<QWidget*>(M72MantUsuariMFF.data()), static_cast<QWidget*>(M72MantTerminalMFF.data())})
+        finestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(M72MantUsuariMFF.isNull() || M72MantUsuariMFF->isHidden());
+    EXPECT_TRUE(M72MantTerminalMFF.isNull() || M72MantTerminalMFF->isHidden());
+    // The access levels editor is modal; it lists the built-in levels and the menu's operations.
+    int nivells = 0;
+    bool teOperacions = false;
+    RespostaModal<TM72DretsAccesMFf> resposta([&](TM72DretsAccesMFf* parFinestra) {
+        nivells = parFinestra->Nivells->count();
+        teOperacions = parFinestra->NodeDeTag(1017) != nullptr;
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_NivelesAcceso"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1012, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_GE(nivells, 4);
+    EXPECT_TRUE(teOperacions);
 }
 
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
@@ -1327,6 +1376,30 @@ TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
     QCoreApplication::sendEvent(principal, &predefinida);
     EXPECT_TRUE(resposta.Respost());
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 0;
+}
+
+// Last, as it leaves a company open. With a company open the supervisor lists every user's level in it; a supervisor heads the list.
+TEST_F(ProgramaTest, TheUsersAccessItemListsTheLevelsInTheOpenCompany)
+{
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    ASSERT_TRUE(programa->Principal()->AccioMenu(1014));
+    EXPECT_TRUE(programa->Principal()->AccioMenu(1014)->isEnabled());
+    QStringList primera;
+    int files = 0;
+    RespostaModal<TM72DretsAccesUsuarimff> resposta([&](TM72DretsAccesUsuarimff* parFinestra) {
+        files = parFinestra->Reixa->rowCount();
+        if (files > 0)
+            primera = {parFinestra->Reixa->item(0, 1)->text(), parFinestra->NivellFila(0)};
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_AccesoUsuarios"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1014, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    ASSERT_GE(files, 1);
+    EXPECT_EQ(primera, (QStringList{QStringLiteral("Supervisor"), TextDe(QStringLiteral("TXLANG01"), 1211)}));
 }
 
 // ---- The whole program's start-up, once per process

@@ -1,0 +1,154 @@
+#include "../../tests/LoginFixture.h"
+
+#include "Buttons.h"
+#include "CapturaFinestres.h"
+#include "FrameworkRights.h"
+#include "M72.DretsAccesMFf.h"
+#include "MessageBox.h"
+#include "UserLogin.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// The levels editor of a logged-in supervisor, over the framework's operations; the services'
+// correspondence's group (for the test) preselects its second child.
+class NivellsWindow : public LoginFixture {
+protected:
+    void SetUp() override
+    {
+        LoginFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        glob->OnInicialitzaPartConstantsDretsAcces = [](tM72DretsAcces& parDrets) {
+            for (int fill : {1027, 1029})
+                parDrets.DefineixAcces(fill, tM72ConjuntAccessos{AcNingun, AcTotal}, AcTotal, {aoTancada, aoOberta});
+            parDrets.DefineixRelacioPareFills(1044, {1027, 1029}, 1029);
+        };
+        InstallaDretsAccesFramework();
+        AfegeixUsuari(QStringLiteral("JEFE"), QStringLiteral("j"), QStringLiteral("S"));
+        PosaCamp(QStringLiteral("JEFE"), QStringLiteral("U_IDIOMA"), 1);
+        ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("JEFE"), QStringLiteral("j"), false), tidIdentificat);
+        glob->RecarregaDretsAcces(cPerfilSupervisor);
+        noms.clear();
+        TM72DretsAccesMFf::PreguntaNomNivell() = [this](const QString&) -> std::optional<QString> {
+            if (noms.isEmpty())
+                return std::nullopt;
+            return noms.takeFirst();
+        };
+    }
+    void TearDown() override
+    {
+        glob->OnInicialitzaPartConstantsDretsAcces = nullptr;
+        LoginFixture::TearDown();
+    }
+    QString Acces(const QString& parNom)
+    {
+        auto q = context->ConnexioComu().Open(QStringLiteral("SELECT A_ACCESO FROM ACCESOS WHERE A_NOMBRE=:N"),
+                                              DbParams({{QStringLiteral("N"), parNom}}));
+        return q->Next() ? q->Value(0).toString() : QStringLiteral("<sin fila>");
+    }
+    static int Imatge(TM72DretsAccesMFf& f, int parTag)
+    {
+        return DonaImatgeNode(*f.DretsAcces, parTag);
+    }
+    QStringList noms;
+};
+
+TEST_P(NivellsWindow, CyclesAnAccessKeepsTheWindowOnCancelAndStoresOnAccept)
+{
+    TM72DretsAccesMFf f(nullptr, 0, tM72Opcions{});
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.Nivells->count(), 4);
+    EXPECT_EQ(f.Nivells->item(0)->text(), TextPrograma(1210));
+    QTreeWidgetItem* empresa = f.NodeDeTag(1017);
+    ASSERT_NE(empresa, nullptr);
+    EXPECT_EQ(Imatge(f, 1011), 4);
+    EXPECT_EQ(Imatge(f, 1017), 0);
+    f.Operacions->setCurrentItem(empresa);
+    f.CanviaAccesATreeNode();
+    EXPECT_EQ(Imatge(f, 1017), 3);
+    f.CanviaAccesATreeNode();
+    EXPECT_EQ(Imatge(f, 1017), 0);
+    f.CanviaAccesATreeNode();
+    ASSERT_TRUE(f.NodeDeTag(1029));
+    EXPECT_EQ(f.NodeDeTag(1029)->data(0, tM72TreeView2Fonts::RolData).toInt(), 1);
+    EXPECT_EQ(f.NodeDeTag(1027)->data(0, tM72TreeView2Fonts::RolData).toInt(), 0);
+    // The predefined child loses its access: the mark goes to its sibling.
+    f.Operacions->setCurrentItem(f.NodeDeTag(1029));
+    f.CanviaAccesATreeNode();
+    EXPECT_EQ(f.NodeDeTag(1027)->data(0, tM72TreeView2Fonts::RolData).toInt(), 1);
+    f.CanviaAccesATreeNode();
+    f.Operacions->setCurrentItem(f.NodeDeTag(1029));
+    f.FesNodePredefinit();
+    EXPECT_EQ(f.NodeDeTag(1029)->data(0, tM72TreeView2Fonts::RolData).toInt(), 1);
+    f.Operacions->expandAll();
+    f.Operacions->scrollToItem(f.NodeDeTag(1029));
+    f.Operacions->setFocus();
+    QApplication::processEvents();
+    CapturaFinestra(&f, QStringLiteral("niveles_predeterminado"));
+    // Leaving with changes and answering Cancel keeps the window and stores nothing.
+    ResponModal([](QWidget* parModal) {
+        auto* caixa = qobject_cast<TM72DLGF*>(parModal);
+        ASSERT_NE(caixa, nullptr);
+        caixa->BotoForm(bfCancelar)->click();
+    });
+    f.done(mr::Cancel);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Acces(cPerfilPredeterminat), "<sin fila>");
+    f.BotoINT->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Acces(cPerfilPredeterminat).contains(QStringLiteral("1017=T")));
+}
+
+TEST_P(NivellsWindow, ANewLevelNamedLikeABuiltInOneIsRefusedAndAskedAgain)
+{
+    TM72DretsAccesMFf f(nullptr, 0, tM72Opcions{});
+    f.show();
+    QApplication::processEvents();
+    f.Nivells->setCurrentRow(2);
+    QApplication::processEvents();
+    // Read only: the access cannot change, the supervisors' operations stay theirs.
+    f.Operacions->setCurrentItem(f.NodeDeTag(1017));
+    f.CanviaAccesATreeNode();
+    EXPECT_EQ(Imatge(f, 1017), 0);
+    noms = {QStringLiteral("predeterminat"), QStringLiteral("Consulta")};
+    QStringList avisos;
+    ResponModal([&avisos](QWidget* parModal) {
+        auto* caixa = qobject_cast<TM72DLGF*>(parModal);
+        ASSERT_NE(caixa, nullptr);
+        avisos << caixa->Texto->toPlainText();
+        caixa->Aceptar->click();
+    });
+    f.NouNivell();
+    QApplication::processEvents();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0], TextPrograma(1206));
+    ASSERT_EQ(f.Nivells->count(), 5);
+    EXPECT_EQ(f.Nivells->currentRow(), 4);
+    EXPECT_EQ(f.Nivells->item(4)->text(), "Consulta");
+    EXPECT_TRUE(Acces(QStringLiteral("Consulta")).contains(QStringLiteral("1013=L")));
+    CapturaFinestra(&f, QStringLiteral("niveles_nuevo"));
+    // A stored level is deleted after its question.
+    ResponModal([](QWidget* parModal) {
+        auto* caixa = qobject_cast<TM72DLGF*>(parModal);
+        ASSERT_NE(caixa, nullptr);
+        caixa->Si->click();
+    });
+    f.EsborraNivell();
+    QApplication::processEvents();
+    EXPECT_EQ(Acces(QStringLiteral("Consulta")), "<sin fila>");
+    EXPECT_EQ(f.Nivells->count(), 4);
+    f.BotoINT->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, NivellsWindow, ::testing::Values(te_FireBird, te_MySql),
+                         [](const auto& parInfo) { return parInfo.param == te_MySql ? "MySQL" : "FireBird"; });
+
+}  // namespace
