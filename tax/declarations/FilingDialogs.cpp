@@ -121,6 +121,11 @@ QString TextResposta(const tM72Opcions& parRespostes, const char* parClau)
 
 }  // namespace
 
+tM72DialegDefObjecteFormulari PreguntaPeriodeModel(const QString& parModel, tM72DadesDeThread* parThread)
+{
+    return Periode(parModel, parThread);
+}
+
 tM72PregTipus DonaTipusPeriodeModel(const QString& parModel)
 {
     if (QStringList{QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"), QStringLiteral("303")}.contains(parModel))
