@@ -26,7 +26,7 @@ QString Formata(QString parText, const QStringList& parArguments)
 
 QString Resposta(const tM72Opcions& parOpcions, const char* parClau)
 {
-    const QVariant valor = parOpcions.fBuscaValorOpcio(QString::fromLatin1(parClau));
+    const QVariant valor = parOpcions.fBuscaValorOpcio(QString::fromUtf8(parClau));
     if (valor.typeId() == QMetaType::QDate || valor.typeId() == QMetaType::QDateTime)
         return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     return valor.isNull() ? QString() : valor.toString().trimmed();

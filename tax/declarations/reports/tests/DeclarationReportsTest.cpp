@@ -79,6 +79,24 @@ TEST(Esborrany, TheClassNameGivesTheModelAndTheDocument)
     EXPECT_EQ(tTXB115F().NomLlistatPerDefecte(), "TXB11501");
     EXPECT_EQ(CreaEsborranyModel("303")->NomLlistatPerDefecte(), "TXB30301");
     EXPECT_EQ(b111.CreaObjecte()->NomClasse(), "tTXB111F");
+
+    // From a return window: what is printed, its title and the report; from the menus, the questions.
+    tM72Opcions desDeFinestra;
+    desDeFinestra.fPosaValorOpcio("CridatDesdeMantenimentDeclaracio", "S");
+    desDeFinestra.fPosaValorOpcio("{color_M72.finestres.llistats}", 0xEA7500u);
+    const auto objectes = b111.DefineixPreguntes(nullptr, desDeFinestra);
+    ASSERT_EQ(objectes.size(), 3);
+    EXPECT_EQ(objectes[0].Tipus, tM72DialegDefTipusObjecteRectangleAmbInfo);
+    EXPECT_EQ(objectes[1].Color, 0xEA7500u);
+    EXPECT_EQ(objectes[2].Tipus, tM72DialegDefTipusObjecteCalculNomLlistat);
+    QStringList noms;
+    for (const auto& o : tTXB115F().DefineixPreguntes(nullptr))
+        noms << o.Name;
+    EXPECT_EQ(noms, (QStringList{"", "Declaraciones", "Periodo", "NumeroEmpresa", "Fecha", ""}));
+    const auto empresa347 = CreaEsborranyModel("347")->DefineixPreguntes(nullptr);
+    EXPECT_EQ(empresa347[3].TipusInicialitzacioPreg, tM72iCap);
+    EXPECT_EQ(empresa347[1].Tag, 40008);
+    EXPECT_EQ(empresa347[2].ValorPredefinit.toString(), "AN");
 }
 
 TEST(Esborrany, TheAnswersBecomeTheRecordCondition)
