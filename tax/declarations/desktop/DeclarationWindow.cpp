@@ -983,7 +983,7 @@ void TTXMantenimentDeclaracioAbs::BotoFINClick()
         BotoINT->setFocus();
         return;
     }
-    if (Posicio() == poMRBotons)
+    if (Posicio() == poMRBotons && BotoFIN->isEnabled())
         ImprimeixEsborrany(true);
 }
 

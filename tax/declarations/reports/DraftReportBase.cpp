@@ -32,19 +32,10 @@ QString Resposta(const tM72Opcions& parOpcions, const char* parClau)
     return valor.isNull() ? QString() : valor.toString().trimmed();
 }
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari NomInforme()
 {
     // Left blank: the class name gives "TXB<model>01".
-    return Objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    return ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
 }
 
 }  // namespace
@@ -80,34 +71,34 @@ tM72LisrDefArrayObjecteFormulari TTXABSBF::DefineixPreguntes(tM72DadesDeThread* 
     const tM72Color color = teColor ? tM72Color(parConstants.fBuscaValorOpcio(cColorLlistats).toUInt()) : 0;
     tM72LisrDefArrayObjecteFormulari objectes;
     if (parConstants.ExisteixOpcio(QStringLiteral("CridatDesdeMantenimentDeclaracio"))) {
-        tM72DialegDefObjecteFormulari info = Objecte(tM72DialegDefTipusObjecteRectangleAmbInfo, QString(), 0);
+        tM72DialegDefObjecteFormulari info = ObjecteFormulari(tM72DialegDefTipusObjecteRectangleAmbInfo, QString(), 0);
         info.TexteLabelSenseTag = Formata(TextPrograma(40006), {Resposta(parConstants, "NumeroEmpresa"),
                                                                 Resposta(parConstants, "Periodo") + u'/'
                                                                     + Resposta(parConstants, "Año")});
         info.Color = color;
-        tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), 0);
+        tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), 0);
         titol.TexteLabelSenseTag = TextPrograma(40005) + u' ' + model;
         titol.Color = color;
         objectes << info << titol << NomInforme();
         return objectes;
     }
-    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), 40000);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), 40000);
     if (teColor)
         titol.Color = color;
     const int caption = cModelsInformatius.contains(model) ? 40008 : model == QLatin1String("390") ? 40009 : 40001;
     tM72DialegDefObjecteFormulari declaracions =
-        Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Declaraciones"), caption);
+        ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Declaraciones"), caption);
     declaracions.NumeroColumnes = 2;
     declaracions.MostrarMarc = false;
     declaracions.ValorsResultatRadiooCombo = QStringLiteral("N$C");
     declaracions.ItemIndexPredefinitRadiooCombo = 0;
     tM72DialegDefObjecteFormulari periode = PreguntaPeriodeModel(model, parThread);
     periode.Tag = 40002;
-    tM72DialegDefObjecteFormulari empresa = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), 40003);
+    tM72DialegDefObjecteFormulari empresa = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), 40003);
     empresa.TipusPreg = tM72PregTXEmpresa;
     empresa.PregDeclaracioTAXORA7 = model;
     empresa.TipusInicialitzacioPreg = EsborranyNomesPerEmpresa(model) ? tM72iCap : tM72iTodos;
-    tM72DialegDefObjecteFormulari data = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
+    tM72DialegDefObjecteFormulari data = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
     data.TipusEdit = tData;
     data.AdmetBuit = true;
     objectes << titol << declaracions << periode << empresa << data << NomInforme();

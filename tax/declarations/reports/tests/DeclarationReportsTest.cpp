@@ -171,8 +171,10 @@ TEST(Observacions, BelowNewRecordsOnlyTheButtonsDoNotLeadBackToTheMemo)
 
 // ---- On the database: the reports through the run path
 
-// Counts the rows of the computed-periods table each time its feed has run.
+// The most rows the computed-periods table held after its feed ran, and the flags set in each
+// company's row as it was written.
 int gMaximFilesTXTEM = 0;
+QMap<int, QStringList> gFlagsEmpresa;
 
 class PeriodesCalculatsVigilat : public TTXLlistaPeriodesCalculatsDef {
 public:
@@ -184,8 +186,16 @@ public:
             auto carrega = informe->OnCarregaRegistresaTaulaPIPE;
             informe->OnCarregaRegistresaTaulaPIPE = [carrega](tLLInforme* i, tM72TaulaMemoria*& t, tLLSalta m) {
                 carrega(i, t, m);
-                if (t)
-                    gMaximFilesTXTEM = std::max<int>(gMaximFilesTXTEM, int(t->RecordCount()));
+                if (!t)
+                    return;
+                gMaximFilesTXTEM = std::max<int>(gMaximFilesTXTEM, int(t->RecordCount()));
+                if (!t->HasCurrent() || (m != tLLS_Primer && m != tLLS_Seguent))
+                    return;
+                QStringList flags;
+                for (int c = 2; c < 82; ++c)
+                    if (t->FieldValue(c).toInt() == 1)
+                        flags << t->Field(c).Nom;
+                gFlagsEmpresa[t->FieldValue(1).toInt()] = flags;
             };
         }
         return r;
@@ -290,6 +300,7 @@ TEST_P(LlistesDeclaracioTest, ComputedPeriodsFlagEachCompanysPresentedAndMarkedR
     opcions.fPosaValorOpcio("Declaracion", "111");
     opcions.fPosaValorOpcio("Empresa", "");
     gMaximFilesTXTEM = 0;
+    gFlagsEmpresa.clear();
     const auto files = PerEmpresa(Executa(PeriodesCalculatsVigilat(), "TXPECA01", opcions));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ASSERT_EQ(files.keys(), (QStringList{"8101", "8102", "8103", "8104"}));
@@ -304,6 +315,10 @@ TEST_P(LlistesDeclaracioTest, ComputedPeriodsFlagEachCompanysPresentedAndMarkedR
     EXPECT_EQ(files["8103"], amb(0, "P"));
     EXPECT_EQ(files["8104"], buit);
     EXPECT_EQ(gMaximFilesTXTEM, 2);
+    EXPECT_EQ(gFlagsEmpresa[8101], QStringList{"PER_2T"});
+    EXPECT_EQ(gFlagsEmpresa[8102], (QStringList{"COM_1T", "PRC_1T", "PRE_1T"}));
+    EXPECT_EQ(gFlagsEmpresa[8103], QStringList{"PER_00"});
+    EXPECT_EQ(gFlagsEmpresa[8104], QStringList{});
 
     opcions.fPosaValorOpcio("Empresa", " 8102 ");
     EXPECT_EQ(PerEmpresa(Executa(TTXLlistaPeriodesCalculatsDef(), "TXPECA01", opcions)).keys(), QStringList{"8102"});
