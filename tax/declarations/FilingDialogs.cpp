@@ -18,11 +18,7 @@ const QStringList cModelsInformatius = {QStringLiteral("180"), QStringLiteral("1
 
 tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
 {
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
+    return ObjecteFormulari(parTipus, parNom, parTag);
 }
 
 tM72DialegDefObjecteFormulari Titol(int parTag, const tM72Opcions& parConstants)
@@ -120,6 +116,20 @@ QString TextResposta(const tM72Opcions& parRespostes, const char* parClau)
 }
 
 }  // namespace
+
+tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
+{
+    tM72DialegDefObjecteFormulari o;
+    o.Tipus = parTipus;
+    o.Name = parNom;
+    o.Tag = parTag;
+    return o;
+}
+
+tM72DialegDefObjecteFormulari PreguntaPeriodeModel(const QString& parModel, tM72DadesDeThread* parThread)
+{
+    return Periode(parModel, parThread);
+}
 
 tM72PregTipus DonaTipusPeriodeModel(const QString& parModel)
 {

@@ -58,3 +58,8 @@ private:
 
 // The period question kind of a model.
 tM72PregTipus DonaTipusPeriodeModel(const QString& parModel);
+// An object record of that kind, name and caption text.
+tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag);
+// The question "Periodo" of a model's dialogs: fixed to "AN" for the annual models, else the
+// model's proposed period.
+tM72DialegDefObjecteFormulari PreguntaPeriodeModel(const QString& parModel, tM72DadesDeThread* parThread);

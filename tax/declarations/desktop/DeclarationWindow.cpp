@@ -5,6 +5,7 @@
 #include "DBGrid.h"
 #include "DbConnection.h"
 #include "M72.BD.h"
+#include "DeclarationReportCommands.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
@@ -266,6 +267,12 @@ void TTXMantenimentDeclaracioAbs::Construeix()
     connect(Boto2LinD, &QAbstractButton::clicked, this,
             [this] { Boto2LinDClick(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { RefrescaBotonsSegonsPosicio(); });
+    connect(Boto2LinC, &QAbstractButton::clicked, this, [this] { Boto2LinCClick(); });
+    connect(BotoF4, &QAbstractButton::clicked, this, [this] {
+        if (Posicio() == poMRBotons)
+            ImprimeixEsborrany(false);
+    });
+    CreaBotoObservacions();
 }
 
 void TTXMantenimentDeclaracioAbs::Enllaca(QWidget* parWidget, const QString& parCamp, tM72TipusDada parTipus)
@@ -1020,12 +1027,14 @@ void TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(tModificacionsAFerAControls
     e.LCompleC = LComple->text() == QLatin1String("C");
     e.TagLlistats = TagLlistats;
     e.TagLlistaFitxa = TagLlistaFitxa;
+    // Printing is offered only to users with some access to the report operations.
+    const auto teAcces = [](int parTag) {
+        return parTag == 0 || !GLOB() || !GLOB()->DretsAcces || GLOB()->DretsAcces->QuinAccesHiHa(parTag, false) != AcNingun;
+    };
+    e.AccesTagLlistats = teAcces(TagLlistats);
+    e.AccesTagLlistaFitxa = teAcces(TagLlistaFitxa);
     PreparaBotonsDeclaracio(e, parModificacions);
-    // The computed periods list and the draft report have not landed.
-    parModificacions[tBoto2LinC].pEnabled = false;
-    parModificacions[tBotoF4].pEnabled = false;
-    if (Posicio() == poMRBotons)
-        parModificacions[tBotoFIN].pEnabled = false;
+    RefrescaBotoObservacions();
 }
 
 void TTXMantenimentDeclaracioAbs::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
@@ -1177,7 +1186,10 @@ void TTXMantenimentDeclaracioAbs::BotoFINClick()
         PosaEstat(etMostra);
         PosaPosicio(poMRBotons);
         BotoINT->setFocus();
+        return;
     }
+    if (Posicio() == poMRBotons && BotoFIN->isEnabled())
+        ImprimeixEsborrany(true);
 }
 
 void TTXMantenimentDeclaracioAbs::BotoINSClick()
@@ -1185,8 +1197,11 @@ void TTXMantenimentDeclaracioAbs::BotoINSClick()
     if (Posicio() != poMRBotons || !Logica()->Carregada())
         return;
     QString comSus;
-    if (EsModelInformatiu(Declaracio))
-        return;  // the declaration-kind dialog has not landed
+    if (EsModelInformatiu(Declaracio)) {
+        comSus = DemanaTipusDeclaracio(TagDretAccesFinestra);
+        if (comSus.isEmpty())
+            return;
+    }
     const bool eraComplementaria = TeComplementaria;
     const tTXResultatNovaDeclaracio nova = Logica()->CreaDeclaracioPosterior(comSus);
     if (nova.MassaDeclaracions) {

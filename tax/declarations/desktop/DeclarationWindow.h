@@ -82,6 +82,7 @@ public:
     QLabel* PagoIBANImatge;
     tM72Marc* MarcObservacions;
     tM72Memo* Observacions;
+    tM72Boto2Lin* Boto2LinO = nullptr;  // the observations window, when the frame does not fit
     QLabel* PanellNum;
 
     // ---- State
@@ -136,6 +137,11 @@ public:
     virtual void Boto2LinDClick(bool parCtrl = false);
     virtual void BotoINIClick();
     virtual void BotoFINClick();
+    // The declaration lists (DeclarationWindowLists.cpp): computed periods, the draft of the
+    // shown return (printed at once from FIN), the observations window.
+    void Boto2LinCClick();
+    void ImprimeixEsborrany(bool parDirecte);
+    void Boto2LinOClick();
     // A digit typed on BotoINT.
     void TeclejaDigit(QChar parDigit);
     QString DigitsCerca() const { return fDigits; }
@@ -173,6 +179,8 @@ private:
         std::unique_ptr<tM72ControlEnllacat> Control;
     };
     void Construeix();
+    void CreaBotoObservacions();
+    void RefrescaBotoObservacions();
     void Distribueix();
     tM72LlistaObj LlistaObj() const;
     void LlistaAControls();

@@ -1,0 +1,45 @@
+#include "DeclarationReportCommands.h"
+
+#include "ComputedPeriodsReport.h"
+#include "DeclarationKindDialog.h"
+#include "DraftReportBase.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.TrarF.h"
+#include "ObservationsWindow.h"
+
+void ObrePeriodesCalculats(const QString& parModel, int parEmpresa, int parOperacio)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("{PreviewDirecto}"), QStringLiteral("S"));
+    opcions.fPosaValorOpcio(QStringLiteral("Declaracion"), parModel);
+    if (parEmpresa >= 0)
+        opcions.fPosaValorOpcio(QStringLiteral("Empresa"), QString::number(parEmpresa));
+    ObreDefinicioLlistaAmbOpcions(TTXLlistaPeriodesCalculatsDef(), parOperacio, 0, opcions);
+}
+
+void ObreEsborranyDeclaracio(const QString& parModel, int parOperacio, const tM72Opcions& parOpcions)
+{
+    ObreDefinicioLlistaAmbOpcions(*CreaEsborranyModel(parModel), parOperacio, 0, parOpcions);
+}
+
+bool EditaObservacions(const QString& parModel, QString& parText, quint32 parColor, int parOperacio)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("declaracion"), parModel);
+    opcions.fPosaValorOpcio(QStringLiteral("observacion"), parText);
+    opcions.fPosaValorOpcio(QStringLiteral("color"), parColor);
+    if (ObreFinestraModal<TTXDeclaracionsObs>(parOperacio, opcions) != mr::Ok)
+        return false;
+    parText = opcions.fBuscaValorOpcio(QStringLiteral("observacion")).toString();
+    return true;
+}
+
+QString DemanaTipusDeclaracio(int parOperacio)
+{
+    tM72Opcions respostes;
+    tM72Opcions constants;
+    constants.fPosaValorOpcio(cOpcioTipusDeclaracio, QString());
+    if (ObreDialegTractament<TTXSECSF>(parOperacio, 0, respostes, constants) != mr::Ok)
+        return {};
+    return respostes.fBuscaValorOpcio(cOpcioTipusDeclaracio).toString();
+}
