@@ -780,6 +780,19 @@ QString TextPrograma(int parNumero)
     return glob->Idioma->LlegeixSenseHint(parNumero);
 }
 
+QString TextProgramaODefecte(int parNumero, const QString& parDefecte)
+{
+    tM72GLOB* glob = GLOB();
+    const QString text = glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumero) : QString();
+    return text.isEmpty() ? parDefecte : text;
+}
+
+int NumIdiomaPrograma()
+{
+    tM72GLOB* glob = GLOB();
+    return glob && glob->Idioma && glob->Idioma->NumIdioma == 2 ? 2 : 1;
+}
+
 void PosaTagTexte(QObject* parComponent, int parNumText)
 {
     if (!parComponent)

@@ -363,6 +363,10 @@ public:
 // The program's text of that number without its hint part; empty without a global object or
 // before its language library is open.
 QString TextPrograma(int parNumero);
+// The program's whole text of that number, or the given default where it has none.
+QString TextProgramaODefecte(int parNumero, const QString& parDefecte = QString());
+// The user's language as the tax tables name it: 2 for the second language, else 1.
+int NumIdiomaPrograma();
 // Sends a framework message to the program's main form and answers its result; 0 without one.
 qintptr EnviaMissatgeFormulariPrincipal(int parMissatge, qintptr parWParam, qintptr parLParam);
 // Gives the component the text number as its Tag, the hint part of that text as its tool tip,

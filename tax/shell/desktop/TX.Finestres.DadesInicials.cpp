@@ -26,9 +26,7 @@ const QColor cColorMarcs(0x00, 0x75, 0xEA);  // $00EA7500
 
 QString text(int parNumero, const QString& parDefecte)
 {
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    const QString t = texts ? texts->LlegeixText(parNumero) : QString();
-    return t.isEmpty() ? parDefecte : t;
+    return TextProgramaODefecte(parNumero, parDefecte);
 }
 
 void refrescaDadesInicials()

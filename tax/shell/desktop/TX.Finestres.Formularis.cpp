@@ -33,17 +33,10 @@ tM72DadesDeThread* contextPrincipal()
     return ThreadPrincipal();
 }
 
-int idioma()
-{
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    return texts && texts->NumIdioma == 2 ? 2 : 1;
-}
 
 QString text(int parNumero, const QString& parDefecte)
 {
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    const QString t = texts ? texts->LlegeixText(parNumero) : QString();
-    return t.isEmpty() ? parDefecte : t;
+    return TextProgramaODefecte(parNumero, parDefecte);
 }
 
 QLabel* etiqueta(QWidget* parPare, const QString& parNom, int parText, const QString& parDefecte)
@@ -143,7 +136,7 @@ tM72StringGrid* TTXFORMF::CreaReixa(const QString& parNom, bool parEsSII)
     tM72StringGridModel& dades = reixa->Dades();
     dades.OnObtePropietatsCelda = [this, reixa, parEsSII](int parCol, int parRow, tM72GridPropietatsCelda& p) {
         tTXReixaFormularis::OnObtePropietatsCeldaReixaFormularis(reixa->Dades(), parCol, parRow, tmFOR, parEsSII, p,
-                                                                 idioma());
+                                                                 NumIdiomaPrograma());
         if (!PotModificarFormularis()) {
             p.Enabled = false;
             p.Editable = false;
@@ -228,7 +221,7 @@ void TTXFORMF::CarregaIdioma()
     tM72DadesDeThread* context = contextPrincipal();
     if (!Formularis || !context || !context->GetConnexioEmpresa().Connected())
         return;
-    const QString camp = idioma() == 2 ? QStringLiteral("F_NOMBRE_2") : QStringLiteral("F_NOMBRE_1");
+    const QString camp = NumIdiomaPrograma() == 2 ? QStringLiteral("F_NOMBRE_2") : QStringLiteral("F_NOMBRE_1");
     auto q = context->GetConnexioEmpresa().Open(QStringLiteral("SELECT F_CODIGO, %1 FROM TXFOR ORDER BY F_CODIGO").arg(camp));
     for (int linia = 0; q->Next(); ++linia) {
         const QString codi = q->Value(0).toString().trimmed();

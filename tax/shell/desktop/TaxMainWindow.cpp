@@ -37,9 +37,7 @@ constexpr int cAmpladaPeriodeBotonsAdalt = 88;
 
 QString text(int parNumero, const QString& parDefecte = QString())
 {
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    const QString t = texts ? texts->LlegeixText(parNumero) : QString();
-    return t.isEmpty() ? parDefecte : t;
+    return TextProgramaODefecte(parNumero, parDefecte);
 }
 
 tM72DadesDeThread* context()

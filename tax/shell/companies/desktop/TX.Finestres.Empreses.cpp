@@ -36,17 +36,10 @@ tM72DadesDeThread* contextPrincipal()
     return GLOB() ? GLOB()->ThreadPrincipal.get() : nullptr;
 }
 
-int idioma()
-{
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    return texts && texts->NumIdioma == 2 ? 2 : 1;
-}
 
 QString text(int parNumero, const QString& parDefecte)
 {
-    tM72Idioma* texts = GLOB() && GLOB()->Idioma ? GLOB()->Idioma.get() : nullptr;
-    const QString t = texts ? texts->LlegeixText(parNumero) : QString();
-    return t.isEmpty() ? parDefecte : t;
+    return TextProgramaODefecte(parNumero, parDefecte);
 }
 
 // The rows of panels: label text, colour, and the models with the colour of each.
@@ -224,7 +217,7 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     };
     LogicaFormularis.Formularis = &Formularis->Dades();
     LogicaFormularis.FormularisSII = &FormularisSII->Dades();
-    LogicaFormularis.Idioma = idioma();
+    LogicaFormularis.Idioma = NumIdiomaPrograma();
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] {
         if (EsPestanyaFormularis())
             Boto2LinAClickFormularis();
@@ -301,7 +294,7 @@ tM72StringGrid* TTXEMPMF::CreaReixa(const QString& parNom, bool parEsSII)
     reixa->PosaColor(cColorMarcs);
     reixa->Dades().OnObtePropietatsCelda = [this, reixa, parEsSII](int parCol, int parRow, tM72GridPropietatsCelda& p) {
         tTXReixaFormularis::OnObtePropietatsCeldaReixaFormularis(reixa->Dades(), parCol, parRow, tmEMP, parEsSII, p,
-                                                                 idioma());
+                                                                 NumIdiomaPrograma());
         if (!TeDretModificar()) {
             p.Editable = false;
             p.Enabled = false;
