@@ -155,6 +155,18 @@ tM72DadesDeThread::tM72DadesDeThread()
     InicialitzaDefinicioTaules(QString(), true);
 }
 
+tM72DadesDeThread::tM72DadesDeThread(tM72InicialitzaDefinicioTaulesEmpresa parDefinicioTaulesPropia)
+    : fDefinicioTaulesPropia(parDefinicioTaulesPropia),
+      fConnexioEmpresa(std::make_unique<DbConnection>()),
+      fConnexioEmpresaAnterior(std::make_unique<DbConnection>()),
+      fConnexioComu(std::make_unique<DbConnection>()),
+      fConnexioTextesiAnnexes(std::make_unique<DbConnection>()),
+      fConnexioCorrespondencia(std::make_unique<DbConnection>()),
+      fConnexioLEDGA7(std::make_unique<DbConnection>())
+{
+    InicialitzaDefinicioTaules(QString(), true);
+}
+
 tM72DadesDeThread::~tM72DadesDeThread()
 {
     if (gThreadPrincipal == this)
@@ -580,8 +592,10 @@ void tM72DadesDeThread::InicialitzaDefinicioTaules(const QString& parPrograma, b
 {
     const QString programa = parPrograma.trimmed().isEmpty() ? programa::NomPrograma() : parPrograma;
     AlliberaDefinicioTaules();
-    if (ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa) {
-        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa(Taules, this, QString());
+    const tM72InicialitzaDefinicioTaulesEmpresa definicio =
+        fDefinicioTaulesPropia ? fDefinicioTaulesPropia : ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa;
+    if (definicio) {
+        definicio(Taules, this, QString());
         if (parAmbCampsExtra)
             for (tM72DefTaula& taula : Taules)
                 if (taula.DefCamps && taula.DefCamps->PotTenirCampsExtra)
