@@ -5,8 +5,13 @@
 #include "ImportFixture.h"
 #include "M72.Defs.Errors.h"
 #include "Printers.h"
+#include "Llistats.Motor.Canvas.h"
+#include "ReportRunHooks.h"
 #include "TX.ImportacioGermans.h"
+#include "TX.LlistatErrorImportacio.h"
 #include "TX.ProcesImportacio.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +335,39 @@ TEST_P(ImportacioBaseTest, EveryCompanyImportOfASiblingProductAsksFirst)
     EXPECT_EQ(Confirmacions, (QStringList{"100:" + TextImportacio(25754, {"LEDGA7", "2T"}),
                                           "100:" + TextImportacio(25754, {"SALARO7", "2T"})}));
     EXPECT_TRUE(Progressos.isEmpty());
+}
+
+TEST_P(ImportacioBaseTest, TheErrorListRendersItsRowsFromTheImportsOwnConnection)
+{
+    if (!context->ConnexioComuLlistats())
+        context->ObraBDComu();
+    const tM72HooksLlista abans = HooksLlista();
+    tM72HooksLlista hooks = abans;
+    // The installation's master documents, as the program ships them.
+    hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
+        QFile fitxer(QStringLiteral(TAXORA_MASTERS_DIR "/") + parNom.toLower() + QStringLiteral(".docifr"));
+        if (!fitxer.open(QIODevice::ReadOnly))
+            throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
+        return fitxer.readAll();
+    };
+    PosaHooksLlista(hooks);
+    tTXErrorsImportacio errors;
+    CreaTaulaTemporalErrors(errors);
+    tLLCanvasGravador buit;
+    tTXLlistatErrorImportacioDeclaracio::MostraLlistaErrors("303", errors, tM72DestiLlistaPrimeraPlanaACanvas, &buit);
+    EXPECT_TRUE(buit.Textos().isEmpty()) << "an empty table is not shown";
+    errors.Afegeix(12, QStringLiteral("Falta la subcuenta 4730"));
+    errors.Afegeix(3, QStringLiteral("Sin datos del trimestre"));
+    tLLCanvasGravador canvas;
+    tTXLlistatErrorImportacioDeclaracio::MostraLlistaErrors("303", errors, tM72DestiLlistaPrimeraPlanaACanvas, &canvas);
+    PosaHooksLlista(abans);
+    const QStringList textos = canvas.Textos();
+    const qsizetype tres = textos.indexOf(QStringLiteral("3"));
+    const qsizetype dotze = textos.indexOf(QStringLiteral("12"));
+    ASSERT_GE(tres, 0) << textos.join(u'|').toStdString();
+    EXPECT_GT(dotze, tres) << "in the order of NUMERO";
+    EXPECT_EQ(textos.value(tres + 1), "Sin datos del trimestre");
+    EXPECT_EQ(textos.value(dotze + 1), "Falta la subcuenta 4730");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ImportacioBaseTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
