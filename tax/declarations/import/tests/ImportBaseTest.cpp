@@ -7,6 +7,7 @@
 #include "Printers.h"
 #include "Llistats.Motor.Canvas.h"
 #include "ReportRunHooks.h"
+#include "M72.GLOB.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.LlistatErrorImportacio.h"
 #include "TX.ProcesImportacio.h"
