@@ -144,15 +144,8 @@ void PosaThreadPrincipal(tM72DadesDeThread* parThread)
 
 // ---- Construction
 
-tM72DadesDeThread::tM72DadesDeThread()
-    : fConnexioEmpresa(std::make_unique<DbConnection>()),
-      fConnexioEmpresaAnterior(std::make_unique<DbConnection>()),
-      fConnexioComu(std::make_unique<DbConnection>()),
-      fConnexioTextesiAnnexes(std::make_unique<DbConnection>()),
-      fConnexioCorrespondencia(std::make_unique<DbConnection>()),
-      fConnexioLEDGA7(std::make_unique<DbConnection>())
+tM72DadesDeThread::tM72DadesDeThread() : tM72DadesDeThread(nullptr)
 {
-    InicialitzaDefinicioTaules(QString(), true);
 }
 
 tM72DadesDeThread::tM72DadesDeThread(tM72InicialitzaDefinicioTaulesEmpresa parDefinicioTaulesPropia)
