@@ -297,6 +297,11 @@ TEST_P(ImportacioGermansTest, UnknownProductAndABrokenSchemaLeaveTheProgramsDefi
     EXPECT_EQ(ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa, definicioPrograma);
     tM72DadesDeThread nou;
     EXPECT_GE(nou.QuinaTaulaEs(QStringLiteral("TX340")), 0) << "a context built afterwards has the program's tables";
+    // A sibling context keeps its own routine when it builds its definitions again.
+    tTXDadesDeThread germa(&EsquemaProva<'K', 'V'>);
+    germa.InicialitzaDefinicioTaules(QString(), true);
+    EXPECT_GE(germa.QuinaTaulaEs(QStringLiteral("KVPRU")), 0);
+    EXPECT_LT(germa.QuinaTaulaEs(QStringLiteral("TX340")), 0);
 }
 
 TEST_P(ImportacioGermansTest, TheProcessRunsTheAccountingImportUnderTheProgressWindow)
