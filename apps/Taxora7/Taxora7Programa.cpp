@@ -4,6 +4,7 @@
 
 #include "FirebirdRoot.h"
 #include "FrameworkApplication.h"
+#include "ImportWindows.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Fonts.h"
 #include "M72.Finestres.Main.h"
@@ -79,6 +80,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaPreviewLlistats();
     // The return windows by model, for the tax menus and links.
     InstallaFinestresDeclaracions();
+    // Returns filled from earlier periods and the sibling products' databases.
+    InstallaImportacionsDeclaracions();
 }
 
 }  // namespace

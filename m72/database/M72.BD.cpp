@@ -144,8 +144,13 @@ void PosaThreadPrincipal(tM72DadesDeThread* parThread)
 
 // ---- Construction
 
-tM72DadesDeThread::tM72DadesDeThread()
-    : fConnexioEmpresa(std::make_unique<DbConnection>()),
+tM72DadesDeThread::tM72DadesDeThread() : tM72DadesDeThread(nullptr)
+{
+}
+
+tM72DadesDeThread::tM72DadesDeThread(tM72InicialitzaDefinicioTaulesEmpresa parDefinicioTaulesPropia)
+    : fDefinicioTaulesPropia(parDefinicioTaulesPropia),
+      fConnexioEmpresa(std::make_unique<DbConnection>()),
       fConnexioEmpresaAnterior(std::make_unique<DbConnection>()),
       fConnexioComu(std::make_unique<DbConnection>()),
       fConnexioTextesiAnnexes(std::make_unique<DbConnection>()),
@@ -580,8 +585,10 @@ void tM72DadesDeThread::InicialitzaDefinicioTaules(const QString& parPrograma, b
 {
     const QString programa = parPrograma.trimmed().isEmpty() ? programa::NomPrograma() : parPrograma;
     AlliberaDefinicioTaules();
-    if (ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa) {
-        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa(Taules, this, QString());
+    const tM72InicialitzaDefinicioTaulesEmpresa definicio =
+        fDefinicioTaulesPropia ? fDefinicioTaulesPropia : ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa;
+    if (definicio) {
+        definicio(Taules, this, QString());
         if (parAmbCampsExtra)
             for (tM72DefTaula& taula : Taules)
                 if (taula.DefCamps && taula.DefCamps->PotTenirCampsExtra)

@@ -129,6 +129,10 @@ void PosaThreadPrincipal(tM72DadesDeThread* parThread);
 class tM72DadesDeThread {
 public:
     tM72DadesDeThread();
+    // A context whose company tables come from its own routine rather than from the program's
+    // hook (a sibling product's database opened beside the program's own); it keeps the
+    // routine for every later rebuild of its definitions, and the program's hook is not touched.
+    explicit tM72DadesDeThread(tM72InicialitzaDefinicioTaulesEmpresa parDefinicioTaulesPropia);
     virtual ~tM72DadesDeThread();
     tM72DadesDeThread(const tM72DadesDeThread&) = delete;
     tM72DadesDeThread& operator=(const tM72DadesDeThread&) = delete;
@@ -287,6 +291,7 @@ private:
     void CreaCarpetesRutaDades();
     static void DesconnectaINetejaParams(DbConnection& parConnexio);
 
+    tM72InicialitzaDefinicioTaulesEmpresa fDefinicioTaulesPropia = nullptr;
     QString fLUsuari;
     QString fNomUsuari;
     bool fEsSupervisorReal = false;

@@ -14,6 +14,7 @@
 #include "PreviewFieldHints.h"
 #include "PosicionsiNomsTaulesTX.h"
 #include "FrameworkApplication.h"
+#include "ImportWindows.h"
 #include "M72.BD.h"
 #include "MaintenanceLogic.h"
 #include "M72.Controls.Hint.h"
@@ -225,6 +226,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // The return windows are registered by model for the tax menus: model 115 under its operation.
     EXPECT_TRUE(ModelsAmbFinestraDeclaracio().contains(QStringLiteral("115")));
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("115")), 10120);
+    // Returns import from earlier periods and from the sibling products.
+    EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

@@ -264,6 +264,8 @@ void TTXMantenimentDeclaracioAbs::Construeix()
     connect(BotoFIN, &QAbstractButton::clicked, this, [this] { BotoFINClick(); });
     connect(BotoANTERIOR, &QAbstractButton::clicked, this, [this] { MouDeclaracio(tTXMovDec_Anterior); });
     connect(BotoSEGUENT, &QAbstractButton::clicked, this, [this] { MouDeclaracio(tTXMovDec_Seguent); });
+    connect(Boto2LinA, &QAbstractButton::clicked, this,
+            [this] { Boto2LinAClick(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(Boto2LinD, &QAbstractButton::clicked, this,
             [this] { Boto2LinDClick(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { RefrescaBotonsSegonsPosicio(); });
@@ -1018,7 +1020,7 @@ void TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(tModificacionsAFerAControls
     e.PeriodeValid = ConjuntPeriodesValids.count(Carregada() ? PeriodeFormulari : principal) > 0;
     e.PeriodePrincipalAutomatic = principal == peAutomatic;
     e.TaulaBuida = !Logica()->Taula.Active() || Logica()->Taula.IsEmpty();
-    e.HiHaImportacions = false;  // the importer has not landed
+    e.HiHaImportacions = !ImportacionsOfertes().empty();
     e.BOF = TaulaDeclaracioBOF;
     e.EOF_ = TaulaDeclaracioEOF;
     e.TeComplementaria = TeComplementaria;
@@ -1214,7 +1216,7 @@ void TTXMantenimentDeclaracioAbs::BotoINSClick()
         return;
     }
     fDeclaracioDesti = nova.Numero;
-    Q_UNUSED(eraComplementaria);  // the copy of the previous return is the importer's, not landed
+    CopiaDeclaracioAnterior(eraComplementaria, nova.Numero);
     TeComplementaria = true;
     BuscaiCarregaDeclaracio(tTXMovDec_BuscarEmpresaComplementaria, PeriodeFormulari, fDeclaracioDesti);
 }

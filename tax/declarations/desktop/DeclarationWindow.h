@@ -9,6 +9,7 @@
 
 #include "DeclarationLogic.h"
 #include "MdiChild.h"
+#include "TX.ProcessosImportacio.h"
 #include "WindowOpening.h"
 
 #include <QPointer>
@@ -101,6 +102,8 @@ public:
     tDeclOpcionsPagament fOpcionsPagament = tTipOpPag_Cap;
     TTXEstatModifGrup fPolsatModifGrup = mDesactivat;
     bool PulsatCtrlAOperacio = false;
+    // The model's importer (DeclarationWindowImport.cpp); made on first use.
+    std::unique_ptr<tTXProcessosImportacio> ClasseImportacio;
     int DigitsCercaPanellNum = 3;
     QString CampsDetallValorObligatori;
 
@@ -135,6 +138,13 @@ public:
     void BotoINSClick();
     virtual void BotoSUPClick();
     virtual void Boto2LinDClick(bool parCtrl = false);
+    virtual void Boto2LinAClick(bool parCtrl = false);
+    // The import kinds the importer offers for the shown return or period and page.
+    tTXConjuntTipusImportacionsDisponibles ImportacionsOfertes();
+    // The importer's process window with the return's options; true when it ended OK.
+    bool ObreImportacio();
+    // The new later return parNumero filled from the one before it.
+    void CopiaDeclaracioAnterior(bool parEraComplementaria, int parNumero);
     virtual void BotoINIClick();
     virtual void BotoFINClick();
     // The declaration lists (DeclarationWindowLists.cpp): computed periods, the draft of the
