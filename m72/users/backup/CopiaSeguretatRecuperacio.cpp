@@ -216,33 +216,46 @@ void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, co
     }
 }
 
-// Puts the temporary database in the company's place: the company's own set aside first,
-// dropped only once the new one has its name.
-void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
-                      const QString& parEmpresa)
+}  // namespace
+
+int PosaBDRecuperadaAlSeuLloc(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                              const QString& parEmpresa)
 {
     const QString temporal = parPrograma2 + QStringLiteral("TMP");
     const QString apartada = parPrograma2 + QStringLiteral("ANT");
     int resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
     if (resultat == 0)
-        return;
+        return 0;
     if (resultat != 1) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
-        throw EM72CopiaSeguretat(TextCopia(3377));
+        return 3377;
     }
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
     const int r2 = parContext.RenombraBDEmpresa(parPrograma2, parExercici, parEmpresa, apartada, parEmpresa);
     if (r2 != 0) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
-        throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
+        return 3376;
     }
     resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
     if (resultat != 0) {
         parContext.RenombraBDEmpresa(apartada, parExercici, parEmpresa, parPrograma2, parEmpresa);
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
-        throw EM72CopiaSeguretat(TextCopia(3377));
+        return 3377;
     }
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
+    return 0;
+}
+
+namespace {
+
+void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                      const QString& parEmpresa)
+{
+    switch (PosaBDRecuperadaAlSeuLloc(parContext, parPrograma2, parExercici, parEmpresa)) {
+    case 0: return;
+    case 3376: throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
+    default: throw EM72CopiaSeguretat(TextCopia(3377));
+    }
 }
 
 }  // namespace
