@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int cFilesPerLot = 400;
+constexpr qsizetype cBytesPerAvis = 16384;
 
 QString NomDef(const QString& parTaula)
 {
@@ -163,7 +164,16 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         QList<QVariant> brut;
         qint64 fila = 0;
         DbTransactionScope transaccio(parDesti);
+        qsizetype avisat = 0;
+        const auto avisa = [&](bool parFinal) {
+            if (parProgres && parProgres->BytesTaula
+                && (parFinal ? lector.Posicio() != avisat : lector.Posicio() - avisat >= cBytesPerAvis)) {
+                avisat = lector.Posicio();
+                parProgres->BytesTaula(quint64(avisat));
+            }
+        };
         while (lector.SeguentFila(brut)) {
+            avisa(false);
             QVariantList valors(columnes.size());
             bool inserir = true;
             for (int i = 0; i < parCamps.size(); ++i) {
@@ -193,6 +203,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
                 parProgres->Registres(fila);
         }
         transaccio.Commit();
+        avisa(true);
     }
     if (parTaula.toUpper().mid(2) == QLatin1String("INI") && columnesDesti.contains(QStringLiteral("I_VERPAS2")))
         parDesti.ExecSQL(QStringLiteral("UPDATE ") + parTaula + QStringLiteral(" SET I_VERPAS2='*'"));
