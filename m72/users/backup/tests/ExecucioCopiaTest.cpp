@@ -259,6 +259,34 @@ TEST_P(ExecucioCopiaTest, RestoreProgressMovesWithinATable)
     EXPECT_GT(distints.size(), taules.size() + 4) << taules.join(u',').toStdString();
 }
 
+TEST(TraspasEdicioTest, AnOlderYearsCompanyArchiveGoesToItsEdition)
+{
+    const auto fila = [](const QString& parFitxer, const QString& parExercici, bool parComuna = false) {
+        tM72FilaCopia f;
+        f.Fitxer = parFitxer;
+        f.Exercici = parExercici;
+        f.Comuna = parComuna;
+        return f;
+    };
+    const struct {
+        QString programa;
+        tM72FilaCopia fila;
+        bool historic;
+        int any;
+    } casos[] = {
+        {"TX", fila("TX_2017_0001_20180304_101112.ZIP", "2017"), false, 2017},
+        {"TX", fila("TX_2018_0001_20180304_101112.ZIP", "2018"), false, 0},
+        {"TX", fila("TX_2019_0001_20190304_101112.ZIP", "2019"), false, 0},
+        {"TX", fila("TX_2019_0001_20190304_101112.ZIP", "2019"), true, 2019},
+        {"TX", fila("TX_2018_0001_20180304_101112.ZIP", "2018"), true, 0},
+        {"TX", fila("TX_IMAG_ANEX_20180304_101112.ZIP", "", true), false, 0},
+        {"KV", fila("KV_2017_0001_20180304_101112.ZIP", "2017"), false, 0},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(ExerciciEdicioTraspas(cas.programa, cas.fila, QStringLiteral("2018"), cas.historic), cas.any)
+            << cas.fila.Fitxer.toStdString() << " " << cas.historic;
+}
+
 TEST_P(ExecucioCopiaTest, ChooserListsArchivesOfTheFolderNewestFirst)
 {
     tM72Opcions opcions = Opcions(carpeta, QString());
