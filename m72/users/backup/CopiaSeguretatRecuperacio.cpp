@@ -217,7 +217,8 @@ QString QuatreXifres(const QString& parText)
     return parText.trimmed().rightJustified(4, u'0');
 }
 
-// Deletes a database that may not exist; a missing one is no failure.
+}  // namespace
+
 void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, const QString& parExercici,
                    const QString& parEmpresa)
 {
@@ -226,8 +227,6 @@ void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, co
     } catch (const EM72Error&) {
     }
 }
-
-}  // namespace
 
 int PosaBDRecuperadaAlSeuLloc(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
                               const QString& parEmpresa)

@@ -22,15 +22,6 @@ QString NomBDEmpresa(const QString& parPrograma2, const QString& parExercici, co
     return parPrograma2 + u'_' + QuatreXifres(parExercici) + u'_' + QuatreXifres(parEmpresa);
 }
 
-void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, const QString& parExercici,
-                   const QString& parEmpresa)
-{
-    try {
-        parContext.EsborraBDEmpresa(parPrograma, parExercici, parEmpresa);
-    } catch (const EM72Error&) {
-    }
-}
-
 }  // namespace
 
 QString CodificaHexaDuplicat(const QString& parText)

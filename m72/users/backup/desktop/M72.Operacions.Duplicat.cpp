@@ -34,16 +34,7 @@ void TM72FinestraDuplicat::fPreparaSetPosicio(tModificacionsAFerAControls& parMo
 
 void TM72FinestraDuplicat::MostraProgresDuplicat(const QString& parLinia)
 {
-    if (CtrliShift()) {
-        AfegeixLinia(parLinia);
-        return;
-    }
-    const QString taula = TaulaLiniaServei(parLinia, QStringLiteral("writing table"), 14);
-    if (taula.isEmpty())
-        return;
-    const QString linia = LiniaTaulaDuplicat(*GLOB()->ThreadPrincipal, taula, TextPrograma(3103));
-    if (!linia.isEmpty())
-        AfegeixLinia(linia);
+    MostraLiniaServei(parLinia, QStringLiteral("writing table"), 14, 3103);
 }
 
 void TM72FinestraDuplicat::BotoINTClick()

@@ -214,16 +214,7 @@ void TM72FinestraDuplicatRecuperacio::MostraControls(bool parVisibles)
 
 void TM72FinestraDuplicatRecuperacio::MostraProgresRecuperacio(const QString& parLinia)
 {
-    if (CtrliShift()) {
-        AfegeixLinia(parLinia);
-        return;
-    }
-    const QString taula = TaulaLiniaServei(parLinia, QStringLiteral("restoring data for table"), 25);
-    if (taula.isEmpty())
-        return;
-    const QString linia = LiniaTaulaDuplicat(*GLOB()->ThreadPrincipal, taula, TextPrograma(3159));
-    if (!linia.isEmpty())
-        AfegeixLinia(linia);
+    MostraLiniaServei(parLinia, QStringLiteral("restoring data for table"), 25, 3159);
 }
 
 void TM72FinestraDuplicatRecuperacio::BotoINTClick()

@@ -1,6 +1,7 @@
 #include "M72.Operacions.ServeiFireBird.h"
 
 #include "DbConnection.h"
+#include "DuplicatDades.h"
 #include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -69,6 +70,21 @@ void TM72FinestraServeiFireBird::AfegeixLinia(const QString& parLinia)
     Memo->appendPlainText(parLinia);
     Memo->repaint();
     QCoreApplication::processEvents();
+}
+
+void TM72FinestraServeiFireBird::MostraLiniaServei(const QString& parLinia, const QString& parMarca,
+                                                   int parDesplacament, int parText)
+{
+    if (CtrliShift()) {
+        AfegeixLinia(parLinia);
+        return;
+    }
+    const QString taula = TaulaLiniaServei(parLinia, parMarca, parDesplacament);
+    if (taula.isEmpty())
+        return;
+    const QString linia = LiniaTaulaDuplicat(*GLOB()->ThreadPrincipal, taula, TextPrograma(parText));
+    if (!linia.isEmpty())
+        AfegeixLinia(linia);
 }
 
 void TM72FinestraServeiFireBird::PosaCapcalera(int parText)

@@ -31,6 +31,10 @@ public:
     // The selected drive letter; parDefecte when the combo is hidden or empty.
     QString DiscSeleccionat(const QString& parDefecte) const;
     void AfegeixLinia(const QString& parLinia);
+    // A line of the service's output: unchanged while Ctrl and Shift are held down; otherwise,
+    // for a line about a table the program titles (after parMarca, parDesplacament on), text
+    // parText and the title.
+    void MostraLiniaServei(const QString& parLinia, const QString& parMarca, int parDesplacament, int parText);
 
 protected:
     // The header: parText, a blank and the open company's number; its name below.
