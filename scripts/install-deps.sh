@@ -20,6 +20,8 @@ PACKAGES=(
   libsqlite3-dev
   # archives, compression, network, TLS
   libzip-dev zlib1g-dev libcurl4-openssl-dev libssl-dev
+  # mail messages that carry backup archives (MIME parts, encoded headers)
+  libgmime-3.0-dev
   # reports, spreadsheets, spelling, stack traces
   libzint-dev libfreexl-dev libxlsxwriter-dev libhunspell-dev hunspell-es hunspell-ca
   libboost-stacktrace-dev

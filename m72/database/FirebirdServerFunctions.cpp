@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -150,6 +151,17 @@ public:
         if (OtherAttachments(current) != 0)
             return 4;
         return QFile::rename(current, target) ? 0 : 4;
+    }
+
+    QString DriveLetters() override
+    {
+        // "C" is the installation's own drive; another letter counts once its folder exists.
+        QString letters = QStringLiteral("C");
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            if (letter != 'C' && QFileInfo(winpaths::driveFolder(QChar(letter))).isDir())
+                letters += QChar(letter);
+        std::sort(letters.begin(), letters.end());
+        return letters;
     }
 
     QList<CompanyNameRow> CompanyNames(const QString& parProgram, const QString& parDataFolder,
@@ -333,6 +345,20 @@ public:
         } catch (const DbEngineError&) {
             return 4;
         }
+    }
+
+    QString DriveLetters() override
+    {
+        QString letters;
+        try {
+            letters = FirstValue(QStringLiteral("SELECT M72F7() FROM RDB$DATABASE"), tM72Opcions()).toString().trimmed();
+        } catch (const DbEngineError&) {
+        }
+        QString valid;
+        for (const QChar c : letters.toUpper())
+            if (c >= 'A' && c <= 'Z' && !valid.contains(c))
+                valid += c;
+        return valid.isEmpty() ? QStringLiteral("C") : valid;
     }
 
     QList<CompanyNameRow> CompanyNames(const QString& parProgram, const QString& parDataFolder,

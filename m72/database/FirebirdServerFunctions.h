@@ -48,6 +48,8 @@ public:
     // another) are given, read from their initial-data table.
     virtual QList<CompanyNameRow> CompanyNames(const QString& parProgram, const QString& parDataFolder,
                                                const QString& parYears, const QString& parNumbers) = 0;
+    // The server's drive letters, one after another ("C" when it names none).
+    virtual QString DriveLetters() = 0;
 };
 
 // True for the embedded engine (empty server field) and for a server on this machine.

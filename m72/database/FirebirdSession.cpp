@@ -1208,6 +1208,11 @@ std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVar
 
 }  // namespace
 
+void CheckFirebirdStatus(const intptr_t* parStatus)
+{
+    Check(parStatus);
+}
+
 void SetFirebirdForcedWrites(bool parForced)
 {
     forcedWrites.store(parForced);

@@ -364,6 +364,11 @@ void DonaUsuariPswFireBird(const QString& parIPServidor, QString& parUsuari, QSt
     }
 }
 
+QString DonaFitxerServidorFireBird(const QString& parIPServidor, const QString& parFitxer)
+{
+    return FileForServer(ServerField(parIPServidor), parFitxer);
+}
+
 void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parIPServidor,
                                   const QString& parFitxer)
 {

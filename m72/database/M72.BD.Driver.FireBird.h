@@ -24,6 +24,9 @@ QString DonaPlantillaFitxerEmpresa(const QString& parDisc);
 // TAXORA_FB_PASSWORD_DEFECTO).
 void DonaUsuariPswFireBird(const QString& parIPServidor, QString& parUsuari, QString& parPsw);
 
+// A file of the installation (Windows form) as the server of the server string names it.
+QString DonaFitxerServidorFireBird(const QString& parIPServidor, const QString& parFitxer);
+
 // Gives the connection the parameters of a database file (Windows form) on the server
 // of the server string. Connects nothing.
 void PosaConnectionParamsFireBird(DbConnection& parConnexio, const QString& parIPServidor,

@@ -32,6 +32,7 @@
 #include "M72.MantTerminal.h"
 #include "M72.MantUsuari.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.Operacions.DuplicatRecuperacio.h"
 #include "M72.TrarF.h"
 #include "M72.AssistentCobro.h"
 #include "M72.Finestres.ConstructorExpressions.h"
@@ -78,6 +79,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTableWidget>
 #include "TypedEdit.h"
 
 #include <QAction>
@@ -359,6 +361,32 @@ TEST_F(ProgramaTest, TheUsersAndTerminalCommandsOpenTheirWindows)
     ASSERT_TRUE(resposta.Respost());
     EXPECT_GE(nivells, 4);
     EXPECT_TRUE(teOperacions);
+}
+
+// The duplicate tools are on the utilities menu (the duplicates on Firebird only); the recovery
+// opens with no company too.
+TEST_F(ProgramaTest, TheDuplicateAndRebuildCommandsAreInstalled)
+{
+    for (int comanda : {1030, 1031, 1032})
+        ASSERT_TRUE(programa->Principal()->AccioMenu(comanda)) << comanda;
+    if (glob->ThreadPrincipal->Engine != te_FireBird) {
+        EXPECT_FALSE(programa->Principal()->AccioMenu(1031)->isVisible());
+        return;
+    }
+    QString titol;
+    int files = -1;
+    RespostaModal<TM72FinestraDuplicatRecuperacio> resposta([&](TM72FinestraDuplicatRecuperacio* parFinestra) {
+        titol = parFinestra->windowTitle();
+        files = parFinestra->Reixa->rowCount();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_RecuperacionDuplicado"));
+        parFinestra->BotoESC->click();
+    });
+    ASSERT_TRUE(programa->Principal()->AccioMenu(1031)->isVisible());
+    ASSERT_TRUE(programa->Principal()->AccioMenu(1031)->isEnabled());
+    EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1031, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1031));
+    EXPECT_EQ(files, 0);
 }
 
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)

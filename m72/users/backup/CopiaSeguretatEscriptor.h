@@ -20,6 +20,8 @@ struct tM72ProgresCopia {
     std::function<void(qint64 parRegistres)> Registres;
     // Asked every 100 rows and after every member.
     std::function<bool()> Cancelat;
+    // Restore: bytes of the table's data member read so far, told every 16 KB of rows and at its end.
+    std::function<void(quint64 parBytes)> BytesTaula;
 };
 
 // The ".DEF" text of a table, with its columns in order.

@@ -91,6 +91,8 @@ public:
     // The next row's raw values (nothing quoted is NUL: a null is an invalid QVariant;
     // otherwise a QByteArray of the value's bytes); false at the end of the data.
     bool SeguentFila(QList<QVariant>& parValors);
+    // Bytes of the data read so far.
+    qsizetype Posicio() const { return fPos; }
 
 private:
     QByteArray fDades;

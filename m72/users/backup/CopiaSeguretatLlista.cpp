@@ -181,3 +181,13 @@ QList<int> FilesTotesEmpreses(const QList<tM72FilaCopia>& parFiles, const QStrin
     }
     return files;
 }
+
+int ExerciciEdicioTraspas(const QString& parPrograma2, const tM72FilaCopia& parFila, const QString& parRevisioAny,
+                          bool parEsProgramaHistoric)
+{
+    if (parPrograma2 != QLatin1String("TX") || parFila.Comuna || parFila.Exercici.isEmpty()
+        || !parFila.Fitxer.startsWith(parPrograma2, Qt::CaseInsensitive))
+        return 0;
+    const bool traspassa = parEsProgramaHistoric ? parFila.Exercici != parRevisioAny : parFila.Exercici < parRevisioAny;
+    return traspassa ? parFila.Exercici.toInt() : 0;
+}

@@ -39,3 +39,9 @@ int FilaInicial(const QList<tM72FilaCopia>& parFiles, const QString& parPrograma
 // All-companies mode: the newest archive of every company of this program and year.
 QList<int> FilesTotesEmpreses(const QList<tM72FilaCopia>& parFiles, const QString& parPrograma,
                               const QString& parExercici);
+
+// The tax year whose edition of the tax program restores the chosen company archive instead of
+// this one, 0 when this one does: the prior-year edition hands over any other year's archive,
+// the current edition only an older year's.
+int ExerciciEdicioTraspas(const QString& parPrograma2, const tM72FilaCopia& parFila, const QString& parRevisioAny,
+                          bool parEsProgramaHistoric);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int cFilesPerLot = 400;
+constexpr qsizetype cBytesPerAvis = 16384;
 
 QString NomDef(const QString& parTaula)
 {
@@ -163,7 +164,16 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         QList<QVariant> brut;
         qint64 fila = 0;
         DbTransactionScope transaccio(parDesti);
+        qsizetype avisat = 0;
+        const auto avisa = [&](bool parFinal) {
+            if (parProgres && parProgres->BytesTaula
+                && (parFinal ? lector.Posicio() != avisat : lector.Posicio() - avisat >= cBytesPerAvis)) {
+                avisat = lector.Posicio();
+                parProgres->BytesTaula(quint64(avisat));
+            }
+        };
         while (lector.SeguentFila(brut)) {
+            avisa(false);
             QVariantList valors(columnes.size());
             bool inserir = true;
             for (int i = 0; i < parCamps.size(); ++i) {
@@ -193,6 +203,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
                 parProgres->Registres(fila);
         }
         transaccio.Commit();
+        avisa(true);
     }
     if (parTaula.toUpper().mid(2) == QLatin1String("INI") && columnesDesti.contains(QStringLiteral("I_VERPAS2")))
         parDesti.ExecSQL(QStringLiteral("UPDATE ") + parTaula + QStringLiteral(" SET I_VERPAS2='*'"));
@@ -206,7 +217,8 @@ QString QuatreXifres(const QString& parText)
     return parText.trimmed().rightJustified(4, u'0');
 }
 
-// Deletes a database that may not exist; a missing one is no failure.
+}  // namespace
+
 void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, const QString& parExercici,
                    const QString& parEmpresa)
 {
@@ -216,33 +228,44 @@ void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, co
     }
 }
 
-// Puts the temporary database in the company's place: the company's own set aside first,
-// dropped only once the new one has its name.
-void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
-                      const QString& parEmpresa)
+int PosaBDRecuperadaAlSeuLloc(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                              const QString& parEmpresa)
 {
     const QString temporal = parPrograma2 + QStringLiteral("TMP");
     const QString apartada = parPrograma2 + QStringLiteral("ANT");
     int resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
     if (resultat == 0)
-        return;
+        return 0;
     if (resultat != 1) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
-        throw EM72CopiaSeguretat(TextCopia(3377));
+        return 3377;
     }
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
     const int r2 = parContext.RenombraBDEmpresa(parPrograma2, parExercici, parEmpresa, apartada, parEmpresa);
     if (r2 != 0) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
-        throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
+        return 3376;
     }
     resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
     if (resultat != 0) {
         parContext.RenombraBDEmpresa(apartada, parExercici, parEmpresa, parPrograma2, parEmpresa);
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
-        throw EM72CopiaSeguretat(TextCopia(3377));
+        return 3377;
     }
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
+    return 0;
+}
+
+namespace {
+
+void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                      const QString& parEmpresa)
+{
+    switch (PosaBDRecuperadaAlSeuLloc(parContext, parPrograma2, parExercici, parEmpresa)) {
+    case 0: return;
+    case 3376: throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
+    default: throw EM72CopiaSeguretat(TextCopia(3377));
+    }
 }
 
 }  // namespace

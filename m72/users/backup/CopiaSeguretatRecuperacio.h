@@ -35,6 +35,17 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
 bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxer, const QString& parEmpresa,
                           tM72ProgresCopia* parProgres = nullptr);
 
+// Deletes a company database that may not exist; a missing one is no failure.
+void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, const QString& parExercici,
+                   const QString& parEmpresa);
+
+// Puts the temporary database (program code + "TMP") of the company in the company's place:
+// the company's own set aside (+ "ANT") and dropped only once the new one has its name, put
+// back when the move fails. 0 done; 3376 the company's own could not be set aside (in use);
+// 3377 the new one could not be moved in. On failure the temporary database is dropped.
+int PosaBDRecuperadaAlSeuLloc(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+                              const QString& parEmpresa);
+
 // Restores a common-data archive onto parDesti in one transaction: the program's rows of
 // each table are replaced; any failure leaves the tables as they were. The archive may only
 // hold the tables of its kind (text 46391 otherwise). False when cancelled.

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 int ComprovaRespostaClau(const QMap<QString, QString>& parResum, const QString& parClau, int& parReintents)
@@ -300,6 +301,11 @@ int tM72ExecucioRecuperacio::Executa(const tM72EntornRecuperacio& parEntorn)
                 parEntorn.Progres.Taula(parTaula);
             if (parEntorn.Bytes)
                 parEntorn.Bytes(inici + fetsArxiu);
+        };
+        // Within a table the bar moves with its rows.
+        entorn.Progres.BytesTaula = [&](quint64 parBytes) {
+            if (parEntorn.Bytes)
+                parEntorn.Bytes(inici + fetsArxiu + std::min<quint64>(parBytes, midesArxiu.value(taulaActual.toUpper())));
         };
         try {
             RecuperaArxiu(fitxer, entorn, diversos);

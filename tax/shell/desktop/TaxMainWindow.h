@@ -15,6 +15,8 @@ class QToolButton;
 
 class TTXMainF : public TM72MainF {
     Q_OBJECT
+    // The backup chooser leaves its archive here, by name.
+    Q_PROPERTY(QString RutaCopiaARecuperar MEMBER RutaCopiaARecuperar)
 public:
     // parArguments: this run's command line without the program ("/VENTANA:" is read from it,
     // and it is passed on to another year's edition).

@@ -178,9 +178,9 @@ TEST_F(MainWindow, TilesFromTheUserString)
 
 TEST_F(MainWindow, CommandsWithoutAWindowStayHidden)
 {
-    for (int tag : {1011, 1012, 1030, 1044, 1060})
+    for (int tag : {1011, 1012, 1044, 1060})
         EXPECT_FALSE(finestra->AccioMenu(tag)->isVisible()) << tag;
-    for (int tag : {1010, 1015, 1016, 1017, 1018, 1041, 1042, 1043, 1051})
+    for (int tag : {1010, 1015, 1016, 1017, 1018, 1030, 1031, 1032, 1041, 1042, 1043, 1051})
         EXPECT_TRUE(finestra->AccioMenu(tag)->isVisible()) << tag;
     EXPECT_FALSE(finestra->AccioMenu(1001)->isVisible());  // empty "Ficheros"
     EXPECT_TRUE(finestra->AccioMenu(1000)->isVisible());

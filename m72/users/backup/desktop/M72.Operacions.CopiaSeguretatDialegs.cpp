@@ -8,6 +8,9 @@
 #include "M72.Operacions.CopiaSeguretat2.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio3.h"
+#include "M72.Operacions.Duplicat.h"
+#include "M72.Operacions.DuplicatRecuperacio.h"
+#include "M72.Operacions.Reconstruccio.h"
 #include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "WinPaths.h"
@@ -297,8 +300,26 @@ int ObreFinestraRecuperacio(const tM72Opcions& parOpcions)
     return ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio3>(cOperacioCopia, opcions);
 }
 
+int ObreDuplicat()
+{
+    return ObreFinestraModalSimple<TM72FinestraDuplicat>(1030);
+}
+
+int ObreDuplicatRecuperacio()
+{
+    return ObreFinestraModalSimple<TM72FinestraDuplicatRecuperacio>(1031);
+}
+
+int ObreReconstruccio()
+{
+    return ObreFinestraModalSimple<TM72FinestraReconstruccio>(1032);
+}
+
 void InstallaComandesCopiaSeguretat(const std::function<void(int, std::function<void(QObject*)>)>& parPosaComanda)
 {
+    parPosaComanda(1030, [](QObject*) { ObreDuplicat(); });
+    parPosaComanda(1031, [](QObject*) { ObreDuplicatRecuperacio(); });
+    parPosaComanda(1032, [](QObject*) { ObreReconstruccio(); });
     parPosaComanda(1041, [](QObject*) { ObreCopiaSeguretat(); });
     parPosaComanda(1042, [](QObject*) { ObreRecuperacioCopia(); });
 }

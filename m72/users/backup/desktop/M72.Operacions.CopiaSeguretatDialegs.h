@@ -69,5 +69,9 @@ int ObreCopiaSeguretat();
 int ObreRecuperacioCopia();
 // The restore window on the archives of parOpcions ("ruta", "OP0"...); its modal result.
 int ObreFinestraRecuperacio(const tM72Opcions& parOpcions);
-// The commands 1041 and 1042 through the main window's command setter.
+// "Duplicación de Datos", "Recuperación del Duplicado" and "Reconstrucción Empresa".
+int ObreDuplicat();
+int ObreDuplicatRecuperacio();
+int ObreReconstruccio();
+// The commands 1030 to 1032, 1041 and 1042 through the main window's command setter.
 void InstallaComandesCopiaSeguretat(const std::function<void(int, std::function<void(QObject*)>)>& parPosaComanda);

@@ -1,5 +1,6 @@
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
 
+#include "M72.Defs.Missatges.h"
 #include "M72.Defs.Zevu.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.CopiaSeguretatDialegs.h"
@@ -8,6 +9,7 @@
 #include "PassiveControls.h"
 #include "WinPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -218,6 +220,17 @@ void TM72FinestraCopiaSeguretatRecuperacio2::BotoINTClick()
     const QList<int> files = FilesEscollides();
     if (files.isEmpty())
         return;
+    tM72GLOB& glob = *GLOB();
+    const tM72FilaCopia& darrera = Files.at(files.last());
+    if (const int any = ExerciciEdicioTraspas(glob.Programa2(), darrera, glob.RevisioProgramaAny(), glob.EsProgramaHistoric)) {
+        // That year's edition restores it: the main window closes the company and starts it.
+        if (QObject* principal = glob.FormulariPrincipal()) {
+            principal->setProperty("RutaCopiaARecuperar", QDir(Carpeta()).filePath(darrera.Fitxer));
+            QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_ObreEdicioExercici, any, -2));
+        }
+        done(mr::Cancel);
+        return;
+    }
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("ruta"), Opcions.fBuscaValorOpcio(QStringLiteral("ruta")));
     for (int i = 0; i < files.size(); ++i)

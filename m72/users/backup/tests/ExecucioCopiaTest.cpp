@@ -4,6 +4,7 @@
 // archive restored without writing into it; and the chooser's listing of a folder.
 
 #include "CopiaFixture.h"
+#include "DbTransactionScope.h"
 #include "CopiaSeguretatExecucio.h"
 #include "CopiaSeguretatLlista.h"
 #include "CopiaSeguretatRecuperacioExecucio.h"
@@ -219,6 +220,71 @@ TEST_P(ExecucioCopiaTest, MailedArchiveIsRestoredOntoTheAnsweredCompanyWithoutBe
     ASSERT_TRUE(despres.open(QIODevice::ReadOnly));
     EXPECT_EQ(despres.readAll(), bytes);
     EXPECT_TRUE(Zevu().contains(QStringLiteral("E-mail Origen: ana@example.com")));
+}
+
+// The bar moves with the rows of a long table, not only from one table to the next.
+TEST_P(ExecucioCopiaTest, RestoreProgressMovesWithinATable)
+{
+    {
+        DbConnection connexio;
+        context->ObraBDEmpresaDeterminada(QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("0001"), connexio);
+        DbTransactionScope transaccio(connexio);
+        for (int id = 1; id <= 3000; ++id)
+            connexio.ExecSQL(QStringLiteral("INSERT INTO TXMOV (M_ID, M_CONCEPTO, M_IMPORTE) VALUES (:I, :C, 1)"),
+                             DbParams({{"I", id}, {"C", QStringLiteral("concepto de la fila %1").arg(id)}}));
+        transaccio.Commit();
+    }
+    tM72ExecucioCopia copia(*context, Opcions(carpeta, QString()), QStringLiteral("TX"), QStringLiteral("TX"),
+                            QStringLiteral("2018"), QStringLiteral("1"));
+    ASSERT_EQ(copia.Executa({}, QDateTime(QDate(2018, 3, 4), QTime(10, 11, 12))), rcFeta);
+
+    tM72EntornRecuperacio entorn;
+    QStringList errors;
+    entorn.Error = [&](const QString& parText) { errors << parText; };
+    entorn.PreguntaEmpresa = [](QString&) { return true; };
+    entorn.ConfirmaSubstitucio = [](const QStringList&) { return true; };
+    QList<quint64> bytes;
+    QStringList taules;
+    entorn.Progres.Taula = [&](const QString& parTaula) { taules << parTaula; };
+    entorn.Bytes = [&](quint64 parBytes) { bytes << parBytes; };
+    tM72ExecucioRecuperacio execucio(*context, {copia.ArxiusEscrits.at(0)}, QStringLiteral("TX"), {});
+    EXPECT_EQ(execucio.Executa(entorn), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(Conceptes(QStringLiteral("0001")).size(), 3000);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(std::is_sorted(bytes.begin(), bytes.end()));
+    EXPECT_EQ(bytes.last(), execucio.TotalBytes);
+    const QSet<quint64> distints(bytes.begin(), bytes.end());
+    // About 100 KB of rows: several steps inside the table beside one per table.
+    EXPECT_GT(distints.size(), taules.size() + 4) << taules.join(u',').toStdString();
+}
+
+TEST(TraspasEdicioTest, AnOlderYearsCompanyArchiveGoesToItsEdition)
+{
+    const auto fila = [](const QString& parFitxer, const QString& parExercici, bool parComuna = false) {
+        tM72FilaCopia f;
+        f.Fitxer = parFitxer;
+        f.Exercici = parExercici;
+        f.Comuna = parComuna;
+        return f;
+    };
+    const struct {
+        QString programa;
+        tM72FilaCopia fila;
+        bool historic;
+        int any;
+    } casos[] = {
+        {"TX", fila("TX_2017_0001_20180304_101112.ZIP", "2017"), false, 2017},
+        {"TX", fila("TX_2018_0001_20180304_101112.ZIP", "2018"), false, 0},
+        {"TX", fila("TX_2019_0001_20190304_101112.ZIP", "2019"), false, 0},
+        {"TX", fila("TX_2019_0001_20190304_101112.ZIP", "2019"), true, 2019},
+        {"TX", fila("TX_2018_0001_20180304_101112.ZIP", "2018"), true, 0},
+        {"TX", fila("TX_IMAG_ANEX_20180304_101112.ZIP", "", true), false, 0},
+        {"KV", fila("KV_2017_0001_20180304_101112.ZIP", "2017"), false, 0},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(ExerciciEdicioTraspas(cas.programa, cas.fila, QStringLiteral("2018"), cas.historic), cas.any)
+            << cas.fila.Fitxer.toStdString() << " " << cas.historic;
 }
 
 TEST_P(ExecucioCopiaTest, ChooserListsArchivesOfTheFolderNewestFirst)

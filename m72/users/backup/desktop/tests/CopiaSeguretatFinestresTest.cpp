@@ -10,6 +10,7 @@
 #include "ChoiceFields.h"
 #include "CopiaSeguretatArxiu.h"
 #include "M72.Controls.TreeCarpetes.h"
+#include "M72.Defs.Missatges.h"
 #include "M72.Finestres.Main.h"
 #include "M72.Operacions.CopiaSeguretatDialegs.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
@@ -228,6 +229,55 @@ TEST_P(CopiaFinestres, ChooserPicksTheNewestArchivesAndDeletesTheChosenOne)
     QFile log(root.file(QStringLiteral("TXZEVU.TXT")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("Archivo Origen: TX_2018_0001_20180304_101142.ZIP"));
+}
+
+// The main window's messages of another year's edition.
+class MissatgesEdicio : public QObject {
+public:
+    bool eventFilter(QObject* parObjecte, QEvent* event) override
+    {
+        if (event->type() == tM72Missatge::Tipus()
+            && static_cast<tM72Missatge*>(event)->Numero() == M72MSG_ObreEdicioExercici) {
+            auto* missatge = static_cast<tM72Missatge*>(event);
+            rebuts << QPair<qintptr, qintptr>(missatge->WParam(), missatge->LParam());
+            return true;
+        }
+        return QObject::eventFilter(parObjecte, event);
+    }
+    QList<QPair<qintptr, qintptr>> rebuts;
+};
+
+// An archive of the year before the edition's goes to that year's edition, not to the restore.
+TEST_P(CopiaFinestres, AnOlderYearsArchiveIsHandedToItsEdition)
+{
+    PosaConcepte(QStringLiteral("original"));
+    RespostaOpcions(QString());
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1041, nullptr));
+    ASSERT_EQ(Arxius().size(), 1);
+    const QString antic = QStringLiteral("TX_2017_0001") + Arxius().at(0).mid(12);
+    ASSERT_TRUE(QDir(carpeta).rename(Arxius().at(0), antic));
+    PosaConcepte(QStringLiteral("canviat"));
+
+    MissatgesEdicio missatges;
+    finestra->installEventFilter(&missatges);
+    bool restaurada = false;
+    ResponModal("TM72FinestraCopiaSeguretatRecuperacio2", [&](QWidget* parLlista) {
+        auto* llista = static_cast<TM72FinestraCopiaSeguretatRecuperacio2*>(parLlista);
+        ASSERT_EQ(llista->Files.size(), 1);
+        llista->ReixaEmpreses->selectRow(0);
+        llista->BotoINT->click();
+        restaurada = QApplication::activeModalWidget()
+                     && QApplication::activeModalWidget()->inherits("TM72FinestraCopiaSeguretatRecuperacio3");
+    });
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("ruta"), QStringLiteral("C:\\COPIAS\\"));
+    EXPECT_EQ(ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio2>(1041, opcions), mr::Cancel);
+    QCoreApplication::sendPostedEvents(finestra.get());
+    finestra->removeEventFilter(&missatges);
+    EXPECT_FALSE(restaurada);
+    EXPECT_EQ(missatges.rebuts, (QList<QPair<qintptr, qintptr>>{{2017, -2}}));
+    EXPECT_EQ(finestra->property("RutaCopiaARecuperar").toString(), QDir(carpeta).filePath(antic));
+    EXPECT_EQ(Concepte(), QStringLiteral("canviat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, CopiaFinestres, TAXORA_ENGINES);

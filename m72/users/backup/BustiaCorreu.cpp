@@ -1,0 +1,141 @@
+#include "BustiaCorreu.h"
+
+#include <QRegularExpression>
+
+#include <curl/curl.h>
+
+namespace {
+
+size_t AfegeixResposta(char* parDades, size_t parMida, size_t parNombre, void* parDesti)
+{
+    static_cast<QByteArray*>(parDesti)->append(parDades, qsizetype(parMida * parNombre));
+    return parMida * parNombre;
+}
+
+}  // namespace
+
+QString tM72ServidorCorreu::Url() const
+{
+    const QString esquema = Imap ? (Tls ? QStringLiteral("imaps") : QStringLiteral("imap"))
+                                 : (Tls ? QStringLiteral("pop3s") : QStringLiteral("pop3"));
+    return esquema + QStringLiteral("://") + Host + (Port > 0 ? u':' + QString::number(Port) : QString())
+           + (Imap ? QStringLiteral("/INBOX") : QStringLiteral("/"));
+}
+
+tM72ServidorCorreu DonaServidorCorreu(const QString& parServidor)
+{
+    tM72ServidorCorreu servidor;
+    const QString text = parServidor.trimmed();
+    servidor.Imap = text.toLower().contains(QLatin1String("imap"));
+    const int dosPunts = int(text.indexOf(u':'));
+    servidor.Host = (dosPunts < 0 ? text : text.left(dosPunts)).trimmed();
+    if (dosPunts >= 0) {
+        bool ok = false;
+        const int port = text.mid(dosPunts + 1).trimmed().toInt(&ok);
+        servidor.Port = ok && port > 0 && port < 65536 ? port : (servidor.Imap ? 993 : 110);
+    }
+    servidor.Tls = servidor.Port == (servidor.Imap ? 993 : 995);
+    return servidor;
+}
+
+tM72BustiaCorreu::tM72BustiaCorreu(const QString& parServidor, const QString& parCompte, const QString& parClau)
+    : fServidor(DonaServidorCorreu(parServidor)), fCompte(parCompte), fClau(parClau)
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    fCurl = curl_easy_init();
+}
+
+tM72BustiaCorreu::~tM72BustiaCorreu()
+{
+    // Ending the session sends QUIT: POP3 removes the deleted messages then.
+    if (fCurl)
+        curl_easy_cleanup(static_cast<CURL*>(fCurl));
+}
+
+bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdre, bool parAmbCos,
+                               QByteArray* parResposta)
+{
+    Error.clear();
+    CURL* curl = static_cast<CURL*>(fCurl);
+    if (!curl || fServidor.Host.isEmpty()) {
+        Error = QStringLiteral("No hay servidor de correo entrante.");
+        return false;
+    }
+    QByteArray resposta;
+    const QByteArray url = (fServidor.Url() + parCami).toUtf8();
+    const QByteArray usuari = fCompte.toUtf8();
+    const QByteArray clau = fClau.toUtf8();
+    const QByteArray certificats = Certificats.toLocal8Bit();
+    char missatgeError[CURL_ERROR_SIZE] = {};
+    curl_easy_reset(curl);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, usuari.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, clau.constData());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, TempsConnexio);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!certificats.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, certificats.constData());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, missatgeError);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AfegeixResposta);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &resposta);
+    if (!parOrdre.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, parOrdre.constData());
+    if (!parAmbCos)
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    const CURLcode codi = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    if (codi != CURLE_OK) {
+        Error = QString::fromUtf8(missatgeError[0] ? missatgeError : curl_easy_strerror(codi));
+        return false;
+    }
+    if (parResposta)
+        *parResposta = resposta;
+    return true;
+}
+
+bool tM72BustiaCorreu::Compta(int& parMissatges)
+{
+    QByteArray resposta;
+    if (fServidor.Imap) {
+        // "* n EXISTS" of the mailbox's examination.
+        if (!Executa(QString(), QByteArray("EXAMINE INBOX"), true, &resposta))
+            return false;
+        static const QRegularExpression existeixen(QStringLiteral("\\*\\s+(\\d+)\\s+EXISTS"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch trobat = existeixen.match(QString::fromLatin1(resposta));
+        parMissatges = trobat.hasMatch() ? trobat.captured(1).toInt() : 0;
+        return true;
+    }
+    // One line per message in the listing.
+    if (!Executa(QString(), QByteArray(), true, &resposta))
+        return false;
+    parMissatges = 0;
+    for (const QByteArray& linia : resposta.split('\n'))
+        if (!linia.trimmed().isEmpty())
+            ++parMissatges;
+    return true;
+}
+
+bool tM72BustiaCorreu::Capcalera(int parNumero, QByteArray& parCapcalera)
+{
+    if (fServidor.Imap)
+        return Executa(QStringLiteral(";MAILINDEX=%1;SECTION=HEADER").arg(parNumero), QByteArray(), true, &parCapcalera);
+    return Executa(QString(), QByteArray("TOP ") + QByteArray::number(parNumero) + " 0", true, &parCapcalera);
+}
+
+bool tM72BustiaCorreu::Descarrega(int parNumero, QByteArray& parMissatge)
+{
+    if (fServidor.Imap)
+        return Executa(QStringLiteral(";MAILINDEX=%1").arg(parNumero), QByteArray(), true, &parMissatge);
+    return Executa(QString::number(parNumero), QByteArray(), true, &parMissatge);
+}
+
+bool tM72BustiaCorreu::Esborra(int parNumero)
+{
+    if (fServidor.Imap)
+        return Executa(QString(), QByteArray("STORE ") + QByteArray::number(parNumero) + " +FLAGS (\\Deleted)", true,
+                       nullptr)
+               && Executa(QString(), QByteArray("EXPUNGE"), true, nullptr);
+    return Executa(QString::number(parNumero), QByteArray("DELE"), false, nullptr);
+}
