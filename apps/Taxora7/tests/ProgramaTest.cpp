@@ -24,6 +24,7 @@
 #include "M72.Finestres.Error.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
+#include "DeclarationWindow.h"
 #include "M72.IDUSF.h"
 #include "M72.DretsAccesMFf.h"
 #include "M72.DretsAccesUsuari.h"
@@ -1283,6 +1284,15 @@ TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)
     EXPECT_TRUE(principal->PeriodeSeguent->isEnabled());
     principal->PeriodeSeguentClick();
     EXPECT_EQ(principal->Periode(), peAnual);
+    // The return windows read and step the same period through the hooks the start-up installs.
+    ASSERT_TRUE(OnDonaPeriodeFinestraPrincipal && OnMouPeriodeFinestraPrincipal);
+    EXPECT_EQ(OnDonaPeriodeFinestraPrincipal(), peAnual);
+    OnMouPeriodeFinestraPrincipal(-1);
+    EXPECT_EQ(principal->Periode(), peAutomatic);
+    OnMouPeriodeFinestraPrincipal(-1);
+    EXPECT_EQ(principal->Periode(), peAutomatic);
+    OnMouPeriodeFinestraPrincipal(1);
+    EXPECT_EQ(OnDonaPeriodeFinestraPrincipal(), peAnual);
     CapturaFinestra(principal, QStringLiteral("Taxora7_Periodo"));
     // Stored in the user's row and restored by the header's refresh.
     ASSERT_TRUE(GravaPeriodePreferitUsuari(peTrimestre2));

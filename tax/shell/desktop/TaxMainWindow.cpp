@@ -6,6 +6,7 @@
 #include "TX.Finestres.Empreses.h"
 #include "TX.Finestres.Formularis.h"
 
+#include "DeclarationWindow.h"
 #include "DeclarationWindowRegistry.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QToolButton>
@@ -119,6 +121,16 @@ void TTXMainF::ConnectaFinestresDeclaracions()
 {
     for (const QString& model : ModelsAmbFinestraDeclaracio())
         PosaAccioComanda(OperacioFinestraDeclaracio(model), [model](QObject*) { ObreFinestraDeclaracio(model); });
+    // The return windows read the selected period and step it with the arrows when nothing is loaded.
+    const QPointer<TTXMainF> principal(this);
+    OnDonaPeriodeFinestraPrincipal = [principal] { return principal ? principal->Periode() : peAutomatic; };
+    OnMouPeriodeFinestraPrincipal = [principal](int parPas) {
+        if (!principal)
+            return;
+        QToolButton* boto = parPas > 0 ? principal->PeriodeSeguent : principal->PeriodeAnterior;
+        if (boto && boto->isEnabled())
+            parPas > 0 ? principal->PeriodeSeguentClick() : principal->PeriodeAnteriorClick();
+    };
 }
 
 void TTXMainF::CreaPeriode()
