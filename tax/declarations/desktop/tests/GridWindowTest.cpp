@@ -14,6 +14,7 @@
 #include "PassiveControls.h"
 #include "ProgramaTXDeProva.h"
 #include "StoredValueCombo.h"
+#include "TX.ProcessosImportacio.h"
 #include "RespostesModals.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
@@ -332,3 +333,61 @@ TEST_P(FinestraReixaTest, InformativeReturnsMarkTheirLaterKind)
 INSTANTIATE_TEST_SUITE_P(Motors, FinestraReixaTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
+
+// The grid tab's import button follows what the model's importer offers for that tab.
+class ImportadorPerPestanya : public tTXProcessosImportacio {
+public:
+    explicit ImportadorPerPestanya(const QString* parPestanya)
+        : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio180")), fPestanya(parPestanya)
+    {
+    }
+    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(tM72DadesDeThread&, int, tPeriode, bool,
+                                                                          const QString& parNomPestanya) const override
+    {
+        if (parNomPestanya == *fPestanya)
+            return {tTXImportacio_AcumulaPercepcions};
+        return {};
+    }
+
+private:
+    const QString* fPestanya;
+};
+
+TEST_P(FinestraReixaTest, TheImportButtonOfAGridTabFollowsTheImporterOfThatTab)
+{
+    const int empresa = MySql() ? 834 : 833;
+    CreaEmpresa(empresa, DbParams({{"E_NOMBRE", "IMPORTADORA SL"}, {"E_180", "S"}, {"E_180_PER", "A"}}));
+    Connexio().ExecSQL("INSERT INTO TX180 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'AN',0)",
+                       DbParams({{"e", empresa}}));
+    struct Desregistra {
+        ~Desregistra() { RegistraImportadorModel(QStringLiteral("180"), nullptr); }
+    } desregistra;
+    QString nomPestanya;
+    RegistraImportadorModel(QStringLiteral("180"),
+                            [&nomPestanya] { return std::make_unique<ImportadorPerPestanya>(&nomPestanya); });
+    for (const QString pestanya : {QStringLiteral("-"), QString()}) {
+        nomPestanya = pestanya;
+        std::unique_ptr<FinestraReixaProva> finestra(CreaFinestra<FinestraReixaProva>(10180, {}));
+        finestra->show();
+        QApplication::setActiveWindow(finestra.get());
+        QApplication::processEvents();
+        Escriu(finestra->EditEmpresa, QString::number(empresa));
+        QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        finestra->PageControl->setCurrentIndex(1);
+        QApplication::processEvents();
+        ASSERT_EQ(finestra->LletraActiva(), 0);
+        if (nomPestanya.isEmpty()) {
+            // Offered for this very tab: the button is on.
+            nomPestanya = finestra->PageControl->currentWidget()->objectName().toLower();
+            finestra->PageControl->setCurrentIndex(0);
+            QApplication::processEvents();
+            finestra->PageControl->setCurrentIndex(1);
+            QApplication::processEvents();
+            EXPECT_TRUE(finestra->Boto2LinA->isEnabled());
+        } else {
+            EXPECT_FALSE(finestra->Boto2LinA->isEnabled()) << "nothing offered for this tab";
+        }
+        finestra->close();
+    }
+}
