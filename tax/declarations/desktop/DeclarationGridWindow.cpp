@@ -195,6 +195,20 @@ void TTXMantenimentDeclaracioAbsReixa::Boto2LinBClick()
     PosaPosicio(poMRPeu1);
 }
 
+void TTXMantenimentDeclaracioAbsReixa::Boto2LinCClick()
+{
+    const int i = LletraActiva();
+    if (i < 0) {
+        TTXMantenimentDeclaracioAbs::Boto2LinCClick();
+        return;
+    }
+    if (PanellDetall[i]->isVisible())
+        PanellDetall[i]->setVisible(false);
+    else
+        CarregaDetallRegistreReixa();  // shown again on the grid's current row
+    PosaPosicio(Posicio());
+}
+
 bool TTXMantenimentDeclaracioAbsReixa::GravaRegistreReixa()
 {
     const int i = LletraActiva();
@@ -324,7 +338,7 @@ void TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(tModificacionsAFerACon
     parModificacions[tBoto2LinA].pTag = 26000;
     parModificacions[tBoto2LinB].pEnabled = escriure && oberta;
     parModificacions[tBoto2LinB].pTag = 26001;
-    parModificacions[tBoto2LinC].pEnabled = false;
+    parModificacions[tBoto2LinC].pEnabled = escriure && dades;
     parModificacions[tBoto2LinC].pTag = 26002;
     parModificacions[tBoto2LinD].pEnabled = escriure && dades && oberta;
     parModificacions[tBotoF4].pEnabled = false;

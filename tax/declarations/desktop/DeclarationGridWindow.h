@@ -46,6 +46,8 @@ public:
     void BotoINIClick() override;
     void BotoSUPClick() override;
     void Boto2LinDClick(bool parCtrl = false) override;
+    // On a grid tab it shows or hides the tab's detail; on the first page, the base's list.
+    void Boto2LinCClick() override;
     // A mouse-down on the active grid before its row changes.
     void ClicReixa();
     bool GravaRegistreReixa();

@@ -149,7 +149,7 @@ public:
     virtual void BotoFINClick();
     // The declaration lists (DeclarationWindowLists.cpp): computed periods, the draft of the
     // shown return (printed at once from FIN), the observations window.
-    void Boto2LinCClick();
+    virtual void Boto2LinCClick();
     void ImprimeixEsborrany(bool parDirecte);
     void Boto2LinOClick();
     // A digit typed on BotoINT.

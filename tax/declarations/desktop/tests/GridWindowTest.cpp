@@ -391,3 +391,54 @@ TEST_P(FinestraReixaTest, TheImportButtonOfAGridTabFollowsTheImporterOfThatTab)
         finestra->close();
     }
 }
+
+// The detail button hides the tab's detail and shows it again on the grid's current row.
+TEST_P(FinestraReixaTest, TheDetailButtonHidesAndShowsTheDetailOfTheCurrentRow)
+{
+    const int empresa = MySql() ? 862 : 861;
+    CreaEmpresa(empresa, DbParams({{"E_NOMBRE", "DETALLS SL"}, {"E_180", "S"}, {"E_180_PER", "A"}}));
+    Connexio().ExecSQL("INSERT INTO TX180 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'AN',0)",
+                       DbParams({{"e", empresa}}));
+    {
+        // Two payees typed in a first window.
+        std::unique_ptr<FinestraReixaProva> alta(CreaFinestra<FinestraReixaProva>(10180, {}));
+        alta->show();
+        QApplication::setActiveWindow(alta.get());
+        QApplication::processEvents();
+        Escriu(alta->EditEmpresa, QString::number(empresa));
+        QTest::keyClick(alta->EditEmpresa, Qt::Key_Return);
+        ASSERT_EQ(alta->Estat(), etMostra);
+        alta->PageControl->setCurrentIndex(1);
+        QApplication::processEvents();
+        alta->Boto2LinB->click();
+        alta->Situacio->setCurrentIndex(0);
+        Perceptor(*alta, "11111111H", "PRIMER", "100");
+        alta->Situacio->setCurrentIndex(0);
+        Perceptor(*alta, "22222222J", "SEGON", "200");
+        ASSERT_EQ(Registres(empresa), 2);
+        alta->close();
+    }
+    std::unique_ptr<FinestraReixaProva> finestra(CreaFinestra<FinestraReixaProva>(10180, {}));
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+    Escriu(finestra->EditEmpresa, QString::number(empresa));
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    finestra->PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(finestra->Reixa[0]->Model().RowCount(), 2);
+    ASSERT_TRUE(finestra->PanellDetall[0]->isVisible());
+    ASSERT_TRUE(finestra->Boto2LinC->isEnabled());
+    const QString nif = finestra->Nif->text().trimmed();
+    EXPECT_FALSE(nif.isEmpty());
+    finestra->Boto2LinC->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(finestra->PanellDetall[0]->isVisible());
+    finestra->Nif->clear();
+    finestra->Boto2LinC->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra->PanellDetall[0]->isVisible());
+    EXPECT_EQ(finestra->Nif->text().trimmed(), nif) << "the detail reloaded from the current row";
+    finestra->close();
+}
