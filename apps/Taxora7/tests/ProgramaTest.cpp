@@ -801,6 +801,23 @@ TTXMainF* PrincipalAmbEmpresa()
     return PrincipalTX();
 }
 
+// Runs parPas with the main window at each screen size the program is drawn for, given the
+// size and its suffix "_WxH", and gives the window its state and size back.
+void PerCadaPantalla(TTXMainF* parPrincipal, const std::function<void(const QSize&, const QString&)>& parPas)
+{
+    const Qt::WindowStates estat = parPrincipal->windowState();
+    const QSize mida = parPrincipal->size();
+    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
+        parPrincipal->setWindowState(Qt::WindowNoState);
+        parPrincipal->resize(pantalla);
+        QCoreApplication::processEvents();
+        parPas(pantalla, QStringLiteral("_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+    }
+    parPrincipal->resize(mida);
+    parPrincipal->setWindowState(estat);
+    QCoreApplication::processEvents();
+}
+
 // A menu of the main window grabbed open, with the window behind it.
 void CapturaMenuObert(TTXMainF* parPrincipal, int parTagMenu, const QString& parNom)
 {
@@ -860,19 +877,11 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     EXPECT_EQ(defecte, QStringLiteral("012136222324252620"));
     EXPECT_EQ(DonaComandaAExecutar(definicions, 10101, true, false), 10105);
 
-    const Qt::WindowStates estat = principal->windowState();
-    const QSize mida = principal->size();
-    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
-        principal->setWindowState(Qt::WindowNoState);
-        principal->resize(pantalla);
-        QCoreApplication::processEvents();
-        const QString sufix = QStringLiteral("_%1x%2").arg(pantalla.width()).arg(pantalla.height());
+    PerCadaPantalla(principal, [principal](const QSize&, const QString& parSufix) {
         for (auto [tag, nom] : {std::pair{1000, "Configuracion"}, std::pair{1001, "Ficheros"}, std::pair{1002, "Listados"},
                                 std::pair{1003, "Procesos"}, std::pair{1004, "Informes"}})
-            CapturaMenuObert(principal, tag, QStringLiteral("Taxora7_Menu") + QString::fromLatin1(nom) + sufix);
-    }
-    principal->resize(mida);
-    principal->setWindowState(estat);
+            CapturaMenuObert(principal, tag, QStringLiteral("Taxora7_Menu") + QString::fromLatin1(nom) + parSufix);
+    });
 }
 
 // The program's tiles and the menu items they run show pictures of their own, looked up as the
@@ -919,18 +928,10 @@ TEST_F(ProgramaTest, TheTaxTilesAndMenuItemsHaveTheirPictures)
     }
     EXPECT_GT(tilesAmbComanda, 0);
 
-    const Qt::WindowStates estat = principal->windowState();
-    const QSize mida = principal->size();
-    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
-        principal->setWindowState(Qt::WindowNoState);
-        principal->resize(pantalla);
-        QCoreApplication::processEvents();
-        CapturaFinestra(principal, QStringLiteral("Taxora7_Tiles_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
-        CapturaMenuObert(principal, 1003, QStringLiteral("Taxora7_TilesMenuProcesos_%1x%2")
-                                              .arg(pantalla.width()).arg(pantalla.height()));
-    }
-    principal->resize(mida);
-    principal->setWindowState(estat);
+    PerCadaPantalla(principal, [principal](const QSize&, const QString& parSufix) {
+        CapturaFinestra(principal, QStringLiteral("Taxora7_Tiles") + parSufix);
+        CapturaMenuObert(principal, 1003, QStringLiteral("Taxora7_TilesMenuProcesos") + parSufix);
+    });
 }
 
 // A return whose window has landed opens from its menu item once a company is open.
@@ -978,12 +979,7 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(TXFORMF.isNull() || !TXFORMF->isVisible());
     // Opened in the main window at either size, it shows its record and fits the main area.
-    const Qt::WindowStates estat = principal->windowState();
-    const QSize mida = principal->size();
-    for (const QSize& pantalla : {QSize(1024, 768), QSize(1280, 1024)}) {
-        principal->setWindowState(Qt::WindowNoState);
-        principal->resize(pantalla);
-        QCoreApplication::processEvents();
+    PerCadaPantalla(principal, [principal](const QSize& pantalla, const QString& parSufix) {
         principal->AccioMenu(10101)->trigger();
         QCoreApplication::processEvents();
         ASSERT_FALSE(TXFORMF.isNull());
@@ -992,15 +988,12 @@ TEST_F(ProgramaTest, TheFormsItemAndAFormsHintOpenTheFormsWindow)
         EXPECT_TRUE(principal->AreaMDI()->viewport()->rect().contains(marc->geometry()))
             << pantalla.width() << "x" << pantalla.height() << ": " << marc->geometry().y() << "+"
             << marc->geometry().height() << " in " << principal->AreaMDI()->viewport()->height();
-        CapturaFinestra(principal, QStringLiteral("Taxora7_Formularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
-        CapturaFinestra(TXFORMF, QStringLiteral("Taxora7_VentanaFormularios_%1x%2").arg(pantalla.width()).arg(pantalla.height()));
+        CapturaFinestra(principal, QStringLiteral("Taxora7_Formularios") + parSufix);
+        CapturaFinestra(TXFORMF, QStringLiteral("Taxora7_VentanaFormularios") + parSufix);
         TXFORMF->close();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    principal->resize(mida);
-    principal->setWindowState(estat);
-    QCoreApplication::processEvents();
+    });
     // A hint on a printed TXFOR field opens it again.
     HintAPreviewObreFinestraTX(IndexTaulaTXFOR, QStringLiteral("303"));
     QCoreApplication::processEvents();
@@ -1068,16 +1061,10 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
     EXPECT_EQ(p111->palette().color(QPalette::WindowText), QColor(221, 221, 221));
     EXPECT_FALSE(finestra->NomBanc->text().isEmpty());
 
-    const Qt::WindowStates estat = principal->windowState();
-    const QSize mida = principal->size();
-    const QList<QSize> pantalles = {QSize(1024, 768), QSize(1280, 1024)};
     const auto captura = [&](const QString& parNom) {
-        for (const QSize& pantalla : pantalles) {
-            principal->setWindowState(Qt::WindowNoState);
-            principal->resize(pantalla);
-            QCoreApplication::processEvents();
-            CapturaFinestra(finestra, QStringLiteral("Taxora7_Empresas%1_%2x%3").arg(parNom).arg(pantalla.width()).arg(pantalla.height()));
-        }
+        PerCadaPantalla(principal, [&](const QSize&, const QString& parSufix) {
+            CapturaFinestra(finestra, QStringLiteral("Taxora7_Empresas") + parNom + parSufix);
+        });
     };
     captura(QStringLiteral("Ficha"));
 
@@ -1153,8 +1140,6 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
         EXPECT_EQ(q->Value(0).toString().trimmed(), QStringLiteral("M"));
     }
     EXPECT_EQ(finestra->Estat(), etMostra);
-    principal->resize(mida);
-    principal->setWindowState(estat);
     finestra->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
