@@ -334,7 +334,7 @@ void TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(tModificacionsAFerACon
     const bool oberta = !DeclaracioPresentada();
     const bool dades = reixa->TeDades();
     parModificacions[tBotoConfig].pVisible = false;
-    parModificacions[tBoto2LinA].pEnabled = escriure && oberta && !ImportacionsOfertes().empty();
+    parModificacions[tBoto2LinA].pEnabled = escriure && oberta && HiHaImportacionsOfertes;
     parModificacions[tBoto2LinA].pTag = 26000;
     parModificacions[tBoto2LinB].pEnabled = escriure && oberta;
     parModificacions[tBoto2LinB].pTag = 26001;

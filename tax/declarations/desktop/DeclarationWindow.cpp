@@ -1020,7 +1020,8 @@ void TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(tModificacionsAFerAControls
     e.PeriodeValid = ConjuntPeriodesValids.count(Carregada() ? PeriodeFormulari : principal) > 0;
     e.PeriodePrincipalAutomatic = principal == peAutomatic;
     e.TaulaBuida = !Logica()->Taula.Active() || Logica()->Taula.IsEmpty();
-    e.HiHaImportacions = !ImportacionsOfertes().empty();
+    HiHaImportacionsOfertes = !ImportacionsOfertes().empty();
+    e.HiHaImportacions = HiHaImportacionsOfertes;
     e.BOF = TaulaDeclaracioBOF;
     e.EOF_ = TaulaDeclaracioEOF;
     e.TeComplementaria = TeComplementaria;

@@ -141,6 +141,8 @@ public:
     virtual void Boto2LinAClick(bool parCtrl = false);
     // The import kinds the importer offers for the shown return or period and page.
     tTXConjuntTipusImportacionsDisponibles ImportacionsOfertes();
+    // Whether the importer offered anything at the last setting of the position.
+    bool HiHaImportacionsOfertes = false;
     // The importer's process window with the return's options; true when it ended OK.
     bool ObreImportacio();
     // The new later return parNumero filled from the one before it.
