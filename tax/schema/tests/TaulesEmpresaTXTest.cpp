@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
@@ -592,33 +595,117 @@ TEST_F(TaulesEmpresaTXTest, CaptionTextsFollowTitlePlusPosition)
             << cas.Taula << "." << cas.Camp;
 }
 
-// Every table has its title in both languages, and the core tables, the payees' and declared
-// parties' lists and the returns without long form pages have a caption for every field: the
-// search grid heads its columns with them.
+// Every company table with a title has it in both languages and a caption for every field: search and
+// record grids head their columns with them. Two kinds of field go unchecked. The model 200 header
+// numbers its fields past the titles of its detail tables and of model 347, so a number there can
+// caption only one of the two tables. And a few fields wait for a wording (unclear meaning, or a
+// number that another product's texts use); they stand in the list below, which a new caption must
+// also leave.
 TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
 {
     const auto text = [](int parNumero) { return GLOB()->Idioma->LlegeixText(parNumero); };
-    const QStringList senceres = {"TXACU", "TXCNF", "TXINI", "TXFOR", "TXEMP", "TXPER", "TXANX", "TXBLQ",
-                                  "TX111", "TX115", "TX123", "TX130", "TX180", "TX180A", "TX190", "TX190A",
-                                  "TX193", "TX193A", "TX200B", "TX340A", "TX340B", "TX347", "TX347A", "TX347B",
-                                  "TX349", "TX349A", "TX349B"};
+    const QMap<QString, QString> senseTitol = {
+        {"TXMOD", "M_I_UR4|M_A_DEDCM|M_A_DIA2TR|M_P_HORAS"},
+        {"TX131", "D_P05"},
+        {"TX202", "D_FINI_PIM|D_IND_GEM|D_ENT_(L02|L09|NAV|L101|CR)|D_OP12M|D_FPRO|D_CIFRAN"},
+        {"TX303", "D_3D|D_M4U0[16]|D_4[HIJKLM]"},
+        {"TX184A", "R_G_AT_BYS|R_G_TRFDED"},
+        {"TX184B", "R_PROV_DED"},
+        {"TX200", "D_CL_MAR0[1-9]|D_EC_(BAL|PYG)|D_NIF_SODE?|D_(NOM|NIF)_SEC|D_P02_(INF|ESP)|D_NRS_[1-3]|"
+                  "D_NJI(DEC|COA)|D_NIF_GS[1-9]|D_NUM_PER|D_NIF_EP[1-5]|D_COO_[CE][0-9]+|"
+                  "D_OFU_?(OPE|NIFT|NOMT|NIFA|NOMA|FCH|VAE|VAR|RNI)[1-5]|D_UTE_(BB|BDT|BDI|NO_T|SI_T)"},
+        {"TX390", "D_[1-4]LORC"},
+        {"TXSIIA", "R_NUM_ACU|R_IMP_SIVA|R_MES_IVA"},
+    };
+    // Tables whose numbering reaches into another's.
+    const auto numeracio = [](const tM72DefTaula& parTaula) {
+        return std::pair{int(parTaula.TitolFitxeriCamps), parTaula.TitolFitxeriCamps + parTaula.DefCamps->Count()};
+    };
+    const auto compartit = [&](const tM72DefTaula& parTaula, int parNumero) {
+        for (const tM72DefTaula& altra : *taules)
+            if (altra.Nom != parTaula.Nom && altra.TitolFitxeriCamps != 0 && numeracio(altra).first <= parNumero
+                && parNumero <= numeracio(altra).second)
+                return true;
+        return false;
+    };
+    const auto pendent = [&](const QString& parTaula, const QString& parCamp) {
+        return senseTitol.contains(parTaula)
+               && QRegularExpression(QRegularExpression::anchoredPattern(senseTitol[parTaula])).match(parCamp).hasMatch();
+    };
+    QSet<QString> ambNumerosCompartits;
+    int pendents = 0;
     for (int idioma : {2, 1}) {
         ProgramaTXDeProva::CarregaIdioma(idioma);
         SCOPED_TRACE(idioma);
-        for (int i = 0; i < 39; ++i)
-            EXPECT_FALSE(text(taules->at(i).TitolFitxeriCamps).isEmpty()) << taules->at(i).Nom.toStdString();
-        for (const QString& nom : senceres) {
-            const tM72DefTaula& t = Taula(nom);
-            for (int c = 0; c < t.DefCamps->Count(); ++c)
-                EXPECT_FALSE(text(t.TitolFitxeriCamps + c + 1).isEmpty()) << t.DefCamps->Items(c)->NomCamp.toStdString();
+        pendents = 0;
+        for (int i = 0; i < taules->size(); ++i) {
+            const tM72DefTaula& t = taules->at(i);
+            // Most SII books have no title number; book F's numbers are those of the period names.
+            if (t.TitolFitxeriCamps == 0 || t.Nom == "TXSIIF")
+                continue;
+            SCOPED_TRACE(t.Nom.toStdString());
+            EXPECT_FALSE(text(t.TitolFitxeriCamps).isEmpty());
+            // Each field of a repeated block names its block, so no two columns read alike.
+            QMap<QString, QString> vistos;
+            for (int c = 0; c < t.DefCamps->Count(); ++c) {
+                const int numero = t.TitolFitxeriCamps + c + 1;
+                const QString& camp = t.DefCamps->Items(c)->NomCamp;
+                if (compartit(t, numero)) {
+                    ambNumerosCompartits.insert(t.Nom);
+                } else if (pendent(t.Nom, camp)) {
+                    EXPECT_TRUE(text(numero).isEmpty()) << camp.toStdString() << " has a caption now";
+                    ++pendents;
+                } else {
+                    const QString titol = text(numero);
+                    EXPECT_FALSE(titol.isEmpty()) << camp.toStdString();
+                    EXPECT_FALSE(vistos.contains(titol)) << camp.toStdString() << " reads as " << vistos.value(titol).toStdString();
+                    vistos.insert(titol, camp);
+                }
+            }
+        }
+        if (idioma == 2) {
+            EXPECT_EQ(text(Taula("TXMOD").TitolFitxeriCamps + Posicio("TXMOD", "M_A_NVEHIR")),
+                      QStringLiteral("Nombre de vehicles (real)"));
+            EXPECT_EQ(text(Taula("TX303").TitolFitxeriCamps + Posicio("TX303", "D_M2I07")),
+                      QStringLiteral("Import del mòdul 7 de l'activitat B2"));
         }
     }
+    EXPECT_EQ(ambNumerosCompartits, (QSet<QString>{"TX200", "TX200A", "TX200B", "TX347"}));
+    EXPECT_EQ(pendents, 141);
     EXPECT_EQ(text(2300), QStringLiteral("Empresas"));
     EXPECT_EQ(text(2301), QStringLiteral("Número Empresa"));
     EXPECT_EQ(text(2302), QStringLiteral("Nombre"));
     // The boxes of a return by their number; a detail table's key fields.
     EXPECT_EQ(text(Taula("TX111").TitolFitxeriCamps + Posicio("TX111", "D_001")), QStringLiteral("Casilla 001"));
     EXPECT_EQ(text(Taula("TX190A").TitolFitxeriCamps + Posicio("TX190A", "R_NIF_DEC")), QStringLiteral("NIF del declarado"));
+    const struct {
+        const char* Taula;
+        const char* Camp;
+        const char* Titol;
+    } casos[] = {
+        {"TXMOD", "M_M_UP1", "Unidades previstas del módulo 1 de IRPF"},
+        {"TXMOD", "M_I_CU6", "Cuota del módulo 6 de IVA"},
+        {"TXMOD", "M_P_HR18E", "Horas de hijos menores de 18 años (IVA, real)"},
+        {"TX131", "D_R03", "Rendimiento neto de la actividad 3"},
+        {"TX303", "D_REG_SIM", "Exclusivamente en régimen simplificado"},
+        {"TX303", "D_4COD", "Código de la actividad A4"},
+        {"TX303", "D_E1IAE", "Epígrafe IAE de la actividad B1"},
+        {"TX303", "D_2Z", "Índice corrector de temporada de la actividad B2"},
+        {"TX390", "D_MO3U05", "Unidades del módulo 5 de la actividad simplificada 3"},
+        {"TX390", "D_AAK_05", "Cuota derivada de la actividad agrícola 5"},
+        {"TX390", "D_9_118", "Porcentaje de la prorrata 9"},
+        {"TX340", "D_OI_TOTAL", "Total de operaciones intracomunitarias"},
+        {"TX340D", "R_PAIS_MI", "Estado miembro"},
+        {"TX184A", "R_16", "Casilla 16"},
+        {"TX184B", "R_MIEM3112", "Miembro a 31 de diciembre"},
+        {"TX200", "D_103B", "Casilla 103B"},
+        {"TX200", "D_1260", "Casilla 1260"},
+        {"TXSIIA", "R_CON_NIF", "NIF de la contraparte"},
+        {"TXSIIC", "R_COB_IMP", "Importe cobrado"},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(text(Taula(cas.Taula).TitolFitxeriCamps + Posicio(cas.Taula, cas.Camp)), QString::fromUtf8(cas.Titol))
+            << cas.Taula << "." << cas.Camp;
 }
 
 TEST_F(TaulesEmpresaTXTest, OnlyTheVatReturnIbanHasAnExplicitEmptyDefault)
