@@ -598,7 +598,7 @@ TEST_F(TaulesEmpresaTXTest, CaptionTextsFollowTitlePlusPosition)
 // Every company table with a title has it in both languages and a caption for every field: search and
 // record grids head their columns with them. Two kinds of field go unchecked. The model 200 header
 // numbers its fields past the titles of its detail tables and of model 347, so a number there can
-// caption only one of the two tables. And a few fields wait for a wording (unclear meaning, or a
+// caption only one of the two tables: the detail tables, which grids show, keep theirs. And a few fields wait for a wording (unclear meaning, or a
 // number that another product's texts use); they stand in the list below, which a new caption must
 // also leave.
 TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
@@ -698,6 +698,9 @@ TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
         {"TX340D", "R_PAIS_MI", "Estado miembro"},
         {"TX184A", "R_16", "Casilla 16"},
         {"TX184B", "R_MIEM3112", "Miembro a 31 de diciembre"},
+        // The list rows of model 200 keep the numbers they share with the header's far boxes.
+        {"TX200A", "R_CONTENT", "Código de contenido"},
+        {"TX200A", "R_IMPORT10", "Importe 10"},
         {"TX200", "D_103B", "Casilla 103B"},
         {"TX200", "D_1260", "Casilla 1260"},
         {"TXSIIA", "R_CON_NIF", "NIF de la contraparte"},
