@@ -2,7 +2,7 @@
 // company 701 (made once per engine) read through the framework's accounting driver, the copies
 // between periods and exercises, and the origins offered.
 
-#include "AccountingSchema.h"
+#include "Comptabilitat303Fixture.h"
 #include "ImportFixture.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
@@ -12,62 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-constexpr int cEmpresa = 701;
-
-Money M(const char* parText)
-{
-    return Money::fromString(QString::fromLatin1(parText));
-}
-
-// The accounting database of company 701 in 2018, made once per engine.
-class EntornComptabilitat303 : public ::testing::Environment {
-public:
-    static EntornComptabilitat303& Entorn()
-    {
-        static auto* entorn =
-            static_cast<EntornComptabilitat303*>(::testing::AddGlobalTestEnvironment(new EntornComptabilitat303));
-        return *entorn;
-    }
-    bool Prepara(tM72DadesDeThread& parPrincipal)
-    {
-        const auto it = fCreades.find(parPrincipal.Engine);
-        if (it != fCreades.end())
-            return it->second;
-        auto context = CreaContextGerma(QStringLiteral("LG"), parPrincipal);
-        DbConnection connexio;
-        bool creada = context->fCreaBDEmpresaSenseTaules(QStringLiteral("LG"), QStringLiteral("2018"),
-                                                        FormataNumEmpresa(QString::number(cEmpresa)), connexio);
-        EXPECT_TRUE(creada) << "the database file";
-        if (creada) {
-            for (const tM72DefTaula& taula : context->Taules)
-                if (taula.TipusBaseDades == tM72BD_Empresa)
-                    if (!context->CreaTaula(connexio, taula, tM72DriverElementDefs{te_edEstructura})) {
-                    ADD_FAILURE() << "table " << taula.Nom.toStdString();
-                    creada = false;
-                }
-            connexio.ExecSQL(QStringLiteral("INSERT INTO LGINI (I_ID, I_INI_EJER, I_FIN_EJER) VALUES (1, :I, :F)"),
-                             DbParams({{"I", QDate(2018, 1, 1)}, {"F", QDate(2018, 12, 31)}}));
-            connexio.Disconnect();
-        }
-        fCreades[parPrincipal.Engine] = creada;
-        return creada;
-    }
-
-private:
-    std::map<tM72Engine, bool> fCreades;
-};
-
-struct Linia {
-    qint64 Subcompte;
-    const char* DebitHaver;
-    const char* Import;
-    const char* Classe = "";
-    const char* Tipus = "0";
-};
-
-}  // namespace
+constexpr int cEmpresa = cEmpresa303;
 
 class Importacio303Test : public ImportacioTest {
 protected:
@@ -76,16 +21,9 @@ protected:
         ImportacioTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        InstallaEsquemesGermans();
         context->PosaNumEmpresa(QStringLiteral("1"));
         context->ObraBDComu();
-        ASSERT_TRUE(EntornComptabilitat303::Entorn().Prepara(*context)) << "the accounting database could not be made";
-        fGerma = CreaContextGerma(QStringLiteral("LG"), *context);
-        fGerma->ObraBDEmpresaDeterminada(QStringLiteral("LG"), QStringLiteral("2018"),
-                                         FormataNumEmpresa(QString::number(cEmpresa)), fComptabilitat);
-        for (const char* taula : {"LGASS", "LGSBC"})
-            fComptabilitat.ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula));
-        Ini({{"I_IVACAJA", "N"}, {"I_ACTIV", "Comercio al por menor"}, {"I_CLA_ACT", "1"}, {"I_EPIGRAFE", " 659.9 "}});
+        ASSERT_TRUE(fComptabilitat.Obre(*context)) << "the accounting database could not be made";
         for (const char* taula : {"TX303", "TXEMP"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula)
                                    + (QLatin1String(taula) == QLatin1String("TXEMP") ? QStringLiteral(" WHERE E_NUMERO=:e")
@@ -94,57 +32,16 @@ protected:
     }
     void TearDown() override
     {
-        if (fComptabilitat.Connected())
-            fComptabilitat.Disconnect();
-        fGerma.reset();
+        fComptabilitat.Tanca();
         ImportacioTest::TearDown();
-    }
-
-    void Ini(std::initializer_list<std::pair<QString, QVariant>> parValors)
-    {
-        for (const auto& [camp, valor] : parValors)
-            fComptabilitat.ExecSQL(QStringLiteral("UPDATE LGINI SET ") + camp + QStringLiteral("=:V"),
-                                   DbParams({{"V", valor}}));
-    }
-    void Document(const char* parCodi, int parNumero, const QDate& parData, std::initializer_list<Linia> parLinies)
-    {
-        const QString codi = QLatin1String(parCodi);
-        int linia = 0;
-        for (const Linia& l : parLinies) {
-            if (!fSubcomptes.contains(l.Subcompte)) {
-                fSubcomptes.insert(l.Subcompte);
-                fComptabilitat.ExecSQL(
-                    QStringLiteral("INSERT INTO LGSBC (S_NUMERO, S_CONCEPTO) VALUES (:N, :C)"),
-                    DbParams({{"N", l.Subcompte}, {"C", QStringLiteral("SUBCUENTA %1").arg(l.Subcompte)}}));
-            }
-            fComptabilitat.ExecSQL(
-                QStringLiteral("INSERT INTO LGASS (A_CODIGO, A_CODIGOBD, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, "
-                               "A_LINEA, A_DESCRIP, A_CL_IVA, A_TC_IVA, A_IMPORTE, A_SUBCNTA, A_DEB_HAB, A_BANCO, "
-                               "A_USUARIO) VALUES (:CODI, :CODIBD, '0', 'A', :DOCN, :DATA, :LINIA, '', :CLASSE, "
-                               ":TIPUS, :IMPORT, :SBC, :DH, ' ', 'PROVES')"),
-                DbParams({{"CODI", codi},
-                          {"CODIBD", codi == QLatin1String("V") ? QStringLiteral("A") : codi},
-                          {"DOCN", parNumero},
-                          {"DATA", parData},
-                          {"LINIA", ++linia},
-                          {"CLASSE", QLatin1String(l.Classe)},
-                          {"TIPUS", M(l.Tipus).toVariant()},
-                          {"IMPORT", M(l.Import).toVariant()},
-                          {"SBC", l.Subcompte},
-                          {"DH", QLatin1String(l.DebitHaver)}}));
-        }
     }
     void Venda(int parNumero, const QDate& parData, const char* parBase, const char* parQuota)
     {
-        const QByteArray total = (M(parBase) + M(parQuota)).toString().toLatin1();
-        Document("V", parNumero, parData,
-                 {{43000001, "D", total.constData()}, {70000001, "H", parBase}, {47700001, "H", parQuota, "O", "21"}});
+        fComptabilitat.Venda(parNumero, parData, parBase, parQuota);
     }
     void Compra(int parNumero, const QDate& parData, const char* parBase, const char* parQuota)
     {
-        const QByteArray total = (M(parBase) + M(parQuota)).toString().toLatin1();
-        Document("C", parNumero, parData,
-                 {{60000001, "D", parBase}, {47200001, "D", parQuota, "O", "21"}, {40000001, "H", total.constData()}});
+        fComptabilitat.Compra(parNumero, parData, parBase, parQuota);
     }
 
     void Empresa303(const QList<std::pair<QString, QVariant>>& parCamps = {})
@@ -179,9 +76,7 @@ protected:
     }
 
     tTX72ProcessosImportacio303 fImportador;
-    std::unique_ptr<tTXDadesDeThread> fGerma;
-    DbConnection fComptabilitat;
-    QSet<qint64> fSubcomptes;
+    Comptabilitat303 fComptabilitat;
 };
 
 TEST_P(Importacio303Test, TheQuarterOfAccountingBecomesTheReturnToCompensate)
