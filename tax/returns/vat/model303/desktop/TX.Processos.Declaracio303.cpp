@@ -283,12 +283,12 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     int ym = 0;
     for (const auto& [camp, text] : marques) {
         QFont petita = p->font();
-        petita.setPointSizeF(7.5);
+        petita.setPointSizeF(7);
         Marca(p, QLatin1String(camp), QString::fromUtf8(text), 422, ym, 200)->setFont(petita);
         ym += cAltFila - 1;
         if (QLatin1String(camp) == QLatin1String("D_CACR_SN")) {
-            Etiq(p, QStringLiteral("Fecha Concurso Acreedores"), 438, ym, 110);
-            Casella(p, QStringLiteral("D_FECCACR"), 548, ym, 74);
+            Etiq(p, QStringLiteral("Fecha Concurso Acreedores"), 438, ym, 122)->setFont(QFont(p->font().family(), 7));
+            Casella(p, QStringLiteral("D_FECCACR"), 560, ym, 62);
             ym += cAltFila - 1;
             Etiq(p, QStringLiteral("Autoliquidación"), 438, ym, 110);
             Casella(p, QStringLiteral("D_CACR_AU"), 548, ym, 24)->setToolTip(
@@ -309,8 +309,8 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     };
     Etiq(p, QStringLiteral("Atribuible Admón. Estado"), 0, y, 390);
     Numero(p, C(65), 394, y);
-    Casella(p, C(65), 430, y, 44);
-    Etiq(p, QStringLiteral("%"), 476, y, 12);
+    Casella(p, C(65), 430, y, 50);
+    Etiq(p, QStringLiteral("%"), 482, y, 10);
     Numero(p, C(66), 490, y);
     NouPanell(p, QStringLiteral("Parcial66"), 520, y, 100);
     y += cAltFila;
@@ -370,7 +370,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
         for (int c = 0; c < 2; ++c) {
             const int i = 2 * parell + c + 1;
             const int x = 24 + 470 * c;
-            int yy = 54;
+            int yy = 50;
             Etiq(p, QStringLiteral("Actividades Agrícolas A%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
             for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1COD", "Cód."},
@@ -381,19 +381,19 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
                                               {"D_%1IC_A", "Ingreso a cuenta"}}) {
                 Etiq(p, QString::fromUtf8(text), x, yy, 200);
                 Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 1;
+                yy += cAltFila + 5;
             }
             yy += 6;
             Etiq(p, QStringLiteral("Actividades Régimen Simplificado B%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
             Etiq(p, QStringLiteral("Epígrafe IAE"), x, yy, 200);
             Casella(p, I("D_E%1IAE", i), x + 210, yy, 70);
-            yy += cAltFila + 1;
+            yy += cAltFila + 5;
             for (int m = 1; m <= 7; ++m) {
                 Etiq(p, QStringLiteral("Módulo %1").arg(m), x, yy, 80);
                 Casella(p, QStringLiteral("D_M%1U%2").arg(i).arg(m, 2, 10, QLatin1Char('0')), x + 90, yy, 110);
                 Casella(p, QStringLiteral("D_M%1I%2").arg(i).arg(m, 2, 10, QLatin1Char('0')), x + 210, yy, 110);
-                yy += cAltFila + 1;
+                yy += cAltFila + 5;
             }
             for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1C", "Cuota devengada op. corrientes"},
                                               {"D_%1D", "Reducciones"},
@@ -402,7 +402,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
                                               {"D_%1F", "Ingreso a cuenta"}}) {
                 Etiq(p, QString::fromUtf8(text), x, yy, 200);
                 Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 1;
+                yy += cAltFila + 5;
             }
         }
     }
@@ -414,14 +414,14 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
         for (int c = 0; c < 2; ++c) {
             const int i = 2 * parell + c + 1;
             const int x = 24 + 470 * c;
-            int yy = 54;
+            int yy = 50;
             Etiq(p, QStringLiteral("Actividades Agrícolas A%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
             for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1CSOC", "Cuota Sop.Op.Corrientes"},
                                               {"D_%1CARS_B", "Cuota Anual Derivada"}}) {
                 Etiq(p, QString::fromUtf8(text), x, yy, 200);
                 Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 1;
+                yy += cAltFila + 5;
             }
             yy += 6;
             Etiq(p, QStringLiteral("Actividades Régimen Simplificado B%1").arg(i), x, yy, 300, true);
@@ -435,7 +435,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
                                               {"D_%1M", "Cuota anual derivada"}}) {
                 Etiq(p, QString::fromUtf8(text), x, yy, 200);
                 Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 1;
+                yy += cAltFila + 5;
             }
         }
     }
@@ -533,7 +533,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
         for (int casella = primera; casella <= primera + 16; ++casella) {
             Numero(p, C(casella), x + 200, yy);
             Casella(p, C(casella), x + 240, yy, 120);
-            yy += cAltFila + 2;
+            yy += cAltFila + 4;
         }
         Etiq(p, QStringLiteral("Suma de deducciones"), x, yy, 190, true);
         Numero(p, C(grup == 0 ? 717 : 735), x + 200, yy);
