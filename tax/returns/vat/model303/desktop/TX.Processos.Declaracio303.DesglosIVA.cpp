@@ -43,7 +43,7 @@ TTXP303DF::TTXP303DF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     QPalette paleta = Titol->palette();
     paleta.setColor(QPalette::WindowText, cColor303);
     Titol->setPalette(paleta);
-    resize(640, 400);
+    resize(520, 400);
     Titol->setGeometry(12, 10, 490, 26);
     MarcGeneral = new tM72Marc(this);
     MarcGeneral->setObjectName(QStringLiteral("MarcGeneral"));
@@ -117,6 +117,13 @@ TTXP303DF::TTXP303DF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
 }
 
 TTXP303DF::~TTXP303DF() = default;
+
+void TTXP303DF::FormCreate()
+{
+    TM72TRAREspecialF::FormCreate();
+    // The clearing button in the place of the hidden configuration button, clear of F1.
+    Boto2LinA->setGeometry(2, Boto2LinA->y(), 76, Boto2LinA->height());
+}
 
 QList<tM72Edit*> TTXP303DF::Edits() const
 {

@@ -46,6 +46,7 @@ public:
     void BotoESCClick();
 
 protected:
+    void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
 

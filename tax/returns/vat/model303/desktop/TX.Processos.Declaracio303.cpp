@@ -14,6 +14,7 @@
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -242,8 +243,8 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     PanelPresentacio->move(648, 70);
     Etiq(p, QStringLiteral("IVA devengado (Régimen general)"), 0, 0, 250, true);
     Etiq(p, QStringLiteral("Base Imponible"), 136, cAltFila, 90);
-    Etiq(p, QStringLiteral("Tipo"), 256, cAltFila, 40);
-    Etiq(p, QStringLiteral("Cuota"), 326, cAltFila, 60);
+    Etiq(p, QStringLiteral("Tipo"), 248, cAltFila, 40);
+    Etiq(p, QStringLiteral("Cuota"), 318, cAltFila, 60);
     struct tFila {
         const char* Text;
         int Base, Tipus, Quota;
@@ -265,13 +266,13 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
         petita.setPointSizeF(7);
         text->setFont(petita);
         Numero(p, C(f.Base), 110, y);
-        Casella(p, C(f.Base), 136, y, 90);
+        Casella(p, C(f.Base), 136, y, 84);
         if (f.Tipus) {
-            Numero(p, C(f.Tipus), 230, y);
-            Casella(p, C(f.Tipus), 256, y, 40);
+            Numero(p, C(f.Tipus), 222, y);
+            Casella(p, C(f.Tipus), 248, y, 40);
         }
-        Numero(p, C(f.Quota), 300, y);
-        Casella(p, C(f.Quota), 326, y, 90);
+        Numero(p, C(f.Quota), 292, y);
+        Casella(p, C(f.Quota), 318, y, 84);
         y += cAltFila;
     }
     const std::pair<const char*, const char*> marques[] = {
@@ -284,13 +285,13 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     for (const auto& [camp, text] : marques) {
         QFont petita = p->font();
         petita.setPointSizeF(7);
-        Marca(p, QLatin1String(camp), QString::fromUtf8(text), 422, ym, 200)->setFont(petita);
+        Marca(p, QLatin1String(camp), QString::fromUtf8(text), 408, ym, 214)->setFont(petita);
         ym += cAltFila - 1;
         if (QLatin1String(camp) == QLatin1String("D_CACR_SN")) {
-            Etiq(p, QStringLiteral("Fecha Concurso Acreedores"), 438, ym, 122)->setFont(QFont(p->font().family(), 7));
+            Etiq(p, QStringLiteral("Fecha Concurso Acreedores"), 424, ym, 134)->setFont(QFont(p->font().family(), 7));
             Casella(p, QStringLiteral("D_FECCACR"), 560, ym, 62);
             ym += cAltFila - 1;
-            Etiq(p, QStringLiteral("Autoliquidación"), 438, ym, 110);
+            Etiq(p, QStringLiteral("Autoliquidación"), 424, ym, 110);
             Casella(p, QStringLiteral("D_CACR_AU"), 548, ym, 24)->setToolTip(
                 QStringLiteral("Vacío, Preconsursal o Postconcursal"));
             ym += cAltFila - 1;
@@ -449,7 +450,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
             NouPanell(parPagina, QStringLiteral("Parcial%1").arg(parCasella), parX + 512, y, 120);
         else
             Casella(parPagina, C(parCasella), parX + 512, y, 120);
-        y += cAltFila + 4;
+        y += cAltFila + 5;
     };
     fila(p, QString(), 47, true);
     fila(p, QString(), 48, true);
@@ -509,7 +510,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     const char* capcaleres[] = {"CNAE", "Importe Total", "Importe Deducción", "T", "% Prorrata"};
     const int xs[] = {60, 160, 320, 480, 540};
     for (int k = 0; k < 5; ++k)
-        Etiq(p, QString::fromLatin1(capcaleres[k]), xs[k], 62, 140);
+        Etiq(p, QString::fromUtf8(capcaleres[k]), xs[k], 62, 140);
     y = 84;
     for (int g = 0; g < 5; ++g) {
         Etiq(p, QString::number(g + 1), 24, y, 30);
@@ -791,6 +792,15 @@ void TTXMantenimentDeclaracio303MF::Boto2LinCClick()
         return;
     }
     TTXMantenimentDeclaracioAbs::Boto2LinCClick();
+}
+
+bool TTXMantenimentDeclaracio303MF::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && Estat() == etMostra && Logica()) {
+        Logica()->BuidaCacheEmpresa();
+        PosaPosicio(Posicio());
+    }
+    return TTXMantenimentDeclaracioAbs::event(event);
 }
 
 // ---- Computation, common exit and checks

@@ -44,6 +44,8 @@ public:
     bool FechaPresentacionValida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges);
 
 protected:
+    // Activated while showing a return: company flags changed elsewhere (E_SII, E_390) apply.
+    bool event(QEvent* event) override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
 

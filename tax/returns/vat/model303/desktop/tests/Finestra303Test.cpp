@@ -250,6 +250,14 @@ TEST_P(Finestra303Test, SimplifiedOnlyAndFourthQuarterPages)
     EXPECT_TRUE(finestra->DControlActiu(finestra->Edit("D_1F"))) << "payments on account in 1T-3T";
     EXPECT_FALSE(finestra->DControlActiu(finestra->Edit("D_1M")));
     Pagina(*finestra, 2, "model303_2a_simplificado");
+    // The company joins the SII in another window: activating this one applies it.
+    Connexio().ExecSQL("UPDATE TXEMP SET E_SII='S' WHERE E_NUMERO=:e", DbParams({{"e", cEmpresa303}}));
+    QEvent activacio(QEvent::WindowActivate);
+    QApplication::sendEvent(finestra.get(), &activacio);
+    EXPECT_FALSE(finestra->DControlActiu(finestra->Check("D_REG_SIM")));
+    EXPECT_FALSE(finestra->DControlActiu(finestra->Edit("D_1F")));
+    Connexio().ExecSQL("UPDATE TXEMP SET E_SII='N' WHERE E_NUMERO=:e", DbParams({{"e", cEmpresa303}}));
+    QApplication::sendEvent(finestra.get(), &activacio);
     finestra->BotoINTClick();
     finestra.reset();
 
