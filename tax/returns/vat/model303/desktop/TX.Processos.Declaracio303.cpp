@@ -363,6 +363,16 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     Numero(p, C(45), 544, y);
     NouPanell(p, QStringLiteral("Parcial45"), 580, y, 120);
 
+    // The rows of one activity: caption and box of activity parI.
+    using tFilaActivitat = std::pair<const char*, const char*>;
+    const auto filesActivitat = [this](QWidget* parPagina, int parX, int& parY, int parI,
+                                       std::initializer_list<tFilaActivitat> parFiles) {
+        for (const auto& [patro, text] : parFiles) {
+            Etiq(parPagina, QString::fromUtf8(text), parX, parY, 200);
+            Casella(parPagina, I(patro, parI), parX + 210, parY, 110);
+            parY += cAltFila + 5;
+        }
+    };
     // Pages 2a and 2a bis: simplified regime, quarters 1 to 3.
     for (int parell = 0; parell < 2; ++parell) {
         p = NovaPagina(parell == 0 ? QStringLiteral("Página 2a") : QStringLiteral("Página 2a bis"),
@@ -374,16 +384,12 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
             int yy = 50;
             Etiq(p, QStringLiteral("Actividades Agrícolas A%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
-            for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1COD", "Cód."},
+            filesActivitat(p, x, yy, i, {{"D_%1COD", "Cód."},
                                               {"D_%1VI", "Volumen Ingresos"},
                                               {"D_%1IC", "Índice"},
                                               {"D_%1CD", "Cuota Devengada"},
                                               {"D_%1PIC", "%"},
-                                              {"D_%1IC_A", "Ingreso a cuenta"}}) {
-                Etiq(p, QString::fromUtf8(text), x, yy, 200);
-                Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 5;
-            }
+                                              {"D_%1IC_A", "Ingreso a cuenta"}});
             yy += 6;
             Etiq(p, QStringLiteral("Actividades Régimen Simplificado B%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
@@ -396,15 +402,11 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
                 Casella(p, QStringLiteral("D_M%1I%2").arg(i).arg(m, 2, 10, QLatin1Char('0')), x + 210, yy, 110);
                 yy += cAltFila + 5;
             }
-            for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1C", "Cuota devengada op. corrientes"},
+            filesActivitat(p, x, yy, i, {{"D_%1C", "Cuota devengada op. corrientes"},
                                               {"D_%1D", "Reducciones"},
                                               {"D_%1Z", "Índice corrector act.temporada"},
                                               {"D_%1E", "%"},
-                                              {"D_%1F", "Ingreso a cuenta"}}) {
-                Etiq(p, QString::fromUtf8(text), x, yy, 200);
-                Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 5;
-            }
+                                              {"D_%1F", "Ingreso a cuenta"}});
         }
     }
     // Pages 2b and 2b bis: simplified regime, fourth quarter.
@@ -418,26 +420,18 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
             int yy = 50;
             Etiq(p, QStringLiteral("Actividades Agrícolas A%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
-            for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1CSOC", "Cuota Sop.Op.Corrientes"},
-                                              {"D_%1CARS_B", "Cuota Anual Derivada"}}) {
-                Etiq(p, QString::fromUtf8(text), x, yy, 200);
-                Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 5;
-            }
+            filesActivitat(p, x, yy, i, {{"D_%1CSOC", "Cuota Sop.Op.Corrientes"},
+                                              {"D_%1CARS_B", "Cuota Anual Derivada"}});
             yy += 6;
             Etiq(p, QStringLiteral("Actividades Régimen Simplificado B%1").arg(i), x, yy, 300, true);
             yy += cAltFila + 2;
-            for (const auto& [patro, text] : {std::pair<const char*, const char*>{"D_%1G", "Cuotas soportadas op. corrientes"},
+            filesActivitat(p, x, yy, i, {{"D_%1G", "Cuotas soportadas op. corrientes"},
                                               {"D_%1H", "Índice corrector act.temporada"},
                                               {"D_%1I", "RESULTADO"},
                                               {"D_%1J", "Porcentaje cuota mínima"},
                                               {"D_%1K", "Devolución cuotas sop. otros países"},
                                               {"D_%1L", "Cuota mínima"},
-                                              {"D_%1M", "Cuota anual derivada"}}) {
-                Etiq(p, QString::fromUtf8(text), x, yy, 200);
-                Casella(p, I(patro, i), x + 210, yy, 110);
-                yy += cAltFila + 5;
-            }
+                                              {"D_%1M", "Cuota anual derivada"}});
         }
     }
     // Page 2c.
