@@ -539,10 +539,13 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     for (int parella = 0; parella < 6; ++parella)
         for (int costat = 0; costat < 2; ++costat) {
             tM72Edit* edit = Edit(C(28 + 2 * parella + costat));
+            fAmbComprovacio.insert(edit);
             edit->OnValida = [this, parella](tM72Edit* parSender, QString& parText, bool) {
                 return ValidaDesglos(parella, parSender, parText);
             };
         }
+    for (int n = 0; n <= 5; ++n)
+        fAmbComprovacio.insert(Edit(NN("D_EP%1", n)));
     for (int n = 0; n <= 5; ++n)
         Edit(NN("D_EP%1", n))->OnValida = [this, n](tM72Edit*, QString& parText, bool) {
             return ValidaEpigraf(n, parText);
@@ -554,6 +557,8 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     };
     for (int g = 0; g < 5; ++g) {
         const int b = 500 + 5 * g;
+        for (int k = 0; k <= 4; ++k)
+            fAmbComprovacio.insert(Edit(C(b + k)));
         Edit(C(b))->OnValida = [informa](tM72Edit*, QString& parText, bool parMostrar) {
             return informa(ValidaCNAE303(parText), 33674, parMostrar);
         };
@@ -809,12 +814,14 @@ void TTXMantenimentDeclaracio303MF::MarcaMensual()
     tM72Taula& taula = Logica()->Taula;
     const bool mensual =
         EsDeclaracioMensual(EsValorS(DonaValorCampEmpresa(QStringLiteral("E_SII")).toString().trimmed()), PeriodeFormulari);
-    if (EsValorS(taula.FieldByName(QStringLiteral("D_REG_DEV")).toString().trimmed()) == mensual)
+    // An empty flag is written too, so that every return states it.
+    const QString volgut = mensual ? QStringLiteral("S") : QStringLiteral("N");
+    if (taula.FieldByName(QStringLiteral("D_REG_DEV")).toString().trimmed().toUpper() == volgut)
         return;
     const bool editava = taula.State() == dsEdit || taula.State() == dsInsert;
     if (!editava)
         taula.Edit();
-    taula.SetFieldByName(QStringLiteral("D_REG_DEV"), mensual ? QStringLiteral("S") : QStringLiteral("N"));
+    taula.SetFieldByName(QStringLiteral("D_REG_DEV"), volgut);
     if (!editava)
         taula.Post();
 }
@@ -838,6 +845,15 @@ void TTXMantenimentDeclaracio303MF::ExitComuEditors(QWidget* parSender)
 {
     if (!Logica() || !Logica()->Taula.Active() || !Carregada() || !Logica()->Carregada())
         return;
+    // A value its check refused stays in the editor, which takes the focus back: it is not stored.
+    if (auto* edit = qobject_cast<tM72Edit*>(parSender); edit && fAmbComprovacio.contains(edit)) {
+        QString text = edit->TextSenseFormat();
+        fSenseMissatges = true;
+        const bool valid = edit->OnValida(edit, text, false);
+        fSenseMissatges = false;
+        if (!valid)
+            return;
+    }
     try {
         MarcaMensual();
     } catch (const EM72Error& error) {
@@ -858,7 +874,8 @@ bool TTXMantenimentDeclaracio303MF::ValidaDesglos(int parParella, tM72Edit* parS
     const Money altreValor = TexteAMoneda(altre->TextSenseFormat());
     if (DesglosQuadra303(Logica()->Taula, parParella, esBase ? valor : altreValor, esBase ? altreValor : valor))
         return true;
-    MissatgeDlgNum(33644, mtWarning, mbOK, 0, TagDretAccesFinestra, mbdOK);
+    if (!fSenseMissatges)
+        MissatgeDlgNum(33644, mtWarning, mbOK, 0, TagDretAccesFinestra, mbdOK);
     return false;
 }
 
@@ -868,7 +885,7 @@ bool TTXMantenimentDeclaracio303MF::ValidaEpigraf(int parFila, QString& parText)
     bool trobat = false;
     if (!ValidaEpigraf303(parText, Edit(NN("D_CL%1", parFila))->TextSenseFormat(), descripcio, trobat))
         return false;
-    if (trobat) {
+    if (trobat && !fSenseMissatges) {
         tM72Edit* activitat = Edit(NN("D_AC%1", parFila));
         activitat->PosaTextSenseFormat(descripcio.left(activitat->maxLength() > 0 ? activitat->maxLength() : 300));
         ExitComuEditors(activitat);

@@ -10,6 +10,7 @@
 #include "DeclarationWindow.h"
 
 #include <QMap>
+#include <QSet>
 #include <QPointer>
 
 class tM72CheckBox;
@@ -74,6 +75,10 @@ private:
     QMap<QString, tM72Descripcio*> fPanells;
     QList<tM72Label*> fCapcaleres;
     int fPosicio303 = 20;
+    // Checking a box again on its exit: no message a second time.
+    bool fSenseMissatges = false;
+    // The editors with a check of this window.
+    QSet<QWidget*> fAmbComprovacio;
 };
 
 // The open window of model 303, if any.

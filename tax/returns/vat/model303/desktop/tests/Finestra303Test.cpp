@@ -273,6 +273,63 @@ TEST_P(Finestra303Test, SimplifiedOnlyAndFourthQuarterPages)
     Pagina(*quart, 10, "model303_4a");
 }
 
+TEST_P(Finestra303Test, TypedBoxesAreCheckedAndQuotasProposed)
+{
+    Empresa(Connexio(), cEmpresa303,
+            {{"E_NOMBRE", "SETECIENTOS UNO SL"}, {"E_303", "S"}, {"E_303_PER", "T"}, {"E_SII", "N"}});
+    Declaracio(Connexio(), "303", cEmpresa303, "2T", 0,
+               {{"D_028_21", M("100").toVariant()}, {"D_029_21", M("21").toVariant()}, {"D_028", M("100").toVariant()},
+                {"D_029", M("21").toVariant()}});
+    auto finestra = Obre(cEmpresa303, peTrimestre2);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    const QChar coma = FormatRegionalActual().SeparadorDecimal;
+
+    // Base and rate of the accrued rows: the quota written and stored; the monthly-refund flag set.
+    Escriu(finestra->Edit("D_001"), "1000");
+    Escriu(finestra->Edit("D_002"), "21");
+    Deixa(finestra->Edit("D_004"));
+    EXPECT_EQ(Import(cEmpresa303, "2T", "D_003"), Money(210));
+    EXPECT_EQ(Text(cEmpresa303, "2T", "D_REG_DEV"), "N");
+    Escriu(finestra->Edit("D_016"), "1000");
+    Escriu(finestra->Edit("D_017"), QStringLiteral("5") + coma + QStringLiteral("2"));
+    Deixa(finestra->Edit("D_019"));
+    EXPECT_EQ(Import(cEmpresa303, "2T", "D_018"), Money(52));
+
+    // A box with a breakdown refuses another amount with 33644.
+    RespostesModals respostes;
+    respostes.Espera(&TM72DLGF::Aceptar);
+    finestra->PageControl->setCurrentIndex(1);
+    Escriu(finestra->Edit("D_028"), "5");
+    Deixa(finestra->Edit("D_030"));
+    QApplication::processEvents();
+    EXPECT_EQ(respostes.Textos.value(0), TextPrograma(33644));
+    EXPECT_EQ(Import(cEmpresa303, "2T", "D_028"), Money(100));
+    QApplication::setActiveWindow(finestra.get());
+    Escriu(finestra->Edit("D_028"), "100");
+    Deixa(finestra->Edit("D_030"));
+
+    // Page 4a: CNAE and percentage refused with their messages, the kind upper-cased.
+    respostes.Espera(&TM72DLGF::Aceptar);
+    respostes.Espera(&TM72DLGF::Aceptar);
+    finestra->PageControl->setCurrentIndex(10);
+    Escriu(finestra->Edit("D_500"), "1A2");
+    Deixa(finestra->Edit("D_501"));
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+    EXPECT_NE(Text(cEmpresa303, "2T", "D_500"), "1A2") << "refused: not stored";
+    Escriu(finestra->Edit("D_500"), "471");
+    Deixa(finestra->Edit("D_501"));
+    Escriu(finestra->Edit("D_503"), "e");
+    Deixa(finestra->Edit("D_504"));
+    Escriu(finestra->Edit("D_504"), QStringLiteral("100") + coma + QStringLiteral("01"));
+    Deixa(finestra->Edit("D_505"));
+    QApplication::processEvents();
+    EXPECT_TRUE(respostes.Textos.contains(TextPrograma(33674))) << respostes.Textos.join(u'|').toStdString();
+    EXPECT_TRUE(respostes.Textos.contains(TextPrograma(33686))) << respostes.Textos.join(u'|').toStdString();
+    EXPECT_EQ(Text(cEmpresa303, "2T", "D_503"), "E");
+    EXPECT_EQ(Text(cEmpresa303, "2T", "D_500"), "471");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, Finestra303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
