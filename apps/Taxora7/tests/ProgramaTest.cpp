@@ -6,6 +6,8 @@
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Processos.Declaracio303.h"
+#include "TX.ProcessosImportacio.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
 #include "M72.BD.SQL.h"
@@ -841,7 +843,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10106, 10131, 10150, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -948,6 +950,25 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
     EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
     TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+}
+
+// The start-up registers model 303's window under its menu operation and its own importer.
+TEST_F(ProgramaTest, TheModel303ItemOpensItsReturnWindowWithItsImporter)
+{
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("303")), 10147);
+    EXPECT_EQ(CreaImportadorModel(QStringLiteral("303"))->NomClasse(), "tTX72ProcessosImportacio303");
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10147);
+    ASSERT_NE(accio, nullptr);
+    EXPECT_TRUE(accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio303MF.isNull());
+    EXPECT_TRUE(TXMantenimentDeclaracio303MF->isVisible());
+    EXPECT_EQ(TXMantenimentDeclaracio303MF->PageControl->count(), 12);
+    TXMantenimentDeclaracio303MF->close();
     QCoreApplication::processEvents();
 }
 

@@ -1,0 +1,214 @@
+// The model 303 import of a fourth quarter from an accounting database of a year of entry lines
+// (embedded Firebird), beside the quarter's VAT totals alone: the import adds the year's totals
+// for the annual pages, the third-party test, the return's write and its computation. The
+// counters give the seconds of each and their ratio. The line count is the argument: 2000 for
+// a quick run, 20000 for the real measure. A wrong imported box stops the run with a failure.
+
+#include "DbConnection.h"
+#include "FirebirdRoot.h"
+#include "LG.Calculs.IVA.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Funcions.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.ImportacioGermans.h"
+#include "TX.Processos.Declaracio303.Importacio.h"
+#include "WinPaths.h"
+
+#include "BenchmarkStatistics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int cEmpresa = 701;
+
+void Comprova(bool parCondicio, const char* parQue)
+{
+    if (!parCondicio) {
+        std::fprintf(stderr, "wrong result: %s\n", parQue);
+        std::abort();
+    }
+}
+
+class Bases {
+public:
+    explicit Bases(qint64 parLinies)
+    {
+        winpaths::setInstallRoot(fCarpeta.path());
+        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
+        tM72IdentitatPrograma identitat;
+        identitat.Programa = QStringLiteral("TAXORA7");
+        identitat.RevisioProgramaAny = QStringLiteral("2018");
+        tM72Idioma::PosaIdentitatPrograma(identitat);
+        ConfiguracioContext().VerDat = cVersioDadesTX;
+        InicialitzaProgramaTX();
+        Context = std::make_unique<tM72DadesDeThread>();
+        Context->Engine = te_FireBird;
+        Context->PosaLUsuari(QStringLiteral("BENCH"));
+        PosaThreadPrincipal(Context.get());
+        Comprova(Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                        tM72DriverElementDefs{te_edEstructura, te_edProcessos}),
+                 "the tax company database");
+        Context->PosaExercici(QStringLiteral("2018"));
+        Context->PosaNumEmpresa(QStringLiteral("1"));
+        Context->ObraBDComu();
+        InstallaEsquemesGermans();
+        Germa = CreaContextGerma(QStringLiteral("LG"), *Context);
+        DbConnection& lg = Comptabilitat;
+        Comprova(Germa->fCreaBDEmpresaSenseTaules(QStringLiteral("LG"), QStringLiteral("2018"),
+                                                  FormataNumEmpresa(QString::number(cEmpresa)), lg),
+                 "the accounting database");
+        for (const tM72DefTaula& taula : Germa->Taules)
+            if (taula.TipusBaseDades == tM72BD_Empresa)
+                Comprova(Germa->CreaTaula(lg, taula, tM72DriverElementDefs{te_edEstructura}), "an accounting table");
+        Omple(parLinies);
+        DbConnection& tx = Context->GetConnexioEmpresa();
+        tx.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_303,E_303_PAG,E_SII,E_390) VALUES (:e,'S','C','N','N')"),
+                   DbParams({{"e", cEmpresa}}));
+        tx.ExecSQL(QStringLiteral("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'4T',0)"),
+                   DbParams({{"e", cEmpresa}}));
+    }
+    ~Bases()
+    {
+        if (Comptabilitat.Connected())
+            Comptabilitat.Disconnect();
+        Germa.reset();
+        PosaThreadPrincipal(nullptr);
+        Context.reset();
+    }
+
+    std::unique_ptr<tM72DadesDeThread> Context;
+    std::unique_ptr<tTXDadesDeThread> Germa;
+    DbConnection Comptabilitat;
+    qint64 VendesQuart = 0;
+
+private:
+    void Omple(qint64 parLinies)
+    {
+        QStringList sentencies;
+        sentencies << QStringLiteral("INSERT INTO LGINI (I_ID, I_INI_EJER, I_FIN_EJER, I_IVACAJA) VALUES "
+                                     "(1, '2018-01-01', '2018-12-31', 'N')");
+        for (qint64 sbc : {43000001, 70000001, 47700001, 60000001, 47200001, 40000001})
+            sentencies << QStringLiteral("INSERT INTO LGSBC (S_NUMERO, S_CONCEPTO) VALUES (%1, 'S%1')").arg(sbc);
+        const QString linia = QStringLiteral(
+            "INSERT INTO LGASS (A_CODIGO, A_CODIGOBD, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_DESCRIP, "
+            "A_CL_IVA, A_TC_IVA, A_IMPORTE, A_SUBCNTA, A_DEB_HAB, A_BANCO, A_USUARIO) VALUES ('%1', '%2', '0', 'A', %3, "
+            "'%4', %5, '', '%6', %7, %8, %9, '%10', ' ', 'BENCH')");
+        struct L {
+            qint64 Sbc;
+            const char *DH, *Import, *Classe, *Tipus;
+        };
+        const L vendes[] = {{43000001, "D", "121", "", "0"}, {70000001, "H", "100", "", "0"}, {47700001, "H", "21", "O", "21"}};
+        const L compres[] = {{60000001, "D", "50", "", "0"}, {47200001, "D", "10.5", "O", "21"}, {40000001, "H", "60.5", "", "0"}};
+        for (qint64 n = 0; 3 * n < parLinies; ++n) {
+            const bool venda = n % 2 == 0;
+            const QDate data = QDate(2018, 1, 1).addDays(n % 365);
+            const L* linies = venda ? vendes : compres;
+            for (int i = 0; i < 3; ++i)
+                sentencies << linia.arg(venda ? "V" : "C", venda ? "A" : "C")
+                                  .arg(n / 2 + 1)
+                                  .arg(data.toString(Qt::ISODate))
+                                  .arg(i + 1)
+                                  .arg(QLatin1String(linies[i].Classe), QLatin1String(linies[i].Tipus),
+                                       QLatin1String(linies[i].Import))
+                                  .arg(linies[i].Sbc)
+                                  .arg(QLatin1String(linies[i].DH));
+            if (venda && data.month() >= 10)
+                ++VendesQuart;
+        }
+        Comptabilitat.ExecuteScript(sentencies.join(QStringLiteral(";\n")) + u';');
+        Comptabilitat.Disconnect();
+    }
+    QTemporaryDir fCarpeta;
+};
+
+std::map<qint64, std::unique_ptr<Bases>>& Totes()
+{
+    static std::map<qint64, std::unique_ptr<Bases>> bases;
+    return bases;
+}
+
+Bases& Bd(qint64 parLinies)
+{
+    auto& bases = Totes();
+    if (!bases.count(parLinies)) {
+        bases.clear();
+        bases[parLinies] = std::make_unique<Bases>(parLinies);
+    }
+    return *bases[parLinies];
+}
+
+void BM_Importacio303QuartTrimestre(benchmark::State& parEstat)
+{
+    Bases& bd = Bd(parEstat.range(0));
+    const tTX72ProcessosImportacio303 importador;
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1"));
+    double segonsImportacio = 0, segonsTotals = 0;
+    for (auto _ : parEstat) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        Comprova(ImportaDeLEDGA7oKORVA7(importador, *bd.Context, QStringLiteral("LEDGA7"), cEmpresa, peTrimestre4, false,
+                                        0, opcions),
+                 "the import");
+        segonsImportacio += rellotge.nsecsElapsed() / 1e9;
+        auto query = bd.Context->GetConnexioEmpresa().Open(
+            QStringLiteral("SELECT D_007 FROM TX303 WHERE D_EMPRESA=:e AND D_PERIODO='4T'"), DbParams({{"e", cEmpresa}}));
+        Comprova(query->Next() && Money::fromVariant(query->Value(0)) == Money(100) * bd.VendesQuart, "[07]");
+
+        // The quarter's totals alone, on the accounting database opened the same way.
+        bd.Germa->ObraBDEmpresaDeterminada(QStringLiteral("LG"), QStringLiteral("2018"),
+                                           FormataNumEmpresa(QString::number(cEmpresa)), bd.Germa->GetConnexioEmpresa());
+        bd.Germa->Programa2Forcat = QStringLiteral("LG");
+        bd.Germa->RefrescaValorsTaulaINI();
+        rellotge.restart();
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        bool caixa = false;
+        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*bd.Germa, connexio, QStringLiteral("4"), 10, 12,
+                                                            QStringLiteral("T"), false, 0, 1, caixa, true);
+        taula.First();
+        segonsTotals += rellotge.nsecsElapsed() / 1e9;
+        Comprova(Money::fromVariant(taula.FieldValue(QStringLiteral("BI_21"))) == Money(100) * bd.VendesQuart, "BI_21");
+        connexio.reset();
+        bd.Germa->GetConnexioEmpresa().Disconnect();
+    }
+    parEstat.counters["seconds_import"] = benchmark::Counter(segonsImportacio, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_quarter_totals"] = benchmark::Counter(segonsTotals, benchmark::Counter::kAvgIterations);
+    parEstat.counters["ratio"] = segonsTotals > 0 ? segonsImportacio / segonsTotals : 0;
+    parEstat.counters["lines"] = double(parEstat.range(0));
+}
+
+BENCHMARK(BM_Importacio303QuartTrimestre)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Minim)
+    ->ComputeStatistics("max", Maxim);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    Totes().clear();
+    benchmark::Shutdown();
+    return 0;
+}
