@@ -3,6 +3,7 @@
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "M72.BD.h"
+#include "M72.Defs.Missatges.h"
 #include "TX.Defs.Moduls.h"
 #include "TX.Processos.Moduls.Comu.h"
 
@@ -24,6 +25,12 @@ QString SentenciaUpdate()
 }
 
 }  // namespace
+
+QString TextAmbArgument(int parText, const QString& parArgument)
+{
+    const QString text = TextMissatge(parText);
+    return text.contains(QLatin1String("%1")) ? text.arg(parArgument) : (text + u' ' + parArgument).trimmed();
+}
 
 void VariantATexte(const QVariant& parValor, QString& parTexte)
 {
@@ -72,6 +79,7 @@ bool TTXModulsF_B::CarregaEmpresa(int parEmpresa, tTXEmpresaDades& parTXEmpresaD
 
 bool TTXModulsF_B::CarregaEpigraf(const QString& parEpigraf, tTXEpigrafDades& parTXEpigrafDades)
 {
+    fMissatge.clear();
     tTXEpigrafesIAEModuls epigrafs;
     if (!epigrafs.ObreDefinicio(IdiomaUsuari())) {
         fMissatge = epigrafs.Missatge();
@@ -89,6 +97,7 @@ bool TTXModulsF_B::CarregaEpigraf(const QString& parEpigraf, tTXEpigrafDades& pa
         parTXEpigrafDades.E_TPC_CMIN = epigrafs.TpcQuotaMinEpigraf();
         return true;
     }
+    fMissatge = TextAmbArgument(cTextEpigrafSenseModuls, parEpigraf.trimmed());
     return false;
 }
 

@@ -44,5 +44,13 @@ private:
     QString fMissatge;
 };
 
+// Texts of the activities the recalculation skips or cannot save.
+constexpr int cTextEpigrafSenseModuls = 47701;
+constexpr int cTextEmpresaSenseModuls = 47702;
+constexpr int cTextEpigrafExclos2016 = 47703;
+constexpr int cTextActivitatNoGravada = 47704;
+// The language text with its "%1" replaced (appended when the text has none).
+QString TextAmbArgument(int parText, const QString& parArgument);
+
 // A query value as text; null as empty text.
 void VariantATexte(const QVariant& parValor, QString& parTexte);

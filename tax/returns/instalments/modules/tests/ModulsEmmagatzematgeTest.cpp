@@ -2,15 +2,11 @@
 // logic half's loads, saves and deletes, and the definition sheets of the exercise.
 
 #include "EmpresaTXFixture.h"
-#include "ReportRender.h"
-#include "ExportOutputs.h"
+#include "FullesModuls.h"
 #include "TX.Defs.Moduls.h"
 #include "TX.Processos.Moduls.Comu.h"
 #include "TX.Processos.Moduls_B.h"
-#include "WinPaths.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -48,24 +44,6 @@ tTXActivitatDades ActivitatPlena(int parEmpresa)
         }
     }
     return a;
-}
-
-void EscriuFulla(const QString& parFitxer, const QList<QStringList>& parFiles)
-{
-    std::unique_ptr<tLLLlibreCalcul> llibre = CreaLlibreXLS97(QStringLiteral("Hoja1"));
-    for (int f = 0; f < parFiles.size(); ++f)
-        for (int c = 0; c < parFiles[f].size(); ++c) {
-            bool numero = false;
-            const double valor = parFiles[f][c].toDouble(&numero);
-            if (numero)
-                llibre->EscriuNumero(f, c, valor);
-            else
-                llibre->EscriuTexte(f, c, parFiles[f][c]);
-        }
-    QDir().mkpath(QFileInfo(parFitxer).path());
-    QFile fitxer(parFitxer);
-    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
-    llibre->Desa(fitxer);
 }
 
 }  // namespace
@@ -178,7 +156,7 @@ TEST_P(ModulsEmmagatzematgeTest, CompanyQualifiesByItsModels)
 
 TEST_P(ModulsEmmagatzematgeTest, DefinitionSheetsOfTheExercise)
 {
-    const QString carpeta = winpaths::installRoot() + QStringLiteral("/NN2018/");
+    const QString carpeta = CarpetaModuls2018();
     EscriuFulla(carpeta + "TXEPI.xls", {{"659.4A", "Comercio prensa", "Comerç premsa", "20000", "2", "4", "20"},
                                          {"722", "Transporte mercancías", "Transport", "0", "5", "2", "0"}});
     QFile::remove(carpeta + "TXIVA.xls");
