@@ -27,6 +27,8 @@
 #include "TerminationSignals.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Declaracio130.Finestra.h"
+#include "TX.Declaracio131.Finestra.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -80,6 +82,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaPreviewLlistats();
     // The return windows by model, for the tax menus and links.
     InstallaFinestresDeclaracions();
+    // The instalment returns 130 and 131 with their importers.
+    InstallaFinestraDeclaracio130();
+    InstallaFinestraDeclaracio131();
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
 }
