@@ -91,9 +91,6 @@ class tTXModulsIVA : public tTXModulsIRPF {
 public:
     explicit tTXModulsIVA(QObject* aOwner = nullptr);
     Money Quota() const { return Moneda(7); }
-
-private:
-    using tTXModulsIRPF::RendimentAnual;
 };
 
 // The activity code's row of TXAAE.xls as "code<1>description" (an empty or non-numeric code
