@@ -4,6 +4,8 @@
 #include "M72.Defs.Funcions.h"
 #include "TX.Defs.Moduls.h"
 #include "TX.Processos.Moduls.Comu.Calculs.h"
+#include "TX.Processos.Moduls.ImportacioDadesF.h"
+#include "DbConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -296,4 +298,21 @@ TEST(ModulsDefinicions, ExcludedEpigraphsAndExerciseFolder)
     EXPECT_FALSE(EsEpigrafExclosModuls2016(QStringLiteral("505.8")));
     EXPECT_EQ(DonaSubcarpetaExercici(QStringLiteral("2019 "), QStringLiteral("2018")), QStringLiteral("NN2018/"));
     EXPECT_EQ(DonaSubcarpetaExercici(QStringLiteral("2017"), QStringLiteral("2018")), QStringLiteral("NN2017/"));
+}
+
+TEST(ModulsDefinicions, ImportOptionsDialogOffersWhatCanBeRead)
+{
+    tTXModulsImportacioDadesF dialeg;
+    const auto objectes = dialeg.DefineixPreguntes(nullptr, DbParams({{"pHiHaEmpresaLEDGA7", true}}));
+    ASSERT_EQ(objectes.size(), 8);
+    EXPECT_EQ(objectes[0].Tag, 28600);
+    EXPECT_EQ(objectes[3].Name, "CBQuotesSup");
+    EXPECT_EQ(objectes[3].ValorsResultatChecked_NoChecked, "S$N");
+    EXPECT_EQ(objectes[3].FormulaEnabled, "(TRUE)");
+    EXPECT_EQ(objectes[5].FormulaEnabled, "(TRUE)");
+    EXPECT_EQ(objectes[7].Name, "CBExerciciAnterior");
+    EXPECT_EQ(objectes[7].FormulaEnabled, "(FALSE)") << "no previous year's database open";
+    const auto senseComptabilitat = dialeg.DefineixPreguntes(nullptr, DbParams({{"pHiHaEmpresaLEDGA7", false}}));
+    EXPECT_EQ(senseComptabilitat[2].FormulaEnabled, "(FALSE)");
+    EXPECT_EQ(senseComptabilitat[3].FormulaEnabled, "(FALSE)");
 }
