@@ -5,6 +5,7 @@
 #include "TX.Defs.Moduls.h"
 #include "TX.Processos.Moduls.Comu.Calculs.h"
 #include "TX.Processos.Moduls.ImportacioDadesF.h"
+#include "TX.Processos.Moduls_B.Calcul.h"
 #include "DbConnection.h"
 
 #include <gtest/gtest.h>
@@ -315,4 +316,29 @@ TEST(ModulsDefinicions, ImportOptionsDialogOffersWhatCanBeRead)
     const auto senseComptabilitat = dialeg.DefineixPreguntes(nullptr, DbParams({{"pHiHaEmpresaLEDGA7", false}}));
     EXPECT_EQ(senseComptabilitat[2].FormulaEnabled, "(FALSE)");
     EXPECT_EQ(senseComptabilitat[3].FormulaEnabled, "(FALSE)");
+}
+
+TEST(ModulsRegles, RecomputedActivityKeepsTheAppliedSeasonalIndexAndClearsLinesWithoutModule)
+{
+    tTXModulsEpigraf moduls;
+    moduls.IRPF[0] = {true, 1, QStringLiteral("Asalariado"), QStringLiteral("Persona"), Money(1000)};
+    moduls.IRPF[1] = {true, 2, QStringLiteral("No asalariado"), QStringLiteral("Persona"), Money(2000)};
+    // The VAT lines mirror the income-tax ones (both staff modules are VAT module 26).
+    moduls.IVA[0] = {true, 26, QStringLiteral("Personal"), QStringLiteral("Persona"), Money(100)};
+    moduls.Epigraf.E_TPC_CTA = Money(4);
+    tTXEmpresaDades empresa;
+    empresa.E_NIF = QStringLiteral("B12345678");
+    tTXActivitatDades a;
+    a.M_EPI = QStringLiteral("T1");
+    a.M_A_DIASAN = 60;
+    a.M_M_UPn[0] = Money(1);
+    a.M_M_UPn[3] = Money(9);  // a line the epigraph has no module for
+    a.M_I_UPn[0] = Money(2);
+    a.M_I_ICTEMP = M(u"1.25");  // stale
+    RecalculaActivitat(etMostra, empresa, moduls, a, 2018);
+    EXPECT_EQ(a.M_M_ICTEMP, M(u"1.5"));
+    EXPECT_EQ(a.M_I_ICTEMP, M(u"1.5")) << "the index the VAT quota was multiplied by";
+    EXPECT_EQ(a.M_I_CUOTAD, Money(300));
+    EXPECT_EQ(a.M_M_UPn[3], Money()) << "no module, no units";
+    EXPECT_EQ(a.M_M_RNPREV, Money(1000));
 }
