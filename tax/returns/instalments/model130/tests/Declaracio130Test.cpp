@@ -5,7 +5,11 @@
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
+#include "FilingKinds.h"
+#include "InstalmentWriters.h"
 #include "TX.Declaracio130.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +156,10 @@ protected:
 
 TEST_P(Declaracio130Test, ImportWritesTheBoxesAndAsksForTheFirstQuartersDeduction)
 {
-    CreaEmpresa(empresa, DbParams({{"E_LOC_FIS", QStringLiteral("08001 BARCELONA")}}));
+    CreaEmpresa(empresa, DbParams({{"E_LOC_FIS", QStringLiteral("08001 BARCELONA")},
+                                   {"E_NIF", QStringLiteral("12345678Z")},
+                                   {"E_NOMBRE", QStringLiteral("GARCIA LOPEZ, ANA")},
+                                   {"E_130", QStringLiteral("S")}}));
     Declaracio(empresa, "1T");
     Declaracio(empresa, "2T");
     QList<int> preguntes;
@@ -176,6 +183,19 @@ TEST_P(Declaracio130Test, ImportWritesTheBoxesAndAsksForTheFirstQuartersDeductio
                   .toString()
                   .trimmed(),
               "PROVES");
+    // The filing writer carries the imported boxes.
+    QBuffer fitxer;
+    fitxer.open(QIODevice::WriteOnly);
+    QString motiu;
+    const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXT130"));
+    ASSERT_NE(escriptor, nullptr);
+    ASSERT_TRUE(escriptor->GravaTelematic(QStringLiteral("1T"), false, 0, false, empresa, fitxer, &motiu))
+        << motiu.toStdString();
+    const QByteArray linia = fitxer.data();
+    EXPECT_TRUE(linia.contains("<T13001000>"));
+    EXPECT_TRUE(linia.contains("00000000003000000" "00000000001100000" "00000000001900000" "00000000000380000"))
+        << "[01] to [04]";
+    EXPECT_TRUE(linia.contains("00000000000007500" "00000000000372500")) << "[13] and [14]";
     // Later quarters take the first quarter's deduction.
     EXPECT_EQ(DeduccioImportacio130(Connexio(), empresa, 2, Money(100)), Money(75));
     EXPECT_EQ(preguntes.size(), 1);
