@@ -28,6 +28,8 @@
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
+#include "TX.Declaracio130.Finestra.h"
+#include "TX.Declaracio131.Finestra.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -83,6 +85,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaFinestresDeclaracions();
     // Model 303: its window and its importer.
     InstallaDeclaracio303();
+    // The instalment returns 130 and 131 with their importers.
+    InstallaFinestraDeclaracio130();
+    InstallaFinestraDeclaracio131();
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
 }

@@ -7,6 +7,7 @@
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
+#include "TX.Declaracio130.h"
 #include "TX.ProcessosImportacio.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
@@ -231,6 +232,12 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // The return windows are registered by model for the tax menus: model 115 under its operation.
     EXPECT_TRUE(ModelsAmbFinestraDeclaracio().contains(QStringLiteral("115")));
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("115")), 10120);
+    // The instalment returns 130 and 131, their importers and the deduction question.
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("130")), 10121);
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("131")), 10122);
+    EXPECT_EQ(CreaImportadorModel(QStringLiteral("130"))->NomClasse(), "tTX72ProcessosImportacio130");
+    EXPECT_EQ(CreaImportadorModel(QStringLiteral("131"))->NomClasse(), "tTX72ProcessosImportacio131");
+    EXPECT_TRUE(OnPreguntaSiNo130);
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
 }

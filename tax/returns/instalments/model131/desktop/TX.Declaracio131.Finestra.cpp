@@ -1,0 +1,238 @@
+#include "TX.Declaracio131.Finestra.h"
+
+#include "DeclarationWindowRegistry.h"
+#include "FilesCaselles.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TX.Declaracio131.h"
+#include "TypedEdit.h"
+#include "WindowOpening.h"
+
+QPointer<TTXMantenimentDeclaracio131MF> TXMantenimentDeclaracio131MF;
+
+namespace {
+
+const QColor cColor131(0, 117, 234);
+
+struct tFila {
+    int Casella;
+    bool Editor;
+    const char* Text;
+};
+
+const tFila cActivitats[] = {
+    {1, false, "Suma de rendimientos netos"},
+    {2, false, "Suma de resultados a aplicar"},
+    {3, true, "Volumen de ingresos agrícolas, ganaderos y forestales"},
+    {4, false, "2 % de [03]"},
+    {5, true, "Volumen de ingresos de actividades forestales"},
+    {6, false, "2 % de [05]"},
+    {7, false, "Suma ( [02] + [04] + [06] )"},
+};
+const tFila cLiquidacio[] = {
+    {8, true, "Retenciones e ingresos a cuenta"},
+    {9, true, "Deducción art. 110.3.c) del Reglamento"},
+    {10, false, "Diferencia ( [07] - [08] - [09] )"},
+    {11, true, "Resultados negativos de trimestres anteriores"},
+    {12, true, "Préstamos para la vivienda habitual"},
+    {13, false, "Total ( [10] - [11] - [12] )"},
+    {14, true, "Resultado de declaraciones anteriores"},
+    {15, false, "RESULTADO DE LA DECLARACIÓN"},
+};
+
+QString Camp(int parCasella)
+{
+    return QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'));
+}
+
+QString CampLinia(char parLletra, int parLinia)
+{
+    return QStringLiteral("D_%1%2").arg(QLatin1Char(parLletra)).arg(parLinia, 2, 10, QLatin1Char('0'));
+}
+
+QString NomPanell(int parCasella)
+{
+    return parCasella == 15 ? QStringLiteral("Resultat") : QStringLiteral("Parcial%1").arg(parCasella, 2, 10, QLatin1Char('0'));
+}
+
+Money ValorCamp(tTXMantenimentDeclaracioAbsMF_B* parLogica, const QString& parCamp)
+{
+    const QVariant valor = parLogica->Taula.FieldByName(parCamp);
+    return valor.isNull() ? Money() : Money::fromVariant(valor);
+}
+
+tM72Label* Capcalera(QWidget* parPare, int parX, int parY, int parAmplada, const QString& parText)
+{
+    auto* label = new tM72Label(parPare);
+    label->setText(parText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(parX, parY, parAmplada, 18);
+    return label;
+}
+
+}  // namespace
+
+TTXMantenimentDeclaracio131MF::TTXMantenimentDeclaracio131MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbs(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("TTXMantenimentDeclaracio131MF"));
+    Declaracio = QStringLiteral("131");
+    MarcGeneral->PosaColorMarc(cColor131);
+    PosaBackEnd(new tTXMantenimentDeclaracio131_B(nullptr));
+
+    // The activity lines.
+    TitolSeccio(PanellCaselles, 8, 8, QStringLiteral("ACTIVIDADES ECONÓMICAS"));
+    Capcalera(PanellCaselles, 40, 30, 70, QStringLiteral("Actividad"));
+    Capcalera(PanellCaselles, 120, 30, 110, QStringLiteral("Rendimiento Neto"));
+    Capcalera(PanellCaselles, 240, 30, 80, QStringLiteral("% Aplicable"));
+    Capcalera(PanellCaselles, 330, 30, 140, QStringLiteral("Resultado a Aplicar %"));
+    for (int l = 1; l <= 5; ++l) {
+        const int y = 50 + (l - 1) * 26;
+        auto* numero = new tM72Label(PanellCaselles);
+        numero->setText(QStringLiteral("%1").arg(l, 2, 10, QLatin1Char('0')));
+        numero->move(12, y + 3);
+        Editors.insert(CampLinia('A', l), CreaCasella(PanellCaselles, CampLinia('A', l), tCaracter, 40, y, 70));
+        Editors.insert(CampLinia('R', l), CreaCasella(PanellCaselles, CampLinia('R', l), tMoneda, 120, y, 110));
+        Editors.insert(CampLinia('P', l), CreaCasella(PanellCaselles, CampLinia('P', l), tNumericPositiu, 240, y, 80));
+        Editors.insert(CampLinia('I', l), CreaCasella(PanellCaselles, CampLinia('I', l), tMoneda, 345, y, 110));
+        for (const bool percentatge : {true, false})
+            Editors[CampLinia(percentatge ? 'P' : 'R', l)]->OnValida =
+                [this, l, percentatge](tM72Edit*, QString& parText, bool) { return LiniaValida(l, percentatge, parText); };
+    }
+
+    const auto seccio = [this](QWidget* parPare, const tFila* parFiles, int parNombre, int parX, int parY) {
+        for (int i = 0; i < parNombre; ++i) {
+            const tFila& f = parFiles[i];
+            const int y = parY + i * 32;
+            FilaCasella(parPare, parX, y, QStringLiteral("[%1]").arg(f.Casella, 2, 10, QLatin1Char('0')),
+                        QString::fromUtf8(f.Text), 190);
+            if (f.Editor) {
+                Editors.insert(Camp(f.Casella), CreaCasella(parPare, Camp(f.Casella), tMoneda, parX + 226, y, 110));
+            } else {
+                auto* panell = new tM72Descripcio(parPare);
+                panell->setObjectName(NomPanell(f.Casella));
+                panell->setGeometry(parX + 226, y - 2, 110, 24);
+                panell->PosaColorMarc(cColor131);
+                Panells.insert(panell->objectName(), panell);
+            }
+        }
+    };
+    // Boxes 01 to 07 and the settlement on a page of their own: the lines fill the first.
+    auto* caselles = new QWidget;
+    caselles->setObjectName(QStringLiteral("Pestanya2"));
+    PageControl->addTab(caselles, QStringLiteral("Casillas"));
+    TitolSeccio(caselles, 30, 12, QStringLiteral("ACTIVID. ECONÓMICAS DISTINTAS DE\nAGRÍCOLAS, GANAD. Y FORESTALES"));
+    seccio(caselles, cActivitats, 2, 30, 56);
+    TitolSeccio(caselles, 30, 126, QStringLiteral("ACTIVIDADES AGRÍCOLAS, GANAD. Y FORESTALES"));
+    seccio(caselles, cActivitats + 2, 5, 30, 152);
+    TitolSeccio(caselles, 440, 20, QStringLiteral("TOTAL LIQUIDACIÓN"));
+    seccio(caselles, cLiquidacio, 8, 440, 56);
+
+    Editors[QStringLiteral("D_009")]->OnValida = [this](tM72Edit* parSender, QString& parText, bool parMostrar) {
+        return D_009Valida(parSender, parText, parMostrar);
+    };
+    Editors[QStringLiteral("D_011")]->OnValida = [this](tM72Edit* parSender, QString& parText, bool parMostrar) {
+        return D_011Valida(parSender, parText, parMostrar);
+    };
+    TagLlistats = cTagLlistats131;
+    TagLlistaFitxa = cTagLlistaFitxa131;
+    ObreTaulesAmbDret();
+}
+
+TTXMantenimentDeclaracio131MF::~TTXMantenimentDeclaracio131MF() = default;
+
+bool TTXMantenimentDeclaracio131MF::Recalcula(tM72Taula& parTaulaDeclaracio)
+{
+    return Recalcula131(parTaulaDeclaracio);
+}
+
+void TTXMantenimentDeclaracio131MF::MostraResultat()
+{
+    TTXMantenimentDeclaracioAbs::MostraResultat();
+    const bool carregada = Estat() != etBuit && Logica()->Carregada();
+    for (auto it = Panells.cbegin(); it != Panells.cend(); ++it) {
+        if (!carregada) {
+            it.value()->PosaCaption(QString());
+            continue;
+        }
+        const int casella = it.key() == QLatin1String("Resultat") ? 15 : it.key().mid(7).toInt();
+        it.value()->PosaCaption(FormataImportMoneda(casella == 15, ValorCamp(Logica(), Camp(casella))));
+    }
+}
+
+bool TTXMantenimentDeclaracio131MF::DControlActiu(QWidget* parControl)
+{
+    const bool base = TTXMantenimentDeclaracioAbs::DControlActiu(parControl);
+    if (parControl == Editors.value(QStringLiteral("D_014")))
+        return base && EsComplementaria();
+    return base;
+}
+
+void TTXMantenimentDeclaracio131MF::ExitComuEditors(QWidget* parSender)
+{
+    // A refused box is not stored: its message may still be open while the exit runs.
+    if (Logica()->Carregada() && Estat() != etBuit) {
+        tM72DadesDeThread* context = ThreadPrincipal();
+        if (parSender == Editors.value(QStringLiteral("D_009")) && context) {
+            QString text = Editors[QStringLiteral("D_009")]->TextSenseFormat();
+            if (!ValidaDeduccio131(*context, Logica()->EmpresaActual(), text))
+                return;
+        }
+        if (parSender == Editors.value(QStringLiteral("D_011"))
+            && !ValidaNegatius131(ValorCamp(Logica(), QStringLiteral("D_010")),
+                                  Editors[QStringLiteral("D_011")]->TextSenseFormat()))
+            return;
+    }
+    TTXMantenimentDeclaracioAbs::ExitComuEditors(parSender);
+}
+
+bool TTXMantenimentDeclaracio131MF::D_009Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges)
+{
+    if (!Logica()->Carregada() || Estat() == etBuit)
+        return true;
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (context && ValidaDeduccio131(*context, Logica()->EmpresaActual(), parText))
+        return true;
+    if (parMostrarMissatges)
+        MissatgeDlgNum(cTextDeduccio131, mtWarning, mbOK, 0, 100, mbdOK);
+    RestauraTextEntrada(parSender);
+    return false;
+}
+
+bool TTXMantenimentDeclaracio131MF::D_011Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges)
+{
+    if (!Logica()->Carregada() || Estat() == etBuit)
+        return true;
+    if (ValidaNegatius131(ValorCamp(Logica(), QStringLiteral("D_010")), parText))
+        return true;
+    if (parMostrarMissatges)
+        MissatgeDlgNum(cTextNegatius131, mtWarning, mbOK, 0, 100, mbdOK);
+    RestauraTextEntrada(parSender);
+    return false;
+}
+
+bool TTXMantenimentDeclaracio131MF::LiniaValida(int parLinia, bool parPercentatge, QString& parText)
+{
+    if (!Logica()->Carregada() || Estat() == etBuit)
+        return true;
+    if (RecalculaLinia131(Logica()->Taula, parLinia, parPercentatge, parText)) {
+        const tM72Edit* resultat = Editors.value(CampLinia('I', parLinia));
+        if (resultat)
+            Editors[CampLinia('I', parLinia)]->PosaTextSenseFormat(
+                MonedaATexte(ValorCamp(Logica(), CampLinia('I', parLinia))));
+    }
+    return true;
+}
+
+void InstallaFinestraDeclaracio131()
+{
+    RegistraFinestraDeclaracio(QStringLiteral("131"), {cOperacioFinestra131, []() -> QWidget* {
+                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio131MF,
+                                                                                 cOperacioFinestra131);
+                                                           return TXMantenimentDeclaracio131MF.data();
+                                                       }});
+    InstallaImportador131();
+}

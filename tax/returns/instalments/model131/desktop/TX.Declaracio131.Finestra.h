@@ -1,0 +1,38 @@
+#pragma once
+
+// TTXMantenimentDeclaracio131MF: the window of model 131 on the return window base: five
+// activity lines (epigraph, net yield, percentage, result), the boxes of the activities and of
+// the settlement, the computed boxes in panels, a line's result following its typed percentage
+// or yield, the deduction and negative results validated, box 14 open only on a complementary
+// return.
+
+#include "DeclarationWindow.h"
+
+#include <QMap>
+#include <QPointer>
+
+class tM72Descripcio;
+
+class TTXMantenimentDeclaracio131MF : public TTXMantenimentDeclaracioAbs {
+    Q_OBJECT
+public:
+    TTXMantenimentDeclaracio131MF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    ~TTXMantenimentDeclaracio131MF() override;
+
+    QMap<QString, tM72Edit*> Editors;
+    QMap<QString, tM72Descripcio*> Panells;
+
+    bool Recalcula(tM72Taula& parTaulaDeclaracio) override;
+    void MostraResultat() override;
+    bool DControlActiu(QWidget* parControl) override;
+    void ExitComuEditors(QWidget* parSender) override;
+    bool D_009Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges);
+    bool D_011Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges);
+    // A line's percentage or net yield validated: its result follows; always accepts.
+    bool LiniaValida(int parLinia, bool parPercentatge, QString& parText);
+};
+
+extern QPointer<TTXMantenimentDeclaracio131MF> TXMantenimentDeclaracio131MF;
+
+// Registers the window of model 131 and its importer; the program's start-up calls it.
+void InstallaFinestraDeclaracio131();
