@@ -27,6 +27,7 @@
 #include "TerminationSignals.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Processos.Declaracio340.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -80,6 +81,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaPreviewLlistats();
     // The return windows by model, for the tax menus and links.
     InstallaFinestresDeclaracions();
+    // Model 340: its window and its import from accounting.
+    InstallaDeclaracio340();
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
 }

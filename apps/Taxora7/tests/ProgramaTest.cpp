@@ -6,6 +6,8 @@
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Processos.Declaracio340.h"
+#include "TX.ProcessosImportacio.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
 #include "M72.BD.SQL.h"
@@ -229,6 +231,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // The return windows are registered by model for the tax menus: model 115 under its operation.
     EXPECT_TRUE(ModelsAmbFinestraDeclaracio().contains(QStringLiteral("115")));
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("115")), 10120);
+    // Model 340 under its operation, with its own importer offering the accounting product.
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("340")), cOperacioFinestra340);
+    EXPECT_EQ(CreaImportadorModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTX72ProcessosImportacio340"));
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
 }
