@@ -130,10 +130,10 @@ TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, in
     Etiqueta(PanellCaselles, QStringLiteral("RESUMEN DE LOS DATOS DECLARADOS"), 8, 8, true);
     const auto panell = [&](const char* parCamp, const QString& parText, int parX, int parY) {
         auto* l = Etiqueta(PanellCaselles, parText, parX, parY + 3);
-        l->setFixedWidth(parX == 8 ? 215 : 150);
+        l->setFixedWidth(parX == 8 ? 215 : 138);
         auto* d = new tM72Descripcio(PanellCaselles);
         d->setObjectName(QLatin1String(parCamp));
-        d->setGeometry(parX + (parX == 8 ? 220 : 152), parY, 110, 20);
+        d->setGeometry(parX + (parX == 8 ? 220 : 140), parY, parX == 8 ? 110 : 100, 20);
         d->PosaColorMarc(DonaColorClar(cColor340));
         Resum[QLatin1String(parCamp)] = d;
     };
@@ -155,7 +155,7 @@ TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, in
     Etiqueta(PanellCaselles, QStringLiteral("Op. Intracomunitarias"), 340, 212, true);
     panell("D_OI_NUM", QStringLiteral("Número de registros"), 340, 232);
     Etiqueta(PanellCaselles, QStringLiteral("Código Electrónico de Autoliquidación IVA"), 340, 259);
-    D_CE_IVA = CreaCasella(PanellCaselles, QStringLiteral("D_CE_IVA"), tCaracter, 340, 276, 262);
+    D_CE_IVA = CreaCasella(PanellCaselles, QStringLiteral("D_CE_IVA"), tCaracter, 340, 276, 240);
 
     // The four books.
     for (int llibre = 0; llibre < 4; ++llibre) {
