@@ -552,71 +552,53 @@ void tConstructor::Regles(std::size_t k, bool op)
     // 8. Rentals.
     const bool segueix = k + 1 < inv.size() && ClauDocument(inv.L[k + 1]) == ClauDocument(l)
                          && inv.L[k + 1].B.Codi == llibre;
-    if (vendes) {
-        if ((g == 430 || g == 440) && deure) {
-            A = DonaDadesSubcompte(inv, k);
-            totalLloguer = b.Import;
-        } else if (!lloguer && A.Numero != 0 && g == 752 && haver) {
-            lloguer = true;
-        } else if (lloguer && g != 477 && g4 != 4733) {
-            ResetA();
-            llest = true;
-        } else if (lloguer && g == 477 && deure) {
-            ResetA();
-        } else if (lloguer && g == 477 && haver) {
-            if (!segueix) {
-                if (fSII) {
-                    if (op)
-                        B = A;
-                    llest = true;
-                } else {
-                    ResetA();
-                }
+    // Book "C" mirrors book "V": other accounts, the other side, and rule 5 always makes the row.
+    struct tReglesLloguer {
+        bool (*Client)(int g);
+        bool (*Lloguer)(int g, int g4);
+        int GrupIVA, GrupRetencio;
+    };
+    static const tReglesLloguer emeses{[](int g) { return g == 430 || g == 440; },
+                                       [](int g, int) { return g == 752; }, 477, 4733};
+    static const tReglesLloguer rebudes{[](int g) { return g == 410; }, [](int, int g4) { return g4 == 6211; }, 472,
+                                        4753};
+    const tReglesLloguer& r = vendes ? emeses : rebudes;
+    // The side of the customer's or supplier's line, and the opposite one.
+    const bool costat = vendes ? deure : haver, altre = !costat;
+    if (r.Client(g) && costat) {
+        A = DonaDadesSubcompte(inv, k);
+        totalLloguer = b.Import;
+    } else if (!lloguer && A.Numero != 0 && r.Lloguer(g, g4) && altre) {
+        lloguer = true;
+    } else if (lloguer && g != r.GrupIVA && g4 != r.GrupRetencio) {
+        ResetA();
+        llest = true;
+    } else if (lloguer && g == r.GrupIVA && costat) {
+        ResetA();
+    } else if (lloguer && g == r.GrupIVA && altre) {
+        if (!segueix) {
+            if (fSII) {
+                if (op)
+                    B = A;
+                llest = true;
+            } else {
+                ResetA();
             }
-        } else if (lloguer && g4 == 4733 && haver) {
-            ResetA();
-            llest = true;
-        } else if (lloguer && g4 == 4733 && deure) {
-            ambRetencio = true;
-            retencio = b.Import;
-            totalLloguer += b.Import;
-            if (op)
-                B = A;
-            llest = true;
         }
-    } else {
-        if (g == 410 && haver) {
-            A = DonaDadesSubcompte(inv, k);
-            totalLloguer = b.Import;
-        } else if (!lloguer && A.Numero != 0 && g4 == 6211 && deure) {
-            lloguer = true;
-        } else if (lloguer && g != 472 && g4 != 4753) {
-            ResetA();
+        if (!vendes)
             llest = true;
-        } else if (lloguer && g == 472 && haver) {
-            ResetA();
-        } else if (lloguer && g == 472 && deure) {
-            if (!segueix) {
-                if (fSII) {
-                    if (op)
-                        B = A;
-                } else {
-                    ResetA();
-                }
-            }
-            llest = true;
-        } else if (lloguer && g4 == 4753 && deure) {
-            ResetA();
-            llest = true;
-        } else if (lloguer && g4 == 4753 && haver) {
-            ambRetencio = true;
-            retencio = b.Import;
-            totalLloguer += b.Import;
-            if (op)
-                B = A;
-            llest = true;
-        }
+    } else if (lloguer && g4 == r.GrupRetencio && altre) {
+        ResetA();
+        llest = true;
+    } else if (lloguer && g4 == r.GrupRetencio && costat) {
+        ambRetencio = true;
+        retencio = b.Import;
+        totalLloguer += b.Import;
+        if (op)
+            B = A;
+        llest = true;
     }
+
     // 9. Counterpart lines.
     const bool contrapartida = vendes ? (Entre(g, 430, 449) || Entre(g, 570, 579))
                                       : (Entre(g, 400, 429) || Entre(g, 520, 529) || Entre(g, 170, 179)
