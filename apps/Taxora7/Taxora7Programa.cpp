@@ -30,6 +30,7 @@
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Declaracio130.Finestra.h"
 #include "TX.Declaracio131.Finestra.h"
+#include "TX.Processos.Declaracio340.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -88,6 +89,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The instalment returns 130 and 131 with their importers.
     InstallaFinestraDeclaracio130();
     InstallaFinestraDeclaracio131();
+    // Model 340: its window and its import from accounting.
+    InstallaDeclaracio340();
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
 }

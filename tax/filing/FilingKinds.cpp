@@ -4,6 +4,7 @@
 #include "M72.Defs.Funcions.h"
 #include "InstalmentWriters.h"
 #include "Model202Writer.h"
+#include "Model340Writer.h"
 #include "WithholdingWriters.h"
 #include "TX.Informes.Declaracio303.Telematic.h"
 #include "TX.Informes.Declaracio390.Telematic.h"
@@ -58,6 +59,7 @@ const QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>>& Fabriques()
         RegistraFamilia<tTXT131>(f);
         RegistraFamilia<tTXT202>(f);
         RegistraFamilia<tTXT303>(f);
+        RegistraFamilia<tTXT340>(f);
         RegistraFamilia<tTXT390>(f);
         return f;
     }();
@@ -91,7 +93,8 @@ const QStringList& ModelsAmbEscriptor()
 {
     static const QStringList models = {QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"),
                                        QStringLiteral("130"), QStringLiteral("131"), QStringLiteral("202"),
-                                       QStringLiteral("303"), QStringLiteral("390")};
+                                       QStringLiteral("303"), QStringLiteral("340"),
+                                       QStringLiteral("390")};
     return models;
 }
 

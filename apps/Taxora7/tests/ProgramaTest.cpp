@@ -8,6 +8,7 @@
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Declaracio130.h"
+#include "TX.Processos.Declaracio340.h"
 #include "TX.ProcessosImportacio.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
@@ -238,6 +239,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("130"))->NomClasse(), "tTX72ProcessosImportacio130");
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("131"))->NomClasse(), "tTX72ProcessosImportacio131");
     EXPECT_TRUE(OnPreguntaSiNo130);
+    // Model 340 under its operation, with its own importer offering the accounting product.
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("340")), cOperacioFinestra340);
+    EXPECT_EQ(CreaImportadorModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTX72ProcessosImportacio340"));
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
 }

@@ -142,7 +142,7 @@ TEST(FilingKindsTest, KindFromTheClassNameAndFormIdentifiers)
         EXPECT_EQ(classe->Model(), QString(c.classe).right(3));
         EXPECT_EQ(classe->DonaIdentificadorFormulari("C:\\AEAT\\X.TXT"), c.identificador) << c.classe;
     }
-    EXPECT_EQ(DonaClasseTelematic("tTXT340"), nullptr);
+    EXPECT_EQ(DonaClasseTelematic("tTXT347"), nullptr);
     for (const QString& model : ModelsAmbEscriptor())
         for (const char* prefix : {"tTXT", "tTXTE", "tTXL", "tTXLE"})
             EXPECT_NE(DonaClasseTelematic(prefix + model), nullptr) << prefix << model.toStdString();

@@ -1,0 +1,294 @@
+#include "TX.Processos.Declaracio340.h"
+
+#include "DeclarationDetailFrame.h"
+#include "DeclarationWindowRegistry.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Regional.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TX.Processos.Declaracio340.Importacio.h"
+#include "TX.Processos.Declaracio340_B.h"
+#include "TypedEdit.h"
+#include "WindowOpening.h"
+
+#include <QFont>
+
+QPointer<TTXMantenimentDeclaracio340MF> TXMantenimentDeclaracio340MF;
+
+namespace {
+
+const QColor cColor340(128, 64, 0);  // 16512 in blue-green-red order
+
+struct tEditor {
+    const char* Nom;
+    const char* Camp;
+    tM72TipusDada Tipus;
+    const char* Titol;
+};
+
+// The editors of each book, in the order of the detail panel.
+const std::array<std::vector<tEditor>, 4>& EditorsLlibres()
+{
+    static const std::array<std::vector<tEditor>, 4> llibres = [] {
+        const std::vector<tEditor> comuns = {
+            {"NoIVA", "R_NUM_IVA", tCaracter, "Nº IVA"},
+            {"IdNIF", "R_TIP_NIF", tNumericPositiu, "Ident. N.I.F."},
+            {"NifDecl", "R_NIF_DEC", tCaracter, "NIF Perceptor"},
+            {"NifRepres", "R_NIF_REP", tCaracter, "NIF Representante"},
+            {"Decl", "R_NOMBRE", tCaracter, "Nombre"},
+            {"Pais", "R_PAIS", tCaracter, "País"},
+            {"DataExp", "R_FECH_EXP", tData, "Fecha Expedición"},
+            {"DataOp", "R_FECH_OP", tData, "Fecha Operación"},
+            {"TpcIVA", "R_POR_IVA", tMoneda, "Tipo Impositivo"},
+            {"BImp", "R_B_IMPO", tMoneda, "Base Imponible"},
+            {"QIVA", "R_IMP_IVA", tMoneda, "Cuota"},
+            {"TotFac", "R_TOTAL", tMoneda, "Total Factura"},
+            {"IdFac", "R_NUM_DOC", tCaracter, "Identificación Factura"}};
+        const std::vector<tEditor> clau = {{"Clau", "R_CLV_OP", tCaracter, "Clave Operación"},
+                                           {"BImpCost", "R_B_IMPOCO", tMoneda, "Base Imponible a Coste"}};
+        const std::vector<tEditor> factures = {{"NoFacs", "R_NFAC_ACU", tNumericPositiu, "Nº Facturas"},
+                                               {"NRegs", "R_NRFAC", tNumericPositiu, "Nº Registros"},
+                                               {"PTiq", "R_PTIK", tNumericPositiu, "Primer N"},
+                                               {"UTiq", "R_UTIK", tNumericPositiu, "Último N"}};
+        std::array<std::vector<tEditor>, 4> r;
+        r[0] = comuns;
+        r[0].insert(r[0].end(), clau.begin(), clau.end());
+        r[0].insert(r[0].end(), factures.begin(), factures.end());
+        r[0].insert(r[0].end(), {{"NDocR", "R_NUM_DOCR", tCaracter, "Identificación Factura Rectificada"},
+                                 {"TpcREQ", "R_POR_REQ", tMoneda, "% Recargo Equivalencia"},
+                                 {"QREQ", "R_IMP_REQ", tMoneda, "Cuota Recargo Equivalencia"},
+                                 {"SitImmoble", "R_SIT_INM", tNumericPositiu, "Situación Inmueble"},
+                                 {"RefCadastral", "R_REF_CAT", tCaracter, "Referencia Catastral"},
+                                 {"ImportMetalic", "R_IMP_MET", tMoneda, "Importe Metálico"},
+                                 {"ExerciciMetalic", "R_EJERC", tNumericPositiu, "Ejercicio Metálico"},
+                                 {"ImpTransImmobles", "R_IMP_TR_I", tMoneda, "Importe Trans.Inmuebles"},
+                                 {"DataCob", "R_FEC_COB", tData, "Fecha de Cobro"},
+                                 {"ImportCob", "R_IMP_COB", tMoneda, "Importe Cobrado"},
+                                 {"MediCob", "R_MED_COB", tCaracter, "Medio de Cobro"},
+                                 {"IBANCob", "R_IBAN_CHE", tCaracter, "Cuenta o Medio de Cobro"}});
+        r[1] = comuns;
+        r[1].insert(r[1].end(), clau.begin(), clau.end());
+        r[1].insert(r[1].end(), factures.begin(), factures.end());
+        r[1].insert(r[1].end(), {{"QDed", "R_IMP_DED", tMoneda, "Cuota Deducible"},
+                                 {"DataPag", "R_FEC_PAG", tData, "Fecha de Pago"},
+                                 {"ImportPag", "R_IMP_PAG", tMoneda, "Importe Pagado"},
+                                 {"MediPag", "R_MED_PAG", tCaracter, "Medio de Pago"},
+                                 {"IBANPag", "R_IBAN_CHE", tCaracter, "Cuenta o Medio de Pago"}});
+        r[2] = comuns;
+        r[2].insert(r[2].end(), clau.begin(), clau.end());
+        r[2].insert(r[2].end(), {{"NEnt", "R_NUM_ENT", tCaracter, "Identificación Entrega"},
+                                 {"RegDed", "R_REG_DED", tMoneda, "Regularización Deducción"},
+                                 {"DataUt", "R_FECH_UT", tData, "Fecha Inicio Utilización"},
+                                 {"DescBI", "R_DESC_BI", tCaracter, "Identificación del Bien"}});
+        r[3] = comuns;
+        r[3].insert(r[3].end(), {{"Tipus", "R_TIP_OPIC", tCaracter, "Tipo Operación"},
+                                 {"IdD", "R_CLV_DCL", tCaracter, "Clave Declarado"},
+                                 {"PaisUE", "R_PAIS_MI", tCaracter, "Estado U.E."},
+                                 {"PlOpe", "R_PLAZO", tNumericPositiu, "Plazo Operación"},
+                                 {"DescBe", "R_DESCRIP", tCaracter, "Descripción Bienes"},
+                                 {"Domi", "R_DOMICIL", tCaracter, "Domicilio Operador Intracom."},
+                                 {"Poble", "R_POBLACIO", tCaracter, "Población"},
+                                 {"CPostal", "R_CP", tCaracter, "C.P."},
+                                 {"Altres", "R_OTRA_DOC", tCaracter, "Otras Facturas o Documentación"}});
+        return r;
+    }();
+    return llibres;
+}
+
+const std::array<const char*, 4> cSufixos = {"_FE", "_FR", "_BI", "_OI"};
+const std::array<const char*, 4> cTitols = {"Facturas Expedidas", "Facturas Recibidas", "Bienes Inversión",
+                                            "Op. Intracomunitarias"};
+
+tM72Label* Etiqueta(QWidget* parPare, const QString& parText, int parX, int parY, bool parNegreta = false)
+{
+    auto* l = new tM72Label(parPare);
+    l->setText(parText);
+    if (parNegreta) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->move(parX, parY);
+    return l;
+}
+
+}  // namespace
+
+TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("TTXMantenimentDeclaracio340MF"));
+    setWindowTitle(QStringLiteral("Declaración Modelo 340"));
+    Declaracio = QStringLiteral("340");
+    MarcGeneral->PosaColorMarc(cColor340);
+    PosaBackEnd(new tTXMantenimentDeclaracioAbsMF_B(nullptr, Declaracio));
+
+    // The summary page.
+    Etiqueta(PanellCaselles, QStringLiteral("RESUMEN DE LOS DATOS DECLARADOS"), 8, 8, true);
+    const auto panell = [&](const char* parCamp, const QString& parText, int parX, int parY) {
+        auto* l = Etiqueta(PanellCaselles, parText, parX, parY + 3);
+        l->setFixedWidth(parX == 8 ? 215 : 138);
+        auto* d = new tM72Descripcio(PanellCaselles);
+        d->setObjectName(QLatin1String(parCamp));
+        d->setGeometry(parX + (parX == 8 ? 220 : 140), parY, parX == 8 ? 110 : 100, 20);
+        d->PosaColorMarc(DonaColorClar(cColor340));
+        Resum[QLatin1String(parCamp)] = d;
+    };
+    panell("D_NUM_REG", QStringLiteral("Número total de registros"), 8, 26);
+    panell("D_B_IMPO", QStringLiteral("Importe total de la base imponible"), 8, 48);
+    panell("D_IMP_IVA", QStringLiteral("Importe total de la cuota del impuesto"), 8, 70);
+    panell("D_TOTAL", QStringLiteral("Importe total de las facturas"), 8, 92);
+    Etiqueta(PanellCaselles, QStringLiteral("Facturas Expedidas"), 8, 120, true);
+    panell("D_FE_NUM", QStringLiteral("Número de registros"), 8, 140);
+    panell("D_FE_IVA", QStringLiteral("Importe de la cuota del impuesto"), 8, 162);
+    panell("D_FE_TOTAL", QStringLiteral("Importe de las facturas"), 8, 184);
+    Etiqueta(PanellCaselles, QStringLiteral("Facturas Recibidas"), 8, 212, true);
+    panell("D_FR_NUM", QStringLiteral("Número de registros"), 8, 232);
+    panell("D_FR_IVA", QStringLiteral("Importe de la cuota del impuesto"), 8, 254);
+    panell("D_FR_TOTAL", QStringLiteral("Importe de las facturas"), 8, 276);
+    Etiqueta(PanellCaselles, QStringLiteral("Bienes Inversión"), 340, 120, true);
+    panell("D_BV_NUM", QStringLiteral("Número de registros"), 340, 140);
+    panell("D_BV_TOTAL", QStringLiteral("Importe de los bienes"), 340, 162);
+    Etiqueta(PanellCaselles, QStringLiteral("Op. Intracomunitarias"), 340, 212, true);
+    panell("D_OI_NUM", QStringLiteral("Número de registros"), 340, 232);
+    Etiqueta(PanellCaselles, QStringLiteral("Código Electrónico de Autoliquidación IVA"), 340, 259);
+    D_CE_IVA = CreaCasella(PanellCaselles, QStringLiteral("D_CE_IVA"), tCaracter, 340, 276, 240);
+
+    // The four books.
+    for (int llibre = 0; llibre < 4; ++llibre) {
+        const QChar lletra = QChar(u'A' + llibre);
+        const QString sufix = QLatin1String(cSufixos[std::size_t(llibre)]);
+        QStringList camps;
+        for (const tEditor& e : EditorsLlibres()[std::size_t(llibre)])
+            if (!camps.contains(QLatin1String(e.Camp)))
+                camps << QLatin1String(e.Camp);
+        tDetallDeclaracioABS* frame = AfegeixReixa(lletra, QString::fromUtf8(cTitols[std::size_t(llibre)]), camps);
+        int n = 0;
+        for (const tEditor& e : EditorsLlibres()[std::size_t(llibre)]) {
+            const int columna = n / 8, fila = n % 8;
+            ++n;
+            auto* l = new tM72Label(frame);
+            l->setText(QString::fromUtf8(e.Titol));
+            l->setToolTip(l->text());
+            l->setGeometry(4 + columna * 250, 5 + fila * 19, 128, 18);
+            auto* edit = new tM72Edit(frame);
+            edit->setObjectName(QLatin1String(e.Nom) + sufix);
+            edit->CampTaula = QLatin1String(e.Camp);
+            edit->PosaTipus(e.Tipus);
+            edit->setProperty("Tag", 0);
+            edit->setGeometry(134 + columna * 250, 4 + fila * 19, 112, 19);
+            Editors[edit->objectName()] = edit;
+        }
+    }
+    // The investment-goods page's header editors.
+    Etiqueta(TabSheet[2], QStringLiteral("Prorrata anual definitiva"), 8, 4);
+    D_LRBI_P = CreaCasella(TabSheet[2], QStringLiteral("D_LRBI_P"), tNumericPositiu, 200, 2, 60);
+    Etiqueta(TabSheet[2], QStringLiteral("Regularización anual de la deducción"), 290, 4);
+    D_LRBI_R = CreaCasella(TabSheet[2], QStringLiteral("D_LRBI_R"), tMoneda, 520, 2, 120);
+
+    // Trimmed record numbers; identifiers and cadastral references through the schema's checks.
+    for (int llibre = 0; llibre < 4; ++llibre)
+        Editors[QStringLiteral("NoIVA") + QLatin1String(cSufixos[std::size_t(llibre)])]->OnValida =
+            [](tM72Edit*, QString& parText, bool) {
+                parText = parText.trimmed();
+                return true;
+            };
+
+    TagLlistats = 10144;
+    TagLlistaFitxa = 10145;
+    CampsDetallValorObligatori = QStringLiteral(
+        "R_NUM_IVA;R_TIP_NIF;R_NIF_DEC;R_NOMBRE;R_PAIS;R_CLV_OP;R_NFAC_ACU;R_NRFAC;R_TIP_OPIC;R_CLV_DCL;R_PAIS_MI");
+    ObreTaulesAmbDret();
+}
+
+TTXMantenimentDeclaracio340MF::~TTXMantenimentDeclaracio340MF() = default;
+
+bool TTXMantenimentDeclaracio340MF::Recalcula(tM72Taula& parTaulaDeclaracio)
+{
+    return Recalcula340(parTaulaDeclaracio);
+}
+
+void TTXMantenimentDeclaracio340MF::MostraResultat()
+{
+    TTXMantenimentDeclaracioAbsReixa::MostraResultat();
+    const bool carregada = Estat() != etBuit && Logica()->Carregada();
+    for (auto& [camp, panell] : Resum) {
+        if (!carregada) {
+            panell->PosaCaption(QString());
+            continue;
+        }
+        const QVariant valor = Logica()->Taula.FieldByName(camp);
+        const Money import = valor.isNull() ? Money() : Money::fromVariant(valor);
+        // A zero shows blank; the record count has no decimals.
+        if (import.isZero())
+            panell->PosaCaption(QString());
+        else if (camp == QLatin1String("D_NUM_REG"))
+            panell->PosaCaption(FormataImportMoneda(false, import).section(FormatRegionalActual().SeparadorDecimal, 0, 0));
+        else
+            panell->PosaCaption(FormataImportMoneda(true, import));
+    }
+}
+
+QVariantMap TTXMantenimentDeclaracio340MF::ValorsLlibre(int parLlibre) const
+{
+    QVariantMap valors;
+    if (parLlibre < 0 || parLlibre > 3)
+        return valors;
+    const QString sufix = QLatin1String(cSufixos[std::size_t(parLlibre)]);
+    for (const auto& [nom, edit] : Editors)
+        if (nom.endsWith(sufix) && (edit->isEnabled() || !nom.startsWith(QLatin1String("Pais"))))
+            valors.insert(nom, edit->text());
+    return valors;
+}
+
+bool TTXMantenimentDeclaracio340MF::ValidaRegistreReixa()
+{
+    QString editor;
+    const int texte = ValidaRegistre340(LletraActiva(), ValorsLlibre(LletraActiva()), editor);
+    if (texte == 0)
+        return true;
+    MissatgeDlgNum(texte, mtInformation, mbOK, 0, 100, mbdOK);
+    if (auto it = Editors.find(editor); it != Editors.end())
+        it->second->setFocus();
+    return false;
+}
+
+int TTXMantenimentDeclaracio340MF::DonaTexteConfirmacioReixa(int parTipus)
+{
+    return TexteConfirmacio340(LletraActiva(), parTipus);
+}
+
+bool TTXMantenimentDeclaracio340MF::ValidaEditorDetall(QWidget* parControl)
+{
+    if (!parControl)
+        return true;
+    const QString nom = parControl->objectName();
+    return EditorActiu340(nom, ValorsLlibre(Llibre340(nom)), true);
+}
+
+bool TTXMantenimentDeclaracio340MF::DControlActiu(QWidget* parControl)
+{
+    const bool base = TTXMantenimentDeclaracioAbsReixa::DControlActiu(parControl);
+    if (parControl == D_LRBI_P || parControl == D_LRBI_R)
+        return base && EditorActiu340(parControl->objectName(), {},
+                                      Carregada() && !DeclaracioPresentada());
+    return base;
+}
+
+void TTXMantenimentDeclaracio340MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(parModificacions);
+}
+
+void InstallaDeclaracio340()
+{
+    InstallaImportacio340();
+    RegistraFinestraDeclaracio(QStringLiteral("340"), {cOperacioFinestra340, []() -> QWidget* {
+                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio340MF,
+                                                                                 cOperacioFinestra340);
+                                                           return TXMantenimentDeclaracio340MF.data();
+                                                       }});
+}
