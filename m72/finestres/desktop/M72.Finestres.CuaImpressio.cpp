@@ -60,6 +60,21 @@ tM72FinestraCuaImpressio::tM72FinestraCuaImpressio(QWidget* aOwner, int parOpera
     connect(BotoSUP, &QAbstractButton::clicked, this, &tM72FinestraCuaImpressio::BotoSUPClick);
     connect(BotoESC, &QAbstractButton::clicked, this, &QWidget::hide);
     resize(500, 300);
+    ColocaControls();
+}
+
+void tM72FinestraCuaImpressio::ColocaControls()
+{
+    const int boto = 34, marge = 8;
+    Reixa->setGeometry(marge, marge, width() - 2 * marge, height() - 3 * marge - boto);
+    BotoESC->setGeometry(width() - marge - boto, height() - marge - boto, boto, boto);
+    BotoSUP->setGeometry(BotoESC->x() - marge - boto, BotoESC->y(), boto, boto);
+}
+
+void tM72FinestraCuaImpressio::resizeEvent(QResizeEvent* event)
+{
+    TM72FinestraF::resizeEvent(event);
+    ColocaControls();
 }
 
 tM72FinestraCuaImpressio::~tM72FinestraCuaImpressio()

@@ -44,6 +44,10 @@ public:
     void BotoSUPClick();
     QList<tM72FilaCuaImpressio> Files() const { return fFiles; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void ColocaControls();
     QList<tM72FilaCuaImpressio> fFiles;
 };

@@ -48,20 +48,21 @@ TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcio
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     PanelTitulo->setGeometry(6, 6, 220, 22);
     PanelTitulo->setAlignment(Qt::AlignCenter);
-    PanelTitulo->setAutoFillBackground(true);
-    QPalette paleta = PanelTitulo->palette();
-    paleta.setColor(QPalette::Window, palette().color(QPalette::Highlight));
-    paleta.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
-    PanelTitulo->setPalette(paleta);
+    // The active-caption colours.
+    PanelTitulo->setStyleSheet(QStringLiteral("background-color: #0A246A; color: white; font-weight: bold;"));
     PeriodoBaja = new QToolButton(PanelTitulo);
     PeriodoBaja->setObjectName(QStringLiteral("PeriodoBaja"));
-    PeriodoBaja->setArrowType(Qt::LeftArrow);
-    PeriodoBaja->setGeometry(0, 0, 22, 22);
+    PeriodoBaja->setText(QStringLiteral("<"));
+    PeriodoBaja->setAutoRaise(true);
+    PeriodoBaja->setGeometry(1, 1, 20, 20);
+    PeriodoBaja->setStyleSheet(QStringLiteral("color: white;"));
     PeriodoBaja->setFocusPolicy(Qt::NoFocus);
     PeriodoSube = new QToolButton(PanelTitulo);
     PeriodoSube->setObjectName(QStringLiteral("PeriodoSube"));
-    PeriodoSube->setArrowType(Qt::RightArrow);
-    PeriodoSube->setGeometry(198, 0, 22, 22);
+    PeriodoSube->setText(QStringLiteral(">"));
+    PeriodoSube->setAutoRaise(true);
+    PeriodoSube->setGeometry(199, 1, 20, 20);
+    PeriodoSube->setStyleSheet(QStringLiteral("color: white;"));
     PeriodoSube->setFocusPolicy(Qt::NoFocus);
 
     Calendario = new QCalendarWidget(MarcCalendario);

@@ -15,7 +15,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 
 std::function<QPrinter*()> TM72IMPPANF::OnDonaImpressora;
@@ -82,8 +84,14 @@ TM72IMPPANF::TM72IMPPANF(QWidget* aOwner, int parOperacio, const tM72Opcions& pa
     Texto->setFrameShape(QFrame::NoFrame);
     Texto->setFocusPolicy(Qt::NoFocus);
     Texto->viewport()->setAutoFillBackground(false);
+    Texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texto->setPlainText(TextProgramaODefecte(1121, QStringLiteral("¿Desea imprimir la pantalla?")));
-    const int linies = qMax(1, int(Texto->document()->lineCount()));
+    Texto->document()->setTextWidth(323);
+    int linies = 0;
+    for (QTextBlock bloc = Texto->document()->begin(); bloc.isValid(); bloc = bloc.next())
+        linies += bloc.layout() ? qMax(1, bloc.layout()->lineCount()) : 1;
+    linies = qMax(1, linies);
     const int alcada = (linies + 1) * 16;
     Texto->setGeometry(64, 12 - 5, 323, alcada);
     panell->setGeometry(8, 8, 394, alcada + 39);
@@ -162,8 +170,9 @@ TM72InfoTMacroTeclaProg::TM72InfoTMacroTeclaProg(QWidget* aOwner, int parOperaci
 void TM72InfoTMacroTeclaProg::FormCreate()
 {
     TM72TRAREspecialF::FormCreate();
-    resize(600, height());
-    for (tM72SpeedButton* boto : {BotoF1, BotoF2, BotoF3, BotoF4, BotoINS, BotoSUP, BotoINI, BotoFIN})
+    resize(600, 310);
+    Requadre->setGeometry(Requadre->x(), 4, width() - 4, height() - 4 - BotoESC->height() - 5);
+    for (tM72SpeedButton* boto : {BotoF1, BotoF2, BotoF3, BotoF4, BotoANTERIOR, BotoSEGUENT, BotoINS, BotoSUP, BotoINI, BotoFIN})
         if (boto)
             boto->hide();
 }

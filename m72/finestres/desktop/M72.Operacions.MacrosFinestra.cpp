@@ -94,8 +94,9 @@ void TM72MacrosFinestraF::FormCreate()
         if (fila >= 0)
             Reixa->setCurrentCell(int(fila), 0);
     }
-    SpeedBotoINT->setGeometry(BotoFIN->x() + BotoFIN->width(), BotoFIN->y(), BotoFIN->height(), BotoFIN->height());
+    SpeedBotoINT->setGeometry(BotoFIN->x() + BotoFIN->width(), BotoFIN->y(), BotoFIN->width(), BotoFIN->height());
     SpeedBotoINT->show();
+    SpeedBotoINT->raise();
     BotoSUP->setToolTip(TextProgramaODefecte(1114, QStringLiteral("Borrar")));
     BotoINS->setToolTip(TextProgramaODefecte(1116, QStringLiteral("Grabar")));
     ActualitzaBotonsMacros();

@@ -52,7 +52,7 @@ TM72ServeisiEinesF::TM72ServeisiEinesF(QWidget* aOwner, int parOperacio, const t
 {
     setObjectName(QStringLiteral("M72ServeisiEinesF"));
     setWindowTitle(TextProgramaODefecte(1230, QStringLiteral("Servicios y Herramientas")));
-    resize(760, 600);
+    resize(760, 530);
     Servicios = new tM72Label(this);
     Servicios->setObjectName(QStringLiteral("Servicios"));
     Servicios->setText(TextProgramaODefecte(1230, QStringLiteral("Servicios y Herramientas")));
@@ -64,12 +64,12 @@ TM72ServeisiEinesF::TM72ServeisiEinesF(QWidget* aOwner, int parOperacio, const t
     MarcServeis = new tM72Marc(this);
     MarcServeis->setObjectName(QStringLiteral("MarcServeis"));
     MarcServeis->PosaCaption(TextProgramaODefecte(1231, QStringLiteral("Servicios al Cliente")));
-    MarcServeis->setGeometry(8, 36, 744, 300);
+    MarcServeis->setGeometry(8, 34, 744, 248);
     MarcServeis->PosaColorMarc(ColorDeBGR(0xEA7500));
     MarcEinesiUtilitats = new tM72Marc(this);
     MarcEinesiUtilitats->setObjectName(QStringLiteral("MarcEinesiUtilitats"));
     MarcEinesiUtilitats->PosaCaption(TextProgramaODefecte(1255, QStringLiteral("Herramientas")));
-    MarcEinesiUtilitats->setGeometry(8, 344, 744, 186);
+    MarcEinesiUtilitats->setGeometry(8, 288, 744, 160);
     MarcEinesiUtilitats->PosaColorMarc(ColorDeBGR(0xEA7500));
 
     AfegeixEnllac(MarcServeis, 0, QStringLiteral("LProgramas"), cProgrames, QStringLiteral("Actualizar Programa"), 1251);
@@ -98,22 +98,22 @@ TM72ServeisiEinesF::TM72ServeisiEinesF(QWidget* aOwner, int parOperacio, const t
     auto* lCerca = new tM72Label(this);
     lCerca->setObjectName(QStringLiteral("LCheckBuscarActualizacion"));
     lCerca->setText(TextProgramaODefecte(1252, QStringLiteral("Buscar actualizaciones cada")));
-    lCerca->setGeometry(16, 540, 200, 20);
+    lCerca->setGeometry(16, 456, 200, 20);
     EditDias = new QSpinBox(this);
     EditDias->setObjectName(QStringLiteral("EditDias"));
     EditDias->setRange(1, 365);
-    EditDias->setGeometry(220, 538, 60, 22);
+    EditDias->setGeometry(220, 454, 60, 22);
     auto* lDies = new tM72Label(this);
     lDies->setObjectName(QStringLiteral("LDias"));
     lDies->setText(TextProgramaODefecte(1253, QStringLiteral("Días")));
-    lDies->setGeometry(286, 540, 60, 20);
+    lDies->setGeometry(286, 456, 60, 20);
     auto* lUltima = new tM72Label(this);
     lUltima->setObjectName(QStringLiteral("LUltimaAct"));
     lUltima->setText(TextProgramaODefecte(1254, QStringLiteral("Fecha última búsqueda")));
-    lUltima->setGeometry(360, 540, 160, 20);
+    lUltima->setGeometry(360, 456, 160, 20);
     DUltimaAct = new tM72Label(this);
     DUltimaAct->setObjectName(QStringLiteral("DUltimaAct"));
-    DUltimaAct->setGeometry(524, 540, 100, 20);
+    DUltimaAct->setGeometry(524, 456, 100, 20);
     const bool actualitzador = bool(OnActualitzadorServeis.Interval) && GLOB() && !GLOB()->NomInstalador.isEmpty();
     for (QWidget* control : {static_cast<QWidget*>(lCerca), static_cast<QWidget*>(EditDias),
                              static_cast<QWidget*>(lDies), static_cast<QWidget*>(lUltima),
@@ -135,6 +135,10 @@ TM72ServeisiEinesF::TM72ServeisiEinesF(QWidget* aOwner, int parOperacio, const t
         fDescripcions.value(it.key())->setEnabled(disponible);
     }
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72ServeisiEinesF::BotoINTClick);
+    // Only accepting the interval and leaving have a meaning here.
+    for (tM72SpeedButton* boto : {BotoF1, BotoF2, BotoF3, BotoF4, BotoANTERIOR, BotoSEGUENT, BotoINS, BotoSUP, BotoINI, BotoFIN})
+        if (boto)
+            boto->hide();
     ObreTaulesAmbDret();
 }
 
@@ -146,7 +150,7 @@ void TM72ServeisiEinesF::AfegeixEnllac(tM72Marc* parMarc, int parFila, const QSt
     auto* enllac = new tM72Label(parMarc);
     enllac->setObjectName(parNom);
     enllac->setText(TextProgramaODefecte(parTag, parCaption));
-    enllac->setGeometry(12, 20 + parFila * 27, 200, 22);
+    enllac->setGeometry(12, 20 + parFila * 22, 200, 20);
     QFont f(QStringLiteral("Arial"), 9, QFont::Bold);
     f.setUnderline(true);
     enllac->setFont(f);
@@ -157,7 +161,7 @@ void TM72ServeisiEinesF::AfegeixEnllac(tM72Marc* parMarc, int parFila, const QSt
     descripcio->setProperty("TagDescripcio", parTagDescripcio);
     descripcio->setText(TextProgramaODefecte(parTagDescripcio, QString()));
     descripcio->setWordWrap(true);
-    descripcio->setGeometry(220, 18 + parFila * 27, 512, 26);
+    descripcio->setGeometry(220, 20 + parFila * 22, 512, 20);
     descripcio->setFocusPolicy(Qt::NoFocus);
     Enllacos[parTag] = enllac;
     fDescripcions[parTag] = descripcio;
