@@ -4,6 +4,8 @@
 
 #include "FirebirdRoot.h"
 #include "FrameworkApplication.h"
+#include "FrameworkWindows.h"
+#include "M72.Finestres.CuaImpressio.h"
 #include "ImportWindows.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Fonts.h"
@@ -18,6 +20,7 @@
 #include "PreviewInstall.h"
 #include "ReportPreviewDesktop.h"
 #include "ProgramStartup.h"
+#include "M72.Defs.CuaImpressio.h"
 #include "ReportPrinting.h"
 #include "ReportRender.h"
 #include "ReportRunDesktop.h"
@@ -76,6 +79,18 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaAnnexosRegistre();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
+    // The print-queue window shows the report engine's queue.
+    tM72FinestraCuaImpressio::PosaFont({[] {
+                                            QList<std::pair<QString, QString>> infos;
+                                            if (tM72CuaImpressio* cua = CuaImpressio())
+                                                for (const tM72CuaImpressioInfo& info : cua->DonaLlistaAmbInfos())
+                                                    infos.append({info.NomLlista, info.ID});
+                                            return infos;
+                                        },
+                                        [](const QStringList& parIDs) {
+                                            if (tM72CuaImpressio* cua = CuaImpressio())
+                                                cua->Anula(parIDs);
+                                        }});
     InstallaDialegsExportacioInformes();
     InstallaExecucioLlistats(parGlob);
     // The print preview (rerun to printer or export through the run path) and the main
@@ -129,6 +144,7 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     TM72FinestraSplash::MostraFinestra(true);
     fPrincipal = std::make_unique<TTXMainF>(parArguments);
     InstallaComandesUsuaris(*fPrincipal);
+    InstallaFinestresFramework(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

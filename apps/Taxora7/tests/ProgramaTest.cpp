@@ -3,6 +3,11 @@
 // must reach every window, message, hint, report and export the user meets afterwards.
 
 #include "CapturaFinestres.h"
+#include "FrameworkWindows.h"
+#include "M72.Finestres.CuaImpressio.h"
+#include "M72.Macros.Motor.h"
+#include "M72.Operacions.CanviData.h"
+#include "M72.Operacions.InformacionPrograma.h"
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
@@ -32,6 +37,7 @@
 #include "M72.IDUSF.h"
 #include "M72.DretsAccesMFf.h"
 #include "M72.DretsAccesUsuari.h"
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include "M72.MantTerminal.h"
@@ -332,6 +338,51 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
     EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1042, nullptr));
     ASSERT_TRUE(resposta.Respost());
     EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1042));
+}
+
+// The framework's own windows are behind their menu items, its messages are handled and the
+// macro engine watches the program's keys.
+TEST_F(ProgramaTest, TheFrameworkWindowsCommandsAndMessagesAreInstalled)
+{
+    TM72MainF* principal = programa->Principal();
+    for (int comanda : {1019, 1040, 1062, 1063}) {
+        ASSERT_TRUE(principal->AccioMenu(comanda)) << comanda;
+        EXPECT_TRUE(principal->AccioMenu(comanda)->isVisible()) << comanda;
+    }
+    const QDateTime abans = glob->DonaDataUsuari();
+    RespostaModal<TM72CanviDataF> data([](TM72CanviDataF* parFinestra) {
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_CanviData"));
+        parFinestra->SetData(QDate(2018, 6, 30));
+        parFinestra->BotoINT->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1019, nullptr));
+    ASSERT_TRUE(data.Respost());
+    EXPECT_EQ(glob->DonaDataUsuari().date(), QDate(2018, 6, 30));
+    EXPECT_EQ(principal->CampData()->Caption(), QStringLiteral("30/06/18"));
+    glob->PosaDataUsuari(abans);
+    principal->RefrescaCapcalera();
+
+    RespostaModal<TM72InformacionProgramaF> informacio([](TM72InformacionProgramaF* parFinestra) {
+        EXPECT_TRUE(parFinestra->VersionServidor->text().startsWith(EsMariaDb() ? QStringLiteral("MY") : QStringLiteral("FB")));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1063, nullptr));
+    EXPECT_TRUE(informacio.Respost());
+
+    // Programmed text typed through the program's own key path.
+    tM72MotorMacros::Instancia().ExecutaMacroText(QStringLiteral("x"));
+    EXPECT_EQ(glob->MacrosEstat, tme_Inactiu);
+
+    // The print queue's refresh reaches the queue window: an empty queue leaves none.
+    QCoreApplication::sendEvent(principal, new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+    EXPECT_EQ(tM72FinestraCuaImpressio::Actual(), nullptr);
+    QLineEdit corregit;
+    tM72Missatge registra(M72MSG_CorrectorAfegeixControl, qintptr(&corregit));
+    QCoreApplication::sendEvent(principal, &registra);
+    EXPECT_TRUE(ControlsCorrectorRegistrats().contains(&corregit));
+    tM72Missatge treu(M72MSG_CorrectorTreuControl, qintptr(&corregit));
+    QCoreApplication::sendEvent(principal, &treu);
+    EXPECT_FALSE(ControlsCorrectorRegistrats().contains(&corregit));
 }
 
 // The users and terminal windows open from their menu items as MDI children, the levels editor modally.

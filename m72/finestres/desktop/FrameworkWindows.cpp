@@ -1,0 +1,112 @@
+#include "FrameworkWindows.h"
+
+#include "M72.Controls.Hint.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.Finestres.CuaImpressio.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "M72.Macros.Motor.h"
+#include "M72.Operacions.CanviData.h"
+#include "M72.Operacions.ImprimirPantalla.h"
+#include "M72.Operacions.MacrosFinestra.h"
+#include "M72.Operacions.ServeisiEines.h"
+#include "Buttons.h"
+#include "WindowOpening.h"
+
+#include <QAction>
+
+namespace {
+
+constexpr int cComandaCanviData = 1019, cComandaMacros = 1040, cComandaServeis = 1062, cComandaInformacio = 1063;
+constexpr int cTagTeclesProgramables = 1045;
+
+QList<QPointer<QObject>>& controlsCorrector()
+{
+    static QList<QPointer<QObject>> controls;
+    return controls;
+}
+
+// The messages of these windows, seen before the main window's own handling.
+class tMissatgesFinestresFramework : public QObject {
+public:
+    explicit tMissatgesFinestresFramework(QObject* parPare) : QObject(parPare) {}
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* event) override
+    {
+        if (event->type() != tM72Missatge::Tipus())
+            return QObject::eventFilter(parObjecte, event);
+        auto* missatge = static_cast<tM72Missatge*>(event);
+        switch (missatge->Numero()) {
+        case M72MSG_RefrescaCuaImpressio:
+            tM72FinestraCuaImpressio::RefrescaInfoImprimint();
+            return true;
+        case M72MSG_AmagaHintAjuda:
+            if (TM72Hint* hint = TM72Hint::Actual())
+                hint->hide();
+            return true;
+        case M72MSG_CorrectorAfegeixControl: {
+            auto* control = reinterpret_cast<QObject*>(missatge->WParam());
+            QList<QPointer<QObject>>& controls = controlsCorrector();
+            controls.removeAll(nullptr);
+            if (control && !controls.contains(control))
+                controls.append(control);
+            return true;
+        }
+        case M72MSG_CorrectorTreuControl:
+            controlsCorrector().removeAll(reinterpret_cast<QObject*>(missatge->WParam()));
+            controlsCorrector().removeAll(nullptr);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void actualitzaMenuMacros(TM72MainF& parPrincipal)
+{
+    QAction* item = parPrincipal.AccioMenu(cComandaMacros);
+    if (!item || !GLOB() || !GLOB()->DretsAcces)
+        return;
+    item->setEnabled(GLOB()->DretsAcces->QuinAccesHiHa(cComandaMacros, true) != AcNingun);
+}
+
+}  // namespace
+
+QList<QPointer<QObject>> ControlsCorrectorRegistrats()
+{
+    controlsCorrector().removeAll(nullptr);
+    return controlsCorrector();
+}
+
+void InstallaFinestresFramework(TM72MainF& parPrincipal)
+{
+    parPrincipal.PosaAccioComanda(cComandaCanviData, [&parPrincipal](QObject*) {
+        ObreCanviData();
+        parPrincipal.RefrescaCapcalera();
+    });
+    parPrincipal.PosaAccioComanda(cComandaMacros, [](QObject*) { ObreMacrosFinestra(); });
+    parPrincipal.PosaAccioComanda(cComandaServeis, [](QObject*) { ObreServeisiEines(); });
+    parPrincipal.PosaAccioComanda(cComandaInformacio, [](QObject*) { ObreInformacioPrograma(); });
+    parPrincipal.installEventFilter(new tMissatgesFinestresFramework(&parPrincipal));
+
+    tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    QPointer<TM72MainF> principal(&parPrincipal);
+    motor.TileProgramable = [principal](int parN) {
+        if (!principal || parN < 5 || parN > 12)
+            return false;
+        tM72SpeedButton* tile = principal->Tile(parN);
+        return tile && tile->property(tM72Idioma::PropietatTag).toInt() == cTagTeclesProgramables;
+    };
+    motor.OnImprimirPantalla = [] { ObreImprimirPantalla(); };
+    motor.OnInfoTeclesProgramables = [] { ObreInfoTeclesProgramables(); };
+    motor.OnCanviEstat = [principal] {
+        if (principal)
+            actualitzaMenuMacros(*principal);
+    };
+    PosaHooksMacroObertura([] { tM72MotorMacros::Instancia().PausaMacroPerObertura(); },
+                           [] { tM72MotorMacros::Instancia().ReprenMacroDespresObertura(); });
+    motor.ActivaHookTeclat();
+}

@@ -1,0 +1,165 @@
+#include "M72.Finestres.CuaImpressio.h"
+
+#include "Buttons.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "M72.GLOB.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSystemTrayIcon>
+#include <QTableWidget>
+
+namespace {
+
+tM72FontCuaImpressio& fontCua()
+{
+    static tM72FontCuaImpressio f;
+    return f;
+}
+
+QPointer<tM72FinestraCuaImpressio>& instancia()
+{
+    static QPointer<tM72FinestraCuaImpressio> finestra;
+    return finestra;
+}
+
+}  // namespace
+
+std::function<bool()> tM72FinestraCuaImpressio::HiHaSafata = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+
+tM72FinestraCuaImpressio::tM72FinestraCuaImpressio(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions)
+    : TM72FinestraF(aOwner, parOperacio, parOpcions)
+{
+    setObjectName(QStringLiteral("M72FinestraCuaImpressio"));
+    setWindowTitle(TextProgramaODefecte(250, QStringLiteral("Cola de impresión")));
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(500, 300);
+    setFont(QFont(QStringLiteral("VeltronaPR9"), 9));
+    Reixa = new QTableWidget(this);
+    Reixa->setObjectName(QStringLiteral("Reixa"));
+    Reixa->setColumnCount(3);
+    Reixa->setHorizontalHeaderLabels({TextProgramaODefecte(251, QStringLiteral("Documento")),
+                                      TextProgramaODefecte(252, QStringLiteral("Estado")), QString()});
+    Reixa->setColumnHidden(2, true);
+    Reixa->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Reixa->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Reixa->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Reixa->verticalHeader()->hide();
+    Reixa->verticalHeader()->setDefaultSectionSize(20);
+    Reixa->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Reixa->setColumnWidth(1, 20 * 8);
+    Reixa->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; }").arg(ColorDeBGR(0xEA7500).name()));
+    BotoSUP = new tM72Button(this);
+    BotoSUP->setObjectName(QStringLiteral("BotoSUP"));
+    BotoSUP->PosaTipusBoto(tM72TB_Cap);
+    BotoSUP->PosaTipusImatge(tBoto_DEL);
+    BotoESC = new tM72Button(this);
+    BotoESC->setObjectName(QStringLiteral("BotoESC"));
+    BotoESC->PosaTipusBoto(tM72TB_ESC);
+    BotoESC->PosaTipusImatge(tBoto_ESC_Salir);
+    connect(BotoSUP, &QAbstractButton::clicked, this, &tM72FinestraCuaImpressio::BotoSUPClick);
+    connect(BotoESC, &QAbstractButton::clicked, this, &QWidget::hide);
+    resize(500, 300);
+    ColocaControls();
+}
+
+void tM72FinestraCuaImpressio::ColocaControls()
+{
+    const int boto = 34, marge = 8;
+    Reixa->setGeometry(marge, marge, width() - 2 * marge, height() - 3 * marge - boto);
+    BotoESC->setGeometry(width() - marge - boto, height() - marge - boto, boto, boto);
+    BotoSUP->setGeometry(BotoESC->x() - marge - boto, BotoESC->y(), boto, boto);
+}
+
+void tM72FinestraCuaImpressio::resizeEvent(QResizeEvent* event)
+{
+    TM72FinestraF::resizeEvent(event);
+    ColocaControls();
+}
+
+tM72FinestraCuaImpressio::~tM72FinestraCuaImpressio()
+{
+    PosaIconaSafata(false);
+}
+
+void tM72FinestraCuaImpressio::PosaFont(tM72FontCuaImpressio parFont)
+{
+    fontCua() = std::move(parFont);
+}
+
+tM72FinestraCuaImpressio* tM72FinestraCuaImpressio::Actual()
+{
+    return instancia();
+}
+
+void tM72FinestraCuaImpressio::RefrescaInfoImprimint()
+{
+    const QList<std::pair<QString, QString>> infos = fontCua().Llista ? fontCua().Llista() : QList<std::pair<QString, QString>>();
+    QPointer<tM72FinestraCuaImpressio>& finestra = instancia();
+    if (infos.isEmpty()) {
+        if (finestra) {
+            finestra->PosaIconaSafata(false);
+            delete finestra.data();
+        }
+        return;
+    }
+    bool nova = false;
+    if (!finestra) {
+        finestra = new tM72FinestraCuaImpressio(nullptr, 0, tM72Opcions());
+        finestra->setAttribute(Qt::WA_ShowWithoutActivating);
+        nova = true;
+    }
+    tM72FinestraCuaImpressio& f = *finestra;
+    f.fFiles = FilesCuaImpressio(infos, TextProgramaODefecte(254, QStringLiteral("Imprimiendo")),
+                                 TextProgramaODefecte(253, QStringLiteral("En espera")));
+    f.Reixa->setRowCount(int(f.fFiles.size()));
+    for (int fila = 0; fila < f.fFiles.size(); ++fila) {
+        f.Reixa->setItem(fila, 0, new QTableWidgetItem(f.fFiles[fila].Descripcio));
+        f.Reixa->setItem(fila, 1, new QTableWidgetItem(f.fFiles[fila].Estat));
+        f.Reixa->setItem(fila, 2, new QTableWidgetItem(f.fFiles[fila].ID));
+    }
+    f.PosaIconaSafata(true);
+    if (f.Reixa->currentRow() < 0)
+        f.Reixa->setCurrentCell(f.Reixa->rowCount() - 1, 0, QItemSelectionModel::NoUpdate);
+    // Without a tray nothing would tell the user: the window shows, leaving the focus alone.
+    if (nova && !f.IcoTaskBar)
+        f.show();
+    f.Reixa->viewport()->update();
+}
+
+void tM72FinestraCuaImpressio::PosaIconaSafata(bool parMostra)
+{
+    if (parMostra && !IcoTaskBar && HiHaSafata()) {
+        IcoTaskBar = new QSystemTrayIcon(QApplication::windowIcon(), this);
+        IcoTaskBar->setToolTip((TextProgramaODefecte(5100, QStringLiteral("Impresión en curso")) + u' '
+                                + (GLOB() ? GLOB()->Programa() : QString())).left(127));
+        connect(IcoTaskBar, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason parRao) {
+            if (parRao == QSystemTrayIcon::Trigger)
+                MostraDesDeSafata();
+        });
+        IcoTaskBar->show();
+    } else if (!parMostra && IcoTaskBar) {
+        IcoTaskBar->hide();
+        delete IcoTaskBar;
+        IcoTaskBar = nullptr;
+    }
+}
+
+void tM72FinestraCuaImpressio::MostraDesDeSafata()
+{
+    if (isVisible())
+        return;
+    show();
+    raise();
+    activateWindow();
+    Reixa->setFocus();
+}
+
+void tM72FinestraCuaImpressio::BotoSUPClick()
+{
+    QList<int> seleccionades;
+    for (const QModelIndex& index : Reixa->selectionModel()->selectedRows())
+        seleccionades << index.row();
+    if (fontCua().Anula)
+        fontCua().Anula(IDsAAnular(fFiles, seleccionades));
+}

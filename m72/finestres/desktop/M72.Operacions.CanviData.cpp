@@ -1,0 +1,230 @@
+#include "M72.Operacions.CanviData.h"
+
+#include "Buttons.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.CanviData.Logica.h"
+#include "TypedEdit.h"
+#include "WindowOpening.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+namespace {
+
+constexpr int cComandaCanviData = 1019;
+
+int idioma()
+{
+    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->NumIdioma : 1;
+}
+
+void pintaTitol(tM72Label* parEtiqueta)
+{
+    QPalette paleta = parEtiqueta->palette();
+    paleta.setColor(QPalette::WindowText, ColorDeBGR(0xEA7500));
+    parEtiqueta->setPalette(paleta);
+}
+
+}  // namespace
+
+TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions)
+    : TM72TRAREspecialF(aOwner, parOperacio, parOpcions)
+{
+    setObjectName(QStringLiteral("M72CanviDataF"));
+    setWindowTitle(TextProgramaODefecte(1950, QStringLiteral("Configurar Empresa")));
+    Titol->setText(TextProgramaODefecte(1951, QStringLiteral("Cambio de Fecha")));
+    Titol->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    Titol->setGeometry(12, 8, 228, 24);
+    pintaTitol(Titol);
+
+    MarcCalendario = new tM72Marc(this);
+    MarcCalendario->setObjectName(QStringLiteral("MarcCalendario"));
+    MarcCalendario->setGeometry(10, 38, 232, 214);
+    PanelTitulo = new tM72Label(MarcCalendario);
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    PanelTitulo->setGeometry(6, 6, 220, 22);
+    PanelTitulo->setAlignment(Qt::AlignCenter);
+    // The active-caption colours.
+    PanelTitulo->setStyleSheet(QStringLiteral("background-color: #0A246A; color: white; font-weight: bold;"));
+    PeriodoBaja = new QToolButton(PanelTitulo);
+    PeriodoBaja->setObjectName(QStringLiteral("PeriodoBaja"));
+    PeriodoBaja->setText(QStringLiteral("<"));
+    PeriodoBaja->setAutoRaise(true);
+    PeriodoBaja->setGeometry(1, 1, 20, 20);
+    PeriodoBaja->setStyleSheet(QStringLiteral("color: white;"));
+    PeriodoBaja->setFocusPolicy(Qt::NoFocus);
+    PeriodoSube = new QToolButton(PanelTitulo);
+    PeriodoSube->setObjectName(QStringLiteral("PeriodoSube"));
+    PeriodoSube->setText(QStringLiteral(">"));
+    PeriodoSube->setAutoRaise(true);
+    PeriodoSube->setGeometry(199, 1, 20, 20);
+    PeriodoSube->setStyleSheet(QStringLiteral("color: white;"));
+    PeriodoSube->setFocusPolicy(Qt::NoFocus);
+
+    Calendario = new QCalendarWidget(MarcCalendario);
+    Calendario->setObjectName(QStringLiteral("Calendario"));
+    Calendario->setGeometry(6, 30, 220, 178);
+    Calendario->setNavigationBarVisible(false);
+    Calendario->setFirstDayOfWeek(Qt::Monday);
+    Calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendario->setLocale(QLocale(idioma() == 2 ? QLocale::Catalan : QLocale::Spanish, QLocale::Spain));
+    // Days named as the program names them; only Sunday is week-end.
+    const QStringList dies = {QStringLiteral("lu"), QStringLiteral("ma"), QStringLiteral("mi"), QStringLiteral("ju"),
+                              QStringLiteral("vi"), QStringLiteral("sá"), QStringLiteral("do")};
+    Q_UNUSED(dies);
+    QTextCharFormat normal;
+    normal.setForeground(palette().color(QPalette::Text));
+    Calendario->setWeekdayTextFormat(Qt::Saturday, normal);
+    connect(PeriodoBaja, &QToolButton::clicked, this, [this] { Calendario->showPreviousMonth(); });
+    connect(PeriodoSube, &QToolButton::clicked, this, [this] { Calendario->showNextMonth(); });
+    connect(Calendario, &QCalendarWidget::currentPageChanged, this, [this](int parAny, int parMes) {
+        const QDate dia = Calendario->selectedDate();
+        const QDate nova(parAny, parMes, qMin(dia.day(), QDate(parAny, parMes, 1).daysInMonth()));
+        if (nova != Calendario->selectedDate())
+            Calendario->setSelectedDate(nova);
+    });
+    connect(Calendario, &QCalendarWidget::selectionChanged, this, [this] { SetData(Calendario->selectedDate()); });
+    connect(Calendario, &QCalendarWidget::clicked, this, [this] { CalendarioDateClick(); });
+    connect(Calendario, &QCalendarWidget::activated, this, [this] {
+        if (BotoINT->isEnabled())
+            BotoINT->click();
+    });
+
+    ShapeHoy = new tM72Label(this);
+    ShapeHoy->setObjectName(QStringLiteral("ShapeHoy"));
+    ShapeHoy->setGeometry(16, 260, 14, 14);
+    ShapeHoy->setFrameShape(QFrame::Box);
+    ShapeHoy->setStyleSheet(QStringLiteral("border: 2px solid #c00000;"));
+    LHoy = CreaEtiquetaText(this, QStringLiteral("LHoy"), 1953, {36, 258, 60, 18});
+    if (LHoy->text().isEmpty())
+        LHoy->setText(QStringLiteral("&Hoy :"));
+    LFechaHoy = new tM72Label(this);
+    LFechaHoy->setObjectName(QStringLiteral("LFechaHoy"));
+    LFechaHoy->setGeometry(100, 258, 100, 18);
+    for (QWidget* control : {static_cast<QWidget*>(ShapeHoy), static_cast<QWidget*>(LHoy),
+                             static_cast<QWidget*>(LFechaHoy)})
+        control->installEventFilter(this);
+
+    MarcFechaTrabajo = new tM72Marc(this);
+    MarcFechaTrabajo->setObjectName(QStringLiteral("MarcFechaTrabajo"));
+    MarcFechaTrabajo->setGeometry(10, 282, 232, 44);
+    LFechaTrabajo = CreaEtiquetaText(MarcFechaTrabajo, QStringLiteral("LFechaTrabajo"), 1952, {8, 12, 120, 20});
+    if (LFechaTrabajo->text().isEmpty())
+        LFechaTrabajo->setText(QStringLiteral("Fecha de Trabajo"));
+    FechaTrabajo = new tM72Edit(MarcFechaTrabajo);
+    FechaTrabajo->setObjectName(QStringLiteral("FechaTrabajo"));
+    FechaTrabajo->PosaTipus(tData);
+    FechaTrabajo->setGeometry(132, 10, 90, 22);
+    // The typed edit rewrites its text as it goes: every change counts.
+    connect(FechaTrabajo, &QLineEdit::textChanged, this, [this] {
+        if (FechaTrabajo->hasFocus())
+            FechaTrabajoChange();
+    });
+    FechaTrabajo->installEventFilter(this);
+
+    connect(BotoINT, &QAbstractButton::clicked, this, &TM72CanviDataF::BotoINTClick);
+}
+
+void TM72CanviDataF::FormCreate()
+{
+    TM72TRAREspecialF::FormCreate();
+    resize(252, 378 + BotoESC->height());
+    setFixedSize(size());
+    MarcCalendario->PosaColorMarc(ColorDeBGR(0xEA7500));
+    MarcFechaTrabajo->PosaColorMarc(ColorDeBGR(0xEA7500));
+    const QDateTime dataUsuari = GLOB() ? GLOB()->DonaDataUsuari() : QDateTime::currentDateTime();
+    SetData(dataUsuari.date());
+    LFechaHoy->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yy")));
+    FechaTrabajo->setFocus();
+}
+
+void TM72CanviDataF::SetData(const QDate& parData)
+{
+    if (!parData.isValid())
+        return;
+    fData = parData;
+    if (Calendario->selectedDate() != parData) {
+        const QSignalBlocker bloqueig(Calendario);
+        Calendario->setSelectedDate(parData);
+        Calendario->setCurrentPage(parData.year(), parData.month());
+    }
+    PanelTitulo->setText(TitolMes(parData, idioma()));
+    if (!FechaTrabajo->hasFocus())
+        FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(parData));
+}
+
+void TM72CanviDataF::PosaAvui()
+{
+    SetData(QDate::currentDate());
+    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(fData));
+}
+
+void TM72CanviDataF::FechaTrabajoChange()
+{
+    const QDate data = DataDeTextEscrit(FechaTrabajo->TextSenseFormat());
+    fData = data;
+    const QSignalBlocker bloqueig(Calendario);
+    Calendario->setSelectedDate(data);
+    Calendario->setCurrentPage(data.year(), data.month());
+    PanelTitulo->setText(TitolMes(data, idioma()));
+}
+
+void TM72CanviDataF::FechaTrabajoExit()
+{
+    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(Calendario->selectedDate()));
+}
+
+void TM72CanviDataF::CalendarioDateClick()
+{
+    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(Calendario->selectedDate()));
+    FechaTrabajo->selectAll();
+}
+
+bool TM72CanviDataF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    if ((parObjecte == ShapeHoy || parObjecte == LHoy || parObjecte == LFechaHoy)
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        PosaAvui();
+        if (parObjecte == ShapeHoy && event->type() == QEvent::MouseButtonDblClick && BotoINT->isEnabled())
+            BotoINT->click();
+        return true;
+    }
+    if (parObjecte == FechaTrabajo && event->type() == QEvent::FocusOut)
+        FechaTrabajoExit();
+    return TM72TRAREspecialF::eventFilter(parObjecte, event);
+}
+
+bool TM72CanviDataF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    if (TM72TRAREspecialF::FormKeyDown(parTecla, parModificadors))
+        return true;
+    if ((parTecla == 13) && BotoINT->isEnabled()) {
+        BotoINT->setFocus();
+        if (BotoINT->hasFocus())
+            BotoINT->click();
+        return true;
+    }
+    // A and H: today, wherever the focus is.
+    if ((parTecla == 65 || parTecla == 72) && !(parModificadors & (Qt::ControlModifier | Qt::AltModifier))) {
+        PosaAvui();
+        return true;
+    }
+    return false;
+}
+
+void TM72CanviDataF::BotoINTClick()
+{
+    if (GLOB())
+        AcceptaDataTreball(*GLOB(), Calendario->selectedDate());
+    done(mr::Ok);
+}
+
+void ObreCanviData()
+{
+    tM72Opcions opcions;
+    ObreFinestraModal<TM72CanviDataF>(cComandaCanviData, opcions);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// TM72CanviDataF: the working-date window. A month calendar and the date typed as text follow
+// each other; accepting stores the calendar's date as the user's working date.
+
+#include "ToolDialog.h"
+
+#include <QDate>
+
+class QCalendarWidget;
+class QToolButton;
+class tM72Edit;
+
+class TM72CanviDataF : public TM72TRAREspecialF {
+    Q_OBJECT
+public:
+    TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions);
+
+    tM72Marc* MarcCalendario;
+    tM72Label* PanelTitulo;
+    QToolButton* PeriodoBaja;
+    QToolButton* PeriodoSube;
+    QCalendarWidget* Calendario;
+    tM72Label* ShapeHoy;
+    tM72Label* LHoy;
+    tM72Label* LFechaHoy;
+    tM72Marc* MarcFechaTrabajo;
+    tM72Label* LFechaTrabajo;
+    tM72Edit* FechaTrabajo;
+
+    QDate Data() const { return fData; }
+    void SetData(const QDate& parData);
+    void PosaAvui();
+    void BotoINTClick();
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+
+protected:
+    void FormCreate() override;
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
+
+private:
+    void FechaTrabajoChange();
+    void FechaTrabajoExit();
+    void CalendarioDateClick();
+    QDate fData;
+};
+
+// Command 1019: the window modally; on OK the header shows the new date.
+void ObreCanviData();

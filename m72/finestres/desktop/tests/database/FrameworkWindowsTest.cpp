@@ -1,0 +1,506 @@
+// The framework's windows behind the main window's commands, the macro engine inside the program,
+// Print Screen and the print queue, on embedded Firebird and the private MariaDB server.
+
+#include "../../../../app/tests/GlobProva.h"
+#include "Buttons.h"
+#include "CapturaFinestres.h"
+#include "FrameworkWindows.h"
+#include "M72.Controls.Hint.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.Finestres.CuaImpressio.h"
+#include "M72.Finestres.Main.h"
+#include "M72.Macros.Motor.h"
+#include "M72.Operacions.CanviData.h"
+#include "M72.Operacions.ImprimirPantalla.h"
+#include "M72.Operacions.InformacionPrograma.h"
+#include "M72.Operacions.MacrosFinestra.h"
+#include "M72.Operacions.ServeisiEines.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TempInstallRoot.h"
+#include "TypedEdit.h"
+#include "WindowOpening.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A top-level window with a typed edit, a password edit and a grid, where macros are typed.
+class Escriptori : public QWidget {
+public:
+    Escriptori()
+    {
+        setObjectName(QStringLiteral("Escriptori"));
+        auto* capa = new QVBoxLayout(this);
+        Edit = new tM72Edit(this);
+        Edit->setObjectName(QStringLiteral("Edit"));
+        Clau = new QLineEdit(this);
+        Clau->setObjectName(QStringLiteral("Clau"));
+        Clau->setEchoMode(QLineEdit::Password);
+        Reixa = new QTableWidget(2, 2, this);
+        capa->addWidget(Edit);
+        capa->addWidget(Clau);
+        capa->addWidget(Reixa);
+        Edit->installEventFilter(this);
+        resize(400, 300);
+    }
+    bool eventFilter(QObject* parObjecte, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+            ++Intros;
+        return QWidget::eventFilter(parObjecte, event);
+    }
+    tM72Edit* Edit;
+    QLineEdit* Clau;
+    QTableWidget* Reixa;
+    int Intros = 0;
+};
+
+class FrameworkWindows : public GlobComuTest {
+protected:
+    void SetUp() override
+    {
+        TancantPrograma = false;
+        ObraGlobAmbAna();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(glob->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR)));
+        glob->DataCompilacioPrograma = QStringLiteral("03/01/19");
+        glob->PosaNomUsuari(QStringLiteral("Ana"));
+        glob->PosaDataUsuari(QDateTime(QDate(2019, 3, 14), QTime(9, 0)));
+        // With a company open the first show asks nothing.
+        glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("1"), QString::fromUtf8("Sólo Lectura"));
+        ASSERT_TRUE(glob->EmpresaOberta());
+        principal = std::make_unique<TM72MainF>();
+        principal->Modificadors = [] { return Qt::KeyboardModifiers(); };
+        InstallaFinestresFramework(*principal);
+        tM72MotorMacros::Instancia().Connexio = [this] { return &context->ConnexioComu(); };
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal.get()));
+        escriptori = std::make_unique<Escriptori>();
+        escriptori->show();
+        escriptori->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(escriptori.get()));
+        escriptori->Edit->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        tM72MotorMacros::Instancia().AturaMacroActiva();
+        tM72MotorMacros::Instancia().MacrosPendents.clear();
+        tM72MotorMacros::Instancia().Connexio = nullptr;
+        escriptori.reset();
+        principal.reset();
+        GlobComuTest::TearDown();
+        TancantPrograma = false;
+    }
+
+    void EsperaMacro()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(glob->MacrosEstat == tme_Inactiu, 5000);
+    }
+
+    QString Dades(const QString& parIdent)
+    {
+        auto fila = context->ConnexioComu().Open(QStringLiteral("SELECT M_DATOS FROM MACROS WHERE M_IDENT=:i"),
+                                                 DbParams({{QStringLiteral("i"), parIdent}}));
+        return fila->Next() ? fila->Value(0).toString() : QString();
+    }
+
+    // As a recording stores it: the text's keys, then the two keys that stopped it.
+    void GravaFinestra(const QString& parNom, const QString& parText)
+    {
+        tM72EventsMacro events = tM72Macro::TransformaStringAMacro(parText);
+        events << tM72EventMacro{MacroMsg::KeyDown, MacroKey::Control, 29, 0}
+               << tM72EventMacro{MacroMsg::SysKeyDown, MacroKey::Alt, 56, 0};
+        tM72Macro::GravaMacroaBD(context->ConnexioComu(), tm_MacroFinestra, QString(), parNom, events);
+    }
+
+    std::unique_ptr<TM72MainF> principal;
+    std::unique_ptr<Escriptori> escriptori;
+};
+
+TEST_P(FrameworkWindows, AProgrammedTextIsTypedIntoTheFocusedEdit)
+{
+    tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    motor.ExecutaMacroText(QStringLiteral("Ab*"));
+    EXPECT_EQ(escriptori->Edit->text(), QStringLiteral("Ab"));
+    EXPECT_EQ(escriptori->Intros, 1);
+    escriptori->Edit->setFocus();
+    escriptori->Edit->clear();
+    motor.ExecutaMacroText(QStringLiteral("éÜ@a*b ñ _"));
+    EXPECT_EQ(escriptori->Edit->text(), QString::fromUtf8("éÜ@a*b ñ "));
+    EXPECT_EQ(glob->MacrosEstat, tme_Inactiu);
+}
+
+TEST_P(FrameworkWindows, ARecordedWindowMacroIsStoredAndPlayedBackButNotThePassword)
+{
+    tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    motor.IniciaGravacioMacro(tm_MacroFinestra, QString(), QStringLiteral("Saludo"));
+    QTest::keyClicks(escriptori->Edit, QStringLiteral("hola"));
+    escriptori->Clau->setFocus();
+    QTest::keyClicks(escriptori->Clau, QStringLiteral("secreta"));
+    escriptori->Edit->setFocus();
+    QTest::keyPress(escriptori->Edit, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(escriptori->Edit, Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyRelease(escriptori->Edit, Qt::Key_Shift);
+    // The recording ends on two keys the loading turns into releases (the stop keys).
+    QTest::keyClick(escriptori->Edit, Qt::Key_End);
+    motor.AturaMacroActiva();
+    const QString dades = Dades(QStringLiteral("FSaludo"));
+    // H (72 + 256 × 35) pressed: the stored form of the Spanish layout.
+    EXPECT_TRUE(dades.startsWith(QStringLiteral("[256,9032,35,"))) << dades.toStdString();
+    // Nothing of the password: its letters s, c, t would show as their keys.
+    for (const char* tecla : {"[256,8019,31,", "[256,11843,46,", "[256,5204,20,"})
+        EXPECT_FALSE(dades.contains(QLatin1String(tecla))) << tecla;
+
+    escriptori->Edit->clear();
+    escriptori->Clau->clear();
+    motor.ReprodueixMacroBD(tm_MacroFinestra, QString(), QStringLiteral("Saludo"));
+    EsperaMacro();
+    EXPECT_EQ(escriptori->Edit->text(), QStringLiteral("holaA"));
+    EXPECT_TRUE(escriptori->Clau->text().isEmpty());
+}
+
+TEST_P(FrameworkWindows, AWindowOpeningPausesThePlaybackUntilItHasOpened)
+{
+    GravaFinestra(QStringLiteral("Largo"), QStringLiteral("abcdefghij"));
+    tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    motor.ReprodueixMacroBD(tm_MacroFinestra, QString(), QStringLiteral("Largo"));
+    ASSERT_EQ(glob->MacrosEstat, tme_Reprodint);
+    // The hooks the opening calls, as installed by the start-up.
+    WindowOpeningDetail::PausaMacro();
+    EXPECT_TRUE(motor.Pausat());
+    const QString aturat = escriptori->Edit->text();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(escriptori->Edit->text(), aturat);
+    WindowOpeningDetail::ReprenMacro();
+    EsperaMacro();
+    EXPECT_EQ(escriptori->Edit->text(), QStringLiteral("abcdefghij"));
+}
+
+TEST_P(FrameworkWindows, ShiftF4TypesTheProgrammedKeyOnlyInAnEdit)
+{
+    context->ConnexioComu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_TECPRO4='Cl. Mayor 1', U_TECPRO2='x*' WHERE U_CODIGO='ANA'"));
+    escriptori->Reixa->setFocus();
+    QTest::keyClick(escriptori->Reixa, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_TRUE(escriptori->Edit->text().isEmpty());
+    escriptori->Edit->setFocus();
+    QTest::keyClick(escriptori->Edit, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(escriptori->Edit->text(), QStringLiteral("Cl. Mayor 1"));
+
+    // Shift+F1 lists them.
+    QStringList mostrades;
+    ResponModal("TM72InfoTMacroTeclaProg", [&mostrades](QWidget* parModal) {
+        auto* info = static_cast<TM72InfoTMacroTeclaProg*>(parModal);
+        for (tM72Descripcio* camp : info->DF)
+            mostrades << camp->Caption();
+        CapturaFinestra(parModal, QStringLiteral("InfoTeclesProgramables"));
+        info->BotoINT->click();
+    });
+    QTest::keyClick(escriptori->Edit, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(mostrades, (QStringList{"x*", "", "Cl. Mayor 1", "", "", "", ""}));
+}
+
+TEST_P(FrameworkWindows, CtrlAltF7RecordsTheTileMacroWhichF7Plays)
+{
+    tM72MotorMacros& motor = tM72MotorMacros::Instancia();
+    motor.TileProgramable = [](int parN) { return parN == 7; };
+    QWidget* e = escriptori->Edit;
+    const Qt::KeyboardModifiers ca = Qt::ControlModifier | Qt::AltModifier;
+    QTest::keyPress(e, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(e, Qt::Key_Alt, ca);
+    QTest::keyPress(e, Qt::Key_F7, ca);
+    QTest::keyRelease(e, Qt::Key_F7, ca);
+    ASSERT_EQ(glob->MacrosEstat, tme_Gravant);
+    QTest::keyRelease(e, Qt::Key_Alt, Qt::ControlModifier);
+    QTest::keyRelease(e, Qt::Key_Control, Qt::NoModifier);
+    QTest::keyClicks(e, QStringLiteral("ok"));
+    QTest::keyPress(e, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(e, Qt::Key_Alt, ca);
+    QTest::keyPress(e, Qt::Key_F7, ca);
+    QTest::keyRelease(e, Qt::Key_F7, ca);
+    EXPECT_EQ(glob->MacrosEstat, tme_Inactiu);
+    QTest::keyRelease(e, Qt::Key_Alt, Qt::ControlModifier);
+    QTest::keyRelease(e, Qt::Key_Control, Qt::NoModifier);
+
+    auto fila = context->ConnexioComu().Open(QStringLiteral("SELECT M_USUARIO,M_DATOS FROM MACROS WHERE M_IDENT='B7'"));
+    ASSERT_TRUE(fila->Next());
+    EXPECT_EQ(fila->Value(0).toString().trimmed(), QStringLiteral("ANA"));
+    EXPECT_FALSE(fila->Value(1).toString().contains(QStringLiteral(",118+"))) ;
+    const tM72EventsMacro carregats =
+        tM72Macro::LLegeixMacroDeBD(context->ConnexioComu(), tm_MacroBoto, QStringLiteral("ANA"), QStringLiteral("7"));
+    for (const tM72EventMacro& ev : carregats)
+        EXPECT_NE(ev.ParamL & 0xFF, 118u);
+    EXPECT_EQ(carregats.last().Message, MacroMsg::SysKeyUp);
+
+    static_cast<QLineEdit*>(e)->clear();
+    QTest::keyClick(e, Qt::Key_F7);
+    EsperaMacro();
+    EXPECT_EQ(escriptori->Edit->text(), QStringLiteral("ok"));
+    motor.TileProgramable = nullptr;
+}
+
+TEST_P(FrameworkWindows, TheMacroListPlaysTheSelectedInOrderAndDeletesAnApostrophe)
+{
+    // Empty: one empty row, nothing to play or delete.
+    bool buida = false;
+    ResponModal("TM72MacrosFinestraF", [&buida](QWidget* parModal) {
+        auto* llista = static_cast<TM72MacrosFinestraF*>(parModal);
+        buida = llista->Noms() == QStringList{QString()} && !llista->SpeedBotoINT->isEnabled()
+                && !llista->BotoSUP->isEnabled() && llista->BotoINS->isEnabled() && !llista->BotoFIN->isEnabled();
+        llista->reject();
+    });
+    principal->ExecutaComandaMenu(1040, nullptr);
+    EXPECT_TRUE(buida);
+
+    GravaFinestra(QStringLiteral("a"), QStringLiteral("1"));
+    GravaFinestra(QStringLiteral("b"), QStringLiteral("2"));
+    GravaFinestra(QStringLiteral("c"), QStringLiteral("3"));
+    GravaFinestra(QStringLiteral("d'Ana"), QStringLiteral("4"));
+    QStringList noms;
+    ResponModal("TM72MacrosFinestraF", [&noms](QWidget* parModal) {
+        auto* llista = static_cast<TM72MacrosFinestraF*>(parModal);
+        noms = llista->Noms();
+        CapturaFinestra(parModal, QStringLiteral("MacrosFinestra"));
+        llista->Reixa->setCurrentCell(3, 0);
+        ResponModal([](QWidget* parPregunta) { static_cast<QDialog*>(parPregunta)->done(mr::Yes); });
+        llista->BotoSUP->click();
+        noms << llista->Noms();
+        llista->Reixa->clearSelection();
+        llista->Reixa->setCurrentCell(0, 0);
+        llista->Reixa->selectionModel()->select(llista->Reixa->model()->index(2, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        llista->Reixa->selectionModel()->select(llista->Reixa->model()->index(0, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        llista->SpeedBotoINT->click();
+    });
+    principal->ExecutaComandaMenu(1040, nullptr);
+    EXPECT_EQ(noms, (QStringList{"a", "b", "c", "d'Ana", "a", "b", "c"}));
+    EXPECT_TRUE(Dades(QStringLiteral("Fd'Ana")).isEmpty());
+    escriptori->activateWindow();
+    escriptori->Edit->setFocus();
+    EsperaMacro();
+    QTRY_VERIFY_WITH_TIMEOUT(tM72MotorMacros::Instancia().MacrosPendents.isEmpty() && glob->MacrosEstat == tme_Inactiu,
+                             5000);
+    EXPECT_EQ(escriptori->Edit->text(), QStringLiteral("13"));
+}
+
+TEST_P(FrameworkWindows, WhileRecordingTheListOffersOnlyStop)
+{
+    GravaFinestra(QStringLiteral("a"), QStringLiteral("1"));
+    ResponModal("TM72MacrosFinestraF", [](QWidget* parModal) {
+        auto* llista = static_cast<TM72MacrosFinestraF*>(parModal);
+        ResponModal("TM72MacrosFinestraNovaMacroF", [](QWidget* parNova) {
+            auto* nova = static_cast<TM72MacrosFinestraNovaMacroF*>(parNova);
+            CapturaFinestra(parNova, QStringLiteral("NovaMacro"));
+            nova->ENomMacro->setText(QStringLiteral("  zeta "));
+            nova->BotoINT->click();
+        });
+        llista->BotoINS->click();
+    });
+    principal->ExecutaComandaMenu(1040, nullptr);
+    ASSERT_EQ(glob->MacrosEstat, tme_Gravant);
+    QString actual;
+    bool nomesAturar = false;
+    ResponModal("TM72MacrosFinestraF", [&](QWidget* parModal) {
+        auto* llista = static_cast<TM72MacrosFinestraF*>(parModal);
+        actual = llista->Noms().value(llista->Reixa->currentRow());
+        nomesAturar = llista->BotoFIN->isEnabled() && !llista->BotoINS->isEnabled() && !llista->BotoSUP->isEnabled()
+                      && !llista->SpeedBotoINT->isEnabled();
+        llista->BotoFIN->click();
+        llista->reject();
+    });
+    principal->ExecutaComandaMenu(1040, nullptr);
+    EXPECT_EQ(actual, QStringLiteral("zeta"));
+    EXPECT_TRUE(nomesAturar);
+    EXPECT_EQ(glob->MacrosEstat, tme_Inactiu);
+}
+
+TEST_P(FrameworkWindows, TheWorkingDateWindowSetsTheDayAndRefreshesTheHeader)
+{
+    int avisos = 0;
+    glob->OnSetDataPrograma = [&avisos] { ++avisos; };
+    QString mes;
+    ResponModal("TM72CanviDataF", [&mes](QWidget* parModal) {
+        auto* f = static_cast<TM72CanviDataF*>(parModal);
+        f->FechaTrabajo->setFocus();
+        f->FechaTrabajo->clear();
+        // The edit's mask places the separators.
+        QTest::keyClicks(f->FechaTrabajo, QStringLiteral("050218"));
+        mes = f->PanelTitulo->text();
+        CapturaFinestra(parModal, QStringLiteral("CanviData"));
+        f->BotoINT->click();
+    });
+    principal->ExecutaComandaMenu(1019, nullptr);
+    EXPECT_EQ(mes, QStringLiteral("febrero de 2018"));
+    EXPECT_EQ(glob->DonaDataUsuari(), QDateTime(QDate(2018, 2, 5), QTime(0, 0)));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(principal->CampData()->Caption(), QStringLiteral("05/02/18"));
+
+    // An unfinished date shows today; accepting then sets today. A and H jump to today too.
+    ResponModal("TM72CanviDataF", [](QWidget* parModal) {
+        auto* f = static_cast<TM72CanviDataF*>(parModal);
+        f->FechaTrabajo->setFocus();
+        f->FechaTrabajo->clear();
+        QTest::keyClicks(f->FechaTrabajo, QStringLiteral("31"));
+        f->BotoINT->click();
+    });
+    principal->ExecutaComandaMenu(1019, nullptr);
+    EXPECT_EQ(glob->DonaDataUsuari(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    EXPECT_EQ(avisos, 2);
+    glob->OnSetDataPrograma = nullptr;
+}
+
+TEST_P(FrameworkWindows, ProgramInformationNamesTheServersEngine)
+{
+    QString versio;
+    ResponModal("TM72InformacionProgramaF", [&versio](QWidget* parModal) {
+        auto* f = static_cast<TM72InformacionProgramaF*>(parModal);
+        versio = f->VersionServidor->text();
+        CapturaFinestra(parModal, QStringLiteral("InformacionPrograma"));
+        f->BotoESC->click();
+    });
+    principal->ExecutaComandaMenu(1063, nullptr);
+    EXPECT_TRUE(versio.startsWith(GetParam() == te_MySql ? QStringLiteral("MY ") : QStringLiteral("FB ")))
+        << versio.toStdString();
+    EXPECT_FALSE(versio.contains(QStringLiteral("UDF")));
+}
+
+TEST_P(FrameworkWindows, ServicesLinksFollowTheMakersSettings)
+{
+    TempInstallRoot arrel;
+    principal->ExecutaComandaMenu(1062, nullptr);
+    auto* serveis = principal->findChild<TM72ServeisiEinesF*>();
+    ASSERT_NE(serveis, nullptr);
+    EXPECT_FALSE(serveis->Enllacos.value(1258)->isEnabled());
+    EXPECT_TRUE(serveis->Enllacos.value(1264)->isEnabled());
+    EXPECT_FALSE(serveis->Enllacos.value(1232)->isEnabled());
+    serveis->close();
+    QCoreApplication::processEvents();
+
+    QFile ini(arrel.file(QStringLiteral("FABRICANTE.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Fabricante]\nWeb=https://fab.example\n");
+    ini.close();
+    principal->ExecutaComandaMenu(1062, nullptr);
+    serveis = principal->findChild<TM72ServeisiEinesF*>();
+    ASSERT_NE(serveis, nullptr);
+    EXPECT_TRUE(serveis->Enllacos.value(1258)->isEnabled());
+    EXPECT_EQ(serveis->AdrecaEnllac(1262), QStringLiteral("https://fab.example/intraweb"));
+    EXPECT_EQ(serveis->AdrecaEnllac(1244), QStringLiteral("https://fab.example/esp/tutoriales_asistentes_taxora7.php"));
+    // E-mail waits for the correspondence sender.
+    EXPECT_FALSE(serveis->Enllacos.value(1238)->isEnabled());
+    CapturaFinestra(serveis, QStringLiteral("ServeisiEines"));
+    serveis->close();
+}
+
+TEST_P(FrameworkWindows, ThePrintQueueWindowFollowsTheQueueAndCancelsOnlyTheSelected)
+{
+    QList<std::pair<QString, QString>> cua = {{QStringLiteral("Modelo 111"), QStringLiteral("1")},
+                                              {QStringLiteral("Modelo 115"), QStringLiteral("2")},
+                                              {QStringLiteral("Lista de empresas"), QStringLiteral("3")}};
+    QStringList anulats;
+    tM72FinestraCuaImpressio::PosaFont({[&cua] { return cua; },
+                                        [&](const QStringList& parIDs) {
+                                            anulats = parIDs;
+                                            cua.erase(std::remove_if(cua.begin(), cua.end(),
+                                                                     [&](const auto& parFeina) {
+                                                                         return parIDs.contains(parFeina.second)
+                                                                                && parFeina.second != cua.first().second;
+                                                                     }),
+                                                      cua.end());
+                                            QCoreApplication::postEvent(principal.get(),
+                                                                        new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+                                        }});
+    tM72FinestraCuaImpressio::HiHaSafata = [] { return false; };
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+    tM72FinestraCuaImpressio* finestra = tM72FinestraCuaImpressio::Actual();
+    ASSERT_NE(finestra, nullptr);
+    // Without a tray the window itself tells the user, leaving the focus where it was.
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->Reixa->rowCount(), 3);
+    EXPECT_EQ(finestra->Reixa->item(0, 1)->text(), QStringLiteral("Imprimiendo"));
+    CapturaFinestra(finestra, QStringLiteral("CuaImpressio"));
+    finestra->Reixa->selectRow(1);
+    finestra->Reixa->selectionModel()->select(finestra->Reixa->model()->index(2, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    finestra->BotoSUP->click();
+    EXPECT_EQ(anulats, (QStringList{"", "2", "3"}));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tM72FinestraCuaImpressio::Actual(), finestra);
+    EXPECT_EQ(finestra->Reixa->rowCount(), 1);
+    EXPECT_EQ(finestra->Reixa->item(0, 0)->text(), QStringLiteral("Modelo 111"));
+
+    cua.clear();
+    QPointer<tM72FinestraCuaImpressio> vigilada(finestra);
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+    EXPECT_TRUE(vigilada.isNull());
+    EXPECT_EQ(tM72FinestraCuaImpressio::Actual(), nullptr);
+    tM72FinestraCuaImpressio::PosaFont({});
+}
+
+TEST_P(FrameworkWindows, PrintScreenPrintsTheCaptureAcrossThePrintableWidth)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pantalla.pdf"));
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pdf);
+    // 550 points of printable width: 11,000 twips.
+    impressora.setPageLayout(QPageLayout(QPageSize(QSizeF(650, 800), QPageSize::Point), QPageLayout::Portrait,
+                                         QMarginsF(50, 50, 50, 50), QPageLayout::Point));
+    TM72IMPPANF::OnDonaImpressora = [&impressora] { return &impressora; };
+    QRect desti;
+    QSize captura;
+    ResponModal("TM72IMPPANF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72IMPPANF*>(parModal);
+        captura = f->Image.size();
+        CapturaFinestra(parModal, QStringLiteral("ImprimirPantalla"));
+        f->Aceptar->click();
+        desti = f->UltimDesti;
+    });
+    QTest::keyClick(escriptori->Edit, Qt::Key_Print);
+    TM72IMPPANF::OnDonaImpressora = nullptr;
+    EXPECT_FALSE(captura.isEmpty());
+    EXPECT_EQ(desti, QRect(0, 0, 11000, 8250));
+    QFile fitxer(pdf);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fitxer.readAll().contains("/Image"));
+}
+
+TEST_P(FrameworkWindows, TheMainWindowKeepsTheLiveSpellingControlsAndHidesTheHint)
+{
+    QLineEdit a, b;
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorAfegeixControl, qintptr(&a)));
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorAfegeixControl, qintptr(&b)));
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorAfegeixControl, qintptr(&a)));
+    EXPECT_EQ(ControlsCorrectorRegistrats().size(), 2);
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorTreuControl, qintptr(&a)));
+    ASSERT_EQ(ControlsCorrectorRegistrats().size(), 1);
+    EXPECT_EQ(ControlsCorrectorRegistrats().first(), &b);
+    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorTreuControl, qintptr(&b)));
+    // Message 2150 is answered (the hint, when there is one, is hidden).
+    tM72Missatge amaga(M72MSG_AmagaHintAjuda);
+    QCoreApplication::sendEvent(principal.get(), &amaga);
+    EXPECT_TRUE(TM72Hint::Actual() == nullptr || !TM72Hint::Actual()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameworkWindows, FrameworkWindows, TAXORA_ENGINES);
+
+}  // namespace
