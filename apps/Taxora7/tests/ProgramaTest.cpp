@@ -1247,6 +1247,28 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
     // At the buttons FIN prints it at once.
     EXPECT_TRUE(finestra->BotoFIN->isVisible() && finestra->BotoFIN->isEnabled());
     EXPECT_EQ(finestra->BotoFIN->property(tM72Idioma::PropietatTag).toInt(), 5020);
+    // F3 in the towns searches the postal codes, in the tax office its list.
+    for (const auto& [camp, codi] : {std::pair{finestra->LOCALIDAD, 10022}, std::pair{finestra->ADMHAC, 10020}}) {
+        camp->setFocus();
+        QCoreApplication::processEvents();
+        finestra->RefrescaBotonsSegonsPosicio();
+        EXPECT_TRUE(finestra->BotoF3->isEnabled()) << codi;
+        EXPECT_EQ(finestra->BotoF3->F3BuscarATaula, codi);
+    }
+    QString taula;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        taula = parFinestra->TaulaActual;
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_EmpresasBuscaCP"));
+        parFinestra->close();
+    });
+    finestra->LOCALIDAD->setFocus();
+    QCoreApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    finestra->BotoF3->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cerca.Respost());
+    EXPECT_FALSE(taula.isEmpty());
+    EXPECT_EQ(finestra->EmpresaActual(), 502);
     tanca(finestra);
 
     // The sheet as the window asks for it, to a PDF: that company only.
