@@ -7,6 +7,7 @@
 #include "ReportsWindowRules.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.Llistats.Empreses.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)
     defineix(parDretsAcces, {10306, 10101, 10102}, cTresNivells);
     parDretsAcces.DefineixRelacioPareFills(10102, {25460}, 0);
     defineix(parDretsAcces, {25460}, cDosNivells);
-    // The report groups of forms and of companies (the latter once its definition exists).
+    // The report groups of forms and of companies.
     CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, CreaLlistesFormularis);
+    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, CreaLlistesEmpreses);
     defineix(parDretsAcces,
              {10136, 10137, 10131, 10120, 10132, 10121, 10122, 10123, 10147, 10127, 10138, 10133, 10134, 10148,
               10143, 10129, 10135, 10130, 10169},

@@ -32,6 +32,7 @@ constexpr int cComandaDefinirOperacions = 10306;
 constexpr int cComandaFormularis = 10101;
 constexpr int cComandaEmpreses = 10102;
 constexpr int cComandaLlistesFormularis = 10105;
+constexpr int cComandaLlistesEmpreses = 10106;
 
 // The tiles' commands the tax program adds after the framework's, and its default tile string.
 tM72ArrayDeficinioIconos DonaDefinicionsIconesTX();

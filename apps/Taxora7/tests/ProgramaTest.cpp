@@ -17,6 +17,7 @@
 #include "TX.ProcessosImportacio.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
+#include "TX.Llistats.Empreses.h"
 #include "M72.BD.SQL.h"
 #include "TX.Finestres.DadesInicials.h"
 #include "ChoiceFields.h"
@@ -835,9 +836,10 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     ASSERT_GT(primer, 0);
     for (qsizetype i = 0; i < primer; ++i)
         EXPECT_LT(tags[i], 10000) << tags[i];
-    EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10031, 10105, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
-                                            10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135,
-                                            10130, 10169, 10141, 10142, 10140}));
+    EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10031, 10105, 10032, 10033, 10034, 10035,
+                                            10106, 47153, 10136, 10137, 10131, 10120, 10132, 10121, 10122, 10123,
+                                            10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135, 10130,
+                                            10169, 10141, 10142, 10140}));
     for (const tfM72DefinicioAcces& d : glob->DretsAcces->DefinicionsAcces().mid(primer))
         EXPECT_EQ(d.Disponibilitat, tM72ConjuntDisponibilitat{aoOberta}) << d.TagID;
     EXPECT_EQ(glob->DretsAcces->DonaFills(10102), QList<int>{25460});
@@ -905,14 +907,15 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10106, 10131, 10150, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10131, 10150, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, companies, initial-data and configuration windows and the forms reports have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105}) {
+    // The forms, companies, initial-data and configuration windows and the forms and companies
+    // reports have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1227,6 +1230,183 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(TXEMPMF.isNull() || !TXEMPMF->isVisible());
+}
+
+// The companies window fits the main window's area at either size with the bank's name beside
+// the account in full; with no company its import button opens the import of every company, and
+// F4 takes the company shown to its sheet, which prints that company only. The "Empresas" item
+// of the reports menu shows the company reports.
+TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    if (!principal->isVisible()) {
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    }
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=502"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=502"));
+    connexio.ExecSQL(QStringLiteral(
+        "INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_IBAN_BCO, E_DOMICIL, E_LOCALID, E_303, E_303_PER, E_303_PRE) "
+        "VALUES (502, 'FERRETERIA SOLANA SL', 'B12345674', 'ES7921000813610123456789', 'C/ MAYOR 1', "
+        "'08001 BARCELONA', 'S', 'T', 'T')"));
+    const auto obre = [&]() -> TTXEMPMF* {
+        principal->AccioMenu(10102)->trigger();
+        QCoreApplication::processEvents();
+        return TXEMPMF.data();
+    };
+    const auto mostra = [](TTXEMPMF* parFinestra, const QString& parNumero) {
+        parFinestra->Codi->setFocus();
+        parFinestra->Codi->setText(parNumero);
+        QTest::keyClick(parFinestra->Codi, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const auto tanca = [](TTXEMPMF* parFinestra) {
+        parFinestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    PerCadaPantalla(principal, [&](const QSize& pantalla, const QString& parSufix) {
+        TTXEMPMF* finestra = obre();
+        ASSERT_NE(finestra, nullptr);
+        mostra(finestra, QStringLiteral("502"));
+        ASSERT_EQ(finestra->EmpresaActual(), 502);
+        QWidget* marc = finestra->parentWidget() ? finestra->parentWidget() : finestra;
+        EXPECT_TRUE(principal->AreaMDI()->viewport()->rect().contains(marc->geometry()))
+            << pantalla.width() << "x" << pantalla.height() << ": " << marc->geometry().y() << "+"
+            << marc->geometry().height() << " in " << principal->AreaMDI()->viewport()->height();
+        const QString banc = finestra->NomBanc->text();
+        EXPECT_TRUE(banc.startsWith(QStringLiteral("CAIXABANK"))) << banc.toStdString();
+        EXPECT_LE(finestra->NomBanc->fontMetrics().horizontalAdvance(banc), finestra->NomBanc->width())
+            << pantalla.width() << ": " << banc.toStdString();
+        const QRect bancAlMarc(finestra->NomBanc->mapTo(finestra, QPoint(0, 0)), finestra->NomBanc->size());
+        EXPECT_TRUE(finestra->rect().contains(bancAlMarc)) << pantalla.width();
+        CapturaFinestra(finestra, QStringLiteral("Taxora7_EmpresasBanco") + parSufix);
+        tanca(finestra);
+    });
+
+    // No company shown: the import button opens the import of every company of the year.
+    TTXEMPMF* finestra = obre();
+    ASSERT_NE(finestra, nullptr);
+    finestra->Codi->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(finestra->Estat(), etBuit);
+    ASSERT_TRUE(finestra->Boto2LinA->isVisible());
+    EXPECT_EQ(finestra->Boto2LinA->property(tM72Idioma::PropietatTag).toInt(), 25460);
+    ASSERT_TRUE(finestra->Boto2LinA->isEnabled());
+    QStringList preguntes;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        for (QLabel* l : parModal->findChildren<QLabel*>())
+            if (l->isVisible())
+                preguntes << l->text();
+        for (QAbstractButton* b : parModal->findChildren<QAbstractButton*>())
+            if (b->isVisible() && !b->text().isEmpty())
+                preguntes << b->text();
+        CapturaFinestra(parModal, QStringLiteral("Taxora7_ImportarEmpresas"));
+        parModal->close();
+    });
+    finestra->Boto2LinA->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(preguntes.contains(TextDe(QStringLiteral("TXLANG01"), 25480))) << preguntes.join(u'|').toStdString();
+    EXPECT_TRUE(preguntes.join(u'|').contains(QStringLiteral("Añadir y actualizar las existentes")))
+        << preguntes.join(u'|').toStdString();
+
+    // F4 with the company shown: the sheet's options window names that company.
+    mostra(finestra, QStringLiteral("502"));
+    ASSERT_EQ(finestra->EmpresaActual(), 502);
+    ASSERT_TRUE(finestra->BotoF4->isEnabled());
+    QStringList textos;
+    ResponModal("TM72LISRF", [&](QWidget* parModal) {
+        for (QLabel* l : parModal->findChildren<QLabel*>())
+            textos << l->text();
+        CapturaFinestra(parModal, QStringLiteral("Taxora7_FichaEmpresa"));
+        parModal->close();
+    });
+    finestra->BotoF4->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(textos.join(u'|').contains(QStringLiteral("FERRETERIA SOLANA SL"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(TextDe(QStringLiteral("TXLANG01"), 47400))) << textos.join(u'|').toStdString();
+    // At the buttons FIN prints it at once.
+    EXPECT_TRUE(finestra->BotoFIN->isVisible() && finestra->BotoFIN->isEnabled());
+    EXPECT_EQ(finestra->BotoFIN->property(tM72Idioma::PropietatTag).toInt(), 5020);
+    // F3 in the towns searches the postal codes, in the tax office its list.
+    for (const auto& [camp, codi] : {std::pair{finestra->LOCALIDAD, 10022}, std::pair{finestra->ADMHAC, 10020}}) {
+        camp->setFocus();
+        QCoreApplication::processEvents();
+        finestra->RefrescaBotonsSegonsPosicio();
+        EXPECT_TRUE(finestra->BotoF3->isEnabled()) << codi;
+        EXPECT_EQ(finestra->BotoF3->F3BuscarATaula, codi);
+    }
+    QString taula;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        taula = parFinestra->TaulaActual;
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_EmpresasBuscaCP"));
+        parFinestra->close();
+    });
+    finestra->LOCALIDAD->setFocus();
+    QCoreApplication::processEvents();
+    finestra->RefrescaBotonsSegonsPosicio();
+    finestra->BotoF3->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cerca.Respost());
+    EXPECT_FALSE(taula.isEmpty());
+    EXPECT_EQ(finestra->EmpresaActual(), 502);
+    tanca(finestra);
+
+    // The sheet as the window asks for it, to a PDF: that company only.
+    TTXEMFTF definicio;
+    tM72Opcions constants;
+    constants.fPosaValorOpcio(QStringLiteral("CridatDesdeMantenimentEMP"), QStringLiteral("S"));
+    constants.fPosaValorOpcio(QStringLiteral("Numero"), 502);
+    constants.fPosaValorOpcio(QStringLiteral("Nombre"), QStringLiteral("FERRETERIA SOLANA SL"));
+    tM72Opcions opcions;
+    for (const tM72DialegDefObjecteFormulari& o : definicio.CarregaDefinicioPreguntes(constants)) {
+        // The name as the options window answers it, without its marks.
+        if (o.Tipus == tM72DialegDefTipusObjecteCalculNomLlistat)
+            opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QString(o.CalculNomInforme).remove(QStringLiteral("{NoPautado}")));
+        else if (o.Tipus == tM72DialegDefTipusObjecteValorConstant)
+            opcions.fPosaValorOpcio(o.Name, o.ValorPredefinit);
+    }
+    opcions.fPosaValorOpcio(QStringLiteral("{MostrarOperacionEnProceso}"), QStringLiteral("N"));
+    QTemporaryDir carpeta;
+    QFile pdf(carpeta.filePath(QStringLiteral("ficha.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    tM72DestiLlista desti = tM72DestiLlistaExporta;
+    definicio.ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, &pdf, nullptr, nullptr);
+    pdf.close();
+    QPdfDocument lector;
+    ASSERT_EQ(lector.load(pdf.fileName()), QPdfDocument::Error::None);
+    ASSERT_EQ(lector.pageCount(), 1);
+    if (!DirectoriCaptures().isEmpty())
+        lector.render(0, (lector.pagePointSize(0) * 1.5).toSize())
+            .save(QDir(DirectoriCaptures()).filePath(QStringLiteral("Taxora7_FichaEmpresa_PDF.png")));
+    const QString text = lector.getAllText(0).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("FERRETERIA SOLANA SL"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Trimestral"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CAIXABANK"))) << text.toStdString();
+    auto q = connexio.Open(QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO<>502"));
+    while (q->Next()) {
+        const QString altra = q->Value(0).toString().trimmed();
+        if (altra.isEmpty())
+            continue;
+        EXPECT_FALSE(text.contains(altra)) << altra.toStdString();
+    }
+
+    // The company reports group from the reports menu.
+    QAction* accio = principal->AccioMenu(10106);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* llistats = FinestraLlistats();
+    ASSERT_NE(llistats, nullptr);
+    EXPECT_TRUE(llistats->windowTitle().contains(TextDe(QStringLiteral("TXLANG01"), 47150)))
+        << llistats->windowTitle().toStdString();
+    ASSERT_EQ(llistats->ReixaFixes->RowCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(llistats->ReixaFixes->Cells(0, i).contains(TextDe(QStringLiteral("TXLANG01"), 10032 + i))) << i;
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosEmpresas"));
+    delete llistats;
 }
 
 // "Definir Operaciones" from its menu item: left unsaved (answering "No"), the company stays as

@@ -3,6 +3,7 @@
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.Defs.Constants.Pantalla.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
@@ -38,4 +39,18 @@ void CentraFinestra(QWidget* parFinestra)
     const int vora = TipusVoraFinestra(parFinestra);
     marcDe(parFinestra)->move(DonaLeftFinestra(m, parFinestra->width(), vora),
                               DonaTopFinestra(m, parFinestra->height(), vora));
+}
+
+void CapDinsAreaMDI(QWidget* parFinestra)
+{
+    auto* sub = parFinestra ? qobject_cast<QMdiSubWindow*>(parFinestra->parentWidget()) : nullptr;
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const QRect lliure = area->viewport()->rect();
+    QRect marc = sub->geometry();
+    marc.moveTop(qMax(marc.top(), lliure.top()));
+    if (marc.bottom() > lliure.bottom())
+        marc.setBottom(qMax(lliure.bottom(), marc.top() + sub->minimumSizeHint().height() - 1));
+    sub->setGeometry(marc);
 }

@@ -13,3 +13,6 @@ void PosaPosicioEstandard(QWidget* parFinestra, int parAmplada);
 void PosaMidaFinestraEstandard(QWidget* parFinestra);
 // Keeps the size; left and top from the rules of the MDI client area for the window's border.
 void CentraFinestra(QWidget* parFinestra);
+// An MDI child taller than the area left for the windows (the standard height counts on the
+// main window's reference layout) ends at the area's bottom, down to its minimum height.
+void CapDinsAreaMDI(QWidget* parFinestra);

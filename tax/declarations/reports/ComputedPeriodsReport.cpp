@@ -3,6 +3,7 @@
 #include "Llistats.Motor.Avaluador.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "ReportConditionValues.h"
+#include "TX.Llistats.Empreses.h"
 
 #include <QDate>
 
@@ -233,8 +234,7 @@ bool TTXLlistaPeriodesCalculatsDef::Previ(QObject* parPart) const
     informe->OnCarregaRegistresaTaulaPIPE = &CarregaRegistresPeriodesCalculats;
     informe->Opcions.fPosaValorOpcio(QStringLiteral("Expresion_Tabla"), QStringLiteral("TX") + model);
     informe->Opcions.fPosaValorOpcio(QStringLiteral("Expresion_Filtro_Empresas"), filtre);
-    // The company-report functions (TIPODECLARACION, DOMICILIO, LOCALIDAD, C_POSTAL, PROVINCIA)
-    // are registered here once the companies' reports provide them.
+    AfegeixFuncionsEmpresesInforme(*informe, FuncionsPeriodesCalculats());
     if (informe->Avaluador)
         informe->Avaluador->AfegeixVariable(QStringLiteral("MODELO"), model);
     return true;

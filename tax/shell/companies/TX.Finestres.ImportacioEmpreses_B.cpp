@@ -5,6 +5,7 @@
 #include "M72.BD.SQL.h"
 #include "M72.BD.ValorsPerDefecte.h"
 #include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
 #include "PosicionsiNomsTaulesTX.h"
 
 #include <QDate>
@@ -209,4 +210,32 @@ tM72ResultatProces tTXImportacioEmpreses::Executa()
         MissatgeError = connexio.LastError().Message.isEmpty() ? error.Missatge() : connexio.LastError().Message;
     }
     return rp_Cancelat;
+}
+
+tM72LisrDefArrayObjecteFormulari TTXTREMF::DefineixPreguntes(tM72DadesDeThread*)
+{
+    tM72DialegDefObjecteFormulari titol;
+    titol.Tipus = tM72DialegDefTipusObjecteTitol;
+    titol.Tag = 25480;
+    titol.Color = 0x00057A05;  // green (5, 122, 5)
+    tM72DialegDefObjecteFormulari operacio;
+    operacio.Tipus = tM72DialegDefTipusObjecteRadioGroup;
+    operacio.Name = QStringLiteral("Operacion");
+    operacio.Tag = 25482;
+    operacio.MostrarMarc = true;
+    operacio.ItemIndexPredefinitRadiooCombo = 0;
+    tM72DialegDefObjecteFormulari progres;
+    progres.Tipus = tM72DialegDefTipusObjecteValorConstant;
+    progres.Name = cOpcioMostrarOEnPro;
+    progres.ValorPredefinit = QStringLiteral("S");
+    return {titol, operacio, progres};
+}
+
+void TTXTREMF::ExecutaProces(tM72ParemetresProces& parParametres)
+{
+    tTXImportacioEmpreses importacio;
+    importacio.Context = parParametres.Thread;
+    importacio.Operacio = TexteAEnter(parParametres.Opcions.fBuscaValorOpcio(QStringLiteral("Operacion")).toString()) == 1 ? 1 : 0;
+    importacio.Empresa = parParametres.Opcions.fBuscaValorOpcio(QStringLiteral("Empresa")).toString();
+    parParametres.Resultat = importacio.Executa();
 }

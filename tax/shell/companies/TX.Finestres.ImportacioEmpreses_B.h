@@ -47,3 +47,14 @@ public:
     // The engine's message of a failed batch; empty otherwise.
     QString MissatgeError;
 };
+
+// TTXTREMF: the import as a process dialog of every accounting company of the tax year, the
+// operation chosen by the user ("Operacion": 0 adds the missing companies, 1 also refreshes
+// the existing ones). "Empresa" limits it to one company; "Programa" does not change the source.
+class TTXTREMF : public tM72TrarDef {
+    Q_OBJECT
+public:
+    using tM72TrarDef::tM72TrarDef;
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
+    void ExecutaProces(tM72ParemetresProces& parParametres) override;
+};

@@ -15,8 +15,6 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTabBar>
 
 QPointer<TTXFORMF> TXFORMF;
@@ -109,7 +107,7 @@ void TTXFORMF::FormCreate()
     // record windows' reference height, which overflows it on a 1024x768 screen.
     setMinimumHeight(cAlcadaMinimaFormularis);
     PosaMidaFinestraEstandard(this);
-    CapDinsAreaMDI();
+    CapDinsAreaMDI(this);
     // The record window's creation leaves it empty: the single record is read after it.
     ObreTaulesAmbDret();
     fMarquesCanviades = false;
@@ -346,22 +344,6 @@ void TTXFORMF::PosaEtiquetesGrups()
     posa(LPeriodo, cColPrimeraPeriodicitat, cColPrimeraPresentacio - 1);
     posa(LPresentacion, cColPrimeraPresentacio, cColPrimerPagament - 1);
     posa(LFormaPago, cColPrimerPagament, cColumnesReixaFormularis - 1);
-}
-
-// The standard height counts on the main window's reference layout; where the area left for the
-// windows is shorter, the window ends at its bottom instead of under it.
-void TTXFORMF::CapDinsAreaMDI()
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area)
-        return;
-    const QRect lliure = area->viewport()->rect();
-    QRect marc = sub->geometry();
-    marc.moveTop(qMax(marc.top(), lliure.top()));
-    if (marc.bottom() > lliure.bottom())
-        marc.setBottom(qMax(lliure.bottom(), marc.top() + sub->minimumSizeHint().height() - 1));
-    sub->setGeometry(marc);
 }
 
 QWidget* ObreFinestraFormularis()

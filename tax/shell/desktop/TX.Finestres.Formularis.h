@@ -47,7 +47,6 @@ private:
     void Boto2LinAClickFormularis();
     void EntraAReixa();
     void PosaEtiquetesGrups();
-    void CapDinsAreaMDI();
     TTXFORMF_B* Logica() const;
     bool fMarquesCanviades = false;
 };

@@ -5,6 +5,7 @@
 #include "TX.Finestres.DadesInicials.h"
 #include "TX.Finestres.Empreses.h"
 #include "TX.Finestres.Formularis.h"
+#include "TX.Llistats.Empreses.h"
 
 #include "DeclarationWindow.h"
 #include "DeclarationWindowRegistry.h"
@@ -109,6 +110,8 @@ void TTXMainF::ConnectaFinestresConfiguracio()
     PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
     RegistraGrupLlistes(cComandaLlistesFormularis, CreaLlistesFormularis);
     PosaAccioComanda(cComandaLlistesFormularis, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesFormularis); });
+    RegistraGrupLlistes(cComandaLlistesEmpreses, CreaLlistesEmpreses);
+    PosaAccioComanda(cComandaLlistesEmpreses, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesEmpreses); });
     ServeisObreHintTX().ObreFinestra = [this](int parOperacio) {
         QAction* accio = AccioMenu(parOperacio);
         if (accio && accio->isEnabled())

@@ -21,9 +21,11 @@ TEST(TaxRightsTest, OperationsAreRegisteredInTheirOrderAvailableOnlyWithACompany
     tM72DretsAcces drets;
     drets.DefineixAcces(1011, {AcNingun, AcTotal}, AcTotal, {aoTancada});
     InicialitzaPartConstantsDretsAccesTX(drets);
-    const QList<int> esperats = {1011, 10306, 10101, 10102, 25460, 10031, 10105, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
-                                 10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135, 10130, 10169,
-                                 10141, 10142, 10140};
+    // The forms reports, then the company reports (their four lists, the group and its user lists).
+    const QList<int> esperats = {1011,  10306, 10101, 10102, 25460, 10031, 10105, 10032, 10033, 10034,
+                                 10035, 10106, 47153, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
+                                 10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135,
+                                 10130, 10169, 10141, 10142, 10140};
     EXPECT_EQ(tags(drets), esperats);
     const tM72ConjuntAccessos tres{AcNingun, AcLectura, AcTotal};
     const tM72ConjuntAccessos dos{AcNingun, AcTotal};
@@ -40,6 +42,9 @@ TEST(TaxRightsTest, OperationsAreRegisteredInTheirOrderAvailableOnlyWithACompany
     // The forms report group: its one list, also its default.
     EXPECT_EQ(drets.DonaFills(10105), QList<int>{10031});
     EXPECT_EQ(drets.DonaFillPredefinitDefecte(10105), 10031);
+    // The company report group: its four lists and the user lists, the company list by default.
+    EXPECT_EQ(drets.DonaFills(10106), (QList<int>{10032, 10033, 10034, 10035, 47153}));
+    EXPECT_EQ(drets.DonaFillPredefinitDefecte(10106), 10032);
 }
 
 TEST(TaxRightsTest, NoRightDependsOnTheCompany)

@@ -1,6 +1,7 @@
 #include "TX.Finestres.Empreses.h"
 
 #include "Buttons.h"
+#include "HelpHooks.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.Bancs.h"
@@ -8,10 +9,14 @@
 #include "PassiveControls.h"
 #include "Memo.h"
 #include "StringGrid.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.TrarF.h"
 #include "TX.Finestres.ImportacioEmpreses_B.h"
+#include "TX.Llistats.Empreses.h"
 #include "TX.Valida.NIFIVA.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +31,14 @@ QPointer<TTXEMPMF> TXEMPMF;
 namespace {
 
 constexpr int cOperacioEmpreses = 10102;
+constexpr int cOperacioImportacio = 25460;
+constexpr int cOperacioFitxa = 10034;
+constexpr int cOperacioLlistesEmpreses = 10106;
+constexpr int cHelpImportacio = 1255;
+constexpr int cBuscaCodisPostals = 10022;
+constexpr int cBuscaAdministracions = 10020;
+// The record tab's fields and the fiscal frame with a few lines of observations.
+constexpr int cAlcadaMinimaEmpreses = 520;
 const QColor cColorMarcs(5, 122, 5);
 const QColor cColorIRPF(0, 117, 234);
 const QColor cColorSocietats(128, 64, 0);
@@ -223,7 +236,11 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
             Boto2LinAClickFormularis();
         else if (PageControl->currentWidget() == Mant && Estat() == etMostra)
             ImportaEmpresaMostrada();
+        else if (PageControl->currentWidget() == Mant && Estat() == etBuit)
+            ObreImportacioEmpreses();
     });
+    // F4 takes the company shown to its sheet; with none it opens the company reports.
+    BotoF4->OnClickPrestat = [this] { BotoF4ClickEmpreses(); };
 
     PosaBackEnd(new TTXEMPMF_B);
     OmpleLlistaObjectes();
@@ -234,6 +251,16 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
 }
 
 TTXEMPMF::~TTXEMPMF() = default;
+
+void TTXEMPMF::FormCreate()
+{
+    TM72MANTRF::FormCreate();
+    // Like the other record windows it keeps to the main window's area instead of taking the
+    // reference height, which overflows it on a 1024x768 screen.
+    setMinimumHeight(cAlcadaMinimaEmpreses);
+    PosaMidaFinestraEstandard(this);
+    CapDinsAreaMDI(this);
+}
 
 TTXEMPMF_B* TTXEMPMF::Logica() const
 {
@@ -378,7 +405,14 @@ void TTXEMPMF::RefrescaNomBanc()
         return;
     const QString compte = IBAN_BCO->TextSenseFormat().trimmed();
     const QString codi = compte.isEmpty() ? QString() : DonaCodiBancDeCompte(compte);
-    NomBanc->setText(codi.isEmpty() ? QString() : DonaNomBancDeBIC(DonaBICDeCodiBanc(codi), false));
+    NomBanc->setToolTip(codi.isEmpty() ? QString() : DonaNomBancDeBIC(DonaBICDeCodiBanc(codi), false));
+    MostraNomBanc();
+}
+
+// The whole name (kept as the hint) when it fits; the longest names end in an ellipsis.
+void TTXEMPMF::MostraNomBanc()
+{
+    NomBanc->setText(NomBanc->fontMetrics().elidedText(NomBanc->toolTip(), Qt::ElideRight, NomBanc->width()));
 }
 
 void TTXEMPMF::RefrescaPanells()
@@ -453,8 +487,10 @@ void TTXEMPMF::PosaTotEnBlanc()
     TM72MANTRF::PosaTotEnBlanc();
     fValidarNIF = true;
     fValidarIBAN = true;
-    if (NomBanc)
+    if (NomBanc) {
         NomBanc->clear();
+        NomBanc->setToolTip(QString());
+    }
     for (QLabel* panell : Panells)
         panell->clear();
     if (Formularis)
@@ -509,6 +545,89 @@ void TTXEMPMF::ImportaEmpresaMostrada()
         MissatgeDlg(importacio.MissatgeError, mtError, mbOK, 0, windowTitle(), mbdOK);
     }
     RefrescaBotonsSegonsPosicio();
+}
+
+bool TTXEMPMF::PotObrirImportacio() const
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob)
+        return false;
+    return glob->EsSupervisor()
+           || (glob->DretsAcces && glob->DretsAcces->QuinAccesHiHa(cOperacioImportacio, true) == AcTotal);
+}
+
+void TTXEMPMF::ObreImportacioEmpreses()
+{
+    if (!PotObrirImportacio())
+        return;
+    ObreDialegTractamentOpcions<TTXTREMF>(cOperacioEmpreses, cHelpImportacio, tM72Opcions());
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TTXEMPMF::ImprimeixFitxa(bool parDirecta)
+{
+    const int empresa = EmpresaActual();
+    if (empresa == 0)
+        return;
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("CridatDesdeMantenimentEMP"), QStringLiteral("S"));
+    opcions.fPosaValorOpcio(QStringLiteral("Numero"), empresa);
+    opcions.fPosaValorOpcio(QStringLiteral("Nombre"), Descrip->TextSenseFormat().trimmed());
+    opcions.fPosaValorOpcio(QStringLiteral("{Pautado}"), QStringLiteral("D"));
+    if (parDirecta)
+        opcions.fPosaValorOpcio(QStringLiteral("{ImpresionDirecta}"), QStringLiteral("S"));
+    ObreDefinicioLlistaAmbOpcions(TTXEMFTF(), cOperacioEmpreses, property(PropietatHelpContext).toInt(), opcions);
+}
+
+void TTXEMPMF::BotoF4ClickEmpreses()
+{
+    if (Estat() == etMostra && EmpresaActual() != 0 && PageControl->currentWidget() != EdGlo) {
+        ImprimeixFitxa(false);
+        return;
+    }
+    if (Estat() == etBuit)
+        EnviaAFinestraPrincipal(M72MSG_ExecutaComanda, cOperacioLlistesEmpreses);
+}
+
+int TTXEMPMF::CodiBuscaFocus() const
+{
+    QWidget* focus = focusWidget();
+    if (!focus || PageControl->currentWidget() != Mant)
+        return 0;
+    if (focus == LOCALIDAD || focus == LOCALIDADF)
+        return cBuscaCodisPostals;
+    if (focus == ADMHAC)
+        return cBuscaAdministracions;
+    return 0;
+}
+
+void TTXEMPMF::BotoF3Click()
+{
+    // The bar's button has searched the field's list already (or, empty with no company, there
+    // is nothing to search).
+    if (CodiBuscaFocus() != 0)
+        return;
+    TM72MANTRF::BotoF3Click();
+}
+
+void TTXEMPMF::PreparaBotonsImpressio(tModificacionsAFerAControls& parModificacions)
+{
+    const bool carregada = Estat() != etBuit && EmpresaActual() != 0;
+    const bool aCodi = Estat() == etBuit && Posicio() == poMRCodi;
+    const bool alsBotons = Posicio() == poMRBotons;
+    tModificacions& f4 = parModificacions[tBotoF4];
+    f4.pEnllac = carregada ? cOperacioFitxa : cOperacioLlistesEmpreses;
+    f4.pTipusImatge = aCodi ? tBoto_F4 : tBoto_F4_Fitxa;
+    f4.pEnabled = (carregada && alsBotons && Estat() == etMostra) || aCodi;
+    // Shown at the buttons, FIN prints the sheet at once.
+    if (Estat() == etMostra && alsBotons && carregada) {
+        tModificacions& fin = parModificacions[tBotoFIN];
+        fin.pVisible = true;
+        fin.pEnabled = true;
+        fin.pEnllac = cOperacioFitxa;
+        fin.pTag = 5020;
+        fin.pTipusImatge = tBoto_FIN_Impres;
+    }
 }
 
 void TTXEMPMF::Boto2LinAClickFormularis()
@@ -581,6 +700,10 @@ void TTXEMPMF::BotoFINClick()
 {
     if (EsPestanyaFormularis() && Estat() == etModificant) {
         GravaFormularis();
+        return;
+    }
+    if (Estat() == etMostra && Posicio() == poMRBotons && EmpresaActual() != 0 && PageControl->currentWidget() != EdGlo) {
+        ImprimeixFitxa(true);
         return;
     }
     TM72MANTRF::BotoFINClick();
@@ -661,12 +784,27 @@ void TTXEMPMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
     TM72MANTRF::fPreparaSetPosicio(parModificacions);
     parModificacions[tBoto2LinB].pVisible = false;
     if (!EsPestanyaFormularis()) {
-        // The shown company's import from the accounting product (the dialog of every company
-        // has no window yet).
+        // The import from the accounting product: of the company shown, or with none, the
+        // dialog of every company of the year.
         tModificacions& importa = parModificacions[tBoto2LinA];
-        importa.pVisible = PageControl->currentWidget() == Mant && Estat() == etMostra;
-        importa.pTag = 25459;
-        importa.pEnabled = importa.pVisible && Posicio() == poMRBotons && PotImportar();
+        const bool registre = PageControl->currentWidget() == Mant;
+        if (registre && Estat() == etBuit) {
+            importa.pVisible = true;
+            importa.pTag = 25460;
+            importa.pEnabled = Posicio() == poMRCodi && PotObrirImportacio();
+        } else {
+            importa.pVisible = registre && Estat() == etMostra;
+            importa.pTag = 25459;
+            importa.pEnabled = importa.pVisible && Posicio() == poMRBotons && PotImportar();
+        }
+        if (PageControl->currentWidget() != EdGlo)
+            PreparaBotonsImpressio(parModificacions);
+        if (const int codi = CodiBuscaFocus()) {
+            auto* edit = qobject_cast<tM72Edit*>(focusWidget());
+            const bool buit = !edit || edit->TextSenseFormat().trimmed().isEmpty();
+            parModificacions[tBotoF3].pEnabled = Estat() != etBuit || !buit;
+            parModificacions[tBotoF3].pF3BuscarATaula = parModificacions[tBotoF3].pEnabled ? quint16(codi) : 0;
+        }
         return;
     }
     tModificacions& marca = parModificacions[tBoto2LinA];
@@ -691,6 +829,8 @@ void TTXEMPMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
     parModificacions[tBotoANT].pEnabled = alsBotons && hiHa && !logica->Taula.Bof();
     parModificacions[tBotoSIG].pEnabled = alsBotons && hiHa && !logica->Taula.Eof();
     parModificacions[tBotoINT].pEnabled = true;
+    if (!editant)
+        PreparaBotonsImpressio(parModificacions);
 }
 
 void TTXEMPMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
@@ -759,22 +899,26 @@ void TTXEMPMF::DistribueixMant()
     const int topObs = fMarcFiscal->geometry().bottom() + 4;
     PanelOBSERVACIO->setGeometry(0, topObs, ample, qMax(60, client.height() - topObs));
     MemoEditOBSERVACIO->resize(MemoEditOBSERVACIO->width(), qMax(20, PanelOBSERVACIO->height() - 24 - 13));
-    // Two columns of fields in the fiscal frame.
+    // Two columns of fields in the fiscal frame; the first, with the addresses and the account
+    // and its bank's name, takes three fifths.
+    const int ampleColumna0 = ample * 3 / 5;
     int n = 0;
     for (const auto& [etiqueta, edit] : fCamps) {
         if (edit->parentWidget() != fMarcFiscal)
             continue;
         const int columna = n < 8 ? 0 : 1;
         const int filaCamp = n < 8 ? n : n - 8;
-        const int x = 8 + columna * (ample / 2);
+        const int x = columna == 0 ? 8 : 8 + ampleColumna0;
+        const int ampleColumna = columna == 0 ? ampleColumna0 : ample - ampleColumna0;
         etiqueta->setGeometry(x, 8 + filaCamp * 26 + 2, 118, 18);
-        const int ampleEdit = qMin(ample / 2 - 140, static_cast<tM72Edit*>(edit)->maxLength() * 8 + 24);
+        const int ampleEdit = qMin(ampleColumna - 140, static_cast<tM72Edit*>(edit)->maxLength() * 8 + 24);
         edit->setGeometry(x + 122, 8 + filaCamp * 26, qMax(40, ampleEdit), 22);
         ++n;
     }
     // Beside the account, up to the second column.
     NomBanc->setGeometry(IBAN_BCO->geometry().right() + 6, IBAN_BCO->y() + 2,
-                         qMax(60, ample / 2 - IBAN_BCO->geometry().right() - 10), 18);
+                         qMax(60, ampleColumna0 - IBAN_BCO->geometry().right() - 10), 18);
+    MostraNomBanc();
     DistribueixFormularis();
 }
 

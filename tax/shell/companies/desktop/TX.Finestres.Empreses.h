@@ -86,8 +86,12 @@ public:
     void BotoINIClick() override;
     void BotoFINClick() override;
     void BotoSUPClick() override;
+    void BotoF3Click() override;
+    // The company sheet of the company shown: its options window, or printed at once.
+    void ImprimeixFitxa(bool parDirecta);
 
 protected:
+    void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void DistribueixMant() override;
@@ -102,11 +106,18 @@ private:
     void CreaPanells();
     void RefrescaPanells();
     void RefrescaNomBanc();
+    void MostraNomBanc();
     bool ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges);
     bool ValidaIBAN(QString& parText);
     void Boto2LinAClickFormularis();
     bool PotImportar() const;
     void ImportaEmpresaMostrada();
+    bool PotObrirImportacio() const;
+    void ObreImportacioEmpreses();
+    void BotoF4ClickEmpreses();
+    // The search code of the focused field (postal codes, tax offices); 0 elsewhere.
+    int CodiBuscaFocus() const;
+    void PreparaBotonsImpressio(tModificacionsAFerAControls& parModificacions);
     void EntraAReixa();
     void EsborraEmpresa();
     TTXEMPMF_B* Logica() const;

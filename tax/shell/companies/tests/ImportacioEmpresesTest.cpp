@@ -130,6 +130,32 @@ TEST_P(ImportacioEmpresesTest, EveryAccountingCompanyOfTheYearGoesInBatches)
     EXPECT_EQ(tTXImportacioEmpreses().FilesPerLot, 100);
 }
 
+// The process dialog: its questions, and the operation the user chose reaching the import.
+TEST_P(ImportacioEmpresesTest, TheProcessDialogRunsTheChosenOperation)
+{
+    TTXTREMF dialeg;
+    const tM72LisrDefArrayObjecteFormulari objectes = dialeg.DefineixPreguntes(context);
+    ASSERT_EQ(objectes.size(), 3);
+    EXPECT_EQ(objectes[0].Tag, 25480);
+    EXPECT_EQ(objectes[1].Name, QStringLiteral("Operacion"));
+    EXPECT_EQ(objectes[1].Tipus, tM72DialegDefTipusObjecteRadioGroup);
+    EXPECT_EQ(objectes[2].Name, cOpcioMostrarOEnPro);
+    EXPECT_EQ(objectes[2].ValorPredefinit.toString(), QStringLiteral("S"));
+
+    Comptabilitat(7201, QStringLiteral("NUEVO NOMBRE SL"));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (7201, 'VIEJO')"));
+    for (const auto& [operacio, nom] : {std::pair{"0", "VIEJO"}, std::pair{"1", "NUEVO NOMBRE SL"}}) {
+        tM72ParemetresProces parametres;
+        parametres.Thread = context;
+        parametres.Opcions.fPosaValorOpcio(QStringLiteral("Operacion"), QString::fromLatin1(operacio));
+        parametres.Opcions.fPosaValorOpcio(QStringLiteral("Empresa"), QStringLiteral("7201"));
+        parametres.Opcions.fPosaValorOpcio(QStringLiteral("Programa"), QStringLiteral("LEDGA7"));
+        dialeg.ExecutaProces(parametres);
+        EXPECT_EQ(parametres.Resultat, rp_Ok) << operacio;
+        EXPECT_EQ(Camp(7201, QStringLiteral("E_NOMBRE")), QString::fromLatin1(nom)) << operacio;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ImportacioEmpresesTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
