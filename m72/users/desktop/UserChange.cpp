@@ -9,7 +9,9 @@
 
 QString DonaSQLSeleccioUsuari(DbConnection& parComu)
 {
-    QString sql = QStringLiteral("SELECT  U_CODIGO,U_NOMBRE,{fn IIF(U_U_EJERCICIO=0,NULL,U_U_EMPRESA)} AS U_U_EMPRESA");
+    // The last company only with its year, written so that every engine reads it.
+    QString sql = QStringLiteral(
+        "SELECT  U_CODIGO,U_NOMBRE,CASE WHEN U_U_EJERCICIO=0 THEN NULL ELSE U_U_EMPRESA END AS U_U_EMPRESA");
     for (const DbColumnInfo& columna : DbTableColumns(parComu, QStringLiteral("USUARIOS")))
         if (columna.Name.compare(QLatin1String("U_A_ACTIVO"), Qt::CaseInsensitive) == 0)
             sql += QStringLiteral(",U_A_ACTIVO");
