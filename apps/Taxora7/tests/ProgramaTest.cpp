@@ -26,6 +26,7 @@
 #include "M72.GLOB.h"
 #include "DeclarationWindow.h"
 #include "M72.IDUSF.h"
+#include "UserLogin.h"
 #include "M72.DretsAccesMFf.h"
 #include "M72.DretsAccesUsuari.h"
 #include "M72.LlistaDretsAccesUsuari.h"
@@ -801,7 +802,20 @@ TEST_F(ProgramaTest, AWrongPasswordAtSelectUserLeavesTheMainWindowTakingInput)
         });
         escriu(parDialeg, QStringLiteral("mala"));
     });
-    QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+    // A supervisor's user change is the search window over the users (left with Esc here); the
+    // log-in dialog is then what a user who is not one gets.
+    auto canviaUsuari = [principal] {
+        if (glob->EsSupervisor()) {
+            ResponModal("TM72FinestraBuscar", [](QWidget* parCerca) {
+                static_cast<TM72FinestraBuscar*>(parCerca)->BotoESC->click();
+            });
+            QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+            DemanaIdentificacio(QString(), QString(), true);
+        } else {
+            QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+        }
+    };
+    canviaUsuari();
     EXPECT_EQ(intents, 2);
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_FALSE(avisos.first().isEmpty());
@@ -814,7 +828,7 @@ TEST_F(ProgramaTest, AWrongPasswordAtSelectUserLeavesTheMainWindowTakingInput)
         obert = true;
         QTest::keyClick(parDialeg->focusWidget(), Qt::Key_Escape);
     });
-    QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+    canviaUsuari();
     EXPECT_TRUE(obert);
     EXPECT_EQ(glob->LUsuari(), usuari);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
