@@ -440,6 +440,11 @@ void DbConnection::StartTransactionReadOnly()
     Recorded(QString(), [&] { Session().StartTransactionReadOnly(); });
 }
 
+bool DbConnection::ReturnsRows(const QString& parSQL)
+{
+    return Recorded(parSQL, [&] { return Session().ReturnsRows(parSQL); });
+}
+
 void DbSession::StartTransactionReadOnly()
 {
     throw DbEngineError(ekOther, 0, QStringLiteral("Este motor no admite transacciones de solo lectura"));

@@ -89,6 +89,9 @@ public:
     // The table the column is read from, by its own name (not the query's alias for it);
     // empty for an expression or where the engine does not say.
     virtual QString FieldOrigin(int parIndex) const { (void)parIndex; return {}; }
+    // The column's own name in that table (not the query's alias for it); empty for an
+    // expression or where the engine does not say.
+    virtual QString FieldOriginColumn(int parIndex) const { (void)parIndex; return {}; }
 
     // Moves to the next row (the first one on the first call); false at the end.
     virtual bool Next() = 0;
@@ -166,6 +169,11 @@ public:
     // The same for a statement that marks its values with "?" and takes them in that order:
     // one built once and run row after row skips resolving names on every run.
     qint64 ExecSQLPositional(const QString& parSQL, const QVariantList& parValues);
+    // Whether the statement gives rows, as the engine describes it once prepared (nothing
+    // runs): a query of any form, whatever its first word. A statement the engine does not
+    // prepare (some administration commands on MySQL) gives none. Raises DbEngineError when
+    // the engine refuses the text.
+    bool ReturnsRows(const QString& parSQL);
     std::unique_ptr<DbQuery> OpenPositional(const QString& parSQL, const QVariantList& parValues);
 
     // Firebird: whether every page write of the attached database waits for the disk (a new

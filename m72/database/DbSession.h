@@ -41,6 +41,8 @@ public:
 
     virtual qint64 Execute(const QString& parSQL, const QVariantList& parParams) = 0;
     virtual std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) = 0;
+    // Prepares the statement without running it; true when it gives rows.
+    virtual bool ReturnsRows(const QString& parSQL) = 0;
 };
 
 // The session of the engine named by the parameters' DriverID; raises DbEngineError for

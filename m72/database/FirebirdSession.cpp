@@ -491,6 +491,7 @@ public:
     void SetForcedWrites(bool parOn) override;
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
+    bool ReturnsRows(const QString& parSQL) override;
 
     isc_db_handle* Db() { return &fDb; }
     isc_tr_handle* MainTransactionHandle() { return fTransaction.Handle(); }
@@ -615,6 +616,15 @@ public:
         CheckIndex(parIndex);
         const XSQLVAR& var = Outputs().Var(parIndex);
         return QString::fromUtf8(var.relname, var.relname_length).trimmed();
+    }
+
+    QString FieldOriginColumn(int parIndex) const override
+    {
+        CheckIndex(parIndex);
+        const XSQLVAR& var = Outputs().Var(parIndex);
+        if (var.relname_length == 0)
+            return {};
+        return QString::fromUtf8(var.sqlname, var.sqlname_length).trimmed();
     }
 
     bool Next() override
@@ -1204,6 +1214,23 @@ std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVar
 {
     RequireAttached();
     return std::make_unique<FirebirdQuery>(*this, parSQL, parParams);
+}
+
+bool FirebirdSession::ReturnsRows(const QString& parSQL)
+{
+    RequireAttached();
+    TransactionHandle own;
+    isc_tr_handle* transaction = fTransaction.Handle();
+    if (!fTransaction.Active()) {
+        own.Start(&fDb, false);
+        transaction = own.Handle();
+    }
+    StatementHandle statement;
+    Descriptor outputs{1};
+    Prepare(statement, transaction, parSQL.toUtf8(), outputs);
+    // An executed procedure or a RETURNING clause gives one row of values, not a result set.
+    const int type = StatementType(statement);
+    return (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) && outputs.Count() > 0;
 }
 
 }  // namespace

@@ -212,6 +212,7 @@ struct MariaDbColumn {
     unsigned decimals = 0;
     unsigned flags = 0;
     unsigned long length = 0;
+    QString originName;
 };
 
 std::vector<MariaDbColumn> ColumnsOf(MYSQL_RES* parResult)
@@ -226,7 +227,8 @@ std::vector<MariaDbColumn> ColumnsOf(MYSQL_RES* parResult)
         const MYSQL_FIELD& field = fields[i];
         columns.push_back({QString::fromUtf8(field.name, int(field.name_length)),
                            QString::fromUtf8(field.org_table, int(field.org_table_length)), field.type,
-                           field.charsetnr, field.decimals, field.flags, field.length});
+                           field.charsetnr, field.decimals, field.flags, field.length,
+                           QString::fromUtf8(field.org_name, int(field.org_name_length))});
     }
     return columns;
 }
@@ -971,6 +973,10 @@ public:
     DbColumnType FieldType(int parIndex) const override { return ColumnTypeOf(Column(parIndex)); }
 
     QString FieldOrigin(int parIndex) const override { return Column(parIndex).origin; }
+    QString FieldOriginColumn(int parIndex) const override
+    {
+        return Column(parIndex).origin.isEmpty() ? QString() : Column(parIndex).originName;
+    }
 
     bool Next() override
     {
@@ -1198,6 +1204,15 @@ public:
         fStreaming = query.get();
         query->ReadAhead();
         return query;
+    }
+
+    bool ReturnsRows(const QString& parSQL) override
+    {
+        PreparedStatement prepared;
+        prepared.sql = parSQL.toUtf8();
+        if (!prepared.Prepare(Ready()))
+            return false;
+        return mysql_stmt_field_count(prepared.Get()) > 0;
     }
 
     // A query whose result is no longer read from the connection.

@@ -332,6 +332,11 @@ public:
     }
 
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
+    bool ReturnsRows(const QString& parSQL) override
+    {
+        StatementPtr statement = Prepare(parSQL, {});
+        return sqlite3_column_count(statement.get()) > 0;
+    }
 
     sqlite3* Db() const
     {

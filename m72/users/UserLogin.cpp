@@ -186,6 +186,20 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     return tidIdentificat;
 }
 
+bool EsSupervisorAmbClau(const QString& parCodi, const QString& parClau)
+{
+    DbConnection& comu = GLOB()->ThreadPrincipal->ConnexioComu();
+    if (!comu.Connected())
+        return false;
+    const std::optional<FilaClau> fila = LlegeixClau(comu, parCodi);
+    if (!fila || EsSenseClau(fila->clau)
+        || ComprovaClauUsuari(fila->clau, parClau) == tM72ComprovacioClau::Refusada)
+        return false;
+    auto query = comu.Open(QStringLiteral("SELECT U_SUPER FROM USUARIOS WHERE U_CODIGO=:USU"),
+                           DbParams({{QStringLiteral("USU"), fila->codi}}));
+    return query->Next() && EsValorS(query->Value(0).toString().trimmed());
+}
+
 bool DemanaIdentificacio(const QString& parCodi, const QString& parClau, bool parForcaDialeg)
 {
     tM72GLOB& glob = *GLOB();

@@ -58,6 +58,10 @@ public:
     int NumVegadesPreguntat = 0;
 };
 
+// Whether parCodi and parClau are a supervisor's, checked as the log-in checks them (an account
+// without a password never passes); nobody is logged in or out.
+bool EsSupervisorAmbClau(const QString& parCodi, const QString& parClau);
+
 // Asks the current user's password again (the global object's OnDemanaClauUsuari) and logs him
 // in with it, opening his last company; false when he cancelled or the log-in failed.
 bool TornaAIdentificarUsuari(const QString& parCodi);

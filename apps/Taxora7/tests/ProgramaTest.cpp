@@ -36,9 +36,11 @@
 #include "M72.GLOB.h"
 #include "DeclarationWindow.h"
 #include "M72.IDUSF.h"
+#include "UserLogin.h"
 #include "M72.DretsAccesMFf.h"
 #include "M72.DretsAccesUsuari.h"
 #include <QLineEdit>
+#include "M72.LlistaDretsAccesUsuari.h"
 #include <QListWidget>
 #include <QTableWidget>
 #include "M72.MantTerminal.h"
@@ -455,6 +457,79 @@ TEST_F(ProgramaTest, TheDuplicateAndRebuildCommandsAreInstalled)
     EXPECT_EQ(files, 0);
 }
 
+// The user change, the company utilities and the logo's SQL console come with the start-up; a
+// supervisor changes user from the search window over USUARIOS (Esc leaves him as he is).
+TEST_F(ProgramaTest, TheUserChangeCompanyUtilitiesAndConsoleAreInstalled)
+{
+    ASSERT_TRUE(glob->EsSupervisor());
+    TM72MainF* principal = programa->Principal();
+    for (int comanda : {1015, 1034, 1035})
+        ASSERT_TRUE(principal->AccioMenu(comanda)) << comanda;
+    EXPECT_EQ(principal->AccioMenu(1034)->isVisible(), glob->ThreadPrincipal->Engine == te_FireBird);
+    EXPECT_TRUE(principal->AccioMenu(1035)->isVisible());
+    EXPECT_TRUE(bool(principal->OnObreSuportSQL));
+    QString titol;
+    RespostaModal<TM72TRARF> resposta([&](TM72TRARF* parFinestra) {
+        titol = parFinestra->windowTitle();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_TransformarEmpresas"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1035, nullptr));
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1282));
+    const QString usuari = glob->LUsuari();
+    QString taula;
+    int files = -1;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        taula = parFinestra->TaulaActual;
+        files = parFinestra->DBGrid ? parFinestra->DBGrid->Model().RowCount() : -1;
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_SeleccionarUsuario"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1015, nullptr));
+    ASSERT_TRUE(cerca.Respost());
+    EXPECT_EQ(taula, "USUARIOS");
+    EXPECT_GE(files, 1);
+    EXPECT_EQ(glob->LUsuari(), usuari);
+}
+
+// The users' levels list runs through the report path from the master archive: run in Catalan it
+// names the built-in levels in Catalan whatever the screen's language, in the order asked.
+TEST_F(ProgramaTest, TheUsersLevelsListNamesTheLevelsInTheReportsLanguage)
+{
+    const QChar s(1);
+    tM72Opcions opcions = OpcionsLlistaDretsAcces(
+        {QStringList{"X", "Supervisor", TextDe(QStringLiteral("TXLANG01"), 1211)}.join(s),
+         QStringList{"BEA", "Beatriz", TextDe(QStringLiteral("TXLANG01"), 1212)}.join(s),
+         QStringList{"ANA", "Ana", QStringLiteral("Contables")}.join(s)});
+    EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("USUARIO 2")).toString(),
+              QStringList({"BEA", "Beatriz", QString::fromUtf8("Sólo Lectura")}).join(s));
+    opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), QStringLiteral("2"));
+    opcions.fPosaValorOpcio(QStringLiteral("Expresion_Orden"), QStringLiteral("UPPER(NOMBRE)"));
+    opcions.fPosaValorOpcio(QStringLiteral("{MostrarOperacionEnProceso}"), QStringLiteral("N"));
+    opcions.fPosaValorOpcio(QStringLiteral("{MembreteEnBlanco}"), QStringLiteral("S"));
+    QTemporaryDir carpeta;
+    QFile pdf(carpeta.filePath(QStringLiteral("niveles.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    tM72DestiLlista desti = tM72DestiLlistaExporta;
+    tM72LlistaDretsAcces_UsuariF().ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, &pdf, nullptr, nullptr);
+    pdf.close();
+    QPdfDocument lector;
+    ASSERT_EQ(lector.load(pdf.fileName()), QPdfDocument::Error::None);
+    ASSERT_GE(lector.pageCount(), 1);
+    if (!DirectoriCaptures().isEmpty())
+        lector.render(0, (lector.pagePointSize(0) * 1.5).toSize())
+            .save(QDir(DirectoriCaptures()).filePath(QStringLiteral("Taxora7_NivelesUsuarios_PDF.png")));
+    const QString text = lector.getAllText(0).text();
+    for (const QString& esperat : {QString::fromUtf8("NIVELLS D'ACCÉS DELS USUARIS"), TextDe(QStringLiteral("TXLANG02"), 1212),
+                                   TextDe(QStringLiteral("TXLANG02"), 1211), QStringLiteral("Contables")})
+        EXPECT_TRUE(text.contains(esperat)) << esperat.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Sólo Lectura")));
+    // By name: Ana, Beatriz, Supervisor.
+    EXPECT_LT(text.indexOf(QStringLiteral("Ana")), text.indexOf(QStringLiteral("Beatriz")));
+    EXPECT_LT(text.indexOf(QStringLiteral("Beatriz")), text.indexOf(QStringLiteral("Supervisor")));
+}
+
 TEST_F(ProgramaTest, LanguageTwoReachesLabelsButtonsAndMenus)
 {
     QWidget formulari;
@@ -792,7 +867,20 @@ TEST_F(ProgramaTest, AWrongPasswordAtSelectUserLeavesTheMainWindowTakingInput)
         });
         escriu(parDialeg, QStringLiteral("mala"));
     });
-    QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+    // A supervisor's user change is the search window over the users (left with Esc here); the
+    // log-in dialog is then what a user who is not one gets.
+    auto canviaUsuari = [principal] {
+        if (glob->EsSupervisor()) {
+            ResponModal("TM72FinestraBuscar", [](QWidget* parCerca) {
+                static_cast<TM72FinestraBuscar*>(parCerca)->BotoESC->click();
+            });
+            QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+            DemanaIdentificacio(QString(), QString(), true);
+        } else {
+            QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+        }
+    };
+    canviaUsuari();
     EXPECT_EQ(intents, 2);
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_FALSE(avisos.first().isEmpty());
@@ -805,7 +893,7 @@ TEST_F(ProgramaTest, AWrongPasswordAtSelectUserLeavesTheMainWindowTakingInput)
         obert = true;
         QTest::keyClick(parDialeg->focusWidget(), Qt::Key_Escape);
     });
-    QTest::mouseClick(principal->CampCodiUsuari(), Qt::LeftButton);
+    canviaUsuari();
     EXPECT_TRUE(obert);
     EXPECT_EQ(glob->LUsuari(), usuari);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -261,6 +261,23 @@ TEST_P(DbConnectionDbTest, ColumnsNameTheTableTheyComeFromUnderAnyAlias)
     EXPECT_EQ(query->FieldOrigin(2), QString());
 }
 
+// Prepared only: a query of any form gives rows, a statement none, and neither runs.
+TEST_P(DbConnectionDbTest, TheEngineSaysWhetherAStatementGivesRowsWithoutRunningIt)
+{
+    EXPECT_TRUE(connection.ReturnsRows(QStringLiteral("\n  select ID from T")));
+    EXPECT_TRUE(connection.ReturnsRows(QStringLiteral("WITH X AS (SELECT ID FROM T) SELECT ID FROM X")));
+    EXPECT_TRUE(connection.ReturnsRows(QStringLiteral("/* comentario */ SELECT ID FROM T")));
+    EXPECT_FALSE(connection.ReturnsRows(QStringLiteral("DELETE FROM T")));
+    EXPECT_FALSE(connection.ReturnsRows(QStringLiteral("CREATE TABLE NO_CREADA (A INTEGER)")));
+    EXPECT_THROW(connection.ReturnsRows(QStringLiteral("SELEC ID FROM T")), DbEngineError);
+    // The column's own name stays under its alias; an expression has none.
+    auto query = connection.Open(QStringLiteral("SELECT e.ID, e.TEXT AS NOMBRE, 1 + 1 AS DOS FROM T AS e"));
+    EXPECT_EQ(query->FieldOriginColumn(1), QStringLiteral("TEXT"));
+    EXPECT_EQ(query->FieldOriginColumn(2), QString());
+    query.reset();
+    EXPECT_THROW(connection.Open(QStringLiteral("SELECT A FROM NO_CREADA")), DbEngineError);
+}
+
 TEST_P(DbConnectionDbTest, FixedLengthTextsComeWithoutTrailingBlanks)
 {
     // A server that pads CHAR values to their length must not change what callers read.

@@ -45,14 +45,16 @@ void TM72MainF::ExerciciMenuClick(const QString& parExercici)
         ObreExerciciEmpresa(*GLOB(), QString(parExercici).remove(QLatin1Char('&')));
 }
 
-// The support SQL console (Shift, Alt and Ctrl) and the remote assistance (right button) are
-// not reachable from the logo.
+// The remote assistance (right button) is not reachable from the logo.
 void TM72MainF::ImageLogoClick(Qt::KeyboardModifiers parModificadors)
 {
     const Qt::KeyboardModifiers consola = Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier;
     const bool empresaConnectada = GLOB() && GLOB()->ThreadPrincipal && GLOB()->EmpresaOberta();
-    if ((parModificadors & consola) == consola && empresaConnectada)
+    if ((parModificadors & consola) == consola && empresaConnectada) {
+        if (OnObreSuportSQL)
+            OnObreSuportSQL();
         return;
+    }
     ExecutaComandaMenu(cComandaServeisiEines, ImageLogo);
 }
 

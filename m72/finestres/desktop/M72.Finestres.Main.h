@@ -56,6 +56,8 @@ public:
 
     // Gives an item an action; the item shows only once it has one (or a visible sub-item).
     void PosaAccioComanda(int parTag, std::function<void(QObject* parSender)> parAccio);
+    // The support SQL console, opened from the logo with Shift, Alt and Ctrl held.
+    std::function<void()> OnObreSuportSQL;
     bool ExecutaComandaMenu(int parComanda, QObject* parSender);
     QAction* AccioMenu(int parTag) const;
     QMenu* MenuDeTag(int parTag) const;

@@ -5,7 +5,9 @@
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Errors.h"
+#include "M72.Finestres.Llista.h"
 #include "M72.GLOB.h"
+#include "M72.LlistaDretsAccesUsuari.h"
 #include "MessageBox.h"
 
 #include <QComboBox>
@@ -77,6 +79,7 @@ TM72DretsAccesUsuarimff::TM72DretsAccesUsuarimff(QWidget* aOwner, int parNumFine
     Reixa->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(BotoINT, &QAbstractButton::clicked, this, [this] { Accepta(); });
     connect(BotoFIN, &QAbstractButton::clicked, this, [this] { BotoINT->setFocus(); });
+    connect(BotoF4, &QAbstractButton::clicked, this, [this] { Imprimeix(); });
     connect(BotoINI, &QAbstractButton::clicked, this, [this] {
         Reixa->setCurrentCell(0, 0);
         Reixa->setFocus();
@@ -108,13 +111,23 @@ void TM72DretsAccesUsuarimff::PosaNivellFila(int parFila, const QString& parNive
         combo->setCurrentIndex(int(LlistaNivels.indexOf(parNivell)));
 }
 
-void TM72DretsAccesUsuarimff::Accepta()
+QStringList TM72DretsAccesUsuarimff::Files() const
 {
     QStringList files;
     for (int fila = 0; fila < Reixa->rowCount(); ++fila)
         files << QStringList{Reixa->item(fila, 0)->text(), Reixa->item(fila, 1)->text(), NivellFila(fila)}.join(
             cSeparadorNivell);
-    const QStringList entrades = NivellsAGravar(LListaUsuariNivells, files);
+    return files;
+}
+
+void TM72DretsAccesUsuarimff::Imprimeix()
+{
+    ObreDefinicioLlistaAmbOpcions(tM72LlistaDretsAcces_UsuariF(), 1190, 0, OpcionsLlistaDretsAcces(Files()));
+}
+
+void TM72DretsAccesUsuarimff::Accepta()
+{
+    const QStringList entrades = NivellsAGravar(LListaUsuariNivells, Files());
     try {
         fLogica->GravaNivellUsuaris(entrades);
     } catch (const EM72Error& error) {
@@ -130,4 +143,6 @@ void TM72DretsAccesUsuarimff::fPreparaSetPosicio(tModificacionsAFerAControls& pa
     parModificacions[tBotoINT].pTag = 5024;
     parModificacions[tBotoINI].pEnabled = BotoINT->hasFocus();
     parModificacions[tBotoFIN].pEnabled = !BotoINT->hasFocus();
+    parModificacions[tBotoF4].pTipusImatge = tBoto_F4;
+    parModificacions[tBotoF4].pTag = 5008;
 }
