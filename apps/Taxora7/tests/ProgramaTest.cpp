@@ -12,6 +12,8 @@
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
+#include "TX.Informes.Declaracio303.Esborrany.h"
+#include "DraftReportBase.h"
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
 #include "TX.ProcessosImportacio.h"
@@ -1111,6 +1113,9 @@ TEST_F(ProgramaTest, TheModel303ItemOpensItsReturnWindowWithItsImporter)
 {
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("303")), 10147);
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("303"))->NomClasse(), "tTX72ProcessosImportacio303");
+    // The draft printed from the window is the model's own, with its report functions.
+    EXPECT_NE(dynamic_cast<tTXB303F*>(CreaEsborranyModel(QStringLiteral("303")).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<tTXB303F*>(CreaEsborranyModel(QStringLiteral("111")).get()), nullptr);
     TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
     QAction* accio = principal->AccioMenu(10147);

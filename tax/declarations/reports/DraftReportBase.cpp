@@ -5,6 +5,8 @@
 #include "M72.GLOB.h"
 #include "ReportConditionValues.h"
 
+#include <QHash>
+
 namespace {
 
 const QString cColorLlistats = QStringLiteral("{color_M72.finestres.llistats}");
@@ -53,8 +55,25 @@ std::unique_ptr<tM72LISRDef> TTXABSBF::CreaObjecte() const
     return std::make_unique<TTXABSBF>(fNomClasse);
 }
 
+namespace {
+
+QHash<QString, tTXFabricaEsborrany>& EsborranysRegistrats()
+{
+    static QHash<QString, tTXFabricaEsborrany> esborranys;
+    return esborranys;
+}
+
+}  // namespace
+
+void RegistraEsborranyModel(const QString& parModel, tTXFabricaEsborrany parFabrica)
+{
+    EsborranysRegistrats().insert(parModel, std::move(parFabrica));
+}
+
 std::unique_ptr<TTXABSBF> CreaEsborranyModel(const QString& parModel)
 {
+    if (const auto fabrica = EsborranysRegistrats().value(parModel))
+        return fabrica();
     return std::make_unique<TTXABSBF>(QStringLiteral("tTXB") + parModel + u'F');
 }
 

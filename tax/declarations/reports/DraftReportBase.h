@@ -6,6 +6,8 @@
 // document's record condition "Expresion_Condiciones".
 
 #include "M72.FinestresDef.Llista.h"
+#include <functional>
+#include <memory>
 
 class TTXABSBF : public tM72LISRDef {
 public:
@@ -40,8 +42,11 @@ public:
     explicit tTXB115F(QObject* AOwner = nullptr) : TTXABSBF(QStringLiteral("tTXB115F"), AOwner) {}
 };
 
-// The draft report of a model ("tTXB" + model + "F").
+// The draft report of a model: the one the model registered, else the base under "tTXB" + model + "F".
 std::unique_ptr<TTXABSBF> CreaEsborranyModel(const QString& parModel);
+// A model whose draft adds its own report functions registers how to make it.
+using tTXFabricaEsborrany = std::function<std::unique_ptr<TTXABSBF>()>;
+void RegistraEsborranyModel(const QString& parModel, tTXFabricaEsborrany parFabrica);
 
 // Models that print only company by company.
 bool EsborranyNomesPerEmpresa(const QString& parModel);

@@ -11,6 +11,8 @@
 #include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Declaracio303.DesglosIVA.h"
 #include "TX.Processos.Declaracio303.Importacio.h"
+#include "TX.Informes.Declaracio303.Esborrany.h"
+#include "DraftReportBase.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
@@ -939,6 +941,8 @@ void TTXMantenimentDeclaracio303MF::ObreDesglosIVA()
 void InstallaDeclaracio303()
 {
     InstallaImportador303();
+    // Its draft registers the four functions its layout prints with.
+    RegistraEsborranyModel(QStringLiteral("303"), [] { return std::make_unique<tTXB303F>(); });
     RegistraFinestraDeclaracio(QStringLiteral("303"), {cOperacioFinestra303, []() -> QWidget* {
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio303MF,
                                                                                  cOperacioFinestra303);
