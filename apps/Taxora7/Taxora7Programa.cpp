@@ -27,6 +27,8 @@
 #include "TerminationSignals.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Importacio115.h"
+#include "DeclarationReportCommands.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -82,6 +84,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaFinestresDeclaracions();
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
+    // The withholding returns' own importers, and every return's report group by its menu tag.
+    InstallaImportadorsRetencions();
+    InstallaGrupsInformsDeclaracions();
 }
 
 }  // namespace

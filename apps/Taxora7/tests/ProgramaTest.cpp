@@ -6,6 +6,8 @@
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.ProcessosImportacio.h"
+#include "M72.Finestres.Llistats.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
 #include "M72.BD.SQL.h"
@@ -229,8 +231,17 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // The return windows are registered by model for the tax menus: model 115 under its operation.
     EXPECT_TRUE(ModelsAmbFinestraDeclaracio().contains(QStringLiteral("115")));
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("115")), 10120);
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("111")), 10131);
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("123")), 10132);
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
+    // The withholding models import through their own importers.
+    for (const char* model : {"111", "115", "123"})
+        EXPECT_EQ(CreaImportadorModel(QLatin1String(model))->NomClasse(),
+                  QStringLiteral("tTX72ProcessosImportacio") + QLatin1String(model));
+    // Every return's report group, the perceptions list's and the summaries' open from their menu tags.
+    for (int tag : {10161, 10150, 10162, 10157, 10163, 10167, 10160, 10166, 10176})
+        EXPECT_TRUE(GrupLlistesRegistrat(tag)) << tag;
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.
