@@ -852,14 +852,15 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10106, 10131, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10106, 10133, 10150, 10147, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, companies, initial-data and configuration windows and the forms reports have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105}) {
+    // The forms, companies, initial-data and configuration windows, the forms reports and the 111 and 123
+    // returns have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10131, 10132}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -867,7 +868,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The rights do not enable them, not even for a supervisor.
     glob->DretsAcces->AjustaConfiguracioCarregada();
-    EXPECT_FALSE(principal->AccioMenu(10131)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10133)->isEnabled());
     EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
     EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
     QMenu* procesos = principal->MenuDeTag(1003);
@@ -953,7 +954,7 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     QAction* accio = principal->AccioMenu(10120);
     ASSERT_NE(accio, nullptr);
     EXPECT_TRUE(accio->isEnabled());
-    EXPECT_FALSE(principal->AccioMenu(10131)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10133)->isEnabled());
     accio->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
