@@ -34,6 +34,8 @@
 #include "TX.Declaracio130.Finestra.h"
 #include "TX.Declaracio131.Finestra.h"
 #include "TX.Processos.Declaracio340.h"
+#include "TX.Importacio115.h"
+#include "DeclarationReportCommands.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -108,6 +110,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaDeclaracio340();
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
+    // The withholding returns' own importers, and every return's report group by its menu tag.
+    InstallaImportadorsRetencions();
+    InstallaGrupsInformsDeclaracions();
 }
 
 }  // namespace

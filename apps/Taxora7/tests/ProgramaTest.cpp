@@ -17,6 +17,7 @@
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
 #include "TX.ProcessosImportacio.h"
+#include "M72.Finestres.Llistats.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Finestres.Empreses.h"
 #include "TX.Llistats.Empreses.h"
@@ -253,8 +254,17 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // Model 340 under its operation, with its own importer offering the accounting product.
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("340")), cOperacioFinestra340);
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTX72ProcessosImportacio340"));
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("111")), 10131);
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("123")), 10132);
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
+    // The withholding models import through their own importers.
+    for (const char* model : {"111", "115", "123"})
+        EXPECT_EQ(CreaImportadorModel(QLatin1String(model))->NomClasse(),
+                  QStringLiteral("tTX72ProcessosImportacio") + QLatin1String(model));
+    // Every return's report group, the perceptions list's and the summaries' open from their menu tags.
+    for (int tag : {10161, 10150, 10162, 10157, 10163, 10167, 10160, 10166, 10176})
+        EXPECT_TRUE(GrupLlistesRegistrat(tag)) << tag;
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.
@@ -997,15 +1007,15 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10131, 10150, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10133, 10150, 10169, 10141, 10140, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, companies, initial-data and configuration windows and the forms and companies
-    // reports have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106}) {
+    // The forms, companies, initial-data and configuration windows, the forms and companies reports
+    // and the 111, 123, 130, 131, 303 and 340 returns have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10131, 10132, 10121, 10122, 10147, 10143}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1013,7 +1023,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The rights do not enable them, not even for a supervisor.
     glob->DretsAcces->AjustaConfiguracioCarregada();
-    EXPECT_FALSE(principal->AccioMenu(10131)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10133)->isEnabled());
     EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
     EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
     QMenu* procesos = principal->MenuDeTag(1003);
@@ -1099,7 +1109,7 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     QAction* accio = principal->AccioMenu(10120);
     ASSERT_NE(accio, nullptr);
     EXPECT_TRUE(accio->isEnabled());
-    EXPECT_FALSE(principal->AccioMenu(10131)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10133)->isEnabled());
     accio->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());

@@ -334,7 +334,8 @@ bool TM72LLISTF::filaFixaActiva(int parFila) const
     if (!Definicions)
         return false;
     const tM72ArrayDefLlistesFixes fixes = Definicions->DefineixArrayLlistesFixes();
-    return parFila >= 0 && parFila < fixes.size() && accesTag(fixes[parFila].NumTag) != AcNingun;
+    // A row whose report is not built has nothing to run.
+    return parFila >= 0 && parFila < fixes.size() && fixes[parFila].Classe && accesTag(fixes[parFila].NumTag) != AcNingun;
 }
 
 void TM72LLISTF::propietatsFixes(int parCol, int parRow, tM72GridPropietatsCelda& p) const
@@ -753,6 +754,11 @@ QHash<int, tM72CreaGrupLlistes>& grupsRegistrats()
 void RegistraGrupLlistes(int parTagMenu, tM72CreaGrupLlistes parCrea)
 {
     grupsRegistrats().insert(parTagMenu, std::move(parCrea));
+}
+
+bool GrupLlistesRegistrat(int parTagMenu)
+{
+    return grupsRegistrats().contains(parTagMenu);
 }
 
 bool ObreGrupLlistesRegistrat(int parTagMenu)

@@ -122,3 +122,4 @@ void PosaIconaGrup(QWidget* parFinestra, int parTag);
 using tM72CreaGrupLlistes = std::function<std::unique_ptr<tM72LlistDEFF>()>;
 void RegistraGrupLlistes(int parTagMenu, tM72CreaGrupLlistes parCrea);
 bool ObreGrupLlistesRegistrat(int parTagMenu);
+bool GrupLlistesRegistrat(int parTagMenu);

@@ -550,6 +550,9 @@ bool tTXProcessosImportacio::ImportaDePeriode(tM72DadesDeThread& parThread, int 
             // Header and details together, or the destination stays as it was.
             DbTransactionScope transaccio(connexio);
             tTXRegistre escrit;
+            // The hooks that sum earlier results read the destination's key.
+            for (const char* clau : {"D_EMPRESA", "D_PERIODO", "D_NUM_DEC"})
+                escrit.PosaLectura(QLatin1String(clau), desti.Valor(QLatin1String(clau)));
             CopiaCampsDeclaracio(parThread, taula, origen, escrit);
             ActualitzaCapcalera(connexio, taula, desti, escrit);
             for (const QString& detall : detalls)

@@ -70,6 +70,8 @@ public:
     bool Te(const QString& parCamp) const { return fValors.contains(parCamp.toUpper()); }
     QVariant Valor(const QString& parCamp) const { return fValors.value(parCamp.toUpper()); }
     void Posa(const QString& parCamp, const QVariant& parValor);
+    // A value the copy hooks may read (the destination's key) that is not written.
+    void PosaLectura(const QString& parCamp, const QVariant& parValor) { fValors.insert(parCamp.toUpper(), parValor); }
     // The fields given a value with Posa, in the order they were first set.
     const QStringList& Escrits() const { return fEscrits; }
 

@@ -2,30 +2,16 @@
 
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
+#include "TX.CasellesDerivades.h"
 
-namespace {
-
-Money Casella(const tM72Taula& parTaula, const char* parCamp)
+tCasellesDerivades CasellesDerivades115(const tCasellaDeclaracio& parCasella)
 {
-    const QVariant valor = parTaula.FieldByName(QLatin1String(parCamp));
-    return valor.isNull() ? Money() : Money::fromVariant(valor);
+    return {{QStringLiteral("D_005"), parCasella(QStringLiteral("D_003")) - parCasella(QStringLiteral("D_004"))}};
 }
-
-}  // namespace
 
 bool Recalcula115(tM72Taula& parTaulaDeclaracio)
 {
-    const bool editava = parTaulaDeclaracio.State() == dsEdit || parTaulaDeclaracio.State() == dsInsert;
-    const Money resultat = Casella(parTaulaDeclaracio, "D_003") - Casella(parTaulaDeclaracio, "D_004");
-    if (!parTaulaDeclaracio.FieldByName(QStringLiteral("D_005")).isNull()
-        && Casella(parTaulaDeclaracio, "D_005") == resultat)
-        return false;
-    if (!editava)
-        parTaulaDeclaracio.Edit();
-    parTaulaDeclaracio.SetFieldByName(QStringLiteral("D_005"), resultat.toVariant());
-    if (!editava)
-        parTaulaDeclaracio.Post();
-    return true;
+    return RecalculaFila(parTaulaDeclaracio, &CasellesDerivades115);
 }
 
 Money RetencioBase115(const QString& parTextBase)

@@ -6,6 +6,7 @@
 
 #include "DeclarationLogic.h"
 #include "Money.h"
+#include "TX.CasellesDerivades.h"
 
 class tM72Taula;
 
@@ -21,6 +22,7 @@ public:
 // Recomputes [05] of the current row; false, writing nothing, when it already holds its value.
 // A row in browse is edited and posted; one the caller holds in edit or insert is left unposted.
 bool Recalcula115(tM72Taula& parTaulaDeclaracio);
+tCasellesDerivades CasellesDerivades115(const tCasellaDeclaracio& parCasella);
 // The withholding on a base typed as text: 19 % rounded to cents; 0 for empty or invalid text.
 Money RetencioBase115(const QString& parTextBase);
 // Operation numbers of the model's window, report group and draft sheet.

@@ -4,6 +4,8 @@
 #include "DeclarationKindDialog.h"
 #include "DraftReportBase.h"
 #include "M72.Finestres.Llista.h"
+#include "M72.Finestres.Llistats.h"
+#include "TX.Informes.Declaracions.h"
 #include "M72.TrarF.h"
 #include "ObservationsWindow.h"
 
@@ -42,4 +44,12 @@ QString DemanaTipusDeclaracio(int parOperacio)
     if (ObreDialegTractament<TTXSECSF>(parOperacio, 0, respostes, constants) != mr::Ok)
         return {};
     return respostes.fBuscaValorOpcio(cOpcioTipusDeclaracio).toString();
+}
+
+void InstallaGrupsInformsDeclaracions()
+{
+    for (const tTXDefGrupInforms& grup : GrupsInformsDeclaracions()) {
+        const int tag = grup.Propietats.NumTagMenu;
+        RegistraGrupLlistes(tag, [tag]() -> std::unique_ptr<tM72LlistDEFF> { return CreaGrupInformsPerTag(tag); });
+    }
 }

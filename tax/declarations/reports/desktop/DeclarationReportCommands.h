@@ -15,3 +15,7 @@ void ObreEsborranyDeclaracio(const QString& parModel, int parOperacio, const tM7
 bool EditaObservacions(const QString& parModel, QString& parText, quint32 parColor, int parOperacio);
 // "C" or "S"; empty when the user cancelled.
 QString DemanaTipusDeclaracio(int parOperacio);
+
+// Registers the returns' report groups, the perceptions list's and the summaries' under their
+// menu tags for the main menu and the return windows; the program's start-up calls it.
+void InstallaGrupsInformsDeclaracions();

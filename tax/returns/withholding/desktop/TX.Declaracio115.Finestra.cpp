@@ -5,27 +5,16 @@
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
+#include "TX.CasellesFinestra.h"
+#include "TX.Declaracio111.Finestra.h"
+#include "TX.Declaracio111.h"
 #include "TX.Declaracio115.h"
+#include "TX.Declaracio123.Finestra.h"
+#include "TX.Declaracio123.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
 QPointer<TTXMantenimentDeclaracio115MF> TXMantenimentDeclaracio115MF;
-
-namespace {
-
-void Fila(QWidget* parPare, int parY, const QString& parCasella, const QString& parText)
-{
-    auto* numero = new tM72Label(parPare);
-    numero->setObjectName(QStringLiteral("L") + parCasella.mid(1, 2));
-    numero->setText(parCasella);
-    numero->move(330, parY + 3);
-    auto* text = new tM72Label(parPare);
-    text->setText(parText);
-    text->setWordWrap(true);
-    text->setGeometry(8, parY, 318, 28);
-}
-
-}  // namespace
 
 TTXMantenimentDeclaracio115MF::TTXMantenimentDeclaracio115MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
@@ -42,12 +31,12 @@ TTXMantenimentDeclaracio115MF::TTXMantenimentDeclaracio115MF(QWidget* aOwner, in
     font.setBold(true);
     titol->setFont(font);
     titol->move(8, 8);
-    Fila(PanellCaselles, 40, QStringLiteral("[01]"), QStringLiteral("Nº de perceptores"));
-    Fila(PanellCaselles, 76, QStringLiteral("[02]"), QStringLiteral("Base de las retenciones e ingresos a cuenta"));
-    Fila(PanellCaselles, 112, QStringLiteral("[03]"), QStringLiteral("Retenciones e ingresos a cuenta"));
-    Fila(PanellCaselles, 148, QStringLiteral("[04]"),
+    EtiquetaCasella(PanellCaselles, 40, QStringLiteral("[01]"), QStringLiteral("Nº de perceptores"));
+    EtiquetaCasella(PanellCaselles, 76, QStringLiteral("[02]"), QStringLiteral("Base de las retenciones e ingresos a cuenta"));
+    EtiquetaCasella(PanellCaselles, 112, QStringLiteral("[03]"), QStringLiteral("Retenciones e ingresos a cuenta"));
+    EtiquetaCasella(PanellCaselles, 148, QStringLiteral("[04]"),
          QStringLiteral("A deducir (exclusivamente en caso de declaración complementaria)"));
-    Fila(PanellCaselles, 196, QStringLiteral("[05]"), QStringLiteral("RESULTADO A INGRESAR ( [03] - [04] )"));
+    EtiquetaCasella(PanellCaselles, 196, QStringLiteral("[05]"), QStringLiteral("RESULTADO A INGRESAR ( [03] - [04] )"));
     D_001 = CreaCasella(PanellCaselles, QStringLiteral("D_001"), tNumericPositiu, 372, 40, 80);
     D_002 = CreaCasella(PanellCaselles, QStringLiteral("D_002"), tMoneda, 372, 76, 150);
     D_003 = CreaCasella(PanellCaselles, QStringLiteral("D_003"), tMoneda, 372, 112, 150);
@@ -121,5 +110,15 @@ void InstallaFinestresDeclaracions()
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio115MF,
                                                                                  cOperacioFinestra115);
                                                            return TXMantenimentDeclaracio115MF.data();
+                                                       }});
+    RegistraFinestraDeclaracio(QStringLiteral("111"), {cOperacioFinestra111, []() -> QWidget* {
+                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio111MF,
+                                                                                 cOperacioFinestra111);
+                                                           return TXMantenimentDeclaracio111MF.data();
+                                                       }});
+    RegistraFinestraDeclaracio(QStringLiteral("123"), {cOperacioFinestra123, []() -> QWidget* {
+                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio123MF,
+                                                                                 cOperacioFinestra123);
+                                                           return TXMantenimentDeclaracio123MF.data();
                                                        }});
 }

@@ -35,6 +35,6 @@ protected:
 // The open window of model 115, if any.
 extern QPointer<TTXMantenimentDeclaracio115MF> TXMantenimentDeclaracio115MF;
 
-// Registers the return windows of the withholding models (model 115 today) by model code, for
+// Registers the return windows of the withholding models (111, 115 and 123) by model code, for
 // the tax program's menus and links; the program's start-up calls it.
 void InstallaFinestresDeclaracions();

@@ -1,0 +1,37 @@
+#pragma once
+
+// The importers of models 115 (rents from the accounting product or from the payees ledger) and
+// 123; on a copy into a later return each deducts the earlier returns' results.
+
+#include "TX.ProcessosImportacio.h"
+
+class tTX72ProcessosImportacio115 : public tTXProcessosImportacio {
+public:
+    tTX72ProcessosImportacio115() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio115")) {}
+
+    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
+        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
+    void CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula, const tTXRegistre& parOrigen,
+                              tTXRegistre& parDesti) const override;
+    bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
+                                 bool parEsComplementariaDesti, int parDeclaracioDesti,
+                                 tTXErrorsImportacio& parTaulaTemporalErrors) const override;
+    bool ImportaPercepcions(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, bool parComplementaria,
+                            int parDeclaracioDesti, const QString& parClauPerceptor) const override;
+
+    // The accounting import with the accounting database's context given.
+    bool ImportaDeComptabilitat(tM72DadesDeThread& parThread, tM72DadesDeThread& parComptabilitat, int parEmpresa,
+                                tPeriode parPeriode, bool parComplementaria, int parDeclaracioDesti) const;
+};
+
+class tTX72ProcessosImportacio123 : public tTXProcessosImportacio {
+public:
+    tTX72ProcessosImportacio123() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio123")) {}
+
+    void CopiaCampsDeclaracio(tM72DadesDeThread& parThread, const QString& parNomTaula, const tTXRegistre& parOrigen,
+                              tTXRegistre& parDesti) const override;
+};
+
+// Registers the importers of models 111, 115 and 123; the program's start-up calls it.
+void InstallaImportadorsRetencions();
