@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -139,6 +141,7 @@ TM72DretsAccesMFf::TM72DretsAccesMFf(QWidget* aOwner, int parNumFinestra, const 
     negreta.setBold(true);
     Operacions->PosaFont1(negreta);
     Operacions->viewport()->installEventFilter(this);
+    Operacions->installEventFilter(this);
     BotoNouNivell = new QPushButton(TextBoto(1208), this);
     BotoNouNivell->setObjectName(QStringLiteral("BotoNouNivell"));
     BotoTipusAcces = new QPushButton(TextBoto(1215), this);
@@ -154,6 +157,7 @@ TM72DretsAccesMFf::TM72DretsAccesMFf(QWidget* aOwner, int parNumFinestra, const 
         fAcceptat = true;
         done(mr::Ok);
     });
+    BotoINT->installEventFilter(this);
     connect(BotoINI, &QAbstractButton::clicked, this, [this] { Operacions->setFocus(); });
     connect(BotoFIN, &QAbstractButton::clicked, this, [this] { BotoINT->setFocus(); });
     connect(Nivells, &QListWidget::currentRowChanged, this, [this](int parFila) {
@@ -437,8 +441,57 @@ void TM72DretsAccesMFf::done(int parResultat)
     TM72TRAREspecialF::done(parResultat);
 }
 
+// The large letter a button shows: the first of its caption.
+static bool EsLletraDelBoto(const QPushButton* parBoto, const QString& parTecla)
+{
+    return parBoto->isVisible() && parTecla.size() == 1 && !parBoto->text().isEmpty()
+           && parBoto->text().at(0).toUpper() == parTecla.at(0).toUpper();
+}
+
+// Over the tree or the accept button the wheel walks the tree's selection while the tree has the
+// focus and scrolls it otherwise; with Shift it does nothing.
+bool TM72DretsAccesMFf::RodaSobreArbre(QWheelEvent* parRoda)
+{
+    const int pas = parRoda->angleDelta().y();
+    if (parRoda->modifiers().testFlag(Qt::ShiftModifier) || pas == 0)
+        return true;
+    if (Operacions->hasFocus()) {
+        if (QTreeWidgetItem* actual = Operacions->currentItem()) {
+            QTreeWidgetItem* seguent = pas > 0 ? Operacions->itemAbove(actual) : Operacions->itemBelow(actual);
+            if (seguent)
+                Operacions->setCurrentItem(seguent);
+        }
+        return true;
+    }
+    QScrollBar* barra = Operacions->verticalScrollBar();
+    barra->setValue(barra->value() - pas / 120 * QApplication::wheelScrollLines() * barra->singleStep());
+    return true;
+}
+
+// Enter accepts; the large letter of a shown access button presses it instead of searching the tree.
+bool TM72DretsAccesMFf::TeclaArbre(QKeyEvent* parTecla)
+{
+    if (parTecla->key() == Qt::Key_Return || parTecla->key() == Qt::Key_Enter) {
+        if (BotoINT->isEnabled())
+            BotoINT->click();
+        return true;
+    }
+    for (QPushButton* boto : {BotoTipusAcces, BotoOperacioPredefinida}) {
+        if (EsLletraDelBoto(boto, parTecla->text())) {
+            if (boto->isEnabled())
+                boto->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TM72DretsAccesMFf::eventFilter(QObject* parObjecte, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel && (parObjecte == Operacions->viewport() || parObjecte == BotoINT))
+        return RodaSobreArbre(static_cast<QWheelEvent*>(event));
+    if (event->type() == QEvent::KeyPress && parObjecte == Operacions && TeclaArbre(static_cast<QKeyEvent*>(event)))
+        return true;
     // A further click on the selected node: on its picture the access changes, on its text it
     // becomes the predefined child.
     if (parObjecte == Operacions->viewport() && event->type() == QEvent::MouseButtonPress) {

@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QListWidget;
+class QWheelEvent;
 
 // The tree of the editor: nodes whose data is 1 are drawn in Font1; Alt with the up or down
 // arrow is ignored.
@@ -80,6 +82,8 @@ protected:
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
+    bool RodaSobreArbre(QWheelEvent* parRoda);
+    bool TeclaArbre(QKeyEvent* parTecla);
     void ConstrueixArbre();
     void GuardaNivellActual();
     void MarcaPredefinits();

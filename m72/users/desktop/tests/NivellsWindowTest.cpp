@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTextEdit>
 
@@ -146,6 +148,59 @@ TEST_P(NivellsWindow, ANewLevelNamedLikeABuiltInOneIsRefusedAndAskedAgain)
     EXPECT_EQ(Acces(QStringLiteral("Consulta")), "<sin fila>");
     EXPECT_EQ(f.Nivells->count(), 4);
     f.BotoINT->click();
+}
+
+namespace {
+
+void Roda(QWidget* parSobre, int parPas, Qt::KeyboardModifiers parModificadors = Qt::NoModifier)
+{
+    const QPointF lloc(parSobre->rect().center());
+    QWheelEvent roda(lloc, parSobre->mapToGlobal(lloc), QPoint(), QPoint(0, parPas), Qt::NoButton, parModificadors,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(parSobre, &roda);
+}
+
+}  // namespace
+
+// The wheel walks the tree while it has the focus, scrolls it from the accept button, and does
+// nothing with Shift; a letter of a shown button presses it; Enter accepts.
+TEST_P(NivellsWindow, WheelWalksTheTreeAndKeysPressTheButtons)
+{
+    TM72DretsAccesMFf f(nullptr, 0, tM72Opcions{});
+    f.show();
+    QApplication::processEvents();
+    f.Operacions->expandAll();
+    QTreeWidgetItem* empresa = f.NodeDeTag(1017);
+    ASSERT_NE(empresa, nullptr);
+    f.Operacions->setFocus();
+    f.Operacions->setCurrentItem(empresa);
+    QApplication::processEvents();
+    Roda(f.Operacions->viewport(), -120);
+    EXPECT_EQ(f.Operacions->currentItem(), f.Operacions->itemBelow(empresa));
+    Roda(f.Operacions->viewport(), 120);
+    EXPECT_EQ(f.Operacions->currentItem(), empresa);
+    Roda(f.Operacions->viewport(), -120, Qt::ShiftModifier);
+    EXPECT_EQ(f.Operacions->currentItem(), empresa);
+    // Without the focus the tree scrolls and keeps its selection.
+    f.BotoINT->setFocus();
+    QApplication::processEvents();
+    f.Operacions->verticalScrollBar()->setValue(0);
+    Roda(f.BotoINT, -120);
+    EXPECT_EQ(f.Operacions->currentItem(), empresa);
+    EXPECT_GT(f.Operacions->verticalScrollBar()->value(), 0);
+    // The access button's letter changes the access instead of searching the tree.
+    f.Operacions->setFocus();
+    f.Operacions->setCurrentItem(empresa);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.BotoTipusAcces->isVisible());
+    const int abans = Imatge(f, 1017);
+    QTest::keyClick(f.Operacions, f.BotoTipusAcces->text().at(0).toLower().toLatin1());
+    EXPECT_NE(Imatge(f, 1017), abans);
+    EXPECT_EQ(f.Operacions->currentItem(), empresa);
+    QTest::keyClick(f.Operacions, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(mr::Ok));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NivellsWindow, ::testing::Values(te_FireBird, te_MySql),
