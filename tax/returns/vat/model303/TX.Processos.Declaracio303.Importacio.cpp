@@ -202,7 +202,9 @@ tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio303::DonaTipusImp
     const bool nomesSimplificat = declaracio.EsS(QStringLiteral("D_REG_SIM")) && !mes && !empresa.EsS(QStringLiteral("E_SII"));
     if (!nomesSimplificat)
         tipus.insert(tTXImportacio_LEDGA7);
-    // The modules origin is offered once the modules import exists.
+    // The modules activities fill returns that are not monthly, of companies outside immediate supply.
+    if (!mes && !empresa.EsS(QStringLiteral("E_SII")))
+        tipus.insert(tTXImportacio_Moduls);
     return tipus;
 }
 

@@ -23,6 +23,11 @@ public:
     bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
                                  bool parEsComplementariaDesti, int parDeclaracioDesti,
                                  tTXErrorsImportacio& parTaulaTemporalErrors) const override;
+    // The company's modules activities into the simplified regime's activities B1 to B4 and, in
+    // the fourth quarter, [49]; then the return's computation.
+    bool Importa1EmpresaDeModuls(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
+                                 const QList<tTXRegistre>& parModuls, int& parFila, int parDeclaracioDesti,
+                                 bool parComplementaria) const override;
     // The base copy, then [67] (from the exercise before) or [70] of each return written, and its
     // computation.
     bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
