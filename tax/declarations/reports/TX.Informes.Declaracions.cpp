@@ -3,7 +3,6 @@
 #include "DraftReportBase.h"
 #include "TX.Informes.PercepcionsIRPF.Llista.h"
 
-#include <QHash>
 
 namespace {
 
@@ -92,11 +91,6 @@ QList<tTXDefGrupInforms> Grups()
     return grups;
 }
 
-QHash<QString, tM72ClasseLlista>& ClassesInforme()
-{
-    static QHash<QString, tM72ClasseLlista> classes;
-    return classes;
-}
 
 }  // namespace
 
@@ -151,22 +145,13 @@ int TagMenuGrupInforms(const QString& parModel)
     return grup ? grup->DefineixPropietatsGrupLlistes().NumTagMenu : 0;
 }
 
-void RegistraClasseInforme(const QString& parNomClasse, tM72ClasseLlista parClasse)
-{
-    if (parClasse)
-        ClassesInforme().insert(parNomClasse.toLower(), std::move(parClasse));
-    else
-        ClassesInforme().remove(parNomClasse.toLower());
-}
-
 tM72ClasseLlista ClasseInforme(const QString& parNomClasse)
 {
-    const tM72ClasseLlista registrada = ClassesInforme().value(parNomClasse.toLower());
-    if (registrada)
-        return registrada;
-    // Every model's draft is the draft base on its own document.
-    if (parNomClasse.startsWith(QLatin1String("tTXB")) && parNomClasse.endsWith(u'F') && parNomClasse.size() == 8)
-        return [parNomClasse]() -> std::unique_ptr<tM72LISRDef> { return std::make_unique<TTXABSBF>(parNomClasse); };
+    // A model's draft: the one the model registered, else the draft base on its own document.
+    if (parNomClasse.startsWith(QLatin1String("tTXB")) && parNomClasse.endsWith(u'F') && parNomClasse.size() == 8) {
+        const QString model = parNomClasse.mid(4, 3);
+        return [model]() -> std::unique_ptr<tM72LISRDef> { return CreaEsborranyModel(model); };
+    }
     if (parNomClasse == QLatin1String("tTXPERIF"))
         return []() -> std::unique_ptr<tM72LISRDef> { return std::make_unique<tTXPERIF>(); };
     return {};

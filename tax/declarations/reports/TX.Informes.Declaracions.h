@@ -49,7 +49,6 @@ std::unique_ptr<tTXInformesDEFF> CreaGrupInformsPerTag(int parTagMenu);
 // The menu tag of a model's group; 0 for none.
 int TagMenuGrupInforms(const QString& parModel);
 
-// Report classes a row can make, by class name (the drafts and the perceptions list here; the
-// filing kinds and certificates register theirs as they land).
-void RegistraClasseInforme(const QString& parNomClasse, tM72ClasseLlista parClasse);
+// The report class a row can make, by class name (a model's draft, the perceptions list); none
+// for the others until their reports exist.
 tM72ClasseLlista ClasseInforme(const QString& parNomClasse);

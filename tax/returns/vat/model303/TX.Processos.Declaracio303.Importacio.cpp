@@ -171,6 +171,22 @@ void BuidaActivitats(tValors& v)
 
 }  // namespace
 
+void RecalculaDeclaracioImportada303(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
+                                     const QString& parPeriode, int parNumDec)
+{
+    tM72Taula taula(&parThread);
+    taula.Connection = &parConnexio;
+    taula.TableName = QStringLiteral("TX303");
+    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
+                    DbParams({{QStringLiteral("E"), parEmpresa},
+                              {QStringLiteral("P"), parPeriode},
+                              {QStringLiteral("N"), parNumDec}}));
+    taula.SetFiltered(true);
+    taula.Open();
+    if (!taula.IsEmpty())
+        Recalcula303(taula);
+}
+
 Money ADeduirComplementaria303(DbConnection& parConnexio, int parEmpresa, const QString& parPeriode)
 {
     auto query = parConnexio.Open(
@@ -462,17 +478,7 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     if (!ExecutaSQLAmbOpcions({sql}, params, &connexio))
         return false;
 
-    tM72Taula taula(principal);
-    taula.Connection = &connexio;
-    taula.TableName = QStringLiteral("TX303");
-    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
-                    DbParams({{QStringLiteral("E"), parEmpresa},
-                              {QStringLiteral("P"), periode},
-                              {QStringLiteral("N"), numDec}}));
-    taula.SetFiltered(true);
-    taula.Open();
-    if (!taula.IsEmpty())
-        Recalcula303(taula);
+    RecalculaDeclaracioImportada303(*principal, connexio, parEmpresa, periode, numDec);
     return true;
 }
 

@@ -39,5 +39,9 @@ public:
 // The sum of the presented results of a company's period; 0 when none or negative.
 Money ADeduirComplementaria303(DbConnection& parConnexio, int parEmpresa, const QString& parPeriode);
 
+// Reads an imported return back and runs the model's box computation on it.
+void RecalculaDeclaracioImportada303(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
+                                     const QString& parPeriode, int parNumDec);
+
 // Registers the model 303 importer for the return windows and imports; the start-up calls it.
 void InstallaImportador303();

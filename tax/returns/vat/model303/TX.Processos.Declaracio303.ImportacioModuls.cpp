@@ -8,11 +8,9 @@
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
-#include "M72.Defs.Taula.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
 #include "TX.Defs.Moduls.h"
-#include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Moduls.Comu.h"
 
 #include <array>
@@ -221,16 +219,6 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
     DbConnection& connexio = parThread.GetConnexioEmpresa();
     if (!ExecutaSQLAmbOpcions({sql}, valors, &connexio))
         return false;
-    tM72Taula taula(&parThread);
-    taula.Connection = &connexio;
-    taula.TableName = QStringLiteral("TX303");
-    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
-                    DbParams({{QStringLiteral("E"), parEmpresa},
-                              {QStringLiteral("P"), periode},
-                              {QStringLiteral("N"), numDec}}));
-    taula.SetFiltered(true);
-    taula.Open();
-    if (!taula.IsEmpty())
-        Recalcula303(taula);
+    RecalculaDeclaracioImportada303(parThread, connexio, parEmpresa, periode, numDec);
     return true;
 }
