@@ -1,0 +1,30 @@
+#include "PayeeFrameRegistry.h"
+
+#include <QMap>
+
+namespace {
+
+// Written at start-up on the main thread, read afterwards.
+QMap<QString, tTXCreaMarcPerceptor>& Registre()
+{
+    static QMap<QString, tTXCreaMarcPerceptor> registre;
+    return registre;
+}
+
+}  // namespace
+
+void RegistraMarcPerceptor(const QString& parModel, const tTXCreaMarcPerceptor& parCrea)
+{
+    Registre().insert(parModel, parCrea);
+}
+
+bool TeMarcPerceptor(const QString& parModel)
+{
+    return static_cast<bool>(Registre().value(parModel));
+}
+
+tTXMarcPerceptor CreaMarcPerceptor(const QString& parModel, QWidget* parPare)
+{
+    const auto crea = Registre().value(parModel);
+    return crea ? crea(parPare) : tTXMarcPerceptor{};
+}
