@@ -136,13 +136,28 @@ TM72ServeisiEinesF::TM72ServeisiEinesF(QWidget* aOwner, int parOperacio, const t
     }
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72ServeisiEinesF::BotoINTClick);
     // Only accepting the interval and leaving have a meaning here.
-    for (tM72SpeedButton* boto : {BotoF1, BotoF2, BotoF3, BotoF4, BotoANTERIOR, BotoSEGUENT, BotoINS, BotoSUP, BotoINI, BotoFIN})
+    for (QWidget* boto : std::initializer_list<QWidget*>{BotoConfig, Boto2LinA, Boto2LinB, Boto2LinC, Boto2LinD, BotoF1,
+                                                         BotoF2, BotoF3, BotoF4, BotoANTERIOR, BotoSEGUENT, BotoINS,
+                                                         BotoSUP, BotoINI, BotoFIN})
         if (boto)
             boto->hide();
     ObreTaulesAmbDret();
 }
 
 TM72ServeisiEinesF::~TM72ServeisiEinesF() = default;
+
+void TM72ServeisiEinesF::resizeEvent(QResizeEvent* parEvent)
+{
+    tM72FillaMDIF::resizeEvent(parEvent);
+    // The groups take the window's width (it may open maximised in the work area), so the
+    // descriptions have room and no blank band is left at the right.
+    const int ampladaMarc = std::max(744, width() - 16);
+    Servicios->move(8 + ampladaMarc - Servicios->width(), Servicios->y());
+    for (tM72Marc* marc : {MarcServeis, MarcEinesiUtilitats})
+        marc->resize(ampladaMarc, marc->height());
+    for (QLabel* descripcio : std::as_const(fDescripcions))
+        descripcio->resize(ampladaMarc - 232, descripcio->height());
+}
 
 void TM72ServeisiEinesF::AfegeixEnllac(tM72Marc* parMarc, int parFila, const QString& parNom, int parTag,
                                        const QString& parCaption, int parTagDescripcio)

@@ -49,6 +49,7 @@ public:
     std::function<QDate()> Avui = [] { return QDate::currentDate(); };
 
 protected:
+    void resizeEvent(QResizeEvent* parEvent) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
 

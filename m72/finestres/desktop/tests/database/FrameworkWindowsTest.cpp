@@ -406,6 +406,12 @@ TEST_P(FrameworkWindows, ServicesLinksFollowTheMakersSettings)
     EXPECT_EQ(serveis->AdrecaEnllac(1244), QStringLiteral("https://fab.example/esp/tutoriales_asistentes_taxora7.php"));
     // E-mail waits for the correspondence sender.
     EXPECT_FALSE(serveis->Enllacos.value(1238)->isEnabled());
+    // Only the interval's accept and leave buttons show; the groups reach the window's right edge.
+    for (QWidget* boto : std::initializer_list<QWidget*>{serveis->Boto2LinA, serveis->Boto2LinD, serveis->BotoConfig})
+        EXPECT_FALSE(boto->isVisible());
+    EXPECT_TRUE(serveis->BotoINT->isVisible());
+    EXPECT_GE(serveis->MarcServeis->geometry().right(), serveis->width() - 10);
+    EXPECT_GE(serveis->MarcEinesiUtilitats->geometry().right(), serveis->width() - 10);
     CapturaFinestra(serveis, QStringLiteral("ServeisiEines"));
     serveis->close();
 }
