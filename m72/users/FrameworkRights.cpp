@@ -52,6 +52,13 @@ const Operacio cOperacions[] = {
 // "Servicios y Herramientas" and the three entries of the services window.
 constexpr int cServeis = 1062;
 
+// Written at start-up on the main thread, read afterwards.
+QList<int>& operacionsComplements()
+{
+    static QList<int> operacions;
+    return operacions;
+}
+
 }  // namespace
 
 void DefineixDretsAccesFramework(tM72DretsAcces& parDretsAcces)
@@ -59,6 +66,7 @@ void DefineixDretsAccesFramework(tM72DretsAcces& parDretsAcces)
     for (const Operacio& operacio : cOperacions)
         parDretsAcces.DefineixAcces(operacio.tag, operacio.possibles, operacio.defecte, operacio.disponibilitat);
     parDretsAcces.DefineixRelacioPareFills(cServeis, {1232, 1250, 1266}, 0);
+    DefineixAccesComplements(parDretsAcces);
     if (GLOB() && GLOB()->OnInicialitzaPartConstantsDretsAcces)
         GLOB()->OnInicialitzaPartConstantsDretsAcces(parDretsAcces);
 }
@@ -73,4 +81,15 @@ void InstallaDretsAccesFramework()
     GLOB()->OnDefineixDretsAccesFramework = [](tM72DretsAcces& parDretsAcces) {
         DefineixDretsAccesFramework(parDretsAcces);
     };
+}
+
+void RegistraOperacionsComplements(const QList<int>& parOperacions)
+{
+    operacionsComplements() = parOperacions;
+}
+
+void DefineixAccesComplements(tM72DretsAcces& parDretsAcces)
+{
+    for (int operacio : operacionsComplements())
+        parDretsAcces.DefineixAcces(operacio, cCapOTotal, AcTotal, cSempre);
 }

@@ -112,6 +112,11 @@ void traduccioPagina(tM72Idioma& parIdioma, QObject* parComponent, int parTag)
 
 void traduccioAccio(tM72Idioma& parIdioma, QObject* parComponent, int parTag)
 {
+    const QStringList propies = parComponent->property(PropietatCaptionsPropies).toStringList();
+    if (propies.size() == 2) {
+        static_cast<QAction*>(parComponent)->setText(parIdioma.NumIdioma == 2 ? propies[1] : propies[0]);
+        return;
+    }
     static_cast<QAction*>(parComponent)->setText(parIdioma.LlegeixText(parTag));
 }
 

@@ -6,3 +6,7 @@
 // Forms are top-level windows and dialogs, and the widgets of MDI sub-windows; the application
 // owns its top-level forms.
 void InstallaTraduccioEscriptori();
+
+// An action's own captions by language (a QStringList: Spanish, then Catalan), kept instead of
+// the language text of its tag.
+inline constexpr const char* PropietatCaptionsPropies = "CaptionsPropies";

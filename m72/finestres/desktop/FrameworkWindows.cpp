@@ -8,6 +8,7 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.Macros.Motor.h"
+#include "M72.Menu.Complements.Escriptori.h"
 #include "M72.Operacions.CanviData.h"
 #include "M72.Operacions.ImprimirPantalla.h"
 #include "M72.Operacions.MacrosFinestra.h"
@@ -91,6 +92,7 @@ void InstallaFinestresFramework(TM72MainF& parPrincipal)
     parPrincipal.PosaAccioComanda(cComandaServeis, [](QObject*) { ObreServeisiEines(); });
     parPrincipal.PosaAccioComanda(cComandaInformacio, [](QObject*) { ObreInformacioPrograma(); });
     parPrincipal.installEventFilter(new tMissatgesFinestresFramework(&parPrincipal));
+    OmplirMenuComplements(parPrincipal);
 
     tM72MotorMacros& motor = tM72MotorMacros::Instancia();
     QPointer<TM72MainF> principal(&parPrincipal);

@@ -60,6 +60,8 @@ public:
     std::function<void()> OnObreSuportSQL;
     bool ExecutaComandaMenu(int parComanda, QObject* parSender);
     QAction* AccioMenu(int parTag) const;
+    // The add-on programs' items, appended to "Complementos".
+    void AfegeixItemsComplements(const QList<tM72ItemMenu>& parItems) { AfegeixItemsPrograma(1005, parItems); }
     QMenu* MenuDeTag(int parTag) const;
     // The rights registry enables and disables items and tiles through this.
     bool DonaControlsDretsAcces(tM72ControlsFinestraPrincipal& parControls);

@@ -10,6 +10,8 @@
 #include "M72.Finestres.CuaImpressio.h"
 #include "M72.Finestres.Main.h"
 #include "M72.Macros.Motor.h"
+#include "M72.Menu.Complements.Escriptori.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.Operacions.CanviData.h"
 #include "M72.Operacions.ImprimirPantalla.h"
 #include "M72.Operacions.InformacionPrograma.h"
@@ -20,9 +22,12 @@
 #include "TempInstallRoot.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
+#include "WinPaths.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QKeyEvent>
@@ -380,6 +385,68 @@ TEST_P(FrameworkWindows, ProgramInformationNamesTheServersEngine)
     EXPECT_TRUE(versio.startsWith(GetParam() == te_MySql ? QStringLiteral("MY ") : QStringLiteral("FB ")))
         << versio.toStdString();
     EXPECT_FALSE(versio.contains(QStringLiteral("UDF")));
+}
+
+TEST_P(FrameworkWindows, AnAddOnJoinsTheMenuAndRunsWithTheCompanyClosedWhenExclusive)
+{
+    // In the installation the company databases lie in, so that the company opens again.
+    const QDir arrel(winpaths::installRoot());
+    const QStringList creats = {QStringLiteral("arguments.txt"), QStringLiteral("endavant"), QStringLiteral("eina.sh"),
+                                QStringLiteral("TXCMP_A5.xml"), QStringLiteral("TXCMP_01.xml")};
+    const auto esborra = qScopeGuard([&] {
+        for (const QString& nom : creats)
+            QFile::remove(arrel.filePath(nom));
+    });
+    // The stand-in add-on writes its arguments, then waits for the test's go-ahead.
+    const QString arguments = arrel.filePath(QStringLiteral("arguments.txt"));
+    const QString senyal = arrel.filePath(QStringLiteral("endavant"));
+    const QString programa = arrel.filePath(QStringLiteral("eina.sh"));
+    {
+        QFile script(programa);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nwhile [ ! -f '%2' ]; do sleep 0.02; done\n")
+                         .arg(arguments, senyal)
+                         .toUtf8());
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    auto descripcio = [&arrel](const QString& parNom, const QString& parXml) {
+        QFile fitxer(arrel.filePath(parNom));
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(parXml.toUtf8());
+    };
+    descripcio(QStringLiteral("TXCMP_A5.xml"),
+               QStringLiteral("<complemento><descripcion_2>Eina</descripcion_2><modulo>%1</modulo>"
+                              "<exclusivo>S</exclusivo></complemento>").arg(programa));
+    descripcio(QStringLiteral("TXCMP_01.xml"),
+               QStringLiteral("<complemento><descripcion_1>Falta</descripcion_1><modulo>NOHIES.EXE</modulo></complemento>"));
+    OmplirMenuComplements(*principal);
+
+    QAction* item = principal->AccioMenu(101500);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Eina"));
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_EQ(principal->AccioMenu(100100), nullptr);
+    EXPECT_EQ(glob->DretsAcces->QuinAccesHiHa(101500, false), AcTotal);
+
+    bool empresaDurant = true, principalDurant = true;
+    QTimer::singleShot(0, [&] {
+        empresaDurant = glob->EmpresaOberta();
+        principalDurant = principal->isEnabled();
+        QFile(senyal).open(QIODevice::WriteOnly);
+    });
+    item->trigger();
+    EXPECT_FALSE(empresaDurant);
+    EXPECT_FALSE(principalDurant);
+    EXPECT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(context->NumEmpresa().toInt(), 1);
+    EXPECT_TRUE(principal->isEnabled());
+    QFile escrits(arguments);
+    ASSERT_TRUE(escrits.open(QIODevice::ReadOnly));
+    const QStringList linies = QString::fromUtf8(escrits.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(linies.size(), 2);
+    EXPECT_EQ(linies[0], glob->LUsuari());
+    EXPECT_TRUE(linies[1].startsWith(QStringLiteral("/handle_parent=")));
+    EXPECT_FALSE(linies.join(u' ').contains(QStringLiteral("/PSW")));
 }
 
 TEST_P(FrameworkWindows, ServicesLinksFollowTheMakersSettings)
