@@ -33,20 +33,20 @@ tM72DefTaula Definicio(const char* parNom, std::shared_ptr<tM72DefinicioCamps> p
     return t;
 }
 
-// The rows of a memory table in the order they were added.
+// The rows of a memory table in the order they were added, read in one statement.
 QList<tTXFilaTelematic> Files(tM72TaulaMemoria& parTaula)
 {
+    QStringList noms;
+    for (int i = 0; i < parTaula.FieldCount(); ++i)
+        noms << parTaula.Field(i).Nom;
+    auto q = parTaula.Connexio().Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(noms.join(u','), parTaula.Nom()));
     QList<tTXFilaTelematic> files;
-    parTaula.First();
-    while (parTaula.HasCurrent()) {
+    while (q->Next()) {
         QHash<QString, QVariant> valors;
-        valors.reserve(parTaula.FieldCount());
-        for (int i = 0; i < parTaula.FieldCount(); ++i)
-            valors.insert(parTaula.Field(i).Nom.toUpper(), parTaula.FieldValue(i));
+        valors.reserve(noms.size());
+        for (int i = 0; i < noms.size(); ++i)
+            valors.insert(noms.at(i).toUpper(), q->Value(i));
         files << tTXFilaTelematic(std::move(valors));
-        parTaula.Next();
-        if (parTaula.Eof())
-            break;
     }
     return files;
 }
