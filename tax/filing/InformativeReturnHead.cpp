@@ -5,6 +5,7 @@
 #include "FilingRecordHelpers.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
+#include "SelfAssessmentFrame.h"
 
 namespace {
 
@@ -88,4 +89,24 @@ QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const 
         files << tTXFilaTelematic(std::move(valors));
     }
     return files;
+}
+
+QByteArray DeclaracioPerceptorsComptats(
+    const tTXFilaTelematic& parFila, const QList<tTXFilaTelematic>& parLinies,
+    const std::function<void(tTXRegistreTelematic&, const tTXFilaTelematic&)>& parPerceptor,
+    const std::function<void(tTXRegistreTelematic&, int)>& parDeclarant)
+{
+    const QString empresa = EmpresaTelematic(parFila);
+    tTXRegistreTelematic perceptors(empresa);
+    int escrits = 0;
+    for (const tTXFilaTelematic& linia : parLinies) {
+        if (linia.Import(QStringLiteral("R_IMP_BASE")).units() == 0 && linia.Import(QStringLiteral("R_IMP_RET")).units() == 0)
+            continue;
+        parPerceptor(perceptors, linia);
+        ++escrits;
+    }
+    tTXRegistreTelematic r(empresa);
+    parDeclarant(r, escrits);
+    r.Afegeix(perceptors);
+    return r.Bytes();
 }

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // "1" and the model, exercise, declarant's NIF and name, "T", telephone and contact person.
 void CapcaleraTipus1Informativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
                                 const QString& parModel);
@@ -34,3 +36,11 @@ void MarquesComplementariaInformativa(tTXRegistreTelematic& parRegistre, const t
 // errors rise.
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,
                                                  const QString& parPeriode, const QString& parOrdre);
+
+// A declaration whose type-1 record counts the payee records written: each detail row with a
+// base or a withholding (R_IMP_BASE, R_IMP_RET) gives one record through parPerceptor, and the
+// declarant's record, written by parDeclarant with that count, goes before them.
+QByteArray DeclaracioPerceptorsComptats(
+    const tTXFilaTelematic& parFila, const QList<tTXFilaTelematic>& parLinies,
+    const std::function<void(tTXRegistreTelematic&, const tTXFilaTelematic&)>& parPerceptor,
+    const std::function<void(tTXRegistreTelematic&, int)>& parDeclarant);

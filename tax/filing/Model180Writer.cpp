@@ -3,7 +3,6 @@
 #include "FilingRecordHelpers.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
-#include "SelfAssessmentFrame.h"
 
 namespace {
 
@@ -82,19 +81,10 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int parPercep
 
 QByteArray tTXT180::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool) const
 {
-    const QString empresa = EmpresaTelematic(parFila);
-    // The payee records first: the declarant's record counts those written.
-    tTXRegistreTelematic perceptors(empresa);
-    int escrits = 0;
-    for (const tTXFilaTelematic& linia : LlegeixLiniesInformativa(
-             QStringLiteral("TX180A"), parFila, parPeriode, QStringLiteral("R_NIF_DEC,R_REF_CAT,R_MODALID,R_EJER_DEV"))) {
-        if (linia.Import(QStringLiteral("R_IMP_BASE")).units() == 0 && linia.Import(QStringLiteral("R_IMP_RET")).units() == 0)
-            continue;
-        Perceptor(perceptors, parFila, linia);
-        ++escrits;
-    }
-    tTXRegistreTelematic r(empresa);
-    Declarant(r, parFila, escrits);
-    r.Afegeix(perceptors);
-    return r.Bytes();
+    return DeclaracioPerceptorsComptats(
+        parFila,
+        LlegeixLiniesInformativa(QStringLiteral("TX180A"), parFila, parPeriode,
+                                 QStringLiteral("R_NIF_DEC,R_REF_CAT,R_MODALID,R_EJER_DEV")),
+        [&parFila](tTXRegistreTelematic& r, const tTXFilaTelematic& linia) { Perceptor(r, parFila, linia); },
+        [&parFila](tTXRegistreTelematic& r, int parPerceptors) { Declarant(r, parFila, parPerceptors); });
 }

@@ -3,7 +3,6 @@
 #include "FilingRecordHelpers.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
-#include "SelfAssessmentFrame.h"
 
 namespace {
 
@@ -71,21 +70,11 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int parPercep
 
 QByteArray tTXT193::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool) const
 {
-    const QString empresa = EmpresaTelematic(parFila);
     const QString exercici = ExerciciTelematic();
-    // The perceptor records first: the declarant's record counts those written.
-    tTXRegistreTelematic perceptors(empresa);
-    int escrits = 0;
-    for (const tTXFilaTelematic& linia :
-         LlegeixLiniesInformativa(QStringLiteral("TX193A"), parFila, parPeriode,
-                                  QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_MODALID,R_EJER_DEV"))) {
-        if (linia.Import(QStringLiteral("R_IMP_BASE")).units() == 0 && linia.Import(QStringLiteral("R_IMP_RET")).units() == 0)
-            continue;
-        Perceptor(perceptors, parFila, linia, exercici);
-        ++escrits;
-    }
-    tTXRegistreTelematic r(empresa);
-    Declarant(r, parFila, escrits);
-    r.Afegeix(perceptors);
-    return r.Bytes();
+    return DeclaracioPerceptorsComptats(
+        parFila,
+        LlegeixLiniesInformativa(QStringLiteral("TX193A"), parFila, parPeriode,
+                                 QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_MODALID,R_EJER_DEV")),
+        [&](tTXRegistreTelematic& r, const tTXFilaTelematic& linia) { Perceptor(r, parFila, linia, exercici); },
+        [&parFila](tTXRegistreTelematic& r, int parPerceptors) { Declarant(r, parFila, parPerceptors); });
 }
