@@ -3,6 +3,10 @@
 #include "FilingRecordHelpers.h"
 #include "M72.Defs.Funcions.h"
 #include "InstalmentWriters.h"
+#include "Model180Writer.h"
+#include "Model184Writer.h"
+#include "Model190Writer.h"
+#include "Model193Writer.h"
 #include "Model202Writer.h"
 #include "Model340Writer.h"
 #include "WithholdingWriters.h"
@@ -57,6 +61,10 @@ const QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>>& Fabriques()
         RegistraFamilia<tTXT123>(f);
         RegistraFamilia<tTXT130>(f);
         RegistraFamilia<tTXT131>(f);
+        RegistraFamilia<tTXT180>(f);
+        RegistraFamilia<tTXT184>(f);
+        RegistraFamilia<tTXT190>(f);
+        RegistraFamilia<tTXT193>(f);
         RegistraFamilia<tTXT202>(f);
         RegistraFamilia<tTXT303>(f);
         RegistraFamilia<tTXT340>(f);
@@ -92,7 +100,9 @@ std::unique_ptr<tTXABSTF> DonaClasseTelematic(const QString& parNomClasse)
 const QStringList& ModelsAmbEscriptor()
 {
     static const QStringList models = {QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"),
-                                       QStringLiteral("130"), QStringLiteral("131"), QStringLiteral("202"),
+                                       QStringLiteral("130"), QStringLiteral("131"), QStringLiteral("180"),
+                                       QStringLiteral("184"), QStringLiteral("190"), QStringLiteral("193"),
+                                       QStringLiteral("202"),
                                        QStringLiteral("303"), QStringLiteral("340"),
                                        QStringLiteral("390")};
     return models;

@@ -6,6 +6,7 @@
 #include "DbConnection.h"
 #include "FilingRecordHelpers.h"
 #include "M72.Defs.Funcions.h"
+#include "TX.Valida.NIF.h"
 
 #include <QIODevice>
 
@@ -194,6 +195,55 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, doub
         Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
     fTexte += FormataDecimalTelematic(qint16(parEnters), qint16(parDecimals), parValor);
     return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::ImportAmbSigne(const QString& parCamp, const Money& parValor,
+                                                           int parAmplada)
+{
+    const QString digits = SenseZerosEsquerra(FormataImportTelematic(qint16(parAmplada + 20), true, parValor));
+    if (digits.size() > parAmplada - 1)
+        Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada - 1));
+    fTexte += FormataImportTelematicAmbSigne(qint16(parAmplada), true, parValor);
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Centims(const QString& parCamp, const Money& parValor, int parAmplada)
+{
+    return Decimal(parCamp, parValor, parAmplada - 2, 2);
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::Enter(const QString& parCamp, qint64 parValor, int parAmplada)
+{
+    if (parValor < 0)
+        Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
+    const QString digits = QString::number(parValor);
+    if (digits.size() > parAmplada)
+        Refusa(parCamp, QStringLiteral("tiene el valor %1, que no cabe en %2 %3")
+                            .arg(digits)
+                            .arg(parAmplada)
+                            .arg(parAmplada == 1 ? QStringLiteral("cifra") : QStringLiteral("cifras")));
+    fTexte += OmpleEsquerra(digits, parAmplada, QStringLiteral("0"));
+    return *this;
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::NIF(const QString& parCamp, const QString& parValor)
+{
+    ComprovaCodePage(parCamp, parValor);
+    const QString nif = NormalitzaLletresTelematic(parValor.trimmed());
+    if (!nif.isEmpty()) {
+        QString comprovat = nif;
+        QString control;
+        if (nif.size() > 9 || !ValidaNIF(comprovat, false, control))
+            Refusa(parCamp, QStringLiteral("tiene el NIF «%1», que no es correcto").arg(nif));
+    }
+    return Text(parCamp, nif, 9);
+}
+
+tTXRegistreTelematic& tTXRegistreTelematic::TextNet(const QString& parCamp, const QString& parValor, quint8 parTipus,
+                                                    int parAmplada)
+{
+    ComprovaCodePage(parCamp, parValor);
+    return Text(parCamp, NetejaTexteTelematic(NormalitzaLletresTelematic(parValor), parTipus), parAmplada);
 }
 
 QByteArray tTXRegistreTelematic::Bytes() const

@@ -89,11 +89,27 @@ public:
     tTXRegistreTelematic& Decimal(const QString& parCamp, const Money& parValor, int parEnters = 15,
                                   int parDecimals = 2);
     tTXRegistreTelematic& Decimal(const QString& parCamp, double parValor, int parEnters, int parDecimals);
+    // A blank, or "N" when negative, then the magnitude in cents on parAmplada - 1 digits.
+    tTXRegistreTelematic& ImportAmbSigne(const QString& parCamp, const Money& parValor, int parAmplada);
+    // The magnitude in cents on parAmplada digits, no sign: a negative value is refused.
+    tTXRegistreTelematic& Centims(const QString& parCamp, const Money& parValor, int parAmplada);
+    // A whole number zero-filled on the left; refused when negative or wider than the field
+    // (a one-digit field takes 0 to 9).
+    tTXRegistreTelematic& Enter(const QString& parCamp, qint64 parValor, int parAmplada);
+    // A NIF of the payee kind: blank, or one that passes the NIF check (letters normalised,
+    // its first nine characters, padded on the right to nine).
+    tTXRegistreTelematic& NIF(const QString& parCamp, const QString& parValor);
+    // The value checked against the code page, then normalised, cleaned of what the agency
+    // does not accept (NetejaTexteTelematic of parTipus) and padded on the right to the width.
+    tTXRegistreTelematic& TextNet(const QString& parCamp, const QString& parValor, quint8 parTipus, int parAmplada);
 
     const QString& Texte() const { return fTexte; }
     qsizetype Longitud() const { return fTexte.size(); }
     // The bytes in Windows-1252; the text was checked field by field on the way.
     QByteArray Bytes() const;
+
+    // A record that goes into the text only when complete (type-2 records counted first).
+    void Afegeix(const tTXRegistreTelematic& parAltre) { fTexte += parAltre.fTexte; }
 
     // Raises ETXTelematic naming the company and the field.
     [[noreturn]] void Refusa(const QString& parCamp, const QString& parMotiu) const;

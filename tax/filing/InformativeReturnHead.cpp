@@ -1,7 +1,11 @@
 #include "InformativeReturnHead.h"
 
 #include "FilingBase.h"
+#include "DbConnection.h"
 #include "FilingRecordHelpers.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "SelfAssessmentFrame.h"
 
 namespace {
 
@@ -37,4 +41,72 @@ void TancaRegistreInformativa(tTXRegistreTelematic& r, qsizetype parInici)
     if (longitud > 500)
         r.Refusa(QStringLiteral("registro"), QStringLiteral("ocupa %1 posiciones de 500").arg(longitud));
     r.Blancs(int(500 - longitud)).Fix(QStringLiteral("\r\n"));
+}
+
+void IdentificadorTipus1Informativa(tTXRegistreTelematic& r, const QString& parModel)
+{
+    r.Fix(parModel).Zeros(10);
+}
+
+void MarquesComplementariaInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, bool parNomesSiComplementaria)
+{
+    const bool posterior = f.Enter(QStringLiteral("D_NUM_DEC")) >= 1;
+    const QString marca = posterior ? f.Text(QStringLiteral("D_COM_SUS")).trimmed().toUpper() : QString();
+    r.Fix(marca == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral(" "));
+    r.Fix(marca == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral(" "));
+    const QString referencia = f.Text(QStringLiteral("D_REF_COMP")).trimmed();
+    if (referencia.size() > 13)
+        r.Refusa(QStringLiteral("D_REF_COMP"),
+                 QStringLiteral("tiene %1 caracteres y el archivo solo admite 13").arg(referencia.size()));
+    r.ComprovaCodePage(QStringLiteral("D_REF_COMP"), referencia);
+    if (!parNomesSiComplementaria)
+        r.Fix(OmpleEsquerra(referencia, 13, QStringLiteral("0")));
+    else if (marca == QLatin1String("C") || marca == QLatin1String("S"))
+        r.Fix(OmpleDreta(referencia, 13, QStringLiteral("0")));
+    else
+        r.Zeros(13);
+}
+
+QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,
+                                                 const QString& parPeriode, const QString& parOrdre)
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context)
+        throw ETXTelematic(QStringLiteral("No hay ninguna empresa abierta para generar el archivo de la Agencia Tributaria."));
+    auto q = context->ConnexioEmpresa().Open(
+        QStringLiteral("SELECT * FROM ") + parTaula
+            + QStringLiteral(" WHERE (R_EMPRESA=:EMPRESA) AND (R_PERIODO=:PERIODO) AND (R_NUM_DEC=:NUMDEC) ORDER BY ")
+            + parOrdre,
+        DbParams({{QStringLiteral("EMPRESA"), f.Enter(QStringLiteral("E_NUMERO"))},
+                  {QStringLiteral("PERIODO"), parPeriode},
+                  {QStringLiteral("NUMDEC"), f.Enter(QStringLiteral("D_NUM_DEC"))}}));
+    QList<tTXFilaTelematic> files;
+    while (q->Next()) {
+        QHash<QString, QVariant> valors;
+        valors.reserve(q->FieldCount());
+        for (int i = 0; i < q->FieldCount(); ++i)
+            valors.insert(q->FieldName(i).toUpper(), q->Value(i));
+        files << tTXFilaTelematic(std::move(valors));
+    }
+    return files;
+}
+
+QByteArray DeclaracioPerceptorsComptats(
+    const tTXFilaTelematic& parFila, const QList<tTXFilaTelematic>& parLinies,
+    const std::function<void(tTXRegistreTelematic&, const tTXFilaTelematic&)>& parPerceptor,
+    const std::function<void(tTXRegistreTelematic&, int)>& parDeclarant)
+{
+    const QString empresa = EmpresaTelematic(parFila);
+    tTXRegistreTelematic perceptors(empresa);
+    int escrits = 0;
+    for (const tTXFilaTelematic& linia : parLinies) {
+        if (linia.Import(QStringLiteral("R_IMP_BASE")).units() == 0 && linia.Import(QStringLiteral("R_IMP_RET")).units() == 0)
+            continue;
+        parPerceptor(perceptors, linia);
+        ++escrits;
+    }
+    tTXRegistreTelematic r(empresa);
+    parDeclarant(r, escrits);
+    r.Afegeix(perceptors);
+    return r.Bytes();
 }

@@ -2,9 +2,14 @@
 
 // The frame the writers of the annual informative returns (180, 184, 193, 340, 347, 349) share:
 // records of 500 characters and CR LF, the type-1 record's declarant head (positions 1 to 107)
-// and the type-2 record's head (positions 1 to 17).
+// and the type-2 record's head (positions 1 to 17), the declaration's detail rows and the
+// marks of a later declaration.
 
 #include "FilingRecord.h"
+
+#include <QList>
+
+#include <functional>
 
 // "1" and the model, exercise, declarant's NIF and name, "T", telephone and contact person.
 void CapcaleraTipus1Informativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
@@ -15,3 +20,27 @@ void CapcaleraTipus2Informativa(tTXRegistreTelematic& parRegistre, const tTXFila
 // Ends the record begun at parInici: blanks up to 500 characters, then CR LF. A record that
 // ran longer is refused.
 void TancaRegistreInformativa(tTXRegistreTelematic& parRegistre, qsizetype parInici);
+
+// Positions 108 to 120 of most models: the model followed by ten zeros.
+void IdentificadorTipus1Informativa(tTXRegistreTelematic& parRegistre, const QString& parModel);
+
+// Positions 121 to 135: "C" or "S" by D_COM_SUS for a later declaration (number 1 or more;
+// declaration 0 is never complementary), then the previous declaration's identifier D_REF_COMP
+// zero-filled to 13 on the left. With parNomesSiComplementaria the identifier is written only
+// for a later "C" or "S" declaration, zero-filled on the right, and thirteen zeros otherwise.
+// An identifier longer than 13 characters is refused: cutting it would name another return.
+void MarquesComplementariaInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
+                                      bool parNomesSiComplementaria = false);
+
+// The detail rows of the declaration in parFila from parTaula, in the order given. Database
+// errors rise.
+QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,
+                                                 const QString& parPeriode, const QString& parOrdre);
+
+// A declaration whose type-1 record counts the payee records written: each detail row with a
+// base or a withholding (R_IMP_BASE, R_IMP_RET) gives one record through parPerceptor, and the
+// declarant's record, written by parDeclarant with that count, goes before them.
+QByteArray DeclaracioPerceptorsComptats(
+    const tTXFilaTelematic& parFila, const QList<tTXFilaTelematic>& parLinies,
+    const std::function<void(tTXRegistreTelematic&, const tTXFilaTelematic&)>& parPerceptor,
+    const std::function<void(tTXRegistreTelematic&, int)>& parDeclarant);

@@ -76,6 +76,51 @@ TEST_P(FilingRunTest, SingleFileKindWritesPresentedReturnsAndMarksThem)
     EXPECT_EQ(missatges.Numeros(), (QList<int>{40059, 40058}));
 }
 
+// The annual summaries go through the same run: the payee-less declaration of each is filed
+// and marked presented, and a refused one is listed with its reason and marked nothing.
+TEST_P(FilingRunTest, AnnualSummariesAreFiledAndARefusedOneIsListed)
+{
+    Missatges missatges;
+    missatges.Installa();
+    Empresa(189, EmpresaCompleta("B12345674", "RESUMENES SL"));
+    for (const char* model : {"180", "184", "190", "193"}) {
+        Declaracio(model, 189, "AN", 0, {{"D_FECHA", QDate(2019, 1, 20)}});
+        tTXOpcionsTelematic opcions;
+        opcions.Periodo = "AN";
+        opcions.NumeroEmpresa = "189";
+        const tTXResultatTelematic resultat =
+            ExecutaTelematic(*DonaClasseTelematic(QStringLiteral("tTXT") + model), opcions);
+        EXPECT_EQ(resultat.Escrites, 1) << model;
+        const QByteArray fitxer = Llegeix(QStringLiteral("C:\\AEAT\\") + QLatin1String(model) + "0189.TXT");
+        EXPECT_EQ(fitxer, Escriu(QStringLiteral("tTXT") + model, "AN", 189)) << model;
+        EXPECT_EQ(fitxer.size(), 502) << model;
+        EXPECT_EQ(Valor(QStringLiteral("SELECT D_IND_PRE FROM TX%1 WHERE D_EMPRESA=189").arg(QLatin1String(model))).toString(),
+                  "S")
+            << model;
+    }
+
+    Empresa(179, EmpresaCompleta("B12345674", "RECHAZADA SL"));
+    Declaracio("190", 179, "AN", 0, {{"D_FECHA", QDate(2019, 1, 20)}});
+    Insereix("TX190A", [] {
+        tM72Opcions o;
+        for (const auto& [c, v] : QList<std::pair<QString, QVariant>>{
+                 {"R_EMPRESA", 179}, {"R_PERIODO", "AN"}, {"R_NUM_DEC", 0}, {"R_NIF_DEC", "12345678A"},
+                 {"R_CLAVE", "A"}, {"R_SUBCLAVE", 1}, {"R_EJER_DEV", 2018}, {"R_PER_DIN", Imp("100")}})
+            o.fPosaValorOpcio(c, v);
+        return o;
+    }());
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "AN";
+    opcions.NumeroEmpresa = "179";
+    const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXT190"), opcions);
+    EXPECT_EQ(resultat.Escrites, 0);
+    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0179"});
+    ASSERT_EQ(resultat.Motius.size(), 1);
+    EXPECT_TRUE(resultat.Motius.at(0).contains("R_NIF_DEC")) << resultat.Motius.at(0).toStdString();
+    EXPECT_TRUE(Valor("SELECT D_IND_PRE FROM TX190 WHERE D_EMPRESA=179").isNull()
+                || Valor("SELECT D_IND_PRE FROM TX190 WHERE D_EMPRESA=179").toString().trimmed().isEmpty());
+}
+
 TEST_P(FilingRunTest, LaterReturnsWithoutDateFileTheLatestPresentedOneAndMarkItsOwnNumber)
 {
     Missatges missatges;

@@ -1,0 +1,90 @@
+#include "Model180Writer.h"
+
+#include "FilingRecordHelpers.h"
+#include "InformativeReturnHead.h"
+#include "M72.Defs.Funcions.h"
+
+namespace {
+
+void Text(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+{
+    const QString valor = f.Text(QLatin1String(parCamp));
+    r.ComprovaCodePage(QLatin1String(parCamp), valor);
+    r.Text(QLatin1String(parCamp), NormalitzaLletresTelematic(valor), parAmplada);
+}
+
+void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+{
+    r.Enter(QLatin1String(parCamp), f.Enter(QLatin1String(parCamp)), parAmplada);
+}
+
+// The road's name carries its type unless the type is the "CALLE" the record already says.
+QString NomVia(const tTXFilaTelematic& f)
+{
+    const QString tipus = f.Text(QStringLiteral("R_V_TIPO")).trimmed();
+    const QString nom = f.Text(QStringLiteral("R_V_NOM")).trimmed();
+    if (tipus.isEmpty() || tipus.toUpper() == QLatin1String("CALLE"))
+        return nom;
+    return tipus + u' ' + nom;
+}
+
+void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelematic& f)
+{
+    const qsizetype inici = r.Longitud();
+    CapcaleraTipus2Informativa(r, e, QStringLiteral("180"));
+    // A payee with a representative is filed under the representative's NIF alone.
+    const QString representant = f.Text(QStringLiteral("R_NIF_REP"));
+    const bool teRepresentant = !representant.trimmed().isEmpty();
+    r.NIF(QStringLiteral("R_NIF_DEC"), teRepresentant ? QString() : f.Text(QStringLiteral("R_NIF_DEC")));
+    r.NIF(QStringLiteral("R_NIF_REP"), teRepresentant ? representant : QString());
+    r.TextNet(QStringLiteral("R_NOMBRE"), f.Text(QStringLiteral("R_NOMBRE")), 1, 40);
+    Enter(r, f, "R_PROVIN", 2);
+    r.Codi(QStringLiteral("R_MODALID"), f.Text(QStringLiteral("R_MODALID")), {QStringLiteral("1"), QStringLiteral("2")});
+    r.ImportAmbSigne(QStringLiteral("R_IMP_BASE"), f.Import(QStringLiteral("R_IMP_BASE")), 14);
+    r.Decimal(QStringLiteral("R_TPC_RET"), f.Import(QStringLiteral("R_TPC_RET")), 2, 2);
+    r.Centims(QStringLiteral("R_IMP_RET"), f.Import(QStringLiteral("R_IMP_RET")), 13);
+    Enter(r, f, "R_EJER_DEV", 4);
+    Enter(r, f, "R_SITUACIO", 1);
+    Text(r, f, "R_REF_CAT", 20);
+    r.Fix(QStringLiteral("CALLE"));
+    r.TextNet(QStringLiteral("R_V_NOM"), NomVia(f), 0, 50);
+    Text(r, f, "R_V_TNUM", 3);
+    Enter(r, f, "R_V_NUMERO", 5);
+    for (const char* camp : {"R_V_CNUM", "R_V_BLOQUE", "R_V_PORTAL", "R_V_ESCAL", "R_V_PISO", "R_V_PUERTA"})
+        Text(r, f, camp, 3);
+    r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 0, 40);
+    r.TextNet(QStringLiteral("R_LOCALID"), f.Text(QStringLiteral("R_LOCALID")), 0, 30);
+    r.TextNet(QStringLiteral("R_MUNICIP"), f.Text(QStringLiteral("R_MUNICIP")), 0, 30);
+    r.Text(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
+    Enter(r, f, "R_PROV_ALQ", 2);
+    const QString cp = f.Text(QStringLiteral("R_CP")).trimmed();
+    r.ComprovaCodePage(QStringLiteral("R_CP"), cp);
+    if (cp.size() > 5)
+        r.Refusa(QStringLiteral("R_CP"), QStringLiteral("tiene %1 caracteres y el archivo solo admite 5").arg(cp.size()));
+    r.Fix(OmpleEsquerra(cp, 5, QStringLiteral("0")));
+    TancaRegistreInformativa(r, inici);
+}
+
+void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int parPerceptors)
+{
+    const qsizetype inici = r.Longitud();
+    CapcaleraTipus1Informativa(r, f, QStringLiteral("180"));
+    IdentificadorTipus1Informativa(r, QStringLiteral("180"));
+    MarquesComplementariaInformativa(r, f);
+    r.Enter(QStringLiteral("D_001"), parPerceptors, 9);
+    r.ImportAmbSigne(QStringLiteral("D_002"), f.Import(QStringLiteral("D_002")), 16);
+    r.Centims(QStringLiteral("D_003"), f.Import(QStringLiteral("D_003")), 15);
+    TancaRegistreInformativa(r, inici);
+}
+
+}  // namespace
+
+QByteArray tTXT180::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool) const
+{
+    return DeclaracioPerceptorsComptats(
+        parFila,
+        LlegeixLiniesInformativa(QStringLiteral("TX180A"), parFila, parPeriode,
+                                 QStringLiteral("R_NIF_DEC,R_REF_CAT,R_MODALID,R_EJER_DEV")),
+        [&parFila](tTXRegistreTelematic& r, const tTXFilaTelematic& linia) { Perceptor(r, parFila, linia); },
+        [&parFila](tTXRegistreTelematic& r, int parPerceptors) { Declarant(r, parFila, parPerceptors); });
+}

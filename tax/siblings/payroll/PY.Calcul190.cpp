@@ -1,0 +1,395 @@
+#include "PY.Calcul190.h"
+
+#include "FilingRecord.h"
+#include "FilingRecordHelpers.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.TaulaTemporal.h"
+#include "TX.Valida.NIF.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+
+void Afegeix(tM72DefinicioCamps& c, const char* parNom, tM72TipusDada parTipus, int parLongitud, int parDecimals = 0)
+{
+    c.Add(QLatin1String(parNom), parTipus, tcNormal, quint16(parLongitud), quint8(parDecimals), d_Total);
+}
+
+void Mesos(tM72DefinicioCamps& c)
+{
+    for (int n = 1; n <= 12; ++n)
+        c.Add(QStringLiteral("L_RET_M%1").arg(n), tMoneda, tcNormal, 16, 2, d_Total);
+}
+
+tM72DefTaula Definicio(const char* parNom, std::shared_ptr<tM72DefinicioCamps> parCamps)
+{
+    tM72DefTaula t;
+    t.Nom = QLatin1String(parNom);
+    t.TipusBaseDades = tM72BD_Temporal;
+    t.DefCamps = std::move(parCamps);
+    return t;
+}
+
+// The rows of a memory table in the order they were added, read in one statement.
+QList<tTXFilaTelematic> Files(tM72TaulaMemoria& parTaula)
+{
+    QStringList noms;
+    for (int i = 0; i < parTaula.FieldCount(); ++i)
+        noms << parTaula.Field(i).Nom;
+    auto q = parTaula.Connexio().Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(noms.join(u','), parTaula.Nom()));
+    QList<tTXFilaTelematic> files;
+    while (q->Next()) {
+        QHash<QString, QVariant> valors;
+        valors.reserve(noms.size());
+        for (int i = 0; i < noms.size(); ++i)
+            valors.insert(noms.at(i).toUpper(), q->Value(i));
+        files << tTXFilaTelematic(std::move(valors));
+    }
+    return files;
+}
+
+tM72TaulaMemoria& BuscaTaulaMemoria(tM72ConnexioTemporal& parConnexio, const char* parNom)
+{
+    tM72TaulaMemoria* taula = parConnexio.BuscaTaula(QLatin1String(parNom));
+    if (!taula)
+        throw EM72Error(QStringLiteral("No se encuentra la tabla %1 del modelo 190.").arg(QLatin1String(parNom)));
+    return *taula;
+}
+
+// A NIF of nine positions as the payroll layout writes it: letters plain, zero-filled on the
+// right. A NIF that is not blank must pass the check.
+void NIF(tTXRegistreTelematic& r, const QString& parCamp, const QString& parValor)
+{
+    r.ComprovaCodePage(parCamp, parValor);
+    const QString nif = TreuAccents(parValor.trimmed());
+    if (nif.size() > 9)
+        r.Refusa(parCamp, QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(nif));
+    if (!nif.isEmpty()) {
+        QString comprovat = nif;
+        QString control;
+        if (!ValidaNIF(comprovat, false, control))
+            r.Refusa(parCamp, QStringLiteral("tiene el NIF «%1», que no es correcto").arg(nif));
+    }
+    r.Fix(OmpleDreta(nif, 9, QStringLiteral("0")));
+}
+
+// The declarant NIF of both record kinds: the type-1 record's own NIF, never cut.
+void NIFDeclarant(tTXRegistreTelematic& r, const QString& parNIF)
+{
+    r.ComprovaCodePage(QStringLiteral("E_NIF"), parNIF);
+    const QString nif = TreuAccents(parNIF.trimmed());
+    if (nif.size() > 9)
+        r.Refusa(QStringLiteral("E_NIF"), QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(nif));
+    r.Fix(OmpleDreta(nif, 9, QStringLiteral("0")));
+}
+
+// A one-character code padded on the left with a blank.
+void Codi(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada = 1)
+{
+    const QString valor = f.Text(QLatin1String(parCamp)).trimmed();
+    if (valor.size() > parAmplada)
+        r.Refusa(QLatin1String(parCamp), QStringLiteral("tiene el valor «%1», que no cabe en %2 posiciones").arg(valor).arg(parAmplada));
+    r.ComprovaCodePage(QLatin1String(parCamp), valor);
+    r.Fix(OmpleEsquerra(valor, parAmplada));
+}
+
+void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+{
+    r.Enter(QLatin1String(parCamp), f.Enter(QLatin1String(parCamp)), parAmplada);
+}
+
+void Import(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+{
+    r.Centims(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), parAmplada);
+}
+
+void Signat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp)
+{
+    r.ImportAmbSigne(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), 14);
+}
+
+QString Nom(const QString& parNom, bool parPersonaFisica)
+{
+    QString nom = parNom;
+    if (parPersonaFisica)
+        nom.replace(u'_', u' ');
+    return NetejaTexteTelematic(TreuAccents(nom), parPersonaFisica ? 0 : 1);
+}
+
+void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& c, const tPYTipusCampsFitxerEmpresa& e,
+               const QString& parExercici)
+{
+    const qsizetype inici = r.Longitud();
+    r.Fix(QStringLiteral("1190"));
+    r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
+    NIFDeclarant(r, e.E_NIF);
+    r.ComprovaCodePage(QStringLiteral("E_NOMBRE"), e.E_NOMBRE);
+    QString nom = e.E_NOMBRE;
+    nom.remove(u',').replace(u'.', u' ');
+    r.Text(QStringLiteral("E_NOMBRE"), Nom(nom, EsNIFPersonaFisica(e.E_NIF)), 40);
+    r.Fix(QStringLiteral("T")).Fix(FormataTelefonTelematic(e.E_TELEFONO));
+    r.ComprovaCodePage(QStringLiteral("E_REPNOMBR"), e.E_REPNOMBR);
+    r.Text(QStringLiteral("E_REPNOMBR"), NetejaTexteTelematic(TreuAccents(e.E_REPNOMBR).replace(u',', u' '), 1), 40);
+    r.Fix(QStringLiteral("1900000000000"));
+    const QString marca = c.Text(QStringLiteral("L_COM_SUS")).trimmed();
+    r.Fix(marca == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral(" "));
+    r.Fix(marca == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral(" "));
+    const QString anterior = c.Text(QStringLiteral("L_DECSUST")).trimmed();
+    if (anterior.size() > 13)
+        r.Refusa(QStringLiteral("D_REF_COMP"), QStringLiteral("tiene %1 caracteres y el archivo solo admite 13").arg(anterior.size()));
+    r.ComprovaCodePage(QStringLiteral("D_REF_COMP"), anterior);
+    r.Fix(OmpleEsquerra(anterior, 13, QStringLiteral("0")));
+    r.Enter(QStringLiteral("D_001"), c.Enter(QStringLiteral("L_NUMPERC")), 9);
+    r.ImportAmbSigne(QStringLiteral("D_002"), c.Import(QStringLiteral("L_SUMAPERC")), 16);
+    r.Centims(QStringLiteral("D_003"), c.Import(QStringLiteral("L_RET_PERC")), 15);
+    r.ComprovaCodePage(QStringLiteral("E_E_MAIL"), e.E_E_MAIL);
+    r.Text(QStringLiteral("E_E_MAIL"), TreuAccents(e.E_E_MAIL), 50);
+    r.Blancs(int(500 - (r.Longitud() - inici))).Fix(QStringLiteral("\r\n"));
+}
+
+bool DadesPersonals(const QString& parClau, int parSubclau, const tTXFilaTelematic& f)
+{
+    const bool clau = parClau == QLatin1String("A") || parClau == QLatin1String("C")
+                      || (parClau == QLatin1String("B") && (parSubclau == 1 || parSubclau == 3));
+    return clau && f.Text(QStringLiteral("L_ESPERCEP")).trimmed().isEmpty();
+}
+
+void BlocPersonal(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
+{
+    const qint64 naixement = f.Enter(QStringLiteral("L_F_NACI"));
+    if (naixement < 0 || naixement > 9999)
+        r.Refusa(QStringLiteral("R_ANO_NAC"), QStringLiteral("tiene el valor %1, que no cabe en 4 cifras").arg(naixement));
+    r.Fix(OmpleEsquerra(f.Text(QStringLiteral("L_F_NACI")).trimmed(), 4));
+    Codi(r, f, "L_SITUFAM");
+    const QString conjuge = f.Text(QStringLiteral("L_NIFCON")).trimmed();
+    r.ComprovaCodePage(QStringLiteral("R_NIF_CONY"), conjuge);
+    if (conjuge.size() > 9)
+        r.Refusa(QStringLiteral("R_NIF_CONY"), QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(conjuge));
+    r.Fix(OmpleEsquerra(conjuge, 9));
+    Codi(r, f, "L_MINUSV");
+    Codi(r, f, "L_RELACION");
+    r.Blancs(1);
+    Codi(r, f, "L_MOV_GEO");
+    for (const char* camp : {"L_REDUCCI", "L_RETSS", "L_PENCOMP", "L_ANUHIJO"})
+        Import(r, f, camp, 13);
+    Enter(r, f, "L_HM3", 1);
+    Enter(r, f, "L_HM3ENT", 1);
+    r.Enter(QStringLiteral("R_HRES"), f.Enter(QStringLiteral("L_TOTHIJOS")) - f.Enter(QStringLiteral("L_HM3")), 2);
+    r.Enter(QStringLiteral("R_HRESENT"), f.Enter(QStringLiteral("L_TOTHIENT")) - f.Enter(QStringLiteral("L_HM3ENT")), 2);
+    for (const char* camp : {"L_HMI3365", "L_HM33ENT", "L_HMOVRED", "L_HMVRDENT", "L_HMIM65", "L_HMI65ENT"})
+        Enter(r, f, camp, 2);
+    for (const char* camp : {"L_AM75", "L_AM75ENT", "L_A75M", "L_A75MENT", "L_AMI3365", "L_A3365ENT", "L_AMOVRED",
+                             "L_AMVRDENT", "L_AMIM65", "L_AM65ENT", "L_COMPHIJ1", "L_COMPHIJ2", "L_COMPHIJ3"})
+        Enter(r, f, camp, 1);
+    Codi(r, f, "L_PRESVIV");
+}
+
+void BlocZeros(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parClau, int parSubclau)
+{
+    r.Zeros(5).Blancs(9).Zeros(2).Blancs(1).Zeros(1).Zeros(13);
+    // Key E keeps its deductible expenses in the additional data.
+    if (parClau == QLatin1String("E") && (parSubclau == 1 || parSubclau == 2))
+        Import(r, f, "L_RETSS", 13);
+    else
+        r.Zeros(13);
+    r.Zeros(13 + 13 + 1 + 1 + 16 + 14);
+}
+
+void BlocIL(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parClau, int parSubclau)
+{
+    const bool clauA = parClau == QLatin1String("A");
+    if (clauA || (parClau == QLatin1String("B") && parSubclau == 1)) {
+        Signat(r, f, "L_PREST_IL");
+        if (f.Import(QStringLiteral("L_PREST_IL")).units() > 0)
+            Import(r, f, "L_RPICE_IL", 13);
+        else
+            r.Zeros(13);
+    } else {
+        r.Blancs(1).Zeros(13 + 13);
+    }
+    if (clauA) {
+        Signat(r, f, "L_PESP_IL");
+        Import(r, f, "L_I_CTE_IL", 13);
+        Import(r, f, "L_I_CTR_IL", 13);
+    } else {
+        r.Blancs(1).Zeros(13 + 13 + 13);
+    }
+}
+
+void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const tPYTipusCampsFitxerEmpresa& e,
+               const QString& parExercici)
+{
+    const qsizetype inici = r.Longitud();
+    r.Fix(QStringLiteral("2190"));
+    r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
+    NIFDeclarant(r, e.E_NIF);
+    const QString nif = f.Text(QStringLiteral("L_NIFTRA"));
+    NIF(r, QStringLiteral("R_NIF_DEC"), nif);
+    const QString representant = f.Text(QStringLiteral("L_NIFREP"));
+    if (representant.trimmed().isEmpty())
+        r.Blancs(9);
+    else
+        NIF(r, QStringLiteral("R_NIF_REP"), representant);
+    QString nom = f.Text(QStringLiteral("L_DESCTRA"));
+    r.ComprovaCodePage(QStringLiteral("R_NOMBRE"), nom);
+    nom = TreuAccents(nom);
+    while (nom.contains(QLatin1String("  ")))
+        nom.replace(QLatin1String("  "), QLatin1String(" "));
+    while (nom.contains(QLatin1String(" ,")))
+        nom.replace(QLatin1String(" ,"), QLatin1String(","));
+    r.Text(QStringLiteral("R_NOMBRE"), Nom(nom, EsNIFPersonaFisica(nif)), 40);
+    Codi(r, f, "L_CODPOS", 2);
+    Codi(r, f, "L_CLVPERC");
+    Codi(r, f, "L_SUBCLAVE", 2);
+    const QString clau = f.Text(QStringLiteral("L_CLVPERC")).trimmed().toUpper();
+    const int subclau = TexteAEnter(f.Text(QStringLiteral("L_SUBCLAVE")).trimmed());
+    Signat(r, f, "L_IMP_DIN");
+    // Withholding only on a monetary perception above zero; payments on account in kind
+    // whenever the perception in kind is not negative.
+    if (f.Import(QStringLiteral("L_IMP_DIN")).units() > 0)
+        Import(r, f, "L_RET_DIN", 13);
+    else
+        r.Zeros(13);
+    Signat(r, f, "L_IMP_ESP");
+    if (f.Import(QStringLiteral("L_IMP_ESP")).units() >= 0)
+        Import(r, f, "L_RET_ESPI", 13);
+    else
+        r.Zeros(13);
+    Import(r, f, "L_RET_ESPR", 13);
+    Enter(r, f, "L_ANODEVEN", 4);
+    const QString provincia = f.Text(QStringLiteral("L_CODPOS")).trimmed();
+    const bool rendaSenseResidencia = clau.size() == 1 && QStringLiteral("HIJKL").contains(clau);
+    const bool ceutaMelilla =
+        !rendaSenseResidencia && (provincia == QLatin1String("51") || provincia == QLatin1String("52"));
+    r.Fix(ceutaMelilla ? QStringLiteral("1") : QStringLiteral("0"));
+    if (DadesPersonals(clau, subclau, f))
+        BlocPersonal(r, f);
+    else
+        BlocZeros(r, f, clau, subclau);
+    BlocIL(r, f, clau, subclau);
+    const qsizetype longitud = r.Longitud() - inici;
+    if (longitud > 500)
+        r.Refusa(QStringLiteral("registro"), QStringLiteral("ocupa %1 posiciones de 500").arg(longitud));
+    r.Blancs(int(500 - longitud)).Fix(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+std::shared_ptr<tM72DefinicioCamps> tPYCalcul190::DonaMatriuCapcaleres()
+{
+    auto c = std::make_shared<tM72DefinicioCamps>();
+    Afegeix(*c, "L_NIFEMP", tCaracter, 9);
+    Afegeix(*c, "L_NUMEMP", tNumericPositiu, 4);
+    Afegeix(*c, "L_COM_SUS", tCaracter, 1);
+    Afegeix(*c, "L_DECSUST", tCaracter, 16);
+    Afegeix(*c, "L_NUMPERC", tNumericPositiu, 4);
+    Afegeix(*c, "L_SUMAPERC", tMoneda, 16, 2);
+    Afegeix(*c, "L_RET_PERC", tMoneda, 16, 2);
+    Mesos(*c);
+    Afegeix(*c, "L_NUMENTI", tNumericPositiu, 4);
+    Afegeix(*c, "L_NUMPERT", tNumericPositiu, 5);
+    return c;
+}
+
+std::shared_ptr<tM72DefinicioCamps> tPYCalcul190::DonaMatriuLinies()
+{
+    auto c = std::make_shared<tM72DefinicioCamps>();
+    Afegeix(*c, "L_NUMEMP", tNumericPositiu, 4);
+    for (const char* camp : {"L_NIFEMP", "L_NIFTRA", "L_NIFREP"})
+        Afegeix(*c, camp, tCaracter, 9);
+    Afegeix(*c, "L_ESPERCEP", tCaracter, 1);
+    Afegeix(*c, "L_CLVPERC", tCaracter, 1);
+    Afegeix(*c, "L_SUBCLAVE", tCaracter, 2);
+    Afegeix(*c, "L_ANODEVEN", tNumericPositiu, 4);
+    Afegeix(*c, "L_NUMTRA", tNumericPositiu, 5);
+    Afegeix(*c, "L_NUMVAR", tNumericPositiu, 3);
+    // The payee's whole name (the return keeps 40 characters), not the payroll's 30.
+    Afegeix(*c, "L_DESCTRA", tCaracter, 40);
+    Afegeix(*c, "L_RET_OK", tCaracter, 1);
+    Afegeix(*c, "L_CODPOS", tCaracter, 2);
+    for (const char* camp : {"L_IMP_DIN", "L_RET_DIN", "L_IMP_ESP", "L_RET_ESPI", "L_RET_ESPR", "L_PREST_IL",
+                             "L_RPICE_IL", "L_PESP_IL", "L_I_CTE_IL", "L_I_CTR_IL"})
+        Afegeix(*c, camp, tMoneda, 16, 2);
+    Mesos(*c);
+    Afegeix(*c, "L_F_NACI", tNumericPositiu, 4);
+    for (const char* camp : {"L_MINUSV", "L_SITUFAM"})
+        Afegeix(*c, camp, tCaracter, 1);
+    Afegeix(*c, "L_NIFCON", tCaracter, 9);
+    for (const char* camp : {"L_MOV_GEO", "L_PRESVIV"})
+        Afegeix(*c, camp, tCaracter, 1);
+    for (const char* camp : {"L_HM3", "L_HM3ENT"})
+        Afegeix(*c, camp, tNumericPositiu, 1);
+    for (const char* camp : {"L_H316", "L_H1625"})
+        Afegeix(*c, camp, tNumericPositiu, 2);
+    for (const char* camp : {"L_COMPHIJ1", "L_COMPHIJ2", "L_COMPHIJ3"})
+        Afegeix(*c, camp, tNumericPositiu, 1);
+    for (const char* camp : {"L_HMI3365", "L_HM33ENT", "L_HMIM65", "L_HMI65ENT", "L_HMOVRED", "L_HMVRDENT",
+                             "L_TOTHIJOS", "L_TOTHIENT"})
+        Afegeix(*c, camp, tNumericPositiu, 2);
+    for (const char* camp : {"L_AM75", "L_AM75ENT", "L_A75M", "L_A75MENT", "L_AMI3365", "L_A3365ENT", "L_AMOVRED",
+                             "L_AMVRDENT", "L_AMIM65", "L_AM65ENT", "L_RELACION"})
+        Afegeix(*c, camp, tNumericPositiu, 1);
+    for (const char* camp : {"L_REDUCCI", "L_RETSS", "L_PENCOMP", "L_ANUHIJO"})
+        Afegeix(*c, camp, tMoneda, 14, 2);
+    return c;
+}
+
+tM72DefTaula tPYCalcul190::DonaDefinicioCapcaleres()
+{
+    return Definicio("CAPSA", DonaMatriuCapcaleres());
+}
+
+tM72DefTaula tPYCalcul190::DonaDefinicioLinies()
+{
+    return Definicio("REGIS", DonaMatriuLinies());
+}
+
+QByteArray tPYCalcul190::ConstrueixTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& e)
+{
+    QList<tTXFilaTelematic> capcaleres = Files(BuscaTaulaMemoria(parConnexio, "CAPSA"));
+    const QList<tTXFilaTelematic> linies = Files(BuscaTaulaMemoria(parConnexio, "REGIS"));
+    std::stable_sort(capcaleres.begin(), capcaleres.end(), [](const tTXFilaTelematic& a, const tTXFilaTelematic& b) {
+        return a.Text(QStringLiteral("L_NIFEMP")) < b.Text(QStringLiteral("L_NIFEMP"));
+    });
+    tM72DadesDeThread* context = ThreadPrincipal();
+    const QString exercici = context ? context->Exercici().trimmed() : QString();
+    const QString nif = e.E_NIF.trimmed();
+    tTXRegistreTelematic fitxer(QString{});
+    bool perceptorsEscrits = false;
+    for (const tTXFilaTelematic& capsa : capcaleres) {
+        tTXRegistreTelematic r(OmpleEsquerra(capsa.Text(QStringLiteral("L_NUMEMP")), 4, QStringLiteral("0")));
+        Declarant(r, capsa, e, exercici);
+        // The payees go with the first declarant of the company's NIF, in the order added.
+        if (!perceptorsEscrits) {
+            for (const tTXFilaTelematic& linia : linies) {
+                if (linia.Text(QStringLiteral("L_NIFEMP")).trimmed() != nif)
+                    continue;
+                if (!linia.Valor(QStringLiteral("L_NIFTRA")).isValid() || linia.Valor(QStringLiteral("L_NIFTRA")).isNull())
+                    break;
+                Perceptor(r, linia, e, exercici);
+            }
+            perceptorsEscrits = true;
+        }
+        fitxer.Afegeix(r);
+    }
+    return fitxer.Bytes();
+}
+
+bool tPYCalcul190::GravaTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa,
+                                  QIODevice& parStreamDesti, QString* parMotiu)
+{
+    try {
+        const QByteArray bytes = ConstrueixTelematic(parConnexio, parEmpresa);
+        if (EscriuTotTelematic(parStreamDesti, bytes))
+            return true;
+        if (parMotiu)
+            *parMotiu = parStreamDesti.errorString();
+    } catch (const EM72Error& e) {
+        if (parMotiu)
+            *parMotiu = e.Missatge();
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The payroll product's layout of model 190 and its filing records: the header table CAPSA
+// (one row per declarant) and the payee table REGIS (one row per payee, key and subkey), held
+// as memory tables on a local connection, and the routine that writes the agency's
+// 500-character records from them.
+
+#include "M72.BD.Estruc.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+class tM72ConnexioTemporal;
+
+// The declarant's company data beside the two tables.
+struct tPYTipusCampsFitxerEmpresa {
+    QString E_NOMBRE;
+    QString E_NIF;
+    QString E_TELEFONO;
+    QString E_REPNOMBR;
+    QString E_REPCARGO;
+    QString E_DOMICILI;
+    QString E_LOCALIDA;
+    QString E_E_MAIL;
+    QString E_CL_ADM;
+};
+
+class tPYCalcul190 {
+public:
+    tPYCalcul190() = delete;
+
+    // Fresh field lists of CAPSA and REGIS, in the layout's order; the caller owns them.
+    static std::shared_ptr<tM72DefinicioCamps> DonaMatriuCapcaleres();
+    static std::shared_ptr<tM72DefinicioCamps> DonaMatriuLinies();
+    // The table definitions named CAPSA and REGIS over those lists.
+    static tM72DefTaula DonaDefinicioCapcaleres();
+    static tM72DefTaula DonaDefinicioLinies();
+
+    // The records of the declarants of CAPSA found on the connection, each followed by its payees
+    // of REGIS. Raises ETXTelematic, naming the company and the field, for a value the record
+    // cannot carry (a declarant NIF over nine characters, a payee NIF failing the check, an
+    // amount wider than its field, a count above 9 in a one-digit field, a character outside
+    // the agency's code page), and EM72Error when a table is missing.
+    static QByteArray ConstrueixTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa);
+    // ConstrueixTelematic appended to the stream; false, writing nothing, when it raised (the
+    // reason in parMotiu) or the stream took fewer bytes.
+    static bool GravaTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa,
+                               QIODevice& parStreamDesti, QString* parMotiu = nullptr);
+};
