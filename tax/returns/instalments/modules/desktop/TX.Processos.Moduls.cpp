@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QTimer>
 
 QPointer<TTXModuF> TXModuF;
@@ -99,101 +100,101 @@ TTXModuF::TTXModuF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     LUsuari->setObjectName(QStringLiteral("LUsuari"));
 
     // Income tax: the module lines, corrections, summary and instalments.
-    GridIRPF = CreaReixa(QStringLiteral("GridIRPF"), 8, 7, 1, 12, 68, 560, 176);
-    GridCorreccionsIRPF = CreaReixa(QStringLiteral("GridCorreccionsIRPF"), 2, 5, 1, 580, 68, 210, 128);
-    GridTPCPagFrac = CreaReixa(QStringLiteral("GridTPCPagFrac"), 2, 1, 0, 580, 200, 210, 24);
-    const int xr = 800;
-    GridResumIRPF = CreaReixa(QStringLiteral("GridResumIRPF"), 1, 5, 0, xr + 150, 68, 100, 114);
+    GridIRPF = CreaReixa(QStringLiteral("GridIRPF"), 8, 7, 1, 8, 66, 524, 0);
+    GridCorreccionsIRPF = CreaReixa(QStringLiteral("GridCorreccionsIRPF"), 2, 5, 1, 538, 66, 200, 0);
+    GridTPCPagFrac = CreaReixa(QStringLiteral("GridTPCPagFrac"), 2, 1, 0, 538, 196, 200, 0);
+    const int xr = 744;
+    GridResumIRPF = CreaReixa(QStringLiteral("GridResumIRPF"), 1, 5, 0, xr + 146, 66, 104, 0);
     const int labelsIRPF[] = {28230, 28231, 28232, 28233, 28234};
     for (int i = 0; i < 5; ++i) {
         auto* l = new tM72Label(p);
         l->setText(TextPrograma(labelsIRPF[i]));
-        l->setGeometry(xr, 68 + i * 22, 148, 22);
+        l->setGeometry(xr, 68 + i * 20, 146, 20);
     }
     LRendNetRed5 = new tM72Label(p);
     LRendNetRed5->setObjectName(QStringLiteral("LRendNetRed5"));
-    LRendNetRed5->setGeometry(xr, 180, 200, 18);
-    GridPagamentsIRPF = CreaReixa(QStringLiteral("GridPagamentsIRPF"), 1, 4, 0, xr + 150, 200, 100, 92);
+    LRendNetRed5->setGeometry(xr, 168, 200, 16);
+    GridPagamentsIRPF = CreaReixa(QStringLiteral("GridPagamentsIRPF"), 1, 4, 0, xr + 146, 188, 104, 0);
     for (int i = 0; i < 4; ++i) {
         auto* l = new tM72Label(p);
         l->setText(TextPrograma(28251 + i));
-        l->setGeometry(xr, 200 + i * 22, 148, 22);
+        l->setGeometry(xr, 190 + i * 20, 146, 20);
     }
     auto* lRA = new tM72Label(p);
     lRA->setText(TextPrograma(28256));
-    lRA->setGeometry(580, 232, 200, 22);
+    lRA->setGeometry(538, 230, 200, 20);
     RendimentAnual = new tM72Descripcio(p);
     RendimentAnual->setObjectName(QStringLiteral("RendimentAnual"));
-    RendimentAnual->setGeometry(580, 256, 150, 24);
+    RendimentAnual->setGeometry(538, 252, 150, 22);
 
     // VAT: the module lines, corrections, payments on account, commissions and the quotas.
-    const int yv = 300;
-    GridIVA = CreaReixa(QStringLiteral("GridIVA"), 8, 6, 1, 12, yv, 560, 154);
-    GridSumaQuotes = CreaReixa(QStringLiteral("GridSumaQuotes"), 1, 1, 0, 470, yv + 158, 100, 24);
+    const int yv = 284;
+    GridIVA = CreaReixa(QStringLiteral("GridIVA"), 8, 6, 1, 8, yv, 524, 0);
+    GridSumaQuotes = CreaReixa(QStringLiteral("GridSumaQuotes"), 1, 1, 0, 428, yv + 144, 104, 0);
     auto* lSuma = new tM72Label(p);
     lSuma->setText(TextPrograma(28260));
-    lSuma->setGeometry(360, yv + 158, 108, 22);
-    GridCorreccionsIVA = CreaReixa(QStringLiteral("GridCorreccionsIVA"), 2, 2, 1, 580, yv, 210, 68);
-    GridTPCaCompte = CreaReixa(QStringLiteral("GridTPCaCompte"), 2, 1, 0, 580, yv + 96, 210, 24);
-    GridTPCResidus = CreaReixa(QStringLiteral("GridTPCResidus"), 1, 1, 0, 580, yv + 124, 100, 24);
+    lSuma->setGeometry(320, yv + 146, 106, 20);
+    GridCorreccionsIVA = CreaReixa(QStringLiteral("GridCorreccionsIVA"), 2, 2, 1, 538, yv, 200, 0);
+    GridTPCaCompte = CreaReixa(QStringLiteral("GridTPCaCompte"), 2, 1, 0, 538, yv + 94, 200, 0);
+    GridTPCResidus = CreaReixa(QStringLiteral("GridTPCResidus"), 1, 1, 0, 538, yv + 120, 100, 0);
     GridTPCResidus->hide();
     auto* lQC = new tM72Label(p);
     lQC->setText(TextPrograma(28280));
-    lQC->setGeometry(580, yv + 70, 110, 22);
+    lQC->setGeometry(538, yv + 70, 100, 20);
     QuotaCorregida = new tM72Descripcio(p);
     QuotaCorregida->setObjectName(QStringLiteral("QuotaCorregida"));
-    QuotaCorregida->setGeometry(690, yv + 70, 100, 24);
+    QuotaCorregida->setGeometry(638, yv + 68, 100, 22);
     auto* lIP = new tM72Label(p);
     lIP->setText(TextPrograma(28282));
-    lIP->setGeometry(800, yv, 148, 22);
+    lIP->setGeometry(xr, yv + 2, 146, 20);
     IngresComptePrevi = new tM72Descripcio(p);
     IngresComptePrevi->setObjectName(QStringLiteral("IngresComptePrevi"));
-    IngresComptePrevi->setGeometry(950, yv, 100, 24);
-    GridIngACompteIVA = CreaReixa(QStringLiteral("GridIngACompteIVA"), 1, 4, 0, xr + 150, yv + 28, 100, 92);
+    IngresComptePrevi->setGeometry(xr + 146, yv, 104, 22);
+    GridIngACompteIVA = CreaReixa(QStringLiteral("GridIngACompteIVA"), 1, 4, 0, xr + 146, yv + 26, 104, 0);
     for (int i = 0; i < 4; ++i) {
         auto* l = new tM72Label(p);
         l->setText(TextPrograma(28284 + i));
-        l->setGeometry(xr, yv + 28 + i * 22, 148, 22);
+        l->setGeometry(xr, yv + 28 + i * 20, 146, 20);
     }
     auto* lCom = new tM72Label(p);
     lCom->setText(TextPrograma(28283));
-    lCom->setGeometry(800, yv + 124, 150, 22);
-    GridComissionsIVA = CreaReixa(QStringLiteral("GridComissionsIVA"), 2, 4, 0, xr + 120, yv + 124, 130, 92);
-    const int yq = yv + 192;
+    lCom->setGeometry(xr, yv + 112, 146, 20);
+    GridComissionsIVA = CreaReixa(QStringLiteral("GridComissionsIVA"), 2, 4, 0, xr + 116, yv + 112, 134, 0);
+    const int yq = yv + 184;
     auto* lCSO = new tM72Label(p);
     lCSO->setText(TextPrograma(28290));
-    lCSO->setGeometry(12, yq, 300, 22);
+    lCSO->setGeometry(8, yq, 300, 20);
     ImpQSop = new tM72Edit(p);
     ImpQSop->setObjectName(QStringLiteral("ImpQSop"));
     ImpQSop->PosaTipus(tNumeric);
     ImpQSop->Longitud = 11;
     ImpQSop->PosaLongitudDecimals(2);
-    ImpQSop->setGeometry(316, yq, 110, 22);
+    ImpQSop->setGeometry(310, yq, 100, 22);
     OperacionsCorrents = new tM72Descripcio(p);
     OperacionsCorrents->setObjectName(QStringLiteral("OperacionsCorrents"));
-    OperacionsCorrents->setGeometry(432, yq, 110, 24);
+    OperacionsCorrents->setGeometry(416, yq, 110, 22);
     auto* lDev = new tM72Label(p);
     lDev->setText(TextPrograma(28291));
-    lDev->setGeometry(12, yq + 26, 300, 22);
+    lDev->setGeometry(8, yq + 26, 300, 20);
     ImpDevQSopAP = new tM72Edit(p);
     ImpDevQSopAP->setObjectName(QStringLiteral("ImpDevQSopAP"));
     ImpDevQSopAP->PosaTipus(tNumeric);
     ImpDevQSopAP->Longitud = 11;
     ImpDevQSopAP->PosaLongitudDecimals(2);
-    ImpDevQSopAP->setGeometry(316, yq + 26, 110, 22);
+    ImpDevQSopAP->setGeometry(310, yq + 26, 100, 22);
     auto* lMin = new tM72Label(p);
     lMin->setText(TextPrograma(28293));
-    lMin->setGeometry(580, yq, 100, 22);
-    GridTPCQuotaMin = CreaReixa(QStringLiteral("GridTPCQuotaMin"), 2, 1, 0, 680, yq, 100, 24);
+    lMin->setGeometry(538, yq + 2, 96, 20);
+    GridTPCQuotaMin = CreaReixa(QStringLiteral("GridTPCQuotaMin"), 2, 1, 0, 636, yq, 100, 0);
     QuotaMinima = new tM72Descripcio(p);
     QuotaMinima->setObjectName(QStringLiteral("QuotaMinima"));
-    QuotaMinima->setGeometry(786, yq, 110, 24);
+    QuotaMinima->setGeometry(744, yq, 110, 22);
     auto* lQA = new tM72Label(p);
     lQA->setText(TextPrograma(28292));
-    lQA->setGeometry(580, yq + 28, 200, 22);
+    lQA->setGeometry(538, yq + 28, 200, 20);
     QuotaAnual = new tM72Descripcio(p);
     QuotaAnual->setObjectName(QStringLiteral("QuotaAnual"));
-    QuotaAnual->setGeometry(786, yq + 28, 110, 24);
+    QuotaAnual->setGeometry(744, yq + 26, 110, 22);
 
     MarcObservacions = new tM72Marc(p);
     MarcObservacions->setObjectName(QStringLiteral("MarcObservacions"));
@@ -300,7 +301,13 @@ tM72StringGrid* TTXModuF::CreaReixa(const QString& parNom, int parColumnes, int 
         PropietatsCelda(reixa, c, r, p);
     };
     reixa->Dades().TextIdioma = [](int parNumero) { return TextPrograma(parNumero); };
-    reixa->setGeometry(parX, parY, parAmplada, parAlcada);
+    reixa->Site()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reixa->Site()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reixa->Dades().PosaFixedRows(parFixes);
+    if (parFixes == 0)
+        reixa->Site()->horizontalHeader()->setVisible(false);
+    const int fila = reixa->DefaultRowHeight();
+    reixa->setGeometry(parX, parY, parAmplada, parAlcada > 0 ? parAlcada : (parFiles + parFixes) * fila + 4);
     reixa->setProperty("FilesFixes", parFixes);
     if (editable) {
         reixa->OnValidaCell = [this, reixa](int c, int r, QString& t, bool) { return ValidaCella(reixa, c, r, t); };
@@ -361,10 +368,10 @@ void TTXModuF::PropietatsCelda(tM72StringGrid* g, int c, int r, tM72GridPropieta
             p.TitolNumIdioma = irpf ? 28112 : 28122;
         switch (c) {
         case 0: p.Tipus = tNumericPositiu; p.Longitud = 1; p.AmpladaPixelsForcada = 22; break;
-        case 1: p.Tipus = tCaracter; p.Longitud = 15; p.AmpladaPixelsForcada = 190; break;
-        case 2: p.Tipus = tCaracter; p.Longitud = 7; p.AmpladaPixelsForcada = 70; break;
-        case 3: case 4: p.Tipus = tNumericPositiu; p.Longitud = 9; p.Decimals = 2; p.AmpladaPixelsForcada = 80; break;
-        case 5: p.Tipus = tMoneda; p.Longitud = 11; p.Decimals = 2; p.AmpladaPixelsForcada = 100; break;
+        case 1: p.Tipus = tCaracter; p.Longitud = 15; p.AmpladaPixelsForcada = 176; break;
+        case 2: p.Tipus = tCaracter; p.Longitud = 7; p.AmpladaPixelsForcada = 62; break;
+        case 3: case 4: p.Tipus = tNumericPositiu; p.Longitud = 9; p.Decimals = 2; p.AmpladaPixelsForcada = 74; break;
+        case 5: p.Tipus = tMoneda; p.Longitud = 11; p.Decimals = 2; p.AmpladaPixelsForcada = 108; break;
         default: p.Visible = false; p.AmpladaPixelsForcada = -1000; break;
         }
         const bool pot = actiu && modul && (irpf || !e.Moduls_IRPF_IVA_Iguals);
@@ -408,6 +415,7 @@ void TTXModuF::FormCreate()
         setMinimumHeight(640);
     tM72FillaMDIF::FormCreate();
     setWindowTitle(TextPrograma(28100));
+    resize(std::max(width(), 1010), std::max(height(), 660));
     Distribueix();
 }
 
@@ -426,7 +434,7 @@ void TTXModuF::Distribueix()
 {
     const int baix = BotoESC ? BotoESC->y() : height() - 40;
     PanellPrincipal->setGeometry(0, 0, width(), std::max(200, baix - 4));
-    const int yObs = 560;
+    const int yObs = 530;
     const int alt = PanellPrincipal->height() - yObs - 4;
     MarcObservacions->setGeometry(8, yObs, std::max(100, width() - 16), std::max(0, alt));
     Observacions->setGeometry(10, 20, std::max(50, MarcObservacions->width() - 20), std::max(0, alt - 28));
