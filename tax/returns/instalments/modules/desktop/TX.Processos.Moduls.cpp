@@ -278,7 +278,22 @@ TTXModuF::TTXModuF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     PosaTotEnBlanc();
 }
 
-TTXModuF::~TTXModuF() = default;
+TTXModuF::~TTXModuF()
+{
+    // The grids and edits go before the state their handlers read: a closing editor validates.
+    for (tM72StringGrid* g : PanellPrincipal->findChildren<tM72StringGrid*>()) {
+        g->OnValidaCell = nullptr;
+        g->Dades().OnExecutaAutoIncrementa = nullptr;
+        g->Dades().OnCellSelect = nullptr;
+    }
+    ImpQSop->OnValida = nullptr;
+    ImpDevQSopAP->OnValida = nullptr;
+    for (QWidget* w : PanellPrincipal->findChildren<QWidget*>())
+        w->removeEventFilter(this);
+    BotoINT->removeEventFilter(this);
+    delete PanellPrincipal;
+    PanellPrincipal = nullptr;
+}
 
 tM72StringGrid* TTXModuF::CreaReixa(const QString& parNom, int parColumnes, int parFiles, int parFixes, int parX,
                                     int parY, int parAmplada, int parAlcada)
@@ -823,6 +838,8 @@ void TTXModuF::SurtDeReixa(tM72StringGrid* g)
 
 bool TTXModuF::eventFilter(QObject* parObjecte, QEvent* event)
 {
+    if (!PanellPrincipal || !fEstat)
+        return tM72FillaMDIF::eventFilter(parObjecte, event);
     tTXEstatModuls& e = *fEstat;
     if (event->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(event);

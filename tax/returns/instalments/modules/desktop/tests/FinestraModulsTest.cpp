@@ -313,6 +313,37 @@ TEST_P(FinestraModulsTest, DialogsShowTheirDataAndHandItBack)
     EXPECT_EQ(Money::fromVariant(personal->Opcions.fBuscaValorOpcio("pUniPAPrev")), Money::fromString(u"1.3"));
 }
 
+// Epigraph "722" shows the waste percentage; the global recalculation paints its values in
+// the background colour while it runs.
+TEST_P(FinestraModulsTest, Epigraph722AndTheRecalculationsLook)
+{
+    EscriuFulla(CarpetaModuls2018() + "TXEPI.xls", {{"T1", "Prueba", "Prova", "0", "5", "4", "20"},
+                                                    {"722", "Transporte de mercancias", "Transport", "0", "5", "4", "20"}});
+    EscriuFulla(CarpetaModuls2018() + "TXIRP.xls",
+                {{"722", "1", "1", "Personal asalariado", "Personal assalariat", "Persona", "Persona", "1000"},
+                 {"722", "2", "2", "Personal no asalariado", "Personal no assalariat", "Persona", "Persona", "2000"}});
+    EscriuFulla(CarpetaModuls2018() + "TXIVA.xls",
+                {{"722", "1", "26", "Personal empleado", "Personal ocupat", "Persona", "Persona", "100"}});
+    CreaEmpresa(empresa + 3, DbParams({{"E_NIF", "12345678Z"}, {"E_NOMBRE", "TRANSPORTES GIL"}, {"E_131", "S"}}));
+    tTXActivitatDades base;
+    base.M_EPI = QStringLiteral("722");
+    base.M_M_UPn[0] = Money(1);
+    base.M_A_TRACTP = 1;
+    Activitat(empresa + 3, 1, base);
+    auto f = Obre();
+    Entra(f->Codi, QString::number(empresa + 3));
+    ASSERT_EQ(f->EstatModuls().Estat, etMostra) << f->EstatModuls().Missatge.toStdString();
+    EXPECT_TRUE(f->GridTPCResidus->isVisible());
+    CapturaFinestra(f.get(), Captura("moduls_722"));
+    f->EstatModuls().Recalculant = true;
+    f->MostraActivitat();
+    EXPECT_EQ(f->GridIRPF->ObtePropietatsCelda(3, 0).FontColor, QColor(255, 255, 225)) << "values unreadable";
+    EXPECT_FALSE(f->GridIRPF->isEnabled());
+    CapturaFinestra(f.get(), Captura("moduls_recalcul"));
+    f->EstatModuls().Recalculant = false;
+    EscriuDefinicionsDeProva();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, FinestraModulsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
