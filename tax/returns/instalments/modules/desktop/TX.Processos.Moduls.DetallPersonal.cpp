@@ -138,6 +138,16 @@ TTXModulsDetallPersonalF::TTXModulsDetallPersonalF(QWidget* aOwner, int parNumFi
     });
 }
 
+void TTXModulsDetallPersonalF::FormCreate()
+{
+    TM72TRAREspecialF::FormCreate();
+    if (fEstesa) {
+        resize(MarcConceptos->x() + MarcConceptos->width() + 12, height());
+        Requadre->setGeometry(Requadre->x(), Requadre->y(), width() - 4, Requadre->height());
+        RefrescaBotonsSegonsPosicio();
+    }
+}
+
 bool TTXModulsDetallPersonalF::TeDret() const
 {
     return Opcions.fBuscaValorOpcio(QStringLiteral("pTeDretModificar")).toBool();

@@ -39,6 +39,8 @@ public:
     void BotoINIClick();
 
 protected:
+    // The base lays tool dialogs out 520 wide: the VAT columns need more.
+    void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
