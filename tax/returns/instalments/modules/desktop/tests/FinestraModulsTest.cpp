@@ -313,6 +313,29 @@ TEST_P(FinestraModulsTest, DialogsShowTheirDataAndHandItBack)
     EXPECT_EQ(Money::fromVariant(personal->Opcions.fBuscaValorOpcio("pUniPAPrev")), Money::fromString(u"1.3"));
 }
 
+// An activity whose epigraph is not in the sheets is named and never shown blank, so nothing
+// can be saved over its units.
+TEST_P(FinestraModulsTest, AnActivityThatCannotBeShownIsNamedAndLeftAlone)
+{
+    CreaEmpresa(empresa + 4, DbParams({{"E_NIF", "12345678Z"}, {"E_NOMBRE", "PIQUER, ROSA"}, {"E_131", "S"}}));
+    tTXActivitatDades base;
+    base.M_EPI = QStringLiteral("999.9");
+    base.M_M_UPn[0] = Money(7);
+    Activitat(empresa + 4, 1, base);
+    auto f = Obre();
+    QString missatge;
+    ResponModal("TM72DLGF", [&missatge](QWidget* parCaixa) {
+        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+        missatge = caixa->Texto->toPlainText();
+        caixa->Aceptar->click();
+    });
+    Entra(f->Codi, QString::number(empresa + 4));
+    EXPECT_TRUE(missatge.contains(QStringLiteral("999.9"))) << missatge.toStdString();
+    EXPECT_EQ(f->EstatModuls().Estat, etBuit);
+    EXPECT_FALSE(f->BotoFIN->isEnabled() && f->EstatModuls().Estat != etBuit);
+    EXPECT_EQ(Unitats("M_M_UP1", empresa + 4), Money(7)) << "the stored units stay";
+}
+
 // Epigraph "722" shows the waste percentage; the global recalculation paints its values in
 // the background colour while it runs.
 TEST_P(FinestraModulsTest, Epigraph722AndTheRecalculationsLook)
