@@ -466,6 +466,12 @@ void TTXModuF::Distribueix()
         BotoAvall->setGeometry(BotoSEGUENT->x() - w, BotoSEGUENT->y(), w, BotoSEGUENT->height());
         BotoAmunt->setGeometry(BotoAvall->x() - w, BotoSEGUENT->y(), w, BotoSEGUENT->height());
         BotoANTERIOR->move(BotoAmunt->x() - BotoANTERIOR->width(), BotoSEGUENT->y());
+        // F1 to F4 make room for the two activity arrows, once per layout of the bar.
+        const int desti = BotoANTERIOR->x() - BotoF4->width();
+        const int pas = BotoF4->x() - desti;
+        if (pas > 0)
+            for (QWidget* b : {BotoF1, BotoF2, BotoF3, BotoF4})
+                b->move(b->x() - pas, b->y());
     }
 }
 
