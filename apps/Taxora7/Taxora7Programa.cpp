@@ -33,6 +33,7 @@
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Declaracio130.Finestra.h"
 #include "TX.Declaracio131.Finestra.h"
+#include "TX.Processos.Moduls.h"
 #include "TX.Processos.Declaracio340.h"
 #include "TX.Importacio115.h"
 #include "DeclarationReportCommands.h"
@@ -106,6 +107,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The instalment returns 130 and 131 with their importers.
     InstallaFinestraDeclaracio130();
     InstallaFinestraDeclaracio131();
+    InstallaFinestraModuls();
     // Model 340: its window and its import from accounting.
     InstallaDeclaracio340();
     // Returns filled from earlier periods and the sibling products' databases.
@@ -150,6 +152,7 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     fPrincipal = std::make_unique<TTXMainF>(parArguments);
     InstallaComandesUsuaris(*fPrincipal);
     InstallaFinestresFramework(*fPrincipal);
+    fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

@@ -2,6 +2,9 @@
 // Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server: what it installs
 // must reach every window, message, hint, report and export the user meets afterwards.
 
+#include "PreviewFieldHints.h"
+#include "TX.ProcessosImportacioLEDGA.h"
+#include "TX.ProcessosImportacioModuls131.h"
 #include "CapturaFinestres.h"
 #include "FrameworkWindows.h"
 #include "M72.Finestres.CuaImpressio.h"
@@ -954,6 +957,10 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_TRUE(OnHintAPreviewBuscaDades);
     EXPECT_TRUE(OnHintAPreviewObreRegistre);
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+    // The modules window opens on a printed activity; 130 and 131 ask their import data.
+    EXPECT_TRUE(ServeisObreHintTX().MostraActivitat);
+    EXPECT_TRUE(OnDemanaDadesComunera130);
+    EXPECT_TRUE(OnDemanaDadesSocietat131);
 }
 
 // The tax main window with a company open and the rights loaded for it; none when either fails.
@@ -1014,8 +1021,8 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports
-    // and the 111, 123, 130, 131, 303 and 340 returns have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10131, 10132, 10121, 10122, 10147, 10143}) {
+    // the 111, 123, 130, 131, 303 and 340 returns and the modules window have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10131, 10132, 10121, 10122, 10147, 10143, 10137}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;

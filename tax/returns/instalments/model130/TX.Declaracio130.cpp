@@ -9,6 +9,7 @@
 #include "M72.Defs.Taula.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.ProcessosImportacioLEDGA.h"
 
 std::function<bool(int parText)> OnPreguntaSiNo130;
 
@@ -306,4 +307,27 @@ bool EscriuCaselles130(DbConnection& parConnexio, int parEmpresa, tPeriode parPe
 void InstallaImportador130()
 {
     RegistraImportadorModel(QStringLiteral("130"), [] { return std::make_unique<tTX72ProcessosImportacio130>(); });
+}
+
+bool tTX72ProcessosImportacio130::DemanaDadesComunera(int parEmpresa, int& parEmpresaComunera, Money& parPercentatge,
+                                                      QString& parModalitat, QString& parTipus) const
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context || !OnDemanaDadesComunera130)
+        return true;
+    DbConnection& connexio = context->GetConnexioEmpresa();
+    const tM72Opcions proposta = PropostaComunera130(connexio, parEmpresa);
+    if (proposta.Count() == 0)
+        return true;
+    if (!OnDemanaDadesComunera130(proposta))
+        return false;
+    // What the dialog stored, as the import will read it.
+    const tM72Opcions desades = PropostaComunera130(connexio, parEmpresa);
+    parEmpresaComunera = desades.fBuscaValorOpcio(QStringLiteral("Empresa_Comunera")).toInt();
+    parPercentatge = Money::fromVariant(desades.fBuscaValorOpcio(QStringLiteral("Porcentaje_Comunera")));
+    const int modalitat = desades.fBuscaValorOpcio(QStringLiteral("Modalidad_Comunera")).toInt();
+    const int tipus = desades.fBuscaValorOpcio(QStringLiteral("Tipo_Comunera")).toInt();
+    parModalitat = modalitat == 0 ? QStringLiteral("N") : modalitat == 1 ? QStringLiteral("S") : QString();
+    parTipus = tipus == 0 ? QStringLiteral("E") : tipus == 1 ? QStringLiteral("P") : QString();
+    return true;
 }

@@ -77,6 +77,9 @@ public:
                                          int parDeclaracioDesti, int parEmpresaComunera, const Money& parPercentatge,
                                          const QString& parModalitat, const QString& parTipus,
                                          tTXErrorsImportacio& parTaulaTemporalErrors) const override;
+    // The co-owner dialog for one company (OnDemanaDadesComunera130); false when cancelled.
+    bool DemanaDadesComunera(int parEmpresa, int& parEmpresaComunera, Money& parPercentatge, QString& parModalitat,
+                             QString& parTipus) const override;
 };
 
 constexpr int cOperacioFinestra130 = 10121;

@@ -8,6 +8,7 @@
 #include "TX.Defs.Moduls.h"
 #include "TX.Defs.VarTX.h"
 #include "TX.Processos.Moduls.Comu.Calculs.h"
+#include "TX.ProcessosImportacioModuls131.h"
 
 #include <optional>
 
@@ -355,4 +356,22 @@ bool tTX72ProcessosImportacio131::Importa1EmpresaDeModuls(tM72DadesDeThread& par
 void InstallaImportador131()
 {
     RegistraImportadorModel(QStringLiteral("131"), [] { return std::make_unique<tTX72ProcessosImportacio131>(); });
+}
+
+bool tTX72ProcessosImportacio131::DemanaDadesSocietatModuls(int parEmpresa, int& parEmpresaSocietat,
+                                                            Money& parPercentatge) const
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context || !OnDemanaDadesSocietat131)
+        return true;
+    DbConnection& connexio = context->GetConnexioEmpresa();
+    const tM72Opcions proposta = PropostaSocietat131(connexio, parEmpresa);
+    if (proposta.Count() == 0)
+        return true;
+    if (!OnDemanaDadesSocietat131(proposta))
+        return false;
+    const tM72Opcions desades = PropostaSocietat131(connexio, parEmpresa);
+    parEmpresaSocietat = desades.fBuscaValorOpcio(QStringLiteral("Empresa_Sociedad")).toInt();
+    parPercentatge = Money::fromVariant(desades.fBuscaValorOpcio(QStringLiteral("Porcentaje_Sociedad")));
+    return true;
 }

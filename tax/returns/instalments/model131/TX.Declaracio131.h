@@ -67,6 +67,8 @@ public:
     bool Importa1EmpresaDeModuls(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode,
                                  const QList<tTXRegistre>& parModuls, int& parFila, int parDeclaracioDesti,
                                  bool parComplementaria) const override;
+    // The partnership dialog for one company (OnDemanaDadesSocietat131); false when cancelled.
+    bool DemanaDadesSocietatModuls(int parEmpresa, int& parEmpresaSocietat, Money& parPercentatge) const override;
 };
 
 constexpr int cOperacioFinestra131 = 10122;

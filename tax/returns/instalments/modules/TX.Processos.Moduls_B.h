@@ -37,9 +37,10 @@ public:
     QString Missatge() const { return fMissatge; }
     // The user's language number (U_IDIOMA; 1 when unknown).
     int IdiomaUsuari();
+    // The context the logic half works on (the main thread's when none was given).
+    tM72DadesDeThread& Context();
 
 private:
-    tM72DadesDeThread& Context();
     tM72DadesDeThread* fContext = nullptr;
     QString fMissatge;
 };

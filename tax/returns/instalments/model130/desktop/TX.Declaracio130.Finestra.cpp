@@ -4,10 +4,12 @@
 #include "FilesCaselles.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "ButtonKinds.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TX.Declaracio130.h"
+#include "TX.ProcessosImportacioLEDGA.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
@@ -197,5 +199,8 @@ void InstallaFinestraDeclaracio130()
     InstallaImportador130();
     OnPreguntaSiNo130 = [](int parText) {
         return MissatgeDlgNum(parText, mtInformation, tM72BotonsDlg(mbYes | mbNo), 0, 100, mbdYes) == mr::Yes;
+    };
+    OnDemanaDadesComunera130 = [](const tM72Opcions& parProposta) {
+        return ObreDialegTractamentOpcions<tTXProcessosImportacioLEDGA>(cOperacioFinestra130, 0, parProposta) == mrOk;
     };
 }

@@ -8,6 +8,7 @@
 #include "FilingKinds.h"
 #include "InstalmentWriters.h"
 #include "TX.Declaracio130.h"
+#include "TX.ProcessosImportacioLEDGA.h"
 
 #include <QBuffer>
 
@@ -266,6 +267,78 @@ TEST_P(Declaracio130Test, CopyFromAnEarlierPeriodCountsOnlyEachPeriodsLatestRetu
     importador.CopiaCampsDeclaracio(*context, "TX130", origen1T, complementaria);
     EXPECT_EQ(Money::fromVariant(complementaria.Valor("D_018")), Money(800));
     EXPECT_EQ(Money::fromVariant(complementaria.Valor("D_019")), Money(-800));
+}
+
+// The co-owner dialog: proposed from the company (a co-owner without accounting books of the
+// year is not proposed), blank or unknown answers refused in order, the answers stored on the
+// company, and the importer returning what was stored.
+TEST_P(Declaracio130Test, CoOwnerDataProposedRefusedAndStored)
+{
+    CreaEmpresa(empresa, DbParams({{"E_130_NCON", QStringLiteral("%1").arg(empresa + 1)},
+                                   {"E_130_MOD", QStringLiteral("S")}, {"E_130_TIP", QStringLiteral("X")}}));
+    const tM72Opcions proposta = PropostaComunera130(Connexio(), empresa);
+    EXPECT_EQ(proposta.fBuscaValorOpcio("Empresa_Comunera").toInt(), empresa + 1);
+    EXPECT_EQ(Money::fromVariant(proposta.fBuscaValorOpcio("Porcentaje_Comunera")), Money(100)) << "0 stands for 100";
+    EXPECT_EQ(proposta.fBuscaValorOpcio("Modalidad_Comunera").toInt(), 1);
+    EXPECT_EQ(proposta.fBuscaValorOpcio("Tipo_Comunera").toInt(), -1);
+
+    tTXProcessosImportacioLEDGA dialeg;
+    const auto objectes = dialeg.DefineixPreguntes(context, proposta);
+    ASSERT_EQ(objectes.size(), 5);
+    EXPECT_TRUE(objectes[0].TexteLabelSenseTag.contains(QString::number(empresa))) << "41150 with the company";
+    EXPECT_EQ(objectes[1].Name, "Porcentaje_Com");
+    EXPECT_EQ(objectes[2].TipusPreg, tM72PregEmpresaLEDGA7AnyActiu);
+    EXPECT_TRUE(objectes[2].ValorPredefinit.toString().isEmpty()) << "no accounting books for the co-owner";
+    EXPECT_EQ(objectes[3].ItemIndexPredefinitRadiooCombo, 1);
+    EXPECT_EQ(objectes[3].ValorsResultatRadiooCombo, "N$S");
+    EXPECT_EQ(objectes[4].ItemIndexPredefinitRadiooCombo, -1);
+    EXPECT_EQ(objectes[4].ValorsResultatRadiooCombo, "E$P");
+
+    struct tCas {
+        const char* Comunera;
+        const char* Modalitat;
+        const char* Tipus;
+        int Missatge;
+        const char* Focus;
+    };
+    const tCas casos[] = {{" ", "N", "E", 41155, "Empresa_Com"},
+                          {"12", "", "E", 41156, "Modalidad_Com"},
+                          {"12", "S", "Z", 41157, "Tipo_Com"}};
+    for (const tCas& c : casos) {
+        tM72ParemetresProces p;
+        p.Thread = context;
+        p.Opcions.fPosaValorOpcio("Empresa_Com", QLatin1String(c.Comunera));
+        p.Opcions.fPosaValorOpcio("Modalidad_Com", QLatin1String(c.Modalitat));
+        p.Opcions.fPosaValorOpcio("Tipo_Com", QLatin1String(c.Tipus));
+        dialeg.ExecutaProces(p);
+        EXPECT_EQ(p.Resultat, rp_ContinuaPreguntes) << c.Missatge;
+        EXPECT_EQ(p.DialegDescripcio.toInt(), c.Missatge);
+        EXPECT_EQ(p.ControlAEnfocar, QLatin1String(c.Focus));
+    }
+    tM72ParemetresProces p;
+    p.Thread = context;
+    p.Opcions.fPosaValorOpcio("Empresa_Com", QString::number(empresa + 2));
+    p.Opcions.fPosaValorOpcio("Porcentaje_Com", Money(50).toVariant());
+    p.Opcions.fPosaValorOpcio("Modalidad_Com", QStringLiteral("N"));
+    p.Opcions.fPosaValorOpcio("Tipo_Com", QStringLiteral("P"));
+    dialeg.ExecutaProces(p);
+    EXPECT_EQ(p.Resultat, rp_Ok);
+
+    int preguntes = 0;
+    OnDemanaDadesComunera130 = [&preguntes](const tM72Opcions&) { return ++preguntes > 0; };
+    tTX72ProcessosImportacio130 importador;
+    int comunera = 0;
+    Money percentatge;
+    QString modalitat, tipus;
+    EXPECT_TRUE(importador.DemanaDadesComunera(empresa, comunera, percentatge, modalitat, tipus));
+    OnDemanaDadesComunera130 = [](const tM72Opcions&) { return false; };
+    EXPECT_FALSE(importador.DemanaDadesComunera(empresa, comunera, percentatge, modalitat, tipus)) << "cancelled";
+    OnDemanaDadesComunera130 = nullptr;
+    EXPECT_EQ(preguntes, 1);
+    EXPECT_EQ(comunera, empresa + 2);
+    EXPECT_EQ(percentatge, Money(50));
+    EXPECT_EQ(modalitat, "N");
+    EXPECT_EQ(tipus, "P");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Declaracio130Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -4,11 +4,16 @@
 #include "FilesCaselles.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TX.Declaracio131.h"
+#include "TX.ProcessosImportacioModuls131.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
+
+#include <QApplication>
+#include <QTimer>
 
 QPointer<TTXMantenimentDeclaracio131MF> TXMantenimentDeclaracio131MF;
 
@@ -163,6 +168,35 @@ void TTXMantenimentDeclaracio131MF::MostraResultat()
     }
 }
 
+bool TTXMantenimentDeclaracio131MF::EsEditorActivitat(const QWidget* parControl) const
+{
+    for (int l = 1; l <= 5; ++l)
+        if (parControl && parControl == Editors.value(CampLinia('A', l)))
+            return true;
+    return false;
+}
+
+void TTXMantenimentDeclaracio131MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(parModificacions);
+    // The epigraphs of the modules regime, without the link to a maintenance window.
+    if (EsEditorActivitat(QApplication::focusWidget())) {
+        parModificacions[tBotoF3].pVisible = true;
+        parModificacions[tBotoF3].pEnabled = true;
+        parModificacions[tBotoF3].pF3BuscarATaula = cCodiBuscaEpigrafsModuls;
+        parModificacions[tBotoF3].pF3BuscarATaulaEnllacF2 = false;
+    }
+}
+
+bool TTXMantenimentDeclaracio131MF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    const bool resultat = TTXMantenimentDeclaracioAbs::eventFilter(parObjecte, event);
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        && EsEditorActivitat(qobject_cast<QWidget*>(parObjecte)))
+        QTimer::singleShot(0, this, [this] { RefrescaBotonsSegonsPosicio(); });
+    return resultat;
+}
+
 bool TTXMantenimentDeclaracio131MF::DControlActiu(QWidget* parControl)
 {
     const bool base = TTXMantenimentDeclaracioAbs::DControlActiu(parControl);
@@ -235,4 +269,8 @@ void InstallaFinestraDeclaracio131()
                                                            return TXMantenimentDeclaracio131MF.data();
                                                        }});
     InstallaImportador131();
+    OnDemanaDadesSocietat131 = [](const tM72Opcions& parProposta) {
+        return ObreDialegTractamentOpcions<tTXProcessosImportacioModuls131>(cOperacioFinestra131, 0, parProposta)
+               == mrOk;
+    };
 }

@@ -30,7 +30,17 @@ public:
     bool D_011Valida(tM72Edit* parSender, QString& parText, bool parMostrarMissatges);
     // A line's percentage or net yield validated: its result follows; always accepts.
     bool LiniaValida(int parLinia, bool parPercentatge, QString& parText);
+
+protected:
+    // F3 searches the modules epigraphs while an activity editor has the focus.
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
+
+private:
+    bool EsEditorActivitat(const QWidget* parControl) const;
 };
+
+constexpr quint16 cCodiBuscaEpigrafsModuls = 10131;
 
 extern QPointer<TTXMantenimentDeclaracio131MF> TXMantenimentDeclaracio131MF;
 

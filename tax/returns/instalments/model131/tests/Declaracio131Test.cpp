@@ -6,6 +6,7 @@
 #include "FullesModuls.h"
 #include "M72.Defs.Taula.h"
 #include "TX.Declaracio131.h"
+#include "TX.ProcessosImportacioModuls131.h"
 #include "TX.Processos.Moduls.Comu.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,66 @@ TEST_P(Declaracio131Test, ImportFromAPartnershipsActivities)
     EXPECT_EQ(Import("D_001", empresa), Money::fromString(u"6875"));
     EXPECT_EQ(Import("D_002", empresa), Money(300));
     EXPECT_EQ(Import("D_009", empresa), Money()) << "no previous year: no deduction";
+}
+
+// The partnership dialog: proposed from the company, a blank company refused, the answers
+// stored (the company itself stored empty), and the import asking first and stopping on cancel.
+TEST_P(Declaracio131Test, PartnershipDataAskedProposedAndStored)
+{
+    const int societat = empresa + 1;
+    CreaEmpresa(societat, DbParams({{"E_131", QStringLiteral("S")}}));
+    CreaEmpresa(empresa, DbParams({{"E_131", QStringLiteral("S")}}));
+    const tM72Opcions proposta = PropostaSocietat131(Connexio(), empresa);
+    EXPECT_EQ(proposta.fBuscaValorOpcio("Empresa_Sociedad").toInt(), empresa) << "none: the company itself";
+    EXPECT_EQ(Money::fromVariant(proposta.fBuscaValorOpcio("Porcentaje_Sociedad")), Money(100));
+    EXPECT_TRUE(PropostaSocietat131(Connexio(), empresa + 99).fOpcions.isEmpty());
+
+    tTXProcessosImportacioModuls131 dialeg;
+    const auto objectes = dialeg.DefineixPreguntes(context, proposta);
+    ASSERT_EQ(objectes.size(), 3);
+    EXPECT_EQ(objectes[0].Tag, 28400);
+    EXPECT_EQ(objectes[1].Name, "Empresa_Soc");
+    EXPECT_EQ(objectes[1].TipusPreg, tM72PregTXEmpresaAmbModuls);
+    EXPECT_EQ(objectes[1].ValorPredefinit.toInt(), empresa);
+    EXPECT_EQ(objectes[2].Maxim.toInt(), 100);
+
+    tM72ParemetresProces p;
+    p.Thread = context;
+    p.Opcions.fPosaValorOpcio("Empresa_Soc", QStringLiteral("  "));
+    dialeg.ExecutaProces(p);
+    EXPECT_EQ(p.Resultat, rp_ContinuaPreguntes);
+    EXPECT_EQ(p.DialegDescripcio.toInt(), 28403);
+    EXPECT_EQ(p.ControlAEnfocar, "Empresa_Soc");
+
+    p.Opcions.fPosaValorOpcio("Empresa_Soc", QString::number(societat));
+    p.Opcions.fPosaValorOpcio("Porcentaje_Soc", Money(50).toVariant());
+    dialeg.ExecutaProces(p);
+    EXPECT_EQ(p.Resultat, rp_Ok);
+    const tM72Opcions desada = PropostaSocietat131(Connexio(), empresa);
+    EXPECT_EQ(desada.fBuscaValorOpcio("Empresa_Sociedad").toInt(), societat);
+    EXPECT_EQ(Money::fromVariant(desada.fBuscaValorOpcio("Porcentaje_Sociedad")), Money(50));
+
+    ASSERT_TRUE(GravaDadesSocietat131(Connexio(), empresa, QString::number(empresa), Money(100).toVariant()));
+    EXPECT_EQ(Valor("SELECT E_131_NMOD FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", empresa}})).toString().trimmed(),
+              QString());
+
+    // The import asks for one company and stops when the dialog is cancelled.
+    Connexio().ExecSQL("INSERT INTO TX131 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'1T',0)", DbParams({{"e", empresa}}));
+    tTXActivitatDades a;
+    a.M_EMPRESA = empresa;
+    a.M_EPI = QStringLiteral("659.4A");
+    a.M_M_RN = Money(10000);
+    AfegeixActivitatATaula(a, *context, Connexio());
+    int preguntes = 0;
+    OnDemanaDadesSocietat131 = [&preguntes](const tM72Opcions&) {
+        ++preguntes;
+        return false;
+    };
+    tTX72ProcessosImportacio131 importador;
+    importador.ImportaDeModuls(*context, empresa, peTrimestre1, false, 0);
+    OnDemanaDadesSocietat131 = nullptr;
+    EXPECT_EQ(preguntes, 1);
+    EXPECT_TRUE(Camp("D_R01", empresa).isNull() || Import("D_R01", empresa).isZero()) << "cancelled: nothing imported";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Declaracio131Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -2,6 +2,7 @@
 // number, income and expenses typed and left, the computed boxes shown in their panels, and a
 // deduction above 100.00 and negative results over a zero box [14] refused with their messages.
 
+#include "Buttons.h"
 #include "CapturaFinestres.h"
 #include "ControlTexts.h"
 #include "EmpresaTXFixture.h"
@@ -84,6 +85,13 @@ TEST_P(Finestra131Test, LinesTypedBoxesComputedAndADeductionRefused)
     QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
     ASSERT_EQ(finestra->Estat(), etMostra);
     EXPECT_FALSE(finestra->Editors["D_014"]->isEnabled()) << "only on a complementary return";
+    // F3 on an activity line searches the modules epigraphs, without the link to a maintenance.
+    finestra->Editors["D_A01"]->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(finestra->BotoF3->isEnabled());
+    EXPECT_EQ(finestra->BotoF3->F3BuscarATaula, cCodiBuscaEpigrafsModuls);
+    EXPECT_FALSE(finestra->BotoF3->MostrarF2aFinestraCerca);
 
     // Line 1's percentage from 4 to 3: its automatic result follows.
     Escriu(finestra->Editors["D_P01"], QStringLiteral("3"));
