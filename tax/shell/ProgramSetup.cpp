@@ -8,6 +8,7 @@
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 #include "TX.Llistats.Empreses.h"
+#include "UpgradeChain.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void PosaVersioProgramaTX(tM72GLOB& parGlob, const QString& parAnyEdicio)
     parGlob.PosaRevisioProgramaAny(parAnyEdicio);
     parGlob.EsProgramaHistoric = false;
     parGlob.PosaVerDat(cVersioDadesTX);
+    // Before any company database opens.
+    InstallaTransformacioVersioDadesTX();
 }
 
 void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)

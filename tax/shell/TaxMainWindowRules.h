@@ -33,6 +33,7 @@ constexpr int cComandaFormularis = 10101;
 constexpr int cComandaEmpreses = 10102;
 constexpr int cComandaLlistesFormularis = 10105;
 constexpr int cComandaLlistesEmpreses = 10106;
+constexpr int cComandaExerciciSeguent = 10140;
 
 // The tiles' commands the tax program adds after the framework's, and its default tile string.
 tM72ArrayDeficinioIconos DonaDefinicionsIconesTX();

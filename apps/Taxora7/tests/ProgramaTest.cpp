@@ -640,6 +640,23 @@ TEST_F(ProgramaTest, CreatingACompanyShowsTheProgressWindowThenAnOlderVersionAsk
     EXPECT_TRUE(pregunta.startsWith(TextDe(QStringLiteral("TXLANG01"), 762).left(40))) << pregunta.toStdString();
     EXPECT_FALSE(Context().ConnexioEmpresa().Connected());
     EXPECT_EQ(VersioITaules(Context(), exercici), abans);
+
+    // Agreed, the upgrade chain the start-up installed brings a prior-year edition's data to the
+    // program's version, tables kept.
+    {
+        DbConnection externa;
+        Context().ObraBDEmpresaDeterminada(QStringLiteral("TX"), exercici, QStringLiteral("0001"), externa);
+        ASSERT_TRUE(externa.Connected());
+        externa.ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT='17.B177'"));
+    }
+    RespostaModal<TM72DLGF> accepta(
+        [](TM72DLGF* parCaixa) { (parCaixa->Si->isVisible() ? parCaixa->Si : parCaixa->Aceptar)->click(); });
+    glob->ObraEmpresa(exercici, QStringLiteral("1"), false, false);
+    ASSERT_TRUE(accepta.Respost());
+    EXPECT_TRUE(Context().ConnexioEmpresa().Connected());
+    QStringList despres = abans;
+    despres[0] = QStringLiteral("17.B18B");
+    EXPECT_EQ(VersioITaules(Context(), exercici), despres);
 }
 
 // ---- Reports and bank accounts
@@ -930,6 +947,8 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_EQ(glob->NomInstalador, QStringLiteral("INSTTXO.EXE"));
     EXPECT_EQ(glob->DataCompilacioPrograma, QStringLiteral("03/01/19"));
     EXPECT_FALSE(glob->EsProgramaHistoric);
+    // Older company databases are brought up to the program's data version.
+    EXPECT_TRUE(OnTransformaVersioDades);
     // The rights: the tax operations after the framework's, in their order.
     ASSERT_TRUE(glob->DretsAcces);
     QList<int> tags;
@@ -1014,15 +1033,16 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10133, 10150, 10169, 10141, 10140, 10166, 10176}) {
+    for (int tag : {10133, 10150, 10169, 10141, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, companies, initial-data and configuration windows, the forms and companies reports
-    // the 111, 123, 130, 131, 303 and 340 returns and the modules window have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10131, 10132, 10121, 10122, 10147, 10143, 10137}) {
+    // The forms, companies, initial-data and configuration windows, the forms and companies reports,
+    // the next-year rollover, the 111, 123, 130, 131, 303 and 340 returns and the modules window have
+    // landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;

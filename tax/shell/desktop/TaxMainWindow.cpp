@@ -4,6 +4,7 @@
 #include "PreviewFieldHints.h"
 #include "TX.Finestres.DadesInicials.h"
 #include "TX.Finestres.Empreses.h"
+#include "NextYearRolloverWindow.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Llistats.Empreses.h"
 
@@ -102,12 +103,30 @@ void TTXMainF::DefinirOperacions()
         glob->ObraEmpresa(exercici, empresa, false, false);
 }
 
+// The rollover opens the same company in the next year; a new database is converted unasked.
+void TTXMainF::ExerciciSeguent()
+{
+    tM72GLOB* glob = GLOB();
+    tM72DadesDeThread* c = context();
+    if (!glob || !c || !glob->EmpresaOberta())
+        return;
+    const QString empresa = c->NumEmpresa();
+    ExecutaExerciciSeguent(*c, [this, glob, empresa](const QString& parExercici, bool parSenseAvisar) {
+        Transformar1SenseAvisar = parSenseAvisar;
+        glob->TancaEmpresa(true);
+        if (!glob->EmpresaOberta())
+            glob->ObraEmpresa(parExercici, empresa, false, false);
+        Transformar1SenseAvisar = false;
+    });
+}
+
 void TTXMainF::ConnectaFinestresConfiguracio()
 {
     PosaAccioComanda(cComandaFormularis, [](QObject*) { ObreFinestraFormularis(); });
     PosaAccioComanda(cComandaEmpreses, [](QObject*) { ObreFinestraEmpreses(); });
     PosaAccioComanda(cComandaDadesInicials, [](QObject*) { ObreFinestraDadesInicials(); });
     PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
+    PosaAccioComanda(cComandaExerciciSeguent, [this](QObject*) { ExerciciSeguent(); });
     RegistraGrupLlistes(cComandaLlistesFormularis, CreaLlistesFormularis);
     PosaAccioComanda(cComandaLlistesFormularis, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesFormularis); });
     RegistraGrupLlistes(cComandaLlistesEmpreses, CreaLlistesEmpreses);

@@ -67,6 +67,8 @@ private:
     void ConnectaFinestresDeclaracions();
     void ConnectaFinestresConfiguracio();
     static void DefinirOperacions();
+    // "Ejercicio Siguiente": the next-year rollover, then the company in that year.
+    void ExerciciSeguent();
     void FinestraPredefinida(QEvent* event);
 
     tPeriode fPeriode = peAutomatic;

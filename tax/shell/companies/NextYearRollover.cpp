@@ -1,0 +1,306 @@
+#include "NextYearRollover.h"
+
+#include "DbConnection.h"
+#include "DbTransactionScope.h"
+#include "M72.BD.SQL.h"
+#include "M72.Defs.Missatges.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.Defs.Moduls.h"
+#include "TX.Defs.VarTX.h"
+#include "TX.Processos.Moduls.EstructuraDades.h"
+#include "TX.Processos.Moduls_B.Recalcul.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int cTextNoEsPotCrear = 34010;
+constexpr int cTextPreparant = 34011;
+constexpr int cTextCreantBD = 34012;
+constexpr int cTextCreantTaules = 34013;
+constexpr int cTextCreantProcessos = 34014;
+constexpr int cTextPosantExercici = 34015;
+constexpr int cTextExerciciExisteix = 34016;
+
+const QStringList cTaulesCopiades{QStringLiteral("TXACU"), QStringLiteral("TXCNF"), QStringLiteral("TXINI"),
+                                  QStringLiteral("TXFOR"), QStringLiteral("TXEMP")};
+
+// A statement with "?" run for a batch of rows in one transaction.
+class tLot {
+public:
+    tLot(DbConnection& parConnexio, QString parSQL, QString parTaula, const std::function<void(const QString&, int)>& parOnLot)
+        : fConnexio(parConnexio), fSQL(std::move(parSQL)), fTaula(std::move(parTaula)), fOnLot(parOnLot)
+    {
+    }
+    void Afegeix(QVariantList parValors)
+    {
+        fFiles << std::move(parValors);
+        if (fFiles.size() >= cFilesPerLotTancament)
+            Executa();
+    }
+    void Executa()
+    {
+        if (fFiles.isEmpty())
+            return;
+        if (fOnLot)
+            fOnLot(fTaula, int(fFiles.size()));
+        DbTransactionScope transaccio(fConnexio);
+        for (const QVariantList& fila : fFiles)
+            fConnexio.ExecSQLPositional(fSQL, fila);
+        transaccio.Commit();
+        fFiles.clear();
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+
+private:
+    DbConnection& fConnexio;
+    QString fSQL;
+    QString fTaula;
+    const std::function<void(const QString&, int)>& fOnLot;
+    QList<QVariantList> fFiles;
+};
+
+bool esCapcaleraDeclaracio(const QString& parNom)
+{
+    const QString nom = parNom.toUpper();
+    if (nom == QLatin1String("TXSII"))
+        return true;
+    if (nom.size() != 5 || !nom.startsWith(QLatin1String("TX")))
+        return false;
+    bool numeric = false;
+    const int model = nom.mid(2, 3).toInt(&numeric);
+    return numeric && model >= 111 && model <= 390;
+}
+
+// The periods a periodicity letter stands for.
+std::pair<tPeriode, tPeriode> periodes(const QString& parModel, const QString& parPeriodicitat)
+{
+    if (parModel == QLatin1String("202"))
+        return {peP1, peP3};
+    if (parPeriodicitat == QLatin1String("A"))
+        return {peAnual, peAnual};
+    if (parPeriodicitat == QLatin1String("T"))
+        return {peTrimestre1, peTrimestre4};
+    return {peMes01, peMes12};
+}
+
+}  // namespace
+
+tTXCICIProces::tTXCICIProces(tM72DadesDeThread& parContext) : fContext(parContext) {}
+
+bool tTXCICIProces::ExisteixExerciciSeguent(tM72DadesDeThread& parContext, bool& parVersionsIguals)
+{
+    parVersionsIguals = false;
+    const QString seguent = QString::number(parContext.Exercici().toInt() + 1);
+    DbConnection connexio;
+    try {
+        parContext.ObraBDEmpresaDeterminada(QStringLiteral("TX"), seguent, parContext.NumEmpresa(), connexio);
+    } catch (const EM72Error&) {
+        return false;
+    }
+    if (!connexio.Connected())
+        return false;
+    tM72ArrayOfVariant valors;
+    try {
+        DonaValorsSQLSimple(QStringLiteral("SELECT I_VERDAT FROM TXINI"), &connexio, valors);
+    } catch (const DbEngineError&) {
+        valors.clear();
+    }
+    parVersionsIguals = !valors.isEmpty() && valors.first().toString().trimmed().left(4) == cVersioDadesTX.left(4);
+    return true;
+}
+
+void tTXCICIProces::progres(int parText, const QString& parSufix)
+{
+    if (OnProgres)
+        OnProgres(TextMissatge(parText) + parSufix);
+}
+
+void tTXCICIProces::FerProcesSegonTancamentiSeguents()
+{
+    if (OnMissatge)
+        OnMissatge(cTextExerciciExisteix, false);
+    if (OnObreEmpresa)
+        OnObreEmpresa(QString::number(fContext.Exercici().toInt() + 1));
+}
+
+bool tTXCICIProces::FerProcesPrimerTancament()
+{
+    const QString exercici = fContext.Exercici();
+    const QString seguent = QString::number(exercici.toInt() + 1);
+    const QString empresa = fContext.NumEmpresa();
+    progres(cTextPreparant);
+    progres(cTextCreantBD, u' ' + seguent);
+    DbConnection nova;
+    bool creada = false;
+    try {
+        creada = fContext.fCreaBDEmpresaSenseTaules(QStringLiteral("TX"), seguent, empresa, nova);
+        if (creada && !nova.Connected())
+            nova.Connect();
+    } catch (const EM72Error&) {
+        creada = false;
+    }
+    if (!creada || !nova.Connected()) {
+        if (OnMissatge)
+            OnMissatge(cTextNoEsPotCrear, true);
+        if (OnObreEmpresa)
+            OnObreEmpresa(exercici);
+        return false;
+    }
+    try {
+        omple(nova);
+    } catch (...) {
+        // Half a year would count as an existing one at the next run.
+        nova.Disconnect();
+        fContext.EsborraBDEmpresa(QStringLiteral("TX"), seguent, empresa);
+        throw;
+    }
+    nova.Disconnect();
+    if (OnObreEmpresa)
+        OnObreEmpresa(seguent);
+    return true;
+}
+
+void tTXCICIProces::omple(DbConnection& parNova)
+{
+    const QString seguent = QString::number(fContext.Exercici().toInt() + 1);
+    DbConnection& actual = fContext.GetConnexioEmpresa();
+    progres(cTextCreantTaules, u' ' + seguent);
+    bool ambModuls = false;
+    for (const tM72DefTaula& taula : fContext.Taules) {
+        if (taula.TipusBaseDades != tM72BD_Empresa)
+            continue;
+        if (!fContext.CreaTaula(parNova, taula, tM72DriverElementDefs{te_edEstructura}))
+            throw DbEngineError(ekOther, 0, parNova.LastError().Message.isEmpty() ? taula.Nom : parNova.LastError().Message);
+        const QString nom = taula.Nom.toUpper();
+        if (cTaulesCopiades.contains(nom))
+            CopiaTaula(taula, actual, QString(), parNova);
+        else if (esCapcaleraDeclaracio(nom))
+            CreaDeclaracionsModel(nom == QLatin1String("TXSII") ? QStringLiteral("SII") : nom.mid(2, 3), parNova);
+        else if (nom == QLatin1String("TXMOD"))
+            ambModuls = CopiaModuls(actual, parNova);
+    }
+    progres(cTextCreantProcessos, u' ' + seguent);
+    for (const tM72DefTaula& taula : fContext.Taules)
+        if (taula.TipusBaseDades == tM72BD_Empresa)
+            fContext.CreaTaula(parNova, taula, tM72DriverElementDefs{te_edProcessos});
+    progres(cTextPosantExercici, u' ' + seguent);
+    parNova.ExecSQL(QStringLiteral("UPDATE TXINI SET I_EJERCIC=:E"), DbParams({{QStringLiteral("E"), seguent.toInt()}}));
+    if (ambModuls) {
+        // The next year's activities are computed on a context of their own.
+        tM72DadesDeThread context;
+        context.Engine = fContext.Engine;
+        context.IPServidor = fContext.IPServidor;
+        context.PosaLUsuari(fContext.LUsuari());
+        context.ObraBDEmpresa(seguent, fContext.NumEmpresa());
+        RecalculaModuls(context);
+        context.TancaBDEmpresa();
+    }
+}
+
+void tTXCICIProces::CopiaTaula(const tM72DefTaula& parTaula, DbConnection& parOrigen, const QString& parCondicio,
+                               DbConnection& parDesti)
+{
+    QStringList camps;
+    for (int i = 0; i < parTaula.DefCamps->Count(); ++i) {
+        const tM72DefinicioCamp* camp = parTaula.DefCamps->Items(i);
+        if (camp->Constraints != tcPrimaryKeyGenerator)
+            camps << camp->NomCamp;
+    }
+    const QString llista = camps.join(u',');
+    const QString valors = QStringList(camps.size(), QStringLiteral("?")).join(u',');
+    tLot lot(parDesti,
+             QStringLiteral("INSERT INTO ") + parTaula.Nom + QStringLiteral(" (") + llista + QStringLiteral(") VALUES (")
+                 + valors + u')',
+             parTaula.Nom, OnLot);
+    auto query = parOrigen.Open(QStringLiteral("SELECT ") + llista + QStringLiteral(" FROM ") + parTaula.Nom
+                                + (parCondicio.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parCondicio));
+    while (query->Next()) {
+        QVariantList fila;
+        for (int i = 0; i < camps.size(); ++i)
+            fila << query->Value(i);
+        lot.Afegeix(fila);
+    }
+    query.reset();
+    lot.Executa();
+}
+
+void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection& parDesti)
+{
+    const QString camp = QStringLiteral("E_") + parModel;
+    tLot ajustos(parDesti, QStringLiteral("UPDATE TXEMP SET %1=? WHERE (E_NUMERO=?)").arg(camp), QStringLiteral("TXEMP"), OnLot);
+    QList<std::pair<qint64, QString>> declarants;
+    {
+        auto query = parDesti.Open(QStringLiteral("SELECT * FROM TXEMP ORDER BY E_NUMERO"));
+        const int indexPer = query->FieldIndex(camp + QStringLiteral("_PER"));
+        while (query->Next()) {
+            const qint64 numero = query->Value(QStringLiteral("E_NUMERO")).toLongLong();
+            const QString valor = query->Value(camp).toString().trimmed();
+            if (valor == QLatin1String("S"))
+                declarants.append({numero, parModel == QLatin1String("SII") || indexPer < 0
+                                               ? QStringLiteral("A")
+                                               : query->Value(indexPer).toString().trimmed()});
+            else if (valor == QLatin1String("D"))
+                ajustos.Afegeix({QStringLiteral("N"), numero});
+            else
+                ajustos.Afegeix({QVariant(QMetaType(QMetaType::QString)), numero});
+        }
+    }
+    for (const auto& [numero, periodicitat] : declarants) {
+        const auto [primer, ultim] = periodes(parModel, periodicitat);
+        tTXArraySQL sql;
+        DonaSQLCreaDeclaracionsPeriodes(parModel, primer, ultim, sql, &fContext);
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("EMPRESA"), numero);
+        if (!ExecutaSQLAmbOpcions(sql, opcions, &parDesti))
+            throw DbEngineError(ekOther, 0, parDesti.LastError().Message);
+    }
+    ajustos.Executa();
+}
+
+bool tTXCICIProces::CopiaModuls(DbConnection& parOrigen, DbConnection& parDesti)
+{
+    const std::vector<tTXCampActivitat>& campsActivitat = CampsActivitat();
+    QStringList noms;
+    for (const tTXCampActivitat& camp : campsActivitat)
+        noms << camp.Nom;
+    tLot altes(parDesti,
+               QStringLiteral("INSERT INTO TXMOD (") + noms.join(u',') + QStringLiteral(") VALUES (")
+                   + QStringList(noms.size(), QStringLiteral("?")).join(u',') + u')',
+               QStringLiteral("TXMOD"), OnLot);
+    bool copiada = false;
+    // Excluded activities are not carried; the company's following ones close the gap.
+    int empresaAnterior = -1;
+    int exclosesEmpresa = 0;
+    auto query = parOrigen.Open(QStringLiteral("SELECT * FROM TXMOD ORDER BY M_EMPRESA, M_ORDEN"));
+    while (query->Next()) {
+        tTXActivitatDades anterior;
+        InicialitzaActivitatDades(anterior);
+        for (const tTXCampActivitat& camp : campsActivitat)
+            if (query->FieldIndex(camp.Nom) >= 0)
+                PosaValorCampActivitat(anterior, camp, query->Value(camp.Nom));
+        if (anterior.M_EMPRESA != empresaAnterior) {
+            empresaAnterior = anterior.M_EMPRESA;
+            exclosesEmpresa = 0;
+        }
+        if (EsEpigrafExclosModuls2016(anterior.M_EPI.trimmed())) {
+            ++exclosesEmpresa;
+            continue;
+        }
+        tTXActivitatDades nova;
+        InicialitzaActivitatDades(nova);
+        nova.M_EMPRESA = anterior.M_EMPRESA;
+        nova.M_EPI = anterior.M_EPI;
+        nova.M_ORDEN = anterior.M_ORDEN - exclosesEmpresa;
+        TXImportaModulsExerciciAnterior(nova, anterior);
+        QVariantList fila;
+        for (const tTXCampActivitat& camp : campsActivitat)
+            fila << ValorCampActivitat(nova, camp);
+        altes.Afegeix(fila);
+        copiada = true;
+    }
+    query.reset();
+    altes.Executa();
+    return copiada;
+}
