@@ -26,7 +26,7 @@ tM72Edit::tM72EditValidaEvent ValidaNif(bool parBuitAcceptat)
 TDetallADeclaracio180::TDetallADeclaracio180(QWidget* parent) : tDetallDeclaracioABS(parent)
 {
     setObjectName(QStringLiteral("DetallDeclaracio180"));
-    setMinimumSize(640, 236);
+    setMinimumSize(640, 250);
     MarcPerceptors = MarcInformativa(this, QStringLiteral("MarcPerceptors"), QString(), 0, 0, 636, 50);
     NifPerceptor = EditorInformativa(this, QStringLiteral("NifPerceptor"), QStringLiteral("R_NIF_DEC"), tCaracter, 9,
                                      QStringLiteral("NIF Perceptor"), 6, 4, 86);
@@ -86,9 +86,9 @@ TDetallADeclaracio180::TDetallADeclaracio180(QWidget* parent) : tDetallDeclaraci
                                148, 60);
 
     MarcDAddicionals = MarcInformativa(this, QStringLiteral("MarcDAddicionals"), QStringLiteral("Datos &Adicionales"), 0,
-                                       190, 636, 44);
+                                       190, 636, 58);
     NifRepresentant = EditorInformativa(this, QStringLiteral("NifRepresentant"), QStringLiteral("R_NIF_REP"), tCaracter,
-                                        9, QStringLiteral("NIF Representante"), 6, 194, 100);
+                                        9, QStringLiteral("NIF Representante"), 6, 204, 100);
 
     // Key fields are typed only while a row is added; the name always.
     for (QWidget* clau : {static_cast<QWidget*>(NifPerceptor), static_cast<QWidget*>(RefCadastral),

@@ -54,7 +54,7 @@ TTXMantenimentDeclaracio180MF::TTXMantenimentDeclaracio180MF(QWidget* aOwner, in
         if (!p.Visible)
             return;
         p.TitolNumIdioma = 31711 + parCol;
-        static const int amplades[] = {0, 0, 178, 208, 25, 42, 134, 60, 0};
+        static const int amplades[] = {80, 80, 178, 208, 25, 42, 134, 60, 0};
         p.AmpladaPixelsForcada = amplades[parCol];
         p.AmpladaAutomatica = parCol == 8;
         switch (parCol) {
@@ -67,7 +67,7 @@ TTXMantenimentDeclaracio180MF::TTXMantenimentDeclaracio180MF(QWidget* aOwner, in
         }
     };
     NumeroNom[0]->PosaColorMarc(cColorInformatives);
-    PanellDetall[0]->setMinimumHeight(240);
+    PanellDetall[0]->setMinimumHeight(254);
     auto* capsa = new QHBoxLayout;
     capsa->setContentsMargins(0, 0, 0, 0);
     DetallDeclaracio180 = new TDetallADeclaracio180(detall);

@@ -76,13 +76,14 @@ TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, in
         if (!p.Visible)
             return;
         p.TitolNumIdioma = 35372 + parCol;
-        static const int amplades[] = {0, 0, 0, 25, 35, 42, 134, 70, 120};
+        static const int amplades[] = {80, 80, 0, 25, 35, 42, 134, 70, 120};
         p.AmpladaPixelsForcada = amplades[parCol];
         p.AmpladaAutomatica = parCol == 2;
         switch (parCol) {
         case 5: p.Tipus = tNumeric; p.Longitud = 3; break;
         case 6: p.Tipus = tMoneda; p.Longitud = 14; break;
-        case 7: p.Tipus = tNumeric; p.Longitud = 5; p.Decimals = 2; break;
+        // The withholding is an amount: a five-digit number would show 3.000,00 as 99,00.
+        case 7: p.Tipus = tMoneda; p.Longitud = 14; break;
         case 8: p.Tipus = tMoneda; p.Longitud = 60; break;
         default: p.Tipus = tCaracter; break;
         }

@@ -50,7 +50,7 @@ TTXMantenimentDeclaracio193MF::TTXMantenimentDeclaracio193MF(QWidget* aOwner, in
         if (!p.Visible)
             return;
         p.TitolNumIdioma = 35536 + parCol;
-        static const int amplades[] = {0, 0, 0, 30, 30, 30, 0, 0, 0, 0};
+        static const int amplades[] = {80, 80, 0, 30, 30, 30, 50, 110, 110, 110};
         p.AmpladaPixelsForcada = amplades[parCol];
         p.AmpladaAutomatica = parCol == 2;
         p.Tipus = parCol >= 7 ? tMoneda : parCol == 6 ? tNumeric : tCaracter;

@@ -21,7 +21,8 @@ tM72Label* EtiquetaInformativa(QWidget* parPare, const QString& parText, int par
                                bool parNegreta)
 {
     auto* l = new tM72Label(parPare);
-    l->setText(parText);
+    // The accelerator marks of the captions are not drawn by the label.
+    l->setText(QString(parText).remove(u'&'));
     if (parNegreta) {
         QFont f = l->font();
         f.setBold(true);
