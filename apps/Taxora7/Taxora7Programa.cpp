@@ -35,6 +35,8 @@
 #include "TX.Declaracio131.Finestra.h"
 #include "TX.Processos.Moduls.h"
 #include "TX.Processos.Declaracio340.h"
+#include "TX.DeclaracionsInformatives.Installa.h"
+#include "TX.FinestresInformatives.h"
 #include "TX.Importacio115.h"
 #include "DeclarationReportCommands.h"
 #include "TX.Defs.VarTX.h"
@@ -110,6 +112,13 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaFinestraModuls();
     // Model 340: its window and its import from accounting.
     InstallaDeclaracio340();
+    // The informative returns 180, 190 and 193: windows, importers, payee frames; F2 on a payee
+    // shows its perceptions through the hints' service.
+    InstallaDeclaracionsInformatives();
+    OnTXMostraPercepcions() = [](const QString& parModel, int parEmpresa, const QString& parNif) {
+        if (ServeisObreHintTX().MostraPercepcions)
+            ServeisObreHintTX().MostraPercepcions(parModel, parEmpresa, parNif);
+    };
     // Returns filled from earlier periods and the sibling products' databases.
     InstallaImportacionsDeclaracions();
     // The withholding returns' own importers, and every return's report group by its menu tag.

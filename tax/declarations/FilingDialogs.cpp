@@ -5,6 +5,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.BD.Estruc.h"
+#include "TX.Defs.PeriodeModel.h"
 #include "TX.Defs.VarTX.h"
 
 #include <QDate>
@@ -41,7 +42,7 @@ tM72DialegDefObjecteFormulari Declaracions(int parTag)
 tM72DialegDefObjecteFormulari Periode(const QString& parModel, tM72DadesDeThread* parThread)
 {
     tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), 40002);
-    o.TipusPreg = DonaTipusPeriodeModel(parModel);
+    o.TipusPreg = DonaTipusPreguntaPeriodeModel(parModel);
     if (cModelsAnuals.contains(parModel)) {
         o.TipusInicialitzacioPreg = tM72iValorActualNoEnabled;
         o.ValorPredefinit = QStringLiteral("AN");
@@ -131,19 +132,16 @@ tM72DialegDefObjecteFormulari PreguntaPeriodeModel(const QString& parModel, tM72
     return Periode(parModel, parThread);
 }
 
-tM72PregTipus DonaTipusPeriodeModel(const QString& parModel)
+tM72PregTipus DonaTipusPreguntaPeriodeModel(const QString& parModel)
 {
-    if (QStringList{QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"), QStringLiteral("303")}.contains(parModel))
-        return tM72PregTXPeriodeTrimestralMensual;
-    if (cModelsAnuals.contains(parModel))
-        return tM72PregTXPeriodeAnual;
-    if (parModel == QLatin1String("202"))
-        return tM72PregTXPeriode1P2P3P;
-    if (parModel == QLatin1String("340"))
-        return tM72PregTXPeriodeMensual;
-    if (parModel == QLatin1String("349"))
-        return tM72PregTXPeriode;
-    return tM72PregTXPeriodeTrimestral;
+    switch (DonaTipusPeriodeModel(parModel).unicode()) {
+    case u'N': return tM72PregTXPeriodeTrimestralMensual;
+    case u'S': return tM72PregTXPeriodeAnual;
+    case u'T': return tM72PregTXPeriode1P2P3P;
+    case u'R': return tM72PregTXPeriodeMensual;
+    case u'L': return tM72PregTXPeriode;
+    default: return tM72PregTXPeriodeTrimestral;
+    }
 }
 
 tTXOpcionsTelematic OpcionsTelematicDeRespostes(const tM72Opcions& parRespostes)

@@ -56,8 +56,8 @@ private:
     QString fModel;
 };
 
-// The period question kind of a model.
-tM72PregTipus DonaTipusPeriodeModel(const QString& parModel);
+// The period question kind of a model, from its period kind letter.
+tM72PregTipus DonaTipusPreguntaPeriodeModel(const QString& parModel);
 // An object record of that kind, name and caption text.
 tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag);
 // The question "Periodo" of a model's dialogs: fixed to "AN" for the annual models, else the

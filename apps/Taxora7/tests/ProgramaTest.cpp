@@ -19,6 +19,8 @@
 #include "DraftReportBase.h"
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
+#include "PayeeFrameRegistry.h"
+#include "TX.FinestresInformatives.h"
 #include "TX.ProcessosImportacio.h"
 #include "M72.Finestres.Llistats.h"
 #include "TX.Finestres.Formularis.h"
@@ -259,6 +261,14 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTX72ProcessosImportacio340"));
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("111")), 10131);
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("123")), 10132);
+    // The informative returns 180, 190 and 193 with their importers, payee frames and perceptions link.
+    for (const auto& [model, operacio] : {std::pair{"180", 10127}, {"190", 10133}, {"193", 10134}}) {
+        EXPECT_EQ(OperacioFinestraDeclaracio(QLatin1String(model)), operacio) << model;
+        EXPECT_EQ(CreaImportadorModel(QLatin1String(model))->NomClasse(),
+                  QStringLiteral("tTX72ProcessosImportacio") + QLatin1String(model));
+        EXPECT_TRUE(TeMarcPerceptor(QLatin1String(model))) << model;
+    }
+    EXPECT_TRUE(OnTXMostraPercepcions());
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
     // The withholding models import through their own importers.
@@ -1033,16 +1043,17 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10133, 10150, 10169, 10141, 10166, 10176}) {
+    for (int tag : {10138, 10150, 10169, 10141, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
-    // the next-year rollover, the 111, 123, 130, 131, 303 and 340 returns and the modules window have
-    // landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137}) {
+    // the next-year rollover, the modules window and the 111, 123, 130, 131, 303, 340, 180, 190 and
+    // 193 returns have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
+                    10127, 10133, 10134}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1050,7 +1061,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The rights do not enable them, not even for a supervisor.
     glob->DretsAcces->AjustaConfiguracioCarregada();
-    EXPECT_FALSE(principal->AccioMenu(10133)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10138)->isEnabled());
     EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
     EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
     QMenu* procesos = principal->MenuDeTag(1003);
@@ -1136,7 +1147,7 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     QAction* accio = principal->AccioMenu(10120);
     ASSERT_NE(accio, nullptr);
     EXPECT_TRUE(accio->isEnabled());
-    EXPECT_FALSE(principal->AccioMenu(10133)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10138)->isEnabled()) << "model 184 has no window yet";
     accio->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());

@@ -1,0 +1,230 @@
+#include "TX.Declaracio190.Finestra.h"
+
+#include "DBGrid.h"
+#include "M72.BD.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "QuestionControl.h"
+#include "TX.Declaracio190.Detall.h"
+#include "TX.Declaracio190.h"
+#include "TX.DeclaracionsInformatives.h"
+#include "TX.FinestresInformatives.h"
+#include "TypedEdit.h"
+
+#include <QHBoxLayout>
+
+QPointer<TTXMantenimentDeclaracio190MF> TXMantenimentDeclaracio190MF;
+
+namespace {
+
+// Every field of TX190A bound to one column: visible 0 to 8, then the rest in definition order.
+const QStringList& Columnes190()
+{
+    static const QStringList c = [] {
+        QStringList l = {"R_NIF_DEC", "R_NIF_REP", "R_NOMBRE", "R_CLAVE", "R_SUBCLAVE", "R_EJER_DEV",
+                         "R_PER_DIN", "R_RET_PRAC", "R_PER_ESP", "R_EMPRESA", "R_PERIODO", "R_NUM_DEC", "R_PROVIN",
+                         "R_ING_CTA1", "R_ING_CTA2", "R_PREST_IL", "R_RPICE_IL", "R_PESP_IL", "R_I_CTE_IL",
+                         "R_I_CTR_IL", "R_CEU_MEL", "R_ANO_NAC", "R_SIT_FAM", "R_NIF_CONY", "R_MINUSV", "R_REL_LAB",
+                         "R_MOVILI", "R_PRESVIV", "R_REDUCC", "R_GAS_DED", "R_PEN_COM", "R_ANU_ALI", "R_HM3A",
+                         "R_HM3AENT", "R_HRES", "R_HRESENT", "R_COMPHIJ1", "R_COMPHIJ2", "R_COMPHIJ3", "R_H3365",
+                         "R_H3365ENT", "R_HMOVR", "R_HMOVRENT", "R_H65M", "R_H65MENT", "R_AM75A", "R_AM75AENT",
+                         "R_A75MA", "R_A75MAENT", "R_A3365", "R_A3365ENT", "R_AMOVR", "R_AMOVRENT", "R_A65M",
+                         "R_A65MENT"};
+        return l;
+    }();
+    return c;
+}
+
+struct tImport {
+    const char* Nom;
+    const char* Camp;
+    const char* Etiqueta;
+};
+const tImport cImports[] = {
+    {"PercepcionsDineraries", "R_PER_DIN", "Percepciones Dinerarias"},
+    {"RetencionsPracticades", "R_RET_PRAC", "Retenciones Practicadas"},
+    {"PercepcionsEspecie", "R_PER_ESP", "Percepciones Especies"},
+    {"IngresaCompte1", "R_ING_CTA1", "Ingresos a Cuenta Efecuados/Repercutidos"},
+    {"IngresaCompte2", "R_ING_CTA2", ""},
+    {"PercepcionsIncapLab", "R_PREST_IL", "Percepc. deriv. Incap. Lab."},
+    {"RetPraciICteEIncapLab", "R_RPICE_IL", "Ret.Prac./Ing.Cta.Efec. derivadas Incap. Lab."},
+    {"IngresACompteReperIncapLab", "R_I_CTR_IL", "Ing. Cta. Efectuados/Repercutidos derivados Incap. Lab."},
+    {"PercepcionsEspIncapLab", "R_PESP_IL", "Perc. Esp. deriv. Incap.Lab."},
+    {"IngresACompteEfecIncapLab", "R_I_CTE_IL", ""}};
+
+}  // namespace
+
+TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, int parNumFinestra,
+                                                             const tM72Opcions& parOpcions)
+    : TTXMantenimentDeclaracioAbsReixa(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("TTXMantenimentDeclaracio190MF"));
+    Declaracio = QStringLiteral("190");
+    MarcGeneral->PosaColorMarc(cColorInformatives);
+    PosaBackEnd(new tTXMantenimentDeclaracio190_B(nullptr));
+    PageControl->setTabText(0, QStringLiteral("Resumen"));
+    Resum = ResumInformativa(PanellCaselles);
+
+    tDetallDeclaracioABS* detall = AfegeixReixa(QChar(u'A'), QStringLiteral("Perceptores"), Columnes190());
+    Reixa[0]->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& p, int parCol, const QVariantList&,
+                                           const QVariantList&) {
+        p.CampTaula = Columnes190().value(parCol);
+        p.Enabled = false;
+        p.ColorFons = ColorFonsInactiuDefecte();
+        p.Visible = parCol <= 8;
+        if (!p.Visible)
+            return;
+        p.TitolNumIdioma = 35372 + parCol;
+        static const int amplades[] = {80, 80, 0, 25, 35, 42, 134, 70, 120};
+        p.AmpladaPixelsForcada = amplades[parCol];
+        p.AmpladaAutomatica = parCol == 2;
+        switch (parCol) {
+        case 5: p.Tipus = tNumeric; p.Longitud = 3; break;
+        case 6: p.Tipus = tMoneda; p.Longitud = 14; break;
+        // The withholding is an amount: a five-digit number would show 3.000,00 as 99,00.
+        case 7: p.Tipus = tMoneda; p.Longitud = 14; break;
+        case 8: p.Tipus = tMoneda; p.Longitud = 60; break;
+        default: p.Tipus = tCaracter; break;
+        }
+    };
+    NumeroNom[0]->PosaColorMarc(cColorInformatives);
+    PanellDetall[0]->setMinimumHeight(274);
+    auto* capsa = new QHBoxLayout;
+    capsa->setContentsMargins(0, 0, 0, 0);
+    DetallDeclaracio190 = new TDetallADeclaracio190(detall);
+    capsa->addWidget(DetallDeclaracio190);
+    auto* percepcions = new QWidget(detall);
+    percepcions->setFixedSize(300, 270);
+    MarcPercepcions = MarcInformativa(percepcions, QStringLiteral("MarcPercepcions"),
+                                      QStringLiteral("Percepciones y &Retenciones Anuales"), 0, 0, 298, 268);
+    int n = 0;
+    for (const tImport& i : cImports) {
+        const int x = 6 + (n % 2) * 146, y = 14 + (n / 2) * 50;
+        auto* e = EditorInformativa(percepcions, QLatin1String(i.Nom), QLatin1String(i.Camp), tMoneda, 14,
+                                    QString::fromUtf8(i.Etiqueta), x, y, 140);
+        e->setToolTip(QString::fromUtf8(i.Etiqueta));
+        Imports[QLatin1String(i.Nom)] = e;
+        ++n;
+    }
+    capsa->addWidget(percepcions);
+    capsa->addStretch(1);
+    auto* vertical = new QVBoxLayout(detall);
+    vertical->setContentsMargins(0, 0, 0, 0);
+    vertical->addLayout(capsa);
+
+    disconnect(Boto2LinB, &QAbstractButton::clicked, this, nullptr);
+    connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { Boto2LinBClick190(); });
+    disconnect(BotoINS, &QAbstractButton::clicked, this, nullptr);
+    connect(BotoINS, &QAbstractButton::clicked, this, [this] { BotoINSClick190(); });
+    connect(BotoF2, &QAbstractButton::clicked, this, [this] { BotoF2Click(); });
+
+    TagLlistats = cTagLlistats190;
+    TagLlistaFitxa = cTagLlistaFitxa190;
+    CampsDetallValorObligatori = QStringLiteral("R_NOMBRE");
+    ObreTaulesAmbDret();
+}
+
+TTXMantenimentDeclaracio190MF::~TTXMantenimentDeclaracio190MF() = default;
+
+bool TTXMantenimentDeclaracio190MF::Recalcula(tM72Taula& parTaulaDeclaracio)
+{
+    return Recalcula190(parTaulaDeclaracio);
+}
+
+void TTXMantenimentDeclaracio190MF::MostraResultat()
+{
+    TTXMantenimentDeclaracioAbsReixa::MostraResultat();
+    MostraResumInformativa(Resum, Carregada() && Logica()->Carregada() ? &Logica()->Taula : nullptr);
+}
+
+bool TTXMantenimentDeclaracio190MF::PotEsborrarRegistreReixa(int parTipus)
+{
+    if (parTipus != 0 && parTipus != 1)
+        return true;
+    tM72Taula& t = Logica()->Taula;
+    const int texte = TexteEsborramentPerceptors(
+        *t.Connection, 190, EditEmpresa->TextSenseFormat().toInt(), t.FieldByName(QStringLiteral("D_NUM_DEC")).toInt(),
+        t.FieldByName(QStringLiteral("D_COM_SUS")).toString(), parTipus == 1,
+        {{QStringLiteral("P_NIF_PER"), DetallDeclaracio190->NifPerceptor->text().trimmed()},
+         {QStringLiteral("P_CLAVE"), DetallDeclaracio190->Clau->text().trimmed()},
+         {QStringLiteral("P_SUBCLAVE"), DetallDeclaracio190->Subclau->text().trimmed().toInt()}});
+    if (texte == 0)
+        return true;
+    MissatgeDlgNum(texte, mtWarning, mbOK, 0, 175, mbdOK);
+    return false;
+}
+
+bool TTXMantenimentDeclaracio190MF::ValidaEditorDetall(QWidget* parControl)
+{
+    if (!parControl)
+        return true;
+    const QString clau = DetallDeclaracio190->Clau->text(), subclau = DetallDeclaracio190->Subclau->text();
+    return EditorActiu190(parControl->objectName(), clau, subclau, DetallDeclaracio190->SituacioFamiliar());
+}
+
+void TTXMantenimentDeclaracio190MF::Boto2LinBClick190()
+{
+    if (LletraActiva() < 0)
+        ComprovaAmb111();
+    else
+        Boto2LinBClick();
+}
+
+void TTXMantenimentDeclaracio190MF::ComprovaAmb111()
+{
+    if (!Carregada() || !Logica()->Carregada())
+        return;
+    tM72Taula& t = Logica()->Taula;
+    const int texte = ::ComprovaAmb111(*t.Connection, EditEmpresa->TextSenseFormat().toInt(),
+                                       t.FieldByName(QStringLiteral("D_PERIODO")).toString(),
+                                       t.FieldByName(QStringLiteral("D_NUM_DEC")).toInt(),
+                                       t.FieldByName(QStringLiteral("D_002")), t.FieldByName(QStringLiteral("D_003")));
+    if (texte == 35365)
+        MissatgeDlgNum(texte, mtError, mbOK, 0, 35300, mbdOK);
+    else
+        MissatgeDlgNum(texte, texte == 35363 ? mtInformation : mtError, mbOK, 0, 100, mbdOK);
+}
+
+void TTXMantenimentDeclaracio190MF::BotoINSClick190()
+{
+    if (LletraActiva() < 0) {
+        BotoINSClick();
+        return;
+    }
+    if (!Carregada() || DeclaracioPresentada())
+        return;
+    const QString nif = DetallDeclaracio190->NifPerceptor->text();
+    const QString nom = DetallDeclaracio190->Perceptor->text();
+    Boto2LinBClick();
+    DetallDeclaracio190->NifPerceptor->setText(nif);
+    DetallDeclaracio190->Perceptor->setText(nom);
+    DetallDeclaracio190->Clau->setFocus();
+}
+
+void TTXMantenimentDeclaracio190MF::BotoF2Click()
+{
+    auto* reixa = ReixaActiva();
+    if (!reixa || !reixa->TeDades() || !OnTXMostraPercepcions())
+        return;
+    OnTXMostraPercepcions()(Declaracio, EditEmpresa->TextSenseFormat().toInt(),
+                            reixa->Model().Valor(reixa->Fila(), 0).toString().trimmed());
+}
+
+void TTXMantenimentDeclaracio190MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(parModificacions);
+    auto* reixa = ReixaActiva();
+    if (!reixa)
+        return;
+    parModificacions[tBotoF2].pEnllac = 10136;
+    parModificacions[tBotoF2].pEnabled = Carregada() && !DeclaracioPresentada() && reixa->TeDades();
+    parModificacions[tBotoINS].pEnabled = Carregada() && !DeclaracioPresentada() && TeDretModificar();
+    parModificacions[tBoto2LinB].pTag = 35308;
+    parModificacions[tBoto2LinC].pTag = 35309;
+    parModificacions[tBoto2LinD].pTag = 35310;
+    parModificacions[tBotoSUP].pTag = 35369;
+    const int codi = DetallDeclaracio190 ? DetallDeclaracio190->CodiCercaFocus() : 0;
+    parModificacions[tBotoF3].pEnabled = codi != 0;
+    parModificacions[tBotoF3].pF3BuscarATaula = quint16(codi);
+}
