@@ -1,5 +1,7 @@
 #include "M72.Operacions.CopiaSeguretatRecuperacio4.h"
 
+#include "CopiaSeguretatLlistaControls.h"
+
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
@@ -9,17 +11,10 @@
 #include "PassiveControls.h"
 #include "WindowOpening.h"
 
-#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTimer>
-
-namespace {
-
-const QColor cColorTitol(0x00, 0x75, 0xEA);
-
-}  // namespace
 
 TM72FinestraCopiaSeguretatRecuperacio4::TM72FinestraCopiaSeguretatRecuperacio4(QWidget* aOwner, int parOperacio,
                                                                                const tM72Opcions& parOpcions)
@@ -29,30 +24,11 @@ TM72FinestraCopiaSeguretatRecuperacio4::TM72FinestraCopiaSeguretatRecuperacio4(Q
     setWindowTitle(TextPrograma(1042));
     resize(760, 520);
     setMinimumSize(760, 520);
-    Titol = new tM72Label(this);
-    Titol->setObjectName(QStringLiteral("Titol"));
-    Titol->setGeometry(16, 10, 728, 24);
-    Titol->setText(TextPrograma(1042));
-    Titol->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    QPalette paleta = Titol->palette();
-    paleta.setColor(QPalette::WindowText, cColorTitol);
-    Titol->setPalette(paleta);
-
-    Missatges = new QTableWidget(this);
-    Missatges->setObjectName(QStringLiteral("Missatges"));
-    Missatges->setGeometry(16, 42, 728, 210);
-    Missatges->setColumnCount(8);
-    Missatges->setHorizontalHeaderLabels({TextPrograma(3353), TextPrograma(3354), TextPrograma(3355), TextPrograma(3382),
-                                          TextPrograma(3356), TextPrograma(3357), QString(), QString()});
-    Missatges->setColumnHidden(6, true);
-    Missatges->setColumnHidden(7, true);
-    Missatges->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Missatges->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Missatges->setSelectionMode(QAbstractItemView::SingleSelection);
-    Missatges->verticalHeader()->setVisible(false);
-    Missatges->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (const auto& [columna, amplada] : {std::pair{0, 90}, {2, 56}, {3, 200}, {4, 72}, {5, 56}})
-        Missatges->setColumnWidth(columna, amplada);
+    Titol = CreaTitolLlistaCopia(this, TextPrograma(1042));
+    Missatges = CreaReixaLlistaCopia(this, QStringLiteral("Missatges"),
+                                     {TextPrograma(3353), TextPrograma(3354), TextPrograma(3355), TextPrograma(3382),
+                                      TextPrograma(3356), TextPrograma(3357), QString(), QString()},
+                                     42, 210, {{0, 90}, {2, 56}, {3, 200}, {4, 72}, {5, 56}});
     connect(Missatges, &QTableWidget::itemSelectionChanged, this, [this] {
         if (B && B->ReixaActiva())
             B->FilaActual = Missatges->currentRow();

@@ -18,6 +18,8 @@
 #include "../../tests/ServidorCorreuProva.h"
 #include "CopiaSeguretatEscriptor.h"
 #include "CopiaSeguretatFormat.h"
+#include "CopiaSeguretatCorreu.h"
+#include <QTemporaryDir>
 #include "M72.Defs.FuncionsSistema.h"
 #include <QPlainTextEdit>
 #include "M72.TrarF.h"
@@ -359,6 +361,39 @@ TEST_P(CopiaFinestres, RestoreFromTheMailboxThroughTheTreesEmailEntry)
     ASSERT_TRUE(glob->EmpresaOberta());
     EXPECT_EQ(Concepte(), QStringLiteral("del correo"));
     EXPECT_EQ(servidor.Missatges().size(), 1) << "the restored mail left the mailbox";
+}
+
+TEST_P(CopiaFinestres, BackupToTheTreesEmailEntryIsMailedFromTheUsersAccount)
+{
+    ServidorCorreuProva smtp(ServidorCorreuProva::Smtp, {});
+    context->ConnexioComu().ExecSQL(
+        QStringLiteral("UPDATE USUARIOS SET U_SMTP_S=:S, U_SMTP_U='ana', U_SMTP_C=:C, U_E_MAIL='ana@example.com' "
+                       "WHERE U_CODIGO='ANA'"),
+        DbParams({{"S", QStringLiteral("127.0.0.1:%1").arg(smtp.port)}, {"C", DesxifraClau(QStringLiteral("secreta"))}}));
+    ASSERT_TRUE(context->fOmpleValorsTaulaUSU(QStringLiteral("ANA")));
+    bool correu = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
+            if (node->Imatge == cImatgeCorreu)
+                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        correu = arbre->B.Seleccionat && arbre->B.Seleccionat->Imatge == cImatgeCorreu;
+        CapturaFinestra(f, QStringLiteral("copia_opciones_correo"));
+        f->BotoINT->click();
+    });
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1041, nullptr));
+    EXPECT_TRUE(correu);
+    EXPECT_TRUE(Arxius().isEmpty()) << "nothing is written to a folder";
+    ASSERT_EQ(smtp.Missatges().size(), 1);
+    EXPECT_EQ(smtp.Per, QList<QByteArray>{"<ana@example.com>"});
+    EXPECT_EQ(smtp.Credencials, QByteArray("\0ana\0secreta", 12));
+    QTemporaryDir privada;
+    tM72MissatgeCopia llegit;
+    ASSERT_TRUE(LlegeixMissatgeCopia(smtp.Missatges().at(0), privada.path(), llegit));
+    EXPECT_TRUE(llegit.Assumpte.startsWith(QStringLiteral("@@@40@TAXORA7 0001 "))) << llegit.Assumpte.toStdString();
+    ASSERT_EQ(llegit.Adjunts.size(), 1);
+    EXPECT_TRUE(llegit.Adjunts.at(0).endsWith(QStringLiteral(".ZQ9")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, CopiaFinestres, TAXORA_ENGINES);
