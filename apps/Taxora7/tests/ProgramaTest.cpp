@@ -55,6 +55,7 @@
 #include "M72.MantUsuari.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.DuplicatRecuperacio.h"
+#include "M72.Controls.TreeCarpetes.h"
 #include "M72.TrarF.h"
 #include "M72.AssistentCobro.h"
 #include "M72.Finestres.ConstructorExpressions.h"
@@ -357,8 +358,13 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
         EXPECT_TRUE(programa->Principal()->AccioMenu(comanda)->isVisible()) << comanda;
     }
     QString titol;
+    bool correu = false;
     RespostaModal<TM72TRARF> resposta([&](TM72TRARF* parFinestra) {
         titol = parFinestra->windowTitle();
+        // The source's tree offers the mailbox next to the drives.
+        if (auto* arbre = parFinestra->findChild<tM72TreeCarpetes*>(QStringLiteral("CarpetaOrigen")))
+            for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
+                correu = correu || node->Imatge == cImatgeCorreu;
         CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Recuperacion"));
         parFinestra->BotoESC->click();
     });
@@ -366,6 +372,7 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
     EXPECT_TRUE(programa->Principal()->ExecutaComandaMenu(1042, nullptr));
     ASSERT_TRUE(resposta.Respost());
     EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1042));
+    EXPECT_TRUE(correu);
 }
 
 // The framework's own windows are behind their menu items, its messages are handled and the

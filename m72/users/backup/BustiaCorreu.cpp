@@ -53,16 +53,21 @@ tM72BustiaCorreu::~tM72BustiaCorreu()
 }
 
 bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdre, bool parAmbCos,
-                               QByteArray* parResposta)
+                               QByteArray* parResposta, bool parSenseBustia)
 {
     Error.clear();
+    TipusError = tM72ErrorCorreu::Cap;
     CURL* curl = static_cast<CURL*>(fCurl);
     if (!curl || fServidor.Host.isEmpty()) {
         Error = QStringLiteral("No hay servidor de correo entrante.");
+        TipusError = tM72ErrorCorreu::Connexio;
         return false;
     }
     QByteArray resposta;
-    const QByteArray url = (fServidor.Url() + parCami).toUtf8();
+    QString base = fServidor.Url();
+    if (parSenseBustia && fServidor.Imap)
+        base.chop(5);  // "INBOX"
+    const QByteArray url = (base + parCami).toUtf8();
     const QByteArray usuari = fCompte.toUtf8();
     const QByteArray clau = fClau.toUtf8();
     const QByteArray certificats = Certificats.toLocal8Bit();
@@ -87,11 +92,34 @@ bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdr
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     if (codi != CURLE_OK) {
         Error = QString::fromUtf8(missatgeError[0] ? missatgeError : curl_easy_strerror(codi));
+        switch (codi) {
+        case CURLE_LOGIN_DENIED:
+            TipusError = tM72ErrorCorreu::Acces;
+            break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_GOT_NOTHING:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+            TipusError = tM72ErrorCorreu::Connexio;
+            break;
+        default:
+            TipusError = tM72ErrorCorreu::Altre;
+            break;
+        }
         return false;
     }
     if (parResposta)
         *parResposta = resposta;
     return true;
+}
+
+bool tM72BustiaCorreu::Connecta()
+{
+    return Executa(QString(), QByteArray("NOOP"), fServidor.Imap, nullptr, true);
 }
 
 bool tM72BustiaCorreu::Compta(int& parMissatges)

@@ -21,6 +21,10 @@ struct tM72ServidorCorreu {
 
 tM72ServidorCorreu DonaServidorCorreu(const QString& parServidor);
 
+// Why the last request failed: the server could not be reached, it refused the account, or
+// anything else (a missing mailbox, a message that is not there...).
+enum class tM72ErrorCorreu { Cap, Connexio, Acces, Altre };
+
 class tM72BustiaCorreu {
 public:
     tM72BustiaCorreu(const QString& parServidor, const QString& parCompte, const QString& parClau);
@@ -28,7 +32,11 @@ public:
     tM72BustiaCorreu(const tM72BustiaCorreu&) = delete;
     tM72BustiaCorreu& operator=(const tM72BustiaCorreu&) = delete;
 
+    bool EsImap() const { return fServidor.Imap; }
+
     // Each false on failure, with the server's or the library's reason in Error.
+    // Reaches the server and logs in, without opening the mailbox.
+    bool Connecta();
     bool Compta(int& parMissatges);
     bool Capcalera(int parNumero, QByteArray& parCapcalera);
     bool Descarrega(int parNumero, QByteArray& parMissatge);
@@ -36,13 +44,15 @@ public:
     bool Esborra(int parNumero);
 
     QString Error;
+    tM72ErrorCorreu TipusError = tM72ErrorCorreu::Cap;
     // Seconds to wait for the server to answer a connection.
     long TempsConnexio = 4;
     // A certificate file to trust instead of the system's (a private server).
     QString Certificats;
 
 private:
-    bool Executa(const QString& parCami, const QByteArray& parOrdre, bool parAmbCos, QByteArray* parResposta);
+    bool Executa(const QString& parCami, const QByteArray& parOrdre, bool parAmbCos, QByteArray* parResposta,
+                 bool parSenseBustia = false);
 
     tM72ServidorCorreu fServidor;
     QString fCompte;

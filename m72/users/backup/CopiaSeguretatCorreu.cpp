@@ -1,5 +1,6 @@
 #include "CopiaSeguretatCorreu.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,6 +129,41 @@ bool LlegeixAssumpteCopia(const QString& parAssumpte, tM72AssumpteCopia& parResu
         const int parentesi = int(empresa.indexOf(u'('));
         parResultat.Empresa = (parentesi < 0 ? empresa : empresa.left(parentesi)).trimmed();
         parResultat.Exercici = parAssumpte.right(6).remove(u'(').remove(u')').trimmed();
+    }
+    return true;
+}
+
+bool LlegeixCapcaleraCopia(const QByteArray& parCapcalera, RegMiss& parReg)
+{
+    IniciaGMime();
+    QByteArray text = parCapcalera;
+    // A bare header ends with its blank line; the parser needs it to find the body's start.
+    if (!text.contains("\r\n\r\n") && !text.contains("\n\n"))
+        text += text.endsWith('\n') ? "\r\n" : "\r\n\r\n";
+    Ref<GMimeStream> flux(g_mime_stream_mem_new_with_buffer(text.constData(), size_t(text.size())));
+    Ref<GMimeParser> analitzador(g_mime_parser_new_with_stream(flux.get()));
+    Ref<GMimeMessage> missatge(g_mime_parser_construct_message(analitzador.get(), nullptr));
+    if (!missatge)
+        return false;
+    const QString numero = parReg.NumMissatge;
+    parReg = {};
+    parReg.NumMissatge = numero;
+    if (const char* assumpte = g_mime_message_get_subject(missatge.get()))
+        parReg.Subject = QString::fromUtf8(assumpte);
+    if (GDateTime* data = g_mime_message_get_date(missatge.get())) {
+        GDateTime* local = g_date_time_to_local(data);
+        const QDateTime moment = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(local ? local : data));
+        if (local)
+            g_date_time_unref(local);
+        parReg.Data = moment.toString(QStringLiteral("dd/MM/yy"));
+        parReg.Hora = moment.toString(QStringLiteral("HH:mm:ss"));
+    }
+    if (InternetAddressList* remitents = g_mime_message_get_from(missatge.get())) {
+        for (int i = 0; i < internet_address_list_length(remitents) && parReg.From.isEmpty(); ++i) {
+            InternetAddress* adreca = internet_address_list_get_address(remitents, i);
+            if (INTERNET_ADDRESS_IS_MAILBOX(adreca))
+                parReg.From = QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(adreca)));
+        }
     }
     return true;
 }

@@ -37,5 +37,17 @@ struct tM72MissatgeCopia {
 bool LlegeixMissatgeCopia(const QByteArray& parMissatge, const QString& parCarpeta, tM72MissatgeCopia& parResultat,
                           QString* parError = nullptr);
 
+// A message's header as the mailbox list shows it.
+struct RegMiss {
+    QString Data;     // "dd/MM/yy", local time
+    QString Hora;     // "HH:mm:ss"
+    QString From;     // the first sender's address
+    QString Subject;  // encoded words decoded
+    QString NumMissatge;
+};
+
+// Reads a raw header (the lines before the body); false when it cannot be read.
+bool LlegeixCapcaleraCopia(const QByteArray& parCapcalera, RegMiss& parReg);
+
 // The text of an HTML part, without its markup.
 QString TextDeHtml(const QString& parHtml);

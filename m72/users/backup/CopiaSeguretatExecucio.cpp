@@ -4,9 +4,12 @@
 #include "M72.BD.h"
 #include "DbMetadata.h"
 #include "M72.Defs.Zevu.h"
+#include "CopiaSeguretatEnviament.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -59,6 +62,44 @@ tM72ExecucioCopia::tM72ExecucioCopia(tM72DadesDeThread& parContext, const tM72Op
                                       parEmpresa);
     fCarpeta = parOpcions.fBuscaValorOpcio(copia::Desti).toString();
     fClau = parOpcions.fBuscaValorOpcio(copia::Clau).toString().trimmed();
+    fCorreu = OpcioMarcada(parOpcions, copia::Correu);
+    if (fCorreu) {
+        // A mailed archive is written where nobody else writes, and leaves once sent.
+        fCarpetaCorreu = std::make_unique<QTemporaryDir>();
+        fCarpeta = fCarpetaCorreu->isValid() ? fCarpetaCorreu->path() + u'/' : QString();
+    }
+}
+
+tM72ExecucioCopia::~tM72ExecucioCopia() = default;
+
+bool tM72ExecucioCopia::EnviaPerCorreu(const tM72EntradaCopia& parEntrada, const QString& parFitxer,
+                                       const tM72EntornExecucioCopia& parEntorn)
+{
+    QString empresa = parEntrada.Empresa;
+    if (parEntrada.Tipus == tcsCopiaSeguretat)
+        empresa += u' ' + DonaInfoResumDeZIP(parFitxer).value(QStringLiteral("NOMBREEMPRESA")).trimmed();
+    const QString assumpte = AssumpteCopiaCorreu(parEntrada.Tipus, NomProducteFamilia(parEntrada.Programa2), empresa,
+                                                 parEntrada.Exercici);
+    const QString correu = parFitxer.left(parFitxer.size() - 3) + QStringLiteral("ZQ9");
+    QFile::remove(correu);
+    QString desti, error;
+    bool enviat = false;
+    if (QFile::rename(parFitxer, correu)) {
+        EsborraSignaturaZip(correu);
+        enviat = parEntorn.EnviaCorreu && parEntorn.EnviaCorreu(correu, assumpte, desti, error);
+    } else {
+        error = TextCopia(3309);
+    }
+    QFile::remove(correu);
+    QFile::remove(parFitxer);
+    if (!enviat) {
+        if (parEntorn.Error)
+            parEntorn.Error(error.isEmpty() ? TextCopia(3309) : error);
+        return false;
+    }
+    ArxiusEnviats << QFileInfo(correu).fileName();
+    EscriuEntradaCorreuCopia(parEntrada.Tipus, parEntrada.Programa2, empresa, parEntrada.Exercici, desti);
+    return true;
 }
 
 qint64 tM72ExecucioCopia::CalculaRegistres(const tM72EntradaCopia& parEntrada)
@@ -225,6 +266,16 @@ int tM72ExecucioCopia::Executa(const tM72EntornExecucioCopia& parEntorn, const Q
             return rcCancelada;
         if (fitxer.isEmpty())
             continue;
+        if (fCorreu) {
+            try {
+                if (!EnviaPerCorreu(entrada, fitxer, parEntorn))
+                    return rcCancelada;
+            } catch (const EM72Error& error) {
+                if (parEntorn.Error)
+                    parEntorn.Error(error.Missatge());
+            }
+            continue;
+        }
         ArxiusEscrits << fitxer;
         escrits << qMakePair(entrada, fitxer);
         try {

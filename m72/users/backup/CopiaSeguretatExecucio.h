@@ -8,6 +8,9 @@
 #include "CopiaSeguretatOpcions.h"
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 class tM72DadesDeThread;
 
@@ -21,12 +24,17 @@ struct tM72EntornExecucioCopia {
     std::function<void(const QString& parText)> Arxiu;
     // An error the user must see (an error box with an OK button).
     std::function<void(const QString& parText)> Error;
+    // E-mail as destination: sends the archive under the subject; parDesti gives back the
+    // address it went to. False, with the reason, when it was not sent.
+    std::function<bool(const QString& parFitxer, const QString& parAssumpte, QString& parDesti, QString& parError)>
+        EnviaCorreu;
 };
 
 class tM72ExecucioCopia {
 public:
     tM72ExecucioCopia(tM72DadesDeThread& parContext, const tM72Opcions& parOpcions, const QString& parPrograma2,
                       const QString& parProgramaDocuments, const QString& parExercici, const QString& parEmpresa);
+    ~tM72ExecucioCopia();
 
     // Rows of the archive's tables; a database that does not open counts 0.
     qint64 CalculaRegistres(const tM72EntradaCopia& parEntrada);
@@ -39,6 +47,7 @@ public:
     qint64 TotalRegistres = 0;
     QStringList ArxiusEscrits;  // full paths
     QStringList ArxiusEsborrats;
+    QStringList ArxiusEnviats;  // e-mail: the mailed archives' names
 
 private:
     // The archive's path; empty when nothing was written (a source that does not open).
@@ -46,9 +55,14 @@ private:
                         const tM72EntornExecucioCopia& parEntorn);
     void EscriuEntradaCopia(const tM72EntradaCopia& parEntrada, const QString& parFitxer);
     void EsborraAnteriors(const tM72EntradaCopia& parEntrada, const QString& parNou);
+    // E-mail: the archive as ".ZQ9" without its signature, sent and deleted; false when not sent.
+    bool EnviaPerCorreu(const tM72EntradaCopia& parEntrada, const QString& parFitxer,
+                        const tM72EntornExecucioCopia& parEntorn);
 
     tM72DadesDeThread& fContext;
     tM72Opcions fOpcions;
     QString fCarpeta;
     QString fClau;
+    bool fCorreu = false;
+    std::unique_ptr<QTemporaryDir> fCarpetaCorreu;
 };

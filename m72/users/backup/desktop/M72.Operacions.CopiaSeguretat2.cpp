@@ -1,6 +1,8 @@
 #include "M72.Operacions.CopiaSeguretat2.h"
 
+#include "CopiaSeguretatEnviament.h"
 #include "M72.BD.h"
+#include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -51,8 +53,25 @@ int TM72FinestraCopiaSeguretat2::Executa()
         return CancelarProces;
     };
     entorn.Error = [](const QString& parText) { MissatgeDlg(parText, mtError, mbOK, 0, QString(), mbdOK); };
+    // E-mail goes out from the user's outgoing account, to the "email" option's address or the
+    // user's own, from which the restore reads it back.
+    entorn.EnviaCorreu = [this, &context](const QString& parFitxer, const QString& parAssumpte, QString& parDesti,
+                                          QString& parError) {
+        tM72CompteSortida compte;
+        compte.Servidor = context.ValorUSU(QStringLiteral("U_SMTP_S")).toString().trimmed();
+        compte.Usuari = context.ValorUSU(QStringLiteral("U_SMTP_U")).toString().trimmed();
+        compte.Clau = DesxifraClau(context.ValorUSU(QStringLiteral("U_SMTP_C")).toString().trimmed());
+        compte.Adreca = context.ValorUSU(QStringLiteral("U_E_MAIL")).toString().trimmed();
+        parDesti = Opcions.fBuscaValorOpcio(QStringLiteral("email")).toString().trimmed();
+        if (parDesti.isEmpty())
+            parDesti = compte.Adreca;
+        LTabla->setText(parDesti);
+        ProcessaMissatges();
+        return EnviaCorreuCopia(compte, parDesti, parAssumpte, parFitxer, parError);
+    };
     const int resultat = execucio.Executa(entorn);
     ArxiusEscrits = execucio.ArxiusEscrits;
+    ArxiusEnviats = execucio.ArxiusEnviats;
     if (resultat == rcFeta)
         PosaProgres(1000);
     return CancelarProces ? rcCancelada : resultat;

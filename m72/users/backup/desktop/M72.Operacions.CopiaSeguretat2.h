@@ -16,6 +16,7 @@ public:
     qint64 RegistresTractats() const { return fRegistresTractats; }
     void PosaRegistresTractats(qint64 parRegistres);
     QStringList ArxiusEscrits;
+    QStringList ArxiusEnviats;
 
 protected:
     int Executa() override;

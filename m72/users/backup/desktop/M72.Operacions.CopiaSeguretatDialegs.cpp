@@ -8,6 +8,8 @@
 #include "M72.Operacions.CopiaSeguretat2.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio3.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio4.h"
+#include "M72.Controls.TreeCarpetes.h"
 #include "M72.Operacions.Duplicat.h"
 #include "M72.Operacions.DuplicatRecuperacio.h"
 #include "M72.Operacions.Reconstruccio.h"
@@ -15,6 +17,9 @@
 #include "MessageBox.h"
 #include "WinPaths.h"
 #include "WindowOpening.h"
+
+#include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -64,9 +69,42 @@ QString ExerciciActual()
     return GLOB() && GLOB()->ThreadPrincipal ? GLOB()->ThreadPrincipal->Exercici() : QString();
 }
 
+// Adds the e-mail entry to the folder tree of a process window once it is built; the
+// remembered entry may be the e-mail one, so it is reached again.
+void MostraCorreuArbre(QObject* parFinestra, const QString& parNom)
+{
+    auto* arbre = parFinestra ? parFinestra->findChild<tM72TreeCarpetes*>(parNom) : nullptr;
+    if (!arbre || arbre->B.MostraCorreuElectronic)
+        return;
+    arbre->B.MostraCorreuElectronic = true;
+    const QString cami = arbre->B.SubdirInicialActual;
+    arbre->B.SubdirInicialActual.clear();
+    arbre->FixaSubdirInicial(cami.isEmpty() ? QStringLiteral("DESKTOP\\DRIVES\\") : cami);
+}
+
+// The e-mail entry is known by its node's image.
+bool CorreuEscollitArbre(const QObject* parFinestra, const QString& parNom)
+{
+    const auto* arbre = parFinestra ? parFinestra->findChild<tM72TreeCarpetes*>(parNom) : nullptr;
+    return arbre && arbre->B.Seleccionat && arbre->B.Seleccionat->Imatge == cImatgeCorreu;
+}
+
 }  // namespace
 
 // ---- Backup options
+
+tM72FinestraCopiaSeguretat::tM72FinestraCopiaSeguretat(QObject* AOwner) : tM72TrarDef(AOwner)
+{
+    if (AOwner)
+        AOwner->installEventFilter(this);
+}
+
+bool tM72FinestraCopiaSeguretat::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    if (parEvent->type() == QEvent::Show && parObjecte == parent())
+        MostraCorreuArbre(parObjecte, copia::Desti);
+    return tM72TrarDef::eventFilter(parObjecte, parEvent);
+}
 
 tM72LisrDefArrayObjecteFormulari tM72FinestraCopiaSeguretat::DefineixPreguntes(tM72DadesDeThread*)
 {
@@ -112,7 +150,8 @@ bool tM72FinestraCopiaSeguretat::ValidaCanviControl(const tM72EstatControl& parC
 void tM72FinestraCopiaSeguretat::ExecutaProces(tM72ParemetresProces& p)
 {
     p.Resultat = rp_Ok;
-    const tM72ErrorOpcionsCopia error = ComprovaOpcionsCopia(p.Opcions, false);
+    const bool correu = CorreuEscollitArbre(parent(), copia::Desti);
+    const tM72ErrorOpcionsCopia error = ComprovaOpcionsCopia(p.Opcions, correu);
     if (error.Texte != 0) {
         p.Resultat = rp_ContinuaPreguntes;
         p.DialegTitol = 46362;
@@ -122,14 +161,16 @@ void tM72FinestraCopiaSeguretat::ExecutaProces(tM72ParemetresProces& p)
         return;
     }
     tM72Opcions opcions = p.Opcions;
-    opcions.fPosaValorOpcio(copia::Correu, QStringLiteral("N"));
-    opcions.fPosaValorOpcio(copia::Desti, winpaths::toLocal(p.Opcions.fBuscaValorOpcio(copia::Desti).toString()));
+    opcions.fPosaValorOpcio(copia::Correu, correu ? QStringLiteral("S") : QStringLiteral("N"));
+    opcions.fPosaValorOpcio(copia::Desti,
+                            correu ? QString() : winpaths::toLocal(p.Opcions.fBuscaValorOpcio(copia::Desti).toString()));
     opcions.fPosaValorOpcio(copia::Clau, p.Opcions.fBuscaValorOpcio(QStringLiteral("password")).toString().trimmed());
     if (!OpcioMarcada(p.Opcions, copia::Esborrar))
         opcions.fPosaValorOpcio(copia::Esborrar, QString());
     std::unique_ptr<TM72FinestraCopiaSeguretat2> finestra(CreaFinestra<TM72FinestraCopiaSeguretat2>(cOperacioCopia, opcions));
     const int resultat = finestra->exec();
     ArxiusEscrits = finestra->ArxiusEscrits;
+    ArxiusEnviats = finestra->ArxiusEnviats;
     if (resultat == rcTornaOpcions) {
         p.Resultat = rp_ContinuaPreguntes;
         p.ControlAEnfocar = copia::Desti;
@@ -139,6 +180,25 @@ void tM72FinestraCopiaSeguretat::ExecutaProces(tM72ParemetresProces& p)
 }
 
 // ---- Restore source
+
+TM72FinestraCopiaSeguretatRecuperacio::TM72FinestraCopiaSeguretatRecuperacio(QObject* AOwner) : tM72TrarDef(AOwner)
+{
+    // The process window builds the tree before it shows; the e-mail entry is added then.
+    if (AOwner)
+        AOwner->installEventFilter(this);
+}
+
+bool TM72FinestraCopiaSeguretatRecuperacio::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    if (parEvent->type() == QEvent::Show && parObjecte == parent())
+        MostraCorreuArbre(parObjecte, QStringLiteral("CarpetaOrigen"));
+    return tM72TrarDef::eventFilter(parObjecte, parEvent);
+}
+
+bool TM72FinestraCopiaSeguretatRecuperacio::CorreuEscollit() const
+{
+    return CorreuEscollitArbre(parent(), QStringLiteral("CarpetaOrigen"));
+}
 
 tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacio::DefineixPreguntes(tM72DadesDeThread*)
 {
@@ -155,8 +215,9 @@ void TM72FinestraCopiaSeguretatRecuperacio::ExecutaProces(tM72ParemetresProces& 
     tM72DadesDeThread& context = *glob.ThreadPrincipal;
     const QString exercici = context.Exercici();
     const QString empresa = context.NumEmpresa();
-    const QString ruta = p.Opcions.fBuscaValorOpcio(QStringLiteral("CarpetaOrigen")).toString();
-    if (ruta.isEmpty()) {
+    const bool correu = CorreuEscollit();
+    const QString ruta = correu ? QString() : p.Opcions.fBuscaValorOpcio(QStringLiteral("CarpetaOrigen")).toString();
+    if (ruta.isEmpty() && !correu) {
         p.Resultat = rp_ContinuaPreguntes;
         p.ControlAEnfocar = QStringLiteral("CarpetaOrigen");
         return;
@@ -169,9 +230,10 @@ void TM72FinestraCopiaSeguretatRecuperacio::ExecutaProces(tM72ParemetresProces& 
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("activo_ejercicio"), exercici);
     opcions.fPosaValorOpcio(QStringLiteral("activo_numempresa"), empresa);
-    opcions.fPosaValorOpcio(copia::Correu, QStringLiteral("N"));
+    opcions.fPosaValorOpcio(copia::Correu, correu ? QStringLiteral("S") : QStringLiteral("N"));
     opcions.fPosaValorOpcio(QStringLiteral("ruta"), ruta);
-    const int resultat = ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio2>(cOperacioCopia, opcions);
+    const int resultat = correu ? ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio4>(cOperacioCopia, opcions)
+                                : ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio2>(cOperacioCopia, opcions);
     if (context.NumEmpresa().trimmed().isEmpty() && !empresa.trimmed().isEmpty())
         glob.ObraEmpresa(exercici, empresa, false, false);
     if (resultat == mrRetry) {

@@ -14,24 +14,34 @@
 class tM72FinestraCopiaSeguretat : public tM72TrarDef {
     Q_OBJECT
 public:
-    using tM72TrarDef::tM72TrarDef;
+    explicit tM72FinestraCopiaSeguretat(QObject* AOwner = nullptr);
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
     bool ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread, const tM72Opcions& parOpcions,
                             tM72Opcions& parOpcionsResposta, QString& parMissatge) override;
     void ExecutaProces(tM72ParemetresProces& parParametres) override;
     QString NomClasse() const override { return QStringLiteral("tM72COPIA"); }
-    // The archives the last run wrote.
+    // The archives the last run wrote, and those it mailed.
     QStringList ArxiusEscrits;
+    QStringList ArxiusEnviats;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 };
 
-// The restore source: a folder whose archives the chooser lists.
+// The restore source: a folder whose archives the chooser lists, or the e-mail entry of the
+// folder tree, which opens the mailbox window.
 class TM72FinestraCopiaSeguretatRecuperacio : public tM72TrarDef {
     Q_OBJECT
 public:
-    using tM72TrarDef::tM72TrarDef;
+    explicit TM72FinestraCopiaSeguretatRecuperacio(QObject* AOwner = nullptr);
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
     void ExecutaProces(tM72ParemetresProces& parParametres) override;
     QString NomClasse() const override { return QStringLiteral("TM72RECCOP"); }
+    // Whether the tree's selected node is the e-mail entry.
+    bool CorreuEscollit() const;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 };
 
 // An archive's own password: three wrong answers give up.

@@ -1,5 +1,7 @@
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
 
+#include "CopiaSeguretatLlistaControls.h"
+
 #include "M72.Defs.Missatges.h"
 #include "M72.Defs.Zevu.h"
 #include "M72.GLOB.h"
@@ -14,12 +16,6 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-namespace {
-
-const QColor cColorTitol(0x00, 0x75, 0xEA);
-
-}  // namespace
-
 TM72FinestraCopiaSeguretatRecuperacio2::TM72FinestraCopiaSeguretatRecuperacio2(QWidget* aOwner, int parOperacio,
                                                                                const tM72Opcions& parOpcions)
     : TM72FinestraAmbBotonsF(aOwner, parOperacio, parOpcions)
@@ -28,28 +24,11 @@ TM72FinestraCopiaSeguretatRecuperacio2::TM72FinestraCopiaSeguretatRecuperacio2(Q
     setWindowTitle(TextPrograma(1042));
     resize(760, 420);
     setMinimumSize(760, 420);
-    Titol = new tM72Label(this);
-    Titol->setObjectName(QStringLiteral("Titol"));
-    Titol->setGeometry(16, 10, 728, 24);
-    Titol->setText(TextPrograma(1042));
-    Titol->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    QPalette paleta = Titol->palette();
-    paleta.setColor(QPalette::WindowText, cColorTitol);
-    Titol->setPalette(paleta);
-    ReixaEmpreses = new QTableWidget(this);
-    ReixaEmpreses->setObjectName(QStringLiteral("ReixaEmpreses"));
-    ReixaEmpreses->setGeometry(16, 42, 728, 320);
-    ReixaEmpreses->setColumnCount(7);
-    ReixaEmpreses->setHorizontalHeaderLabels({TextPrograma(3353), TextPrograma(3354), TextPrograma(3355),
-                                              TextPrograma(3356), TextPrograma(3357), TextPrograma(3358), QString()});
-    ReixaEmpreses->setColumnHidden(6, true);
-    ReixaEmpreses->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ReixaEmpreses->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ReixaEmpreses->setSelectionMode(QAbstractItemView::SingleSelection);
-    ReixaEmpreses->verticalHeader()->setVisible(false);
-    ReixaEmpreses->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (const auto& [columna, amplada] : {std::pair{0, 90}, {2, 50}, {3, 72}, {4, 64}, {5, 72}})
-        ReixaEmpreses->setColumnWidth(columna, amplada);
+    Titol = CreaTitolLlistaCopia(this, TextPrograma(1042));
+    ReixaEmpreses = CreaReixaLlistaCopia(this, QStringLiteral("ReixaEmpreses"),
+                                         {TextPrograma(3353), TextPrograma(3354), TextPrograma(3355), TextPrograma(3356),
+                                          TextPrograma(3357), TextPrograma(3358), QString()},
+                                         42, 320, {{0, 90}, {2, 50}, {3, 72}, {4, 64}, {5, 72}});
     connect(ReixaEmpreses, &QTableWidget::cellClicked, this, [this] {
         if (fTodasLasEmpresas)
             CanviaTodasLasEmpreses(false);

@@ -3,19 +3,12 @@
 // effect when the session ends.
 
 #include "BustiaCorreu.h"
+#include "ServidorCorreuProva.h"
 
 #include <QByteArray>
 #include <QList>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -38,102 +31,11 @@ TEST(ServidorCorreuTest, SettingsGiveProtocolPortAndTls)
         EXPECT_EQ(DonaServidorCorreu(cas.servidor).Url(), cas.url) << cas.servidor.toStdString();
 }
 
-// A POP3 server for one session at a time on a free local port.
-class Pop3Prova {
-public:
-    explicit Pop3Prova(QList<QByteArray> parMissatges) : missatges(std::move(parMissatges))
-    {
-        escolta = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adreca{};
-        adreca.sin_family = AF_INET;
-        adreca.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(escolta, reinterpret_cast<sockaddr*>(&adreca), sizeof adreca);
-        socklen_t mida = sizeof adreca;
-        ::getsockname(escolta, reinterpret_cast<sockaddr*>(&adreca), &mida);
-        port = ntohs(adreca.sin_port);
-        ::listen(escolta, 4);
-        fil = std::thread([this] { Serveix(); });
-    }
-    ~Pop3Prova()
-    {
-        atura = true;
-        ::shutdown(escolta, SHUT_RDWR);
-        ::close(escolta);
-        fil.join();
-    }
-
-    QList<QByteArray> missatges;
-    QList<int> esborrats;  // removed at QUIT
-    int port = 0;
-
-private:
-    void Envia(int parSocket, const QByteArray& parText) { ::send(parSocket, parText.constData(), parText.size(), 0); }
-
-    void Serveix()
-    {
-        while (!atura) {
-            const int client = ::accept(escolta, nullptr, nullptr);
-            if (client < 0)
-                return;
-            Envia(client, "+OK prova\r\n");
-            QByteArray pendent;
-            QList<int> marcats;
-            char buffer[1024];
-            bool obert = true;
-            while (obert) {
-                const ssize_t llegits = ::recv(client, buffer, sizeof buffer, 0);
-                if (llegits <= 0)
-                    break;
-                pendent.append(buffer, llegits);
-                int fi;
-                while (obert && (fi = int(pendent.indexOf("\r\n"))) >= 0) {
-                    const QByteArray ordre = pendent.left(fi);
-                    pendent.remove(0, fi + 2);
-                    const QList<QByteArray> parts = ordre.split(' ');
-                    const QByteArray verb = parts.value(0).toUpper();
-                    const int n = parts.value(1).toInt();
-                    const bool existeix = n >= 1 && n <= missatges.size() && !marcats.contains(n);
-                    if (verb == "USER" || verb == "NOOP") {
-                        Envia(client, "+OK\r\n");
-                    } else if (verb == "PASS") {
-                        Envia(client, parts.value(1) == "secreta" ? "+OK\r\n" : "-ERR acceso denegado\r\n");
-                    } else if (verb == "LIST") {
-                        QByteArray llista = "+OK\r\n";
-                        for (int i = 1; i <= missatges.size(); ++i)
-                            if (!marcats.contains(i))
-                                llista += QByteArray::number(i) + ' ' + QByteArray::number(missatges[i - 1].size()) + "\r\n";
-                        Envia(client, llista + ".\r\n");
-                    } else if ((verb == "RETR" || verb == "TOP") && existeix) {
-                        QByteArray text = missatges[n - 1];
-                        if (verb == "TOP")
-                            text = text.left(text.indexOf("\r\n\r\n") + 2);
-                        Envia(client, "+OK\r\n" + text + (text.endsWith("\r\n") ? "" : "\r\n") + ".\r\n");
-                    } else if (verb == "DELE" && existeix) {
-                        marcats << n;
-                        Envia(client, "+OK\r\n");
-                    } else if (verb == "QUIT") {
-                        esborrats += marcats;
-                        Envia(client, "+OK\r\n");
-                        obert = false;
-                    } else {
-                        Envia(client, "-ERR\r\n");
-                    }
-                }
-            }
-            ::close(client);
-        }
-    }
-
-    int escolta = -1;
-    std::atomic<bool> atura{false};
-    std::thread fil;
-};
-
 TEST(BustiaCorreuTest, Pop3SessionCountsReadsAndDeletesOnQuit)
 {
     const QByteArray primer = "Subject: @@@40@TAXORA7 0001 ACME (2018)\r\nFrom: ana@example.com\r\n\r\ncos u\r\n";
     const QByteArray segon = "Subject: Factura\r\n\r\ncos dos\r\n";
-    Pop3Prova servidor({primer, segon});
+    ServidorCorreuProva servidor(ServidorCorreuProva::Pop3, {primer, segon});
     const QString adreca = QStringLiteral("127.0.0.1:%1").arg(servidor.port);
     {
         tM72BustiaCorreu bustia(adreca, QStringLiteral("ana"), QStringLiteral("secreta"));
@@ -149,9 +51,9 @@ TEST(BustiaCorreuTest, Pop3SessionCountsReadsAndDeletesOnQuit)
         EXPECT_TRUE(missatge.contains("cos u"));
         EXPECT_FALSE(bustia.Descarrega(3, missatge));
         EXPECT_TRUE(bustia.Esborra(1)) << bustia.Error.toStdString();
-        EXPECT_TRUE(servidor.esborrats.isEmpty());
+        EXPECT_EQ(servidor.Missatges().size(), 2);
     }
-    EXPECT_EQ(servidor.esborrats, QList<int>{1});
+    EXPECT_EQ(servidor.Missatges(), QList<QByteArray>{segon});
 
     tM72BustiaCorreu refusada(adreca, QStringLiteral("ana"), QStringLiteral("dolenta"));
     int missatges = -1;

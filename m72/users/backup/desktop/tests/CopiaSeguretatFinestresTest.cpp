@@ -14,6 +14,14 @@
 #include "M72.Finestres.Main.h"
 #include "M72.Operacions.CopiaSeguretatDialegs.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio4.h"
+#include "../../tests/ServidorCorreuProva.h"
+#include "CopiaSeguretatEscriptor.h"
+#include "CopiaSeguretatFormat.h"
+#include "CopiaSeguretatCorreu.h"
+#include <QTemporaryDir>
+#include "M72.Defs.FuncionsSistema.h"
+#include <QPlainTextEdit>
 #include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "PasswordHash.h"
@@ -278,6 +286,114 @@ TEST_P(CopiaFinestres, AnOlderYearsArchiveIsHandedToItsEdition)
     EXPECT_EQ(missatges.rebuts, (QList<QPair<qintptr, qintptr>>{{2017, -2}}));
     EXPECT_EQ(finestra->property("RutaCopiaARecuperar").toString(), QDir(carpeta).filePath(antic));
     EXPECT_EQ(Concepte(), QStringLiteral("canviat"));
+}
+
+// The mailed archive of the open company, as a POP3 stand-in serves it.
+QByteArray CorreuAmbArxiu(const QString& parArxiu)
+{
+    QFile f(parArxiu);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray base64 = f.readAll().toBase64();
+    for (qsizetype i = 76; i < base64.size(); i += 78)
+        base64.insert(i, "\r\n");
+    const QByteArray nom = QFileInfo(parArxiu).fileName().toLatin1();
+    return "From: Ana <ana@example.com>\r\nTo: ana@example.com\r\nSubject: @@@40@TAXORA7 0001 EMPRESA (2018)\r\n"
+           "Date: Wed, 14 Mar 2018 09:30:00 +0100\r\nMIME-Version: 1.0\r\n"
+           "Content-Type: multipart/mixed; boundary=\"F\"\r\n\r\n"
+           "--F\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nCopia de seguridad de la empresa 0001\r\n"
+           "--F\r\nContent-Type: application/octet-stream; name=\"" + nom + "\"\r\n"
+           "Content-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" + nom + "\"\r\n\r\n"
+           + base64 + "\r\n--F--\r\n";
+}
+
+TEST_P(CopiaFinestres, RestoreFromTheMailboxThroughTheTreesEmailEntry)
+{
+    PosaConcepte(QStringLiteral("del correo"));
+    const QString zip = CreaCopiaEmpresa(context->ConnexioEmpresa(), QStringLiteral("TX"), QStringLiteral("2018"),
+                                         QStringLiteral("0001"), carpeta + u'/', QString(),
+                                         QDateTime(QDate(2018, 3, 14), QTime(9, 29, 0)));
+    ASSERT_FALSE(zip.isEmpty());
+    const QString zq9 = zip.left(zip.size() - 3) + QStringLiteral("ZQ9");
+    ASSERT_TRUE(QFile::rename(zip, zq9));
+    EsborraSignaturaZip(zq9);
+    ServidorCorreuProva servidor(false, {"Subject: Factura\r\n\r\nHola\r\n", CorreuAmbArxiu(zq9)});
+    QFile::remove(zq9);
+    PosaConcepte(QStringLiteral("canviat"));
+    // The user's mailbox; its password in the stored form the mail settings keep.
+    context->ConnexioComu().ExecSQL(
+        QStringLiteral("UPDATE USUARIOS SET U_POP3_S=:S, U_POP3_U='ana', U_POP3_C=:C WHERE U_CODIGO='ANA'"),
+        DbParams({{"S", servidor.Servidor()}, {"C", DesxifraClau(QStringLiteral("secreta"))}}));
+    ASSERT_TRUE(context->fOmpleValorsTaulaUSU(QStringLiteral("ANA")));
+
+    bool correu = false;
+    int files = -1;
+    QString text;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* origen = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = origen->findChild<tM72TreeCarpetes*>(QStringLiteral("CarpetaOrigen"));
+        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
+            if (node->Imatge == cImatgeCorreu)
+                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        correu = arbre->B.Seleccionat && arbre->B.Seleccionat->Imatge == cImatgeCorreu;
+        CapturaFinestra(origen, QStringLiteral("recuperacion_origen_correo"));
+        ResponModal("TM72FinestraCopiaSeguretatRecuperacio4", [&](QWidget* parBustia) {
+            auto* bustia = static_cast<TM72FinestraCopiaSeguretatRecuperacio4*>(parBustia);
+            QTest::qWaitFor([&] { return bustia->B->Estat == etVisualitzantHeaders; }, 10000);
+            files = bustia->Missatges->rowCount();
+            CapturaFinestra(bustia, QStringLiteral("recuperacion_correo_lista"));
+            bustia->BotoINT->click();
+            text = bustia->MTexte->toPlainText();
+            CapturaFinestra(bustia, QStringLiteral("recuperacion_correo_mensaje"));
+            ResponModal("TM72TRARF", [&](QWidget* parDesti) {
+                auto* desti = static_cast<TM72TRARF*>(parDesti);
+                ResponModal("TM72DLGF", [&](QWidget* parCaixa) { static_cast<TM72DLGF*>(parCaixa)->Si->click(); });
+                desti->BotoINT->click();
+            });
+            bustia->BotoINT->click();
+        });
+        origen->BotoINT->click();
+    });
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1042, nullptr));
+    EXPECT_TRUE(correu);
+    EXPECT_EQ(files, 1) << "the ordinary mail is not listed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Copia de seguridad de la empresa 0001"))) << text.toStdString();
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(Concepte(), QStringLiteral("del correo"));
+    EXPECT_EQ(servidor.Missatges().size(), 1) << "the restored mail left the mailbox";
+}
+
+TEST_P(CopiaFinestres, BackupToTheTreesEmailEntryIsMailedFromTheUsersAccount)
+{
+    ServidorCorreuProva smtp(ServidorCorreuProva::Smtp, {});
+    context->ConnexioComu().ExecSQL(
+        QStringLiteral("UPDATE USUARIOS SET U_SMTP_S=:S, U_SMTP_U='ana', U_SMTP_C=:C, U_E_MAIL='ana@example.com' "
+                       "WHERE U_CODIGO='ANA'"),
+        DbParams({{"S", QStringLiteral("127.0.0.1:%1").arg(smtp.port)}, {"C", DesxifraClau(QStringLiteral("secreta"))}}));
+    ASSERT_TRUE(context->fOmpleValorsTaulaUSU(QStringLiteral("ANA")));
+    bool correu = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
+            if (node->Imatge == cImatgeCorreu)
+                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        correu = arbre->B.Seleccionat && arbre->B.Seleccionat->Imatge == cImatgeCorreu;
+        CapturaFinestra(f, QStringLiteral("copia_opciones_correo"));
+        f->BotoINT->click();
+    });
+    EXPECT_TRUE(finestra->ExecutaComandaMenu(1041, nullptr));
+    EXPECT_TRUE(correu);
+    EXPECT_TRUE(Arxius().isEmpty()) << "nothing is written to a folder";
+    ASSERT_EQ(smtp.Missatges().size(), 1);
+    EXPECT_EQ(smtp.Per, QList<QByteArray>{"<ana@example.com>"});
+    EXPECT_EQ(smtp.Credencials, QByteArray("\0ana\0secreta", 12));
+    QTemporaryDir privada;
+    tM72MissatgeCopia llegit;
+    ASSERT_TRUE(LlegeixMissatgeCopia(smtp.Missatges().at(0), privada.path(), llegit));
+    EXPECT_TRUE(llegit.Assumpte.startsWith(QStringLiteral("@@@40@TAXORA7 0001 "))) << llegit.Assumpte.toStdString();
+    ASSERT_EQ(llegit.Adjunts.size(), 1);
+    EXPECT_TRUE(llegit.Adjunts.at(0).endsWith(QStringLiteral(".ZQ9")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, CopiaFinestres, TAXORA_ENGINES);

@@ -1,0 +1,264 @@
+#pragma once
+
+// A mail server of the tests on 127.0.0.1 (a free plain port), one session at a time on a thread
+// of its own: POP3 (deletions take effect at QUIT), IMAP (deletions at EXPUNGE) or SMTP (what it
+// receives is added to the messages), with the account "ana" and the password "secreta",
+// speaking just the lines the mail clients use.
+
+#include <QByteArray>
+#include <QList>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class ServidorCorreuProva {
+public:
+    static constexpr int Pop3 = 0;
+    static constexpr int Imap = 1;
+    static constexpr int Smtp = 2;
+
+    ServidorCorreuProva(int parTipus, QList<QByteArray> parMissatges)
+        : imap(parTipus == Imap), smtp(parTipus == Smtp), missatges(std::move(parMissatges))
+    {
+        escolta = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adreca{};
+        adreca.sin_family = AF_INET;
+        adreca.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(escolta, reinterpret_cast<sockaddr*>(&adreca), sizeof adreca);
+        socklen_t mida = sizeof adreca;
+        ::getsockname(escolta, reinterpret_cast<sockaddr*>(&adreca), &mida);
+        port = ntohs(adreca.sin_port);
+        ::listen(escolta, 4);
+        fil = std::thread([this] { Serveix(); });
+    }
+    ~ServidorCorreuProva()
+    {
+        atura = true;
+        ::shutdown(escolta, SHUT_RDWR);
+        ::close(escolta);
+        fil.join();
+    }
+
+    // The server setting that reaches it ("127.0.0.1:port", with "imap" in it for IMAP).
+    QString Servidor() const
+    {
+        return QStringLiteral("%1:%2").arg(imap ? QStringLiteral("imap.localhost") : QStringLiteral("127.0.0.1")).arg(port);
+    }
+
+    // Messages left in the mailbox.
+    QList<QByteArray> Missatges()
+    {
+        std::lock_guard<std::mutex> bloqueig(fMutex);
+        return missatges;
+    }
+    int Sessions() const { return sessions; }
+
+    const bool imap;
+    const bool smtp;
+    int port = 0;
+    // SMTP: the envelope's sender and recipients of the last message, and the credentials given.
+    QByteArray De;
+    QList<QByteArray> Per;
+    QByteArray Credencials;
+
+private:
+    void Envia(int parSocket, const QByteArray& parText) { ::send(parSocket, parText.constData(), parText.size(), 0); }
+
+    void Serveix()
+    {
+        while (!atura) {
+            const int client = ::accept(escolta, nullptr, nullptr);
+            if (client < 0)
+                return;
+            ++sessions;
+            Envia(client, imap ? "* OK prova\r\n" : smtp ? "220 prova ESMTP\r\n" : "+OK prova\r\n");
+            fDades = false;
+            fAuth = false;
+            QByteArray pendent;
+            QList<int> marcats;
+            char buffer[1024];
+            bool obert = true;
+            while (obert) {
+                const ssize_t llegits = ::recv(client, buffer, sizeof buffer, 0);
+                if (llegits <= 0)
+                    break;
+                pendent.append(buffer, llegits);
+                int fi;
+                while (obert && (fi = int(pendent.indexOf("\r\n"))) >= 0) {
+                    const QByteArray ordre = pendent.left(fi);
+                    pendent.remove(0, fi + 2);
+                    std::lock_guard<std::mutex> bloqueig(fMutex);
+                    obert = imap ? OrdreImap(client, ordre, marcats)
+                            : smtp ? OrdreSmtp(client, ordre)
+                                   : OrdrePop3(client, ordre, marcats);
+                }
+            }
+            ::close(client);
+        }
+    }
+
+    bool OrdrePop3(int client, const QByteArray& ordre, QList<int>& marcats)
+    {
+        const QList<QByteArray> parts = ordre.split(' ');
+        const QByteArray verb = parts.value(0).toUpper();
+        const int n = parts.value(1).toInt();
+        const bool existeix = n >= 1 && n <= missatges.size() && !marcats.contains(n);
+        if (verb == "USER" || verb == "NOOP") {
+            Envia(client, "+OK\r\n");
+        } else if (verb == "PASS") {
+            Envia(client, parts.value(1) == "secreta" ? "+OK\r\n" : "-ERR acceso denegado\r\n");
+        } else if (verb == "LIST") {
+            QByteArray llista = "+OK\r\n";
+            for (int i = 1; i <= missatges.size(); ++i)
+                if (!marcats.contains(i))
+                    llista += QByteArray::number(i) + ' ' + QByteArray::number(missatges[i - 1].size()) + "\r\n";
+            Envia(client, llista + ".\r\n");
+        } else if ((verb == "RETR" || verb == "TOP") && existeix) {
+            QByteArray text = missatges[n - 1];
+            if (verb == "TOP")
+                text = text.left(text.indexOf("\r\n\r\n") + 2);
+            Envia(client, "+OK\r\n" + text + (text.endsWith("\r\n") ? "" : "\r\n") + ".\r\n");
+        } else if (verb == "DELE" && existeix) {
+            marcats << n;
+            Envia(client, "+OK\r\n");
+        } else if (verb == "QUIT") {
+            std::sort(marcats.begin(), marcats.end(), std::greater<int>());
+            for (int m : marcats)
+                missatges.removeAt(m - 1);
+            Envia(client, "+OK\r\n");
+            return false;
+        } else {
+            Envia(client, "-ERR\r\n");
+        }
+        return true;
+    }
+
+    static QByteArray SenseCometes(const QByteArray& parText)
+    {
+        return parText.size() >= 2 && parText.startsWith('"') && parText.endsWith('"') ? parText.mid(1, parText.size() - 2)
+                                                                                       : parText;
+    }
+
+    bool OrdreImap(int client, const QByteArray& ordre, QList<int>& marcats)
+    {
+        const QList<QByteArray> parts = ordre.split(' ');
+        const QByteArray etiqueta = parts.value(0);
+        const QByteArray verb = parts.value(1).toUpper();
+        const QByteArray ok = etiqueta + " OK fet\r\n";
+        if (verb == "CAPABILITY") {
+            Envia(client, "* CAPABILITY IMAP4rev1\r\n" + ok);
+        } else if (verb == "NOOP") {
+            Envia(client, ok);
+        } else if (verb == "LOGIN") {
+            Envia(client, SenseCometes(parts.value(3)) == "secreta" ? ok : etiqueta + " NO acceso denegado\r\n");
+        } else if (verb == "SELECT" || verb == "EXAMINE") {
+            if (SenseCometes(parts.value(2)).toUpper() != "INBOX")
+                Envia(client, etiqueta + " NO no existe\r\n");
+            else
+                Envia(client, "* " + QByteArray::number(missatges.size()) + " EXISTS\r\n* 0 RECENT\r\n" + ok);
+        } else if (verb == "FETCH") {
+            const int n = parts.value(2).toInt();
+            if (n < 1 || n > missatges.size()) {
+                Envia(client, etiqueta + " NO no existe\r\n");
+                return true;
+            }
+            const bool capcalera = ordre.toUpper().contains("BODY[HEADER]");
+            QByteArray text = missatges[n - 1];
+            if (capcalera)
+                text = text.left(text.indexOf("\r\n\r\n") + 4);
+            const QByteArray seccio = capcalera ? "BODY[HEADER]" : "BODY[]";
+            Envia(client, "* " + QByteArray::number(n) + " FETCH (" + seccio + " {" + QByteArray::number(text.size())
+                              + "}\r\n" + text + ")\r\n" + ok);
+        } else if (verb == "STORE") {
+            const int n = parts.value(2).toInt();
+            if (n >= 1 && n <= missatges.size() && ordre.contains("\\Deleted"))
+                marcats << n;
+            Envia(client, ok);
+        } else if (verb == "EXPUNGE") {
+            std::sort(marcats.begin(), marcats.end(), std::greater<int>());
+            QByteArray resposta;
+            for (int m : marcats) {
+                missatges.removeAt(m - 1);
+                resposta += "* " + QByteArray::number(m) + " EXPUNGE\r\n";
+            }
+            marcats.clear();
+            Envia(client, resposta + ok);
+        } else if (verb == "LOGOUT") {
+            Envia(client, "* BYE\r\n" + ok);
+            return false;
+        } else {
+            Envia(client, etiqueta + " BAD\r\n");
+        }
+        return true;
+    }
+
+    bool OrdreSmtp(int client, const QByteArray& ordre)
+    {
+        if (fDades) {
+            if (ordre == ".") {
+                fDades = false;
+                missatges << fMissatge;
+                Envia(client, "250 acceptat\r\n");
+            } else {
+                fMissatge += (ordre.startsWith("..") ? ordre.mid(1) : ordre) + "\r\n";
+            }
+            return true;
+        }
+        if (fAuth) {
+            fAuth = false;
+            Credencials = QByteArray::fromBase64(ordre);
+            Envia(client, Credencials == QByteArray("\0ana\0secreta", 12) ? "235 ok\r\n" : "535 denegat\r\n");
+            return true;
+        }
+        const QByteArray verb = ordre.left(4).toUpper();
+        if (verb == "EHLO") {
+            Envia(client, "250-prova\r\n250 AUTH PLAIN\r\n");
+        } else if (verb == "HELO" || verb == "RSET" || verb == "NOOP") {
+            Envia(client, "250 ok\r\n");
+        } else if (verb == "AUTH") {
+            const QList<QByteArray> parts = ordre.split(' ');
+            if (parts.size() >= 3) {
+                Credencials = QByteArray::fromBase64(parts.at(2));
+                Envia(client, Credencials == QByteArray("\0ana\0secreta", 12) ? "235 ok\r\n" : "535 denegat\r\n");
+            } else {
+                fAuth = true;
+                Envia(client, "334 \r\n");
+            }
+        } else if (verb == "MAIL") {
+            De = ordre.mid(ordre.indexOf(':') + 1).trimmed();
+            Per.clear();
+            Envia(client, "250 ok\r\n");
+        } else if (verb == "RCPT") {
+            Per << ordre.mid(ordre.indexOf(':') + 1).trimmed();
+            Envia(client, "250 ok\r\n");
+        } else if (verb == "DATA") {
+            fDades = true;
+            fMissatge.clear();
+            Envia(client, "354 endavant\r\n");
+        } else if (verb == "QUIT") {
+            Envia(client, "221 adeu\r\n");
+            return false;
+        } else {
+            Envia(client, "502 no\r\n");
+        }
+        return true;
+    }
+
+    bool fDades = false;
+    bool fAuth = false;
+    QByteArray fMissatge;
+    QList<QByteArray> missatges;
+    std::mutex fMutex;
+    int escolta = -1;
+    std::atomic<bool> atura{false};
+    std::atomic<int> sessions{0};
+    std::thread fil;
+};
