@@ -104,6 +104,8 @@ TTXPERCF::TTXPERCF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     TitolFitxer2->setStyleSheet(QStringLiteral("color: rgb(0,117,234); font-weight: bold;"));
     LabelCodi->setText(QStringLiteral("&Modelo"));
     Codi->CampTaula = QStringLiteral("P_MODELO");
+    // The model is a number of the ledger's key.
+    Codi->PosaTipus(tNumeric);
     Codi->Longitud = 3;
     Codi->OnValida = [this](tM72Edit*, QString& parText, bool) { return CodiValida(parText); };
 
@@ -920,8 +922,11 @@ void TTXPERCF::TXMostraPercepcions(const QString& parModel, int parEmpresa, cons
         return;
     TTXPERCF* finestra = TXPERCF;
     try {
-        if (finestra->Estat() == etMostra && finestra->BotoINT->isEnabled())
-            finestra->BotoINT->click();
+        // A payee only shown is let go; lines being typed are never thrown away.
+        if (finestra->Estat() == etMostra) {
+            finestra->PosaTotEnBlanc();
+            finestra->TornaACodi();
+        }
         if (finestra->Estat() != etBuit)
             return;
         finestra->PosaTotEnBlanc();

@@ -111,15 +111,20 @@ void TTXPERNF::BotoFINClick()
 {
     const int empresa = fOpcionsClau.fBuscaValorOpcio(QStringLiteral("R_EMPRESA")).toInt();
     int error = 0;
+    QString motiu;
     if (DonaNumeroDeclaracioOberta(fModel, empresa) != 0)
         error = Opcions.fBuscaValorOpcio(QStringLiteral("ErrorDeclaracionCerrada")).toInt();
     else {
         fOpcionsClau.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 0);
-        if (!fMarc.Marc || !fReixa || !fMarc.Marc->GravaCamps(NumTaula(), fReixa, fOpcionsClau))
+        if (!fMarc.Marc || !fReixa || !fMarc.Marc->GravaCamps(NumTaula(), fReixa, fOpcionsClau)) {
             error = Opcions.fBuscaValorOpcio(QStringLiteral("Error")).toInt();
+            motiu = fMarc.Marc ? fMarc.Marc->DarrerError() : QString();
+        }
     }
     if (error != 0) {
-        MissatgeDlgTitol(error, mtError, mbOK, 0, Titol->text(), mbdOK);
+        // A refusal of the engine says why, in its words, under the caller's text.
+        const QString text = motiu.isEmpty() ? TextPrograma(error) : TextPrograma(error) + QStringLiteral("\n") + motiu;
+        MissatgeDlg(text, mtError, mbOK, 0, Titol->text(), mbdOK);
         EnfocaPerceptor();
         return;
     }
