@@ -35,6 +35,7 @@
 #include "TX.Declaracio131.Finestra.h"
 #include "TX.Processos.Declaracio340.h"
 #include "TX.Importacio115.h"
+#include "TX.Percepcions.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
@@ -150,6 +151,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     fPrincipal = std::make_unique<TTXMainF>(parArguments);
     InstallaComandesUsuaris(*fPrincipal);
     InstallaFinestresFramework(*fPrincipal);
+    // The payees' perceptions window, from its menu item, its tile and the report hints.
+    InstallaFinestraPercepcions(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

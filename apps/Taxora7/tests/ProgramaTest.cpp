@@ -62,6 +62,9 @@
 #include "DbTransactionScope.h"
 #include "M72.Finestres.Busca.h"
 #include "QuestionControl.h"
+#include "PreviewFieldHints.h"
+#include "TX.Percepcions.Finestra.h"
+#include "TypedEdit.h"
 #include "Llistats.Motor.Document.h"
 #include "SearchDispatcher.h"
 #include "Llistats.Motor.Informe.h"
@@ -1013,9 +1016,9 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
-    // The forms, companies, initial-data and configuration windows, the forms and companies reports
-    // and the 111, 123, 130, 131, 303 and 340 returns have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10131, 10132, 10121, 10122, 10147, 10143}) {
+    // The forms, companies, initial-data and configuration windows, the forms and companies reports,
+    // the 111, 123, 130, 131, 303 and 340 returns and the perceptions window have landed: their items are on.
+    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10131, 10132, 10121, 10122, 10147, 10143, 10136}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1115,6 +1118,33 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
     EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
     TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+}
+
+// The perceptions item and tile open the payees' window; a hint on a printed payee opens it on
+// that model, company and NIF.
+TEST_F(ProgramaTest, ThePerceptionsItemAndHintsOpenThePayeesWindow)
+{
+    ASSERT_TRUE(ServeisObreHintTX().MostraPercepcions);
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10136);
+    ASSERT_NE(accio, nullptr);
+    ASSERT_TRUE(accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    EXPECT_TRUE(TXPERCF->isVisible());
+    EXPECT_EQ(TXPERCF->Estat(), etBuit);
+    TXPERCF->close();
+    QCoreApplication::processEvents();
+    ServeisObreHintTX().MostraPercepcions(QStringLiteral("115"), 3, QStringLiteral("12345678Z"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    EXPECT_EQ(TXPERCF->Model(), QStringLiteral("180"));
+    EXPECT_EQ(TXPERCF->NIF->TextSenseFormat().trimmed(), QStringLiteral("12345678Z"));
+    TXPERCF->PosaEstat(etBuit);
+    TXPERCF->close();
     QCoreApplication::processEvents();
 }
 
