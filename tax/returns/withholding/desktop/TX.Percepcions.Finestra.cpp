@@ -111,7 +111,7 @@ TTXPERCF::TTXPERCF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
 
     LabelEmpresa = new tM72Label(PanellPrincipal);
     LabelEmpresa->setObjectName(QStringLiteral("LabelEmpresa"));
-    LabelEmpresa->setText(QStringLiteral("&Empresa"));
+    LabelEmpresa->setText(QStringLiteral("Empresa"));
     const auto creaEmpresa = [this](const char* parNom, tM72PregTipus parTipus) {
         auto* preg = new tM72Preg(PanellPrincipal);
         preg->setObjectName(QLatin1String(parNom));
@@ -131,7 +131,7 @@ TTXPERCF::TTXPERCF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
 
     LabelNIF = new tM72Label(PanellPrincipal);
     LabelNIF->setObjectName(QStringLiteral("LabelNIF"));
-    LabelNIF->setText(QStringLiteral("&NIF Perceptor"));
+    LabelNIF->setText(QStringLiteral("NIF Perceptor"));
     NIF = new tM72Edit(PanellPrincipal);
     NIF->setObjectName(QStringLiteral("NIF"));
     NIF->CampTaula = QStringLiteral("P_NIF_PER");
