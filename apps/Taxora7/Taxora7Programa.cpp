@@ -38,6 +38,7 @@
 #include "TX.DeclaracionsInformatives.Installa.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.Importacio115.h"
+#include "TX.Percepcions.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
@@ -162,6 +163,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaComandesUsuaris(*fPrincipal);
     InstallaFinestresFramework(*fPrincipal);
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
+    // The payees' perceptions window, from its menu item, its tile and the report hints.
+    InstallaFinestraPercepcions(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

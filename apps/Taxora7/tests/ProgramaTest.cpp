@@ -68,6 +68,9 @@
 #include "DbTransactionScope.h"
 #include "M72.Finestres.Busca.h"
 #include "QuestionControl.h"
+#include "PreviewFieldHints.h"
+#include "TX.Percepcions.Finestra.h"
+#include "TypedEdit.h"
 #include "Llistats.Motor.Document.h"
 #include "SearchDispatcher.h"
 #include "Llistats.Motor.Informe.h"
@@ -1057,10 +1060,10 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
-    // the next-year rollover, the modules window and the 111, 123, 130, 131, 303, 340, 180, 190 and
-    // 193 returns have landed: their items are on.
+    // the next-year rollover, the modules and perceptions windows and the 111, 123, 130, 131, 303, 340,
+    // 180, 190 and 193 returns have landed: their items are on.
     for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134}) {
+                    10127, 10133, 10134, 10136}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1160,6 +1163,33 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
     EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
     TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+}
+
+// The perceptions item and tile open the payees' window; a hint on a printed payee opens it on
+// that model, company and NIF.
+TEST_F(ProgramaTest, ThePerceptionsItemAndHintsOpenThePayeesWindow)
+{
+    ASSERT_TRUE(ServeisObreHintTX().MostraPercepcions);
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10136);
+    ASSERT_NE(accio, nullptr);
+    ASSERT_TRUE(accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    EXPECT_TRUE(TXPERCF->isVisible());
+    EXPECT_EQ(TXPERCF->Estat(), etBuit);
+    TXPERCF->close();
+    QCoreApplication::processEvents();
+    ServeisObreHintTX().MostraPercepcions(QStringLiteral("115"), 3, QStringLiteral("12345678Z"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    EXPECT_EQ(TXPERCF->Model(), QStringLiteral("180"));
+    EXPECT_EQ(TXPERCF->NIF->TextSenseFormat().trimmed(), QStringLiteral("12345678Z"));
+    TXPERCF->PosaEstat(etBuit);
+    TXPERCF->close();
     QCoreApplication::processEvents();
 }
 
