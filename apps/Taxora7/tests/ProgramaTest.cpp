@@ -260,9 +260,11 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("130"))->NomClasse(), "tTX72ProcessosImportacio130");
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("131"))->NomClasse(), "tTX72ProcessosImportacio131");
     EXPECT_TRUE(OnPreguntaSiNo130);
-    // Model 340 under its operation, with its own importer offering the accounting product.
+    // Model 340 under its operation, with its own importer offering the accounting and commercial
+    // products, and its own draft.
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("340")), cOperacioFinestra340);
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTX72ProcessosImportacio340"));
+    EXPECT_EQ(CreaEsborranyModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTXB340F"));
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("111")), 10131);
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("123")), 10132);
     // The informative returns 180, 190 and 193 with their importers, payee frames and perceptions link.

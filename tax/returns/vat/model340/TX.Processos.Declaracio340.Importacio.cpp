@@ -1,5 +1,6 @@
 #include "TX.Processos.Declaracio340.Importacio.h"
 
+#include "BookRowInsert.h"
 #include "DbConnection.h"
 #include "LG.Calculs.RelacioOperacions.h"
 #include "M72.BD.h"
@@ -14,64 +15,19 @@ namespace {
 const QStringList cLlibres = {QStringLiteral("TX340A"), QStringLiteral("TX340B"), QStringLiteral("TX340C"),
                               QStringLiteral("TX340D")};
 
-// The insert of one book with every field but the generated key, each row starting from the
-// neutral value of every field; statements are prepared once and reused row after row.
-class tInsercioLlibre {
-public:
-    tInsercioLlibre(DbConnection& parConnexio, tM72DadesDeThread& parContext, const QString& parTaula)
-        : fConnexio(parConnexio)
-    {
-        const int index = parContext.QuinaTaulaEs(parTaula);
-        if (index < 0)
-            throw EM72DefinicioBD(QStringLiteral("No existe la definición de la tabla %1").arg(parTaula));
-        const tM72DefinicioCamps& camps = *parContext.Taules[index].DefCamps;
-        QStringList marques;
-        for (int k = 0; k < camps.NumCampsNoExtra; ++k) {
-            const tM72DefinicioCamp* c = camps.Items(k);
-            if (c->Constraints == tcPrimaryKeyGenerator)
-                continue;
-            fCamps << c->NomCamp;
-            marques << QStringLiteral("?");
-            QVariant buit;
-            switch (c->Tipus) {
-            case tData:
-                break;
-            case tCaracter:
-            case tMemorandum:
-            case tHora:
-                buit = QString();
-                break;
-            case tMoneda:
-                buit = Money().toVariant();
-                break;
-            default:
-                buit = c->Decimals > 0 ? Money().toVariant() : QVariant(qint64(0));
-            }
-            fBuits << buit;
-        }
-        fSQL = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + fCamps.join(u',')
-               + QStringLiteral(") VALUES (") + marques.join(u',') + u')';
-    }
-
-    void Insereix(const QVariantMap& parValors)
-    {
-        QVariantList valors = fBuits;
-        for (auto it = parValors.cbegin(); it != parValors.cend(); ++it) {
-            const int k = int(fCamps.indexOf(it.key()));
-            if (k >= 0)
-                valors[k] = it.value();
-        }
-        fConnexio.ExecSQLPositional(fSQL, valors);
-    }
-
-private:
-    DbConnection& fConnexio;
-    QStringList fCamps;
-    QVariantList fBuits;
-    QString fSQL;
-};
-
 }  // namespace
+
+void BuidaLlibres340(DbConnection& parConnexio, int parEmpresa, const QString& parPeriode, int parNumDec)
+{
+    const tM72Opcions clau = DbParams({{QStringLiteral("R_EMPRESA"), parEmpresa},
+                                       {QStringLiteral("R_PERIODO"), parPeriode},
+                                       {QStringLiteral("R_NUM_DEC"), parNumDec}});
+    for (const QString& taula : cLlibres)
+        parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + taula
+                                + QStringLiteral(" WHERE (R_EMPRESA=:R_EMPRESA) AND (R_PERIODO=:R_PERIODO) AND "
+                                                 "(R_NUM_DEC=:R_NUM_DEC)"),
+                            clau);
+}
 
 tDemanaOrdre340& OnDemanaOrdre340()
 {
@@ -94,6 +50,7 @@ tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio340::DonaTipusImp
     auto tipus = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
         parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
     tipus.insert(tTXImportacio_LEDGA7);
+    tipus.insert(tTXImportacio_KORVA7);
     return tipus;
 }
 
@@ -138,16 +95,9 @@ bool tTX72ProcessosImportacio340::ImportaComptabilitat(tM72DadesDeThread& parCom
     tTotalsOperacionsIVA totals;
     DonaTotalsOperacionsIVA(local.get(), totals);
 
-    const tM72Opcions clau = DbParams({{QStringLiteral("R_EMPRESA"), parEmpresa},
-                                       {QStringLiteral("R_PERIODO"), periode},
-                                       {QStringLiteral("R_NUM_DEC"), parNumDec}});
     c.StartTransaction();
     try {
-        for (const QString& taula : cLlibres)
-            c.ExecSQL(QStringLiteral("DELETE FROM ") + taula
-                          + QStringLiteral(" WHERE (R_EMPRESA=:R_EMPRESA) AND (R_PERIODO=:R_PERIODO) AND "
-                                           "(R_NUM_DEC=:R_NUM_DEC)"),
-                      clau);
+        BuidaLlibres340(c, parEmpresa, periode, parNumDec);
         tInsercioLlibre emeses(c, principal, QStringLiteral("TX340A"));
         tInsercioLlibre rebudes(c, principal, QStringLiteral("TX340B"));
         auto q = local->Open(QStringLiteral("SELECT * FROM LGTEM ORDER BY R_TIPO,R_NUM_IVA"));

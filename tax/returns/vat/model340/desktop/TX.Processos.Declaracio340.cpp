@@ -8,12 +8,20 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "TX.Informes.Declaracio340.Esborrany.h"
 #include "TX.Processos.Declaracio340.Importacio.h"
+#include "TX.Processos.Declaracio340.ImportacioLedga.h"
+#include "M72.TrarF.h"
 #include "TX.Processos.Declaracio340_B.h"
+#include "QuestionControl.h"
 #include "TypedEdit.h"
+#include "DBGrid.h"
+#include "GridCellProperties.h"
+#include "M72.BD.h"
 #include "WindowOpening.h"
 
 #include <QFont>
+#include <QGridLayout>
 
 QPointer<TTXMantenimentDeclaracio340MF> TXMantenimentDeclaracio340MF;
 
@@ -26,6 +34,8 @@ struct tEditor {
     const char* Camp;
     tM72TipusDada Tipus;
     const char* Titol;
+    // Shown as a question control of this kind; none: a typed edit.
+    tM72PregTipus Pregunta = tM72PregTipus(0);
 };
 
 // The editors of each book, in the order of the detail panel.
@@ -34,11 +44,11 @@ const std::array<std::vector<tEditor>, 4>& EditorsLlibres()
     static const std::array<std::vector<tEditor>, 4> llibres = [] {
         const std::vector<tEditor> comuns = {
             {"NoIVA", "R_NUM_IVA", tCaracter, "Nº IVA"},
-            {"IdNIF", "R_TIP_NIF", tNumericPositiu, "Ident. N.I.F."},
+            {"IdNIF", "R_TIP_NIF", tNumericPositiu, "Ident. N.I.F.", tM72PregTXDeclaracio340IdentificacioNIF},
             {"NifDecl", "R_NIF_DEC", tCaracter, "NIF Perceptor"},
             {"NifRepres", "R_NIF_REP", tCaracter, "NIF Representante"},
             {"Decl", "R_NOMBRE", tCaracter, "Nombre"},
-            {"Pais", "R_PAIS", tCaracter, "País"},
+            {"Pais", "R_PAIS", tCaracter, "País", tM72PregTXPaisISO_o_Blanc},
             {"DataExp", "R_FECH_EXP", tData, "Fecha Expedición"},
             {"DataOp", "R_FECH_OP", tData, "Fecha Operación"},
             {"TpcIVA", "R_POR_IVA", tMoneda, "Tipo Impositivo"},
@@ -85,7 +95,7 @@ const std::array<std::vector<tEditor>, 4>& EditorsLlibres()
         r[3] = comuns;
         r[3].insert(r[3].end(), {{"Tipus", "R_TIP_OPIC", tCaracter, "Tipo Operación"},
                                  {"IdD", "R_CLV_DCL", tCaracter, "Clave Declarado"},
-                                 {"PaisUE", "R_PAIS_MI", tCaracter, "Estado U.E."},
+                                 {"PaisUE", "R_PAIS_MI", tCaracter, "Estado U.E.", tM72PregPaisUE},
                                  {"PlOpe", "R_PLAZO", tNumericPositiu, "Plazo Operación"},
                                  {"DescBe", "R_DESCRIP", tCaracter, "Descripción Bienes"},
                                  {"Domi", "R_DOMICIL", tCaracter, "Domicilio Operador Intracom."},
@@ -98,6 +108,10 @@ const std::array<std::vector<tEditor>, 4>& EditorsLlibres()
 }
 
 const std::array<const char*, 4> cSufixos = {"_FE", "_FR", "_BI", "_OI"};
+// Caption texts of the books' grid columns, counted from the record number's column.
+const std::array<int, 4> cTitolsColumnes340 = {36034, 36065, 36172, 36229};
+constexpr int cColumnesDetall = 4;
+const std::array<const char*, 4> cTaules = {"TX340A", "TX340B", "TX340C", "TX340D"};
 const std::array<const char*, 4> cTitols = {"Facturas Expedidas", "Facturas Recibidas", "Bienes Inversión",
                                             "Op. Intracomunitarias"};
 
@@ -115,6 +129,22 @@ tM72Label* Etiqueta(QWidget* parPare, const QString& parText, int parX, int parY
 }
 
 }  // namespace
+
+QStringList CampsReixa340(tM72DadesDeThread& parContext, int parLlibre)
+{
+    QStringList camps;
+    const int index = parContext.QuinaTaulaEs(QLatin1String(cTaules[std::size_t(parLlibre)]));
+    if (index < 0)
+        return camps;
+    const tM72DefinicioCamps& def = *parContext.Taules[index].DefCamps;
+    bool visible = false;
+    for (int k = 0; k < def.NumCampsNoExtra; ++k) {
+        visible = visible || def.Items(k)->NomCamp == QLatin1String("R_NUM_IVA");
+        if (visible)
+            camps << def.Items(k)->NomCamp;
+    }
+    return camps;
+}
 
 TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)
@@ -157,30 +187,84 @@ TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, in
     Etiqueta(PanellCaselles, QStringLiteral("Código Electrónico de Autoliquidación IVA"), 340, 259);
     D_CE_IVA = CreaCasella(PanellCaselles, QStringLiteral("D_CE_IVA"), tCaracter, 340, 276, 240);
 
-    // The four books.
+    // The four books: the grid shows every field of the book from its number on, titled by
+    // the book's texts; the detail lays the editors out in columns that share the width.
     for (int llibre = 0; llibre < 4; ++llibre) {
         const QChar lletra = QChar(u'A' + llibre);
         const QString sufix = QLatin1String(cSufixos[std::size_t(llibre)]);
-        QStringList camps;
-        for (const tEditor& e : EditorsLlibres()[std::size_t(llibre)])
-            if (!camps.contains(QLatin1String(e.Camp)))
-                camps << QLatin1String(e.Camp);
+        const QStringList camps = CampsReixa340(*ThreadPrincipal(), llibre);
         tDetallDeclaracioABS* frame = AfegeixReixa(lletra, QString::fromUtf8(cTitols[std::size_t(llibre)]), camps);
+        const int base = cTitolsColumnes340[std::size_t(llibre)];
+        // Each column as wide as its field, so the grid scrolls sideways over the whole book.
+        std::vector<tM72GridPropietatsCelda> columnes;
+        const int index = ThreadPrincipal()->QuinaTaulaEs(QLatin1String(cTaules[std::size_t(llibre)]));
+        const tM72DefinicioCamps* def = index >= 0 ? ThreadPrincipal()->Taules[index].DefCamps.get() : nullptr;
+        for (int k = 0; k < camps.size(); ++k) {
+            tM72GridPropietatsCelda p;
+            p.CampTaula = camps[k];
+            p.Visible = true;
+            p.TitolNumIdioma = base + k;
+            if (const tM72DefinicioCamp* c = def && def->IndexOf(camps[k]) >= 0 ? def->Items(def->IndexOf(camps[k])) : nullptr) {
+                p.Tipus = c->Tipus;
+                p.Longitud = c->Longitud;
+                p.Decimals = c->Decimals;
+            }
+            columnes.push_back(p);
+        }
+        Reixa[llibre]->PosaMostraScrollBarHoritzontal(true);
+        Reixa[llibre]->OnObtePropietatsDBCelda = [columnes](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats,
+                                                            int parCol, const QVariantList&, const QVariantList&) {
+            if (parCol < 0 || parCol >= int(columnes.size()))
+                return;
+            const tM72GridPropietatsCelda& c = columnes[std::size_t(parCol)];
+            parPropietats.CampTaula = c.CampTaula;
+            parPropietats.Visible = true;
+            parPropietats.TitolNumIdioma = c.TitolNumIdioma;
+            parPropietats.Tipus = c.Tipus;
+            parPropietats.Longitud = c.Longitud;
+            parPropietats.Decimals = c.Decimals;
+        };
+        auto* graella = new QGridLayout(frame);
+        graella->setContentsMargins(4, 2, 4, 2);
+        graella->setHorizontalSpacing(6);
+        graella->setVerticalSpacing(1);
+        const auto& editors = EditorsLlibres()[std::size_t(llibre)];
+        const int files = (int(editors.size()) + cColumnesDetall - 1) / cColumnesDetall;
         int n = 0;
-        for (const tEditor& e : EditorsLlibres()[std::size_t(llibre)]) {
-            const int columna = n / 8, fila = n % 8;
+        for (const tEditor& e : editors) {
+            const int columna = n / files, fila = n % files;
             ++n;
             auto* l = new tM72Label(frame);
             l->setText(QString::fromUtf8(e.Titol));
             l->setToolTip(l->text());
-            l->setGeometry(4 + columna * 250, 5 + fila * 19, 128, 18);
-            auto* edit = new tM72Edit(frame);
-            edit->setObjectName(QLatin1String(e.Nom) + sufix);
-            edit->CampTaula = QLatin1String(e.Camp);
-            edit->PosaTipus(e.Tipus);
-            edit->setProperty("Tag", 0);
-            edit->setGeometry(134 + columna * 250, 4 + fila * 19, 112, 19);
-            Editors[edit->objectName()] = edit;
+            l->setWordWrap(true);
+            graella->addWidget(l, fila, columna * 2);
+            QWidget* control;
+            if (e.Pregunta != tM72PregTipus(0)) {
+                auto* preg = new tM72Preg(frame);
+                preg->setObjectName(QLatin1String(e.Nom) + sufix);
+                preg->PosaTipus(e.Pregunta);
+                preg->PosaCampTaula(QLatin1String(e.Camp));
+                preg->setProperty("Tag", 0);
+                preg->MostraValorQuanNotEnabled = true;
+                Preguntes[preg->objectName()] = preg;
+                control = preg;
+            } else {
+                auto* edit = new tM72Edit(frame);
+                edit->setObjectName(QLatin1String(e.Nom) + sufix);
+                edit->CampTaula = QLatin1String(e.Camp);
+                edit->PosaTipus(e.Tipus);
+                edit->setProperty("Tag", 0);
+                Editors[edit->objectName()] = edit;
+                control = edit;
+            }
+            control->setMinimumWidth(60);
+            control->setFixedHeight(19);
+            graella->addWidget(control, fila, columna * 2 + 1);
+        }
+        for (int c = 0; c < cColumnesDetall; ++c) {
+            graella->setColumnStretch(c * 2, 5);
+            graella->setColumnStretch(c * 2 + 1, 4);
         }
     }
     // The investment-goods page's header editors.
@@ -239,9 +323,28 @@ QVariantMap TTXMantenimentDeclaracio340MF::ValorsLlibre(int parLlibre) const
         return valors;
     const QString sufix = QLatin1String(cSufixos[std::size_t(parLlibre)]);
     for (const auto& [nom, edit] : Editors)
-        if (nom.endsWith(sufix) && (edit->isEnabled() || !nom.startsWith(QLatin1String("Pais"))))
+        if (nom.endsWith(sufix))
             valors.insert(nom, edit->text());
+    // A country question that is not enabled is not asked for.
+    for (const auto& [nom, preg] : Preguntes)
+        if (nom.endsWith(sufix) && (preg->isEnabled() || !nom.startsWith(QLatin1String("Pais"))))
+            valors.insert(nom, preg->Text());
     return valors;
+}
+
+void TTXMantenimentDeclaracio340MF::CarregaDetallRegistreReixa()
+{
+    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
+    tTXReixaDeclaracio* reixa = ReixaActiva();
+    const int llibre = LletraActiva();
+    if (!reixa || llibre < 0 || reixa->Afegint())
+        return;
+    const QString sufix = QLatin1String(cSufixos[std::size_t(llibre)]);
+    for (const auto& [nom, edit] : Editors)
+        if (nom.endsWith(sufix) && edit->Tipus() == tData) {
+            const QVariant valor = reixa->ValorDetall(edit->CampTaula);
+            edit->setText(valor.isNull() ? QString() : DataATexteDDMMAA(valor.toDate()));
+        }
 }
 
 bool TTXMantenimentDeclaracio340MF::ValidaRegistreReixa()
@@ -253,6 +356,8 @@ bool TTXMantenimentDeclaracio340MF::ValidaRegistreReixa()
     MissatgeDlgNum(texte, mtInformation, mbOK, 0, 100, mbdOK);
     if (auto it = Editors.find(editor); it != Editors.end())
         it->second->setFocus();
+    else if (auto p = Preguntes.find(editor); p != Preguntes.end())
+        p->second->PosaFocus();
     return false;
 }
 
@@ -281,11 +386,28 @@ bool TTXMantenimentDeclaracio340MF::DControlActiu(QWidget* parControl)
 void TTXMantenimentDeclaracio340MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     TTXMantenimentDeclaracioAbsReixa::fPreparaSetPosicio(parModificacions);
+    if (PageControl->currentIndex() == 0) {
+        // The books are imported from the summary page only.
+        return;
+    }
+    parModificacions[tBoto2LinA].pTag = 36200;
+    parModificacions[tBoto2LinB].pTag = 36201;
+    parModificacions[tBoto2LinC].pTag = 36202;
+    parModificacions[tBotoSUP].pTag = 36203;
+    parModificacions[tBotoINS].pEnabled = false;
 }
 
 void InstallaDeclaracio340()
 {
     InstallaImportacio340();
+    RegistraEsborranyModel(QStringLiteral("340"), [] { return std::make_unique<tTXB340F>(); });
+    OnDemanaOrdre340() = []() -> std::optional<QString> {
+        tM72Opcions respostes;
+        if (ObreDialegTractament<tTXProcessosImportacioLedga340>(cTexte340TitolImportacio, 0, respostes, tM72Opcions())
+            != 1)
+            return std::nullopt;
+        return respostes.fBuscaValorOpcio(QStringLiteral("Orden")).toString();
+    };
     RegistraFinestraDeclaracio(QStringLiteral("340"), {cOperacioFinestra340, []() -> QWidget* {
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio340MF,
                                                                                  cOperacioFinestra340);

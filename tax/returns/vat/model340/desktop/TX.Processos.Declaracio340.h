@@ -14,6 +14,8 @@
 
 class tM72Descripcio;
 class tM72Edit;
+class tM72Preg;
+class tM72DadesDeThread;
 
 constexpr int cOperacioFinestra340 = 10143;
 
@@ -29,9 +31,14 @@ public:
     tM72Edit* D_LRBI_P = nullptr;
     tM72Edit* D_LRBI_R = nullptr;
     std::map<QString, tM72Edit*> Editors;
+    // The identification kind, country and member-state editors are question controls.
+    std::map<QString, tM72Preg*> Preguntes;
 
     bool Recalcula(tM72Taula& parTaulaDeclaracio) override;
     void MostraResultat() override;
+    // The base's load, with the date editors written as they are typed (the base writes a
+    // stored date as ISO text, which a date edit cuts).
+    void CarregaDetallRegistreReixa() override;
     bool ValidaRegistreReixa() override;
     int DonaTexteConfirmacioReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;
@@ -43,6 +50,9 @@ protected:
 private:
     QVariantMap ValorsLlibre(int parLlibre) const;
 };
+
+// The fields of a book's grid (0..3: A..D), its definition's from the record number on.
+QStringList CampsReixa340(tM72DadesDeThread& parContext, int parLlibre);
 
 extern QPointer<TTXMantenimentDeclaracio340MF> TXMantenimentDeclaracio340MF;
 

@@ -9,6 +9,7 @@
 #include "M72.Defs.Taula.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio340.Importacio.h"
+#include "TX.Processos.Declaracio340.ImportacioLedga.h"
 #include "TX.Processos.Declaracio340_B.h"
 
 #include <map>
@@ -204,6 +205,23 @@ TEST(Regles340, EditorsAndRefusalsOfABookRecord)
     EXPECT_EQ(DocumentLlibre340(QStringLiteral("0A     1")), QStringLiteral("A     1"));
     EXPECT_EQ(DocumentLlibre340(QStringLiteral("1234567")), QStringLiteral("1234567"));
     EXPECT_EQ(DocumentLlibre340(QStringLiteral("FALTA DUA 0A     2")), QStringLiteral("FALTA DUA 0A     2"));
+}
+
+TEST(Ordre340, TheOrderQuestionAnswersNumberOrDate)
+{
+    tTXProcessosImportacioLedga340 definicio;
+    const tM72LisrDefArrayObjecteFormulari preguntes = definicio.DefineixPreguntes(nullptr);
+    ASSERT_EQ(preguntes.size(), 2);
+    EXPECT_EQ(preguntes[0].Tipus, tM72DialegDefTipusObjecteTitol);
+    EXPECT_EQ(preguntes[0].Tag, cTexte340TitolOrdre);
+    EXPECT_EQ(preguntes[1].Tipus, tM72DialegDefTipusObjecteRadioGroup);
+    EXPECT_EQ(preguntes[1].Name, QStringLiteral("Orden"));
+    EXPECT_EQ(preguntes[1].Tag, cTexte340PreguntaOrdre);
+    EXPECT_EQ(preguntes[1].ValorsResultatRadiooCombo, QStringLiteral("N$F"));
+    tM72ParemetresProces parametres;
+    parametres.Resultat = rp_Cancelat;
+    definicio.ExecutaProces(parametres);
+    EXPECT_EQ(parametres.Resultat, rp_Ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Importacio340Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -6,7 +6,10 @@
 #include "CapturaFinestres.h"
 #include "ControlTexts.h"
 #include "DBGrid.h"
+#include "GridCellProperties.h"
+#include "QuestionControl.h"
 #include "EmpresaTXFixture.h"
+#include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
 #include "ProgramaTXDeProva.h"
@@ -87,6 +90,23 @@ TEST_P(Finestra340Test, SummaryIssuedBookAndRecordRules)
     ASSERT_EQ(finestra->LletraActiva(), 0);
     EXPECT_EQ(finestra->Reixa[0]->Model().RowCount(), 3);
     CapturaFinestra(finestra.get(), "model340_llibre_a" + sufix);
+    EXPECT_EQ(finestra->Editors["DataExp_FE"]->text(), DataATexteDDMMAA(QDate(2018, 3, 1)));
+
+    // The columns are titled from the record number on: the key is the seventh of book A.
+    for (const auto& [columna, texte] : {std::pair{0, 36034}, std::pair{6, 36040}}) {
+        tM72GridPropietatsCelda p;
+        finestra->Reixa[0]->OnObtePropietatsDBCelda(finestra->Reixa[0], p, columna, {}, {});
+        EXPECT_EQ(p.TitolNumIdioma, texte);
+        EXPECT_FALSE(TextPrograma(texte).isEmpty());
+    }
+    // Every caption of the detail shows whole and every editor stays inside the panel.
+    QWidget* panell = finestra->PanellDetall[0];
+    for (auto* l : panell->findChildren<tM72Label*>()) {
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+        EXPECT_LE(l->mapTo(panell, QPoint(l->width(), 0)).x(), panell->width()) << l->text().toStdString();
+    }
+    for (auto* w : panell->findChildren<tM72Edit*>())
+        EXPECT_LE(w->mapTo(panell, QPoint(w->width(), 0)).x(), panell->width() - 2) << w->objectName().toStdString();
 
     // The party's number and the representative's exclude each other; the key opens its fields.
     auto& e = finestra->Editors;
@@ -110,7 +130,7 @@ TEST_P(Finestra340Test, SummaryIssuedBookAndRecordRules)
     ASSERT_EQ(modals.Textos.size(), 1);
     EXPECT_EQ(modals.Textos.last(), TextPrograma(36111));
     e["NoIVA_FE"]->setText(QStringLiteral("4"));
-    e["IdNIF_FE"]->setText(QString());
+    finestra->Preguntes["IdNIF_FE"]->PosaText(QString());
     modals.Espera(&TM72DLGF::Aceptar);
     EXPECT_FALSE(finestra->ValidaRegistreReixa());
     EXPECT_EQ(modals.Textos.last(), TextPrograma(36206));
