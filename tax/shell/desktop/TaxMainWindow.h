@@ -67,6 +67,8 @@ private:
     void ConnectaFinestresDeclaracions();
     void ConnectaFinestresConfiguracio();
     static void DefinirOperacions();
+    static void MostraEmpresaHint(const QString& parEmpresa);
+    static void MostraDeclaracioHint(int parOperacio, int parEmpresa, const QString& parPeriode, int parNumero);
     void FinestraPredefinida(QEvent* event);
 
     tPeriode fPeriode = peAutomatic;
