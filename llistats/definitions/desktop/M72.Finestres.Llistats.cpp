@@ -23,6 +23,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -178,6 +180,7 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
     MarcFinestraOpcions->setObjectName(QStringLiteral("MarcFinestraOpcions"));
     FinestraOpcions = new QWidget(this);
     FinestraOpcions->setObjectName(QStringLiteral("FinestraOpcions"));
+    FinestraOpcions->setAutoFillBackground(true);
     TitolFinestraOpcions = creaEtiqueta(this, QStringLiteral("TitolFinestraOpcions"), QStringLiteral("Condiciones del Documento"));
     TitolFinestraOpcions->setAutoFillBackground(true);
     for (QWidget* w : {static_cast<QWidget*>(MarcFinestraOpcions), FinestraOpcions, static_cast<QWidget*>(TitolFinestraOpcions)})
@@ -272,8 +275,25 @@ void TM72LLISTF::colocaControls()
         baixReixes = TitolFinestraOpcions->y() - 4;
     }
     Titol->setGeometry(esquerra, Marc->y() + 8, ample, Titol->sizeHint().height());
-    const int alcadaFixes = qMin(ReixaFixes->RowCount() * 20 + 4, Marc->height() / 2);
-    ReixaFixes->setGeometry(esquerra, Titol->y() + Titol->height() + 22, ample, qMax(24, alcadaFixes));
+    // The user grids keep two rows each; the fixed one gives way down to two rows, and beyond
+    // that the window grows as far as its area lets it.
+    const int minimReixa = 2 * 20 + 4;
+    const int daltFixes = Titol->y() + Titol->height() + 22;
+    const int maximFixes = baixReixes - daltFixes - 2 * (26 + minimReixa) - 10;
+    const int alcadaFixes = qMin(qMin(ReixaFixes->RowCount() * 20 + 4, Marc->height() / 2), qMax(minimReixa, maximFixes));
+    if (maximFixes < minimReixa && !fCreixent && isVisible()) {
+        QWidget* marc = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        int lliure = marc->parentWidget() ? marc->parentWidget()->height() - marc->y()
+                                          : (screen() ? screen()->availableGeometry().bottom() - marc->y() : marc->height());
+        const int nova = qMin(marc->height() + minimReixa - maximFixes, qMax(marc->height(), lliure));
+        if (nova > marc->height()) {
+            fCreixent = true;
+            marc->resize(marc->width(), nova);
+            fCreixent = false;
+            return;
+        }
+    }
+    ReixaFixes->setGeometry(esquerra, daltFixes, ample, qMax(24, alcadaFixes));
     const int espai = baixReixes - (ReixaFixes->y() + ReixaFixes->height()) - 52;
     const int t = 2 * espai / 3;
     const int fila = qMax(1, ReixaLProg->DefaultRowHeight());

@@ -122,6 +122,7 @@ private:
     tM72StringGrid* fReixaActiva = nullptr;
     bool fSemaforCarregantReixes = false;
     bool fSemaforMovimentHoritzontal = false;
+    bool fCreixent = false;
     // The mouse entered the run button while another control had the focus: its next click
     // only focuses it.
     bool fBotoINTAcabatEnfocarAmbRata = false;
