@@ -26,6 +26,7 @@
 #include "ChoiceFields.h"
 #include "PreviewFieldHints.h"
 #include "PosicionsiNomsTaulesTX.h"
+#include "FilingRecordHelpers.h"
 #include "FrameworkApplication.h"
 #include "ImportWindows.h"
 #include "M72.BD.h"
@@ -954,6 +955,8 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_TRUE(OnHintAPreviewBuscaDades);
     EXPECT_TRUE(OnHintAPreviewObreRegistre);
     EXPECT_TRUE(OnConfiguraBuscarPrograma);
+    // The filing runs of the returns' report groups speak through the program's message boxes.
+    EXPECT_TRUE(EntornTelematic().Pregunta);
 }
 
 // The tax main window with a company open and the rights loaded for it; none when either fails.

@@ -3,6 +3,7 @@
 // writes the presented return's file and marks it presented.
 
 #include "CapturaFinestres.h"
+#include "DeclarationReportCommands.h"
 #include "FilingFixture.h"
 #include "FilingReports.h"
 #include "M72.Finestres.Llista.h"
@@ -14,8 +15,10 @@
 #include "WinPaths.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -120,6 +123,41 @@ TEST_P(FilingReportsWindow, SingleFileRowFilesFromTheWindowsOptions)
     ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << fitxer.toStdString();
     EXPECT_EQ(escrit.readAll(), Escriu(QStringLiteral("tTXT115"), QStringLiteral("2T"), 7));
     EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX115 WHERE D_EMPRESA=7 AND D_PERIODO='2T'").toString(), QStringLiteral("S"));
+}
+
+// A period without a presented return: the program's message box says so, nothing is written
+// and the return stays unpresented.
+TEST_P(FilingReportsWindow, APeriodWithoutPresentedReturnsIsToldInAMessageBox)
+{
+    EntornTelematic().Pregunta = MostraMissatgeTelematic;
+    Empresa(8, {{"E_NIF", "B08080808"}, {"E_NOMBRE", "OCHO SL"}, {"E_115", "S"}});
+    Declaracio("115", 8, "3T", 0, {{"D_005", Imp("12.00")}});
+    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\AEAT\\1150008.TXT"));
+    QFile::remove(fitxer);
+    ASSERT_TRUE(QDir().mkpath(winpaths::toLocal(QStringLiteral("C:\\AEAT"))));
+    TM72LLISTF* finestra = MostraFila(QStringLiteral("115"), QStringLiteral("tTXT115"));
+    ASSERT_NE(finestra, nullptr);
+    auto* periode = finestra->FinestraOpcions->findChild<tM72Preg*>(QStringLiteral("Periodo"));
+    ASSERT_NE(periode, nullptr);
+    periode->setFocus();
+    periode->PosaTextSenseFormat(QString());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3T"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    finestra->BotoINT->setFocus(Qt::OtherFocusReason);
+    finestra->RefrescaBotonsSegonsPosicio();
+    QString missatge;
+    ResponModal([&](QWidget* parModal) {
+        if (auto* text = parModal->findChild<QTextEdit*>())
+            missatge = text->toPlainText();
+        static_cast<QDialog*>(parModal)->done(mr::Ok);
+    });
+    finestra->BotoFIN->click();
+    EXPECT_EQ(missatge.simplified(), TexteValidacio(40059).simplified());
+    EXPECT_FALSE(missatge.isEmpty());
+    EXPECT_FALSE(QFile::exists(fitxer));
+    EXPECT_NE(Valor("SELECT D_IND_PRE FROM TX115 WHERE D_EMPRESA=8 AND D_PERIODO='3T'").toString(), QStringLiteral("S"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilingReportsWindow, ::testing::Values(te_FireBird, te_MySql), NomEngine);
