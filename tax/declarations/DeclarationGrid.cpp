@@ -27,6 +27,9 @@ QString TexteValor(const QVariant& parValor, tM72TipusDada parTipus, bool parNom
 {
     if (!parValor.isValid() || parValor.isNull())
         return {};
+    // A stored date as a date editor shows it (its ISO text would be cut by the edit's mask).
+    if (parValor.metaType().id() == QMetaType::QDate || parValor.metaType().id() == QMetaType::QDateTime)
+        return DataATexteDDMMAA(parValor.toDate());
     if (!EsNumeric(parValor))
         return parValor.toString();
     const Money import = Money::fromVariant(parValor);

@@ -178,9 +178,15 @@ tM72LisrDefArrayObjecteFormulari tTXDialegTelematic::DefineixPreguntes(tM72Dades
 tM72LisrDefArrayObjecteFormulari tTXDialegTelematic::DefineixPreguntes(tM72DadesDeThread* parThread,
                                                                       const tM72Opcions& parConstants)
 {
-    const QString model = Model();
+    return PreguntesTelematic(fNomClasse, parThread, parConstants);
+}
+
+tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse, tM72DadesDeThread* parThread,
+                                                    const tM72Opcions& parConstants)
+{
+    const QString model = parNomClasse.right(3);
     tM72LisrDefArrayObjecteFormulari objectes;
-    const tTXTipusDefinicio tipus = TipusProces();
+    const tTXTipusDefinicio tipus = TipusProcesDeNomClasse(parNomClasse);
     if (tipus == tfDec_Telematic) {
         objectes << Titol(40050, parConstants) << Declaracions(CaptionDeclaracions(model, true)) << Periode(model, parThread);
         tM72DialegDefObjecteFormulari empresa = Empresa(model, QStringLiteral("T"), 40053, tM72iTodos);
@@ -271,14 +277,20 @@ tM72LisrDefArrayObjecteFormulari tTXDialegFormulariImpres::DefineixPreguntes(tM7
 tM72LisrDefArrayObjecteFormulari tTXDialegFormulariImpres::DefineixPreguntes(tM72DadesDeThread* parThread,
                                                                             const tM72Opcions& parConstants)
 {
+    return PreguntesFormulariImpres(fModel, parThread, parConstants);
+}
+
+tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parModel, tM72DadesDeThread* parThread,
+                                                          const tM72Opcions& parConstants)
+{
     int caption = 40001;
-    if (cModelsInformatius.contains(fModel))
+    if (cModelsInformatius.contains(parModel))
         caption = 40008;
-    else if (fModel == QLatin1String("390"))
+    else if (parModel == QLatin1String("390"))
         caption = 40009;
     tM72DialegDefObjecteFormulari fecha = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
     fecha.TipusEdit = tData;
-    return {Titol(40200, parConstants), Declaracions(caption), Periode(fModel, parThread),
-            Empresa(fModel, QStringLiteral("P"), 40003, tM72iCap), fecha,
+    return {Titol(40200, parConstants), Declaracions(caption), Periode(parModel, parThread),
+            Empresa(parModel, QStringLiteral("P"), 40003, tM72iCap), fecha,
             Document(QStringLiteral("{HaciaAEAT}{SinPreview}{NoRectificable}{NoPautado}"))};
 }

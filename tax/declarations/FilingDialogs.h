@@ -13,6 +13,16 @@
 // The answers of a filing or printed-form dialog as the filing run takes them.
 tTXOpcionsTelematic OpcionsTelematicDeRespostes(const tM72Opcions& parRespostes);
 
+// The questions of the filing kind of a writer class name ("tTXT115", "tTXTE115", "tTXL115",
+// "tTXLE115"); the batch kinds create the agency's folders "C:\Aeat\", "C:\Aeat\Lotes\" and
+// "C:\Aeat\Lotes\Enviar\" when missing.
+tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse, tM72DadesDeThread* parThread,
+                                                    const tM72Opcions& parOpcionsConstants);
+// The printed official form's questions (title, declarations, period, company tagged with the
+// model + "P", date, and the document settings of the agency's page).
+tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parModel, tM72DadesDeThread* parThread,
+                                                          const tM72Opcions& parOpcionsConstants);
+
 // The questions of each filing kind for a writer class name ("tTXT115", "tTXTE115", "tTXL115",
 // "tTXLE115"); the batch kinds create the agency's folders "C:\Aeat\", "C:\Aeat\Lotes\" and
 // "C:\Aeat\Lotes\Enviar\" when missing.

@@ -31,6 +31,7 @@
 #include "ChoiceFields.h"
 #include "PreviewFieldHints.h"
 #include "PosicionsiNomsTaulesTX.h"
+#include "FilingRecordHelpers.h"
 #include "FrameworkApplication.h"
 #include "ImportWindows.h"
 #include "M72.BD.h"
@@ -1002,6 +1003,8 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_TRUE(ServeisObreHintTX().MostraActivitat);
     EXPECT_TRUE(OnDemanaDadesComunera130);
     EXPECT_TRUE(OnDemanaDadesSocietat131);
+    // The filing runs of the returns' report groups speak through the program's message boxes.
+    EXPECT_TRUE(EntornTelematic().Pregunta);
 }
 
 // The tax main window with a company open and the rights loaded for it; none when either fails.
@@ -1215,6 +1218,44 @@ TEST_F(ProgramaTest, TheModel303ItemOpensItsReturnWindowWithItsImporter)
     EXPECT_EQ(TXMantenimentDeclaracio303MF->PageControl->count(), 12);
     TXMantenimentDeclaracio303MF->close();
     QCoreApplication::processEvents();
+}
+
+// A hint on a printed return opens that model's window on the return's company and period, and
+// a hint on a printed company opens the companies window on it.
+TEST_F(ProgramaTest, AReturnsOrACompanysHintOpensItsWindowOnThatRecord)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX115 WHERE D_EMPRESA=503"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=503"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_115) "
+                                    "VALUES (503, 'ALQUILERES PONS SL', 'B12345674', 'S')"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TX115 (D_EMPRESA, D_PERIODO, D_NUM_DEC) VALUES (503, '2T', 0)"));
+    ASSERT_TRUE(ServeisObreHintTX().MostraDeclaracio);
+    ASSERT_TRUE(ServeisObreHintTX().MostraEmpresa);
+
+    HintAPreviewObreFinestraTX(IndexTaulaTX115, QStringLiteral("05032T0"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
+    EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
+    EXPECT_EQ(TXMantenimentDeclaracio115MF->EditEmpresa->TextSenseFormat().trimmed(), QStringLiteral("503"));
+    EXPECT_EQ(TXMantenimentDeclaracio115MF->PeriodeFormulari, peTrimestre2);
+    EXPECT_NE(TXMantenimentDeclaracio115MF->Estat(), etBuit);
+    TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    HintAPreviewObreFinestraTX(IndexTaulaTXEMP, QStringLiteral("503"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXEMPMF.isNull());
+    EXPECT_TRUE(TXEMPMF->isVisible());
+    EXPECT_EQ(TXEMPMF->EmpresaActual(), 503);
+    TXEMPMF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX115 WHERE D_EMPRESA=503"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=503"));
 }
 
 // The forms item and a hint on a printed TXFOR field open the forms window over the open

@@ -147,9 +147,12 @@ void TM72LISRF::PosaBotonsSegonsUsuari(int parImpressora)
 
 QString TM72LISRF::NomDocumentDefinicio() const
 {
-    if (!DefinicioFinestraActual)
-        return {};
-    for (const tM72DialegDefObjecteFormulari& objecte : DefinicioFinestraActual->Objectes())
+    return DefinicioFinestraActual ? ::NomDocumentDefinicio(*DefinicioFinestraActual) : QString();
+}
+
+QString NomDocumentDefinicio(tM72LISRDef& parDefinicio)
+{
+    for (const tM72DialegDefObjecteFormulari& objecte : parDefinicio.Objectes())
         if (objecte.Tipus == tM72DialegDefTipusObjecteCalculNomLlistat)
             return objecte.CalculNomInforme;
     return {};
@@ -197,19 +200,8 @@ void TM72LISRF::BotonsClick(QAbstractButton* parBoto)
         AccioBotoLlista(parBoto->objectName(), posicioFocus(), speed ? speed->TipusImatge() : tCap, speed != nullptr);
     switch (accio.Accio) {
     case tM72AccioBoto::Executa: {
-        tM72Opcions respostes = Panell->ConstrueixOpcionsDialeg();
-        for (const tM72Opcio& opcio : opcions.fOpcions)
-            respostes.fPosaValorOpcio(opcio.Clau, opcio.Valor);
-        if (accio.Desti == tM72DestiLlistaGenerador)
-            respostes.fPosaValorOpcio(QStringLiteral("{MostrarGenerador}"), QStringLiteral("S"));
-        Panell->GuardaConfiguracio();
-        tM72DestiLlista desti = accio.Desti;
-        try {
-            DefinicioFinestraActual->ExecutaDocument(desti, respostes, accio.AmbImpressora ? &InfoImpre->Impressora() : nullptr);
-        } catch (const EM72Error& error) {
-            MissatgeDlg(error.Missatge(), mtError, mbOK, 0, QString(), mbdOK);
-        }
-        DefinicioFinestraActual->DespresExecutarDocument(FinestraOpcions, respostes);
+        const tM72Opcions respostes = ExecutaDefinicioAmbPanell(*DefinicioFinestraActual, *Panell, FinestraOpcions, accio, opcions,
+                                                                &InfoImpre->Impressora());
         if (respostes.ExisteixOpcio(QStringLiteral("{CierraVentanaLista}")))
             opcions.fPosaValorOpcio(QStringLiteral("{CierraVentanaLista}"),
                                     respostes.fBuscaValorOpcio(QStringLiteral("{CierraVentanaLista}")));
@@ -337,6 +329,26 @@ int ObreDefinicioLlistaAmbOpcions(const tM72LISRDef& parDefinicio, int parOperac
     }
     finestra->BotoINT->setFocus(Qt::OtherFocusReason);
     return finestra->exec();
+}
+
+tM72Opcions ExecutaDefinicioAmbPanell(const tM72LISRDef& parDefinicio, tM72PanellDialeg& parPanell, QObject* parFinestraOpcions,
+                                      const tM72AccioBotoLlista& parAccio, const tM72Opcions& parOpcionsBoto,
+                                      tLLImpressora* parImpressora)
+{
+    tM72Opcions respostes = parPanell.ConstrueixOpcionsDialeg();
+    for (const tM72Opcio& opcio : parOpcionsBoto.fOpcions)
+        respostes.fPosaValorOpcio(opcio.Clau, opcio.Valor);
+    if (parAccio.Desti == tM72DestiLlistaGenerador)
+        respostes.fPosaValorOpcio(QStringLiteral("{MostrarGenerador}"), QStringLiteral("S"));
+    parPanell.GuardaConfiguracio();
+    tM72DestiLlista desti = parAccio.Desti;
+    try {
+        parDefinicio.ExecutaDocument(desti, respostes, parAccio.AmbImpressora ? parImpressora : nullptr);
+    } catch (const EM72Error& error) {
+        MissatgeDlg(error.Missatge(), mtError, mbOK, 0, QString(), mbdOK);
+    }
+    parDefinicio.DespresExecutarDocument(parFinestraOpcions, respostes);
+    return respostes;
 }
 
 int ObreDefinicioLlista(const tM72LISRDef& parDefinicio, int parOperacio, int parHelpContext)

@@ -9,6 +9,7 @@
 #include "M72.DialegDef.Controls.h"
 #include "M72.FinestresDef.Llista.h"
 #include "PassiveControls.h"
+#include "ReportButtons.h"
 
 class tM72InfoImpre;
 class tM72SpeedButton;
@@ -58,3 +59,11 @@ tM72SpeedButton* BotoPropiLlistat(QWidget* parPare, const QString& parNom, int p
 void PosaBotonsUsuariLlistat(tM72SpeedButton* parIdioma, tM72SpeedButton* parPautat, tM72SpeedButton* parMembret,
                              int parImpressora);
 int ObreDefinicioLlista(const tM72LISRDef& parDefinicio, int parOperacio, int parHelpContext);
+// The document name with its flags, as the definition declares it; empty without one.
+QString NomDocumentDefinicio(tM72LISRDef& parDefinicio);
+// Runs the definition towards the action's destination with the panel's answers and the
+// button's options (remembered answers stored first); a report's error is shown. Answers the
+// options as the run left them.
+tM72Opcions ExecutaDefinicioAmbPanell(const tM72LISRDef& parDefinicio, tM72PanellDialeg& parPanell, QObject* parFinestraOpcions,
+                                      const tM72AccioBotoLlista& parAccio, const tM72Opcions& parOpcionsBoto,
+                                      tLLImpressora* parImpressora);

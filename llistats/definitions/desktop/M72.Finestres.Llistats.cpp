@@ -2,20 +2,29 @@
 
 #include "Buttons.h"
 #include "M72.BD.Programa.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Controls.InfoImpre.h"
+#include "M72.DialegDef.Controls.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.FinestresDef.LlistaProgUsuari.h"
 #include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "ReportButtons.h"
 #include "PassiveControls.h"
 #include "StringGrid.h"
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -124,10 +133,17 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
         reixa->Dades().OnObtePropietatsCelda = [this](int c, int r, tM72GridPropietatsCelda& p) { propietatsUsuari(c, r, p); };
     for (tM72StringGrid* reixa : {ReixaFixes, ReixaLProg, ReixaGProg}) {
         reixa->Dades().OnCellSelect = [this, reixa](int, int) {
-            if (!fSemaforCarregantReixes && reixa == fReixaActiva)
-                RefrescaBotonsSegonsPosicio();
+            if (fSemaforCarregantReixes || reixa != fReixaActiva)
+                return;
+            // The row's report shows its options; the bar follows.
+            CarregaOpcionsSeleccio(false);
+            RefrescaBotonsSegonsPosicio();
         };
-        reixa->OnCellDblClick = [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) { BotonsClick(BotoINT); };
+        // A double click takes the report to the run button, as Enter does.
+        reixa->OnCellDblClick = [this](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+            if (BotoINT->isEnabled())
+                BotoINT->setFocus(Qt::OtherFocusReason);
+        };
     }
     PopupMenuProgramables = new QMenu(this);
     PopupMenuProgramables->setObjectName(QStringLiteral("PopupMenuProgramables"));
@@ -155,8 +171,22 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
     BotoMarca->PosaTipusImatge(tBoto_Asterisc);
     BotoPautat = BotoPropiLlistat(this, QStringLiteral("BotoPautat"), 5044);
     BotoMembret = BotoPropiLlistat(this, QStringLiteral("BotoMembret"), 5045);
+    BotoConfigImpressora = BotoPropiLlistat(this, QStringLiteral("BotoConfigImpressora"), 5041);
+    BotoConfigImpressora->PosaTipusImatge(tBoto_ConfigReixa);
+    InfoImpre = new tM72InfoImpre(this);
+    InfoImpre->setObjectName(QStringLiteral("InfoImpre"));
+    connect(BotoConfigImpressora, &QAbstractButton::clicked, this, [this] { InfoImpre->DialegConfigImpressora(); });
+    MarcFinestraOpcions = new tM72Bevel(this);
+    MarcFinestraOpcions->setObjectName(QStringLiteral("MarcFinestraOpcions"));
+    FinestraOpcions = new QWidget(this);
+    FinestraOpcions->setObjectName(QStringLiteral("FinestraOpcions"));
+    FinestraOpcions->setAutoFillBackground(true);
+    TitolFinestraOpcions = creaEtiqueta(this, QStringLiteral("TitolFinestraOpcions"), QStringLiteral("Condiciones del Documento"));
+    TitolFinestraOpcions->setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(MarcFinestraOpcions), FinestraOpcions, static_cast<QWidget*>(TitolFinestraOpcions)})
+        w->hide();
     for (QAbstractButton* boto :
-         {static_cast<QAbstractButton*>(BotoF4), static_cast<QAbstractButton*>(BotoINS),
+         {static_cast<QAbstractButton*>(BotoF2), static_cast<QAbstractButton*>(BotoF4), static_cast<QAbstractButton*>(BotoINS),
           static_cast<QAbstractButton*>(BotoSUP), static_cast<QAbstractButton*>(BotoINI),
           static_cast<QAbstractButton*>(BotoFIN), static_cast<QAbstractButton*>(BotoINT),
           static_cast<QAbstractButton*>(BotoIdioma), static_cast<QAbstractButton*>(BotoMarca),
@@ -176,6 +206,8 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
                 fReixaActiva = reixa;
                 if (reixa->RowCount() > 0 && (reixa->Row() < 0 || reixa->Row() >= reixa->RowCount()))
                     reixa->Dades().CanviaFila(0);
+                // Entering a grid builds its report's options afresh.
+                CarregaOpcionsSeleccio(true);
                 PosaPosicio(posicio);
                 for (tM72StringGrid* r : {ReixaFixes, ReixaLProg, ReixaGProg})
                     r->update();
@@ -189,6 +221,7 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
 // The grids outlive the group while the base class hides them: they ask this window no more.
 TM72LLISTF::~TM72LLISTF()
 {
+    buidaFinestraOpcions();
     for (tM72StringGrid* reixa : {ReixaFixes, ReixaLProg, ReixaGProg}) {
         reixa->Dades().OnObtePropietatsCelda = nullptr;
         reixa->Dades().OnCellSelect = nullptr;
@@ -212,22 +245,56 @@ void TM72LLISTF::resizeEvent(QResizeEvent* event)
 }
 
 // The three grids one under the other inside the frame, the fixed one as tall as its rows; the
-// two user grids share the rest two to one. The four own buttons sit after the design button.
+// two user grids share what the options leave two to one. The printer set-up button, the four
+// own buttons and the printer panel sit after the design button, up to the next bar button.
 void TM72LLISTF::colocaControls()
 {
     const int dalt = BotoINT->y();
     int x = BotoConfig->x() + BotoConfig->width() + 4;
-    for (tM72SpeedButton* boto : {BotoIdioma, BotoMarca, BotoPautat, BotoMembret}) {
+    for (tM72SpeedButton* boto : {BotoConfigImpressora, BotoIdioma, BotoMarca, BotoPautat, BotoMembret}) {
+        if (boto->isHidden())
+            continue;
         boto->move(x, dalt);
         x += 28;
     }
+    int limit = width() - 4;
+    for (QAbstractButton* boto : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!boto->isHidden() && boto->x() > x && qAbs(boto->y() - dalt) < 4)
+            limit = qMin(limit, boto->x() - 4);
+    InfoImpre->setGeometry(x, dalt, qMax(40, limit - x), BotoINT->height());
     Marc->setGeometry(BotoConfig->x() + 1, 4, width() - 8, qMax(40, dalt - 10));
     const int esquerra = Marc->x() + 10;
     const int ample = Marc->width() - 20;
+    int baixReixes = Marc->y() + Marc->height();
+    if (!FinestraOpcions->isHidden()) {
+        const int alcada = FinestraOpcions->height();
+        FinestraOpcions->setGeometry(esquerra + 4, Marc->y() + Marc->height() - alcada - 10, ample - 8, alcada);
+        MarcFinestraOpcions->setGeometry(esquerra, FinestraOpcions->y() - 12, ample, alcada + 18);
+        TitolFinestraOpcions->adjustSize();
+        TitolFinestraOpcions->move(esquerra + 8, MarcFinestraOpcions->y() - TitolFinestraOpcions->height() / 2);
+        baixReixes = TitolFinestraOpcions->y() - 4;
+    }
     Titol->setGeometry(esquerra, Marc->y() + 8, ample, Titol->sizeHint().height());
-    const int alcadaFixes = qMin(ReixaFixes->RowCount() * 20 + 4, Marc->height() / 2);
-    ReixaFixes->setGeometry(esquerra, Titol->y() + Titol->height() + 22, ample, qMax(24, alcadaFixes));
-    const int espai = Marc->y() + Marc->height() - (ReixaFixes->y() + ReixaFixes->height()) - 62;
+    // The user grids keep two rows each; the fixed one gives way down to two rows, and beyond
+    // that the window grows as far as its area lets it.
+    const int minimReixa = 2 * 20 + 4;
+    const int daltFixes = Titol->y() + Titol->height() + 22;
+    const int maximFixes = baixReixes - daltFixes - 2 * (26 + minimReixa) - 10;
+    const int alcadaFixes = qMin(qMin(ReixaFixes->RowCount() * 20 + 4, Marc->height() / 2), qMax(minimReixa, maximFixes));
+    if (maximFixes < minimReixa && !fCreixent && isVisible()) {
+        QWidget* marc = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        int lliure = marc->parentWidget() ? marc->parentWidget()->height() - marc->y()
+                                          : (screen() ? screen()->availableGeometry().bottom() - marc->y() : marc->height());
+        const int nova = qMin(marc->height() + minimReixa - maximFixes, qMax(marc->height(), lliure));
+        if (nova > marc->height()) {
+            fCreixent = true;
+            marc->resize(marc->width(), nova);
+            fCreixent = false;
+            return;
+        }
+    }
+    ReixaFixes->setGeometry(esquerra, daltFixes, ample, qMax(24, alcadaFixes));
+    const int espai = baixReixes - (ReixaFixes->y() + ReixaFixes->height()) - 52;
     const int t = 2 * espai / 3;
     const int fila = qMax(1, ReixaLProg->DefaultRowHeight());
     const int alcadaL = qMax(24, t - t % fila + 3);
@@ -322,8 +389,10 @@ void TM72LLISTF::CarregaTitoliReixes(bool parRecarregarValorsperDefecteFormulari
     fFilaPredefinida = reixes.FilaPredefinida;
     colocaControls();
     fSemaforCarregantReixes = false;
-    if (parRecarregarValorsperDefecteFormulariSiCal && fReixaActiva == ReixaFixes && ReixaFixes->RowCount() > 0)
+    if (parRecarregarValorsperDefecteFormulariSiCal && fReixaActiva == ReixaFixes && ReixaFixes->RowCount() > 0) {
         ReixaFixes->Dades().CanviaFila(qBound(0, fFilaPredefinida, ReixaFixes->RowCount() - 1));
+        CarregaOpcionsSeleccio(true);
+    }
     for (tM72StringGrid* reixa : {ReixaFixes, ReixaLProg, ReixaGProg})
         reixa->update();
     RefrescaBotonsSegonsPosicio();
@@ -477,6 +546,113 @@ void TM72LLISTF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
     m[tBotoINT].pTag = 19230;
     m[tBotoINT].pTipusImatge = tBoto_INT_Aceptar;
     m[tBotoESC].pTag = 5023;
+    if (!fDefinicio || !fPanell)
+        return;
+    // The report shown prepares the same bar for where the focus is; on a grid, F4 and the run
+    // button stay the window's, and the designer is not offered.
+    const tModificacions f4 = m[tBotoF4];
+    const tModificacions intro = m[tBotoINT];
+    tM72EstatBotonsLlista estat;
+    estat.Posicio = posicioBotons();
+    estat.NomDocument = NomDocumentDefinicio(*fDefinicio);
+    estat.FinestraLlistats = true;
+    estat.Rectificable = LlistatSeleccionatEsRectificablePerDretsAcces();
+    estat.ActivaSUP = CalActivarBotoSUP();
+    estat.TePrimerControl = fPanell->DonaPrimerControl() != nullptr;
+    PreparaBotonsLlista(m, estat);
+    m[tBotoConfig].pEnabled = false;
+    // A report without preview disables the focused run button: the window is left with no
+    // control focused, which still counts as the run button's place while FIN records.
+    if (estat.Posicio == cPosicioCap && !m[tBotoINT].pEnabled && BotoINT->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    if (estat.Posicio != cPosicioCap && estat.Posicio != cPosicioPregunta) {
+        m[tBotoF4] = f4;
+        m[tBotoINT] = intro;
+    }
+    m[tBotoF2].pEnabled = m[tBotoF2].pEnabled && HooksLlista().Envia != nullptr
+                          && EstatBotonsPropisLlista(estat.NomDocument, true, true, true).F2;
+}
+
+bool TM72LLISTF::botoINTComptaEnfocat() const
+{
+    if (BotoINT->hasFocus())
+        return true;
+    return QApplication::focusWidget() == this && BotoFIN->property(tM72Idioma::PropietatTag).toInt() == 19221;
+}
+
+int TM72LLISTF::posicioBotons() const
+{
+    if (botoINTComptaEnfocat())
+        return cPosicioCap;
+    if (teFocus(FinestraOpcions))
+        return cPosicioPregunta;
+    if (fReixaActiva == ReixaLProg)
+        return cPosicioReixaLlistes;
+    if (fReixaActiva == ReixaGProg)
+        return cPosicioReixaGrafics;
+    return cPosicioReixaFixes;
+}
+
+void TM72LLISTF::buidaFinestraOpcions()
+{
+    // The panel's controls go with their definition.
+    for (QWidget* fill : FinestraOpcions->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete fill;
+    delete std::exchange(fPanell, nullptr);
+    fDefinicio.reset();
+    fReixaCarregada = nullptr;
+    fFilaCarregada = -1;
+}
+
+void TM72LLISTF::CarregaOpcionsSeleccio(bool parForca)
+{
+    if (fSemaforCarregantReixes || !Definicions)
+        return;
+    const int fila = fReixaActiva ? fReixaActiva->Row() : -1;
+    if (!parForca && fReixaCarregada == fReixaActiva && fFilaCarregada == fila)
+        return;
+    const bool ambFocus = teFocus(FinestraOpcions);
+    tM72Opcions opcions;
+    // The options handed once are for the next fixed report loaded, also when none loads.
+    if (fReixaActiva == ReixaFixes)
+        opcions = std::exchange(OpcionsUnaVegada, {});
+    buidaFinestraOpcions();
+    opcions.fPosaValorOpcio(QStringLiteral("{color_M72.finestres.llistats}"),
+                            qlonglong(Definicions->DefineixPropietatsGrupLlistes().Color));
+    std::unique_ptr<tM72LISRDef> definicio = DefinicioSeleccionada(opcions);
+    if (!definicio) {
+        for (QWidget* w : {static_cast<QWidget*>(MarcFinestraOpcions), FinestraOpcions, static_cast<QWidget*>(TitolFinestraOpcions)})
+            w->hide();
+        colocaControls();
+        if (ambFocus && BotoINT->isEnabled())
+            BotoINT->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    fDefinicio = std::move(definicio);
+    fReixaCarregada = fReixaActiva;
+    fFilaCarregada = fila;
+    FinestraOpcions->resize(Marc->width() - 28, FinestraOpcions->height());
+    // Built hidden: showing the panel afterwards shows the controls the definition did not hide.
+    FinestraOpcions->hide();
+    fPanell = new tM72PanellDialeg(fDefinicio.get(), FinestraOpcions, false);
+    fPanell->Avisos.AvisNum = [](int parNum) { MissatgeDlgNum(parNum, mtWarning, mbOK, 0, 100, mbdOK); };
+    fPanell->OnRefrescaBotons = [this] { RefrescaBotonsSegonsPosicio(); };
+    try {
+        fPanell->ConstrueixFormulari(opcions);
+    } catch (const EM72Error& error) {
+        buidaFinestraOpcions();
+        MissatgeDlg(error.Missatge(), mtError, mbOK, 0, QString(), mbdOK);
+        return;
+    }
+    const QColor color = ColorDeBGR(Definicions->DefineixPropietatsGrupLlistes().Color);
+    QPalette paleta = TitolFinestraOpcions->palette();
+    paleta.setColor(QPalette::WindowText, color);
+    TitolFinestraOpcions->setPalette(paleta);
+    for (QWidget* w : {static_cast<QWidget*>(MarcFinestraOpcions), FinestraOpcions, static_cast<QWidget*>(TitolFinestraOpcions)})
+        w->show();
+    TitolFinestraOpcions->raise();
+    colocaControls();
+    RefrescaBotonsSegonsPosicio();
 }
 
 void TM72LLISTF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& m)
@@ -578,33 +754,97 @@ void TM72LLISTF::BotonsClick(QAbstractButton* parBoto)
             esborraDocumentUsuari();
         return;
     }
-    if (parBoto == BotoF4) {
-        if (!BotoINT->hasFocus())
-            ObreMantenimentAssociat(TagEnllacF4);
+    if (parBoto == BotoF4 && !botoINTComptaEnfocat()) {
+        ObreMantenimentAssociat(TagEnllacF4);
         return;
     }
-    if (parBoto != BotoINT || !BotoINT->isEnabled())
+    if (parBoto == BotoINI && botoINTComptaEnfocat()) {
+        if (QWidget* primer = fPanell ? fPanell->DonaPrimerControl() : nullptr)
+            primer->setFocus(Qt::OtherFocusReason);
         return;
+    }
+    executaBotoDefinicio(parBoto);
+}
+
+// The shown report's action for the button: preview, print, export, send, or a glyph switched.
+bool TM72LLISTF::executaBotoDefinicio(QAbstractButton* parBoto)
+{
+    if (!fDefinicio || !fPanell || !parBoto->isEnabled())
+        return false;
+    auto* speed = qobject_cast<tM72SpeedButton*>(parBoto);
+    const tM72AccioBotoLlista accio =
+        AccioBotoLlista(parBoto->objectName(), posicioBotons(), speed ? speed->TipusImatge() : tCap, speed != nullptr);
+    const auto empresaAmbIdiomes = [] {
+        return GLOB() && GLOB()->ThreadPrincipal && GLOB()->EmpresaAmbIdiomes(GLOB()->ThreadPrincipal.get());
+    };
+    const auto teIdioma = [](int parIdioma) {
+        return GLOB() && GLOB()->ThreadPrincipal && GLOB()->EmpresaTeIdioma(GLOB()->ThreadPrincipal.get(), parIdioma);
+    };
+    switch (accio.Accio) {
+    case tM72AccioBoto::EnfocaPrimer:
+        if (QWidget* primer = fPanell->DonaPrimerControl())
+            primer->setFocus(Qt::OtherFocusReason);
+        return true;
+    case tM72AccioBoto::EnfocaINT:
+        if (BotoINT->isEnabled())
+            BotoINT->setFocus(Qt::OtherFocusReason);
+        return true;
+    case tM72AccioBoto::CanviaIdioma:
+        BotoIdioma->PosaTipusImatge(SeguentIdioma(BotoIdioma->TipusImatge(), empresaAmbIdiomes(), teIdioma));
+        return true;
+    case tM72AccioBoto::Executa:
+        break;
+    default:
+        // Accept on a grid goes to the run button.
+        if (parBoto == BotoINT && BotoINT->isEnabled())
+            BotoINT->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     tM72Opcions opcions = OpcionsBoto(parBoto);
-    for (const tM72Opcio& opcio : std::exchange(OpcionsUnaVegada, {}).fOpcions)
-        opcions.fPosaValorOpcio(opcio.Clau, opcio.Valor);
-    std::unique_ptr<tM72LISRDef> definicio = DefinicioSeleccionada(opcions);
-    if (!definicio)
-        return;
-    tM72StringGrid* reixa = fReixaActiva;
-    const int filaReixa = reixa->Row();
-    ObreDefinicioLlistaAmbOpcions(*definicio, 0, 0, opcions);
-    // A run may have stored or removed the report's format: the marks are read again.
-    if (!gFinestraLlistats || gFinestraLlistats != this)
-        return;
-    CarregaTitoliReixes(false);
-    if (filaReixa < reixa->RowCount())
-        reixa->Dades().CanviaFila(filaReixa);
+    opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"),
+                            NumeroIdiomaDeGlif(BotoIdioma->TipusImatge(), empresaAmbIdiomes(), teIdioma));
+    opcions.fPosaValorOpcio(QStringLiteral("{MostrarFicheroDespuesExportar}"),
+                            parBoto == BotoF4 && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier)
+                                ? QStringLiteral("S")
+                                : QString());
+    if (InfoImpre->Impressora().Apaisada())
+        opcions.fPosaValorOpcio(QStringLiteral("{PDF_Apaisado}"), QStringLiteral("S"));
+    const QPointer<TM72LLISTF> viva(this);
+    const tM72Opcions respostes =
+        ExecutaDefinicioAmbPanell(*fDefinicio, *fPanell, FinestraOpcions, accio, opcions, &InfoImpre->Impressora());
+    if (!viva)
+        return true;
+    // The run changed the report's stored format: the marks are read again, the row kept.
+    if (fReixaActiva == ReixaFixes && respostes.ExisteixOpcio(QStringLiteral("{ListadoModificado}"))) {
+        const int fila = ReixaFixes->Row();
+        if (parBoto != BotoConfig)
+            CarregaTitoliReixes(true);
+        if (fila >= 0 && fila < ReixaFixes->RowCount() && fila != ReixaFixes->Row())
+            ReixaFixes->Dades().CanviaFila(fila);
+        if (BotoINT->isEnabled())
+            BotoINT->setFocus(Qt::OtherFocusReason);
+    }
+    RefrescaBotonsSegonsPosicio();
+    return true;
+}
+
+QList<QWidget*> TM72LLISTF::controlsOpcions() const
+{
+    QList<QWidget*> controls;
+    if (FinestraOpcions->isHidden())
+        return controls;
+    for (QWidget* w = FinestraOpcions->nextInFocusChain(); w && w != FinestraOpcions; w = w->nextInFocusChain()) {
+        if (!FinestraOpcions->isAncestorOf(w) || controls.contains(w))
+            continue;
+        if (w->isVisibleTo(FinestraOpcions) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            controls << w;
+    }
+    return controls;
 }
 
 bool TM72LLISTF::focusEnReixaOINT() const
 {
-    return (fReixaActiva && teFocus(fReixaActiva)) || teFocus(BotoINT);
+    return (fReixaActiva && teFocus(fReixaActiva)) || botoINTComptaEnfocat();
 }
 
 bool TM72LLISTF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
@@ -625,12 +865,32 @@ bool TM72LLISTF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors
             BotoMarca->click();
         return true;
     }
+    const QList<QWidget*> controls = controlsOpcions();
+    QWidget* focus = QApplication::focusWidget();
+    // Enter on the options' last control goes to the run button.
+    if (parTecla == VK::Retorn && !controls.isEmpty() && focus == controls.last()) {
+        if (BotoINT->isEnabled())
+            BotoINT->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (parTecla == VK::Retorn && teFocus(fReixaActiva)) {
         if (BotoINT->isEnabled())
             BotoINT->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (parTecla == VK::Retroces && teFocus(BotoINT)) {
+    // Backspace walks back from the run button into the options, and from their first control
+    // (when it has nothing left to delete) to the grid.
+    if (parTecla == VK::Retroces && botoINTComptaEnfocat()) {
+        if (!controls.isEmpty())
+            controls.last()->setFocus(Qt::OtherFocusReason);
+        else if (fReixaActiva->isEnabled())
+            fReixaActiva->Site()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (parTecla == VK::Retroces && !controls.isEmpty() && focus == controls.first()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(focus);
+            edit && (edit->cursorPosition() > 0 || edit->hasSelectedText()) && edit->selectedText() != edit->text())
+            return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
         if (fReixaActiva->isEnabled())
             fReixaActiva->Site()->setFocus(Qt::OtherFocusReason);
         return true;

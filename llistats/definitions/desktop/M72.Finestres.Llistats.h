@@ -2,8 +2,10 @@
 
 // TM72LLISTF, the reports window: one MDI child that shows a report group as three grids (the
 // fixed reports with their hot keys and format marks, the users' lists and texts, the users'
-// charts) over the group's logic (ReportsWindowRules). Running a report opens its options
-// window. MostraGrupLlistes opens it on a group, or shows another group in the open one.
+// charts) over the group's logic (ReportsWindowRules), and below them the options of the
+// selected report, built by its definition, with the printer panel. The bar's buttons preview,
+// print or export the report from there. MostraGrupLlistes opens it on a group, or shows
+// another group in the open one.
 
 #include "MdiChild.h"
 #include "ReportsWindowRules.h"
@@ -16,6 +18,9 @@
 
 class QLabel;
 class tM72Bevel;
+class tM72InfoImpre;
+class tM72LISRDef;
+class tM72PanellDialeg;
 class tM72SpeedButton;
 class tM72StringGrid;
 class QAbstractButton;
@@ -40,6 +45,12 @@ public:
     tM72SpeedButton* BotoMarca;
     tM72SpeedButton* BotoMembret;
     tM72SpeedButton* BotoPautat;
+    tM72SpeedButton* BotoConfigImpressora;
+    tM72InfoImpre* InfoImpre;
+    // The selected report's options, built by its definition; hidden without one.
+    QWidget* FinestraOpcions;
+    tM72Bevel* MarcFinestraOpcions;
+    QLabel* TitolFinestraOpcions;
     // "&Nuevo", "&Propiedades", "&Suprimir" on the two user grids.
     QMenu* PopupMenuProgramables;
     QAction* ItemNou;
@@ -69,9 +80,14 @@ public:
     // The main menu's item of the next or previous group in the group's submenu; none.
     QAction* DonaMenuGrupVei(bool parSeguent) const;
 
-    // Rows (and fixed reports) selected, for a preselection by class name.
+    // A new definition of the active grid's selected row, with the options it runs with.
     std::unique_ptr<tM72LISRDef> DefinicioSeleccionada(tM72Opcions& parOpcions) const;
     tM72Opcions OpcionsUnaVegada;
+    // The definition whose options the panel shows, and the panel; none.
+    tM72LISRDef* DefinicioFinestraActual() const { return fDefinicio.get(); }
+    tM72PanellDialeg* Panell() const { return fPanell; }
+    // The options of the active grid's row are built into the panel (again when parForca).
+    void CarregaOpcionsSeleccio(bool parForca);
 
 protected:
     void FormCreate() override;
@@ -86,6 +102,8 @@ private:
     void omple(tM72StringGrid* parReixa, const QList<tM72FilaLlistaUsuari>& parFiles);
     bool filaFixaActiva(int parFila) const;
     bool focusEnReixaOINT() const;
+    // The options' controls that take the focus, in tab order.
+    QList<QWidget*> controlsOpcions() const;
     void mouReixaSeguent();
     void mouReixaAnterior();
     tM72EntornLlistats entorn() const;
@@ -94,16 +112,27 @@ private:
     void nouDocumentUsuari();
     void seleccionaFila(tM72StringGrid* parReixa, const QString& parIcona, const QString& parNom,
                         const QString& parGrup);
+    void buidaFinestraOpcions();
+    int posicioBotons() const;
+    // The run button has the focus, or nothing has while FIN records a file.
+    bool botoINTComptaEnfocat() const;
+    bool executaBotoDefinicio(QAbstractButton* parBoto);
 
     std::unique_ptr<tM72LlistDEFF> Definicions;
     tM72StringGrid* fReixaActiva = nullptr;
     bool fSemaforCarregantReixes = false;
     bool fSemaforMovimentHoritzontal = false;
+    bool fCreixent = false;
     // The mouse entered the run button while another control had the focus: its next click
     // only focuses it.
     bool fBotoINTAcabatEnfocarAmbRata = false;
     int TagEnllacF4 = 0;
     int fFilaPredefinida = 0;
+    std::unique_ptr<tM72LISRDef> fDefinicio;
+    tM72PanellDialeg* fPanell = nullptr;
+    // The grid and row whose options the panel holds.
+    const tM72StringGrid* fReixaCarregada = nullptr;
+    int fFilaCarregada = -1;
 };
 
 // Opens the reports window on the group (the window owns it), or shows it in the open one;

@@ -1,6 +1,7 @@
 #include "TX.Informes.Declaracions.h"
 
 #include "DraftReportBase.h"
+#include "FilingReports.h"
 #include "TX.Informes.PercepcionsIRPF.Llista.h"
 
 
@@ -154,5 +155,8 @@ tM72ClasseLlista ClasseInforme(const QString& parNomClasse)
     }
     if (parNomClasse == QLatin1String("tTXPERIF"))
         return []() -> std::unique_ptr<tM72LISRDef> { return std::make_unique<tTXPERIF>(); };
+    // The filing kinds and the printed form of the models whose writers exist.
+    if (CreaLlistatTelematic(parNomClasse))
+        return [parNomClasse]() { return CreaLlistatTelematic(parNomClasse); };
     return {};
 }

@@ -49,6 +49,7 @@ std::unique_ptr<tTXInformesDEFF> CreaGrupInformsPerTag(int parTagMenu);
 // The menu tag of a model's group; 0 for none.
 int TagMenuGrupInforms(const QString& parModel);
 
-// The report class a row can make, by class name (a model's draft, the perceptions list); none
-// for the others until their reports exist.
+// The report class a row can make, by class name (a model's draft, the perceptions list, the
+// filing kinds and printed form of a model with a writer); none for the others until their
+// reports exist.
 tM72ClasseLlista ClasseInforme(const QString& parNomClasse);

@@ -8,6 +8,9 @@
 #include "EmpresaTXFixture.h"
 #include "Money.h"
 
+#include <QDate>
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +36,9 @@ TEST(DetallDeclaracio, ZeroShowsEmptyInCurrencyAndDigitOnlyEditors)
         {QVariant(QString("0")), tCaracter, true, "0"},
         {QVariant(), tMoneda, false, ""},
         {QVariant(QString("B12345678")), tCaracter, false, "B12345678"},
+        // Stored dates as a date editor takes them, not as ISO text.
+        {QVariant(QDate(2018, 3, 1)), tData, false, "01/03/18"},
+        {QVariant(QDateTime(QDate(2018, 12, 31), QTime(0, 0))), tData, false, "31/12/18"},
     };
     for (const Cas& cas : casos)
         EXPECT_EQ(TexteValor(cas.Valor, cas.Tipus, cas.NomesDigits), cas.Esperat)

@@ -18,12 +18,14 @@
 #include "MdiChild.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "TypedEdit.h"
 #include "WindowOpeningRules.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -136,6 +138,40 @@ void TTXMainF::ConnectaFinestresConfiguracio()
         if (accio && accio->isEnabled())
             accio->trigger();
     };
+    ServeisObreHintTX().MostraEmpresa = [](const QString& parEmpresa) { MostraEmpresaHint(parEmpresa); };
+}
+
+// The companies window on the hint's company, as if its number were typed in the code: a company
+// shown is left first; one being edited stays.
+void TTXMainF::MostraEmpresaHint(const QString& parEmpresa)
+{
+    auto* finestra = qobject_cast<TTXEMPMF*>(ObreFinestraEmpreses());
+    if (!finestra || finestra->DonaAccesFinestra() == AcNingun)
+        return;
+    if (finestra->Estat() != etBuit && finestra->BotoINT->isEnabled())
+        finestra->BotoINTClick();
+    if (finestra->Estat() != etBuit || !finestra->Codi->isEnabled())
+        return;
+    finestra->Codi->setFocus(Qt::OtherFocusReason);
+    finestra->Codi->setText(QString::number(parEmpresa.trimmed().toInt()));
+    QKeyEvent prem(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(finestra->Codi, &prem);
+    QKeyEvent deixa(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(finestra->Codi, &deixa);
+}
+
+// The return window of the hint's model on that company, period and return: number 0 as it is,
+// a later return as the latest of its period.
+void TTXMainF::MostraDeclaracioHint(int parOperacio, int parEmpresa, const QString& parPeriode, int parNumero)
+{
+    for (const QString& model : ModelsAmbFinestraDeclaracio()) {
+        if (OperacioFinestraDeclaracio(model) != parOperacio)
+            continue;
+        auto* finestra = qobject_cast<TTXMantenimentDeclaracioAbs*>(ObreFinestraDeclaracio(model));
+        if (finestra && finestra->DonaAccesFinestra() != AcNingun)
+            finestra->MostraDeclaracio(parEmpresa, parPeriode, parNumero > 0 ? 1 : 0);
+        return;
+    }
 }
 
 // The return windows registered by their models bring their menu items and tiles to life.
@@ -143,6 +179,9 @@ void TTXMainF::ConnectaFinestresDeclaracions()
 {
     for (const QString& model : ModelsAmbFinestraDeclaracio())
         PosaAccioComanda(OperacioFinestraDeclaracio(model), [model](QObject*) { ObreFinestraDeclaracio(model); });
+    ServeisObreHintTX().MostraDeclaracio = [](int parOperacio, int parEmpresa, const QString& parPeriode, int parNumero) {
+        MostraDeclaracioHint(parOperacio, parEmpresa, parPeriode, parNumero);
+    };
     // The return windows read the selected period and step it with the arrows when nothing is loaded.
     const QPointer<TTXMainF> principal(this);
     OnDonaPeriodeFinestraPrincipal = [principal] { return principal ? principal->Periode() : peAutomatic; };

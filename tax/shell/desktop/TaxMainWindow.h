@@ -69,6 +69,8 @@ private:
     static void DefinirOperacions();
     // "Ejercicio Siguiente": the next-year rollover, then the company in that year.
     void ExerciciSeguent();
+    static void MostraEmpresaHint(const QString& parEmpresa);
+    static void MostraDeclaracioHint(int parOperacio, int parEmpresa, const QString& parPeriode, int parNumero);
     void FinestraPredefinida(QEvent* event);
 
     tPeriode fPeriode = peAutomatic;

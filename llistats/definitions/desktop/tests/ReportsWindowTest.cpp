@@ -1,10 +1,16 @@
 // The reports window on a test group, on the tax company of each engine: the grids read from
-// the group and the stored documents, the mark, the hot keys, the jump between grids, and the
-// run button opening the selected report's options window (answered from a zero timer).
+// the group and the stored documents, the mark, the hot keys, the jump between grids, the
+// selected report's options shown in the window, and its run from the run button: F4 exports
+// and FIN prints through the queue to a PDF printer, both read back with QtPdf.
 
 #include "CapturaFinestres.h"
 #include "DocumentStorage.h"
 #include "EmpresaTXFixture.h"
+#include "FakePrinterService.h"
+#include "M72.Controls.InfoImpre.h"
+#include "M72.Defs.CuaImpressio.h"
+#include "ReportRender.h"
+#include "ReportTestDocuments.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Controls.Idioma.Escriptori.h"
@@ -21,10 +27,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPdfDocument>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// The runs of the window's test reports, by destination.
+QList<tM72DestiLlista> gExecucions;
 
 class tLlistatFinestraProva : public tM72LISRDef {
 public:
@@ -32,10 +43,30 @@ public:
     std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<tLlistatFinestraProva>(); }
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread*) override
     {
+        tM72DialegDefObjecteFormulari titol;
+        titol.Tipus = tM72DialegDefTipusObjecteTitol;
+        titol.TexteLabelSenseTag = QStringLiteral("Listado de empresas");
         tM72DialegDefObjecteFormulari document;
         document.Tipus = tM72DialegDefTipusObjecteCalculNomLlistat;
         document.CalculNomInforme = QStringLiteral("LISEMPRESAS01");
-        return {document};
+        return {titol, document};
+    }
+    void ExecutaDocumentSenseOpEnPro(tM72DestiLlista& parDesti, tM72Opcions&, tLLImpressora*, QIODevice*,
+                                     tM72ConnexioLlistat*, tLLCanvas*) const override
+    {
+        gExecucions << parDesti;
+    }
+};
+
+// The companies' list for real.
+class tLlistatEmpresesProva : public tLlistatFinestraProva {
+public:
+    using tLlistatFinestraProva::tLlistatFinestraProva;
+    std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<tLlistatEmpresesProva>(); }
+    void ExecutaDocumentSenseOpEnPro(tM72DestiLlista& parDesti, tM72Opcions& parOpcions, tLLImpressora* parImpressora,
+                                     QIODevice* parStream, tM72ConnexioLlistat* parConnexio, tLLCanvas* parCanvas) const override
+    {
+        tM72LISRDef::ExecutaDocumentSenseOpEnPro(parDesti, parOpcions, parImpressora, parStream, parConnexio, parCanvas);
     }
 };
 
@@ -57,6 +88,8 @@ public:
         for (int i = 0; i < 2; ++i)
             fixes << tM72DefLlistaFixa{[] { return std::make_unique<tLlistatFinestraProva>(); },
                                        QStringLiteral("tTXLWIN%1F").arg(i), 10032 + i, 0, i == 1 ? "U" : ""};
+        fixes << tM72DefLlistaFixa{[] { return std::make_unique<tLlistatEmpresesProva>(); }, QStringLiteral("tTXLWIN2F"),
+                                   10034, 0, ""};
         return fixes;
     }
     tM72ArrayDefLlistesUsuari DefineixArrayLlistesUsuari() const override
@@ -104,7 +137,7 @@ protected:
     }
 };
 
-TEST_P(ReportsWindowTest, ShowsTheGroupAndRunsTheSelectedReportToItsOptionsWindow)
+TEST_P(ReportsWindowTest, ShowsTheGroupAndTheSelectedReportsOptionsAndPreviewsIt)
 {
     // The main menu hands the group registered under its tag to the reports window.
     RegistraGrupLlistes(99410, [] { return std::make_unique<GrupFinestraProva>(); });
@@ -118,10 +151,10 @@ TEST_P(ReportsWindowTest, ShowsTheGroupAndRunsTheSelectedReportToItsOptionsWindo
     finestra->activateWindow();
     QApplication::processEvents();
 
-    ASSERT_EQ(finestra->ReixaFixes->RowCount(), 2);
+    ASSERT_EQ(finestra->ReixaFixes->RowCount(), 3);
     EXPECT_TRUE(finestra->ReixaFixes->Cells(0, 0).startsWith(QStringLiteral("1 ")));
     EXPECT_TRUE(finestra->ReixaFixes->Cells(0, 1).startsWith(QStringLiteral("2 ")));
-    EXPECT_EQ(Columna(finestra->ReixaFixes, 1), (QStringList{"*", "U"}));
+    EXPECT_EQ(Columna(finestra->ReixaFixes, 1), (QStringList{"*", "U", ""}));
     EXPECT_EQ(Columna(finestra->ReixaLProg, 1).mid(1), QStringList{"Altas"});
     EXPECT_EQ(Columna(finestra->ReixaLProg, 3), (QStringList{"1", ""}));
     EXPECT_EQ(finestra->ReixaGProg->RowCount(), 1);
@@ -149,6 +182,7 @@ TEST_P(ReportsWindowTest, ShowsTheGroupAndRunsTheSelectedReportToItsOptionsWindo
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     EXPECT_EQ(finestra->ReixaFixes->Row(), 1);
     EXPECT_FALSE(finestra->BotoMarca->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QApplication::processEvents();
     EXPECT_EQ(finestra->DonaReixaActiva(), finestra->ReixaLProg);
@@ -159,23 +193,96 @@ TEST_P(ReportsWindowTest, ShowsTheGroupAndRunsTheSelectedReportToItsOptionsWindo
     EXPECT_EQ(finestra->DonaReixaActiva(), finestra->ReixaFixes);
     EXPECT_EQ(finestra->ReixaFixes->Row(), 0);
 
-    // Run: Enter goes to the run button, which opens the report's options window.
+    // The selected report's options are shown in the window; Enter goes to the run button,
+    // which then previews it.
+    ASSERT_NE(finestra->DefinicioFinestraActual(), nullptr);
+    EXPECT_EQ(NomDocumentDefinicio(*finestra->DefinicioFinestraActual()), "LISEMPRESAS01");
+    EXPECT_FALSE(finestra->FinestraOpcions->isHidden());
+    gExecucions.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(finestra->BotoINT->hasFocus());
-    QString document;
-    QTimer::singleShot(0, [&] {
-        auto* opcions = qobject_cast<TM72LISRF*>(QApplication::activeModalWidget());
-        if (!opcions)
-            return;
-        document = opcions->NomDocumentDefinicio();
-        CapturaFinestra(opcions, QStringLiteral("ventana_listados_opciones"));
-        opcions->BotoESC->click();
-    });
+    EXPECT_EQ(finestra->BotoINT->TipusImatge(), tBoto_INT_PantallaEnfocat);
+    CapturaFinestra(finestra, QStringLiteral("ventana_listados_opciones"));
     finestra->BotoINT->click();
-    EXPECT_EQ(document, "LISEMPRESAS01");
-    // The grids were read again after the run and the row kept.
+    EXPECT_EQ(gExecucions, QList<tM72DestiLlista>{tM72DestiLlistaPantalla});
     EXPECT_EQ(finestra->ReixaFixes->Row(), 0);
-    EXPECT_EQ(Columna(finestra->ReixaFixes, 1), (QStringList{"*", "U"}));
+    EXPECT_EQ(Columna(finestra->ReixaFixes, 1), (QStringList{"*", "U", ""}));
+}
+
+QString TextPdf(const QString& parFitxer, int& parPlanes)
+{
+    QPdfDocument pdf;
+    if (pdf.load(parFitxer) != QPdfDocument::Error::None)
+        return {};
+    parPlanes = pdf.pageCount();
+    EXPECT_NEAR(pdf.pagePointSize(0).width(), 595.3, 1);
+    EXPECT_NEAR(pdf.pagePointSize(0).height(), 841.9, 1);
+    return pdf.getAllText(0).text();
+}
+
+// A fixed report listing TXEMP selected in the window: F4 with the run button focused exports
+// it through the export dialog, FIN prints it through the queue to the panel's PDF printer.
+TEST_P(ReportsWindowTest, F4FromTheRunButtonExportsAndFinPrintsTheShownReport)
+{
+    RegistraExportacionsRender();
+    if (Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO BETWEEN 4411 AND 4412")) == 0) {
+        CreaEmpresa(4411, DbParams({{QStringLiteral("E_NOMBRE"), QStringLiteral("Fusteria O'Neil SL")}}));
+        CreaEmpresa(4412, DbParams({{QStringLiteral("E_NOMBRE"), QStringLiteral("Assessors Ana SA")}}));
+    }
+    QTemporaryDir carpeta;
+    const QString exportat = carpeta.filePath(QStringLiteral("exportat.pdf"));
+    const QString imprès = carpeta.filePath(QStringLiteral("impres.pdf"));
+    tLLDialegsExportacio dialegs;
+    int dialegsMostrats = 0;
+    dialegs.TriaFitxer = [&](const QString&, const QString&, const QStringList&, bool) {
+        ++dialegsMostrats;
+        tLLRespostaDialegExportacio resposta;
+        resposta.Acceptat = true;
+        resposta.NomFitxer = exportat;
+        return resposta;
+    };
+    dialegs.ConfirmaSubstituir = [](const QString&) { return true; };
+    PosaDialegsExportacio(dialegs);
+    const tM72HooksLlista abans = HooksLlista();
+    {
+        tM72CuaImpressio cua(nullptr, {});
+        cua.Hooks.CopiaImpressora = CopiaImpressoraFalsa;
+        tM72HooksLlista hooks;
+        hooks.Cua = [&cua] { return &cua; };
+        hooks.DonaLlistatMaster = [](const QString& parNom) {
+            return parNom == QLatin1String("LISEMPRESAS01") ? DocumentEmpreses(QStringLiteral("E_NUMERO BETWEEN 4411 AND 4412"))
+                                                            : QByteArray();
+        };
+        PosaHooksLlista(hooks);
+        TM72LLISTF* finestra = MostraGrupLlistes(std::make_unique<GrupFinestraProva>());
+        ASSERT_NE(finestra, nullptr);
+        finestra->activateWindow();
+        QApplication::processEvents();
+        finestra->ActivaReixa(finestra->ReixaFixes, 2);
+        ASSERT_NE(finestra->DefinicioFinestraActual(), nullptr);
+        finestra->InfoImpre->Impressora().PosaFitxerPDF(imprès);
+        // F4 on the grid is the maintenance; with the run button focused it exports.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(finestra->BotoINT->hasFocus());
+        ASSERT_TRUE(finestra->BotoF4->isEnabled());
+        EXPECT_EQ(finestra->BotoF4->TipusImatge(), tBoto_F4_Exportar);
+        EXPECT_EQ(finestra->BotoFIN->TipusImatge(), tBoto_FIN_Impres);
+        finestra->BotoF4->click();
+        finestra->BotoFIN->click();
+        while (cua.Count() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        delete finestra;
+    }
+    PosaHooksLlista(abans);
+    PosaDialegsExportacio({});
+    EXPECT_EQ(dialegsMostrats, 1);
+    for (const QString& fitxer : {exportat, imprès}) {
+        int planes = 0;
+        const QString text = TextPdf(fitxer, planes);
+        EXPECT_EQ(planes, 1) << fitxer.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Fusteria O'Neil SL"))) << fitxer.toStdString() << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Assessors Ana SA")));
+    }
 }
 
 // A main window of menus only: the groups' items and the maintenance item, and the messages it gets.
@@ -375,25 +482,21 @@ TEST_P(ReportsWindowCommandsTest, ArrowsReachTheNeighbouringGroupAndF4TheMainten
 }
 
 // The mouse coming onto the run button while a grid has the focus: the first click focuses it,
-// the second opens the report's options window.
+// the second previews the report.
 TEST_P(ReportsWindowCommandsTest, AFirstClickOnTheRunButtonOnlyFocusesIt)
 {
     finestra->ActivaReixa(finestra->ReixaFixes, 0);
     finestra->RefrescaBotonsSegonsPosicio();
     ASSERT_TRUE(finestra->BotoINT->isEnabled());
-    int obertes = 0;
-    ResponModal("TM72LISRF", [&](QWidget* parModal) {
-        ++obertes;
-        static_cast<TM72LISRF*>(parModal)->BotoESC->click();
-    });
+    gExecucions.clear();
     QEvent entra(QEvent::Enter);
     QApplication::sendEvent(finestra->BotoINT, &entra);
     finestra->BotoINT->click();
     QApplication::processEvents();
-    EXPECT_EQ(obertes, 0);
+    EXPECT_TRUE(gExecucions.isEmpty());
     EXPECT_TRUE(finestra->BotoINT->hasFocus());
     finestra->BotoINT->click();
-    EXPECT_EQ(obertes, 1);
+    EXPECT_EQ(gExecucions, QList<tM72DestiLlista>{tM72DestiLlistaPantalla});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportsWindowCommandsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

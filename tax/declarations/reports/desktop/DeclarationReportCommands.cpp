@@ -6,7 +6,9 @@
 #include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Llistats.h"
 #include "TX.Informes.Declaracions.h"
+#include "FilingRecordHelpers.h"
 #include "M72.TrarF.h"
+#include "MessageBox.h"
 #include "ObservationsWindow.h"
 
 void ObrePeriodesCalculats(const QString& parModel, int parEmpresa, int parOperacio)
@@ -46,8 +48,17 @@ QString DemanaTipusDeclaracio(int parOperacio)
     return respostes.fBuscaValorOpcio(cOpcioTipusDeclaracio).toString();
 }
 
+int MostraMissatgeTelematic(const tTXMissatgeValidacio& parMissatge)
+{
+    const tM72BotoDefecteDlg defecte = parMissatge.BotoDefecte < 0 ? mbdOK : tM72BotoDefecteDlg(parMissatge.BotoDefecte);
+    return MissatgeDlg(parMissatge.Texte, tM72TipusMissatge(parMissatge.Tipus), tM72BotonsDlg(parMissatge.Botons), 0,
+                       parMissatge.Titol, defecte);
+}
+
 void InstallaGrupsInformsDeclaracions()
 {
+    // The filing rows run in the reports window: their messages are the program's boxes.
+    EntornTelematic().Pregunta = MostraMissatgeTelematic;
     for (const tTXDefGrupInforms& grup : GrupsInformsDeclaracions()) {
         const int tag = grup.Propietats.NumTagMenu;
         RegistraGrupLlistes(tag, [tag]() -> std::unique_ptr<tM72LlistDEFF> { return CreaGrupInformsPerTag(tag); });

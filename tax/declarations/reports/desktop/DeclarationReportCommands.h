@@ -4,6 +4,7 @@
 // model's draft report, the observations window and the declaration-kind question.
 
 #include "M72.Defs.Tipus.h"
+#include "TX.Valida.Comu.h"
 
 #include <QString>
 
@@ -17,5 +18,8 @@ bool EditaObservacions(const QString& parModel, QString& parText, quint32 parCol
 QString DemanaTipusDeclaracio(int parOperacio);
 
 // Registers the returns' report groups, the perceptions list's and the summaries' under their
-// menu tags for the main menu and the return windows; the program's start-up calls it.
+// menu tags for the main menu and the return windows, and shows the filing runs' messages in
+// the program's message boxes; the program's start-up calls it.
 void InstallaGrupsInformsDeclaracions();
+// A filing run's message as the program's message box; its modal result.
+int MostraMissatgeTelematic(const tTXMissatgeValidacio& parMissatge);

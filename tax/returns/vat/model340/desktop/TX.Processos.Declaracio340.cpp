@@ -332,21 +332,6 @@ QVariantMap TTXMantenimentDeclaracio340MF::ValorsLlibre(int parLlibre) const
     return valors;
 }
 
-void TTXMantenimentDeclaracio340MF::CarregaDetallRegistreReixa()
-{
-    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
-    tTXReixaDeclaracio* reixa = ReixaActiva();
-    const int llibre = LletraActiva();
-    if (!reixa || llibre < 0 || reixa->Afegint())
-        return;
-    const QString sufix = QLatin1String(cSufixos[std::size_t(llibre)]);
-    for (const auto& [nom, edit] : Editors)
-        if (nom.endsWith(sufix) && edit->Tipus() == tData) {
-            const QVariant valor = reixa->ValorDetall(edit->CampTaula);
-            edit->setText(valor.isNull() ? QString() : DataATexteDDMMAA(valor.toDate()));
-        }
-}
-
 bool TTXMantenimentDeclaracio340MF::ValidaRegistreReixa()
 {
     QString editor;

@@ -36,9 +36,6 @@ public:
 
     bool Recalcula(tM72Taula& parTaulaDeclaracio) override;
     void MostraResultat() override;
-    // The base's load, with the date editors written as they are typed (the base writes a
-    // stored date as ISO text, which a date edit cuts).
-    void CarregaDetallRegistreReixa() override;
     bool ValidaRegistreReixa() override;
     int DonaTexteConfirmacioReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;

@@ -1,0 +1,94 @@
+#include "FilingReports.h"
+
+#include "FilingDialogs.h"
+#include "FilingKinds.h"
+
+namespace {
+
+void marcaSenseResultat(tM72Opcions& parOpcions, const tTXResultatTelematic& parResultat)
+{
+    if (parResultat.Escrites == 0)
+        parOpcions.fPosaValorOpcio(QStringLiteral("{Listado_No_Ha_Impreso}"), QStringLiteral("S"));
+}
+
+}  // namespace
+
+tTXLlistatTelematic::tTXLlistatTelematic(const QString& parNomClasse, QObject* AOwner)
+    : tM72LISRDef(AOwner), fNomClasse(parNomClasse)
+{
+}
+
+std::unique_ptr<tM72LISRDef> tTXLlistatTelematic::CreaObjecte() const
+{
+    return std::make_unique<tTXLlistatTelematic>(fNomClasse);
+}
+
+tM72LisrDefArrayObjecteFormulari tTXLlistatTelematic::DefineixPreguntes(tM72DadesDeThread* parThread)
+{
+    return DefineixPreguntes(parThread, tM72Opcions());
+}
+
+tM72LisrDefArrayObjecteFormulari tTXLlistatTelematic::DefineixPreguntes(tM72DadesDeThread* parThread,
+                                                                       const tM72Opcions& parOpcionsConstants)
+{
+    return PreguntesTelematic(fNomClasse, parThread, parOpcionsConstants);
+}
+
+bool tTXLlistatTelematic::ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread,
+                                             const tM72Opcions& parOpcions, tM72Opcions& parOpcionsResposta,
+                                             QString& parMissatge)
+{
+    tM72LISRDef::ValidaCanviControl(parControl, parThread, parOpcions, parOpcionsResposta, parMissatge);
+    if (const auto escriptor = DonaClasseTelematic(fNomClasse))
+        parOpcionsResposta.fPosaValorOpcio(QStringLiteral("NombreArchivoDestino"),
+                                           NomFitxerTelematic(*escriptor, OpcionsTelematicDeRespostes(parOpcions)));
+    return true;
+}
+
+void tTXLlistatTelematic::ExecutaDocumentSenseOpEnPro(tM72DestiLlista&, tM72Opcions& parOpcions, tLLImpressora*,
+                                                      QIODevice*, tM72ConnexioLlistat*, tLLCanvas*) const
+{
+    // Rows are made only for classes with a writer (CreaLlistatTelematic).
+    const auto escriptor = DonaClasseTelematic(fNomClasse);
+    marcaSenseResultat(parOpcions, escriptor ? ExecutaTelematic(*escriptor, OpcionsTelematicDeRespostes(parOpcions))
+                                             : tTXResultatTelematic());
+}
+
+TTXABSIF::TTXABSIF(const QString& parModel, QObject* AOwner) : tM72LISRDef(AOwner), fModel(parModel)
+{
+}
+
+std::unique_ptr<tM72LISRDef> TTXABSIF::CreaObjecte() const
+{
+    return std::make_unique<TTXABSIF>(fModel);
+}
+
+tM72LisrDefArrayObjecteFormulari TTXABSIF::DefineixPreguntes(tM72DadesDeThread* parThread)
+{
+    return DefineixPreguntes(parThread, tM72Opcions());
+}
+
+tM72LisrDefArrayObjecteFormulari TTXABSIF::DefineixPreguntes(tM72DadesDeThread* parThread,
+                                                            const tM72Opcions& parOpcionsConstants)
+{
+    return PreguntesFormulariImpres(fModel, parThread, parOpcionsConstants);
+}
+
+void TTXABSIF::ExecutaDocumentSenseOpEnPro(tM72DestiLlista&, tM72Opcions& parOpcions, tLLImpressora*, QIODevice*,
+                                           tM72ConnexioLlistat*, tLLCanvas*) const
+{
+    marcaSenseResultat(parOpcions, ImprimeixFormulariOficial(fModel, OpcionsTelematicDeRespostes(parOpcions)));
+}
+
+std::unique_ptr<tM72LISRDef> CreaLlistatTelematic(const QString& parNomClasse)
+{
+    if (parNomClasse.startsWith(QLatin1String("tTXI")) && parNomClasse.size() == 7) {
+        const QString model = parNomClasse.right(3);
+        if (IdentificadorImpressioModel(model).isEmpty() || !ModelsAmbEscriptor().contains(model))
+            return nullptr;
+        return std::make_unique<TTXABSIF>(model);
+    }
+    if (!DonaClasseTelematic(parNomClasse))
+        return nullptr;
+    return std::make_unique<tTXLlistatTelematic>(parNomClasse);
+}
