@@ -1,6 +1,7 @@
 #include "TX.DeclaracionsInformatives.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
@@ -132,4 +133,20 @@ QList<int> EmpresesCopiades(tM72DadesDeThread& parThread, const QString& parMode
         if (origens.contains(q->Value(0).toInt()))
             empreses << q->Value(0).toInt();
     return empreses;
+}
+
+void BuidaImportsCopiats(tM72DadesDeThread& parThread, const QString& parModel, int parEmpresa,
+                         DbConnection& parConnexioOrigen, tPeriode parPeriodeOrigen, const QString& parPeriodeDesti,
+                         const QString& parAssignacions, const std::function<bool(tM72Taula&)>& parRecalcula)
+{
+    DbConnection& c = parThread.GetConnexioEmpresa();
+    for (int empresa :
+         EmpresesCopiades(parThread, parModel, parEmpresa, parConnexioOrigen, parPeriodeOrigen, parPeriodeDesti)) {
+        DbTransactionScope transaccio(c);
+        c.ExecSQL(QStringLiteral("UPDATE TX%1A SET %2 WHERE (R_EMPRESA=:e) AND (R_PERIODO=:p) AND R_NUM_DEC=0")
+                      .arg(parModel, parAssignacions),
+                  DbParams({{"e", empresa}, {"p", parPeriodeDesti}}));
+        ObreDeclaracioInformativa(parThread, parModel, empresa, parPeriodeDesti, 0, parRecalcula);
+        transaccio.Commit();
+    }
 }

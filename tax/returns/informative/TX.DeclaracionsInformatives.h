@@ -63,3 +63,10 @@ QString CampClauPerceptor(const QString& parClau, int parDesDe, int parFinsA);
 // open one here.
 QList<int> EmpresesCopiades(tM72DadesDeThread& parThread, const QString& parModel, int parEmpresa,
                             DbConnection& parConnexioOrigen, tPeriode parPeriodeOrigen, const QString& parPeriodeDesti);
+
+// After last year's returns were copied into number 0 of parPeriodeDesti: each company's payee
+// rows get parAssignacions ("R_IMP_BASE=0,R_IMP_RET=0": the amounts never carried over) and its
+// return is recomputed with parRecalcula, one transaction per company.
+void BuidaImportsCopiats(tM72DadesDeThread& parThread, const QString& parModel, int parEmpresa,
+                         DbConnection& parConnexioOrigen, tPeriode parPeriodeOrigen, const QString& parPeriodeDesti,
+                         const QString& parAssignacions, const std::function<bool(tM72Taula&)>& parRecalcula);

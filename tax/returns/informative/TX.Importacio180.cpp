@@ -207,17 +207,8 @@ bool tTX72ProcessosImportacio180::ImportaDePeriode(tM72DadesDeThread& parThread,
                                                                   parNumeroDecOrigen, parNumeroDecDesti);
     if (!copiada || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
         return copiada;
-    const QString periode = TexteCodiPeriode(parPeriodeDesti);
-    DbConnection& c = parThread.GetConnexioEmpresa();
-    for (int empresa : EmpresesCopiades(parThread, QStringLiteral("180"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
-                                        periode)) {
-        DbTransactionScope transaccio(c);
-        c.ExecSQL(QStringLiteral("UPDATE TX180A SET R_IMP_BASE=0,R_TPC_RET=0,R_IMP_RET=0 WHERE (R_EMPRESA=:e) AND "
-                                 "(R_PERIODO=:p) AND R_NUM_DEC=0"),
-                  DbParams({{"e", empresa}, {"p", periode}}));
-        ObreDeclaracio180(parThread, empresa, periode, 0);
-        transaccio.Commit();
-    }
+    BuidaImportsCopiats(parThread, QStringLiteral("180"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
+                        TexteCodiPeriode(parPeriodeDesti), QStringLiteral("R_IMP_BASE=0,R_TPC_RET=0,R_IMP_RET=0"), &Recalcula180);
     return true;
 }
 

@@ -442,21 +442,11 @@ bool tTX72ProcessosImportacio190::ImportaDePeriode(tM72DadesDeThread& parThread,
                                                                   parNumeroDecOrigen, parNumeroDecDesti);
     if (!copiada || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
         return copiada;
-    const QString periode = TexteCodiPeriode(parPeriodeDesti);
-    DbConnection& c = parThread.GetConnexioEmpresa();
     QStringList zeros;
     for (const QString& camp : Imports190())
         zeros << camp + QStringLiteral("=0");
-    for (int empresa : EmpresesCopiades(parThread, QStringLiteral("190"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
-                                        periode)) {
-        // Every amount, the incapacity ones in kind too: last year's never carry over.
-        DbTransactionScope transaccio(c);
-        c.ExecSQL(QStringLiteral("UPDATE TX190A SET ") + zeros.join(u',')
-                      + QStringLiteral(" WHERE (R_EMPRESA=:e) AND (R_PERIODO=:p) AND R_NUM_DEC=0"),
-                  DbParams({{"e", empresa}, {"p", periode}}));
-        ObreDeclaracio190(parThread, empresa, periode, 0);
-        transaccio.Commit();
-    }
+    BuidaImportsCopiats(parThread, QStringLiteral("190"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
+                        TexteCodiPeriode(parPeriodeDesti), zeros.join(u','), &Recalcula190);
     return true;
 }
 

@@ -97,17 +97,8 @@ bool tTX72ProcessosImportacio193::ImportaDePeriode(tM72DadesDeThread& parThread,
                                                                   parNumeroDecOrigen, parNumeroDecDesti);
     if (!copiada || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
         return copiada;
-    const QString periode = TexteCodiPeriode(parPeriodeDesti);
-    DbConnection& c = parThread.GetConnexioEmpresa();
-    for (int empresa : EmpresesCopiades(parThread, QStringLiteral("193"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
-                                        periode)) {
-        DbTransactionScope transaccio(c);
-        c.ExecSQL(QStringLiteral("UPDATE TX193A SET R_IMP_PER=0, R_PENDIENT='', R_IMP_RED=0, R_IMP_BASE=0,R_TPC_RET=0,"
-                                 "R_IMP_RET=0,R_IMP_PNL=0 WHERE (R_EMPRESA=:e) AND (R_PERIODO=:p) AND R_NUM_DEC=0"),
-                  DbParams({{"e", empresa}, {"p", periode}}));
-        ObreDeclaracio193(parThread, empresa, periode, 0);
-        transaccio.Commit();
-    }
+    BuidaImportsCopiats(parThread, QStringLiteral("193"), parEmpresa, parConnexioOrigen, parPeriodeOrigen,
+                        TexteCodiPeriode(parPeriodeDesti), QStringLiteral("R_IMP_PER=0,R_PENDIENT='',R_IMP_RED=0,R_IMP_BASE=0,R_TPC_RET=0,R_IMP_RET=0,R_IMP_PNL=0"), &Recalcula193);
     return true;
 }
 
