@@ -1,5 +1,6 @@
 #include "TX.Processos.Moduls.DialegsRegles.h"
 
+#include "ButtonImages.h"
 #include "M72.Defs.Funcions.h"
 #include "TX.Processos.Moduls.Comu.h"
 
@@ -60,4 +61,18 @@ Money UnitatsPersonalNoAssalariatHores(int parHoresConveni, int parHoresAssalari
 QString TexteUnitats(const Money& parUnitats)
 {
     return parUnitats.isZero() ? QString() : MonedaATexte(parUnitats);
+}
+
+void PreparaBotonsDialegModuls(tModificacionsAFerAControls& m, int parPosicio, bool parTeDret)
+{
+    for (int b : {tBotoConfig, tBoto2LinA, tBoto2LinB, tBoto2LinC, tBoto2LinD, tBotoF2, tBotoF4, tBotoANT, tBotoSIG})
+        m[b].pVisible = false;
+    for (int b : {tBotoF3, tBotoINS, tBotoSUP})
+        m[b].pEnabled = false;
+    m[tBotoINI].pEnabled = parTeDret;
+    m[tBotoINI].pTag = parPosicio == 1 ? 5014 : 5015;
+    m[tBotoINI].pTipusImatge = parPosicio == 1 ? tBoto_INI_Rectificar : tBoto_INI_Cancelar;
+    m[tBotoFIN].pEnabled = parPosicio != 1;
+    m[tBotoFIN].pTag = 5018;
+    m[tBotoFIN].pTipusImatge = tBoto_FIN_Final;
 }

@@ -4,6 +4,7 @@
 // previous season's days of the activity data, and the personnel units that the annual hours
 // make in the personnel dialogs.
 
+#include "ButtonBarRules.h"
 #include "Money.h"
 
 #include <QString>
@@ -35,3 +36,8 @@ QString TexteUnitats(const Money& parUnitats);
 constexpr int cTextDiesTemporadaAnterior = 28325;
 constexpr int cTextAnyIniciActivitat = 28326;
 constexpr int cTextAnyIniciIDies = 28327;
+
+// The button bar of the activity-data and personnel dialogs: only INI, FIN and the accept
+// button; at position 1 (the accept button) INI corrects and FIN is off, in the fields INI
+// cancels and FIN ends. Without the right to modify INI is off.
+void PreparaBotonsDialegModuls(tModificacionsAFerAControls& m, int parPosicio, bool parTeDret);

@@ -244,16 +244,7 @@ void TTXModulsDetallPersonalF::PosaPosicio(int parPosicio)
 void TTXModulsDetallPersonalF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
 {
     TM72TRAREspecialF::fPreparaSetPosicio(m);
-    for (int b : {tBotoConfig, tBoto2LinA, tBoto2LinB, tBoto2LinC, tBoto2LinD, tBotoF2, tBotoF4, tBotoANT, tBotoSIG})
-        m[b].pVisible = false;
-    for (int b : {tBotoF3, tBotoINS, tBotoSUP})
-        m[b].pEnabled = false;
-    m[tBotoINI].pEnabled = TeDret();
-    m[tBotoINI].pTag = fPosicio == 1 ? 5014 : 5015;
-    m[tBotoINI].pTipusImatge = fPosicio == 1 ? tBoto_INI_Rectificar : tBoto_INI_Cancelar;
-    m[tBotoFIN].pEnabled = fPosicio != 1;
-    m[tBotoFIN].pTag = 5018;
-    m[tBotoFIN].pTipusImatge = tBoto_FIN_Final;
+    PreparaBotonsDialegModuls(m, fPosicio, TeDret());
 }
 
 void TTXModulsDetallPersonalF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& m)
