@@ -1246,6 +1246,18 @@ TEST_F(ProgramaTest, AReturnsOrACompanysHintOpensItsWindowOnThatRecord)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // A later return opens itself, not the latest one of its period.
+    for (int numero : {1, 2})
+        connexio.ExecSQL(QStringLiteral("INSERT INTO TX115 (D_EMPRESA, D_PERIODO, D_NUM_DEC) VALUES (503, '2T', :n)"),
+                         DbParams({{QStringLiteral("n"), numero}}));
+    HintAPreviewObreFinestraTX(IndexTaulaTX115, QStringLiteral("05032T1"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
+    EXPECT_EQ(TXMantenimentDeclaracio115MF->Logica()->NumeroDeclaracioActual(), 1);
+    TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     HintAPreviewObreFinestraTX(IndexTaulaTXEMP, QStringLiteral("503"));
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXEMPMF.isNull());

@@ -1304,3 +1304,17 @@ void TTXMantenimentDeclaracioAbs::MostraDeclaracio(int parEmpresa, const QString
     BuscaiCarregaDeclaracio(parNumDeclaracio == 1 ? tTXMovDec_BuscarEmpresaComplementaria : tTXMovDec_BuscarEmpresa,
                             PeriodeFormulari, 0);
 }
+
+void TTXMantenimentDeclaracioAbs::MostraDeclaracioNumero(int parEmpresa, const QString& parPeriode, int parNumDeclaracio)
+{
+    MostraDeclaracio(parEmpresa, parPeriode, parNumDeclaracio > 0 ? 1 : 0);
+    int actual = Logica()->NumeroDeclaracioActual();
+    while (Carregada() && actual > parNumDeclaracio) {
+        BuscaiCarregaDeclaracio(tTXMovDec_Anterior, PeriodeFormulari, 0);
+        const int anterior = Logica()->NumeroDeclaracioActual();
+        if (anterior >= actual || Logica()->EmpresaActual() != parEmpresa
+            || Logica()->PeriodeActual() != PeriodeDeCodi(parPeriode))
+            break;
+        actual = anterior;
+    }
+}

@@ -161,6 +161,9 @@ public:
     // Shows a return asked for by a hint or link: the window cleared first when it shows one,
     // then number 0 of the company and period, or its latest return when parNumDeclaracio is 1.
     void MostraDeclaracio(int parEmpresa, const QString& parPeriode, int parNumDeclaracio);
+    // Shows return parNumDeclaracio itself (a hint names one): the latest of the company and
+    // period, then the earlier ones down to that number.
+    void MostraDeclaracioNumero(int parEmpresa, const QString& parPeriode, int parNumDeclaracio);
 
     // Page Up/Down between pages, the arrows over periods, Enter and Backspace walking the boxes.
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;

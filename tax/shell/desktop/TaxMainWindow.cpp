@@ -169,7 +169,7 @@ void TTXMainF::MostraDeclaracioHint(int parOperacio, int parEmpresa, const QStri
             continue;
         auto* finestra = qobject_cast<TTXMantenimentDeclaracioAbs*>(ObreFinestraDeclaracio(model));
         if (finestra && finestra->DonaAccesFinestra() != AcNingun)
-            finestra->MostraDeclaracio(parEmpresa, parPeriode, parNumero > 0 ? 1 : 0);
+            finestra->MostraDeclaracioNumero(parEmpresa, parPeriode, parNumero);
         return;
     }
 }
