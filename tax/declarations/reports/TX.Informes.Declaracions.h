@@ -49,6 +49,8 @@ std::unique_ptr<tTXInformesDEFF> CreaGrupInformsPerTag(int parTagMenu);
 // The menu tag of a model's group; 0 for none.
 int TagMenuGrupInforms(const QString& parModel);
 
-// The report class a row can make, by class name (a model's draft, the perceptions list); none
-// for the others until their reports exist.
+// The report class a row can make, by class name (a model's draft, the perceptions list, a
+// registered report); none for the others until their reports exist.
 tM72ClasseLlista ClasseInforme(const QString& parNomClasse);
+// Makes that class name's rows run the report (the program installs its certificates so).
+void RegistraClasseInforme(const QString& parNomClasse, tM72ClasseLlista parClasse);
