@@ -36,6 +36,7 @@
 #include "TX.Processos.Declaracio340.h"
 #include "TX.Importacio115.h"
 #include "DeclarationReportCommands.h"
+#include "CertificateInstall.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -113,6 +114,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The withholding returns' own importers, and every return's report group by its menu tag.
     InstallaImportadorsRetencions();
     InstallaGrupsInformsDeclaracions();
+    // The withholding certificates run from their rows of the annual returns' groups.
+    InstallaCertificatsRetencions();
 }
 
 }  // namespace
