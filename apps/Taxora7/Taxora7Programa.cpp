@@ -40,6 +40,7 @@
 #include "TX.Importacio115.h"
 #include "TX.Percepcions.Finestra.h"
 #include "DeclarationReportCommands.h"
+#include "CertificateInstall.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -125,6 +126,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The withholding returns' own importers, and every return's report group by its menu tag.
     InstallaImportadorsRetencions();
     InstallaGrupsInformsDeclaracions();
+    // The withholding certificates run from their rows of the annual returns' groups.
+    InstallaCertificatsRetencions();
 }
 
 }  // namespace

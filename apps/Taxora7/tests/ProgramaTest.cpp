@@ -16,6 +16,7 @@
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Informes.Declaracio303.Esborrany.h"
+#include "TX.Informes.Declaracions.h"
 #include "DraftReportBase.h"
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
@@ -285,6 +286,12 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // Every return's report group, the perceptions list's and the summaries' open from their menu tags.
     for (int tag : {10161, 10150, 10162, 10157, 10163, 10167, 10160, 10166, 10176})
         EXPECT_TRUE(GrupLlistesRegistrat(tag)) << tag;
+    // The annual returns' groups offer their withholding certificates.
+    for (const char* model : {"180", "184", "190", "193"}) {
+        const tM72ArrayDefLlistesFixes files = CreaGrupInformsDeclaracio(QLatin1String(model))->DefineixArrayLlistesFixes();
+        ASSERT_TRUE(files.last().Classe) << model;
+        EXPECT_EQ(files.last().Classe()->NomClasse(), QStringLiteral("tTXCR%1F").arg(QLatin1String(model)));
+    }
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

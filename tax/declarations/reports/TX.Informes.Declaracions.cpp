@@ -4,6 +4,8 @@
 #include "FilingReports.h"
 #include "TX.Informes.PercepcionsIRPF.Llista.h"
 
+#include <QHash>
+
 
 namespace {
 
@@ -146,8 +148,25 @@ int TagMenuGrupInforms(const QString& parModel)
     return grup ? grup->DefineixPropietatsGrupLlistes().NumTagMenu : 0;
 }
 
+namespace {
+
+QHash<QString, tM72ClasseLlista>& ClassesRegistrades()
+{
+    static QHash<QString, tM72ClasseLlista> classes;
+    return classes;
+}
+
+}  // namespace
+
+void RegistraClasseInforme(const QString& parNomClasse, tM72ClasseLlista parClasse)
+{
+    ClassesRegistrades().insert(parNomClasse, std::move(parClasse));
+}
+
 tM72ClasseLlista ClasseInforme(const QString& parNomClasse)
 {
+    if (const auto classe = ClassesRegistrades().value(parNomClasse))
+        return classe;
     // A model's draft: the one the model registered, else the draft base on its own document.
     if (parNomClasse.startsWith(QLatin1String("tTXB")) && parNomClasse.endsWith(u'F') && parNomClasse.size() == 8) {
         const QString model = parNomClasse.mid(4, 3);

@@ -50,6 +50,8 @@ std::unique_ptr<tTXInformesDEFF> CreaGrupInformsPerTag(int parTagMenu);
 int TagMenuGrupInforms(const QString& parModel);
 
 // The report class a row can make, by class name (a model's draft, the perceptions list, the
-// filing kinds and printed form of a model with a writer); none for the others until their
-// reports exist.
+// filing kinds and printed form of a model with a writer, a registered report such as a
+// certificate); none for the others until their reports exist.
 tM72ClasseLlista ClasseInforme(const QString& parNomClasse);
+// Makes that class name's rows run the report (the program installs its certificates so).
+void RegistraClasseInforme(const QString& parNomClasse, tM72ClasseLlista parClasse);
