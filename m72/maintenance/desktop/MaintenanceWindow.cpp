@@ -721,6 +721,10 @@ void tM72MantMDIF::ObraTaules()
     tM72FillaMDIF::ObraTaules();
     if (!NoMostrarPestanyesCampsExtra)
         ConstrueixPestanyesCampsExtra();
+    else
+        // The constructor's call reached only this class's list: a window's own header
+        // controls join it now that the whole window exists.
+        OmpleLlistaObjectes();
 }
 
 bool tM72MantMDIF::PotTancarTaules()

@@ -236,6 +236,10 @@ TEST_P(FinestraPercepcionsTest, TheNewPayeeDialogSavesTheEntry)
     EXPECT_TRUE(finestra->ReixaValidaLinea(0, false)) << "the entry exists now";
     finestra->MostraNomPerceptor();
     EXPECT_EQ(finestra->Descripcio->Caption(), "PERCEPTOR NUEVO");
+    // The window then saves the payee's line under its model, company and NIF.
+    finestra->BotoFIN->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXPER WHERE P_MODELO=180 AND P_EMPRESA=9102 AND P_NIF_PER='12345678Z'"), 1);
 }
 
 // Model 190: key G subkey 4 ends on 12 July 2015; with declarations 0 and 1 presented the lines
