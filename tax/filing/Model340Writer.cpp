@@ -8,15 +8,6 @@
 
 namespace {
 
-// Blank, or "N" when negative, then the magnitude in cents on parAmplada - 1 digits.
-void Signat(tTXRegistreTelematic& r, const QString& parCamp, const Money& parValor, int parAmplada)
-{
-    const qint64 centims = ArrodoneixCentims(parValor).units() / 100;
-    if (QString::number(qAbs(centims)).size() > parAmplada - 1)
-        r.Refusa(parCamp, QStringLiteral("no cabe en %1 posiciones").arg(parAmplada));
-    r.Fix(FormataImportTelematicAmbSigne(qint16(parAmplada), true, parValor));
-}
-
 void ZerosEsquerra(tTXRegistreTelematic& r, const QString& parCamp, const QString& parValor, int parAmplada)
 {
     r.ComprovaCodePage(parCamp, parValor);
@@ -73,7 +64,7 @@ void Tipus1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& p
     r.Text(QStringLiteral("D_PERIODO"), parPeriode, 2);
     Enter(r, f, "D_NUM_REG", 9);
     for (const char* camp : {"D_B_IMPO", "D_IMP_IVA", "D_TOTAL"})
-        Signat(r, QLatin1String(camp), f.Import(QLatin1String(camp)), 18);
+        r.ImportAmbSigne(QLatin1String(camp), f.Import(QLatin1String(camp)), 18);
     r.Blancs(199);
     Text(r, f, "D_CE_IVA", 16);
     TancaRegistreInformativa(r, inici);
@@ -104,8 +95,8 @@ void Comu(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelem
     Data8(r, f, "R_FECH_OP");
     Decimal(r, f, "R_POR_IVA", 3);
     for (const char* camp : {"R_B_IMPO", "R_IMP_IVA", "R_TOTAL"})
-        Signat(r, QLatin1String(camp), f.Import(QLatin1String(camp)), 14);
-    Signat(r, QStringLiteral("R_B_IMPOCO"), intracomunitari ? Money() : f.Import(QStringLiteral("R_B_IMPOCO")), 14);
+        r.ImportAmbSigne(QLatin1String(camp), f.Import(QLatin1String(camp)), 14);
+    r.ImportAmbSigne(QStringLiteral("R_B_IMPOCO"), intracomunitari ? Money() : f.Import(QStringLiteral("R_B_IMPOCO")), 14);
     Text(r, f, "R_NUM_DOC", 40);
     const QString numero = f.Text(QStringLiteral("R_NUM_IVA"));
     const int valor = TexteAEnter(numero.trimmed());
@@ -120,7 +111,7 @@ void Emeses(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
     Tiquet(r, f, "R_UTIK");
     Text(r, f, "R_NUM_DOCR", 40);
     Decimal(r, f, "R_POR_REQ", 3);
-    Signat(r, QStringLiteral("R_IMP_REQ"), f.Import(QStringLiteral("R_IMP_REQ")), 14);
+    r.ImportAmbSigne(QStringLiteral("R_IMP_REQ"), f.Import(QStringLiteral("R_IMP_REQ")), 14);
     Enter(r, f, "R_SIT_INM", 1);
     Text(r, f, "R_REF_CAT", 25);
     Decimal(r, f, "R_IMP_MET", 13);
@@ -138,7 +129,7 @@ void Rebudes(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
     Enter(r, f, "R_NRFAC", 2);
     Tiquet(r, f, "R_PTIK");
     Tiquet(r, f, "R_UTIK");
-    Signat(r, QStringLiteral("R_IMP_DED"), f.Import(QStringLiteral("R_IMP_DED")), 14);
+    r.ImportAmbSigne(QStringLiteral("R_IMP_DED"), f.Import(QStringLiteral("R_IMP_DED")), 14);
     Data8(r, f, "R_FEC_PAG");
     Decimal(r, f, "R_IMP_PAG", 11);
     Text(r, f, "R_MED_PAG", 1);
@@ -148,9 +139,9 @@ void Rebudes(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 void BensInversio(tTXRegistreTelematic& r, const tTXFilaTelematic& capcalera, const tTXFilaTelematic& f)
 {
     Enter(r, capcalera, "D_LRBI_P", 3);
-    Signat(r, QStringLiteral("D_LRBI_R"), capcalera.Import(QStringLiteral("D_LRBI_R")), 14);
+    r.ImportAmbSigne(QStringLiteral("D_LRBI_R"), capcalera.Import(QStringLiteral("D_LRBI_R")), 14);
     Text(r, f, "R_NUM_ENT", 40);
-    Signat(r, QStringLiteral("R_REG_DED"), f.Import(QStringLiteral("R_REG_DED")), 14);
+    r.ImportAmbSigne(QStringLiteral("R_REG_DED"), f.Import(QStringLiteral("R_REG_DED")), 14);
     Data8(r, f, "R_FECH_UT");
     Text(r, f, "R_DESC_BI", 17);
 }
@@ -175,26 +166,13 @@ QByteArray tTXT340::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     const QString empresa = OmpleEsquerra(parFila.Text(QStringLiteral("E_NUMERO")), 4, QStringLiteral("0"));
     tTXRegistreTelematic r(empresa);
     Tipus1(r, parFila, parPeriode);
-    tM72DadesDeThread* context = ThreadPrincipal();
-    if (!context)
-        r.Refusa(QStringLiteral("TX340"), QStringLiteral("no hay ninguna empresa abierta"));
     const struct {
         const char* Taula;
         QChar Llibre;
     } llibres[] = {{"TX340A", u'E'}, {"TX340B", u'R'}, {"TX340C", u'I'}, {"TX340D", u'U'}};
     for (const auto& llibre : llibres) {
-        auto q = context->ConnexioEmpresa().Open(
-            QStringLiteral("SELECT * FROM ") + QLatin1String(llibre.Taula)
-                + QStringLiteral(" WHERE (R_EMPRESA=:EMPRESA) AND (R_PERIODO=:PERIODO) AND (R_NUM_DEC=:NUMDEC) "
-                                 "ORDER BY R_NUM_IVA"),
-            DbParams({{QStringLiteral("EMPRESA"), parFila.Enter(QStringLiteral("E_NUMERO"))},
-                      {QStringLiteral("PERIODO"), parPeriode},
-                      {QStringLiteral("NUMDEC"), parFila.Enter(QStringLiteral("D_NUM_DEC"))}}));
-        while (q->Next()) {
-            QHash<QString, QVariant> valors;
-            for (int i = 0; i < q->FieldCount(); ++i)
-                valors.insert(q->FieldName(i).toUpper(), q->Value(i));
-            const tTXFilaTelematic fila(std::move(valors));
+        for (const tTXFilaTelematic& fila :
+             LlegeixLiniesInformativa(QLatin1String(llibre.Taula), parFila, parPeriode, QStringLiteral("R_NUM_IVA"))) {
             const qsizetype inici = r.Longitud();
             Comu(r, parFila, fila, llibre.Llibre);
             if (llibre.Llibre == u'E')

@@ -25,12 +25,7 @@ TTXMantenimentDeclaracio115MF::TTXMantenimentDeclaracio115MF(QWidget* aOwner, in
     MarcGeneral->PosaColorMarc(QColor(0, 117, 234));
     PosaBackEnd(new tTXMantenimentDeclaracio115_B(nullptr));
 
-    auto* titol = new tM72Label(PanellCaselles);
-    titol->setText(QStringLiteral("RETENCIONES E INGRESOS A CUENTA"));
-    QFont font = titol->font();
-    font.setBold(true);
-    titol->setFont(font);
-    titol->move(8, 8);
+    TitolCaselles(PanellCaselles, QStringLiteral("RETENCIONES E INGRESOS A CUENTA"), 8, 8);
     EtiquetaCasella(PanellCaselles, 40, QStringLiteral("[01]"), QStringLiteral("Nº de perceptores"));
     EtiquetaCasella(PanellCaselles, 76, QStringLiteral("[02]"), QStringLiteral("Base de las retenciones e ingresos a cuenta"));
     EtiquetaCasella(PanellCaselles, 112, QStringLiteral("[03]"), QStringLiteral("Retenciones e ingresos a cuenta"));
@@ -41,10 +36,7 @@ TTXMantenimentDeclaracio115MF::TTXMantenimentDeclaracio115MF(QWidget* aOwner, in
     D_002 = CreaCasella(PanellCaselles, QStringLiteral("D_002"), tMoneda, 372, 76, 150);
     D_003 = CreaCasella(PanellCaselles, QStringLiteral("D_003"), tMoneda, 372, 112, 150);
     D_004 = CreaCasella(PanellCaselles, QStringLiteral("D_004"), tMoneda, 372, 148, 150);
-    Resultat = new tM72Descripcio(PanellCaselles);
-    Resultat->setObjectName(QStringLiteral("Resultat"));
-    Resultat->setGeometry(372, 194, 150, 24);
-    Resultat->PosaColorMarc(QColor(0, 117, 234));
+    Resultat = PanellCalculat(PanellCaselles, QStringLiteral("Resultat"), 372, 194);
     D_002->OnValida = [this](tM72Edit* parSender, QString& parText, bool parMostrar) {
         return D_002Valida(parSender, parText, parMostrar);
     };
