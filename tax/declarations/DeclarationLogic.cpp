@@ -48,11 +48,6 @@ int tTXMantenimentDeclaracioAbsMF_B::EmpresaActual() const
     return Carregada() ? Taula.FieldByName(QStringLiteral("D_EMPRESA")).toInt() : 0;
 }
 
-int tTXMantenimentDeclaracioAbsMF_B::NumeroDeclaracioActual() const
-{
-    return Carregada() ? Taula.FieldByName(QStringLiteral("D_NUM_DEC")).toInt() : -1;
-}
-
 tPeriode tTXMantenimentDeclaracioAbsMF_B::PeriodeActual() const
 {
     return Carregada() ? PeriodeDeCodi(Taula.FieldByName(QStringLiteral("D_PERIODO")).toString()) : peAutomatic;

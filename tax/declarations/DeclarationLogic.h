@@ -60,8 +60,6 @@ public:
     // ---- The current row
     bool Carregada() const;
     int EmpresaActual() const;
-    // The shown return's number; -1 with none.
-    int NumeroDeclaracioActual() const;
     tPeriode PeriodeActual() const;
     int NumeroActual() const;
     bool Presentada() const;

@@ -97,6 +97,11 @@ std::unique_ptr<tTXABSTF> DonaClasseTelematic(const QString& parNomClasse)
     return fabrica == Fabriques().cend() ? nullptr : (*fabrica)();
 }
 
+bool TeClasseTelematic(const QString& parNomClasse)
+{
+    return Fabriques().contains(parNomClasse);
+}
+
 const QStringList& ModelsAmbEscriptor()
 {
     static const QStringList models = {QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"),

@@ -43,6 +43,8 @@ public:
 
 // The filing class of that name ("tTXT303", "tTXLE111", ...); none for a name of no writer.
 std::unique_ptr<tTXABSTF> DonaClasseTelematic(const QString& parNomClasse);
+// Whether a writer answers to that name, without making one.
+bool TeClasseTelematic(const QString& parNomClasse);
 // The models that have writers here.
 const QStringList& ModelsAmbEscriptor();
 

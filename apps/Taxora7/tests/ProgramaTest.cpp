@@ -1260,7 +1260,7 @@ TEST_F(ProgramaTest, AReturnsOrACompanysHintOpensItsWindowOnThatRecord)
     HintAPreviewObreFinestraTX(IndexTaulaTX115, QStringLiteral("05032T1"));
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
-    EXPECT_EQ(TXMantenimentDeclaracio115MF->Logica()->NumeroDeclaracioActual(), 1);
+    EXPECT_EQ(TXMantenimentDeclaracio115MF->Logica()->NumeroActual(), 1);
     TXMantenimentDeclaracio115MF->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

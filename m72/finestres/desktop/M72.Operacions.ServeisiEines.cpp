@@ -51,6 +51,7 @@ TM72ServeisiEinesF::TM72ServeisiEinesF(QWidget* aOwner, int parOperacio, const t
     : tM72FillaMDIF(aOwner, parOperacio, parOpcions)
 {
     setObjectName(QStringLiteral("M72ServeisiEinesF"));
+    fAdreces = AdrecesFabricant();
     setWindowTitle(TextProgramaODefecte(1230, QStringLiteral("Servicios y Herramientas")));
     resize(760, 530);
     Servicios = new tM72Label(this);
@@ -184,7 +185,7 @@ void TM72ServeisiEinesF::AfegeixEnllac(tM72Marc* parMarc, int parFila, const QSt
 
 bool TM72ServeisiEinesF::EnllacDisponible(int parTag) const
 {
-    const tM72AdrecesFabricant a = AdrecesFabricant();
+    const tM72AdrecesFabricant& a = fAdreces;
     const bool correu = bool(OnEnviaEMailFabricant);
     switch (parTag) {
     case cAssistenciaRemota:
@@ -203,7 +204,7 @@ bool TM72ServeisiEinesF::EnllacDisponible(int parTag) const
 
 QString TM72ServeisiEinesF::AdrecaEnllac(int parTag) const
 {
-    const tM72AdrecesFabricant a = AdrecesFabricant();
+    const tM72AdrecesFabricant& a = fAdreces;
     const int llengua = idioma();
     switch (parTag) {
     case cSeminaris: return AdrecaPagina(a.Web, llengua, QStringLiteral("seminarios_gratuitos_veltrona_online.php"));
@@ -228,7 +229,7 @@ void TM72ServeisiEinesF::ClicaEnllac(int parTag)
     tM72Label* enllac = Enllacos.value(parTag);
     if (!enllac || !enllac->isEnabled())
         return;
-    const tM72AdrecesFabricant a = AdrecesFabricant();
+    const tM72AdrecesFabricant& a = fAdreces;
     const QString caption = TextProgramaODefecte(1230, QStringLiteral("Servicios y Herramientas"));
     switch (parTag) {
     case cAssistencia:

@@ -5,6 +5,7 @@
 // program information and the interval of the automatic search for updates. A link whose
 // address or service is missing in this installation stays disabled.
 
+#include "M72.Operacions.ServeisiEines.Logica.h"
 #include "MdiChild.h"
 
 #include <QDate>
@@ -58,6 +59,8 @@ private:
                        int parTagDescripcio);
     bool EnllacDisponible(int parTag) const;
     QMap<int, QLabel*> fDescripcions;
+    // The maker's addresses, read once when the window opens.
+    tM72AdrecesFabricant fAdreces;
 };
 
 // Commands 1062 (this window), 1063 (the program information, modal) and 1061 (the latest

@@ -1308,10 +1308,10 @@ void TTXMantenimentDeclaracioAbs::MostraDeclaracio(int parEmpresa, const QString
 void TTXMantenimentDeclaracioAbs::MostraDeclaracioNumero(int parEmpresa, const QString& parPeriode, int parNumDeclaracio)
 {
     MostraDeclaracio(parEmpresa, parPeriode, parNumDeclaracio > 0 ? 1 : 0);
-    int actual = Logica()->NumeroDeclaracioActual();
+    int actual = Logica()->NumeroActual();
     while (Carregada() && actual > parNumDeclaracio) {
         BuscaiCarregaDeclaracio(tTXMovDec_Anterior, PeriodeFormulari, 0);
-        const int anterior = Logica()->NumeroDeclaracioActual();
+        const int anterior = Logica()->NumeroActual();
         if (anterior >= actual || Logica()->EmpresaActual() != parEmpresa
             || Logica()->PeriodeActual() != PeriodeDeCodi(parPeriode))
             break;

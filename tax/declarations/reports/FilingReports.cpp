@@ -80,15 +80,20 @@ void TTXABSIF::ExecutaDocumentSenseOpEnPro(tM72DestiLlista&, tM72Opcions& parOpc
     marcaSenseResultat(parOpcions, ImprimeixFormulariOficial(fModel, OpcionsTelematicDeRespostes(parOpcions)));
 }
 
-std::unique_ptr<tM72LISRDef> CreaLlistatTelematic(const QString& parNomClasse)
+bool TeLlistatTelematic(const QString& parNomClasse)
 {
     if (parNomClasse.startsWith(QLatin1String("tTXI")) && parNomClasse.size() == 7) {
         const QString model = parNomClasse.right(3);
-        if (IdentificadorImpressioModel(model).isEmpty() || !ModelsAmbEscriptor().contains(model))
-            return nullptr;
-        return std::make_unique<TTXABSIF>(model);
+        return !IdentificadorImpressioModel(model).isEmpty() && ModelsAmbEscriptor().contains(model);
     }
-    if (!DonaClasseTelematic(parNomClasse))
+    return TeClasseTelematic(parNomClasse);
+}
+
+std::unique_ptr<tM72LISRDef> CreaLlistatTelematic(const QString& parNomClasse)
+{
+    if (!TeLlistatTelematic(parNomClasse))
         return nullptr;
+    if (parNomClasse.startsWith(QLatin1String("tTXI")) && parNomClasse.size() == 7)
+        return std::make_unique<TTXABSIF>(parNomClasse.right(3));
     return std::make_unique<tTXLlistatTelematic>(parNomClasse);
 }

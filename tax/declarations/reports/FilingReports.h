@@ -52,3 +52,5 @@ private:
 // The definition of a filing or printed-form class name of a report group's row; none for a
 // name of no writer here.
 std::unique_ptr<tM72LISRDef> CreaLlistatTelematic(const QString& parNomClasse);
+// Whether CreaLlistatTelematic makes a definition for that name, without making it.
+bool TeLlistatTelematic(const QString& parNomClasse);

@@ -175,7 +175,7 @@ tM72ClasseLlista ClasseInforme(const QString& parNomClasse)
     if (parNomClasse == QLatin1String("tTXPERIF"))
         return []() -> std::unique_ptr<tM72LISRDef> { return std::make_unique<tTXPERIF>(); };
     // The filing kinds and the printed form of the models whose writers exist.
-    if (CreaLlistatTelematic(parNomClasse))
+    if (TeLlistatTelematic(parNomClasse))
         return [parNomClasse]() { return CreaLlistatTelematic(parNomClasse); };
     return {};
 }

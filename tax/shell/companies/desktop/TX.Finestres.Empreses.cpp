@@ -403,9 +403,7 @@ void TTXEMPMF::RefrescaNomBanc()
 {
     if (!NomBanc)
         return;
-    const QString compte = IBAN_BCO->TextSenseFormat().trimmed();
-    const QString codi = compte.isEmpty() ? QString() : DonaCodiBancDeCompte(compte);
-    NomBanc->setToolTip(codi.isEmpty() ? QString() : DonaNomBancDeBIC(DonaBICDeCodiBanc(codi), false));
+    NomBanc->setToolTip(NomBancCompte(IBAN_BCO->TextSenseFormat()));
     MostraNomBanc();
 }
 
