@@ -9,6 +9,8 @@
 #include "Model193Writer.h"
 #include "Model202Writer.h"
 #include "Model340Writer.h"
+#include "Model347Writer.h"
+#include "Model349Writer.h"
 #include "WithholdingWriters.h"
 #include "TX.Informes.Declaracio303.Telematic.h"
 #include "TX.Informes.Declaracio390.Telematic.h"
@@ -68,6 +70,8 @@ const QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>>& Fabriques()
         RegistraFamilia<tTXT202>(f);
         RegistraFamilia<tTXT303>(f);
         RegistraFamilia<tTXT340>(f);
+        RegistraFamilia<tTXT347>(f);
+        RegistraFamilia<tTXT349>(f);
         RegistraFamilia<tTXT390>(f);
         return f;
     }();
@@ -109,6 +113,7 @@ const QStringList& ModelsAmbEscriptor()
                                        QStringLiteral("184"), QStringLiteral("190"), QStringLiteral("193"),
                                        QStringLiteral("202"),
                                        QStringLiteral("303"), QStringLiteral("340"),
+                                       QStringLiteral("347"), QStringLiteral("349"),
                                        QStringLiteral("390")};
     return models;
 }

@@ -67,6 +67,32 @@ void MarquesComplementariaInformativa(tTXRegistreTelematic& r, const tTXFilaTele
         r.Zeros(13);
 }
 
+void TextNormalitzatInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+{
+    const QString valor = f.Text(QLatin1String(parCamp));
+    r.ComprovaCodePage(QLatin1String(parCamp), valor);
+    r.Text(QLatin1String(parCamp), NormalitzaLletresTelematic(valor), parAmplada);
+}
+
+void CodiZerosInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+{
+    const QString valor = f.Text(QLatin1String(parCamp)).trimmed();
+    r.ComprovaCodePage(QLatin1String(parCamp), valor);
+    if (valor.size() > parAmplada)
+        r.Refusa(QLatin1String(parCamp),
+                 QStringLiteral("tiene %1 caracteres y el archivo solo admite %2").arg(valor.size()).arg(parAmplada));
+    r.Fix(OmpleEsquerra(valor, parAmplada, QStringLiteral("0")));
+}
+
+QString NomViaInformativa(const tTXFilaTelematic& f)
+{
+    const QString tipus = f.Text(QStringLiteral("R_V_TIPO")).trimmed();
+    const QString nom = f.Text(QStringLiteral("R_V_NOM")).trimmed();
+    if (tipus.isEmpty() || tipus.toUpper() == QLatin1String("CALLE"))
+        return nom;
+    return tipus + u' ' + nom;
+}
+
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,
                                                  const QString& parPeriode, const QString& parOrdre)
 {

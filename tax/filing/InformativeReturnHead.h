@@ -32,6 +32,17 @@ void IdentificadorTipus1Informativa(tTXRegistreTelematic& parRegistre, const QSt
 void MarquesComplementariaInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
                                       bool parNomesSiComplementaria = false);
 
+// A text column checked against the code page, normalised and padded on the right (cut).
+void TextNormalitzatInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
+                                const char* parCamp, int parAmplada);
+// A code column (a postal code) trimmed and zero-filled on the left; one longer than the field
+// is refused instead of cut.
+void CodiZerosInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, const char* parCamp,
+                          int parAmplada);
+// The road's name of a property: R_V_NOM, with its type R_V_TIPO in front unless that is the
+// "CALLE" the record already says.
+QString NomViaInformativa(const tTXFilaTelematic& parFila);
+
 // The detail rows of the declaration in parFila from parTaula, in the order given. Database
 // errors rise.
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,

@@ -6,26 +6,9 @@
 
 namespace {
 
-void Text(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
-{
-    const QString valor = f.Text(QLatin1String(parCamp));
-    r.ComprovaCodePage(QLatin1String(parCamp), valor);
-    r.Text(QLatin1String(parCamp), NormalitzaLletresTelematic(valor), parAmplada);
-}
-
 void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
 {
     r.Enter(QLatin1String(parCamp), f.Enter(QLatin1String(parCamp)), parAmplada);
-}
-
-// The road's name carries its type unless the type is the "CALLE" the record already says.
-QString NomVia(const tTXFilaTelematic& f)
-{
-    const QString tipus = f.Text(QStringLiteral("R_V_TIPO")).trimmed();
-    const QString nom = f.Text(QStringLiteral("R_V_NOM")).trimmed();
-    if (tipus.isEmpty() || tipus.toUpper() == QLatin1String("CALLE"))
-        return nom;
-    return tipus + u' ' + nom;
 }
 
 void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelematic& f)
@@ -45,23 +28,19 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFila
     r.Centims(QStringLiteral("R_IMP_RET"), f.Import(QStringLiteral("R_IMP_RET")), 13);
     Enter(r, f, "R_EJER_DEV", 4);
     Enter(r, f, "R_SITUACIO", 1);
-    Text(r, f, "R_REF_CAT", 20);
+    TextNormalitzatInformativa(r, f, "R_REF_CAT", 20);
     r.Fix(QStringLiteral("CALLE"));
-    r.TextNet(QStringLiteral("R_V_NOM"), NomVia(f), 0, 50);
-    Text(r, f, "R_V_TNUM", 3);
+    r.TextNet(QStringLiteral("R_V_NOM"), NomViaInformativa(f), 0, 50);
+    TextNormalitzatInformativa(r, f, "R_V_TNUM", 3);
     Enter(r, f, "R_V_NUMERO", 5);
     for (const char* camp : {"R_V_CNUM", "R_V_BLOQUE", "R_V_PORTAL", "R_V_ESCAL", "R_V_PISO", "R_V_PUERTA"})
-        Text(r, f, camp, 3);
+        TextNormalitzatInformativa(r, f, camp, 3);
     r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 0, 40);
     r.TextNet(QStringLiteral("R_LOCALID"), f.Text(QStringLiteral("R_LOCALID")), 0, 30);
     r.TextNet(QStringLiteral("R_MUNICIP"), f.Text(QStringLiteral("R_MUNICIP")), 0, 30);
     r.Text(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
     Enter(r, f, "R_PROV_ALQ", 2);
-    const QString cp = f.Text(QStringLiteral("R_CP")).trimmed();
-    r.ComprovaCodePage(QStringLiteral("R_CP"), cp);
-    if (cp.size() > 5)
-        r.Refusa(QStringLiteral("R_CP"), QStringLiteral("tiene %1 caracteres y el archivo solo admite 5").arg(cp.size()));
-    r.Fix(OmpleEsquerra(cp, 5, QStringLiteral("0")));
+    CodiZerosInformativa(r, f, "R_CP", 5);
     TancaRegistreInformativa(r, inici);
 }
 

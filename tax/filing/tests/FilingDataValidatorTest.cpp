@@ -133,7 +133,9 @@ TEST(FilingKindsTest, KindFromTheClassNameAndFormIdentifiers)
     } casos[] = {{"tTXT111", tfDec_Telematic, ""},         {"tTXTE111", tfDec_TelematicDirecte, "d111_2017"},
                  {"tTXL111", tfDec_TelematicLots, ""},     {"tTXLE111", tfDec_TelematicLotsDirecte, ""},
                  {"tTXTE123", tfDec_TelematicDirecte, "d123_2016"}, {"tTXT123", tfDec_Telematic, ""},
-                 {"tTXTE202", tfDec_TelematicDirecte, "d202_2018"}, {"tTXTE390", tfDec_TelematicDirecte, "d390_2018"}};
+                 {"tTXTE202", tfDec_TelematicDirecte, "d202_2018"}, {"tTXTE390", tfDec_TelematicDirecte, "d390_2018"},
+                 {"tTXTE347", tfDec_TelematicDirecte, "d347_2018"}, {"tTXLE349", tfDec_TelematicLotsDirecte, ""},
+                 {"tTXTE349", tfDec_TelematicDirecte, "d349_2018"}};
     for (const auto& c : casos) {
         const auto classe = DonaClasseTelematic(c.classe);
         ASSERT_NE(classe, nullptr) << c.classe;
@@ -142,7 +144,7 @@ TEST(FilingKindsTest, KindFromTheClassNameAndFormIdentifiers)
         EXPECT_EQ(classe->Model(), QString(c.classe).right(3));
         EXPECT_EQ(classe->DonaIdentificadorFormulari("C:\\AEAT\\X.TXT"), c.identificador) << c.classe;
     }
-    EXPECT_EQ(DonaClasseTelematic("tTXT347"), nullptr);
+    EXPECT_EQ(DonaClasseTelematic("tTXT200"), nullptr);
     for (const QString& model : ModelsAmbEscriptor())
         for (const char* prefix : {"tTXT", "tTXTE", "tTXL", "tTXLE"})
             EXPECT_NE(DonaClasseTelematic(prefix + model), nullptr) << prefix << model.toStdString();

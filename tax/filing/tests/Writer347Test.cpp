@@ -1,0 +1,157 @@
+#include "FilingFixture.h"
+
+namespace {
+
+using Writer347Test = FilingBDTest;
+
+QList<std::pair<QString, QVariant>> EmpresaComercial()
+{
+    // A legal person: its representative's NIF is not filed.
+    return {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Comercial Prats SL"}, {"E_REPNOMBR", "Soler, Anna"},
+            {"E_TELEFONO", "93-123 45 67"}, {"E_NIF_REP", "12345678Z"}};
+}
+
+QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
+{
+    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
+}
+
+tM72Opcions Fila(int parEmpresa, const QList<std::pair<QString, QVariant>>& parCamps)
+{
+    tM72Opcions o;
+    o.fPosaValorOpcio(QStringLiteral("R_EMPRESA"), parEmpresa);
+    o.fPosaValorOpcio(QStringLiteral("R_PERIODO"), QStringLiteral("AN"));
+    o.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 0);
+    for (const auto& [c, v] : parCamps)
+        o.fPosaValorOpcio(c, v);
+    return o;
+}
+
+QList<std::pair<QString, QVariant>> ParteEspanyola()
+{
+    return {{"R_NIF_DEC", "12345678Z"}, {"R_NOMBRE", QString::fromUtf8("García López, Juan")}, {"R_PROVIN", 8},
+            {"R_CLAVE", "B"}, {"R_IMPORTE", Imp("-1500.50")}, {"R_IMP2T", Imp("-1500.50")}, {"R_ARR_LOC", "X"},
+            {"R_OPE_ISP", "X"}, {"R_IVA_CAJ", "X"}, {"R_IMP_MET", Imp("6000.01")}, {"R_EJERC", 2018},
+            {"R_IMP_TRI", Imp("100")}, {"R_IMPTI3T", Imp("100")}, {"R_IMP_CAJ", Imp("250.25")}};
+}
+
+QList<std::pair<QString, QVariant>> Immoble()
+{
+    return {{"R_NIF_DEC", "87654321X"}, {"R_NOMBRE", "Mas Puig, Pere"}, {"R_IMPORTE", Imp("12000")},
+            {"R_SITUACIO", 1}, {"R_REF_CAT", "9872023VH5797S0001WX"}, {"R_V_TIPO", "calle"},
+            {"R_V_NOM", "Avenida Diagonal"}, {"R_V_TNUM", "NUM"}, {"R_V_NUMERO", 640}, {"R_V_PISO", "3"},
+            {"R_V_PUERTA", "2a"}, {"R_V_COMPL", "Local 2"}, {"R_LOCALID", "Barcelona"},
+            {"R_MUNICIP", "Barcelona"}, {"R_COD_MU", "08019"}, {"R_PROVIN", 8}, {"R_CP", "8001"}};
+}
+
+TEST_P(Writer347Test, PartiesAbroadAndAtHomeAndAPropertyAgainstTheHandWrittenFile)
+{
+    Empresa(347, EmpresaComercial());
+    Declaracio("347", 347, "AN", 0, {{"D_001", 3}, {"D_002", Imp("7499.50")}, {"D_003", 1}, {"D_004", Imp("12000")}});
+    Insereix("TX347A", Fila(347, ParteEspanyola()));
+    // A member state: the prefix typed in front of the number is filed once.
+    Insereix("TX347A", Fila(347, {{"R_NIF_DEC", "FR40303265045"}, {"R_NOMBRE", QString::fromUtf8("Société Générale")},
+                                  {"R_PROVIN", 99}, {"R_PAIS", "FR"}, {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("5000")},
+                                  {"R_IMP1T", Imp("5000")}}));
+    Insereix("TX347A", Fila(347, {{"R_NIF_DEC", "US123456"}, {"R_NOMBRE", "Acme Inc."}, {"R_PROVIN", 99},
+                                  {"R_PAIS", "US"}, {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("4000")},
+                                  {"R_IMP4T", Imp("4000")}}));
+    Insereix("TX347B", Fila(347, Immoble()));
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT347", "AN", 347, false, 0, false, &ok);
+    EXPECT_TRUE(ok);
+    IgualQueGolden(fitxer, "347_0347_AN_partes_inmueble.txt");
+
+    ASSERT_EQ(fitxer.size(), 5 * 502);
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(Camp(fitxer, n, 501, 502), "\r\n") << n;
+    EXPECT_EQ(Camp(fitxer, 0, 391, 399), QByteArray(9, ' '));
+    // Key A first: the member state, then the party outside the Union (blank NIF and VAT number).
+    EXPECT_EQ(Camp(fitxer, 1, 264, 280), "FR40303265045    ");
+    EXPECT_EQ(Camp(fitxer, 2, 18, 26), QByteArray(9, ' '));
+    EXPECT_EQ(Camp(fitxer, 2, 77, 81), "99US ");
+    EXPECT_EQ(Camp(fitxer, 2, 264, 280), QByteArray(17, ' '));
+    EXPECT_EQ(Camp(fitxer, 3, 83, 98), "N000000000150050");
+    EXPECT_EQ(Camp(fitxer, 3, 99, 115), " X000000000600001");
+    EXPECT_EQ(Camp(fitxer, 3, 281, 283), "XX ");
+    EXPECT_EQ(Camp(fitxer, 4, 76, 76), "I");
+    EXPECT_EQ(Camp(fitxer, 4, 141, 161), "CALLEAVENIDA DIAGONAL");
+    EXPECT_EQ(Camp(fitxer, 4, 222, 229), "LOCAL   ");
+}
+
+TEST_P(Writer347Test, EmptyDeclarationNaturalPersonAndARepresentedLessor)
+{
+    Empresa(3471, {{"E_NIF", "12345678Z"}, {"E_NOMBRE", "Roca Vidal, Marta"}, {"E_NIF_REP", "87654321x"}});
+    Declaracio("347", 3471, "AN", 0, {});
+    bool ok = false;
+    QByteArray fitxer = Escriu("tTXT347", "AN", 3471, false, 0, false, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(fitxer.size(), 502);
+    EXPECT_EQ(Camp(fitxer, 0, 391, 399), "87654321X");
+    EXPECT_EQ(Camp(fitxer, 0, 145, 185), " " + QByteArray(15, '0') + QByteArray(9, '0') + " " + QByteArray(15, '0'));
+
+    auto immoble = Immoble();
+    immoble << std::pair<QString, QVariant>{"R_NIF_REP", "11111111H"};
+    // Any type but "CALLE" goes in front of the name; digits and punctuation are dropped.
+    for (auto& [camp, valor] : immoble)
+        if (camp == QLatin1String("R_V_TIPO"))
+            valor = "Avda";
+        else if (camp == QLatin1String("R_V_NOM"))
+            valor = "Diagonal, 640";
+    Insereix("TX347B", Fila(3471, immoble));
+    fitxer = Escriu("tTXT347", "AN", 3471);
+    ASSERT_EQ(fitxer.size(), 2 * 502);
+    EXPECT_EQ(Camp(fitxer, 1, 18, 35), "         11111111H");
+    EXPECT_EQ(Camp(fitxer, 1, 141, 196), "CALLEAVDA DIAGONAL" + QByteArray(37, ' ') + "N");
+    // Nothing for another period.
+    EXPECT_TRUE(Escriu("tTXT347", "1T", 3471, false, 0, false, &ok).isEmpty());
+    EXPECT_FALSE(ok);
+}
+
+TEST_P(Writer347Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndField)
+{
+    const auto canvia = [](QList<std::pair<QString, QVariant>> parCamps, const char* parCamp, const QVariant& parValor) {
+        for (auto& [camp, valor] : parCamps)
+            if (camp == QLatin1String(parCamp))
+                valor = parValor;
+        return parCamps;
+    };
+    const struct {
+        int empresa;
+        const char* camp;
+        QList<std::pair<QString, QVariant>> parte, immoble, capcalera;
+    } casos[] = {
+        {3472, "R_NIF_DEC", canvia(ParteEspanyola(), "R_NIF_DEC", "12345678A"), {}, {}},
+        {3473, "R_IMP_MET", canvia(ParteEspanyola(), "R_IMP_MET", Imp("-6000.01")), {}, {}},
+        {3474, "R_IMPORTE", {}, canvia(Immoble(), "R_IMPORTE", Imp("-12000")), {}},
+        {3475, "R_NIF_DEC", {}, canvia(Immoble(), "R_NIF_DEC", "87654321A"), {}},
+        {3476, "D_REF_COMP", {}, {}, {{"D_REF_COMP", "34700000000012"}}},
+    };
+    for (const auto& c : casos) {
+        Empresa(c.empresa, EmpresaComercial());
+        Declaracio("347", c.empresa, "AN", 0, c.capcalera);
+        if (!c.parte.isEmpty())
+            Insereix("TX347A", Fila(c.empresa, c.parte));
+        if (!c.immoble.isEmpty())
+            Insereix("TX347B", Fila(c.empresa, c.immoble));
+        bool ok = true;
+        QString motiu;
+        EXPECT_TRUE(Escriu("tTXT347", "AN", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.empresa;
+        EXPECT_FALSE(ok) << c.empresa;
+        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1:").arg(c.empresa))) << motiu.toStdString();
+        EXPECT_TRUE(motiu.contains(QLatin1String(c.camp))) << motiu.toStdString();
+    }
+    // A member state's number that fails its check is left out, not refused: the party is
+    // still filed by its name and country.
+    Empresa(3477, EmpresaComercial());
+    Declaracio("347", 3477, "AN", 0, {});
+    Insereix("TX347A", Fila(3477, {{"R_NIF_DEC", "FR41303265045"}, {"R_NOMBRE", "Autre"}, {"R_PROVIN", 99},
+                                   {"R_PAIS", "FR"}, {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("5000")}}));
+    const QByteArray fitxer = Escriu("tTXT347", "AN", 3477);
+    ASSERT_EQ(fitxer.size(), 2 * 502);
+    EXPECT_EQ(Camp(fitxer, 1, 264, 280), QByteArray(17, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Writer347Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "FilingFixture.h"
+
+namespace {
+
+using Writer349Test = FilingBDTest;
+
+QList<std::pair<QString, QVariant>> EmpresaRoca()
+{
+    return {{"E_NIF", "12345678Z"}, {"E_NOMBRE", "Roca Vidal, Marta"}, {"E_REPNOMBR", "Roca Vidal, Marta"},
+            {"E_TELEFONO", "972 11 22 33"}};
+}
+
+QByteArray Camp(const QByteArray& parFitxer, int parNum, int parDe, int parA)
+{
+    return parFitxer.mid(qsizetype(parNum) * 502 + parDe - 1, parA - parDe + 1);
+}
+
+tM72Opcions Fila(int parEmpresa, const QString& parPeriode, const QList<std::pair<QString, QVariant>>& parCamps)
+{
+    tM72Opcions o;
+    o.fPosaValorOpcio(QStringLiteral("R_EMPRESA"), parEmpresa);
+    o.fPosaValorOpcio(QStringLiteral("R_PERIODO"), parPeriode);
+    o.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 0);
+    for (const auto& [c, v] : parCamps)
+        o.fPosaValorOpcio(c, v);
+    return o;
+}
+
+QList<std::pair<QString, QVariant>> OperadorFrances()
+{
+    return {{"R_PAIS", "FR"}, {"R_NIF_COM", "40303265045"}, {"R_NOMBRE", QString::fromUtf8("Société Générale")},
+            {"R_CLAVE", "E"}};
+}
+
+QList<std::pair<QString, QVariant>> Amb(QList<std::pair<QString, QVariant>> parCamps,
+                                        const QList<std::pair<QString, QVariant>>& parMes)
+{
+    for (const auto& [camp, valor] : parMes) {
+        bool canviat = false;
+        for (auto& [c, v] : parCamps)
+            if (c == camp) {
+                v = valor;
+                canviat = true;
+            }
+        if (!canviat)
+            parCamps << std::pair{camp, valor};
+    }
+    return parCamps;
+}
+
+TEST_P(Writer349Test, OperationsAndARectificationAgainstTheHandWrittenFile)
+{
+    Empresa(349, EmpresaRoca());
+    Declaracio("349", 349, "1T", 0, {{"D_001", 2}, {"D_002", Imp("3000")}, {"D_003", 1}, {"D_004", Imp("250")}});
+    Insereix("TX349A", Fila(349, "1T", Amb(OperadorFrances(), {{"R_IMPORTE", Imp("2000")}})));
+    Insereix("TX349A", Fila(349, "1T", {{"R_PAIS", "PT"}, {"R_NIF_COM", "501964843"}, {"R_NOMBRE", "Vinhos do Porto Lda"},
+                                        {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("1000")}}));
+    Insereix("TX349B", Fila(349, "1T", Amb(OperadorFrances(), {{"R_EJERC", 2017}, {"R_PERIOD", "AN"},
+                                                               {"R_IMPORTE", Imp("250")}, {"R_IMP_ANT", Imp("500")}})));
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT349", "1T", 349, false, 0, false, &ok);
+    EXPECT_TRUE(ok);
+    IgualQueGolden(fitxer, "349_0349_1T_operaciones.txt");
+
+    ASSERT_EQ(fitxer.size(), 4 * 502);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(Camp(fitxer, n, 501, 502), "\r\n") << n;
+    EXPECT_EQ(Camp(fitxer, 0, 136, 137), "1T");
+    EXPECT_EQ(Camp(fitxer, 1, 76, 92), "FR40303265045    ");
+    EXPECT_EQ(Camp(fitxer, 2, 133, 146), "A0000000100000");
+    EXPECT_EQ(Camp(fitxer, 3, 134, 152), QByteArray(13, ' ') + "20170A");
+}
+
+TEST_P(Writer349Test, YearQuarterAndMonthCodesAndARectificationOfExerciseZero)
+{
+    Empresa(3491, EmpresaRoca());
+    const struct {
+        const char* periode;
+        const char* codi;
+    } casos[] = {{"AN", "0A"}, {"1T", "1T"}, {"01", "01"}, {"12", "12"}};
+    for (const auto& c : casos) {
+        Declaracio("349", 3491, c.periode, 0, {});
+        const QByteArray fitxer = Escriu("tTXT349", c.periode, 3491);
+        ASSERT_EQ(fitxer.size(), 502) << c.periode;
+        EXPECT_EQ(Camp(fitxer, 0, 136, 137), c.codi) << c.periode;
+    }
+    // A rectification of exercise 0 keeps its blanks on the left.
+    Insereix("TX349B", Fila(3491, "01", Amb(OperadorFrances(), {{"R_EJERC", 0}, {"R_PERIOD", "3T"}})));
+    const QByteArray fitxer = Escriu("tTXT349", "01", 3491);
+    ASSERT_EQ(fitxer.size(), 2 * 502);
+    EXPECT_EQ(Camp(fitxer, 1, 147, 152), "   03T");
+}
+
+TEST_P(Writer349Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndField)
+{
+    const struct {
+        int empresa;
+        const char* camp;
+        const char* taula;
+        QList<std::pair<QString, QVariant>> fila, capcalera;
+    } casos[] = {
+        {3492, "R_NIF_COM", "TX349A", Amb(OperadorFrances(), {{"R_NIF_COM", "41303265045"}}), {}},
+        {3493, "R_NIF_COM", "TX349A", Amb(OperadorFrances(), {{"R_PAIS", "PT"}, {"R_NIF_COM", "501964844"}}), {}},
+        {3494, "R_IMPORTE", "TX349A", Amb(OperadorFrances(), {{"R_IMPORTE", Imp("-10")}}), {}},
+        {3495, "R_IMP_ANT", "TX349B", Amb(OperadorFrances(), {{"R_EJERC", 2017}, {"R_PERIOD", "4T"}, {"R_IMP_ANT", Imp("-1")}}), {}},
+        {3496, "D_002", nullptr, {}, {{"D_002", Imp("-3000")}}},
+        {3497, "D_REF_COMP", nullptr, {}, {{"D_REF_COMP", "34900000000012"}}},
+    };
+    for (const auto& c : casos) {
+        Empresa(c.empresa, EmpresaRoca());
+        Declaracio("349", c.empresa, "2T", 0, c.capcalera);
+        if (c.taula)
+            Insereix(QLatin1String(c.taula), Fila(c.empresa, "2T", c.fila));
+        bool ok = true;
+        QString motiu;
+        EXPECT_TRUE(Escriu("tTXT349", "2T", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.empresa;
+        EXPECT_FALSE(ok) << c.empresa;
+        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1:").arg(c.empresa))) << motiu.toStdString();
+        EXPECT_TRUE(motiu.contains(QLatin1String(c.camp))) << motiu.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Writer349Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace
