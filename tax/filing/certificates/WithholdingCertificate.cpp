@@ -103,30 +103,6 @@ void AfegeixCertificat(tTXCertificatVariables& parVar, tM72TaulaMemoria& parTaul
         parWalk.PrimerId = parVar.ContadorID;
 }
 
-// Stands on the row of that ID, or past the last row when there is none.
-void SituaFila(tM72TaulaMemoria& parTaula, qint64 parId)
-{
-    parTaula.First();
-    while (parId != 0 && parTaula.HasCurrent() && !parTaula.Eof() && parTaula.FieldValue(0).toLongLong() != parId)
-        parTaula.Next();
-    if (parId == 0 || !parTaula.HasCurrent() || parTaula.FieldValue(0).toLongLong() != parId) {
-        parTaula.Last();
-        parTaula.Next();
-    }
-}
-
-// At most the row before the current one stays behind it.
-void TreuFilesAntigues(tM72TaulaMemoria& parTaula)
-{
-    if (parTaula.Eof() || !parTaula.HasCurrent())
-        return;
-    const qint64 actual = parTaula.FieldValue(0).toLongLong();
-    parTaula.First();
-    while (parTaula.HasCurrent() && parTaula.FieldValue(0).toLongLong() < actual - 1)
-        parTaula.Delete();
-    SituaFila(parTaula, actual);
-}
-
 // Walks the query from its current row to its end. By payee (selection "E") a group is one
 // payee of one company; by company it is one company of the selected payee.
 void CarregaCertificats(tTXCertificatVariables& parVar, tM72TaulaMemoria& parTaula, const tTXModelCertificat& parModel,
@@ -168,7 +144,7 @@ void CarregaCertificats(tTXCertificatVariables& parVar, tM72TaulaMemoria& parTau
         parModel.Acumula(parVar, grup.Grup);
     }
     tanca();
-    SituaFila(parTaula, walk.PrimerId);
+    SituaFilaPIPE(parTaula, walk.PrimerId);
 }
 
 tTXCertificatVariables& Variables(tLLInforme* parInforme)
@@ -225,6 +201,28 @@ QVariant tTXCertificatVariables::Camp(const char* parNom) const
 qint64 tTXCertificatVariables::Unitats(const char* parNom) const
 {
     return Money::fromVariant(Camp(parNom)).units();
+}
+
+void SituaFilaPIPE(tM72TaulaMemoria& parTaula, qint64 parId)
+{
+    parTaula.First();
+    while (parId != 0 && parTaula.HasCurrent() && !parTaula.Eof() && parTaula.FieldValue(0).toLongLong() != parId)
+        parTaula.Next();
+    if (parId == 0 || !parTaula.HasCurrent() || parTaula.FieldValue(0).toLongLong() != parId) {
+        parTaula.Last();
+        parTaula.Next();
+    }
+}
+
+void TreuFilesAntiguesPIPE(tM72TaulaMemoria& parTaula)
+{
+    if (parTaula.Eof() || !parTaula.HasCurrent())
+        return;
+    const qint64 actual = parTaula.FieldValue(0).toLongLong();
+    parTaula.First();
+    while (parTaula.HasCurrent() && parTaula.FieldValue(0).toLongLong() < actual - 1)
+        parTaula.Delete();
+    SituaFilaPIPE(parTaula, actual);
 }
 
 QString TextSubclau(const QVariant& parSubclau)
@@ -324,8 +322,8 @@ void CarregaRegistresCertificat(tLLInforme* parInforme, tM72TaulaMemoria*& parTa
     if (seleccio == QLatin1String("E") || seleccio == parModel.SeleccioPerPerceptor)
         CarregaCertificats(var, *parTaula, parModel, seleccio == QLatin1String("E"));
     else
-        SituaFila(*parTaula, 0);
-    TreuFilesAntigues(*parTaula);
+        SituaFilaPIPE(*parTaula, 0);
+    TreuFilesAntiguesPIPE(*parTaula);
 }
 
 tM72LisrDefArrayObjecteFormulari PreguntesCertificat(const tTXPreguntesCertificat& parPreguntes)

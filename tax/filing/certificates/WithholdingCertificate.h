@@ -101,5 +101,10 @@ struct tTXPreguntesCertificat {
 };
 tM72LisrDefArrayObjecteFormulari PreguntesCertificat(const tTXPreguntesCertificat& parPreguntes);
 
+// The memory table of a row source stands on the row of that ID, or past the last row when
+// there is none (0); then keeps at most the row before it (the engine may go back one row).
+void SituaFilaPIPE(tM72TaulaMemoria& parTaula, qint64 parId);
+void TreuFilesAntiguesPIPE(tM72TaulaMemoria& parTaula);
+
 // The row's subkey as text: "1" for 1, empty for NULL.
 QString TextSubclau(const QVariant& parSubclau);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 
@@ -99,8 +100,14 @@ protected:
             return planes;
         for (int i = 0; i < pdf.pageCount(); ++i)
             planes << pdf.getAllText(i).text().simplified();
-        if (!qEnvironmentVariableIsEmpty("TAXORA_CAPTURE_DIR"))
-            QFile::copy(fitxer, QDir(qEnvironmentVariable("TAXORA_CAPTURE_DIR")).filePath(parDocument + "_" + QFileInfo(fitxer).fileName()));
+        if (!qEnvironmentVariableIsEmpty("TAXORA_CAPTURE_DIR")) {
+            const QDir captura(qEnvironmentVariable("TAXORA_CAPTURE_DIR"));
+            const QString nom = parDocument + "_" + QFileInfo(fitxer).completeBaseName();
+            QFile::copy(fitxer, captura.filePath(nom + ".pdf"));
+            // The first page as a picture, to be looked at.
+            const QSizeF punts = pdf.pagePointSize(0);
+            pdf.render(0, (punts * 1.5).toSize()).save(captura.filePath(nom + ".png"));
+        }
         return planes;
     }
 
