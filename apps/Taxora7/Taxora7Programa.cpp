@@ -41,6 +41,7 @@
 #include "TX.Percepcions.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "CertificateInstall.h"
+#include "SummaryInstall.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -128,6 +129,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaGrupsInformsDeclaracions();
     // The withholding certificates run from their rows of the annual returns' groups.
     InstallaCertificatsRetencions();
+    // The summary letters and annual summaries of the summaries' group, and the correspondence
+    // hooks that make the letters a series' merge reports.
+    InstallaResumsDeclaracions(parGlob);
 }
 
 }  // namespace

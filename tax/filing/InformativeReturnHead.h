@@ -43,6 +43,11 @@ void CodiZerosInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelema
 // "CALLE" the record already says.
 QString NomViaInformativa(const tTXFilaTelematic& parFila);
 
+// The property's address of the 180 and 347 records: "CALLE", the road's name (50), kind of
+// numbering, number, qualifier, block, portal, staircase, floor, door, complement (40),
+// locality and municipality (30) and the municipality's code (5).
+void AdrecaImmobleInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila);
+
 // The detail rows of the declaration in parFila from parTaula, in the order given. Database
 // errors rise.
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,

@@ -29,16 +29,7 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFila
     Enter(r, f, "R_EJER_DEV", 4);
     Enter(r, f, "R_SITUACIO", 1);
     TextNormalitzatInformativa(r, f, "R_REF_CAT", 20);
-    r.Fix(QStringLiteral("CALLE"));
-    r.TextNet(QStringLiteral("R_V_NOM"), NomViaInformativa(f), 0, 50);
-    TextNormalitzatInformativa(r, f, "R_V_TNUM", 3);
-    Enter(r, f, "R_V_NUMERO", 5);
-    for (const char* camp : {"R_V_CNUM", "R_V_BLOQUE", "R_V_PORTAL", "R_V_ESCAL", "R_V_PISO", "R_V_PUERTA"})
-        TextNormalitzatInformativa(r, f, camp, 3);
-    r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 0, 40);
-    r.TextNet(QStringLiteral("R_LOCALID"), f.Text(QStringLiteral("R_LOCALID")), 0, 30);
-    r.TextNet(QStringLiteral("R_MUNICIP"), f.Text(QStringLiteral("R_MUNICIP")), 0, 30);
-    r.Text(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
+    AdrecaImmobleInformativa(r, f);
     Enter(r, f, "R_PROV_ALQ", 2);
     CodiZerosInformativa(r, f, "R_CP", 5);
     TancaRegistreInformativa(r, inici);

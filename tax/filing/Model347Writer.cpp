@@ -122,16 +122,7 @@ void Immoble(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTe
     r.Decimal(QStringLiteral("R_IMPORTE"), f.Import(QStringLiteral("R_IMPORTE")), 13, 2);
     r.Enter(QStringLiteral("R_SITUACIO"), f.Enter(QStringLiteral("R_SITUACIO")), 1);
     TextNormalitzatInformativa(r, f, "R_REF_CAT", 25);
-    r.Fix(QStringLiteral("CALLE"));
-    r.TextNet(QStringLiteral("R_V_NOM"), NomViaInformativa(f), 0, 50);
-    TextNormalitzatInformativa(r, f, "R_V_TNUM", 3);
-    r.Enter(QStringLiteral("R_V_NUMERO"), f.Enter(QStringLiteral("R_V_NUMERO")), 5);
-    for (const char* camp : {"R_V_CNUM", "R_V_BLOQUE", "R_V_PORTAL", "R_V_ESCAL", "R_V_PISO", "R_V_PUERTA"})
-        TextNormalitzatInformativa(r, f, camp, 3);
-    r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 0, 40);
-    r.TextNet(QStringLiteral("R_LOCALID"), f.Text(QStringLiteral("R_LOCALID")), 0, 30);
-    r.TextNet(QStringLiteral("R_MUNICIP"), f.Text(QStringLiteral("R_MUNICIP")), 0, 30);
-    r.Text(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
+    AdrecaImmobleInformativa(r, f);
     r.Enter(QStringLiteral("R_PROVIN"), f.Enter(QStringLiteral("R_PROVIN")), 2);
     CodiZerosInformativa(r, f, "R_CP", 5);
     TancaRegistreInformativa(r, inici);

@@ -292,6 +292,16 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
         ASSERT_TRUE(files.last().Classe) << model;
         EXPECT_EQ(files.last().Classe()->NomClasse(), QStringLiteral("tTXCR%1F").arg(QLatin1String(model)));
     }
+    // The summaries' group runs its four summaries, and the correspondence hooks are set.
+    for (const tM72DefLlistaFixa& fila : CreaGrupInformsPerTag(10176)->DefineixArrayLlistesFixes()) {
+        ASSERT_TRUE(fila.Classe) << fila.NomClasse.toStdString();
+        EXPECT_EQ(fila.Classe()->metaObject()->className(), fila.NomClasse.toStdString());
+    }
+    ASSERT_TRUE(GLOB()->OnCorrespondencia_ObteLangDestinatarisSerie && GLOB()->OnCorrespondencia_DonaTaulesBuscar
+                && GLOB()->OnCorrespondencia_PreparaEnviamentSerie && GLOB()->OnCorrespondencia_DonaClasseLlistatMerge);
+    EXPECT_EQ(GLOB()->OnCorrespondencia_ObteLangDestinatarisSerie(), 56000);
+    ASSERT_TRUE(GLOB()->OnCorrespondencia_DonaClasseLlistatMerge(2));
+    EXPECT_STREQ(GLOB()->OnCorrespondencia_DonaClasseLlistatMerge(2)->className(), "tTXRSIPF");
 }
 
 // Keys typed as soon as the first dialog shows reach its password field, without a click.

@@ -1,6 +1,7 @@
 #include "AnnualSummaries.h"
 
 #include "DbConnection.h"
+#include "FilingDeadlines.h"
 #include "DialogControlState.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -31,16 +32,6 @@ const tQuestioPeriode cQuestionsPeriode[] = {
     {"Periodo_Mensual_Anual", tM72PregTXPeriodeMensualAnual},
 };
 
-bool EsTrimestre(tPeriode p)
-{
-    return p >= peTrimestre1 && p <= peTrimestre4;
-}
-
-bool EsMes(tPeriode p)
-{
-    return p >= peMes01 && p <= peMes12;
-}
-
 // "1T" to "1P", "3T" to "2P", "4T" to "3P"; the second quarter has no instalment.
 QString Fraccionat(tPeriode p)
 {
@@ -61,39 +52,30 @@ void PosaPeriodeQuestions(tM72Opcions& parRespostes, tPeriode parPeriode)
         parRespostes.fPosaValorOpcio(QLatin1String(q.Nom), QString());
     parRespostes.fPosaValorOpcio(QStringLiteral("Periodo_Trimestral_Mensual_Anual"), codi);
     QStringList noms;
-    if (EsMes(parPeriode))
+    if (EsPeriodeMes(parPeriode))
         noms = {"Periodo_Mensual", "Periodo_Trimestral_Mensual", "Periodo_Mensual_Anual"};
     else if (parPeriode == peAnual)
         noms = {"Periodo_Anual", "Periodo_Mensual_Anual", "Periodo_Trimestral_Anual"};
-    else if (EsTrimestre(parPeriode))
+    else if (EsPeriodeTrimestre(parPeriode))
         noms = {"Periodo_Trimestral", "Periodo_Trimestral_Mensual", "Periodo_Trimestral_Anual"};
     for (const QString& nom : noms)
         parRespostes.fPosaValorOpcio(nom, codi);
-    if (EsTrimestre(parPeriode))
+    if (EsPeriodeTrimestre(parPeriode))
         parRespostes.fPosaValorOpcio(QStringLiteral("Periodo_1P2P3P"), Fraccionat(parPeriode));
     else if (parPeriode >= peP1 && parPeriode <= peP3)
         parRespostes.fPosaValorOpcio(QStringLiteral("Periodo_1P2P3P"), codi);
 }
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari Titol(int parTag)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteTitol, QString(), parTag);
     o.Color = cVerd;
     return o;
 }
 
 tM72DialegDefObjecteFormulari RadioDues(const QString& parNom, int parTag)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteRadioGroup, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteRadioGroup, parNom, parTag);
     o.NumeroColumnes = 2;
     o.MostrarMarc = false;
     o.ValorsResultatRadiooCombo = QStringLiteral("0$1");
@@ -102,22 +84,15 @@ tM72DialegDefObjecteFormulari RadioDues(const QString& parNom, int parTag)
 
 tM72DialegDefObjecteFormulari Constant(const QString& parNom, const QString& parValor)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
+    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
     o.ValorPredefinit = parValor;
-    return o;
-}
-
-tM72DialegDefObjecteFormulari NomDocument(const QString& parFormula)
-{
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
-    o.CalculNomInforme = parFormula;
     return o;
 }
 
 tM72DialegDefObjecteFormulari Pregunta(const QString& parNom, int parTag, tM72PregTipus parTipus,
                                        tM72TipusInicialitzacio parInici, const QString& parVisible)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjectePreg, parNom, parTag);
     o.TipusPreg = parTipus;
     o.TipusInicialitzacioPreg = parInici;
     o.FormulaVisible = parVisible;
@@ -302,7 +277,7 @@ tM72LisrDefArrayObjecteFormulari TTXRAEMF::DefineixPreguntes(tM72DadesDeThread*)
             darrerNom,
             RadioDues(QStringLiteral("Separacion"), 44306),
             Constant(QStringLiteral("{Pautado}"), QStringLiteral("N")),
-            NomDocument(QStringLiteral("(Separacion.ItemIndex=1)$TXRAEM02#TXRAEM01"))};
+            NomDocumentResum(QStringLiteral("(Separacion.ItemIndex=1)$TXRAEM02#TXRAEM01"))};
 }
 
 bool TTXRAEMF::Previ(QObject* parPart) const
@@ -329,9 +304,10 @@ tTXPeriodesModelResum PeriodesModelResum(const QString& parModel, bool parAnual,
     }
     const bool fraccionat = parTrimestral && parModel == QLatin1String("202");
     if (parTrimestral) {
-        for (tPeriode p : fraccionat ? std::initializer_list<tPeriode>{peP1, peP2, peP3}
-                                     : std::initializer_list<tPeriode>{peTrimestre1, peTrimestre2, peTrimestre3, peTrimestre4})
-            r.Valids.insert(p);
+        const int primer = fraccionat ? peP1 : peTrimestre1;
+        const int darrer = fraccionat ? peP3 : peTrimestre4;
+        for (int p = primer; p <= darrer; ++p)
+            r.Valids.insert(tPeriode(p));
         r.LletresValids += fraccionat ? u'P' : u'T';
     }
     if (parMensual) {
@@ -366,11 +342,11 @@ std::unique_ptr<tM72LISRDef> TTXRAPEF::CreaObjecte() const
 
 tM72LisrDefArrayObjecteFormulari TTXRAPEF::DefineixPreguntes(tM72DadesDeThread* parThread)
 {
-    tM72DialegDefObjecteFormulari declaracio = Objecte(tM72DialegDefTipusObjecteCombo, QStringLiteral("Declaracion"), 44352);
+    tM72DialegDefObjecteFormulari declaracio = ObjecteResum(tM72DialegDefTipusObjecteCombo, QStringLiteral("Declaracion"), 44352);
     declaracio.ValorsResultatRadiooCombo = QStringLiteral(" $111$115$123$130$131$202$303$180$184$190$193$200$340$347$349$390");
     declaracio.ItemIndexPredefinitRadiooCombo = 0;
     declaracio.TeValidacioEspecial = true;
-    tM72DialegDefObjecteFormulari visible = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("periodo_visible"), 0);
+    tM72DialegDefObjecteFormulari visible = ObjecteResum(tM72DialegDefTipusObjecteEdit, QStringLiteral("periodo_visible"), 0);
     visible.FormulaVisible = QStringLiteral("(1=2)");
     visible.ValorPredefinit = QStringLiteral("periodo_trimestral_mensual_anual");
     tM72LisrDefArrayObjecteFormulari objectes = {Titol(44350), RadioDues(QStringLiteral("Orden"), 44351), declaracio,
@@ -386,7 +362,7 @@ tM72LisrDefArrayObjecteFormulari TTXRAPEF::DefineixPreguntes(tM72DadesDeThread* 
         objectes << o;
     }
     objectes << Constant(QStringLiteral("{Pautado}"), QStringLiteral("N"))
-             << NomDocument(QStringLiteral("(Declaracion.ItemIndex=0)$TXRAPE01#TXRAPE02"));
+             << NomDocumentResum(QStringLiteral("(Declaracion.ItemIndex=0)$TXRAPE01#TXRAPE02"));
     return objectes;
 }
 
@@ -412,7 +388,7 @@ bool TTXRAPEF::ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesD
     const bool es202 = model == QLatin1String("202");
     const auto valid = [&](tPeriode p) { return periodes.Valids.count(p) > 0; };
     // Model 202 is asked by instalments: a quarter stands for its instalment.
-    const auto delModel = [&](tPeriode p) { return es202 && EsTrimestre(p) ? PeriodeDeCodi(Fraccionat(p)) : p; };
+    const auto delModel = [&](tPeriode p) { return es202 && EsPeriodeTrimestre(p) ? PeriodeDeCodi(Fraccionat(p)) : p; };
     tPeriode actual = PeriodeDeCodi(
         parOpcions.fBuscaValorOpcio(es202 ? QStringLiteral("Periodo_1P2P3P") : QStringLiteral("Periodo")).toString().trimmed());
     if (!valid(actual)) {

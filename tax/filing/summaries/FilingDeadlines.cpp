@@ -65,16 +65,6 @@ QDate Data(const tDiaMes& parDiaMes, int parExercici)
     return DiaHabilVenciment(QDate(parExercici + (parDiaMes.AnySeguent ? 1 : 0), parDiaMes.Mes, parDiaMes.Dia));
 }
 
-bool EsTrimestre(tPeriode p)
-{
-    return p >= peTrimestre1 && p <= peTrimestre4;
-}
-
-bool EsMes(tPeriode p)
-{
-    return p >= peMes01 && p <= peMes12;
-}
-
 // The asked period when its window holds the date; with none asked the first that does.
 tPeriode PrimerAmbFinestra(const QString& parModel, tPeriode parPrimer, tPeriode parDarrer, tPeriode parDemanat,
                            int parExercici, const QDate& parData)
@@ -92,6 +82,16 @@ tPeriode PrimerAmbFinestra(const QString& parModel, tPeriode parPrimer, tPeriode
 }
 
 }  // namespace
+
+bool EsPeriodeTrimestre(tPeriode p)
+{
+    return p >= peTrimestre1 && p <= peTrimestre4;
+}
+
+bool EsPeriodeMes(tPeriode p)
+{
+    return p >= peMes01 && p <= peMes12;
+}
 
 QDate DiaHabilVenciment(const QDate& parData)
 {
@@ -112,10 +112,10 @@ QDate DataVencimentModel(const QString& parModel, tPeriode parPeriode, int parEx
     const QString model = parModel.trimmed();
     if (parPeriode == peAnual)
         return Data(Anuals().value(model), parExercici);
-    if (EsTrimestre(parPeriode))
+    if (EsPeriodeTrimestre(parPeriode))
         return Trimestrals().contains(model) ? Data(Trimestrals().value(model)[parPeriode - peTrimestre1], parExercici)
                                              : QDate();
-    if (EsMes(parPeriode))
+    if (EsPeriodeMes(parPeriode))
         return Mensuals().contains(model) ? Data(Mensuals().value(model)[parPeriode - peMes01], parExercici) : QDate();
     return {};
 }
@@ -126,9 +126,9 @@ tPeriode PeriodeCorrentModel(const QString& parModel, const QString& parPeriodic
     const QString periodicitat = parPeriodicitat.trimmed().toUpper();
     if (periodicitat == QLatin1String("A") && (parDemanat == peAutomatic || parDemanat == peAnual))
         return PrimerAmbFinestra(parModel, peAnual, peAnual, parDemanat, parExercici, parDataTreball);
-    if (periodicitat == QLatin1String("T") && (parDemanat == peAutomatic || EsTrimestre(parDemanat)))
+    if (periodicitat == QLatin1String("T") && (parDemanat == peAutomatic || EsPeriodeTrimestre(parDemanat)))
         return PrimerAmbFinestra(parModel, peTrimestre1, peTrimestre4, parDemanat, parExercici, parDataTreball);
-    if (periodicitat == QLatin1String("M") && (parDemanat == peAutomatic || EsMes(parDemanat)))
+    if (periodicitat == QLatin1String("M") && (parDemanat == peAutomatic || EsPeriodeMes(parDemanat)))
         return PrimerAmbFinestra(parModel, peMes01, peMes12, parDemanat, parExercici, parDataTreball);
     return peAutomatic;
 }

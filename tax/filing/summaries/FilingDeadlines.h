@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QString>
 
+bool EsPeriodeTrimestre(tPeriode parPeriode);
+bool EsPeriodeMes(tPeriode parPeriode);
+
 // The due date of the model's period in that exercise; invalid when the tables have none
 // (a model missing from them, a quarter of a monthly-only model).
 QDate DataVencimentModel(const QString& parModel, tPeriode parPeriode, int parExercici);

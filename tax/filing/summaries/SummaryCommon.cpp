@@ -74,6 +74,22 @@ void CarregaRegistresResum(tLLInforme* parInforme, tM72TaulaMemoria*& parTaula, 
     TreuFilesAntiguesPIPE(*parTaula);
 }
 
+tM72DialegDefObjecteFormulari ObjecteResum(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
+{
+    tM72DialegDefObjecteFormulari o;
+    o.Tipus = parTipus;
+    o.Name = parNom;
+    o.Tag = parTag;
+    return o;
+}
+
+tM72DialegDefObjecteFormulari NomDocumentResum(const QString& parFormula)
+{
+    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    o.CalculNomInforme = parFormula;
+    return o;
+}
+
 tM72DefTaula DefinicioTaulaResum(std::initializer_list<tTXCampResum> parCamps)
 {
     tM72DefTaula def;

@@ -7,6 +7,7 @@
 
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
+#include "M72.DialegDef.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "TX.Defs.VarTX.h"
 
@@ -88,6 +89,10 @@ qint64 AfegeixLiniaResum(tTXResumVariables& parVariables, tM72TaulaMemoria& parT
 using tTXProductorLinia = std::function<qint64(tTXResumVariables&, tM72TaulaMemoria&)>;
 void CarregaRegistresResum(tLLInforme* parInforme, tM72TaulaMemoria*& parTaula, tLLSalta parMoviment,
                            const tM72DefTaula& parDefinicio, const tTXProductorLinia& parProdueix);
+
+// A dialog object of the summaries' questions, and the one that names the document.
+tM72DialegDefObjecteFormulari ObjecteResum(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag);
+tM72DialegDefObjecteFormulari NomDocumentResum(const QString& parFormula);
 
 // A memory table "TXTEM" with the primary key ID and the given fields.
 struct tTXCampResum {

@@ -34,31 +34,20 @@ tFiltreCarta FiltreCarta(const tM72Opcions& parOpcions)
     return filtre;
 }
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72LisrDefArrayObjecteFormulari PreguntesCarta(int parPrimerText, const QString& parDocument)
 {
-    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parPrimerText);
+    tM72DialegDefObjecteFormulari titol = ObjecteResum(tM72DialegDefTipusObjecteTitol, QString(), parPrimerText);
     titol.Color = cVerd;
-    tM72DialegDefObjecteFormulari periode = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), parPrimerText + 1);
+    tM72DialegDefObjecteFormulari periode = ObjecteResum(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), parPrimerText + 1);
     periode.TipusPreg = tM72PregTXPeriodeAuto;
     periode.TipusInicialitzacioPreg = tM72iTodos;
     periode.AdmetBuit = true;
     tM72DialegDefObjecteFormulari empresa =
-        Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parPrimerText + 2);
+        ObjecteResum(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parPrimerText + 2);
     empresa.TipusPreg = tM72PregTXEmpresa;
     empresa.TipusInicialitzacioPreg = tM72iTodos;
     empresa.AdmetBuit = true;
-    tM72DialegDefObjecteFormulari document = Objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
-    document.CalculNomInforme = parDocument;
-    return {titol, periode, empresa, document};
+    return {titol, periode, empresa, NomDocumentResum(parDocument)};
 }
 
 void OpcionsSerie(tM72Opcions& parOpcions, const QString& parDocument, const QString& parPeriode)
@@ -136,16 +125,6 @@ const tM72DefTaula& TaulaPresentades()
     return def;
 }
 
-bool EsTrimestre(tPeriode p)
-{
-    return p >= peTrimestre1 && p <= peTrimestre4;
-}
-
-bool EsMes(tPeriode p)
-{
-    return p >= peMes01 && p <= peMes12;
-}
-
 // Whether a presented declaration belongs to the letter: annual ones inside their window or
 // when the year was asked for; quarterly and monthly ones of the asked or the current period.
 bool PassaPresentada(const QString& parModel, const QString& parPeriodicitat, const QString& parPeriodeFila,
@@ -155,12 +134,12 @@ bool PassaPresentada(const QString& parModel, const QString& parPeriodicitat, co
     if ((parDemanat == peAutomatic || parDemanat == peAnual) && periodicitat == QLatin1String("A"))
         return parDemanat == peAnual
                || PeriodeCorrentModel(parModel, periodicitat, peAutomatic, parExercici, parTreball) == peAnual;
-    if ((parDemanat == peAutomatic || EsTrimestre(parDemanat)) && periodicitat == QLatin1String("T")) {
+    if ((parDemanat == peAutomatic || EsPeriodeTrimestre(parDemanat)) && periodicitat == QLatin1String("T")) {
         const tPeriode q = PeriodeCorrentModel(parModel, periodicitat, parDemanat, parExercici, parTreball);
         return (parDemanat != peAutomatic && parPeriodeFila == TexteCodiPeriode(parDemanat))
                || (q != peAutomatic && parPeriodeFila == TexteCodiPeriode(q));
     }
-    if ((parDemanat == peAutomatic || EsMes(parDemanat)) && periodicitat == QLatin1String("M")) {
+    if ((parDemanat == peAutomatic || EsPeriodeMes(parDemanat)) && periodicitat == QLatin1String("M")) {
         const tPeriode m = PeriodeCorrentModel(parModel, periodicitat, parDemanat, parExercici, parTreball);
         return m != peAutomatic
                && ((parDemanat != peAutomatic && parPeriodeFila == TexteCodiPeriode(parDemanat))
@@ -226,7 +205,7 @@ QString TextPeriodeCartaResum(const QString& parModel, tPeriode parPeriode, int 
     int numero = 20000 + int(parPeriode);
     if (parPeriode == peAnual)
         numero = 20030;
-    else if (parModel == QLatin1String("202") && EsTrimestre(parPeriode))
+    else if (parModel == QLatin1String("202") && EsPeriodeTrimestre(parPeriode))
         numero = parPeriode == peTrimestre1 ? 20022 : parPeriode == peTrimestre4 ? 20025 : 20024;
     const int idioma = parIdioma == 2 ? 2 : NumIdiomaPrograma();
     return u'(' + TextInformeResum(idioma, numero) + u' ' + QString::number(parExercici) + u')';

@@ -23,15 +23,15 @@ protected:
         DeclaracioResum("303", 9202, "1T", 0, QDate(2018, 4, 16));
         DeclaracioResum("347", 9207, "AN", 0, QDate(2019, 2, 20), {{"D_IND_PRE", "S"}});
     }
-    QStringList PerEmpresa(const char* parOrdre, const char* parPrimer, const char* parDarrer)
+    QStringList PerEmpresa(const char* parOrdre, const char* parPrimer, const char* parDarrer, bool parSeparat = false)
     {
         const bool perNom = QLatin1String(parOrdre) == QLatin1String("1");
-        tM72Opcions o = DbParams({{"Orden", parOrdre}, {"Separacion", "0"},
+        tM72Opcions o = DbParams({{"Orden", parOrdre}, {"Separacion", parSeparat ? "1" : "0"},
                                   {"Primer_Numero_Empresa", perNom ? "" : parPrimer},
                                   {"Ultimo_Numero_Empresa", perNom ? "" : parDarrer},
                                   {"Primer_Nombre_Empresa", perNom ? parPrimer : ""},
                                   {"Ultimo_Nombre_Empresa", perNom ? parDarrer : ""}});
-        return Certificats(TTXRAEMF(), "TXRAEM01", o);
+        return Certificats(TTXRAEMF(), parSeparat ? "TXRAEM02" : "TXRAEM01", o);
     }
     // The positions of the texts in the pages, in the order asked; -1 for one missing or out of order.
     static bool EnOrdre(const QString& parText, const QStringList& parTrossos)
@@ -58,6 +58,13 @@ TEST_P(ResumsAnualsTest, ByCompanyNumberEveryDeclarationWithItsMarker)
                             "9202", "303", "9207", "347", "AN"}))
         << p.toStdString();
     EXPECT_FALSE(p.contains("Alfa")) << "companies outside the range";
+
+    // Separated: a page per company.
+    const QStringList separades = PerEmpresa("0", "9201", "9207", true);
+    ASSERT_EQ(separades.size(), 3) << separades.join("\n---\n").toStdString();
+    EXPECT_TRUE(separades[0].contains("111C2") && !separades[0].contains("9202"));
+    EXPECT_TRUE(separades[1].contains("303") && !separades[1].contains("9207"));
+    EXPECT_TRUE(separades[2].contains("347"));
 }
 
 TEST_P(ResumsAnualsTest, ByNameTwoCompaniesOfTheSameNameKeepTheirOwnDeclarations)
@@ -122,11 +129,14 @@ TEST_P(ResumsAnualsTest, ChoosingAModelShowsItsPeriodQuestion)
                                            resposta, missatge));
         return resposta;
     };
+    DataTreball(QDate(2018, 5, 10));
     tM72Opcions r = escull("202", "2T");
     EXPECT_EQ(r.fBuscaValorOpcio("periodo_visible").toString(), "periodo_1p2p3p");
     EXPECT_EQ(r.fBuscaValorOpcio("Periodos_Validos").toString(), "P");
-    // Without a company nothing is proposed: the instalment question starts empty.
-    EXPECT_EQ(r.fBuscaValorOpcio("Periodo_1P2P3P").toString(), "");
+    // Whatever is proposed is an instalment, put into the instalment question.
+    const QString plaç = r.fBuscaValorOpcio("Periodo").toString();
+    EXPECT_TRUE(QStringList({"", "1P", "2P", "3P"}).contains(plaç)) << plaç.toStdString();
+    EXPECT_EQ(r.fBuscaValorOpcio("Periodo_1P2P3P").toString(), plaç);
     r = escull("347", "1T");
     EXPECT_EQ(r.fBuscaValorOpcio("periodo_visible").toString(), "periodo_anual");
     EXPECT_EQ(r.fBuscaValorOpcio("Periodo").toString(), "AN");
