@@ -69,6 +69,26 @@ TEST_P(CartesResumTest, DueReturnsAreThoseWhoseFilingWindowHoldsTheWorkingDate)
     EXPECT_FALSE(planes[0].contains("303"));
 }
 
+TEST_P(CartesResumTest, ACompanyOfTheSecondLanguageGetsItsModelNamesAndPeriodTexts)
+{
+    EmpresaAmbModels(9104, "Delta Catalana SL", {{"303", "M"}});
+    Connexio().ExecSQL("UPDATE TXEMP SET E_IDIOMA=2 WHERE E_NUMERO=9104");
+    const QString nomCatala = Valor("SELECT F_NOMBRE_2 FROM TXFOR WHERE F_CODIGO='303'").toString().trimmed();
+    const QString nomCastella = Valor("SELECT F_NOMBRE_1 FROM TXFOR WHERE F_CODIGO='303'").toString().trimmed();
+    ASSERT_FALSE(nomCatala.isEmpty());
+    // Only a program that works with languages follows the company's.
+    QStringList planes = Pendents("9104");
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains("(Marzo 2018)") && planes[0].contains(nomCastella)) << planes[0].toStdString();
+    Connexio().ExecSQL("UPDATE TXINI SET I_IDIOMAS='S'");
+    context->RefrescaValorsTaulaINI();
+    planes = Pendents("9104");
+    Connexio().ExecSQL("UPDATE TXINI SET I_IDIOMAS='N'");
+    context->RefrescaValorsTaulaINI();
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains(QString::fromUtf8("(Març 2018)")) && planes[0].contains(nomCatala)) << planes[0].toStdString();
+}
+
 TEST_P(CartesResumTest, FiledReturnsWithTheirResultAndPayment)
 {
     QStringList planes = Presentades("9103");
