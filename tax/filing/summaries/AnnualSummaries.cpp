@@ -231,12 +231,16 @@ QString TTXRAEMVariables::OmpleParametresiDonaTxtConsultaSQL(const tM72Opcions& 
                       .arg(RespostaBuida(primer) ? 0 : NumeroEmpresaInforme(primer))
                       .arg(RespostaBuida(darrer) ? 9999 : NumeroEmpresaInforme(darrer));
     } else if (perNom && parOpcions.ExisteixOpcio(QStringLiteral("Primer_Nombre_Empresa"))) {
-        filtre += QStringLiteral(" AND ((E_NOMBRE>=:PPRIMER_NOMBRE_EMPRESA) AND (E_NOMBRE<=:PULTIMO_NOMBRE_EMPRESA)) ");
-        parParametres.fPosaValorOpcio(QStringLiteral("PPRIMER_NOMBRE_EMPRESA"),
-                                      parOpcions.fBuscaValorOpcio(QStringLiteral("Primer_Nombre_Empresa")).toString());
+        // The names go as parameters; a bound left empty does not limit the range.
+        const QString primer = parOpcions.fBuscaValorOpcio(QStringLiteral("Primer_Nombre_Empresa")).toString();
         const QString darrer = parOpcions.fBuscaValorOpcio(QStringLiteral("Ultimo_Nombre_Empresa")).toString();
-        parParametres.fPosaValorOpcio(QStringLiteral("PULTIMO_NOMBRE_EMPRESA"),
-                                      darrer.trimmed().isEmpty() ? QString(30, QChar(0xFF)) : darrer);
+        filtre += QStringLiteral(" AND ((%1) AND (%2)) ")
+                      .arg(primer.trimmed().isEmpty() ? QStringLiteral("1=1") : QStringLiteral("E_NOMBRE>=:PPRIMER_NOMBRE_EMPRESA"),
+                           darrer.trimmed().isEmpty() ? QStringLiteral("1=1") : QStringLiteral("E_NOMBRE<=:PULTIMO_NOMBRE_EMPRESA"));
+        if (!primer.trimmed().isEmpty())
+            parParametres.fPosaValorOpcio(QStringLiteral("PPRIMER_NOMBRE_EMPRESA"), primer);
+        if (!darrer.trimmed().isEmpty())
+            parParametres.fPosaValorOpcio(QStringLiteral("PULTIMO_NOMBRE_EMPRESA"), darrer);
     }
     return QStringLiteral("SELECT ORDEN,F_CODIGO,D_EMPRESA,E_NOMBRE AS NOMBRE, D_PERIODO,D_NUM_DEC,D_FECHA,D_IND_PRE,D_PAG,"
                           "RESULTADO,COMPLEMENTARIA,E_NUMERO,E_NOMBRE FROM (")

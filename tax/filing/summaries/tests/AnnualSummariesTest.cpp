@@ -74,6 +74,10 @@ TEST_P(ResumsAnualsTest, ByNameTwoCompaniesOfTheSameNameKeepTheirOwnDeclarations
     ASSERT_EQ(planes.size(), 1) << planes.join("\n---\n").toStdString();
     EXPECT_TRUE(EnOrdre(planes[0], {"9202", "303", "9207", "347", "9201", "111 ", "111C1", "111C2"}))
         << planes[0].toStdString();
+    // An empty last name does not limit the range.
+    const QStringList finsAlFinal = PerEmpresa("1", "Mismo", "");
+    ASSERT_EQ(finsAlFinal.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(EnOrdre(finsAlFinal[0], {"9202", "303", "9207", "347", "9201", "111C2"})) << finsAlFinal[0].toStdString();
 }
 
 TEST_P(ResumsAnualsTest, OneModelAndPeriodShowsPresentationAndPaymentInWords)
