@@ -3,6 +3,11 @@
 #include "SummaryFixture.h"
 #include "SummaryLetters.h"
 
+// The correspondence window as the preparation hook sees it: its class and its recipient kind.
+class TM72Correspondencia : public QObject {
+    Q_OBJECT
+};
+
 namespace {
 
 class CartesResumTest : public ResumTest {
@@ -158,8 +163,21 @@ TEST_P(CartesResumTest, SeriesOptionsAndCorrespondenceHooks)
     glob.OnCorrespondencia_PreparaEnviamentSerie(&altra, connexio, taula, email);
     EXPECT_TRUE(taula.isEmpty());
     EXPECT_EQ(connexio, nullptr);
+    TM72Correspondencia finestra;
+    for (int tipus : {0, 1, 2, 3}) {
+        finestra.setProperty("DestinatarisSerie", tipus);
+        connexio = nullptr;
+        taula = "X";
+        email.clear();
+        glob.OnCorrespondencia_PreparaEnviamentSerie(&finestra, connexio, taula, email);
+        EXPECT_EQ(connexio, tipus < 3 ? &context->ConnexioEmpresa() : nullptr) << tipus;
+        EXPECT_EQ(taula, tipus < 3 ? "TXEMP" : "") << tipus;
+        EXPECT_EQ(email, tipus == 1 || tipus == 2 ? "E_E_MAIL" : "") << tipus;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, CartesResumTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
+
+#include "SummaryLettersTest.moc"
