@@ -125,6 +125,13 @@ const tM72DefTaula& TaulaPresentades()
     return def;
 }
 
+// Model 202 keeps its returns under its instalments: the quarter due is the instalment due.
+QString CodiPeriodeModel(const QString& parModel, const QString& parCodi)
+{
+    return parModel == QLatin1String("202") && parCodi.endsWith(u'T') ? PeriodeTrimestralAPagamentFraccionat(parCodi)
+                                                                        : parCodi;
+}
+
 // Whether a presented declaration belongs to the letter: annual ones inside their window or
 // when the year was asked for; quarterly and monthly ones of the asked or the current period.
 bool PassaPresentada(const QString& parModel, const QString& parPeriodicitat, const QString& parPeriodeFila,
@@ -136,8 +143,8 @@ bool PassaPresentada(const QString& parModel, const QString& parPeriodicitat, co
                || PeriodeCorrentModel(parModel, periodicitat, peAutomatic, parExercici, parTreball) == peAnual;
     if ((parDemanat == peAutomatic || EsPeriodeTrimestre(parDemanat)) && periodicitat == QLatin1String("T")) {
         const tPeriode q = PeriodeCorrentModel(parModel, periodicitat, parDemanat, parExercici, parTreball);
-        return (parDemanat != peAutomatic && parPeriodeFila == TexteCodiPeriode(parDemanat))
-               || (q != peAutomatic && parPeriodeFila == TexteCodiPeriode(q));
+        return (parDemanat != peAutomatic && parPeriodeFila == CodiPeriodeModel(parModel, TexteCodiPeriode(parDemanat)))
+               || (q != peAutomatic && parPeriodeFila == CodiPeriodeModel(parModel, TexteCodiPeriode(q)));
     }
     if ((parDemanat == peAutomatic || EsPeriodeMes(parDemanat)) && periodicitat == QLatin1String("M")) {
         const tPeriode m = PeriodeCorrentModel(parModel, periodicitat, parDemanat, parExercici, parTreball);
@@ -214,20 +221,25 @@ QString TextPeriodeCartaResum(const QString& parModel, tPeriode parPeriode, int 
 QString ConsultaDeclaracionsPresentades(const tM72Opcions& parOpcions)
 {
     const tFiltreCarta filtre = FiltreCarta(parOpcions);
-    QStringList condicions;
-    if (filtre.Empresa != 0)
-        condicions << QStringLiteral("(D_EMPRESA=%1)").arg(filtre.Empresa);
-    if (!filtre.Periode.isEmpty())
-        condicions << QStringLiteral("(D_PERIODO='%1')").arg(filtre.Periode);
-    const QString f = condicions.isEmpty() ? QStringLiteral("(1=1)") : condicions.join(QStringLiteral(" AND "));
+    const QString empresa = filtre.Empresa != 0 ? QStringLiteral("(D_EMPRESA=%1)").arg(filtre.Empresa) : QString();
+    const auto filtreModel = [&](const QString& parModel) {
+        QStringList condicions;
+        if (!empresa.isEmpty())
+            condicions << empresa;
+        if (!filtre.Periode.isEmpty())
+            condicions << QStringLiteral("(D_PERIODO='%1')").arg(CodiPeriodeModel(parModel, filtre.Periode));
+        return condicions.isEmpty() ? QStringLiteral("(1=1)") : condicions.join(QStringLiteral(" AND "));
+    };
     QStringList branques;
     for (int i = 0; i < ModelsResums().size(); ++i)
-        branques << BrancaDeclaracionsResum(QString::number(i), ModelsResums().at(i), true, f);
+        branques << BrancaDeclaracionsResum(QString::number(i), ModelsResums().at(i), true, filtreModel(ModelsResums().at(i)));
+    // Each branch filters its own period; outside only the company and the presentation.
     return QStringLiteral("SELECT ORDEN,F_CODIGO,D_EMPRESA,D_PERIODO,D_NUM_DEC,D_FECHA,D_IND_PRE,D_IBAN,D_PAG,RESULTADO,"
                           "COMPLEMENTARIA,TXEMP.* FROM (")
            + branques.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AS DECLARACIONES ")
-           + QStringLiteral("JOIN TXEMP ON (E_NUMERO=D_EMPRESA) ") + QStringLiteral("WHERE ") + f
-           + QStringLiteral(" AND D_FECHA IS NOT NULL ") + QStringLiteral("ORDER BY E_NOMBRE,D_EMPRESA,F_CODIGO,ORDEN,D_PERIODO,D_NUM_DEC");
+           + QStringLiteral("JOIN TXEMP ON (E_NUMERO=D_EMPRESA) ") + QStringLiteral("WHERE ")
+           + (empresa.isEmpty() ? QStringLiteral("(1=1)") : empresa) + QStringLiteral(" AND D_FECHA IS NOT NULL ")
+           + QStringLiteral("ORDER BY E_NOMBRE,D_EMPRESA,F_CODIGO,ORDEN,D_PERIODO,D_NUM_DEC");
 }
 
 std::unique_ptr<tM72LISRDef> tTXRSNEF::CreaObjecte() const

@@ -19,7 +19,7 @@ protected:
             return;
         EmpresaAmbModels(9101, "Alfa Asesores SL", {{"111", "T"}, {"303", "M"}, {"347", "A"}});
         EmpresaAmbModels(9102, "Beta Comercial SL", {{"111", "T"}, {"130", "M"}});
-        EmpresaAmbModels(9103, "Gamma Servicios SL", {{"111", "T", "C"}, {"303", "T", "E"}, {"347", "A"}});
+        EmpresaAmbModels(9103, "Gamma Servicios SL", {{"111", "T", "C"}, {"303", "T", "E"}, {"347", "A"}, {"202", "T", "E"}});
         const QVariant iban = QStringLiteral("ES9121000418450200051332");
         DeclaracioResum("111", 9103, "1T", 0, QDate(2018, 4, 15), {{"D_030", Imp("150.25")}, {"D_IBAN", iban}});
         DeclaracioResum("111", 9103, "1T", 1, QDate(2018, 4, 18), {{"D_030", Imp("20")}, {"D_IBAN", iban}});
@@ -27,6 +27,9 @@ protected:
         DeclaracioResum("111", 9103, "3T", 0, QVariant(), {{"D_030", Imp("77")}});
         DeclaracioResum("303", 9103, "1T", 0, QDate(2018, 4, 16));
         DeclaracioResum("347", 9103, "AN", 0, QDate(2019, 2, 20));
+        // Model 202 keeps its returns under its instalments.
+        DeclaracioResum("202", 9103, "1P", 0, QDate(2018, 4, 10), {{"D_003", Imp("333.33")}});
+        DeclaracioResum("202", 9103, "2P", 0, QDate(2018, 10, 10), {{"D_003", Imp("444.44")}});
         // Exercise 2018, 25 March 2018: first quarter and March are due on 20 April.
         DataTreball(QDate(2018, 3, 25));
     }
@@ -105,8 +108,10 @@ TEST_P(CartesResumTest, FiledReturnsWithTheirResultAndPayment)
     EXPECT_TRUE(carta.contains("ES9121000418450200051332")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("111C")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("303") && carta.contains("Ingreso")) << carta.toStdString();
+    // The first instalment of model 202 is the first quarter's.
+    EXPECT_TRUE(carta.contains("202C") && carta.contains("1P") && carta.contains("333,33")) << carta.toStdString();
     // Another quarter, a return not presented and the annual return outside its window are not listed.
-    for (const char* fora : {"99,00", "77,00", "347"})
+    for (const char* fora : {"99,00", "77,00", "347", "444,44"})
         EXPECT_FALSE(carta.contains(fora)) << fora << " in " << carta.toStdString();
     // The year asked: the annual returns presented, whatever the date.
     planes = Presentades("9103", "AN");
@@ -116,6 +121,10 @@ TEST_P(CartesResumTest, FiledReturnsWithTheirResultAndPayment)
     planes = Presentades("9103", "2T");
     ASSERT_EQ(planes.size(), 1);
     EXPECT_TRUE(planes[0].contains("99,00") && !planes[0].contains("150,25")) << planes[0].toStdString();
+    // The third quarter asked: 202's second instalment.
+    planes = Presentades("9103", "3T");
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains("444,44") && !planes[0].contains("333,33")) << planes[0].toStdString();
 }
 
 TEST_P(CartesResumTest, OnlyAWholeCompanyNumberAndAKnownPeriodReachTheQuery)
@@ -135,6 +144,7 @@ TEST_P(CartesResumTest, OnlyAWholeCompanyNumberAndAKnownPeriodReachTheQuery)
     }
     const QString sql = ConsultaDeclaracionsPresentades(DbParams({{"NumeroEmpresa", " 12 "}, {"Periodo", "3"}}));
     EXPECT_TRUE(sql.contains("(D_EMPRESA=12) AND (D_PERIODO='03')")) << sql.toStdString();
+    EXPECT_TRUE(ConsultaDeclaracionsPresentades(DbParams({{"Periodo", "4T"}})).contains("FROM TX202 WHERE (D_PERIODO='3P')"));
 }
 
 TEST_P(CartesResumTest, SeriesOptionsAndCorrespondenceHooks)
