@@ -1706,6 +1706,26 @@ TEST_F(ProgramaTest, DefinirOperacionesReopensTheCompanyOnlyAfterASave)
 
 // The "Formularios" item of the reports menu shows the forms group; its list, from the master
 // layout the installation ships, runs to a PDF that reads back the forms of TXFOR.
+// "Módulos" of the reports menu: the modules reports' group with the activity list and sheet.
+TEST_F(ProgramaTest, TheModulesReportGroupOpensFromItsMenuItem)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10173);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* llistats = FinestraLlistats();
+    ASSERT_NE(llistats, nullptr);
+    EXPECT_TRUE(llistats->windowTitle().contains(TextDe(QStringLiteral("TXLANG01"), 28550)))
+        << llistats->windowTitle().toStdString();
+    ASSERT_EQ(llistats->ReixaFixes->RowCount(), 2);
+    EXPECT_TRUE(llistats->ReixaFixes->Cells(0, 0).contains(TextDe(QStringLiteral("TXLANG01"), 28560)));
+    EXPECT_TRUE(llistats->ReixaFixes->Cells(0, 1).contains(TextDe(QStringLiteral("TXLANG01"), 28580)));
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosModulos"));
+    delete llistats;
+}
+
 TEST_F(ProgramaTest, TheFormsReportGroupShowsItsListAndRunsItToAPdf)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
