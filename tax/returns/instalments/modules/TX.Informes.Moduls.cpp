@@ -1,5 +1,6 @@
 #include "TX.Informes.Moduls.h"
 
+#include "FilingDialogs.h"
 #include "Llistats.Motor.Avaluador.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.Controls.Idioma.h"
@@ -16,25 +17,16 @@ constexpr int cOperacioFinestraModuls = 10137;
 
 // ---- Questions
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari Titol(int parTag)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parTag);
     o.Color = cColorInformesModuls;
     return o;
 }
 
 tM72DialegDefObjecteFormulari Constant(const QString& parNom, const QVariant& parValor)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
     o.ValorPredefinit = parValor;
     return o;
 }
@@ -42,7 +34,7 @@ tM72DialegDefObjecteFormulari Constant(const QString& parNom, const QVariant& pa
 tM72DialegDefObjecteFormulari Empresa(const char* parNom, int parTag, tM72PregTipus parTipus,
                                       tM72TipusInicialitzacio parInici, const QString& parCondicio, bool parJunt)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, QLatin1String(parNom), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QLatin1String(parNom), parTag);
     o.TipusPreg = parTipus;
     o.TipusInicialitzacioPreg = parInici;
     o.AdmetBuit = true;
@@ -56,7 +48,7 @@ tM72DialegDefObjecteFormulari Empresa(const char* parNom, int parTag, tM72PregTi
 // text on.
 tM72LisrDefArrayObjecteFormulari PreguntesRang(int parTitol, const QString& parOrdre)
 {
-    tM72DialegDefObjecteFormulari ordre = Objecte(tM72DialegDefTipusObjecteRadioGroup, parOrdre, parTitol + 1);
+    tM72DialegDefObjecteFormulari ordre = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, parOrdre, parTitol + 1);
     ordre.NumeroColumnes = 2;
     ordre.MostrarMarc = false;
     ordre.ItemIndexPredefinitRadiooCombo = 0;
@@ -195,7 +187,7 @@ tM72LisrDefArrayObjecteFormulari TTXMOFTF::DefineixPreguntes(tM72DadesDeThread*,
     if (parConstants.fBuscaValorOpcio(QStringLiteral("CridatDesdeManteniment")).toString() != QLatin1String("S"))
         return PreguntesRang(28580, QStringLiteral("Ordenacion"));
     const QVariant empresa = parConstants.fBuscaValorOpcio(QStringLiteral("Empresa"));
-    tM72DialegDefObjecteFormulari info = Objecte(tM72DialegDefTipusObjecteRectangleAmbInfo, QString(), 0);
+    tM72DialegDefObjecteFormulari info = ObjecteFormulari(tM72DialegDefTipusObjecteRectangleAmbInfo, QString(), 0);
     info.Color = cColorInformesModuls;
     info.TexteLabelSenseTag = TextPrograma(28591) + u' ' + empresa.toString() + u'\r'
                               + parConstants.fBuscaValorOpcio(QStringLiteral("DescripcionEmpresa")).toString();

@@ -213,13 +213,7 @@ protected:
         RegistraExportacionsRender();
         abans = HooksLlista();
         tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(
-                QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
+        hooks.DonaLlistatMaster = DocumentMasterInstallat;
         hooks.MissatgeInformacio = [this](int parText) { errors << QString::number(parText); };
         hooks.MissatgeError = [this](const QString& parText) { errors << parText; };
         PosaHooksLlista(hooks);

@@ -85,6 +85,16 @@ TEST(ReglesDialegsModuls, PersonnelUnits)
     EXPECT_EQ(UnitatsPersonalNoAssalariatHores(0, 3600, 0, true, 0, 900, 1800), Money::fromString(u"1.5"));
 }
 
+// The next message box is accepted and its text kept.
+void AcceptaMissatge(QString& parMissatge)
+{
+    ResponModal("TM72DLGF", [&parMissatge](QWidget* parCaixa) {
+        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+        parMissatge = caixa->Texto->toPlainText();
+        caixa->Aceptar->click();
+    });
+}
+
 class FinestraModulsTest : public EmpresaTXTest {
 protected:
     void SetUp() override
@@ -221,11 +231,7 @@ TEST_P(FinestraModulsTest, WithoutActivitiesAndWithAnEpigraphWithoutModules)
     EscriuFulla(CarpetaModuls2018() + "TXEPI.xls", {{"T1", "Prueba", "Prova", "0", "5", "4", "20"},
                                                     {"T9", "Sin modulos", "Sense moduls", "0", "5", "4", "20"}});
     QString missatge;
-    ResponModal("TM72DLGF", [&missatge](QWidget* parCaixa) {
-        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
-        missatge = caixa->Texto->toPlainText();
-        caixa->Aceptar->click();
-    });
+    AcceptaMissatge(missatge);
     Entra(f->Epigraf, QStringLiteral("T9"));
     EXPECT_EQ(missatge, TextPrograma(28225));
     EXPECT_EQ(e.Estat, etAlta);
@@ -341,11 +347,7 @@ TEST_P(FinestraModulsTest, AnActivityThatCannotBeShownIsNamedAndLeftAlone)
     Activitat(empresa + 4, 1, base);
     auto f = Obre();
     QString missatge;
-    ResponModal("TM72DLGF", [&missatge](QWidget* parCaixa) {
-        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
-        missatge = caixa->Texto->toPlainText();
-        caixa->Aceptar->click();
-    });
+    AcceptaMissatge(missatge);
     Entra(f->Codi, QString::number(empresa + 4));
     EXPECT_TRUE(missatge.contains(QStringLiteral("999.9"))) << missatge.toStdString();
     EXPECT_EQ(f->EstatModuls().Estat, etBuit);
@@ -541,13 +543,7 @@ protected:
             return copia;
         };
         tM72HooksLlista hooks = abans;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(
-                QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
+        hooks.DonaLlistatMaster = DocumentMasterInstallat;
         hooks.Cua = [this] { return cua.get(); };
         hooks.CreaPreview = [this](const tM72LISRDef& parDefinicio) -> std::unique_ptr<tM72PreviewLlista> {
             definicionsPreview << parDefinicio.NomClasse();
@@ -650,11 +646,7 @@ TEST_P(InformesFinestraModulsTest, TheGlobalRecalculationListsWhatChangedAndName
     Activitat(empresa + 7, 2, senseEpigraf);
     auto f = Obre();
     QString missatge;
-    ResponModal("TM72DLGF", [&missatge](QWidget* parCaixa) {
-        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
-        missatge = caixa->Texto->toPlainText();
-        caixa->Aceptar->click();
-    });
+    AcceptaMissatge(missatge);
     f->FerRecalculGlobal();
     QApplication::processEvents();
     EXPECT_EQ(f->EstatModuls().Estat, etBuit);
