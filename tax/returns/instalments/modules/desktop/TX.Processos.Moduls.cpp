@@ -223,6 +223,9 @@ TTXModuF::TTXModuF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     BotoAvall = new tM72SpeedButton(this);
     BotoAvall->setObjectName(QStringLiteral("BotoAvall"));
     BotoAvall->PosaTipusImatge(tBotoAvall);
+    // Picture buttons of no function key: no key cap over their arrows.
+    for (tM72SpeedButton* b : {BotoAmunt, BotoAvall})
+        b->PosaTipusBoto(tM72Indefinit);
     Boto2LinA->PosaCaptionLlGran(QStringLiteral("I"));
     Boto2LinB->PosaCaptionLlGran(QStringLiteral("A"));
     Boto2LinC->PosaCaptionLlGran(QStringLiteral("P"));

@@ -357,12 +357,14 @@ TEST_P(InformesModulsTest, TheSheetPrintsEachActivityWithItsFunctions)
     a.M_I_DCSOP = Money(5);
     Activitat(empresa + 2, 1, a);
     Activitat(empresa + 2, 2, tTXActivitatDades());
+    CreaEmpresa(empresa + 8, DbParams({{"E_NOMBRE", "SOLA, PERE"}, {"E_131", "S"}}));
+    Activitat(empresa + 8, 1, tTXActivitatDades());
 
-    const QStringList linies = CSV(TTXMOFTF(), PerNumero(empresa + 2, empresa + 2, "Ordenacion"));
+    const QStringList linies = CSV(TTXMOFTF(), PerNumero(empresa + 2, empresa + 8, "Ordenacion"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     const QString tot = linies.join(u'\n');
     EXPECT_EQ(tot.count(QStringLiteral("PUIG, JOAN")), 2) << tot.toStdString();
-    EXPECT_EQ(tot.count(QStringLiteral("Prueba")), 2) << "DESC_EPIGRAFE";
+    EXPECT_EQ(tot.count(QStringLiteral("Prueba")), 3) << "DESC_EPIGRAFE";
     EXPECT_TRUE(tot.contains(QStringLiteral("Personal asalariado"))) << "DESC_MOD_IRPF";
     EXPECT_TRUE(tot.contains(QStringLiteral("Personal no asalariado")));
     EXPECT_TRUE(tot.contains(QStringLiteral("Personal empleado"))) << "DESC_MOD_IVA";
@@ -372,6 +374,10 @@ TEST_P(InformesModulsTest, TheSheetPrintsEachActivityWithItsFunctions)
     ASSERT_EQ(files.size(), 2) << tot.toStdString();
     EXPECT_EQ(files[0].mid(3, 4), (QStringList{"1", "T1", "Prueba", "De 5.001 a 10.000 habitantes"}));
     EXPECT_EQ(files[1].mid(3, 4), (QStringList{"2", "T1", "Prueba", "Sin indicar"}));
+    // A company of one activity: ACTIVIDAD 0.
+    const QList<QStringList> sola = Files(linies, empresa + 8);
+    ASSERT_EQ(sola.size(), 1) << tot.toStdString();
+    EXPECT_EQ(sola[0].mid(3, 2), (QStringList{"0", "T1"}));
     // Its personnel units, the epigraph's minimum-quota percentage and the
     // minimum quota.
     EXPECT_TRUE(files[0].contains("1.30")) << "UNI_PERSONAL('A','P')\n" << tot.toStdString();
