@@ -12,6 +12,7 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.Defs.Constants.Colors.h"
+#include "MainWindowReportGroups.h"
 #include "PreviewFieldHints.h"
 #include "ProgramSetup.h"
 #include "TaxMainWindow.h"
@@ -170,6 +171,9 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaComandesUsuaris(*fPrincipal);
     InstallaFinestresFramework(*fPrincipal);
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
+    // The modules reports' group, registered by the modules window's installation.
+    fPrincipal->PosaAccioComanda(cTagMenuLlistatsModuls,
+                                 [](QObject*) { ObreGrupLlistesDelMenu(cTagMenuLlistatsModuls); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.

@@ -7,6 +7,7 @@
 #include "ReportsWindowRules.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.Informes.Moduls.h"
 #include "TX.Llistats.Empreses.h"
 #include "UpgradeChain.h"
 
@@ -59,6 +60,7 @@ void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)
               10143, 10129, 10135, 10130, 10169},
              cTresNivells);
     defineix(parDretsAcces, {10141, 10142, 10140}, cDosNivells);
+    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, CreaInformesModuls);
     // Then the groups of perceptions, modules, each model and the annual summaries.
 }
 

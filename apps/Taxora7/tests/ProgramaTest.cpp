@@ -17,6 +17,7 @@
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Informes.Declaracio303.Esborrany.h"
 #include "TX.Informes.Declaracions.h"
+#include "TX.Informes.Moduls.h"
 #include "DraftReportBase.h"
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
@@ -286,6 +287,12 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // Every return's report group, the perceptions list's and the summaries' open from their menu tags.
     for (int tag : {10161, 10150, 10162, 10157, 10163, 10167, 10160, 10166, 10176})
         EXPECT_TRUE(GrupLlistesRegistrat(tag)) << tag;
+    // The modules reports: the list and the activity sheet.
+    ASSERT_TRUE(GrupLlistesRegistrat(10173));
+    QStringList moduls;
+    for (const tM72DefLlistaFixa& f : CreaInformesModuls()->DefineixArrayLlistesFixes())
+        moduls << f.NomClasse;
+    EXPECT_EQ(moduls, (QStringList{"TTXMOAEF", "TTXMOFTF"}));
     // The annual returns' groups offer their withholding certificates.
     for (const char* model : {"180", "184", "190", "193"}) {
         const tM72ArrayDefLlistesFixes files = CreaGrupInformsDeclaracio(QLatin1String(model))->DefineixArrayLlistesFixes();
@@ -1001,7 +1008,7 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10031, 10105, 10032, 10033, 10034, 10035,
                                             10106, 47153, 10136, 10137, 10131, 10120, 10132, 10121, 10122, 10123,
                                             10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135, 10130,
-                                            10169, 10141, 10142, 10140}));
+                                            10169, 10141, 10142, 10140, 28560, 28580, 10173}));
     for (const tfM72DefinicioAcces& d : glob->DretsAcces->DefinicionsAcces().mid(primer))
         EXPECT_EQ(d.Disponibilitat, tM72ConjuntDisponibilitat{aoOberta}) << d.TagID;
     EXPECT_EQ(glob->DretsAcces->DonaFills(10102), QList<int>{25460});
@@ -1082,10 +1089,10 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
-    // the next-year rollover, the modules and perceptions windows and the 111, 123, 130, 131, 303, 340,
-    // 180, 190 and 193 returns have landed: their items are on.
+    // the next-year rollover, the modules and perceptions windows, the modules reports and the 111, 123,
+    // 130, 131, 303, 340, 180, 190 and 193 returns have landed: their items are on.
     for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134, 10136}) {
+                    10127, 10133, 10134, 10136, 10173}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1709,6 +1716,26 @@ TEST_F(ProgramaTest, DefinirOperacionesReopensTheCompanyOnlyAfterASave)
 
 // The "Formularios" item of the reports menu shows the forms group; its list, from the master
 // layout the installation ships, runs to a PDF that reads back the forms of TXFOR.
+// "Módulos" of the reports menu: the modules reports' group with the activity list and sheet.
+TEST_F(ProgramaTest, TheModulesReportGroupOpensFromItsMenuItem)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10173);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* llistats = FinestraLlistats();
+    ASSERT_NE(llistats, nullptr);
+    EXPECT_TRUE(llistats->windowTitle().contains(TextDe(QStringLiteral("TXLANG01"), 28550)))
+        << llistats->windowTitle().toStdString();
+    ASSERT_EQ(llistats->ReixaFixes->RowCount(), 2);
+    EXPECT_TRUE(llistats->ReixaFixes->Cells(0, 0).contains(TextDe(QStringLiteral("TXLANG01"), 28560)));
+    EXPECT_TRUE(llistats->ReixaFixes->Cells(0, 1).contains(TextDe(QStringLiteral("TXLANG01"), 28580)));
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosModulos"));
+    delete llistats;
+}
+
 TEST_F(ProgramaTest, TheFormsReportGroupShowsItsListAndRunsItToAPdf)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();

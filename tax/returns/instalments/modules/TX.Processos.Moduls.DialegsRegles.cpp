@@ -55,7 +55,12 @@ Money UnitatsPersonalNoAssalariatHores(int parHoresConveni, int parHoresAssalari
         persones = Money(parPersones);
     else
         persones = Quocient(Money(parHoresAssalariades), Money(parHoresConveni != 0 ? parHoresConveni : 1800));
-    return Talla(CalculaUnitatsPersonalNoAssalariat(Money(parFills), Money(parConjuge), Money(parTitular), persones));
+    return UnitatsPersonalNoAssalariatPersones(parFills, parConjuge, parTitular, persones);
+}
+
+Money UnitatsPersonalNoAssalariatPersones(int parFills, int parConjuge, int parTitular, const Money& parPersones)
+{
+    return Talla(CalculaUnitatsPersonalNoAssalariat(Money(parFills), Money(parConjuge), Money(parTitular), parPersones));
 }
 
 QString TexteUnitats(const Money& parUnitats)

@@ -30,6 +30,8 @@ Money UnitatsPersonalAssalariatHores(int parHoresConveni, int parMajors19, int p
 // the agreement hours (1,800 without). Cut to two decimals.
 Money UnitatsPersonalNoAssalariatHores(int parHoresConveni, int parHoresAssalariades, int parPersones, bool parEsAlta,
                                        int parFills, int parConjuge, int parTitular);
+// Non-salaried units of holder, spouse and children for so many salaried persons, cut to two decimals.
+Money UnitatsPersonalNoAssalariatPersones(int parFills, int parConjuge, int parTitular, const Money& parPersones);
 // The units as a label shows them: empty for 0, else the amount text ("1,3").
 QString TexteUnitats(const Money& parUnitats);
 

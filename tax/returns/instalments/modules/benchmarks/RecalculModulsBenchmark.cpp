@@ -1,7 +1,9 @@
 // The recalculation of 2,000 modules activities without a window, on an embedded Firebird
 // company database: one SELECT of every row (the recalculation's own read) against the whole
 // recalculation of the same rows (read, recompute, compare; nothing changes, so nothing is saved),
-// with the definition sheets of a made-up epigraph in the exercise's folder.
+// with the definition sheets of a made-up epigraph in the exercise's folder. Then the activity
+// sheet of 500 of those activities (the shipped document to CSV, its functions evaluated on each
+// row) against the bare query of its rows.
 
 #include "BenchmarkMain.h"
 #include "DbConnection.h"
@@ -9,6 +11,9 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "ExportOutputs.h"
+#include "M72.GLOB.h"
+#include "ReportRunHooks.h"
+#include "TX.Informes.Moduls.h"
 #include "ReportRender.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
@@ -22,12 +27,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
 constexpr int cActivitats = 2000;
+// The sheet's companies: 125 of four activities each.
+constexpr int cPrimeraEmpresaFitxa = 101;
+constexpr int cUltimaEmpresaFitxa = 225;
+constexpr int cActivitatsFitxa = 500;
 
 void Fulla(const QString& parFitxer, const QList<QStringList>& parFiles)
 {
@@ -137,8 +147,78 @@ void BM_RecalculaActivitats(benchmark::State& parState)
     }
 }
 
+void BM_ConsultaFitxa(benchmark::State& parState)
+{
+    tEntorn& entorn = Entorn();
+    if (!entorn.Preparat) {
+        parState.SkipWithError("the company database could not be prepared");
+        return;
+    }
+    for (auto _ : parState) {
+        auto q = entorn.Context.GetConnexioEmpresa().Open(
+            QStringLiteral("SELECT TXMOD.*, TXEMP.E_NOMBRE, TXEMP.E_NIF FROM TXMOD LEFT JOIN TXEMP ON "
+                           "(TXEMP.E_NUMERO=TXMOD.M_EMPRESA) WHERE (M_EMPRESA>=%1) AND (M_EMPRESA<=%2) "
+                           "ORDER BY M_EMPRESA, M_ORDEN")
+                .arg(cPrimeraEmpresaFitxa)
+                .arg(cUltimaEmpresaFitxa));
+        int files = 0;
+        while (q->Next())
+            ++files;
+        if (files != cActivitatsFitxa) {
+            parState.SkipWithError("the query did not read the sheet's activities");
+            break;
+        }
+    }
+}
+
+void BM_FitxaActivitats(benchmark::State& parState)
+{
+    tEntorn& entorn = Entorn();
+    if (!entorn.Preparat) {
+        parState.SkipWithError("the company database could not be prepared");
+        return;
+    }
+    RegistraExportacionsRender();
+    tM72HooksLlista hooks = HooksLlista();
+    hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
+        QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
+        if (!fitxer.open(QIODevice::ReadOnly))
+            throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
+        return fitxer.readAll();
+    };
+    PosaHooksLlista(hooks);
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("fitxa.csv"));
+    for (auto _ : parState) {
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("Ordenacion"), 0);
+        opcions.fPosaValorOpcio(QStringLiteral("Numero_Primera_Empresa"), cPrimeraEmpresaFitxa);
+        opcions.fPosaValorOpcio(QStringLiteral("Numero_Ultima_Empresa"), cUltimaEmpresaFitxa);
+        opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("TXMOFT01"));
+        opcions.fPosaValorOpcio(QStringLiteral("{NombreFicheroExportacion}"), fitxer);
+        opcions.fPosaValorOpcio(QStringLiteral("{TipoExportacion}"), int(tLLTDIExportCSV));
+        opcions.fPosaValorOpcio(QStringLiteral("{CaracterSeparadorCSV}"), QStringLiteral(";"));
+        opcions.fPosaValorOpcio(QStringLiteral("{MembreteEnBlanco}"), QStringLiteral("S"));
+        tM72DestiLlista desti = tM72DestiLlistaExporta;
+        TTXMOFTF().ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
+        QFile csv(fitxer);
+        int fitxes = 0;
+        if (csv.open(QIODevice::ReadOnly))
+            for (const QByteArray& linia : csv.readAll().split('\n')) {
+                const int empresa = linia.left(linia.indexOf(';')).replace('"', "").trimmed().toInt();
+                fitxes += empresa >= cPrimeraEmpresaFitxa && empresa <= cUltimaEmpresaFitxa ? 1 : 0;
+            }
+        if (fitxes != cActivitatsFitxa) {
+            parState.SkipWithError("the sheet did not print every activity");
+            break;
+        }
+    }
+}
+
 BENCHMARK(BM_SelectActivitats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalculaActivitats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultaFitxa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitxaActivitats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

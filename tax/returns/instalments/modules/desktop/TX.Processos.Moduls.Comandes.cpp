@@ -7,6 +7,8 @@
 #include "Buttons.h"
 #include "DbConnection.h"
 #include "M72.BD.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.Finestres.Llistats.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "M72.TrarF.h"
@@ -15,6 +17,7 @@
 #include "ObservationsWindow.h"
 #include "OperationProgressWindow.h"
 #include "PreviewFieldHints.h"
+#include "TX.Informes.Moduls.h"
 #include "TX.Processos.Moduls.DadesActivitat.h"
 #include "TX.Processos.Moduls.DetallPersonal.h"
 #include "TX.Processos.Moduls.ImportacioDades.h"
@@ -23,10 +26,9 @@
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
-std::function<void(const tM72Opcions& parOpcions)> OnImprimeixFitxaModuls;
-std::function<void(const tResultatRecalculModuls& parResultat)> OnLlistaModulsRecalculats;
-
 namespace {
+
+constexpr int cHelpFinestraModuls = 8200;
 
 bool GravaIMostra(TTXModuF& parFinestra)
 {
@@ -186,13 +188,13 @@ void TTXModuF::FerRecalculGlobal()
     TornaAEmpresa();
     if (!CalMostrarLlistatModulsRecalculats)
         return;
+    if (!resultat.Canviades.empty() || !resultat.NoGravades.empty())
+        LlistaModulsRecalculats(resultat);
     // The activities not saved or skipped are named; none goes by unsaid.
     QStringList linies;
     for (const auto* llista : {&resultat.NoGravades, &resultat.Omeses})
         for (const tActivitatRecalculada& a : *llista)
             linies << QStringLiteral("%1 %2 %3: %4").arg(a.Empresa).arg(a.NomEmpresa.trimmed(), a.Epigraf, a.Motiu);
-    if (!resultat.Canviades.empty() && OnLlistaModulsRecalculats)
-        OnLlistaModulsRecalculats(resultat);
     if (!linies.isEmpty())
         MissatgeDlgText(linies.join(u'\n'), mtWarning, mbOK, 0, 28206, mbdOK);
 }
@@ -209,12 +211,20 @@ void TTXModuF::ImprimeixFitxaModuls(tM72Opcions parOpcions)
     parOpcions.fPosaValorOpcio(QStringLiteral("Orden"), Orden->TextSenseFormat().trimmed());
     parOpcions.fPosaValorOpcio(QStringLiteral("{Pautado}"), QStringLiteral("D"));
     parOpcions.fPosaValorOpcio(QStringLiteral("{PreviewBotonDefinirListaDesactivado}"), QStringLiteral("S"));
-    if (OnImprimeixFitxaModuls)
-        OnImprimeixFitxaModuls(parOpcions);
+    ObreDefinicioLlistaAmbOpcions(TTXMOFTF(), cOperacioModuls, cHelpFinestraModuls, parOpcions);
+}
+
+void TTXModuF::LlistaModulsRecalculats(const tResultatRecalculModuls& parResultat)
+{
+    tM72TaulaMemoria* taula = nullptr;
+    const std::unique_ptr<tM72ConnexioTemporal> connexio = CreaTaulaModulsRecalculats(parResultat, taula);
+    ObreDefinicioLlistaAmbOpcions(TTXMODRF(), cOperacioModuls, cHelpFinestraModuls,
+                                  OpcionsLlistaModulsRecalculats(*connexio, *taula));
 }
 
 void InstallaFinestraModuls()
 {
+    RegistraGrupLlistes(cTagMenuLlistatsModuls, CreaInformesModuls);
     ServeisObreHintTX().MostraActivitat = [](int parEmpresa, int parOrdre) {
         TTXModuF::TXMostraActivitat(parEmpresa, parOrdre);
     };

@@ -223,6 +223,9 @@ TTXModuF::TTXModuF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     BotoAvall = new tM72SpeedButton(this);
     BotoAvall->setObjectName(QStringLiteral("BotoAvall"));
     BotoAvall->PosaTipusImatge(tBotoAvall);
+    // Picture buttons of no function key: no key cap over their arrows.
+    for (tM72SpeedButton* b : {BotoAmunt, BotoAvall})
+        b->PosaTipusBoto(tM72Indefinit);
     Boto2LinA->PosaCaptionLlGran(QStringLiteral("I"));
     Boto2LinB->PosaCaptionLlGran(QStringLiteral("A"));
     Boto2LinC->PosaCaptionLlGran(QStringLiteral("P"));
@@ -250,6 +253,17 @@ TTXModuF::TTXModuF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
             });
             return true;
         };
+    };
+    // Backspace in the first cell goes back to the block before.
+    GridIVA->Dades().OnPolsatRetroCol1Fila1 = [this] {
+        if (GridIRPF->isEnabled())
+            EntraReixaEnrere(GridIRPF);
+    };
+    GridComissionsIVA->Dades().OnPolsatRetroCol1Fila1 = [this] {
+        if (GridIVA->isEnabled())
+            EntraReixaEnrere(GridIVA);
+        else if (GridIRPF->isEnabled())
+            EntraReixaEnrere(GridIRPF);
     };
     ImpQSop->OnValida = validaImport(false);
     ImpDevQSopAP->OnValida = validaImport(true);
@@ -285,6 +299,7 @@ TTXModuF::~TTXModuF()
         g->OnValidaCell = nullptr;
         g->Dades().OnExecutaAutoIncrementa = nullptr;
         g->Dades().OnCellSelect = nullptr;
+        g->Dades().OnPolsatRetroCol1Fila1 = nullptr;
     }
     ImpQSop->OnValida = nullptr;
     ImpDevQSopAP->OnValida = nullptr;
@@ -816,6 +831,34 @@ void TTXModuF::AutoIncrementa(tM72StringGrid* g, bool parEndavant, int& c, int& 
     QTimer::singleShot(0, this, [this, g] { SurtDeReixa(g); });
 }
 
+void TTXModuF::EntraReixaEnrere(tM72StringGrid* parReixa)
+{
+    const tTXEstatModuls& e = *fEstat;
+    const bool irpf = parReixa == GridIRPF;
+    int fila = 0;
+    for (int r = (irpf ? cLiniesIRPF : cLiniesIVA) - 1; r > 0 && fila == 0; --r)
+        if (irpf ? e.TeModulIRPF(r) : e.TeModulIVA(r))
+            fila = r;
+    const bool real = e.CalcularSobreReal;
+    PosaPosicioModuls(irpf ? (real ? tpmIRPFReal : tpmIRPFPrevist) : (real ? tpmIVAReal : tpmIVAPrevist));
+    EntraReixa(parReixa, real ? 4 : 3, fila);
+}
+
+bool TTXModuF::TornaABlocAnterior()
+{
+    if (GridComissionsIVA->isEnabled()) {
+        PosaPosicioModuls(tpmComissions);
+        EntraReixa(GridComissionsIVA, 1, GridComissionsIVA->RowCount() - 1);
+        return true;
+    }
+    for (tM72StringGrid* g : {GridIVA, GridIRPF})
+        if (g->isEnabled()) {
+            EntraReixaEnrere(g);
+            return true;
+        }
+    return false;
+}
+
 void TTXModuF::SurtDeReixa(tM72StringGrid* g)
 {
     const bool real = fEstat->CalcularSobreReal;
@@ -874,15 +917,23 @@ bool TTXModuF::eventFilter(QObject* parObjecte, QEvent* event)
                 BotoFINClick();
             return true;
         }
+        if (parObjecte == ImpQSop && tecla->key() == Qt::Key_Backspace && tecla->modifiers() == Qt::NoModifier
+            && e.Estat != etBuit) {
+            const bool totSeleccionat = ImpQSop->hasSelectedText() && ImpQSop->selectedText() == ImpQSop->text();
+            const bool alPrincipi = ImpQSop->cursorPosition() == 0 && !ImpQSop->hasSelectedText();
+            if (ImpQSop->text().isEmpty() || alPrincipi || totSeleccionat) {
+                ImpQSop->setCursorPosition(0);
+                if (TornaABlocAnterior())
+                    return true;
+            }
+        }
         if (parObjecte == BotoINT && tecla->key() == Qt::Key_Backspace && e.Estat != etBuit) {
             if (Observacions->isEnabled() && MarcObservacions->isVisible())
                 Observacions->setFocus();
             else if (ImpDevQSopAP->isEnabled())
                 ImpDevQSopAP->setFocus();
-            else if (GridIVA->isEnabled())
-                EntraReixa(GridIVA, e.CalcularSobreReal ? 4 : 3, 0);
-            else if (GridIRPF->isEnabled())
-                EntraReixa(GridIRPF, e.CalcularSobreReal ? 4 : 3, 0);
+            else
+                TornaABlocAnterior();
             return true;
         }
     }

@@ -22,6 +22,7 @@ class tM72Marc;
 class tM72Memo;
 class tM72SpeedButton;
 class tM72StringGrid;
+struct tResultatRecalculModuls;
 
 class TTXModuF : public tM72FillaMDIF {
     Q_OBJECT
@@ -73,6 +74,8 @@ public:
     void FerRecalculGlobal();
     // The activity sheet of the shown activity, with the direct-print options given.
     void ImprimeixFitxaModuls(tM72Opcions parOpcions);
+    // The list of the activities a global recalculation changed, straight to the preview.
+    void LlistaModulsRecalculats(const tResultatRecalculModuls& parResultat);
 
     // ---- The user's flow (also driven by tests)
     void CodiIntro();
@@ -111,6 +114,10 @@ private:
     void AutoIncrementa(tM72StringGrid* parReixa, bool parEndavant, int& parCol, int& parRow);
     void SurtDeReixa(tM72StringGrid* parReixa);
     void EntraReixa(tM72StringGrid* parReixa, int parCol, int parFila);
+    // Backspace: a module grid entered from behind (its last row with a module), and the
+    // block before the input VAT (commissions, VAT lines, income-tax lines); false when none is open.
+    void EntraReixaEnrere(tM72StringGrid* parReixa);
+    bool TornaABlocAnterior();
     void EntraComCanvi();
     void MostraActivitatTrobada();
     void TornaAEmpresa();
@@ -132,8 +139,3 @@ extern QPointer<TTXModuF> TXModuF;
 void InstallaFinestraModuls();
 QWidget* ObreFinestraModuls();
 
-struct tResultatRecalculModuls;
-// The activity sheet with the window's options, and the list of the activities a global
-// recalculation changed; the modules reports install them.
-extern std::function<void(const tM72Opcions& parOpcions)> OnImprimeixFitxaModuls;
-extern std::function<void(const tResultatRecalculModuls& parResultat)> OnLlistaModulsRecalculats;

@@ -1,9 +1,11 @@
 #pragma once
 
 // Definition sheets of the modules regime written for a test into the installation root's
-// exercise folder, as Excel 97 workbooks like the ones the installation ships.
+// exercise folder, as Excel 97 workbooks like the ones the installation ships; and the report
+// documents the installation ships, for the report runs' master hook.
 
 #include "ExportOutputs.h"
+#include "M72.GLOB.h"
 #include "ReportRender.h"
 #include "WinPaths.h"
 
@@ -48,3 +50,14 @@ inline void EscriuDefinicionsDeProva()
     EscriuFulla(carpeta + "TXIVA.xls", {{"T1", "1", "26", "Personal empleado", "Personal ocupat", "Persona", "Persona", "100"},
                                          {"T1", "2", "54", "Comisiones", "Comissions", "Euro", "Euro", "0.5"}});
 }
+
+#ifdef TAXORA_MASTERS_DIR
+// The shipped document of that name (data/masters); EM72ArxiuMaster when there is none.
+inline QByteArray DocumentMasterInstallat(const QString& parNom)
+{
+    QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
+    if (!fitxer.open(QIODevice::ReadOnly))
+        throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
+    return fitxer.readAll();
+}
+#endif

@@ -1,13 +1,25 @@
 // The modules window offscreen on both engines: the empty window, a company's activity shown
 // by typing its number, units typed into the grid and saved, the switch to real data, the
-// navigation bounds, an epigraph without modules refused, the two dialogs' rules, and grabs.
+// navigation bounds, an epigraph without modules refused, the two dialogs' rules, Backspace
+// back through the blocks, the activity sheet printed from its buttons, the list of a global
+// recalculation, and grabs.
 
 #include "Buttons.h"
 #include "ChoiceFields.h"
 #include "CapturaFinestres.h"
 #include "ControlTexts.h"
 #include "EmpresaTXFixture.h"
+#include "FakePrinterService.h"
 #include "FullesModuls.h"
+#include "Memo.h"
+#include "Llistats.Motor.Document.h"
+#include "M72.Controls.InfoImpre.h"
+#include "M72.Defs.CuaImpressio.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.GLOB.h"
+#include "PainterCanvas.h"
+#include "ReportRender.h"
 #include "M72.Defs.Funcions.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -22,6 +34,11 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -66,6 +83,16 @@ TEST(ReglesDialegsModuls, PersonnelUnits)
     EXPECT_EQ(UnitatsPersonalNoAssalariatHores(1800, 0, 3, true, 0, 900, 1800), Money::fromString(u"1.25"));
     // Without agreement hours the salaried persons count 1,800 hours each.
     EXPECT_EQ(UnitatsPersonalNoAssalariatHores(0, 3600, 0, true, 0, 900, 1800), Money::fromString(u"1.5"));
+}
+
+// The next message box is accepted and its text kept.
+void AcceptaMissatge(QString& parMissatge)
+{
+    ResponModal("TM72DLGF", [&parMissatge](QWidget* parCaixa) {
+        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+        parMissatge = caixa->Texto->toPlainText();
+        caixa->Aceptar->click();
+    });
 }
 
 class FinestraModulsTest : public EmpresaTXTest {
@@ -204,11 +231,7 @@ TEST_P(FinestraModulsTest, WithoutActivitiesAndWithAnEpigraphWithoutModules)
     EscriuFulla(CarpetaModuls2018() + "TXEPI.xls", {{"T1", "Prueba", "Prova", "0", "5", "4", "20"},
                                                     {"T9", "Sin modulos", "Sense moduls", "0", "5", "4", "20"}});
     QString missatge;
-    ResponModal("TM72DLGF", [&missatge](QWidget* parCaixa) {
-        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
-        missatge = caixa->Texto->toPlainText();
-        caixa->Aceptar->click();
-    });
+    AcceptaMissatge(missatge);
     Entra(f->Epigraf, QStringLiteral("T9"));
     EXPECT_EQ(missatge, TextPrograma(28225));
     EXPECT_EQ(e.Estat, etAlta);
@@ -324,11 +347,7 @@ TEST_P(FinestraModulsTest, AnActivityThatCannotBeShownIsNamedAndLeftAlone)
     Activitat(empresa + 4, 1, base);
     auto f = Obre();
     QString missatge;
-    ResponModal("TM72DLGF", [&missatge](QWidget* parCaixa) {
-        auto* caixa = static_cast<TM72DLGF*>(parCaixa);
-        missatge = caixa->Texto->toPlainText();
-        caixa->Aceptar->click();
-    });
+    AcceptaMissatge(missatge);
     Entra(f->Codi, QString::number(empresa + 4));
     EXPECT_TRUE(missatge.contains(QStringLiteral("999.9"))) << missatge.toStdString();
     EXPECT_EQ(f->EstatModuls().Estat, etBuit);
@@ -366,6 +385,285 @@ TEST_P(FinestraModulsTest, Epigraph722AndTheRecalculationsLook)
     f->EstatModuls().Recalculant = false;
     EscriuDefinicionsDeProva();
 }
+
+// ---- Backspace back through the blocks
+
+// An epigraph whose VAT lines do not mirror its income-tax ones and that has commissions.
+void EscriuEpigrafT2()
+{
+    const QString carpeta = CarpetaModuls2018();
+    EscriuFulla(carpeta + "TXEPI.xls",
+                {{"T1", "Prueba", "Prova", "0", "5", "4", "20"}, {"T2", "Bar", "Bar", "0", "5", "4", "20"}});
+    EscriuFulla(carpeta + "TXIRP.xls",
+                {{"T1", "1", "1", "Personal asalariado", "Personal assalariat", "Persona", "Persona", "1000"},
+                 {"T1", "2", "2", "Personal no asalariado", "Personal no assalariat", "Persona", "Persona", "2000"},
+                 {"T2", "1", "1", "Personal asalariado", "Personal assalariat", "Persona", "Persona", "1000"},
+                 {"T2", "2", "2", "Personal no asalariado", "Personal no assalariat", "Persona", "Persona", "2000"},
+                 {"T2", "3", "4", "Mesas", "Taules", "Mesa", "Taula", "300"}});
+    EscriuFulla(carpeta + "TXIVA.xls",
+                {{"T1", "1", "26", "Personal empleado", "Personal ocupat", "Persona", "Persona", "100"},
+                 {"T1", "2", "54", "Comisiones", "Comissions", "Euro", "Euro", "0.5"},
+                 {"T2", "1", "26", "Personal empleado", "Personal ocupat", "Persona", "Persona", "100"},
+                 {"T2", "2", "5", "Potencia", "Potencia", "kW", "kW", "20"},
+                 {"T2", "3", "54", "Comisiones", "Comissions", "Euro", "Euro", "0.5"}});
+}
+
+TEST_P(FinestraModulsTest, BackspaceGoesBackThroughTheBlocks)
+{
+    EscriuEpigrafT2();
+    CreaEmpresa(empresa + 5, DbParams({{"E_NIF", "12345678Z"}, {"E_NOMBRE", "BAR CENTRAL"}, {"E_131", "S"}}));
+    tTXActivitatDades base;
+    base.M_EPI = QStringLiteral("T2");
+    base.M_M_UPn[0] = Money(1);
+    Activitat(empresa + 5, 1, base);
+    auto f = Obre();
+    Entra(f->Codi, QString::number(empresa + 5));
+    tTXEstatModuls& e = f->EstatModuls();
+    ASSERT_EQ(e.Estat, etMostra) << e.Missatge.toStdString();
+    ASSERT_TRUE(f->GridIVA->isEnabled());
+    ASSERT_TRUE(f->GridComissionsIVA->isEnabled());
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto retrocedeix = [](QWidget* parControl) {
+        QTest::keyClick(parControl, Qt::Key_Backspace);
+        QApplication::processEvents();
+    };
+
+    // From the bar: the observations when their frame shows, else the refund field.
+    retrocedeix(f->BotoINT);
+    EXPECT_EQ(focus(), f->MarcObservacions->isVisible() ? static_cast<QWidget*>(f->Observacions)
+                                                        : static_cast<QWidget*>(f->ImpDevQSopAP));
+    // Input VAT with text after the caret deletes as usual; at the start it goes back to the
+    // commissions' last quarter.
+    f->ImpQSop->setFocus();
+    f->ImpQSop->PosaTextSenseFormat(QStringLiteral("12"));
+    f->ImpQSop->setCursorPosition(2);
+    retrocedeix(f->ImpQSop);
+    EXPECT_EQ(focus(), f->ImpQSop);
+    EXPECT_EQ(TexteAMoneda(f->ImpQSop->text()), Money(1)) << f->ImpQSop->text().toStdString();
+    f->ImpQSop->setCursorPosition(0);
+    retrocedeix(f->ImpQSop);
+    EXPECT_EQ(focus(), f->GridComissionsIVA->Site());
+    EXPECT_EQ(f->GridComissionsIVA->Row(), 3);
+    EXPECT_EQ(e.Posicio, tpmComissions);
+    // The commissions' first cell: the forecast column of the last VAT line with a module.
+    f->GridComissionsIVA->Dades().Posiciona(1, 0);
+    retrocedeix(f->GridComissionsIVA->Site());
+    EXPECT_EQ(focus(), f->GridIVA->Site());
+    EXPECT_EQ(std::pair(f->GridIVA->Col(), f->GridIVA->Row()), std::pair(3, 1));
+    EXPECT_EQ(e.Posicio, tpmIVAPrevist);
+    // The VAT lines' first cell: the income-tax lines' last module, row 3.
+    f->GridIVA->Dades().Posiciona(3, 0);
+    retrocedeix(f->GridIVA->Site());
+    EXPECT_EQ(focus(), f->GridIRPF->Site());
+    EXPECT_EQ(std::pair(f->GridIRPF->Col(), f->GridIRPF->Row()), std::pair(3, 2));
+
+    // On real data the commissions are closed: the input VAT goes back to the VAT lines' real column.
+    e.PosaUnitatsIRPF(0, true, Money(1));
+    f->MostraActivitat();
+    ASSERT_TRUE(e.CalcularSobreReal);
+    ASSERT_FALSE(f->GridComissionsIVA->isEnabled());
+    f->ImpQSop->setFocus();
+    f->ImpQSop->selectAll();
+    retrocedeix(f->ImpQSop);
+    EXPECT_EQ(focus(), f->GridIVA->Site());
+    EXPECT_EQ(std::pair(f->GridIVA->Col(), f->GridIVA->Row()), std::pair(4, 1));
+    EXPECT_EQ(e.Posicio, tpmIVAReal);
+    EscriuDefinicionsDeProva();
+}
+
+// ---- Printing
+
+// The text of each page of a PDF.
+QStringList TextPdf(const QString& parFitxer)
+{
+    QStringList planes;
+    QPdfDocument pdf;
+    if (pdf.load(parFitxer) != QPdfDocument::Error::None)
+        return planes;
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        planes << pdf.getAllText(i).text();
+    return planes;
+}
+
+// The first page of a PDF as a picture in the captures' folder.
+void CapturaPdf(const QString& parFitxer, const QString& parNom)
+{
+    QPdfDocument pdf;
+    if (DirectoriCaptures().isEmpty() || pdf.load(parFitxer) != QPdfDocument::Error::None)
+        return;
+    pdf.render(0, (pdf.pagePointSize(0) * 2).toSize()).save(QDir(DirectoriCaptures()).filePath(parNom + ".png"));
+}
+
+// The report path on the documents the installation ships, a print queue whose printer writes
+// a PDF file, and a preview that prints its first page to PDF.
+class InformesFinestraModulsTest : public FinestraModulsTest {
+protected:
+    class PreviewAPdf : public tM72PreviewLlista {
+    public:
+        explicit PreviewAPdf(QString parFitxer) : fFitxer(std::move(parFitxer)) {}
+        tLLImpressora* Impressora() override { return nullptr; }
+        void PosaDocument(std::unique_ptr<tLLDocument> parDocument) override { fDocument = std::move(parDocument); }
+        tLLDocument* Document() override { return fDocument.get(); }
+        std::unique_ptr<tLLDocument> TreuDocument() override { return std::move(fDocument); }
+        void PosaMostrarPautat(tM72PautatPreview) override {}
+        int ShowModalInicial() override
+        {
+            QPdfWriter pdf(fFitxer);
+            pdf.setResolution(cLLResolucioPDF);
+            QPainter pintor(&pdf);
+            tLLCanvasPainter canvas(pintor);
+            if (fDocument)
+                fDocument->ImprimirPlana(1, &canvas);
+            pintor.end();
+            return cResultatPreviewTancat;
+        }
+        int ShowModal() override { return cResultatPreviewTancat; }
+
+    private:
+        QString fFitxer;
+        std::unique_ptr<tLLDocument> fDocument;
+    };
+
+    void SetUp() override
+    {
+        FinestraModulsTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        RegistraExportacionsRender();
+        // The report texts (the population brackets in words).
+        for (int idioma : {1, 2})
+            ASSERT_TRUE(GLOB()->IdiomaLlistats[idioma - 1]->ObraLlibreria(QStringLiteral("TX"), true, idioma,
+                                                                          QStringLiteral(TAXORA_TEXTS_DIR)));
+        abans = HooksLlista();
+        cua = std::make_unique<tM72CuaImpressio>(nullptr, QStringList{});
+        cua->Hooks.CopiaImpressora = [this](tLLImpressora* parOrigen) {
+            tLLImpressora* copia = CopiaImpressoraFalsa(parOrigen);
+            static_cast<tM72Printer*>(copia)->PosaFitxerPDF(Fitxer("imprès"));
+            ++impresos;
+            return copia;
+        };
+        tM72HooksLlista hooks = abans;
+        hooks.DonaLlistatMaster = DocumentMasterInstallat;
+        hooks.Cua = [this] { return cua.get(); };
+        hooks.CreaPreview = [this](const tM72LISRDef& parDefinicio) -> std::unique_ptr<tM72PreviewLlista> {
+            definicionsPreview << parDefinicio.NomClasse();
+            return std::make_unique<PreviewAPdf>(Fitxer("preview"));
+        };
+        hooks.MissatgeError = [this](const QString& parText) { errors << parText; };
+        PosaHooksLlista(hooks);
+    }
+    void TearDown() override
+    {
+        if (cua)
+            EsperaCua();
+        cua.reset();
+        PosaHooksLlista(abans);
+        FinestraModulsTest::TearDown();
+    }
+    QString Fitxer(const char* parNom) const { return carpeta.filePath(QLatin1String(parNom) + ".pdf"); }
+    void EsperaCua()
+    {
+        while (cua->Count() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+
+    tM72HooksLlista abans;
+    std::unique_ptr<tM72CuaImpressio> cua;
+    QTemporaryDir carpeta;
+    QStringList definicionsPreview;
+    QStringList errors;
+    int impresos = 0;
+};
+
+TEST_P(InformesFinestraModulsTest, TheSheetButtonsPrintTheActivityShown)
+{
+    CreaEmpresa(empresa + 6, DbParams({{"E_NIF", "12345678Z"}, {"E_NOMBRE", "SALA, MARTA"}, {"E_131", "S"}}));
+    tTXActivitatDades base;
+    base.M_M_UPn[0] = Money(2);
+    base.M_A_HABIT = 2;
+    Activitat(empresa + 6, 1, base);
+    base.M_M_UPn[0] = Money(5);
+    Activitat(empresa + 6, 2, base);
+    auto f = Obre();
+    Entra(f->Codi, QString::number(empresa + 6));
+    f->BotoAvall->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f->EstatModuls().TXActivitatDades.M_ORDEN, 2);
+    ASSERT_EQ(f->EstatModuls().Posicio, tpmBotons);
+
+    // FIN on the bar prints straight away: no options window, one job, that activity.
+    ASSERT_TRUE(f->BotoFIN->isEnabled());
+    f->BotoFIN->click();
+    EsperaCua();
+    EXPECT_EQ(impresos, 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    QStringList planes = TextPdf(Fitxer("imprès"));
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("SALA, MARTA"))) << planes[0].toStdString();
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("Personal asalariado")));
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("5,00"))) << "the units of activity 2";
+    EXPECT_FALSE(planes[0].contains(QStringLiteral("2,00"))) << "not those of activity 1";
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("De 2.000 a 5.000 habitantes")));
+    CapturaPdf(Fitxer("imprès"), Captura("moduls_fitxa_impresa"));
+
+    // F4: the options window, which asks nothing and names the activity; printed from it.
+    QStringList textos;
+    QString document;
+    ResponModal("TM72LISRF", [&](QWidget* parModal) {
+        auto* opcions = static_cast<TM72LISRF*>(parModal);
+        document = opcions->NomDocumentDefinicio();
+        for (const QLabel* label : opcions->findChildren<QLabel*>())
+            if (label->isVisible())
+                textos << label->text();
+        CapturaFinestra(opcions, Captura("moduls_fitxa_opcions"));
+        opcions->BotoFIN->click();
+        opcions->BotoESC->click();
+    });
+    f->BotoF4->click();
+    EsperaCua();
+    EXPECT_EQ(impresos, 2);
+    EXPECT_TRUE(document.startsWith(QStringLiteral("TXMOFT01"))) << document.toStdString();
+    const QString tot = textos.join(u'|');
+    EXPECT_TRUE(tot.contains(TextPrograma(28590))) << tot.toStdString();
+    EXPECT_TRUE(tot.contains(QStringLiteral("SALA, MARTA"))) << tot.toStdString();
+    EXPECT_FALSE(tot.contains(TextPrograma(28582))) << "no company question";
+    planes = TextPdf(Fitxer("imprès"));
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("5,00")));
+}
+
+TEST_P(InformesFinestraModulsTest, TheGlobalRecalculationListsWhatChangedAndNamesWhatItSkipped)
+{
+    // Only this case's activities: the recalculation reads the whole table.
+    Connexio().ExecSQL("DELETE FROM TXMOD");
+    CreaEmpresa(empresa + 7, DbParams({{"E_NIF", "12345678Z"}, {"E_NOMBRE", "GIL, ANA"}, {"E_131", "S"}}));
+    tTXActivitatDades desfasada;
+    desfasada.M_M_UPn[0] = Money(1);
+    desfasada.M_M_RN = Money(1);  // computed with other modules
+    Activitat(empresa + 7, 1, desfasada);
+    tTXActivitatDades senseEpigraf;
+    senseEpigraf.M_EPI = QStringLiteral("999.9");
+    Activitat(empresa + 7, 2, senseEpigraf);
+    auto f = Obre();
+    QString missatge;
+    AcceptaMissatge(missatge);
+    f->FerRecalculGlobal();
+    QApplication::processEvents();
+    EXPECT_EQ(f->EstatModuls().Estat, etBuit);
+    EXPECT_EQ(definicionsPreview, QStringList{"TTXMODRF"});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const QStringList planes = TextPdf(Fitxer("preview"));
+    ASSERT_EQ(planes.size(), 1);
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("GIL, ANA"))) << planes[0].toStdString();
+    EXPECT_TRUE(planes[0].contains(QString::number(empresa + 7)));
+    EXPECT_TRUE(planes[0].contains(QStringLiteral("T1")));
+    EXPECT_FALSE(planes[0].contains(QStringLiteral("999.9"))) << "the skipped one is not listed";
+    EXPECT_TRUE(missatge.contains(QStringLiteral("999.9"))) << "but named" << missatge.toStdString();
+    CapturaPdf(Fitxer("preview"), Captura("moduls_recalculats"));
+    EXPECT_NE(Unitats("M_M_RN", empresa + 7), Money(1)) << "the stale activity was saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, InformesFinestraModulsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 INSTANTIATE_TEST_SUITE_P(Motors, FinestraModulsTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
