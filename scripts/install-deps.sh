@@ -33,6 +33,8 @@ PACKAGES=(
   xvfb xauth
   # installed faces that stand in for the program's private fonts (Liberation Sans and Mono)
   fonts-liberation2 fonts-dejavu-core
+  # the standard PostScript faces that libwmf draws a metafile's texts with (it draws nothing without them)
+  fonts-urw-base35
 )
 
 missing=()
