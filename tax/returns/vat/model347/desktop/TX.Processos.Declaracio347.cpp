@@ -25,6 +25,9 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <algorithm>
 
 QPointer<TTXMantenimentDeclaracio347MF> TXMantenimentDeclaracio347MF;
 
@@ -34,10 +37,13 @@ const QColor cColor347(128, 64, 0);  // 16512 in blue-green-red order
 
 const char* const cQuarters[4] = {"1T", "2T", "3T", "4T"};
 
-tM72Label* Etiqueta(QWidget* parPare, const QString& parText, bool parNegreta = false)
+// A label; with a buddy its "&" marks the key that focuses it.
+tM72Label* Etiqueta(QWidget* parPare, const QString& parText, bool parNegreta = false, QWidget* parBuddy = nullptr)
 {
     auto* l = new tM72Label(parPare);
-    l->setText(parText);
+    l->setText(parBuddy ? parText : QString(parText).remove(u'&'));
+    if (parBuddy)
+        l->setBuddy(parBuddy);
     if (parNegreta) {
         QFont f = l->font();
         f.setBold(true);
@@ -173,6 +179,61 @@ void TTXMantenimentDeclaracio347MF::CreaResum()
     graella->setRowStretch(fila, 1);
 }
 
+tM72Edit* TTXMantenimentDeclaracio347MF::NouEdit(QWidget* parPare, const char* parNom, const char* parCamp,
+                                                 tM72TipusDada parTipus, int parLongitud)
+{
+    auto* e = new tM72Edit(parPare);
+    e->setObjectName(QLatin1String(parNom));
+    e->CampTaula = QLatin1String(parCamp);
+    e->PosaTipus(parTipus);
+    if (parTipus == tMoneda)
+        e->PosaLongitudDecimals(2);
+    e->Longitud = parLongitud;
+    e->setMaxLength(parLongitud);
+    e->setProperty("Tag", 0);
+    e->setFixedHeight(19);
+    // Room for the characters of short fields; long ones share what is left.
+    e->setMinimumWidth(parTipus == tMoneda ? 80 : std::min(50 + 7 * parLongitud, 120));
+    Editors[e->objectName()] = e;
+    return e;
+}
+
+tM72Preg* TTXMantenimentDeclaracio347MF::NovaPregunta(QWidget* parPare, const char* parNom, const char* parCamp,
+                                                      tM72PregTipus parTipus)
+{
+    auto* p = new tM72Preg(parPare);
+    p->setObjectName(QLatin1String(parNom));
+    p->PosaTipus(parTipus);
+    p->PosaCampTaula(QLatin1String(parCamp));
+    p->setProperty("Tag", 0);
+    p->MostraValorQuanNotEnabled = true;
+    p->setFixedHeight(19);
+    p->setMinimumWidth(150);
+    Preguntes[p->objectName()] = p;
+    return p;
+}
+
+tM72CheckBox* TTXMantenimentDeclaracio347MF::NovaMarca(QWidget* parPare, const char* parNom, const char* parCamp,
+                                                       int parTexte)
+{
+    auto* c = new tM72CheckBox(parPare);
+    c->setObjectName(QLatin1String(parNom));
+    c->CampTaula = QLatin1String(parCamp);
+    c->ItemFitxerValorChecked = QStringLiteral("X");
+    c->ItemFitxerValorNoChecked = QStringLiteral(" ");
+    c->PosaCaption(TextPrograma(parTexte));
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(c->Caption()) + 26);
+    c->setProperty("Tag", 0);
+    c->setMinimumHeight(19);
+    connect(c, &tM72CheckBox::OnCheckedChanged, this, [this] {
+        if (ReixaActiva())
+            ReixaActiva()->ComencaModificacio();
+        ActivaEditorsDetall();
+    });
+    Marques[c->objectName()] = c;
+    return c;
+}
+
 void TTXMantenimentDeclaracio347MF::CreaDeclarats(const QStringList& parCamps)
 {
     tDetallDeclaracioABS* frame = AfegeixReixa(u'A', TextPrograma(31802), parCamps);
@@ -182,99 +243,56 @@ void TTXMantenimentDeclaracio347MF::CreaDeclarats(const QStringList& parCamps)
     g->setContentsMargins(4, 2, 4, 2);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(1);
-    const auto edit = [&](const char* parNom, const char* parCamp, tM72TipusDada parTipus, int parLongitud) {
-        auto* e = new tM72Edit(frame);
-        e->setObjectName(QLatin1String(parNom));
-        e->CampTaula = QLatin1String(parCamp);
-        e->PosaTipus(parTipus);
-        if (parTipus == tMoneda)
-            e->PosaLongitudDecimals(2);
-        e->Longitud = parLongitud;
-        e->setMaxLength(parLongitud);
-        e->setProperty("Tag", 0);
-        e->setFixedHeight(19);
-        e->setMinimumWidth(60);
-        Editors[e->objectName()] = e;
-        return e;
+    const auto posa = [&](QWidget* parControl, int parTexte, int parFila, int parColumna, int parAmple = 1) {
+        g->addWidget(Etiqueta(frame, TextPrograma(parTexte), false, parControl), parFila, parColumna);
+        g->addWidget(parControl, parFila, parColumna + 1, 1, parAmple);
     };
-    const auto pregunta = [&](const char* parNom, const char* parCamp, tM72PregTipus parTipus) {
-        auto* p = new tM72Preg(frame);
-        p->setObjectName(QLatin1String(parNom));
-        p->PosaTipus(parTipus);
-        p->PosaCampTaula(QLatin1String(parCamp));
-        p->setProperty("Tag", 0);
-        p->MostraValorQuanNotEnabled = true;
-        p->setFixedHeight(19);
-        Preguntes[p->objectName()] = p;
-        return p;
-    };
-    const auto marca = [&](const char* parNom, const char* parCamp, int parTexte) {
-        auto* c = new tM72CheckBox(frame);
-        c->setObjectName(QLatin1String(parNom));
-        c->CampTaula = QLatin1String(parCamp);
-        c->ItemFitxerValorChecked = QStringLiteral("X");
-        c->ItemFitxerValorNoChecked = QStringLiteral(" ");
-        c->PosaCaption(TextPrograma(parTexte));
-        c->setProperty("Tag", 0);
-        c->setMinimumHeight(19);
-        connect(c, &tM72CheckBox::OnCheckedChanged, this, [this] {
-            if (ReixaActiva())
-                ReixaActiva()->ComencaModificacio();
-            ActivaEditorsDetall();
-        });
-        Marques[c->objectName()] = c;
-        return c;
-    };
-    // The party.
-    g->addWidget(Etiqueta(frame, TextPrograma(31894)), 0, 0);
-    g->addWidget(edit("NifDeclarat", "R_NIF_DEC", tCaracter, 15), 0, 1);
-    Editors["NifDeclarat"]->PosaTipusBoto(TbVerificarNif);
-    Editors["NifDeclarat"]->Majuscules = true;
-    g->addWidget(Etiqueta(frame, TextPrograma(31896)), 0, 2);
-    g->addWidget(edit("NomDeclarat", "R_NOMBRE", tCaracter, 40), 0, 3, 1, 3);
-    g->addWidget(Etiqueta(frame, TextPrograma(31895)), 0, 6);
-    g->addWidget(pregunta("Clau", "R_CLAVE", tM72PregTXDeclaracio347Clau), 0, 7);
-    // The amounts: a line of quarters and their total for the operations and for the transfers.
-    g->addWidget(Etiqueta(frame, TextPrograma(31897), true), 1, 0, 1, 2);
+    // Columns: 0 labels, 1-5 the quarters and the total, 6 a gap, 7-8 the further data.
+    posa(NouEdit(frame, "NifDeclarat", "R_NIF_DEC", tCaracter, 15), 31894, 0, 0, 2);
+    posa(NouEdit(frame, "NomDeclarat", "R_NOMBRE", tCaracter, 40), 31896, 0, 3, 2);
+    posa(NovaPregunta(frame, "Clau", "R_CLAVE", tM72PregTXDeclaracio347Clau), 31895, 0, 7);
+    g->addWidget(Etiqueta(frame, TextPrograma(31897), true), 1, 0);
     for (int t = 0; t < 4; ++t)
         g->addWidget(Etiqueta(frame, QLatin1String(cQuarters[t])), 1, 1 + t, Qt::AlignCenter);
     g->addWidget(Etiqueta(frame, QStringLiteral("TOTAL")), 1, 5, Qt::AlignCenter);
+    g->addWidget(Etiqueta(frame, TextPrograma(31904), true), 1, 7, 1, 2);
     g->addWidget(Etiqueta(frame, TextPrograma(31898)), 2, 0);
     g->addWidget(Etiqueta(frame, TextPrograma(31903)), 3, 0);
     for (int t = 0; t < 4; ++t) {
-        const QByteArray o = "Operacions" + QByteArray(cQuarters[t]);
-        const QByteArray c = "R_IMP" + QByteArray(cQuarters[t]);
-        const QByteArray tr = "Transmissions" + QByteArray(cQuarters[t]);
-        const QByteArray ct = "R_IMPTI" + QByteArray(cQuarters[t]);
-        g->addWidget(edit(o.constData(), c.constData(), tMoneda, 14), 2, 1 + t);
-        g->addWidget(edit(tr.constData(), ct.constData(), tMoneda, 14), 3, 1 + t);
+        const QByteArray q(cQuarters[t]);
+        g->addWidget(NouEdit(frame, ("Operacions" + q).constData(), ("R_IMP" + q).constData(), tMoneda, 14), 2, 1 + t);
+        g->addWidget(NouEdit(frame, ("Transmissions" + q).constData(), ("R_IMPTI" + q).constData(), tMoneda, 14), 3,
+                     1 + t);
     }
-    g->addWidget(edit("Operacions", "R_IMPORTE", tMoneda, 14), 2, 5);
-    g->addWidget(edit("Transmissions", "R_IMP_TRI", tMoneda, 14), 3, 5);
-    g->addWidget(Etiqueta(frame, TextPrograma(31901)), 4, 0);
-    g->addWidget(edit("Metalic", "R_IMP_MET", tMoneda, 14), 4, 1);
-    g->addWidget(Etiqueta(frame, TextPrograma(31902)), 4, 2, Qt::AlignRight);
-    g->addWidget(edit("Exercici", "R_EJERC", tNumericPositiu, 4), 4, 3);
-    g->addWidget(Etiqueta(frame, TextPrograma(31908)), 4, 4, Qt::AlignRight);
-    g->addWidget(edit("IvaCaixa", "R_IMP_CAJ", tMoneda, 14), 4, 5);
-    // The further data: representative, province and country, and the operation's marks.
-    g->addWidget(Etiqueta(frame, TextPrograma(31904), true), 1, 6, 1, 2);
-    g->addWidget(Etiqueta(frame, TextPrograma(31905)), 2, 6);
-    g->addWidget(edit("NifRepresDec", "R_NIF_REP", tCaracter, 9), 2, 7);
-    Editors["NifRepresDec"]->PosaTipusBoto(TbVerificarNif);
-    Editors["NifRepresDec"]->Majuscules = true;
-    g->addWidget(Etiqueta(frame, TextPrograma(31906)), 3, 6);
-    g->addWidget(pregunta("ProvinDec", "R_PROVIN", tM72PregProvinciesAmbNoResident), 3, 7);
-    g->addWidget(Etiqueta(frame, TextPrograma(31907)), 4, 6);
-    g->addWidget(pregunta("PaisDec", "R_PAIS", tM72PregTXPaisISO), 4, 7);
+    g->addWidget(NouEdit(frame, "Operacions", "R_IMPORTE", tMoneda, 14), 2, 5);
+    g->addWidget(NouEdit(frame, "Transmissions", "R_IMP_TRI", tMoneda, 14), 3, 5);
+    posa(NouEdit(frame, "Metalic", "R_IMP_MET", tMoneda, 14), 31901, 4, 0);
+    posa(NouEdit(frame, "Exercici", "R_EJERC", tNumericPositiu, 4), 31902, 4, 2);
+    g->addWidget(NouEdit(frame, "IvaCaixa", "R_IMP_CAJ", tMoneda, 14), 5, 5);
+    g->addWidget(Etiqueta(frame, TextPrograma(31908), false, Editors["IvaCaixa"]), 5, 2, 1, 3, Qt::AlignRight);
+    posa(NouEdit(frame, "NifRepresDec", "R_NIF_REP", tCaracter, 9), 31905, 2, 7);
+    posa(NovaPregunta(frame, "ProvinDec", "R_PROVIN", tM72PregProvinciesAmbNoResident), 31906, 3, 7);
+    posa(NovaPregunta(frame, "PaisDec", "R_PAIS", tM72PregTXPaisISO), 31907, 4, 7);
     Preguntes["PaisDec"]->MostraValorQuanNotEnabled = false;
-    g->addWidget(marca("OperacioAsseg", "R_OPE_SEG", 31899), 5, 0, 1, 2);
-    g->addWidget(marca("ArrendLocal", "R_ARR_LOC", 31900), 5, 2, 1, 2);
-    g->addWidget(marca("OpIvaCaixa", "R_IVA_CAJ", 31909), 5, 4, 1, 2);
-    g->addWidget(marca("OpISP", "R_OPE_ISP", 31910), 5, 6);
-    g->addWidget(marca("OpNoAduaner", "R_REG_ADU", 31911), 5, 7);
-    for (int c = 0; c < 8; ++c)
-        g->setColumnStretch(c, c == 0 || c == 6 ? 3 : 4);
+    for (const char* nif : {"NifDeclarat", "NifRepresDec"}) {
+        Editors[nif]->PosaTipusBoto(TbVerificarNif);
+        Editors[nif]->Majuscules = true;
+    }
+    auto* marques = new QHBoxLayout;
+    marques->setSpacing(18);
+    marques->addWidget(NovaMarca(frame, "OperacioAsseg", "R_OPE_SEG", 31899));
+    marques->addWidget(NovaMarca(frame, "ArrendLocal", "R_ARR_LOC", 31900));
+    marques->addWidget(NovaMarca(frame, "OpIvaCaixa", "R_IVA_CAJ", 31909));
+    marques->addWidget(NovaMarca(frame, "OpISP", "R_OPE_ISP", 31910));
+    marques->addWidget(NovaMarca(frame, "OpNoAduaner", "R_REG_ADU", 31911));
+    marques->addStretch(1);
+    g->addLayout(marques, 6, 0, 1, 9);
+    g->setColumnMinimumWidth(6, 10);
+    // Seven lines of editors: more than the base's panel.
+    PanellDetall[0]->setMinimumHeight(190);
+    for (int c = 1; c <= 5; ++c)
+        g->setColumnStretch(c, 2);
+    g->setColumnStretch(8, 3);
 }
 
 void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
@@ -292,72 +310,56 @@ void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
             ++fila;
             columna = 0;
         }
-        g->addWidget(Etiqueta(frame, TextPrograma(parTexte)), fila, columna * 2);
+        tM72Label* l = Etiqueta(frame, TextPrograma(parTexte), false, parControl);
+        l->setWordWrap(true);
+        g->addWidget(l, fila, columna * 2);
         g->addWidget(parControl, fila, columna * 2 + 1, 1, parAmple * 2 - 1);
         columna += parAmple;
     };
-    const auto edit = [&](const char* parNom, const char* parCamp, tM72TipusDada parTipus, int parLongitud) {
-        auto* e = new tM72Edit(frame);
-        e->setObjectName(QLatin1String(parNom));
-        e->CampTaula = QLatin1String(parCamp);
-        e->PosaTipus(parTipus);
-        if (parTipus == tMoneda)
-            e->PosaLongitudDecimals(2);
-        e->Longitud = parLongitud;
-        e->setMaxLength(parLongitud);
-        e->setProperty("Tag", 0);
-        e->setFixedHeight(19);
-        e->setMinimumWidth(50);
-        Editors[e->objectName()] = e;
-        return e;
-    };
-    const auto pregunta = [&](const char* parNom, const char* parCamp, tM72PregTipus parTipus) {
-        auto* p = new tM72Preg(frame);
-        p->setObjectName(QLatin1String(parNom));
-        p->PosaTipus(parTipus);
-        p->PosaCampTaula(QLatin1String(parCamp));
-        p->setProperty("Tag", 0);
-        p->MostraValorQuanNotEnabled = true;
-        p->setFixedHeight(19);
-        Preguntes[p->objectName()] = p;
-        return p;
-    };
-    posa(edit("NifArrendatari", "R_NIF_DEC", tCaracter, 9), 31916);
-    Editors["NifArrendatari"]->PosaTipusBoto(TbVerificarNif);
-    Editors["NifArrendatari"]->Majuscules = true;
-    posa(edit("Arrendatari", "R_NOMBRE", tCaracter, 40), 31918, 2);
-    posa(edit("Immobles", "R_IMPORTE", tMoneda, 14), 31919);
-    posa(edit("NifRepresImmo", "R_NIF_REP", tCaracter, 9), 31917);
-    Editors["NifRepresImmo"]->PosaTipusBoto(TbVerificarNif);
-    Editors["NifRepresImmo"]->Majuscules = true;
-    posa(pregunta("Situacio", "R_SITUACIO", tM72PregTXDeclaracio347Situacio), 31921);
-    posa(edit("RefCadastral", "R_REF_CAT", tCaracter, 25), 31920, 2);
+    posa(NouEdit(frame, "NifArrendatari", "R_NIF_DEC", tCaracter, 9), 31916);
+    posa(NouEdit(frame, "Arrendatari", "R_NOMBRE", tCaracter, 40), 31918, 2);
+    posa(NouEdit(frame, "Immobles", "R_IMPORTE", tMoneda, 14), 31919);
+    posa(NouEdit(frame, "NifRepresImmo", "R_NIF_REP", tCaracter, 9), 31917);
+    posa(NovaPregunta(frame, "Situacio", "R_SITUACIO", tM72PregTXDeclaracio347Situacio), 31921);
+    posa(NouEdit(frame, "RefCadastral", "R_REF_CAT", tCaracter, 25), 31920, 2);
+    for (const char* nif : {"NifArrendatari", "NifRepresImmo"}) {
+        Editors[nif]->PosaTipusBoto(TbVerificarNif);
+        Editors[nif]->Majuscules = true;
+    }
     Editors["RefCadastral"]->PosaTipusBoto(TbVerificar);
+    g->addWidget(Etiqueta(frame, TextPrograma(31922), true, Editors["NifArrendatari"]), ++fila, 0, 1, 8);
     ++fila;
     columna = 0;
-    g->addWidget(Etiqueta(frame, TextPrograma(31922), true), ++fila, 0, 1, 8);
-    ++fila;
-    posa(edit("TipVia", "R_V_TIPO", tCaracter, 5), 31923);
-    posa(edit("NomVia", "R_V_NOM", tCaracter, 30), 31924, 2);
-    posa(edit("TipNum", "R_V_TNUM", tCaracter, 3), 31925);
-    posa(edit("NumCasa", "R_V_NUMERO", tNumericPositiu, 5), 31926);
-    posa(edit("CalifN", "R_V_CNUM", tCaracter, 3), 31927);
-    posa(edit("Bloc", "R_V_BLOQUE", tCaracter, 3), 31928);
-    posa(edit("Portal", "R_V_PORTAL", tCaracter, 3), 31929);
-    posa(edit("Escala", "R_V_ESCAL", tCaracter, 3), 31930);
-    posa(edit("Pis", "R_V_PISO", tCaracter, 3), 31931);
-    posa(edit("Porta", "R_V_PUERTA", tCaracter, 3), 31932);
-    posa(edit("ComplDom", "R_V_COMPL", tCaracter, 20), 31933);
-    posa(edit("Localitat", "R_LOCALID", tCaracter, 24), 31934, 2);
-    posa(edit("Municipi", "R_MUNICIP", tCaracter, 24), 31935);
-    auto* codMun = pregunta("CodMun", "R_COD_MU", tM72PregMunicipis);
-    codMun->PosaMostrarDescripcio(false);
-    g->addWidget(codMun, fila, columna * 2);
-    ++columna;
-    posa(pregunta("ProvinImm", "R_PROVIN", tM72PregProvincies), 31936);
-    posa(edit("CPostal", "R_CP", tCaracter, 5), 31937);
-    for (int c = 0; c < 8; ++c)
-        g->setColumnStretch(c, c % 2 == 0 ? 3 : 4);
+    posa(NouEdit(frame, "TipVia", "R_V_TIPO", tCaracter, 5), 31923);
+    posa(NouEdit(frame, "NomVia", "R_V_NOM", tCaracter, 30), 31924, 2);
+    posa(NouEdit(frame, "TipNum", "R_V_TNUM", tCaracter, 3), 31925);
+    posa(NouEdit(frame, "NumCasa", "R_V_NUMERO", tNumericPositiu, 5), 31926);
+    posa(NouEdit(frame, "CalifN", "R_V_CNUM", tCaracter, 3), 31927);
+    posa(NouEdit(frame, "Bloc", "R_V_BLOQUE", tCaracter, 3), 31928);
+    posa(NouEdit(frame, "Portal", "R_V_PORTAL", tCaracter, 3), 31929);
+    posa(NouEdit(frame, "Escala", "R_V_ESCAL", tCaracter, 3), 31930);
+    posa(NouEdit(frame, "Pis", "R_V_PISO", tCaracter, 3), 31931);
+    posa(NouEdit(frame, "Porta", "R_V_PUERTA", tCaracter, 3), 31932);
+    posa(NouEdit(frame, "ComplDom", "R_V_COMPL", tCaracter, 20), 31933);
+    posa(NouEdit(frame, "Localitat", "R_LOCALID", tCaracter, 24), 31934, 2);
+    // The municipality's name and, beside it, its code.
+    auto* municipi = new QHBoxLayout;
+    municipi->setSpacing(4);
+    municipi->addWidget(NouEdit(frame, "Municipi", "R_MUNICIP", tCaracter, 24), 3);
+    tM72Preg* codi = NovaPregunta(frame, "CodMun", "R_COD_MU", tM72PregMunicipis);
+    codi->PosaMostrarDescripcio(false);
+    codi->setMinimumWidth(70);
+    municipi->addWidget(codi, 1);
+    g->addWidget(Etiqueta(frame, TextPrograma(31935), false, Editors["Municipi"]), fila, columna * 2);
+    g->addLayout(municipi, fila, columna * 2 + 1, 1, 3);
+    columna += 2;
+    posa(NovaPregunta(frame, "ProvinImm", "R_PROVIN", tM72PregProvincies), 31936);
+    posa(NouEdit(frame, "CPostal", "R_CP", tCaracter, 5), 31937);
+    for (int c = 0; c < 8; ++c) {
+        g->setColumnStretch(c, c % 2 == 0 ? 0 : 1);
+        if (c % 2 == 0)
+            g->setColumnMinimumWidth(c, 120);
+    }
 }
 
 int TTXMantenimentDeclaracio347MF::ExerciciActual() const

@@ -6,6 +6,7 @@
 // recount of the boxes live in the logic half (TX.Processos.Declaracio347_B).
 
 #include "DeclarationGridWindow.h"
+#include "QuestionKinds.h"
 
 #include <QPointer>
 
@@ -45,6 +46,10 @@ protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
 
 private:
+    tM72Edit* NouEdit(QWidget* parPare, const char* parNom, const char* parCamp, tM72TipusDada parTipus,
+                      int parLongitud);
+    tM72Preg* NovaPregunta(QWidget* parPare, const char* parNom, const char* parCamp, tM72PregTipus parTipus);
+    tM72CheckBox* NovaMarca(QWidget* parPare, const char* parNom, const char* parCamp, int parTexte);
     void CreaResum();
     void CreaDeclarats(const QStringList& parCamps);
     void CreaImmobles(const QStringList& parCamps);

@@ -30,10 +30,13 @@ namespace {
 
 const QColor cColor349(0x05, 0x7A, 0x05);  // 358917 in blue-green-red order
 
-tM72Label* Etiqueta(QWidget* parPare, const QString& parText, bool parNegreta = false)
+// A label; with a buddy its "&" marks the key that focuses it.
+tM72Label* Etiqueta(QWidget* parPare, const QString& parText, bool parNegreta = false, QWidget* parBuddy = nullptr)
 {
     auto* l = new tM72Label(parPare);
-    l->setText(parText);
+    l->setText(parBuddy ? parText : QString(parText).remove(u'&'));
+    if (parBuddy)
+        l->setBuddy(parBuddy);
     if (parNegreta) {
         QFont f = l->font();
         f.setBold(true);
@@ -188,7 +191,7 @@ void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
             ++fila;
             columna = 0;
         }
-        g->addWidget(Etiqueta(frame, TextPrograma(parTexte)), fila, columna * 2);
+        g->addWidget(Etiqueta(frame, TextPrograma(parTexte), false, parControl), fila, columna * 2);
         g->addWidget(parControl, fila, columna * 2 + 1);
         ++columna;
     };
@@ -313,8 +316,9 @@ void TTXMantenimentDeclaracio349MF::MostraFila(int parPagina, qint64 parId)
     if (!PanellDetall[parPagina - 1]->isVisible())
         CarregaDetallRegistreReixa();
     tM72Preg* pais = Preguntes[parPagina == 1 ? QStringLiteral("PaisOpe") : QStringLiteral("PaisRec")];
-    if (pais->isVisible() && pais->isEnabled() && Logica()->Carregada() && !DeclaracioPresentada())
-        BotoINIClick();
+    // Into the detail for correction.
+    if (pais->isVisible() && pais->isEnabled())
+        pais->PosaFocus();
 }
 
 void TTXMantenimentDeclaracio349MF::ComprovaEstatsMembres()

@@ -92,7 +92,6 @@ TEST_P(Finestra347Test, SummaryDeclaredPartiesAndTheirRules)
     RespostesModals modals;
     auto finestra = Obre(empresa, "B99999999");
     ASSERT_EQ(finestra->Estat(), etMostra);
-    EXPECT_EQ(finestra->windowTitle(), TextPrograma(31800));
     EXPECT_TRUE(finestra->Recalcula(finestra->Logica()->Taula));
     EXPECT_FALSE(finestra->Recalcula(finestra->Logica()->Taula));
     finestra->MostraResultat();

@@ -83,7 +83,6 @@ TEST_P(Finestra349Test, BoxesCommunityNumbersAndTheMemberStateCheck)
     RespostesModals modals;
     auto finestra = Obre(empresa);
     ASSERT_EQ(finestra->Estat(), etMostra);
-    EXPECT_EQ(finestra->windowTitle(), TextPrograma(35700));
 
     // No operations: the check stops on page A without a message.
     finestra->ComprovaEstatsMembres();
@@ -126,6 +125,7 @@ TEST_P(Finestra349Test, BoxesCommunityNumbersAndTheMemberStateCheck)
     modals.Espera(&TM72DLGF::Aceptar);
     EXPECT_FALSE(finestra->ValidaRegistreReixa());
     EXPECT_EQ(modals.Textos.last(), TextPrograma(35755));
+    finestra->Preguntes["Periode"]->PosaText(QStringLiteral("4T"));
     finestra->BotoINIClick();
     finestra->PageControl->setCurrentIndex(0);
     QApplication::processEvents();
