@@ -320,7 +320,7 @@ void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
     posa(NouEdit(frame, "Arrendatari", "R_NOMBRE", tCaracter, 40), 31918, 2);
     posa(NouEdit(frame, "Immobles", "R_IMPORTE", tMoneda, 14), 31919);
     posa(NouEdit(frame, "NifRepresImmo", "R_NIF_REP", tCaracter, 9), 31917);
-    posa(NovaPregunta(frame, "Situacio", "R_SITUACIO", tM72PregTXDeclaracio347Situacio), 31921);
+    posa(NovaPregunta(frame, "Situacio", "R_SITUACIO", tM72PregTXDeclaracio347Situacio), 31921, 2);
     posa(NouEdit(frame, "RefCadastral", "R_REF_CAT", tCaracter, 25), 31920, 2);
     for (const char* nif : {"NifArrendatari", "NifRepresImmo"}) {
         Editors[nif]->PosaTipusBoto(TbVerificarNif);
@@ -353,7 +353,7 @@ void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
     g->addWidget(Etiqueta(frame, TextPrograma(31935), false, Editors["Municipi"]), fila, columna * 2);
     g->addLayout(municipi, fila, columna * 2 + 1, 1, 3);
     columna += 2;
-    posa(NovaPregunta(frame, "ProvinImm", "R_PROVIN", tM72PregProvincies), 31936);
+    posa(NovaPregunta(frame, "ProvinImm", "R_PROVIN", tM72PregProvincies), 31936, 2);
     posa(NouEdit(frame, "CPostal", "R_CP", tCaracter, 5), 31937);
     for (int c = 0; c < 8; ++c) {
         g->setColumnStretch(c, c % 2 == 0 ? 0 : 1);
