@@ -7,6 +7,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
+#include "ReturnImportSteps.h"
 #include "RowBatchInsert.h"
 #include "TX.Defs.Paisos.h"
 #include "TX.ImportacioGermans.h"
@@ -109,15 +110,6 @@ std::array<Money, 4> Trimestres(const QStringList& a, const QStringList& b, cons
     return {M(a, i), M(b, i), M(c, i), M(d, i)};
 }
 
-void EnviaProgres(int parTexte)
-{
-    tTXEntornImportacio& entorn = EntornImportacio();
-    if (entorn.ProgresText)
-        entorn.ProgresText(TextImportacio(parTexte));
-    if (entorn.ProcessaMissatges)
-        entorn.ProcessaMissatges();
-}
-
 }  // namespace
 
 int Provincia347(const QString& parCodiPais, const QString& parLocalitat)
@@ -131,28 +123,13 @@ int Provincia347(const QString& parCodiPais, const QString& parLocalitat)
 
 void EsborraDetall347(DbConnection& parConnexio, int parEmpresa, tPeriode parPeriode, int parNumDec)
 {
-    const tM72Opcions clau = DbParams({{QStringLiteral("D_EMPRESA"), parEmpresa},
-                                       {QStringLiteral("D_PERIODO"), TexteCodiPeriode(parPeriode)},
-                                       {QStringLiteral("D_NUM_DEC"), parNumDec}});
-    for (const char* taula : {"TX347A", "TX347B"})
-        parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula)
-                                + QStringLiteral(" WHERE (R_EMPRESA=:D_EMPRESA) AND (R_PERIODO=:D_PERIODO) AND "
-                                                 "(R_NUM_DEC=:D_NUM_DEC)"),
-                            clau);
+    EsborraDetallDeclaracio(parConnexio, {QStringLiteral("TX347A"), QStringLiteral("TX347B")}, parEmpresa, parPeriode,
+                            parNumDec);
 }
 
 void ObreDeclaracio347(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, int parNumDec)
 {
-    tM72Taula capcalera(&parThread);
-    capcalera.Connection = &parThread.GetConnexioEmpresa();
-    capcalera.TableName = QStringLiteral("TX347");
-    capcalera.Q9CustomWhere = QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)");
-    capcalera.Params = DbParams({{QStringLiteral("E"), parEmpresa}, {QStringLiteral("P"), TexteCodiPeriode(parPeriode)},
-                                 {QStringLiteral("N"), parNumDec}});
-    capcalera.Open();
-    if (!capcalera.Eof())
-        Recalcula347(capcalera);
-    capcalera.Close();
+    RecomptaDeclaracio(parThread, QStringLiteral("TX347"), parEmpresa, parPeriode, parNumDec, &Recalcula347);
 }
 
 tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio347::DonaTipusImportacionsDisponibles(
@@ -170,13 +147,10 @@ bool tTX72ProcessosImportacio347::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
                                                           int parDeclaracioDesti,
                                                           tTXErrorsImportacio& parTaulaTemporalErrors) const
 {
-    try {
+    return ImportaEmpresaLlistantErrors(parEmpresa, parTaulaTemporalErrors, [&] {
         return ImportaComptabilitat(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
                                     parEsComplementariaDesti ? parDeclaracioDesti : 0);
-    } catch (const EM72Error& e) {
-        parTaulaTemporalErrors.Afegeix(parEmpresa, e.Missatge().left(80));
-        return false;
-    }
+    });
 }
 
 bool tTX72ProcessosImportacio347::ImportaComptabilitat(tM72DadesDeThread& parComptabilitat, int parEmpresa,
@@ -186,7 +160,7 @@ bool tTX72ProcessosImportacio347::ImportaComptabilitat(tM72DadesDeThread& parCom
     QDate primer, darrer;
     if (!principal || !DonaDatesPeriode(principal->Exercici().toInt(), parPeriode, primer, darrer))
         return false;
-    EnviaProgres(cTexte347Calculant);
+    MostraProgresImportacio(cTexte347Calculant);
     tLGCalcul347 calcul(parComptabilitat);
     if (EntornImportacio().Cancelat)
         calcul.OnCancelat = EntornImportacio().Cancelat;
@@ -382,24 +356,17 @@ bool tTX72ProcessosImportacio347::EscriuCalcul347(const tLGCalcul347& c, tM72Dad
         totalImmobles = ArrodoneixCentims(totalImmobles + lloguer);
     }
     immobles.Envia();
-    EnviaProgres(cTexte347Capcalera);
+    MostraProgresImportacio(cTexte347Capcalera);
 
-    tM72Opcions valors = DbParams({{QStringLiteral("D_001"), numDeclarats},
-                                   {QStringLiteral("D_002"), totalDeclarats.toVariant()},
-                                   {QStringLiteral("D_003"), numImmobles},
-                                   {QStringLiteral("D_004"), totalImmobles.toVariant()},
-                                   {QStringLiteral("D_USUARIO"), principal.LUsuari()}});
-    QStringList assignacions;
-    for (const tM72Opcio& o : valors.fOpcions)
-        assignacions << o.Clau + QStringLiteral("=:") + o.Clau;
-    valors.fPosaValorOpcio(QStringLiteral("D_EMPRESA"), parEmpresa);
-    valors.fPosaValorOpcio(QStringLiteral("D_PERIODO"), periode);
-    valors.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), parNumDec);
-    const qint64 files = connexio.ExecSQL(
-        QStringLiteral("UPDATE TX347\r\nSET ") + assignacions.join(u',')
-            + QStringLiteral("\r\nWHERE (D_EMPRESA=:D_EMPRESA) AND (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC)"),
-        valors);
-    EnviaProgres(cTexte347Recompte);
+    const qint64 files = ActualitzaCapcaleraDeclaracio(
+        connexio, QStringLiteral("TX347"),
+        DbParams({{QStringLiteral("D_001"), numDeclarats},
+                  {QStringLiteral("D_002"), totalDeclarats.toVariant()},
+                  {QStringLiteral("D_003"), numImmobles},
+                  {QStringLiteral("D_004"), totalImmobles.toVariant()},
+                  {QStringLiteral("D_USUARIO"), principal.LUsuari()}}),
+        parEmpresa, parPeriode, parNumDec);
+    MostraProgresImportacio(cTexte347Recompte);
     ObreDeclaracio347(principal, parEmpresa, parPeriode, parNumDec);
     transaccio.Commit();
     return files > 0;
@@ -417,33 +384,12 @@ bool tTX72ProcessosImportacio347::ImportaDePeriode(tM72DadesDeThread& parThread,
         parEsComplementariaDesti, parNumeroDecOrigen, parNumeroDecDesti);
     if (!resultat || &parConnexioOrigen != &parThread.ConnexioEmpresaAnterior())
         return resultat;
-    DbConnection& connexio = parThread.GetConnexioEmpresa();
     // Last year's parties and properties are kept; their amounts are this year's to fill.
-    const QString condicio = QStringLiteral(" WHERE ") + (parEmpresa >= 0 ? QStringLiteral("(R_EMPRESA=:E) AND ") : QString())
-                             + QStringLiteral("(R_PERIODO=:P) AND R_NUM_DEC=0");
-    tM72Opcions params = DbParams({{QStringLiteral("P"), TexteCodiPeriode(parPeriodeDesti)}});
-    if (parEmpresa >= 0)
-        params.fPosaValorOpcio(QStringLiteral("E"), parEmpresa);
-    {
-        DbTransactionScope transaccio(connexio);
-        connexio.ExecSQL(QStringLiteral("UPDATE TX347A SET R_IMP_MET=0,R_IMPORTE=0,R_IMP1T=0,R_IMP2T=0,R_IMP3T=0,R_IMP4T=0,"
-                                        "R_IMP_TRI=0,R_IMPTI1T=0,R_IMPTI2T=0,R_IMPTI3T=0,R_IMPTI4T=0,R_IMP_CAJ=0")
-                             + condicio,
-                         params);
-        connexio.ExecSQL(QStringLiteral("UPDATE TX347B SET R_IMPORTE=0") + condicio, params);
-        QList<int> empreses;
-        if (parEmpresa >= 0) {
-            empreses << parEmpresa;
-        } else {
-            auto q = connexio.Open(QStringLiteral("SELECT D_EMPRESA FROM TX347 WHERE (D_PERIODO=:P) AND (D_NUM_DEC=0)"),
-                                   params);
-            while (q->Next())
-                empreses << q->Value(0).toInt();
-        }
-        for (int empresa : empreses)
-            ObreDeclaracio347(parThread, empresa, parPeriodeDesti, 0);
-        transaccio.Commit();
-    }
+    PosaImportsAZero(parThread, QStringLiteral("TX347"), parEmpresa, parPeriodeDesti,
+                     {QStringLiteral("UPDATE TX347A SET R_IMP_MET=0,R_IMPORTE=0,R_IMP1T=0,R_IMP2T=0,R_IMP3T=0,R_IMP4T=0,"
+                                     "R_IMP_TRI=0,R_IMPTI1T=0,R_IMPTI2T=0,R_IMPTI3T=0,R_IMPTI4T=0,R_IMP_CAJ=0"),
+                      QStringLiteral("UPDATE TX347B SET R_IMPORTE=0")},
+                     &Recalcula347);
     return resultat;
 }
 

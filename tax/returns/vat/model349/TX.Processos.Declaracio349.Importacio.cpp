@@ -5,6 +5,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
+#include "ReturnImportSteps.h"
 #include "RowBatchInsert.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio349_B.h"
@@ -17,15 +18,6 @@ const char* const cRangs =
     "(((%1>17300000) AND (%1<17400000)) OR \r\n((%1>40000000) AND (%1<40100000)) OR \r\n"
     "((%1>41000000) AND (%1<41100000)) OR \r\n((%1>43000000) AND (%1<43100000)) OR \r\n"
     "((%1>44000000) AND (%1<44100000)) OR \r\n((%1>52300000) AND (%1<52400000)))";
-
-void EnviaProgres(int parTexte)
-{
-    tTXEntornImportacio& entorn = EntornImportacio();
-    if (entorn.ProgresText)
-        entorn.ProgresText(TextImportacio(parTexte));
-    if (entorn.ProcessaMissatges)
-        entorn.ProcessaMissatges();
-}
 
 int Compara(const QString& a, const QString& b)
 {
@@ -139,28 +131,13 @@ QString ConsultaLinies349()
 
 void EsborraDetall349(DbConnection& parConnexio, int parEmpresa, tPeriode parPeriode, int parNumDec)
 {
-    const tM72Opcions clau = DbParams({{QStringLiteral("D_EMPRESA"), parEmpresa},
-                                       {QStringLiteral("D_PERIODO"), TexteCodiPeriode(parPeriode)},
-                                       {QStringLiteral("D_NUM_DEC"), parNumDec}});
-    for (const char* taula : {"TX349A", "TX349B"})
-        parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula)
-                                + QStringLiteral(" WHERE (R_EMPRESA=:D_EMPRESA) AND (R_PERIODO=:D_PERIODO) AND "
-                                                 "(R_NUM_DEC=:D_NUM_DEC)"),
-                            clau);
+    EsborraDetallDeclaracio(parConnexio, {QStringLiteral("TX349A"), QStringLiteral("TX349B")}, parEmpresa, parPeriode,
+                            parNumDec);
 }
 
 void ObreDeclaracio349(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriode, int parNumDec)
 {
-    tM72Taula capcalera(&parThread);
-    capcalera.Connection = &parThread.GetConnexioEmpresa();
-    capcalera.TableName = QStringLiteral("TX349");
-    capcalera.Q9CustomWhere = QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)");
-    capcalera.Params = DbParams({{QStringLiteral("E"), parEmpresa}, {QStringLiteral("P"), TexteCodiPeriode(parPeriode)},
-                                 {QStringLiteral("N"), parNumDec}});
-    capcalera.Open();
-    if (!capcalera.Eof())
-        Recalcula349(capcalera);
-    capcalera.Close();
+    RecomptaDeclaracio(parThread, QStringLiteral("TX349"), parEmpresa, parPeriode, parNumDec, &Recalcula349);
 }
 
 tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio349::DonaTipusImportacionsDisponibles(
@@ -178,13 +155,10 @@ bool tTX72ProcessosImportacio349::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
                                                           int parDeclaracioDesti,
                                                           tTXErrorsImportacio& parTaulaTemporalErrors) const
 {
-    try {
+    return ImportaEmpresaLlistantErrors(parEmpresa, parTaulaTemporalErrors, [&] {
         return ImportaComptabilitat(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
                                     parEsComplementariaDesti ? parDeclaracioDesti : 0);
-    } catch (const EM72Error& e) {
-        parTaulaTemporalErrors.Afegeix(parEmpresa, e.Missatge().left(80));
-        return false;
-    }
+    });
 }
 
 bool tTX72ProcessosImportacio349::ImportaComptabilitat(tM72DadesDeThread& parComptabilitat, int parEmpresa,
@@ -202,7 +176,7 @@ bool tTX72ProcessosImportacio349::ImportaComptabilitat(tM72DadesDeThread& parCom
     const QString periode = TexteCodiPeriode(parPeriode);
 
     DbTransactionScope transaccio(connexio);
-    EnviaProgres(cTexte349Esborrant);
+    MostraProgresImportacio(cTexte349Esborrant);
     EsborraDetall349(connexio, parEmpresa, parPeriode, parNumDec);
     tInsercioPerLots operacions(connexio, *principal, QStringLiteral("TX349A"));
     qint64 nombre = 0;
@@ -246,7 +220,10 @@ bool tTX72ProcessosImportacio349::ImportaComptabilitat(tM72DadesDeThread& parCom
             if (clau != grup.Clau) {
                 tanca(grup);
                 const QString fiscal = subcomptes->Value(3).toString().trimmed();
-                grup = tGrup349{clau, prefix, fiscal.isEmpty() ? subcomptes->Value(4).toString().trimmed() : fiscal};
+                grup = tGrup349();
+                grup.Clau = clau;
+                grup.Pais = prefix;
+                grup.Nom = fiscal.isEmpty() ? subcomptes->Value(4).toString().trimmed() : fiscal;
             }
             linies.SumaSubcompte(nif, numero, grup);
             // The following subaccounts of the same key join it, intra-community or not.
@@ -261,23 +238,15 @@ bool tTX72ProcessosImportacio349::ImportaComptabilitat(tM72DadesDeThread& parCom
         tanca(grup);
         operacions.Envia();
     }
-    EnviaProgres(cTexte349Capcalera);
-    tM72Opcions valors = DbParams({{QStringLiteral("D_001"), nombre},
-                                   {QStringLiteral("D_002"), total.toVariant()},
-                                   {QStringLiteral("D_003"), 0},
-                                   {QStringLiteral("D_004"), Money().toVariant()},
-                                   {QStringLiteral("D_USUARIO"), principal->LUsuari()}});
-    QStringList assignacions;
-    for (const tM72Opcio& o : valors.fOpcions)
-        assignacions << o.Clau + QStringLiteral("=:") + o.Clau;
-    valors.fPosaValorOpcio(QStringLiteral("D_EMPRESA"), parEmpresa);
-    valors.fPosaValorOpcio(QStringLiteral("D_PERIODO"), periode);
-    valors.fPosaValorOpcio(QStringLiteral("D_NUM_DEC"), parNumDec);
-    const qint64 files = connexio.ExecSQL(
-        QStringLiteral("UPDATE TX349\r\nSET ") + assignacions.join(u',')
-            + QStringLiteral("\r\nWHERE (D_EMPRESA=:D_EMPRESA) AND (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC)"),
-        valors);
-    EnviaProgres(cTexte349Recompte);
+    MostraProgresImportacio(cTexte349Capcalera);
+    const qint64 files = ActualitzaCapcaleraDeclaracio(connexio, QStringLiteral("TX349"),
+                                                       DbParams({{QStringLiteral("D_001"), nombre},
+                                                                 {QStringLiteral("D_002"), total.toVariant()},
+                                                                 {QStringLiteral("D_003"), 0},
+                                                                 {QStringLiteral("D_004"), Money().toVariant()},
+                                                                 {QStringLiteral("D_USUARIO"), principal->LUsuari()}}),
+                                                       parEmpresa, parPeriode, parNumDec);
+    MostraProgresImportacio(cTexte349Recompte);
     ObreDeclaracio349(*principal, parEmpresa, parPeriode, parNumDec);
     transaccio.Commit();
     return files > 0;
@@ -302,28 +271,10 @@ bool tTX72ProcessosImportacio349::ImportaDePeriode(tM72DadesDeThread& parThread,
                                   && &parConnexioOrigen == &parThread.GetConnexioEmpresa();
     if (!darrerAnterior && !immediatAnterior)
         return resultat;
-    DbConnection& connexio = parThread.GetConnexioEmpresa();
     // The operators are kept; their amounts are this period's to fill.
-    const QString condicio = QStringLiteral(" WHERE ") + (parEmpresa >= 0 ? QStringLiteral("(R_EMPRESA=:E) AND ") : QString())
-                             + QStringLiteral("(R_PERIODO=:P) AND R_NUM_DEC=0");
-    tM72Opcions params = DbParams({{QStringLiteral("P"), TexteCodiPeriode(parPeriodeDesti)}});
-    if (parEmpresa >= 0)
-        params.fPosaValorOpcio(QStringLiteral("E"), parEmpresa);
-    DbTransactionScope transaccio(connexio);
-    connexio.ExecSQL(QStringLiteral("UPDATE TX349A SET R_IMPORTE=0") + condicio, params);
-    connexio.ExecSQL(QStringLiteral("UPDATE TX349B SET R_IMPORTE=0,R_IMP_ANT=0") + condicio, params);
-    QList<int> empreses;
-    if (parEmpresa >= 0) {
-        empreses << parEmpresa;
-    } else {
-        auto q = connexio.Open(QStringLiteral("SELECT D_EMPRESA FROM TX349 WHERE (D_PERIODO=:P) AND (D_NUM_DEC=0)"),
-                               params);
-        while (q->Next())
-            empreses << q->Value(0).toInt();
-    }
-    for (int empresa : empreses)
-        ObreDeclaracio349(parThread, empresa, parPeriodeDesti, 0);
-    transaccio.Commit();
+    PosaImportsAZero(parThread, QStringLiteral("TX349"), parEmpresa, parPeriodeDesti,
+                     {QStringLiteral("UPDATE TX349A SET R_IMPORTE=0"), QStringLiteral("UPDATE TX349B SET R_IMPORTE=0,R_IMP_ANT=0")},
+                     &Recalcula349);
     return resultat;
 }
 
