@@ -14,6 +14,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "ReturnGridPages.h"
 #include "QuestionControl.h"
 #include "TX.Informes.Declaracio347.Esborrany.h"
 #include "TX.Processos.Declaracio347.Importacio.h"
@@ -36,21 +37,6 @@ namespace {
 const QColor cColor347(128, 64, 0);  // 16512 in blue-green-red order
 
 const char* const cQuarters[4] = {"1T", "2T", "3T", "4T"};
-
-// A label; with a buddy its "&" marks the key that focuses it.
-tM72Label* Etiqueta(QWidget* parPare, const QString& parText, bool parNegreta = false, QWidget* parBuddy = nullptr)
-{
-    auto* l = new tM72Label(parPare);
-    l->setText(parBuddy ? parText : QString(parText).remove(u'&'));
-    if (parBuddy)
-        l->setBuddy(parBuddy);
-    if (parNegreta) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 // The grid's columns: their fields, titles and forced widths.
 struct tColumna {
@@ -87,40 +73,20 @@ QStringList Camps(const std::vector<tColumna>& parColumnes)
     return camps;
 }
 
-// The cells take the field's type from the table definition; none is editable.
+// The cells take the field's type from the table definition.
 void PosaColumnes(tM72DBGrid* parReixa, const QString& parTaula, const std::vector<tColumna>& parColumnes)
 {
     std::vector<tM72GridPropietatsCelda> columnes;
-    const int index = ThreadPrincipal()->QuinaTaulaEs(parTaula);
-    const tM72DefinicioCamps* def = index >= 0 ? ThreadPrincipal()->Taules[index].DefCamps.get() : nullptr;
     for (const tColumna& c : parColumnes) {
         tM72GridPropietatsCelda p;
         p.CampTaula = QLatin1String(c.Camp);
         p.Visible = true;
         p.TitolNumIdioma = c.Titol;
         p.AmpladaPixelsForcada = c.Amplada;
-        if (def && def->IndexOf(p.CampTaula) >= 0) {
-            const tM72DefinicioCamp* camp = def->Items(def->IndexOf(p.CampTaula));
-            p.Tipus = camp->Tipus;
-            p.Longitud = camp->Longitud;
-            p.Decimals = camp->Decimals;
-        }
+        PosaTipusCamp(p, parTaula);
         columnes.push_back(p);
     }
-    parReixa->OnObtePropietatsDBCelda = [columnes](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats, int parCol,
-                                                   const QVariantList&, const QVariantList&) {
-        if (parCol < 0 || parCol >= int(columnes.size()))
-            return;
-        const tM72GridPropietatsCelda& c = columnes[std::size_t(parCol)];
-        parPropietats.CampTaula = c.CampTaula;
-        parPropietats.Visible = true;
-        parPropietats.Editable = false;
-        parPropietats.TitolNumIdioma = c.TitolNumIdioma;
-        parPropietats.AmpladaPixelsForcada = c.AmpladaPixelsForcada;
-        parPropietats.Tipus = c.Tipus;
-        parPropietats.Longitud = c.Longitud;
-        parPropietats.Decimals = c.Decimals;
-    };
+    PosaColumnesReixa(parReixa, columnes);
 }
 
 }  // namespace
@@ -159,24 +125,8 @@ TTXMantenimentDeclaracio347MF::~TTXMantenimentDeclaracio347MF() = default;
 
 void TTXMantenimentDeclaracio347MF::CreaResum()
 {
-    auto* graella = new QGridLayout(PanellCaselles);
-    graella->setContentsMargins(8, 8, 8, 8);
-    graella->setHorizontalSpacing(8);
-    graella->addWidget(Etiqueta(PanellCaselles, TextPrograma(31805), true), 0, 0, 1, 3);
-    int fila = 1;
-    for (const auto& [camp, texte] : {std::pair{"D_001", 31806}, {"D_002", 31807}, {"D_003", 31808}, {"D_004", 31809}}) {
-        graella->addWidget(Etiqueta(PanellCaselles, QStringLiteral("[%1]").arg(fila, 2, 10, QChar(u'0'))), fila, 0);
-        graella->addWidget(Etiqueta(PanellCaselles, TextPrograma(texte)), fila, 1);
-        auto* d = new tM72Descripcio(PanellCaselles);
-        d->setObjectName(QLatin1String(camp));
-        d->setFixedSize(130, 20);
-        d->PosaColorMarc(DonaColorClar(cColor347));
-        graella->addWidget(d, fila, 2);
-        Resum[QLatin1String(camp)] = d;
-        ++fila;
-    }
-    graella->setColumnStretch(3, 1);
-    graella->setRowStretch(fila, 1);
+    CreaResumCaselles(PanellCaselles, cColor347, 31805,
+                      {{"D_001", 31806}, {"D_002", 31807}, {"D_003", 31808}, {"D_004", 31809}}, Resum);
 }
 
 tM72Edit* TTXMantenimentDeclaracio347MF::NouEdit(QWidget* parPare, const char* parNom, const char* parCamp,
@@ -244,20 +194,20 @@ void TTXMantenimentDeclaracio347MF::CreaDeclarats(const QStringList& parCamps)
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(1);
     const auto posa = [&](QWidget* parControl, int parTexte, int parFila, int parColumna, int parAmple = 1) {
-        g->addWidget(Etiqueta(frame, TextPrograma(parTexte), false, parControl), parFila, parColumna);
+        g->addWidget(EtiquetaDetall(frame, TextPrograma(parTexte), false, parControl), parFila, parColumna);
         g->addWidget(parControl, parFila, parColumna + 1, 1, parAmple);
     };
     // Columns: 0 labels, 1-5 the quarters and the total, 6 a gap, 7-8 the further data.
     posa(NouEdit(frame, "NifDeclarat", "R_NIF_DEC", tCaracter, 15), 31894, 0, 0, 2);
     posa(NouEdit(frame, "NomDeclarat", "R_NOMBRE", tCaracter, 40), 31896, 0, 3, 2);
     posa(NovaPregunta(frame, "Clau", "R_CLAVE", tM72PregTXDeclaracio347Clau), 31895, 0, 7);
-    g->addWidget(Etiqueta(frame, TextPrograma(31897), true), 1, 0);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31897), true), 1, 0);
     for (int t = 0; t < 4; ++t)
-        g->addWidget(Etiqueta(frame, QLatin1String(cQuarters[t])), 1, 1 + t, Qt::AlignCenter);
-    g->addWidget(Etiqueta(frame, QStringLiteral("TOTAL")), 1, 5, Qt::AlignCenter);
-    g->addWidget(Etiqueta(frame, TextPrograma(31904), true), 1, 7, 1, 2);
-    g->addWidget(Etiqueta(frame, TextPrograma(31898)), 2, 0);
-    g->addWidget(Etiqueta(frame, TextPrograma(31903)), 3, 0);
+        g->addWidget(EtiquetaDetall(frame, QLatin1String(cQuarters[t])), 1, 1 + t, Qt::AlignCenter);
+    g->addWidget(EtiquetaDetall(frame, QStringLiteral("TOTAL")), 1, 5, Qt::AlignCenter);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31904), true), 1, 7, 1, 2);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31898)), 2, 0);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31903)), 3, 0);
     for (int t = 0; t < 4; ++t) {
         const QByteArray q(cQuarters[t]);
         g->addWidget(NouEdit(frame, ("Operacions" + q).constData(), ("R_IMP" + q).constData(), tMoneda, 14), 2, 1 + t);
@@ -269,7 +219,7 @@ void TTXMantenimentDeclaracio347MF::CreaDeclarats(const QStringList& parCamps)
     posa(NouEdit(frame, "Metalic", "R_IMP_MET", tMoneda, 14), 31901, 4, 0);
     posa(NouEdit(frame, "Exercici", "R_EJERC", tNumericPositiu, 4), 31902, 4, 2);
     g->addWidget(NouEdit(frame, "IvaCaixa", "R_IMP_CAJ", tMoneda, 14), 5, 5);
-    g->addWidget(Etiqueta(frame, TextPrograma(31908), false, Editors["IvaCaixa"]), 5, 2, 1, 3, Qt::AlignRight);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31908), false, Editors["IvaCaixa"]), 5, 2, 1, 3, Qt::AlignRight);
     posa(NouEdit(frame, "NifRepresDec", "R_NIF_REP", tCaracter, 9), 31905, 2, 7);
     posa(NovaPregunta(frame, "ProvinDec", "R_PROVIN", tM72PregProvinciesAmbNoResident), 31906, 3, 7);
     posa(NovaPregunta(frame, "PaisDec", "R_PAIS", tM72PregTXPaisISO), 31907, 4, 7);
@@ -310,7 +260,7 @@ void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
             ++fila;
             columna = 0;
         }
-        tM72Label* l = Etiqueta(frame, TextPrograma(parTexte), false, parControl);
+        tM72Label* l = EtiquetaDetall(frame, TextPrograma(parTexte), false, parControl);
         l->setWordWrap(true);
         g->addWidget(l, fila, columna * 2);
         g->addWidget(parControl, fila, columna * 2 + 1, 1, parAmple * 2 - 1);
@@ -327,7 +277,7 @@ void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
         Editors[nif]->Majuscules = true;
     }
     Editors["RefCadastral"]->PosaTipusBoto(TbVerificar);
-    g->addWidget(Etiqueta(frame, TextPrograma(31922), true, Editors["NifArrendatari"]), ++fila, 0, 1, 8);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31922), true, Editors["NifArrendatari"]), ++fila, 0, 1, 8);
     ++fila;
     columna = 0;
     posa(NouEdit(frame, "TipVia", "R_V_TIPO", tCaracter, 5), 31923);
@@ -350,7 +300,7 @@ void TTXMantenimentDeclaracio347MF::CreaImmobles(const QStringList& parCamps)
     codi->PosaMostrarDescripcio(false);
     codi->setMinimumWidth(70);
     municipi->addWidget(codi, 1);
-    g->addWidget(Etiqueta(frame, TextPrograma(31935), false, Editors["Municipi"]), fila, columna * 2);
+    g->addWidget(EtiquetaDetall(frame, TextPrograma(31935), false, Editors["Municipi"]), fila, columna * 2);
     g->addLayout(municipi, fila, columna * 2 + 1, 1, 3);
     columna += 2;
     posa(NovaPregunta(frame, "ProvinImm", "R_PROVIN", tM72PregProvincies), 31936, 2);
@@ -469,37 +419,12 @@ bool TTXMantenimentDeclaracio347MF::Recalcula(tM72Taula& parTaulaDeclaracio)
 void TTXMantenimentDeclaracio347MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();
-    const bool carregada = Estat() != etBuit && Logica()->Carregada();
-    for (auto& [camp, panell] : Resum) {
-        if (!carregada) {
-            panell->PosaCaption(QString());
-            continue;
-        }
-        const QVariant valor = Logica()->Taula.FieldByName(camp);
-        const bool recompte = camp == QLatin1String("D_001") || camp == QLatin1String("D_003");
-        const Money import = valor.isNull() ? Money() : Money::fromVariant(valor);
-        panell->PosaCaption(recompte ? FormataImportMoneda(false, Money(valor.toLongLong())).section(FormatRegionalActual().SeparadorDecimal, 0, 0)
-                                     : FormataImportMoneda(true, import));
-    }
+    MostraResumCaselles(Resum, Estat() != etBuit && Logica()->Carregada() ? &Logica()->Taula : nullptr);
 }
 
 QVariantMap TTXMantenimentDeclaracio347MF::ValorsPagina(int parPagina) const
 {
-    QVariantMap valors;
-    const auto deLaPagina = [&](QWidget* parWidget) {
-        return parPagina >= 1 && parPagina <= 2 && PanellDetall[parPagina - 1]
-               && PanellDetall[parPagina - 1]->isAncestorOf(parWidget);
-    };
-    for (const auto& [nom, edit] : Editors)
-        if (deLaPagina(edit))
-            valors.insert(nom, edit->text());
-    for (const auto& [nom, preg] : Preguntes)
-        if (deLaPagina(preg))
-            valors.insert(nom, preg->Text());
-    for (const auto& [nom, marca] : Marques)
-        if (deLaPagina(marca))
-            valors.insert(nom, marca->Checked() ? QStringLiteral("X") : QStringLiteral(" "));
-    return valors;
+    return parPagina >= 1 && parPagina <= 2 ? ValorsEditorsDetall(PanellDetall[parPagina - 1]) : QVariantMap();
 }
 
 void TTXMantenimentDeclaracio347MF::EnfocaEditor(const QString& parNom)

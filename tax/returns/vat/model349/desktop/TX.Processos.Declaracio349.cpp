@@ -13,6 +13,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "ReturnGridPages.h"
 #include "QuestionControl.h"
 #include "TX.Informes.Declaracio349.Esborrany.h"
 #include "TX.Processos.Declaracio349.Importacio.h"
@@ -29,21 +30,6 @@ QPointer<TTXMantenimentDeclaracio349MF> TXMantenimentDeclaracio349MF;
 namespace {
 
 const QColor cColor349(0x05, 0x7A, 0x05);  // 358917 in blue-green-red order
-
-// A label; with a buddy its "&" marks the key that focuses it.
-tM72Label* Etiqueta(QWidget* parPare, const QString& parText, bool parNegreta = false, QWidget* parBuddy = nullptr)
-{
-    auto* l = new tM72Label(parPare);
-    l->setText(parBuddy ? parText : QString(parText).remove(u'&'));
-    if (parBuddy)
-        l->setBuddy(parBuddy);
-    if (parNegreta) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 const char* const cTaules[2] = {"TX349A", "TX349B"};
 // The first title of each grid, for its R_PAIS column.
@@ -125,24 +111,8 @@ TTXMantenimentDeclaracio349MF::~TTXMantenimentDeclaracio349MF() = default;
 
 void TTXMantenimentDeclaracio349MF::CreaResum()
 {
-    auto* graella = new QGridLayout(PanellCaselles);
-    graella->setContentsMargins(8, 8, 8, 8);
-    graella->setHorizontalSpacing(8);
-    graella->addWidget(Etiqueta(PanellCaselles, TextPrograma(35705), true), 0, 0, 1, 3);
-    int fila = 1;
-    for (const auto& [camp, texte] : {std::pair{"D_001", 35706}, {"D_002", 35707}, {"D_003", 35708}, {"D_004", 35709}}) {
-        graella->addWidget(Etiqueta(PanellCaselles, QStringLiteral("[%1]").arg(fila, 2, 10, QChar(u'0'))), fila, 0);
-        graella->addWidget(Etiqueta(PanellCaselles, TextPrograma(texte)), fila, 1);
-        auto* d = new tM72Descripcio(PanellCaselles);
-        d->setObjectName(QLatin1String(camp));
-        d->setFixedSize(130, 20);
-        d->PosaColorMarc(DonaColorClar(cColor349));
-        graella->addWidget(d, fila, 2);
-        Resum[QLatin1String(camp)] = d;
-        ++fila;
-    }
-    graella->setColumnStretch(3, 1);
-    graella->setRowStretch(fila, 1);
+    CreaResumCaselles(PanellCaselles, cColor349, 35705,
+                      {{"D_001", 35706}, {"D_002", 35707}, {"D_003", 35708}, {"D_004", 35709}}, Resum);
 }
 
 void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
@@ -151,36 +121,16 @@ void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
     tDetallDeclaracioABS* frame =
         AfegeixReixa(QChar(u'A' + parPagina - 1), TextPrograma(parPagina == 1 ? 35702 : 35703), camps);
     std::vector<tM72GridPropietatsCelda> columnes;
-    const int index = ThreadPrincipal()->QuinaTaulaEs(QLatin1String(cTaules[parPagina - 1]));
-    const tM72DefinicioCamps* def = index >= 0 ? ThreadPrincipal()->Taules[index].DefCamps.get() : nullptr;
     for (int c = 0; c < camps.size(); ++c) {
         tM72GridPropietatsCelda p;
         p.CampTaula = camps[c];
         p.Visible = c > 0;
         p.AmpladaPixelsForcada = c > 0 ? 0 : -1000;
         p.TitolNumIdioma = c > 0 ? cTitols[parPagina - 1] + c - 1 : 0;
-        if (def && def->IndexOf(camps[c]) >= 0) {
-            const tM72DefinicioCamp* camp = def->Items(def->IndexOf(camps[c]));
-            p.Tipus = camp->Tipus;
-            p.Longitud = camp->Longitud;
-            p.Decimals = camp->Decimals;
-        }
+        PosaTipusCamp(p, QLatin1String(cTaules[parPagina - 1]));
         columnes.push_back(p);
     }
-    Reixa[parPagina - 1]->OnObtePropietatsDBCelda = [columnes](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats,
-                                                               int parCol, const QVariantList&, const QVariantList&) {
-        if (parCol < 0 || parCol >= int(columnes.size()))
-            return;
-        const tM72GridPropietatsCelda& c = columnes[std::size_t(parCol)];
-        parPropietats.CampTaula = c.CampTaula;
-        parPropietats.Visible = c.Visible;
-        parPropietats.Editable = false;
-        parPropietats.AmpladaPixelsForcada = c.AmpladaPixelsForcada;
-        parPropietats.TitolNumIdioma = c.TitolNumIdioma;
-        parPropietats.Tipus = c.Tipus;
-        parPropietats.Longitud = c.Longitud;
-        parPropietats.Decimals = c.Decimals;
-    };
+    PosaColumnesReixa(Reixa[parPagina - 1], columnes);
     auto* g = new QGridLayout(frame);
     g->setContentsMargins(4, 2, 4, 2);
     g->setHorizontalSpacing(6);
@@ -191,7 +141,7 @@ void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
             ++fila;
             columna = 0;
         }
-        g->addWidget(Etiqueta(frame, TextPrograma(parTexte), false, parControl), fila, columna * 2);
+        g->addWidget(EtiquetaDetall(frame, TextPrograma(parTexte), false, parControl), fila, columna * 2);
         g->addWidget(parControl, fila, columna * 2 + 1);
         ++columna;
     };
@@ -240,7 +190,7 @@ void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
         posa(periode, 35720);
         ++fila;
         columna = 0;
-        g->addWidget(Etiqueta(frame, TextPrograma(35721)), fila, 0);
+        g->addWidget(EtiquetaDetall(frame, TextPrograma(35721)), fila, 0);
         g->addWidget(edit(QStringLiteral("BaseRectificada"), "R_IMPORTE", tMoneda, 14), fila, 1);
         g->addWidget(edit(QStringLiteral("BaseAnterior"), "R_IMP_ANT", tMoneda, 14), fila, 3);
     }
@@ -257,31 +207,12 @@ bool TTXMantenimentDeclaracio349MF::Recalcula(tM72Taula& parTaulaDeclaracio)
 void TTXMantenimentDeclaracio349MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();
-    const bool carregada = Estat() != etBuit && Logica()->Carregada();
-    for (auto& [camp, panell] : Resum) {
-        if (!carregada) {
-            panell->PosaCaption(QString());
-            continue;
-        }
-        const QVariant valor = Logica()->Taula.FieldByName(camp);
-        const bool recompte = camp == QLatin1String("D_001") || camp == QLatin1String("D_003");
-        panell->PosaCaption(recompte ? FormataImportMoneda(false, Money(valor.toLongLong())).section(FormatRegionalActual().SeparadorDecimal, 0, 0)
-                                     : FormataImportMoneda(true, valor.isNull() ? Money() : Money::fromVariant(valor)));
-    }
+    MostraResumCaselles(Resum, Estat() != etBuit && Logica()->Carregada() ? &Logica()->Taula : nullptr);
 }
 
 QVariantMap TTXMantenimentDeclaracio349MF::ValorsPagina(int parPagina) const
 {
-    QVariantMap valors;
-    if (parPagina < 1 || parPagina > 2 || !PanellDetall[parPagina - 1])
-        return valors;
-    for (const auto& [nom, edit] : Editors)
-        if (PanellDetall[parPagina - 1]->isAncestorOf(edit))
-            valors.insert(nom, edit->text());
-    for (const auto& [nom, preg] : Preguntes)
-        if (PanellDetall[parPagina - 1]->isAncestorOf(preg))
-            valors.insert(nom, preg->Text());
-    return valors;
+    return parPagina >= 1 && parPagina <= 2 ? ValorsEditorsDetall(PanellDetall[parPagina - 1]) : QVariantMap();
 }
 
 bool TTXMantenimentDeclaracio349MF::ValidaRegistreReixa()
