@@ -3,6 +3,28 @@
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "M72.Defs.Taula.h"
+#include "TX.ImportacioGermans.h"
+
+tTXConjuntTipusImportacionsDisponibles tTXImportadorComptabilitat::DonaTipusImportacionsDisponibles(
+    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
+{
+    auto tipus = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
+        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
+    tipus.insert(tTXImportacio_LEDGA7);
+    return tipus;
+}
+
+bool tTXImportadorComptabilitat::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7,
+                                                         tPeriode parPeriodeDesti, bool parEsComplementariaDesti,
+                                                         int parDeclaracioDesti,
+                                                         tTXErrorsImportacio& parTaulaTemporalErrors) const
+{
+    return ImportaEmpresaLlistantErrors(parEmpresa, parTaulaTemporalErrors, [&] {
+        return ImportaEmpresa(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
+                              parEsComplementariaDesti ? parDeclaracioDesti : 0);
+    });
+}
 
 bool ImportaEmpresaLlistantErrors(int parEmpresa, tTXErrorsImportacio& parErrors, const std::function<bool()>& parImporta)
 {

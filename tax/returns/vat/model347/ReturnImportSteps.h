@@ -13,6 +13,25 @@ class tM72Taula;
 // The model's recount of a header row (Recalcula of its window).
 using tRecompteDeclaracio = std::function<bool(tM72Taula&)>;
 
+// An importer of a model filled from accounting only: it offers the accounting product besides the
+// base's origins and imports one company at a time, listing the company whose import failed.
+class tTXImportadorComptabilitat : public tTXProcessosImportacio {
+public:
+    using tTXProcessosImportacio::tTXProcessosImportacio;
+
+    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
+        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
+    bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
+                                 bool parEsComplementariaDesti, int parDeclaracioDesti,
+                                 tTXErrorsImportacio& parTaulaTemporalErrors) const override;
+
+protected:
+    // The model's import of one company into declaration parNumDec (0 unless complementary).
+    virtual bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
+                                int parNumDec) const = 0;
+};
+
 // parImporta's answer; an error of the database layer (its transaction already rolled back) is
 // listed for the company in parErrors and answers false.
 bool ImportaEmpresaLlistantErrors(int parEmpresa, tTXErrorsImportacio& parErrors, const std::function<bool()>& parImporta);

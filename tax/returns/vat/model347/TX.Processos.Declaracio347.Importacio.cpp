@@ -132,27 +132,6 @@ void ObreDeclaracio347(tM72DadesDeThread& parThread, int parEmpresa, tPeriode pa
     RecomptaDeclaracio(parThread, QStringLiteral("TX347"), parEmpresa, parPeriode, parNumDec, &Recalcula347);
 }
 
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio347::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
-{
-    auto tipus = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    tipus.insert(tTXImportacio_LEDGA7);
-    return tipus;
-}
-
-bool tTX72ProcessosImportacio347::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7,
-                                                          tPeriode parPeriodeDesti, bool parEsComplementariaDesti,
-                                                          int parDeclaracioDesti,
-                                                          tTXErrorsImportacio& parTaulaTemporalErrors) const
-{
-    return ImportaEmpresaLlistantErrors(parEmpresa, parTaulaTemporalErrors, [&] {
-        return ImportaComptabilitat(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
-                                    parEsComplementariaDesti ? parDeclaracioDesti : 0);
-    });
-}
-
 bool tTX72ProcessosImportacio347::ImportaComptabilitat(tM72DadesDeThread& parComptabilitat, int parEmpresa,
                                                        tPeriode parPeriode, int parNumDec)
 {

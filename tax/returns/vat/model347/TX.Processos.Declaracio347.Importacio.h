@@ -5,7 +5,7 @@
 // cleared. A company's detail rows are replaced, and its header's boxes set and recounted, in one
 // transaction: a failure leaves the return as it was and lists the company in the import's errors.
 
-#include "TX.ProcessosImportacio.h"
+#include "ReturnImportSteps.h"
 
 class tLGCalcul347;
 
@@ -15,16 +15,10 @@ constexpr int cTexte347Calculant = 31949;
 constexpr int cTexte347Capcalera = 31950;
 constexpr int cTexte347Recompte = 31951;
 
-class tTX72ProcessosImportacio347 : public tTXProcessosImportacio {
+class tTX72ProcessosImportacio347 : public tTXImportadorComptabilitat {
 public:
-    tTX72ProcessosImportacio347() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio347")) {}
+    tTX72ProcessosImportacio347() : tTXImportadorComptabilitat(QStringLiteral("tTX72ProcessosImportacio347")) {}
 
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
-    bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
-                                 bool parEsComplementariaDesti, int parDeclaracioDesti,
-                                 tTXErrorsImportacio& parTaulaTemporalErrors) const override;
     // The base's copy; a copy of the previous exercise's return then keeps its parties and
     // properties with every amount at zero.
     bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
@@ -37,9 +31,17 @@ public:
     // errors roll the company back and rise.
     static bool ImportaComptabilitat(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
                                      int parNumDec);
+
     // The rows of a computation already made written into the return (its second half).
     static bool EscriuCalcul347(const tLGCalcul347& parCalcul, tM72DadesDeThread& parComptabilitat, int parEmpresa,
                                 tPeriode parPeriode, int parNumDec);
+
+protected:
+    bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
+                        int parNumDec) const override
+    {
+        return ImportaComptabilitat(parComptabilitat, parEmpresa, parPeriode, parNumDec);
+    }
 };
 
 // The header row of a return opened on the company connection and recounted from its rows.

@@ -140,27 +140,6 @@ void ObreDeclaracio349(tM72DadesDeThread& parThread, int parEmpresa, tPeriode pa
     RecomptaDeclaracio(parThread, QStringLiteral("TX349"), parEmpresa, parPeriode, parNumDec, &Recalcula349);
 }
 
-tTXConjuntTipusImportacionsDisponibles tTX72ProcessosImportacio349::DonaTipusImportacionsDisponibles(
-    tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-    bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const
-{
-    auto tipus = tTXProcessosImportacio::DonaTipusImportacionsDisponibles(
-        parThread, parNumEmpresaFormulari, parPeriodeFormulari, parComplementariaFormulari, parNomPestanyaOrigen);
-    tipus.insert(tTXImportacio_LEDGA7);
-    return tipus;
-}
-
-bool tTX72ProcessosImportacio349::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7,
-                                                          tPeriode parPeriodeDesti, bool parEsComplementariaDesti,
-                                                          int parDeclaracioDesti,
-                                                          tTXErrorsImportacio& parTaulaTemporalErrors) const
-{
-    return ImportaEmpresaLlistantErrors(parEmpresa, parTaulaTemporalErrors, [&] {
-        return ImportaComptabilitat(parDadesThreadLEDGA7, parEmpresa, parPeriodeDesti,
-                                    parEsComplementariaDesti ? parDeclaracioDesti : 0);
-    });
-}
-
 bool tTX72ProcessosImportacio349::ImportaComptabilitat(tM72DadesDeThread& parComptabilitat, int parEmpresa,
                                                        tPeriode parPeriode, int parNumDec)
 {

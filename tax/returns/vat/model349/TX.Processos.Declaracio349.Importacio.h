@@ -6,7 +6,7 @@
 // are replaced, and its header's boxes set and recounted, in one transaction: a failure leaves
 // the return as it was and lists the company in the import's errors.
 
-#include "TX.ProcessosImportacio.h"
+#include "ReturnImportSteps.h"
 
 // Language texts of the import's progress.
 constexpr int cTexte349Importacio = 35837;
@@ -14,16 +14,10 @@ constexpr int cTexte349Esborrant = 35838;
 constexpr int cTexte349Capcalera = 35839;
 constexpr int cTexte349Recompte = 35840;
 
-class tTX72ProcessosImportacio349 : public tTXProcessosImportacio {
+class tTX72ProcessosImportacio349 : public tTXImportadorComptabilitat {
 public:
-    tTX72ProcessosImportacio349() : tTXProcessosImportacio(QStringLiteral("tTX72ProcessosImportacio349")) {}
+    tTX72ProcessosImportacio349() : tTXImportadorComptabilitat(QStringLiteral("tTX72ProcessosImportacio349")) {}
 
-    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
-        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
-        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
-    bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
-                                 bool parEsComplementariaDesti, int parDeclaracioDesti,
-                                 tTXErrorsImportacio& parTaulaTemporalErrors) const override;
     // The base's copy; a copy of the last period of the previous exercise, or of the period just
     // before, then keeps its operators with zero amounts.
     bool ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa, tPeriode parPeriodeOrigen,
@@ -35,6 +29,13 @@ public:
     // changed, for a period without dates. Database errors roll the company back and rise.
     static bool ImportaComptabilitat(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
                                      int parNumDec);
+
+protected:
+    bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
+                        int parNumDec) const override
+    {
+        return ImportaComptabilitat(parComptabilitat, parEmpresa, parPeriode, parNumDec);
+    }
 };
 
 // The two accounting queries of the import for the months of a year (subaccounts, then entry lines).
