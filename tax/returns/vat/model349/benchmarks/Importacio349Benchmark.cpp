@@ -75,7 +75,7 @@ public:
         Omple(lg, parSubcomptes);
         Germa->RefrescaValorsTaulaINI();
         DbConnection& tx = Context->GetConnexioEmpresa();
-        tx.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_349) VALUES (:e,'T')"), DbParams({{"e", cEmpresa}}));
+        tx.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_349) VALUES (:e,'S')"), DbParams({{"e", cEmpresa}}));
         tx.ExecSQL(QStringLiteral("INSERT INTO TX349 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'1T',0)"),
                    DbParams({{"e", cEmpresa}}));
     }

@@ -60,7 +60,7 @@ protected:
                                DbParams({{"e", parEmpresa}}));
         Connexio().ExecSQL("DELETE FROM TX349 WHERE D_EMPRESA=:e", DbParams({{"e", parEmpresa}}));
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", parEmpresa}})) == 0)
-            CreaEmpresa(parEmpresa, DbParams({{"E_NOMBRE", "INTRACOMUNITARIA SL"}, {"E_349", "T"}}));
+            CreaEmpresa(parEmpresa, DbParams({{"E_NOMBRE", "INTRACOMUNITARIA SL"}, {"E_349", "S"}}));
         Connexio().ExecSQL("INSERT INTO TX349 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'1T',0)", DbParams({{"e", parEmpresa}}));
         std::unique_ptr<TTXMantenimentDeclaracio349MF> finestra(
             CreaFinestra<TTXMantenimentDeclaracio349MF>(cOperacioFinestra349, {}));
