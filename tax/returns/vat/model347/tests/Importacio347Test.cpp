@@ -4,6 +4,7 @@
 // database error, the rows sent in batches of 100, and the rules of the window's editors.
 
 #include "ComptabilitatTXFixture.h"
+#include "ImportFixture.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.Defs.Taula.h"
 #include "DbTransactionScope.h"
@@ -275,6 +276,43 @@ TEST_P(Importacio347Test, RowsGoInBatchesOfOneHundredAndTheRecountPostsOnlyADiff
     EXPECT_EQ(ComptadorsEsborrany(Connexio(), QStringLiteral("TX347"), o), (std::pair<qint32, qint32>{7, 2}));
     o.fPosaValorOpcio("Declaraciones", "N");
     EXPECT_EQ(ComptadorsEsborrany(Connexio(), QStringLiteral("TX347"), o), (std::pair<qint32, qint32>{0, 250}));
+}
+
+TEST_P(Importacio347Test, LastYearsCopyKeepsItsPartiesWithEveryAmountAtZero)
+{
+    ASSERT_TRUE(EntornAnyAnterior::Entorn().Prepara(*context));
+    DbConnection& anterior = context->ConnexioEmpresaAnterior();
+    context->ObraBDEmpresaDeterminada(QStringLiteral("TX"), QStringLiteral("2017"), QStringLiteral("1"), anterior);
+    ASSERT_TRUE(anterior.Connected());
+    for (const char* taula : {"TX347A", "TX347B"})
+        anterior.ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula) + QStringLiteral(" WHERE R_EMPRESA=:e"),
+                         DbParams({{"e", cEmpresa}}));
+    anterior.ExecSQL(QStringLiteral("DELETE FROM TX347 WHERE D_EMPRESA=:e"), DbParams({{"e", cEmpresa}}));
+    auto existeix = anterior.Open(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e"), DbParams({{"e", cEmpresa}}));
+    const bool ambEmpresa = existeix->Next() && existeix->Value(0).toLongLong() > 0;
+    existeix.reset();
+    if (!ambEmpresa)
+        anterior.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO) VALUES (:e)"), DbParams({{"e", cEmpresa}}));
+    anterior.ExecSQL(QStringLiteral("INSERT INTO TX347 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_001,D_002) VALUES (:e,'AN',0,1,:i)"),
+                     DbParams({{"e", cEmpresa}, {"i", Money(9000).toVariant()}}));
+    anterior.ExecSQL(QStringLiteral("INSERT INTO TX347A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_NOMBRE,R_CLAVE,R_PROVIN,"
+                                    "R_IMPORTE,R_IMP1T,R_IMP_MET,R_EJERC) VALUES (:e,'AN',0,'B12345674','CLIENTE','B',8,:i,:i,"
+                                    ":m,2017)"),
+                     DbParams({{"e", cEmpresa}, {"i", Money(9000).toVariant()}, {"m", Money(7000).toVariant()}}));
+    anterior.ExecSQL(QStringLiteral("INSERT INTO TX347B (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_NOMBRE,R_IMPORTE,R_SITUACIO) "
+                                    "VALUES (:e,'AN',0,'12345678Z','ARRENDATARIO',:i,1)"),
+                     DbParams({{"e", cEmpresa}, {"i", Money(1200).toVariant()}}));
+    const tTX72ProcessosImportacio347 importador;
+    const bool copiat =
+        importador.ImportaDePeriode(*context, cEmpresa, peAnual, tdi_Ultima, anterior, peAnual, tdi_Ultima, 0, 0);
+    anterior.Disconnect();
+    ASSERT_TRUE(copiat);
+    EXPECT_EQ(Declarats(), QStringList{"B12345674|B|0|0|0|2017||||0|8|"}) << Declarats().join(u'\n').toStdString();
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT R_IMPORTE FROM TX347B WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}}))),
+              Money());
+    EXPECT_EQ(Capcalera("D_001").toInt(), 1);
+    EXPECT_TRUE(Money::fromVariant(Capcalera("D_002")).isZero());
+    EXPECT_EQ(Capcalera("D_003").toInt(), 1);
 }
 
 TEST(Regles347, EditorsValidatorsAndRecordRules)

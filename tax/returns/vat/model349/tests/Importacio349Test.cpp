@@ -159,6 +159,24 @@ TEST_P(Importacio349Test, TheRecountPostsOnlyWhenABoxDiffers)
                        .toLongLong());
 }
 
+TEST_P(Importacio349Test, ACopyOfThePeriodJustBeforeKeepsItsOperatorsAtZero)
+{
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TX349A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_PAIS,R_NIF_COM,R_NOMBRE,R_CLAVE,"
+                                      "R_IMPORTE) VALUES (:e,'1T',0,'FR','40303265045','CLIENT','E',:i)"),
+                       DbParams({{"e", cEmpresa}, {"i", Money(700).toVariant()}}));
+    for (const char* periode : {"2T", "3T"})
+        Capcalera(periode);
+    const tTX72ProcessosImportacio349 importador;
+    ASSERT_TRUE(importador.ImportaDePeriode(*context, cEmpresa, peTrimestre1, tdi_Ultima, Connexio(), peTrimestre2,
+                                            tdi_Ultima, 0, 0));
+    EXPECT_EQ(Operacions("2T"), QStringList{"FR|40303265045|CLIENT|E|0"});
+    EXPECT_EQ(Caixa("2T", "D_001").toInt(), 1);
+    // A copy that skips a period keeps the amounts.
+    ASSERT_TRUE(importador.ImportaDePeriode(*context, cEmpresa, peTrimestre1, tdi_Ultima, Connexio(), peTrimestre3,
+                                            tdi_Ultima, 0, 0));
+    EXPECT_EQ(Operacions("3T"), QStringList{"FR|40303265045|CLIENT|E|700"});
+}
+
 TEST(Regles349, KeysPrefixesAndRecordRules)
 {
     EXPECT_EQ(ClauAgrupacio349("fr123", 43000001), QStringLiteral("FR123         3"));
