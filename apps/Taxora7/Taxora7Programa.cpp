@@ -36,6 +36,8 @@
 #include "TX.Declaracio131.Finestra.h"
 #include "TX.Processos.Moduls.h"
 #include "TX.Processos.Declaracio340.h"
+#include "TX.Processos.Declaracio347.h"
+#include "TX.Processos.Declaracio349.h"
 #include "TX.DeclaracionsInformatives.Installa.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.Importacio115.h"
@@ -116,6 +118,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaFinestraModuls();
     // Model 340: its window and its import from accounting.
     InstallaDeclaracio340();
+    // Models 347 and 349: their windows, imports from accounting and drafts.
+    InstallaDeclaracio347();
+    InstallaDeclaracio349();
     // The informative returns 180, 190 and 193: windows, importers, payee frames; F2 on a payee
     // shows its perceptions through the hints' service.
     InstallaDeclaracionsInformatives();

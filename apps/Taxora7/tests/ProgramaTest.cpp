@@ -21,6 +21,8 @@
 #include "DraftReportBase.h"
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
+#include "TX.Processos.Declaracio347.h"
+#include "TX.Processos.Declaracio349.h"
 #include "PayeeFrameRegistry.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.ProcessosImportacio.h"
@@ -268,6 +270,13 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("340")), cOperacioFinestra340);
     EXPECT_EQ(CreaImportadorModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTX72ProcessosImportacio340"));
     EXPECT_EQ(CreaEsborranyModel(QStringLiteral("340"))->NomClasse(), QStringLiteral("tTXB340F"));
+    // Models 347 and 349 likewise, importing from accounting.
+    for (const auto& [model, operacio] : {std::pair{"347", cOperacioFinestra347}, {"349", cOperacioFinestra349}}) {
+        EXPECT_EQ(OperacioFinestraDeclaracio(QLatin1String(model)), operacio) << model;
+        EXPECT_EQ(CreaImportadorModel(QLatin1String(model))->NomClasse(),
+                  QStringLiteral("tTX72ProcessosImportacio") + QLatin1String(model));
+        EXPECT_EQ(CreaEsborranyModel(QLatin1String(model))->NomClasse(), QStringLiteral("tTXB%1F").arg(QLatin1String(model)));
+    }
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("111")), 10131);
     EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("123")), 10132);
     // The informative returns 180, 190 and 193 with their importers, payee frames and perceptions link.
@@ -1090,9 +1099,9 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
     // the next-year rollover, the modules and perceptions windows, the modules reports and the 111, 123,
-    // 130, 131, 303, 340, 180, 190 and 193 returns have landed: their items are on.
+    // 130, 131, 303, 340, 347, 349, 180, 190 and 193 returns have landed: their items are on.
     for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134, 10136, 10173}) {
+                    10127, 10133, 10134, 10136, 10173, 10129, 10135}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;

@@ -1,0 +1,58 @@
+#pragma once
+
+// The steps the imports of the grid returns (347, 349) share: a company imported in one
+// transaction with its failure listed, the detail rows deleted, the header's boxes written and
+// recounted, the progress line, and a copied return's amounts set to zero.
+
+#include "TX.ProcessosImportacio.h"
+
+#include <functional>
+
+class tM72Taula;
+
+// The model's recount of a header row (Recalcula of its window).
+using tRecompteDeclaracio = std::function<bool(tM72Taula&)>;
+
+// An importer of a model filled from accounting only: it offers the accounting product besides the
+// base's origins and imports one company at a time, listing the company whose import failed.
+class tTXImportadorComptabilitat : public tTXProcessosImportacio {
+public:
+    using tTXProcessosImportacio::tTXProcessosImportacio;
+
+    tTXConjuntTipusImportacionsDisponibles DonaTipusImportacionsDisponibles(
+        tM72DadesDeThread& parThread, int parNumEmpresaFormulari, tPeriode parPeriodeFormulari,
+        bool parComplementariaFormulari, const QString& parNomPestanyaOrigen) const override;
+    bool Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDadesDeThread& parDadesThreadLEDGA7, tPeriode parPeriodeDesti,
+                                 bool parEsComplementariaDesti, int parDeclaracioDesti,
+                                 tTXErrorsImportacio& parTaulaTemporalErrors) const override;
+
+protected:
+    // The model's import of one company into declaration parNumDec (0 unless complementary).
+    virtual bool ImportaEmpresa(tM72DadesDeThread& parComptabilitat, int parEmpresa, tPeriode parPeriode,
+                                int parNumDec) const = 0;
+};
+
+// parImporta's answer; an error of the database layer (its transaction already rolled back) is
+// listed for the company in parErrors and answers false.
+bool ImportaEmpresaLlistantErrors(int parEmpresa, tTXErrorsImportacio& parErrors, const std::function<bool()>& parImporta);
+
+// The progress window's line shows the text and pending window messages run.
+void MostraProgresImportacio(int parTexte);
+
+// Deletes the rows of a return (company, period code, number) from each detail table.
+void EsborraDetallDeclaracio(DbConnection& parConnexio, const QStringList& parTaules, int parEmpresa, tPeriode parPeriode,
+                             int parNumDec);
+
+// "UPDATE <table> SET <each key>=:<key>,... WHERE" the return's key; the rows it changed.
+qint64 ActualitzaCapcaleraDeclaracio(DbConnection& parConnexio, const QString& parTaula, tM72Opcions parValors,
+                                     int parEmpresa, tPeriode parPeriode, int parNumDec);
+
+// The header row of a return opened on the company connection and recounted; nothing without it.
+void RecomptaDeclaracio(tM72DadesDeThread& parThread, const QString& parTaula, int parEmpresa, tPeriode parPeriode,
+                        int parNumDec, const tRecompteDeclaracio& parRecompte);
+
+// A copy that keeps its rows for this period to fill: each "UPDATE <table> SET <amounts>=0" of
+// parAssignacions runs on declaration 0 of the period (of the company, or of every company for
+// -1), and those headers are recounted, in one transaction.
+void PosaImportsAZero(tM72DadesDeThread& parThread, const QString& parTaula, int parEmpresa, tPeriode parPeriode,
+                      const QStringList& parAssignacions, const tRecompteDeclaracio& parRecompte);
