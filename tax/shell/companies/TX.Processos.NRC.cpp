@@ -6,6 +6,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Defs.TaulaTemporal.h"
+#include "Money.h"
 #include "TX.Processos.NRC_B.h"
 #include "WinPaths.h"
 
@@ -38,7 +39,14 @@ tM72DialegDefObjecteFormulari objecte(tM72DialegDefTipusObjecte parTipus, const 
 
 QString text(const QVariant& parValor)
 {
-    return parValor.isNull() ? QString() : parValor.toString().trimmed();
+    if (parValor.isNull())
+        return {};
+    // A numeric edit answers an amount.
+    if (parValor.metaType() == QMetaType::fromType<Money>()) {
+        const Money import = Money::fromVariant(parValor);
+        return import.units() == 0 ? QString() : QString::number(import.units() / Money::UnitsPerWhole);
+    }
+    return parValor.toString().trimmed();
 }
 
 // A folder answer as a Windows folder: the tree's "DESKTOP\DRIVES\" path or a plain one.
@@ -66,6 +74,13 @@ tTXServeisNRC& ServeisNRC()
 {
     static tTXServeisNRC serveis;
     return serveis;
+}
+
+QDate DataTreballNRC(tM72DadesDeThread* parContext)
+{
+    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
+    const QDate data = context ? context->DataUsuari().date() : QDate();
+    return data.isValid() ? data : QDate::currentDate();
 }
 
 QString tTXRespostesNRC::Ruta() const
@@ -104,6 +119,8 @@ tTXDialegNRC::tTXDialegNRC(int parTextBase, QObject* AOwner) : tM72TrarDef(AOwne
 
 tM72LisrDefArrayObjecteFormulari tTXDialegNRC::DefineixPreguntes(tM72DadesDeThread*)
 {
+    // The folder tree can only start on a folder that exists.
+    QDir().mkpath(winpaths::toLocal(QStringLiteral("C:\\AEAT\\NRC\\")));
     tM72DialegDefObjecteFormulari titol = objecte(tM72DialegDefTipusObjecteTitol, QString(), fTextBase);
     titol.Color = cColorTitol;
     tM72DialegDefObjecteFormulari tipus = objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Tipus"), fTextBase + 1);
@@ -149,9 +166,8 @@ bool tTXDialegNRC::ValidaCanviControl(const tM72EstatControl& parControl, tM72Da
         return true;
     const QString banc = parControl.Text.trimmed();
     tM72DadesDeThread* context = parThread ? parThread : ThreadPrincipal();
-    const QDate data = context ? context->DataUsuari().date() : QDate::currentDate();
     parOpcionsResposta.fPosaValorOpcio(QStringLiteral("Sufix"), LlegeixOrdenantNRC(banc, context));
-    parOpcionsResposta.fPosaValorOpcio(QStringLiteral("Arxiu"), NomArxiuNRC(banc, data));
+    parOpcionsResposta.fPosaValorOpcio(QStringLiteral("Arxiu"), NomArxiuNRC(banc, DataTreballNRC(context)));
     return true;
 }
 
@@ -216,7 +232,7 @@ void TTXNRSLF::ExecutaProces(tM72ParemetresProces& parParametres)
         solicitud.Banc = r.Banc;
         solicitud.Sufix = r.Sufix;
         solicitud.Arxiu = r.Arxiu;
-        solicitud.Data = context ? context->DataUsuari().date() : QDate::currentDate();
+        solicitud.Data = DataTreballNRC(context);
         const QStringList registres = solicitud.Registres();
         if (registres.isEmpty()) {
             Avisa(TextMissatge(cTextesSolicitud + cTextCapDetall + (r.Llista ? 0 : 1)), mtWarning);

@@ -27,6 +27,9 @@ inline constexpr int cOperacioRecepcioNRC = 10142;
 inline constexpr int cHelpSolicitudNRC = 8000;
 inline constexpr int cHelpRecepcioNRC = 8050;
 
+// The user's working date the files carry; today when the context has none.
+QDate DataTreballNRC(tM72DadesDeThread* parContext);
+
 // The answers of either dialog as the runs read them.
 struct tTXRespostesNRC {
     int NumDeclaracio = 0;

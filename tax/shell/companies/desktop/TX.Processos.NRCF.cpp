@@ -9,12 +9,14 @@
 void InstallaServeisNRC()
 {
     tTXServeisNRC& serveis = ServeisNRC();
-    serveis.Avisa = [](const QString& parText, tM72TipusMissatge parTipus, int parTitol) {
-        MissatgeDlg(parText, parTipus, mbOK, 0, TextMissatge(parTitol), mbdOK);
-    };
-    serveis.MostraLlista = [](const tM72LISRDef& parDefinicio, int parOperacio, const tM72Opcions& parOpcions) {
-        ObreDefinicioLlistaAmbOpcions(parDefinicio, parOperacio, 0, parOpcions);
-    };
+    if (!serveis.Avisa)
+        serveis.Avisa = [](const QString& parText, tM72TipusMissatge parTipus, int parTitol) {
+            MissatgeDlg(parText, parTipus, mbOK, 0, TextMissatge(parTitol), mbdOK);
+        };
+    if (!serveis.MostraLlista)
+        serveis.MostraLlista = [](const tM72LISRDef& parDefinicio, int parOperacio, const tM72Opcions& parOpcions) {
+            ObreDefinicioLlistaAmbOpcions(parDefinicio, parOperacio, 0, parOpcions);
+        };
 }
 
 int ObreSolicitudNRC()

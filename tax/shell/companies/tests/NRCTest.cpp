@@ -269,7 +269,7 @@ protected:
         EsborraDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("TXNRC2100"), QString(), context);
         carpeta = winpaths::toLocal(QStringLiteral("C:\\AEAT\\NRC\\"));
         QDir(carpeta).removeRecursively();
-        data = context->DataUsuari().date();
+        data = DataTreballNRC(context);
         arxiu = NomArxiuNRC(QStringLiteral("2100"), data);
     }
     void TearDown() override
