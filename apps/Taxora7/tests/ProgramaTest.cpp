@@ -36,6 +36,7 @@
 #include "FrameworkApplication.h"
 #include "ImportWindows.h"
 #include "M72.BD.h"
+#include "M72.Finestres.MantenimentR_B.h"
 #include "MaintenanceLogic.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Defs.Constants.Fonts.h"
@@ -112,6 +113,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -1647,6 +1650,86 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
         EXPECT_TRUE(llistats->ReixaFixes->Cells(0, i).contains(TextDe(QStringLiteral("TXLANG01"), 10032 + i))) << i;
     CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosEmpresas"));
     delete llistats;
+}
+
+// The companies window's attachments button: shown only when the company works with pictures and
+// attachments, marked for a company that has some, and opening those of the company shown.
+TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    if (!principal->isVisible()) {
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    }
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (503, 'FOTOS Y ANEXOS SL')"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (504, 'SIN ANEXOS SA')"));
+    QStringList oberts;
+    // Company 503's picture.
+    OnCarregaImatgeAnnex = [](const QString& parTaula, const QString& parClau, QByteArray& parImatge) {
+        if (parTaula != QLatin1String("TXEMP") || parClau.trimmed() != QLatin1String("503"))
+            return false;
+        QImage imatge(16, 16, QImage::Format_RGB32);
+        imatge.fill(Qt::darkGreen);
+        QBuffer buffer(&parImatge);
+        buffer.open(QIODevice::WriteOnly);
+        return imatge.save(&buffer, "PNG");
+    };
+    OnMostraAnnexosRegistre = [&](const QString& parTaula, const QString& parCodi, bool parImatges, int parOperacio) {
+        oberts << QStringLiteral("%1 %2 %3 %4").arg(parTaula, parCodi).arg(parImatges).arg(parOperacio);
+    };
+    const auto imatges = [&](const char* parValor) {
+        connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_IMAGENES='%1'").arg(QLatin1String(parValor)));
+        Context().RefrescaValorsTaulaINI();
+    };
+    const auto obre = [&](int parEmpresa) -> TTXEMPMF* {
+        principal->AccioMenu(10102)->trigger();
+        QCoreApplication::processEvents();
+        TTXEMPMF* finestra = TXEMPMF.data();
+        if (!finestra)
+            return nullptr;
+        finestra->Codi->setFocus();
+        finestra->Codi->setText(QString::number(parEmpresa));
+        QTest::keyClick(finestra->Codi, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return finestra;
+    };
+    const auto tanca = [](TTXEMPMF* parFinestra) {
+        parFinestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    imatges("S");
+    TTXEMPMF* finestra = obre(503);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->EmpresaActual(), 503);
+    EXPECT_TRUE(finestra->Boto2LinB->isVisible());
+    EXPECT_EQ(finestra->Boto2LinB->property(tM72Idioma::PropietatTag).toInt(), 25472);
+    EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
+    EXPECT_TRUE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_EmpresasAnexos"));
+    finestra->Boto2LinB->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oberts, QStringList{QStringLiteral("TXEMP 503 1 10102")});
+    // The next company has none: still there, unmarked.
+    finestra->BotoSEGUENT->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra->EmpresaActual(), 504);
+    EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
+    EXPECT_FALSE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
+    tanca(finestra);
+
+    imatges("N");
+    finestra = obre(503);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_FALSE(finestra->Boto2LinB->isVisible());
+    tanca(finestra);
+    OnCarregaImatgeAnnex = nullptr;
+    OnMostraAnnexosRegistre = nullptr;
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
 }
 
 // "Definir Operaciones" from its menu item: left unsaved (answering "No"), the company stays as
