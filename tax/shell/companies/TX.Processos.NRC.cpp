@@ -1,6 +1,7 @@
 #include "TX.Processos.NRC.h"
 
 #include "DialogControlState.h"
+#include "M72.DialegDef.Configuracio.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -184,10 +185,21 @@ bool tTXDialegNRC::ComprovaPreguntes(tM72ParemetresProces& parParametres, const 
     return false;
 }
 
-void tTXDialegNRC::Continua(tM72ParemetresProces& parParametres)
+void tTXDialegNRC::Continua(tM72ParemetresProces& parParametres, const tTXRespostesNRC& parRespostes) const
 {
     parParametres.Resultat = rp_ContinuaPreguntes;
     parParametres.ControlAEnfocar = QStringLiteral("BotoINT");
+    if (parRespostes.Carpeta.isEmpty())
+        return;
+    tM72EstatControl carpeta;
+    carpeta.Nom = QStringLiteral("Carpeta");
+    carpeta.Classe = tM72ClasseControl::TreeCarpetes;
+    carpeta.Text = parRespostes.Carpeta;
+    QDomDocument document;
+    CreaDefinicioConfiguracio(document, carpeta);
+    tM72DadesDeThread* context = parParametres.Thread ? parParametres.Thread : ThreadPrincipal();
+    GravaDocumentConfiguracio(tM72tc_Si_Empresa, IdentificadorConfiguracioDialeg(*this), context ? context->LUsuari() : QString(),
+                              context, document);
 }
 
 void tTXDialegNRC::Avisa(const QString& parText, tM72TipusMissatge parTipus) const
@@ -213,9 +225,9 @@ void TTXNRSLF::ExecutaProces(tM72ParemetresProces& parParametres)
     const tTXRespostesNRC r = RespostesNRC(parParametres.Opcions);
     if (!ComprovaPreguntes(parParametres, r))
         return;
-    Continua(parParametres);
     tM72DadesDeThread* context = parParametres.Thread ? parParametres.Thread : ThreadPrincipal();
     try {
+        Continua(parParametres, r);
         GravaOrdenantNRC(r.Banc, r.Sufix, context);
         QFile fitxer(r.Ruta());
         if (!r.Llista) {
@@ -275,9 +287,9 @@ void TTXNRRCF::ExecutaProces(tM72ParemetresProces& parParametres)
     const tTXRespostesNRC r = RespostesNRC(parParametres.Opcions);
     if (!ComprovaPreguntes(parParametres, r))
         return;
-    Continua(parParametres);
     tM72DadesDeThread* context = parParametres.Thread ? parParametres.Thread : ThreadPrincipal();
     try {
+        Continua(parParametres, r);
         GravaOrdenantNRC(r.Banc, r.Sufix, context);
         QFile fitxer(r.Ruta());
         if (r.Arxiu.isEmpty() || !fitxer.open(QIODevice::ReadOnly)) {

@@ -62,8 +62,9 @@ public:
 protected:
     // False, with the dialog back on the blank question and its message, when period or bank is blank.
     bool ComprovaPreguntes(tM72ParemetresProces& parParametres, const tTXRespostesNRC& parRespostes) const;
-    // After a run the dialog stays for another.
-    static void Continua(tM72ParemetresProces& parParametres);
+    // After a run the dialog stays for another; the folder is remembered for the company then,
+    // since the run path remembers answers only when a dialog closes on success.
+    void Continua(tM72ParemetresProces& parParametres, const tTXRespostesNRC& parRespostes) const;
     void Avisa(const QString& parText, tM72TipusMissatge parTipus) const;
     // Shows the records in the list of that definition and operation.
     void MostraLlista(const tM72LISRDef& parLlista, int parOperacio, const QStringList& parRegistres, int parAmplada);

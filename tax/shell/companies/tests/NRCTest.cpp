@@ -13,6 +13,7 @@
 #include "WinPaths.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 
@@ -267,6 +268,7 @@ protected:
                 files << taula->FieldValue(0).toString();
         };
         EsborraDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("TXNRC2100"), QString(), context);
+        EsborraDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("IDDLG_TXNRSLF"), QString(), context);
         carpeta = winpaths::toLocal(QStringLiteral("C:\\AEAT\\NRC\\"));
         QDir(carpeta).removeRecursively();
         data = DataTreballNRC(context);
@@ -380,6 +382,14 @@ TEST_P(NRCProcesTest, TheRequestDialogWritesTheBanksFileAndRemembersItsSuffix)
     for (const QString& r : {CapcaleraEsperada(arxiu, data), DetallEsperat(1), peu})
         esperat += r.toLatin1() + "\r\n";
     EXPECT_EQ(Fitxer(arxiu), esperat);
+
+    // The folder is remembered for the company as the dialog's tree reads it back.
+    QDomDocument recordat;
+    ASSERT_TRUE(CarregaDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("IDDLG_TXNRSLF"), context->LUsuari(), context,
+                                            recordat));
+    EXPECT_EQ(recordat.documentElement().firstChildElement("controles").firstChildElement("treecarpetas")
+                  .firstChildElement("ruta").text(),
+              QStringLiteral("C:\\AEAT\\NRC\\"));
 
     // The suffix typed is remembered for the bank, padded.
     Executa(dialeg, Respostes(QStringLiteral("2T"), QStringLiteral("2100"), QStringLiteral("42"), arxiu));
