@@ -1475,6 +1475,34 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
     EXPECT_TRUE(TXEMPMF.isNull() || !TXEMPMF->isVisible());
 }
 
+// The companies window from the main window's item; a company typed into its number; closing it.
+void MostraPrincipal(TTXMainF* parPrincipal)
+{
+    if (!parPrincipal->isVisible()) {
+        parPrincipal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parPrincipal));
+    }
+}
+TTXEMPMF* ObreEmpreses(TTXMainF* parPrincipal)
+{
+    parPrincipal->AccioMenu(10102)->trigger();
+    QCoreApplication::processEvents();
+    return TXEMPMF.data();
+}
+void MostraEmpresa(TTXEMPMF* parFinestra, const QString& parNumero)
+{
+    parFinestra->Codi->setFocus();
+    parFinestra->Codi->setText(parNumero);
+    QTest::keyClick(parFinestra->Codi, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+void TancaEmpreses(TTXEMPMF* parFinestra)
+{
+    parFinestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The companies window fits the main window's area at either size with the bank's name beside
 // the account in full; with no company its import button opens the import of every company, and
 // F4 takes the company shown to its sheet, which prints that company only. The "Empresas" item
@@ -1483,10 +1511,9 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!principal->isVisible()) {
-        principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-    }
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
     DbConnection& connexio = Context().GetConnexioEmpresa();
     connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=502"));
     connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=502"));
@@ -1494,22 +1521,9 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
         "INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_IBAN_BCO, E_DOMICIL, E_LOCALID, E_303, E_303_PER, E_303_PRE) "
         "VALUES (502, 'FERRETERIA SOLANA SL', 'B12345674', 'ES7921000813610123456789', 'C/ MAYOR 1', "
         "'08001 BARCELONA', 'S', 'T', 'T')"));
-    const auto obre = [&]() -> TTXEMPMF* {
-        principal->AccioMenu(10102)->trigger();
-        QCoreApplication::processEvents();
-        return TXEMPMF.data();
-    };
-    const auto mostra = [](TTXEMPMF* parFinestra, const QString& parNumero) {
-        parFinestra->Codi->setFocus();
-        parFinestra->Codi->setText(parNumero);
-        QTest::keyClick(parFinestra->Codi, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
-    const auto tanca = [](TTXEMPMF* parFinestra) {
-        parFinestra->close();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto obre = [&] { return ObreEmpreses(principal); };
+    const auto mostra = MostraEmpresa;
+    const auto tanca = TancaEmpreses;
     PerCadaPantalla(principal, [&](const QSize& pantalla, const QString& parSufix) {
         TTXEMPMF* finestra = obre();
         ASSERT_NE(finestra, nullptr);
@@ -1658,10 +1672,9 @@ TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!principal->isVisible()) {
-        principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-    }
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
     DbConnection& connexio = Context().GetConnexioEmpresa();
     connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
     connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (503, 'FOTOS Y ANEXOS SL')"));
@@ -1685,22 +1698,12 @@ TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
         Context().RefrescaValorsTaulaINI();
     };
     const auto obre = [&](int parEmpresa) -> TTXEMPMF* {
-        principal->AccioMenu(10102)->trigger();
-        QCoreApplication::processEvents();
-        TTXEMPMF* finestra = TXEMPMF.data();
-        if (!finestra)
-            return nullptr;
-        finestra->Codi->setFocus();
-        finestra->Codi->setText(QString::number(parEmpresa));
-        QTest::keyClick(finestra->Codi, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        TTXEMPMF* finestra = ObreEmpreses(principal);
+        if (finestra)
+            MostraEmpresa(finestra, QString::number(parEmpresa));
         return finestra;
     };
-    const auto tanca = [](TTXEMPMF* parFinestra) {
-        parFinestra->close();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto tanca = TancaEmpreses;
 
     imatges("S");
     TTXEMPMF* finestra = obre(503);

@@ -1,6 +1,7 @@
 #include "TX.Processos.NRC.h"
 
 #include "DialogControlState.h"
+#include "FilingDialogs.h"
 #include "M72.DialegDef.Configuracio.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
@@ -29,15 +30,6 @@ constexpr tM72Color cColorTitol = 0x00EA7500;  // blue (0, 117, 234)
 const QString cCarpetaPerDefecte = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\NRC\\");
 const QString cOpcioTaula = QStringLiteral("TaulaTXVIR");
 
-tM72DialegDefObjecteFormulari objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 QString text(const QVariant& parValor)
 {
     if (parValor.isNull())
@@ -62,9 +54,20 @@ QString carpetaWindows(const QString& parCarpeta)
     return carpeta;
 }
 
+// The answers both files share: declaration number, period, bank and suffix.
+template <class T>
+void posaRespostes(T& parProces, const tTXRespostesNRC& parRespostes, tM72DadesDeThread* parContext)
+{
+    parProces.Context = parContext;
+    parProces.NumDeclaracio = parRespostes.NumDeclaracio;
+    parProces.Periode = parRespostes.Periode;
+    parProces.Banc = parRespostes.Banc;
+    parProces.Sufix = parRespostes.Sufix;
+}
+
 tM72DialegDefObjecteFormulari document(const QString& parNom)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
     o.CalculNomInforme = parNom;
     return o;
 }
@@ -122,31 +125,31 @@ tM72LisrDefArrayObjecteFormulari tTXDialegNRC::DefineixPreguntes(tM72DadesDeThre
 {
     // The folder tree can only start on a folder that exists.
     QDir().mkpath(winpaths::toLocal(QStringLiteral("C:\\AEAT\\NRC\\")));
-    tM72DialegDefObjecteFormulari titol = objecte(tM72DialegDefTipusObjecteTitol, QString(), fTextBase);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), fTextBase);
     titol.Color = cColorTitol;
-    tM72DialegDefObjecteFormulari tipus = objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Tipus"), fTextBase + 1);
+    tM72DialegDefObjecteFormulari tipus = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Tipus"), fTextBase + 1);
     tipus.NumeroColumnes = 2;
     tipus.ItemIndexPredefinitRadiooCombo = 0;
-    tM72DialegDefObjecteFormulari periode = objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Periode"), fTextBase + 2);
+    tM72DialegDefObjecteFormulari periode = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Periode"), fTextBase + 2);
     periode.TipusPreg = tM72PregTXPeriode;
-    tM72DialegDefObjecteFormulari banc = objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Banc"), fTextBase + 3);
+    tM72DialegDefObjecteFormulari banc = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Banc"), fTextBase + 3);
     banc.TipusPreg = tM72PregBancs;
     banc.TeValidacioEspecial = true;
-    tM72DialegDefObjecteFormulari sufix = objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Sufix"), fTextBase + 4);
+    tM72DialegDefObjecteFormulari sufix = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Sufix"), fTextBase + 4);
     sufix.TipusEdit = tNumericPositiu;
     sufix.Longitud = 3;
     sufix.AdmetBuit = true;
-    tM72DialegDefObjecteFormulari arxiu = objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Arxiu"), fTextBase + 5);
+    tM72DialegDefObjecteFormulari arxiu = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Arxiu"), fTextBase + 5);
     arxiu.Longitud = 40;
     arxiu.LongitudMaxima = 60;
     arxiu.AdmetBuit = true;
     // The request names its file from the bank and the date.
     if (fTextBase == cTextesSolicitud)
         arxiu.FormulaEnabled = QStringLiteral("(1=2)");
-    tM72DialegDefObjecteFormulari carpeta = objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("Carpeta"), fTextBase + 6);
+    tM72DialegDefObjecteFormulari carpeta = ObjecteFormulari(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("Carpeta"), fTextBase + 6);
     carpeta.ValorPredefinit = cCarpetaPerDefecte;
     carpeta.GuardarAConfiguracio = tM72tc_Si_Empresa;
-    tM72DialegDefObjecteFormulari f4 = objecte(tM72DialegDefTipusObjecteValorConstant, QStringLiteral("{MostrarF4enTratamiento}"), 0);
+    tM72DialegDefObjecteFormulari f4 = ObjecteFormulari(tM72DialegDefTipusObjecteValorConstant, QStringLiteral("{MostrarF4enTratamiento}"), 0);
     f4.ValorPredefinit = QStringLiteral("S");
     return {titol, tipus, periode, banc, sufix, arxiu, carpeta, f4};
 }
@@ -238,11 +241,7 @@ void TTXNRSLF::ExecutaProces(tM72ParemetresProces& parParametres)
             }
         }
         tTXSolicitudNRC solicitud;
-        solicitud.Context = context;
-        solicitud.NumDeclaracio = r.NumDeclaracio;
-        solicitud.Periode = r.Periode;
-        solicitud.Banc = r.Banc;
-        solicitud.Sufix = r.Sufix;
+        posaRespostes(solicitud, r, context);
         solicitud.Arxiu = r.Arxiu;
         solicitud.Data = DataTreballNRC(context);
         const QStringList registres = solicitud.Registres();
@@ -299,11 +298,7 @@ void TTXNRRCF::ExecutaProces(tM72ParemetresProces& parParametres)
         const QByteArray contingut = fitxer.readAll();
         fitxer.close();
         tTXRecepcioNRC recepcio;
-        recepcio.Context = context;
-        recepcio.NumDeclaracio = r.NumDeclaracio;
-        recepcio.Periode = r.Periode;
-        recepcio.Banc = r.Banc;
-        recepcio.Sufix = r.Sufix;
+        posaRespostes(recepcio, r, context);
         const int codi = r.Llista ? recepcio.ValidaCapcalera(contingut) : recepcio.Executa(contingut);
         if (codi > 0) {
             Avisa(TextMissatge(cTextesRecepcio + cTextCapcalera) + u' ' + TextMissatge(cTextesRecepcio + cTextCapcalera + codi),
