@@ -205,10 +205,31 @@ void tTXDialegNRC::Continua(tM72ParemetresProces& parParametres, const tTXRespos
                               context, document);
 }
 
+void tTXDialegNRC::ExecutaProces(tM72ParemetresProces& parParametres)
+{
+    tM72TrarDef::ExecutaProces(parParametres);
+    const tTXRespostesNRC respostes = RespostesNRC(parParametres.Opcions);
+    if (!ComprovaPreguntes(parParametres, respostes))
+        return;
+    tM72DadesDeThread* context = parParametres.Thread ? parParametres.Thread : ThreadPrincipal();
+    try {
+        Continua(parParametres, respostes);
+        GravaOrdenantNRC(respostes.Banc, respostes.Sufix, context);
+        Executa(respostes, context);
+    } catch (const EM72Error& error) {
+        Avisa(error.Missatge(), mtError);
+    }
+}
+
 void tTXDialegNRC::Avisa(const QString& parText, tM72TipusMissatge parTipus) const
 {
     if (ServeisNRC().Avisa)
         ServeisNRC().Avisa(parText, parTipus, fTextBase);
+}
+
+void tTXDialegNRC::AvisaArxiu(const tTXRespostesNRC& parRespostes) const
+{
+    Avisa(TextMissatge(fTextBase + cTextNoEsPotCrear) + u' ' + parRespostes.Carpeta + parRespostes.Arxiu, mtError);
 }
 
 void tTXDialegNRC::MostraLlista(const tM72LISRDef& parLlista, int parOperacio, const QStringList& parRegistres, int parAmplada)
@@ -222,45 +243,34 @@ void tTXDialegNRC::MostraLlista(const tM72LISRDef& parLlista, int parOperacio, c
 
 TTXNRSLF::TTXNRSLF(QObject* AOwner) : tTXDialegNRC(cTextesSolicitud, AOwner) {}
 
-void TTXNRSLF::ExecutaProces(tM72ParemetresProces& parParametres)
+void TTXNRSLF::Executa(const tTXRespostesNRC& parRespostes, tM72DadesDeThread* parContext)
 {
-    tM72TrarDef::ExecutaProces(parParametres);
-    const tTXRespostesNRC r = RespostesNRC(parParametres.Opcions);
-    if (!ComprovaPreguntes(parParametres, r))
+    QFile fitxer(parRespostes.Ruta());
+    if (!parRespostes.Llista) {
+        QDir().mkpath(QFileInfo(fitxer.fileName()).absolutePath());
+        if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            AvisaArxiu(parRespostes);
+            return;
+        }
+    }
+    tTXSolicitudNRC solicitud;
+    posaRespostes(solicitud, parRespostes, parContext);
+    solicitud.Arxiu = parRespostes.Arxiu;
+    solicitud.Data = DataTreballNRC(parContext);
+    const QStringList registres = solicitud.Registres();
+    if (registres.isEmpty()) {
+        Avisa(TextMissatge(cTextesSolicitud + cTextCapDetall + (parRespostes.Llista ? 0 : 1)), mtWarning);
         return;
-    tM72DadesDeThread* context = parParametres.Thread ? parParametres.Thread : ThreadPrincipal();
-    try {
-        Continua(parParametres, r);
-        GravaOrdenantNRC(r.Banc, r.Sufix, context);
-        QFile fitxer(r.Ruta());
-        if (!r.Llista) {
-            QDir().mkpath(QFileInfo(fitxer.fileName()).absolutePath());
-            if (!fitxer.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                Avisa(TextMissatge(cTextesSolicitud + cTextNoEsPotCrear) + u' ' + r.Carpeta + r.Arxiu, mtError);
-                return;
-            }
-        }
-        tTXSolicitudNRC solicitud;
-        posaRespostes(solicitud, r, context);
-        solicitud.Arxiu = r.Arxiu;
-        solicitud.Data = DataTreballNRC(context);
-        const QStringList registres = solicitud.Registres();
-        if (registres.isEmpty()) {
-            Avisa(TextMissatge(cTextesSolicitud + cTextCapDetall + (r.Llista ? 0 : 1)), mtWarning);
-            return;
-        }
-        if (r.Llista) {
-            MostraLlista(TTXNRSLF_Llistat(), cOperacioSolicitudNRC, registres, cAmpladaLlistaSolicitudNRC);
-            return;
-        }
-        const QByteArray bytes = tTXSolicitudNRC::Bytes(registres);
-        if (fitxer.write(bytes) != bytes.size() || !fitxer.flush()) {
-            fitxer.close();
-            fitxer.remove();
-            Avisa(TextMissatge(cTextesSolicitud + cTextNoEsPotCrear) + u' ' + r.Carpeta + r.Arxiu, mtError);
-        }
-    } catch (const EM72Error& error) {
-        Avisa(error.Missatge(), mtError);
+    }
+    if (parRespostes.Llista) {
+        MostraLlista(TTXNRSLF_Llistat(), cOperacioSolicitudNRC, registres, cAmpladaLlistaSolicitudNRC);
+        return;
+    }
+    const QByteArray bytes = tTXSolicitudNRC::Bytes(registres);
+    if (fitxer.write(bytes) != bytes.size() || !fitxer.flush()) {
+        fitxer.close();
+        fitxer.remove();
+        AvisaArxiu(parRespostes);
     }
 }
 
@@ -279,48 +289,37 @@ void TTXNRRCF::fPreparaBotons(tModificacionsAFerAControls& parModificacions, con
     }
 }
 
-void TTXNRRCF::ExecutaProces(tM72ParemetresProces& parParametres)
+void TTXNRRCF::Executa(const tTXRespostesNRC& parRespostes, tM72DadesDeThread* parContext)
 {
-    tM72TrarDef::ExecutaProces(parParametres);
     Actualitzades = 0;
-    const tTXRespostesNRC r = RespostesNRC(parParametres.Opcions);
-    if (!ComprovaPreguntes(parParametres, r))
+    QFile fitxer(parRespostes.Ruta());
+    if (parRespostes.Arxiu.isEmpty() || !fitxer.open(QIODevice::ReadOnly)) {
+        AvisaArxiu(parRespostes);
         return;
-    tM72DadesDeThread* context = parParametres.Thread ? parParametres.Thread : ThreadPrincipal();
-    try {
-        Continua(parParametres, r);
-        GravaOrdenantNRC(r.Banc, r.Sufix, context);
-        QFile fitxer(r.Ruta());
-        if (r.Arxiu.isEmpty() || !fitxer.open(QIODevice::ReadOnly)) {
-            Avisa(TextMissatge(cTextesRecepcio + cTextNoEsPotCrear) + u' ' + r.Carpeta + r.Arxiu, mtError);
-            return;
-        }
-        const QByteArray contingut = fitxer.readAll();
-        fitxer.close();
-        tTXRecepcioNRC recepcio;
-        posaRespostes(recepcio, r, context);
-        const int codi = r.Llista ? recepcio.ValidaCapcalera(contingut) : recepcio.Executa(contingut);
-        if (codi > 0) {
-            Avisa(TextMissatge(cTextesRecepcio + cTextCapcalera) + u' ' + TextMissatge(cTextesRecepcio + cTextCapcalera + codi),
-                  mtWarning);
-            return;
-        }
-        if (codi < 0) {
-            Avisa(recepcio.MissatgeError, mtError);
-            return;
-        }
-        const QStringList registres = RegistresFitxerNRC(contingut);
-        if (registres.size() <= 1) {
-            Avisa(TextMissatge(cTextesRecepcio + cTextCapDetall + (r.Llista ? 0 : 1)), mtWarning);
-            return;
-        }
-        if (r.Llista)
-            MostraLlista(TTXNRRCF_Llistat(), cOperacioRecepcioNRC, registres, cAmpladaLlistaRecepcioNRC);
-        else
-            Actualitzades = recepcio.Actualitzades;
-    } catch (const EM72Error& error) {
-        Avisa(error.Missatge(), mtError);
     }
+    const QByteArray contingut = fitxer.readAll();
+    fitxer.close();
+    tTXRecepcioNRC recepcio;
+    posaRespostes(recepcio, parRespostes, parContext);
+    const int codi = parRespostes.Llista ? recepcio.ValidaCapcalera(contingut) : recepcio.Executa(contingut);
+    if (codi > 0) {
+        Avisa(TextMissatge(cTextesRecepcio + cTextCapcalera) + u' ' + TextMissatge(cTextesRecepcio + cTextCapcalera + codi),
+              mtWarning);
+        return;
+    }
+    if (codi < 0) {
+        Avisa(recepcio.MissatgeError, mtError);
+        return;
+    }
+    const QStringList registres = RegistresFitxerNRC(contingut);
+    if (registres.size() <= 1) {
+        Avisa(TextMissatge(cTextesRecepcio + cTextCapDetall + (parRespostes.Llista ? 0 : 1)), mtWarning);
+        return;
+    }
+    if (parRespostes.Llista)
+        MostraLlista(TTXNRRCF_Llistat(), cOperacioRecepcioNRC, registres, cAmpladaLlistaRecepcioNRC);
+    else
+        Actualitzades = recepcio.Actualitzades;
 }
 
 // ---- Lists

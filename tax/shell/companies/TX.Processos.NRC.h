@@ -55,17 +55,24 @@ public:
                         bool parTeBotonsF3iINT, bool parTeAjuda) override;
     bool ValidaCanviControl(const tM72EstatControl& parControl, tM72DadesDeThread* parThread, const tM72Opcions& parOpcions,
                             tM72Opcions& parOpcionsResposta, QString& parMissatge) override;
+    // Checks period and bank, remembers the folder and the bank's suffix, then runs the file's
+    // part; a database error is shown, and the dialog stays.
+    void ExecutaProces(tM72ParemetresProces& parParametres) final;
 
     // The list's table of the last run in list mode; it lives as long as the dialog.
     std::unique_ptr<tM72ConnexioTemporal> TaulaLlista;
 
 protected:
+    // The request or the reception with the answers checked.
+    virtual void Executa(const tTXRespostesNRC& parRespostes, tM72DadesDeThread* parContext) = 0;
     // False, with the dialog back on the blank question and its message, when period or bank is blank.
     bool ComprovaPreguntes(tM72ParemetresProces& parParametres, const tTXRespostesNRC& parRespostes) const;
     // After a run the dialog stays for another; the folder is remembered for the company then,
     // since the run path remembers answers only when a dialog closes on success.
     void Continua(tM72ParemetresProces& parParametres, const tTXRespostesNRC& parRespostes) const;
     void Avisa(const QString& parText, tM72TipusMissatge parTipus) const;
+    // The file of the answers cannot be made or opened: the message names folder and file.
+    void AvisaArxiu(const tTXRespostesNRC& parRespostes) const;
     // Shows the records in the list of that definition and operation.
     void MostraLlista(const tM72LISRDef& parLlista, int parOperacio, const QStringList& parRegistres, int parAmplada);
     int fTextBase;
@@ -76,7 +83,9 @@ class TTXNRSLF : public tTXDialegNRC {
 public:
     explicit TTXNRSLF(QObject* AOwner = nullptr);
     QString NomClasse() const override { return QStringLiteral("TTXNRSLF"); }
-    void ExecutaProces(tM72ParemetresProces& parParametres) override;
+
+protected:
+    void Executa(const tTXRespostesNRC& parRespostes, tM72DadesDeThread* parContext) override;
 };
 
 class TTXNRRCF : public tTXDialegNRC {
@@ -86,9 +95,11 @@ public:
     QString NomClasse() const override { return QStringLiteral("TTXNRRCF"); }
     void fPreparaBotons(tModificacionsAFerAControls& parModificacions, const tM72FocusDialeg& parFocus,
                         bool parTeBotonsF3iINT, bool parTeAjuda) override;
-    void ExecutaProces(tM72ParemetresProces& parParametres) override;
     // The last run in file mode: NRCs stored.
     int Actualitzades = 0;
+
+protected:
+    void Executa(const tTXRespostesNRC& parRespostes, tM72DadesDeThread* parContext) override;
 };
 
 // The lists: the report reads "TXVIR" of the table handed in "TaulaTXVIR".
