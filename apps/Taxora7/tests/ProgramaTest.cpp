@@ -114,6 +114,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QDir>
 #include <QFile>
@@ -1733,6 +1734,71 @@ TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
     OnCarregaImatgeAnnex = nullptr;
     OnMostraAnnexosRegistre = nullptr;
     connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
+}
+
+// The NRC request from its menu item: the bank typed fills suffix and file name, and F4 shows the
+// records of the file in the preview without writing it.
+TEST_F(ProgramaTest, TheNrcRequestListsItsRecordsInThePreview)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=505"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=505"));
+    connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_NIF_PRES='B99999999', I_IBAN_BCO='ES7921000813610123456789'"));
+    Context().RefrescaValorsTaulaINI();
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_IBAN_BCO, E_303, E_303_PER) "
+                                    "VALUES (505, 'BANCO Y NRC SL', 'B55555555', 'ES7921000813610123456789', 'S', 'T')"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TX303 (D_EMPRESA, D_PERIODO, D_NUM_DEC, D_FECHA, D_SOL_NRC) "
+                                    "VALUES (505, '2T', 0, '2018-07-20', 'S')"));
+    QAction* accio = principal->AccioMenu(10141);
+    ASSERT_NE(accio, nullptr);
+    ASSERT_TRUE(accio->isEnabled());
+    QString sufix, arxiu, pagina;
+    bool preview = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        const auto escriu = [f](const char* parNom, const QString& parText) {
+            auto* pregunta = qobject_cast<tM72Preg*>(f->Panell->Control(QLatin1String(parNom)));
+            if (!pregunta)
+                return;
+            pregunta->Editor()->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(pregunta->Editor(), parText);
+            QTest::keyClick(pregunta->Editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        escriu("Periode", QStringLiteral("2T"));
+        escriu("Banc", QStringLiteral("2100"));
+        if (auto* e = qobject_cast<tM72Edit*>(f->Panell->Control(QStringLiteral("Sufix"))))
+            sufix = e->TextSenseFormat().trimmed();
+        if (auto* e = qobject_cast<tM72Edit*>(f->Panell->Control(QStringLiteral("Arxiu"))))
+            arxiu = e->text().trimmed();
+        CapturaFinestra(f, QStringLiteral("Taxora7_SolicitudNRC"));
+        f->BotoINT->setFocus();
+        QCoreApplication::processEvents();
+        f->RefrescaBotonsSegonsPosicio();
+        ResponModal("TLLPreviewF", [&](QWidget* parPreview) {
+            preview = true;
+            pagina = parPreview->windowTitle();
+            CapturaFinestra(parPreview, QStringLiteral("Taxora7_SolicitudNRC_Lista"));
+            parPreview->close();
+        });
+        f->BotoF4->click();
+        QCoreApplication::processEvents();
+        f->BotoESC->click();
+    });
+    accio->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sufix.toInt(), 1);
+    EXPECT_TRUE(arxiu.startsWith(QStringLiteral("2100")) && arxiu.endsWith(QStringLiteral(".TXT"))) << arxiu.toStdString();
+    EXPECT_TRUE(preview);
+    EXPECT_FALSE(QFileInfo::exists(winpaths::toLocal(QStringLiteral("C:\\AEAT\\NRC\\")) + arxiu));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=505"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=505"));
 }
 
 // "Definir Operaciones" from its menu item: left unsaved (answering "No"), the company stays as
