@@ -516,6 +516,36 @@ TEST_P(NRCProcesTest, Model202IsAskedAndAnsweredUnderItsInstalmentCode)
         EXPECT_FALSE(linia.startsWith(u'0') && linia.mid(7, 3) == QLatin1String("202")) << linia.toStdString();
 }
 
+// The remembered suffix: "001" unless a readable document holds one, padded to three digits.
+TEST_P(NRCProcesTest, TheRememberedSuffixIsReadOnlyFromADocumentItCanTrust)
+{
+    struct Cas {
+        const char* Versio;
+        const char* Ordenant;
+        const char* Esperat;
+    };
+    for (const Cas& cas : {Cas{"40.A", "7", "007"}, Cas{"40.A", "123", "123"}, Cas{"39.Z", "42", "042"},
+                           Cas{"41.A", "42", "001"}, Cas{"", "42", "001"}, Cas{"40.A", " ", "001"}}) {
+        QDomDocument document;
+        InicialitzaDocumentXML(document);
+        QDomElement arrel = document.createElement(QStringLiteral("dlgcfg"));
+        document.appendChild(arrel);
+        for (const auto& [nom, valor] : {std::pair{"version", cas.Versio}, std::pair{"ORDENANTE", cas.Ordenant}}) {
+            QDomElement element = document.createElement(QLatin1String(nom));
+            element.appendChild(document.createTextNode(QLatin1String(valor)));
+            arrel.appendChild(element);
+        }
+        GravaDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("TXNRC2100"), QString(), context, document);
+        EXPECT_EQ(LlegeixOrdenantNRC(QStringLiteral("2100"), context), QLatin1String(cas.Esperat))
+            << cas.Versio << " " << cas.Ordenant;
+    }
+    // The bank as typed or padded names the same document.
+    EXPECT_EQ(LlegeixOrdenantNRC(QStringLiteral("0182"), context), QStringLiteral("001"));
+    GravaOrdenantNRC(QStringLiteral("182"), QStringLiteral("5"), context);
+    EXPECT_EQ(LlegeixOrdenantNRC(QStringLiteral("0182"), context), QStringLiteral("005"));
+    EsborraDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("TXNRC0182"), QString(), context);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, NRCProcesTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 INSTANTIATE_TEST_SUITE_P(Engines, NRCTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
