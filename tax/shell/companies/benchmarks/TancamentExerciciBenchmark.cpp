@@ -136,14 +136,19 @@ void BM_TancamentExercici(benchmark::State& parEstat)
         parEstat.SkipWithError("the tax company database could not be created");
         return;
     }
-    double segonsTancament = 0, segonsSQL = 0;
+    double segonsTancament = 0, segonsSQL = 0, segonsTaules = 0;
     for (auto _ : parEstat) {
         bd->EsborraSeguent();
         tTXCICIProces proces(*bd->Context);
         QElapsedTimer rellotge;
+        // The stage that creates the tables and copies the rows, up to the engine-side processes.
+        QList<qint64> etapes;
+        proces.OnProgres = [&](const QString&) { etapes << rellotge.nsecsElapsed(); };
         rellotge.start();
         const bool fet = proces.FerProcesPrimerTancament();
         segonsTancament += rellotge.nsecsElapsed() / 1e9;
+        if (etapes.size() >= 4)
+            segonsTaules += (etapes[3] - etapes[2]) / 1e9;
         DbConnection seguent;
         if (fet)
             bd->ObreSeguent(seguent);
@@ -162,6 +167,7 @@ void BM_TancamentExercici(benchmark::State& parEstat)
     }
     bd->EsborraSeguent();
     parEstat.counters["seconds_rollover"] = benchmark::Counter(segonsTancament, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_tables_and_rows"] = benchmark::Counter(segonsTaules, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_bare_statements"] = benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
     parEstat.counters["ratio"] = segonsSQL > 0 ? segonsTancament / segonsSQL : 0;
     parEstat.counters["companies"] = double(parEstat.range(0));
