@@ -39,6 +39,7 @@
 #include "FrameworkApplication.h"
 #include "ImportWindows.h"
 #include "M72.BD.h"
+#include "M72.Finestres.MantenimentR_B.h"
 #include "MaintenanceLogic.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Defs.Constants.Fonts.h"
@@ -115,6 +116,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -1091,17 +1095,18 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10138, 10150, 10169, 10141, 10166, 10176}) {
+    for (int tag : {10138, 10150, 10169, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_FALSE(accio->isEnabled()) << tag;
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
-    // the next-year rollover, the modules and perceptions windows, the modules reports and the 111, 123,
-    // 130, 131, 303, 340, 347, 349, 180, 190 and 193 returns have landed: their items are on.
+    // the next-year rollover, the NRC request and reception, the modules and perceptions windows, the
+    // modules reports and the 111, 123, 130, 131, 303, 340, 347, 349, 180, 190 and 193 returns have
+    // landed: their items are on.
     for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134, 10136, 10173, 10129, 10135}) {
+                    10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1498,6 +1503,34 @@ TEST_F(ProgramaTest, TheCompaniesItemOpensTheCompaniesWindowWhoseFormsTabKeepsTh
     EXPECT_TRUE(TXEMPMF.isNull() || !TXEMPMF->isVisible());
 }
 
+// The companies window from the main window's item; a company typed into its number; closing it.
+void MostraPrincipal(TTXMainF* parPrincipal)
+{
+    if (!parPrincipal->isVisible()) {
+        parPrincipal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parPrincipal));
+    }
+}
+TTXEMPMF* ObreEmpreses(TTXMainF* parPrincipal)
+{
+    parPrincipal->AccioMenu(10102)->trigger();
+    QCoreApplication::processEvents();
+    return TXEMPMF.data();
+}
+void MostraEmpresa(TTXEMPMF* parFinestra, const QString& parNumero)
+{
+    parFinestra->Codi->setFocus();
+    parFinestra->Codi->setText(parNumero);
+    QTest::keyClick(parFinestra->Codi, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+void TancaEmpreses(TTXEMPMF* parFinestra)
+{
+    parFinestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The companies window fits the main window's area at either size with the bank's name beside
 // the account in full; with no company its import button opens the import of every company, and
 // F4 takes the company shown to its sheet, which prints that company only. The "Empresas" item
@@ -1506,10 +1539,9 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    if (!principal->isVisible()) {
-        principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-    }
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
     DbConnection& connexio = Context().GetConnexioEmpresa();
     connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=502"));
     connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=502"));
@@ -1517,22 +1549,9 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
         "INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_IBAN_BCO, E_DOMICIL, E_LOCALID, E_303, E_303_PER, E_303_PRE) "
         "VALUES (502, 'FERRETERIA SOLANA SL', 'B12345674', 'ES7921000813610123456789', 'C/ MAYOR 1', "
         "'08001 BARCELONA', 'S', 'T', 'T')"));
-    const auto obre = [&]() -> TTXEMPMF* {
-        principal->AccioMenu(10102)->trigger();
-        QCoreApplication::processEvents();
-        return TXEMPMF.data();
-    };
-    const auto mostra = [](TTXEMPMF* parFinestra, const QString& parNumero) {
-        parFinestra->Codi->setFocus();
-        parFinestra->Codi->setText(parNumero);
-        QTest::keyClick(parFinestra->Codi, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
-    const auto tanca = [](TTXEMPMF* parFinestra) {
-        parFinestra->close();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto obre = [&] { return ObreEmpreses(principal); };
+    const auto mostra = MostraEmpresa;
+    const auto tanca = TancaEmpreses;
     PerCadaPantalla(principal, [&](const QSize& pantalla, const QString& parSufix) {
         TTXEMPMF* finestra = obre();
         ASSERT_NE(finestra, nullptr);
@@ -1673,6 +1692,140 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
         EXPECT_TRUE(llistats->ReixaFixes->Cells(0, i).contains(TextDe(QStringLiteral("TXLANG01"), 10032 + i))) << i;
     CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosEmpresas"));
     delete llistats;
+}
+
+// The companies window's attachments button: shown only when the company works with pictures and
+// attachments, marked for a company that has some, and opening those of the company shown.
+TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (503, 'FOTOS Y ANEXOS SL')"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (504, 'SIN ANEXOS SA')"));
+    QStringList oberts;
+    // Company 503's picture.
+    OnCarregaImatgeAnnex = [](const QString& parTaula, const QString& parClau, QByteArray& parImatge) {
+        if (parTaula != QLatin1String("TXEMP") || parClau.trimmed() != QLatin1String("503"))
+            return false;
+        QImage imatge(16, 16, QImage::Format_RGB32);
+        imatge.fill(Qt::darkGreen);
+        QBuffer buffer(&parImatge);
+        buffer.open(QIODevice::WriteOnly);
+        return imatge.save(&buffer, "PNG");
+    };
+    OnMostraAnnexosRegistre = [&](const QString& parTaula, const QString& parCodi, bool parImatges, int parOperacio) {
+        oberts << QStringLiteral("%1 %2 %3 %4").arg(parTaula, parCodi).arg(parImatges).arg(parOperacio);
+    };
+    const auto imatges = [&](const char* parValor) {
+        connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_IMAGENES='%1'").arg(QLatin1String(parValor)));
+        Context().RefrescaValorsTaulaINI();
+    };
+    const auto obre = [&](int parEmpresa) -> TTXEMPMF* {
+        TTXEMPMF* finestra = ObreEmpreses(principal);
+        if (finestra)
+            MostraEmpresa(finestra, QString::number(parEmpresa));
+        return finestra;
+    };
+    const auto tanca = TancaEmpreses;
+
+    imatges("S");
+    TTXEMPMF* finestra = obre(503);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->EmpresaActual(), 503);
+    EXPECT_TRUE(finestra->Boto2LinB->isVisible());
+    EXPECT_EQ(finestra->Boto2LinB->property(tM72Idioma::PropietatTag).toInt(), 25472);
+    EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
+    EXPECT_TRUE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_EmpresasAnexos"));
+    finestra->Boto2LinB->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oberts, QStringList{QStringLiteral("TXEMP 503 1 10102")});
+    // The next company has none: still there, unmarked.
+    finestra->BotoSEGUENT->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra->EmpresaActual(), 504);
+    EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
+    EXPECT_FALSE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
+    tanca(finestra);
+
+    imatges("N");
+    finestra = obre(503);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_FALSE(finestra->Boto2LinB->isVisible());
+    tanca(finestra);
+    OnCarregaImatgeAnnex = nullptr;
+    OnMostraAnnexosRegistre = nullptr;
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
+}
+
+// The NRC request from its menu item: the bank typed fills suffix and file name, and F4 shows the
+// records of the file in the preview without writing it.
+TEST_F(ProgramaTest, TheNrcRequestListsItsRecordsInThePreview)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
+    DbConnection& connexio = Context().GetConnexioEmpresa();
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=505"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=505"));
+    connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_NIF_PRES='B99999999', I_IBAN_BCO='ES7921000813610123456789'"));
+    Context().RefrescaValorsTaulaINI();
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_IBAN_BCO, E_303, E_303_PER) "
+                                    "VALUES (505, 'BANCO Y NRC SL', 'B55555555', 'ES7921000813610123456789', 'S', 'T')"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO TX303 (D_EMPRESA, D_PERIODO, D_NUM_DEC, D_FECHA, D_SOL_NRC) "
+                                    "VALUES (505, '2T', 0, '2018-07-20', 'S')"));
+    QAction* accio = principal->AccioMenu(10141);
+    ASSERT_NE(accio, nullptr);
+    ASSERT_TRUE(accio->isEnabled());
+    QString sufix, arxiu, pagina;
+    bool preview = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        const auto escriu = [f](const char* parNom, const QString& parText) {
+            auto* pregunta = qobject_cast<tM72Preg*>(f->Panell->Control(QLatin1String(parNom)));
+            if (!pregunta)
+                return;
+            pregunta->Editor()->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(pregunta->Editor(), parText);
+            QTest::keyClick(pregunta->Editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        escriu("Periode", QStringLiteral("2T"));
+        escriu("Banc", QStringLiteral("2100"));
+        if (auto* e = qobject_cast<tM72Edit*>(f->Panell->Control(QStringLiteral("Sufix"))))
+            sufix = e->TextSenseFormat().trimmed();
+        if (auto* e = qobject_cast<tM72Edit*>(f->Panell->Control(QStringLiteral("Arxiu"))))
+            arxiu = e->text().trimmed();
+        CapturaFinestra(f, QStringLiteral("Taxora7_SolicitudNRC"));
+        f->BotoINT->setFocus();
+        QCoreApplication::processEvents();
+        f->RefrescaBotonsSegonsPosicio();
+        ResponModal("TLLPreviewF", [&](QWidget* parPreview) {
+            preview = true;
+            pagina = parPreview->windowTitle();
+            CapturaFinestra(parPreview, QStringLiteral("Taxora7_SolicitudNRC_Lista"));
+            parPreview->close();
+        });
+        f->BotoF4->click();
+        QCoreApplication::processEvents();
+        f->BotoESC->click();
+    });
+    accio->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sufix.toInt(), 1);
+    EXPECT_TRUE(arxiu.startsWith(QStringLiteral("2100")) && arxiu.endsWith(QStringLiteral(".TXT"))) << arxiu.toStdString();
+    EXPECT_TRUE(preview);
+    EXPECT_FALSE(QFileInfo::exists(winpaths::toLocal(QStringLiteral("C:\\AEAT\\NRC\\")) + arxiu));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=505"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=505"));
 }
 
 // "Definir Operaciones" from its menu item: left unsaved (answering "No"), the company stays as

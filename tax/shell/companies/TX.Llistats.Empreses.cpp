@@ -1,5 +1,6 @@
 #include "TX.Llistats.Empreses.h"
 
+#include "FilingDialogs.h"
 #include "FilingRecordHelpers.h"
 #include "Llistats.Motor.Avaluador.h"
 #include "Llistats.Motor.Informe.h"
@@ -149,32 +150,23 @@ const tFuncioEmpreses cFuncions[] = {
 
 // ---- Questions
 
-tM72DialegDefObjecteFormulari objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari titol(int parTag)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parTag);
     o.Color = cColorEmpreses;
     return o;
 }
 
 tM72DialegDefObjecteFormulari constant(const QString& parNom, const QVariant& parValor)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
     o.ValorPredefinit = parValor;
     return o;
 }
 
 tM72DialegDefObjecteFormulari condicions(int parTag)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteEditCondicions, QStringLiteral("Expresion_Condiciones"), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteEditCondicions, QStringLiteral("Expresion_Condiciones"), parTag);
     o.TaulesCondicions = QStringLiteral("TXEMP");
     o.AdmetBuit = true;
     return o;
@@ -183,7 +175,7 @@ tM72DialegDefObjecteFormulari condicions(int parTag)
 tM72DialegDefObjecteFormulari empresa(const QString& parNom, int parTag, tM72PregTipus parTipus,
                                       tM72TipusInicialitzacio parInici, bool parJunt, int parOrdre)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjectePreg, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, parNom, parTag);
     o.TipusPreg = parTipus;
     o.TipusInicialitzacioPreg = parInici;
     o.JuntAmbObjecteAnterior = parJunt;
@@ -195,7 +187,7 @@ tM72DialegDefObjecteFormulari empresa(const QString& parNom, int parTag, tM72Pre
 // The order radio group and the four range questions, from the text of the group on.
 tM72LisrDefArrayObjecteFormulari ordreIRang(int parPrimerText)
 {
-    tM72DialegDefObjecteFormulari ordre = objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Orden"), parPrimerText);
+    tM72DialegDefObjecteFormulari ordre = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Orden"), parPrimerText);
     ordre.NumeroColumnes = 2;
     ordre.MostrarMarc = false;
     ordre.ItemIndexPredefinitRadiooCombo = 0;
@@ -215,14 +207,14 @@ tM72LisrDefArrayObjecteFormulari preguntesLlista(int parPrimerText)
 
 tM72DialegDefObjecteFormulari nomInforme(const QString& parNom)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
     o.CalculNomInforme = parNom;
     return o;
 }
 
 tM72DialegDefObjecteFormulari nombrePositiu(const QString& parNom, int parTag, int parMaxim, bool parJunt)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteEdit, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, parNom, parTag);
     o.TipusEdit = tNumericPositiu;
     o.Longitud = parMaxim > 99 ? 3 : 2;
     o.Minim = 1;
@@ -431,7 +423,7 @@ tM72LisrDefArrayObjecteFormulari TTXEMFTF::DefineixPreguntes(tM72DadesDeThread*,
     if (parConstants.fBuscaValorOpcio(QStringLiteral("CridatDesdeMantenimentEMP")).toString() == QLatin1String("S")) {
         const QVariant numero = parConstants.fBuscaValorOpcio(QStringLiteral("Numero"));
         const QVariant nom = parConstants.fBuscaValorOpcio(QStringLiteral("Nombre"));
-        tM72DialegDefObjecteFormulari info = objecte(tM72DialegDefTipusObjecteRectangleAmbInfo, QString(), 0);
+        tM72DialegDefObjecteFormulari info = ObjecteFormulari(tM72DialegDefTipusObjecteRectangleAmbInfo, QString(), 0);
         info.Color = cColorEmpreses;
         info.TexteLabelSenseTag =
             TextPrograma(47800) + u' ' + numero.toString().trimmed() + u'\r' + nom.toString().trimmed();
@@ -463,7 +455,7 @@ std::unique_ptr<tM72LISRDef> TTXEMETF::CreaObjecte() const
 tM72LisrDefArrayObjecteFormulari TTXEMETF::DefineixPreguntes(tM72DadesDeThread*)
 {
     tM72LisrDefArrayObjecteFormulari objectes = tM72LisrDefArrayObjecteFormulari{titol(47500)} + ordreIRang(47501);
-    objectes << condicions(47506) << objecte(tM72DialegDefTipusObjecteLabel, QString(), 47507)
+    objectes << condicions(47506) << ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QString(), 47507)
              << nombrePositiu(QStringLiteral("Etiquetas_Primera_Fila"), 47508, 99, false)
              << nombrePositiu(QStringLiteral("Etiquetas_Primera_Columna"), 47509, 99, true)
              << nombrePositiu(QStringLiteral("Etiquetas_Cantidad"), 47510, 999, true)

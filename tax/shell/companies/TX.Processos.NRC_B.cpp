@@ -4,8 +4,12 @@
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "M72.BD.h"
+#include "M72.Defs.Configuracions.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.Defs.TaulaTemporal.h"
 #include "TX.Defs.VarTX.h"
+
+#include <QDomDocument>
 
 namespace {
 
@@ -39,12 +43,6 @@ QString periodeFitxer(const QString& parPeriode)
     return parPeriode == QLatin1String("AN") ? QStringLiteral("0A") : esquerra(parPeriode, 2, u'0');
 }
 
-// Model 202's instalments are looked up under their quarter, in request and reception alike.
-QString periodeConsulta(const QString& parModel, const QString& parPeriode)
-{
-    return parModel == QLatin1String("202") ? PeriodePagamentFraccionatATrimestral(parPeriode) : parPeriode;
-}
-
 // An instalment period serves only model 202; any other period every model but 202.
 bool periodeServeixModel(const QString& parModel, const QString& parPeriode)
 {
@@ -74,6 +72,8 @@ tM72Opcions clauDeclaracio(int parEmpresa, const QString& parPeriode, int parNum
     return p;
 }
 
+// Model 202's returns are kept under their instalment codes "1P" to "3P": request and reception
+// look them up under the code chosen, as they were created.
 const QString cCondicioDeclaracio = QStringLiteral("WHERE (D_EMPRESA=:pD_EMPRESA) AND (D_PERIODO=:pD_PERIODO) AND (D_NUM_DEC=:pD_NUM_DEC)");
 
 }  // namespace
@@ -114,6 +114,97 @@ QString NomArxiuNRC(const QString& parBanc, const QDate& parData)
 {
     return parBanc.trimmed() + parData.toString(QStringLiteral("ddMM")) + QStringLiteral(".TXT");
 }
+
+// ---- The ordering suffix
+
+namespace {
+
+const QString cVersioOrdenantNRC = QStringLiteral("40.A");
+
+QString identificadorOrdenant(const QString& parBanc)
+{
+    return QStringLiteral("TXNRC") + esquerra(parBanc.trimmed(), 4, u'0');
+}
+
+QString usuari(tM72DadesDeThread* parContext)
+{
+    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
+    return context ? context->LUsuari() : QString();
+}
+
+}  // namespace
+
+QString LlegeixOrdenantNRC(const QString& parBanc, tM72DadesDeThread* parContext)
+{
+    QDomDocument document;
+    if (!CarregaDocumentConfiguracio(tM72tc_Si_Empresa, identificadorOrdenant(parBanc), usuari(parContext), parContext,
+                                     document))
+        return cSufixNRCPerDefecte;
+    const QDomElement arrel = document.documentElement();
+    if (arrel.isNull() || arrel.tagName() != QLatin1String("dlgcfg"))
+        return cSufixNRCPerDefecte;
+    const QString versio = arrel.firstChildElement(QStringLiteral("version")).text().trimmed();
+    const QString ordenant = arrel.firstChildElement(QStringLiteral("ORDENANTE")).text().trimmed();
+    if (versio.isEmpty() || versio > cVersioOrdenantNRC || ordenant.isEmpty())
+        return cSufixNRCPerDefecte;
+    return esquerra(ordenant, 3, u'0');
+}
+
+void GravaOrdenantNRC(const QString& parBanc, const QString& parSufix, tM72DadesDeThread* parContext)
+{
+    QDomDocument document;
+    InicialitzaDocumentXML(document);
+    QDomElement arrel = document.createElement(QStringLiteral("dlgcfg"));
+    document.appendChild(arrel);
+    for (const auto& [nom, valor] : {std::pair{QStringLiteral("version"), cVersioOrdenantNRC},
+                                     std::pair{QStringLiteral("ORDENANTE"), parSufix.trimmed()}}) {
+        QDomElement element = document.createElement(nom);
+        element.appendChild(document.createTextNode(valor));
+        arrel.appendChild(element);
+    }
+    GravaDocumentConfiguracio(tM72tc_Si_Empresa, identificadorOrdenant(parBanc), usuari(parContext), parContext, document);
+}
+
+// ---- The list
+
+QStringList RegistresFitxerNRC(const QByteArray& parContingut)
+{
+    QStringList registres;
+    for (qsizetype pos = 0; pos < parContingut.size(); pos += cBytesRegistre)
+        registres << DescodificaCodePage(parContingut.mid(pos, cBytesRegistre), CodePage::Windows1252);
+    return registres;
+}
+
+QStringList LiniesLlistaNRC(const QString& parRegistre, int parAmplada)
+{
+    const QString linia = parRegistre.trimmed();
+    if (linia.size() <= parAmplada)
+        return {linia};
+    return {linia.left(parAmplada), (QStringLiteral("...") + linia.mid(parAmplada)).left(parAmplada)};
+}
+
+tM72TaulaMemoria& CreaTaulaLlistaNRC(std::unique_ptr<tM72ConnexioTemporal>& parConnexio, const QStringList& parRegistres,
+                                     int parAmplada)
+{
+    tM72DefTaula definicio;
+    definicio.Nom = QStringLiteral("TXVIR");
+    definicio.TipusBaseDades = tM72BD_Temporal;
+    definicio.TitolFitxeriCamps = 0;
+    definicio.DefCamps = std::make_shared<tM72DefinicioCamps>();
+    AfegeixCamps(*definicio.DefCamps, {QStringLiteral("L_LINEA")}, tCaracter, parAmplada, 0, d_Total);
+    parConnexio.reset();
+    tM72TaulaMemoria& taula = CreaTaulaTemporal(parConnexio, definicio, false);
+    for (const QString& registre : parRegistres)
+        for (const QString& linia : LiniesLlistaNRC(registre, parAmplada)) {
+            taula.Append();
+            taula.SetFieldValue(0, linia);
+            taula.Post();
+        }
+    taula.First();
+    return taula;
+}
+
+// ---- Records
 
 QString CapcaleraSolicitudNRC(const QString& parNIFPresentador, const QString& parSufix, const QString& parIBANPresentador,
                               const QString& parArxiu, const QString& parBanc, const QDate& parData)
@@ -206,7 +297,7 @@ QStringList tTXSolicitudNRC::Registres()
                 casella = QStringLiteral("0");
             auto q = connexio.Open(QStringLiteral("SELECT D_FECHA, D_SOL_NRC, ") + casella + QStringLiteral(" AS RESULTADO FROM TX")
                                        + model + u' ' + cCondicioDeclaracio,
-                                   clauDeclaracio(e.Numero, periodeConsulta(model, Periode), NumDeclaracio));
+                                   clauDeclaracio(e.Numero, Periode, NumDeclaracio));
             if (!q->Next() || !dataPosada(q->Value(0)) || q->Value(1).toString().trimmed() != QLatin1String("S"))
                 continue;
             const Money import = Money::fromVariant(q->Value(2));
@@ -241,6 +332,13 @@ int ValidaCapcaleraRecepcio(const QByteArray& parCapcalera, const QString& parNI
     return 0;
 }
 
+int tTXRecepcioNRC::ValidaCapcalera(const QByteArray& parContingut) const
+{
+    tM72DadesDeThread& context = contextDe(Context);
+    return ValidaCapcaleraRecepcio(parContingut.left(cBytesRegistre), context.ValorINI(QStringLiteral("I_NIF_PRES")).toString(),
+                                   esquerra(Banc.trimmed(), 4, u'0'), Sufix);
+}
+
 int tTXRecepcioNRC::Executa(const QByteArray& parContingut)
 {
     Registres = 0;
@@ -249,8 +347,7 @@ int tTXRecepcioNRC::Executa(const QByteArray& parContingut)
     tM72DadesDeThread& context = contextDe(Context);
     DbConnection& connexio = context.GetConnexioEmpresa();
     const QString banc = esquerra(Banc.trimmed(), 4, u'0');
-    const int codi = ValidaCapcaleraRecepcio(parContingut.left(cBytesRegistre),
-                                             context.ValorINI(QStringLiteral("I_NIF_PRES")).toString(), banc, Sufix);
+    const int codi = ValidaCapcalera(parContingut);
     if (codi != 0)
         return codi;
     try {
@@ -280,7 +377,7 @@ int tTXRecepcioNRC::Executa(const QByteArray& parContingut)
                     continue;
                 empresa = q->Value(0).toInt();
             }
-            const tM72Opcions clau = clauDeclaracio(empresa, periodeConsulta(model, Periode), NumDeclaracio);
+            const tM72Opcions clau = clauDeclaracio(empresa, Periode, NumDeclaracio);
             {
                 auto q = connexio.Open(QStringLiteral("SELECT D_FECHA, D_SOL_NRC FROM TX") + model + u' ' + cCondicioDeclaracio,
                                        clau);

@@ -11,7 +11,11 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
+
+class tM72ConnexioTemporal;
 class tM72DadesDeThread;
+class tM72TaulaMemoria;
 
 // The models that take an NRC, in the order the request lists them.
 const QStringList& ModelsNRC();
@@ -29,6 +33,24 @@ QString BancDeCompteNRC(const QString& parIBAN);
 QString NomArxiuNRC(const QString& parBanc, const QDate& parData);
 // The ordering suffix a bank keeps when none was stored.
 inline const QString cSufixNRCPerDefecte = QStringLiteral("001");
+
+// The ordering suffix remembered for a bank (company settings "TXNRC" + bank): "001" unless a
+// readable document holds a non-blank one, left-padded to 3. No context: the main thread's.
+QString LlegeixOrdenantNRC(const QString& parBanc, tM72DadesDeThread* parContext = nullptr);
+void GravaOrdenantNRC(const QString& parBanc, const QString& parSufix, tM72DadesDeThread* parContext = nullptr);
+
+// The records of a file's bytes, 258 bytes each; a last incomplete one is kept as it is.
+QStringList RegistresFitxerNRC(const QByteArray& parContingut);
+// A record as the list shows it: trimmed, in one row of parAmplada characters, and a longer one
+// with a second row "..." and its characters after the first parAmplada.
+QStringList LiniesLlistaNRC(const QString& parRegistre, int parAmplada);
+// Widths of the list table's line: request and reception.
+constexpr int cAmpladaLlistaSolicitudNRC = 140;
+constexpr int cAmpladaLlistaRecepcioNRC = 185;
+// The list's table "TXVIR" (one text field L_LINEA of parAmplada) in a new holder of its own,
+// filled with the records' lines.
+tM72TaulaMemoria& CreaTaulaLlistaNRC(std::unique_ptr<tM72ConnexioTemporal>& parConnexio, const QStringList& parRegistres,
+                                     int parAmplada);
 
 QString CapcaleraSolicitudNRC(const QString& parNIFPresentador, const QString& parSufix, const QString& parIBANPresentador,
                               const QString& parArxiu, const QString& parBanc, const QDate& parData);
@@ -71,6 +93,8 @@ public:
     // transaction: the header's code (ValidaCapcaleraRecepcio; nothing stored unless 0), or -1
     // when a database error rolled everything back (MissatgeError).
     int Executa(const QByteArray& parContingut);
+    // The header's code alone (ValidaCapcaleraRecepcio with the company's presenter).
+    int ValidaCapcalera(const QByteArray& parContingut) const;
     int Registres = 0;       // records after the header
     int Actualitzades = 0;   // returns that took their NRC
     QString MissatgeError;

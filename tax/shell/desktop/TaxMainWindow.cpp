@@ -5,6 +5,7 @@
 #include "TX.Finestres.DadesInicials.h"
 #include "TX.Finestres.Empreses.h"
 #include "NextYearRolloverWindow.h"
+#include "TX.Processos.NRCF.h"
 #include "TX.Finestres.Formularis.h"
 #include "TX.Llistats.Empreses.h"
 
@@ -129,6 +130,8 @@ void TTXMainF::ConnectaFinestresConfiguracio()
     PosaAccioComanda(cComandaDadesInicials, [](QObject*) { ObreFinestraDadesInicials(); });
     PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
     PosaAccioComanda(cComandaExerciciSeguent, [this](QObject*) { ExerciciSeguent(); });
+    PosaAccioComanda(10141, [](QObject*) { ObreSolicitudNRC(); });
+    PosaAccioComanda(10142, [](QObject*) { ObreRecepcioNRC(); });
     RegistraGrupLlistes(cComandaLlistesFormularis, CreaLlistesFormularis);
     PosaAccioComanda(cComandaLlistesFormularis, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesFormularis); });
     RegistraGrupLlistes(cComandaLlistesEmpreses, CreaLlistesEmpreses);

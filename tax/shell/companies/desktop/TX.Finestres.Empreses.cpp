@@ -37,6 +37,7 @@ constexpr int cOperacioLlistesEmpreses = 10106;
 constexpr int cHelpImportacio = 1255;
 constexpr int cBuscaCodisPostals = 10022;
 constexpr int cBuscaAdministracions = 10020;
+constexpr int cTextBotoAnnexos = 25472;
 // The record tab's fields and the fiscal frame with a few lines of observations.
 constexpr int cAlcadaMinimaEmpreses = 520;
 const QColor cColorMarcs(5, 122, 5);
@@ -239,6 +240,7 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
         else if (PageControl->currentWidget() == Mant && Estat() == etBuit)
             ObreImportacioEmpreses();
     });
+    connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { MostraAnnexosEmpresa(); });
     // F4 takes the company shown to its sheet; with none it opens the company reports.
     BotoF4->OnClickPrestat = [this] { BotoF4ClickEmpreses(); };
 
@@ -777,11 +779,31 @@ void TTXEMPMF::EsborraEmpresa()
     }
 }
 
+// The company's pictures and attachments, when the company works with them; the mark and the
+// picture are read again afterwards.
+void TTXEMPMF::MostraAnnexosEmpresa()
+{
+    if (Estat() != etMostra || EmpresaActual() == 0)
+        return;
+    MostraAnnexos(true);
+    NotificacioLecturaRegistre();
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TTXEMPMF::PreparaBotoAnnexos(tModificacions& parBoto)
+{
+    parBoto.pVisible = PageControl->currentWidget() == Mant && tM72GLOB::ImatgesiAnexosActivat(contextPrincipal());
+    parBoto.pTag = cTextBotoAnnexos;
+    parBoto.pEnabled = parBoto.pVisible && Estat() == etMostra && Posicio() == poMRBotons && DonaAccesFinestra() > AcNomesAlta;
+    parBoto.pTresPuntsSotaCaptionLlGranABoto2Lin = parBoto.pVisible && Estat() == etMostra && HiHaImatgesoAnnexesAnnexes();
+}
+
 void TTXEMPMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     TM72MANTRF::fPreparaSetPosicio(parModificacions);
     parModificacions[tBoto2LinB].pVisible = false;
     if (!EsPestanyaFormularis()) {
+        PreparaBotoAnnexos(parModificacions[tBoto2LinB]);
         // The import from the accounting product: of the company shown, or with none, the
         // dialog of every company of the year.
         tModificacions& importa = parModificacions[tBoto2LinA];
@@ -897,6 +919,13 @@ void TTXEMPMF::DistribueixMant()
     const int topObs = fMarcFiscal->geometry().bottom() + 4;
     PanelOBSERVACIO->setGeometry(0, topObs, ample, qMax(60, client.height() - topObs));
     MemoEditOBSERVACIO->resize(MemoEditOBSERVACIO->width(), qMax(20, PanelOBSERVACIO->height() - 24 - 13));
+    // The company's picture goes beside the observations, clear of the models panels.
+    if (PanellImatgeFitxa && tM72GLOB::ImatgesiAnexosActivat(contextPrincipal())) {
+        constexpr int cAmpladaImatge = 170;
+        MemoEditOBSERVACIO->resize(qMax(60, MemoEditOBSERVACIO->width() - cAmpladaImatge - 10), MemoEditOBSERVACIO->height());
+        PanellImatgeFitxa->setGeometry(ample - cAmpladaImatge - 10, topObs + 24, cAmpladaImatge,
+                                       qMin(130, MemoEditOBSERVACIO->height()));
+    }
     // Two columns of fields in the fiscal frame; the first, with the addresses and the account
     // and its bank's name, takes three fifths.
     const int ampleColumna0 = ample * 3 / 5;

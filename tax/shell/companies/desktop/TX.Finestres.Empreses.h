@@ -115,6 +115,8 @@ private:
     bool PotObrirImportacio() const;
     void ObreImportacioEmpreses();
     void BotoF4ClickEmpreses();
+    void MostraAnnexosEmpresa();
+    void PreparaBotoAnnexos(tModificacions& parBoto);
     // The search code of the focused field (postal codes, tax offices); 0 elsewhere.
     int CodiBuscaFocus() const;
     void PreparaBotonsImpressio(tModificacionsAFerAControls& parModificacions);

@@ -9,6 +9,8 @@
 #include "M72.GLOB.h"
 #include "ReportRender.h"
 #include "TX.Llistats.Empreses.h"
+#include "TX.Processos.NRC.h"
+#include "TX.Processos.NRC_B.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,6 +284,31 @@ TEST_P(LlistatsEmpresesTest, TheSheetFromTheCompaniesWindowPrintsThatCompanyOnly
     EXPECT_TRUE(tot.contains("Papel + Telem")) << tot.toStdString();
     EXPECT_TRUE(tot.contains("Trimestral")) << tot.toStdString();
     EXPECT_TRUE(tot.contains("Domiciliaci")) << tot.toStdString();
+}
+
+// The NRC lists read the records handed in their memory table, in the file's order.
+TEST_P(LlistatsEmpresesTest, TheNrcListsPrintTheRecordsOfTheirTable)
+{
+    const QString detall = QStringLiteral("0500001303").leftJustified(150, u'X') + QStringLiteral("FINAL");
+    const QStringList registres{QStringLiteral("021B99999999-001"), detall, QStringLiteral("0800003000010000001234")};
+    for (int amplada : {cAmpladaLlistaSolicitudNRC, cAmpladaLlistaRecepcioNRC}) {
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        tM72TaulaMemoria& taula = CreaTaulaLlistaNRC(connexio, registres, amplada);
+        const bool solicitud = amplada == cAmpladaLlistaSolicitudNRC;
+        TTXNRSLF_Llistat llistaSolicitud;
+        TTXNRRCF_Llistat llistaRecepcio;
+        tM72LISRDef& definicio = solicitud ? static_cast<tM72LISRDef&>(llistaSolicitud) : llistaRecepcio;
+        tM72Opcions opcions = Constants(definicio, OpcionsLlistaNRC(solicitud ? 34100 : 34200, taula));
+        EXPECT_EQ(opcions.fBuscaValorOpcio("NombreDocumento").toString(),
+                  solicitud ? QStringLiteral("TXNRSL01{NoRectificable}") : QStringLiteral("TXNRRC01{NoRectificable}"));
+        const QStringList linies = Executa(definicio, opcions);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        const QStringList esperades = solicitud
+                                          ? QStringList{registres[0], detall.left(140), QStringLiteral("...") + detall.mid(140),
+                                                        registres[2]}
+                                          : registres;
+        EXPECT_EQ(linies, esperades) << amplada;
+    }
 }
 
 TEST_P(LlistatsEmpresesTest, ListsFollowTheChosenOrderAndRange)
