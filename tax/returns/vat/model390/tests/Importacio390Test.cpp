@@ -194,12 +194,11 @@ TEST_P(Importacio390Test, AComplementaryReturnTakesTheAccumulationUnderItsOwnNum
     EXPECT_EQ(Casella(6, 0), Money());
 }
 
-TEST_P(Importacio390Test, TheAccountingYearUnderTheCashBasisRegime)
+TEST_P(Importacio390Test, TheAccountingYearIntoTheDestinationReturn)
 {
     InstallaEsquemesGermans();
     ASSERT_TRUE(fComptabilitat.Obre(*context));
-    fComptabilitat.Ini({{"I_IVACAJA", "S"}, {"I_TITULAR", "García López, Juan"}, {"I_NIF_REP", "00000000T"},
-                        {"I_CLA_ACT", "9"}});
+    fComptabilitat.Ini({{"I_TITULAR", "García López, Juan"}, {"I_NIF_REP", "00000000T"}, {"I_CLA_ACT", "9"}});
     fComptabilitat.Venda(1, QDate(2018, 5, 10), "1000", "210");
     fComptabilitat.Compra(1, QDate(2018, 5, 12), "3000", "630");
     D390(0, {{"D_RG_GENT", "S"}, {"D_001", V("5")}});
@@ -207,9 +206,14 @@ TEST_P(Importacio390Test, TheAccountingYearUnderTheCashBasisRegime)
     ASSERT_TRUE(ImportaDeLEDGA7oKORVA7(fImportador, *context, "LEDGA7", cEmpresa, peAnual, true, 1,
                                        Opcions(cEmpresa, peAnual, true, 1)));
     EXPECT_EQ(Casella(1, 0), M("5")) << "the normal return is not the destination";
-    EXPECT_EQ(Text("D_IVA_CAJ", 1), "S");
-    EXPECT_EQ(Casella(1, 1), Money());
-    EXPECT_EQ(Casella(6, 1), Money());
+    EXPECT_EQ(Casella(5, 1), M("1000"));
+    EXPECT_EQ(Casella(6, 1), M("210"));
+    EXPECT_EQ(Casella(48, 1), M("3000"));
+    EXPECT_EQ(Casella(605, 1), M("3000"));
+    EXPECT_EQ(Casella(49, 1), M("630"));
+    EXPECT_EQ(Casella(65, 1), M("-420"));
+    EXPECT_EQ(Casella(99, 1), M("1000"));
+    EXPECT_EQ(Text("D_IVA_CAJ", 1), "");
     EXPECT_EQ(Text("D_NOMR01", 1), "JUAN");
     EXPECT_EQ(Text("D_APER01", 1), "GARCIA LOPEZ");
     EXPECT_EQ(Text("D_NIFR01", 1), "00000000T");
@@ -219,6 +223,18 @@ TEST_P(Importacio390Test, TheAccountingYearUnderTheCashBasisRegime)
     ASSERT_GE(Errors.size(), 2) << Avisos.join(u'\n').toStdString();
     EXPECT_EQ(Errors.at(0), "1 Empresa 0701 - GARCIA LOPEZ JUAN");
     EXPECT_TRUE(Errors.contains("2 Clave Actividad Incorrecta : 9")) << Errors.join(u'\n').toStdString();
+
+    // Under the cash-basis regime the accrued VAT goes to [643]-[648] and [01]-[06] stay 0.
+    fComptabilitat.Ini({{"I_IVACAJA", "S"}});
+    fComptabilitat.Document("B", 1, QDate(2018, 6, 1), {{43000001, "H", "1210"}, {57200001, "D", "1210"}});
+    ASSERT_TRUE(ImportaDeLEDGA7oKORVA7(fImportador, *context, "LEDGA7", cEmpresa, peAnual, false, 0,
+                                       Opcions(cEmpresa, peAnual, false, 0)));
+    EXPECT_EQ(Text("D_IVA_CAJ", 0), "S");
+    for (int casella = 1; casella <= 6; ++casella)
+        EXPECT_EQ(Casella(casella, 0), Money()) << "[" << casella << "]";
+    EXPECT_EQ(Casella(647, 0), M("1000")) << "collected in the year";
+    EXPECT_EQ(Casella(648, 0), M("210"));
+    EXPECT_EQ(Casella(653, 0), M("1000"));
 }
 
 TEST(Importacio390, AccountingBoxesWarningsAndRepresentative)
