@@ -225,8 +225,8 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagina1()
     QFont font = p->font();
     font.setPointSizeF(8);
     p->setFont(font);
-    p->setGeometry(14, 56, 640, 440);
-    PanelPresentacio->move(664, 70);
+    // The general frame ends at 372: the page's data on the left, the representatives on the right.
+    p->setGeometry(14, 56, 640, 312);
     int y = 0;
     Etiq(p, QStringLiteral("SUJETO PASIVO"), 0, y, 300, true);
     y += cPas;
@@ -258,7 +258,7 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagina1()
     Etiq(p, QStringLiteral("Actividades"), 70, y, 300);
     Etiq(p, QStringLiteral("Clave"), 430, y, 40);
     Etiq(p, QStringLiteral("I.A.E."), 476, y, 60);
-    y += cAltFila;
+    y += cAltFila - 2;
     for (int n = 0; n <= 5; ++n) {
         Etiq(p, n == 0 ? QStringLiteral("Principal") : n == 1 ? QStringLiteral("Otras") : QString(), 0, y, 66);
         Casella(p, NN("D_AC%1", n), 70, y, 354);
@@ -266,28 +266,40 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagina1()
         Casella(p, NN("D_EP%1", n), 476, y, 70);
         y += cAltFila;
     }
+    y += 2;
     Marca(p, QStringLiteral("D_DA00"),
-          QStringLiteral("Ha de presentar la declaración anual de operaciones con terceras personas"), 0, y, 640);
-    y += cAltFila;
+          QStringLiteral("Ha de presentar la declaración anual de operaciones con terceras personas"), 0, y, 620);
+    y += cAltFila + 1;
     Etiq(p, QStringLiteral("Declaración Conjunta N.I.F."), 0, y, 160);
     Casella(p, QStringLiteral("D_NIFC00"), 164, y, 90);
     Etiq(p, QStringLiteral("Razón Social"), 264, y, 80);
-    Casella(p, QStringLiteral("D_RZSC00"), 346, y, 290);
-    y += cPas + 2;
+    Casella(p, QStringLiteral("D_RZSC00"), 346, y, 270);
 
-    Etiq(p, QStringLiteral("REPRESENTANTE"), 0, y, 300, true);
+    // The representatives, on the right above the presentation panel.
+    auto* r = new QWidget(p->parentWidget());
+    r->setObjectName(QStringLiteral("PanellRepresentants"));
+    r->setFont(p->font());
+    r->setGeometry(664, 56, 300, 200);
+    y = 0;
+    Etiq(r, QStringLiteral("REPRESENTANTE"), 0, y, 300, true);
     y += cPas;
-    const std::pair<const char*, int> columnes[] = {{"Nombre", 0}, {"Apellidos", 140}, {"N.I.F.", 280},
-                                                    {"Fecha Poderes", 374}, {"Notaría", 470}};
-    for (const auto& [text, x] : columnes)
-        Etiq(p, QString::fromUtf8(text), x, y, 90);
-    y += cAltFila;
-    for (int r = 1; r <= 3; ++r) {
-        Casella(p, NN("D_NOMR%1", r), 0, y, 136);
-        Casella(p, NN("D_APER%1", r), 140, y, 136);
-        Casella(p, NN("D_NIFR%1", r), 280, y, 90);
-        Casella(p, NN("D_FEPR%1", r), 374, y, 90);
-        Casella(p, NN("D_NOTR%1", r), 470, y, 110);
+    Etiq(r, QStringLiteral("Nombre"), 0, y, 140);
+    Etiq(r, QStringLiteral("Apellidos"), 152, y, 140);
+    y += cAltFila - 2;
+    for (int n = 1; n <= 3; ++n) {
+        Casella(r, NN("D_NOMR%1", n), 0, y, 148);
+        Casella(r, NN("D_APER%1", n), 152, y, 148);
+        y += cAltFila;
+    }
+    y += 4;
+    Etiq(r, QStringLiteral("N.I.F."), 0, y, 90);
+    Etiq(r, QStringLiteral("Fecha Poderes"), 96, y, 92);
+    Etiq(r, QStringLiteral("Notaría"), 192, y, 100);
+    y += cAltFila - 2;
+    for (int n = 1; n <= 3; ++n) {
+        Casella(r, NN("D_NIFR%1", n), 0, y, 92);
+        Casella(r, NN("D_FEPR%1", n), 96, y, 92);
+        Casella(r, NN("D_NOTR%1", n), 192, y, 108);
         y += cAltFila;
     }
 }
@@ -367,11 +379,13 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagina6a()
         ya += cPas;
     }
     Etiq(p, QStringLiteral("Regul. Cuotas art. 80.cinco.5ª LIVA"), xa, ya, 290);
+    Numero(p, 658, xa + 296, ya);
     const int ya658 = ya;
     ya += cPas;
     linia(xa, QStringLiteral("Suma de resultados (65+83+658)"), 84, ya, true, QStringLiteral("Parcial84B"));
     linia(xa, QStringLiteral("Resultado atrib. T. Común (84x87)"), 92, ya);
     Etiq(p, QStringLiteral("IVA a la importación liquidado por la Aduana"), xa, ya, 290);
+    Numero(p, 659, xa + 296, ya);
     const int ya659 = ya;
     ya += cPas;
     linia(xa, QStringLiteral("Compensación cuotas ejercicio anterior"), 93, ya);
@@ -616,7 +630,7 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
                                                             {"Importe Total", 380}, {"Importe Deducción", 490},
                                                             {"T", 600}, {"% Prorrata", 632}};
     for (const auto& [text, x] : columnesProrrata)
-        Etiq(p, QString::fromUtf8(text), x, y, 106);
+        Etiq(p, QString::fromUtf8(text), x, y, x == 24 ? 300 : 106);
     y += cAltFila;
     for (int r = 1; r <= 9; ++r) {
         Casella(p, I("D_AD%1_00", r), 24, y, 300);
@@ -792,6 +806,14 @@ void tTXMantenimentDeclaracio390MF::MostraResultat()
     for (int c : {33, 34, 47, 48, 49, 512, 513, 50, 51, 520, 521, 52, 53, 54, 55, 56, 57, 58, 59, 597, 598, 64, 65, 74, 75,
                   79, 82, 83, 86, 94, 108, 155, 172, 189})
         mostra(QStringLiteral("Parcial%1").arg(c), c);
+    // The typed boxes the computation may rewrite (cleared by the regime, the share of common territory).
+    if (carregada)
+        for (int c : {643, 644, 645, 646, 647, 648, 653, 654, 655, 656, 657, 85, 87, 88, 89, 90, 91, 92, 93}) {
+            tM72Edit* edit = Edit(C(c));
+            if (!edit || edit == focusWidget() || TexteAMoneda(edit->TextSenseFormat()) == valor(c))
+                continue;
+            edit->PosaTextSenseFormat(valor(c).isZero() ? QString() : MonedaATexte(valor(c)));
+        }
     // 658 and 659 stand in the column the result is settled in.
     fALAdministracio = carregada && !valor(87).isZero();
     mostra(QStringLiteral("Parcial84A"), 84, fALAdministracio);

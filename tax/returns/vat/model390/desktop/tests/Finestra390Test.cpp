@@ -6,6 +6,7 @@
 #include "ChoiceFields.h"
 #include "ControlTexts.h"
 #include "ImportFixture.h"
+#include "M72.Defs.Funcions.h"
 #include "PassiveControls.h"
 #include "ProgramaTXDeProva.h"
 #include "RespostesModals.h"
@@ -186,6 +187,7 @@ TEST_P(Finestra390Test, TheCommonTerritoryShareMovesTheSettlementBoxes)
     EXPECT_EQ(Import(87), M("100"));
     EXPECT_EQ(Import(92), M("110"));
     EXPECT_TRUE(finestra->CaixesALAdministracio());
+    EXPECT_EQ(TexteAMoneda(finestra->Edit("D_092")->TextSenseFormat()), M("110")) << "the computed share is shown";
     EXPECT_NE(finestra->Control("D_658")->geometry(), abans);
     EXPECT_GT(finestra->Control("D_658")->x(), abans.x()) << "the administrations' column";
     EXPECT_TRUE(finestra->Panell("Parcial84A")->Caption().isEmpty());
