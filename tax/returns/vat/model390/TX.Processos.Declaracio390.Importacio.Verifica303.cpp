@@ -12,9 +12,16 @@
 
 namespace {
 
-QString C(int parCasella)
+// "D_001" .. "D_999", made once: the walk names boxes thousands of times per company.
+const QString& C(int parCasella)
 {
-    return CampCasella390(parCasella);
+    static const QStringList camps = [] {
+        QStringList c;
+        for (int i = 0; i < 1000; ++i)
+            c << CampCasella390(i);
+        return c;
+    }();
+    return camps.at(parCasella);
 }
 QString NN(const char* parPatro, int parN)
 {
@@ -77,7 +84,7 @@ public:
             fValors.insert(parQuery.FieldName(i).toUpper(), parQuery.Value(i));
     }
     Money operator[](const QString& parCamp) const { return Money::fromVariant(fValors.value(parCamp)); }
-    Money operator[](int parCasella) const { return (*this)[QStringLiteral("D_%1").arg(parCasella, 3, 10, QLatin1Char('0'))]; }
+    Money operator[](int parCasella) const { return (*this)[C(parCasella)]; }
     QVariant Valor(const QString& parCamp) const { return fValors.value(parCamp); }
     QString Text(const QString& parCamp) const { return fValors.value(parCamp).toString().trimmed(); }
 

@@ -2,7 +2,7 @@
 // many companies of twelve monthly returns each (embedded Firebird), beside one bare SELECT of
 // the same rows walked to their end. The counters give the seconds of each and their ratio. The
 // company count is the argument: 100 for a quick run, 1000 for the real measure. A wrong sum
-// stops the run with a failure.
+// stops the run with a failure. Each company has its 390 to fill, as an accumulation finds it.
 
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
@@ -60,6 +60,8 @@ public:
         QStringList sentencies;
         for (int e = 1; e <= parEmpreses; ++e) {
             sentencies << QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_303,E_390) VALUES (%1,'S','S')").arg(e);
+            // The 390 to fill, without results yet.
+            sentencies << QStringLiteral("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (%1,'AN',0)").arg(e);
             for (int m = 1; m <= 12; ++m)
                 sentencies << QStringLiteral("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_004,D_005,D_006,D_028,"
                                              "D_028_21,D_029,D_029_21,D_069) VALUES (%1,'%2',0,100,21,21,50,50,10.5,10.5,"
