@@ -440,12 +440,19 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
         Linia(p, QString(), b21, QStringLiteral("21"), q21, y);
     };
 
+    // A page of the general regime: its title and the column captions; y below them.
+    int y = 0;
+    const auto paginaGeneral = [&](const char* parTitol, const char* parSeccio, const char* parQuota) {
+        QWidget* pagina = NovaPagina(QString::fromUtf8(parTitol));
+        y = 28;
+        Seccio(pagina, QString::fromUtf8(parSeccio), y);
+        capcaleres(pagina, y, parQuota);
+        y += cPas;
+        return pagina;
+    };
+
     // Page 2a: accrued VAT.
-    QWidget* p = NovaPagina(QStringLiteral("Pág.  2a"));
-    int y = 28;
-    Seccio(p, QStringLiteral("Régimen General - IVA DEVENGADO"), y);
-    capcaleres(p, y, "Cuota");
-    y += cPas;
+    QWidget* p = paginaGeneral("Pág.  2a", "Régimen General - IVA DEVENGADO", "Cuota");
     Seccio(p, QStringLiteral("Régimen Ordinario"), y);
     tres(p, y, "", 1, 2, 3, 4, 5, 6);
     Seccio(p, QStringLiteral("Operaciones Intragrupo"), y);
@@ -455,11 +462,7 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
     Seccio(p, QStringLiteral("Régimen Especial de bienes usados, objetos de arte, antigüedades y objetos de colección"), y);
     tres(p, y, "", 7, 8, 9, 10, 11, 12);
 
-    p = NovaPagina(QStringLiteral("Pág.  2b"));
-    y = 28;
-    Seccio(p, QStringLiteral("Régimen General - IVA DEVENGADO"), y);
-    capcaleres(p, y, "Cuota");
-    y += cPas;
+    p = paginaGeneral("Pág.  2b", "Régimen General - IVA DEVENGADO", "Cuota");
     Seccio(p, QStringLiteral("Régimen Especial de agencias de viaje"), y);
     Linia(p, QString(), 13, QStringLiteral("21"), 14, y);
     Seccio(p, QStringLiteral("Adquisiciones intracomunitarias de bienes"), y);
@@ -467,11 +470,7 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
     Seccio(p, QStringLiteral("Adquisiciones intracomunitarias de servicios"), y);
     tres(p, y, "", 545, 546, 547, 548, 551, 552);
 
-    p = NovaPagina(QStringLiteral("Pág.  2c"));
-    y = 28;
-    Seccio(p, QStringLiteral("Régimen General - IVA DEVENGADO"), y);
-    capcaleres(p, y, "Cuota");
-    y += cPas;
+    p = paginaGeneral("Pág.  2c", "Régimen General - IVA DEVENGADO", "Cuota");
     const QString guio = QStringLiteral("---");
     Linia(p, QStringLiteral("IVA devengado por inversión del sujeto pasivo"), 27, guio, 28, y);
     Linia(p, QStringLiteral("Modificación bases y cuotas"), 29, guio, 30, y);
@@ -499,13 +498,9 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
         y += 4;
     };
     const auto pagina3 = [&](const char* parTitol, const char* parSeccio, std::initializer_list<tBloc> parBlocs) {
-        QWidget* p = NovaPagina(QString::fromUtf8(parTitol));
-        int y = 28;
-        Seccio(p, QString::fromUtf8(parSeccio), y);
-        capcaleres(p, y, "Cuota Deducible");
-        y += cPas;
+        QWidget* pagina = paginaGeneral(parTitol, parSeccio, "Cuota Deducible");
         for (const tBloc& b : parBlocs)
-            bloc(p, y, b);
+            bloc(pagina, y, b);
     };
     pagina3("Pág.  3a", "IVA DEDUCIBLE - En operaciones interiores corrientes",
             {{"Bienes y servicios", 190, 191, 603, 604, 605, 606, 48, 49},
@@ -522,11 +517,7 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
             {{"Bienes de inversión", 220, 221, 631, 632, 633, 634, 58, 59},
              {"Servicios", 587, 588, 635, 636, 637, 638, 597, 598}});
 
-    p = NovaPagina(QStringLiteral("Pág.  4a"));
-    y = 28;
-    Seccio(p, QStringLiteral("Régimen General - IVA DEDUCIBLE"), y);
-    capcaleres(p, y, "Cuota Deducible");
-    y += cPas;
+    p = paginaGeneral("Pág.  4a", "Régimen General - IVA DEDUCIBLE", "Cuota Deducible");
     Linia(p, QStringLiteral("Compensaciones en Régimen Especial"), 60, guio, 61, y);
     Linia(p, QStringLiteral("Rectificación de deducciones por operaciones intragrupo"), 651, guio, 652, y);
     Linia(p, QStringLiteral("Rectificación de deducciones"), 639, guio, 62, y);
