@@ -203,21 +203,23 @@ TEST_P(Importacio390Test, TheAccountingYearIntoTheDestinationReturn)
     fComptabilitat.Compra(1, QDate(2018, 5, 12), "3000", "630");
     D390(0, {{"D_RG_GENT", "S"}, {"D_001", V("5")}});
     D390(1);
-    ASSERT_TRUE(ImportaDeLEDGA7oKORVA7(fImportador, *context, "LEDGA7", cEmpresa, peAnual, true, 1,
-                                       Opcions(cEmpresa, peAnual, true, 1)));
+    D390(2);
+    ASSERT_TRUE(ImportaDeLEDGA7oKORVA7(fImportador, *context, "LEDGA7", cEmpresa, peAnual, true, 2,
+                                       Opcions(cEmpresa, peAnual, true, 2)));
     EXPECT_EQ(Casella(1, 0), M("5")) << "the normal return is not the destination";
-    EXPECT_EQ(Casella(5, 1), M("1000"));
-    EXPECT_EQ(Casella(6, 1), M("210"));
-    EXPECT_EQ(Casella(48, 1), M("3000"));
-    EXPECT_EQ(Casella(605, 1), M("3000"));
-    EXPECT_EQ(Casella(49, 1), M("630"));
-    EXPECT_EQ(Casella(65, 1), M("-420"));
-    EXPECT_EQ(Casella(99, 1), M("1000"));
-    EXPECT_EQ(Text("D_IVA_CAJ", 1), "");
-    EXPECT_EQ(Text("D_NOMR01", 1), "JUAN");
-    EXPECT_EQ(Text("D_APER01", 1), "GARCIA LOPEZ");
-    EXPECT_EQ(Text("D_NIFR01", 1), "00000000T");
-    EXPECT_EQ(Text("D_USUARIO", 1), "PROVES");
+    EXPECT_EQ(Text("D_USUARIO", 1), "") << "nor is number 1";
+    EXPECT_EQ(Casella(5, 2), M("1000"));
+    EXPECT_EQ(Casella(6, 2), M("210"));
+    EXPECT_EQ(Casella(48, 2), M("3000"));
+    EXPECT_EQ(Casella(605, 2), M("3000"));
+    EXPECT_EQ(Casella(49, 2), M("630"));
+    EXPECT_EQ(Casella(65, 2), M("-420"));
+    EXPECT_EQ(Casella(99, 2), M("1000"));
+    EXPECT_EQ(Text("D_IVA_CAJ", 2), "");
+    EXPECT_EQ(Text("D_NOMR01", 2), "JUAN");
+    EXPECT_EQ(Text("D_APER01", 2), "GARCIA LOPEZ");
+    EXPECT_EQ(Text("D_NIFR01", 2), "00000000T");
+    EXPECT_EQ(Text("D_USUARIO", 2), "PROVES");
     EXPECT_EQ(Text("D_RG_GENT", 0), "S") << "page 1's flags are not touched";
     // The key 9 is reported under the company's heading.
     ASSERT_GE(Errors.size(), 2) << Avisos.join(u'\n').toStdString();
@@ -317,6 +319,13 @@ TEST_P(Importacio390Test, CopiesCarryTheIdentificationOrEveryField)
     EXPECT_EQ(Casella(5, 0), M("100")) << "amounts stay";
     EXPECT_TRUE(Camp("D_FEPR01", 0).isNull()) << "an empty date, not a zero date";
     EXPECT_EQ(Text("D_AC00", 1), "COMERCIO") << "presented: untouched";
+
+    // Into the last return of each company: of three, only the highest unpresented one.
+    D390(2);
+    anterior.ExecSQL("UPDATE TX390 SET D_AC00='TURISMO' WHERE D_EMPRESA=:e", DbParams({{"e", cEmpresa}}));
+    EXPECT_TRUE(fImportador.ImportaDePeriode(*context, cEmpresa, peAnual, tdi_Ultima, anterior, peAnual, tdi_Ultima, 0, 0));
+    EXPECT_EQ(Text("D_AC00", 2), "TURISMO");
+    EXPECT_EQ(Text("D_AC00", 0), "HOSTELERIA");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Importacio390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
