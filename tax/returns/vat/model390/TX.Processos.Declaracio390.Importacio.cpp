@@ -292,6 +292,23 @@ bool tTX72ProcessosImportacio390::ImportaAcumula303(tM72DadesDeThread& parThread
                                                     bool parComplementariaFormulari, int parDeclaracioDesti) const
 {
     const int numDec = parComplementariaFormulari ? parDeclaracioDesti : 0;
+    if (parEmpresa == -1) {
+        // Every company's return of the period not presented yet, one after another.
+        QList<int> empreses;
+        auto query = parThread.GetConnexioEmpresa().Open(
+            QStringLiteral("SELECT D_EMPRESA FROM TX390 WHERE (D_PERIODO=:D_PERIODO) AND (D_NUM_DEC=:D_NUM_DEC) AND "
+                           "(D_FECHA IS NULL) ORDER BY D_EMPRESA"),
+            DbParams({{QStringLiteral("D_PERIODO"), TexteCodiPeriode(parPeriode)}, {QStringLiteral("D_NUM_DEC"), numDec}}));
+        while (query->Next())
+            empreses << query->Value(0).toInt();
+        bool totes = true;
+        for (int empresa : empreses) {
+            if (EntornImportacio().Cancelat && EntornImportacio().Cancelat())
+                return false;
+            totes = ImportaAcumula303(parThread, empresa, parPeriode, parComplementariaFormulari, parDeclaracioDesti) && totes;
+        }
+        return totes;
+    }
     tM72Opcions valors;
     if (!Verifica303(parThread, parEmpresa, parPeriode, numDec, false, valors))
         return false;

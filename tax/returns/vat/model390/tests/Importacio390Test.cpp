@@ -192,6 +192,12 @@ TEST_P(Importacio390Test, AComplementaryReturnTakesTheAccumulationUnderItsOwnNum
     EXPECT_TRUE(Acumula(true, 2));
     EXPECT_EQ(Casella(6, 2), M("42"));
     EXPECT_EQ(Casella(6, 0), Money());
+
+    // Every company: each unpresented normal return of the period.
+    Connexio().ExecSQL("UPDATE TX390 SET D_047=0 WHERE D_EMPRESA=:e AND D_NUM_DEC=0", DbParams({{"e", cEmpresa}}));
+    // (other cases' companies of the shared database may refuse theirs)
+    fImportador.ImportaAcumula303(*context, -1, peAnual, false, 0);
+    EXPECT_EQ(Casella(6, 0), M("42"));
 }
 
 TEST_P(Importacio390Test, TheAccountingYearIntoTheDestinationReturn)
