@@ -46,7 +46,8 @@ QVariant ValorCopia(const QVariant& parValor, const tM72DefinicioCamp* parDefini
         const QDate data = parValor.toDate();
         return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
     }
-    if (parIdentificacio || !parDefinicio)
+    // The activity keys are numbers: a key without value is written 0, never an empty text.
+    if (!parDefinicio || (parIdentificacio && parDefinicio->Tipus == tCaracter))
         return parValor.isNull() ? QVariant(QString()) : QVariant(parValor.toString());
     switch (parDefinicio->Tipus) {
     case tNumeric:
