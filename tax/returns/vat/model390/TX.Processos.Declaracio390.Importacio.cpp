@@ -26,7 +26,20 @@ bool ActualitzaDeclaracio390(DbConnection& parConnexio, const tM72Opcions& parVa
     QStringList assignacions;
     tM72Opcions params;
     bool poders = false;
-    for (const tM72Opcio& o : parValors.fOpcions) {
+    // Texts from the other product are cut to their columns instead of failing the whole update.
+    QHash<QString, int> longituds;
+    if (const tM72DadesDeThread* principal = ThreadPrincipal()) {
+        const int index = principal->QuinaTaulaEs(QStringLiteral("TX390"));
+        if (index >= 0 && principal->Taules.at(index).DefCamps) {
+            const tM72DefinicioCamps& camps = *principal->Taules.at(index).DefCamps;
+            for (int i = 0; i < camps.Count(); ++i)
+                if (camps[i]->Tipus == tCaracter)
+                    longituds.insert(camps[i]->NomCamp.toUpper(), camps[i]->Longitud);
+        }
+    }
+    for (tM72Opcio o : parValors.fOpcions) {
+        if (o.Valor.typeId() == QMetaType::QString && longituds.contains(o.Clau.toUpper()))
+            o.Valor = o.Valor.toString().left(longituds.value(o.Clau.toUpper()));
         if (parDataPoders && o.Clau.compare(QLatin1String("D_FEPR01"), Qt::CaseInsensitive) == 0) {
             poders = true;
             if (o.Valor.isNull() || !o.Valor.toDate().isValid()) {

@@ -94,8 +94,6 @@ tTXMantenimentDeclaracio390MF::tTXMantenimentDeclaracio390MF(QWidget* aOwner, in
     connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { Boto2LinBClick(); });
     TagLlistats = cTagLlistats390;
     TagLlistaFitxa = cTagLlistaFitxa390;
-    // Later declarations of this model are substitutive.
-    LComple->setText(QStringLiteral("S"));
     ObreTaulesAmbDret();
 }
 
@@ -757,9 +755,10 @@ void tTXMantenimentDeclaracio390MF::CarregaDeclaracio()
     QString nomPropi, cognoms;
     SeparaNomCognoms390(nom, nomPropi, cognoms);
     taula.Edit();
-    taula.SetFieldByName(QStringLiteral("D_NOMR01"), nomPropi.left(1000));
+    // Cut to the columns (18 characters), which a longer name from the company would overflow.
+    taula.SetFieldByName(QStringLiteral("D_NOMR01"), nomPropi.left(18));
     if (nom.contains(u','))
-        taula.SetFieldByName(QStringLiteral("D_APER01"), cognoms);
+        taula.SetFieldByName(QStringLiteral("D_APER01"), cognoms.left(18));
     taula.SetFieldByName(QStringLiteral("D_NIFR01"), nifRep);
     taula.SetFieldByName(QStringLiteral("D_FEPR01"), DonaValorCampEmpresa(QStringLiteral("E_FPODERES")));
     taula.SetFieldByName(QStringLiteral("D_NOTR01"), DonaValorCampEmpresa(QStringLiteral("E_NOTARIA")));
@@ -787,6 +786,9 @@ void tTXMantenimentDeclaracio390MF::EmplenaCapcalera()
 void tTXMantenimentDeclaracio390MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbs::MostraResultat();
+    // Later declarations of this model are substitutive.
+    if (LComple->text() == QLatin1String("C"))
+        LComple->setText(QStringLiteral("S"));
     EmplenaCapcalera();
     const bool carregada = Carregada() && Logica()->Carregada();
     const auto valor = [&](int parCasella) { return Money::fromVariant(Logica()->Taula.FieldByName(C(parCasella))); };

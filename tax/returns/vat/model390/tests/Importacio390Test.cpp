@@ -204,7 +204,8 @@ TEST_P(Importacio390Test, TheAccountingYearIntoTheDestinationReturn)
 {
     InstallaEsquemesGermans();
     ASSERT_TRUE(fComptabilitat.Obre(*context));
-    fComptabilitat.Ini({{"I_TITULAR", "García López, Juan"}, {"I_NIF_REP", "00000000T"}, {"I_CLA_ACT", "9"}});
+    fComptabilitat.Ini({{"I_TITULAR", "García López, Juan"}, {"I_NIF_REP", "00000000T"}, {"I_CLA_ACT", "9"},
+                        {"I_EPIGRAFE", "6599123"}});
     fComptabilitat.Venda(1, QDate(2018, 5, 10), "1000", "210");
     fComptabilitat.Compra(1, QDate(2018, 5, 12), "3000", "630");
     D390(0, {{"D_RG_GENT", "S"}, {"D_001", V("5")}});
@@ -225,6 +226,7 @@ TEST_P(Importacio390Test, TheAccountingYearIntoTheDestinationReturn)
     EXPECT_EQ(Text("D_NOMR01", 2), "JUAN");
     EXPECT_EQ(Text("D_APER01", 2), "GARCIA LOPEZ");
     EXPECT_EQ(Text("D_NIFR01", 2), "00000000T");
+    EXPECT_EQ(Text("D_EP00", 2), "659912") << "cut to the column, the rest written";
     EXPECT_EQ(Text("D_USUARIO", 2), "PROVES");
     EXPECT_EQ(Text("D_RG_GENT", 0), "S") << "page 1's flags are not touched";
     // The key 9 is reported under the company's heading.

@@ -46,7 +46,8 @@ protected:
         Connexio().ExecSQL("DELETE FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", cEmpresa}}));
         Empresa(Connexio(), cEmpresa,
                 {{"E_NIF", "B07010701"}, {"E_NOMBRE", "TRES NUEVE CERO SL"}, {"E_390", "S"}, {"E_303", "S"},
-                 {"E_NIF_REP", "00000000T"}, {"E_REPNOMBR", "García López, Juan"}, {"E_NOTARIA", "PRIMERA"}});
+                 {"E_NIF_REP", "00000000T"}, {"E_REPNOMBR", "García López-Fernández, Juanjo"},
+                 {"E_NOTARIA", "PRIMERA"}});
         MostraDiferencies390() = [this](tM72ConnexioTemporal& parConnexio) {
             auto q = parConnexio.Open("SELECT ERROR FROM TXTEM ORDER BY NUMERO");
             while (q->Next())
@@ -118,10 +119,11 @@ TEST_P(Finestra390Test, TypedBoxesQuotasBlocksAndTheirChecks)
     EXPECT_EQ(finestra->PageControl->count(), 19);
 
     // The first representative comes from the company.
-    EXPECT_EQ(Text("D_NOMR01"), "JUAN");
-    EXPECT_EQ(Text("D_APER01"), "GARCIA LOPEZ");
+    EXPECT_EQ(Text("D_NOMR01"), "JUANJO");
+    EXPECT_EQ(Text("D_APER01"), "GARCIA LOPEZ-FERNA") << "cut to the column";
     EXPECT_EQ(Text("D_NIFR01"), "00000000T");
-    EXPECT_EQ(finestra->Edit("D_NOMR01")->TextSenseFormat().trimmed(), "JUAN");
+    EXPECT_EQ(finestra->Edit("D_NOMR01")->TextSenseFormat().trimmed(), "JUANJO");
+    EXPECT_EQ(Text("D_NOTR01"), "PRIMERA");
 
     finestra->PageControl->setCurrentIndex(1);
     QApplication::processEvents();
