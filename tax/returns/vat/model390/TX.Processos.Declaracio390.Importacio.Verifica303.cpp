@@ -10,6 +10,8 @@
 #include "M72.Defs.Funcions.h"
 #include "TX.Processos.Declaracio390.Calcul.h"
 
+#include <exception>
+
 namespace {
 
 // "D_001" .. "D_999", made once: the walk names boxes thousands of times per company.
@@ -196,10 +198,22 @@ private:
     int fFiles = 0;
 };
 
-// Always runs the closing step, also when the walk raises.
+// Always runs the closing step, also when the walk raises (then the walk's error is the one that
+// goes on, not one of the list's).
 struct tTancament {
     tDiferencies& Diferencies;
-    ~tTancament() { Diferencies.Mostra(); }
+    const int Pendents = std::uncaught_exceptions();
+    ~tTancament() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == Pendents) {
+            Diferencies.Mostra();
+            return;
+        }
+        try {
+            Diferencies.Mostra();
+        } catch (...) {
+        }
+    }
 };
 
 bool EsMes(tPeriode parPeriode)
