@@ -224,6 +224,23 @@ TEST_P(Finestra390Test, UntickingTheGroupRegimeClearsItsFlagsAtOnce)
     EXPECT_EQ(Text("D_NIF_EDOM"), "");
     EXPECT_FALSE(finestra->DControlActiu(finestra->Control("D_N_GRUPO")));
 
+    // F3 on the activity keys, on the headings of keys 1 to 3 and on the modules' epigraphs.
+    QApplication::setActiveWindow(finestra.get());
+    const auto f3 = [&](const char* parCamp) {
+        finestra->Control(QLatin1String(parCamp))->setFocus();
+        QApplication::processEvents();
+        finestra->PosaPosicio(poMRCodi2);
+        return finestra->BotoF3->isEnabled() ? int(finestra->BotoF3->F3BuscarATaula) : 0;
+    };
+    EXPECT_EQ(f3("D_CL00"), 10013);
+    finestra->Edit("D_CL00")->PosaTextSenseFormat("2");
+    EXPECT_EQ(f3("D_EP00"), 10015);
+    finestra->Edit("D_CL00")->PosaTextSenseFormat("4");
+    EXPECT_EQ(f3("D_EP00"), 0) << "no list for that key";
+    finestra->PageControl->setCurrentIndex(10);
+    QApplication::processEvents();
+    EXPECT_EQ(f3("D_E2_66"), 10131);
+
     // The check against the 303 returns of a year without any.
     finestra->Boto2LinBClick();
     EXPECT_EQ(Diferencies, QStringList{TextImportacio(33451)});
