@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "ChoiceFields.h"
 #include "ControlTexts.h"
+#include "FullesModuls.h"
 #include "ImportFixture.h"
 #include "M72.Defs.Funcions.h"
 #include "PassiveControls.h"
@@ -223,6 +224,24 @@ TEST_P(Finestra390Test, UntickingTheGroupRegimeClearsItsFlagsAtOnce)
     }
     EXPECT_EQ(Text("D_NIF_EDOM"), "");
     EXPECT_FALSE(finestra->DControlActiu(finestra->Control("D_N_GRUPO")));
+
+    // A heading typed beside an empty description writes it; a filled one stays.
+    EscriuFulla(winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72IAE.xls")),
+                {{"659A", "COMERCIO DE PRUEBA", "1"}, {"659B", "OTRO EPIGRAFE", "2"}});
+    QApplication::setActiveWindow(finestra.get());
+    finestra->PageControl->setCurrentIndex(0);
+    QApplication::processEvents();
+    Escriu(finestra->Edit("D_EP01"), "659A");
+    Deixa(finestra->Edit("D_EP02"));
+    EXPECT_EQ(Text("D_EP01"), "659A");
+    EXPECT_EQ(Text("D_AC01"), "COMERCIO DE PRUEBA");
+    Escriu(finestra->Edit("D_AC02"), "MI ACTIVIDAD");
+    Escriu(finestra->Edit("D_EP02"), "659A");
+    Deixa(finestra->Edit("D_EP03"));
+    EXPECT_EQ(Text("D_AC02"), "MI ACTIVIDAD");
+    Escriu(finestra->Edit("D_EP03"), "659B");
+    Deixa(finestra->Edit("D_EP04"));
+    EXPECT_EQ(Text("D_AC03"), "") << "only headings of kind 1";
 
     // F3 on the activity keys, on the headings of keys 1 to 3 and on the modules' epigraphs.
     QApplication::setActiveWindow(finestra.get());
