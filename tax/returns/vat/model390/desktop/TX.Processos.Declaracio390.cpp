@@ -551,16 +551,16 @@ void tTXMantenimentDeclaracio390MF::ConstrueixPagines()
     y += 4;
     Linia(p, QStringLiteral("Suma de cuotas derivadas Régimen Simplificado"), -74, QString(), -75, y);
     Seccio(p, QStringLiteral("IVA DEVENGADO"), y);
-    Linia(p, QStringLiteral("IVA devengado en adquisiciones intracomunitarias de bienes"), 0, guio, 76, y);
+    Linia(p, QStringLiteral("IVA devengado en adquisiciones intracomunitarias de bienes"), 0, QString(), 76, y);
     Linia(p, QStringLiteral("IVA devengado por inversión del sujeto pasivo (adquis. intracom. de servicios y otros supuestos)"),
-          0, guio, 77, y);
-    Linia(p, QStringLiteral("IVA devengado en entregas de activos fijos"), 0, guio, 78, y);
-    Linia(p, QStringLiteral("TOTAL CUOTA RESULTANTE"), 0, guio, -79, y);
+          0, QString(), 77, y);
+    Linia(p, QStringLiteral("IVA devengado en entregas de activos fijos"), 0, QString(), 78, y);
+    Linia(p, QStringLiteral("TOTAL CUOTA RESULTANTE"), 0, QString(), -79, y);
     Seccio(p, QStringLiteral("IVA DEDUCIBLE"), y);
-    Linia(p, QStringLiteral("IVA soportado en adquisición de activos fijos"), 0, guio, 80, y);
-    Linia(p, QStringLiteral("Regularización de bienes de inversión"), 0, guio, 81, y);
-    Linia(p, QStringLiteral("Suma de deducciones"), 0, guio, -82, y);
-    Linia(p, QStringLiteral("RESULTADO RÉGIMEN SIMPLIFICADO"), 0, guio, -83, y);
+    Linia(p, QStringLiteral("IVA soportado en adquisición de activos fijos"), 0, QString(), 80, y);
+    Linia(p, QStringLiteral("Regularización de bienes de inversión"), 0, QString(), 81, y);
+    Linia(p, QStringLiteral("Suma de deducciones"), 0, QString(), -82, y);
+    Linia(p, QStringLiteral("RESULTADO RÉGIMEN SIMPLIFICADO"), 0, QString(), -83, y);
 
     ConstrueixPagina6a();
 

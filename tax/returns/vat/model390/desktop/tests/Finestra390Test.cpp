@@ -198,6 +198,12 @@ TEST_P(Finestra390Test, TheCommonTerritoryShareMovesTheSettlementBoxes)
     EXPECT_FALSE(finestra->DControlActiu(finestra->Control("D_085")));
     EXPECT_TRUE(finestra->DControlActiu(finestra->Control("D_092")));
     Pagina(*finestra, 13, "model390_6a");
+    Pagina(*finestra, 14, "model390_6b");
+    Pagina(*finestra, 15, "model390_7a");
+    Pagina(*finestra, 12, "model390_5c");
+    Pagina(*finestra, 17, "model390_8a");
+    Pagina(*finestra, 9, "model390_4a");
+    Pagina(*finestra, 3, "model390_2c");
 }
 
 TEST_P(Finestra390Test, UntickingTheGroupRegimeClearsItsFlagsAtOnce)
