@@ -32,6 +32,7 @@
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
+#include "TX.Processos.Declaracio390.h"
 #include "TX.Declaracio130.Finestra.h"
 #include "TX.Declaracio131.Finestra.h"
 #include "TX.Processos.Moduls.h"
@@ -121,6 +122,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // Models 347 and 349: their windows, imports from accounting and drafts.
     InstallaDeclaracio347();
     InstallaDeclaracio349();
+    // Model 390: its window, its importer and its draft.
+    InstallaDeclaracio390();
     // The informative returns 180, 190 and 193: windows, importers, payee frames; F2 on a payee
     // shows its perceptions through the hints' service.
     InstallaDeclaracionsInformatives();

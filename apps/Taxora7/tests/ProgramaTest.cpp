@@ -16,6 +16,8 @@
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Informes.Declaracio303.Esborrany.h"
+#include "TX.Informes.Declaracio390.Esborrany.h"
+#include "TX.Processos.Declaracio390.h"
 #include "TX.Informes.Declaracions.h"
 #include "TX.Informes.Moduls.h"
 #include "DraftReportBase.h"
@@ -1255,6 +1257,26 @@ TEST_F(ProgramaTest, TheModel303ItemOpensItsReturnWindowWithItsImporter)
     EXPECT_TRUE(TXMantenimentDeclaracio303MF->isVisible());
     EXPECT_EQ(TXMantenimentDeclaracio303MF->PageControl->count(), 12);
     TXMantenimentDeclaracio303MF->close();
+    QCoreApplication::processEvents();
+}
+
+// The start-up registers model 390's window under its menu operation, its importer and its draft.
+TEST_F(ProgramaTest, TheModel390ItemOpensItsReturnWindowWithItsImporter)
+{
+    EXPECT_EQ(OperacioFinestraDeclaracio(QStringLiteral("390")), 10130);
+    EXPECT_EQ(CreaImportadorModel(QStringLiteral("390"))->NomClasse(), "tTX72ProcessosImportacio390");
+    EXPECT_NE(dynamic_cast<tTXB390F*>(CreaEsborranyModel(QStringLiteral("390")).get()), nullptr);
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    QAction* accio = principal->AccioMenu(10130);
+    ASSERT_NE(accio, nullptr);
+    EXPECT_TRUE(accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio390MF.isNull());
+    EXPECT_TRUE(TXMantenimentDeclaracio390MF->isVisible());
+    EXPECT_EQ(TXMantenimentDeclaracio390MF->PageControl->count(), 19);
+    TXMantenimentDeclaracio390MF->close();
     QCoreApplication::processEvents();
 }
 

@@ -1,0 +1,170 @@
+// The model 390 draft's data rows on both engines, and the list of the check's differences
+// (document "TXV39001") printed to PDF and read back.
+
+#include "DbConnection.h"
+#include "EmpresaTXFixture.h"
+#include "M72.Defs.Errors.h"
+#include "M72.GLOB.h"
+#include "ReportRender.h"
+#include "TX.Informes.Declaracio390.Esborrany.h"
+#include "TX.Processos.Declaracio390.Importacio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Money M(const char* parText)
+{
+    return Money::fromString(QString::fromLatin1(parText));
+}
+
+class Esborrany390Test : public EmpresaTXTest {
+protected:
+    void SetUp() override
+    {
+        EmpresaTXTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Connexio().ExecSQL("DELETE FROM TX390 WHERE D_EMPRESA>=3901 AND D_EMPRESA<=3904");
+        Connexio().ExecSQL("DELETE FROM TXEMP WHERE E_NUMERO>=3901 AND E_NUMERO<=3904");
+    }
+    void Empresa(int parNumero, const char* parNif, const char* parNifRep, const char* parDomFis = "")
+    {
+        CreaEmpresa(parNumero, DbParams({{"E_NIF", QLatin1String(parNif)},
+                                         {"E_NOMBRE", QStringLiteral("EMPRESA %1").arg(parNumero)},
+                                         {"E_NIF_REP", QLatin1String(parNifRep)},
+                                         {"E_REPNOMBR", QStringLiteral("REPRESENTANTE")},
+                                         {"E_DOM_FIS", QLatin1String(parDomFis)},
+                                         {"E_DOMICIL", QStringLiteral("MAYOR 12 BAJO")},
+                                         {"E_LOCALID", QStringLiteral("08001 BARCELONA")},
+                                         {"E_TELEFONO", QStringLiteral("930000000")}}));
+    }
+    void Declaracio(int parEmpresa, const char* par087)
+    {
+        Connexio().ExecSQL("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_087,D_658,D_084,D_659,D_NOMR01,D_NIFR01) "
+                           "VALUES (:e,'AN',0,:p,10,20,30,'JUAN','00000000T')",
+                           DbParams({{"e", parEmpresa}, {"p", M(par087).toVariant()}}));
+    }
+};
+
+TEST_P(Esborrany390Test, TheDraftsRowsPlacePage6AndTheRepresentative)
+{
+    Empresa(3901, "12345678Z", "00000000T");          // natural person with a representative
+    Empresa(3902, "B12345674", "00000000T");          // a company keeps its declaration's lines
+    Empresa(3903, "E12345674", "00000000T", "SOL 5"); // an entity without legal personality
+    Declaracio(3901, "100");
+    Declaracio(3902, "0");
+    Declaracio(3903, "0");
+    std::unique_ptr<tM72ConnexioTemporal> connexio;
+    tM72TaulaMemoria& t = PreparaTaulaEsborrany390(*context, "D_EMPRESA>=3901 AND D_EMPRESA<=3903", connexio);
+    ASSERT_EQ(t.RecordCount(), 3);
+    const auto text = [&t](const char* parCamp) { return t.FieldValue(QLatin1String(parCamp)).toString().trimmed(); };
+    const auto import = [&t](const char* parCamp) { return Money::fromVariant(t.FieldValue(QLatin1String(parCamp))); };
+
+    t.First();
+    EXPECT_EQ(import("D_084"), Money(20)) << "the return's own fields";
+    EXPECT_EQ(import("D_658_8"), Money(10)) << "[87] 100: the administrations' column";
+    EXPECT_EQ(import("D_084_8"), Money(20));
+    EXPECT_EQ(import("D_659_8"), Money(30));
+    EXPECT_EQ(import("D_084_7"), Money());
+    EXPECT_EQ(text("E_NIF"), "12345678Z");
+    EXPECT_EQ(text("NIF_REP"), "00000000T");
+    EXPECT_EQ(text("NOM_REP"), "REPRESENTANTE");
+    EXPECT_EQ(text("DOM_REP"), "MAYOR") << "no fiscal address: the address";
+    EXPECT_EQ(text("NUM_REP"), "12");
+    EXPECT_EQ(text("CP_REP"), "08001");
+    EXPECT_EQ(text("LOC_REP"), "BARCELONA");
+    EXPECT_EQ(text("TEL_REP"), "930000000");
+    EXPECT_EQ(text("D_NOMR01"), "") << "the representative lines are emptied";
+    EXPECT_EQ(text("D_NIFR01"), "");
+
+    t.Next();
+    EXPECT_EQ(import("D_084_7"), Money(20)) << "no shares: the settlement column";
+    EXPECT_EQ(import("D_658_7"), Money(10));
+    EXPECT_EQ(import("D_084_8"), Money());
+    EXPECT_EQ(text("NIF_REP"), "");
+    EXPECT_EQ(text("DOM_REP"), "");
+    EXPECT_EQ(text("D_NOMR01"), "JUAN") << "a company keeps its lines";
+
+    t.Next();
+    EXPECT_EQ(text("NIF_REP"), "00000000T") << "an E entity counts as a natural person";
+    EXPECT_EQ(text("DOM_REP"), "SOL");
+    EXPECT_EQ(text("NUM_REP"), "5");
+
+    std::unique_ptr<tM72ConnexioTemporal> buida;
+    EXPECT_EQ(PreparaTaulaEsborrany390(*context, "D_EMPRESA=-1", buida).RecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, Esborrany390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+class LlistaDiferencies390 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegistraExportacionsRender();
+        fAbans = HooksLlista();
+        tM72HooksLlista hooks;
+        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
+            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
+            if (!fitxer.open(QIODevice::ReadOnly))
+                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
+            return fitxer.readAll();
+        };
+        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
+        PosaHooksLlista(hooks);
+    }
+    void TearDown() override { PosaHooksLlista(fAbans); }
+    tM72HooksLlista fAbans;
+    QStringList fErrors;
+};
+
+TEST_F(LlistaDiferencies390, TheListPrintsEveryRowInOrder)
+{
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("diferencies390.pdf"));
+    for (int passada = 0; passada < 2; ++passada) {
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        tM72TaulaMemoria& t = tTXLlistatErrorVerificar390_303::CreaTaulaTemporalErrors(connexio);
+        const auto fila = [&t](int parNumero, const char* parCasella, const char* par390, const char* par303) {
+            t.Append();
+            t.SetFieldValue("NUMERO", parNumero);
+            t.SetFieldValue("ERROR", QStringLiteral("Casillas distintas"));
+            t.SetFieldValue("CASILLA", QLatin1String(parCasella));
+            t.SetFieldValue("VALOR390", M(par390).toVariant());
+            t.SetFieldValue("VALOR303", M(par303).toVariant());
+            t.Post();
+        };
+        if (passada == 0) {
+            fila(1, "[01]+[03]+[05]", "199.99", "200");
+            fila(2, "[27]", "6", "5");
+        } else {
+            fila(1, "[95]", "1234.5", "0");  // a fresh table: the first run's rows are gone
+        }
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio("{NombreFicheroExportacion}", fitxer);
+        opcions.fPosaValorOpcio("{TipoExportacion}", int(tLLTDIExportPDF));
+        opcions.fPosaValorOpcio("{MembreteEnBlanco}", "S");
+        tTXLlistatErrorVerificar390_303::MostraLlistaErrors(*connexio, tM72DestiLlistaExporta, opcions);
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(fitxer), QPdfDocument::Error::None) << fErrors.join(u'\n').toStdString();
+        ASSERT_EQ(pdf.pageCount(), 1);
+        const QString text = pdf.getAllText(0).text();
+        EXPECT_TRUE(text.contains("Diferencias entre el modelo 390 y los modelos 303")) << text.toStdString();
+        if (passada == 0) {
+            EXPECT_TRUE(text.contains("[01]+[03]+[05]")) << text.toStdString();
+            EXPECT_TRUE(text.contains("199,99")) << text.toStdString();
+            EXPECT_LT(text.indexOf("[01]+[03]+[05]"), text.indexOf("[27]"));
+        } else {
+            EXPECT_TRUE(text.contains("1.234,50")) << text.toStdString();
+            EXPECT_FALSE(text.contains("[27]")) << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+}  // namespace
