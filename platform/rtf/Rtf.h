@@ -20,13 +20,13 @@ namespace rtf {
 
 // Twips (1/1440 inch); RTF's own defaults: US Letter with 1.25" and 1" margins.
 struct PageSetup {
-  int PaperWidth = 12240;
-  int PaperHeight = 15840;
-  int MarginLeft = 1800;
-  int MarginRight = 1800;
-  int MarginTop = 1440;
-  int MarginBottom = 1440;
-  bool operator==(const PageSetup &) const = default;
+    int PaperWidth = 12240;
+    int PaperHeight = 15840;
+    int MarginLeft = 1800;
+    int MarginRight = 1800;
+    int MarginTop = 1440;
+    int MarginBottom = 1440;
+    bool operator==(const PageSetup&) const = default;
 };
 
 // The character-format property that marks the text of a merge field; its value
@@ -37,16 +37,19 @@ constexpr int MergeFieldProperty = QTextFormat::UserProperty + 72;
 // False, with a Spanish message in parError, when the bytes are not an RTF
 // document (no "{\rtf" start or unbalanced groups); what was read up to the
 // fault stays in the document.
-bool Read(const QByteArray &parRtf, QTextDocument &parDocument,
-          PageSetup *parPage = nullptr, QString *parError = nullptr);
+bool Read(const QByteArray& parRtf, QTextDocument& parDocument, PageSetup* parPage = nullptr,
+          QString* parError = nullptr);
 // The RTF of the document on that page.
-QByteArray Write(const QTextDocument &parDocument, const PageSetup &parPage);
+QByteArray Write(const QTextDocument& parDocument, const PageSetup& parPage);
 
 // Twips and the document's layout units (pixels at 96 per inch, 15 twips each).
-inline qreal TwipsToUnits(int parTwips) { return parTwips / 15.0; }
+inline qreal TwipsToUnits(int parTwips)
+{
+    return parTwips / 15.0;
+}
 int UnitsToTwips(qreal parUnits);
 // Centimetres to twips, rounded to the nearest twip (566.929 twips per
 // centimetre).
 int CmToTwips(double parCm);
 
-} // namespace rtf
+}  // namespace rtf
