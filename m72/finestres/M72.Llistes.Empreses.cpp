@@ -93,8 +93,7 @@ QStringList FilesLlistaEmpreses(tM72DadesDeThread& parContext, int parExercici)
                        pendents.end());
     QStringList files;
     while (!pendents.isEmpty()) {
-        // The server may name only some of them at a time; what it named leaves the
-        // list.
+        // The server may name only some of them at a time; what it named leaves the list.
         QStringList info = pendents;
         parContext.DonaInfoEmpreses(info, QString());
         if (info.isEmpty())
@@ -140,8 +139,7 @@ bool tM72LlistaEmpresesF::Previ(QObject* parPart) const
                          DbParams({{QStringLiteral("N"), camp(fila, 1)},
                                    {QStringLiteral("NOM"), camp(fila, 2).left(40)},
                                    {QStringLiteral("E"), camp(fila, 0)}}));
-    // The order reaches the statement as it is: only one of the question's own
-    // values.
+    // The order reaches the statement as it is: only one of the question's own values.
     if (!cOrdres.contains(informe->Opcions.fBuscaValorOpcio(cOrdre).toString()))
         informe->Opcions.fPosaValorOpcio(cOrdre, cOrdres.first());
     informe->ConnexioSQL = &connexio;

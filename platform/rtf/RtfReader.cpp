@@ -1,5 +1,5 @@
-// The RTF reader: a small tokenizer and a stack of group states that insert
-// text runs into the document through one cursor.
+// The RTF reader: a small tokenizer and a stack of group states that insert text runs into the
+// document through one cursor.
 
 #include "Rtf.h"
 
@@ -45,8 +45,7 @@ struct GroupState {
     bool OpensField = false;
 };
 
-// The hyperlink address of a field instruction, empty for another kind of
-// field.
+// The hyperlink address of a field instruction, empty for another kind of field.
 QString HyperlinkOf(const QString& parInstruction)
 {
     static const QRegularExpression link(QStringLiteral("^\\s*HYPERLINK\\s+(?:\"([^\"]*)\"|(\\S+))"),
@@ -147,8 +146,7 @@ public:
 private:
     GroupState& State() { return fStack.last(); }
 
-    // The last paragraph takes the format in force; a final \par ends it and
-    // opens none.
+    // The last paragraph takes the format in force; a final \par ends it and opens none.
     void EndDocument()
     {
         if (fTrailingParagraph && fDocument.blockCount() > 1)
@@ -177,8 +175,8 @@ private:
         }
     }
 
-    // Text bytes wait here until a control word or group ends the run: \'xx bytes
-    // of one run decode together.
+    // Text bytes wait here until a control word or group ends the run: \'xx bytes of one run decode
+    // together.
     void Character(char parByte)
     {
         switch (State().Dest) {
@@ -462,12 +460,10 @@ private:
         } else if (w == "margb") {
             fPage->MarginBottom = value;
         }
-        // Other words (character sets, document settings, revision marks) change
-        // nothing here.
+        // Other words (character sets, document settings, revision marks) change nothing here.
     }
 
-    // The characters that stand for a \uN where the reader cannot show it:
-    // skipped.
+    // The characters that stand for a \uN where the reader cannot show it: skipped.
     void SkipFallback(int parCount)
     {
         for (int n = 0; n < parCount && fPos < fIn.size();) {

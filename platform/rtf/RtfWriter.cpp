@@ -1,6 +1,5 @@
-// The RTF writer: a font and a colour table gathered from the document, then
-// one group per text fragment inside its paragraph; consecutive fragments of
-// one link or merge field share one field.
+// The RTF writer: a font and a colour table gathered from the document, then one group per text
+// fragment inside its paragraph; consecutive fragments of one link or merge field share one field.
 
 #include "Rtf.h"
 
@@ -49,8 +48,8 @@ QString FamilyOf(const QTextCharFormat& parFormat)
     return families.isEmpty() ? QString() : families.first();
 }
 
-// ASCII as it stands but the three symbols; Windows-1252 bytes as \'xx;
-// anything else as \uN with "?" for readers that cannot show it.
+// ASCII as it stands but the three symbols; Windows-1252 bytes as \'xx; anything else as \uN with
+// "?" for readers that cannot show it.
 void Escape(const QString& parText, QByteArray& parOut)
 {
     for (const QChar c : parText) {

@@ -95,8 +95,8 @@ void tM72EditorRTF::Imprimeix(QPagedPaintDevice& parDispositiu) const
                            Pagina.MarginBottom / 20.0);
     const QPageLayout pagina(paper, QPageLayout::Portrait, marges, QPageLayout::Point, QMarginsF());
     parDispositiu.setPageLayout(pagina);
-    // A paged copy: the printout's pages are the page's printable area, with no
-    // margins of the text engine's own.
+    // A paged copy: the printout's pages are the page's printable area, with no margins of the text
+    // engine's own.
     std::unique_ptr<QTextDocument> copia(document()->clone());
     QTextFrameFormat marc = copia->rootFrame()->frameFormat();
     marc.setMargin(0);

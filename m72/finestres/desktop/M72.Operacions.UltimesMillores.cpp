@@ -28,8 +28,7 @@ QPointer<TM72UltimesMilloresF>& variableUltimesMillores()
     return finestra;
 }
 
-// The shown copy: sizes at the window's zoom, links red and underlined in red
-// on no background.
+// The shown copy: sizes at the window's zoom, links red and underlined in red on no background.
 void PreparaPerMostrar(QTextDocument& parDocument)
 {
     const qreal factor = TM72UltimesMilloresF::cZoom / 100.0;
@@ -115,8 +114,8 @@ QString TM72UltimesMilloresF::FitxerDocument()
 
 void TM72UltimesMilloresF::CentraPagina()
 {
-    // The page at the window's zoom, centred in the frame: its width, and its left margin as
-    // the text's margin.
+    // The page at the window's zoom, centred in the frame: its width, and its left margin as the
+    // text's margin.
     const rtf::PageSetup& pagina = Texte->Pagina;
     const auto pixels = [](int parTwips) { return int(rtf::TwipsToUnits(parTwips) * cZoom / 100.0); };
     const int marge = pixels(pagina.MarginLeft);
@@ -144,8 +143,7 @@ void TM72UltimesMilloresF::BotoFINClick()
 {
     if (!BotoFIN->isEnabled() || fRTF.isEmpty())
         return;
-    // Printed at the document's own size, not the window's zoom; a failure is
-    // left unsaid.
+    // Printed at the document's own size, not the window's zoom; a failure is left unsaid.
     tM72EditorRTF impres;
     if (!impres.CarregaRTF(fRTF))
         return;

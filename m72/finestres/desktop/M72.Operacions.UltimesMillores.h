@@ -1,9 +1,9 @@
 #pragma once
 
-// TM72UltimesMilloresF: the latest improvements, the installation's "TXREV.RTF"
-// of the program's edition shown read-only on its page, printable (End) and
-// with its web links opening in the browser (http and https only). Without the
-// document the window shows an empty page and cannot print.
+// TM72UltimesMilloresF: the latest improvements, the installation's "TXREV.RTF" of the program's
+// edition shown read-only on its page, printable (End) and with its web links opening in the
+// browser (http and https only). Without the document the window shows an empty page and cannot
+// print.
 
 #include "MdiChild.h"
 
@@ -33,8 +33,7 @@ public:
     bool ObreEnllac(const QString& parAdreca);
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
-    // The printer the document goes to; none: the default printer. Tests give a
-    // PDF writer.
+    // The printer the document goes to; none: the default printer. Tests give a PDF writer.
     static std::function<QPagedPaintDevice*()> OnDonaImpressora;
 
 protected:

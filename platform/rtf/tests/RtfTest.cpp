@@ -23,8 +23,7 @@ QTextFragment FragmentWith(const QTextDocument& parDocument, const QString& parT
     return QTextFragment();
 }
 
-// What another program's RTF (a word processor's) holds: tables, skipped
-// groups, escapes.
+// What another program's RTF (a word processor's) holds: tables, skipped groups, escapes.
 const char* const cDocumentAlie = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 "
                                   "Arial;}{\\f1\\froman{\\*\\panose 02020603}Times New Roman;}}\r\n"
                                   "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
@@ -116,8 +115,7 @@ TEST(Rtf, RefusesWhatIsNotACompleteDocument)
     EXPECT_EQ(document.toPlainText(), QStringLiteral("Hola"));
 }
 
-// A document built here: what the editor holds after the user typed and
-// formatted it.
+// A document built here: what the editor holds after the user typed and formatted it.
 void BuildDocument(QTextDocument& parDocument)
 {
     QTextCursor c(&parDocument);
@@ -195,8 +193,7 @@ TEST(Rtf, WhatTheLayerWritesReadsBackWithTextFormatsFieldsAndPage)
     EXPECT_EQ(rtf::Write(read, page), bytes);
 }
 
-// unrtf, a reader that is not ours, finds the text and the link in what the
-// layer writes.
+// unrtf, a reader that is not ours, finds the text and the link in what the layer writes.
 TEST(Rtf, AnotherReaderReadsWhatTheLayerWrites)
 {
     const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
