@@ -31,24 +31,31 @@ QPointer<TM72UltimesMilloresF>& variableUltimesMillores()
 // The shown copy: sizes at the window's zoom, links red and underlined in red on no background.
 void PreparaPerMostrar(QTextDocument& parDocument)
 {
+    // The fragments are gathered first: a format changed while they are walked may join them.
+    struct Tros {
+        int Inici, Final;
+        QTextCharFormat Format;
+    };
+    QList<Tros> trossos;
+    for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            trossos << Tros{it.fragment().position(), it.fragment().position() + it.fragment().length(),
+                            it.fragment().charFormat()};
     const qreal factor = TM72UltimesMilloresF::cZoom / 100.0;
     QTextCursor cursor(&parDocument);
-    for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            const qreal mida = format.fontPointSize() > 0 ? format.fontPointSize() : 10.0;
-            format.setFontPointSize(mida * factor);
-            if (format.isAnchor()) {
-                format.setForeground(QColor(Qt::red));
-                format.setFontUnderline(true);
-                format.setUnderlineColor(QColor(Qt::red));
-                format.clearBackground();
-            }
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
+    for (Tros& tros : trossos) {
+        QTextCharFormat& format = tros.Format;
+        format.setFontPointSize((format.fontPointSize() > 0 ? format.fontPointSize() : 10.0) * factor);
+        if (format.isAnchor()) {
+            format.setForeground(QColor(Qt::red));
+            format.setFontUnderline(true);
+            format.setUnderlineColor(QColor(Qt::red));
+            format.clearBackground();
         }
+        cursor.setPosition(tros.Inici);
+        cursor.setPosition(tros.Final, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
 }
 
 }  // namespace
