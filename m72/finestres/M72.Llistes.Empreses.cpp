@@ -86,7 +86,17 @@ tM72LisrDefArrayObjecteFormulari tM72LlistaEmpresesF::DefineixPreguntes(tM72Dade
 
 QStringList FilesLlistaEmpreses(tM72DadesDeThread& parContext, int parExercici)
 {
-    QStringList pendents = parContext.DonaLlistaEmpreses(QString(), QString());
+    return FilesLlistaEmpreses(parContext.DonaLlistaEmpreses(QString(), QString()), parExercici,
+                               [&parContext](const QStringList& parPendents) {
+                                   QStringList info = parPendents;
+                                   parContext.DonaInfoEmpreses(info, QString());
+                                   return info;
+                               });
+}
+
+QStringList FilesLlistaEmpreses(QStringList parLlista, int parExercici, const tM72InfoEmpreses& parInfo)
+{
+    QStringList& pendents = parLlista;
     if (parExercici != 0)
         pendents.erase(std::remove_if(pendents.begin(), pendents.end(),
                                       [&](const QString& e) { return TexteAEnter(camp(e, 0)) != parExercici; }),
@@ -94,12 +104,8 @@ QStringList FilesLlistaEmpreses(tM72DadesDeThread& parContext, int parExercici)
     QStringList files;
     while (!pendents.isEmpty()) {
         // The server may name only some of them at a time; what it named leaves the list.
-        QStringList info = pendents;
-        parContext.DonaInfoEmpreses(info, QString());
-        if (info.isEmpty())
-            break;  // it names nothing more: the list keeps what was read
         bool algun = false;
-        for (const QString& entrada : std::as_const(info)) {
+        for (const QString& entrada : parInfo(pendents)) {
             const int exercici = TexteAEnter(camp(entrada, 0));
             const int numero = TexteAEnter(camp(entrada, 1));
             const auto trobada = std::find_if(pendents.begin(), pendents.end(), [&](const QString& e) {
@@ -113,7 +119,7 @@ QStringList FilesLlistaEmpreses(tM72DadesDeThread& parContext, int parExercici)
                 files << QStringList{camp(entrada, 0), camp(entrada, 1), camp(entrada, 2)}.join(cCodi1);
         }
         if (!algun)
-            break;  // an answer about none of them would ask again for ever
+            break;  // nothing (more) named: asking again would answer the same
     }
     return files;
 }

@@ -6,6 +6,8 @@
 
 #include "M72.FinestresDef.Llista.h"
 
+#include <functional>
+
 class tM72LlistaEmpresesF : public tM72LISRDef {
 public:
     using tM72LISRDef::tM72LISRDef;
@@ -19,6 +21,11 @@ public:
     bool Previ(QObject* parPart) const override;
 };
 
-// The rows of the list for an exercise (0: every exercise): "exercise<1>number<1>name" in the order
-// the server answers, from the context's company list and the names it gives.
+// The rows of the list for an exercise (0: every exercise): "exercise<1>number<1>name" in the
+// order the server answers, from the context's company list and the names it gives.
 QStringList FilesLlistaEmpreses(tM72DadesDeThread& parContext, int parExercici);
+// The same over a company list ("exercise<1>number<1>...") and the server's answer for the
+// entries still unnamed ("exercise<1>number<1>name<1>state" for some of them). The list ends
+// when an answer names none of them: what was named so far is listed.
+using tM72InfoEmpreses = std::function<QStringList(const QStringList& parPendents)>;
+QStringList FilesLlistaEmpreses(QStringList parLlista, int parExercici, const tM72InfoEmpreses& parInfo);
