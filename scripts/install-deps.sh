@@ -10,6 +10,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # independent readers of the spreadsheets the build and the exports write
   python3-xlrd python3-openpyxl
+  # an independent reader of the RTF the program writes
+  unrtf
   # windows, printing, XML, PDF viewing, serial ports
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6
   # Qt's own dialogs in Spanish and Catalan

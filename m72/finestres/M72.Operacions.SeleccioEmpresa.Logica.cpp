@@ -1,6 +1,8 @@
 #include "M72.Operacions.SeleccioEmpresa.Logica.h"
 
+#include "FirebirdServerFunctions.h"
 #include "M72.BD.h"
+#include "M72.BD.SQL.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
@@ -452,4 +454,70 @@ bool tM72SeleccioEmpresa::EsborraEmpresa(QString& parNumEscrit)
     fReixa.EsborraFiles(fila);
     parNumEscrit.clear();
     return true;
+}
+
+// ---- Drive of the company databases
+
+QString DonaLletresUnitatsServidor(tM72DadesDeThread& parContext)
+{
+    try {
+        parContext.ObraBDComu();
+        const QString lletres = FirebirdServerFunctionsFor(parContext.ConnexioComu())->DriveLetters();
+        return lletres.isEmpty() ? QStringLiteral("C") : lletres;
+    } catch (const EM72Error&) {
+        return QStringLiteral("C");
+    }
+}
+
+QStringList ItemsUnitats(const QString& parLletres)
+{
+    QStringList items;
+    for (const QChar lletra : parLletres)
+        items << TextProgramaODefecte(573, QStringLiteral("Disco")).section(u'|', 0, 0) + u' ' + lletra + u':';
+    return items;
+}
+
+tM72LisrDefArrayObjecteFormulari tM72SelRuta::DefineixPreguntes(tM72DadesDeThread* parThread)
+{
+    tM72DadesDeThread* context = parThread ? parThread : GLOB()->ThreadPrincipal.get();
+    const QString lletres = DonaLletresUnitatsServidor(*context);
+    const QString actual = context->DiscEmpresesFireBird();
+    tM72DialegDefObjecteFormulari titol;
+    titol.Tipus = tM72DialegDefTipusObjecteTitol;
+    titol.Tag = 571;
+    titol.Color = 0xEA7500;
+    tM72DialegDefObjecteFormulari disc;
+    disc.Tipus = tM72DialegDefTipusObjecteCombo;
+    disc.Name = QStringLiteral("Disco_en_Servidor");
+    disc.TexteLabelSenseTag = (QStringList{TextProgramaODefecte(572, QStringLiteral("Disco")).section(u'|', 0, 0)}
+                               + ItemsUnitats(lletres))
+                                  .join(u'$');
+    QStringList valors;
+    for (const QChar lletra : lletres)
+        valors << QString(lletra);
+    disc.ValorsResultatRadiooCombo = valors.join(u'$');
+    disc.ItemIndexPredefinitRadiooCombo = std::max(0, int(lletres.indexOf(actual)));
+    return {titol, disc};
+}
+
+void tM72SelRuta::ExecutaProces(tM72ParemetresProces& parParametres)
+{
+    tM72DadesDeThread& context = parParametres.Thread ? *parParametres.Thread : Context();
+    const QString triada =
+        parParametres.Opcions.fBuscaValorOpcio(QStringLiteral("Disco_en_Servidor")).toString().trimmed().toUpper();
+    if (triada.isEmpty() || triada == context.DiscEmpresesFireBird() || !GLOB()->PotTancarEmpresa()) {
+        parParametres.Resultat = rp_Cancelat;
+        return;
+    }
+    GLOB()->TancaFinestresDepenentsEmpresa();
+    GLOB()->TancaEmpresa(true);
+    context.PosaDiscEmpresesFireBird(triada);
+    const bool gravat = ExecutaSQLAmbOpcions({QStringLiteral("UPDATE USUARIOS SET U_DISCEMP=:P1 WHERE U_CODIGO=:P2")},
+                         DbParams({{QStringLiteral("P1"), context.DiscEmpresesFireBird()},
+                                   {QStringLiteral("P2"), context.LUsuari()}}),
+                         &context.ConnexioComu());
+    if (!gravat)
+        throw EM72Error(QStringLiteral("No se ha podido guardar el disco de las empresas del usuario %1.").arg(context.LUsuari()));
+    context.fOmpleValorsTaulaUSU(context.LUsuari());
+    parParametres.Resultat = rp_Ok;
 }

@@ -6,11 +6,14 @@
 // creates, deletes or returns a company; the window shows what it answers.
 
 #include "M72.Defs.Tipus.h"
+#include "M72.TrarDef.h"
 #include "StringGridModel.h"
 
 #include <QStringList>
 
 #include <functional>
+
+class tM72DadesDeThread;
 
 class tM72SeleccioEmpresa {
 public:
@@ -93,4 +96,26 @@ private:
     QStringList fExercicis;
     QString fExercici;
     bool fFiller = false;
+};
+
+// ---- The drive of the company databases on the Firebird server (the window's F3)
+
+
+// The drive letters the Firebird server of the context offers, one after another; "C" when it
+// names none or cannot be asked.
+QString DonaLletresUnitatsServidor(tM72DadesDeThread& parContext);
+// The combo items of the letters: text 573 + " " + letter + ":".
+QStringList ItemsUnitats(const QString& parLletres);
+
+// tM72SelRuta: moves the current user to another drive of the server: closes the company and
+// its windows, makes the drive the context's and stores it in the user's row (U_DISCEMP). The
+// drive already in use, or a company that may not close, cancels without writing.
+class tM72SelRuta : public tM72TrarDef {
+    Q_OBJECT
+public:
+    using tM72TrarDef::tM72TrarDef;
+    QString NomClasse() const override { return QStringLiteral("tM72SelRuta"); }
+    // A title (571) and the combo "Disco_en_Servidor" of the server's drives, the current one chosen.
+    tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread) override;
+    void ExecutaProces(tM72ParemetresProces& parParametres) override;
 };

@@ -57,6 +57,9 @@
 #include "M72.DretsAccesUsuari.h"
 #include <QLineEdit>
 #include "M72.LlistaDretsAccesUsuari.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.Operacions.UltimesMillores.h"
+#include "RichTextEditor.h"
 #include <QListWidget>
 #include <QTableWidget>
 #include "M72.MantTerminal.h"
@@ -425,7 +428,7 @@ TEST_F(ProgramaTest, TheBackupAndRestoreCommandsAreInstalled)
 TEST_F(ProgramaTest, TheFrameworkWindowsCommandsAndMessagesAreInstalled)
 {
     TM72MainF* principal = programa->Principal();
-    for (int comanda : {1019, 1040, 1062, 1063}) {
+    for (int comanda : {1019, 1033, 1040, 1061, 1062, 1063}) {
         ASSERT_TRUE(principal->AccioMenu(comanda)) << comanda;
         EXPECT_TRUE(principal->AccioMenu(comanda)->isVisible()) << comanda;
     }
@@ -463,6 +466,42 @@ TEST_F(ProgramaTest, TheFrameworkWindowsCommandsAndMessagesAreInstalled)
     tM72Missatge treu(M72MSG_CorrectorTreuControl, qintptr(&corregit));
     QCoreApplication::sendEvent(principal, &treu);
     EXPECT_FALSE(ControlsCorrectorRegistrats().contains(&corregit));
+}
+
+// The latest improvements show the edition's document from the installation, also from their help
+// tile; the company list opens its options window from the menu.
+TEST_F(ProgramaTest, TheLatestImprovementsAndTheCompanyListOpenFromTheMainWindow)
+{
+    TM72MainF* principal = programa->Principal();
+    tM72SpeedButton* tile = principal->findChild<tM72SpeedButton*>(QStringLiteral("SpeedButton14"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->property(tM72Idioma::PropietatTag).toInt(), 1061);
+    tile->click();
+    QCoreApplication::processEvents();
+    auto* millores = principal->findChild<TM72UltimesMilloresF*>();
+    ASSERT_NE(millores, nullptr);
+    EXPECT_FALSE(millores->isHidden());
+    EXPECT_EQ(millores->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 1370));
+    EXPECT_TRUE(millores->Texte->toPlainText().startsWith(QString::fromUtf8("Taxora7 - Novedades de la edición 2018")));
+    EXPECT_TRUE(millores->BotoFIN->isEnabled());
+    CapturaFinestra(millores, QStringLiteral("Taxora7_UltimasMejoras"));
+    // A second command brings the open window forward instead of another one.
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1061, nullptr));
+    EXPECT_EQ(principal->findChildren<TM72UltimesMilloresF*>().size(), 1);
+    millores->close();
+    QCoreApplication::processEvents();
+
+    QString titol, exercici;
+    RespostaModal<TM72LISRF> llista([&](TM72LISRF* parFinestra) {
+        titol = parFinestra->windowTitle();
+        exercici = parFinestra->Panell->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("Ejercicio")).toString();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_ListaEmpresas"));
+        parFinestra->BotoESC->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1033, nullptr));
+    ASSERT_TRUE(llista.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1033));
+    EXPECT_TRUE(exercici.isEmpty()) << "every exercise unless the user names one";
 }
 
 // The users and terminal windows open from their menu items as MDI children, the levels editor modally.
@@ -2208,6 +2247,7 @@ int main(int argc, char** argv)
     for (const QString& fitxer : textos.entryList(QDir::Files))
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
     QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
+    QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
 
     tM72Aplicacio app(argc, argv);
     tM72GLOB globPrograma;

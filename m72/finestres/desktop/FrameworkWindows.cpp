@@ -13,6 +13,9 @@
 #include "M72.Operacions.ImprimirPantalla.h"
 #include "M72.Operacions.MacrosFinestra.h"
 #include "M72.Operacions.ServeisiEines.h"
+#include "M72.Operacions.UltimesMillores.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.Llistes.Empreses.h"
 #include "Buttons.h"
 #include "WindowOpening.h"
 
@@ -20,7 +23,9 @@
 
 namespace {
 
-constexpr int cComandaCanviData = 1019, cComandaMacros = 1040, cComandaServeis = 1062, cComandaInformacio = 1063;
+constexpr int cComandaCanviData = 1019, cComandaLlistaEmpreses = 1033, cComandaMacros = 1040, cComandaMillores = 1061,
+              cComandaServeis = 1062, cComandaInformacio = 1063;
+constexpr int cHelpLlistaEmpreses = 385;
 constexpr int cTagTeclesProgramables = 1045;
 
 QList<QPointer<QObject>>& controlsCorrector()
@@ -88,7 +93,11 @@ void InstallaFinestresFramework(TM72MainF& parPrincipal)
         ObreCanviData();
         parPrincipal.RefrescaCapcalera();
     });
+    parPrincipal.PosaAccioComanda(cComandaLlistaEmpreses, [](QObject*) {
+        ObreDefinicioLlistaAmbOpcions(tM72LlistaEmpresesF(), cComandaLlistaEmpreses, cHelpLlistaEmpreses, tM72Opcions());
+    });
     parPrincipal.PosaAccioComanda(cComandaMacros, [](QObject*) { ObreMacrosFinestra(); });
+    parPrincipal.PosaAccioComanda(cComandaMillores, [](QObject*) { ObreUltimesMillores(); });
     parPrincipal.PosaAccioComanda(cComandaServeis, [](QObject*) { ObreServeisiEines(); });
     parPrincipal.PosaAccioComanda(cComandaInformacio, [](QObject*) { ObreInformacioPrograma(); });
     parPrincipal.installEventFilter(new tMissatgesFinestresFramework(&parPrincipal));

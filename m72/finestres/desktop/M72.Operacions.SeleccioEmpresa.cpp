@@ -2,6 +2,11 @@
 
 #include "OperationProgressWindow.h"
 
+#include "M72.Finestres.Llista.h"
+#include "M72.Llistes.Empreses.h"
+#include "M72.TrarF.h"
+#include "StoredValueCombo.h"
+
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Missatges.h"
@@ -16,6 +21,8 @@ namespace {
 
 constexpr int cOperacioSeleccio = 1016;
 constexpr int cOperacioCreacio = 1017;
+constexpr int cOperacioLlistaEmpreses = 1150, cHelpLlistaEmpreses = 385;
+constexpr int cTagFinestra = 552;
 
 void PosaTag(QObject* parObjecte, int parTag)
 {
@@ -28,7 +35,7 @@ TM72EMPLF::TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)
 {
     setObjectName(QStringLiteral("M72EMPLF"));
-    PosaTag(this, 552);
+    PosaTag(this, cTagFinestra);
     resize(520, 430);
     MarcEmpresa = new tM72Marc(this);
     MarcEmpresa->setObjectName(QStringLiteral("MarcEmpresa"));
@@ -81,6 +88,8 @@ TM72EMPLF::TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     connect(&fFiller, &QTimer::timeout, this, &TM72EMPLF::CompletaInfoEmpreses);
     connect(BotoINT, &QAbstractButton::clicked, this, &TM72EMPLF::ButtonINTClick);
     connect(BotoSUP, &QAbstractButton::clicked, this, &TM72EMPLF::BotoSUPClick);
+    connect(BotoF3, &QAbstractButton::clicked, this, &TM72EMPLF::BotoF3Click);
+    connect(BotoF4, &QAbstractButton::clicked, this, &TM72EMPLF::BotoF4Click);
     connect(ComboBoxExercicis, &QComboBox::activated, this, [this](int parIndex) {
         if (!fOmplintCombo) {
             fLogica->CanviaExercici(ComboBoxExercicis->itemText(parIndex));
@@ -110,8 +119,10 @@ void TM72EMPLF::FormCreate()
     TM72TRAREspecialF::FormCreate();
     if (QObject* principal = GLOB() ? GLOB()->FormulariPrincipal() : nullptr)
         QCoreApplication::postEvent(principal, new tM72Missatge(M72MSG_ActualitzaCapcalera));
-    BotoF3->setEnabled(false);
-    BotoF4->setEnabled(false);
+    // The drive choice exists only for Firebird, whose company databases are files.
+    const bool firebird = GLOB() && GLOB()->ThreadPrincipal && GLOB()->ThreadPrincipal->Engine == te_FireBird;
+    BotoF3->setEnabled(firebird && fLogica->Propi() && Opcions.fBuscaValorOpcio(QStringLiteral("bloquejarunitat")).toString() != QLatin1String("S"));
+    BotoF4->setEnabled(fLogica->BotoF4Actiu());
     Boto2LinA->hide();
     ComboBoxExercicis->setEnabled(fLogica->ExercicisActius());
     if (EsCreacioEmpreses()) {
@@ -195,6 +206,26 @@ void TM72EMPLF::BotoSUPClick()
     fLogica->EsborraEmpresa(numero);
     EditNumEmpresa->setText(numero);
     RefrescaBotons();
+}
+
+void TM72EMPLF::BotoF3Click()
+{
+    if (!BotoF3->isEnabled())
+        return;
+    if (ObreDialegTractamentSimple<tM72SelRuta>(cTagFinestra) != mr::Ok)
+        return;
+    OmpleExercicis();
+    OmpleReixaEmpreses();
+    EditNumEmpresa->setFocus();
+}
+
+void TM72EMPLF::BotoF4Click()
+{
+    if (!BotoF4->isEnabled())
+        return;
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("EJERCICIO_SELECCIONADO"), ComboBoxExercicis->currentText());
+    ObreDefinicioLlistaAmbOpcions(tM72LlistaEmpresesF(), cOperacioLlistaEmpreses, cHelpLlistaEmpreses, opcions);
 }
 
 void TM72EMPLF::RecuperaFocusNumEmpresa()
@@ -332,4 +363,21 @@ int SeleccionaEmpresaExercici(const QString& parServidor, bool parMostrarNNNN, b
         parNumEmpresa.clear();
     }
     return resultat;
+}
+
+void OmpleComboUnitats(const QString& parUnitatActual, tM72ComboBox* parCombo)
+{
+    if (!parCombo)
+        return;
+    const QString lletres = GLOB() && GLOB()->ThreadPrincipal ? DonaLletresUnitatsServidor(*GLOB()->ThreadPrincipal)
+                                                              : QStringLiteral("C");
+    parCombo->clear();
+    parCombo->ItemsFitxer.clear();
+    const QStringList items = ItemsUnitats(lletres);
+    for (qsizetype i = 0; i < lletres.size(); ++i) {
+        parCombo->addItem(items.at(i));
+        parCombo->ItemsFitxer << QString(lletres.at(i));
+    }
+    const qsizetype actual = lletres.indexOf(parUnitatActual.trimmed().toUpper());
+    parCombo->setCurrentIndex(parUnitatActual.trimmed().isEmpty() || actual < 0 ? 0 : int(actual));
 }

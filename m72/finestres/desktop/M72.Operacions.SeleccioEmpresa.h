@@ -2,14 +2,16 @@
 
 // TM72EMPLF: the modal company and tax-year selection window (select: operation 1016; create
 // and delete: 1017; search mode returns the choice in its options). A thin layer over
-// tM72SeleccioEmpresa, which decides; the drive choice (F3) and the company list (F4) stay
-// disabled and the transfer button hidden.
+// tM72SeleccioEmpresa, which decides; F3 moves the user to another drive of the Firebird
+// server (tM72SelRuta), F4 prints the company list; the transfer button stays hidden.
 
 #include "M72.Operacions.SeleccioEmpresa.Logica.h"
 #include "StringGrid.h"
 #include "ToolDialog.h"
 
 #include <QComboBox>
+
+class tM72ComboBox;
 #include <QTimer>
 
 #include <memory>
@@ -43,6 +45,8 @@ protected:
 private:
     void ButtonINTClick();
     void BotoSUPClick();
+    void BotoF3Click();
+    void BotoF4Click();
     void OmpleExercicis();
     void OmpleReixaEmpreses();
     void CompletaInfoEmpreses();
@@ -56,6 +60,10 @@ private:
     int fSeleccioNumInici = -1;
     int fSeleccioNumLongitud = 0;
 };
+
+// Fills the combo with the drives of the Firebird server (items "Disco X:", stored values the
+// letters), the current drive chosen, else the first.
+void OmpleComboUnitats(const QString& parUnitatActual, tM72ComboBox* parCombo);
 
 // The main window's menu entries: select (1016) or create and delete (1017) companies.
 void ObreSeleccioEmpresa(const QString& parServidor, bool parCreacio);

@@ -63,7 +63,6 @@ private:
     tM72AdrecesFabricant fAdreces;
 };
 
-// Commands 1062 (this window), 1063 (the program information, modal) and 1061 (the latest
-// improvements), opened by the main window.
+// Commands 1062 (this window) and 1063 (the program information, modal), opened by the main window.
 void ObreServeisiEines();
 void ObreInformacioPrograma();

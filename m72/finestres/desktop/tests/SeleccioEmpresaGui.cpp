@@ -59,8 +59,9 @@ TEST_F(SeleccioEmpresaGui, FillsItselfInAndOpensTheTypedCompany)
     EXPECT_EQ(finestra.ReixaEmpreses->Cells(2, 1), "ER");
     EXPECT_EQ(finestra.ReixaEmpreses->Cells(2, 2), "OK");
     EXPECT_FALSE(finestra.BotoSUP->isVisible());
-    EXPECT_FALSE(finestra.BotoF3->isEnabled());
-    EXPECT_FALSE(finestra.BotoF4->isEnabled());
+    // The program's own companies on Firebird: the drive choice and the printed list are offered.
+    EXPECT_TRUE(finestra.BotoF3->isEnabled());
+    EXPECT_TRUE(finestra.BotoF4->isEnabled());
     CapturaFinestra(&finestra, QStringLiteral("SeleccioEmpresa"));
 
     // The broken one is refused with a message; the good one is opened.
@@ -187,6 +188,30 @@ TEST_F(SeleccioEmpresaGui, AnUnfinishedCompanyIsNamedAndOfferedToBeCreatedAgain)
                                           "lo que quedó de ella y crearla de nuevo?"));
     EXPECT_EQ(finestra.ReixaEmpreses->RowCount(), 3);
     EXPECT_FALSE(glob->EmpresaOberta());
+}
+
+
+// A caller that keeps the drive ("bloquejarunitat") leaves F3 off; another program's companies
+// offer neither the drive nor the list.
+TEST_F(SeleccioEmpresaGui, TheDriveAndListButtonsFollowTheCallersOptions)
+{
+    struct Cas {
+        const char* Programa2;
+        bool BloquejaUnitat;
+        bool F3, F4;
+    };
+    for (const Cas& c : {Cas{"TX", true, false, true}, Cas{"PY", false, false, false}}) {
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("programa2"), QString::fromLatin1(c.Programa2));
+        if (c.BloquejaUnitat)
+            opcions.fPosaValorOpcio(QStringLiteral("bloquejarunitat"), QStringLiteral("S"));
+        TM72EMPLF finestra(nullptr, 1016, opcions);
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+        EXPECT_EQ(finestra.BotoF3->isEnabled(), c.F3) << c.Programa2;
+        EXPECT_EQ(finestra.BotoF4->isEnabled(), c.F4) << c.Programa2;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra.PleVellOnIdle(); }));
+    }
 }
 
 }  // namespace

@@ -17,6 +17,15 @@
 #include "M72.Operacions.InformacionPrograma.h"
 #include "M72.Operacions.MacrosFinestra.h"
 #include "M72.Operacions.ServeisiEines.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.Operacions.UltimesMillores.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.Llistes.Empreses.h"
+#include "M72.TrarF.h"
+#include "ReportRender.h"
+#include "ReportRunHooks.h"
+#include "RichTextEditor.h"
+#include "StoredValueCombo.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TempInstallRoot.h"
@@ -29,6 +38,14 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QCalendarWidget>
+#include <QDesktopServices>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -574,6 +591,299 @@ TEST_P(FrameworkWindows, TheMainWindowKeepsTheLiveSpellingControlsAndHidesTheHin
     EXPECT_TRUE(TM72Hint::Actual() == nullptr || !TM72Hint::Actual()->isVisible());
 }
 
+// Records the framework messages that reach an object, before its own handling.
+class EscoltaMissatges : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == tM72Missatge::Tipus()) {
+            auto* m = static_cast<tM72Missatge*>(event);
+            Rebuts << qMakePair(m->Numero(), qint64(m->WParam()));
+        }
+        return false;
+    }
+    QList<QPair<int, qint64>> Rebuts;
+};
+
+// Where web links would open: the desktop's handler of http and https, replaced for the test.
+class ReceptorUrls : public QObject {
+    Q_OBJECT
+public slots:
+    void Obre(const QUrl& parUrl) { Urls << parUrl.toString(); }
+
+public:
+    QStringList Urls;
+};
+
+TEST_P(FrameworkWindows, TheRichTextEditorOpensOnA4AndLendsItselfToTheSpellChecker)
+{
+    auto editor = std::make_unique<tM72EditorRTF>();
+    EXPECT_EQ(editor->Pagina, (rtf::PageSetup{11906, 16838, 397, 397, 567, 850}));
+    EXPECT_FALSE(editor->IgnorarSpellCheck());
+    EXPECT_EQ(ControlsCorrectorRegistrats().count(editor.get()), 1);
+    editor->PosaIgnorarSpellCheck(true);
+    EXPECT_TRUE(editor->IgnorarSpellCheck());
+    EXPECT_FALSE(ControlsCorrectorRegistrats().contains(editor.get()));
+    editor->PosaIgnorarSpellCheck(false);
+    EXPECT_EQ(ControlsCorrectorRegistrats().count(editor.get()), 1);
+
+    // Ctrl+P and Ctrl+O go to the main window as posted 1894 (-1 toggles, -3 checks now) and type nothing.
+    EscoltaMissatges escolta;
+    principal->installEventFilter(&escolta);
+    editor->resize(300, 120);
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    editor->setFocus();
+    QTest::keyClick(editor.get(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(editor.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(escolta.Rebuts.isEmpty()) << "posted, not sent";
+    QCoreApplication::processEvents();
+    principal->removeEventFilter(&escolta);
+    EXPECT_EQ(escolta.Rebuts, (QList<QPair<int, qint64>>{{M72MSG_CorrectorActiu, -1}, {M72MSG_CorrectorActiu, -3}}));
+    EXPECT_TRUE(editor->toPlainText().isEmpty());
+    QTest::keyClicks(editor.get(), QStringLiteral("po"));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("po"));
+
+    // An RTF read, edited and written back: its own page and formats stay, the typed text joins them.
+    ASSERT_TRUE(editor->CarregaRTF("{\\rtf1\\ansi\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440"
+                                   "{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Estimado {\\b cliente}\\par Atentamente}"));
+    EXPECT_EQ(editor->Pagina.PaperWidth, 12240);
+    QTextCursor cursor(editor->document());
+    cursor.movePosition(QTextCursor::End);
+    editor->setTextCursor(cursor);
+    QTest::keyClicks(editor.get(), QStringLiteral(", la "));
+    editor->insertPlainText(QString::fromUtf8("asesoría"));
+    const QString fitxer = QDir(winpaths::installRoot()).filePath(QStringLiteral("carta.rtf"));
+    ASSERT_TRUE(editor->GravaFitxer(fitxer));
+    tM72EditorRTF llegit;
+    ASSERT_TRUE(llegit.CarregaFitxer(fitxer));
+    EXPECT_EQ(llegit.toPlainText(), QString::fromUtf8("Estimado cliente\nAtentamente, la asesoría"));
+    EXPECT_EQ(llegit.Pagina, (rtf::PageSetup{12240, 15840, 1440, 1440, 1440, 1440}));
+    QTextCursor negreta(llegit.document());
+    negreta.setPosition(10);
+    EXPECT_EQ(negreta.charFormat().fontWeight(), QFont::Bold);
+    QString error;
+    EXPECT_FALSE(llegit.CarregaFitxer(fitxer + QStringLiteral(".no"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("No se puede leer"))) << error.toStdString();
+    CapturaFinestra(editor.get(), QStringLiteral("EditorRTF"));
+    editor.reset();
+    EXPECT_FALSE(ControlsCorrectorRegistrats().contains(nullptr));
+}
+
+TEST_P(FrameworkWindows, TheLatestImprovementsShowTheEditionsDocumentPrintItAndOpenWebLinksOnly)
+{
+    const QString document = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\NN2018\\TXREV.RTF"));
+    QDir().mkpath(QFileInfo(document).absolutePath());
+    QFile::remove(document);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), document));
+    const auto esborra = qScopeGuard([&] { QFile::remove(document); });
+    EXPECT_EQ(TM72UltimesMilloresF::FitxerDocument(), document);
+
+    ASSERT_TRUE(principal->AccioMenu(1061)->isVisible());
+    principal->ExecutaComandaMenu(1061, nullptr);
+    auto* millores = principal->findChild<TM72UltimesMilloresF*>();
+    ASSERT_NE(millores, nullptr);
+    QTest::qWait(0);
+    EXPECT_EQ(millores->windowTitle(), TextPrograma(1370));
+    EXPECT_TRUE(millores->Texte->isReadOnly());
+    EXPECT_TRUE(millores->Texte->toPlainText().startsWith(QString::fromUtf8("Taxora7 - Novedades de la edición 2018")));
+    EXPECT_TRUE(millores->BotoFIN->isEnabled());
+    EXPECT_EQ(millores->BotoINT->property(tM72Idioma::PropietatTag).toInt(), 5033);
+    EXPECT_EQ(millores->BotoINT->toolTip(), QStringLiteral("Salir (Intro)"));
+    // The document's sizes at 87 %; its link red.
+    QTextFragment enllac;
+    for (QTextBlock b = millores->Texte->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                enllac = it.fragment();
+    ASSERT_TRUE(enllac.isValid());
+    EXPECT_EQ(enllac.charFormat().anchorHref(), QStringLiteral("https://sede.agenciatributaria.gob.es"));
+    EXPECT_EQ(enllac.charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_DOUBLE_EQ(enllac.charFormat().fontPointSize(), 10 * 0.87);
+    CapturaFinestra(millores, QStringLiteral("UltimasMejoras"));
+
+    // A click on the link opens it; other kinds of address never open.
+    ReceptorUrls receptor;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &receptor, "Obre");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &receptor, "Obre");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &receptor, "Obre");
+    const auto treuReceptors = qScopeGuard([] {
+        for (const char* esquema : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
+    });
+    QTextCursor cursor(millores->Texte->document());
+    cursor.setPosition(enllac.position() + 2);
+    millores->Texte->setTextCursor(cursor);
+    millores->Texte->ensureCursorVisible();
+    QTest::mouseClick(millores->Texte->viewport(), Qt::LeftButton, {}, millores->Texte->cursorRect().center());
+    EXPECT_EQ(receptor.Urls, QStringList{QStringLiteral("https://sede.agenciatributaria.gob.es")});
+    EXPECT_TRUE(millores->ObreEnllac(QStringLiteral("http://ejemplo.invalid/ayuda")));
+    for (const char* adreca : {"file:///etc/passwd", "mailto:soporte@ejemplo.invalid", "javascript:alert(1)", "ejemplo"})
+        EXPECT_FALSE(millores->ObreEnllac(QString::fromLatin1(adreca))) << adreca;
+    EXPECT_EQ(receptor.Urls.size(), 2);
+
+    // Printed at its own size on the document's A4 page, by the button and by End.
+    const QString pdf = QDir(winpaths::installRoot()).filePath(QStringLiteral("mejoras.pdf"));
+    int impressions = 0;
+    std::unique_ptr<QPdfWriter> escriptor;
+    TM72UltimesMilloresF::OnDonaImpressora = [&]() -> QPagedPaintDevice* {
+        ++impressions;
+        escriptor = std::make_unique<QPdfWriter>(pdf);
+        return escriptor.get();
+    };
+    const auto treuImpressora = qScopeGuard([] { TM72UltimesMilloresF::OnDonaImpressora = nullptr; });
+    millores->BotoFIN->click();
+    escriptor.reset();
+    EXPECT_EQ(impressions, 1);
+    QPdfDocument lector;
+    ASSERT_EQ(lector.load(pdf), QPdfDocument::Error::None);
+    EXPECT_NEAR(lector.pagePointSize(0).width(), 11906 / 20.0, 0.5);
+    EXPECT_NEAR(lector.pagePointSize(0).height(), 16838 / 20.0, 0.5);
+    EXPECT_TRUE(lector.getAllText(0).text().contains(QStringLiteral("Novedades de la edici"))) << lector.getAllText(0).text().toStdString();
+    lector.close();
+    millores->Texte->setFocus();
+    QTest::keyClick(millores->Texte, Qt::Key_End);
+    escriptor.reset();
+    EXPECT_EQ(impressions, 2);
+    millores->BotoINT->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Without the document: an empty page, nothing to print.
+    QFile::remove(document);
+    principal->ExecutaComandaMenu(1061, nullptr);
+    millores = principal->findChild<TM72UltimesMilloresF*>();
+    ASSERT_NE(millores, nullptr);
+    EXPECT_TRUE(millores->Texte->toPlainText().isEmpty());
+    EXPECT_FALSE(millores->BotoFIN->isEnabled());
+    millores->BotoFINClick();
+    EXPECT_EQ(impressions, 2);
+    millores->close();
+}
+
+TEST_P(FrameworkWindows, TheCompanyListListsOneExerciseOrEveryOne)
+{
+    glob->CreaEmpresa(QStringLiteral("2019"), QStringLiteral("2"), QString::fromUtf8("Sólo Lectura"));
+    ASSERT_TRUE(glob->EmpresaOberta());
+    const QStringList totes = FilesLlistaEmpreses(*context, 0);
+    const QStringList de2019 = FilesLlistaEmpreses(*context, 2019);
+    auto claus = [](const QStringList& parFiles) {
+        QStringList c;
+        for (const QString& f : parFiles)
+            c << f.section(QChar(1), 0, 1).replace(QChar(1), u'/');
+        c.sort();
+        return c;
+    };
+    EXPECT_EQ(claus(totes), (QStringList{QStringLiteral("2018/0001"), QStringLiteral("2019/0002")}));
+    EXPECT_EQ(claus(de2019), QStringList{QStringLiteral("2019/0002")});
+    EXPECT_TRUE(FilesLlistaEmpreses(*context, 2017).isEmpty());
+    const QString nom = totes.value(0).section(QChar(1), 2);
+    EXPECT_FALSE(nom.isEmpty());
+
+    // The report itself on the master layout, every exercise and then 2019 only.
+    RegistraExportacionsRender();
+    const QString arxiu = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\NN2018\\TXlrm.zip"));
+    QDir().mkpath(QFileInfo(arxiu).absolutePath());
+    QFile::remove(arxiu);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arxiu));
+    for (const char* exercici : {"", "2019"}) {
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("M72EMPL01"));
+        opcions.fPosaValorOpcio(QStringLiteral("Ejercicio"), *exercici ? QVariant(QString::fromLatin1(exercici)) : QVariant());
+        opcions.fPosaValorOpcio(QStringLiteral("Expresion_Orden"), QStringLiteral("EJERCICIO"));
+        opcions.fPosaValorOpcio(QStringLiteral("{MostrarOperacionEnProceso}"), QStringLiteral("N"));
+        opcions.fPosaValorOpcio(QStringLiteral("{MembreteEnBlanco}"), QStringLiteral("S"));
+        QFile pdf(QDir(winpaths::installRoot()).filePath(QStringLiteral("empresas.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        tM72DestiLlista desti = tM72DestiLlistaExporta;
+        QString errorInforme;
+        HooksLlista().MissatgeError = [&errorInforme](const QString& parMissatge) { errorInforme = parMissatge; };
+        tM72LlistaEmpresesF().ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, &pdf, nullptr, nullptr);
+        HooksLlista().MissatgeError = nullptr;
+        pdf.close();
+        EXPECT_TRUE(errorInforme.isEmpty()) << errorInforme.toStdString();
+        EXPECT_NE(opcions.fBuscaValorOpcio(QStringLiteral("{Listado_No_Ha_Impreso}")).toString(), QStringLiteral("S"));
+        QPdfDocument lector;
+        ASSERT_EQ(lector.load(pdf.fileName()), QPdfDocument::Error::None) << exercici;
+        // Without the program's own faces the text comes out a letter a line: compared without blanks.
+        const QString text = lector.getAllText(0).text().remove(QRegularExpression(QStringLiteral("\\s")));
+        if (!DirectoriCaptures().isEmpty())
+            lector.render(0, (lector.pagePointSize(0) * 1.5).toSize())
+                .save(QDir(DirectoriCaptures()).filePath(QStringLiteral("ListaEmpresas_%1.png").arg(*exercici ? exercici : "todas")));
+        EXPECT_TRUE(text.contains(QStringLiteral("0002"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("0001")), !*exercici) << exercici << "\n" << text.toStdString();
+        if (!*exercici)
+            EXPECT_LT(text.indexOf(QStringLiteral("0001")), text.indexOf(QStringLiteral("0002"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("2019"))) << text.toStdString();
+    }
+}
+
+TEST_P(FrameworkWindows, TheCompanyWindowPrintsTheListAndMovesTheUserToAnotherDrive)
+{
+    const bool firebird = GetParam() == te_FireBird;
+    const QString disc = winpaths::driveFolder(u'E');
+    QDir().mkpath(disc);
+    const auto esborra = qScopeGuard([&] { QDir(disc).removeRecursively(); });
+    const QString abans = ValorUsuari(QStringLiteral("U_DISCEMP")).toString();
+    bool f3 = false, f4 = false;
+    QString exerciciLlista, captionLlista;
+    QStringList unitats;
+    int filesDespres = -1;
+    auto triaDisc = [&unitats](const QString& parLletra) {
+        ResponModal("TM72TRARF", [&unitats, parLletra](QWidget* parModal) {
+            auto* combo = parModal->findChild<tM72ComboBox*>(QStringLiteral("Disco_en_Servidor"));
+            ASSERT_NE(combo, nullptr);
+            unitats.clear();
+            for (int i = 0; i < combo->count(); ++i)
+                unitats << combo->itemText(i);
+            EXPECT_EQ(combo->ItemsFitxer.value(combo->currentIndex()), QStringLiteral("C"));
+            combo->setCurrentIndex(int(combo->ItemsFitxer.indexOf(parLletra)));
+            CapturaFinestra(parModal, QStringLiteral("DiscoEmpresas"));
+            static_cast<TM72TRARF*>(parModal)->BotoINT->click();
+        });
+    };
+    ResponModal("TM72EMPLF", [&](QWidget* parModal) {
+        auto* finestra = static_cast<TM72EMPLF*>(parModal);
+        f3 = finestra->BotoF3->isEnabled();
+        f4 = finestra->BotoF4->isEnabled();
+        ResponModal("TM72LISRF", [&](QWidget* parLlista) {
+            auto* llista = static_cast<TM72LISRF*>(parLlista);
+            captionLlista = llista->windowTitle();
+            exerciciLlista = llista->Panell->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("Ejercicio")).toString();
+            CapturaFinestra(parLlista, QStringLiteral("ListaEmpresasOpciones"));
+            llista->BotoESC->click();
+        });
+        finestra->BotoF4->click();
+        if (f3) {
+            // The drive in use: nothing written, the company stays open.
+            triaDisc(QStringLiteral("C"));
+            finestra->BotoF3->click();
+            EXPECT_TRUE(glob->EmpresaOberta());
+            EXPECT_EQ(ValorUsuari(QStringLiteral("U_DISCEMP")).toString(), abans);
+            triaDisc(QStringLiteral("E"));
+            finestra->BotoF3->click();
+            filesDespres = finestra->ReixaEmpreses->RowCount();
+        }
+        finestra->BotoESC->click();
+    });
+    ObreSeleccioEmpresa(QString(), false);
+    EXPECT_TRUE(f4);
+    EXPECT_EQ(exerciciLlista, QStringLiteral("2018"));
+    EXPECT_FALSE(captionLlista.isEmpty());
+    EXPECT_EQ(f3, firebird) << "a drive exists only for Firebird's files";
+    if (!firebird)
+        return;
+    EXPECT_EQ(unitats, (QStringList{TextPrograma(573) + QStringLiteral(" C:"), TextPrograma(573) + QStringLiteral(" E:")}));
+    EXPECT_EQ(ValorUsuari(QStringLiteral("U_DISCEMP")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(context->DiscEmpresesFireBird(), QStringLiteral("E"));
+    EXPECT_EQ(context->ValorUSU(QStringLiteral("U_DISCEMP")).toString(), QStringLiteral("E"));
+    EXPECT_FALSE(glob->EmpresaOberta());
+    EXPECT_EQ(filesDespres, 0) << "drive E holds no companies";
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameworkWindows, FrameworkWindows, TAXORA_ENGINES);
+
+#include "FrameworkWindowsTest.moc"
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "RichTextEditor.h"
+
+#include "M72.Defs.Missatges.h"
+#include "M72.GLOB.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextFrame>
+
+namespace {
+
+constexpr int cAlternaCorrector = -1, cCorregeixAra = -3;
+
+QObject* formulariPrincipal()
+{
+    return GLOB() ? GLOB()->FormulariPrincipal() : nullptr;
+}
+
+}  // namespace
+
+tM72EditorRTF::tM72EditorRTF(QWidget* parent)
+    : QTextEdit(parent)
+    , Pagina(PaginaPerDefecte())
+{
+    setAcceptRichText(true);
+    PosaIgnorarSpellCheck(false);
+}
+
+rtf::PageSetup tM72EditorRTF::PaginaPerDefecte()
+{
+    rtf::PageSetup a4;
+    a4.PaperWidth = rtf::CmToTwips(21);
+    a4.PaperHeight = rtf::CmToTwips(29.7);
+    a4.MarginLeft = rtf::CmToTwips(0.7);
+    a4.MarginRight = rtf::CmToTwips(0.7);
+    a4.MarginTop = rtf::CmToTwips(1);
+    a4.MarginBottom = rtf::CmToTwips(1.5);
+    return a4;
+}
+
+void tM72EditorRTF::PosaIgnorarSpellCheck(bool parIgnorar)
+{
+    fIgnorarSpellCheck = parIgnorar;
+    if (QObject* principal = formulariPrincipal()) {
+        tM72Missatge missatge(parIgnorar ? M72MSG_CorrectorTreuControl : M72MSG_CorrectorAfegeixControl, qintptr(this));
+        QCoreApplication::sendEvent(principal, &missatge);
+    }
+}
+
+bool tM72EditorRTF::CarregaRTF(const QByteArray& parRTF, QString* parError)
+{
+    rtf::PageSetup pagina;
+    const bool llegit = rtf::Read(parRTF, *document(), &pagina, parError);
+    Pagina = pagina;
+    return llegit;
+}
+
+bool tM72EditorRTF::CarregaFitxer(const QString& parFitxer, QString* parError)
+{
+    QFile fitxer(parFitxer);
+    if (!fitxer.open(QIODevice::ReadOnly)) {
+        if (parError)
+            *parError = QStringLiteral("No se puede leer el fichero %1.").arg(parFitxer);
+        return false;
+    }
+    return CarregaRTF(fitxer.readAll(), parError);
+}
+
+QByteArray tM72EditorRTF::RTF() const
+{
+    return rtf::Write(*document(), Pagina);
+}
+
+bool tM72EditorRTF::GravaFitxer(const QString& parFitxer) const
+{
+    QSaveFile fitxer(parFitxer);
+    if (!fitxer.open(QIODevice::WriteOnly))
+        return false;
+    fitxer.write(RTF());
+    return fitxer.commit();
+}
+
+void tM72EditorRTF::Imprimeix(QPagedPaintDevice& parDispositiu) const
+{
+    const QPageSize paper(QSizeF(Pagina.PaperWidth / 20.0, Pagina.PaperHeight / 20.0), QPageSize::Point, QString(),
+                          QPageSize::ExactMatch);
+    const QMarginsF marges(Pagina.MarginLeft / 20.0, Pagina.MarginTop / 20.0, Pagina.MarginRight / 20.0,
+                           Pagina.MarginBottom / 20.0);
+    const QPageLayout pagina(paper, QPageLayout::Portrait, marges, QPageLayout::Point, QMarginsF());
+    parDispositiu.setPageLayout(pagina);
+    // A paged copy: the printout's pages are the page's printable area, with no margins of the text
+    // engine's own.
+    std::unique_ptr<QTextDocument> copia(document()->clone());
+    QTextFrameFormat marc = copia->rootFrame()->frameFormat();
+    marc.setMargin(0);
+    copia->rootFrame()->setFrameFormat(marc);
+    const qreal dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInchY() : 96.0;
+    copia->setPageSize(pagina.paintRect(QPageLayout::Point).size() * dpi / 72.0);
+    copia->print(&parDispositiu);
+}
+
+void tM72EditorRTF::keyPressEvent(QKeyEvent* event)
+{
+    const bool control = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (control && (event->key() == Qt::Key_P || event->key() == Qt::Key_O)) {
+        if (QObject* principal = formulariPrincipal())
+            QCoreApplication::postEvent(principal,
+                                        new tM72Missatge(M72MSG_CorrectorActiu,
+                                                         event->key() == Qt::Key_P ? cAlternaCorrector
+                                                                                   : cCorregeixAra));
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}

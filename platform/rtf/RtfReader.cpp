@@ -1,0 +1,526 @@
+// The RTF reader: a small tokenizer and a stack of group states that insert text runs into the
+// document through one cursor.
+
+#include "Rtf.h"
+
+#include "CodePages.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace rtf {
+
+int UnitsToTwips(qreal parUnits)
+{
+    return int(std::lround(parUnits * 15.0));
+}
+
+int CmToTwips(double parCm)
+{
+    return int(std::lround(parCm * 566.929));
+}
+
+namespace {
+
+enum class Destination { Text, Skip, FontTable, ColourTable, FieldInstruction, FieldResult };
+
+struct Field {
+    QString Instruction;
+    bool ResultSeen = false;
+};
+
+struct GroupState {
+    Destination Dest = Destination::Text;
+    QTextCharFormat Char;
+    QTextBlockFormat Block;
+    int UnicodeSkip = 1;
+    int FieldIndex = -1;  // the field this group belongs to
+    bool OpensField = false;
+};
+
+// The hyperlink address of a field instruction, empty for another kind of field.
+QString HyperlinkOf(const QString& parInstruction)
+{
+    static const QRegularExpression link(QStringLiteral("^\\s*HYPERLINK\\s+(?:\"([^\"]*)\"|(\\S+))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = link.match(parInstruction);
+    if (!m.hasMatch())
+        return QString();
+    return m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+}
+
+// The name of a merge field's instruction, empty for another kind of field.
+QString MergeFieldOf(const QString& parInstruction)
+{
+    static const QRegularExpression merge(QStringLiteral("^\\s*MERGEFIELD\\s+(?:\"([^\"]*)\"|(\\S+))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = merge.match(parInstruction);
+    if (!m.hasMatch())
+        return QString();
+    return m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+}
+
+bool IsSkippedDestination(const QByteArray& parWord)
+{
+    static const QList<QByteArray> skipped = {
+        "stylesheet",   "info",      "pict",      "header",    "headerl",
+        "headerr",      "headerf",   "footer",    "footerl",   "footerr",
+        "footerf",      "footnote",  "object",    "listtable", "listoverridetable",
+        "rsidtbl",      "generator", "xmlnstbl",  "themedata", "colorschememapping",
+        "latentstyles", "datastore", "mmathPr",   "pgdsctbl",  "filetbl",
+        "revtbl",       "bkmkstart", "bkmkend",   "shp",       "nonshppict",
+        "annotation",   "atnid",     "atnauthor", "comment",   "title",
+        "subject",      "author",    "operator",  "keywords",  "doccomm",
+        "company",      "userprops", "template",  "fldtype",   "objdata",
+        "result",       "xe",        "tc",        "txe",       "pn",
+        "pntext",       "listtext",  "formfield", "datafield", "blipuid",
+    };
+    return skipped.contains(parWord);
+}
+
+class Reader {
+public:
+    Reader(const QByteArray& parRtf, QTextDocument& parDocument)
+        : fIn(parRtf)
+        , fDocument(parDocument)
+        , fCursor(&parDocument)
+    {
+    }
+
+    bool Run(PageSetup& parPage, QString& parError)
+    {
+        fPage = &parPage;
+        fDocument.clear();
+        fCursor = QTextCursor(&fDocument);
+        int i = 0;
+        while (i < fIn.size() && (fIn.at(i) == ' ' || fIn.at(i) == '\r' || fIn.at(i) == '\n' || fIn.at(i) == '\t'))
+            ++i;
+        if (!fIn.mid(i).startsWith("{\\rtf")) {
+            parError = QStringLiteral("El documento no está en formato RTF.");
+            return false;
+        }
+        fPos = i;
+        fStack.append(GroupState());
+        bool started = false;
+        while (fPos < fIn.size()) {
+            const char c = fIn.at(fPos);
+            if (c == '{') {
+                Flush();
+                ++fPos;
+                GroupState child = fStack.last();
+                child.OpensField = false;
+                fStack.append(child);
+                started = true;
+            } else if (c == '}') {
+                Flush();
+                ++fPos;
+                if (fStack.size() == 2) {
+                    EndDocument();
+                    fStack.removeLast();
+                    break;  // the document's own group closed: what follows is not RTF
+                }
+                CloseGroup();
+            } else if (c == '\\') {
+                ControlWord();
+            } else if (c == '\r' || c == '\n') {
+                ++fPos;
+            } else {
+                Character(c);
+                ++fPos;
+            }
+        }
+        if (!started || fStack.size() != 1) {
+            parError = QStringLiteral("El documento RTF está incompleto: sus grupos no se cierran.");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    GroupState& State() { return fStack.last(); }
+
+    // The last paragraph takes the format in force; a final \par ends it and opens none.
+    void EndDocument()
+    {
+        if (fTrailingParagraph && fDocument.blockCount() > 1)
+            fCursor.deletePreviousChar();
+        else
+            fCursor.setBlockFormat(State().Block);
+    }
+
+    void CloseGroup()
+    {
+        if (fStack.size() <= 1) {
+            return;
+        }
+        const GroupState closed = fStack.takeLast();
+        if (closed.Dest == Destination::FontTable && !fFontName.isEmpty())
+            StoreFont();
+        if (closed.OpensField && closed.FieldIndex >= 0) {
+            // A merge field written without its result shows its name.
+            Field& field = fFields[closed.FieldIndex];
+            const QString merge = MergeFieldOf(field.Instruction);
+            if (!field.ResultSeen && !merge.isEmpty()) {
+                QTextCharFormat format = State().Char;
+                format.setProperty(MergeFieldProperty, merge);
+                fCursor.insertText(QStringLiteral("«%1»").arg(merge), format);
+            }
+        }
+    }
+
+    // Text bytes wait here until a control word or group ends the run: \'xx bytes of one run decode
+    // together.
+    void Character(char parByte)
+    {
+        switch (State().Dest) {
+        case Destination::Skip:
+        case Destination::ColourTable:
+            if (parByte == ';' && State().Dest == Destination::ColourTable) {
+                fColours.append(fColourSet ? QColor(fRed, fGreen, fBlue) : QColor());
+                fRed = fGreen = fBlue = 0;
+                fColourSet = false;
+            }
+            return;
+        case Destination::FontTable:
+            if (parByte == ';')
+                StoreFont();
+            else
+                fFontName += QChar::fromLatin1(parByte);
+            return;
+        default: fBytes.append(parByte);
+        }
+    }
+
+    void StoreFont()
+    {
+        fFonts[fFontNumber] = fFontName.trimmed();
+        fFontName.clear();
+    }
+
+    void AppendText(const QString& parText)
+    {
+        if (parText.isEmpty())
+            return;
+        if (State().Dest == Destination::FieldInstruction) {
+            if (State().FieldIndex >= 0)
+                fFields[State().FieldIndex].Instruction += parText;
+            return;
+        }
+        if (State().Dest != Destination::Text && State().Dest != Destination::FieldResult)
+            return;
+        QTextCharFormat format = State().Char;
+        if (State().Dest == Destination::FieldResult && State().FieldIndex >= 0) {
+            const QString instruction = fFields.at(State().FieldIndex).Instruction;
+            const QString link = HyperlinkOf(instruction);
+            const QString merge = MergeFieldOf(instruction);
+            if (!link.isEmpty()) {
+                format.setAnchor(true);
+                format.setAnchorHref(link);
+            } else if (!merge.isEmpty()) {
+                format.setProperty(MergeFieldProperty, merge);
+            }
+        }
+        fCursor.insertText(parText, format);
+        fTrailingParagraph = false;
+    }
+
+    void Flush()
+    {
+        if (fBytes.isEmpty())
+            return;
+        const QString text = DescodificaCodePage(fBytes, CodePage::Windows1252);
+        fBytes.clear();
+        AppendText(text);
+    }
+
+    void EndParagraph()
+    {
+        Flush();
+        if (State().Dest != Destination::Text && State().Dest != Destination::FieldResult)
+            return;
+        // A paragraph takes the format in force when it ends.
+        fCursor.setBlockFormat(State().Block);
+        fCursor.insertBlock(State().Block, State().Char);
+        fTrailingParagraph = true;
+    }
+
+    void ControlWord()
+    {
+        ++fPos;  // the backslash
+        if (fPos >= fIn.size())
+            return;
+        const char c = fIn.at(fPos);
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++fPos;
+            ControlSymbol(c);
+            return;
+        }
+        const int start = fPos;
+        while (fPos < fIn.size() && std::isalpha(static_cast<unsigned char>(fIn.at(fPos))))
+            ++fPos;
+        const QByteArray word = fIn.mid(start, fPos - start);
+        bool hasValue = false;
+        int value = 0;
+        const int valueStart = fPos;
+        if (fPos < fIn.size() && (fIn.at(fPos) == '-' || std::isdigit(static_cast<unsigned char>(fIn.at(fPos))))) {
+            ++fPos;
+            while (fPos < fIn.size() && std::isdigit(static_cast<unsigned char>(fIn.at(fPos))))
+                ++fPos;
+            bool ok = false;
+            value = fIn.mid(valueStart, fPos - valueStart).toInt(&ok);
+            hasValue = ok;
+        }
+        if (fPos < fIn.size() && fIn.at(fPos) == ' ')
+            ++fPos;
+        Flush();
+        Word(word, hasValue, value);
+    }
+
+    void ControlSymbol(char parSymbol)
+    {
+        switch (parSymbol) {
+        case '\'': {
+            if (fPos + 2 > fIn.size())
+                return;
+            bool ok = false;
+            const int byte = fIn.mid(fPos, 2).toInt(&ok, 16);
+            fPos += 2;
+            if (ok)
+                Character(char(byte));
+            return;
+        }
+        case '*': fIgnorable = true; return;
+        case '\\':
+        case '{':
+        case '}': Character(parSymbol); return;
+        case '~':
+            Flush();
+            AppendText(QString(QChar(0xA0)));
+            return;
+        case '_':
+            Flush();
+            AppendText(QString(QChar(0x2011)));
+            return;
+        case '\r':
+        case '\n': EndParagraph(); return;
+        default: return;  // \- optional hyphen and symbols of no meaning here
+        }
+    }
+
+    void EnterDestination(const QByteArray& parWord)
+    {
+        GroupState& s = State();
+        const bool ignorable = fIgnorable;
+        fIgnorable = false;
+        if (s.Dest == Destination::Skip)
+            return;
+        if (parWord == "fonttbl") {
+            s.Dest = Destination::FontTable;
+        } else if (parWord == "colortbl") {
+            s.Dest = Destination::ColourTable;
+        } else if (parWord == "field") {
+            fFields.append(Field());
+            s.FieldIndex = int(fFields.size()) - 1;
+            s.OpensField = true;
+        } else if (parWord == "fldinst") {
+            s.Dest = Destination::FieldInstruction;
+        } else if (parWord == "fldrslt") {
+            s.Dest = Destination::FieldResult;
+            if (s.FieldIndex >= 0)
+                fFields[s.FieldIndex].ResultSeen = true;
+        } else if (ignorable || IsSkippedDestination(parWord)) {
+            s.Dest = Destination::Skip;
+        }
+    }
+
+    void Word(const QByteArray& w, bool hasValue, int value)
+    {
+        static const QList<QByteArray> destinations = {"fonttbl", "colortbl", "field", "fldinst", "fldrslt"};
+        if (destinations.contains(w) || IsSkippedDestination(w) || fIgnorable) {
+            EnterDestination(w);
+            return;
+        }
+        GroupState& s = State();
+        if (s.Dest == Destination::Skip)
+            return;
+        if (s.Dest == Destination::FontTable) {
+            if (w == "f")
+                fFontNumber = value;
+            return;
+        }
+        if (s.Dest == Destination::ColourTable) {
+            fColourSet = true;
+            if (w == "red")
+                fRed = value;
+            else if (w == "green")
+                fGreen = value;
+            else if (w == "blue")
+                fBlue = value;
+            return;
+        }
+        const bool on = !hasValue || value != 0;
+        QTextCharFormat& ch = s.Char;
+        QTextBlockFormat& bl = s.Block;
+        if (w == "par") {
+            EndParagraph();
+        } else if (w == "line") {
+            AppendText(QString(QChar::LineSeparator));
+        } else if (w == "tab") {
+            AppendText(QStringLiteral("\t"));
+        } else if (w == "u" && hasValue) {
+            Flush();
+            AppendText(QString(QChar(char16_t(value < 0 ? value + 65536 : value))));
+            SkipFallback(s.UnicodeSkip);
+        } else if (w == "uc") {
+            s.UnicodeSkip = std::max(0, value);
+        } else if (w == "emdash") {
+            AppendText(QString(QChar(0x2014)));
+        } else if (w == "endash") {
+            AppendText(QString(QChar(0x2013)));
+        } else if (w == "lquote") {
+            AppendText(QString(QChar(0x2018)));
+        } else if (w == "rquote") {
+            AppendText(QString(QChar(0x2019)));
+        } else if (w == "ldblquote") {
+            AppendText(QString(QChar(0x201C)));
+        } else if (w == "rdblquote") {
+            AppendText(QString(QChar(0x201D)));
+        } else if (w == "bullet") {
+            AppendText(QString(QChar(0x2022)));
+        } else if (w == "plain") {
+            ch = QTextCharFormat();
+        } else if (w == "pard") {
+            bl = QTextBlockFormat();
+        } else if (w == "b") {
+            ch.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        } else if (w == "i") {
+            ch.setFontItalic(on);
+        } else if (w == "ul") {
+            ch.setFontUnderline(on);
+        } else if (w == "ulnone") {
+            ch.setFontUnderline(false);
+        } else if (w == "strike") {
+            ch.setFontStrikeOut(on);
+        } else if (w == "super") {
+            ch.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        } else if (w == "sub") {
+            ch.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        } else if (w == "nosupersub") {
+            ch.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        } else if (w == "fs" && hasValue && value > 0) {
+            ch.setFontPointSize(value / 2.0);
+        } else if (w == "f" && hasValue) {
+            if (fFonts.contains(value))
+                ch.setFontFamilies({fFonts.value(value)});
+        } else if (w == "cf" && hasValue) {
+            if (value > 0 && value < fColours.size() && fColours.at(value).isValid())
+                ch.setForeground(fColours.at(value));
+            else
+                ch.clearForeground();
+        } else if ((w == "highlight" || w == "cb" || w == "chcbpat") && hasValue) {
+            if (value > 0 && value < fColours.size() && fColours.at(value).isValid())
+                ch.setBackground(fColours.at(value));
+            else
+                ch.clearBackground();
+        } else if (w == "ql") {
+            bl.setAlignment(Qt::AlignLeft);
+        } else if (w == "qr") {
+            bl.setAlignment(Qt::AlignRight);
+        } else if (w == "qc") {
+            bl.setAlignment(Qt::AlignHCenter);
+        } else if (w == "qj") {
+            bl.setAlignment(Qt::AlignJustify);
+        } else if (w == "li") {
+            bl.setLeftMargin(TwipsToUnits(value));
+        } else if (w == "ri") {
+            bl.setRightMargin(TwipsToUnits(value));
+        } else if (w == "fi") {
+            bl.setTextIndent(TwipsToUnits(value));
+        } else if (w == "sb") {
+            bl.setTopMargin(TwipsToUnits(value));
+        } else if (w == "sa") {
+            bl.setBottomMargin(TwipsToUnits(value));
+        } else if (w == "paperw" && value > 0) {
+            fPage->PaperWidth = value;
+        } else if (w == "paperh" && value > 0) {
+            fPage->PaperHeight = value;
+        } else if (w == "margl") {
+            fPage->MarginLeft = value;
+        } else if (w == "margr") {
+            fPage->MarginRight = value;
+        } else if (w == "margt") {
+            fPage->MarginTop = value;
+        } else if (w == "margb") {
+            fPage->MarginBottom = value;
+        }
+        // Other words (character sets, document settings, revision marks) change nothing here.
+    }
+
+    // The characters that stand for a \uN where the reader cannot show it: skipped.
+    void SkipFallback(int parCount)
+    {
+        for (int n = 0; n < parCount && fPos < fIn.size();) {
+            const char c = fIn.at(fPos);
+            if (c == '{' || c == '}')
+                return;
+            if (c == '\\') {
+                if (fPos + 1 < fIn.size() && fIn.at(fPos + 1) == '\'')
+                    fPos += 4;
+                else {
+                    ++fPos;
+                    while (fPos < fIn.size() && std::isalpha(static_cast<unsigned char>(fIn.at(fPos))))
+                        ++fPos;
+                    while (fPos < fIn.size()
+                           && (fIn.at(fPos) == '-' || std::isdigit(static_cast<unsigned char>(fIn.at(fPos)))))
+                        ++fPos;
+                    if (fPos < fIn.size() && fIn.at(fPos) == ' ')
+                        ++fPos;
+                }
+            } else {
+                ++fPos;
+            }
+            ++n;
+        }
+    }
+
+    const QByteArray& fIn;
+    QTextDocument& fDocument;
+    QTextCursor fCursor;
+    PageSetup* fPage = nullptr;
+    int fPos = 0;
+    QList<GroupState> fStack;
+    QByteArray fBytes;
+    bool fIgnorable = false;
+    bool fTrailingParagraph = false;
+    QHash<int, QString> fFonts;
+    int fFontNumber = 0;
+    QString fFontName;
+    QList<QColor> fColours;
+    int fRed = 0, fGreen = 0, fBlue = 0;
+    bool fColourSet = false;
+    QList<Field> fFields;
+};
+
+}  // namespace
+
+bool Read(const QByteArray& parRtf, QTextDocument& parDocument, PageSetup* parPage, QString* parError)
+{
+    PageSetup page;
+    QString error;
+    Reader reader(parRtf, parDocument);
+    const bool ok = reader.Run(page, error);
+    if (parPage)
+        *parPage = page;
+    if (parError)
+        *parError = error;
+    return ok;
+}
+
+}  // namespace rtf

@@ -1,0 +1,200 @@
+// The RTF writer: a font and a colour table gathered from the document, then one group per text
+// fragment inside its paragraph; consecutive fragments of one link or merge field share one field.
+
+#include "Rtf.h"
+
+#include "CodePages.h"
+
+#include <QColor>
+#include <QList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <cmath>
+
+namespace rtf {
+
+namespace {
+
+struct Tables {
+    QStringList Fonts;
+    QList<QColor> Colours;  // written from index 1; 0 is "auto"
+
+    int Font(const QString& parFamily)
+    {
+        const QString family = parFamily.isEmpty() ? QStringLiteral("Arial") : parFamily;
+        qsizetype i = Fonts.indexOf(family);
+        if (i < 0) {
+            Fonts.append(family);
+            i = Fonts.size() - 1;
+        }
+        return int(i);
+    }
+    int Colour(const QColor& parColour)
+    {
+        const QColor c = parColour.toRgb();
+        for (qsizetype i = 0; i < Colours.size(); ++i)
+            if (Colours.at(i).rgb() == c.rgb())
+                return int(i) + 1;
+        Colours.append(c);
+        return int(Colours.size());
+    }
+};
+
+QString FamilyOf(const QTextCharFormat& parFormat)
+{
+    const QStringList families = parFormat.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.first();
+}
+
+// ASCII as it stands but the three symbols; Windows-1252 bytes as \'xx; anything else as \uN with
+// "?" for readers that cannot show it.
+void Escape(const QString& parText, QByteArray& parOut)
+{
+    for (const QChar c : parText) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            parOut += '\\';
+            parOut += char(u);
+        } else if (u == '\t') {
+            parOut += "\\tab ";
+        } else if (u == QChar::LineSeparator || u == '\n') {
+            parOut += "\\line ";
+        } else if (u == 0xA0) {
+            parOut += "\\~";
+        } else if (u >= 0x20 && u < 0x80) {
+            parOut += char(u);
+        } else if (u < 0x20) {
+            continue;
+        } else if (CapEnCodePage(QString(c), CodePage::Windows1252)) {
+            const QByteArray byte = CodificaCodePage(QString(c), CodePage::Windows1252);
+            parOut += "\\'" + byte.toHex();
+        } else {
+            parOut += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+}
+
+QByteArray CharacterWords(const QTextCharFormat& f, Tables& parTables)
+{
+    QByteArray w = "\\f" + QByteArray::number(parTables.Font(FamilyOf(f)));
+    const qreal size = f.fontPointSize() > 0 ? f.fontPointSize() : 10.0;
+    w += "\\fs" + QByteArray::number(int(std::lround(size * 2)));
+    if (f.fontWeight() >= QFont::Bold)
+        w += "\\b";
+    if (f.fontItalic())
+        w += "\\i";
+    if (f.fontUnderline())
+        w += "\\ul";
+    if (f.fontStrikeOut())
+        w += "\\strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        w += "\\super";
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        w += "\\sub";
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        w += "\\cf" + QByteArray::number(parTables.Colour(f.foreground().color()));
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        w += "\\highlight" + QByteArray::number(parTables.Colour(f.background().color()));
+    return w + ' ';
+}
+
+QByteArray ParagraphWords(const QTextBlockFormat& f)
+{
+    QByteArray w = "\\pard";
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter)
+        w += "\\qc";
+    else if (a & Qt::AlignRight)
+        w += "\\qr";
+    else if (a & Qt::AlignJustify)
+        w += "\\qj";
+    else
+        w += "\\ql";
+    auto twips = [&](const char* parWord, qreal parUnits) {
+        const int t = UnitsToTwips(parUnits);
+        if (t != 0)
+            w += '\\' + QByteArray(parWord) + QByteArray::number(t);
+    };
+    twips("li", f.leftMargin());
+    twips("ri", f.rightMargin());
+    twips("fi", f.textIndent());
+    twips("sb", f.topMargin());
+    twips("sa", f.bottomMargin());
+    return w + ' ';
+}
+
+// The field a fragment belongs to: its instruction, empty for plain text.
+QString FieldInstruction(const QTextCharFormat& f)
+{
+    if (f.isAnchor() && !f.anchorHref().isEmpty())
+        return QStringLiteral("HYPERLINK \"%1\"").arg(f.anchorHref());
+    const QString merge = f.property(MergeFieldProperty).toString();
+    if (!merge.isEmpty())
+        return QStringLiteral("MERGEFIELD %1").arg(merge);
+    return QString();
+}
+
+QByteArray Body(const QTextDocument& parDocument, Tables& parTables)
+{
+    QByteArray out;
+    for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next()) {
+        if (block != parDocument.begin())
+            out += "\\par\r\n";
+        out += ParagraphWords(block.blockFormat());
+        QString openField;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat f = fragment.charFormat();
+            const QString field = FieldInstruction(f);
+            if (field != openField) {
+                if (!openField.isEmpty())
+                    out += "}}";
+                if (!field.isEmpty()) {
+                    QByteArray instruction;
+                    Escape(field, instruction);
+                    out += "{\\field{\\*\\fldinst{" + instruction + "}}{\\fldrslt";
+                }
+                openField = field;
+            }
+            out += '{' + CharacterWords(f, parTables);
+            Escape(fragment.text(), out);
+            out += '}';
+        }
+        if (!openField.isEmpty())
+            out += "}}";
+    }
+    return out;
+}
+
+}  // namespace
+
+QByteArray Write(const QTextDocument& parDocument, const PageSetup& parPage)
+{
+    Tables tables;
+    tables.Font(parDocument.defaultFont().family());
+    const QByteArray body = Body(parDocument, tables);
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
+    for (qsizetype i = 0; i < tables.Fonts.size(); ++i) {
+        out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
+        Escape(tables.Fonts.at(i), out);
+        out += ";}";
+    }
+    out += "}\r\n{\\colortbl;";
+    for (const QColor& c : std::as_const(tables.Colours))
+        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+            + QByteArray::number(c.blue()) + ';';
+    out += "}\r\n";
+    out += "\\paperw" + QByteArray::number(parPage.PaperWidth) + "\\paperh" + QByteArray::number(parPage.PaperHeight)
+        + "\\margl" + QByteArray::number(parPage.MarginLeft) + "\\margr" + QByteArray::number(parPage.MarginRight)
+        + "\\margt" + QByteArray::number(parPage.MarginTop) + "\\margb" + QByteArray::number(parPage.MarginBottom)
+        + "\r\n";
+    out += body;
+    out += "\r\n}\r\n";
+    return out;
+}
+
+}  // namespace rtf
