@@ -4,6 +4,8 @@
 #include "TX.Declaracio180.Detall.h"
 #include "TX.Declaracio180.Finestra.h"
 #include "TX.Declaracio180.h"
+#include "TX.Declaracio184.Finestra.h"
+#include "TX.Declaracio184.h"
 #include "TX.Declaracio190.Detall.h"
 #include "TX.Declaracio190.Finestra.h"
 #include "TX.Declaracio190.h"
@@ -29,6 +31,11 @@ void InstallaDeclaracionsInformatives()
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio180MF,
                                                                                  cOperacioFinestra180);
                                                            return TXMantenimentDeclaracio180MF.data();
+                                                       }});
+    RegistraFinestraDeclaracio(QStringLiteral("184"), {cOperacioFinestra184, []() -> QWidget* {
+                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio184MF,
+                                                                                 cOperacioFinestra184);
+                                                           return TXMantenimentDeclaracio184MF.data();
                                                        }});
     RegistraFinestraDeclaracio(QStringLiteral("190"), {cOperacioFinestra190, []() -> QWidget* {
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio190MF,

@@ -44,8 +44,11 @@ tM72Edit* EditorInformativa(QWidget* parPare, const QString& parNom, const QStri
     e->CampTaula = parCamp;
     e->PosaTipus(parTipus);
     e->Longitud = parLongitud;
-    if (parTipus == tMoneda)
+    if (parTipus == tMoneda) {
         e->PosaLongitudDecimals(2);
+        // Room for the thousands separators of the shown value.
+        e->setMaxLength(17);
+    }
     e->setProperty("Tag", 0);
     e->setGeometry(parX, parY + 16, parAmplada, 20);
     return e;
@@ -76,6 +79,13 @@ tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString
     m->setGeometry(parX, parY, parAmplada, parAlcada);
     m->lower();
     return m;
+}
+
+void FormataImportsDetall(QWidget* parContenidor)
+{
+    for (tM72Edit* e : parContenidor->findChildren<tM72Edit*>())
+        if (e->Tipus() == tMoneda && !qobject_cast<tM72Preg*>(e->parentWidget()))
+            e->PosaTextSenseFormat(e->TextSenseFormat());
 }
 
 std::array<tM72Descripcio*, 3> ResumInformativa(QWidget* parPagina)
