@@ -13,6 +13,7 @@
 #include "TX.Declaracio193.Finestra.h"
 #include "TX.Declaracio193.h"
 #include "TX.Importacio180.h"
+#include "TX.Informes.Declaracio184.Esborrany.h"
 #include "TX.Importacio190.h"
 #include "TX.Importacio184.h"
 #include "TX.Importacio193.h"
@@ -24,6 +25,7 @@ void InstallaDeclaracionsInformatives()
     InstallaImportador190();
     InstallaImportador193();
     InstallaImportador184();
+    InstallaEsborrany184();
     InstallaMarcPerceptor180();
     InstallaMarcPerceptor190();
     InstallaMarcPerceptor193();
