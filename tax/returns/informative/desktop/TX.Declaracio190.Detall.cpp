@@ -144,8 +144,10 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     Exercici->OnValida = [](tM72Edit*, QString& parText, bool) { return ValidaExerciciMeritacio(parText); };
     Clau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = parText.trimmed().toUpper();
-        if (!clau.isEmpty() && !EsClau190Valida(clau))
+        if (!clau.isEmpty() && !EsClau190Valida(clau)) {
+            DemanaCerca(10107);
             return false;
+        }
         const bool canvia = clau != Clau->text().trimmed().toUpper();
         parText = clau;
         if (!canvia)
@@ -158,15 +160,24 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     };
     Subclau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = Clau->text().trimmed();
-        if (!Clau190AmbSubclau(clau) || !ValidaSubclau190(clau, parText))
-            return parText.trimmed().isEmpty() && !Clau190AmbSubclau(clau);
+        if (!Clau190AmbSubclau(clau))
+            return parText.trimmed().isEmpty();
+        if (!ValidaSubclau190(clau, parText)) {
+            // The key's subkey list is offered.
+            if (const int codi = CodiCercaSubclau190(clau); codi != 0)
+                DemanaCerca(codi);
+            return false;
+        }
         if (parText.trimmed().toInt() != Subclau->text().trimmed().toInt() && !Clau190AmbDadesPerceptor(clau, parText))
             PosaEnBlancDadesPerceptor();
         return true;
     };
     for (const char* nom : {"Comput1Fill", "Comput2Fill", "Comput3Fill"})
         Editors[QLatin1String(nom)]->OnValida = [](tM72Edit*, QString& parText, bool) {
-            return ValidaComputFill190(parText);
+            if (ValidaComputFill190(parText))
+                return true;
+            DemanaCerca(10124);
+            return false;
         };
 }
 
@@ -199,9 +210,14 @@ int TDetallADeclaracio190::CodiCercaFocus() const
         return 10107;
     if (!Subclau->hasFocus())
         return 0;
+    return CodiCercaSubclau190(Clau->text());
+}
+
+int CodiCercaSubclau190(const QString& parClau)
+{
     static const std::map<QString, int> codis = {{"B", 10110}, {"E", 10109}, {"F", 10111}, {"G", 10112},
                                                  {"H", 10113}, {"I", 10114}, {"K", 10115}, {"L", 10116}};
-    const auto it = codis.find(Clau->text().trimmed().toUpper());
+    const auto it = codis.find(parClau.trimmed().toUpper());
     return it == codis.end() ? 0 : it->second;
 }
 

@@ -50,8 +50,10 @@ TDetallADeclaracio193::TDetallADeclaracio193(QWidget* parent) : tDetallDeclaraci
     };
     Clau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = parText.trimmed().toUpper();
-        if (!EsClau193Valida(clau))
+        if (!EsClau193Valida(clau)) {
+            DemanaCerca(10108);
             return false;
+        }
         parText = clau;
         if (!Clau193AmbExerciciMeritacio(clau))
             Exercici->setText(QString());

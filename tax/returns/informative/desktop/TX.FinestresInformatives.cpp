@@ -4,11 +4,13 @@
 #include "M72.Defs.Regional.h"
 #include "M72.Defs.Taula.h"
 #include "M72.GLOB.h"
+#include "M72.Defs.Missatges.h"
 #include "Money.h"
 #include "PassiveControls.h"
 #include "QuestionControl.h"
 #include "TypedEdit.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 std::function<void(const QString&, int, const QString&)>& OnTXMostraPercepcions()
@@ -79,6 +81,13 @@ tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString
     m->setGeometry(parX, parY, parAmplada, parAlcada);
     m->lower();
     return m;
+}
+
+void DemanaCerca(int parCodi)
+{
+    // Posted: the list opens once the refusal has kept the cursor in the editor.
+    if (tM72GLOB* glob = GLOB(); glob && glob->FormulariPrincipal())
+        QCoreApplication::postEvent(glob->FormulariPrincipal(), new tM72Missatge(M72MSG_Busca, parCodi, 0));
 }
 
 void FormataImportsDetall(QWidget* parContenidor)

@@ -36,6 +36,10 @@ tM72Preg* PreguntaInformativa(QWidget* parPare, const QString& parNom, const QSt
 tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString& parTitol, int parX, int parY,
                           int parAmplada, int parAlcada);
 
+// Asks the main window to open the search list of parCodi for the focused editor (a refused key
+// offers its list).
+void DemanaCerca(int parCodi);
+
 // The amount editors of a loaded detail shown as the grid shows them (1.000,00); the row's load
 // writes their plain value.
 void FormataImportsDetall(QWidget* parContenidor);
