@@ -13,6 +13,12 @@
 #include <QCoreApplication>
 #include <QFont>
 
+namespace {
+
+constexpr int cEspaiEtiqueta = 6;
+
+}  // namespace
+
 std::function<void(const QString&, int, const QString&)>& OnTXMostraPercepcions()
 {
     static std::function<void(const QString&, int, const QString&)> hook;
@@ -39,8 +45,9 @@ tM72Label* EtiquetaInformativa(QWidget* parPare, const QString& parText, int par
 tM72Edit* EditorInformativa(QWidget* parPare, const QString& parNom, const QString& parCamp, tM72TipusDada parTipus,
                             int parLongitud, const QString& parEtiqueta, int parX, int parY, int parAmplada)
 {
+    // The label may use the gap before the next editor.
     if (!parEtiqueta.isEmpty())
-        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada);
+        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada + cEspaiEtiqueta)->setObjectName("L" + parNom);
     auto* e = new tM72Edit(parPare);
     e->setObjectName(parNom);
     e->CampTaula = parCamp;
@@ -60,7 +67,7 @@ tM72Preg* PreguntaInformativa(QWidget* parPare, const QString& parNom, const QSt
                               const QString& parEtiqueta, int parX, int parY, int parAmplada)
 {
     if (!parEtiqueta.isEmpty())
-        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada);
+        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada + cEspaiEtiqueta)->setObjectName("L" + parNom);
     auto* p = new tM72Preg(parPare);
     p->setObjectName(parNom);
     p->PosaTipus(parTipus);

@@ -8,6 +8,7 @@
 #include "ChoiceFields.h"
 #include "DBGrid.h"
 #include "EmpresaTXFixture.h"
+#include "EtiquetesSenceres.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
@@ -82,13 +83,6 @@ protected:
     {
         auto* l = parFinestra->findChild<QLabel*>(QStringLiteral("L") + QLatin1String(parEditor));
         return l ? l->text() : QString();
-    }
-    // Every label of the detail shows its whole text.
-    static void EsperaEtiquetesSenceres(QWidget* parPanell)
-    {
-        for (QLabel* l : parPanell->findChildren<QLabel*>())
-            if (l->isVisible() && !l->text().isEmpty())
-                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
     }
 };
 
@@ -176,7 +170,7 @@ TEST_P(Finestra184Test, EntityRentsAndMembersPages)
     finestra->RecalculaRendimentNet(QStringLiteral("S_VALORL"), QStringLiteral("80"));
     EXPECT_EQ(finestra->PS_11->Caption(), FormataImportMoneda(true, Money(150)));
     CapturaFinestra(finestra.get(), "model184_rendes" + sufix);
-    EsperaEtiquetesSenceres(finestra->PanellDetall[0]);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[0]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[0]).join(u'|').toStdString();
     finestra->CarregaDetallRegistreReixa();
     fila("D01");
     EXPECT_FALSE(finestra->Edit("S_09")->isEnabled());
@@ -203,7 +197,7 @@ TEST_P(Finestra184Test, EntityRentsAndMembersPages)
     EXPECT_FALSE(finestra->Edit("M_NATURAL")->isEnabled()) << "only key C has a nature";
     EXPECT_EQ(finestra->DonaTexteConfirmacioReixa(1), 37933);
     CapturaFinestra(finestra.get(), "model184_membres" + sufix);
-    EsperaEtiquetesSenceres(finestra->PanellDetall[1]);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[1]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[1]).join(u'|').toStdString();
     if (finestra->TeDretModificar()) {
         finestra->BotoINSClick184();
         QApplication::processEvents();

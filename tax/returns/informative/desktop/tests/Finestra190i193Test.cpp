@@ -9,6 +9,7 @@
 #include "DBGrid.h"
 #include "StoredValueCombo.h"
 #include "EmpresaTXFixture.h"
+#include "EtiquetesSenceres.h"
 #include "M72.GLOB.h"
 #include "M72.Defs.Missatges.h"
 #include "PassiveControls.h"
@@ -103,6 +104,8 @@ TEST_P(Finestra190i193Test, Model190TotalsCheckAndEditorsByKey)
     EXPECT_TRUE(finestra->ValidaEditorDetall(d->NifCony)) << "situation 2 declares the spouse";
     EXPECT_EQ(d->EditorActiu(d->NifCony), finestra->ValidaEditorDetall(d->NifCony)) << "one rule for frame and window";
     CapturaFinestra(finestra.get(), "model190_perceptors" + sufix);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[0]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[0]).join(u'|').toStdString();
+    EXPECT_EQ(finestra->Imports.at("PercepcionsDineraries")->text(), FormataImportMoneda(true, Money(20000)));
     d->Clau->setText("G");
     EXPECT_FALSE(finestra->ValidaEditorDetall(d->ContracteRel));
     EXPECT_FALSE(finestra->ValidaEditorDetall(d->Editors.at("AnyNaix")));
@@ -143,6 +146,8 @@ TEST_P(Finestra190i193Test, Model193PendingRowAndRowChecks)
     d->Clau->setText("C");
     EXPECT_FALSE(finestra->ValidaEditorDetall(finestra->Pendent)) << "no pending amounts under key C";
     CapturaFinestra(finestra.get(), "model193_perceptors" + sufix);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[0]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[0]).join(u'|').toStdString();
+    EXPECT_EQ(finestra->ImportPercepcions->text(), FormataImportMoneda(true, Money(1000)));
     d->Clau->setText("A");
     d->Naturalesa->setText("12");
     modals.Espera(&TM72DLGF::Aceptar);
