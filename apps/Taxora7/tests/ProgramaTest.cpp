@@ -14,6 +14,7 @@
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Declaracio184.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Informes.Declaracio303.Esborrany.h"
 #include "TX.Informes.Declaracions.h"
@@ -1175,6 +1176,13 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
     EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
     TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+    // So does model 184's.
+    principal->AccioMenu(10138)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio184MF.isNull());
+    EXPECT_TRUE(TXMantenimentDeclaracio184MF->isVisible());
+    TXMantenimentDeclaracio184MF->close();
     QCoreApplication::processEvents();
 }
 

@@ -455,6 +455,17 @@ void TTXPERCF::ReixaObtePropietatsCelda(int parCol, int parRow, tM72GridPropieta
 bool TTXPERCF::ReixaValidaCell(int parCol, int parRow, QString& parText, bool)
 {
     tM72StringGridModel& dades = Reixa->Dades();
+    // Backspace walking back over the subkey, cadastral reference and modality blanks a filled cell
+    // (and stays in it) and passes over a blank one.
+    if (fRetrocesPremut && (parCol == cPerSubclave || parCol == cPerRefCat || parCol == cPerModalidad)) {
+        if (parText.trimmed().isEmpty())
+            return true;
+        parText.clear();
+        // The grid puts the typed text back into the refused editor: blanked after it.
+        if (tM72InplaceEdit* editor = Reixa->InplaceEdit())
+            QTimer::singleShot(0, editor, [editor] { editor->setText(QString()); });
+        return false;
+    }
     const QString model = Model();
     const bool posterior = parRow > 0;
     const auto dalt = [&](int parColumna) { return posterior ? dades.Cells(parColumna, parRow - 1) : QString(); };
@@ -902,6 +913,11 @@ bool TTXPERCF::eventFilter(QObject* parObjecte, QEvent* event)
 
 bool TTXPERCF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
+    // The window sees a key before the grid does: the flag lasts while the grid handles it.
+    if (parTecla == VK::Retroces) {
+        fRetrocesPremut = true;
+        QTimer::singleShot(0, this, [this] { fRetrocesPremut = false; });
+    }
     const bool consumida = TM72MantGridF::FormKeyDown(parTecla, parModificadors);
     const tM72StringGridModel& dades = Reixa->Dades();
     if (parTecla == VK::Retroces && Posicio() == poMRReixaCol1 && dades.Row() >= 0

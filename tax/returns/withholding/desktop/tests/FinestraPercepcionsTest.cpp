@@ -163,6 +163,26 @@ TEST_P(FinestraPercepcionsTest, LinesOfAPayeeAgainstTheOpenDeclaration)
     ASSERT_TRUE(finestra->ReixaValidaCell(cPerPorcenRetencion, 0, porcentatge, false));
     EXPECT_EQ(dades.Cells(cPerRetencion, 0), MonedaATexte(Money::fromString(u"150.0825")));
     dades.PosaCells(cPerPorcenRetencion, 0, porcentatge);
+    // Backspace walking back from the start of a filled modality blanks it and stays; on the blank
+    // cell it goes on to the cadastral reference.
+    dades.Posiciona(cPerModalidad, 0);
+    finestra->Reixa->EntraACellActual();
+    QApplication::processEvents();
+    tM72InplaceEdit* editor = finestra->Reixa->InplaceEdit();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->text().trimmed(), "1");
+    editor->deselect();
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(dades.Col(), cPerModalidad);
+    EXPECT_TRUE(editor->text().trimmed().isEmpty()) << editor->text().toStdString();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(dades.Col(), cPerRefCat);
+    EXPECT_TRUE(dades.Cells(cPerModalidad, 0).trimmed().isEmpty());
+    finestra->Reixa->AmagaEditor(false);
+    dades.PosaCells(cPerModalidad, 0, "1");
     // A later row's blank date, rate and modality come from the row above.
     Linia(dades, 1, {"", "", "", "REF1", "", "", "", "", "200"});
     QString data, modalitat, percentatge2;
