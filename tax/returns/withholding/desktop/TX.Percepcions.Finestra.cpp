@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTimer>
 
 QPointer<TTXPERCF> TXPERCF;
@@ -156,6 +157,9 @@ TTXPERCF::TTXPERCF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
         }
     };
     NoMostrarPestanyesCampsExtra = true;
+    // One page, the lines': neither its tab nor the global edit's is shown.
+    PageControl->setCurrentWidget(Mant);
+    PageControl->tabBar()->hide();
 
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { Boto2LinAClick(); });
     connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { Boto2LinBClick(); });
@@ -681,6 +685,8 @@ bool TTXPERCF::MostraDetallPerceptor(const QString& parModel, int parNumDeclarac
 void TTXPERCF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     TM72MantGridF::fPreparaSetPosicio(parModificacions);
+    parModificacions[tModFullaEdGlo].pVisible = false;
+    parModificacions[tModFullaEdGlo].pEnabled = false;
     if (!NIF)
         return;
     const tM72Posicio posicio = Posicio();

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,10 @@ tTXMarcPerceptor MarcProva180(QWidget* parPare)
     cp->setObjectName("CPostal");
     cp->CampTaula = "R_CP";
     cp->setGeometry(10, 60, 80, 22);
+    // A group frame of its own, which the dialog colours.
+    auto* grup = new tM72Marc(marc.Marc);
+    grup->setObjectName("MarcProva");
+    grup->setGeometry(4, 120, 420, 8);
     marc.Marc->resize(440, 130);
     marc.MarcPerceptors = caixa;
     marc.NifPerceptor = nif;
@@ -151,6 +156,9 @@ TEST_P(FinestraPercepcionsTest, LinesOfAPayeeAgainstTheOpenDeclaration)
     ASSERT_NE(finestra, nullptr);
     Payee(finestra, "115", 9101, "12345678Z");
     ASSERT_EQ(finestra->Estat(), etAlta) << "a payee without lines starts new";
+    EXPECT_FALSE(finestra->PageControl->tabBar()->isVisible()) << "no tabs: the lines' page only";
+    EXPECT_FALSE(finestra->PageControl->isTabVisible(finestra->PageControl->indexOf(finestra->EdGlo)));
+    EXPECT_EQ(finestra->PageControl->currentWidget(), finestra->Mant);
     EXPECT_TRUE(finestra->DeclaracioOberta());
     EXPECT_EQ(finestra->Descripcio->Caption(), "--- NO CONSTA ---");
     tM72StringGridModel& dades = finestra->Reixa->Dades();
@@ -240,6 +248,9 @@ TEST_P(FinestraPercepcionsTest, TheNewPayeeDialogSavesTheEntry)
     ResponModal("TTXPERNF", [&](QWidget* parDialeg) {
         auto* dialeg = static_cast<TTXPERNF*>(parDialeg);
         ASSERT_NE(dialeg->Marc().Perceptor, nullptr);
+        auto* grup = dialeg->findChild<tM72Marc*>("MarcProva");
+        ASSERT_NE(grup, nullptr);
+        EXPECT_EQ(grup->ColorMarc(), QColor(0, 117, 234));
         static_cast<tM72Edit*>(dialeg->Marc().Perceptor)->setText("PERCEPTOR NUEVO");
         dialeg->BotoFINClick();
         EXPECT_EQ(dialeg->PosicioPerceptor(), poBotonsPerceptor);
