@@ -345,7 +345,9 @@ void TTXMantenimentDeclaracio184MF::CreaPaginaEntitat()
     TotalRegistrosMiembros = new tM72Descripcio(p);
     TotalRegistrosMiembros->setObjectName(QStringLiteral("TotalRegistrosMiembros"));
     TotalRegistrosMiembros->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    TotalRegistrosMiembros->PosaColorMarc(DonaColorClar(cColorInformatives));
+    TotalRegistrosMiembros->UsarColorsIndicats = true;
+    TotalRegistrosMiembros->Color = DonaColorClar(cColorInformatives);
+    TotalRegistrosMiembros->PosaColorMarc(cColorInformatives);
     fila(37715, TotalRegistrosMiembros, 80);
 }
 
@@ -439,7 +441,9 @@ void TTXMantenimentDeclaracio184MF::CreaDetallRendes(QWidget* parDetall)
     PS_11 = new tM72Descripcio(panell);
     PS_11->setObjectName(QStringLiteral("PS_11"));
     PS_11->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    PS_11->PosaColorMarc(cColorPS11);
+    PS_11->UsarColorsIndicats = true;
+    PS_11->Color = cColorPS11;
+    PS_11->PosaColorMarc(cColorInformatives);
     PS_11->setGeometry(Edit(QStringLiteral("S_11"))->geometry());
 }
 
