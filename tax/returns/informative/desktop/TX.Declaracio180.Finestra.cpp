@@ -134,12 +134,7 @@ bool TTXMantenimentDeclaracio180MF::ValidaRegistreReixa()
     if (texte == 0)
         return true;
     MissatgeDlgNum(texte, mtInformation, mbOK, 0, 100, mbdOK);
-    if (auto* w = DetallDeclaracio180->findChild<QWidget*>(editor)) {
-        if (auto* p = qobject_cast<tM72Preg*>(w))
-            p->PosaFocus();
-        else
-            w->setFocus();
-    }
+    EnfocaEditor(DetallDeclaracio180->findChild<QWidget*>(editor));
     return false;
 }
 

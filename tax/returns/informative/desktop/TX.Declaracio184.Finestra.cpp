@@ -351,14 +351,36 @@ void TTXMantenimentDeclaracio184MF::CreaPaginaEntitat()
     fila(37715, TotalRegistrosMiembros, 80);
 }
 
-namespace {
+void TTXMantenimentDeclaracio184MF::EtiquetaDetall(QWidget* parPanell, QWidget* parEditor, int parTexte,
+                                                   const tLloc& parLloc)
+{
+    auto* e = CreaEtiquetaText(parPanell, QStringLiteral("L") + parEditor->objectName(), parTexte,
+                               QRect(parLloc.X, parLloc.Y, parLloc.Amplada + 8, 16));
+    e->setBuddy(parEditor);
+    fEtiquetes[parEditor->objectName()] = e;
+    parEditor->setGeometry(parLloc.X, parLloc.Y + 16, parLloc.Amplada, 20);
+    Editors[parEditor->objectName()] = parEditor;
+}
 
-// One editor of a detail, its label above it.
-struct tLloc {
-    int X, Y, Amplada;
-};
-
-}  // namespace
+tM72Edit* TTXMantenimentDeclaracio184MF::EditDetall(QWidget* parPanell, const char* parNom, tM72TipusDada parTipus,
+                                                    int parLongitud, int parTexte, const tLloc& parLloc)
+{
+    auto* e = new tM72Edit(parPanell);
+    e->setObjectName(QLatin1String(parNom));
+    // S_09 is bound to R_09, M_IMPORTE to R_IMPORTE.
+    e->CampTaula = QStringLiteral("R_") + QLatin1String(parNom).mid(2);
+    e->PosaTipus(parTipus);
+    e->Longitud = parLongitud;
+    if (parTipus == tMoneda) {
+        e->PosaLongitudDecimals(2);
+        e->setMaxLength(17);
+    } else if (parTipus != tData) {
+        e->setMaxLength(parLongitud);
+    }
+    e->setProperty("Tag", 0);
+    EtiquetaDetall(parPanell, e, parTexte, parLloc);
+    return e;
+}
 
 void TTXMantenimentDeclaracio184MF::CreaDetallRendes(QWidget* parDetall)
 {
@@ -375,35 +397,11 @@ void TTXMantenimentDeclaracio184MF::CreaDetallRendes(QWidget* parDetall)
     MarcIdentificacio = MarcInformativa(panell, QStringLiteral("MarcIdentificacio"), TextPrograma(37716), 4, 12, 950,
                                         96);
     MarcRObtingudes = MarcInformativa(panell, QStringLiteral("MarcRObtingudes"), TextPrograma(37717), 4, 114, 950, 120);
-    const auto etiqueta = [&](QWidget* parEditor, int parTexte, const tLloc& l) {
-        auto* e = CreaEtiquetaText(panell, QStringLiteral("L") + parEditor->objectName(), parTexte,
-                                   QRect(l.X, l.Y, l.Amplada + 8, 16));
-        e->setBuddy(parEditor);
-        fEtiquetes[parEditor->objectName()] = e;
-        parEditor->setGeometry(l.X, l.Y + 16, l.Amplada, 20);
-        Editors[parEditor->objectName()] = parEditor;
-    };
-    const auto edit = [&](const char* parNom, tM72TipusDada parTipus, int parLongitud, int parTexte, const tLloc& l) {
-        auto* e = new tM72Edit(panell);
-        e->setObjectName(QLatin1String(parNom));
-        e->CampTaula = QStringLiteral("R_") + QLatin1String(parNom).mid(2);
-        e->PosaTipus(parTipus);
-        e->Longitud = parLongitud;
-        if (parTipus == tMoneda) {
-            e->PosaLongitudDecimals(2);
-            e->setMaxLength(17);
-        } else if (parTipus != tData) {
-            e->setMaxLength(parLongitud);
-        }
-        e->setProperty("Tag", 0);
-        etiqueta(e, parTexte, l);
-        return e;
-    };
     const int f1 = 24, f2 = 64, f3 = 126, f4 = 168;
-    tM72Edit* clau = edit("S_CLVSCA", tCaracter, 3, 37720, {10, f1, 44});
+    tM72Edit* clau = EditDetall(panell, "S_CLVSCA", tCaracter, 3, 37720, {10, f1, 44});
     clau->Majuscules = true;
     clau->setProperty("Tag", 1);
-    edit("S_ORDEN", tNumericPositiu, 3, 37723, {62, f1, 44});
+    EditDetall(panell, "S_ORDEN", tNumericPositiu, 3, 37723, {62, f1, 44});
     auto* pais = new tM72Preg(panell);
     pais->setObjectName(QStringLiteral("S_PAIS"));
     pais->PosaTipus(tM72PregTXPaisISO);
@@ -411,33 +409,33 @@ void TTXMantenimentDeclaracio184MF::CreaDetallRendes(QWidget* parDetall)
     pais->PosaMostrarDescripcio(false);
     pais->MostraValorQuanNotEnabled = true;
     pais->setProperty("Tag", 0);
-    etiqueta(pais, 37726, {114, f1, 50});
-    edit("S_REGRTOS", tNumericPositiu, 1, 37727, {172, f1, 60});
-    edit("S_TIPO_ACT", tNumericPositiu, 1, 37728, {240, f1, 90});
-    edit("S_EPIGRAFE", tNumericPositiu, 4, 37729, {338, f1, 80});
-    edit("S_NIF", tCaracter, 9, 37730, {426, f1, 90})->Majuscules = true;
-    edit("S_DENOMINA", tCaracter, 20, 37731, {524, f1, 180});
-    edit("S_FECHA", tData, 8, 37732, {712, f1, 80});
+    EtiquetaDetall(panell, pais, 37726, {114, f1, 50});
+    EditDetall(panell, "S_REGRTOS", tNumericPositiu, 1, 37727, {172, f1, 60});
+    EditDetall(panell, "S_TIPO_ACT", tNumericPositiu, 1, 37728, {240, f1, 90});
+    EditDetall(panell, "S_EPIGRAFE", tNumericPositiu, 4, 37729, {338, f1, 80});
+    EditDetall(panell, "S_NIF", tCaracter, 9, 37730, {426, f1, 90})->Majuscules = true;
+    EditDetall(panell, "S_DENOMINA", tCaracter, 20, 37731, {524, f1, 180});
+    EditDetall(panell, "S_FECHA", tData, 8, 37732, {712, f1, 80});
     auto* caixa = new tM72CheckBox(panell);
     caixa->setObjectName(QStringLiteral("S_ICR_CBPG"));
     caixa->CampTaula = QStringLiteral("R_ICR_CBPG");
     caixa->setProperty("Tag", 0);
-    etiqueta(caixa, 37985, {800, f1, 130});
+    EtiquetaDetall(panell, caixa, 37985, {800, f1, 130});
     caixa->setGeometry(800, f1 + 16, 24, 20);
-    edit("S_SITUACIO", tNumericPositiu, 1, 37737, {10, f2, 70});
-    edit("S_REF_CAT", tCaracter, 20, 37738, {88, f2, 180})->Majuscules = true;
+    EditDetall(panell, "S_SITUACIO", tNumericPositiu, 1, 37737, {10, f2, 70});
+    EditDetall(panell, "S_REF_CAT", tCaracter, 20, 37738, {88, f2, 180})->Majuscules = true;
 
     // Values and boxes: two rows of amounts, the expenses at the right of the second.
     const int w = 108, pas = 116;
     const char* fila1[] = {"S_VALORL", "S_VALORA", "S_09", "S_10", "S_11", "S_12", "S_13", "S_14"};
     const int textos1[] = {37733, 37734, 37743, 37744, 37753, 37746, 37747, 37748};
     for (int k = 0; k < 8; ++k)
-        edit(fila1[k], k == 5 ? tNumeric : tMoneda, 14, textos1[k], {10 + k * pas, f3, w});
+        EditDetall(panell, fila1[k], k == 5 ? tNumeric : tMoneda, 14, textos1[k], {10 + k * pas, f3, w});
     Edit(QStringLiteral("S_12"))->PosaLongitudDecimals(2);
     const char* fila2[] = {"S_15", "S_16", "S_G_PERS", "S_G_AT_BYS", "S_G_TRFDED", "S_G_OTROS"};
     const int textos2[] = {37749, 37750, 37873, 37874, 37875, 37876};
     for (int k = 0; k < 6; ++k)
-        edit(fila2[k], tMoneda, 14, textos2[k], {10 + k * pas, f4, w});
+        EditDetall(panell, fila2[k], tMoneda, 14, textos2[k], {10 + k * pas, f4, w});
     PS_11 = new tM72Descripcio(panell);
     PS_11->setObjectName(QStringLiteral("PS_11"));
     PS_11->Alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -461,67 +459,43 @@ void TTXMantenimentDeclaracio184MF::CreaDetallMembres(QWidget* parDetall)
     MarcRendiments = MarcInformativa(panell, QStringLiteral("MarcRendiments"), TextPrograma(37718), 598, 12, 356, 56);
     MarcDadesAddicionals = MarcInformativa(panell, QStringLiteral("MarcDadesAddicionals"), TextPrograma(37719), 4, 74,
                                            950, 164);
-    const auto etiqueta = [&](QWidget* parEditor, int parTexte, const tLloc& l) {
-        auto* e = CreaEtiquetaText(panell, QStringLiteral("L") + parEditor->objectName(), parTexte,
-                                   QRect(l.X, l.Y, l.Amplada + 8, 16));
-        e->setBuddy(parEditor);
-        fEtiquetes[parEditor->objectName()] = e;
-        parEditor->setGeometry(l.X, l.Y + 16, l.Amplada, 20);
-        Editors[parEditor->objectName()] = parEditor;
-    };
-    const auto edit = [&](const char* parNom, tM72TipusDada parTipus, int parLongitud, int parTexte, const tLloc& l) {
-        auto* e = new tM72Edit(panell);
-        e->setObjectName(QLatin1String(parNom));
-        e->CampTaula = QStringLiteral("R_") + QLatin1String(parNom).mid(2);
-        e->PosaTipus(parTipus);
-        e->Longitud = parLongitud;
-        if (parTipus == tMoneda) {
-            e->PosaLongitudDecimals(2);
-            e->setMaxLength(17);
-        } else {
-            e->setMaxLength(parLongitud);
-        }
-        e->setProperty("Tag", 0);
-        etiqueta(e, parTexte, l);
-        return e;
-    };
     const int f1 = 24, f2 = 88, f3 = 128, f4 = 168;
-    edit("M_NIF", tCaracter, 9, 9504, {10, f1, 90})->Majuscules = true;
+    EditDetall(panell, "M_NIF", tCaracter, 9, 9504, {10, f1, 90})->Majuscules = true;
     Edit(QStringLiteral("M_NIF"))->setProperty("Tag", 1);
-    edit("M_NOMBRE", tCaracter, 30, 37721, {108, f1, 250});
-    tM72Edit* clau = edit("M_CLVSCA", tCaracter, 3, 37720, {366, f1, 44});
+    EditDetall(panell, "M_NOMBRE", tCaracter, 30, 37721, {108, f1, 250});
+    tM72Edit* clau = EditDetall(panell, "M_CLVSCA", tCaracter, 3, 37720, {366, f1, 44});
     clau->Majuscules = true;
     clau->setProperty("Tag", 1);
-    edit("M_ORDEN", tNumericPositiu, 3, 37984, {418, f1, 50});
-    edit("M_IMPORTE", tMoneda, 14, 37763, {604, f1, 108});
-    edit("M_REDUCCIO", tMoneda, 14, 37764, {720, f1, 108});
-    edit("M_PROV_DED", tMoneda, 14, 37978, {836, f1, 108});
+    EditDetall(panell, "M_ORDEN", tNumericPositiu, 3, 37984, {418, f1, 50});
+    EditDetall(panell, "M_IMPORTE", tMoneda, 14, 37763, {604, f1, 108});
+    EditDetall(panell, "M_REDUCCIO", tMoneda, 14, 37764, {720, f1, 108});
+    EditDetall(panell, "M_PROV_DED", tMoneda, 14, 37978, {836, f1, 108});
 
-    edit("M_NIFREP", tCaracter, 9, 37765, {10, f2, 100})->Majuscules = true;
+    EditDetall(panell, "M_NIFREP", tCaracter, 9, 37765, {10, f2, 100})->Majuscules = true;
     auto* provincia = new tM72Preg(panell);
     provincia->setObjectName(QStringLiteral("M_CODPROV"));
     provincia->PosaTipus(tM72PregProvinciesAmbNoResident);
     provincia->PosaCampTaula(QStringLiteral("R_CODPROV"));
     provincia->MostraValorQuanNotEnabled = true;
     provincia->setProperty("Tag", 0);
-    etiqueta(provincia, 37766, {120, f2, 188});
-    edit("M_PAIS", tCaracter, 2, 37767, {316, f2, 40})->Majuscules = true;
-    edit("M_TIPOPART", tNumericPositiu, 1, 37768, {364, f2, 110});
-    edit("M_DOMIFIS", tCaracter, 40, 37769, {482, f2, 300});
+    EtiquetaDetall(panell, provincia, 37766, {120, f2, 188});
+    EditDetall(panell, "M_PAIS", tCaracter, 2, 37767, {316, f2, 40})->Majuscules = true;
+    EditDetall(panell, "M_TIPOPART", tNumericPositiu, 1, 37768, {364, f2, 110});
+    EditDetall(panell, "M_DOMIFIS", tCaracter, 40, 37769, {482, f2, 300});
     auto* membre = new tM72CheckBox(panell);
     membre->setObjectName(QStringLiteral("M_MIEM3112"));
     membre->CampTaula = QStringLiteral("R_MIEM3112");
     membre->setProperty("Tag", 0);
-    etiqueta(membre, 37770, {790, f2, 150});
+    EtiquetaDetall(panell, membre, 37770, {790, f2, 150});
     membre->setGeometry(790, f2 + 16, 24, 20);
-    edit("M_MIEMDIAS", tNumericPositiu, 3, 37771, {10, f3, 110});
-    tM72Edit* part = edit("M_PORPART", tNumeric, 8, 37772, {128, f3, 100});
+    EditDetall(panell, "M_MIEMDIAS", tNumericPositiu, 3, 37771, {10, f3, 110});
+    tM72Edit* part = EditDetall(panell, "M_PORPART", tNumeric, 8, 37772, {128, f3, 100});
     part->PosaLongitudDecimals(4);
-    edit("M_NATURAL", tNumericPositiu, 1, 37979, {10, f4, 80});
-    edit("M_SITUACIO", tNumericPositiu, 1, 37980, {98, f4, 70});
-    edit("M_REF_CAT", tCaracter, 20, 37981, {176, f4, 180})->Majuscules = true;
-    edit("M_CLV_DEC", tCaracter, 1, 37982, {364, f4, 100})->Majuscules = true;
-    edit("M_TPC_TIT", tNumeric, 6, 37983, {472, f4, 90})->PosaLongitudDecimals(2);
+    EditDetall(panell, "M_NATURAL", tNumericPositiu, 1, 37979, {10, f4, 80});
+    EditDetall(panell, "M_SITUACIO", tNumericPositiu, 1, 37980, {98, f4, 70});
+    EditDetall(panell, "M_REF_CAT", tCaracter, 20, 37981, {176, f4, 180})->Majuscules = true;
+    EditDetall(panell, "M_CLV_DEC", tCaracter, 1, 37982, {364, f4, 100})->Majuscules = true;
+    EditDetall(panell, "M_TPC_TIT", tNumeric, 6, 37983, {472, f4, 90})->PosaLongitudDecimals(2);
 }
 
 bool TTXMantenimentDeclaracio184MF::Estricte(tPos184 parPosicio, bool parAmbDeclaracio) const
@@ -791,12 +765,7 @@ bool TTXMantenimentDeclaracio184MF::ValidaRegistreReixa()
         return true;
     if (refus.Texte != 0)
         Informa(refus.Texte);
-    if (QWidget* w = Editors[refus.Editor]) {
-        if (auto* p = qobject_cast<tM72Preg*>(w))
-            p->PosaFocus();
-        else
-            w->setFocus();
-    }
+    EnfocaEditor(Editors[refus.Editor]);
     return false;
 }
 

@@ -109,6 +109,13 @@ protected:
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
 
 private:
+    // Where a detail editor goes: its label above it.
+    struct tLloc {
+        int X, Y, Amplada;
+    };
+    void EtiquetaDetall(QWidget* parPanell, QWidget* parEditor, int parTexte, const tLloc& parLloc);
+    tM72Edit* EditDetall(QWidget* parPanell, const char* parNom, tM72TipusDada parTipus, int parLongitud, int parTexte,
+                         const tLloc& parLloc);
     void CreaPaginaEntitat();
     void CreaDetallRendes(QWidget* parDetall);
     void CreaDetallMembres(QWidget* parDetall);

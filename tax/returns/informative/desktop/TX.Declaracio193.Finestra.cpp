@@ -135,12 +135,7 @@ bool TTXMantenimentDeclaracio193MF::ValidaRegistreReixa()
     if (texte == 0)
         return true;
     MissatgeDlgNum(texte, mtInformation, mbOK, 0, 100, mbdOK);
-    if (auto* w = d->findChild<QWidget*>(editor)) {
-        if (auto* p = qobject_cast<tM72Preg*>(w))
-            p->PosaFocus();
-        else
-            w->setFocus();
-    }
+    EnfocaEditor(d->findChild<QWidget*>(editor));
     return false;
 }
 

@@ -90,6 +90,14 @@ tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString
     return m;
 }
 
+void EnfocaEditor(QWidget* parEditor)
+{
+    if (auto* pregunta = qobject_cast<tM72Preg*>(parEditor))
+        pregunta->PosaFocus();
+    else if (parEditor)
+        parEditor->setFocus();
+}
+
 void DemanaCerca(int parCodi)
 {
     // Posted: the list opens once the refusal has kept the cursor in the editor.

@@ -36,6 +36,9 @@ tM72Preg* PreguntaInformativa(QWidget* parPare, const QString& parNom, const QSt
 tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString& parTitol, int parX, int parY,
                           int parAmplada, int parAlcada);
 
+// Puts the cursor into a refused row's editor (a question's inner edit); nothing without one.
+void EnfocaEditor(QWidget* parEditor);
+
 // Asks the main window to open the search list of parCodi for the focused editor (a refused key
 // offers its list).
 void DemanaCerca(int parCodi);
