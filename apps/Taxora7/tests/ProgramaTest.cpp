@@ -15,6 +15,7 @@
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
 #include "TX.Declaracio184.Finestra.h"
+#include "TX.Informes.Declaracio184.Esborrany.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Informes.Declaracio303.Esborrany.h"
 #include "TX.Informes.Declaracions.h"
@@ -284,6 +285,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     for (const char* model : {"111", "115", "123"})
         EXPECT_EQ(CreaImportadorModel(QLatin1String(model))->NomClasse(),
                   QStringLiteral("tTX72ProcessosImportacio") + QLatin1String(model));
+    // Model 184's draft gives its document the key functions.
+    EXPECT_NE(dynamic_cast<tTXB184F*>(CreaEsborranyModel(QStringLiteral("184")).get()), nullptr);
     // Every return's report group, the perceptions list's and the summaries' open from their menu tags.
     for (int tag : {10161, 10150, 10162, 10157, 10163, 10167, 10160, 10166, 10176})
         EXPECT_TRUE(GrupLlistesRegistrat(tag)) << tag;
