@@ -217,6 +217,22 @@ TEST_P(Finestra184Test, EntityRentsAndMembersPages)
         provincia->PosaText(QStringLiteral("99"));
         finestra->Edit("M_PAIS")->setText(QStringLiteral("FR"));
         EXPECT_TRUE(finestra->ValidaRegistreReixa());
+        // Saved: the new member row with its key, amount and the data carried from the first member.
+        finestra->Edit("M_IMPORTE")->setText(QStringLiteral("250"));
+        finestra->BotoFINClick();
+        QApplication::processEvents();
+        EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TX184B WHERE R_EMPRESA=%1").arg(empresa)), 2);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT R_NOMBRE FROM TX184B WHERE R_EMPRESA=%1 AND R_CLVSCA='D'").arg(empresa))
+                      .toString()
+                      .trimmed(),
+                  "COMUNERO UNO");
+        EXPECT_EQ(Money::fromVariant(
+                      Valor(QStringLiteral("SELECT R_IMPORTE FROM TX184B WHERE R_EMPRESA=%1 AND R_CLVSCA='D'").arg(empresa))),
+                  Money(250));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT R_CODPROV FROM TX184B WHERE R_EMPRESA=%1 AND R_CLVSCA='D'").arg(empresa))
+                      .toInt(),
+                  99);
+        EXPECT_EQ(finestra->TotalRegistrosMiembros->Caption(), "2");
     }
     EXPECT_TRUE(modals.Inesperats.isEmpty()) << modals.Inesperats.join(u'\n').toStdString();
     finestra->close();
