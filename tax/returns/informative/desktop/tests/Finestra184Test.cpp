@@ -186,6 +186,25 @@ TEST_P(Finestra184Test, EntityRentsAndMembersPages)
     modals.Espera(&TM72DLGF::Aceptar);
     EXPECT_FALSE(finestra->ValidaRegistreReixa());
     EXPECT_EQ(modals.Textos.last(), TextPrograma(37942));
+    // A new key H rent is saved with the net income it computes.
+    if (finestra->TeDretModificar()) {
+        finestra->BotoINSClick184();
+        QApplication::processEvents();
+        ASSERT_TRUE(finestra->AfegintRegistreaReixa());
+        finestra->Edit("S_CLVSCA")->setText(QStringLiteral("H"));
+        finestra->ActivaEditorsDetall();
+        finestra->Edit("S_09")->setText(QStringLiteral("200"));
+        finestra->Edit("S_VALORL")->setText(QStringLiteral("70"));
+        finestra->Edit("S_VALORA")->setText(QStringLiteral("20"));
+        finestra->RecalculaRendimentNet(QStringLiteral("S_VALORA"), QStringLiteral("20"));
+        EXPECT_EQ(finestra->PS_11->Caption(), FormataImportMoneda(true, Money(250)));
+        finestra->BotoFINClick();
+        QApplication::processEvents();
+        EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_11 FROM TX184A WHERE R_EMPRESA=%1 AND R_CLVSCA='H' "
+                                                          "AND R_ORDEN=0")
+                                               .arg(empresa))),
+                  Money(250));
+    }
 
     // Members: a new member starts with the previous one's data; kind 2 needs province 99.
     finestra->PageControl->setCurrentIndex(2);
