@@ -14,6 +14,8 @@
 #include "DbConnection.h"
 #include "DeclarationWindowRegistry.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Declaracio184.Finestra.h"
+#include "TX.Informes.Declaracio184.Esborrany.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Informes.Declaracio303.Esborrany.h"
 #include "TX.Informes.Declaracio390.Esborrany.h"
@@ -302,6 +304,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     for (const char* model : {"111", "115", "123"})
         EXPECT_EQ(CreaImportadorModel(QLatin1String(model))->NomClasse(),
                   QStringLiteral("tTX72ProcessosImportacio") + QLatin1String(model));
+    // Model 184's draft gives its document the key functions.
+    EXPECT_NE(dynamic_cast<tTXB184F*>(CreaEsborranyModel(QStringLiteral("184")).get()), nullptr);
     // Every return's report group, the perceptions list's and the summaries' open from their menu tags.
     for (int tag : {10161, 10150, 10162, 10157, 10163, 10167, 10160, 10166, 10176})
         EXPECT_TRUE(GrupLlistesRegistrat(tag)) << tag;
@@ -1136,7 +1140,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10138, 10150, 10169, 10166, 10176}) {
+    for (int tag : {10150, 10169, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1144,10 +1148,10 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
     // the next-year rollover, the NRC request and reception, the modules and perceptions windows, the
-    // modules reports and the 111, 123, 130, 131, 303, 340, 347, 349, 180, 190 and 193 returns have
-    // landed: their items are on.
+    // modules reports and the 111, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns
+    // have landed: their items are on.
     for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142}) {
+                    10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1155,7 +1159,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The rights do not enable them, not even for a supervisor.
     glob->DretsAcces->AjustaConfiguracioCarregada();
-    EXPECT_FALSE(principal->AccioMenu(10138)->isEnabled());
+    EXPECT_FALSE(principal->AccioMenu(10150)->isEnabled());
     EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
     EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
     QMenu* procesos = principal->MenuDeTag(1003);
@@ -1241,12 +1245,19 @@ TEST_F(ProgramaTest, TheModel115ItemOpensItsReturnWindow)
     QAction* accio = principal->AccioMenu(10120);
     ASSERT_NE(accio, nullptr);
     EXPECT_TRUE(accio->isEnabled());
-    EXPECT_FALSE(principal->AccioMenu(10138)->isEnabled()) << "model 184 has no window yet";
+    EXPECT_TRUE(principal->AccioMenu(10138)->isEnabled()) << "model 184 has its window";
     accio->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(TXMantenimentDeclaracio115MF.isNull());
     EXPECT_TRUE(TXMantenimentDeclaracio115MF->isVisible());
     TXMantenimentDeclaracio115MF->close();
+    QCoreApplication::processEvents();
+    // So does model 184's.
+    principal->AccioMenu(10138)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXMantenimentDeclaracio184MF.isNull());
+    EXPECT_TRUE(TXMantenimentDeclaracio184MF->isVisible());
+    TXMantenimentDeclaracio184MF->close();
     QCoreApplication::processEvents();
 }
 

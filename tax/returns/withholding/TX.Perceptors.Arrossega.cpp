@@ -80,13 +80,20 @@ bool CanviaClau190(QHash<QString, QVariant>& parValors)
     return true;
 }
 
-// Rows of one statement executed in batches of at most 100.
+// Rows of one statement executed in batches of at most 100. Inserts given their table, columns
+// and parameter names go as one statement of many rows (on MariaDB, where each statement is a
+// round trip to the server): a full batch always reuses the same prepared statement.
 class tLotsArrossegament {
 public:
     tLotsArrossegament(DbConnection& parConnexio, const QString& parSQL, bool parInsercio,
                        const tObservaLotArrossegament& parObserva)
         : fConnexio(parConnexio), fSQL(parSQL), fInsercio(parInsercio), fObserva(parObserva)
     {
+    }
+    void PosaInsercioMultiple(const QString& parCapSQL, const QStringList& parParametres)
+    {
+        fCapMultiple = parCapSQL;
+        fParametres = parParametres;
     }
     void Afegeix(const tM72Opcions& parFila)
     {
@@ -98,8 +105,18 @@ public:
     {
         if (fFiles.isEmpty())
             return;
-        for (const tM72Opcions& fila : fFiles)
-            fConnexio.ExecSQL(fSQL, fila);
+        if (!fCapMultiple.isEmpty() && fFiles.size() > 1) {
+            const QString fila = u'(' + QStringList(fParametres.size(), QStringLiteral("?")).join(u',') + u')';
+            QVariantList valors;
+            valors.reserve(fFiles.size() * fParametres.size());
+            for (const tM72Opcions& f : fFiles)
+                for (const QString& parametre : fParametres)
+                    valors << f.fBuscaValorOpcio(parametre);
+            fConnexio.ExecSQLPositional(fCapMultiple + QStringList(fFiles.size(), fila).join(u','), valors);
+        } else {
+            for (const tM72Opcions& fila : fFiles)
+                fConnexio.ExecSQL(fSQL, fila);
+        }
         if (fObserva)
             fObserva(fInsercio, int(fFiles.size()));
         fTotal += int(fFiles.size());
@@ -114,6 +131,8 @@ private:
     const tObservaLotArrossegament& fObserva;
     QList<tM72Opcions> fFiles;
     int fTotal = 0;
+    QString fCapMultiple;
+    QStringList fParametres;
 };
 
 }  // namespace
@@ -235,6 +254,14 @@ tResultatArrossegament ImportaPerceptors(const QString& parModel, int parEmpresa
                                       QStringLiteral("INSERT INTO ") + detall + QStringLiteral(" (") + columnes.join(u',')
                                           + QStringLiteral(") VALUES (") + valors.join(u',') + u')',
                                       true, parObserva);
+        if (parThread.Engine == te_MySql) {
+            QStringList parametres;
+            for (const QString& valor : valors)
+                parametres << valor.mid(1);
+            insercions.PosaInsercioMultiple(QStringLiteral("INSERT INTO ") + detall + QStringLiteral(" (")
+                                                + columnes.join(u',') + QStringLiteral(") VALUES "),
+                                            parametres);
+        }
         for (const QString& clau : ordre) {
             const QHash<QString, QVariant>& entrada = entrades.value(clau);
             tM72Opcions fila = clauCapcalera;

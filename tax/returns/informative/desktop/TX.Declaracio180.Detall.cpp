@@ -31,29 +31,29 @@ TDetallADeclaracio180::TDetallADeclaracio180(QWidget* parent) : tDetallDeclaraci
     NifPerceptor = EditorInformativa(this, QStringLiteral("NifPerceptor"), QStringLiteral("R_NIF_DEC"), tCaracter, 9,
                                      QStringLiteral("NIF Perceptor"), 6, 4, 86);
     Perceptor = EditorInformativa(this, QStringLiteral("Perceptor"), QStringLiteral("R_NOMBRE"), tCaracter, 40,
-                                  QStringLiteral("&Perceptor"), 98, 4, 230);
+                                  QStringLiteral("&Perceptor"), 98, 4, 196);
     Provincia = PreguntaInformativa(this, QStringLiteral("Provincia"), QStringLiteral("R_PROVIN"), tM72PregProvincies,
-                                    QStringLiteral("Provincia"), 334, 4, 110);
+                                    QStringLiteral("Provincia"), 300, 4, 110);
     Modalidad = PreguntaInformativa(this, QStringLiteral("Modalidad"), QStringLiteral("R_MODALID"),
-                                    tM72PregTXDeclaracio180Modalitat, QStringLiteral("&Modalidad"), 450, 4, 80);
+                                    tM72PregTXDeclaracio180Modalitat, QStringLiteral("&Modalidad"), 416, 4, 156);
     Exercici = EditorInformativa(this, QStringLiteral("Exercici"), QStringLiteral("R_EJER_DEV"), tNumericPositiu, 4,
-                                 QStringLiteral("&Ejercicio"), 536, 4, 50);
+                                 QStringLiteral("&Ejercicio"), 578, 4, 52);
     Exercici->setToolTip(QStringLiteral("(Cumplimentar sólo para ejercicios anteriores)"));
 
     MarcAdrecaImm = MarcInformativa(this, QStringLiteral("MarcAdrecaImm"), QStringLiteral("&Direccion del Inmueble"), 0,
                                     54, 636, 132);
     Situacio = PreguntaInformativa(this, QStringLiteral("Situacio"), QStringLiteral("R_SITUACIO"),
-                                   tM72PregTXDeclaracio180Situacio, QStringLiteral("Situación"), 6, 68, 90);
+                                   tM72PregTXDeclaracio180Situacio, QStringLiteral("Situación"), 6, 68, 84);
     RefCadastral = EditorInformativa(this, QStringLiteral("RefCadastral"), QStringLiteral("R_REF_CAT"), tCaracter, 25,
-                                     QStringLiteral("Ref. Catastral"), 102, 68, 170);
+                                     QStringLiteral("Ref. Catastral"), 96, 68, 170);
     TipVia = EditorInformativa(this, QStringLiteral("TipVia"), QStringLiteral("R_V_TIPO"), tCaracter, 5,
-                               QStringLiteral("Tipo vía"), 278, 68, 50);
+                               QStringLiteral("Tipo vía"), 272, 68, 48);
     NomVia = EditorInformativa(this, QStringLiteral("NomVia"), QStringLiteral("R_V_NOM"), tCaracter, 30,
-                               QStringLiteral("Nombre de la vía pública"), 334, 68, 200);
+                               QStringLiteral("Nombre de la vía pública"), 326, 68, 176);
     TipNum = EditorInformativa(this, QStringLiteral("TipNum"), QStringLiteral("R_V_TNUM"), tCaracter, 3,
-                               QStringLiteral("Tipo Núm."), 540, 68, 40);
+                               QStringLiteral("Tipo Núm."), 508, 68, 56);
     NumCasa = EditorInformativa(this, QStringLiteral("NumCasa"), QStringLiteral("R_V_NUMERO"), tNumericPositiu, 5,
-                                QStringLiteral("Núm. casa"), 586, 68, 44);
+                                QStringLiteral("Núm. casa"), 570, 68, 60);
     CalifN = EditorInformativa(this, QStringLiteral("CalifN"), QStringLiteral("R_V_CNUM"), tCaracter, 3,
                                QStringLiteral("Calif.N."), 6, 108, 44);
     Bloc = EditorInformativa(this, QStringLiteral("Bloc"), QStringLiteral("R_V_BLOQUE"), tCaracter, 3,

@@ -108,6 +108,13 @@ bool TTXMantenimentDeclaracio180MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula180(parTaulaDeclaracio);
 }
 
+void TTXMantenimentDeclaracio180MF::CarregaDetallRegistreReixa()
+{
+    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
+    if (LletraActiva() == 0)
+        FormataImportsDetall(PanellDetall[0]);
+}
+
 void TTXMantenimentDeclaracio180MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();
@@ -127,12 +134,7 @@ bool TTXMantenimentDeclaracio180MF::ValidaRegistreReixa()
     if (texte == 0)
         return true;
     MissatgeDlgNum(texte, mtInformation, mbOK, 0, 100, mbdOK);
-    if (auto* w = DetallDeclaracio180->findChild<QWidget*>(editor)) {
-        if (auto* p = qobject_cast<tM72Preg*>(w))
-            p->PosaFocus();
-        else
-            w->setFocus();
-    }
+    EnfocaEditor(DetallDeclaracio180->findChild<QWidget*>(editor));
     return false;
 }
 

@@ -58,7 +58,7 @@ tM72CheckBox* Casella(QWidget* parPare, const QString& parNom, const QString& pa
 TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaracioABS(parent)
 {
     setObjectName(QStringLiteral("DetallDeclaracio190"));
-    setMinimumSize(700, 236);
+    setMinimumSize(690, 236);
     const auto edit = [this](const char* parNom, const char* parCamp, tM72TipusDada parTipus, int parLongitud,
                              const QString& parEtiqueta, int parX, int parY, int parAmplada) {
         auto* e = EditorInformativa(this, QLatin1String(parNom), QLatin1String(parCamp), parTipus, parLongitud, parEtiqueta,
@@ -66,7 +66,7 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
         Editors[QLatin1String(parNom)] = e;
         return e;
     };
-    MarcPerceptors = MarcInformativa(this, QStringLiteral("MarcPerceptors"), QString(), 0, 0, 696, 50);
+    MarcPerceptors = MarcInformativa(this, QStringLiteral("MarcPerceptors"), QString(), 0, 0, 686, 50);
     NifPerceptor = edit("NifPerceptor", "R_NIF_DEC", tCaracter, 9, QStringLiteral("NIF Perceptor"), 6, 4, 86);
     Perceptor = edit("Perceptor", "R_NOMBRE", tCaracter, 40, QStringLiteral("Nombre"), 98, 4, 220);
     Clau = edit("Clau", "R_CLAVE", tCaracter, 1, QStringLiteral("&Clave"), 324, 4, 40);
@@ -75,10 +75,10 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     Exercici = edit("Exercici", "R_EJER_DEV", tCaracter, 4, QStringLiteral("&Ejercicio"), 426, 4, 50);
     NifRepresentant = edit("NifRepresentant", "R_NIF_REP", tCaracter, 9, QStringLiteral("NIF Representante"), 482, 4, 96);
     Provincia = PreguntaInformativa(this, QStringLiteral("Provincia"), QStringLiteral("R_PROVIN"), tM72PregProvincies,
-                                    QStringLiteral("Provincia"), 584, 4, 106);
+                                    QStringLiteral("Provincia"), 584, 4, 96);
 
     MarcDAddicionals = MarcInformativa(this, QStringLiteral("MarcDAddicionals"), QStringLiteral("Datos &Adicionales"), 0,
-                                       54, 696, 180);
+                                       54, 686, 180);
     edit("AnyNaix", "R_ANO_NAC", tNumericPositiu, 4, QStringLiteral("&Año Nacimiento"), 6, 68, 90);
     SitFam = Llista(this, QStringLiteral("SitFam"), QStringLiteral("R_SIT_FAM"), 55336, QStringLiteral("Situación Familiar"),
                     102, 68, 160);
@@ -86,15 +86,15 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     Discapacitat = Llista(this, QStringLiteral("Discapacitat"), QStringLiteral("R_MINUSV"), 55339,
                           QStringLiteral("Discapacidad"), 364, 68, 160);
     ContracteRel = Llista(this, QStringLiteral("ContracteRel"), QStringLiteral("R_REL_LAB"), 55341,
-                          QStringLiteral("Contrato o Relación"), 530, 68, 160);
+                          QStringLiteral("Contrato o Relación"), 530, 68, 150);
     MobilitatGeografica = Casella(this, QStringLiteral("MobilitatGeografica"), QStringLiteral("R_MOVILI"), 55343,
                                   QStringLiteral("Movilidad Geográfica"), 6, 110);
     PagPrestec = Casella(this, QStringLiteral("PagPrestec"), QStringLiteral("R_PRESVIV"), 55362,
                          QStringLiteral("Pago Préstamo Vivienda"), 190, 110);
-    edit("PensComp", "R_PEN_COM", tMoneda, 14, QStringLiteral("Pensión Compensatoria"), 6, 130, 110);
-    edit("AnualAlim", "R_ANU_ALI", tMoneda, 14, QStringLiteral("Anualidades"), 122, 130, 110);
-    edit("Reduccions", "R_REDUCC", tMoneda, 14, QStringLiteral("Reducciones"), 238, 130, 110);
-    edit("DespDedu", "R_GAS_DED", tMoneda, 14, QStringLiteral("Gastos deducibles"), 354, 130, 110);
+    edit("PensComp", "R_PEN_COM", tMoneda, 14, QStringLiteral("Pensión Compensatoria"), 6, 130, 140);
+    edit("AnualAlim", "R_ANU_ALI", tMoneda, 14, QStringLiteral("Anualidades"), 152, 130, 140);
+    edit("Reduccions", "R_REDUCC", tMoneda, 14, QStringLiteral("Reducciones"), 298, 130, 140);
+    edit("DespDedu", "R_GAS_DED", tMoneda, 14, QStringLiteral("Gastos deducibles"), 444, 130, 140);
 
     // Family counts: the group, then each pair of count and whole count.
     struct tRecompte {
@@ -128,8 +128,9 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
         EtiquetaInformativa(this, QString::fromUtf8(titol), x0, y, 0, true);
         int x = x0;
         for (const tRecompte& r : recomptes) {
-            edit(r.Nom, r.Camp, tNumericPositiu, r.Digits, QString::fromUtf8(r.Etiqueta), x, y + 12, 44);
-            x += 48;
+            edit(r.Nom, r.Camp, tNumericPositiu, r.Digits, QString::fromUtf8(r.Etiqueta), x, y + 12, g > 2 ? 54 : 44);
+            // The ascendants' counts have fewer editors and longer captions.
+            x += g > 2 ? 56 : 48;
         }
     }
     MarcDAddicionals->setFixedHeight(214);
@@ -144,8 +145,10 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     Exercici->OnValida = [](tM72Edit*, QString& parText, bool) { return ValidaExerciciMeritacio(parText); };
     Clau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = parText.trimmed().toUpper();
-        if (!clau.isEmpty() && !EsClau190Valida(clau))
+        if (!clau.isEmpty() && !EsClau190Valida(clau)) {
+            DemanaCerca(10107);
             return false;
+        }
         const bool canvia = clau != Clau->text().trimmed().toUpper();
         parText = clau;
         if (!canvia)
@@ -158,15 +161,24 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
     };
     Subclau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = Clau->text().trimmed();
-        if (!Clau190AmbSubclau(clau) || !ValidaSubclau190(clau, parText))
-            return parText.trimmed().isEmpty() && !Clau190AmbSubclau(clau);
+        if (!Clau190AmbSubclau(clau))
+            return parText.trimmed().isEmpty();
+        if (!ValidaSubclau190(clau, parText)) {
+            // The key's subkey list is offered.
+            if (const int codi = CodiCercaSubclau190(clau); codi != 0)
+                DemanaCerca(codi);
+            return false;
+        }
         if (parText.trimmed().toInt() != Subclau->text().trimmed().toInt() && !Clau190AmbDadesPerceptor(clau, parText))
             PosaEnBlancDadesPerceptor();
         return true;
     };
     for (const char* nom : {"Comput1Fill", "Comput2Fill", "Comput3Fill"})
         Editors[QLatin1String(nom)]->OnValida = [](tM72Edit*, QString& parText, bool) {
-            return ValidaComputFill190(parText);
+            if (ValidaComputFill190(parText))
+                return true;
+            DemanaCerca(10124);
+            return false;
         };
 }
 
@@ -199,9 +211,14 @@ int TDetallADeclaracio190::CodiCercaFocus() const
         return 10107;
     if (!Subclau->hasFocus())
         return 0;
+    return CodiCercaSubclau190(Clau->text());
+}
+
+int CodiCercaSubclau190(const QString& parClau)
+{
     static const std::map<QString, int> codis = {{"B", 10110}, {"E", 10109}, {"F", 10111}, {"G", 10112},
                                                  {"H", 10113}, {"I", 10114}, {"K", 10115}, {"L", 10116}};
-    const auto it = codis.find(Clau->text().trimmed().toUpper());
+    const auto it = codis.find(parClau.trimmed().toUpper());
     return it == codis.end() ? 0 : it->second;
 }
 

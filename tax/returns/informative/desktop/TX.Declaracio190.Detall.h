@@ -47,4 +47,7 @@ public:
     int CodiCercaFocus() const;
 };
 
+// The search code of a key's subkey list (0: the key has none).
+int CodiCercaSubclau190(const QString& parClau);
+
 void InstallaMarcPerceptor190();

@@ -13,6 +13,7 @@
 #include "TypedEdit.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 QPointer<TTXMantenimentDeclaracio190MF> TXMantenimentDeclaracio190MF;
 
@@ -40,18 +41,43 @@ struct tImport {
     const char* Nom;
     const char* Camp;
     const char* Etiqueta;
+    int Columna, Fila;
 };
+// Two columns; a label whose pair has none of its own, and the long ones, run over both.
 const tImport cImports[] = {
-    {"PercepcionsDineraries", "R_PER_DIN", "Percepciones Dinerarias"},
-    {"RetencionsPracticades", "R_RET_PRAC", "Retenciones Practicadas"},
-    {"PercepcionsEspecie", "R_PER_ESP", "Percepciones Especies"},
-    {"IngresaCompte1", "R_ING_CTA1", "Ingresos a Cuenta Efecuados/Repercutidos"},
-    {"IngresaCompte2", "R_ING_CTA2", ""},
-    {"PercepcionsIncapLab", "R_PREST_IL", "Percepc. deriv. Incap. Lab."},
-    {"RetPraciICteEIncapLab", "R_RPICE_IL", "Ret.Prac./Ing.Cta.Efec. derivadas Incap. Lab."},
-    {"IngresACompteReperIncapLab", "R_I_CTR_IL", "Ing. Cta. Efectuados/Repercutidos derivados Incap. Lab."},
-    {"PercepcionsEspIncapLab", "R_PESP_IL", "Perc. Esp. deriv. Incap.Lab."},
-    {"IngresACompteEfecIncapLab", "R_I_CTE_IL", ""}};
+    {"PercepcionsDineraries", "R_PER_DIN", "Percepciones Dinerarias", 0, 0},
+    {"RetencionsPracticades", "R_RET_PRAC", "Retenciones Practicadas", 1, 0},
+    {"PercepcionsEspecie", "R_PER_ESP", "Percepciones Especies", 0, 1},
+    {"IngresaCompte1", "R_ING_CTA1", "Ingresos a Cuenta Efecuados/Repercutidos", 0, 2},
+    {"IngresaCompte2", "R_ING_CTA2", "", 1, 2},
+    {"PercepcionsIncapLab", "R_PREST_IL", "Percepc. deriv. Incap. Lab.", 1, 1},
+    {"RetPraciICteEIncapLab", "R_RPICE_IL", "Ret.Prac./Ing.Cta.Efec. derivadas Incap. Lab.", 0, 3},
+    {"IngresACompteReperIncapLab", "R_I_CTR_IL", "Ing. Cta. Efectuados/Repercutidos derivados Incap. Lab.", 0, 4},
+    {"PercepcionsEspIncapLab", "R_PESP_IL", "Perc. Esp. deriv. Incap.Lab.", 0, 5},
+    {"IngresACompteEfecIncapLab", "R_I_CTE_IL", "", 1, 5}};
+
+bool AmbParella(const tImport& parImport)
+{
+    for (const tImport& altre : cImports)
+        if (altre.Fila == parImport.Fila && altre.Columna != parImport.Columna && *altre.Etiqueta)
+            return true;
+    return false;
+}
+
+// A label that does not fit on one line takes two; its row's editors go down with it.
+bool DuesLinies(const tImport& parImport)
+{
+    return QLatin1String(parImport.Nom) == QLatin1String("PercepcionsIncapLab")
+           || QLatin1String(parImport.Nom) == QLatin1String("IngresACompteReperIncapLab");
+}
+
+bool FilaAmbDuesLinies(int parFila)
+{
+    for (const tImport& i : cImports)
+        if (i.Fila == parFila && DuesLinies(i))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -89,23 +115,35 @@ TTXMantenimentDeclaracio190MF::TTXMantenimentDeclaracio190MF(QWidget* aOwner, in
         }
     };
     NumeroNom[0]->PosaColorMarc(cColorInformatives);
-    PanellDetall[0]->setMinimumHeight(274);
+    PanellDetall[0]->setMinimumHeight(300);
     auto* capsa = new QHBoxLayout;
     capsa->setContentsMargins(0, 0, 0, 0);
     DetallDeclaracio190 = new TDetallADeclaracio190(detall);
     capsa->addWidget(DetallDeclaracio190);
     auto* percepcions = new QWidget(detall);
-    percepcions->setFixedSize(300, 270);
+    percepcions->setFixedSize(296, 296);
     MarcPercepcions = MarcInformativa(percepcions, QStringLiteral("MarcPercepcions"),
-                                      QStringLiteral("Percepciones y &Retenciones Anuales"), 0, 0, 298, 268);
-    int n = 0;
-    for (const tImport& i : cImports) {
-        const int x = 6 + (n % 2) * 146, y = 14 + (n / 2) * 50;
-        auto* e = EditorInformativa(percepcions, QLatin1String(i.Nom), QLatin1String(i.Camp), tMoneda, 14,
-                                    QString::fromUtf8(i.Etiqueta), x, y, 140);
-        e->setToolTip(QString::fromUtf8(i.Etiqueta));
-        Imports[QLatin1String(i.Nom)] = e;
-        ++n;
+                                      QStringLiteral("Percepciones y &Retenciones Anuales"), 0, 0, 294, 294);
+    int y = 14;
+    for (int fila = 0; fila <= 5; ++fila) {
+        const int alcadaEtiqueta = FilaAmbDuesLinies(fila) ? 30 : 16;
+        for (const tImport& i : cImports) {
+            if (i.Fila != fila)
+                continue;
+            const int x = 6 + i.Columna * 144;
+            auto* e = EditorInformativa(percepcions, QLatin1String(i.Nom), QLatin1String(i.Camp), tMoneda, 14,
+                                        QString(), x, y + alcadaEtiqueta - 16, 138);
+            if (*i.Etiqueta) {
+                auto* l = EtiquetaInformativa(percepcions, QString::fromUtf8(i.Etiqueta), x, y, AmbParella(i) ? 138 : 282);
+                l->setObjectName(QStringLiteral("L") + QLatin1String(i.Nom));
+                l->setBuddy(e);
+                l->setWordWrap(DuesLinies(i));
+                l->setFixedHeight(alcadaEtiqueta);
+            }
+            e->setToolTip(QString::fromUtf8(i.Etiqueta));
+            Imports[QLatin1String(i.Nom)] = e;
+        }
+        y += alcadaEtiqueta + 26;
     }
     capsa->addWidget(percepcions);
     capsa->addStretch(1);
@@ -130,6 +168,13 @@ TTXMantenimentDeclaracio190MF::~TTXMantenimentDeclaracio190MF() = default;
 bool TTXMantenimentDeclaracio190MF::Recalcula(tM72Taula& parTaulaDeclaracio)
 {
     return Recalcula190(parTaulaDeclaracio);
+}
+
+void TTXMantenimentDeclaracio190MF::CarregaDetallRegistreReixa()
+{
+    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
+    if (LletraActiva() == 0)
+        FormataImportsDetall(PanellDetall[0]);
 }
 
 void TTXMantenimentDeclaracio190MF::MostraResultat()

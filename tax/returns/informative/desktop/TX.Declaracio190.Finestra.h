@@ -31,6 +31,8 @@ public:
     void MostraResultat() override;
     bool PotEsborrarRegistreReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;
+    // The row's amounts shown as the grid shows them.
+    void CarregaDetallRegistreReixa() override;
 
     void Boto2LinBClick190();
     void BotoINSClick190();

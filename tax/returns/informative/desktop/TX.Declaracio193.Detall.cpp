@@ -13,8 +13,8 @@
 TDetallADeclaracio193::TDetallADeclaracio193(QWidget* parent) : tDetallDeclaracioABS(parent)
 {
     setObjectName(QStringLiteral("DetallDeclaracio193"));
-    setMinimumSize(520, 110);
-    MarcPerceptors = MarcInformativa(this, QStringLiteral("MarcPerceptors"), QString(), 0, 0, 516, 106);
+    setMinimumSize(564, 110);
+    MarcPerceptors = MarcInformativa(this, QStringLiteral("MarcPerceptors"), QString(), 0, 0, 560, 106);
     LNifPerceptor = EtiquetaInformativa(this, QStringLiteral("NIF Perceptor"), 6, 4, 150);
     NifPerceptor = EditorInformativa(this, QStringLiteral("NifPerceptor"), QStringLiteral("R_NIF_DEC"), tCaracter, 9,
                                      QString(), 6, 4, 90);
@@ -27,14 +27,14 @@ TDetallADeclaracio193::TDetallADeclaracio193(QWidget* parent) : tDetallDeclaraci
                                    QStringLiteral("Nat&uraleza"), 52, 50, 60);
     TipusPercepcio = PreguntaInformativa(this, QStringLiteral("TipusPercepcio"), QStringLiteral("R_MODALID"),
                                          tM72PregTXDeclaracio193TipusPercepcio, QStringLiteral("Tipo P&ercepción"), 118,
-                                         50, 110);
+                                         50, 150);
     Exercici = EditorInformativa(this, QStringLiteral("Exercici"), QStringLiteral("R_EJER_DEV"), tNumericPositiu, 4,
-                                 QStringLiteral("&Ejercicio"), 234, 50, 60);
+                                 QStringLiteral("&Ejercicio"), 274, 50, 60);
     Exercici->setToolTip(QStringLiteral("Cumplimentar sólo para ejercicios anteriores"));
     NifRepresentant = EditorInformativa(this, QStringLiteral("NifRepresentant"), QStringLiteral("R_NIF_REP"), tCaracter, 9,
-                                        QStringLiteral("NIF Representante"), 300, 50, 100);
+                                        QStringLiteral("NIF Representante"), 340, 50, 104);
     Provincia = PreguntaInformativa(this, QStringLiteral("Provincia"), QStringLiteral("R_PROVIN"), tM72PregProvincies,
-                                    QStringLiteral("Provincia"), 406, 50, 104);
+                                    QStringLiteral("Provincia"), 450, 50, 104);
     for (QWidget* clau : {static_cast<QWidget*>(NifPerceptor), static_cast<QWidget*>(Clau),
                           static_cast<QWidget*>(Naturalesa), static_cast<QWidget*>(TipusPercepcio)})
         clau->setProperty("Tag", 1);
@@ -50,8 +50,10 @@ TDetallADeclaracio193::TDetallADeclaracio193(QWidget* parent) : tDetallDeclaraci
     };
     Clau->OnValida = [this](tM72Edit*, QString& parText, bool) {
         const QString clau = parText.trimmed().toUpper();
-        if (!EsClau193Valida(clau))
+        if (!EsClau193Valida(clau)) {
+            DemanaCerca(10108);
             return false;
+        }
         parText = clau;
         if (!Clau193AmbExerciciMeritacio(clau))
             Exercici->setText(QString());

@@ -108,6 +108,13 @@ bool TTXMantenimentDeclaracio193MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula193(parTaulaDeclaracio);
 }
 
+void TTXMantenimentDeclaracio193MF::CarregaDetallRegistreReixa()
+{
+    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
+    if (LletraActiva() == 0)
+        FormataImportsDetall(PanellDetall[0]);
+}
+
 void TTXMantenimentDeclaracio193MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();
@@ -128,12 +135,7 @@ bool TTXMantenimentDeclaracio193MF::ValidaRegistreReixa()
     if (texte == 0)
         return true;
     MissatgeDlgNum(texte, mtInformation, mbOK, 0, 100, mbdOK);
-    if (auto* w = d->findChild<QWidget*>(editor)) {
-        if (auto* p = qobject_cast<tM72Preg*>(w))
-            p->PosaFocus();
-        else
-            w->setFocus();
-    }
+    EnfocaEditor(d->findChild<QWidget*>(editor));
     return false;
 }
 

@@ -38,6 +38,8 @@ public:
     bool ValidaRegistreReixa() override;
     bool PotEsborrarRegistreReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;
+    // The row's amounts shown as the grid shows them.
+    void CarregaDetallRegistreReixa() override;
 
     void BotoINSClick193();
     void BotoF2Click();

@@ -4,6 +4,8 @@
 #include "TX.Declaracio180.Detall.h"
 #include "TX.Declaracio180.Finestra.h"
 #include "TX.Declaracio180.h"
+#include "TX.Declaracio184.Finestra.h"
+#include "TX.Declaracio184.h"
 #include "TX.Declaracio190.Detall.h"
 #include "TX.Declaracio190.Finestra.h"
 #include "TX.Declaracio190.h"
@@ -11,6 +13,7 @@
 #include "TX.Declaracio193.Finestra.h"
 #include "TX.Declaracio193.h"
 #include "TX.Importacio180.h"
+#include "TX.Informes.Declaracio184.Esborrany.h"
 #include "TX.Importacio190.h"
 #include "TX.Importacio184.h"
 #include "TX.Importacio193.h"
@@ -22,6 +25,7 @@ void InstallaDeclaracionsInformatives()
     InstallaImportador190();
     InstallaImportador193();
     InstallaImportador184();
+    InstallaEsborrany184();
     InstallaMarcPerceptor180();
     InstallaMarcPerceptor190();
     InstallaMarcPerceptor193();
@@ -29,6 +33,11 @@ void InstallaDeclaracionsInformatives()
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio180MF,
                                                                                  cOperacioFinestra180);
                                                            return TXMantenimentDeclaracio180MF.data();
+                                                       }});
+    RegistraFinestraDeclaracio(QStringLiteral("184"), {cOperacioFinestra184, []() -> QWidget* {
+                                                           ObreFinestraMDISimple(TXMantenimentDeclaracio184MF,
+                                                                                 cOperacioFinestra184);
+                                                           return TXMantenimentDeclaracio184MF.data();
                                                        }});
     RegistraFinestraDeclaracio(QStringLiteral("190"), {cOperacioFinestra190, []() -> QWidget* {
                                                            ObreFinestraMDISimple(TXMantenimentDeclaracio190MF,

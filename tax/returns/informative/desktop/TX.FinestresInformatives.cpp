@@ -4,12 +4,20 @@
 #include "M72.Defs.Regional.h"
 #include "M72.Defs.Taula.h"
 #include "M72.GLOB.h"
+#include "M72.Defs.Missatges.h"
 #include "Money.h"
 #include "PassiveControls.h"
 #include "QuestionControl.h"
 #include "TypedEdit.h"
 
+#include <QCoreApplication>
 #include <QFont>
+
+namespace {
+
+constexpr int cEspaiEtiqueta = 6;
+
+}  // namespace
 
 std::function<void(const QString&, int, const QString&)>& OnTXMostraPercepcions()
 {
@@ -37,15 +45,19 @@ tM72Label* EtiquetaInformativa(QWidget* parPare, const QString& parText, int par
 tM72Edit* EditorInformativa(QWidget* parPare, const QString& parNom, const QString& parCamp, tM72TipusDada parTipus,
                             int parLongitud, const QString& parEtiqueta, int parX, int parY, int parAmplada)
 {
+    // The label may use the gap before the next editor.
     if (!parEtiqueta.isEmpty())
-        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada);
+        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada + cEspaiEtiqueta)->setObjectName("L" + parNom);
     auto* e = new tM72Edit(parPare);
     e->setObjectName(parNom);
     e->CampTaula = parCamp;
     e->PosaTipus(parTipus);
     e->Longitud = parLongitud;
-    if (parTipus == tMoneda)
+    if (parTipus == tMoneda) {
         e->PosaLongitudDecimals(2);
+        // Room for the thousands separators of the shown value.
+        e->setMaxLength(17);
+    }
     e->setProperty("Tag", 0);
     e->setGeometry(parX, parY + 16, parAmplada, 20);
     return e;
@@ -55,7 +67,7 @@ tM72Preg* PreguntaInformativa(QWidget* parPare, const QString& parNom, const QSt
                               const QString& parEtiqueta, int parX, int parY, int parAmplada)
 {
     if (!parEtiqueta.isEmpty())
-        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada);
+        EtiquetaInformativa(parPare, parEtiqueta, parX, parY, parAmplada + cEspaiEtiqueta)->setObjectName("L" + parNom);
     auto* p = new tM72Preg(parPare);
     p->setObjectName(parNom);
     p->PosaTipus(parTipus);
@@ -76,6 +88,28 @@ tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString
     m->setGeometry(parX, parY, parAmplada, parAlcada);
     m->lower();
     return m;
+}
+
+void EnfocaEditor(QWidget* parEditor)
+{
+    if (auto* pregunta = qobject_cast<tM72Preg*>(parEditor))
+        pregunta->PosaFocus();
+    else if (parEditor)
+        parEditor->setFocus();
+}
+
+void DemanaCerca(int parCodi)
+{
+    // Posted: the list opens once the refusal has kept the cursor in the editor.
+    if (tM72GLOB* glob = GLOB(); glob && glob->FormulariPrincipal())
+        QCoreApplication::postEvent(glob->FormulariPrincipal(), new tM72Missatge(M72MSG_Busca, parCodi, 0));
+}
+
+void FormataImportsDetall(QWidget* parContenidor)
+{
+    for (tM72Edit* e : parContenidor->findChildren<tM72Edit*>())
+        if (e->Tipus() == tMoneda && !qobject_cast<tM72Preg*>(e->parentWidget()))
+            e->PosaTextSenseFormat(e->TextSenseFormat());
 }
 
 std::array<tM72Descripcio*, 3> ResumInformativa(QWidget* parPagina)

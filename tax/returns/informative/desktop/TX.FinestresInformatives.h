@@ -36,6 +36,17 @@ tM72Preg* PreguntaInformativa(QWidget* parPare, const QString& parNom, const QSt
 tM72Marc* MarcInformativa(QWidget* parPare, const QString& parNom, const QString& parTitol, int parX, int parY,
                           int parAmplada, int parAlcada);
 
+// Puts the cursor into a refused row's editor (a question's inner edit); nothing without one.
+void EnfocaEditor(QWidget* parEditor);
+
+// Asks the main window to open the search list of parCodi for the focused editor (a refused key
+// offers its list).
+void DemanaCerca(int parCodi);
+
+// The amount editors of a loaded detail shown as the grid shows them (1.000,00); the row's load
+// writes their plain value.
+void FormataImportsDetall(QWidget* parContenidor);
+
 // The summary page: "RESUMEN DE LOS DATOS DECLARADOS" and the panels D_001, D_002, D_003.
 std::array<tM72Descripcio*, 3> ResumInformativa(QWidget* parPagina);
 // The three boxes of the loaded header ("###,###,###,##0.00;;#": zero shows empty), or empty.

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTimer>
 
 QPointer<TTXPERCF> TXPERCF;
@@ -156,6 +157,9 @@ TTXPERCF::TTXPERCF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
         }
     };
     NoMostrarPestanyesCampsExtra = true;
+    // One page, the lines': neither its tab nor the global edit's is shown.
+    PageControl->setCurrentWidget(Mant);
+    PageControl->tabBar()->hide();
 
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { Boto2LinAClick(); });
     connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { Boto2LinBClick(); });
@@ -455,6 +459,17 @@ void TTXPERCF::ReixaObtePropietatsCelda(int parCol, int parRow, tM72GridPropieta
 bool TTXPERCF::ReixaValidaCell(int parCol, int parRow, QString& parText, bool)
 {
     tM72StringGridModel& dades = Reixa->Dades();
+    // Backspace walking back over the subkey, cadastral reference and modality blanks a filled cell
+    // (and stays in it) and passes over a blank one.
+    if (fRetrocesPremut && (parCol == cPerSubclave || parCol == cPerRefCat || parCol == cPerModalidad)) {
+        if (parText.trimmed().isEmpty())
+            return true;
+        parText.clear();
+        // The grid puts the typed text back into the refused editor: blanked after it.
+        if (tM72InplaceEdit* editor = Reixa->InplaceEdit())
+            QTimer::singleShot(0, editor, [editor] { editor->setText(QString()); });
+        return false;
+    }
     const QString model = Model();
     const bool posterior = parRow > 0;
     const auto dalt = [&](int parColumna) { return posterior ? dades.Cells(parColumna, parRow - 1) : QString(); };
@@ -670,6 +685,8 @@ bool TTXPERCF::MostraDetallPerceptor(const QString& parModel, int parNumDeclarac
 void TTXPERCF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
     TM72MantGridF::fPreparaSetPosicio(parModificacions);
+    parModificacions[tModFullaEdGlo].pVisible = false;
+    parModificacions[tModFullaEdGlo].pEnabled = false;
     if (!NIF)
         return;
     const tM72Posicio posicio = Posicio();
@@ -902,6 +919,11 @@ bool TTXPERCF::eventFilter(QObject* parObjecte, QEvent* event)
 
 bool TTXPERCF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
+    // The window sees a key before the grid does: the flag lasts while the grid handles it.
+    if (parTecla == VK::Retroces) {
+        fRetrocesPremut = true;
+        QTimer::singleShot(0, this, [this] { fRetrocesPremut = false; });
+    }
     const bool consumida = TM72MantGridF::FormKeyDown(parTecla, parModificadors);
     const tM72StringGridModel& dades = Reixa->Dades();
     if (parTecla == VK::Retroces && Posicio() == poMRReixaCol1 && dades.Row() >= 0

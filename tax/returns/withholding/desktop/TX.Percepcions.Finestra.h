@@ -102,6 +102,8 @@ private:
     int fNumeroOberta = -1;
     bool fINSCopiant = false;
     bool fRetrocesDataBuida = false;
+    // Backspace is being handled (held down, it repeats): the cell it leaves may be blanked.
+    bool fRetrocesPremut = false;
     bool fLlegit = false;
 };
 

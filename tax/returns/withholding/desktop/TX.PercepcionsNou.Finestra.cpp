@@ -5,8 +5,11 @@
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "PassiveControls.h"
+#include "QuestionControl.h"
 #include "StringGrid.h"
 #include "TX.Perceptors.Claus.h"
+#include "TypedEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,6 +55,9 @@ TTXPERNF::TTXPERNF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
             fMarc.NifPerceptor->setEnabled(false);
         for (QWidget* control : fMarc.Marc->findChildren<QWidget*>())
             control->installEventFilter(this);
+        // The frame's group frames in the dialog's colour.
+        for (tM72Marc* marc : fMarc.Marc->findChildren<tM72Marc*>(Qt::FindDirectChildrenOnly))
+            marc->PosaColorMarc(cColorPerceptor);
         fMarc.Marc->show();
     }
     BotoINT->installEventFilter(this);
@@ -80,8 +86,13 @@ void TTXPERNF::showEvent(QShowEvent* event)
     if (fCarregat)
         return;
     fCarregat = true;
-    if (fMarc.Marc && fReixa)
+    if (fMarc.Marc && fReixa) {
         fMarc.Marc->CarregaCamps(NumTaula(), fReixa, fOpcionsClau);
+        // Amounts shown formatted, as the frame's own window shows them (years and counts stay plain).
+        for (tM72Edit* edit : fMarc.Marc->findChildren<tM72Edit*>())
+            if (!qobject_cast<tM72Preg*>(edit->parentWidget()) && edit->Tipus() == tMoneda)
+                edit->PosaTextSenseFormat(edit->TextSenseFormat());
+    }
     EnfocaPerceptor();
     PosaPosicio(poCampsPerceptor);
 }

@@ -7,6 +7,7 @@
 #include "ControlTexts.h"
 #include "DBGrid.h"
 #include "EmpresaTXFixture.h"
+#include "EtiquetesSenceres.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
@@ -109,6 +110,8 @@ TEST_P(Finestra180Test, SummaryPayeesChecksAndGuards)
     ASSERT_EQ(finestra->LletraActiva(), 0);
     EXPECT_EQ(finestra->Reixa[0]->Model().RowCount(), 2);
     CapturaFinestra(finestra.get(), "model180_perceptors" + sufix);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[0]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[0]).join(u'|').toStdString();
+    EXPECT_EQ(finestra->BaseRetencions->text(), FormataImportMoneda(true, Money(1000))) << "as the grid shows it";
 
     // The ledger feeds the first payee: neither it nor all rows may go (26010, 26009).
     auto* detall = finestra->DetallDeclaracio180;

@@ -9,7 +9,9 @@
 #include "DBGrid.h"
 #include "StoredValueCombo.h"
 #include "EmpresaTXFixture.h"
+#include "EtiquetesSenceres.h"
 #include "M72.GLOB.h"
+#include "M72.Defs.Missatges.h"
 #include "PassiveControls.h"
 #include "ProgramaTXDeProva.h"
 #include "QuestionControl.h"
@@ -102,6 +104,8 @@ TEST_P(Finestra190i193Test, Model190TotalsCheckAndEditorsByKey)
     EXPECT_TRUE(finestra->ValidaEditorDetall(d->NifCony)) << "situation 2 declares the spouse";
     EXPECT_EQ(d->EditorActiu(d->NifCony), finestra->ValidaEditorDetall(d->NifCony)) << "one rule for frame and window";
     CapturaFinestra(finestra.get(), "model190_perceptors" + sufix);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[0]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[0]).join(u'|').toStdString();
+    EXPECT_EQ(finestra->Imports.at("PercepcionsDineraries")->text(), FormataImportMoneda(true, Money(20000)));
     d->Clau->setText("G");
     EXPECT_FALSE(finestra->ValidaEditorDetall(d->ContracteRel));
     EXPECT_FALSE(finestra->ValidaEditorDetall(d->Editors.at("AnyNaix")));
@@ -142,6 +146,8 @@ TEST_P(Finestra190i193Test, Model193PendingRowAndRowChecks)
     d->Clau->setText("C");
     EXPECT_FALSE(finestra->ValidaEditorDetall(finestra->Pendent)) << "no pending amounts under key C";
     CapturaFinestra(finestra.get(), "model193_perceptors" + sufix);
+    EXPECT_TRUE(EtiquetesTallades(finestra->PanellDetall[0]).isEmpty()) << EtiquetesTallades(finestra->PanellDetall[0]).join(u'|').toStdString();
+    EXPECT_EQ(finestra->ImportPercepcions->text(), FormataImportMoneda(true, Money(1000)));
     d->Clau->setText("A");
     d->Naturalesa->setText("12");
     modals.Espera(&TM72DLGF::Aceptar);
@@ -158,6 +164,38 @@ TEST_P(Finestra190i193Test, Model193PendingRowAndRowChecks)
     EXPECT_EQ(modals.Textos.last(), TextPrograma(35550));
     EXPECT_TRUE(modals.Inesperats.isEmpty()) << modals.Inesperats.join(u'\n').toStdString();
     finestra->close();
+}
+
+// A refused key, subkey or child count asks the main window for its list.
+TEST(MarcsPerceptors, ARefusedKeyOffersItsSearchList)
+{
+    struct tPrincipal : QObject {
+        QList<qintptr> Cerques;
+        bool event(QEvent* parEvent) override
+        {
+            if (auto* m = dynamic_cast<tM72Missatge*>(parEvent); m && m->Numero() == M72MSG_Busca)
+                Cerques << m->WParam();
+            return QObject::event(parEvent);
+        }
+    } principal;
+    QObject* abans = GLOB()->FormulariPrincipal();
+    GLOB()->PosaFormulariPrincipal(&principal);
+    TDetallADeclaracio190 d190;
+    TDetallADeclaracio193 d193;
+    const auto refusa = [](tM72Edit* parEdit, const char* parText) {
+        QString text = QLatin1String(parText);
+        return !parEdit->OnValida(parEdit, text, true);
+    };
+    EXPECT_TRUE(refusa(d190.Clau, "Z"));
+    d190.Clau->setText(QStringLiteral("B"));
+    EXPECT_TRUE(refusa(d190.Subclau, "99"));
+    d190.Clau->setText(QStringLiteral("A"));
+    EXPECT_TRUE(refusa(d190.Subclau, "1")) << "key A takes no subkey: refused without a list";
+    EXPECT_TRUE(refusa(d190.Editors.at(QStringLiteral("Comput1Fill")), "7"));
+    EXPECT_TRUE(refusa(d193.Clau, "X"));
+    QCoreApplication::processEvents();
+    GLOB()->PosaFormulariPrincipal(abans);
+    EXPECT_EQ(principal.Cerques, (QList<qintptr>{10107, 10110, 10124, 10108}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Finestra190i193Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,10 @@ tTXMarcPerceptor MarcProva180(QWidget* parPare)
     cp->setObjectName("CPostal");
     cp->CampTaula = "R_CP";
     cp->setGeometry(10, 60, 80, 22);
+    // A group frame of its own, which the dialog colours.
+    auto* grup = new tM72Marc(marc.Marc);
+    grup->setObjectName("MarcProva");
+    grup->setGeometry(4, 120, 420, 8);
     marc.Marc->resize(440, 130);
     marc.MarcPerceptors = caixa;
     marc.NifPerceptor = nif;
@@ -151,6 +156,9 @@ TEST_P(FinestraPercepcionsTest, LinesOfAPayeeAgainstTheOpenDeclaration)
     ASSERT_NE(finestra, nullptr);
     Payee(finestra, "115", 9101, "12345678Z");
     ASSERT_EQ(finestra->Estat(), etAlta) << "a payee without lines starts new";
+    EXPECT_FALSE(finestra->PageControl->tabBar()->isVisible()) << "no tabs: the lines' page only";
+    EXPECT_FALSE(finestra->PageControl->isTabVisible(finestra->PageControl->indexOf(finestra->EdGlo)));
+    EXPECT_EQ(finestra->PageControl->currentWidget(), finestra->Mant);
     EXPECT_TRUE(finestra->DeclaracioOberta());
     EXPECT_EQ(finestra->Descripcio->Caption(), "--- NO CONSTA ---");
     tM72StringGridModel& dades = finestra->Reixa->Dades();
@@ -163,6 +171,26 @@ TEST_P(FinestraPercepcionsTest, LinesOfAPayeeAgainstTheOpenDeclaration)
     ASSERT_TRUE(finestra->ReixaValidaCell(cPerPorcenRetencion, 0, porcentatge, false));
     EXPECT_EQ(dades.Cells(cPerRetencion, 0), MonedaATexte(Money::fromString(u"150.0825")));
     dades.PosaCells(cPerPorcenRetencion, 0, porcentatge);
+    // Backspace walking back from the start of a filled modality blanks it and stays; on the blank
+    // cell it goes on to the cadastral reference.
+    dades.Posiciona(cPerModalidad, 0);
+    finestra->Reixa->EntraACellActual();
+    QApplication::processEvents();
+    tM72InplaceEdit* editor = finestra->Reixa->InplaceEdit();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->text().trimmed(), "1");
+    editor->deselect();
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(dades.Col(), cPerModalidad);
+    EXPECT_TRUE(editor->text().trimmed().isEmpty()) << editor->text().toStdString();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QApplication::processEvents();
+    EXPECT_EQ(dades.Col(), cPerRefCat);
+    EXPECT_TRUE(dades.Cells(cPerModalidad, 0).trimmed().isEmpty());
+    finestra->Reixa->AmagaEditor(false);
+    dades.PosaCells(cPerModalidad, 0, "1");
     // A later row's blank date, rate and modality come from the row above.
     Linia(dades, 1, {"", "", "", "REF1", "", "", "", "", "200"});
     QString data, modalitat, percentatge2;
@@ -220,6 +248,9 @@ TEST_P(FinestraPercepcionsTest, TheNewPayeeDialogSavesTheEntry)
     ResponModal("TTXPERNF", [&](QWidget* parDialeg) {
         auto* dialeg = static_cast<TTXPERNF*>(parDialeg);
         ASSERT_NE(dialeg->Marc().Perceptor, nullptr);
+        auto* grup = dialeg->findChild<tM72Marc*>("MarcProva");
+        ASSERT_NE(grup, nullptr);
+        EXPECT_EQ(grup->ColorMarc(), QColor(0, 117, 234));
         static_cast<tM72Edit*>(dialeg->Marc().Perceptor)->setText("PERCEPTOR NUEVO");
         dialeg->BotoFINClick();
         EXPECT_EQ(dialeg->PosicioPerceptor(), poBotonsPerceptor);
