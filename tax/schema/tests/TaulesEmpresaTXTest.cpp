@@ -609,8 +609,6 @@ TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
         {"TX131", "D_P05"},
         {"TX202", "D_FINI_PIM|D_IND_GEM|D_ENT_(L02|L09|NAV|L101|CR)|D_OP12M|D_FPRO|D_CIFRAN"},
         {"TX303", "D_3D|D_M4U0[16]|D_4[HIJKLM]"},
-        {"TX184A", "R_G_AT_BYS|R_G_TRFDED"},
-        {"TX184B", "R_PROV_DED"},
         {"TX200", "D_CL_MAR0[1-9]|D_EC_(BAL|PYG)|D_NIF_SODE?|D_(NOM|NIF)_SEC|D_P02_(INF|ESP)|D_NRS_[1-3]|"
                   "D_NJI(DEC|COA)|D_NIF_GS[1-9]|D_NUM_PER|D_NIF_EP[1-5]|D_COO_[CE][0-9]+|"
                   "D_OFU_?(OPE|NIFT|NOMT|NIFA|NOMA|FCH|VAE|VAR|RNI)[1-5]|D_UTE_(BB|BDT|BDI|NO_T|SI_T)"},
@@ -671,7 +669,7 @@ TEST_F(TaulesEmpresaTXTest, TitlesAndCaptionsOfTheTablesInBothLanguages)
         }
     }
     EXPECT_EQ(ambNumerosCompartits, (QSet<QString>{"TX200", "TX200A", "TX200B", "TX347"}));
-    EXPECT_EQ(pendents, 141);
+    EXPECT_EQ(pendents, 138);
     EXPECT_EQ(text(2300), QStringLiteral("Empresas"));
     EXPECT_EQ(text(2301), QStringLiteral("Número Empresa"));
     EXPECT_EQ(text(2302), QStringLiteral("Nombre"));
