@@ -88,9 +88,14 @@ void tDetallDeclaracioABS::CarregaCamps(QWidget* parContenidor, const tTXReixaDe
 {
     for (QWidget* w : EditorsReixa(parContenidor)) {
         const QVariant valor = parReixa.ValorDetall(CampEditor(w));
-        if (auto* edit = qobject_cast<tM72Edit*>(w))
-            edit->setText(TXDetallDeclaracio::TexteValor(valor, edit->Tipus(), NomesDigits(edit)));
-        else if (auto* preg = qobject_cast<tM72Preg*>(w))
+        if (auto* edit = qobject_cast<tM72Edit*>(w)) {
+            const QString text = TXDetallDeclaracio::TexteValor(valor, edit->Tipus(), NomesDigits(edit));
+            // An amount shows as the grid shows it (1.000,00), as the editor does once left.
+            if (edit->Tipus() == tMoneda)
+                edit->PosaTextSenseFormat(text);
+            else
+                edit->setText(text);
+        } else if (auto* preg = qobject_cast<tM72Preg*>(w))
             MostraPregunta(preg, TXDetallDeclaracio::TexteValor(valor, preg->TipusEditor(), false));
         else if (auto* check = qobject_cast<tM72CheckBox*>(w))
             check->PosaChecked(!valor.isNull() && valor.toString().trimmed() == check->ItemFitxerValorChecked);

@@ -29,6 +29,7 @@ protected:
         nif = Edit("R_NIF_DEC", tCaracter, 1);
         nom = Edit("R_NOMBRE", tCaracter, 0);
         base = Edit("R_IMP_BASE", tMoneda, 0);
+        base->PosaLongitudDecimals(2);
         exercici = Edit("R_EJER_DEV", tCaracter, 2);
         exercici->CaractersValids = {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9'};
     }
@@ -102,6 +103,15 @@ TEST_P(DetallDeclaracioFrameTest, ZeroShowsEmptyAndTypedValuesSaveBack)
     EXPECT_EQ(nif->text().trimmed(), "11111111H");
     EXPECT_EQ(nom->text(), "");
     EXPECT_EQ(base->text(), "0");
+
+    // A stored amount shows as the grid shows it, and reads back as the same value.
+    Connexio().ExecSQL("UPDATE TX180A SET R_IMP_BASE=1234.5 WHERE R_EMPRESA=821");
+    reixa->Obre(821, "0A", 0);
+    reixa->PosaFila(0);
+    tDetallDeclaracioABS::CarregaCamps(&frame, *reixa);
+    EXPECT_EQ(base->text().trimmed(), "1.234,50");
+    EXPECT_EQ(Money::fromVariant(tDetallDeclaracioABS::ValorsCamps(&frame).value("R_IMP_BASE")),
+              Money::fromVariant(QVariant(1234.5)));
 
     // A new record starts blank.
     reixa->ComencaAlta();

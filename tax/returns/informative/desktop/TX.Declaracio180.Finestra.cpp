@@ -108,13 +108,6 @@ bool TTXMantenimentDeclaracio180MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula180(parTaulaDeclaracio);
 }
 
-void TTXMantenimentDeclaracio180MF::CarregaDetallRegistreReixa()
-{
-    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
-    if (LletraActiva() == 0)
-        FormataImportsDetall(PanellDetall[0]);
-}
-
 void TTXMantenimentDeclaracio180MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();

@@ -34,7 +34,6 @@ public:
     bool PotEsborrarRegistreReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override { Q_UNUSED(parControl); return true; }
     // The row's amounts shown as the grid shows them.
-    void CarregaDetallRegistreReixa() override;
 
     // The first page checks the totals against model 115; a grid page adds a payee row.
     void Boto2LinBClick180();

@@ -705,11 +705,7 @@ bool TTXMantenimentDeclaracio184MF::ValidaEditorDetall(QWidget* parControl)
 void TTXMantenimentDeclaracio184MF::CarregaDetallRegistreReixa()
 {
     TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
-    const int i = LletraActiva();
-    if (i < 0)
-        return;
-    FormataImportsDetall(PanellDetall[i]);
-    if (i == 0)
+    if (LletraActiva() == 0)
         MostraRendimentNet();
 }
 

@@ -170,13 +170,6 @@ bool TTXMantenimentDeclaracio190MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula190(parTaulaDeclaracio);
 }
 
-void TTXMantenimentDeclaracio190MF::CarregaDetallRegistreReixa()
-{
-    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
-    if (LletraActiva() == 0)
-        FormataImportsDetall(PanellDetall[0]);
-}
-
 void TTXMantenimentDeclaracio190MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();

@@ -32,7 +32,6 @@ public:
     bool PotEsborrarRegistreReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;
     // The row's amounts shown as the grid shows them.
-    void CarregaDetallRegistreReixa() override;
 
     void Boto2LinBClick190();
     void BotoINSClick190();

@@ -108,13 +108,6 @@ bool TTXMantenimentDeclaracio193MF::Recalcula(tM72Taula& parTaulaDeclaracio)
     return Recalcula193(parTaulaDeclaracio);
 }
 
-void TTXMantenimentDeclaracio193MF::CarregaDetallRegistreReixa()
-{
-    TTXMantenimentDeclaracioAbsReixa::CarregaDetallRegistreReixa();
-    if (LletraActiva() == 0)
-        FormataImportsDetall(PanellDetall[0]);
-}
-
 void TTXMantenimentDeclaracio193MF::MostraResultat()
 {
     TTXMantenimentDeclaracioAbsReixa::MostraResultat();

@@ -39,7 +39,6 @@ public:
     bool PotEsborrarRegistreReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;
     // The row's amounts shown as the grid shows them.
-    void CarregaDetallRegistreReixa() override;
 
     void BotoINSClick193();
     void BotoF2Click();

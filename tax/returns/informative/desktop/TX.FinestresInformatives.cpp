@@ -105,13 +105,6 @@ void DemanaCerca(int parCodi)
         QCoreApplication::postEvent(glob->FormulariPrincipal(), new tM72Missatge(M72MSG_Busca, parCodi, 0));
 }
 
-void FormataImportsDetall(QWidget* parContenidor)
-{
-    for (tM72Edit* e : parContenidor->findChildren<tM72Edit*>())
-        if (e->Tipus() == tMoneda && !qobject_cast<tM72Preg*>(e->parentWidget()))
-            e->PosaTextSenseFormat(e->TextSenseFormat());
-}
-
 std::array<tM72Descripcio*, 3> ResumInformativa(QWidget* parPagina)
 {
     EtiquetaInformativa(parPagina, QStringLiteral("RESUMEN DE LOS DATOS DECLARADOS"), 8, 8, 0, true);

@@ -43,10 +43,6 @@ void EnfocaEditor(QWidget* parEditor);
 // offers its list).
 void DemanaCerca(int parCodi);
 
-// The amount editors of a loaded detail shown as the grid shows them (1.000,00); the row's load
-// writes their plain value.
-void FormataImportsDetall(QWidget* parContenidor);
-
 // The summary page: "RESUMEN DE LOS DATOS DECLARADOS" and the panels D_001, D_002, D_003.
 std::array<tM72Descripcio*, 3> ResumInformativa(QWidget* parPagina);
 // The three boxes of the loaded header ("###,###,###,##0.00;;#": zero shows empty), or empty.
