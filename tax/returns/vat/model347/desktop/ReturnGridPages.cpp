@@ -93,6 +93,8 @@ void PosaColumnesReixa(tM72DBGrid* parReixa, const std::vector<tM72GridPropietat
         parPropietats.Editable = false;
         parPropietats.TitolNumIdioma = c.TitolNumIdioma;
         parPropietats.AmpladaPixelsForcada = c.AmpladaPixelsForcada;
+        parPropietats.AmpladaAutomatica = c.AmpladaAutomatica;
+        parPropietats.Ordenable = c.Ordenable;
         parPropietats.Tipus = c.Tipus;
         parPropietats.Longitud = c.Longitud;
         parPropietats.Decimals = c.Decimals;

@@ -28,7 +28,7 @@ void CreaResumCaselles(QWidget* parPanell, const QColor& parColor, int parTitol,
 // D_001 and D_003 are counts, the others amounts; every panel empty without a return.
 void MostraResumCaselles(std::map<QString, tM72Descripcio*>& parResum, const tM72Taula* parDeclaracio);
 
-// The grid's columns as given (field, title, width, visibility); no cell is editable.
+// The grid's columns as given (field, title, width, visibility, sorting); no cell is editable.
 void PosaColumnesReixa(tM72DBGrid* parReixa, const std::vector<tM72GridPropietatsCelda>& parColumnes);
 // The type, length and decimals of a field of that table's definition in the main context.
 void PosaTipusCamp(tM72GridPropietatsCelda& parColumna, const QString& parTaula);

@@ -35,6 +35,7 @@ QPointer<TTXMantenimentDeclaracio347MF> TXMantenimentDeclaracio347MF;
 namespace {
 
 const QColor cColor347(128, 64, 0);  // 16512 in blue-green-red order
+const QColor cFonsEmpresa347(255, 228, 202);  // 13296895 in blue-green-red order
 
 const char* const cQuarters[4] = {"1T", "2T", "3T", "4T"};
 
@@ -43,6 +44,7 @@ struct tColumna {
     const char* Camp;
     int Titol;
     int Amplada;
+    bool OcupaRestant = false;  // takes the width the other columns leave
 };
 
 std::vector<tColumna> ColumnesA()
@@ -61,7 +63,7 @@ std::vector<tColumna> ColumnesA()
 
 std::vector<tColumna> ColumnesB()
 {
-    return {{"R_NIF_DEC", 31849, 0}, {"R_NIF_REP", 31850, 0}, {"R_NOMBRE", 31851, 0}, {"R_IMPORTE", 31852, 0},
+    return {{"R_NIF_DEC", 31849, 0}, {"R_NIF_REP", 31850, 0}, {"R_NOMBRE", 31851, 0, true}, {"R_IMPORTE", 31852, 0},
             {"R_SITUACIO", 31854, 16}, {"R_REF_CAT", 31853, 0}, {"R_COD_MU", 31855, 50}, {"R_PROVIN", 31856, 30}};
 }
 
@@ -83,6 +85,7 @@ void PosaColumnes(tM72DBGrid* parReixa, const QString& parTaula, const std::vect
         p.Visible = true;
         p.TitolNumIdioma = c.Titol;
         p.AmpladaPixelsForcada = c.Amplada;
+        p.AmpladaAutomatica = c.OcupaRestant;
         PosaTipusCamp(p, parTaula);
         columnes.push_back(p);
     }
@@ -189,6 +192,9 @@ void TTXMantenimentDeclaracio347MF::CreaDeclarats(const QStringList& parCamps)
     tDetallDeclaracioABS* frame = AfegeixReixa(u'A', TextPrograma(31802), parCamps);
     PosaColumnes(Reixa[0], QStringLiteral("TX347A"), ColumnesA());
     Reixa[0]->PosaMostraScrollBarHoritzontal(true);
+    NumeroNom[0]->UsarColorsIndicats = true;
+    NumeroNom[0]->PosaColorMarc(cColor347);
+    NumeroNom[0]->Color = cFonsEmpresa347;
     auto* g = new QGridLayout(frame);
     g->setContentsMargins(4, 2, 4, 2);
     g->setHorizontalSpacing(6);

@@ -113,6 +113,9 @@ void TTXMantenimentDeclaracio349MF::CreaResum()
 {
     CreaResumCaselles(PanellCaselles, cColor349, 35705,
                       {{"D_001", 35706}, {"D_002", 35707}, {"D_003", 35708}, {"D_004", 35709}}, Resum);
+    if (GLOB() && !GLOB()->EdicioFontName.isEmpty())
+        for (auto& [camp, panell] : Resum)
+            panell->setFont(QFont(GLOB()->EdicioFontName, GLOB()->EdicioFontSize));
 }
 
 void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
@@ -127,10 +130,17 @@ void TTXMantenimentDeclaracio349MF::CreaPagina(int parPagina)
         p.Visible = c > 0;
         p.AmpladaPixelsForcada = c > 0 ? 0 : -1000;
         p.TitolNumIdioma = c > 0 ? cTitols[parPagina - 1] + c - 1 : 0;
+        // The operator's country and number can be sorted by; the name fills the grid.
+        p.Ordenable = camps[c] == QLatin1String("R_PAIS") || camps[c] == QLatin1String("R_NIF_COM") ? tM72Co_Si
+                                                                                                    : tM72Co_No;
+        p.AmpladaAutomatica = camps[c] == QLatin1String("R_NOMBRE");
         PosaTipusCamp(p, QLatin1String(cTaules[parPagina - 1]));
         columnes.push_back(p);
     }
     PosaColumnesReixa(Reixa[parPagina - 1], columnes);
+    tM72DBGridOpcions opcions = Reixa[parPagina - 1]->Opcions();
+    opcions.Posa(todbGrid_PermetOrdenarColumnes);
+    Reixa[parPagina - 1]->PosaOpcions(opcions);
     auto* g = new QGridLayout(frame);
     g->setContentsMargins(4, 2, 4, 2);
     g->setHorizontalSpacing(6);

@@ -21,6 +21,8 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -107,12 +109,27 @@ TEST_P(Finestra347Test, SummaryDeclaredPartiesAndTheirRules)
     EXPECT_EQ(finestra->Reixa[1]->Model().RowCount(), 1);
     EXPECT_EQ(finestra->Editors["RefCadastral"]->text().trimmed(), QStringLiteral("9872023VH5797S0001WX"));
     CapturaFinestra(finestra.get(), "model347_inmuebles" + sufix);
+    // The tenant's name takes the width the other columns leave.
+    {
+        tM72DBGrid* reixa = finestra->Reixa[1];
+        QHeaderView* titols = reixa->Site()->horizontalHeader();
+        EXPECT_EQ(titols->length(), reixa->Site()->viewport()->width());
+        for (int c = 0; c < 8; ++c)
+            if (c != 2)
+                EXPECT_GT(reixa->ColWidths(2), reixa->ColWidths(c)) << c;
+    }
 
     finestra->PageControl->setCurrentIndex(1);
     QApplication::processEvents();
     ASSERT_EQ(finestra->LletraActiva(), 0);
     EXPECT_EQ(finestra->Reixa[0]->Model().RowCount(), 2);
     CapturaFinestra(finestra.get(), "model347_declarados" + sufix);
+    // The company's panel over the declared parties: its own frame and background.
+    {
+        const QImage empresa = finestra->NumeroNom[0]->grab().toImage();
+        EXPECT_EQ(empresa.pixelColor(0, empresa.height() / 2), QColor(128, 64, 0));
+        EXPECT_EQ(empresa.pixelColor(empresa.width() - 3, empresa.height() / 2), QColor(255, 228, 202));
+    }
     // The grid is titled from its own texts; the province column is forced narrow.
     tM72GridPropietatsCelda p;
     finestra->Reixa[0]->OnObtePropietatsDBCelda(finestra->Reixa[0], p, 3, {}, {});

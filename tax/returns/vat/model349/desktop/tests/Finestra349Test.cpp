@@ -20,6 +20,7 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 namespace {
@@ -74,6 +75,16 @@ protected:
         QApplication::processEvents();
         return finestra;
     }
+    // A click on the title of column parCol of the grid on the page parPagina (1 or 2).
+    static void ClicaTitol(TTXMantenimentDeclaracio349MF& parFinestra, int parPagina, int parCol)
+    {
+        parFinestra.PageControl->setCurrentIndex(parPagina);
+        QApplication::processEvents();
+        QHeaderView* titols = parFinestra.Reixa[parPagina - 1]->Site()->horizontalHeader();
+        QTest::mouseClick(titols->viewport(), Qt::LeftButton, {},
+                          QPoint(titols->sectionViewportPosition(parCol) + 5, titols->height() / 2));
+        QApplication::processEvents();
+    }
 };
 
 TEST_P(Finestra349Test, BoxesCommunityNumbersAndTheMemberStateCheck)
@@ -81,8 +92,19 @@ TEST_P(Finestra349Test, BoxesCommunityNumbersAndTheMemberStateCheck)
     const int empresa = MySql() ? 3492 : 3491;
     const QString sufix = MySql() ? QStringLiteral("_mysql") : QString();
     RespostesModals modals;
+    // The boxes show their figures in the program's edit font.
+    const QString fontEdicio = GLOB()->EdicioFontName;
+    const int midaEdicio = GLOB()->EdicioFontSize;
+    GLOB()->EdicioFontName = QStringLiteral("Liberation Serif");
+    GLOB()->EdicioFontSize = 12;
     auto finestra = Obre(empresa);
+    GLOB()->EdicioFontName = fontEdicio;
+    GLOB()->EdicioFontSize = midaEdicio;
     ASSERT_EQ(finestra->Estat(), etMostra);
+    for (const auto& [camp, panell] : finestra->Resum) {
+        EXPECT_EQ(panell->font().family(), QStringLiteral("Liberation Serif")) << camp.toStdString();
+        EXPECT_EQ(panell->font().pointSize(), 12) << camp.toStdString();
+    }
 
     // No operations: the check stops on page A without a message.
     finestra->ComprovaEstatsMembres();
@@ -136,6 +158,31 @@ TEST_P(Finestra349Test, BoxesCommunityNumbersAndTheMemberStateCheck)
     finestra->ComprovaEstatsMembres();
     EXPECT_EQ(modals.Textos.last(), TextPrograma(35754));
     EXPECT_EQ(finestra->LletraActiva(), -1);
+
+    // Both grids sort by the country and by the community number, by nothing else; the name
+    // column takes the width the others leave.
+    for (int pagina : {1, 2}) {
+        tM72DBGrid* reixa = finestra->Reixa[pagina - 1];
+        ClicaTitol(*finestra, pagina, 1);
+        EXPECT_EQ(reixa->ColumnesOrdenades(), QStringLiteral("1")) << pagina;
+        ClicaTitol(*finestra, pagina, 1);
+        EXPECT_EQ(reixa->ColumnesOrdenades(), QStringLiteral("-1")) << pagina;
+        ClicaTitol(*finestra, pagina, 2);
+        EXPECT_EQ(reixa->ColumnesOrdenades(), QStringLiteral("2")) << pagina;
+        ClicaTitol(*finestra, pagina, 3);
+        ClicaTitol(*finestra, pagina, 4);
+        EXPECT_EQ(reixa->ColumnesOrdenades(), QStringLiteral("2")) << pagina;
+        QHeaderView* titols = reixa->Site()->horizontalHeader();
+        EXPECT_EQ(titols->length(), reixa->Site()->viewport()->width()) << pagina;
+        EXPECT_GT(reixa->ColWidths(3), reixa->ColWidths(2)) << pagina;
+    }
+    ClicaTitol(*finestra, 1, 1);
+    ClicaTitol(*finestra, 1, 1);
+    finestra->Reixa[0]->PosaRow(0);
+    EXPECT_EQ(finestra->Reixa[0]->ObteValorDBFilaActiva(1).toString().trimmed(), QStringLiteral("IT"));
+    CapturaFinestra(finestra.get(), "model349_operaciones_ordenadas" + sufix);
+    finestra->PageControl->setCurrentIndex(0);
+    QApplication::processEvents();
 
     // A number typed with the page's country in front is kept without it.
     finestra->PageControl->setCurrentIndex(1);
