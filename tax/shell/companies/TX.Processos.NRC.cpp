@@ -9,6 +9,7 @@
 #include "M72.Defs.Missatges.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "Money.h"
+#include "QuestionLookups.h"
 #include "TX.Processos.NRC_B.h"
 #include "WinPaths.h"
 
@@ -87,6 +88,12 @@ QDate DataTreballNRC(tM72DadesDeThread* parContext)
     return data.isValid() ? data : QDate::currentDate();
 }
 
+bool EsPeriodeNRC(const QString& parPeriode)
+{
+    return DonaDescripcioSegonsTipus(parPeriode, tM72PregTXPeriode, false, QString()).Valid
+           || DonaDescripcioSegonsTipus(parPeriode, tM72PregTXPeriode1P2P3P, false, QString()).Valid;
+}
+
 QString tTXRespostesNRC::Ruta() const
 {
     return winpaths::toLocal(Carpeta + Arxiu);
@@ -130,8 +137,14 @@ tM72LisrDefArrayObjecteFormulari tTXDialegNRC::DefineixPreguntes(tM72DadesDeThre
     tM72DialegDefObjecteFormulari tipus = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Tipus"), fTextBase + 1);
     tipus.NumeroColumnes = 2;
     tipus.ItemIndexPredefinitRadiooCombo = 0;
-    tM72DialegDefObjecteFormulari periode = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Periode"), fTextBase + 2);
-    periode.TipusPreg = tM72PregTXPeriode;
+    // The period question kind refuses model 202's instalments, which the files carry as they
+    // are: the period is an edit that the dialog checks itself (EsPeriodeNRC).
+    tM72DialegDefObjecteFormulari periode = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Periode"), fTextBase + 2);
+    periode.Longitud = 2;
+    periode.LongitudMaxima = 2;
+    periode.Majuscules = true;
+    periode.AdmetBuit = true;
+    periode.TeValidacioEspecial = true;
     tM72DialegDefObjecteFormulari banc = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Banc"), fTextBase + 3);
     banc.TipusPreg = tM72PregBancs;
     banc.TeValidacioEspecial = true;
@@ -166,6 +179,11 @@ bool tTXDialegNRC::ValidaCanviControl(const tM72EstatControl& parControl, tM72Da
                                       const tM72Opcions& parOpcions, tM72Opcions& parOpcionsResposta, QString& parMissatge)
 {
     tM72TrarDef::ValidaCanviControl(parControl, parThread, parOpcions, parOpcionsResposta, parMissatge);
+    if (parControl.Nom.compare(QLatin1String("Periode"), Qt::CaseInsensitive) == 0) {
+        // A code that is no period keeps the user on it; blank is left to the run's check.
+        const QString periode = parControl.Text.trimmed();
+        return periode.isEmpty() || EsPeriodeNRC(periode);
+    }
     if (parControl.Nom.compare(QLatin1String("Banc"), Qt::CaseInsensitive) != 0)
         return true;
     const QString banc = parControl.Text.trimmed();
@@ -178,10 +196,11 @@ bool tTXDialegNRC::ValidaCanviControl(const tM72EstatControl& parControl, tM72Da
 bool tTXDialegNRC::ComprovaPreguntes(tM72ParemetresProces& parParametres, const tTXRespostesNRC& parRespostes) const
 {
     const bool senseBanc = parRespostes.Banc.isEmpty();
-    if (!parRespostes.Periode.isEmpty() && !senseBanc)
+    const bool ambPeriode = EsPeriodeNRC(parRespostes.Periode);
+    if (ambPeriode && !senseBanc)
         return true;
     parParametres.Resultat = rp_ContinuaPreguntes;
-    parParametres.ControlAEnfocar = senseBanc && !parRespostes.Periode.isEmpty() ? QStringLiteral("Banc") : QStringLiteral("Periode");
+    parParametres.ControlAEnfocar = senseBanc && ambPeriode ? QStringLiteral("Banc") : QStringLiteral("Periode");
     parParametres.DialegTitol = cTitolAtencio;
     parParametres.DialegDescripcio = fTextBase + (parParametres.ControlAEnfocar == QLatin1String("Banc") ? cTextFaltaBanc : cTextFaltaPeriode);
     parParametres.DialegBotons = mbOK;

@@ -30,6 +30,10 @@ inline constexpr int cHelpRecepcioNRC = 8050;
 // The user's working date the files carry; today when the context has none.
 QDate DataTreballNRC(tM72DadesDeThread* parContext);
 
+// Whether the dialogs take the period: a period of the question kind tM72PregTXPeriode
+// (quarters, months, the year) or one of model 202's instalments "1P" to "3P".
+bool EsPeriodeNRC(const QString& parPeriode);
+
 // The answers of either dialog as the runs read them.
 struct tTXRespostesNRC {
     int NumDeclaracio = 0;

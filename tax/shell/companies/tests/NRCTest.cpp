@@ -184,6 +184,15 @@ TEST(NRCRules, DetailsOfTheYearAndItsAmounts)
     EXPECT_EQ(BancDeCompteNRC(QStringLiteral("21000813610123456789")), QStringLiteral("2100"));
 }
 
+// The dialogs take the period question's codes and model 202's instalments, nothing else.
+TEST(NRCRules, ThePeriodsTheDialogsTake)
+{
+    for (const char* periode : {"1T", " 4T ", "AN", "1", "12", "1P", "2P", "3P"})
+        EXPECT_TRUE(EsPeriodeNRC(QLatin1String(periode))) << periode;
+    for (const char* periode : {"", "5T", "4P", "0P", "13", "0A", "1X"})
+        EXPECT_FALSE(EsPeriodeNRC(QLatin1String(periode))) << periode;
+}
+
 TEST_P(NRCTest, TheAnswerStoresEachNrcOrItsErrorInItsReturn)
 {
     QStringList registres{CapcaleraResposta(),

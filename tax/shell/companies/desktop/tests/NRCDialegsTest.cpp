@@ -71,6 +71,7 @@ protected:
     void Neteja()
     {
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=40"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TX202 WHERE D_EMPRESA=40"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=40"));
     }
     static QString Pantalla()
@@ -148,6 +149,45 @@ TEST_P(NRCDialegsTest, TheRequestWindowTakesTheBanksSuffixAndFileAndWritesTheFil
     EXPECT_EQ(bytes.left(17), QByteArray("021B99999999-001 "));
     EXPECT_EQ(bytes.mid(258 + 74, 12), QByteArray("000000123456"));
     EXPECT_EQ(bytes.mid(2 * 258, 12), QByteArray("080000300001"));
+}
+
+// Model 202's instalments are typed as they are; a code that is no period keeps the focus.
+TEST_P(NRCDialegsTest, TheRequestWindowTakesAnInstalmentOfModel202)
+{
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_202='S', E_202_PER='T' WHERE E_NUMERO=40"));
+    tTXArraySQL sql;
+    DonaSQLCreaDeclaracionsPeriodes(QStringLiteral("202"), peP1, peP1, sql, context);
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("EMPRESA"), 40);
+    ASSERT_TRUE(ExecutaSQLAmbOpcions(sql, opcions, &Connexio()));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TX202 SET D_FECHA='2018-04-20', D_SOL_NRC='S' WHERE D_EMPRESA=40"));
+    bool refusat = false;
+    QString acceptat;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        Escriu(Edit(f, "Periode"), QStringLiteral("5T"));
+        refusat = QApplication::focusWidget() == Edit(f, "Periode");
+        Escriu(Edit(f, "Periode"), QStringLiteral("1p"));
+        acceptat = Edit(f, "Periode")->TextSenseFormat().trimmed();
+        Escriu(Edit(f, "Banc"), QStringLiteral("2100"));
+        f->BotoINT->setFocus();
+        QApplication::processEvents();
+        CapturaFinestra(f, QStringLiteral("SolicitudNRC202_") + Pantalla());
+        f->BotoINT->click();
+        QApplication::processEvents();
+        f->BotoESC->click();
+    });
+    ObreSolicitudNRC();
+    EXPECT_TRUE(refusat);
+    EXPECT_EQ(acceptat, QStringLiteral("1P"));
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+    QFile fitxer(QDir(carpeta).filePath(arxiu));
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fitxer.readAll();
+    // Only 202 is asked under an instalment: header, its detail, trailer.
+    ASSERT_EQ(bytes.size(), 3 * 258);
+    EXPECT_EQ(bytes.mid(258, 2) + bytes.mid(258 + 7, 3) + bytes.mid(258 + 14, 2), QByteArray("052021P"));
+    EXPECT_EQ(bytes.mid(258 + 18, 9), QByteArray("E30000030"));
 }
 
 TEST_P(NRCDialegsTest, TheReceptionWindowSearchesItsFileAndStoresTheAnswer)
