@@ -756,7 +756,10 @@ void TM61Taula::Next()
     const int moviment = binding.d4skip(fDades, 1);
     if (moviment < 0)
         ErrorMotor(QStringLiteral("Error al ir al registro siguiente"), moviment);
-    if (moviment == r4success && EscanejaEndavant(1) == kRegistreAcceptat) {
+    // The next record is usually accepted as it stands; the scan looks further when it is not.
+    if (moviment == r4success
+        && ((!binding.d4eof(fDades) && ProvaRegistre(binding) == kRegistreAcceptat)
+            || EscanejaEndavant(1) == kRegistreAcceptat)) {
         fBof = false;
     } else {
         // Eof stays on the last record, as the datasets of the platform do.
@@ -835,11 +838,6 @@ bool TM61Taula::IsEmpty()
     return !Active() || (fEof && fBof && MotorAlFinal());
 }
 
-void TM61Taula::CheckBrowseMode()
-{
-    if (fEstat == TDataSetState::dsEdit || fEstat == TDataSetState::dsInsert)
-        Post();
-}
 
 void TM61Taula::Edit()
 {

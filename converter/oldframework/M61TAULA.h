@@ -192,7 +192,11 @@ public:
     void Post();
     void Cancel();
     void Delete();
-    void CheckBrowseMode();
+    void CheckBrowseMode()
+    {
+        if (fEstat == TDataSetState::dsEdit || fEstat == TDataSetState::dsInsert)
+            Post();
+    }
     void Refresh();
 
     TM61Camp FieldByName(const QString& parNom);

@@ -351,12 +351,21 @@ void copyRecord(std::string& parDesti, const char* parOrigen, size_t parLongitud
         parDesti.assign(parOrigen, parLongitud);
 }
 
+bool readRecordBytesFromFile(DATA4& data, long rec, std::string& out);
+
 bool readRecordBytes(DATA4& data, long rec, std::string& out)
 {
     if (rec >= data.cacheFirst && rec < data.cacheFirst + data.cacheCount) {
         copyRecord(out, data.cache.data() + size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);
         return true;
     }
+    return readRecordBytesFromFile(data, rec, out);
+}
+
+// Kept apart from the read of a cached record, which a walk over the file takes for nearly
+// every record.
+[[gnu::noinline]] bool readRecordBytesFromFile(DATA4& data, long rec, std::string& out)
+{
     // Read ahead only while the records are taken in file order; a seek reads its one record.
     const bool sequential = data.cacheCount > 0 && rec == data.cacheFirst + data.cacheCount;
     const long wanted = sequential || rec == 1 ? std::max<long>(1, 65536 / std::max<int>(1, data.recordLength)) : 1;
