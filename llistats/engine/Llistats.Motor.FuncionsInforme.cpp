@@ -355,7 +355,9 @@ double ArrodoneixDecimal(double parValor, qint32 parDecimals)
             const double marge = (escalat > 1.0 ? escalat : 1.0) * 1e-12;
             const bool amunt = std::fabs(fraccio - 0.5) > marge ? fraccio > 0.5
                                                                 : absolut >= (2 * enter + 1) / (2 * escala);
-            const double arrodonit = (amunt ? enter + 1 : enter) / escala;
+            // Added as a number rather than chosen by a jump: which way amounts round is as good
+            // as random, and a mispredicted jump costs more than the rest of the rounding.
+            const double arrodonit = (enter + double(amunt)) / escala;
             return arrodonit == 0 ? 0.0 : (parValor < 0 ? -arrodonit : arrodonit);
         }
     }
