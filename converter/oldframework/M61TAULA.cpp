@@ -566,14 +566,6 @@ void TM61Taula::OblidaCampsMotor() const
     fCampsRecents.fill({});
 }
 
-TM61Camp TM61Taula::FieldByName(const QString& parNom)
-{
-    FIELD4* camp = DonaCampMotor(parNom);
-    if (!camp)
-        ErrorCampInexistent(parNom);
-    return TM61Camp(this, camp);
-}
-
 void TM61Taula::ErrorCampInexistent(const QString& parNom) const
 {
     throw EM61TaulaError(QStringLiteral("Campo %1 no encontrado en la tabla %2").arg(parNom, DonaNomComplet()));

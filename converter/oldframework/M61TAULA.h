@@ -199,7 +199,14 @@ public:
     }
     void Refresh();
 
-    TM61Camp FieldByName(const QString& parNom);
+    // Raises EM61TaulaError when the open table has no such field.
+    TM61Camp FieldByName(const QString& parNom)
+    {
+        FIELD4* camp = DonaCampMotor(parNom);
+        if (!camp)
+            ErrorCampInexistent(parNom);
+        return TM61Camp(this, camp);
+    }
     // Null when the table has no such field.
     FIELD4* DonaCampMotor(const QString& parNom) const
     {
