@@ -534,13 +534,18 @@ QList<TIndexDef> TM61Taula::IndexDefs() const
     return definicions;
 }
 
-FIELD4* TM61Taula::DonaCampMotor(const QString& parNom) const
+FIELD4* TM61Taula::DonaCampMotorPerNom(const QString& parNom) const
 {
     if (!Active())
         return nullptr;
     for (const CampRecent& recent : fCampsRecents)
         if (recent.Camp && recent.Nom == parNom)
             return recent.Camp;
+    return BuscaCampMotor(parNom);
+}
+
+FIELD4* TM61Taula::BuscaCampMotor(const QString& parNom) const
+{
     FIELD4* camp = fCampsMotor.value(parNom);
     if (!camp) {
         const int numero = Binding().d4fieldNumber(fDades, parNom.toLatin1().constData());
@@ -561,12 +566,9 @@ void TM61Taula::OblidaCampsMotor() const
     fCampsRecents.fill({});
 }
 
-TM61Camp TM61Taula::FieldByName(const QString& parNom)
+void TM61Taula::ErrorCampInexistent(const QString& parNom) const
 {
-    FIELD4* camp = DonaCampMotor(parNom);
-    if (!camp)
-        throw EM61TaulaError(QStringLiteral("Campo %1 no encontrado en la tabla %2").arg(parNom, DonaNomComplet()));
-    return TM61Camp(this, camp);
+    throw EM61TaulaError(QStringLiteral("Campo %1 no encontrado en la tabla %2").arg(parNom, DonaNomComplet()));
 }
 
 QStringList TM61Taula::FieldNames() const
@@ -627,29 +629,42 @@ QByteArray TM61Taula::ClauRegistre(char* parTipus) const
 
 int TM61Taula::ProvaRegistre()
 {
-    TW14PtrCBDLL& binding = Binding();
-    if (!fMostraEsborrats && binding.d4deleted(fDades))
+    return ProvaRegistre(Binding());
+}
+
+inline int TM61Taula::ProvaRegistre(TW14PtrCBDLL& parBinding)
+{
+    if (!fMostraEsborrats && parBinding.d4deleted(fDades))
         return 1;
-    if (RangActiu && binding.d4tagSelected(fDades)) {
-        char tipus = 'C';
-        const QByteArray clau = ClauRegistre(&tipus);
-        if (tipus == 'N' || tipus == 'D') {
-            const double valor = clau.toDouble();
-            if (valor < RangBaixNumeric)
-                return kRegistreSotaRang;
-            if (valor > RangAltNumeric)
-                return kRegistrePassatRang;
-        } else {
-            const QByteArray baix = Codifica(RangBaix);
-            const QByteArray alt = Codifica(RangAlt);
-            if (clau.left(baix.size()) < baix)
-                return kRegistreSotaRang;
-            if (clau.left(alt.size()) > alt)
-                return kRegistrePassatRang;
-        }
+    if (RangActiu) {
+        if (const int rang = ProvaRang(parBinding); rang != kRegistreAcceptat)
+            return rang;
     }
-    if (fFiltered && fExpressioFiltre && !binding.expr4true(fExpressioFiltre))
+    if (fFiltered && fExpressioFiltre && !parBinding.expr4true(fExpressioFiltre))
         return 1;
+    return kRegistreAcceptat;
+}
+
+int TM61Taula::ProvaRang(TW14PtrCBDLL& parBinding)
+{
+    if (!parBinding.d4tagSelected(fDades))
+        return kRegistreAcceptat;
+    char tipus = 'C';
+    const QByteArray clau = ClauRegistre(&tipus);
+    if (tipus == 'N' || tipus == 'D') {
+        const double valor = clau.toDouble();
+        if (valor < RangBaixNumeric)
+            return kRegistreSotaRang;
+        if (valor > RangAltNumeric)
+            return kRegistrePassatRang;
+    } else {
+        const QByteArray baix = Codifica(RangBaix);
+        const QByteArray alt = Codifica(RangAlt);
+        if (clau.left(baix.size()) < baix)
+            return kRegistreSotaRang;
+        if (clau.left(alt.size()) > alt)
+            return kRegistrePassatRang;
+    }
     return kRegistreAcceptat;
 }
 
@@ -659,9 +674,9 @@ int TM61Taula::EscanejaEndavant(int parPas)
 {
     TW14PtrCBDLL& binding = Binding();
     for (;;) {
-        if (MotorAlFinal())
+        if (binding.d4eof(fDades))
             return kRegistrePassatRang;
-        const int resultat = ProvaRegistre();
+        const int resultat = ProvaRegistre(binding);
         if (resultat == kRegistreAcceptat)
             return resultat;
         if (parPas > 0 && resultat == kRegistrePassatRang)
@@ -733,7 +748,10 @@ void TM61Taula::Next()
     const int moviment = binding.d4skip(fDades, 1);
     if (moviment < 0)
         ErrorMotor(QStringLiteral("Error al ir al registro siguiente"), moviment);
-    if (moviment == r4success && EscanejaEndavant(1) == kRegistreAcceptat) {
+    // The next record is usually accepted as it stands; the scan looks further when it is not.
+    if (moviment == r4success
+        && ((!binding.d4eof(fDades) && ProvaRegistre(binding) == kRegistreAcceptat)
+            || EscanejaEndavant(1) == kRegistreAcceptat)) {
         fBof = false;
     } else {
         // Eof stays on the last record, as the datasets of the platform do.
@@ -812,11 +830,6 @@ bool TM61Taula::IsEmpty()
     return !Active() || (fEof && fBof && MotorAlFinal());
 }
 
-void TM61Taula::CheckBrowseMode()
-{
-    if (fEstat == TDataSetState::dsEdit || fEstat == TDataSetState::dsInsert)
-        Post();
-}
 
 void TM61Taula::Edit()
 {

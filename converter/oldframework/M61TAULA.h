@@ -192,12 +192,31 @@ public:
     void Post();
     void Cancel();
     void Delete();
-    void CheckBrowseMode();
+    void CheckBrowseMode()
+    {
+        if (fEstat == TDataSetState::dsEdit || fEstat == TDataSetState::dsInsert)
+            Post();
+    }
     void Refresh();
 
-    TM61Camp FieldByName(const QString& parNom);
+    // Raises EM61TaulaError when the open table has no such field.
+    TM61Camp FieldByName(const QString& parNom)
+    {
+        FIELD4* camp = DonaCampMotor(parNom);
+        if (!camp)
+            ErrorCampInexistent(parNom);
+        return TM61Camp(this, camp);
+    }
     // Null when the table has no such field.
-    FIELD4* DonaCampMotor(const QString& parNom) const;
+    FIELD4* DonaCampMotor(const QString& parNom) const
+    {
+        // A name written as a literal at the call comes back with the same characters each
+        // time: a loop over the records finds its fields without comparing their names.
+        for (const CampRecent& recent : fCampsRecents)
+            if (recent.Nom.constData() == parNom.constData() && recent.Camp && recent.Nom.size() == parNom.size())
+                return recent.Camp;
+        return DonaCampMotorPerNom(parNom);
+    }
     QStringList FieldNames() const;
     int FieldCount() const;
     QList<TIndexDef> IndexDefs() const;
@@ -263,6 +282,13 @@ private:
     void RetiraRegistreAfegit(long parRegistre);
     int EscanejaEndavant(int parPas);
     bool EsAcceptat();
+    // The range half of the record test and the cold halves of the field lookup and
+    // FieldByName, kept out of the paths a read of every record takes.
+    int ProvaRegistre(TW14PtrCBDLL& parBinding);
+    [[gnu::noinline]] int ProvaRang(TW14PtrCBDLL& parBinding);
+    FIELD4* DonaCampMotorPerNom(const QString& parNom) const;
+    [[gnu::cold]] FIELD4* BuscaCampMotor(const QString& parNom) const;
+    [[noreturn, gnu::cold]] void ErrorCampInexistent(const QString& parNom) const;
 
     QString fSubdir;
     QString fTableName;

@@ -338,20 +338,27 @@ double ArrodoneixDecimal(double parValor, qint32 parDecimals)
 {
     // Where the scaled value is far from a half, the digit the decimal text would round on is
     // the same as the scaled value's: the result is its integer part, or the next one, over
-    // the power of ten, the same double the text would give. Near a half, with negative
-    // decimals (whose power of ten is inexact), beyond 2^52 or not finite, the text decides.
+    // the power of ten, the same double the text would give. Near a half the text ends in that
+    // half exactly when the value is the double nearest the half (no other text of as few
+    // digits reads back as it while its last place is under a tenth of the scale), and is
+    // above it when the value is above that double: comparing with it decides as the text
+    // does. With negative decimals (whose power of ten is inexact), beyond 2^48 or not
+    // finite, the text decides.
     if (parDecimals >= 0 && parDecimals <= 22) {
         const double escala = kExactPowers[parDecimals];
-        const double escalat = std::fabs(parValor) * escala;
-        if (escalat < 4503599627370496.0) {
+        const double absolut = std::fabs(parValor);
+        const double escalat = absolut * escala;
+        if (escalat < 281474976710656.0) {
             const double enter = double(qint64(escalat));
             const double fraccio = escalat - enter;
             // The product carries at most a few units of its last place of error.
             const double marge = (escalat > 1.0 ? escalat : 1.0) * 1e-12;
-            if (std::fabs(fraccio - 0.5) > marge) {
-                const double arrodonit = (fraccio > 0.5 ? enter + 1 : enter) / escala;
-                return arrodonit == 0 ? 0.0 : (parValor < 0 ? -arrodonit : arrodonit);
-            }
+            const bool amunt = std::fabs(fraccio - 0.5) > marge ? fraccio > 0.5
+                                                                : absolut >= (2 * enter + 1) / (2 * escala);
+            // Added as a number rather than chosen by a jump: which way amounts round is as good
+            // as random, and a mispredicted jump costs more than the rest of the rounding.
+            const double arrodonit = (enter + double(amunt)) / escala;
+            return arrodonit == 0 ? 0.0 : (parValor < 0 ? -arrodonit : arrodonit);
         }
     }
     return ArrodoneixDecimalPerText(parValor, parDecimals);

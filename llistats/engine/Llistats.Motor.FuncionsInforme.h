@@ -13,6 +13,7 @@ void RegistraFuncionsInforme(TFunctionStringList& parTaula);
 // 2.675 with 2 decimals is 2.68, -2.5 with 0 is -3. Raises the invalid-operation error
 // when Value x 10^Decimals does not fit 64 bits.
 double ArrodoneixDecimal(double parValor, qint32 parDecimals);
-// The same through the shortest decimal text always: what ArrodoneixDecimal answers by, and
-// must agree with, where the value is near a half.
+// The same through the shortest decimal text always: what ArrodoneixDecimal answers by where
+// the scaled value cannot decide (negative decimals, large or not finite values), and must
+// agree with everywhere.
 double ArrodoneixDecimalPerText(double parValor, qint32 parDecimals);

@@ -2,6 +2,11 @@
 // to its window shown: both started as programs, in turns, logged in from the command line on
 // a common database prepared once. The ratio is what the program's start-up adds (the goal is
 // 3). Run it under a display (xvfb-run -a) for the real measure; offscreen it runs too.
+//
+// The log-in's password check is slow on purpose (a salted hash of many iterations, against
+// guessing) and alone takes several times the bare window; each turn also times one check of
+// the same password here, and the second ratio is the program's time without it over the bare
+// window's: what the rest of the start-up adds.
 
 #include "M72.BD.h"
 #include "M72.GLOB.h"
@@ -96,7 +101,8 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
     }
     const QProcessEnvironment entorn = Entorn(arrel.Carpeta.path());
     const QStringList entrada = {QStringLiteral("X"), QStringLiteral("/PSW=clave1")};
-    double programa = 0, nua = 0;
+    static const QString clauGuardada = DonaHashClauUsuari(QStringLiteral("clave1"));
+    double programa = 0, nua = 0, comprovacio = 0;
     for (auto _ : parEstat) {
         const double segonsPrograma = Mesura(QStringLiteral(TAXORA7_MESURAT), entrada, entorn);
         const double segonsNua = Mesura(QStringLiteral(FINESTRA_NUA), {}, entorn);
@@ -105,13 +111,25 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
             parEstat.SkipWithError("a window did not show");
             return;
         }
+        QElapsedTimer rellotge;
+        rellotge.start();
+        const bool correcta = ComprovaClauUsuari(clauGuardada, QStringLiteral("clave1")) == tM72ComprovacioClau::Correcta;
+        const double segonsComprovacio = rellotge.nsecsElapsed() / 1e9;
+        if (!correcta) {
+            gFallat = true;
+            parEstat.SkipWithError("the password check refused the right password");
+            return;
+        }
         programa += segonsPrograma;
         nua += segonsNua;
+        comprovacio += segonsComprovacio;
         parEstat.SetIterationTime(segonsPrograma);
     }
     parEstat.counters["seconds_taxora7"] = benchmark::Counter(programa, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_bare_window"] = benchmark::Counter(nua, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_password_check"] = benchmark::Counter(comprovacio, benchmark::Counter::kAvgIterations);
     parEstat.counters["taxora7/bare"] = programa / nua;
+    parEstat.counters["taxora7_less_check/bare"] = (programa - comprovacio) / nua;
 }
 
 // Several runs, of which the median, spread, minimum and maximum are printed.

@@ -341,12 +341,31 @@ bool lockWithAttempts(CODE4& code, int fd, uint64_t start, uint64_t length, bool
 
 void invalidateCache(DATA4& data) { data.cacheCount = 0; }
 
+// A record copied over one of the same length in place: a move between records of a table
+// copies two of them, and the string's own assignment checks more than it copies.
+void copyRecord(std::string& parDesti, const char* parOrigen, size_t parLongitud)
+{
+    if (parDesti.size() == parLongitud)
+        std::memcpy(parDesti.data(), parOrigen, parLongitud);
+    else
+        parDesti.assign(parOrigen, parLongitud);
+}
+
+bool readRecordBytesFromFile(DATA4& data, long rec, std::string& out);
+
 bool readRecordBytes(DATA4& data, long rec, std::string& out)
 {
     if (rec >= data.cacheFirst && rec < data.cacheFirst + data.cacheCount) {
-        out.assign(data.cache, size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);
+        copyRecord(out, data.cache.data() + size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);
         return true;
     }
+    return readRecordBytesFromFile(data, rec, out);
+}
+
+// Kept apart from the read of a cached record, which a walk over the file takes for nearly
+// every record.
+[[gnu::noinline]] bool readRecordBytesFromFile(DATA4& data, long rec, std::string& out)
+{
     // Read ahead only while the records are taken in file order; a seek reads its one record.
     const bool sequential = data.cacheCount > 0 && rec == data.cacheFirst + data.cacheCount;
     const long wanted = sequential || rec == 1 ? std::max<long>(1, 65536 / std::max<int>(1, data.recordLength)) : 1;
@@ -1025,7 +1044,7 @@ int goRecord(DATA4& data, long rec)
         return r4entry;
     if (!readRecordBytes(data, rec, data.record))
         return data.code->fail(e4read);
-    data.oldRecord = data.record;
+    copyRecord(data.oldRecord, data.record.data(), data.record.size());
     data.recNo = rec;
     data.eof = false;
     data.bof = false;

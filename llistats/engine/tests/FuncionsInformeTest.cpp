@@ -84,6 +84,18 @@ TEST_F(FuncionsInformeTest, RoundAgreesWithTheDecimalTextOnTiesAndNearTies)
                                  std::nextafter(std::nextafter(empat, 1e300), 1e300), k / 100.0, k * 1.01, k / 3.0})
                 casos.emplace_back(valor, decimals);
         }
+    // Invoice amounts: cents times a VAT rate, whose products fall on a half of a cent often.
+    for (int centims = 0; centims <= 20000; centims += 13)
+        for (double tipus : {4.0, 10.0, 21.0, 5.2, 1.4})
+            casos.emplace_back(centims / 100.0 * (1 + tipus / 100), 2);
+    // Halves and their neighbours on either side of 2^48 scaled, where the text takes over.
+    for (int decimals = 0; decimals <= 6; ++decimals)
+        for (double escalat : {std::ldexp(1.0, 47), std::ldexp(1.0, 48), std::ldexp(1.0, 49)})
+            for (double desplacament : {-1.5, -0.5, 0.5, 1.5}) {
+                const double empat = (escalat + desplacament) / std::pow(10.0, decimals);
+                for (double valor : {empat, std::nextafter(empat, 0.0), std::nextafter(empat, 1e300), -empat})
+                    casos.emplace_back(valor, decimals);
+            }
     std::mt19937_64 atzar(11);
     for (int i = 0; i < 20000; ++i)
         casos.emplace_back(std::ldexp(std::uniform_real_distribution<double>(-1, 1)(atzar),
