@@ -44,12 +44,21 @@ void tM72DefinicioCamps::Add(const QString& parNomCamp, tM72TipusDada parTipus,
     camp->ValorPerDefecte = parValorPerDefecte;
     camp->FnValida = parFnValida;
     camp->FnActiva = parFnActiva;
+    FIndexNoms.insert(parNomCamp.toCaseFolded(), Count());
     FItems.push_back(std::move(camp));
+}
+
+void tM72DefinicioCamps::ReconstrueixIndex()
+{
+    FIndexNoms.clear();
+    for (int i = Count() - 1; i >= 0; --i)
+        FIndexNoms.insert(FItems[i]->NomCamp.toCaseFolded(), i);
 }
 
 void tM72DefinicioCamps::Clear()
 {
     FItems.clear();
+    FIndexNoms.clear();
 }
 
 void tM72DefinicioCamps::Delete(int parItem)
@@ -57,6 +66,7 @@ void tM72DefinicioCamps::Delete(int parItem)
     if (parItem < 0 || parItem >= Count())
         return;
     FItems.erase(FItems.begin() + parItem);
+    ReconstrueixIndex();
 }
 
 tM72DefinicioCamp* tM72DefinicioCamps::Find(const QString& NomCamp) const
@@ -69,10 +79,7 @@ tM72DefinicioCamp* tM72DefinicioCamps::Find(const QString& NomCamp) const
 
 int tM72DefinicioCamps::IndexOf(const QString& NomCamp) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (QString::compare(FItems[i]->NomCamp, NomCamp, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return FIndexNoms.value(NomCamp.toCaseFolded(), -1);
 }
 
 tM72DefinicioCamp* tM72DefinicioCamps::Items(int Index) const
@@ -89,8 +96,10 @@ int tM72DefinicioCamps::Count() const
 
 void tM72DefinicioCamps::SetCount(int parCount)
 {
-    if (parCount >= 0 && parCount < Count())
+    if (parCount >= 0 && parCount < Count()) {
         FItems.resize(parCount);
+        ReconstrueixIndex();
+    }
 }
 
 tM72DefTaula& AfegeixDefTaula(tM72DefTaules& parTaules, const QString& parNom,

@@ -8,6 +8,7 @@
 #include "M72.Defs.Tipus.h"
 
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -84,7 +85,7 @@ public:
     void Delete(int parItem);
     // Raises EM72DefinicioBD when there is no field of that name.
     tM72DefinicioCamp* Find(const QString& NomCamp) const;
-    // Case-insensitive; the first match in list order, -1 when absent.
+    // Case-insensitive; -1 when absent. A field keeps the name it was added with.
     int IndexOf(const QString& NomCamp) const;
 
     // Raises std::out_of_range outside 0..Count-1.
@@ -96,7 +97,12 @@ public:
     void SetCount(int parCount);
 
 private:
+    void ReconstrueixIndex();
+
     std::vector<std::unique_ptr<tM72DefinicioCamp>> FItems;
+    // Case-folded name -> position; a table of several hundred fields is declared and searched
+    // at every start, so a list walk per field would grow with the square of the fields.
+    QHash<QString, int> FIndexNoms;
 };
 
 // Extra-field structure and controls of a table; defined with the extra-field code.

@@ -1860,14 +1860,17 @@ TEST_F(ProgramaTest, TheNrcRequestListsItsRecordsInThePreview)
     bool preview = false;
     ResponModal("TM72TRARF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72TRARF*>(parModal);
+        // The period is a plain edit (it takes model 202's instalments too), the bank a question.
         const auto escriu = [f](const char* parNom, const QString& parText) {
-            auto* pregunta = qobject_cast<tM72Preg*>(f->Panell->Control(QLatin1String(parNom)));
-            if (!pregunta)
-                return;
-            pregunta->Editor()->setFocus(Qt::OtherFocusReason);
+            QWidget* control = f->Panell->Control(QLatin1String(parNom));
+            QWidget* editor = control;
+            if (auto* pregunta = qobject_cast<tM72Preg*>(control))
+                editor = pregunta->Editor();
+            ASSERT_NE(editor, nullptr) << parNom;
+            editor->setFocus(Qt::OtherFocusReason);
             QCoreApplication::processEvents();
-            QTest::keyClicks(pregunta->Editor(), parText);
-            QTest::keyClick(pregunta->Editor(), Qt::Key_Return);
+            QTest::keyClicks(editor, parText);
+            QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents();
         };
         escriu("Periode", QStringLiteral("2T"));
