@@ -3,6 +3,7 @@
 // members only when it has some.
 
 #include "DbConnection.h"
+#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
@@ -27,15 +28,7 @@ protected:
             return;
         RegistraExportacionsRender();
         fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(
-                QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
+        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
         PosaHooksLlista(hooks);
     }
     void TearDown() override { PosaHooksLlista(fAbans); }

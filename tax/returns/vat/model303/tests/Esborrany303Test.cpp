@@ -1,6 +1,7 @@
 // The model 303 draft: its four functions on a return's fields, and the document "TXB30301" run
 // through the report path to CSV on both engines, its breakdown line printed from the functions.
 
+#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
@@ -50,14 +51,7 @@ protected:
             return;
         RegistraExportacionsRender();
         fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
+        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
         PosaHooksLlista(hooks);
     }
     void TearDown() override { PosaHooksLlista(fAbans); }

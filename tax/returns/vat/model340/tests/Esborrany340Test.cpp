@@ -2,6 +2,7 @@
 // recalculated, and the document "TXB34001" printed to PDF on both engines and read back.
 
 #include "DbConnection.h"
+#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
@@ -35,14 +36,7 @@ protected:
             return;
         RegistraExportacionsRender();
         fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
+        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
         PosaHooksLlista(hooks);
         Connexio().ExecSQL("DELETE FROM TX340 WHERE D_EMPRESA=3403");
         Connexio().ExecSQL("DELETE FROM TX340A WHERE R_EMPRESA=3403");

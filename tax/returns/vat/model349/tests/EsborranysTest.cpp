@@ -2,6 +2,7 @@
 // engines and read back, with the counts of the return in their heading and its rows below.
 
 #include "DbConnection.h"
+#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
@@ -30,14 +31,7 @@ protected:
             return;
         RegistraExportacionsRender();
         fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
+        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
         PosaHooksLlista(hooks);
         for (const char* taula : {"TX347A", "TX347B", "TX349A", "TX349B"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula) + QStringLiteral(" WHERE R_EMPRESA=:e"),

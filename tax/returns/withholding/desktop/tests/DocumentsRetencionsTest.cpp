@@ -1,6 +1,7 @@
 // The drafts of models 111 and 123 and the perceptions list, as shipped in the master archive,
 // run through the report path to CSV on both engines.
 
+#include "DocumentsMaster.h"
 #include "DraftReportBase.h"
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Errors.h"
@@ -25,14 +26,7 @@ protected:
             return;
         RegistraExportacionsRender();
         fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
+        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
         PosaHooksLlista(hooks);
     }
     void TearDown() override { PosaHooksLlista(fAbans); }
