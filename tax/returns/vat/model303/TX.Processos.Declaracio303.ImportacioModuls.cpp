@@ -118,9 +118,7 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
         const QString epigraf = fila.Valor(QStringLiteral("M_EPI")).toString();
         if (!TeModulsIVA(fulles, epigraf))
             continue;
-        tTXActivitatDades dades;
-        for (const tTXCampActivitat& camp : CampsActivitat())
-            PosaValorCampActivitat(dades, camp, fila.Valor(camp.Nom));
+        const tTXActivitatDades dades = ActivitatDeRegistre(fila);
         const bool reals = ActivitatTeDadesReals(dades);
         darreraAmbDadesReals = reals;
         // The return has four activities: a further one has no place in it.

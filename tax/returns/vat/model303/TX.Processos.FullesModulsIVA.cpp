@@ -8,6 +8,14 @@ constexpr int cModulComissions = 54;
 
 }  // namespace
 
+tTXActivitatDades ActivitatDeRegistre(const tTXRegistre& parFila)
+{
+    tTXActivitatDades dades;
+    for (const tTXCampActivitat& camp : CampsActivitat())
+        PosaValorCampActivitat(dades, camp, parFila.Valor(camp.Nom));
+    return dades;
+}
+
 template <typename T>
 T* tTXFullesModulsIVA::Obre(std::unique_ptr<T>& parFulla, int parTextError)
 {

@@ -1,14 +1,19 @@
 #pragma once
 
-// The modules regime's definition sheets as the VAT imports (303 and 390) read them: opened at
-// first need, and the commission module of an epigraph looked up in them.
+// The modules regime as the VAT imports (303 and 390) read it: an activity row of the modules
+// import, the definition sheets opened at first need, and an epigraph's commission module.
 
 #include "Money.h"
 #include "TX.Defs.Moduls.h"
+#include "TX.Processos.Moduls.Comu.h"
+#include "TX.ProcessosImportacio.h"
 
 #include <QString>
 
 #include <memory>
+
+// The activity data of a row the modules import read.
+tTXActivitatDades ActivitatDeRegistre(const tTXRegistre& parFila);
 
 // The epigraphs and VAT modules sheets, opened at first need in parIdioma; one that cannot be
 // opened is reported through the import's warning (its text number) and tried again at the

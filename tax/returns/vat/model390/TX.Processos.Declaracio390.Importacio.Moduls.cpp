@@ -80,9 +80,7 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(tM72DadesDeThread& par
     for (; parFila < parModuls.size() && parModuls.at(parFila).Valor(QStringLiteral("D_EMPRESA")).toInt() == parEmpresa;
          ++parFila) {
         const tTXRegistre& fila = parModuls.at(parFila);
-        tTXActivitatDades dades;
-        for (const tTXCampActivitat& camp : CampsActivitat())
-            PosaValorCampActivitat(dades, camp, fila.Valor(camp.Nom));
+        const tTXActivitatDades dades = ActivitatDeRegistre(fila);
         if (!ActivitatTeDadesReals(dades))
             continue;
         reals = true;
