@@ -3,8 +3,8 @@
 // members only when it has some.
 
 #include "DbConnection.h"
-#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -19,20 +19,8 @@
 
 namespace {
 
-class EsborranysInformativesTest : public EmpresaTXTest {
+class EsborranysInformativesTest : public EsborranyTXTest {
 protected:
-    void SetUp() override
-    {
-        EmpresaTXTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
-        PosaHooksLlista(hooks);
-    }
-    void TearDown() override { PosaHooksLlista(fAbans); }
-
     static tM72Opcions Opcions(int parEmpresa, const char* parDeclaracions)
     {
         tM72Opcions o;
@@ -93,8 +81,6 @@ protected:
                            DbParams({{"e", parEmpresa}}));
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

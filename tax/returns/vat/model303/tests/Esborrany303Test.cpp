@@ -1,8 +1,8 @@
 // The model 303 draft: its four functions on a return's fields, and the document "TXB30301" run
 // through the report path to CSV on both engines, its breakdown line printed from the functions.
 
-#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -42,20 +42,8 @@ TEST(Esborrany303, TheFunctionsOnAReturnsFields)
     EXPECT_TRUE(ExoneratDeclaracioAnual303(Fila(amb390)));
 }
 
-class Esborrany303Test : public EmpresaTXTest {
+class Esborrany303Test : public EsborranyTXTest {
 protected:
-    void SetUp() override
-    {
-        EmpresaTXTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
-        PosaHooksLlista(hooks);
-    }
-    void TearDown() override { PosaHooksLlista(fAbans); }
-
     QStringList Executa(tM72Opcions parOpcions)
     {
         const QString fitxer = fCarpeta.filePath(QStringLiteral("esborrany303.csv"));
@@ -73,8 +61,6 @@ protected:
         return QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

@@ -2,8 +2,8 @@
 // recalculated, and the document "TXB34001" printed to PDF on both engines and read back.
 
 #include "DbConnection.h"
-#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -27,23 +27,18 @@ TEST(Esborrany340, CashBasisKeys)
         EXPECT_FALSE(EsClauCriteriCaixa340(QLatin1String(clau))) << clau;
 }
 
-class Esborrany340Test : public EmpresaTXTest {
+class Esborrany340Test : public EsborranyTXTest {
 protected:
     void SetUp() override
     {
-        EmpresaTXTest::SetUp();
+        EsborranyTXTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
-        PosaHooksLlista(hooks);
         Connexio().ExecSQL("DELETE FROM TX340 WHERE D_EMPRESA=3403");
         Connexio().ExecSQL("DELETE FROM TX340A WHERE R_EMPRESA=3403");
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=3403") == 0)
             CreaEmpresa(3403, DbParams({{"E_NOMBRE", QStringLiteral("Libros IVA SL")}, {"E_340", "S"}}));
     }
-    void TearDown() override { PosaHooksLlista(fAbans); }
 
     tM72Opcions Opcions(const char* parDeclaracions)
     {
@@ -75,8 +70,6 @@ protected:
         return planes;
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

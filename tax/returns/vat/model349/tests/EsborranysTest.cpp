@@ -2,8 +2,8 @@
 // engines and read back, with the counts of the return in their heading and its rows below.
 
 #include "DbConnection.h"
-#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -22,17 +22,13 @@ namespace {
 
 constexpr int cEmpresa = 3493;
 
-class EsborranysTest : public EmpresaTXTest {
+class EsborranysTest : public EsborranyTXTest {
 protected:
     void SetUp() override
     {
-        EmpresaTXTest::SetUp();
+        EsborranyTXTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
-        PosaHooksLlista(hooks);
         for (const char* taula : {"TX347A", "TX347B", "TX349A", "TX349B"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula) + QStringLiteral(" WHERE R_EMPRESA=:e"),
                                DbParams({{"e", cEmpresa}}));
@@ -42,7 +38,6 @@ protected:
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", cEmpresa}})) == 0)
             CreaEmpresa(cEmpresa, DbParams({{"E_NOMBRE", QStringLiteral("Terceros SL")}, {"E_347", "S"}, {"E_349", "S"}}));
     }
-    void TearDown() override { PosaHooksLlista(fAbans); }
 
     // The text of each page of the draft printed to PDF.
     QStringList Imprimeix(const TTXABSBF& parEsborrany, const char* parDocument, const char* parPeriode)
@@ -69,8 +64,6 @@ protected:
         return planes;
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

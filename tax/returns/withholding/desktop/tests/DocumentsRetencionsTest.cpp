@@ -1,9 +1,9 @@
 // The drafts of models 111 and 123 and the perceptions list, as shipped in the master archive,
 // run through the report path to CSV on both engines.
 
-#include "DocumentsMaster.h"
 #include "DraftReportBase.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -17,20 +17,8 @@
 
 namespace {
 
-class DocumentsRetencionsTest : public EmpresaTXTest {
+class DocumentsRetencionsTest : public EsborranyTXTest {
 protected:
-    void SetUp() override
-    {
-        EmpresaTXTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks = HooksDocumentsMaster(fErrors);
-        PosaHooksLlista(hooks);
-    }
-    void TearDown() override { PosaHooksLlista(fAbans); }
-
     QStringList Executa(const tM72LISRDef& parInforme, const QString& parDocument, tM72Opcions parOpcions)
     {
         const QString fitxer = fCarpeta.filePath(parDocument + QStringLiteral(".csv"));
@@ -56,8 +44,6 @@ protected:
         return QString();
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 
