@@ -3,6 +3,7 @@
 
 #include "DbConnection.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyPDF.h"
 #include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
@@ -53,21 +54,8 @@ protected:
     // The text of each page of the draft printed to PDF.
     QStringList Imprimeix(tM72Opcions parOpcions)
     {
-        const QString fitxer = fCarpeta.filePath(QStringLiteral("esborrany340.pdf"));
-        parOpcions.fPosaValorOpcio("{NombreFicheroExportacion}", fitxer);
-        parOpcions.fPosaValorOpcio("{TipoExportacion}", int(tLLTDIExportPDF));
-        parOpcions.fPosaValorOpcio("{MembreteEnBlanco}", "S");
-        parOpcions.fPosaValorOpcio("{NoMostrarMensajeNoHayDatos}", "S");
-        parOpcions.fPosaValorOpcio("NombreDocumento", "TXB34001");
-        tM72DestiLlista desti = tM72DestiLlistaExporta;
-        tTXB340F().ExecutaDocumentSenseOpEnPro(desti, parOpcions, nullptr, nullptr, nullptr, nullptr);
-        QStringList planes;
-        QPdfDocument pdf;
-        if (pdf.load(fitxer) != QPdfDocument::Error::None)
-            return planes;
-        for (int i = 0; i < pdf.pageCount(); ++i)
-            planes << pdf.getAllText(i).text();
-        return planes;
+        return ImprimeixEsborranyPDF(tTXB340F(), std::move(parOpcions), QStringLiteral("TXB34001"),
+                                     fCarpeta.filePath(QStringLiteral("esborrany340.pdf")));
     }
 
     QTemporaryDir fCarpeta;

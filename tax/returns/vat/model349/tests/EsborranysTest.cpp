@@ -3,6 +3,7 @@
 
 #include "DbConnection.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyPDF.h"
 #include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
@@ -47,21 +48,8 @@ protected:
         o.fPosaValorOpcio("Periodo", QLatin1String(parPeriode));
         o.fPosaValorOpcio("NumeroEmpresa", cEmpresa);
         o.fPosaValorOpcio("Fecha", QVariant());
-        const QString fitxer = fCarpeta.filePath(QLatin1String(parDocument) + QStringLiteral(".pdf"));
-        o.fPosaValorOpcio("{NombreFicheroExportacion}", fitxer);
-        o.fPosaValorOpcio("{TipoExportacion}", int(tLLTDIExportPDF));
-        o.fPosaValorOpcio("{MembreteEnBlanco}", "S");
-        o.fPosaValorOpcio("{NoMostrarMensajeNoHayDatos}", "S");
-        o.fPosaValorOpcio("NombreDocumento", QLatin1String(parDocument));
-        tM72DestiLlista desti = tM72DestiLlistaExporta;
-        parEsborrany.ExecutaDocumentSenseOpEnPro(desti, o, nullptr, nullptr, nullptr, nullptr);
-        QStringList planes;
-        QPdfDocument pdf;
-        if (pdf.load(fitxer) != QPdfDocument::Error::None)
-            return planes;
-        for (int i = 0; i < pdf.pageCount(); ++i)
-            planes << pdf.getAllText(i).text();
-        return planes;
+        return ImprimeixEsborranyPDF(parEsborrany, o, QLatin1String(parDocument),
+                                     fCarpeta.filePath(QLatin1String(parDocument) + QStringLiteral(".pdf")));
     }
 
     QTemporaryDir fCarpeta;
