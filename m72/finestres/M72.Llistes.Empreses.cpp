@@ -26,18 +26,9 @@ tM72DefTaula DefinicioTemporal()
     return def;
 }
 
-tM72DialegDefObjecteFormulari objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari constant(const QString& parNom, const QVariant& parValor)
 {
-    tM72DialegDefObjecteFormulari o = objecte(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
     o.ValorPredefinit = parValor;
     return o;
 }
@@ -62,18 +53,18 @@ tM72LisrDefArrayObjecteFormulari tM72LlistaEmpresesF::DefineixPreguntes(tM72Dade
 tM72LisrDefArrayObjecteFormulari tM72LlistaEmpresesF::DefineixPreguntes(tM72DadesDeThread*,
                                                                         const tM72Opcions& parOpcionsConstants)
 {
-    tM72DialegDefObjecteFormulari nom = objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    tM72DialegDefObjecteFormulari nom = ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
     nom.CalculNomInforme = QStringLiteral("M72EMPL01");
-    tM72DialegDefObjecteFormulari titol = objecte(tM72DialegDefTipusObjecteTitol, QString(), 1151);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), 1151);
     titol.Color = 0xEA7500;
-    tM72DialegDefObjecteFormulari exercici = objecte(tM72DialegDefTipusObjectePreg, cExercici, 1152);
+    tM72DialegDefObjecteFormulari exercici = ObjecteFormulari(tM72DialegDefTipusObjectePreg, cExercici, 1152);
     exercici.TipusPreg = tM72PregAny;
     exercici.TipusInicialitzacioPreg = tM72iValorActual;
     exercici.ValorPredefinit = parOpcionsConstants.fBuscaValorOpcio(QStringLiteral("EJERCICIO_SELECCIONADO"));
     exercici.AdmetBuit = true;
-    tM72DialegDefObjecteFormulari marc = objecte(tM72DialegDefTipusObjecteMarc, QString(), 1153);
+    tM72DialegDefObjecteFormulari marc = ObjecteFormulari(tM72DialegDefTipusObjecteMarc, QString(), 1153);
     marc.LiniesDinsMarc = 1;
-    tM72DialegDefObjecteFormulari ordre = objecte(tM72DialegDefTipusObjecteRadioGroup, cOrdre, 1154);
+    tM72DialegDefObjecteFormulari ordre = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, cOrdre, 1154);
     ordre.ValorsResultatRadiooCombo = cOrdres.join(u'$');
     return {nom,
             constant(QStringLiteral("{PreviewBotonDefinirListaDesactivado}"), QStringLiteral("S")),

@@ -17,14 +17,9 @@ const QStringList cModelsAnuals = {QStringLiteral("180"), QStringLiteral("184"),
 const QStringList cModelsInformatius = {QStringLiteral("180"), QStringLiteral("184"), QStringLiteral("190"),
                                         QStringLiteral("193"), QStringLiteral("347"), QStringLiteral("349")};
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    return ObjecteFormulari(parTipus, parNom, parTag);
-}
-
 tM72DialegDefObjecteFormulari Titol(int parTag, const tM72Opcions& parConstants)
 {
-    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parTag);
     const QString clau = QStringLiteral("{color_M72.finestres.llistats}");
     titol.Color = parConstants.ExisteixOpcio(clau) ? tM72Color(parConstants.fBuscaValorOpcio(clau).toUInt()) : 0x004080;
     return titol;
@@ -32,7 +27,7 @@ tM72DialegDefObjecteFormulari Titol(int parTag, const tM72Opcions& parConstants)
 
 tM72DialegDefObjecteFormulari Declaracions(int parTag)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Declaraciones"), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Declaraciones"), parTag);
     o.NumeroColumnes = 2;
     o.ValorsResultatRadiooCombo = QStringLiteral("N$C");
     o.ItemIndexPredefinitRadiooCombo = 0;
@@ -41,7 +36,7 @@ tM72DialegDefObjecteFormulari Declaracions(int parTag)
 
 tM72DialegDefObjecteFormulari Periode(const QString& parModel, tM72DadesDeThread* parThread)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), 40002);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), 40002);
     o.TipusPreg = DonaTipusPreguntaPeriodeModel(parModel);
     if (cModelsAnuals.contains(parModel)) {
         o.TipusInicialitzacioPreg = tM72iValorActualNoEnabled;
@@ -62,7 +57,7 @@ tM72DialegDefObjecteFormulari Periode(const QString& parModel, tM72DadesDeThread
 tM72DialegDefObjecteFormulari Empresa(const QString& parModel, const QString& parLletra, int parTag,
                                       tM72TipusInicialitzacio parInicial)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parTag);
     o.TipusPreg = tM72PregTXEmpresa;
     o.PregDeclaracioTAXORA7 = parModel + parLletra;
     o.TipusInicialitzacioPreg = parInicial;
@@ -71,7 +66,7 @@ tM72DialegDefObjecteFormulari Empresa(const QString& parModel, const QString& pa
 
 tM72DialegDefObjecteFormulari Data(bool parAdmetBuit, tM72DadesDeThread* parThread)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40054);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40054);
     o.TipusEdit = tData;
     o.AdmetBuit = parAdmetBuit;
     if (!parAdmetBuit && parThread)
@@ -81,7 +76,7 @@ tM72DialegDefObjecteFormulari Data(bool parAdmetBuit, tM72DadesDeThread* parThre
 
 tM72DialegDefObjecteFormulari Document(const QString& parMarques)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
     o.CalculNomInforme = parMarques;
     return o;
 }
@@ -117,15 +112,6 @@ QString TextResposta(const tM72Opcions& parRespostes, const char* parClau)
 }
 
 }  // namespace
-
-tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
 
 tM72DialegDefObjecteFormulari PreguntaPeriodeModel(const QString& parModel, tM72DadesDeThread* parThread)
 {
@@ -191,15 +177,15 @@ tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse,
         objectes << Titol(40050, parConstants) << Declaracions(CaptionDeclaracions(model, true)) << Periode(model, parThread);
         tM72DialegDefObjecteFormulari empresa = Empresa(model, QStringLiteral("T"), 40053, tM72iTodos);
         empresa.TeValidacioEspecial = true;
-        objectes << empresa << Data(true, parThread) << Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("labelarchivo"), 40055);
-        tM72DialegDefObjecteFormulari nom = Objecte(tM72DialegDefTipusObjecteDescripcio, QStringLiteral("NombreArchivoDestino"), 0);
+        objectes << empresa << Data(true, parThread) << ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QStringLiteral("labelarchivo"), 40055);
+        tM72DialegDefObjecteFormulari nom = ObjecteFormulari(tM72DialegDefTipusObjecteDescripcio, QStringLiteral("NombreArchivoDestino"), 0);
         nom.CoordenadaX = 126;
         nom.Longitud = 12;
         nom.ValorPredefinit = model + QStringLiteral("eeee.TXT");
-        tM72DialegDefObjecteFormulari info = Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("txtinfo"), 40057);
+        tM72DialegDefObjecteFormulari info = ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QStringLiteral("txtinfo"), 40057);
         info.CoordenadaX = 426;
         info.FormulaVisible = QStringLiteral("(len(trim(NumeroEmpresa.text))=0)");
-        tM72DialegDefObjecteFormulari carpeta = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
+        tM72DialegDefObjecteFormulari carpeta = ObjecteFormulari(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
         carpeta.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\");
         carpeta.GuardarAConfiguracio = tM72tc_Si_Empresa_Usuari;
         objectes << nom << info << carpeta << Document(QStringLiteral("{GrabacionArchivo}{SinPreview}{NoRectificable}{NoPautado}"));
@@ -217,30 +203,30 @@ tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse,
     const bool directe = tipus == tfDec_TelematicLotsDirecte;
     tM72DialegDefObjecteFormulari declaracions = Declaracions(CaptionDeclaracions(model, false));
     declaracions.FormulaCanvi = QStringLiteral("FormaPago=IIF(Declaraciones.itemindex=1,0,Declaraciones.itemindex)");
-    tM72DialegDefObjecteFormulari format = Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("FormatoGrabacion"), 40151);
+    tM72DialegDefObjecteFormulari format = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("FormatoGrabacion"), 40151);
     format.NumeroColumnes = 2;
     format.ValorsResultatRadiooCombo = QStringLiteral("M$D");
     format.ItemIndexPredefinitRadiooCombo = 1;
     format.TeValidacioEspecial = true;
-    tM72DialegDefObjecteFormulari pagament = Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("FormaPago"), 40152);
+    tM72DialegDefObjecteFormulari pagament = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("FormaPago"), 40152);
     pagament.NumeroColumnes = 2;
     pagament.ValorsResultatRadiooCombo = QStringLiteral("N$C");
     pagament.ItemIndexPredefinitRadiooCombo = 1;
     pagament.FormulaEnabled = QStringLiteral("(Declaraciones.itemindex=0)");
     if (!TeCampPagament(model, parThread))
         pagament.FormulaVisible = QStringLiteral("(1=2)");
-    tM72DialegDefObjecteFormulari nom = Objecte(tM72DialegDefTipusObjecteDescripcio, QStringLiteral("NombreArchivoDestino"), 0);
+    tM72DialegDefObjecteFormulari nom = ObjecteFormulari(tM72DialegDefTipusObjecteDescripcio, QStringLiteral("NombreArchivoDestino"), 0);
     nom.CoordenadaX = 126;
     nom.Longitud = 12;
     nom.ValorPredefinit = model + QStringLiteral("eeee.TXT");
-    tM72DialegDefObjecteFormulari info = Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("txtinfo"), 40057);
+    tM72DialegDefObjecteFormulari info = ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QStringLiteral("txtinfo"), 40057);
     info.CoordenadaX = 426;
     info.FormulaVisible = QStringLiteral("(FormatoGrabacion.itemindex=1)");
-    tM72DialegDefObjecteFormulari carpeta = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
+    tM72DialegDefObjecteFormulari carpeta = ObjecteFormulari(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
     carpeta.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\Aeat\\Lotes\\Enviar");
     carpeta.GuardarAConfiguracio = tM72tc_Si_Empresa_Usuari;
     objectes << Titol(directe ? 40153 : 40150, parConstants) << declaracions << format << pagament << Periode(model, parThread)
-             << Data(false, parThread) << Objecte(tM72DialegDefTipusObjecteLabel, QStringLiteral("labelarchivo"), 40055) << nom
+             << Data(false, parThread) << ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QStringLiteral("labelarchivo"), 40055) << nom
              << info << carpeta
              << Document(directe ? QStringLiteral("{HaciaAEAT}{SinPreview}{NoRectificable}{NoPautado}")
                                  : QStringLiteral("{GrabacionArchivo}{SinPreview}{NoRectificable}{NoPautado}"));
@@ -288,7 +274,7 @@ tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parMode
         caption = 40008;
     else if (parModel == QLatin1String("390"))
         caption = 40009;
-    tM72DialegDefObjecteFormulari fecha = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
+    tM72DialegDefObjecteFormulari fecha = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
     fecha.TipusEdit = tData;
     return {Titol(40200, parConstants), Declaracions(caption), Periode(parModel, parThread),
             Empresa(parModel, QStringLiteral("P"), 40003, tM72iCap), fecha,

@@ -68,8 +68,6 @@ private:
 
 // The period question kind of a model, from its period kind letter.
 tM72PregTipus DonaTipusPreguntaPeriodeModel(const QString& parModel);
-// An object record of that kind, name and caption text.
-tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag);
 // The question "Periodo" of a model's dialogs: fixed to "AN" for the annual models, else the
 // model's proposed period.
 tM72DialegDefObjecteFormulari PreguntaPeriodeModel(const QString& parModel, tM72DadesDeThread* parThread);

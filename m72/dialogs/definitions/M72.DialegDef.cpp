@@ -217,6 +217,15 @@ QString ExtreuPrimer(QString& parText)
     return primer;
 }
 
+tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
+{
+    tM72DialegDefObjecteFormulari o;
+    o.Tipus = parTipus;
+    o.Name = parNom;
+    o.Tag = parTag;
+    return o;
+}
+
 QString DonaNomAuxiliar(int parIndex)
 {
     return QStringLiteral("_") + QString::number(parIndex);

@@ -160,3 +160,5 @@ QString DonaNomAuxiliar(int parIndex);
 QString DonaValorPredefinitText(const QVariant& parValor);
 // Whether some radio group of the dialog has two columns (explicit or two options).
 bool HiHaRadioGroupDuesColumnes(const tM72LisrDefArrayObjecteFormulari& parObjectes);
+// An object record of that kind, name and caption text: the start of every dialog definition.
+tM72DialegDefObjecteFormulari ObjecteFormulari(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag);

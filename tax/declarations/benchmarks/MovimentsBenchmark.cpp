@@ -5,6 +5,7 @@
 // "D" without presenting its return, so both sides pass over the same rows; a walk that does
 // not visit every visible return stops the run with a failure.
 
+#include "BenchmarkEmpresaTX.h"
 #include "DbConnection.h"
 #include "DeclarationLogic.h"
 #include "FirebirdRoot.h"
@@ -28,33 +29,11 @@
 
 namespace {
 
-void Comprova(bool parCondicio, const char* parQue)
-{
-    if (!parCondicio) {
-        std::fprintf(stderr, "wrong result: %s\n", parQue);
-        std::abort();
-    }
-}
-
 class EmpresaTX {
 public:
     explicit EmpresaTX(int parEmpreses) : Empreses(parEmpreses)
     {
-        winpaths::setInstallRoot(fCarpeta.path());
-        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
-        Context = std::make_unique<tM72DadesDeThread>();
-        Context->Engine = te_FireBird;
-        Context->PosaLUsuari(QStringLiteral("BENCH"));
-        PosaThreadPrincipal(Context.get());
-        Comprova(Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
-                                        tM72DriverElementDefs{te_edEstructura, te_edProcessos}),
-                 "the tax company database");
+        Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context), "the tax company database");
         QStringList sentencies;
         for (int e = 2; e < 2 + parEmpreses; ++e) {
             const bool marcada = e % 10 == 0;

@@ -155,18 +155,9 @@ tTXCertificatVariables& Variables(tLLInforme* parInforme)
     return *variables;
 }
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari Pregunta(const QString& parNom, int parTag, tM72PregTipus parTipus, int parIndex)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjectePreg, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, parNom, parTag);
     o.TipusPreg = parTipus;
     o.AdmetBuit = true;
     o.FormulaVisible = QStringLiteral("Seleccion.itemindex=%1").arg(parIndex);
@@ -328,16 +319,16 @@ void CarregaRegistresCertificat(tLLInforme* parInforme, tM72TaulaMemoria*& parTa
 
 tM72LisrDefArrayObjecteFormulari PreguntesCertificat(const tTXPreguntesCertificat& parPreguntes)
 {
-    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parPreguntes.PrimerText);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parPreguntes.PrimerText);
     titol.Color = 15365376;
     tM72DialegDefObjecteFormulari seleccio =
-        Objecte(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Seleccion"), parPreguntes.PrimerText + 1);
+        ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Seleccion"), parPreguntes.PrimerText + 1);
     seleccio.NumeroColumnes = 2;
     seleccio.ValorsResultatRadiooCombo = QStringLiteral("E$") + parPreguntes.SeleccioPerPerceptor;
     seleccio.ItemIndexPredefinitRadiooCombo = 0;
-    tM72DialegDefObjecteFormulari pautat = Objecte(tM72DialegDefTipusObjecteValorConstant, QStringLiteral("{Pautado}"), 0);
+    tM72DialegDefObjecteFormulari pautat = ObjecteFormulari(tM72DialegDefTipusObjecteValorConstant, QStringLiteral("{Pautado}"), 0);
     pautat.ValorPredefinit = QStringLiteral("N");
-    tM72DialegDefObjecteFormulari document = Objecte(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    tM72DialegDefObjecteFormulari document = ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
     document.CalculNomInforme = parPreguntes.Document;
     return {titol,
             seleccio,

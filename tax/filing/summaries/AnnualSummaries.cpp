@@ -68,14 +68,14 @@ void PosaPeriodeQuestions(tM72Opcions& parRespostes, tPeriode parPeriode)
 
 tM72DialegDefObjecteFormulari Titol(int parTag)
 {
-    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parTag);
     o.Color = cVerd;
     return o;
 }
 
 tM72DialegDefObjecteFormulari RadioDues(const QString& parNom, int parTag)
 {
-    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteRadioGroup, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, parNom, parTag);
     o.NumeroColumnes = 2;
     o.MostrarMarc = false;
     o.ValorsResultatRadiooCombo = QStringLiteral("0$1");
@@ -84,7 +84,7 @@ tM72DialegDefObjecteFormulari RadioDues(const QString& parNom, int parTag)
 
 tM72DialegDefObjecteFormulari Constant(const QString& parNom, const QString& parValor)
 {
-    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteValorConstant, parNom, 0);
     o.ValorPredefinit = parValor;
     return o;
 }
@@ -92,7 +92,7 @@ tM72DialegDefObjecteFormulari Constant(const QString& parNom, const QString& par
 tM72DialegDefObjecteFormulari Pregunta(const QString& parNom, int parTag, tM72PregTipus parTipus,
                                        tM72TipusInicialitzacio parInici, const QString& parVisible)
 {
-    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjectePreg, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjectePreg, parNom, parTag);
     o.TipusPreg = parTipus;
     o.TipusInicialitzacioPreg = parInici;
     o.FormulaVisible = parVisible;
@@ -346,11 +346,11 @@ std::unique_ptr<tM72LISRDef> TTXRAPEF::CreaObjecte() const
 
 tM72LisrDefArrayObjecteFormulari TTXRAPEF::DefineixPreguntes(tM72DadesDeThread* parThread)
 {
-    tM72DialegDefObjecteFormulari declaracio = ObjecteResum(tM72DialegDefTipusObjecteCombo, QStringLiteral("Declaracion"), 44352);
+    tM72DialegDefObjecteFormulari declaracio = ObjecteFormulari(tM72DialegDefTipusObjecteCombo, QStringLiteral("Declaracion"), 44352);
     declaracio.ValorsResultatRadiooCombo = QStringLiteral(" $111$115$123$130$131$202$303$180$184$190$193$200$340$347$349$390");
     declaracio.ItemIndexPredefinitRadiooCombo = 0;
     declaracio.TeValidacioEspecial = true;
-    tM72DialegDefObjecteFormulari visible = ObjecteResum(tM72DialegDefTipusObjecteEdit, QStringLiteral("periodo_visible"), 0);
+    tM72DialegDefObjecteFormulari visible = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("periodo_visible"), 0);
     visible.FormulaVisible = QStringLiteral("(1=2)");
     visible.ValorPredefinit = QStringLiteral("periodo_trimestral_mensual_anual");
     tM72LisrDefArrayObjecteFormulari objectes = {Titol(44350), RadioDues(QStringLiteral("Orden"), 44351), declaracio,

@@ -74,18 +74,9 @@ void CarregaRegistresResum(tLLInforme* parInforme, tM72TaulaMemoria*& parTaula, 
     TreuFilesAntiguesPIPE(*parTaula);
 }
 
-tM72DialegDefObjecteFormulari ObjecteResum(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari NomDocumentResum(const QString& parFormula)
 {
-    tM72DialegDefObjecteFormulari o = ObjecteResum(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteCalculNomLlistat, QString(), 0);
     o.CalculNomInforme = parFormula;
     return o;
 }

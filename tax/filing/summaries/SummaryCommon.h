@@ -90,8 +90,7 @@ using tTXProductorLinia = std::function<qint64(tTXResumVariables&, tM72TaulaMemo
 void CarregaRegistresResum(tLLInforme* parInforme, tM72TaulaMemoria*& parTaula, tLLSalta parMoviment,
                            const tM72DefTaula& parDefinicio, const tTXProductorLinia& parProdueix);
 
-// A dialog object of the summaries' questions, and the one that names the document.
-tM72DialegDefObjecteFormulari ObjecteResum(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag);
+// The dialog object that names the document.
 tM72DialegDefObjecteFormulari NomDocumentResum(const QString& parFormula);
 
 // A memory table "TXTEM" with the primary key ID and the given fields.

@@ -36,14 +36,14 @@ tFiltreCarta FiltreCarta(const tM72Opcions& parOpcions)
 
 tM72LisrDefArrayObjecteFormulari PreguntesCarta(int parPrimerText, const QString& parDocument)
 {
-    tM72DialegDefObjecteFormulari titol = ObjecteResum(tM72DialegDefTipusObjecteTitol, QString(), parPrimerText);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parPrimerText);
     titol.Color = cVerd;
-    tM72DialegDefObjecteFormulari periode = ObjecteResum(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), parPrimerText + 1);
+    tM72DialegDefObjecteFormulari periode = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("Periodo"), parPrimerText + 1);
     periode.TipusPreg = tM72PregTXPeriodeAuto;
     periode.TipusInicialitzacioPreg = tM72iTodos;
     periode.AdmetBuit = true;
     tM72DialegDefObjecteFormulari empresa =
-        ObjecteResum(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parPrimerText + 2);
+        ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("NumeroEmpresa"), parPrimerText + 2);
     empresa.TipusPreg = tM72PregTXEmpresa;
     empresa.TipusInicialitzacioPreg = tM72iTodos;
     empresa.AdmetBuit = true;

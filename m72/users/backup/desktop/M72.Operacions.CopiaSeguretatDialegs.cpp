@@ -26,25 +26,16 @@ namespace {
 constexpr int cOperacioCopia = 1041;
 constexpr tM72Color cColorTitol = 0xEA7500;
 
-tM72DialegDefObjecteFormulari Objecte(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag)
-{
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
-    return o;
-}
-
 tM72DialegDefObjecteFormulari Titol(int parTag)
 {
-    tM72DialegDefObjecteFormulari titol = Objecte(tM72DialegDefTipusObjecteTitol, QString(), parTag);
+    tM72DialegDefObjecteFormulari titol = ObjecteFormulari(tM72DialegDefTipusObjecteTitol, QString(), parTag);
     titol.Color = cColorTitol;
     return titol;
 }
 
 tM72DialegDefObjecteFormulari Casella(const QString& parNom, int parTag)
 {
-    tM72DialegDefObjecteFormulari o = Objecte(tM72DialegDefTipusObjecteCheckBox, parNom, parTag);
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteCheckBox, parNom, parTag);
     o.ValorsResultatChecked_NoChecked = QStringLiteral("S$N");
     o.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
     return o;
@@ -110,7 +101,7 @@ tM72LisrDefArrayObjecteFormulari tM72FinestraCopiaSeguretat::DefineixPreguntes(t
 {
     const QString producte = ProducteActual();
     const QString exercici = ExerciciActual();
-    tM72DialegDefObjecteFormulari ambit = Objecte(tM72DialegDefTipusObjecteRadioGroup, copia::TipusCopia, 0);
+    tM72DialegDefObjecteFormulari ambit = ObjecteFormulari(tM72DialegDefTipusObjecteRadioGroup, copia::TipusCopia, 0);
     ambit.TexteLabelSenseTag = TextPrograma(46350) + u'$' + producte + QStringLiteral(" / Empresa seleccionada$")
                                + producte + QStringLiteral(" / Todas las empresas del ejercicio ") + exercici
                                + QStringLiteral("$Todos los progamas / Empresa seleccionada")
@@ -122,10 +113,10 @@ tM72LisrDefArrayObjecteFormulari tM72FinestraCopiaSeguretat::DefineixPreguntes(t
     tM72DialegDefObjecteFormulari dades = Casella(copia::Dades, 46351);
     dades.CheckBoxValorPredefinitNoChecked = true;
     dades.TeValidacioEspecial = true;
-    tM72DialegDefObjecteFormulari desti = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, copia::Desti, 46356);
+    tM72DialegDefObjecteFormulari desti = ObjecteFormulari(tM72DialegDefTipusObjecteTreeCarpetes, copia::Desti, 46356);
     desti.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\");
     desti.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
-    tM72DialegDefObjecteFormulari clau = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("password"), 46357);
+    tM72DialegDefObjecteFormulari clau = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("password"), 46357);
     clau.LongitudMaxima = 45;
     clau.Longitud = 20;
     clau.AdmetBuit = true;
@@ -202,7 +193,7 @@ bool TM72FinestraCopiaSeguretatRecuperacio::CorreuEscollit() const
 
 tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacio::DefineixPreguntes(tM72DadesDeThread*)
 {
-    tM72DialegDefObjecteFormulari origen = Objecte(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaOrigen"), 46359);
+    tM72DialegDefObjecteFormulari origen = ObjecteFormulari(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaOrigen"), 46359);
     origen.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\");
     origen.GuardarAConfiguracio = tM72tc_Si_Comu_Usuari;
     return {Titol(1042), origen};
@@ -254,14 +245,14 @@ TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw::TM72FinestraCopiaSeguretatRecu
 
 tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw::DefineixPreguntes(tM72DadesDeThread*)
 {
-    tM72DialegDefObjecteFormulari clau = Objecte(tM72DialegDefTipusObjecteEdit, QStringLiteral("password"), 0);
+    tM72DialegDefObjecteFormulari clau = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("password"), 0);
     clau.LongitudMaxima = 45;
     clau.Longitud = 20;
     clau.AdmetBuit = true;
-    tM72DialegDefObjecteFormulari buida = Objecte(tM72DialegDefTipusObjecteLabel, QString(), 0);
+    tM72DialegDefObjecteFormulari buida = ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QString(), 0);
     buida.TexteLabelSenseTag = QStringLiteral(" ");
-    return {Titol(3350), Objecte(tM72DialegDefTipusObjecteLabel, QString(), 3365),
-            Objecte(tM72DialegDefTipusObjecteLabel, QString(), 3366), buida, clau};
+    return {Titol(3350), ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QString(), 3365),
+            ObjecteFormulari(tM72DialegDefTipusObjecteLabel, QString(), 3366), buida, clau};
 }
 
 void TM72FinestraCopiaSeguretatRecuperacioPreguntaPsw::ExecutaProces(tM72ParemetresProces& p)
@@ -295,7 +286,7 @@ TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti::TM72FinestraCopiaSegu
 tM72LisrDefArrayObjecteFormulari TM72FinestraCopiaSeguretatRecuperacioPreguntaEmpresaDesti::DefineixPreguntes(
     tM72DadesDeThread*)
 {
-    tM72DialegDefObjecteFormulari empresa = Objecte(tM72DialegDefTipusObjectePreg, QStringLiteral("edit_empresa_destino"), 3367);
+    tM72DialegDefObjecteFormulari empresa = ObjecteFormulari(tM72DialegDefTipusObjectePreg, QStringLiteral("edit_empresa_destino"), 3367);
     empresa.TipusPreg = tM72PregEmpresaSenseMostrarDescripcio;
     empresa.TipusInicialitzacioPreg = tM72iValorActual;
     empresa.ValorPredefinit = QString::number(fEmpresa.toInt());

@@ -5,6 +5,7 @@
 // counters give the seconds of each and their ratio; a copy that does not leave every
 // destination with its five rows and its origin's amount stops the run with a failure.
 
+#include "BenchmarkEmpresaTX.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
@@ -32,20 +33,7 @@ class EmpresaTX {
 public:
     explicit EmpresaTX(int parEmpreses) : Empreses(parEmpreses)
     {
-        winpaths::setInstallRoot(fCarpeta.path());
-        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
-        Context = std::make_unique<tM72DadesDeThread>();
-        Context->Engine = te_FireBird;
-        Context->PosaLUsuari(QStringLiteral("BENCH"));
-        PosaThreadPrincipal(Context.get());
-        Creada = Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
-                                        tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+        Creada = IniciaEmpresaTXBenchmark(fCarpeta.path(), Context);
         if (!Creada)
             return;
         QStringList sentencies;

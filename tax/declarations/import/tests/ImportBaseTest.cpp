@@ -2,12 +2,13 @@
 // copies between periods and return numbers on the tax tables of each engine. Each case keeps
 // to company numbers and periods of its own.
 
+#include "DocumentsMaster.h"
 #include "ImportFixture.h"
-#include "M72.Defs.Errors.h"
-#include "Printers.h"
 #include "Llistats.Motor.Canvas.h"
-#include "ReportRunHooks.h"
+#include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
+#include "Printers.h"
+#include "ReportRunHooks.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.LlistatErrorImportacio.h"
 #include "TX.ProcesImportacio.h"
@@ -345,12 +346,7 @@ TEST_P(ImportacioBaseTest, TheErrorListRendersItsRowsFromTheImportsOwnConnection
     const tM72HooksLlista abans = HooksLlista();
     tM72HooksLlista hooks = abans;
     // The installation's master documents, as the program ships them.
-    hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-        QFile fitxer(QStringLiteral(TAXORA_MASTERS_DIR "/") + parNom.toLower() + QStringLiteral(".docifr"));
-        if (!fitxer.open(QIODevice::ReadOnly))
-            throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-        return fitxer.readAll();
-    };
+    hooks.DonaLlistatMaster = &LlegeixDocumentMaster;
     PosaHooksLlista(hooks);
     tTXErrorsImportacio errors;
     CreaTaulaTemporalErrors(errors);

@@ -5,6 +5,7 @@
 
 #include "ComputedPeriodsReport.h"
 #include "DeclarationKindDialog.h"
+#include "DocumentsMaster.h"
 #include "DraftReportBase.h"
 #include "EmpresaTXFixture.h"
 #include "M72.Defs.Errors.h"
@@ -212,12 +213,7 @@ protected:
         RegistraExportacionsRender();
         abans = HooksLlista();
         tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
+        hooks.DonaLlistatMaster = &LlegeixDocumentMaster;
         hooks.MissatgeInformacio = [this](int parText) { missatges << parText; };
         hooks.MissatgeError = [this](const QString& parText) { errors << parText; };
         PosaHooksLlista(hooks);

@@ -3,11 +3,12 @@
 // A tax company database per engine with the shipped certificate documents: returns and payee
 // rows are written, a certificate is exported to PDF and its pages' text read back.
 
+#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.Defs.Errors.h"
-#include "M72.GLOB.h"
 #include "M72.FinestresDef.Llista.h"
+#include "M72.GLOB.h"
 #include "ReportRender.h"
 
 #include <QDate>
@@ -30,12 +31,7 @@ protected:
         RegistraExportacionsRender();
         abans = HooksLlista();
         tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
+        hooks.DonaLlistatMaster = &LlegeixDocumentMaster;
         hooks.MissatgeInformacio = [](int) {};
         hooks.MissatgeError = [this](const QString& parText) { errors << parText; };
         PosaHooksLlista(hooks);

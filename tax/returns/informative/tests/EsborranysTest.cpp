@@ -4,6 +4,7 @@
 
 #include "DbConnection.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -18,28 +19,8 @@
 
 namespace {
 
-class EsborranysInformativesTest : public EmpresaTXTest {
+class EsborranysInformativesTest : public EsborranyTXTest {
 protected:
-    void SetUp() override
-    {
-        EmpresaTXTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(
-                QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
-        PosaHooksLlista(hooks);
-    }
-    void TearDown() override { PosaHooksLlista(fAbans); }
-
     static tM72Opcions Opcions(int parEmpresa, const char* parDeclaracions)
     {
         tM72Opcions o;
@@ -100,8 +81,6 @@ protected:
                            DbParams({{"e", parEmpresa}}));
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

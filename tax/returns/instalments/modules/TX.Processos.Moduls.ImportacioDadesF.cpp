@@ -10,10 +10,7 @@ constexpr tM72Color cColorTitol = 16512;
 tM72DialegDefObjecteFormulari Opcio(tM72DialegDefTipusObjecte parTipus, const QString& parNom, int parTag,
                                     const QString& parFormula)
 {
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = parTipus;
-    o.Name = parNom;
-    o.Tag = parTag;
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(parTipus, parNom, parTag);
     o.FormulaEnabled = parFormula;
     if (parTipus == tM72DialegDefTipusObjecteCheckBox) {
         o.ValorsResultatChecked_NoChecked = QStringLiteral("S$N");

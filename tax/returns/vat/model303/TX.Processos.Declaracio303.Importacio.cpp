@@ -8,6 +8,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
 #include "M72.GLOB.h"
+#include "ReturnImportSteps.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
 
@@ -174,17 +175,8 @@ void BuidaActivitats(tValors& v)
 void RecalculaDeclaracioImportada303(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
                                      const QString& parPeriode, int parNumDec)
 {
-    tM72Taula taula(&parThread);
-    taula.Connection = &parConnexio;
-    taula.TableName = QStringLiteral("TX303");
-    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
-                    DbParams({{QStringLiteral("E"), parEmpresa},
-                              {QStringLiteral("P"), parPeriode},
-                              {QStringLiteral("N"), parNumDec}}));
-    taula.SetFiltered(true);
-    taula.Open();
-    if (!taula.IsEmpty())
-        Recalcula303(taula);
+    RecomptaDeclaracioImportada(parThread, parConnexio, QStringLiteral("TX303"), parEmpresa, parPeriode, parNumDec,
+                                &Recalcula303);
 }
 
 Money ADeduirComplementaria303(DbConnection& parConnexio, int parEmpresa, const QString& parPeriode)

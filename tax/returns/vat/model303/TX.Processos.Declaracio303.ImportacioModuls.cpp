@@ -3,6 +3,7 @@
 // and, in the fourth quarter, box [49].
 
 #include "TX.Processos.Declaracio303.Importacio.h"
+#include "TX.Processos.FullesModulsIVA.h"
 
 #include "DbConnection.h"
 #include "M72.BD.SQL.h"
@@ -15,13 +16,11 @@
 
 #include <array>
 #include <cstring>
-#include <memory>
 
 namespace {
 
 constexpr int cActivitats = 4;
 constexpr int cModuls = 7;
-constexpr int cModulComissions = 54;
 const char cLinies[] = "CDEFGHIJKLMZ";
 
 struct tActivitat303 {
@@ -31,33 +30,7 @@ struct tActivitat303 {
     Money& Linia(char parLinia) { return Linies[size_t(std::strchr(cLinies, parLinia) - cLinies)]; }
 };
 
-// The two definition sheets, opened at first need in the main language and dropped when they
-// cannot be, so the next activity tries again.
-class tFullesModuls {
-public:
-    tTXEpigrafesIAEModuls* Epigrafs() { return Obre(fEpigrafs, 28700); }
-    tTXModulsIVA* ModulsIVA() { return Obre(fModulsIVA, 28701); }
-
-private:
-    template <typename T>
-    T* Obre(std::unique_ptr<T>& parFulla, int parTextError)
-    {
-        if (parFulla)
-            return parFulla.get();
-        auto fulla = std::make_unique<T>();
-        if (!fulla->ObreDefinicio(GLOB() && GLOB()->Idioma ? GLOB()->Idioma->NumIdioma : 1)) {
-            if (EntornImportacio().Avis)
-                EntornImportacio().Avis(TextImportacio(parTextError));
-            return nullptr;
-        }
-        parFulla = std::move(fulla);
-        return parFulla.get();
-    }
-    std::unique_ptr<tTXEpigrafesIAEModuls> fEpigrafs;
-    std::unique_ptr<tTXModulsIVA> fModulsIVA;
-};
-
-bool TeModulsIVA(tFullesModuls& parFulles, const QString& parEpigraf)
+bool TeModulsIVA(tTXFullesModulsIVA& parFulles, const QString& parEpigraf)
 {
     tTXModulsIVA* moduls = parFulles.ModulsIVA();
     if (!moduls)
@@ -77,7 +50,7 @@ Money SumaComissions(const tTXActivitatDades& parDades)
 
 // The activity's quota: C (and in the fourth quarter G to M) of the return's block; the commission
 // module, when the epigraph has one, replaces the units and amount of its position.
-void CalculaQuota(tFullesModuls& parFulles, const tTXActivitatDades& parDades, const QString& parEpigraf,
+void CalculaQuota(tTXFullesModulsIVA& parFulles, const tTXActivitatDades& parDades, const QString& parEpigraf,
                   tActivitat303& parActivitat, bool parQuartTrimestre)
 {
     tTXEpigrafesIAEModuls* epigrafs = parFulles.Epigrafs();
@@ -87,29 +60,10 @@ void CalculaQuota(tFullesModuls& parFulles, const tTXActivitatDades& parDades, c
     Money quotes;
     for (const Money& quota : parDades.M_I_CUn)
         quotes += quota;
-    Money tpcMinima;
-    bool trobat = false;
-    for (int i = 0; i < epigrafs->Count() && !trobat; ++i) {
-        epigrafs->SetFila(i);
-        if (epigrafs->Epigraf() == parEpigraf) {
-            tpcMinima = epigrafs->TpcQuotaMinEpigraf();
-            trobat = true;
-        }
-    }
-    Money quotaComissions;
-    int posicio = 0;
-    if (trobat) {
-        for (int i = 0; i < moduls->Count(); ++i) {
-            moduls->SetFila(i);
-            if (moduls->Epigraf() != parEpigraf)
-                continue;
-            ++posicio;
-            if (moduls->Modul() == cModulComissions) {
-                quotaComissions = moduls->Quota();
-                break;
-            }
-        }
-    }
+    const tTXModulComissions modul = ModulComissionsEpigraf(*epigrafs, *moduls, parEpigraf);
+    const Money& tpcMinima = modul.TpcMinima;
+    const Money& quotaComissions = modul.Quota;
+    const int posicio = modul.Posicio;
     const Money comissions = SumaComissions(parDades);
     if (!quotaComissions.isZero() && posicio >= 1 && posicio <= cModuls) {
         parActivitat.Unitats[size_t(posicio - 1)] = comissions;
@@ -153,7 +107,7 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
         return false;
     const bool quartTrimestre = parPeriode == peTrimestre4;
     const int trimestre = parPeriode >= peTrimestre1 && parPeriode <= peTrimestre3 ? int(parPeriode - peTrimestre1) : -1;
-    tFullesModuls fulles;
+    tTXFullesModulsIVA fulles(GLOB() && GLOB()->Idioma ? GLOB()->Idioma->NumIdioma : 1, 28700, 28701);
     std::array<tActivitat303, cActivitats> activitats{};
     int lliure = 0;
     Money pagamentsACompte;
@@ -164,9 +118,7 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeModuls(tM72DadesDeThread& par
         const QString epigraf = fila.Valor(QStringLiteral("M_EPI")).toString();
         if (!TeModulsIVA(fulles, epigraf))
             continue;
-        tTXActivitatDades dades;
-        for (const tTXCampActivitat& camp : CampsActivitat())
-            PosaValorCampActivitat(dades, camp, fila.Valor(camp.Nom));
+        const tTXActivitatDades dades = ActivitatDeRegistre(fila);
         const bool reals = ActivitatTeDadesReals(dades);
         darreraAmbDadesReals = reals;
         // The return has four activities: a further one has no place in it.

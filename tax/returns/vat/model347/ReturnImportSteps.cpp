@@ -88,6 +88,23 @@ void RecomptaDeclaracio(tM72DadesDeThread& parThread, const QString& parTaula, i
     capcalera.Close();
 }
 
+void RecomptaDeclaracioImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio, const QString& parTaula,
+                                 int parEmpresa, const QString& parPeriode, int parNumDec,
+                                 const tRecompteDeclaracio& parRecompte)
+{
+    tM72Taula taula(&parThread);
+    taula.Connection = &parConnexio;
+    taula.TableName = parTaula;
+    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
+                    DbParams({{QStringLiteral("E"), parEmpresa},
+                              {QStringLiteral("P"), parPeriode},
+                              {QStringLiteral("N"), parNumDec}}));
+    taula.SetFiltered(true);
+    taula.Open();
+    if (!taula.IsEmpty())
+        parRecompte(taula);
+}
+
 void PosaImportsAZero(tM72DadesDeThread& parThread, const QString& parTaula, int parEmpresa, tPeriode parPeriode,
                       const QStringList& parAssignacions, const tRecompteDeclaracio& parRecompte)
 {

@@ -50,6 +50,11 @@ qint64 ActualitzaCapcaleraDeclaracio(DbConnection& parConnexio, const QString& p
 // The header row of a return opened on the company connection and recounted; nothing without it.
 void RecomptaDeclaracio(tM72DadesDeThread& parThread, const QString& parTaula, int parEmpresa, tPeriode parPeriode,
                         int parNumDec, const tRecompteDeclaracio& parRecompte);
+// The same on a given connection and period code: the return re-read just after an import wrote
+// it, and recomputed.
+void RecomptaDeclaracioImportada(tM72DadesDeThread& parThread, DbConnection& parConnexio, const QString& parTaula,
+                                 int parEmpresa, const QString& parPeriode, int parNumDec,
+                                 const tRecompteDeclaracio& parRecompte);
 
 // A copy that keeps its rows for this period to fill: each "UPDATE <table> SET <amounts>=0" of
 // parAssignacions runs on declaration 0 of the period (of the company, or of every company for

@@ -6,6 +6,7 @@
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
+#include "ReturnImportSteps.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
 
 #include <QHash>
@@ -190,17 +191,8 @@ bool Recalcula390(tM72Taula& parTaulaDeclaracio)
 void RecalculaDeclaracioImportada390(tM72DadesDeThread& parThread, DbConnection& parConnexio, int parEmpresa,
                                      const QString& parPeriode, int parNumDec)
 {
-    tM72Taula taula(&parThread);
-    taula.Connection = &parConnexio;
-    taula.TableName = QStringLiteral("TX390");
-    taula.SetFilter(QStringLiteral("(D_EMPRESA=:E) AND (D_PERIODO=:P) AND (D_NUM_DEC=:N)"),
-                    DbParams({{QStringLiteral("E"), parEmpresa},
-                              {QStringLiteral("P"), parPeriode},
-                              {QStringLiteral("N"), parNumDec}}));
-    taula.SetFiltered(true);
-    taula.Open();
-    if (!taula.IsEmpty())
-        Recalcula390(taula);
+    RecomptaDeclaracioImportada(parThread, parConnexio, QStringLiteral("TX390"), parEmpresa, parPeriode, parNumDec,
+                                &Recalcula390);
 }
 
 const QList<tParellaQuota390>& ParellesQuota390()

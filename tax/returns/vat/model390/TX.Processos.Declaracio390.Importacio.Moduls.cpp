@@ -10,6 +10,7 @@
 #include "M72.GLOB.h"
 #include "TX.Defs.Moduls.h"
 #include "TX.Processos.Declaracio390.Calcul.h"
+#include "TX.Processos.FullesModulsIVA.h"
 #include "TX.Processos.Moduls.Comu.h"
 
 #include <array>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int cSlots = 4;
 constexpr int cModuls = 7;
-constexpr int cModulComissions = 54;
 
 struct tSlot390 {
     QString Epigraf;
@@ -26,34 +26,8 @@ struct tSlot390 {
     std::array<Money, 8> Resultats{};  // C to J
 };
 
-// The two sheets of the regime, opened at first need; one that cannot be opened is reported and
-// tried again by the next activity.
-class tFulles390 {
-public:
-    tTXEpigrafesIAEModuls* Epigrafs() { return Obre(fEpigrafs, 33459); }
-    tTXModulsIVA* ModulsIVA() { return Obre(fModulsIVA, 33460); }
-
-private:
-    template <typename T>
-    T* Obre(std::unique_ptr<T>& parFulla, int parTextError)
-    {
-        if (parFulla)
-            return parFulla.get();
-        auto fulla = std::make_unique<T>();
-        if (!fulla->ObreDefinicio(NumIdiomaPrograma())) {
-            if (EntornImportacio().Avis)
-                EntornImportacio().Avis(TextImportacio(parTextError));
-            return nullptr;
-        }
-        parFulla = std::move(fulla);
-        return parFulla.get();
-    }
-    std::unique_ptr<tTXEpigrafesIAEModuls> fEpigrafs;
-    std::unique_ptr<tTXModulsIVA> fModulsIVA;
-};
-
 // One activity into parSlot: false when a sheet could not be opened (the slot stays empty).
-bool CalculaActivitatModuls390(tFulles390& parFulles, const tTXActivitatDades& d, tSlot390& parSlot)
+bool CalculaActivitatModuls390(tTXFullesModulsIVA& parFulles, const tTXActivitatDades& d, tSlot390& parSlot)
 {
     tTXEpigrafesIAEModuls* epigrafs = parFulles.Epigrafs();
     tTXModulsIVA* moduls = epigrafs ? parFulles.ModulsIVA() : nullptr;
@@ -63,29 +37,10 @@ bool CalculaActivitatModuls390(tFulles390& parFulles, const tTXActivitatDades& d
     Money quotes;
     for (const Money& q : d.M_I_CUn)
         quotes += q;
-    Money tpcMinima;
-    bool trobat = false;
-    for (int i = 0; i < epigrafs->Count() && !trobat; ++i) {
-        epigrafs->SetFila(i);
-        if (epigrafs->Epigraf() == epigraf) {
-            tpcMinima = epigrafs->TpcQuotaMinEpigraf();
-            trobat = true;
-        }
-    }
-    Money quotaUnitat;
-    int posicio = 0;
-    if (trobat)
-        for (int i = 0, compte = 0; i < moduls->Count(); ++i) {
-            moduls->SetFila(i);
-            if (moduls->Epigraf() != epigraf)
-                continue;
-            ++compte;
-            if (moduls->Modul() == cModulComissions) {
-                quotaUnitat = moduls->Quota();
-                posicio = compte;
-                break;
-            }
-        }
+    const tTXModulComissions modul = ModulComissionsEpigraf(*epigrafs, *moduls, epigraf);
+    const Money& tpcMinima = modul.TpcMinima;
+    const Money& quotaUnitat = modul.Quota;
+    const int posicio = modul.Posicio;
     const Money comissions = d.M_I_COM1T + d.M_I_COM2T + d.M_I_COM3T + d.M_I_COM4T;
     const Money quota54 = ArrodoneixCentims(comissions * quotaUnitat);
     const Money deduibles = ArrodoneixCentims((quotes + quota54) / Money(100)) + d.M_I_CSO;
@@ -118,16 +73,14 @@ bool tTX72ProcessosImportacio390::Importa1EmpresaDeModuls(tM72DadesDeThread& par
     if (!DonaDatesPeriode(exercici, parPeriode, primera, darrera))
         return false;
     const int inici = parFila;
-    tFulles390 fulles;
+    tTXFullesModulsIVA fulles(NumIdiomaPrograma(), 33459, 33460);
     std::array<tSlot390, cSlots> activitats{};
     int lliure = 0;
     bool reals = false;
     for (; parFila < parModuls.size() && parModuls.at(parFila).Valor(QStringLiteral("D_EMPRESA")).toInt() == parEmpresa;
          ++parFila) {
         const tTXRegistre& fila = parModuls.at(parFila);
-        tTXActivitatDades dades;
-        for (const tTXCampActivitat& camp : CampsActivitat())
-            PosaValorCampActivitat(dades, camp, fila.Valor(camp.Nom));
+        const tTXActivitatDades dades = ActivitatDeRegistre(fila);
         if (!ActivitatTeDadesReals(dades))
             continue;
         reals = true;

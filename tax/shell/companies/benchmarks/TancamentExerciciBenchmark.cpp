@@ -4,6 +4,7 @@
 // table in one transaction. The counters give the seconds of each and their ratio; a rollover or
 // a bare run that leaves the new year without every company and return stops with a failure.
 
+#include "BenchmarkEmpresaTX.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
@@ -36,19 +37,7 @@ class EmpresaTX {
 public:
     explicit EmpresaTX(int parEmpreses) : Empreses(parEmpreses)
     {
-        winpaths::setInstallRoot(fCarpeta.path());
-        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = cExercici;
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
-        Context = std::make_unique<tM72DadesDeThread>();
-        Context->Engine = te_FireBird;
-        Context->PosaLUsuari(QStringLiteral("BENCH"));
-        PosaThreadPrincipal(Context.get());
-        Creada = Context->CreaBDEmpresa(cExercici, cEmpresa, false, tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+        Creada = IniciaEmpresaTXBenchmark(fCarpeta.path(), Context, cExercici, cEmpresa);
         if (!Creada)
             return;
         QStringList sentencies;

@@ -2,6 +2,7 @@
 // through the report path to CSV on both engines, its breakdown line printed from the functions.
 
 #include "EmpresaTXFixture.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -41,27 +42,8 @@ TEST(Esborrany303, TheFunctionsOnAReturnsFields)
     EXPECT_TRUE(ExoneratDeclaracioAnual303(Fila(amb390)));
 }
 
-class Esborrany303Test : public EmpresaTXTest {
+class Esborrany303Test : public EsborranyTXTest {
 protected:
-    void SetUp() override
-    {
-        EmpresaTXTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
-        PosaHooksLlista(hooks);
-    }
-    void TearDown() override { PosaHooksLlista(fAbans); }
-
     QStringList Executa(tM72Opcions parOpcions)
     {
         const QString fitxer = fCarpeta.filePath(QStringLiteral("esborrany303.csv"));
@@ -79,8 +61,6 @@ protected:
         return QString::fromLatin1(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

@@ -3,6 +3,8 @@
 
 #include "DbConnection.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyPDF.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -26,30 +28,18 @@ TEST(Esborrany340, CashBasisKeys)
         EXPECT_FALSE(EsClauCriteriCaixa340(QLatin1String(clau))) << clau;
 }
 
-class Esborrany340Test : public EmpresaTXTest {
+class Esborrany340Test : public EsborranyTXTest {
 protected:
     void SetUp() override
     {
-        EmpresaTXTest::SetUp();
+        EsborranyTXTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
-        PosaHooksLlista(hooks);
         Connexio().ExecSQL("DELETE FROM TX340 WHERE D_EMPRESA=3403");
         Connexio().ExecSQL("DELETE FROM TX340A WHERE R_EMPRESA=3403");
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=3403") == 0)
             CreaEmpresa(3403, DbParams({{"E_NOMBRE", QStringLiteral("Libros IVA SL")}, {"E_340", "S"}}));
     }
-    void TearDown() override { PosaHooksLlista(fAbans); }
 
     tM72Opcions Opcions(const char* parDeclaracions)
     {
@@ -64,25 +54,10 @@ protected:
     // The text of each page of the draft printed to PDF.
     QStringList Imprimeix(tM72Opcions parOpcions)
     {
-        const QString fitxer = fCarpeta.filePath(QStringLiteral("esborrany340.pdf"));
-        parOpcions.fPosaValorOpcio("{NombreFicheroExportacion}", fitxer);
-        parOpcions.fPosaValorOpcio("{TipoExportacion}", int(tLLTDIExportPDF));
-        parOpcions.fPosaValorOpcio("{MembreteEnBlanco}", "S");
-        parOpcions.fPosaValorOpcio("{NoMostrarMensajeNoHayDatos}", "S");
-        parOpcions.fPosaValorOpcio("NombreDocumento", "TXB34001");
-        tM72DestiLlista desti = tM72DestiLlistaExporta;
-        tTXB340F().ExecutaDocumentSenseOpEnPro(desti, parOpcions, nullptr, nullptr, nullptr, nullptr);
-        QStringList planes;
-        QPdfDocument pdf;
-        if (pdf.load(fitxer) != QPdfDocument::Error::None)
-            return planes;
-        for (int i = 0; i < pdf.pageCount(); ++i)
-            planes << pdf.getAllText(i).text();
-        return planes;
+        return ImprimeixEsborranyPDF(tTXB340F(), std::move(parOpcions), QStringLiteral("TXB34001"),
+                                     fCarpeta.filePath(QStringLiteral("esborrany340.pdf")));
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

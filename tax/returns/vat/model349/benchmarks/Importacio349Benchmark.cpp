@@ -4,6 +4,7 @@
 // counters give the seconds of each and their ratio. The subaccount count is the argument: 500
 // for a quick run, 5000 for the real measure. A wrong imported row count stops the run.
 
+#include "BenchmarkEmpresaTX.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "M72.BD.h"
@@ -32,45 +33,18 @@ namespace {
 
 constexpr int cEmpresa = 702;
 
-void Comprova(bool parCondicio, const char* parQue)
-{
-    if (!parCondicio) {
-        std::fprintf(stderr, "wrong result: %s\n", parQue);
-        std::abort();
-    }
-}
-
 class Bases {
 public:
     explicit Bases(qint64 parSubcomptes)
     {
-        winpaths::setInstallRoot(fCarpeta.path());
-        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
-        Context = std::make_unique<tM72DadesDeThread>();
-        Context->Engine = te_FireBird;
-        Context->PosaLUsuari(QStringLiteral("BENCH"));
-        PosaThreadPrincipal(Context.get());
-        Comprova(Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
-                                        tM72DriverElementDefs{te_edEstructura, te_edProcessos}),
-                 "the tax company database");
+        Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context), "the tax company database");
         Context->PosaExercici(QStringLiteral("2018"));
         Context->PosaNumEmpresa(QStringLiteral("1"));
         Context->ObraBDComu();
         InstallaEsquemesGermans();
         Germa = CreaContextGerma(QStringLiteral("LG"), *Context);
         DbConnection& lg = Germa->GetConnexioEmpresa();
-        Comprova(Germa->fCreaBDEmpresaSenseTaules(QStringLiteral("LG"), QStringLiteral("2018"),
-                                                  FormataNumEmpresa(QString::number(cEmpresa)), lg),
-                 "the accounting database");
-        for (const tM72DefTaula& taula : Germa->Taules)
-            if (taula.TipusBaseDades == tM72BD_Empresa)
-                Comprova(Germa->CreaTaula(lg, taula, tM72DriverElementDefs{te_edEstructura}), "an accounting table");
+        CreaBDComptabilitatBenchmark(*Germa, cEmpresa, lg);
         Germa->Programa2Forcat = QStringLiteral("LG");
         Omple(lg, parSubcomptes);
         Germa->RefrescaValorsTaulaINI();

@@ -3,6 +3,8 @@
 
 #include "DbConnection.h"
 #include "EmpresaTXFixture.h"
+#include "EsborranyPDF.h"
+#include "EsborranyTXFixture.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -21,24 +23,13 @@ namespace {
 
 constexpr int cEmpresa = 3493;
 
-class EsborranysTest : public EmpresaTXTest {
+class EsborranysTest : public EsborranyTXTest {
 protected:
     void SetUp() override
     {
-        EmpresaTXTest::SetUp();
+        EsborranyTXTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        RegistraExportacionsRender();
-        fAbans = HooksLlista();
-        tM72HooksLlista hooks;
-        hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
-        };
-        hooks.MissatgeError = [this](const QString& parText) { fErrors << parText; };
-        PosaHooksLlista(hooks);
         for (const char* taula : {"TX347A", "TX347B", "TX349A", "TX349B"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM ") + QLatin1String(taula) + QStringLiteral(" WHERE R_EMPRESA=:e"),
                                DbParams({{"e", cEmpresa}}));
@@ -48,7 +39,6 @@ protected:
         if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", cEmpresa}})) == 0)
             CreaEmpresa(cEmpresa, DbParams({{"E_NOMBRE", QStringLiteral("Terceros SL")}, {"E_347", "S"}, {"E_349", "S"}}));
     }
-    void TearDown() override { PosaHooksLlista(fAbans); }
 
     // The text of each page of the draft printed to PDF.
     QStringList Imprimeix(const TTXABSBF& parEsborrany, const char* parDocument, const char* parPeriode)
@@ -58,25 +48,10 @@ protected:
         o.fPosaValorOpcio("Periodo", QLatin1String(parPeriode));
         o.fPosaValorOpcio("NumeroEmpresa", cEmpresa);
         o.fPosaValorOpcio("Fecha", QVariant());
-        const QString fitxer = fCarpeta.filePath(QLatin1String(parDocument) + QStringLiteral(".pdf"));
-        o.fPosaValorOpcio("{NombreFicheroExportacion}", fitxer);
-        o.fPosaValorOpcio("{TipoExportacion}", int(tLLTDIExportPDF));
-        o.fPosaValorOpcio("{MembreteEnBlanco}", "S");
-        o.fPosaValorOpcio("{NoMostrarMensajeNoHayDatos}", "S");
-        o.fPosaValorOpcio("NombreDocumento", QLatin1String(parDocument));
-        tM72DestiLlista desti = tM72DestiLlistaExporta;
-        parEsborrany.ExecutaDocumentSenseOpEnPro(desti, o, nullptr, nullptr, nullptr, nullptr);
-        QStringList planes;
-        QPdfDocument pdf;
-        if (pdf.load(fitxer) != QPdfDocument::Error::None)
-            return planes;
-        for (int i = 0; i < pdf.pageCount(); ++i)
-            planes << pdf.getAllText(i).text();
-        return planes;
+        return ImprimeixEsborranyPDF(parEsborrany, o, QLatin1String(parDocument),
+                                     fCarpeta.filePath(QLatin1String(parDocument) + QStringLiteral(".pdf")));
     }
 
-    tM72HooksLlista fAbans;
-    QStringList fErrors;
     QTemporaryDir fCarpeta;
 };
 

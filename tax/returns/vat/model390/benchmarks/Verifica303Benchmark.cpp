@@ -4,6 +4,7 @@
 // company count is the argument: 100 for a quick run, 1000 for the real measure. A wrong sum
 // stops the run with a failure. Each company has its 390 to fill, as an accumulation finds it.
 
+#include "BenchmarkEmpresaTX.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "M72.BD.h"
@@ -28,33 +29,11 @@
 
 namespace {
 
-void Comprova(bool parCondicio, const char* parQue)
-{
-    if (!parCondicio) {
-        std::fprintf(stderr, "wrong result: %s\n", parQue);
-        std::abort();
-    }
-}
-
 class Bases {
 public:
     explicit Bases(int parEmpreses) : Empreses(parEmpreses)
     {
-        winpaths::setInstallRoot(fCarpeta.path());
-        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
-        Context = std::make_unique<tM72DadesDeThread>();
-        Context->Engine = te_FireBird;
-        Context->PosaLUsuari(QStringLiteral("BENCH"));
-        PosaThreadPrincipal(Context.get());
-        Comprova(Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
-                                        tM72DriverElementDefs{te_edEstructura, te_edProcessos}),
-                 "the tax company database");
+        Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context), "the tax company database");
         Context->PosaExercici(QStringLiteral("2018"));
         Context->PosaNumEmpresa(QStringLiteral("1"));
         QStringList sentencies;

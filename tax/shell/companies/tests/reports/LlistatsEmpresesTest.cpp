@@ -3,6 +3,7 @@
 // (exported to CSV and read back), and the report functions on a document of the test's own.
 // A binary of its own: the report texts need the global object.
 
+#include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.Defs.Errors.h"
@@ -184,10 +185,7 @@ protected:
         hooks.DonaLlistatMaster = [](const QString& parNom) -> QByteArray {
             if (parNom.compare(QStringLiteral("TXPRUEBAFN01"), Qt::CaseInsensitive) == 0)
                 return QByteArray(cDocumentFuncions);
-            QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(parNom.toLower() + QStringLiteral(".docifr")));
-            if (!fitxer.open(QIODevice::ReadOnly))
-                throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
-            return fitxer.readAll();
+            return LlegeixDocumentMaster(parNom);
         };
         hooks.MissatgeInformacio = [this](int parText) { errors << QString::number(parText); };
         hooks.MissatgeError = [this](const QString& parText) { errors << parText; };
