@@ -39,6 +39,7 @@
 #include "TX.FinestresInformatives.h"
 #include "TX.Importacio115.h"
 #include "TX.Percepcions.Finestra.h"
+#include "SII.Manteniment.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "CertificateInstall.h"
 #include "TX.Defs.VarTX.h"
@@ -168,6 +169,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);
+    // The SII records window, after its opening check.
+    InstallaFinestraSII(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

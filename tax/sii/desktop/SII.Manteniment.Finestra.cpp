@@ -113,10 +113,12 @@ void MarcaError(QWidget* parControl, bool parMarca)
 
 TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget(parPare), Dades(parTipus)
 {
+    // The subject lines on the left; the exempt lines and the amounts not subject on the right.
     auto* capsa = new QHBoxLayout(this);
     capsa->setContentsMargins(2, 2, 2, 2);
     auto* sujeta = new QGroupBox(QStringLiteral("Sujeta"), this);
     auto* graella = new QGridLayout(sujeta);
+    graella->setContentsMargins(4, 2, 4, 2);
     ReixaFacturaSujeta = Graella(sujeta, Dades.EsServeis() ? QList<int>{60056, 60057, 60058}
                                                            : QList<int>{60056, 60057, 60058, 60059, 60060},
                                  6);
@@ -125,17 +127,25 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     NoExentaTipo = new QComboBox(sujeta);
     NoExentaTipo->addItems({QString(), QStringLiteral("S1-No Exenta"), QStringLiteral("S2-No Exenta ISP")});
     graella->addWidget(NoExentaTipo, 1, 1);
-    graella->addWidget(new QLabel(QStringLiteral("Exenta"), sujeta), 2, 0, 1, 2);
-    ReixaFacturaSujetaExenta = Graella(sujeta, {62209, 62210}, 7);
-    graella->addWidget(ReixaFacturaSujetaExenta, 3, 0, 1, 2);
+    auto* dreta = new QVBoxLayout;
+    auto* exenta = new QGroupBox(QStringLiteral("Exenta"), this);
+    auto* capsaExenta = new QVBoxLayout(exenta);
+    capsaExenta->setContentsMargins(4, 2, 4, 2);
+    ReixaFacturaSujetaExenta = Graella(exenta, {62209, 62210}, 7);
+    capsaExenta->addWidget(ReixaFacturaSujetaExenta);
     auto* noSujeta = new QGroupBox(QStringLiteral("No Sujeta"), this);
-    auto* formulari = new QFormLayout(noSujeta);
+    auto* formulari = new QHBoxLayout(noSujeta);
+    formulari->setContentsMargins(4, 2, 4, 2);
     NoSujeta7_14 = new QLineEdit(noSujeta);
     NoSujetaTAI = new QLineEdit(noSujeta);
-    formulari->addRow(QStringLiteral("Importe Art 7,14"), NoSujeta7_14);
-    formulari->addRow(QStringLiteral("Importe TAI"), NoSujetaTAI);
+    formulari->addWidget(new QLabel(QStringLiteral("Importe Art 7,14"), noSujeta));
+    formulari->addWidget(NoSujeta7_14);
+    formulari->addWidget(new QLabel(QStringLiteral("Importe TAI"), noSujeta));
+    formulari->addWidget(NoSujetaTAI);
+    dreta->addWidget(exenta, 1);
+    dreta->addWidget(noSujeta);
     capsa->addWidget(sujeta, 3);
-    capsa->addWidget(noSujeta, 1);
+    capsa->addLayout(dreta, 2);
 }
 
 void TSII_FrameFactura::Mostra()
@@ -554,10 +564,14 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         marcs->setMinimumHeight(190);
         inferior->addWidget(marcs, 3);
     }
-    if (contrapart)
+    if (contrapart && (parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B')) {
+        contrapart->setMaximumWidth(300);
+        inferior->addWidget(contrapart, 0, Qt::AlignTop);
+    } else if (contrapart) {
         inferior->addWidget(contrapart, 2, Qt::AlignTop);
-    else
+    } else {
         inferior->addStretch(1);
+    }
     detall->addLayout(inferior, 1);
     capsa->addWidget(pagina->PanellDetall, 4);
     PageControl->addTab(pagina->Pagina, parLlibre.Pestanya);
