@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -342,7 +343,23 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
             ObreReixa(QChar(u'A' + parPagina - 1));
         RefrescaBotonsSegonsPosicio();
     });
+    Boto2LinE = new QPushButton(this);
+    Boto2LinE->setObjectName(QStringLiteral("Boto2LinE"));
+    Boto2LinE->setText(TexteSII(60174));
+    Boto2LinE->hide();
+    connect(Boto2LinE, &QPushButton::clicked, this, [this] { ModificaEnviat(); });
     connect(Boto2LinB, &tM72Boto2Lin::OnClick, this, [this] { Afegeix(); });
+    // The invoice and accounting dates fill the period and the first semester's fields.
+    if (auto* data = qobject_cast<QLineEdit*>(Control(u'A', QStringLiteral("R_FECH_FAC"))))
+        connect(data, &QLineEdit::editingFinished, this, [this, data] {
+            tDetallFinestra detall(*this);
+            ValidaDataFacturaEmesaSII(detall, DataText(data->text()), DataTreball());
+        });
+    if (auto* data = qobject_cast<QLineEdit*>(Control(u'B', QStringLiteral("R_FECH_CON"))))
+        connect(data, &QLineEdit::editingFinished, this, [this, data] {
+            tDetallFinestra detall(*this);
+            ValidaDataComptableRebudaSII(detall, DataText(data->text()), DataTreball());
+        });
     connect(BotoFIN, &tM72SpeedButton::OnClick, this, [this] { Accepta(); });
     connect(BotoINI, &tM72SpeedButton::OnClick, this, [this] { Abandona(); });
     connect(BotoSUP, &tM72SpeedButton::OnClick, this,
@@ -458,7 +475,10 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
                 llibre, parValors.at(1).toString(), llibre == u'A' || llibre == u'B' ? parValors.at(4).toString() : QString()));
     };
     pagina->Reixa->PosaColCount(int(columnes.size()));
-    pagina->Reixa->OnCellSelect = [this](tM72DBGrid*, int, int) { CarregaDetall(); };
+    pagina->Reixa->OnCellSelect = [this](tM72DBGrid*, int, int) {
+        CarregaDetall();
+        RefrescaBotonsSegonsPosicio();
+    };
     capsa->addWidget(pagina->Reixa, 3);
     pagina->DescripError = new QLabel(pagina->Pagina);
     pagina->DescripError->setObjectName(lletra + QStringLiteral("LDescripError"));
@@ -573,7 +593,8 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         inferior->addStretch(1);
     }
     detall->addLayout(inferior, 1);
-    capsa->addWidget(pagina->PanellDetall, 4);
+    const bool ambMarcs = parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B';
+    capsa->addWidget(pagina->PanellDetall, ambMarcs ? 4 : 1);
     PageControl->addTab(pagina->Pagina, parLlibre.Pestanya);
     fPagines[std::size_t(parLlibre.Lletra.unicode() - u'A')] = std::move(pagina);
 }
@@ -1076,6 +1097,10 @@ void TSIIMantenimentMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls
         PageControl->setTabEnabled(i, empresa && (!editant || i == PageControl->currentIndex()));
     PageControl->setTabEnabled(0, !editant);
     Empresa->setEnabled(!empresa);
+    // Modifying a record the agency holds: books A, B, D, F, G, H and I, states "C" and "X".
+    const QString estat = files ? EstatEdicio().Estat.trimmed() : QString();
+    Boto2LinE->setVisible(QStringLiteral("ABDFGHI").contains(llibre) && llibre != QChar() && !editant
+                          && (estat == QLatin1String("C") || estat == QLatin1String("X")));
 }
 
 void TSIIMantenimentMF::resizeEvent(QResizeEvent* event)
@@ -1083,6 +1108,8 @@ void TSIIMantenimentMF::resizeEvent(QResizeEvent* event)
     tM72FillaMDIF::resizeEvent(event);
     const int fons = BotoINT ? BotoINT->y() - 4 : height();
     PageControl->setGeometry(2, 2, width() - 4, qMax(100, fons - 2));
+    if (Boto2LinE && Boto2LinD)
+        Boto2LinE->setGeometry(Boto2LinD->geometry().translated(Boto2LinD->width() + 2, 0));
 }
 
 void ObreFinestraSII()

@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 class QTabWidget;
 class TM72MainF;
@@ -74,6 +75,8 @@ public:
 
     QTabWidget* PageControl = nullptr;
     QLineEdit* Empresa = nullptr;
+    // Modify a record already sent.
+    QPushButton* Boto2LinE = nullptr;
     QLabel* NomEmpresa = nullptr;
     QLabel* Usuari = nullptr;
     QPlainTextEdit* Observacions = nullptr;

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -164,9 +166,11 @@ TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
     f->MostraPagina(1);
     QApplication::processEvents();
     VesA(f, acceptat);
+    f->RefrescaBotonsSegonsPosicio();
     for (const char* camp : {"R_EF_NIF", "R_NUM_FAC", "R_TOTAL", "R_DESCRIP", "R_CON_NOM"})
         EXPECT_FALSE(Actiu(f, camp)) << camp;
-    f->ModificaEnviat();
+    ASSERT_FALSE(f->Boto2LinE->isHidden());
+    f->Boto2LinE->click();
     EXPECT_FALSE(Actiu(f, "R_NUM_FAC"));
     EXPECT_FALSE(Actiu(f, "R_FECH_FAC"));
     EXPECT_TRUE(Actiu(f, "R_TOTAL"));
@@ -183,9 +187,19 @@ TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
     VesA(f, rebutjat);
     EXPECT_TRUE(Actiu(f, "R_EF_NIF"));
     EXPECT_TRUE(Actiu(f, "R_NUM_FAC"));
+    f->RefrescaBotonsSegonsPosicio();
+    EXPECT_TRUE(f->Boto2LinE->isHidden());
     // Typing the counterpart's NIF closes its foreign identification.
     EXPECT_TRUE(Actiu(f, "R_CON_NIF"));
     EXPECT_FALSE(Actiu(f, "R_CON_PA"));
+    // A new invoice of the first semester takes key "16" and its description from its date.
+    f->Afegeix();
+    auto* data = static_cast<QLineEdit*>(f->Control(u'A', "R_FECH_FAC"));
+    data->setText("15/06/2017");
+    emit data->editingFinished();
+    EXPECT_EQ(static_cast<QComboBox*>(f->Control(u'A', "R_CLV_REG"))->currentData().toString(), QStringLiteral("16"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_DESCRIP"))->text(), QStringLiteral("Registro del primer semestre"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_PER_IVA"))->text(), QStringLiteral("06"));
 }
 
 TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
