@@ -371,3 +371,23 @@ Money QuotaSII(const Money& parBase, const Money& parTipus)
 {
     return parBase.multipliedBy(parTipus).dividedBy(Money(100)).roundedTo(2);
 }
+
+QString TextImportSII(const Money& parImport, bool parZeroVisible)
+{
+    if (!parZeroVisible && parImport.isZero())
+        return {};
+    const qint64 centims = parImport.roundedTo(2).units() / (Money::UnitsPerWhole / 100);
+    const qint64 absolut = centims < 0 ? -centims : centims;
+    return QStringLiteral("%1%2,%3")
+        .arg(centims < 0 ? QStringLiteral("-") : QString())
+        .arg(absolut / 100)
+        .arg(absolut % 100, 2, 10, QChar(u'0'));
+}
+
+Money ImportDeTextSII(const QString& parText)
+{
+    QString text = parText.trimmed();
+    if (text.contains(u','))
+        text = text.remove(u'.').replace(u',', u'.');
+    return Money::tryFromString(text).value_or(Money());
+}

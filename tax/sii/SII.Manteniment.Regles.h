@@ -127,5 +127,10 @@ tSIIAccioEsborrar AccioEsborrarSII(const QString& parEstat, const QString& parMo
 // The question asked before: 60177 to restore, 60041 otherwise.
 int PreguntaEsborrarSII(const QString& parEstat);
 
+// An amount as the detail shows it (comma, two decimals; zero blank unless parZeroVisible), and
+// the amount of a typed text (thousands points allowed, 0 when it is no number).
+QString TextImportSII(const Money& parImport, bool parZeroVisible = false);
+Money ImportDeTextSII(const QString& parText);
+
 // The amount of a rate over a base, rounded to cents.
 Money QuotaSII(const Money& parBase, const Money& parTipus);

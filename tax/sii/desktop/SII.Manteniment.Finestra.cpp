@@ -2,6 +2,7 @@
 
 #include "DBGrid.h"
 #include "FilingRecordHelpers.h"
+#include "SII.Manteniment.FacturesAR.h"
 #include "M72.BD.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
@@ -34,20 +35,6 @@ namespace {
 constexpr int cOperacioSII = 10169;
 const QColor cBlau = QColor::fromRgb(cColorSIIBlau);
 
-QString TextImport(const Money& parImport, bool parZeroBuit = true)
-{
-    if (parZeroBuit && parImport.isZero())
-        return {};
-    return QString::number(parImport.toDouble(), 'f', 2).replace(u'.', u',');
-}
-
-Money ImportText(const QString& parText)
-{
-    QString text = parText.trimmed();
-    if (text.contains(u','))
-        text = text.remove(u'.').replace(u',', u'.');
-    return Money::tryFromString(text).value_or(Money());
-}
 
 QString TextData(const QVariant& parValor)
 {
@@ -157,16 +144,16 @@ void TSII_FrameFactura::Mostra()
         const tSIILiniaIVA& l = Dades.Subjectes.at(f);
         const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq};
         for (int c = 0; c < ReixaFacturaSujeta->columnCount(); ++c)
-            PosaCella(ReixaFacturaSujeta, f, c, TextImport(valors.at(c)));
+            PosaCella(ReixaFacturaSujeta, f, c, TextImportSII(valors.at(c)));
     }
     for (int f = 0; f < Dades.Exemptes.size() && f < ReixaFacturaSujetaExenta->rowCount(); ++f) {
         PosaCella(ReixaFacturaSujetaExenta, f, 0, Dades.Exemptes.at(f).Causa);
-        PosaCella(ReixaFacturaSujetaExenta, f, 1, TextImport(Dades.Exemptes.at(f).BI));
+        PosaCella(ReixaFacturaSujetaExenta, f, 1, TextImportSII(Dades.Exemptes.at(f).BI));
     }
     const QString tipus = Dades.TipusNoExempt;
     NoExentaTipo->setCurrentIndex(tipus == QLatin1String("S2") ? 2 : (tipus == QLatin1String("S1") ? 1 : 0));
-    NoSujeta7_14->setText(TextImport(Dades.NoSubjecta714));
-    NoSujetaTAI->setText(TextImport(Dades.NoSubjectaTAI));
+    NoSujeta7_14->setText(TextImportSII(Dades.NoSubjecta714));
+    NoSujetaTAI->setText(TextImportSII(Dades.NoSubjectaTAI));
     fMostrades = Dades.Subjectes;
 }
 
@@ -175,12 +162,12 @@ void TSII_FrameFactura::Recull()
     QList<tSIILiniaIVA> subjectes;
     for (int f = 0; f < ReixaFacturaSujeta->rowCount(); ++f) {
         tSIILiniaIVA l;
-        l.TipusIVA = ImportText(Cella(ReixaFacturaSujeta, f, 0));
-        l.BI = ImportText(Cella(ReixaFacturaSujeta, f, 1));
-        l.QuotaIVA = ImportText(Cella(ReixaFacturaSujeta, f, 2));
+        l.TipusIVA = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 0));
+        l.BI = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 1));
+        l.QuotaIVA = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 2));
         if (!Dades.EsServeis()) {
-            l.TipusReq = ImportText(Cella(ReixaFacturaSujeta, f, 3));
-            l.QuotaReq = ImportText(Cella(ReixaFacturaSujeta, f, 4));
+            l.TipusReq = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 3));
+            l.QuotaReq = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 4));
         }
         if (!l.EsBuida())
             subjectes << l;
@@ -190,14 +177,14 @@ void TSII_FrameFactura::Recull()
     Dades.Exemptes.clear();
     for (int f = 0; f < ReixaFacturaSujetaExenta->rowCount(); ++f) {
         const tSIILiniaExempta l{Cella(ReixaFacturaSujetaExenta, f, 0).toUpper(),
-                                 ImportText(Cella(ReixaFacturaSujetaExenta, f, 1))};
+                                 ImportDeTextSII(Cella(ReixaFacturaSujetaExenta, f, 1))};
         if (!l.Causa.isEmpty() || !l.BI.isZero())
             Dades.Exemptes << l;
     }
     const int tipus = NoExentaTipo->currentIndex();
     Dades.TipusNoExempt = tipus == 2 ? QStringLiteral("S2") : (tipus == 1 ? QStringLiteral("S1") : QString());
-    Dades.NoSubjecta714 = ImportText(NoSujeta7_14->text());
-    Dades.NoSubjectaTAI = ImportText(NoSujetaTAI->text());
+    Dades.NoSubjecta714 = ImportDeTextSII(NoSujeta7_14->text());
+    Dades.NoSubjectaTAI = ImportDeTextSII(NoSujetaTAI->text());
 }
 
 void TSII_FrameFactura::PosaActiu(bool parActiu)
@@ -225,7 +212,7 @@ void TSII_FrameFacturaRebuda::Mostra()
         const tSIILiniaIVA& l = Dades.Linies.at(f);
         const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq, l.PorAGP, l.ImpAGP};
         for (int c = 0; c < ReixaFactura->columnCount(); ++c)
-            PosaCella(ReixaFactura, f, c, TextImport(valors.at(c)));
+            PosaCella(ReixaFactura, f, c, TextImportSII(valors.at(c)));
     }
     fMostrades = Dades.Linies;
 }
@@ -237,7 +224,7 @@ void TSII_FrameFacturaRebuda::Recull()
         tSIILiniaIVA l;
         Money* camps[] = {&l.TipusIVA, &l.BI, &l.QuotaIVA, &l.TipusReq, &l.QuotaReq, &l.PorAGP, &l.ImpAGP};
         for (int c = 0; c < ReixaFactura->columnCount(); ++c)
-            *camps[c] = ImportText(Cella(ReixaFactura, f, c));
+            *camps[c] = ImportDeTextSII(Cella(ReixaFactura, f, c));
         if (!l.EsBuida())
             linies << l;
     }
@@ -261,6 +248,8 @@ struct TSIIMantenimentMF::tPagina {
     QWidget* PanellDetall = nullptr;
     QMap<QString, QWidget*> Controls;
     QMap<QString, QLabel*> Etiquetes;
+    QMap<QString, tSIITipusControl> Tipus;
+    QList<QPair<tSIITipusRelacio, QPushButton*>> BotonsRelacio;
 };
 
 namespace {
@@ -523,6 +512,7 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         }
         }
         control->setObjectName(lletra + parCamp.Camp);
+        pagina->Tipus[parCamp.Camp] = parCamp.Tipus;
         etiqueta->setBuddy(control);
         pagina->Controls[parCamp.Camp] = control;
         pagina->Etiquetes[parCamp.Camp] = etiqueta;
@@ -582,6 +572,32 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
             }
         }
         marcs->setMinimumHeight(190);
+        // The lists attached to the invoice, and the rectified amounts edited in their dialog.
+        auto* botons = new QHBoxLayout;
+        QList<std::pair<tSIITipusRelacio, const char*>> relacions;
+        if (parLlibre.Lletra == u'A')
+            relacions = {{tSIITipusRelacio::AgrupadesEmeses, "AFactAgrup"},
+                         {tSIITipusRelacio::RectificadesEmeses, "AFactRectif"},
+                         {tSIITipusRelacio::DatosInmuebleEmeses, "ADatosInmuebles"}};
+        else
+            relacions = {{tSIITipusRelacio::AgrupadesRebudes, "BFactAgrup"},
+                         {tSIITipusRelacio::RectificadesRebudes, "BFactRectif"}};
+        for (const auto& [tipus, nom] : relacions) {
+            auto* boto = new QPushButton(pagina->PanellDetall);
+            boto->setObjectName(QLatin1String(nom));
+            connect(boto, &QPushButton::clicked, this, [this, tipus = tipus] { MostraRelacio(tipus); });
+            pagina->BotonsRelacio.append({tipus, boto});
+            botons->addWidget(boto);
+        }
+        botons->addStretch(1);
+        detall->addLayout(botons);
+        for (const char* camp : {"R_REC_BASE", "R_REC_CUOTA", "R_REC_RECR"}) {
+            auto* edit = new QLineEdit(pagina->PanellDetall);
+            edit->setObjectName(lletra + QLatin1String(camp));
+            edit->hide();
+            pagina->Controls[QLatin1String(camp)] = edit;
+            pagina->Tipus[QLatin1String(camp)] = tSIITipusControl::Import;
+        }
         inferior->addWidget(marcs, 3);
     }
     if (contrapart && (parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B')) {
@@ -769,7 +785,7 @@ void TSIIMantenimentMF::CarregaDetall()
             if (valor.typeId() == QMetaType::QDate)
                 edit->setText(TextData(valor));
             else if (valor.canConvert<Money>() && valor.userType() == qMetaTypeId<Money>())
-                edit->setText(TextImport(Money::fromVariant(valor)));
+                edit->setText(TextImportSII(Money::fromVariant(valor)));
             else
                 edit->setText(valor.toString().trimmed());
         } else if (auto* llista = qobject_cast<QComboBox*>(it.value())) {
@@ -799,6 +815,19 @@ void TSIIMantenimentMF::CarregaDetall()
     }
     for (tSIILlistaDades* llista : {&LlistaFacturesAgrupades, &LlistaFacturesRectificades, &LlistaImmobles})
         *llista = tSIILlistaDades();
+    for (const auto& [tipus, boto] : p->BotonsRelacio) {
+        const tSIIDadesRelacio dades = DonaDadesRelacioSII(tipus);
+        qint64 compte = 0;
+        if (id > 0) {
+            auto query = connexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + dades.Taula + QStringLiteral(" WHERE R_ID=:ID")
+                                           + (dades.Tipus.isEmpty() ? QString() : QStringLiteral(" AND R_TIPO=:TIPO")),
+                                       dades.Tipus.isEmpty()
+                                           ? DbParams({{QStringLiteral("ID"), id}})
+                                           : DbParams({{QStringLiteral("ID"), id}, {QStringLiteral("TIPO"), dades.Tipus}}));
+            compte = query->Next() ? query->Value(0).toLongLong() : 0;
+        }
+        PosaTextBotoRelacio(boto, tipus, compte);
+    }
     // The agency's answer on the record, and the field it names painted.
     QString campMarcat;
     p->DescripError->setText(fila ? DescripcioErrorSII(
@@ -813,6 +842,66 @@ void TSIIMantenimentMF::CarregaDetall()
         MarcaError(control, true);
     fCarregant = false;
     ActivaControls();
+}
+
+void TSIIMantenimentMF::PosaTextBotoRelacio(QPushButton* parBoto, tSIITipusRelacio parTipus, qint64 parCompte)
+{
+    parBoto->setText(TexteSII(parTipus == tSIITipusRelacio::DatosInmuebleEmeses ? 60151 : 60150)
+                     + (EsRelacioRectificadesSII(parTipus) ? QStringLiteral(" rectificadas") : QString())
+                     + QStringLiteral(" : ") + QString::number(parCompte));
+}
+
+QPushButton* TSIIMantenimentMF::BotoRelacio(QChar parLlibre, tSIITipusRelacio parTipus) const
+{
+    if (tPagina* p = Pagina(parLlibre))
+        for (const auto& [tipus, boto] : p->BotonsRelacio)
+            if (tipus == parTipus)
+                return boto;
+    return nullptr;
+}
+
+tSIILlistaDades& TSIIMantenimentMF::LlistaRelacio(tSIITipusRelacio parTipus)
+{
+    switch (parTipus) {
+    case tSIITipusRelacio::AgrupadesEmeses:
+    case tSIITipusRelacio::AgrupadesRebudes:
+        return LlistaFacturesAgrupades;
+    case tSIITipusRelacio::RectificadesEmeses:
+    case tSIITipusRelacio::RectificadesRebudes:
+        return LlistaFacturesRectificades;
+    default:
+        return LlistaImmobles;
+    }
+}
+
+void TSIIMantenimentMF::MostraRelacio(tSIITipusRelacio parTipus)
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    if (!p)
+        return;
+    tSIILlistaDades& llista = LlistaRelacio(parTipus);
+    if (llista.Estat == tSIIEstatLlista::PendentCarregar) {
+        const qint64 id = fAfegint || !p->Reixa->TeDades() ? 0 : p->Reixa->ObteValorDBFilaActiva(0).toLongLong();
+        CarregaRelacioSII(ThreadPrincipal()->GetConnexioEmpresa(), parTipus, id, llista);
+    }
+    Money base = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_BASE")));
+    Money quota = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_CUOTA")));
+    Money recarrec = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_RECR")));
+    const bool permes = PermetEditarSegonsEstat(EstatEdicio(), false);
+    if (TSIIFacturesAR::MostraRelacioFactures(parTipus, llista, base, quota, recarrec, permes, this) && permes) {
+        if (EsRelacioRectificadesSII(parTipus)) {
+            PosaTextCamp(llibre, QStringLiteral("R_REC_BASE"), TextImportSII(base));
+            PosaTextCamp(llibre, QStringLiteral("R_REC_CUOTA"), TextImportSII(quota));
+            PosaTextCamp(llibre, QStringLiteral("R_REC_RECR"), TextImportSII(recarrec));
+        }
+        // Changing a list edits the record.
+        if (Estat() == etMostra)
+            PosaEstat(etModificant);
+        RefrescaBotonsSegonsPosicio();
+    }
+    if (QPushButton* boto = BotoRelacio(llibre, parTipus))
+        PosaTextBotoRelacio(boto, parTipus, llista.Items.size());
 }
 
 void TSIIMantenimentMF::ActivaControls()
@@ -904,12 +993,7 @@ tSIIRegistre TSIIMantenimentMF::RecullRegistre()
     r.Llibre = llibre;
     r.Empresa = fEmpresa;
     r.ID = fAfegint ? 0 : p->Reixa->ObteValorDBFilaActiva(0).toLongLong();
-    const auto tipus = [p](const QString& parCamp) {
-        for (const tSIICampDetall& c : p->Def->Detall)
-            if (c.Camp == parCamp)
-                return c.Tipus;
-        return tSIITipusControl::Text;
-    };
+    const auto tipus = [p](const QString& parCamp) { return p->Tipus.value(parCamp, tSIITipusControl::Text); };
     for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it) {
         QVariant valor;
         if (auto* edit = qobject_cast<QLineEdit*>(it.value())) {
@@ -918,7 +1002,7 @@ tSIIRegistre TSIIMantenimentMF::RecullRegistre()
                 valor = edit->text().trimmed().isEmpty() ? QVariant() : QVariant(DataText(edit->text()));
                 break;
             case tSIITipusControl::Import:
-                valor = ImportText(edit->text()).toVariant();
+                valor = ImportDeTextSII(edit->text()).toVariant();
                 break;
             default:
                 valor = edit->text().trimmed();

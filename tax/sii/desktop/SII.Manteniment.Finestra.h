@@ -106,6 +106,9 @@ public:
     bool Accepta();
     void Abandona();
     void Esborra(bool parAmbCtrl);
+    // The relation buttons of books A and B, and their dialog on the record's list.
+    QPushButton* BotoRelacio(QChar parLlibre, tSIITipusRelacio parTipus) const;
+    void MostraRelacio(tSIITipusRelacio parTipus);
     // The current row into the detail, with its error and the enabling of its fields.
     void CarregaDetall();
     // Whether a field of the active book may change now.
@@ -130,6 +133,8 @@ private:
     tSIIEstatEdicio EstatEdicio() const;
     tSIIRegistre RecullRegistre();
     void AcabaEdicio();
+    tSIILlistaDades& LlistaRelacio(tSIITipusRelacio parTipus);
+    static void PosaTextBotoRelacio(QPushButton* parBoto, tSIITipusRelacio parTipus, qint64 parCompte);
     bool Pregunta(int parText, bool parRestaurar = false);
     void Informa(const QString& parText);
 

@@ -189,6 +189,10 @@ TEST(MantenimentReglesTest, CounterpartIdentificationIsExclusive)
     EXPECT_TRUE(CausaExempcioValidaSII(""));
     EXPECT_FALSE(CausaExempcioValidaSII("E7"));
     EXPECT_EQ(QuotaSII(Money::fromString(u"100.05"), Money(21)), Money::fromString(u"21.01"));
+    EXPECT_EQ(TextImportSII(Money::fromString(u"-1234.5")), QStringLiteral("-1234,50"));
+    EXPECT_EQ(TextImportSII(Money()), QString());
+    EXPECT_EQ(ImportDeTextSII("1.234,56"), Money::fromString(u"1234.56"));
+    EXPECT_EQ(ImportDeTextSII("x"), Money());
 }
 
 TEST(MantenimentReglesTest, RelationDialogKeepsOrRefuses)

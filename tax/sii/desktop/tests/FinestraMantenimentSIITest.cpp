@@ -7,6 +7,7 @@
 #include "DBGrid.h"
 #include "MessageBox.h"
 #include "ProgramaTXDeProva.h"
+#include "SII.Manteniment.FacturesAR.h"
 #include "SII.Manteniment.Finestra.h"
 #include "SiiTestSupport.h"
 #include "WindowOpening.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -256,6 +258,42 @@ TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
     EXPECT_EQ(titol, QStringLiteral("tSIIMantenimentDialegEsborrar"));
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 1);
     EXPECT_EQ(Estat("TXSIIA", 733002), QStringLiteral("C"));
+}
+
+TEST_P(FinestraMantenimentSIITest, GroupedInvoicesAreEditedInTheirDialogAndSavedWithTheRecord)
+{
+    Empresa(735);
+    const qint64 id = RegistreA(735, 735001, "I");
+    TSIIMantenimentMF* f = Obre(735);
+    ASSERT_TRUE(f);
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    VesA(f, id);
+    QPushButton* agrupades = f->BotoRelacio(u'A', tSIITipusRelacio::AgrupadesEmeses);
+    ASSERT_TRUE(agrupades);
+    EXPECT_TRUE(agrupades->text().endsWith(QStringLiteral(" : 0")));
+    // A repeated row is refused and the dialog stays open; then two rows are kept.
+    QString repetida;
+    ResponModal("TSIIFacturesAR", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TSIIFacturesAR*>(parModal);
+        for (int f = 0; f < 3; ++f) {
+            dialeg->Reixa->setItem(f, 0, new QTableWidgetItem(f == 1 ? "02/02/18" : "01/02/18"));
+            dialeg->Reixa->setItem(f, 1, new QTableWidgetItem(f == 1 ? "F-2" : "F-1"));
+        }
+        RespondMissatge("Aceptar", &repetida);
+        EXPECT_FALSE(dialeg->Desa());
+        dialeg->Reixa->setItem(2, 0, nullptr);
+        dialeg->Reixa->setItem(2, 1, nullptr);
+        CapturaFinestra(dialeg, Captura("SII_FacturasAgrupadas"));
+        ASSERT_TRUE(dialeg->Desa());
+        dialeg->accept();
+    });
+    agrupades->click();
+    EXPECT_EQ(repetida, TexteSII(62412));
+    EXPECT_TRUE(agrupades->text().endsWith(QStringLiteral(" : 2")));
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIAB WHERE R_ID=735001 AND R_TIPO='A'"), 2);
+    EXPECT_EQ(Estat("TXSIIA", id), QStringLiteral("P"));
 }
 
 TEST_P(FinestraMantenimentSIITest, OpeningCheckAsksBeforeEmptyingEveryCompanysBooks)
