@@ -61,6 +61,11 @@ QString tSIIDefLlibre::CampDarrerEnviament() const
     return Lletra == u'I' ? QString() : QStringLiteral("D_FECHP_") + Lletra;
 }
 
+const QStringList& TipusIdentificacioSII()
+{
+    return cTipusIdentificacio;
+}
+
 QString CodiEntradaSII(const QString& parEntrada)
 {
     return parEntrada.section(u'$', 0, 0);

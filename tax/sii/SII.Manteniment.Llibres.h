@@ -40,5 +40,7 @@ struct tSIIDefLlibre {
 
 const QList<tSIIDefLlibre>& LlibresSII();
 const tSIIDefLlibre* LlibreSII(QChar parLletra);
+// The identification kinds of a foreign issuer or counterpart.
+const QStringList& TipusIdentificacioSII();
 // The code an entry stores: the part before "$".
 QString CodiEntradaSII(const QString& parEntrada);

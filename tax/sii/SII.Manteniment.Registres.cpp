@@ -79,6 +79,16 @@ qint64 IdNou(DbConnection& parConnexio, const QString& parSQL, const tM72Opcions
     return query->Next() ? query->Value(0).toLongLong() : 0;
 }
 
+// The record's rows of a relation kind, with its parameters.
+QString CondicioRelacio(const tSIIDadesRelacio& parDades, qint64 parID, tM72Opcions& parParams)
+{
+    parParams.fPosaValorOpcio(QStringLiteral("ID"), parID);
+    if (parDades.Tipus.isEmpty())
+        return QStringLiteral("(R_ID=:ID)");
+    parParams.fPosaValorOpcio(QStringLiteral("TIPO"), parDades.Tipus);
+    return QStringLiteral("(R_ID=:ID) AND (R_TIPO=:TIPO)");
+}
+
 }  // namespace
 
 QString TaulaLlibreSII(QChar parLlibre, const QString& parSufix)
@@ -117,13 +127,11 @@ void CarregaRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qin
     if (parID <= 0)
         return;
     const tSIIDadesRelacio dades = DonaDadesRelacioSII(parTipus);
-    tM72Opcions params = DbParams({{QStringLiteral("ID"), parID}});
-    QString sql = QStringLiteral("SELECT * FROM ") + dades.Taula + QStringLiteral("\nWHERE (R_ID=:ID)");
-    if (!dades.Tipus.isEmpty()) {
-        sql += QStringLiteral(" AND (R_TIPO=:TIPO)");
-        params.fPosaValorOpcio(QStringLiteral("TIPO"), dades.Tipus);
-    }
-    auto query = parConnexio.Open(sql + QStringLiteral("\nORDER BY ") + dades.OrdreCamps, params);
+    tM72Opcions params;
+    const QString condicio = CondicioRelacio(dades, parID, params);
+    auto query = parConnexio.Open(QStringLiteral("SELECT * FROM ") + dades.Taula + QStringLiteral("\nWHERE ") + condicio
+                                      + QStringLiteral("\nORDER BY ") + dades.OrdreCamps,
+                                  params);
     while (query->Next()) {
         if (parTipus == tSIITipusRelacio::DatosInmuebleEmeses)
             parLlista.Items << query->Value(QStringLiteral("R_SIT_IM")).toString().trimmed() + cSeparadorSII
@@ -134,18 +142,27 @@ void CarregaRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qin
     }
 }
 
+qint64 CompteRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qint64 parID)
+{
+    if (parID <= 0)
+        return 0;
+    const tSIIDadesRelacio dades = DonaDadesRelacioSII(parTipus);
+    tM72Opcions params;
+    auto query = parConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + dades.Taula + QStringLiteral(" WHERE ")
+                                      + CondicioRelacio(dades, parID, params),
+                                  params);
+    return query->Next() ? query->Value(0).toLongLong() : 0;
+}
+
 void GravaRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qint64 parID, tSIILlistaDades& parLlista)
 {
     if (parLlista.Estat != tSIIEstatLlista::CarregatiSiModificat || parID <= 0)
         return;
     const tSIIDadesRelacio dades = DonaDadesRelacioSII(parTipus);
-    tM72Opcions params = DbParams({{QStringLiteral("ID"), parID}});
-    QString sql = QStringLiteral("DELETE FROM ") + dades.Taula + QStringLiteral(" WHERE (R_ID=:ID)");
-    if (!dades.Tipus.isEmpty()) {
-        sql += QStringLiteral(" AND (R_TIPO=:TIPO)");
-        params.fPosaValorOpcio(QStringLiteral("TIPO"), dades.Tipus);
-    }
-    parConnexio.ExecSQL(sql, params);
+    tM72Opcions params;
+    parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + dades.Taula + QStringLiteral(" WHERE ")
+                            + CondicioRelacio(dades, parID, params),
+                        params);
     const bool immobles = parTipus == tSIITipusRelacio::DatosInmuebleEmeses;
     const QString insercio =
         immobles ? QStringLiteral("INSERT INTO ") + dades.Taula + QStringLiteral(" (R_ID,R_SIT_IM,R_REF_CAT) VALUES (?,?,?)")

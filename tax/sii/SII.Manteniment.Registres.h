@@ -45,6 +45,8 @@ bool EsRelacioRectificadesSII(tSIITipusRelacio parTipus);
 
 // Loads the record's rows of the kind into the list (unchanged afterwards).
 void CarregaRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qint64 parID, tSIILlistaDades& parLlista);
+// How many rows of the kind the record has (the caption of its button).
+qint64 CompteRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qint64 parID);
 // Rewrites the record's rows of the kind when the list was changed; inside the caller's transaction.
 void GravaRelacioSII(DbConnection& parConnexio, tSIITipusRelacio parTipus, qint64 parID, tSIILlistaDades& parLlista);
 

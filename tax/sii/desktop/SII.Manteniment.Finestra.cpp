@@ -531,12 +531,7 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         marc->setObjectName(lletra + QStringLiteral("FrameContraparte"));
         marc->setStyleSheet(QStringLiteral("QGroupBox { color: #0075EA; }"));
         auto* g = new QGridLayout(marc);
-        const QStringList tipus{QStringLiteral("00$"),
-                                QStringLiteral("02$02-NIF-IVA"),
-                                QStringLiteral("03$03-Pasaporte"),
-                                QStringLiteral("04$04-Documento en Pais"),
-                                QStringLiteral("05$05-Certif.Residencia"),
-                                QStringLiteral("06$06-Otro Domento")};
+        const QStringList& tipus = TipusIdentificacioSII();
         const QList<tSIICampDetall> camps{
             {QStringLiteral("R_CON_NOM"), QStringLiteral("Nombre"), tSIITipusControl::Text, 40},
             {QStringLiteral("R_CON_NIF"), QStringLiteral("NIF"), tSIITipusControl::Text, 9},
@@ -815,19 +810,8 @@ void TSIIMantenimentMF::CarregaDetall()
     }
     for (tSIILlistaDades* llista : {&LlistaFacturesAgrupades, &LlistaFacturesRectificades, &LlistaImmobles})
         *llista = tSIILlistaDades();
-    for (const auto& [tipus, boto] : p->BotonsRelacio) {
-        const tSIIDadesRelacio dades = DonaDadesRelacioSII(tipus);
-        qint64 compte = 0;
-        if (id > 0) {
-            auto query = connexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + dades.Taula + QStringLiteral(" WHERE R_ID=:ID")
-                                           + (dades.Tipus.isEmpty() ? QString() : QStringLiteral(" AND R_TIPO=:TIPO")),
-                                       dades.Tipus.isEmpty()
-                                           ? DbParams({{QStringLiteral("ID"), id}})
-                                           : DbParams({{QStringLiteral("ID"), id}, {QStringLiteral("TIPO"), dades.Tipus}}));
-            compte = query->Next() ? query->Value(0).toLongLong() : 0;
-        }
-        PosaTextBotoRelacio(boto, tipus, compte);
-    }
+    for (const auto& [tipus, boto] : p->BotonsRelacio)
+        PosaTextBotoRelacio(boto, tipus, CompteRelacioSII(connexio, tipus, id));
     // The agency's answer on the record, and the field it names painted.
     QString campMarcat;
     p->DescripError->setText(fila ? DescripcioErrorSII(
