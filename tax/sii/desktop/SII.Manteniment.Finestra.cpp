@@ -134,6 +134,15 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     dreta->addWidget(noSujeta);
     capsa->addWidget(sujeta, 3);
     capsa->addLayout(dreta, 2);
+    // An exemption cause is empty or one of "E1" to "E6".
+    connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
+        if (parItem->column() != 0)
+            return;
+        const QString causa = parItem->text().trimmed().toUpper();
+        const QString acceptada = CausaExempcioValidaSII(causa) ? causa : QString();
+        if (parItem->text() != acceptada)
+            parItem->setText(acceptada);
+    });
 }
 
 void TSII_FrameFactura::Mostra()
@@ -1024,8 +1033,15 @@ bool TSIIMantenimentMF::Accepta()
         Informa(text);
     }
     if (!v.Ok) {
-        if (QWidget* focus = p->Controls.value(v.Focus))
+        if (QWidget* focus = p->Controls.value(v.Focus)) {
             focus->setFocus();
+        } else if (v.Focus.startsWith(QLatin1String("MARC")) && llibre == u'A') {
+            // A breakdown frame: its page, and the exempt grid where the cause is missing.
+            const int marc = v.Focus.mid(4).toInt();
+            if (auto* marcs = p->PanellDetall->findChild<QTabWidget*>(QStringLiteral("AMarcs")))
+                marcs->setCurrentIndex(marc);
+            fMarcsEmesa.value(marc)->ReixaFacturaSujetaExenta->setFocus();
+        }
         return false;
     }
     tSIIRegistre r = RecullRegistre();
@@ -1083,8 +1099,10 @@ void TSIIMantenimentMF::Esborra(bool parAmbCtrl)
         const QDate avui = DataTreball();
         auto* inicial = new QDateEdit(avui, &dialeg);
         inicial->setObjectName(QStringLiteral("FechaInicial"));
+        inicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         auto* final = new QDateEdit(avui, &dialeg);
         final->setObjectName(QStringLiteral("FechaFinal"));
+        final->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         formulari->addRow(TexteSII(62451), inicial);
         formulari->addRow(TexteSII(62452), final);
         auto* botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialeg);

@@ -202,6 +202,28 @@ TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
     EXPECT_EQ(static_cast<QComboBox*>(f->Control(u'A', "R_CLV_REG"))->currentData().toString(), QStringLiteral("16"));
     EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_DESCRIP"))->text(), QStringLiteral("Registro del primer semestre"));
     EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_PER_IVA"))->text(), QStringLiteral("06"));
+    // The exempt grid refuses "E7"; a base without a cause stops the accept.
+    TSII_FrameFactura* marc = f->MarcsEmesa().at(1);
+    marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e7"));
+    EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QString());
+    marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e1"));
+    EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QStringLiteral("E1"));
+    marc->ReixaFacturaSujetaExenta->setItem(1, 1, new QTableWidgetItem("50"));
+    for (const auto& [camp, valor] : {std::pair{"R_EF_NIF", "B12345674"}, {"R_NUM_FAC", "A-17"}, {"R_CON_NOM", "CLIENTE"},
+                                      {"R_CON_NIF", "12345678Z"}})
+        static_cast<QLineEdit*>(f->Control(u'A', camp))->setText(valor);
+    QStringList missatges;
+    // The three frames not "S1" in the first semester, and the exempt base without a cause.
+    for (int i = 0; i < 4; ++i)
+        ResponModal("TM72DLGF", [&missatges](QWidget* parModal) {
+            auto* caixa = static_cast<TM72DLGF*>(parModal);
+            missatges << caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+        });
+    EXPECT_FALSE(f->Accepta());
+    EXPECT_EQ(missatges.size(), 4);
+    EXPECT_TRUE(missatges.contains(TexteSII(60191))) << missatges.join(" | ").toUtf8().constData();
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_NUM_FAC='A-17'"), 0);
 }
 
 TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
