@@ -331,6 +331,54 @@ bool CausaExempcioValidaSII(const QString& parCausa)
     return causa.isEmpty() || (causa.size() == 2 && causa.at(0) == u'E' && causa.at(1) >= u'1' && causa.at(1) <= u'6');
 }
 
+tSIICampsSegonsVersio CampsSegonsVersioSII(QChar parLlibre, const QString& parVersio, const QString& parTipusFactura)
+{
+    tSIICampsSegonsVersio camps;
+    const bool anterior = parVersio < QLatin1String("1.1");
+    const QString tipus = parTipusFactura.trimmed();
+    const bool simplificadaPermesa = QStringList{QStringLiteral("F1"), QStringLiteral("F3"), QStringLiteral("R1"),
+                                                 QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4")}
+                                         .contains(tipus);
+    const auto simplificada = [&] {
+        if (!simplificadaPermesa && !tipus.isEmpty()) {
+            camps.Tancats << QStringLiteral("R_FS_72_73");
+            camps.Desmarcats << QStringLiteral("R_FS_72_73");
+        }
+    };
+    switch (parLlibre.unicode()) {
+    case u'A':
+        if (anterior) {
+            camps.Tancats << QStringLiteral("R_REF_EXT") << QStringLiteral("R_FS_72_73") << QStringLiteral("R_D_PLAZO")
+                          << QStringLiteral("R_MER_GAS") << QStringLiteral("R_CON");
+            break;
+        }
+        // Only summary invoices, tickets and their rectifications may go without a counterpart.
+        if (!tipus.isEmpty()
+            && !QStringList{QStringLiteral("F2"), QStringLiteral("F4"), QStringLiteral("R5")}.contains(tipus)) {
+            camps.Tancats << QStringLiteral("R_CON");
+            camps.Marcats << QStringLiteral("R_CON");
+        }
+        simplificada();
+        break;
+    case u'B':
+        if (anterior)
+            camps.Tancats << QStringLiteral("R_REF_EXT") << QStringLiteral("R_FS_72_73") << QStringLiteral("R_D_PLAZO");
+        simplificada();
+        break;
+    case u'F':
+        if (anterior)
+            camps.Tancats << QStringLiteral("R_REF_EXT") << QStringLiteral("R_REG_ACU");
+        break;
+    case u'G':
+        if (anterior)
+            camps.Tancats << QStringLiteral("R_REF_EXT") << QStringLiteral("R_REG_ACU") << QStringLiteral("R_D_PLAZO");
+        break;
+    default:
+        break;
+    }
+    return camps;
+}
+
 tSIIHabilitacioIdentificacio HabilitacioIdentificacioSII(bool parPermes, const QString& parNIF, const QString& parPais,
                                                          const QString& parTipus, const QString& parIdentificador)
 {

@@ -100,6 +100,13 @@ void ValidaDataComptableRebudaSII(tSIIDetall& parDetall, const QDate& parData,
 // An exemption cause: empty or "E1" to "E6".
 bool CausaExempcioValidaSII(const QString& parCausa);
 
+// The fields that the SII version and the invoice type lock, by book: parTancats receives the
+// fields not editable; parMarcats and parDesmarcats the check boxes forced on and off.
+struct tSIICampsSegonsVersio {
+    QStringList Tancats, Marcats, Desmarcats;
+};
+tSIICampsSegonsVersio CampsSegonsVersioSII(QChar parLlibre, const QString& parVersio, const QString& parTipusFactura);
+
 // The counterpart's exclusive identification: the NIF only while the foreign identification is
 // blank, the foreign fields only while the NIF is blank, both only while the name is enabled.
 struct tSIIHabilitacioIdentificacio {

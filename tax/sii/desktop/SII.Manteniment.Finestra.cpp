@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -509,6 +510,7 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
             auto* llista = new QComboBox(parPare);
             for (const QString& entrada : parCamp.Entrades)
                 llista->addItem(entrada.section(u'$', 1), CodiEntradaSII(entrada));
+            connect(llista, &QComboBox::currentIndexChanged, this, [this] { ActivaControls(); });
             control = llista;
             break;
         }
@@ -925,6 +927,20 @@ void TSIIMantenimentMF::ActivaControls()
               QString());
     exclusiva(QStringLiteral("R_CON_NIF"), QStringLiteral("R_CON_PA"), QStringLiteral("R_CON_PA_T"),
               QStringLiteral("R_CON_PA_ID"), QStringLiteral("R_CON_NOM"));
+    // The SII version and the invoice type lock some fields and force their marks.
+    const tSIICampsSegonsVersio versio = CampsSegonsVersioSII(llibre, DonaVersioSII(QCoreApplication::arguments()),
+                                                              TextCamp(llibre, QStringLiteral("R_TIP_FAC")));
+    const bool permes = PermetEditarSegonsEstat(estat, false);
+    for (const QString& camp : versio.Tancats)
+        if (QWidget* control = p->Controls.value(camp))
+            control->setEnabled(false);
+    if (permes) {
+        fCarregant = true;
+        for (const QString& camp : versio.Marcats + versio.Desmarcats)
+            if (auto* marca = qobject_cast<QCheckBox*>(p->Controls.value(camp)))
+                marca->setChecked(versio.Marcats.contains(camp));
+        fCarregant = false;
+    }
     if (llibre == u'A')
         if (auto* con = qobject_cast<QCheckBox*>(p->Controls.value(QStringLiteral("R_CON"))); con && !con->isChecked())
             for (const QString& camp : CampsContrapartSII())

@@ -195,6 +195,21 @@ TEST(MantenimentReglesTest, CounterpartIdentificationIsExclusive)
     EXPECT_EQ(ImportDeTextSII("x"), Money());
 }
 
+TEST(MantenimentReglesTest, VersionAndInvoiceTypeLockFields)
+{
+    const tSIICampsSegonsVersio v10 = CampsSegonsVersioSII(u'A', "1.0", "F1");
+    EXPECT_EQ(v10.Tancats, (QStringList{"R_REF_EXT", "R_FS_72_73", "R_D_PLAZO", "R_MER_GAS", "R_CON"}));
+    const tSIICampsSegonsVersio f1 = CampsSegonsVersioSII(u'A', "1.1", "F1");
+    EXPECT_EQ(f1.Marcats, QStringList{"R_CON"});
+    EXPECT_TRUE(f1.Tancats.contains("R_CON"));
+    EXPECT_FALSE(f1.Tancats.contains("R_FS_72_73"));
+    const tSIICampsSegonsVersio f2 = CampsSegonsVersioSII(u'A', "1.1", "F2");
+    EXPECT_FALSE(f2.Tancats.contains("R_CON"));
+    EXPECT_EQ(f2.Desmarcats, QStringList{"R_FS_72_73"});
+    EXPECT_EQ(CampsSegonsVersioSII(u'B', "1.1", "F5").Desmarcats, QStringList{"R_FS_72_73"});
+    EXPECT_TRUE(CampsSegonsVersioSII(u'G', "1.1", "").Tancats.isEmpty());
+}
+
 TEST(MantenimentReglesTest, RelationDialogKeepsOrRefuses)
 {
     tSIILlistaDades llista;
