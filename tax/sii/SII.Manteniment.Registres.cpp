@@ -537,6 +537,15 @@ tSIIResultatEsborrarLlibre EsborraRegistresLlibreSII(DbConnection& parConnexio, 
     return resultat;
 }
 
+QString GravaObservacionsSII(DbConnection& parConnexio, int parEmpresa, const QString& parObservacions)
+{
+    return EnTransaccio(parConnexio, [&] {
+        parConnexio.ExecSQL(QStringLiteral("UPDATE ") + DonaPrefixTaulesSII()
+                                + QStringLiteral("SII SET D_OBSERVAC=:OBS WHERE D_EMPRESA=:E"),
+                            DbParams({{QStringLiteral("OBS"), parObservacions}, {QStringLiteral("E"), parEmpresa}}));
+    });
+}
+
 bool VerificaSIIPeriodeTest(DbConnection& parConnexio, bool parModeTest, const std::function<bool(int)>& parConfirma,
                             const QDate& parAvui, QString* parError)
 {

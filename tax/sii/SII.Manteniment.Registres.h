@@ -164,6 +164,9 @@ tSIIResultatEsborrarLlibre EsborraRegistresLlibreSII(DbConnection& parConnexio, 
                                                      const QDate& parInicial, const QDate& parFinal, bool parTots);
 bool LlibreSenseDataFacturaSII(const QString& parTaula);
 
+// The company's observations in its SII header; the engine's message when it fails.
+QString GravaObservacionsSII(DbConnection& parConnexio, int parEmpresa, const QString& parObservacions);
+
 // The opening check: outside test mode and once the SII started, a submission date before its
 // start asks 60185 (parConfirma); OK empties every book and clears every submission date of every
 // company in one transaction. False when the user refused or the purge failed.

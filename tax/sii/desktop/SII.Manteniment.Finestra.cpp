@@ -424,6 +424,12 @@ void TSIIMantenimentMF::CreaPaginaPrincipal()
     capsa->addWidget(Observacions, 1);
     PageControl->addTab(pagina, TexteSII(60005));
     connect(Empresa, &QLineEdit::returnPressed, this, [this] { CarregaEmpresa(Empresa->text().toInt()); });
+    connect(Observacions, &QPlainTextEdit::textChanged, this, [this] {
+        if (fEmpresa > 0 && !fCarregant && Estat() == etMostra) {
+            PosaEstat(etModificant);
+            RefrescaBotonsSegonsPosicio();
+        }
+    });
 }
 
 void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
@@ -681,7 +687,9 @@ bool TSIIMantenimentMF::CarregaEmpresa(int parEmpresa)
     }
     const QString usuari = query->Value(QStringLiteral("D_USUARIO")).toString().trimmed();
     Usuari->setText(usuari.isEmpty() ? QString() : u' ' + usuari);
+    fCarregant = true;
     Observacions->setPlainText(query->Value(QStringLiteral("D_OBSERVAC")).toString());
+    fCarregant = false;
     query.reset();
     auto empresa = connexio.Open(QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=:E"),
                                  DbParams({{QStringLiteral("E"), parEmpresa}}));
@@ -1030,8 +1038,19 @@ bool TSIIMantenimentMF::Accepta()
 {
     const QChar llibre = LlibreActiu();
     tPagina* p = Pagina(llibre);
-    if (!p)
-        return false;
+    if (!p) {
+        // The main page: the observations into the company's header.
+        if (fEmpresa <= 0)
+            return false;
+        const QString error =
+            GravaObservacionsSII(ThreadPrincipal()->GetConnexioEmpresa(), fEmpresa, Observacions->toPlainText());
+        if (!error.isEmpty()) {
+            MissatgeDlg(error, mtError, mbOK, 0, TexteSII(60000), mbdOK);
+            return false;
+        }
+        AcabaEdicio();
+        return true;
+    }
     if (!fAfegint && !PermetEditarSegonsEstat(EstatEdicio(), false)) {
         AcabaEdicio();
         return true;

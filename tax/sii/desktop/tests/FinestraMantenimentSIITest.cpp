@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -121,6 +122,11 @@ TEST_P(FinestraMantenimentSIITest, BooksShowRowsColouredByStateAndTheAgencysErro
     EXPECT_TRUE(f->DatesEnviament.value(u'B')->text().isEmpty());
     EXPECT_FALSE(f->DatesEnviament.contains(u'I'));
     CapturaFinestra(f, Captura("SII_Principal"));
+    // The observations are kept in the header with FIN.
+    f->Observacions->setPlainText("Revisar cobros");
+    EXPECT_TRUE(f->BotoFIN->isEnabled());
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(Valor("SELECT D_OBSERVAC FROM TXSII WHERE D_EMPRESA=731").toString(), QStringLiteral("Revisar cobros"));
 
     f->MostraPagina(1);
     QApplication::processEvents();
