@@ -1055,6 +1055,15 @@ bool TSIIMantenimentMF::Accepta()
         AcabaEdicio();
         return true;
     }
+    if (llibre == u'B' && !fMarcsRebuda.isEmpty()) {
+        // Changed VAT lines offer their sum as the deductible quota.
+        TSII_FrameFacturaRebuda* desglos = fMarcsRebuda.first();
+        desglos->Recull();
+        const Money total = desglos->Dades.CalculaTotalDeduible();
+        if (desglos->Dades.Modificades && total != ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_CUOTA_DED")))
+            && MissatgeDlgNum(60184, mtConfirmation, mbYes | mbNo, 0, 175, mbdYes) == mr::Yes)
+            PosaTextCamp(llibre, QStringLiteral("R_CUOTA_DED"), TextImportSII(total, true));
+    }
     tDetallFinestra detall(*this);
     const tSIIVerificacio v =
         VerificaRegistreSII(llibre, detall, ThreadPrincipal()->Exercici().toInt(),

@@ -335,6 +335,31 @@ TEST_P(FinestraMantenimentSIITest, GroupedInvoicesAreEditedInTheirDialogAndSaved
     EXPECT_EQ(Estat("TXSIIA", id), QStringLiteral("P"));
 }
 
+TEST_P(FinestraMantenimentSIITest, ReceivedInvoiceLinesOfferTheirDeductibleSum)
+{
+    Empresa(736);
+    Insereix("TXSIIB", DbParams({{"R_ID", 736101}, {"R_EMPRESA", 736}, {"R_ESTADO", "I"}, {"R_EF_NIF", "A11111111"},
+                                 {"R_NUM_FAC", "R-1"}, {"R_FECH_FAC", QDate(2018, 2, 1)}, {"R_FECH_CON", QDate(2018, 2, 3)},
+                                 {"R_TIP_FAC", "F2"}, {"R_DESCRIP", "COMPRA"}, {"R_PER_IVA", "02"}}));
+    TSIIMantenimentMF* f = Obre(736);
+    ASSERT_TRUE(f);
+    f->MostraPagina(2);
+    QApplication::processEvents();
+    VesA(f, 736101);
+    QTableWidget* linies = f->MarcsRebuda().at(0)->ReixaFactura;
+    linies->setItem(0, 0, new QTableWidgetItem("21"));
+    linies->setItem(0, 1, new QTableWidgetItem("100"));
+    linies->setItem(0, 2, new QTableWidgetItem("21"));
+    linies->setItem(0, 6, new QTableWidgetItem("1,5"));
+    QString pregunta;
+    RespondMissatge("Si", &pregunta);
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(pregunta, TexteSII(60184));
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT R_CUOTA_DED FROM TXSIIB WHERE R_ID=736101")), Money::fromString(u"22.5"));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIBA WHERE R_ID=736101 AND R_TIPO='F'"), 1);
+    EXPECT_EQ(Estat("TXSIIB", 736101), QStringLiteral("P"));
+}
+
 TEST_P(FinestraMantenimentSIITest, OpeningCheckAsksBeforeEmptyingEveryCompanysBooks)
 {
     Empresa(734);
