@@ -43,6 +43,7 @@
 #include "TX.FinestresInformatives.h"
 #include "TX.Importacio115.h"
 #include "TX.Percepcions.Finestra.h"
+#include "SII.Manteniment.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "CertificateInstall.h"
 #include "SummaryInstall.h"
@@ -184,6 +185,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
                                  [](QObject*) { ObreGrupLlistesDelMenu(cTagMenuLlistatsModuls); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);
+    // The SII records window, after its opening check.
+    InstallaFinestraSII(*fPrincipal);
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

@@ -1140,7 +1140,7 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
 {
     TTXMainF* principal = PrincipalTX();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10150, 10169, 10166, 10176}) {
+    for (int tag : {10150, 10166, 10176}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
@@ -1148,10 +1148,10 @@ TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAW
     }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
     // the next-year rollover, the NRC request and reception, the modules and perceptions windows, the
-    // modules reports and the 111, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns
-    // have landed: their items are on.
+    // modules reports, the 111, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns and
+    // the SII records window have landed: their items are on.
     for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138}) {
+                    10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138, 10169}) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;

@@ -1,0 +1,1255 @@
+#include "SII.Manteniment.Finestra.h"
+
+#include "DBGrid.h"
+#include "FilingRecordHelpers.h"
+#include "SII.Manteniment.FacturesAR.h"
+#include "M72.BD.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "SII.Defs.Varini.h"
+#include "SII.Processos.Envio.h"
+#include "WindowOpening.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QPointer<TSIIMantenimentMF> SIIMantenimentMF;
+
+namespace {
+
+constexpr int cOperacioSII = 10169;
+const QColor cBlau = QColor::fromRgb(cColorSIIBlau);
+
+
+QString TextData(const QVariant& parValor)
+{
+    const QDate data = parValor.toDate();
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// The user's working date; today while none is set.
+QDate DataTreball()
+{
+    const QDate data = GLOB() ? GLOB()->DonaDataUsuari().date() : QDate();
+    return data.isValid() ? data : QDate::currentDate();
+}
+
+QDate DataText(const QString& parText)
+{
+    return QDate::fromString(parText.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+QTableWidget* Graella(QWidget* parPare, const QList<int>& parTitols, int parFiles)
+{
+    auto* graella = new QTableWidget(parFiles, int(parTitols.size()), parPare);
+    QStringList titols;
+    for (int titol : parTitols)
+        titols << TexteSII(titol);
+    graella->setHorizontalHeaderLabels(titols);
+    graella->verticalHeader()->setDefaultSectionSize(20);
+    graella->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    graella->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #0075EA; }"));
+    return graella;
+}
+
+QString Cella(QTableWidget* parGraella, int parFila, int parCol)
+{
+    const QTableWidgetItem* item = parGraella->item(parFila, parCol);
+    return item ? item->text().trimmed() : QString();
+}
+
+void PosaCella(QTableWidget* parGraella, int parFila, int parCol, const QString& parText)
+{
+    parGraella->setItem(parFila, parCol, new QTableWidgetItem(parText));
+}
+
+void BuidaGraella(QTableWidget* parGraella)
+{
+    parGraella->clearContents();
+}
+
+void PosaActiuGraella(QTableWidget* parGraella, bool parActiu)
+{
+    parGraella->setEditTriggers(parActiu ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    parGraella->setEnabled(parActiu);
+}
+
+// The mark of a field with a wrong value: the rows' red.
+void MarcaError(QWidget* parControl, bool parMarca)
+{
+    parControl->setStyleSheet(parMarca ? QStringLiteral("background-color: #FFD5D5;") : QString());
+}
+
+}  // namespace
+
+// --- Breakdown frames ---
+
+TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget(parPare), Dades(parTipus)
+{
+    // The subject lines on the left; the exempt lines and the amounts not subject on the right.
+    auto* capsa = new QHBoxLayout(this);
+    capsa->setContentsMargins(2, 2, 2, 2);
+    auto* sujeta = new QGroupBox(QStringLiteral("Sujeta"), this);
+    auto* graella = new QGridLayout(sujeta);
+    graella->setContentsMargins(4, 2, 4, 2);
+    ReixaFacturaSujeta = Graella(sujeta, Dades.EsServeis() ? QList<int>{60056, 60057, 60058}
+                                                           : QList<int>{60056, 60057, 60058, 60059, 60060},
+                                 6);
+    graella->addWidget(ReixaFacturaSujeta, 0, 0, 1, 2);
+    graella->addWidget(new QLabel(QStringLiteral("Tipo No Exenta"), sujeta), 1, 0);
+    NoExentaTipo = new QComboBox(sujeta);
+    NoExentaTipo->addItems({QString(), QStringLiteral("S1-No Exenta"), QStringLiteral("S2-No Exenta ISP")});
+    graella->addWidget(NoExentaTipo, 1, 1);
+    auto* dreta = new QVBoxLayout;
+    auto* exenta = new QGroupBox(QStringLiteral("Exenta"), this);
+    auto* capsaExenta = new QVBoxLayout(exenta);
+    capsaExenta->setContentsMargins(4, 2, 4, 2);
+    ReixaFacturaSujetaExenta = Graella(exenta, {62209, 62210}, 7);
+    capsaExenta->addWidget(ReixaFacturaSujetaExenta);
+    auto* noSujeta = new QGroupBox(QStringLiteral("No Sujeta"), this);
+    auto* formulari = new QHBoxLayout(noSujeta);
+    formulari->setContentsMargins(4, 2, 4, 2);
+    NoSujeta7_14 = new QLineEdit(noSujeta);
+    NoSujetaTAI = new QLineEdit(noSujeta);
+    formulari->addWidget(new QLabel(QStringLiteral("Importe Art 7,14"), noSujeta));
+    formulari->addWidget(NoSujeta7_14);
+    formulari->addWidget(new QLabel(QStringLiteral("Importe TAI"), noSujeta));
+    formulari->addWidget(NoSujetaTAI);
+    dreta->addWidget(exenta, 1);
+    dreta->addWidget(noSujeta);
+    capsa->addWidget(sujeta, 3);
+    capsa->addLayout(dreta, 2);
+    // An exemption cause is empty or one of "E1" to "E6".
+    connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
+        if (parItem->column() != 0)
+            return;
+        const QString causa = parItem->text().trimmed().toUpper();
+        const QString acceptada = CausaExempcioValidaSII(causa) ? causa : QString();
+        if (parItem->text() != acceptada)
+            parItem->setText(acceptada);
+    });
+}
+
+void TSII_FrameFactura::Mostra()
+{
+    BuidaGraella(ReixaFacturaSujeta);
+    BuidaGraella(ReixaFacturaSujetaExenta);
+    for (int f = 0; f < Dades.Subjectes.size() && f < ReixaFacturaSujeta->rowCount(); ++f) {
+        const tSIILiniaIVA& l = Dades.Subjectes.at(f);
+        const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq};
+        for (int c = 0; c < ReixaFacturaSujeta->columnCount(); ++c)
+            PosaCella(ReixaFacturaSujeta, f, c, TextImportSII(valors.at(c)));
+    }
+    for (int f = 0; f < Dades.Exemptes.size() && f < ReixaFacturaSujetaExenta->rowCount(); ++f) {
+        PosaCella(ReixaFacturaSujetaExenta, f, 0, Dades.Exemptes.at(f).Causa);
+        PosaCella(ReixaFacturaSujetaExenta, f, 1, TextImportSII(Dades.Exemptes.at(f).BI));
+    }
+    const QString tipus = Dades.TipusNoExempt;
+    NoExentaTipo->setCurrentIndex(tipus == QLatin1String("S2") ? 2 : (tipus == QLatin1String("S1") ? 1 : 0));
+    NoSujeta7_14->setText(TextImportSII(Dades.NoSubjecta714));
+    NoSujetaTAI->setText(TextImportSII(Dades.NoSubjectaTAI));
+    fMostrades = Dades.Subjectes;
+}
+
+void TSII_FrameFactura::Recull()
+{
+    QList<tSIILiniaIVA> subjectes;
+    for (int f = 0; f < ReixaFacturaSujeta->rowCount(); ++f) {
+        tSIILiniaIVA l;
+        l.TipusIVA = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 0));
+        l.BI = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 1));
+        l.QuotaIVA = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 2));
+        if (!Dades.EsServeis()) {
+            l.TipusReq = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 3));
+            l.QuotaReq = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 4));
+        }
+        if (!l.EsBuida())
+            subjectes << l;
+    }
+    Dades.SubjectesModificades = Dades.SubjectesModificades || subjectes != fMostrades;
+    Dades.Subjectes = subjectes;
+    Dades.Exemptes.clear();
+    for (int f = 0; f < ReixaFacturaSujetaExenta->rowCount(); ++f) {
+        const tSIILiniaExempta l{Cella(ReixaFacturaSujetaExenta, f, 0).toUpper(),
+                                 ImportDeTextSII(Cella(ReixaFacturaSujetaExenta, f, 1))};
+        if (!l.Causa.isEmpty() || !l.BI.isZero())
+            Dades.Exemptes << l;
+    }
+    const int tipus = NoExentaTipo->currentIndex();
+    Dades.TipusNoExempt = tipus == 2 ? QStringLiteral("S2") : (tipus == 1 ? QStringLiteral("S1") : QString());
+    Dades.NoSubjecta714 = ImportDeTextSII(NoSujeta7_14->text());
+    Dades.NoSubjectaTAI = ImportDeTextSII(NoSujetaTAI->text());
+}
+
+void TSII_FrameFactura::PosaActiu(bool parActiu)
+{
+    PosaActiuGraella(ReixaFacturaSujeta, parActiu);
+    PosaActiuGraella(ReixaFacturaSujetaExenta, parActiu);
+    for (QWidget* control : std::initializer_list<QWidget*>{NoExentaTipo, NoSujeta7_14, NoSujetaTAI})
+        control->setEnabled(parActiu);
+}
+
+TSII_FrameFacturaRebuda::TSII_FrameFacturaRebuda(QChar parTipus, QWidget* parPare) : QWidget(parPare), Dades(parTipus)
+{
+    auto* capsa = new QVBoxLayout(this);
+    capsa->setContentsMargins(2, 2, 2, 2);
+    ReixaFactura = Graella(this, parTipus == u'F' ? QList<int>{62250, 62251, 62252, 62253, 62254, 62255, 62256}
+                                                  : QList<int>{62250, 62251, 62252, 62253, 62254},
+                           6);
+    capsa->addWidget(ReixaFactura);
+}
+
+void TSII_FrameFacturaRebuda::Mostra()
+{
+    BuidaGraella(ReixaFactura);
+    for (int f = 0; f < Dades.Linies.size() && f < ReixaFactura->rowCount(); ++f) {
+        const tSIILiniaIVA& l = Dades.Linies.at(f);
+        const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq, l.PorAGP, l.ImpAGP};
+        for (int c = 0; c < ReixaFactura->columnCount(); ++c)
+            PosaCella(ReixaFactura, f, c, TextImportSII(valors.at(c)));
+    }
+    fMostrades = Dades.Linies;
+}
+
+void TSII_FrameFacturaRebuda::Recull()
+{
+    QList<tSIILiniaIVA> linies;
+    for (int f = 0; f < ReixaFactura->rowCount(); ++f) {
+        tSIILiniaIVA l;
+        Money* camps[] = {&l.TipusIVA, &l.BI, &l.QuotaIVA, &l.TipusReq, &l.QuotaReq, &l.PorAGP, &l.ImpAGP};
+        for (int c = 0; c < ReixaFactura->columnCount(); ++c)
+            *camps[c] = ImportDeTextSII(Cella(ReixaFactura, f, c));
+        if (!l.EsBuida())
+            linies << l;
+    }
+    Dades.Modificades = Dades.Modificades || linies != fMostrades;
+    Dades.Linies = linies;
+}
+
+void TSII_FrameFacturaRebuda::PosaActiu(bool parActiu)
+{
+    PosaActiuGraella(ReixaFactura, parActiu);
+}
+
+// --- The window ---
+
+struct TSIIMantenimentMF::tPagina {
+    const tSIIDefLlibre* Def = nullptr;
+    QWidget* Pagina = nullptr;
+    QLabel* NumeroNom = nullptr;
+    tM72DBGrid* Reixa = nullptr;
+    QLabel* DescripError = nullptr;
+    QWidget* PanellDetall = nullptr;
+    QMap<QString, QWidget*> Controls;
+    QMap<QString, QLabel*> Etiquetes;
+    QMap<QString, tSIITipusControl> Tipus;
+    QList<QPair<tSIITipusRelacio, QPushButton*>> BotonsRelacio;
+};
+
+namespace {
+
+// The detail of the active book as the rules read it.
+class tDetallFinestra : public tSIIDetall {
+public:
+    tDetallFinestra(TSIIMantenimentMF& parFinestra) : fFinestra(parFinestra), fLlibre(parFinestra.LlibreActiu()) {}
+    QString Text(const QString& parCamp) const override
+    {
+        QWidget* control = fFinestra.Control(fLlibre, parCamp);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            return edit->text();
+        if (auto* llista = qobject_cast<QComboBox*>(control))
+            return llista->currentData().toString();
+        if (auto* marca = qobject_cast<QCheckBox*>(control))
+            return marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        return {};
+    }
+    bool Actiu(const QString& parCamp) const override
+    {
+        QWidget* control = fFinestra.Control(fLlibre, parCamp);
+        return control && control->isEnabled();
+    }
+    void PosaText(const QString& parCamp, const QString& parText) override
+    {
+        QWidget* control = fFinestra.Control(fLlibre, parCamp);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(parText);
+        else if (auto* llista = qobject_cast<QComboBox*>(control))
+            llista->setCurrentIndex(llista->findData(parText));
+    }
+    QStringList TipusNoExemptMarcs() const override
+    {
+        QStringList tipus;
+        if (fLlibre == u'A')
+            for (TSII_FrameFactura* marc : fFinestra.MarcsEmesa()) {
+                const int i = marc->NoExentaTipo->currentIndex();
+                tipus << (i == 2 ? QStringLiteral("S2") : (i == 1 ? QStringLiteral("S1") : QString()));
+            }
+        return tipus;
+    }
+    void PosaTipusNoExemptMarc(int parMarc, const QString& parTipus) override
+    {
+        fFinestra.MarcsEmesa().at(parMarc)->NoExentaTipo->setCurrentIndex(parTipus == QLatin1String("S2") ? 2 : 1);
+    }
+    int MarcAmbExemptaSenseCausa() const override
+    {
+        if (fLlibre != u'A')
+            return -1;
+        for (int i = 0; i < fFinestra.MarcsEmesa().size(); ++i) {
+            TSII_FrameFactura* marc = fFinestra.MarcsEmesa().at(i);
+            marc->Recull();
+            if (marc->Dades.ExemptaSenseCausa() >= 0)
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    TSIIMantenimentMF& fFinestra;
+    QChar fLlibre;
+};
+
+}  // namespace
+
+TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions)
+    : tM72FillaMDIF(aOwner, parNumFinestra, parOpcions)
+{
+    setObjectName(QStringLiteral("TSIIMantenimentMF"));
+    setWindowTitle(TexteSII(60000));
+    setMinimumWidth(1000);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    CreaPaginaPrincipal();
+    for (const tSIIDefLlibre& llibre : LlibresSII())
+        CreaPaginaLlibre(llibre);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int parPagina) {
+        if (parPagina > 0)
+            ObreReixa(QChar(u'A' + parPagina - 1));
+        RefrescaBotonsSegonsPosicio();
+    });
+    Boto2LinE = new QPushButton(this);
+    Boto2LinE->setObjectName(QStringLiteral("Boto2LinE"));
+    Boto2LinE->setText(TexteSII(60174));
+    Boto2LinE->hide();
+    connect(Boto2LinE, &QPushButton::clicked, this, [this] { ModificaEnviat(); });
+    connect(Boto2LinB, &tM72Boto2Lin::OnClick, this, [this] { Afegeix(); });
+    // The invoice and accounting dates fill the period and the first semester's fields.
+    if (auto* data = qobject_cast<QLineEdit*>(Control(u'A', QStringLiteral("R_FECH_FAC"))))
+        connect(data, &QLineEdit::editingFinished, this, [this, data] {
+            tDetallFinestra detall(*this);
+            ValidaDataFacturaEmesaSII(detall, DataText(data->text()), DataTreball());
+        });
+    if (auto* data = qobject_cast<QLineEdit*>(Control(u'B', QStringLiteral("R_FECH_CON"))))
+        connect(data, &QLineEdit::editingFinished, this, [this, data] {
+            tDetallFinestra detall(*this);
+            ValidaDataComptableRebudaSII(detall, DataText(data->text()), DataTreball());
+        });
+    connect(BotoFIN, &tM72SpeedButton::OnClick, this, [this] { Accepta(); });
+    connect(BotoINI, &tM72SpeedButton::OnClick, this, [this] { Abandona(); });
+    connect(BotoSUP, &tM72SpeedButton::OnClick, this,
+            [this] { Esborra(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
+    ObreTaulesAmbDret();
+    RefrescaBotonsSegonsPosicio();
+}
+
+TSIIMantenimentMF::~TSIIMantenimentMF() = default;
+
+bool TSIIMantenimentMF::VerificaSIIPeriodeTest()
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context)
+        return true;
+    QString error;
+    const bool ok = ::VerificaSIIPeriodeTest(
+        context->GetConnexioEmpresa(), EsModeTest(),
+        [](int parText) {
+            return MissatgeDlgTitol(parText, mtInformation, mbOK | mbCancel, 0, TexteSII(60000), mbdOK) == mr::Ok;
+        },
+        QDate::currentDate(), &error);
+    if (!error.isEmpty())
+        MissatgeDlg(error, mtError, mbOK, 0, TexteSII(60000), mbdOK);
+    return ok;
+}
+
+void TSIIMantenimentMF::CreaPaginaPrincipal()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("Pestanya1"));
+    auto* capsa = new QVBoxLayout(pagina);
+    auto* capcalera = new QGroupBox(TexteSII(60005), pagina);
+    capcalera->setStyleSheet(QStringLiteral("QGroupBox { color: #0075EA; font-weight: bold; }"));
+    auto* graella = new QGridLayout(capcalera);
+    Empresa = new QLineEdit(capcalera);
+    Empresa->setObjectName(QStringLiteral("D_EMPRESA"));
+    Empresa->setMaximumWidth(70);
+    NomEmpresa = new QLabel(capcalera);
+    Usuari = new QLabel(capcalera);
+    graella->addWidget(new QLabel(QStringLiteral("Empresa"), capcalera), 0, 0);
+    graella->addWidget(Empresa, 0, 1);
+    graella->addWidget(NomEmpresa, 0, 2, 1, 3);
+    graella->addWidget(Usuari, 0, 5);
+    int n = 0;
+    for (const tSIIDefLlibre& llibre : LlibresSII()) {
+        if (llibre.CampDarrerEnviament().isEmpty())
+            continue;
+        auto* etiqueta = new QLabel(TexteSII(llibre.Titol), capcalera);
+        auto* data = new QLabel(capcalera);
+        data->setObjectName(llibre.CampDarrerEnviament());
+        data->setMinimumWidth(80);
+        data->setStyleSheet(QStringLiteral("background-color: #D9EAFB; border: 1px solid #0075EA; padding: 1px;"));
+        DatesEnviament[llibre.Lletra] = data;
+        graella->addWidget(etiqueta, 1 + n % 4, (n / 4) * 3, 1, 2);
+        graella->addWidget(data, 1 + n % 4, (n / 4) * 3 + 2);
+        ++n;
+    }
+    capsa->addWidget(capcalera);
+    Observacions = new QPlainTextEdit(pagina);
+    Observacions->setObjectName(QStringLiteral("Observacions"));
+    capsa->addWidget(new QLabel(QStringLiteral("Observaciones"), pagina));
+    capsa->addWidget(Observacions, 1);
+    PageControl->addTab(pagina, TexteSII(60005));
+    connect(Empresa, &QLineEdit::returnPressed, this, [this] { CarregaEmpresa(Empresa->text().toInt()); });
+    connect(Observacions, &QPlainTextEdit::textChanged, this, [this] {
+        if (fEmpresa > 0 && !fCarregant && Estat() == etMostra) {
+            PosaEstat(etModificant);
+            RefrescaBotonsSegonsPosicio();
+        }
+    });
+}
+
+void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
+{
+    auto pagina = std::make_unique<tPagina>();
+    pagina->Def = &parLlibre;
+    const QString lletra(parLlibre.Lletra);
+    pagina->Pagina = new QWidget;
+    pagina->Pagina->setObjectName(QStringLiteral("TabSheet") + lletra);
+    auto* capsa = new QVBoxLayout(pagina->Pagina);
+    capsa->setContentsMargins(4, 4, 4, 4);
+    pagina->NumeroNom = new QLabel(pagina->Pagina);
+    pagina->NumeroNom->setObjectName(QStringLiteral("NumeroNom") + lletra);
+    pagina->NumeroNom->setStyleSheet(
+        QStringLiteral("background-color: #D9EAFB; border: 1px solid #0075EA; font-weight: bold; padding: 2px;"));
+    capsa->addWidget(pagina->NumeroNom);
+    pagina->Reixa = new tM72DBGrid(pagina->Pagina);
+    pagina->Reixa->setObjectName(QStringLiteral("Reixa") + lletra);
+    const QList<tSIIColumnaLlibre> columnes = parLlibre.Columnes;
+    const QChar llibre = parLlibre.Lletra;
+    pagina->Reixa->OnObtePropietatsDBCelda = [columnes, llibre](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats,
+                                                                int parCol, const QVariantList&,
+                                                                const QVariantList& parValors) {
+        if (parCol < 0 || parCol >= columnes.size())
+            return;
+        const tSIIColumnaLlibre& c = columnes.at(parCol);
+        parPropietats.CampTaula = c.Camp;
+        parPropietats.Visible = c.Titol != 0;
+        parPropietats.TitolNumIdioma = c.Titol;
+        // The state marks are narrow; the error code is short.
+        if (c.Camp == QLatin1String("R_ESTADO") || c.Camp == QLatin1String("R_CONTRASTE"))
+            parPropietats.AmpladaPixelsForcada = 60;
+        else if (c.Camp == QLatin1String("R_ERROR"))
+            parPropietats.AmpladaPixelsForcada = 90;
+        else
+            parPropietats.AmpladaAutomatica = true;
+        parPropietats.Enabled = false;
+        parPropietats.Editable = false;
+        if (c.Camp == QLatin1String("R_FECH_FAC") || c.Camp == QLatin1String("R_FECH_CON"))
+            parPropietats.Tipus = tData;
+        if (c.Camp == QLatin1String("R_TOTAL") || c.Camp == QLatin1String("R_IMP_MET") || c.Camp == QLatin1String("R_IMPORTE")) {
+            parPropietats.Tipus = tMoneda;
+            parPropietats.Longitud = 14;
+            parPropietats.Decimals = 2;
+        }
+        if (parValors.size() > 4)
+            parPropietats.ColorFons = QColor::fromRgb(ColorFilaSII(
+                llibre, parValors.at(1).toString(), llibre == u'A' || llibre == u'B' ? parValors.at(4).toString() : QString()));
+    };
+    pagina->Reixa->PosaColCount(int(columnes.size()));
+    pagina->Reixa->OnCellSelect = [this](tM72DBGrid*, int, int) {
+        CarregaDetall();
+        RefrescaBotonsSegonsPosicio();
+    };
+    capsa->addWidget(pagina->Reixa, 3);
+    pagina->DescripError = new QLabel(pagina->Pagina);
+    pagina->DescripError->setObjectName(lletra + QStringLiteral("LDescripError"));
+    pagina->DescripError->setStyleSheet(QStringLiteral("color: #B00000;"));
+    capsa->addWidget(pagina->DescripError);
+
+    pagina->PanellDetall = new QWidget(pagina->Pagina);
+    pagina->PanellDetall->setObjectName(QStringLiteral("PanellDetall") + lletra);
+    auto* detall = new QVBoxLayout(pagina->PanellDetall);
+    detall->setContentsMargins(0, 0, 0, 0);
+    auto* campsCaixa = new QWidget(pagina->PanellDetall);
+    auto* graella = new QGridLayout(campsCaixa);
+    graella->setContentsMargins(2, 2, 2, 2);
+    graella->setVerticalSpacing(2);
+    const int columnesDetall = 3;
+    const int files = (int(parLlibre.Detall.size()) + columnesDetall - 1) / columnesDetall;
+    int n = 0;
+    const auto afegeix = [&](const tSIICampDetall& parCamp, QWidget* parPare, QGridLayout* parGraella, int parFila,
+                             int parColumna) {
+        auto* etiqueta = new QLabel(parCamp.Etiqueta, parPare);
+        QWidget* control = nullptr;
+        switch (parCamp.Tipus) {
+        case tSIITipusControl::Marca: {
+            auto* marca = new QCheckBox(parPare);
+            connect(marca, &QCheckBox::toggled, this, [this] { ActivaControls(); });
+            control = marca;
+            break;
+        }
+        case tSIITipusControl::Llista: {
+            auto* llista = new QComboBox(parPare);
+            for (const QString& entrada : parCamp.Entrades)
+                llista->addItem(entrada.section(u'$', 1), CodiEntradaSII(entrada));
+            connect(llista, &QComboBox::currentIndexChanged, this, [this] { ActivaControls(); });
+            control = llista;
+            break;
+        }
+        default: {
+            auto* edit = new QLineEdit(parPare);
+            if (parCamp.Longitud > 0 && parCamp.Tipus == tSIITipusControl::Text)
+                edit->setMaxLength(parCamp.Longitud);
+            connect(edit, &QLineEdit::textEdited, this, [this] { ActivaControls(); });
+            control = edit;
+        }
+        }
+        control->setObjectName(lletra + parCamp.Camp);
+        pagina->Tipus[parCamp.Camp] = parCamp.Tipus;
+        etiqueta->setBuddy(control);
+        pagina->Controls[parCamp.Camp] = control;
+        pagina->Etiquetes[parCamp.Camp] = etiqueta;
+        parGraella->addWidget(etiqueta, parFila, parColumna * 2);
+        parGraella->addWidget(control, parFila, parColumna * 2 + 1);
+    };
+    for (const tSIICampDetall& camp : parLlibre.Detall) {
+        afegeix(camp, campsCaixa, graella, n % qMax(files, 1), n / qMax(files, 1));
+        ++n;
+    }
+    detall->addWidget(campsCaixa);
+    auto* inferior = new QHBoxLayout;
+    QGroupBox* contrapart = nullptr;
+    if (parLlibre.Contrapart) {
+        auto* marc = new QGroupBox(QStringLiteral("Contraparte"), pagina->PanellDetall);
+        marc->setObjectName(lletra + QStringLiteral("FrameContraparte"));
+        marc->setStyleSheet(QStringLiteral("QGroupBox { color: #0075EA; }"));
+        auto* g = new QGridLayout(marc);
+        const QStringList& tipus = TipusIdentificacioSII();
+        const QList<tSIICampDetall> camps{
+            {QStringLiteral("R_CON_NOM"), QStringLiteral("Nombre"), tSIITipusControl::Text, 40},
+            {QStringLiteral("R_CON_NIF"), QStringLiteral("NIF"), tSIITipusControl::Text, 9},
+            {QStringLiteral("R_CON_NIFR"), QStringLiteral("NIF Repres."), tSIITipusControl::Text, 9},
+            {QStringLiteral("R_CON_PA"), QStringLiteral("Pais"), tSIITipusControl::Text, 2},
+            {QStringLiteral("R_CON_PA_T"), QStringLiteral("Tipo Id. País"), tSIITipusControl::Llista, 2, tipus},
+            {QStringLiteral("R_CON_PA_ID"), QStringLiteral("Id. en País"), tSIITipusControl::Text, 20}};
+        // Beside the breakdown frames the counterpart stands in one column.
+        const int perColumna = parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B' ? 6 : 3;
+        for (int i = 0; i < camps.size(); ++i)
+            afegeix(camps.at(i), marc, g, i % perColumna, i / perColumna);
+        connect(qobject_cast<QComboBox*>(pagina->Controls[QStringLiteral("R_CON_PA_T")]), &QComboBox::currentIndexChanged,
+                this, [this] { ActivaControls(); });
+        contrapart = marc;
+    }
+    if (parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B') {
+        auto* marcs = new QTabWidget(pagina->PanellDetall);
+        marcs->setObjectName(lletra + QStringLiteral("Marcs"));
+        if (parLlibre.Lletra == u'A') {
+            const std::array<std::pair<QChar, const char*>, 3> tipus{
+                {{u'F', "Desglose Factura"}, {u'P', "Prestación Servicios"}, {u'T', "Entrega"}}};
+            for (const auto& [t, titol] : tipus) {
+                auto* marc = new TSII_FrameFactura(t, marcs);
+                fMarcsEmesa << marc;
+                marcs->addTab(marc, QString::fromUtf8(titol));
+            }
+        } else {
+            for (const auto& [t, titol] : std::array<std::pair<QChar, const char*>, 2>{
+                     {{u'F', "Desglose Iva"}, {u'I', "Inversión Sujeto Pasivo"}}}) {
+                auto* marc = new TSII_FrameFacturaRebuda(t, marcs);
+                fMarcsRebuda << marc;
+                marcs->addTab(marc, QString::fromUtf8(titol));
+            }
+        }
+        marcs->setMinimumHeight(190);
+        // The lists attached to the invoice, and the rectified amounts edited in their dialog.
+        auto* botons = new QHBoxLayout;
+        QList<std::pair<tSIITipusRelacio, const char*>> relacions;
+        if (parLlibre.Lletra == u'A')
+            relacions = {{tSIITipusRelacio::AgrupadesEmeses, "AFactAgrup"},
+                         {tSIITipusRelacio::RectificadesEmeses, "AFactRectif"},
+                         {tSIITipusRelacio::DatosInmuebleEmeses, "ADatosInmuebles"}};
+        else
+            relacions = {{tSIITipusRelacio::AgrupadesRebudes, "BFactAgrup"},
+                         {tSIITipusRelacio::RectificadesRebudes, "BFactRectif"}};
+        for (const auto& [tipus, nom] : relacions) {
+            auto* boto = new QPushButton(pagina->PanellDetall);
+            boto->setObjectName(QLatin1String(nom));
+            connect(boto, &QPushButton::clicked, this, [this, tipus = tipus] { MostraRelacio(tipus); });
+            pagina->BotonsRelacio.append({tipus, boto});
+            botons->addWidget(boto);
+        }
+        botons->addStretch(1);
+        detall->addLayout(botons);
+        for (const char* camp : {"R_REC_BASE", "R_REC_CUOTA", "R_REC_RECR"}) {
+            auto* edit = new QLineEdit(pagina->PanellDetall);
+            edit->setObjectName(lletra + QLatin1String(camp));
+            edit->hide();
+            pagina->Controls[QLatin1String(camp)] = edit;
+            pagina->Tipus[QLatin1String(camp)] = tSIITipusControl::Import;
+        }
+        inferior->addWidget(marcs, 3);
+    }
+    if (contrapart && (parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B')) {
+        contrapart->setMaximumWidth(300);
+        inferior->addWidget(contrapart, 0, Qt::AlignTop);
+    } else if (contrapart) {
+        inferior->addWidget(contrapart, 2, Qt::AlignTop);
+    } else {
+        inferior->addStretch(1);
+    }
+    detall->addLayout(inferior, 1);
+    const bool ambMarcs = parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B';
+    capsa->addWidget(pagina->PanellDetall, ambMarcs ? 4 : 1);
+    PageControl->addTab(pagina->Pagina, parLlibre.Pestanya);
+    fPagines[std::size_t(parLlibre.Lletra.unicode() - u'A')] = std::move(pagina);
+}
+
+TSIIMantenimentMF::tPagina* TSIIMantenimentMF::Pagina(QChar parLlibre) const
+{
+    const int i = parLlibre.unicode() - u'A';
+    return i >= 0 && i < 9 ? fPagines[std::size_t(i)].get() : nullptr;
+}
+
+tM72DBGrid* TSIIMantenimentMF::Reixa(QChar parLlibre) const
+{
+    tPagina* p = Pagina(parLlibre);
+    return p ? p->Reixa : nullptr;
+}
+
+QLabel* TSIIMantenimentMF::DescripError(QChar parLlibre) const
+{
+    tPagina* p = Pagina(parLlibre);
+    return p ? p->DescripError : nullptr;
+}
+
+QLabel* TSIIMantenimentMF::NumeroNom(QChar parLlibre) const
+{
+    tPagina* p = Pagina(parLlibre);
+    return p ? p->NumeroNom : nullptr;
+}
+
+QWidget* TSIIMantenimentMF::Control(QChar parLlibre, const QString& parCamp) const
+{
+    tPagina* p = Pagina(parLlibre);
+    return p ? p->Controls.value(parCamp.toUpper()) : nullptr;
+}
+
+QChar TSIIMantenimentMF::LlibreActiu() const
+{
+    const int pagina = PageControl->currentIndex();
+    return pagina > 0 ? QChar(u'A' + pagina - 1) : QChar();
+}
+
+QColor TSIIMantenimentMF::ColorFila(QChar parLlibre, int parFila)
+{
+    tM72DBGrid* reixa = Reixa(parLlibre);
+    const QString estat = reixa->ObteValorDBFilaActiva(1, parFila).toString();
+    const QString contraste =
+        parLlibre == u'A' || parLlibre == u'B' ? reixa->ObteValorDBFilaActiva(4, parFila).toString() : QString();
+    return QColor::fromRgb(ColorFilaSII(parLlibre, estat, contraste));
+}
+
+bool TSIIMantenimentMF::CarregaEmpresa(int parEmpresa)
+{
+    DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
+    auto query = connexio.Open(QStringLiteral("SELECT * FROM ") + DonaPrefixTaulesSII() + QStringLiteral("SII WHERE D_EMPRESA=:E"),
+                               DbParams({{QStringLiteral("E"), parEmpresa}}));
+    if (!query->Next())
+        return false;
+    fEmpresa = parEmpresa;
+    Empresa->setText(QString::number(parEmpresa));
+    for (auto it = DatesEnviament.cbegin(); it != DatesEnviament.cend(); ++it) {
+        const QDate data = query->Value(it.value()->objectName()).toDate();
+        it.value()->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yy")) : QString());
+    }
+    const QString usuari = query->Value(QStringLiteral("D_USUARIO")).toString().trimmed();
+    Usuari->setText(usuari.isEmpty() ? QString() : u' ' + usuari);
+    fCarregant = true;
+    Observacions->setPlainText(query->Value(QStringLiteral("D_OBSERVAC")).toString());
+    fCarregant = false;
+    query.reset();
+    auto empresa = connexio.Open(QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=:E"),
+                                 DbParams({{QStringLiteral("E"), parEmpresa}}));
+    NomEmpresa->setText(empresa->Next() ? empresa->Value(0).toString().trimmed() : QString());
+    PosaEstat(etMostra);
+    MostraCapcalera();
+    if (LlibreActiu() != QChar())
+        ObreReixa(LlibreActiu());
+    RefrescaBotonsSegonsPosicio();
+    return true;
+}
+
+void TSIIMantenimentMF::MostraCapcalera()
+{
+    for (const auto& pagina : fPagines)
+        if (pagina) {
+            pagina->NumeroNom->setText(QString::number(fEmpresa) + QStringLiteral(" - ") + NomEmpresa->text());
+            pagina->DescripError->clear();
+        }
+}
+
+void TSIIMantenimentMF::MostraPagina(int parPagina)
+{
+    PageControl->setCurrentIndex(parPagina);
+}
+
+void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
+{
+    tPagina* p = Pagina(parLlibre);
+    if (!p || fEmpresa <= 0)
+        return;
+    tM72DBGrid* reixa = p->Reixa;
+    if (reixa->Active())
+        reixa->PosaActive(false);
+    reixa->PosaConnection(&ThreadPrincipal()->GetConnexioEmpresa());
+    reixa->PosaNomTaula(TaulaLlibreSII(parLlibre));
+    reixa->PosaKeyFieldNames(QStringLiteral("R_ID"));
+    reixa->FiltreAfegit2() = QStringLiteral("(R_EMPRESA=?)");
+    reixa->ValorsFiltreAfegit2() = {fEmpresa};
+    int ordre = 0;
+    for (int c = 0; c < p->Def->Columnes.size(); ++c)
+        if (p->Def->Columnes.at(c).Camp == p->Def->Ordre)
+            ordre = c;
+    reixa->PosaColumnesOrdenades(QString::number(ordre) + QStringLiteral(",0"));
+    reixa->PosaActive(true);
+    reixa->PosaColor(cBlau);
+    reixa->AplicaColWidthsiTitols(-1);
+    CarregaDetall();
+}
+
+tSIIEstatEdicio TSIIMantenimentMF::EstatEdicio() const
+{
+    const QChar llibre = LlibreActiu();
+    tM72DBGrid* reixa = Reixa(llibre);
+    tSIIEstatEdicio e;
+    e.Afegint = fAfegint;
+    e.ModificantJaEnviat = fModificantJaEnviat;
+    if (reixa && reixa->Active() && reixa->TeDades()) {
+        e.Estat = reixa->ObteValorDBFilaActiva(1).toString();
+        e.Modif = reixa->ObteValorDBFilaActiva(2).toString();
+    }
+    return e;
+}
+
+bool TSIIMantenimentMF::EsCampEditable(const QString& parCamp) const
+{
+    const QChar llibre = LlibreActiu();
+    if (llibre == QChar())
+        return false;
+    return PermetEditarSegonsEstat(EstatEdicio(), EsCampIdentitatSII(llibre, parCamp));
+}
+
+QString TSIIMantenimentMF::TextCamp(QChar parLlibre, const QString& parCamp) const
+{
+    QWidget* control = Control(parLlibre, parCamp);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* llista = qobject_cast<QComboBox*>(control))
+        return llista->currentData().toString();
+    return {};
+}
+
+void TSIIMantenimentMF::PosaTextCamp(QChar parLlibre, const QString& parCamp, const QString& parText)
+{
+    QWidget* control = Control(parLlibre, parCamp);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(parText);
+}
+
+void TSIIMantenimentMF::CarregaDetall()
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    if (!p || fCarregant)
+        return;
+    fCarregant = true;
+    tM72DBGrid* reixa = p->Reixa;
+    const bool fila = reixa->Active() && reixa->TeDades() && !fAfegint;
+    for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it) {
+        MarcaError(it.value(), false);
+        int columna = -1;
+        for (int c = 0; c < p->Def->Columnes.size(); ++c)
+            if (p->Def->Columnes.at(c).Camp == it.key())
+                columna = c;
+        const QVariant valor = fila && columna >= 0 ? reixa->ObteValorDBFilaActiva(columna) : QVariant();
+        if (auto* edit = qobject_cast<QLineEdit*>(it.value())) {
+            if (valor.typeId() == QMetaType::QDate)
+                edit->setText(TextData(valor));
+            else if (valor.canConvert<Money>() && valor.userType() == qMetaTypeId<Money>())
+                edit->setText(TextImportSII(Money::fromVariant(valor)));
+            else
+                edit->setText(valor.toString().trimmed());
+        } else if (auto* llista = qobject_cast<QComboBox*>(it.value())) {
+            llista->setCurrentIndex(fila ? llista->findData(valor.toString().trimmed()) : (fAfegint ? 0 : -1));
+        } else if (auto* marca = qobject_cast<QCheckBox*>(it.value())) {
+            marca->setChecked(valor.toString() == QLatin1String("S"));
+        }
+    }
+    const qint64 id = fila ? reixa->ObteValorDBFilaActiva(0).toLongLong() : 0;
+    DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
+    if (llibre == u'A')
+        for (TSII_FrameFactura* marc : fMarcsEmesa) {
+            marc->Dades.Carrega(connexio, id);
+            marc->Mostra();
+        }
+    if (llibre == u'B')
+        for (TSII_FrameFacturaRebuda* marc : fMarcsRebuda) {
+            marc->Dades.Carrega(connexio, id);
+            marc->Mostra();
+        }
+    if (fAfegint) {
+        const QDate avui = DataTreball();
+        for (const char* camp : {"R_FECH_FAC", "R_COB_FECH", "R_PAG_FECH"})
+            PosaTextCamp(llibre, QLatin1String(camp), avui.toString(QStringLiteral("dd/MM/yyyy")));
+        if (auto* con = qobject_cast<QCheckBox*>(Control(llibre, QStringLiteral("R_CON"))))
+            con->setChecked(true);
+    }
+    for (tSIILlistaDades* llista : {&LlistaFacturesAgrupades, &LlistaFacturesRectificades, &LlistaImmobles})
+        *llista = tSIILlistaDades();
+    for (const auto& [tipus, boto] : p->BotonsRelacio)
+        PosaTextBotoRelacio(boto, tipus, CompteRelacioSII(connexio, tipus, id));
+    // The agency's answer on the record, and the field it names painted.
+    QString campMarcat;
+    p->DescripError->setText(fila ? DescripcioErrorSII(
+                                        reixa->ObteValorDBFilaActiva(3).toString(),
+                                        [p](const QString& parCamp) {
+                                            QLabel* etiqueta = p->Etiquetes.value(parCamp.toUpper());
+                                            return etiqueta ? etiqueta->text() : QString();
+                                        },
+                                        &campMarcat)
+                                  : QString());
+    if (QWidget* control = p->Controls.value(campMarcat.toUpper()))
+        MarcaError(control, true);
+    fCarregant = false;
+    ActivaControls();
+}
+
+void TSIIMantenimentMF::PosaTextBotoRelacio(QPushButton* parBoto, tSIITipusRelacio parTipus, qint64 parCompte)
+{
+    parBoto->setText(TexteSII(parTipus == tSIITipusRelacio::DatosInmuebleEmeses ? 60151 : 60150)
+                     + (EsRelacioRectificadesSII(parTipus) ? QStringLiteral(" rectificadas") : QString())
+                     + QStringLiteral(" : ") + QString::number(parCompte));
+}
+
+QPushButton* TSIIMantenimentMF::BotoRelacio(QChar parLlibre, tSIITipusRelacio parTipus) const
+{
+    if (tPagina* p = Pagina(parLlibre))
+        for (const auto& [tipus, boto] : p->BotonsRelacio)
+            if (tipus == parTipus)
+                return boto;
+    return nullptr;
+}
+
+tSIILlistaDades& TSIIMantenimentMF::LlistaRelacio(tSIITipusRelacio parTipus)
+{
+    switch (parTipus) {
+    case tSIITipusRelacio::AgrupadesEmeses:
+    case tSIITipusRelacio::AgrupadesRebudes:
+        return LlistaFacturesAgrupades;
+    case tSIITipusRelacio::RectificadesEmeses:
+    case tSIITipusRelacio::RectificadesRebudes:
+        return LlistaFacturesRectificades;
+    default:
+        return LlistaImmobles;
+    }
+}
+
+void TSIIMantenimentMF::MostraRelacio(tSIITipusRelacio parTipus)
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    if (!p)
+        return;
+    tSIILlistaDades& llista = LlistaRelacio(parTipus);
+    if (llista.Estat == tSIIEstatLlista::PendentCarregar) {
+        const qint64 id = fAfegint || !p->Reixa->TeDades() ? 0 : p->Reixa->ObteValorDBFilaActiva(0).toLongLong();
+        CarregaRelacioSII(ThreadPrincipal()->GetConnexioEmpresa(), parTipus, id, llista);
+    }
+    Money base = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_BASE")));
+    Money quota = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_CUOTA")));
+    Money recarrec = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_RECR")));
+    const bool permes = PermetEditarSegonsEstat(EstatEdicio(), false);
+    if (TSIIFacturesAR::MostraRelacioFactures(parTipus, llista, base, quota, recarrec, permes, this) && permes) {
+        if (EsRelacioRectificadesSII(parTipus)) {
+            PosaTextCamp(llibre, QStringLiteral("R_REC_BASE"), TextImportSII(base));
+            PosaTextCamp(llibre, QStringLiteral("R_REC_CUOTA"), TextImportSII(quota));
+            PosaTextCamp(llibre, QStringLiteral("R_REC_RECR"), TextImportSII(recarrec));
+        }
+        // Changing a list edits the record.
+        if (Estat() == etMostra)
+            PosaEstat(etModificant);
+        RefrescaBotonsSegonsPosicio();
+    }
+    if (QPushButton* boto = BotoRelacio(llibre, parTipus))
+        PosaTextBotoRelacio(boto, parTipus, llista.Items.size());
+}
+
+void TSIIMantenimentMF::ActivaControls()
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    if (!p || fCarregant)
+        return;
+    const tSIIEstatEdicio estat = EstatEdicio();
+    const bool editant = fAfegint || fModificantJaEnviat || Estat() == etModificant;
+    for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it)
+        it.value()->setEnabled(PermetEditarSegonsEstat(estat, EsCampIdentitatSII(llibre, it.key())));
+    // The issuer's and the counterpart's identification: the NIF or the foreign fields.
+    const auto exclusiva = [&](const QString& parNIF, const QString& parPais, const QString& parTipus,
+                               const QString& parId, const QString& parNom) {
+        QWidget* nif = p->Controls.value(parNIF);
+        if (!nif || !p->Controls.value(parPais))
+            return;
+        QWidget* nom = p->Controls.value(parNom);
+        const bool permes = nom ? nom->isEnabled() : nif->isEnabled();
+        const tSIIHabilitacioIdentificacio h = HabilitacioIdentificacioSII(
+            permes, TextCamp(llibre, parNIF), TextCamp(llibre, parPais), TextCamp(llibre, parTipus), TextCamp(llibre, parId));
+        nif->setEnabled(h.NIF && nif->isEnabled());
+        for (const QString& camp : {parPais, parTipus, parId})
+            p->Controls.value(camp)->setEnabled(h.Estranger && p->Controls.value(camp)->isEnabled());
+    };
+    exclusiva(QStringLiteral("R_EF_NIF"), QStringLiteral("R_EF_PA"), QStringLiteral("R_EF_PA_T"), QStringLiteral("R_EF_PA_ID"),
+              QString());
+    exclusiva(QStringLiteral("R_CON_NIF"), QStringLiteral("R_CON_PA"), QStringLiteral("R_CON_PA_T"),
+              QStringLiteral("R_CON_PA_ID"), QStringLiteral("R_CON_NOM"));
+    // The SII version and the invoice type lock some fields and force their marks.
+    const tSIICampsSegonsVersio versio = CampsSegonsVersioSII(llibre, DonaVersioSII(QCoreApplication::arguments()),
+                                                              TextCamp(llibre, QStringLiteral("R_TIP_FAC")));
+    const bool permes = PermetEditarSegonsEstat(estat, false);
+    for (const QString& camp : versio.Tancats)
+        if (QWidget* control = p->Controls.value(camp))
+            control->setEnabled(false);
+    if (permes) {
+        fCarregant = true;
+        for (const QString& camp : versio.Marcats + versio.Desmarcats)
+            if (auto* marca = qobject_cast<QCheckBox*>(p->Controls.value(camp)))
+                marca->setChecked(versio.Marcats.contains(camp));
+        fCarregant = false;
+    }
+    if (llibre == u'A')
+        if (auto* con = qobject_cast<QCheckBox*>(p->Controls.value(QStringLiteral("R_CON"))); con && !con->isChecked())
+            for (const QString& camp : CampsContrapartSII())
+                p->Controls.value(camp)->setEnabled(false);
+    const bool ordinari = PermetEditarSegonsEstat(estat, false);
+    for (TSII_FrameFactura* marc : fMarcsEmesa)
+        marc->PosaActiu(ordinari);
+    for (TSII_FrameFacturaRebuda* marc : fMarcsRebuda)
+        marc->PosaActiu(ordinari);
+    Q_UNUSED(editant);
+}
+
+void TSIIMantenimentMF::Afegeix()
+{
+    if (LlibreActiu() == QChar() || fEmpresa <= 0)
+        return;
+    fAfegint = true;
+    fModificantJaEnviat = false;
+    PosaEstat(etModificant);
+    CarregaDetall();
+    if (QWidget* primer = Pagina(LlibreActiu())->Controls.value(Pagina(LlibreActiu())->Def->Detall.value(0).Camp))
+        primer->setFocus();
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TSIIMantenimentMF::ModificaEnviat()
+{
+    const QString estat = EstatEdicio().Estat.trimmed();
+    if (estat != QLatin1String("C") && estat != QLatin1String("X"))
+        return;
+    fModificantJaEnviat = true;
+    PosaEstat(etModificant);
+    ActivaControls();
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TSIIMantenimentMF::AcabaEdicio()
+{
+    fAfegint = false;
+    fModificantJaEnviat = false;
+    PosaEstat(etMostra);
+    BotoINT->setFocus();
+    RefrescaBotonsSegonsPosicio();
+}
+
+void TSIIMantenimentMF::Abandona()
+{
+    if (fAfegint && !Pregunta(60040))
+        return;
+    AcabaEdicio();
+    CarregaDetall();
+}
+
+tSIIRegistre TSIIMantenimentMF::RecullRegistre()
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    tSIIRegistre r;
+    r.Llibre = llibre;
+    r.Empresa = fEmpresa;
+    r.ID = fAfegint ? 0 : p->Reixa->ObteValorDBFilaActiva(0).toLongLong();
+    const auto tipus = [p](const QString& parCamp) { return p->Tipus.value(parCamp, tSIITipusControl::Text); };
+    for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it) {
+        QVariant valor;
+        if (auto* edit = qobject_cast<QLineEdit*>(it.value())) {
+            switch (tipus(it.key())) {
+            case tSIITipusControl::Data:
+                valor = edit->text().trimmed().isEmpty() ? QVariant() : QVariant(DataText(edit->text()));
+                break;
+            case tSIITipusControl::Import:
+                valor = ImportDeTextSII(edit->text()).toVariant();
+                break;
+            default:
+                valor = edit->text().trimmed();
+            }
+        } else if (auto* llista = qobject_cast<QComboBox*>(it.value())) {
+            valor = llista->currentIndex() >= 0 ? llista->currentData().toString() : QString();
+        } else if (auto* marca = qobject_cast<QCheckBox*>(it.value())) {
+            valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        }
+        r.Camps[it.key()] = valor;
+    }
+    return r;
+}
+
+bool TSIIMantenimentMF::Accepta()
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    if (!p) {
+        // The main page: the observations into the company's header.
+        if (fEmpresa <= 0)
+            return false;
+        const QString error =
+            GravaObservacionsSII(ThreadPrincipal()->GetConnexioEmpresa(), fEmpresa, Observacions->toPlainText());
+        if (!error.isEmpty()) {
+            MissatgeDlg(error, mtError, mbOK, 0, TexteSII(60000), mbdOK);
+            return false;
+        }
+        AcabaEdicio();
+        return true;
+    }
+    if (!fAfegint && !PermetEditarSegonsEstat(EstatEdicio(), false)) {
+        AcabaEdicio();
+        return true;
+    }
+    if (llibre == u'B' && !fMarcsRebuda.isEmpty()) {
+        // Changed VAT lines offer their sum as the deductible quota.
+        TSII_FrameFacturaRebuda* desglos = fMarcsRebuda.first();
+        desglos->Recull();
+        const Money total = desglos->Dades.CalculaTotalDeduible();
+        if (desglos->Dades.Modificades && total != ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_CUOTA_DED")))
+            && MissatgeDlgNum(60184, mtConfirmation, mbYes | mbNo, 0, 175, mbdYes) == mr::Yes)
+            PosaTextCamp(llibre, QStringLiteral("R_CUOTA_DED"), TextImportSII(total, true));
+    }
+    tDetallFinestra detall(*this);
+    const tSIIVerificacio v =
+        VerificaRegistreSII(llibre, detall, ThreadPrincipal()->Exercici().toInt(),
+                            DataTreball());
+    for (const tSIIMissatgeDetall& m : v.Missatges) {
+        QString text = TexteSII(m.Text);
+        if (m.Text == cTextSIICampObligatori) {
+            QLabel* etiqueta = p->Etiquetes.value(m.Camp);
+            text.replace(QStringLiteral("%s"), etiqueta ? etiqueta->text() : m.Camp);
+        }
+        Informa(text);
+    }
+    if (!v.Ok) {
+        if (QWidget* focus = p->Controls.value(v.Focus)) {
+            focus->setFocus();
+        } else if (v.Focus.startsWith(QLatin1String("MARC")) && llibre == u'A') {
+            // A breakdown frame: its page, and the exempt grid where the cause is missing.
+            const int marc = v.Focus.mid(4).toInt();
+            if (auto* marcs = p->PanellDetall->findChild<QTabWidget*>(QStringLiteral("AMarcs")))
+                marcs->setCurrentIndex(marc);
+            fMarcsEmesa.value(marc)->ReixaFacturaSujetaExenta->setFocus();
+        }
+        return false;
+    }
+    tSIIRegistre r = RecullRegistre();
+    QList<tSIIMarcFacturaEmesa> emesa;
+    QList<tSIIMarcFacturaRebuda> rebuda;
+    if (llibre == u'A') {
+        for (TSII_FrameFactura* marc : fMarcsEmesa) {
+            marc->Recull();
+            emesa << marc->Dades;
+        }
+        r.MarcsEmesa = &emesa;
+        r.Relacions = {{tSIITipusRelacio::AgrupadesEmeses, &LlistaFacturesAgrupades},
+                       {tSIITipusRelacio::RectificadesEmeses, &LlistaFacturesRectificades},
+                       {tSIITipusRelacio::DatosInmuebleEmeses, &LlistaImmobles}};
+    } else if (llibre == u'B') {
+        for (TSII_FrameFacturaRebuda* marc : fMarcsRebuda) {
+            marc->Recull();
+            rebuda << marc->Dades;
+        }
+        r.MarcsRebuda = &rebuda;
+        r.Relacions = {{tSIITipusRelacio::AgrupadesRebudes, &LlistaFacturesAgrupades},
+                       {tSIITipusRelacio::RectificadesRebudes, &LlistaFacturesRectificades}};
+    }
+    const tSIIResultatGravacio g = GravaRegistreSII(ThreadPrincipal()->GetConnexioEmpresa(), r);
+    if (!g.Ok) {
+        MissatgeDlg(TexteSII(60161) + QStringLiteral("\n\n") + g.Error, mtWarning, mbOK, 0, TexteSII(60000), mbdOK);
+        return false;
+    }
+    fAfegint = false;
+    fModificantJaEnviat = false;
+    PosaEstat(etMostra);
+    p->Reixa->Refresh();
+    p->Reixa->Localitza(0, g.ID);
+    CarregaDetall();
+    AcabaEdicio();
+    return true;
+}
+
+void TSIIMantenimentMF::Esborra(bool parAmbCtrl)
+{
+    const QChar llibre = LlibreActiu();
+    tPagina* p = Pagina(llibre);
+    if (!p || !p->Reixa->Active())
+        return;
+    DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
+    if (parAmbCtrl && QStringLiteral("ABCEFG").contains(llibre)) {
+        // The delete dialog: the book's records of a range of invoice dates.
+        QDialog dialeg(this);
+        dialeg.setObjectName(QStringLiteral("tSIIMantenimentDialegEsborrar"));
+        dialeg.setWindowTitle(TexteSII(60000));
+        auto* formulari = new QFormLayout(&dialeg);
+        auto* titol = new QLabel(TexteSII(62450) + u' ' + TexteSII(p->Def->Titol), &dialeg);
+        titol->setStyleSheet(QStringLiteral("color: #0075EA; font-weight: bold;"));
+        formulari->addRow(titol);
+        const QDate avui = DataTreball();
+        auto* inicial = new QDateEdit(avui, &dialeg);
+        inicial->setObjectName(QStringLiteral("FechaInicial"));
+        inicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        auto* final = new QDateEdit(avui, &dialeg);
+        final->setObjectName(QStringLiteral("FechaFinal"));
+        final->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        formulari->addRow(TexteSII(62451), inicial);
+        formulari->addRow(TexteSII(62452), final);
+        auto* botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialeg);
+        connect(botons, &QDialogButtonBox::accepted, &dialeg, &QDialog::accept);
+        connect(botons, &QDialogButtonBox::rejected, &dialeg, &QDialog::reject);
+        formulari->addRow(botons);
+        if (dialeg.exec() != QDialog::Accepted)
+            return;
+        const tSIIResultatEsborrarLlibre r =
+            EsborraRegistresLlibreSII(connexio, TaulaLlibreSII(llibre), fEmpresa, inicial->date(), final->date(),
+                                      QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        if (!r.Ok)
+            MissatgeDlg(r.Error, mtError, mbOK, 0, TexteSII(60000), mbdOK);
+        ObreReixa(llibre);
+        return;
+    }
+    if (!p->Reixa->TeDades())
+        return;
+    const QString estat = EstatEdicio().Estat;
+    if (!Pregunta(PreguntaEsborrarSII(estat)))
+        return;
+    const tSIIResultatEsborrar r = EsborraRegistreSII(connexio, llibre, p->Reixa->ObteValorDBFilaActiva(0).toLongLong());
+    if (!r.Ok)
+        MissatgeDlg(r.Error, mtError, mbOK, 0, TexteSII(60000), mbdOK);
+    const int fila = p->Reixa->Row();
+    p->Reixa->Refresh();
+    if (p->Reixa->TeDades())
+        p->Reixa->PosaRow(qMin(fila, p->Reixa->Model().rowCount() - 1));
+    MostraCapcalera();
+    CarregaDetall();
+    RefrescaBotonsSegonsPosicio();
+}
+
+bool TSIIMantenimentMF::Pregunta(int parText, bool parRestaurar)
+{
+    Q_UNUSED(parRestaurar);
+    return MissatgeDlgNum(parText, mtWarning, mbYes | mbNo, 0, 175, mbdNo) == mr::Yes;
+}
+
+void TSIIMantenimentMF::Informa(const QString& parText)
+{
+    MissatgeDlg(parText, mtInformation, mbOK, 0, TexteSII(60000), mbdOK);
+}
+
+bool TSIIMantenimentMF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    if (parTecla == Qt::Key_Delete && (parModificadors & Qt::ControlModifier) && BotoSUP->isEnabled()) {
+        Esborra(true);
+        return true;
+    }
+    return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+}
+
+void TSIIMantenimentMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    const QChar llibre = LlibreActiu();
+    const bool empresa = fEmpresa > 0;
+    const bool editant = fAfegint || Estat() == etModificant;
+    tM72DBGrid* reixa = llibre != QChar() ? Reixa(llibre) : nullptr;
+    const bool files = reixa && reixa->Active() && reixa->TeDades();
+    parModificacions[tBoto2LinA].pTag = 60013;
+    parModificacions[tBoto2LinA].pEnabled = false;  // the import dialog is its own window
+    parModificacions[tBoto2LinB].pTag = llibre != QChar() ? LlibreSII(llibre)->BotoNou : 60085;
+    parModificacions[tBoto2LinB].pEnabled = empresa && llibre != QChar() && !editant;
+    parModificacions[tBoto2LinC].pTag = 60015;
+    parModificacions[tBoto2LinC].pEnabled = false;
+    parModificacions[tBoto2LinD].pTag = 60017;
+    parModificacions[tBoto2LinD].pEnabled = false;
+    parModificacions[tBotoSUP].pTag = 60042;
+    parModificacions[tBotoSUP].pEnabled = files && !editant;
+    parModificacions[tBotoINI].pEnabled = editant;
+    parModificacions[tBotoFIN].pEnabled = editant;
+    parModificacions[tBotoINS].pVisible = false;
+    parModificacions[tBotoANT].pEnabled = false;
+    parModificacions[tBotoSIG].pEnabled = false;
+    tM72FillaMDIF::fExecutaPropietatsSetPosicio(parModificacions);
+    for (int i = 1; i < PageControl->count(); ++i)
+        PageControl->setTabEnabled(i, empresa && (!editant || i == PageControl->currentIndex()));
+    PageControl->setTabEnabled(0, !editant);
+    Empresa->setEnabled(!empresa);
+    // Modifying a record the agency holds: books A, B, D, F, G, H and I, states "C" and "X".
+    const QString estat = files ? EstatEdicio().Estat.trimmed() : QString();
+    Boto2LinE->setVisible(QStringLiteral("ABDFGHI").contains(llibre) && llibre != QChar() && !editant
+                          && (estat == QLatin1String("C") || estat == QLatin1String("X")));
+}
+
+void TSIIMantenimentMF::resizeEvent(QResizeEvent* event)
+{
+    tM72FillaMDIF::resizeEvent(event);
+    const int fons = BotoINT ? BotoINT->y() - 4 : height();
+    PageControl->setGeometry(2, 2, width() - 4, qMax(100, fons - 2));
+    if (Boto2LinE && Boto2LinD)
+        Boto2LinE->setGeometry(Boto2LinD->geometry().translated(Boto2LinD->width() + 2, 0));
+}
+
+void ObreFinestraSII()
+{
+    if (!SIIMantenimentMF && !TSIIMantenimentMF::VerificaSIIPeriodeTest())
+        return;
+    ObreFinestraMDISimple(SIIMantenimentMF, cOperacioSII);
+}
+
+void InstallaFinestraSII(TM72MainF& parPrincipal)
+{
+    parPrincipal.PosaAccioComanda(cOperacioSII, [](QObject*) { ObreFinestraSII(); });
+}

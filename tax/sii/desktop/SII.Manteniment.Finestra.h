@@ -1,0 +1,155 @@
+#pragma once
+
+// TSIIMantenimentMF: the SII records window. One company at a time: its header on the main
+// page (last submission per book, user, observations) and one page per book with the book's
+// grid coloured by record state, the agency's error of the current record under it, and the
+// record's detail, in which records are added, changed, accepted and deleted. The rules are
+// the logic units' (SII.Manteniment.Regles.h, SII.Manteniment.Registres.h); this window shows
+// them and forwards the user's actions.
+
+#include "MdiChild.h"
+#include "SII.Manteniment.Llibres.h"
+#include "SII.Manteniment.Registres.h"
+
+#include <QMap>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+class TM72MainF;
+class tM72DBGrid;
+
+// One breakdown of an issued invoice: subject lines, not-exempt type, exempt lines and the
+// amounts not subject.
+class TSII_FrameFactura : public QWidget {
+    Q_OBJECT
+public:
+    TSII_FrameFactura(QChar parTipus, QWidget* parPare);
+    tSIIMarcFacturaEmesa Dades;
+    QTableWidget* ReixaFacturaSujeta = nullptr;
+    QComboBox* NoExentaTipo = nullptr;
+    QTableWidget* ReixaFacturaSujetaExenta = nullptr;
+    QLineEdit* NoSujeta7_14 = nullptr;
+    QLineEdit* NoSujetaTAI = nullptr;
+    // The loaded lines into the controls, and the controls back into the lines.
+    void Mostra();
+    void Recull();
+    void PosaActiu(bool parActiu);
+
+private:
+    QList<tSIILiniaIVA> fMostrades;
+};
+
+// One breakdown of a received invoice.
+class TSII_FrameFacturaRebuda : public QWidget {
+    Q_OBJECT
+public:
+    TSII_FrameFacturaRebuda(QChar parTipus, QWidget* parPare);
+    tSIIMarcFacturaRebuda Dades;
+    QTableWidget* ReixaFactura = nullptr;
+    void Mostra();
+    void Recull();
+    void PosaActiu(bool parActiu);
+
+private:
+    QList<tSIILiniaIVA> fMostrades;
+};
+
+class TSIIMantenimentMF : public tM72FillaMDIF {
+    Q_OBJECT
+public:
+    TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
+    ~TSIIMantenimentMF() override;
+
+    // The opening check, asked before the window opens; false: it must not stay open.
+    static bool VerificaSIIPeriodeTest();
+
+    QTabWidget* PageControl = nullptr;
+    QLineEdit* Empresa = nullptr;
+    // Modify a record already sent.
+    QPushButton* Boto2LinE = nullptr;
+    QLabel* NomEmpresa = nullptr;
+    QLabel* Usuari = nullptr;
+    QPlainTextEdit* Observacions = nullptr;
+    QMap<QChar, QLabel*> DatesEnviament;
+
+    // Loads a company that has an SII header; false when it has none.
+    bool CarregaEmpresa(int parEmpresa);
+    int NumEmpresa() const { return fEmpresa; }
+    // 0 the main page, 1 to 9 the books A to I.
+    void MostraPagina(int parPagina);
+    QChar LlibreActiu() const;
+    tM72DBGrid* Reixa(QChar parLlibre) const;
+    QLabel* DescripError(QChar parLlibre) const;
+    QLabel* NumeroNom(QChar parLlibre) const;
+    // The detail control bound to a field of a book.
+    QWidget* Control(QChar parLlibre, const QString& parCamp) const;
+    QColor ColorFila(QChar parLlibre, int parFila);
+    QList<TSII_FrameFactura*> MarcsEmesa() const { return fMarcsEmesa; }
+    QList<TSII_FrameFacturaRebuda*> MarcsRebuda() const { return fMarcsRebuda; }
+    tSIILlistaDades LlistaFacturesAgrupades, LlistaFacturesRectificades, LlistaImmobles;
+
+    bool Afegint() const { return fAfegint; }
+    bool ModificantJaEnviat() const { return fModificantJaEnviat; }
+    // Boto2LinB, Boto2LinE, FIN, INI (leaving) and SUP (with Ctrl: the delete dialog).
+    void Afegeix();
+    void ModificaEnviat();
+    bool Accepta();
+    void Abandona();
+    void Esborra(bool parAmbCtrl);
+    // The relation buttons of books A and B, and their dialog on the record's list.
+    QPushButton* BotoRelacio(QChar parLlibre, tSIITipusRelacio parTipus) const;
+    void MostraRelacio(tSIITipusRelacio parTipus);
+    // The current row into the detail, with its error and the enabling of its fields.
+    void CarregaDetall();
+    // Whether a field of the active book may change now.
+    bool EsCampEditable(const QString& parCamp) const;
+
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
+
+protected:
+    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct tPagina;
+    tPagina* Pagina(QChar parLlibre) const;
+    void CreaPaginaPrincipal();
+    void CreaPaginaLlibre(const tSIIDefLlibre& parLlibre);
+    void ObreReixa(QChar parLlibre);
+    void MostraCapcalera();
+    void ActivaControls();
+    QString TextCamp(QChar parLlibre, const QString& parCamp) const;
+    void PosaTextCamp(QChar parLlibre, const QString& parCamp, const QString& parText);
+    tSIIEstatEdicio EstatEdicio() const;
+    tSIIRegistre RecullRegistre();
+    void AcabaEdicio();
+    tSIILlistaDades& LlistaRelacio(tSIITipusRelacio parTipus);
+    static void PosaTextBotoRelacio(QPushButton* parBoto, tSIITipusRelacio parTipus, qint64 parCompte);
+    bool Pregunta(int parText, bool parRestaurar = false);
+    void Informa(const QString& parText);
+
+    std::array<std::unique_ptr<tPagina>, 9> fPagines;
+    QList<TSII_FrameFactura*> fMarcsEmesa;
+    QList<TSII_FrameFacturaRebuda*> fMarcsRebuda;
+    int fEmpresa = 0;
+    bool fAfegint = false;
+    bool fModificantJaEnviat = false;
+    bool fCarregant = false;
+};
+
+// The open window, if any.
+extern QPointer<TSIIMantenimentMF> SIIMantenimentMF;
+
+// The SII records window behind its menu item (operation 10169), after the opening check.
+void InstallaFinestraSII(TM72MainF& parPrincipal);
+void ObreFinestraSII();

@@ -1,0 +1,382 @@
+// The SII records window offscreen on both engines: the books coloured by state, the agency's
+// error under the grid, the fields a record's state lets change, adding and deleting records, the
+// delete dialog, and the opening check.
+
+#include "CapturaFinestres.h"
+#include "ControlTexts.h"
+#include "DBGrid.h"
+#include "MessageBox.h"
+#include "ProgramaTXDeProva.h"
+#include "SII.Manteniment.FacturesAR.h"
+#include "SII.Manteniment.Finestra.h"
+#include "SiiTestSupport.h"
+#include "WindowOpening.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+
+const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
+
+class FinestraMantenimentSIITest : public SiiBDTest {
+protected:
+    void SetUp() override
+    {
+        SiiBDTest::SetUp();
+        InstallaTraduccioControls();
+    }
+    void TearDown() override
+    {
+        if (SIIMantenimentMF)
+            delete SIIMantenimentMF.data();
+        QApplication::processEvents();
+        SiiBDTest::TearDown();
+    }
+    QString Captura(const char* parNom) const { return QLatin1String(parNom) + (MySql() ? "_mysql" : ""); }
+
+    void Empresa(int parEmpresa)
+    {
+        CreaEmpresaSII(parEmpresa);
+        Insereix("TXSII", DbParams({{"D_EMPRESA", parEmpresa}, {"D_USUARIO", "PROVES"},
+                                    {"D_FECHP_A", QDate(2018, 3, 2)}, {"D_OBSERVAC", "Envíos mensuales"}}));
+    }
+    qint64 RegistreA(int parEmpresa, qint64 parID, const char* parEstat, const char* parError = "",
+                     const char* parContraste = "P")
+    {
+        Insereix("TXSIIA", DbParams({{"R_ID", parID}, {"R_EMPRESA", parEmpresa}, {"R_ESTADO", parEstat},
+                                     {"R_ERROR", parError}, {"R_CONTRASTE", parContraste}, {"R_EF_NIF", "B12345674"},
+                                     {"R_NUM_FAC", QStringLiteral("F-%1").arg(parID)}, {"R_FECH_FAC", QDate(2018, 3, 1)},
+                                     {"R_DESCRIP", "VENTA"}, {"R_TOTAL", Imp("121")}, {"R_CON_NOM", "CLIENTE SA"},
+                                     {"R_CON_NIF", "12345678Z"}, {"R_PER_IVA", "03"}}));
+        return parID;
+    }
+    TSIIMantenimentMF* Obre(int parEmpresa)
+    {
+        ObreFinestraSII();
+        EXPECT_FALSE(SIIMantenimentMF.isNull());
+        if (!SIIMantenimentMF)
+            return nullptr;
+        const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+        SIIMantenimentMF->resize(qMin(pantalla.width(), 1020), qMin(pantalla.height(), 1000) - 40);
+        SIIMantenimentMF->show();
+        QApplication::setActiveWindow(SIIMantenimentMF);
+        QApplication::processEvents();
+        EXPECT_TRUE(SIIMantenimentMF->CarregaEmpresa(parEmpresa));
+        QApplication::processEvents();
+        return SIIMantenimentMF;
+    }
+    // Moves the grid of the active book onto the record.
+    static void VesA(TSIIMantenimentMF* parFinestra, qint64 parID)
+    {
+        tM72DBGrid* reixa = parFinestra->Reixa(parFinestra->LlibreActiu());
+        ASSERT_TRUE(reixa->Localitza(0, parID));
+        parFinestra->CarregaDetall();
+        QApplication::processEvents();
+    }
+    static bool Actiu(TSIIMantenimentMF* parFinestra, const char* parCamp)
+    {
+        QWidget* control = parFinestra->Control(parFinestra->LlibreActiu(), QLatin1String(parCamp));
+        return control && control->isEnabled();
+    }
+    // Answers the next message box with the button and keeps its text.
+    void RespondMissatge(const char* parBoto, QString* parText = nullptr)
+    {
+        ResponModal("TM72DLGF", [parBoto, parText](QWidget* parModal) {
+            auto* caixa = static_cast<TM72DLGF*>(parModal);
+            if (parText)
+                *parText = caixa->Texto->toPlainText();
+            caixa->findChild<QWidget*>(QLatin1String(parBoto))->metaObject()->invokeMethod(
+                caixa->findChild<QWidget*>(QLatin1String(parBoto)), "click");
+        });
+    }
+};
+
+TEST_P(FinestraMantenimentSIITest, BooksShowRowsColouredByStateAndTheAgencysError)
+{
+    Empresa(731);
+    RegistreA(731, 731001, "P");
+    RegistreA(731, 731002, "C", "", "4");
+    RegistreA(731, 731003, "E", "4104");
+    const qint64 rebutjat = RegistreA(731, 731004, "I", "*R_EF_NIF");
+    RegistreA(731, 731005, "X");
+    RegistreA(731, 731006, "B");
+    Insereix("TXSIIB", DbParams({{"R_ID", 731101}, {"R_EMPRESA", 731}, {"R_ESTADO", "C"}, {"R_EF_NIF", "A11111111"},
+                                 {"R_NUM_FAC", "R-1"}, {"R_FECH_FAC", QDate(2018, 2, 1)}, {"R_FECH_CON", QDate(2018, 2, 3)},
+                                 {"R_TOTAL", Imp("50")}, {"R_CON_NOM", "PROVEEDOR SL"}}));
+    Insereix("TXSIID", DbParams({{"R_ID", 731201}, {"R_EMPRESA", 731}, {"R_CON_NOM", "PARTICULAR"},
+                                 {"R_CON_NIF", "12345678Z"}, {"R_IMP_MET", Imp("7000")}}));
+    TSIIMantenimentMF* f = Obre(731);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->NomEmpresa->text(), QStringLiteral("PROVES"));
+    EXPECT_EQ(f->DatesEnviament.value(u'A')->text(), QStringLiteral("02/03/18"));
+    EXPECT_TRUE(f->DatesEnviament.value(u'B')->text().isEmpty());
+    EXPECT_FALSE(f->DatesEnviament.contains(u'I'));
+    CapturaFinestra(f, Captura("SII_Principal"));
+    // The observations are kept in the header with FIN.
+    f->Observacions->setPlainText("Revisar cobros");
+    EXPECT_TRUE(f->BotoFIN->isEnabled());
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(Valor("SELECT D_OBSERVAC FROM TXSII WHERE D_EMPRESA=731").toString(), QStringLiteral("Revisar cobros"));
+
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    ASSERT_TRUE(reixa->Active());
+    ASSERT_EQ(reixa->Model().rowCount(), 6);
+    QMap<qint64, QRgb> colors;
+    for (int fila = 0; fila < 6; ++fila)
+        colors[reixa->ObteValorDBFilaActiva(0, fila).toLongLong()] = f->ColorFila(u'A', fila).rgb() & 0xFFFFFF;
+    EXPECT_EQ(colors.value(731001), 0xFFFFFFu);
+    EXPECT_EQ(colors.value(731002), 0xFFD5D5u);  // contrast "4" wins over "C"
+    EXPECT_EQ(colors.value(731003), 0xFFE4CAu);
+    EXPECT_EQ(colors.value(731004), 0xFFD5D5u);
+    EXPECT_EQ(colors.value(731005), 0xD5FFD5u);
+    EXPECT_EQ(colors.value(731006), 0xFFFFFFu);
+    EXPECT_TRUE(f->NumeroNom(u'A')->text().startsWith(QStringLiteral("731 - PROVES")));
+
+    VesA(f, 731003);
+    EXPECT_EQ(f->DescripError(u'A')->text(), QStringLiteral("Error Nº=4104"));
+    VesA(f, rebutjat);
+    EXPECT_EQ(f->DescripError(u'A')->text(), QStringLiteral("Valor o tipo incorrecto del campo:  \"NIF Emisor\""));
+    EXPECT_TRUE(f->Control(u'A', "R_EF_NIF")->styleSheet().contains("FFD5D5"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_NUM_FAC"))->text(), QStringLiteral("F-731004"));
+    CapturaFinestra(f, Captura("SII_LibroA"));
+
+    f->MostraPagina(2);
+    QApplication::processEvents();
+    EXPECT_EQ(f->Reixa(u'B')->Model().rowCount(), 1);
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'B', "R_FECH_CON"))->text(), QStringLiteral("03/02/2018"));
+    CapturaFinestra(f, Captura("SII_LibroB"));
+    f->MostraPagina(4);
+    QApplication::processEvents();
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'D', "R_CON_NOM"))->text(), QStringLiteral("PARTICULAR"));
+    CapturaFinestra(f, Captura("SII_LibroD"));
+}
+
+TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
+{
+    Empresa(732);
+    const qint64 acceptat = RegistreA(732, 732001, "C");
+    const qint64 ambErrors = RegistreA(732, 732002, "E");
+    const qint64 rebutjat = RegistreA(732, 732003, "I");
+    TSIIMantenimentMF* f = Obre(732);
+    ASSERT_TRUE(f);
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    VesA(f, acceptat);
+    f->RefrescaBotonsSegonsPosicio();
+    for (const char* camp : {"R_EF_NIF", "R_NUM_FAC", "R_TOTAL", "R_DESCRIP", "R_CON_NOM"})
+        EXPECT_FALSE(Actiu(f, camp)) << camp;
+    ASSERT_FALSE(f->Boto2LinE->isHidden());
+    f->Boto2LinE->click();
+    EXPECT_FALSE(Actiu(f, "R_NUM_FAC"));
+    EXPECT_FALSE(Actiu(f, "R_FECH_FAC"));
+    EXPECT_TRUE(Actiu(f, "R_TOTAL"));
+    EXPECT_TRUE(Actiu(f, "R_DESCRIP"));
+    // Saving the modified sent record makes it pending again, as a modification.
+    static_cast<QLineEdit*>(f->Control(u'A', "R_DESCRIP"))->setText("VENTA CORREGIDA");
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(Estat("TXSIIA", acceptat), QStringLiteral("P"));
+    EXPECT_EQ(Estat("TXSIIA", acceptat, "R_MODIF"), QStringLiteral("S"));
+    EXPECT_EQ(Estat("TXSIIA", acceptat, "R_DESCRIP"), QStringLiteral("VENTA CORREGIDA"));
+    VesA(f, ambErrors);
+    EXPECT_FALSE(Actiu(f, "R_EF_NIF"));
+    EXPECT_TRUE(Actiu(f, "R_TOTAL"));
+    VesA(f, rebutjat);
+    EXPECT_TRUE(Actiu(f, "R_EF_NIF"));
+    EXPECT_TRUE(Actiu(f, "R_NUM_FAC"));
+    f->RefrescaBotonsSegonsPosicio();
+    EXPECT_TRUE(f->Boto2LinE->isHidden());
+    // Typing the counterpart's NIF closes its foreign identification.
+    EXPECT_TRUE(Actiu(f, "R_CON_NIF"));
+    EXPECT_FALSE(Actiu(f, "R_CON_PA"));
+    // A new invoice of the first semester takes key "16" and its description from its date.
+    f->Afegeix();
+    auto* data = static_cast<QLineEdit*>(f->Control(u'A', "R_FECH_FAC"));
+    data->setText("15/06/2017");
+    emit data->editingFinished();
+    EXPECT_EQ(static_cast<QComboBox*>(f->Control(u'A', "R_CLV_REG"))->currentData().toString(), QStringLiteral("16"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_DESCRIP"))->text(), QStringLiteral("Registro del primer semestre"));
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_PER_IVA"))->text(), QStringLiteral("06"));
+    // Version 1.1: an invoice of type F1 must have a counterpart; an F2 may go without.
+    auto* tipus = static_cast<QComboBox*>(f->Control(u'A', "R_TIP_FAC"));
+    auto* con = static_cast<QCheckBox*>(f->Control(u'A', "R_CON"));
+    tipus->setCurrentIndex(tipus->findData("F2"));
+    EXPECT_TRUE(con->isEnabled());
+    con->setChecked(false);
+    EXPECT_FALSE(Actiu(f, "R_CON_NOM"));
+    tipus->setCurrentIndex(tipus->findData("F1"));
+    EXPECT_FALSE(con->isEnabled());
+    EXPECT_TRUE(con->isChecked());
+    EXPECT_TRUE(Actiu(f, "R_CON_NOM"));
+    // The exempt grid refuses "E7"; a base without a cause stops the accept.
+    TSII_FrameFactura* marc = f->MarcsEmesa().at(1);
+    marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e7"));
+    EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QString());
+    marc->ReixaFacturaSujetaExenta->setItem(0, 0, new QTableWidgetItem("e1"));
+    EXPECT_EQ(marc->ReixaFacturaSujetaExenta->item(0, 0)->text(), QStringLiteral("E1"));
+    marc->ReixaFacturaSujetaExenta->setItem(1, 1, new QTableWidgetItem("50"));
+    for (const auto& [camp, valor] : {std::pair{"R_EF_NIF", "B12345674"}, {"R_NUM_FAC", "A-17"}, {"R_CON_NOM", "CLIENTE"},
+                                      {"R_CON_NIF", "12345678Z"}})
+        static_cast<QLineEdit*>(f->Control(u'A', camp))->setText(valor);
+    QStringList missatges;
+    // The three frames not "S1" in the first semester, and the exempt base without a cause.
+    for (int i = 0; i < 4; ++i)
+        ResponModal("TM72DLGF", [&missatges](QWidget* parModal) {
+            auto* caixa = static_cast<TM72DLGF*>(parModal);
+            missatges << caixa->Texto->toPlainText();
+            caixa->Aceptar->click();
+        });
+    EXPECT_FALSE(f->Accepta());
+    EXPECT_EQ(missatges.size(), 4);
+    EXPECT_TRUE(missatges.contains(TexteSII(60191))) << missatges.join(" | ").toUtf8().constData();
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_NUM_FAC='A-17'"), 0);
+}
+
+TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
+{
+    Empresa(733);
+    Insereix("TXSIID", DbParams({{"R_ID", 733201}, {"R_EMPRESA", 733}, {"R_CON_NOM", "UNO"}, {"R_CON_NIF", "12345678Z"}}));
+    Insereix("TXSIID", DbParams({{"R_ID", 733202}, {"R_EMPRESA", 733}, {"R_CON_NOM", "DOS"}, {"R_CON_NIF", "12345678Z"}}));
+    TSIIMantenimentMF* f = Obre(733);
+    ASSERT_TRUE(f);
+    // Ctrl+Delete on book D deletes the current record, after its question.
+    f->MostraPagina(4);
+    QApplication::processEvents();
+    ASSERT_EQ(f->Reixa(u'D')->Model().rowCount(), 2);
+    QString pregunta;
+    RespondMissatge("Si", &pregunta);
+    f->Esborra(true);
+    EXPECT_EQ(pregunta, TexteSII(60041));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIID WHERE R_EMPRESA=733"), 1);
+
+    // A new collection: a missing field keeps it open, then it is saved as pending.
+    f->MostraPagina(3);
+    QApplication::processEvents();
+    f->Afegeix();
+    EXPECT_TRUE(f->Afegint());
+    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'C', "R_EF_NIF"))->text(), QString());
+    static_cast<QLineEdit*>(f->Control(u'C', "R_EF_NIF"))->setText("B12345674");
+    static_cast<QLineEdit*>(f->Control(u'C', "R_NUM_FAC"))->setText("C-1");
+    QString falta;
+    RespondMissatge("Aceptar", &falta);
+    EXPECT_FALSE(f->Accepta());
+    EXPECT_TRUE(falta.contains(QStringLiteral("Importe Cobro"))) << falta.toUtf8().constData();
+    static_cast<QLineEdit*>(f->Control(u'C', "R_COB_IMP"))->setText("150,25");
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_FALSE(f->Afegint());
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIC WHERE R_EMPRESA=733 AND R_ESTADO='P' AND R_NUM_FAC='C-1'"), 1);
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT R_COB_IMP FROM TXSIIC WHERE R_EMPRESA=733")), Money::fromString(u"150.25"));
+
+    // Ctrl+Delete on book A opens the delete dialog over a range of invoice dates.
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    RegistreA(733, 733001, "P");
+    RegistreA(733, 733002, "C");
+    f->Reixa(u'A')->Refresh();
+    QString titol;
+    ResponModal("QDialog", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<QDialog*>(parModal);
+        titol = dialeg->objectName();
+        dialeg->findChild<QDateEdit*>("FechaInicial")->setDate(QDate(2018, 3, 1));
+        dialeg->findChild<QDateEdit*>("FechaFinal")->setDate(QDate(2018, 3, 1));
+        CapturaFinestra(dialeg, QStringLiteral("SII_DialegEsborrar"));
+        dialeg->accept();
+    });
+    f->Esborra(true);
+    EXPECT_EQ(titol, QStringLiteral("tSIIMantenimentDialegEsborrar"));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 1);
+    EXPECT_EQ(Estat("TXSIIA", 733002), QStringLiteral("C"));
+}
+
+TEST_P(FinestraMantenimentSIITest, GroupedInvoicesAreEditedInTheirDialogAndSavedWithTheRecord)
+{
+    Empresa(735);
+    const qint64 id = RegistreA(735, 735001, "I");
+    TSIIMantenimentMF* f = Obre(735);
+    ASSERT_TRUE(f);
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    VesA(f, id);
+    QPushButton* agrupades = f->BotoRelacio(u'A', tSIITipusRelacio::AgrupadesEmeses);
+    ASSERT_TRUE(agrupades);
+    EXPECT_TRUE(agrupades->text().endsWith(QStringLiteral(" : 0")));
+    // A repeated row is refused and the dialog stays open; then two rows are kept.
+    QString repetida;
+    ResponModal("TSIIFacturesAR", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TSIIFacturesAR*>(parModal);
+        for (int f = 0; f < 3; ++f) {
+            dialeg->Reixa->setItem(f, 0, new QTableWidgetItem(f == 1 ? "02/02/18" : "01/02/18"));
+            dialeg->Reixa->setItem(f, 1, new QTableWidgetItem(f == 1 ? "F-2" : "F-1"));
+        }
+        RespondMissatge("Aceptar", &repetida);
+        EXPECT_FALSE(dialeg->Desa());
+        dialeg->Reixa->setItem(2, 0, nullptr);
+        dialeg->Reixa->setItem(2, 1, nullptr);
+        CapturaFinestra(dialeg, Captura("SII_FacturasAgrupadas"));
+        ASSERT_TRUE(dialeg->Desa());
+        dialeg->accept();
+    });
+    agrupades->click();
+    EXPECT_EQ(repetida, TexteSII(62412));
+    EXPECT_TRUE(agrupades->text().endsWith(QStringLiteral(" : 2")));
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIAB WHERE R_ID=735001 AND R_TIPO='A'"), 2);
+    EXPECT_EQ(Estat("TXSIIA", id), QStringLiteral("P"));
+}
+
+TEST_P(FinestraMantenimentSIITest, ReceivedInvoiceLinesOfferTheirDeductibleSum)
+{
+    Empresa(736);
+    Insereix("TXSIIB", DbParams({{"R_ID", 736101}, {"R_EMPRESA", 736}, {"R_ESTADO", "I"}, {"R_EF_NIF", "A11111111"},
+                                 {"R_NUM_FAC", "R-1"}, {"R_FECH_FAC", QDate(2018, 2, 1)}, {"R_FECH_CON", QDate(2018, 2, 3)},
+                                 {"R_TIP_FAC", "F2"}, {"R_DESCRIP", "COMPRA"}, {"R_PER_IVA", "02"}}));
+    TSIIMantenimentMF* f = Obre(736);
+    ASSERT_TRUE(f);
+    f->MostraPagina(2);
+    QApplication::processEvents();
+    VesA(f, 736101);
+    QTableWidget* linies = f->MarcsRebuda().at(0)->ReixaFactura;
+    linies->setItem(0, 0, new QTableWidgetItem("21"));
+    linies->setItem(0, 1, new QTableWidgetItem("100"));
+    linies->setItem(0, 2, new QTableWidgetItem("21"));
+    linies->setItem(0, 6, new QTableWidgetItem("1,5"));
+    QString pregunta;
+    RespondMissatge("Si", &pregunta);
+    ASSERT_TRUE(f->Accepta());
+    EXPECT_EQ(pregunta, TexteSII(60184));
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT R_CUOTA_DED FROM TXSIIB WHERE R_ID=736101")), Money::fromString(u"22.5"));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIBA WHERE R_ID=736101 AND R_TIPO='F'"), 1);
+    EXPECT_EQ(Estat("TXSIIB", 736101), QStringLiteral("P"));
+}
+
+TEST_P(FinestraMantenimentSIITest, OpeningCheckAsksBeforeEmptyingEveryCompanysBooks)
+{
+    Empresa(734);
+    for (char llibre = 'A'; llibre <= 'H'; ++llibre)
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXSII SET D_FECHP_%1=NULL WHERE D_FECHP_%1<:D").arg(llibre),
+                           DbParams({{"D", QDate(2017, 7, 1)}}));
+    RegistreA(734, 734001, "C");
+    Connexio().ExecSQL("UPDATE TXSII SET D_FECHP_E=:D WHERE D_EMPRESA=734", DbParams({{"D", QDate(2017, 6, 30)}}));
+    QString pregunta;
+    RespondMissatge("Cancelar", &pregunta);
+    EXPECT_FALSE(TSIIMantenimentMF::VerificaSIIPeriodeTest());
+    EXPECT_EQ(pregunta, TexteSII(60185));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=734"), 1);
+    RespondMissatge("Aceptar");
+    EXPECT_TRUE(TSIIMantenimentMF::VerificaSIIPeriodeTest());
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA"), 0);
+    EXPECT_TRUE(Valor("SELECT D_FECHP_E FROM TXSII WHERE D_EMPRESA=734").isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FinestraMantenimentSIITest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
