@@ -1,0 +1,6 @@
+#include "SII.Dialegs.h"
+
+tSIIDialegs &DialegsSII() {
+  static tSIIDialegs dialegs;
+  return dialegs;
+}
