@@ -10,13 +10,12 @@
 #include <functional>
 
 struct tSIIDialegs {
-  // Import from accounting: the company and the letter of the records page ("0"
-  // all books).
-  std::function<int(int parEmpresa, const QString &parPagina)> Importacio;
-  // Sending or consulting: the company and the page ("A" to "I", "1" the
-  // maintenance page).
-  std::function<int(int parEmpresa, const QString &parPagina, bool parConsulta)>
-      Envio;
+    // Import from accounting: the company and the letter of the records page ("0"
+    // all books).
+    std::function<int(int parEmpresa, const QString& parPagina)> Importacio;
+    // Sending or consulting: the company and the page ("A" to "I", "1" the
+    // maintenance page).
+    std::function<int(int parEmpresa, const QString& parPagina, bool parConsulta)> Envio;
 };
 
-tSIIDialegs &DialegsSII();
+tSIIDialegs& DialegsSII();

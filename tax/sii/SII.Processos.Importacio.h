@@ -22,101 +22,93 @@ class tM72DadesDeThread;
 // are not read from the journal yet: asked for, they are listed as not
 // imported.
 enum tSIILlibreImportacio {
-  sliFacturesEmeses = 1,
-  sliFacturesRebudes = 2,
-  sliCobraments = 4,
-  sliCobramentsMetallic = 8,
-  sliPagaments = 16,
+    sliFacturesEmeses = 1,
+    sliFacturesRebudes = 2,
+    sliCobraments = 4,
+    sliCobramentsMetallic = 8,
+    sliPagaments = 16,
 };
 
 // The reports of a run, one row each, in order.
-class tSIIErrorsImportacio {
+class tSIIErrorsImportacio
+{
 public:
-  struct tFila {
-    int Numero = 0;
-    QString Tipus; // "A" issued, "B" received, "C" collections, "D" cash, "E"
-                   // payments
-    QString Document; // the document reference
-    QString Descripcio;
-  };
+    struct tFila {
+        int Numero = 0;
+        QString Tipus;    // "A" issued, "B" received, "C" collections, "D" cash, "E"
+                          // payments
+        QString Document; // the document reference
+        QString Descripcio;
+    };
 
-  // Appends a report; the reference loses a leading "0" and its spaces (but for
-  // kind "D"), and the same report of the same document twice in a row is kept
-  // once.
-  void Grava(const QString &parTipus, const QString &parDocument,
-             const QString &parDescripcio);
-  void Grava(const QString &parTipus, const QString &parDocument,
-             int parNumText);
-  const QList<tFila> &Files() const { return fFiles; }
-  bool Buida() const { return fFiles.isEmpty(); }
+    // Appends a report; the reference loses a leading "0" and its spaces (but for
+    // kind "D"), and the same report of the same document twice in a row is kept
+    // once.
+    void Grava(const QString& parTipus, const QString& parDocument, const QString& parDescripcio);
+    void Grava(const QString& parTipus, const QString& parDocument, int parNumText);
+    const QList<tFila>& Files() const { return fFiles; }
+    bool Buida() const { return fFiles.isEmpty(); }
 
 private:
-  QList<tFila> fFiles;
+    QList<tFila> fFiles;
 };
 
 // Where a run shows its progress and asks whether it was cancelled; all
 // optional.
 struct tSIIProgresImportacio {
-  std::function<void(int parPosicio, int parMaxim)> Posicio;
-  std::function<bool()> Cancelat;
+    std::function<void(int parPosicio, int parMaxim)> Posicio;
+    std::function<bool()> Cancelat;
 };
 
 // The books of one company read from the accounting context parComptabilitat
 // (its company connection the accounting database of the year, its
 // previous-year connection that of the year before when connected) and written
 // through parTX (the tax company connection).
-class tSIIImportadorComptabilitat {
+class tSIIImportadorComptabilitat
+{
 public:
-  tSIIImportadorComptabilitat(tM72DadesDeThread &parComptabilitat,
-                              DbConnection &parTX, int parEmpresa,
-                              tSIIErrorsImportacio &parErrors);
+    tSIIImportadorComptabilitat(tM72DadesDeThread& parComptabilitat, DbConnection& parTX, int parEmpresa,
+                                tSIIErrorsImportacio& parErrors);
 
-  // Every book of the set parLlibres (tSIILlibreImportacio bits) for the days
-  // parInici to parFi. False when the run was cancelled or a computation it
-  // needs failed.
-  bool Importa(int parLlibres, const QDate &parInici, const QDate &parFi);
+    // Every book of the set parLlibres (tSIILlibreImportacio bits) for the days
+    // parInici to parFi. False when the run was cancelled or a computation it
+    // needs failed.
+    bool Importa(int parLlibres, const QDate& parInici, const QDate& parFi);
 
-  void ImportaFacturesEmeses(DbConnection &parLGTEM, const QDate &parInici,
-                             const QDate &parFi);
-  void ImportaFacturesRebudes(DbConnection &parLGTEM, const QDate &parInici,
-                              const QDate &parFi);
-  void ImportaCobramentsMetallic(DbConnection &parOPERA347);
+    void ImportaFacturesEmeses(DbConnection& parLGTEM, const QDate& parInici, const QDate& parFi);
+    void ImportaFacturesRebudes(DbConnection& parLGTEM, const QDate& parInici, const QDate& parFi);
+    void ImportaCobramentsMetallic(DbConnection& parOPERA347);
 
-  tSIIProgresImportacio Progres;
+    tSIIProgresImportacio Progres;
 
 private:
-  QString NifEmpresa();
-  void Avanca(int parFet, int parTotal);
-  bool IvaCaixa();
+    QString NifEmpresa();
+    void Avanca(int parFet, int parTotal);
+    bool IvaCaixa();
 
-  tM72DadesDeThread &fLG;
-  DbConnection &fTX;
-  int fEmpresa;
-  tSIIErrorsImportacio &fErrors;
-  int fPosicio = -1;
+    tM72DadesDeThread& fLG;
+    DbConnection& fTX;
+    int fEmpresa;
+    tSIIErrorsImportacio& fErrors;
+    int fPosicio = -1;
 };
 
 // The run of the import dialog: opens the accounting database of program "LG",
 // exercise parExercici and the company, and imports. False (and text 62306
 // among the reports, kind "A") when that database cannot be opened, or when the
 // run was cancelled.
-bool ImportaLlibresSII(tM72DadesDeThread &parPrincipal, int parEmpresa,
-                       const QString &parExercici, const QDate &parInici,
-                       const QDate &parFi, int parLlibres,
-                       tSIIErrorsImportacio &parErrors,
-                       const tSIIProgresImportacio &parProgres = {});
+bool ImportaLlibresSII(tM72DadesDeThread& parPrincipal, int parEmpresa, const QString& parExercici,
+                       const QDate& parInici, const QDate& parFi, int parLlibres, tSIIErrorsImportacio& parErrors,
+                       const tSIIProgresImportacio& parProgres = {});
 
 // The import dialog's proposed interval: from the day after the latest
 // last-imported date of the books asked for (31 December of the year before
 // parExercici at the earliest); the end is the same day, or the day before
 // parDataTreball when that is later.
-void DonaIntervalImportacioSII(DbConnection &parTX, int parEmpresa,
-                               int parExercici, int parLlibres,
-                               const QDate &parDataTreball, QDate &parInici,
-                               QDate &parFi);
+void DonaIntervalImportacioSII(DbConnection& parTX, int parEmpresa, int parExercici, int parLlibres,
+                               const QDate& parDataTreball, QDate& parInici, QDate& parFi);
 // Writes parFi as the last-imported date of every book of the set in the
 // company's TXSII row.
-void GravaDataImportacioSII(DbConnection &parTX, int parEmpresa, int parLlibres,
-                            const QDate &parFi);
+void GravaDataImportacioSII(DbConnection& parTX, int parEmpresa, int parLlibres, const QDate& parFi);
 // The book letter of a bit ("A" for sliFacturesEmeses ...).
 QString LletraLlibreImportacio(int parBit);

@@ -13,40 +13,42 @@
 #include <map>
 
 class tM72CheckBox;
+class QSpinBox;
 class tM72ComboBox;
 class tM72Edit;
 class tM72Marc;
 
-class tSIIEnvio : public TM72TRAREspecialF {
-  Q_OBJECT
+class tSIIEnvio : public TM72TRAREspecialF
+{
+    Q_OBJECT
 public:
-  // Options: "empresa", "pagina" ("A" to "I", "1"), "helpcontext", "EsConsulta"
-  // ("S"). parContext: the certificate store, settings, exercise and
-  // interaction to send with.
-  tSIIEnvio(QWidget *aOwner, int parOperacio, const tM72Opcions &parOpcions,
-            tSIIContextEnvio &parContext);
+    // Options: "empresa", "pagina" ("A" to "I", "1"), "helpcontext", "EsConsulta"
+    // ("S"). parContext: the certificate store, settings, exercise and
+    // interaction to send with.
+    tSIIEnvio(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions, tSIIContextEnvio& parContext);
 
-  tM72Marc *MarcDatos;
-  tM72Label *LCertificado;
-  tM72ComboBox *CCertificado;
-  tM72Label *lPregContrastMES;
-  tM72ComboBox *PregContrastMES;            // the month "01" to "12"
-  std::map<QChar, tM72CheckBox *> Caselles; // by book letter "A" to "I"
+    tM72Marc* MarcDatos;
+    tM72Label* LCertificado;
+    tM72ComboBox* CCertificado;
+    tM72Label* lPregContrastMES;
+    QSpinBox* PregContrastMES;  // the month 1 to 12
+    std::map<QChar, tM72CheckBox*> Caselles; // by book letter "A" to "I"
 
-  bool EsConsulta() const;
-  // The letters of the ticked books, "A" to "I" in order.
-  QString LlibresMarcats() const;
-  QString SerialSeleccionat() const;
+    bool EsConsulta() const;
+    // The letters of the ticked books, "A" to "I" in order.
+    QString LlibresMarcats() const;
+    QString SerialSeleccionat() const;
 
-  void BotoINTClick();
+    void BotoINTClick();
 
 protected:
-  void FormCreate() override;
+    void FormCreate() override;
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
 
 private:
-  int Empresa() const;
-  tSIIContextEnvio &fContext;
-  QStringList fSerials;
+    int Empresa() const;
+    tSIIContextEnvio& fContext;
+    QStringList fSerials;
 };
 
 // The context a send runs with in the program: the user's certificate store,
@@ -54,7 +56,5 @@ private:
 tSIIContextEnvio ContextEnvioSIIPrograma();
 // The dialog for the company opened from the records page parPagina;
 // parConsulta for the consultation button.
-int ExecutaDialegEnvioSII(int parEmpresa, const QString &parPagina,
-                          bool parConsulta);
-int ExecutaDialegEnvioSII(tSIIContextEnvio &parContext, int parEmpresa,
-                          const QString &parPagina, bool parConsulta);
+int ExecutaDialegEnvioSII(int parEmpresa, const QString& parPagina, bool parConsulta);
+int ExecutaDialegEnvioSII(tSIIContextEnvio& parContext, int parEmpresa, const QString& parPagina, bool parConsulta);

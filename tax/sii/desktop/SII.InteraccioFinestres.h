@@ -6,11 +6,12 @@
 
 #include "SII.Processos.Envio.h"
 
-class tSIIInteraccioFinestres : public tSIIInteraccio {
+class tSIIInteraccioFinestres : public tSIIInteraccio
+{
 public:
-  void MostraError(int parTitol, const QString &parText) override;
-  void MostraInformacio(int parTitol, const QString &parText) override;
-  bool Confirma(int parTitol, const QString &parText) override;
-  void ObreAmbAplicacioAssociada(const QString &parFitxer) override;
-  QString DemanaContrasenya(const QString &parNomCertificat) override;
+    void MostraError(int parTitol, const QString& parText) override;
+    void MostraInformacio(int parTitol, const QString& parText) override;
+    bool Confirma(int parTitol, const QString& parText) override;
+    void ObreAmbAplicacioAssociada(const QString& parFitxer) override;
+    QString DemanaContrasenya(const QString& parNomCertificat) override;
 };
