@@ -41,6 +41,7 @@
 #include "TX.Percepcions.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "CertificateInstall.h"
+#include "SII.Dialegs.Installa.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -128,6 +129,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaGrupsInformsDeclaracions();
     // The withholding certificates run from their rows of the annual returns' groups.
     InstallaCertificatsRetencions();
+    // The SII import and sending dialogs the records window and the menu open.
+    InstallaDialegsSII();
 }
 
 }  // namespace

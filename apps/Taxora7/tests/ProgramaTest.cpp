@@ -20,6 +20,7 @@
 #include "DraftReportBase.h"
 #include "TX.Declaracio130.h"
 #include "TX.Processos.Declaracio340.h"
+#include "SII.Dialegs.h"
 #include "PayeeFrameRegistry.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.ProcessosImportacio.h"
@@ -277,6 +278,9 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
         EXPECT_TRUE(TeMarcPerceptor(QLatin1String(model))) << model;
     }
     EXPECT_TRUE(OnTXMostraPercepcions());
+    // The SII import and sending dialogs are there for the records window and the menu.
+    EXPECT_TRUE(DialegsSII().Importacio);
+    EXPECT_TRUE(DialegsSII().Envio);
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
     // The withholding models import through their own importers.

@@ -1,0 +1,4 @@
+#pragma once
+
+// Sets the SII dialogs' entry points (DialegsSII) to the windows of this folder.
+void InstallaDialegsSII();
