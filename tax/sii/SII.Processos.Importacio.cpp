@@ -253,9 +253,9 @@ bool tSIIImportadorComptabilitat::Importa(int parLlibres, const QDate& parInici,
             return false;
     }
     if (parLlibres & sliCobraments)
-        fErrors.Grava(QStringLiteral("C"), QString(), 62300);
+        ImportaCobraments(parInici, parFi);
     if (parLlibres & sliPagaments)
-        fErrors.Grava(QStringLiteral("E"), QString(), 62300);
+        ImportaPagaments(parInici, parFi);
     if (cancelat())
         return false;
     if (parLlibres & sliCobramentsMetallic) {
@@ -669,6 +669,277 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
         const QString error = doc.Escriu(fTX);
         if (!error.isEmpty())
             fErrors.Grava(QStringLiteral("B"), referencia, TexteSII(62320) + u' ' + error);
+    }
+}
+
+// ------------------------------------------------------------------ collections and payments
+
+namespace {
+
+// One journal line of a collection or payment entry.
+struct tLiniaCaixa {
+    QString Clau, Subcompte, DebitHaver, Referencia, NumFco, Nom, Concepte, Nif, Pais, ProIvaCaixa;
+    QDate Data, DataFactura;
+    Money Import;
+};
+
+QString ClauAssentament(const DbQuery& parFila)
+{
+    return Text(parFila, "A_NUM_DOCE") + Text(parFila, "A_NUM_DOCS") +
+           QString::number(parFila.Value(QStringLiteral("A_NUM_DOCN")).toLongLong());
+}
+
+QString MitjaCobramentPagament(const QString& parReferencia)
+{
+    if (parReferencia.trimmed().isEmpty())
+        return QStringLiteral("04");
+    return parReferencia.at(0).isDigit() ? QStringLiteral("02") : QStringLiteral("01");
+}
+
+QString DDMMAA(const QDate& parData)
+{
+    return parData.isValid() && parData > cDataZero ? parData.toString(QStringLiteral("dd/MM/yy")) : QString();
+}
+
+bool EsLiniaCaixa(const QString& parSubcompte, const char* parGrup)
+{
+    return parSubcompte.startsWith(QLatin1String("57")) || parSubcompte.startsWith(QLatin1String(parGrup));
+}
+
+// The entries of the kind in the days, grouped by entry key, in date and key order.
+std::vector<std::vector<tLiniaCaixa>> LlegeixAssentaments(DbConnection& parLG, bool parPagaments, const QDate& parInici,
+                                                          const QDate& parFi)
+{
+    const QString sql =
+        QStringLiteral("SELECT L.A_NUM_DOCE, L.A_NUM_DOCS, L.A_NUM_DOCN, L.A_FECHA, L.A_LINEA, L.A_SUBCNTA, L.A_DEB_HAB, "
+                       "L.A_IMPORTE, C.E_ICCP_ID, S.S_CONCEPTO, S.S_NOM_FIS, S.S_NIF, S.S_CODPAIS, S.S_PROIVACJ, "
+                       "F.A_FECHA AS FECHFAC, F.A_NUM_FCO AS NUMFCO, F.A_FECH_FCO AS FECHFCO FROM LGASS L "
+                       "LEFT JOIN LGASC C ON C.E_CODIGOBD=L.A_CODIGOBD AND C.E_NUM_DOCE=L.A_NUM_DOCE AND "
+                       "C.E_NUM_DOCS=L.A_NUM_DOCS AND C.E_NUM_DOCN=L.A_NUM_DOCN AND C.E_FECHA=L.A_FECHA "
+                       "LEFT JOIN LGSBC S ON S.S_NUMERO=L.A_SUBCNTA "
+                       "LEFT JOIN LGASS F ON F.A_CODIGOBD=:FACTURA AND F.A_NUM_DOCE='0' AND F.A_NUM_DOCS=L.A_NUM_DOCS "
+                       "AND F.A_NUM_DOCN=L.A_NUM_DOCN AND F.A_LINEA=1 "
+                       "WHERE L.A_CODIGOBD=:KIND AND L.A_FECHA BETWEEN :I AND :F "
+                       "ORDER BY L.A_FECHA, L.A_NUM_DOCE, L.A_NUM_DOCS, L.A_NUM_DOCN, L.A_LINEA");
+    auto q = parLG.Open(sql, DbParams({{"FACTURA", parPagaments ? QStringLiteral("C") : QStringLiteral("A")},
+                                       {"KIND", parPagaments ? QStringLiteral("P") : QStringLiteral("B")},
+                                       {"I", parInici},
+                                       {"F", parFi}}));
+    std::vector<std::vector<tLiniaCaixa>> assentaments;
+    while (q->Next()) {
+        tLiniaCaixa l;
+        l.Clau = ClauAssentament(*q);
+        l.Subcompte = QString::number(q->Value(QStringLiteral("A_SUBCNTA")).toLongLong());
+        l.DebitHaver = Text(*q, "A_DEB_HAB");
+        l.Import = Diners(*q, "A_IMPORTE");
+        l.Data = q->Value(QStringLiteral("A_FECHA")).toDate();
+        l.Referencia = Text(*q, "E_ICCP_ID").trimmed().left(34);
+        l.Concepte = Text(*q, "S_CONCEPTO").trimmed();
+        l.Nom = Text(*q, "S_NOM_FIS").trimmed();
+        l.Nif = Text(*q, "S_NIF").trimmed();
+        l.Pais = Text(*q, "S_CODPAIS");
+        l.ProIvaCaixa = Text(*q, "S_PROIVACJ").trimmed().toUpper();
+        const char* data = parPagaments ? "FECHFCO" : "FECHFAC";
+        if (!DataBuida(q->Value(QLatin1String(data))))
+            l.DataFactura = q->Value(QLatin1String(data)).toDate();
+        if (parPagaments)
+            l.NumFco = Text(*q, "NUMFCO").trimmed();
+        if (assentaments.empty() || assentaments.back().front().Clau != l.Clau ||
+            assentaments.back().front().Data != l.Data)
+            assentaments.emplace_back();
+        assentaments.back().push_back(l);
+    }
+    return assentaments;
+}
+
+}  // namespace
+
+DbConnection* tSIIImportadorComptabilitat::Anterior()
+{
+    DbConnection& anterior = fLG.ConnexioEmpresaAnterior();
+    if (!anterior.Connected() && !fAnteriorIntentat) {
+        fAnteriorIntentat = true;
+        try {
+            fLG.ObraBDEmpresaDeterminada(QStringLiteral("LG"), QString::number(fLG.Exercici().toInt() - 1),
+                                         FormataNumEmpresa(QString::number(fEmpresa)), anterior);
+        } catch (const std::exception&) {
+        }
+    }
+    return anterior.Connected() ? &anterior : nullptr;
+}
+
+void tSIIImportadorComptabilitat::ImportaCobraments(const QDate& parInici, const QDate& parFi)
+{
+    if (!IvaCaixa())
+        return;
+    QSet<QString> existents;
+    {
+        auto q = fTX.Open(QStringLiteral("SELECT R_NUM_FAC, R_FECH_FAC, R_COB_FECH, R_COB_IMP, R_COB_MED, R_COB_CM FROM %1 "
+                                         "WHERE R_EMPRESA=:E AND R_COB_FECH BETWEEN :I AND :F AND R_ESTADO NOT IN ('B','X')")
+                              .arg(Taula("SIIC")),
+                          DbParams({{"E", fEmpresa}, {"I", parInici}, {"F", parFi}}));
+        while (q->Next())
+            existents.insert(QStringList{q->Value(0).toString().trimmed(), DDMMAA(q->Value(1).toDate()),
+                                         DDMMAA(q->Value(2).toDate()), MonedaATexte(Money::fromVariant(q->Value(3))),
+                                         q->Value(4).toString().trimmed(), q->Value(5).toString().trimmed()}
+                                 .join(cSeparador));
+    }
+    const QString nifEmpresa = NifEmpresa();
+    const auto assentaments = LlegeixAssentaments(fLG.GetConnexioEmpresa(), false, parInici, parFi);
+    int fets = 0;
+    for (const auto& linies : assentaments) {
+        Avanca(fets++, int(assentaments.size()));
+        const QString clau = linies.front().Clau;
+        const QString numero = SenseEspais(clau.mid(1, 8));
+        Money import;
+        const tLiniaCaixa* darrera = nullptr;
+        for (const tLiniaCaixa& l : linies)
+            if (EsLiniaCaixa(l.Subcompte, "431")) {
+                import += l.DebitHaver == QLatin1String("D") ? l.Import : -l.Import;
+                darrera = &l;
+            }
+        QDate dataFactura = darrera ? darrera->DataFactura : QDate();
+        if (clau.startsWith(u'-')) {
+            // An invoice of the previous exercise: its date is in that year's database.
+            dataFactura = QDate();
+            if (DbConnection* anterior = Anterior()) {
+                auto q = anterior->Open(QStringLiteral("SELECT A_FECHA FROM LGASS WHERE A_CODIGOBD='A' AND A_NUM_DOCE='0' "
+                                                       "AND A_NUM_DOCS=:S AND A_NUM_DOCN=:N AND A_LINEA=1"),
+                                        DbParams({{"S", clau.mid(1, 1)}, {"N", clau.mid(2, 6).toLongLong()}}));
+                if (q->Next() && !DataBuida(q->Value(0)))
+                    dataFactura = q->Value(0).toDate();
+            }
+        }
+        if (!darrera)
+            fErrors.Grava(QStringLiteral("C"), numero, 62325);
+        else if (!dataFactura.isValid())
+            fErrors.Grava(QStringLiteral("C"), numero, 62323);
+        const QDate dataCobrament = darrera ? darrera->Data : linies.back().Data;
+        const QString referencia = darrera ? darrera->Referencia : QString();
+        const QString mitja = MitjaCobramentPagament(referencia);
+        const QString clauExistent = QStringList{numero,       DDMMAA(dataFactura), DDMMAA(dataCobrament),
+                                                 MonedaATexte(import), mitja,        referencia}
+                                         .join(cSeparador);
+        if (existents.contains(clauExistent)) {
+            fErrors.Grava(QStringLiteral("C"), numero, 62327);
+            continue;
+        }
+        try {
+            tDocumentSII::Insereix(
+                fTX, Taula("SIIC"),
+                {{QStringLiteral("R_EMPRESA"), fEmpresa},
+                 {QStringLiteral("R_EF_NIF"), nifEmpresa},
+                 {QStringLiteral("R_NUM_FAC"), numero},
+                 {QStringLiteral("R_FECH_FAC"), dataFactura.isValid() ? QVariant(dataFactura) : QVariant()},
+                 {QStringLiteral("R_COB_FECH"), dataCobrament},
+                 {QStringLiteral("R_COB_IMP"), import.toVariant()},
+                 {QStringLiteral("R_COB_MED"), mitja},
+                 {QStringLiteral("R_COB_CM"), referencia}},
+                false);
+            existents.insert(clauExistent);
+        } catch (const std::exception& e) {
+            fErrors.Grava(QStringLiteral("C"), numero, QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void tSIIImportadorComptabilitat::ImportaPagaments(const QDate& parInici, const QDate& parFi)
+{
+    QSet<QString> existents;
+    {
+        auto q = fTX.Open(QStringLiteral("SELECT R_NUM_FAC, R_FECH_FAC, R_EF_NIF, R_EF_PA, R_EF_PA_T, R_EF_PA_ID, "
+                                         "R_PAG_FECH, R_PAG_IMP, R_PAG_MED, R_PAG_CM FROM %1 WHERE R_EMPRESA=:E AND "
+                                         "R_PAG_FECH BETWEEN :I AND :F AND R_ESTADO NOT IN ('B','X')")
+                              .arg(Taula("SIIE")),
+                          DbParams({{"E", fEmpresa}, {"I", parInici}, {"F", parFi}}));
+        while (q->Next())
+            existents.insert(QStringList{q->Value(0).toString().trimmed(), DDMMAA(q->Value(1).toDate()),
+                                         q->Value(2).toString().trimmed(), q->Value(3).toString().trimmed(),
+                                         q->Value(4).toString().trimmed(), q->Value(5).toString().trimmed(),
+                                         DDMMAA(q->Value(6).toDate()), MonedaATexte(Money::fromVariant(q->Value(7))),
+                                         q->Value(8).toString().trimmed(), q->Value(9).toString().trimmed()}
+                                 .join(cSeparador));
+    }
+    const bool ivaCaixaEmpresa = IvaCaixa();
+    const auto assentaments = LlegeixAssentaments(fLG.GetConnexioEmpresa(), true, parInici, parFi);
+    int fets = 0;
+    for (const auto& linies : assentaments) {
+        Avanca(fets++, int(assentaments.size()));
+        const QString clau = linies.front().Clau;
+        bool ivaCaixa = ivaCaixaEmpresa, teProveidor = false;
+        QString nom, nif, pais, tipus, id, numero = linies.front().NumFco;
+        QDate dataFactura = linies.front().DataFactura;
+        Money import;
+        const tLiniaCaixa* darrera = nullptr;
+        for (const tLiniaCaixa& l : linies) {
+            ivaCaixa = ivaCaixa || l.ProIvaCaixa == QLatin1String("S");
+            if (EsLiniaCaixa(l.Subcompte, "401")) {
+                import += l.DebitHaver == QLatin1String("H") ? l.Import : -l.Import;
+                darrera = &l;
+            } else if (!teProveidor) {
+                teProveidor = !l.Nif.isEmpty();
+                nom = l.Nom.isEmpty() ? l.Concepte : l.Nom;
+                nif = l.Nif;
+                pais = DonaCodiPaisISO(l.Pais).trimmed();
+                if (pais == QLatin1String("ES"))
+                    pais.clear();
+                if (!pais.isEmpty()) {
+                    tipus = EsPrefixIVAPaisUE(DonaPrefixIVAPais(pais)) ? QStringLiteral("02") : QStringLiteral("04");
+                    id = nif;
+                    nif.clear();
+                }
+            }
+        }
+        if (!ivaCaixa)
+            continue;
+        if (clau.startsWith(u'-'))
+            if (DbConnection* anterior = Anterior()) {
+                auto q = anterior->Open(QStringLiteral("SELECT A_NUM_FCO, A_FECH_FCO FROM LGASS WHERE A_CODIGOBD='C' AND "
+                                                       "A_NUM_DOCE='0' AND A_NUM_DOCS=:S AND A_NUM_DOCN=:N AND A_LINEA=1"),
+                                        DbParams({{"S", clau.mid(1, 1)}, {"N", clau.mid(2, 6).toLongLong()}}));
+                if (q->Next()) {
+                    numero = q->Value(0).toString().trimmed();
+                    dataFactura = DataBuida(q->Value(1)) ? QDate() : q->Value(1).toDate();
+                }
+            }
+        const QString referenciaDoc = clau + u'/' + numero;
+        if (darrera && (!dataFactura.isValid() || numero.isEmpty())) {
+            fErrors.Grava(QStringLiteral("E"), referenciaDoc, 62329);
+            continue;
+        }
+        if (!darrera)
+            fErrors.Grava(QStringLiteral("E"), referenciaDoc, 62326);
+        const QDate dataPagament = darrera ? darrera->Data : linies.back().Data;
+        const QString referencia = darrera ? darrera->Referencia : QString();
+        const QString mitja = MitjaCobramentPagament(referencia);
+        const QString clauExistent =
+            QStringList{numero, DDMMAA(dataFactura), nif.left(9), pais.left(2), tipus, id.left(20),
+                        DDMMAA(dataPagament), MonedaATexte(import), mitja, referencia}
+                .join(cSeparador);
+        if (existents.contains(clauExistent)) {
+            fErrors.Grava(QStringLiteral("E"), referenciaDoc, 62328);
+            continue;
+        }
+        try {
+            tDocumentSII::Insereix(
+                fTX, Taula("SIIE"),
+                {{QStringLiteral("R_EMPRESA"), fEmpresa},
+                 {QStringLiteral("R_EF_NIF"), nif.left(9)},
+                 {QStringLiteral("R_EF_NOM"), nom.left(40)},
+                 {QStringLiteral("R_EF_PA"), pais.left(2)},
+                 {QStringLiteral("R_EF_PA_T"), tipus},
+                 {QStringLiteral("R_EF_PA_ID"), id.left(20)},
+                 {QStringLiteral("R_NUM_FAC"), numero},
+                 {QStringLiteral("R_FECH_FAC"), dataFactura.isValid() ? QVariant(dataFactura) : QVariant()},
+                 {QStringLiteral("R_PAG_FECH"), dataPagament},
+                 {QStringLiteral("R_PAG_IMP"), import.toVariant()},
+                 {QStringLiteral("R_PAG_MED"), mitja},
+                 {QStringLiteral("R_PAG_CM"), referencia}},
+                false);
+            existents.insert(clauExistent);
+        } catch (const std::exception& e) {
+            fErrors.Grava(QStringLiteral("E"), referenciaDoc, QString::fromUtf8(e.what()));
+        }
     }
 }
 

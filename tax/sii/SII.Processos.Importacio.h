@@ -18,9 +18,7 @@
 class DbConnection;
 class tM72DadesDeThread;
 
-// Bits of the books asked for. The cash-basis collections and payments (4, 16)
-// are not read from the journal yet: asked for, they are listed as not
-// imported.
+// Bits of the books asked for.
 enum tSIILlibreImportacio {
     sliFacturesEmeses = 1,
     sliFacturesRebudes = 2,
@@ -77,6 +75,8 @@ public:
 
     void ImportaFacturesEmeses(DbConnection& parLGTEM, const QDate& parInici, const QDate& parFi);
     void ImportaFacturesRebudes(DbConnection& parLGTEM, const QDate& parInici, const QDate& parFi);
+    void ImportaCobraments(const QDate& parInici, const QDate& parFi);
+    void ImportaPagaments(const QDate& parInici, const QDate& parFi);
     void ImportaCobramentsMetallic(DbConnection& parOPERA347);
 
     tSIIProgresImportacio Progres;
@@ -85,6 +85,9 @@ private:
     QString NifEmpresa();
     void Avanca(int parFet, int parTotal);
     bool IvaCaixa();
+    // The accounting database of the year before, opened once; null when there is none.
+    DbConnection* Anterior();
+    bool fAnteriorIntentat = false;
 
     tM72DadesDeThread& fLG;
     DbConnection& fTX;

@@ -70,7 +70,7 @@ protected:
                                               "WHERE R_EMPRESA=:e)")
                                    .arg(QLatin1String(taula), QLatin1String(taula).left(6)),
                                DbParams({{"e", cEmpresa}}));
-        for (const char* taula : {"TXSIIA", "TXSIIB", "TXSIID"})
+        for (const char* taula : {"TXSIIA", "TXSIIB", "TXSIIC", "TXSIID", "TXSIIE"})
             Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE R_EMPRESA=:e").arg(QLatin1String(taula)),
                                DbParams({{"e", cEmpresa}}));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=:e"), DbParams({{"e", cEmpresa}}));
@@ -340,6 +340,48 @@ TEST_P(ImportacioTest, CashCollectionsFromTheModel347ComputationAndAChangedAmoun
     EXPECT_EQ(errors.Files()[0].Tipus, QStringLiteral("D"));
     EXPECT_EQ(errors.Files()[0].Document, QStringLiteral("B12345674"));
     EXPECT_EQ(errors.Files()[0].Descripcio, TexteSII(62332).arg(MonedaATexte(Money(7500)) + QStringLiteral(" €")));
+}
+
+TEST_P(ImportacioTest, CashBasisCollectionsAndPaymentsFromTheJournalAreNotImportedTwice)
+{
+    Lg().ExecSQL(QStringLiteral("UPDATE LGINI SET I_IVACAJA='S'"));
+    comptabilitat->RefrescaValorsTaulaINI();
+    Venda(1, "100", "21", "121");
+    Linia("B", 1, 1, 57000001, "D", "121", "", "0", QDate(2018, 3, 20));
+    Linia("B", 1, 2, 43000001, "H", "121", "", "0", QDate(2018, 3, 20));
+    // A collection entry without a cash, bank or bill line.
+    Linia("B", 2, 1, 43000001, "H", "10", "", "0", QDate(2018, 3, 21));
+    Compra(1);
+    Lg().ExecSQL(QStringLiteral("UPDATE LGASS SET A_FECH_FCO=A_FECHA WHERE A_CODIGOBD='C'"));
+    Linia("P", 1, 1, 40000001, "D", "110", "", "0", QDate(2018, 3, 25));
+    Linia("P", 1, 2, 57200001, "H", "110", "", "0", QDate(2018, 3, 25));
+    ASSERT_TRUE(Importa(sliCobraments | sliPagaments));
+    EXPECT_EQ(Files("TXSIIC"), 2);
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT R_COB_IMP FROM TXSIIC WHERE R_EMPRESA=:e AND R_NUM_FAC='A1'",
+                                       DbParams({{"e", cEmpresa}}))),
+              Money(121));
+    EXPECT_EQ(Valor("SELECT R_FECH_FAC FROM TXSIIC WHERE R_EMPRESA=:e AND R_NUM_FAC='A1'", DbParams({{"e", cEmpresa}}))
+                  .toDate(),
+              QDate(2018, 3, 15));
+    EXPECT_EQ(Valor("SELECT R_COB_MED FROM TXSIIC WHERE R_EMPRESA=:e AND R_NUM_FAC='A1'", DbParams({{"e", cEmpresa}}))
+                  .toString(),
+              QStringLiteral("04"));
+    EXPECT_EQ(Files("TXSIIE"), 1);
+    EXPECT_EQ(Valor("SELECT R_NUM_FAC FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}})).toString().trimmed(),
+              QStringLiteral("FP-1"));
+    EXPECT_EQ(Valor("SELECT R_EF_NIF FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}})).toString().trimmed(),
+              QStringLiteral("A11111111"));
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT R_PAG_IMP FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}}))),
+              Money(110));
+    EXPECT_EQ(Errors(), QStringList({QStringLiteral("C|A2|") + TexteSII(62325)}));
+
+    errors = tSIIErrorsImportacio();
+    ASSERT_TRUE(Importa(sliCobraments | sliPagaments));
+    EXPECT_EQ(Files("TXSIIC"), 2);
+    EXPECT_EQ(Files("TXSIIE"), 1);
+    EXPECT_EQ(Errors(), QStringList({QStringLiteral("C|A1|") + TexteSII(62327), QStringLiteral("C|A2|") + TexteSII(62325),
+                                     QStringLiteral("C|A2|") + TexteSII(62327),
+                                     QStringLiteral("E|A1/FP-1|") + TexteSII(62328)}));
 }
 
 TEST_P(ImportacioTest, TheIntervalFollowsTheLastImportAndAdvances)
