@@ -16,6 +16,8 @@ struct tSIIDialegs {
     // Sending or consulting: the company and the page ("A" to "I", "1" the
     // maintenance page).
     std::function<int(int parEmpresa, const QString& parPagina, bool parConsulta)> Envio;
+    // Export of the issued (parEmeses) or received invoice book of one period.
+    std::function<int(int parEmpresa, bool parEmeses)> Exportacio;
 };
 
 tSIIDialegs& DialegsSII();

@@ -674,7 +674,8 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
 
 // ------------------------------------------------------------------ collections and payments
 
-namespace {
+namespace
+{
 
 // One journal line of a collection or payment entry.
 struct tLiniaCaixa {
@@ -710,17 +711,17 @@ bool EsLiniaCaixa(const QString& parSubcompte, const char* parGrup)
 std::vector<std::vector<tLiniaCaixa>> LlegeixAssentaments(DbConnection& parLG, bool parPagaments, const QDate& parInici,
                                                           const QDate& parFi)
 {
-    const QString sql =
-        QStringLiteral("SELECT L.A_NUM_DOCE, L.A_NUM_DOCS, L.A_NUM_DOCN, L.A_FECHA, L.A_LINEA, L.A_SUBCNTA, L.A_DEB_HAB, "
-                       "L.A_IMPORTE, C.E_ICCP_ID, S.S_CONCEPTO, S.S_NOM_FIS, S.S_NIF, S.S_CODPAIS, S.S_PROIVACJ, "
-                       "F.A_FECHA AS FECHFAC, F.A_NUM_FCO AS NUMFCO, F.A_FECH_FCO AS FECHFCO FROM LGASS L "
-                       "LEFT JOIN LGASC C ON C.E_CODIGOBD=L.A_CODIGOBD AND C.E_NUM_DOCE=L.A_NUM_DOCE AND "
-                       "C.E_NUM_DOCS=L.A_NUM_DOCS AND C.E_NUM_DOCN=L.A_NUM_DOCN AND C.E_FECHA=L.A_FECHA "
-                       "LEFT JOIN LGSBC S ON S.S_NUMERO=L.A_SUBCNTA "
-                       "LEFT JOIN LGASS F ON F.A_CODIGOBD=:FACTURA AND F.A_NUM_DOCE='0' AND F.A_NUM_DOCS=L.A_NUM_DOCS "
-                       "AND F.A_NUM_DOCN=L.A_NUM_DOCN AND F.A_LINEA=1 "
-                       "WHERE L.A_CODIGOBD=:KIND AND L.A_FECHA BETWEEN :I AND :F "
-                       "ORDER BY L.A_FECHA, L.A_NUM_DOCE, L.A_NUM_DOCS, L.A_NUM_DOCN, L.A_LINEA");
+    const QString sql = QStringLiteral(
+        "SELECT L.A_NUM_DOCE, L.A_NUM_DOCS, L.A_NUM_DOCN, L.A_FECHA, L.A_LINEA, L.A_SUBCNTA, L.A_DEB_HAB, "
+        "L.A_IMPORTE, C.E_ICCP_ID, S.S_CONCEPTO, S.S_NOM_FIS, S.S_NIF, S.S_CODPAIS, S.S_PROIVACJ, "
+        "F.A_FECHA AS FECHFAC, F.A_NUM_FCO AS NUMFCO, F.A_FECH_FCO AS FECHFCO FROM LGASS L "
+        "LEFT JOIN LGASC C ON C.E_CODIGOBD=L.A_CODIGOBD AND C.E_NUM_DOCE=L.A_NUM_DOCE AND "
+        "C.E_NUM_DOCS=L.A_NUM_DOCS AND C.E_NUM_DOCN=L.A_NUM_DOCN AND C.E_FECHA=L.A_FECHA "
+        "LEFT JOIN LGSBC S ON S.S_NUMERO=L.A_SUBCNTA "
+        "LEFT JOIN LGASS F ON F.A_CODIGOBD=:FACTURA AND F.A_NUM_DOCE='0' AND F.A_NUM_DOCS=L.A_NUM_DOCS "
+        "AND F.A_NUM_DOCN=L.A_NUM_DOCN AND F.A_LINEA=1 "
+        "WHERE L.A_CODIGOBD=:KIND AND L.A_FECHA BETWEEN :I AND :F "
+        "ORDER BY L.A_FECHA, L.A_NUM_DOCE, L.A_NUM_DOCS, L.A_NUM_DOCN, L.A_LINEA");
     auto q = parLG.Open(sql, DbParams({{"FACTURA", parPagaments ? QStringLiteral("C") : QStringLiteral("A")},
                                        {"KIND", parPagaments ? QStringLiteral("P") : QStringLiteral("B")},
                                        {"I", parInici},
@@ -752,7 +753,7 @@ std::vector<std::vector<tLiniaCaixa>> LlegeixAssentaments(DbConnection& parLG, b
     return assentaments;
 }
 
-}  // namespace
+} // namespace
 
 DbConnection* tSIIImportadorComptabilitat::Anterior()
 {
@@ -774,10 +775,11 @@ void tSIIImportadorComptabilitat::ImportaCobraments(const QDate& parInici, const
         return;
     QSet<QString> existents;
     {
-        auto q = fTX.Open(QStringLiteral("SELECT R_NUM_FAC, R_FECH_FAC, R_COB_FECH, R_COB_IMP, R_COB_MED, R_COB_CM FROM %1 "
-                                         "WHERE R_EMPRESA=:E AND R_COB_FECH BETWEEN :I AND :F AND R_ESTADO NOT IN ('B','X')")
-                              .arg(Taula("SIIC")),
-                          DbParams({{"E", fEmpresa}, {"I", parInici}, {"F", parFi}}));
+        auto q =
+            fTX.Open(QStringLiteral("SELECT R_NUM_FAC, R_FECH_FAC, R_COB_FECH, R_COB_IMP, R_COB_MED, R_COB_CM FROM %1 "
+                                    "WHERE R_EMPRESA=:E AND R_COB_FECH BETWEEN :I AND :F AND R_ESTADO NOT IN ('B','X')")
+                         .arg(Taula("SIIC")),
+                     DbParams({{"E", fEmpresa}, {"I", parInici}, {"F", parFi}}));
         while (q->Next())
             existents.insert(QStringList{q->Value(0).toString().trimmed(), DDMMAA(q->Value(1).toDate()),
                                          DDMMAA(q->Value(2).toDate()), MonedaATexte(Money::fromVariant(q->Value(3))),
@@ -803,9 +805,10 @@ void tSIIImportadorComptabilitat::ImportaCobraments(const QDate& parInici, const
             // An invoice of the previous exercise: its date is in that year's database.
             dataFactura = QDate();
             if (DbConnection* anterior = Anterior()) {
-                auto q = anterior->Open(QStringLiteral("SELECT A_FECHA FROM LGASS WHERE A_CODIGOBD='A' AND A_NUM_DOCE='0' "
-                                                       "AND A_NUM_DOCS=:S AND A_NUM_DOCN=:N AND A_LINEA=1"),
-                                        DbParams({{"S", clau.mid(1, 1)}, {"N", clau.mid(2, 6).toLongLong()}}));
+                auto q =
+                    anterior->Open(QStringLiteral("SELECT A_FECHA FROM LGASS WHERE A_CODIGOBD='A' AND A_NUM_DOCE='0' "
+                                                  "AND A_NUM_DOCS=:S AND A_NUM_DOCN=:N AND A_LINEA=1"),
+                                   DbParams({{"S", clau.mid(1, 1)}, {"N", clau.mid(2, 6).toLongLong()}}));
                 if (q->Next() && !DataBuida(q->Value(0)))
                     dataFactura = q->Value(0).toDate();
             }
@@ -817,9 +820,9 @@ void tSIIImportadorComptabilitat::ImportaCobraments(const QDate& parInici, const
         const QDate dataCobrament = darrera ? darrera->Data : linies.back().Data;
         const QString referencia = darrera ? darrera->Referencia : QString();
         const QString mitja = MitjaCobramentPagament(referencia);
-        const QString clauExistent = QStringList{numero,       DDMMAA(dataFactura), DDMMAA(dataCobrament),
-                                                 MonedaATexte(import), mitja,        referencia}
-                                         .join(cSeparador);
+        const QString clauExistent =
+            QStringList{numero, DDMMAA(dataFactura), DDMMAA(dataCobrament), MonedaATexte(import), mitja, referencia}
+                .join(cSeparador);
         if (existents.contains(clauExistent)) {
             fErrors.Grava(QStringLiteral("C"), numero, 62327);
             continue;
@@ -894,9 +897,10 @@ void tSIIImportadorComptabilitat::ImportaPagaments(const QDate& parInici, const 
             continue;
         if (clau.startsWith(u'-'))
             if (DbConnection* anterior = Anterior()) {
-                auto q = anterior->Open(QStringLiteral("SELECT A_NUM_FCO, A_FECH_FCO FROM LGASS WHERE A_CODIGOBD='C' AND "
-                                                       "A_NUM_DOCE='0' AND A_NUM_DOCS=:S AND A_NUM_DOCN=:N AND A_LINEA=1"),
-                                        DbParams({{"S", clau.mid(1, 1)}, {"N", clau.mid(2, 6).toLongLong()}}));
+                auto q =
+                    anterior->Open(QStringLiteral("SELECT A_NUM_FCO, A_FECH_FCO FROM LGASS WHERE A_CODIGOBD='C' AND "
+                                                  "A_NUM_DOCE='0' AND A_NUM_DOCS=:S AND A_NUM_DOCN=:N AND A_LINEA=1"),
+                                   DbParams({{"S", clau.mid(1, 1)}, {"N", clau.mid(2, 6).toLongLong()}}));
                 if (q->Next()) {
                     numero = q->Value(0).toString().trimmed();
                     dataFactura = DataBuida(q->Value(1)) ? QDate() : q->Value(1).toDate();
@@ -913,8 +917,8 @@ void tSIIImportadorComptabilitat::ImportaPagaments(const QDate& parInici, const 
         const QString referencia = darrera ? darrera->Referencia : QString();
         const QString mitja = MitjaCobramentPagament(referencia);
         const QString clauExistent =
-            QStringList{numero, DDMMAA(dataFactura), nif.left(9), pais.left(2), tipus, id.left(20),
-                        DDMMAA(dataPagament), MonedaATexte(import), mitja, referencia}
+            QStringList{numero,      DDMMAA(dataFactura),  nif.left(9),          pais.left(2), tipus,
+                        id.left(20), DDMMAA(dataPagament), MonedaATexte(import), mitja,        referencia}
                 .join(cSeparador);
         if (existents.contains(clauExistent)) {
             fErrors.Grava(QStringLiteral("E"), referenciaDoc, 62328);

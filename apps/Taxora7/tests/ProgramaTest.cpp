@@ -281,6 +281,7 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     // The SII import and sending dialogs are there for the records window and the menu.
     EXPECT_TRUE(DialegsSII().Importacio);
     EXPECT_TRUE(DialegsSII().Envio);
+    EXPECT_TRUE(DialegsSII().Exportacio);
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
     // The withholding models import through their own importers.

@@ -367,8 +367,9 @@ TEST_P(ImportacioTest, CashBasisCollectionsAndPaymentsFromTheJournalAreNotImport
                   .toString(),
               QStringLiteral("04"));
     EXPECT_EQ(Files("TXSIIE"), 1);
-    EXPECT_EQ(Valor("SELECT R_NUM_FAC FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}})).toString().trimmed(),
-              QStringLiteral("FP-1"));
+    EXPECT_EQ(
+        Valor("SELECT R_NUM_FAC FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}})).toString().trimmed(),
+        QStringLiteral("FP-1"));
     EXPECT_EQ(Valor("SELECT R_EF_NIF FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}})).toString().trimmed(),
               QStringLiteral("A11111111"));
     EXPECT_EQ(Money::fromVariant(Valor("SELECT R_PAG_IMP FROM TXSIIE WHERE R_EMPRESA=:e", DbParams({{"e", cEmpresa}}))),
@@ -379,9 +380,9 @@ TEST_P(ImportacioTest, CashBasisCollectionsAndPaymentsFromTheJournalAreNotImport
     ASSERT_TRUE(Importa(sliCobraments | sliPagaments));
     EXPECT_EQ(Files("TXSIIC"), 2);
     EXPECT_EQ(Files("TXSIIE"), 1);
-    EXPECT_EQ(Errors(), QStringList({QStringLiteral("C|A1|") + TexteSII(62327), QStringLiteral("C|A2|") + TexteSII(62325),
-                                     QStringLiteral("C|A2|") + TexteSII(62327),
-                                     QStringLiteral("E|A1/FP-1|") + TexteSII(62328)}));
+    EXPECT_EQ(Errors(),
+              QStringList({QStringLiteral("C|A1|") + TexteSII(62327), QStringLiteral("C|A2|") + TexteSII(62325),
+                           QStringLiteral("C|A2|") + TexteSII(62327), QStringLiteral("E|A1/FP-1|") + TexteSII(62328)}));
 }
 
 TEST_P(ImportacioTest, TheIntervalFollowsTheLastImportAndAdvances)

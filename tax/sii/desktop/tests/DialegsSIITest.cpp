@@ -11,6 +11,7 @@
 #include "M72.GLOB.h"
 #include "SII.Dialegs.Envio.h"
 #include "SII.Dialegs.Importacio.h"
+#include "SII.Dialegs.Installa.h"
 #include "SiiTestSupport.h"
 #include "StoredValueCombo.h"
 #include "TX.ImportacioGermans.h"
@@ -125,6 +126,24 @@ TEST_P(DialegsSIITest, ImportDialogWithoutTheAccountingDatabaseChangesNoDate)
     ASSERT_FALSE(dialeg->Errors().Buida());
     EXPECT_TRUE(dialeg->Errors().Files()[0].Descripcio.startsWith(TexteSII(62306).left(20)));
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSII WHERE D_EMPRESA=:e", DbParams({{"e", empresa}})), 0);
+}
+
+TEST_P(DialegsSIITest, ExportDialogProposesTheBooksFileName)
+{
+    const int empresa = MySql() ? 5616 : 5615;
+    Empresa(empresa);
+    QString nom;
+    bool obert = false;
+    ResponModal([&](QWidget* parDialeg) {
+        obert = true;
+        CapturaFinestra(parDialeg, QStringLiteral("SIIExportacio") + Sufix());
+        if (auto* edit = parDialeg->findChild<QLineEdit*>(QStringLiteral("Nom_ArxiuDesti")))
+            nom = edit->text().trimmed();
+        static_cast<QDialog*>(parDialeg)->reject();
+    });
+    ExecutaDialegExportacioSII(empresa, false);
+    EXPECT_TRUE(obert);
+    EXPECT_TRUE(nom.startsWith(QStringLiteral("FRECIBIDAS"))) << nom.toStdString();
 }
 
 class EnvioSIITest : public DialegsSIITest
