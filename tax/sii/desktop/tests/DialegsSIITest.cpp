@@ -111,14 +111,18 @@ TEST_P(DialegsSIITest, ImportDialogWithoutTheAccountingDatabaseChangesNoDate)
     EXPECT_EQ(dialeg->Llibres(), 31);
     EXPECT_EQ(dialeg->DataInicial(), QDate(context->Exercici().toInt(), 1, 1));
     bool llista = false;
+    // The list is the dialog named so; the operation window that comes before it is left alone.
+    std::function<void(QWidget*)> respostaLlista = [&](QWidget* parLlista) {
+        if (parLlista->objectName() != QLatin1String("SIIImportacioErrors")) {
+            ResponModal("QDialog", respostaLlista);
+            return;
+        }
+        llista = true;
+        CapturaFinestra(parLlista, QStringLiteral("SIIImportacioErrors") + Sufix());
+        static_cast<QDialog*>(parLlista)->reject();
+    };
     ResponModal("TSIIImportacio", [&](QWidget*) {
-        ResponModal("QDialog", [&](QWidget* parLlista) {
-            if (parLlista->objectName() == QLatin1String("SIIImportacioErrors")) {
-                llista = true;
-                CapturaFinestra(parLlista, QStringLiteral("SIIImportacioErrors") + Sufix());
-            }
-            static_cast<QDialog*>(parLlista)->reject();
-        });
+        ResponModal("QDialog", respostaLlista);
         dialeg->BotoINT->click();
     });
     EXPECT_EQ(dialeg->exec(), mr::Cancel);
