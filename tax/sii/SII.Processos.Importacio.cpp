@@ -133,7 +133,9 @@ struct tContrapart {
     QString Nif, Pais, Tipus, Id;
 };
 
-tContrapart DonaContrapart(const DbQuery& parFila)
+// parAmbTipusPropi: a counterpart of another class with an identifier kind of 2 or more keeps
+// that kind (the issued book); else it is taken by its NIF (the received book's issuer).
+tContrapart DonaContrapart(const DbQuery& parFila, bool parAmbTipusPropi)
 {
     const QString classe = Text(parFila, "R_TIPO_IVA");
     const int tipusNif = parFila.Value(QStringLiteral("R_TIP_NIF")).toInt();
@@ -144,7 +146,7 @@ tContrapart DonaContrapart(const DbQuery& parFila)
         c.Pais = Text(parFila, "R_PAIS").trimmed();
         c.Tipus = (tipusNif == 2 || classe == QLatin1String("C")) ? QStringLiteral("02") : QStringLiteral("04");
         c.Id = Text(parFila, "R_NIF_DEC").trimmed();
-    } else if (tipusNif <= 1) {
+    } else if (tipusNif <= 1 || !parAmbTipusPropi) {
         c.Nif = Text(parFila, "R_NIF_DEC").trimmed().left(9);
     } else {
         c.Pais = Text(parFila, "R_PAIS").trimmed();
@@ -176,6 +178,19 @@ public:
     {
         fHiHa = fQuery->Next();
         ++Fets;
+    }
+    // Passes over the rows that open no document of the book: another kind, or a cash-basis row "Z".
+    bool BuscaDocument(const QString& parTipus)
+    {
+        while (fHiHa && (Text(*fQuery, "R_TIPO") != parTipus || Text(*fQuery, "R_CLV_OP") == QLatin1String("Z")))
+            Seguent();
+        return fHiHa;
+    }
+    // Passes over the rest of the document.
+    void SaltaDocument(const QString& parTipus, const QString& parDocument)
+    {
+        while (fHiHa && MateixDocument(*fQuery, parTipus, parDocument))
+            Seguent();
     }
     int Total = 0, Fets = 0;
 
@@ -294,13 +309,9 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
     const bool anteriorSII = EsDataIniciSIIAssolida();
     tLectorLGTEM lector(parLGTEM);
     const QString tipus = QStringLiteral("E");
-    while (lector.HiHa()) {
+    while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
         const DbQuery& f = lector.Fila();
-        if (Text(f, "R_TIPO") != tipus || Text(f, "R_CLV_OP") == QLatin1String("Z")) {
-            lector.Seguent();
-            continue;
-        }
         const QString numDoc = Text(f, "R_NUM_DOC");
         QString numero = numDoc;
         if (numero.startsWith(u'0'))
@@ -313,15 +324,14 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
         }
         if (existents.contains(SenseEspais(numero))) {
             fErrors.Grava(QStringLiteral("A"), numero, 62319);
-            while (lector.HiHa() && MateixDocument(lector.Fila(), tipus, numDoc))
-                lector.Seguent();
+            lector.SaltaDocument(tipus, numDoc);
             continue;
         }
         QString descripcio = Text(f, "R_DESCRIP").trimmed();
         bool errorDescripcio = Text(f, "R_ERR_DESC") == QLatin1String("S");
         const QString classe = Text(f, "R_TIPO_IVA");
         const int tipusNif = f.Value(QStringLiteral("R_TIP_NIF")).toInt();
-        const tContrapart cp = DonaContrapart(f);
+        const tContrapart cp = DonaContrapart(f, true);
         QString clau = QStringLiteral("01");
         if (ivaCaixa && classe != QLatin1String("C") && classe != QLatin1String("E") && classe != QLatin1String("V"))
             clau = QStringLiteral("07");
@@ -510,13 +520,9 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
     const bool anteriorSII = EsDataIniciSIIAssolida();
     tLectorLGTEM lector(parLGTEM);
     const QString tipus = QStringLiteral("R");
-    while (lector.HiHa()) {
+    while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
         const DbQuery& f = lector.Fila();
-        if (Text(f, "R_TIPO") != tipus || Text(f, "R_CLV_OP") == QLatin1String("Z")) {
-            lector.Seguent();
-            continue;
-        }
         const QString numDoc = Text(f, "R_NUM_DOC");
         const QString document = SenseEspais(numDoc);
         QString numero = SenseEspais(Text(f, "R_NUM_FCO"));
@@ -527,24 +533,13 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
         }
         const QString referencia = document + u'/' + numero;
         const QString classe = Text(f, "R_TIPO_IVA");
-        const int tipusNif = f.Value(QStringLiteral("R_TIP_NIF")).toInt();
-        tContrapart emissor;
-        if (classe == QLatin1String("C") ||
-            ((classe == QLatin1String("V") || classe == QLatin1String("E")) && tipusNif != 1)) {
-            emissor.Pais = Text(f, "R_PAIS").trimmed();
-            emissor.Tipus =
-                (tipusNif == 2 || classe == QLatin1String("C")) ? QStringLiteral("02") : QStringLiteral("04");
-            emissor.Id = Text(f, "R_NIF_DEC").trimmed();
-        } else {
-            emissor.Nif = Text(f, "R_NIF_DEC").trimmed().left(9);
-        }
+        tContrapart emissor = DonaContrapart(f, false);
         if (!numero.isEmpty()) {
             const QString clauExistent =
                 QStringList{emissor.Nif, emissor.Pais, emissor.Tipus, emissor.Id, SenseEspais(numero)}.join(cSeparador);
             if (existents.contains(clauExistent)) {
                 fErrors.Grava(QStringLiteral("B"), referencia, 62319);
-                while (lector.HiHa() && MateixDocument(lector.Fila(), tipus, numDoc))
-                    lector.Seguent();
+                lector.SaltaDocument(tipus, numDoc);
                 continue;
             }
             existents.insert(clauExistent);
