@@ -47,6 +47,7 @@
 #include "DeclarationReportCommands.h"
 #include "CertificateInstall.h"
 #include "SummaryInstall.h"
+#include "SII.Dialegs.Installa.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -142,6 +143,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The summary letters and annual summaries of the summaries' group, and the correspondence
     // hooks that make the letters a series' merge reports.
     InstallaResumsDeclaracions(parGlob);
+    // The SII import and sending dialogs the records window and the menu open.
+    InstallaDialegsSII();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "TX.Processos.Declaracio340.h"
 #include "TX.Processos.Declaracio347.h"
 #include "TX.Processos.Declaracio349.h"
+#include "SII.Dialegs.h"
 #include "PayeeFrameRegistry.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.ProcessosImportacio.h"
@@ -298,6 +299,10 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
         EXPECT_TRUE(TeMarcPerceptor(QLatin1String(model))) << model;
     }
     EXPECT_TRUE(OnTXMostraPercepcions());
+    // The SII import and sending dialogs are there for the records window and the menu.
+    EXPECT_TRUE(DialegsSII().Importacio);
+    EXPECT_TRUE(DialegsSII().Envio);
+    EXPECT_TRUE(DialegsSII().Exportacio);
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
     // The withholding models import through their own importers.

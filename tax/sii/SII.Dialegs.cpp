@@ -1,0 +1,7 @@
+#include "SII.Dialegs.h"
+
+tSIIDialegs& DialegsSII()
+{
+    static tSIIDialegs dialegs;
+    return dialegs;
+}
