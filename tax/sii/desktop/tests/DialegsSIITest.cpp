@@ -29,7 +29,7 @@
 namespace
 {
 
-const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
+// The program object of this binary is the records window test's (one per process).
 
 class DialegsSIITest : public SiiBDTest
 {
