@@ -8,6 +8,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "SII.Defs.Varini.h"
+#include "SII.Dialegs.h"
 #include "SII.Processos.Envio.h"
 #include "WindowOpening.h"
 
@@ -348,6 +349,13 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
     Boto2LinE->hide();
     connect(Boto2LinE, &QPushButton::clicked, this, [this] { ModificaEnviat(); });
     connect(Boto2LinB, &tM72Boto2Lin::OnClick, this, [this] { Afegeix(); });
+    connect(Boto2LinA, &tM72Boto2Lin::OnClick, this, [this] { Importa(); });
+    connect(Boto2LinD, &tM72Boto2Lin::OnClick, this, [this] { Envia(false); });
+    connect(BotoF2, &QAbstractButton::clicked, this, [this] {
+        if (LlibreActiu() == u'A' || LlibreActiu() == u'B')
+            Envia(true);
+    });
+    connect(BotoF4, &QAbstractButton::clicked, this, [this] { Exporta(); });
     // The invoice and accounting dates fill the period and the first semester's fields.
     if (auto* data = qobject_cast<QLineEdit*>(Control(u'A', QStringLiteral("R_FECH_FAC"))))
         connect(data, &QLineEdit::editingFinished, this, [this, data] {
@@ -700,6 +708,53 @@ bool TSIIMantenimentMF::CarregaEmpresa(int parEmpresa)
         ObreReixa(LlibreActiu());
     RefrescaBotonsSegonsPosicio();
     return true;
+}
+
+void TSIIMantenimentMF::RecarregaEmpresa()
+{
+    if (fEmpresa > 0)
+        CarregaEmpresa(fEmpresa);
+}
+
+void TSIIMantenimentMF::Importa()
+{
+    if (fEmpresa <= 0 || !DialegsSII().Importacio)
+        return;
+    const QChar llibre = LlibreActiu();
+    const QString pagina = llibre == QChar() ? QStringLiteral("0") : QString(llibre);
+    if (DialegsSII().Importacio(fEmpresa, pagina) == mr::Ok)
+        RecarregaEmpresa();
+}
+
+void TSIIMantenimentMF::Envia(bool parConsulta)
+{
+    if (fEmpresa <= 0 || !DialegsSII().Envio)
+        return;
+    const QChar llibre = LlibreActiu();
+    const QString pagina = llibre == QChar() ? QStringLiteral("1") : QString(llibre);
+    if (DialegsSII().Envio(fEmpresa, pagina, parConsulta) != mr::Ok)
+        return;
+    RecarregaEmpresa();
+    // The first problem in view: a refused record ("I") or one accepted with errors ("E"); after
+    // a query, the first invoice the agency does not hold ("4") or holds otherwise ("3").
+    tM72DBGrid* reixa = llibre != QChar() ? Reixa(llibre) : nullptr;
+    if (!reixa || !reixa->Active() || !reixa->TeDades())
+        return;
+    const int columna = parConsulta ? 4 : 1;
+    const QStringList valors = parConsulta ? QStringList{QStringLiteral("4"), QStringLiteral("3")}
+                                           : QStringList{QStringLiteral("I"), QStringLiteral("E")};
+    for (const QString& valor : valors)
+        if (reixa->Localitza(columna, valor))
+            break;
+    CarregaDetall();
+}
+
+void TSIIMantenimentMF::Exporta()
+{
+    const QChar llibre = LlibreActiu();
+    if (fEmpresa <= 0 || (llibre != u'A' && llibre != u'B') || !DialegsSII().Exportacio)
+        return;
+    DialegsSII().Exportacio(fEmpresa, llibre == u'A');
 }
 
 void TSIIMantenimentMF::MostraCapcalera()
@@ -1207,14 +1262,26 @@ void TSIIMantenimentMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls
     const bool editant = fAfegint || Estat() == etModificant;
     tM72DBGrid* reixa = llibre != QChar() ? Reixa(llibre) : nullptr;
     const bool files = reixa && reixa->Active() && reixa->TeDades();
+    const bool potModificar = TeDretModificar();
+    const bool exerciciSII = ThreadPrincipal()->Exercici().toInt() > 2017;
     parModificacions[tBoto2LinA].pTag = 60013;
-    parModificacions[tBoto2LinA].pEnabled = false;  // the import dialog is its own window
+    parModificacions[tBoto2LinA].pEnabled = potModificar && empresa && !editant && exerciciSII
+                                            && (llibre == QChar() || QStringLiteral("ABCDE").contains(llibre))
+                                            && bool(DialegsSII().Importacio);
     parModificacions[tBoto2LinB].pTag = llibre != QChar() ? LlibreSII(llibre)->BotoNou : 60085;
     parModificacions[tBoto2LinB].pEnabled = empresa && llibre != QChar() && !editant;
     parModificacions[tBoto2LinC].pTag = 60015;
     parModificacions[tBoto2LinC].pEnabled = false;
     parModificacions[tBoto2LinD].pTag = 60017;
-    parModificacions[tBoto2LinD].pEnabled = false;
+    parModificacions[tBoto2LinD].pEnabled = empresa && !editant && bool(DialegsSII().Envio)
+                                            && (llibre == QChar() || (potModificar && files));
+    const bool llibreAB = llibre == u'A' || llibre == u'B';
+    if (llibreAB) {
+        parModificacions[tBotoF2].pTag = 60178;
+        parModificacions[tBotoF2].pEnabled = files && !editant && bool(DialegsSII().Envio);
+        parModificacions[tBotoF4].pTag = 5053;
+    }
+    parModificacions[tBotoF4].pEnabled = llibreAB && empresa && !editant && bool(DialegsSII().Exportacio);
     parModificacions[tBotoSUP].pTag = 60042;
     parModificacions[tBotoSUP].pEnabled = files && !editant;
     parModificacions[tBotoINI].pEnabled = editant;

@@ -114,6 +114,12 @@ public:
     // Whether a field of the active book may change now.
     bool EsCampEditable(const QString& parCamp) const;
 
+    // Import (Boto2LinA), send (Boto2LinD), query (F2, books A and B) and export (F4, books A and
+    // B): the SII dialogs on the loaded company; after OK the window shows what they changed.
+    void Importa();
+    void Envia(bool parConsulta);
+    void Exporta();
+
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
@@ -126,6 +132,8 @@ private:
     void CreaPaginaPrincipal();
     void CreaPaginaLlibre(const tSIIDefLlibre& parLlibre);
     void ObreReixa(QChar parLlibre);
+    // The company read again after a dialog changed its books.
+    void RecarregaEmpresa();
     void MostraCapcalera();
     void ActivaControls();
     QString TextCamp(QChar parLlibre, const QString& parCamp) const;

@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "ProgramaTXDeProva.h"
 #include "SII.Manteniment.FacturesAR.h"
+#include "SII.Dialegs.h"
 #include "SII.Manteniment.Finestra.h"
 #include "SiiTestSupport.h"
 #include "WindowOpening.h"
@@ -297,6 +298,53 @@ TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
     EXPECT_EQ(titol, QStringLiteral("tSIIMantenimentDialegEsborrar"));
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 1);
     EXPECT_EQ(Estat("TXSIIA", 733002), QStringLiteral("C"));
+}
+
+// Import, send, query and export open the SII dialogs on the company and page shown; after a send
+// the grid stands on the first refused record, after a query on the first invoice the agency lacks.
+TEST_P(FinestraMantenimentSIITest, TheCommandsOpenTheSIIDialogsAndShowWhatTheyChanged)
+{
+    Empresa(737);
+    RegistreA(737, 737001, "C");
+    RegistreA(737, 737002, "P");
+    RegistreA(737, 737003, "P", "", "3");
+    const tSIIDialegs abans = DialegsSII();
+    QStringList crides;
+    DialegsSII().Importacio = [&](int parEmpresa, const QString& parPagina) {
+        crides << QStringLiteral("importa %1 %2").arg(parEmpresa).arg(parPagina);
+        return int(mr::Ok);
+    };
+    DialegsSII().Envio = [&](int parEmpresa, const QString& parPagina, bool parConsulta) {
+        crides << QStringLiteral("%1 %2 %3").arg(parConsulta ? "consulta" : "envia").arg(parEmpresa).arg(parPagina);
+        // The agency's answer: the third refused, the second accepted with errors, the first unknown.
+        Connexio().ExecSQL("UPDATE TXSIIA SET R_ESTADO='I' WHERE R_ID=737003");
+        Connexio().ExecSQL("UPDATE TXSIIA SET R_ESTADO='E' WHERE R_ID=737002");
+        Connexio().ExecSQL("UPDATE TXSIIA SET R_CONTRASTE='4' WHERE R_ID=737002");
+        return int(mr::Ok);
+    };
+    DialegsSII().Exportacio = [&](int parEmpresa, bool parEmeses) {
+        crides << QStringLiteral("exporta %1 %2").arg(parEmpresa).arg(parEmeses ? "A" : "B");
+        return int(mr::Ok);
+    };
+    TSIIMantenimentMF* f = Obre(737);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->Boto2LinA->isEnabled());
+    EXPECT_TRUE(f->Boto2LinD->isEnabled());
+    EXPECT_FALSE(f->BotoF4->isEnabled()) << "the main page exports nothing";
+    f->Importa();
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    EXPECT_TRUE(f->BotoF2->isEnabled());
+    EXPECT_TRUE(f->BotoF4->isEnabled());
+    f->Envia(false);
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(0).toLongLong(), 737003);
+    EXPECT_EQ(f->Reixa(u'A')->ObteValorDBFilaActiva(1).toString().trimmed(), QStringLiteral("I"));
+    f->Envia(true);
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(0).toLongLong(), 737002);
+    f->Exporta();
+    EXPECT_EQ(crides, (QStringList{"importa 737 0", "envia 737 A", "consulta 737 A", "exporta 737 A"}));
+    DialegsSII() = abans;
 }
 
 TEST_P(FinestraMantenimentSIITest, GroupedInvoicesAreEditedInTheirDialogAndSavedWithTheRecord)
