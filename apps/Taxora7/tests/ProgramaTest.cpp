@@ -253,8 +253,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(OnObreGrupLlistes);
     EXPECT_TRUE(OnContinuaPreviewAnterior);
     // The letterheads of reports and texts come from the installation's master archive.
-    // So do the import error list, the computed periods and the model 115 draft.
-    for (const char* membrete : {"M72MembreteMasterLis", "M72MembreteMasterTxt", "M72HACER01", "TXPECA01", "TXB11501"}) {
+    // So do the import error lists, the computed periods and the model 115 draft.
+    for (const char* membrete : {"M72MembreteMasterLis", "M72MembreteMasterTxt", "M72HACER01", "TXPECA01", "TXB11501", "SIIERROR"}) {
         tLLDocument document;
         QString error;
         EXPECT_TRUE(CarregaDocumentDefinicio(document, DonaLlistatMaster(QString::fromLatin1(membrete)), nullptr, true, &error))

@@ -1,4 +1,5 @@
 #include "SII.Dialegs.Importacio.h"
+#include "SII.Dialegs.Importacio.Errors.h"
 
 #include "Buttons.h"
 #include "SII.Dialegs.Botons.h"
@@ -15,11 +16,7 @@
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
-#include <QDialog>
-#include <QHeaderView>
 #include <QProgressBar>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -217,28 +214,10 @@ void TSIIImportacio::BotoINTClick()
 
 void TSIIImportacio::MostraLlistatErrors()
 {
-    QDialog llista(parentWidget());
-    llista.setObjectName(QStringLiteral("SIIImportacioErrors"));
-    llista.setWindowTitle(TexteSII(62318));
-    auto* taula = new QTableWidget(int(fErrors.Files().size()), 4, &llista);
-    taula->setObjectName(QStringLiteral("TaulaErrors"));
-    taula->setHorizontalHeaderLabels(
-        {QStringLiteral("Nº"), QStringLiteral("Tipo"), QStringLiteral("Documento"), QStringLiteral("Descripción")});
-    taula->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    taula->verticalHeader()->hide();
-    for (int i = 0; i < fErrors.Files().size(); ++i) {
-        const auto& fila = fErrors.Files()[i];
-        taula->setItem(i, 0, new QTableWidgetItem(QString::number(fila.Numero)));
-        taula->setItem(i, 1, new QTableWidgetItem(fila.Tipus));
-        taula->setItem(i, 2, new QTableWidgetItem(fila.Document));
-        taula->setItem(i, 3, new QTableWidgetItem(fila.Descripcio));
-    }
-    taula->resizeColumnsToContents();
-    taula->horizontalHeader()->setStretchLastSection(true);
-    auto* capa = new QVBoxLayout(&llista);
-    capa->addWidget(taula);
-    llista.resize(760, 360);
-    llista.exec();
+    if (MostraErrorsImportacioSII())
+        MostraErrorsImportacioSII()(fErrors);
+    else
+        TSIIImportacioError::MostraLlistatErrors(fErrors);
 }
 
 int ExecutaDialegImportacioSII(int parEmpresa, const QString& parPagina)

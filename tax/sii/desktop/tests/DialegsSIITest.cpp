@@ -10,6 +10,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "SII.Dialegs.Envio.h"
+#include "SII.Dialegs.Importacio.Errors.h"
 #include "SII.Dialegs.Importacio.h"
 #include "SII.Dialegs.Installa.h"
 #include "SiiTestSupport.h"
@@ -111,21 +112,11 @@ TEST_P(DialegsSIITest, ImportDialogWithoutTheAccountingDatabaseChangesNoDate)
     EXPECT_EQ(dialeg->Llibres(), 31);
     EXPECT_EQ(dialeg->DataInicial(), QDate(context->Exercici().toInt(), 1, 1));
     bool llista = false;
-    // The list is the dialog named so; the operation window that comes before it is left alone.
-    std::function<void(QWidget*)> respostaLlista = [&](QWidget* parLlista) {
-        if (parLlista->objectName() != QLatin1String("SIIImportacioErrors")) {
-            ResponModal("QDialog", respostaLlista);
-            return;
-        }
-        llista = true;
-        CapturaFinestra(parLlista, QStringLiteral("SIIImportacioErrors") + Sufix());
-        static_cast<QDialog*>(parLlista)->reject();
-    };
-    ResponModal("TSIIImportacio", [&](QWidget*) {
-        ResponModal("QDialog", respostaLlista);
-        dialeg->BotoINT->click();
-    });
+    // The list gets the reports of the run.
+    MostraErrorsImportacioSII() = [&](const tSIIErrorsImportacio& parErrors) { llista = !parErrors.Buida(); };
+    ResponModal("TSIIImportacio", [&](QWidget*) { dialeg->BotoINT->click(); });
     EXPECT_EQ(dialeg->exec(), mr::Cancel);
+    MostraErrorsImportacioSII() = nullptr;
     EXPECT_TRUE(llista);
     ASSERT_FALSE(dialeg->Errors().Buida());
     EXPECT_TRUE(dialeg->Errors().Files()[0].Descripcio.startsWith(TexteSII(62306).left(20)));

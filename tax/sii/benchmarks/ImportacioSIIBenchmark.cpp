@@ -1,0 +1,247 @@
+// The SII import of a month of issued invoices from an accounting database
+// (embedded Firebird), each invoice of two VAT lines, beside bare prepared
+// INSERTs of the same header and line rows in one transaction: the counters
+// give the seconds of each and their ratio. The invoice count is the argument:
+// 500 for a quick run, 5000 for the real measure. A wrong row count stops the
+// run.
+
+#include "BenchmarkEmpresaTX.h"
+#include "BenchmarkStatistics.h"
+#include "DbConnection.h"
+#include "DbTransactionScope.h"
+#include "SII.Processos.Importacio.h"
+#include "TX.ImportacioGermans.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int cEmpresa = 703;
+
+class Bases {
+public:
+  explicit Bases(qint64 parFactures) {
+    Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context),
+             "the tax company database");
+    Context->PosaExercici(QStringLiteral("2018"));
+    Context->PosaNumEmpresa(QStringLiteral("1"));
+    Context->ObraBDComu();
+    InstallaEsquemesGermans();
+    Germa = CreaContextGerma(QStringLiteral("LG"), *Context);
+    DbConnection &lg = Germa->GetConnexioEmpresa();
+    CreaBDComptabilitatBenchmark(*Germa, cEmpresa, lg);
+    Germa->Programa2Forcat = QStringLiteral("LG");
+    Omple(lg, parFactures);
+    Germa->RefrescaValorsTaulaINI();
+    PosaThreadPrincipal(Context.get());
+    Context->GetConnexioEmpresa().ExecSQL(
+        QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NOM_FIS, "
+                       "E_NIF) VALUES (:e, 'BENCH', 'BENCH SL', "
+                       "'B12345674')"),
+        DbParams({{"e", cEmpresa}}));
+  }
+  ~Bases() {
+    Germa.reset();
+    PosaThreadPrincipal(nullptr);
+    Context.reset();
+  }
+
+  std::unique_ptr<tM72DadesDeThread> Context;
+  std::unique_ptr<tTXDadesDeThread> Germa;
+
+private:
+  static void Omple(DbConnection &parLg, qint64 parFactures) {
+    QStringList sentencies;
+    sentencies << QStringLiteral("INSERT INTO LGINI (I_ID, I_INI_EJER, "
+                                 "I_FIN_EJER, I_IVACAJA) VALUES "
+                                 "(1, '2018-01-01', '2018-12-31', 'N')")
+               << QStringLiteral(
+                      "INSERT INTO LGSBC (S_NUMERO, S_CONCEPTO, S_NOM_FIS, "
+                      "S_NIF) VALUES "
+                      "(43000001, 'CLIENTE', 'CLIENTE SL', 'B12345674')");
+    for (qint64 sbc : {70000001, 47700001})
+      sentencies
+          << QStringLiteral(
+                 "INSERT INTO LGSBC (S_NUMERO, S_CONCEPTO) VALUES (%1, 'S%1')")
+                 .arg(sbc);
+    const QString linia =
+        QStringLiteral("INSERT INTO LGASS (A_CODIGO, A_CODIGOBD, A_NUM_DOCE, "
+                       "A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_DESCRIP, "
+                       "A_CL_IVA, A_TC_IVA, A_IMPORTE, A_SUBCNTA, A_DEB_HAB, "
+                       "A_BANCO, A_USUARIO, A_NUM_FCO) VALUES ('V', 'A', '0', "
+                       "'A', %1, '%2', %3, 'VENTA', '%4', %5, %6, %7, '%8', ' "
+                       "', 'P', 'F-%1')");
+    for (qint64 n = 1; n <= parFactures; ++n) {
+      const QString data =
+          QDate(2018, 3, 1).addDays(n % 31).toString(Qt::ISODate);
+      sentencies << linia.arg(n)
+                        .arg(data)
+                        .arg(1)
+                        .arg(QString())
+                        .arg(0)
+                        .arg(231)
+                        .arg(43000001)
+                        .arg(QStringLiteral("D"))
+                 << linia.arg(n)
+                        .arg(data)
+                        .arg(2)
+                        .arg(QString())
+                        .arg(0)
+                        .arg(200)
+                        .arg(70000001)
+                        .arg(QStringLiteral("H"))
+                 << linia.arg(n)
+                        .arg(data)
+                        .arg(3)
+                        .arg(QStringLiteral("O"))
+                        .arg(21)
+                        .arg(21)
+                        .arg(47700001)
+                        .arg(QStringLiteral("H"))
+                 << linia.arg(n)
+                        .arg(data)
+                        .arg(4)
+                        .arg(QStringLiteral("O"))
+                        .arg(10)
+                        .arg(10)
+                        .arg(47700001)
+                        .arg(QStringLiteral("H"));
+    }
+    parLg.ExecuteScript(sentencies.join(QStringLiteral(";\n")) + u';');
+  }
+  QTemporaryDir fCarpeta;
+};
+
+std::map<qint64, std::unique_ptr<Bases>> &Totes() {
+  static std::map<qint64, std::unique_ptr<Bases>> bases;
+  return bases;
+}
+
+Bases &Bd(qint64 parFactures) {
+  auto &bases = Totes();
+  if (!bases.count(parFactures)) {
+    bases.clear();
+    bases[parFactures] = std::make_unique<Bases>(parFactures);
+  }
+  return *bases[parFactures];
+}
+
+// The company's rows of a table, every column, as the import left them.
+struct tFiles {
+  QStringList Columnes;
+  std::vector<QVariantList> Valors;
+};
+
+tFiles LlegeixFiles(DbConnection &parTX, const QString &parSQL) {
+  tFiles files;
+  auto query = parTX.Open(parSQL, DbParams({{"e", cEmpresa}}));
+  for (int i = 0; i < query->FieldCount(); ++i)
+    files.Columnes << query->FieldName(i);
+  while (query->Next()) {
+    QVariantList fila;
+    for (int i = 0; i < query->FieldCount(); ++i)
+      fila << query->Value(i);
+    files.Valors.push_back(fila);
+  }
+  return files;
+}
+
+void Insereix(DbConnection &parTX, const QString &parTaula,
+              const tFiles &parFiles) {
+  QStringList marques;
+  for (int i = 0; i < parFiles.Columnes.size(); ++i)
+    marques << QStringLiteral("?");
+  const QString sql =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+          .arg(parTaula, parFiles.Columnes.join(u','), marques.join(u','));
+  for (const QVariantList &fila : parFiles.Valors)
+    parTX.ExecSQLPositional(sql, fila);
+}
+
+void Buida(DbConnection &parTX) {
+  parTX.ExecSQL(QStringLiteral("DELETE FROM TXSIIAA WHERE R_ID IN (SELECT R_ID "
+                               "FROM TXSIIA WHERE R_EMPRESA=:e)"),
+                DbParams({{"e", cEmpresa}}));
+  parTX.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=:e"),
+                DbParams({{"e", cEmpresa}}));
+}
+
+void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat) {
+  Bases &bd = Bd(parEstat.range(0));
+  DbConnection &tx = bd.Context->GetConnexioEmpresa();
+  const qint64 factures = parEstat.range(0);
+  double segonsImportacio = 0, segonsSQL = 0, informes = 0;
+  for (auto _ : parEstat) {
+    Buida(tx);
+    tSIIErrorsImportacio errors;
+    tSIIImportadorComptabilitat importador(*bd.Germa, tx, cEmpresa, errors);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    Comprova(importador.Importa(sliFacturesEmeses, QDate(2018, 3, 1),
+                                QDate(2018, 3, 31)),
+             "the import");
+    segonsImportacio += rellotge.nsecsElapsed() / 1e9;
+    informes = double(errors.Files().size());
+
+    const tFiles capcaleres = LlegeixFiles(
+        tx, QStringLiteral("SELECT * FROM TXSIIA WHERE R_EMPRESA=:e"));
+    const tFiles linies = LlegeixFiles(
+        tx, QStringLiteral("SELECT L.* FROM TXSIIAA L JOIN TXSIIA R ON "
+                           "R.R_ID=L.R_ID WHERE R.R_EMPRESA=:e"));
+    Comprova(qint64(capcaleres.Valors.size()) == factures,
+             "one record per invoice");
+    Comprova(qint64(linies.Valors.size()) == 2 * factures,
+             "two lines per invoice");
+    Buida(tx);
+
+    rellotge.restart();
+    {
+      DbTransactionScope transaccio(tx);
+      Insereix(tx, QStringLiteral("TXSIIA"), capcaleres);
+      Insereix(tx, QStringLiteral("TXSIIAA"), linies);
+      transaccio.Commit();
+    }
+    segonsSQL += rellotge.nsecsElapsed() / 1e9;
+  }
+  parEstat.counters["seconds_import"] =
+      benchmark::Counter(segonsImportacio, benchmark::Counter::kAvgIterations);
+  parEstat.counters["seconds_bare_sql"] =
+      benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
+  parEstat.counters["ratio"] = segonsSQL > 0 ? segonsImportacio / segonsSQL : 0;
+  parEstat.counters["invoices"] = double(factures);
+  // The import's warnings of the last run (the journal gives the invoices no
+  // description).
+  parEstat.counters["reports"] = informes;
+}
+
+BENCHMARK(BM_ImportacioSIIFacturesEmeses)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Minim)
+    ->ComputeStatistics("max", Maxim);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  Totes().clear();
+  benchmark::Shutdown();
+  return 0;
+}
