@@ -1956,8 +1956,6 @@ TEST_F(ProgramaTest, DefinirOperacionesReopensTheCompanyOnlyAfterASave)
     Context().RefrescaValorsTaulaINI();
 }
 
-// The "Formularios" item of the reports menu shows the forms group; its list, from the master
-// layout the installation ships, runs to a PDF that reads back the forms of TXFOR.
 // "Módulos" of the reports menu: the modules reports' group with the activity list and sheet.
 TEST_F(ProgramaTest, TheModulesReportGroupOpensFromItsMenuItem)
 {
@@ -1978,6 +1976,8 @@ TEST_F(ProgramaTest, TheModulesReportGroupOpensFromItsMenuItem)
     delete llistats;
 }
 
+// The "Formularios" item of the reports menu shows the forms group; its list, from the master
+// layout the installation ships, runs to a PDF that reads back the forms of TXFOR.
 TEST_F(ProgramaTest, TheFormsReportGroupShowsItsListAndRunsItToAPdf)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
