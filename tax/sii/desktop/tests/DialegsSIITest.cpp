@@ -10,6 +10,9 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "SII.Dialegs.Envio.h"
+#include "SII.Dialegs.h"
+#include "DBGrid.h"
+#include "SII.Manteniment.Finestra.h"
 #include "SII.Dialegs.Importacio.Errors.h"
 #include "SII.Dialegs.Importacio.h"
 #include "SII.Dialegs.Installa.h"
@@ -21,6 +24,7 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +284,63 @@ TEST_P(EnvioSIITest, ACompanyWithoutNifKeepsTheDialogOpen)
     EXPECT_EQ(interaccio.Errors, QStringList({TexteSII(62015)}));
     Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_NIF='B12345674' WHERE E_NUMERO=:e"),
                        DbParams({{"e", empresa}}));
+}
+
+
+// The records window's send and query go through the real dialog to the stand-in; afterwards
+// the grid stands on the first rejected invoice, and after the query on the first mismatch.
+TEST_P(EnvioSIITest, SendingFromTheRecordsWindowShowsTheFirstRejectedInvoice)
+{
+    const int empresa = MySql() ? 5630 : 5629;
+    Empresa(empresa);
+    Insereix("TXSII", DbParams({{"D_EMPRESA", empresa}}));
+    for (int n = 1; n <= 3; ++n)
+        Insereix("TXSIIA", DbParams({{"R_EMPRESA", empresa},
+                                     {"R_EF_NIF", "B12345674"},
+                                     {"R_NUM_FAC", QStringLiteral("F-%1").arg(n)},
+                                     {"R_FECH_FAC", QDate(2018, 3, 5)},
+                                     {"R_PER_IVA", "03"}}));
+    tSIIContextEnvio c = Context();
+    c.Settings.PosaValor("AEAT/Pruebas/SuministroFactEmitidasPruebas", servidor->URL());
+    c.Settings.PosaValor("AEAT/Pruebas/SuministroFactEmitidas", servidor->URL());
+    QFile resposta(QStringLiteral(TAXORA_SII_TEST_DATA "/emitidas_suministro.xml"));
+    ASSERT_TRUE(resposta.open(QIODevice::ReadOnly));
+    servidor->Respon(200, "text/xml; charset=utf-8", resposta.readAll());
+    const tSIIDialegs abans = DialegsSII();
+    DialegsSII().Envio = [&](int parEmpresa, const QString& parPagina, bool parConsulta) {
+        auto dialeg = Dialeg(c, parEmpresa, parPagina.toLatin1().constData(), parConsulta);
+        if (parConsulta)
+            dialeg->PregContrastMES->setValue(3);
+        ResponModal("tSIIEnvio", [&](QWidget*) { dialeg->BotoINT->click(); });
+        return dialeg->exec();
+    };
+    ObreFinestraSII();
+    ASSERT_FALSE(SIIMantenimentMF.isNull());
+    TSIIMantenimentMF* f = SIIMantenimentMF;
+    f->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->CarregaEmpresa(empresa));
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    f->Envia(false);
+    ASSERT_EQ(servidor->Peticions().size(), 1) << interaccio.Errors.join('\n').toStdString();
+    EXPECT_EQ(servidor->Peticions()[0].ClientCN, QStringLiteral("EMPRESA DE PROVES"));
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(1).toString().trimmed(), QStringLiteral("I"));
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(7).toString().trimmed(), QStringLiteral("F-3"));
+
+    QFile consulta(QStringLiteral(TAXORA_SII_TEST_DATA "/emitidas_consulta.xml"));
+    ASSERT_TRUE(consulta.open(QIODevice::ReadOnly));
+    servidor->Respon(200, "text/xml; charset=utf-8", consulta.readAll());
+    for (const char* port : {"ConsultaFactEmitidasPruebas", "ConsultaFactEmitidas"})
+        c.Settings.PosaValor(QStringLiteral("AEAT/Pruebas/") + port, servidor->URL());
+    f->Envia(true);
+    EXPECT_EQ(servidor->Peticions().size(), 2) << interaccio.Errors.join('\n').toStdString();
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(4).toString().trimmed(), QStringLiteral("4"));
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(7).toString().trimmed(), QStringLiteral("F-1"));
+    delete SIIMantenimentMF.data();
+    QApplication::processEvents();
+    DialegsSII() = abans;
 }
 
 } // namespace
