@@ -7,6 +7,10 @@
 #include "DBGrid.h"
 #include "MessageBox.h"
 #include "ProgramaTXDeProva.h"
+#include "M72.TrarF.h"
+#include "SII.Manteniment.DialegEsborrar.h"
+#include "SII.Manteniment.Llibres.h"
+#include "TypedEdit.h"
 #include "SII.Manteniment.FacturesAR.h"
 #include "SII.Dialegs.h"
 #include "SII.Manteniment.Finestra.h"
@@ -279,25 +283,52 @@ TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIC WHERE R_EMPRESA=733 AND R_ESTADO='P' AND R_NUM_FAC='C-1'"), 1);
     EXPECT_EQ(Money::fromVariant(Valor("SELECT R_COB_IMP FROM TXSIIC WHERE R_EMPRESA=733")), Money::fromString(u"150.25"));
 
-    // Ctrl+Delete on book A opens the delete dialog over a range of invoice dates.
+    // Ctrl+Delete on book A opens the delete dialog over a range of invoice dates: without Ctrl at
+    // the run only the pending records without error and those accepted with errors go.
     f->MostraPagina(1);
     QApplication::processEvents();
     RegistreA(733, 733001, "P");
     RegistreA(733, 733002, "C");
+    RegistreA(733, 733003, "E", "4104");
+    RegistreA(733, 733004, "P", "1104");
+    RegistreA(733, 733005, "P");
+    Connexio().ExecSQL("UPDATE TXSIIA SET R_FECH_FAC=:D WHERE R_ID=733005", DbParams({{"D", QDate(2018, 3, 2)}}));
     f->Reixa(u'A')->Refresh();
-    QString titol;
-    ResponModal("QDialog", [&](QWidget* parModal) {
-        auto* dialeg = static_cast<QDialog*>(parModal);
-        titol = dialeg->objectName();
-        dialeg->findChild<QDateEdit*>("FechaInicial")->setDate(QDate(2018, 3, 1));
-        dialeg->findChild<QDateEdit*>("FechaFinal")->setDate(QDate(2018, 3, 1));
-        CapturaFinestra(dialeg, QStringLiteral("SII_DialegEsborrar"));
-        dialeg->accept();
-    });
+    bool ctrl = false;
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = [&] { return ctrl; };
+    QString definicio, titol;
+    const auto respon = [&](const char* parCaptura) {
+        ResponModal("TM72TRARF", [&, parCaptura](QWidget* parModal) {
+            auto* dialeg = static_cast<TM72TRARF*>(parModal);
+            definicio = QLatin1String(dialeg->DefinicioFinestraTractamentActual->metaObject()->className());
+            for (const QLabel* label : dialeg->findChildren<QLabel*>())
+                if (label->text().startsWith(TexteSII(62450)))
+                    titol = label->text();
+            for (const char* nom : {"FechaInicial", "FechaFinal"}) {
+                auto* edit = qobject_cast<tM72Edit*>(dialeg->Panell->Control(QLatin1String(nom)));
+                ASSERT_TRUE(edit) << nom;
+                edit->PosaTextSenseFormat(QStringLiteral("01/03/18"));
+            }
+            dialeg->BotoINT->setFocus();
+            QApplication::processEvents();
+            CapturaFinestra(dialeg, Captura(parCaptura));
+            dialeg->BotoINT->click();
+        });
+    };
+    respon("SII_DialegEsborrar");
     f->Esborra(true);
-    EXPECT_EQ(titol, QStringLiteral("tSIIMantenimentDialegEsborrar"));
+    EXPECT_EQ(definicio, QStringLiteral("tSIIMantenimentDialegEsborrar"));
+    EXPECT_EQ(titol, TexteSII(62450) + u' ' + TexteSII(LlibreSII(u'A')->Titol));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733 AND R_ID IN (733001, 733003)"), 0);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 3);
+    EXPECT_EQ(f->Reixa(u'A')->Model().rowCount(), 3);
+    // Ctrl held at the run: every state of the range; the day after stays.
+    ctrl = true;
+    respon("SII_DialegEsborrarCtrl");
+    f->Esborra(true);
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 1);
-    EXPECT_EQ(Estat("TXSIIA", 733002), QStringLiteral("C"));
+    EXPECT_EQ(Estat("TXSIIA", 733005), QStringLiteral("P"));
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = nullptr;
 }
 
 // Import, send, query and export open the SII dialogs on the company and page shown; after a send
