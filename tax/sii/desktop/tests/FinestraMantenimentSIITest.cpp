@@ -10,6 +10,7 @@
 #include "M72.TrarF.h"
 #include "SII.Manteniment.DialegEsborrar.h"
 #include "SII.Manteniment.Llibres.h"
+#include "StringGrid.h"
 #include "TypedEdit.h"
 #include "SII.Manteniment.FacturesAR.h"
 #include "SII.Dialegs.h"
@@ -394,17 +395,19 @@ TEST_P(FinestraMantenimentSIITest, GroupedInvoicesAreEditedInTheirDialogAndSaved
     QString repetida;
     ResponModal("TSIIFacturesAR", [&](QWidget* parModal) {
         auto* dialeg = static_cast<TSIIFacturesAR*>(parModal);
+        dialeg->Reixa->AmagaEditor(false);
+        dialeg->Reixa->PosaRowCount(3);
         for (int f = 0; f < 3; ++f) {
-            dialeg->Reixa->setItem(f, 0, new QTableWidgetItem(f == 1 ? "02/02/18" : "01/02/18"));
-            dialeg->Reixa->setItem(f, 1, new QTableWidgetItem(f == 1 ? "F-2" : "F-1"));
+            dialeg->Reixa->PosaCells(0, f, f == 1 ? "02/02/18" : "01/02/18");
+            dialeg->Reixa->PosaCells(1, f, f == 1 ? "F-2" : "F-1");
         }
         RespondMissatge("Aceptar", &repetida);
         EXPECT_FALSE(dialeg->Desa());
-        dialeg->Reixa->setItem(2, 0, nullptr);
-        dialeg->Reixa->setItem(2, 1, nullptr);
+        dialeg->Reixa->PosaCells(0, 2, QString());
+        dialeg->Reixa->PosaCells(1, 2, QString());
         CapturaFinestra(dialeg, Captura("SII_FacturasAgrupadas"));
         ASSERT_TRUE(dialeg->Desa());
-        dialeg->accept();
+        dialeg->BotoINT->click();
     });
     agrupades->click();
     EXPECT_EQ(repetida, TexteSII(62412));
