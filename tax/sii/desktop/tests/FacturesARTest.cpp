@@ -22,12 +22,6 @@ QString Item(const char* parPrimer, const char* parSegon)
     return QLatin1String(parPrimer) + cSeparadorSII + QLatin1String(parSegon);
 }
 
-QString Pantalla()
-{
-    const QString nom = qEnvironmentVariable("TAXORA_SCREENS");
-    return nom.isEmpty() ? QStringLiteral("pantalla") : nom;
-}
-
 struct Obertura {
     bool Acceptat = false;
     Money Base, Quota, Recarrec;
@@ -56,7 +50,7 @@ TEST(FacturesARSII, ConfirmingChangesTheListOnlyWhenItsRowsDiffer)
     int files = 0;
     Obertura o = Obre(tSIITipusRelacio::AgrupadesRebudes, llista, true, [&](TSIIFacturesAR* d) {
         files = d->Reixa->RowCount();
-        CapturaFinestra(d, QStringLiteral("SII_FacturasAgrupadasRecibidas_") + Pantalla());
+        CapturaFinestra(d, QStringLiteral("SII_FacturasAgrupadasRecibidas"));
         d->BotoINT->click();
     });
     EXPECT_TRUE(o.Acceptat);
@@ -89,7 +83,7 @@ TEST(FacturesARSII, ARectificationGivesItsAmountsBackAndAReadOnlyOneCancels)
             quotaBuida = d->ER_REC_CUOTA->TextSenseFormat().trimmed().isEmpty();
             quotaActiva = d->ER_REC_CUOTA->isEnabled() && d->ER_REC_CUOTA->isVisible();
             d->ER_REC_CUOTA->PosaTextSenseFormat(QStringLiteral("21,05"));
-            CapturaFinestra(d, QStringLiteral("SII_FacturasRectificadas_") + Pantalla());
+            CapturaFinestra(d, QStringLiteral("SII_FacturasRectificadas"));
             d->BotoINT->click();
         },
         Money::fromString(u"100.5"));
@@ -146,7 +140,7 @@ TEST(FacturesARSII, PropertyDataKeepFifteenRowsAndBackspaceOnAcceptAddsARow)
         d->RefrescaBotonsSegonsPosicio();
         f3AColumna1 = d->BotoF3->isEnabled();
         f1Dins = d->BotoF1->x() >= 0 && d->BotoF3->geometry().right() < d->BotoINI->x();
-        CapturaFinestra(d, QStringLiteral("SII_DatosInmuebles_") + Pantalla());
+        CapturaFinestra(d, QStringLiteral("SII_DatosInmuebles"));
         d->BotoESC->click();
     });
     EXPECT_FALSE(o.Acceptat);
