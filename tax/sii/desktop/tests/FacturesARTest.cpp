@@ -75,7 +75,7 @@ TEST(FacturesARSII, ARectificationGivesItsAmountsBackAndAReadOnlyOneCancels)
 {
     tSIILlistaDades llista{{Item("03/02/18", "F-9")}, tSIIEstatLlista::CarregatiNoModificat};
     QString base;
-    bool quotaBuida = false, quotaActiva = false;
+    bool quotaBuida = false, quotaActiva = false, deRecarrecAReixa = false, deReixaARecarrec = false;
     Obertura o = Obre(
         tSIITipusRelacio::RectificadesEmeses, llista, true,
         [&](TSIIFacturesAR* d) {
@@ -83,6 +83,19 @@ TEST(FacturesARSII, ARectificationGivesItsAmountsBackAndAReadOnlyOneCancels)
             quotaBuida = d->ER_REC_CUOTA->TextSenseFormat().trimmed().isEmpty();
             quotaActiva = d->ER_REC_CUOTA->isEnabled() && d->ER_REC_CUOTA->isVisible();
             d->ER_REC_CUOTA->PosaTextSenseFormat(QStringLiteral("21,05"));
+            // Enter in the surcharge goes to the grid's first cell, Backspace there comes back.
+            d->ER_REC_RECR->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            deRecarrecAReixa = d->Reixa->isAncestorOf(QApplication::focusWidget()) && d->Reixa->Row() == 0
+                               && d->Reixa->Col() == 0;
+            d->Reixa->AmagaEditor(false);
+            d->Reixa->Site()->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(d->Reixa->Site(), Qt::Key_Backspace);
+            QApplication::processEvents();
+            deReixaARecarrec = QApplication::focusWidget() == d->ER_REC_RECR;
             CapturaFinestra(d, QStringLiteral("SII_FacturasRectificadas"));
             d->BotoINT->click();
         },
@@ -91,6 +104,8 @@ TEST(FacturesARSII, ARectificationGivesItsAmountsBackAndAReadOnlyOneCancels)
     EXPECT_EQ(TexteAMoneda(base), Money::fromString(u"100.5"));
     EXPECT_TRUE(quotaBuida);
     EXPECT_TRUE(quotaActiva);
+    EXPECT_TRUE(deRecarrecAReixa);
+    EXPECT_TRUE(deReixaARecarrec);
     EXPECT_EQ(o.Base, Money::fromString(u"100.5"));
     EXPECT_EQ(o.Quota, Money::fromString(u"21.05"));
 
@@ -156,8 +171,8 @@ TEST(FacturesARSII, PropertyDataKeepFifteenRowsAndBackspaceOnAcceptAddsARow)
     // Invoices: Backspace on the accept button adds an empty last row and stands on its first cell;
     // a last row already empty is not doubled.
     tSIILlistaDades factures{{Item("01/02/18", "F-1")}, tSIIEstatLlista::CarregatiNoModificat};
-    int files = 0, fila = -1, columna = -1, filesDeNou = 0;
-    bool focusReixa = false;
+    int files = 0, fila = -1, columna = -1, filesDeNou = 0, filesDespresFi = 0;
+    bool focusReixa = false, focusINT = false;
     o = Obre(tSIITipusRelacio::AgrupadesEmeses, factures, true, [&](TSIIFacturesAR* d) {
         d->BotoINT->setFocus();
         QApplication::processEvents();
@@ -171,6 +186,12 @@ TEST(FacturesARSII, PropertyDataKeepFifteenRowsAndBackspaceOnAcceptAddsARow)
         QApplication::processEvents();
         QTest::keyClick(d->BotoINT, Qt::Key_Backspace);
         filesDeNou = d->Reixa->RowCount();
+        // End: the editor closes, empty rows but the last go, the accept button takes the focus.
+        d->Reixa->Dades().InsertaFila(0);
+        d->BotoFIN->click();
+        QApplication::processEvents();
+        filesDespresFi = d->Reixa->RowCount();
+        focusINT = QApplication::focusWidget() == d->BotoINT;
         d->BotoINT->click();
     });
     EXPECT_TRUE(o.Acceptat);
@@ -179,6 +200,8 @@ TEST(FacturesARSII, PropertyDataKeepFifteenRowsAndBackspaceOnAcceptAddsARow)
     EXPECT_EQ(columna, 0);
     EXPECT_TRUE(focusReixa);
     EXPECT_EQ(filesDeNou, 2);
+    EXPECT_EQ(filesDespresFi, 2);
+    EXPECT_TRUE(focusINT);
     // The empty row is not kept.
     EXPECT_EQ(factures.Items, QStringList{Item("01/02/18", "F-1")});
     EXPECT_EQ(factures.Estat, tSIIEstatLlista::CarregatiNoModificat);
