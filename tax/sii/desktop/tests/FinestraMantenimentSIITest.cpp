@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 
 const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
@@ -317,7 +318,9 @@ TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
         });
     };
     respon("SII_DialegEsborrar");
-    f->Esborra(true);
+    f->Reixa(u'A')->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(f->BotoSUP, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(definicio, QStringLiteral("tSIIMantenimentDialegEsborrar"));
     EXPECT_EQ(titol, TexteSII(62450) + u' ' + TexteSII(LlibreSII(u'A')->Titol));
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733 AND R_ID IN (733001, 733003)"), 0);
