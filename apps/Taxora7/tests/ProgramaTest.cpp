@@ -28,6 +28,7 @@
 #include "TX.Processos.Declaracio347.h"
 #include "TX.Processos.Declaracio349.h"
 #include "SII.Dialegs.h"
+#include "SII.Manteniment.DialegEsborrar.h"
 #include "PayeeFrameRegistry.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.ProcessosImportacio.h"
@@ -303,6 +304,8 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
     EXPECT_TRUE(DialegsSII().Importacio);
     EXPECT_TRUE(DialegsSII().Envio);
     EXPECT_TRUE(DialegsSII().Exportacio);
+    // The bulk delete of an SII book reads the Ctrl key when it runs.
+    EXPECT_TRUE(tSIIMantenimentDialegEsborrar::CtrlPremut());
     // Returns import from earlier periods and from the sibling products.
     EXPECT_TRUE(ImportacionsDeclaracionsInstallades());
     // The withholding models import through their own importers.

@@ -4,9 +4,22 @@
 #include "SII.Dialegs.Importacio.h"
 #include "SII.Dialegs.h"
 #include "SII.InteraccioFinestres.h"
+#include "SII.Manteniment.DialegEsborrar.h"
 #include "SII.Tractaments.Manteniment.ExportacioDialeg.h"
 
 #include "M72.TrarF.h"
+
+#include <QGuiApplication>
+
+namespace
+{
+
+bool CtrlPremutAra()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+}
+
+} // namespace
 
 int ExecutaDialegExportacioSII(int parEmpresa, bool parEmeses)
 {
@@ -16,8 +29,20 @@ int ExecutaDialegExportacioSII(int parEmpresa, bool parEmeses)
     return ObreDialegTractamentOpcions<TSIIExportacioDialeg>(10169, 0, constants);
 }
 
+int ExecutaDialegEsborrarSII(const QString& parTaula, int parTagPestanya, int parEmpresa)
+{
+    if (!tSIIMantenimentDialegEsborrar::CtrlPremut())
+        tSIIMantenimentDialegEsborrar::CtrlPremut() = CtrlPremutAra;
+    tM72Opcions constants;
+    constants.fPosaValorOpcio(QStringLiteral("NomTaula"), parTaula);
+    constants.fPosaValorOpcio(QStringLiteral("TagPestanya"), parTagPestanya);
+    constants.fPosaValorOpcio(QStringLiteral("Empresa"), parEmpresa);
+    return ObreDialegTractamentOpcions<tSIIMantenimentDialegEsborrar>(10169, 0, constants);
+}
+
 void InstallaDialegsSII()
 {
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = CtrlPremutAra;
     DialegsSII().Importacio = [](int parEmpresa, const QString& parPagina) {
         return ExecutaDialegImportacioSII(parEmpresa, parPagina);
     };

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "SII.Defs.Varini.h"
 #include "SII.Dialegs.h"
+#include "SII.Dialegs.Installa.h"
 #include "SII.Processos.Envio.h"
 #include "WindowOpening.h"
 
@@ -1188,34 +1189,8 @@ void TSIIMantenimentMF::Esborra(bool parAmbCtrl)
     DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
     if (parAmbCtrl && QStringLiteral("ABCEFG").contains(llibre)) {
         // The delete dialog: the book's records of a range of invoice dates.
-        QDialog dialeg(this);
-        dialeg.setObjectName(QStringLiteral("tSIIMantenimentDialegEsborrar"));
-        dialeg.setWindowTitle(TexteSII(60000));
-        auto* formulari = new QFormLayout(&dialeg);
-        auto* titol = new QLabel(TexteSII(62450) + u' ' + TexteSII(p->Def->Titol), &dialeg);
-        titol->setStyleSheet(QStringLiteral("color: #0075EA; font-weight: bold;"));
-        formulari->addRow(titol);
-        const QDate avui = DataTreball();
-        auto* inicial = new QDateEdit(avui, &dialeg);
-        inicial->setObjectName(QStringLiteral("FechaInicial"));
-        inicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        auto* final = new QDateEdit(avui, &dialeg);
-        final->setObjectName(QStringLiteral("FechaFinal"));
-        final->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        formulari->addRow(TexteSII(62451), inicial);
-        formulari->addRow(TexteSII(62452), final);
-        auto* botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialeg);
-        connect(botons, &QDialogButtonBox::accepted, &dialeg, &QDialog::accept);
-        connect(botons, &QDialogButtonBox::rejected, &dialeg, &QDialog::reject);
-        formulari->addRow(botons);
-        if (dialeg.exec() != QDialog::Accepted)
-            return;
-        const tSIIResultatEsborrarLlibre r =
-            EsborraRegistresLlibreSII(connexio, TaulaLlibreSII(llibre), fEmpresa, inicial->date(), final->date(),
-                                      QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
-        if (!r.Ok)
-            MissatgeDlg(r.Error, mtError, mbOK, 0, TexteSII(60000), mbdOK);
-        ObreReixa(llibre);
+        if (ExecutaDialegEsborrarSII(TaulaLlibreSII(llibre), p->Def->Titol, fEmpresa) == mr::Ok)
+            ObreReixa(llibre);
         return;
     }
     if (!p->Reixa->TeDades())

@@ -1,6 +1,7 @@
 // The records window's rules without a window: colours, error texts, editability, mandatory
 // fields, and the saving, deleting, lines and lists on both engines.
 
+#include "SII.Manteniment.DialegEsborrar.h"
 #include "SII.Manteniment.Registres.h"
 #include "SiiTestSupport.h"
 
@@ -419,6 +420,67 @@ TEST_P(MantenimentBDTest, BulkDeleteKeepsWhatTheAgencyHolds)
     EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_ID IN (%1,%2)").arg(fora).arg(altra)), 2);
     // A failing statement reports the engine's message.
     EXPECT_FALSE(EsborraRegistresLlibreSII(Connexio(), "TXSIIZ", 716, d, d, true).Ok);
+}
+
+// The delete dialog's definition: its questions by book, and its run from the answers, with
+// Ctrl held, and over a failing statement that the framework shows while the questions stay.
+TEST_P(MantenimentBDTest, DeleteDialogAsksTheRangeAndDeletesFromItsAnswers)
+{
+    context->PosaDataUsuari(QDateTime(QDate(2018, 3, 5), QTime()));
+    tSIIMantenimentDialegEsborrar dialeg;
+    const auto preguntes = [&](const char* parTaula) {
+        return dialeg.DefineixPreguntes(context, DbParams({{"NomTaula", parTaula}, {"TagPestanya", 60001}, {"Empresa", 720}}));
+    };
+    const auto a = preguntes("TXSIIA");
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_EQ(a[0].Tipus, tM72DialegDefTipusObjecteTitol);
+    EXPECT_EQ(a[0].DonaCaption(), TexteSII(62450) + u' ' + TexteSII(60001));
+    EXPECT_EQ(a[0].Color, 0xEA7500u);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(a[i].Name, i == 1 ? QStringLiteral("FechaInicial") : QStringLiteral("FechaFinal"));
+        EXPECT_EQ(a[i].Tag, 62450 + i);
+        EXPECT_EQ(a[i].TipusEdit, tData);
+        EXPECT_EQ(a[i].ValorPredefinit.toDate(), QDate(2018, 3, 5));
+    }
+    for (const char* taula : {"TXSIID", "TXSIIH"})
+        EXPECT_EQ(preguntes(taula).size(), 1) << taula;
+
+    CreaEmpresaSII(720);
+    CreaEmpresaSII(721);
+    const qint64 pendent = NouA(720, "P"), error = NouA(720, "P", "1104"), acceptat = NouA(720, "C");
+    const qint64 fora = NouA(720, "P", "", "", QDate(2018, 3, 11));
+    const qint64 altra = NouA(721, "P");
+    tM72ParemetresProces p;
+    p.Thread = context;
+    p.Opcions = DbParams({{"NomTaula", "TXSIIA"}, {"TagPestanya", 60001}, {"Empresa", 720},
+                          {"FechaInicial", QDate(2018, 3, 1)}, {"FechaFinal", QDate(2018, 3, 10)}});
+    bool ctrl = false;
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = [&] { return ctrl; };
+    dialeg.ExecutaProces(p);
+    EXPECT_EQ(p.Resultat, rp_Ok);
+    EXPECT_EQ(dialeg.Esborrats, 1);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_ID=%1").arg(pendent)), 0);
+    ctrl = true;
+    dialeg.ExecutaProces(p);
+    EXPECT_EQ(dialeg.Esborrats, 2);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_ID IN (%1,%2)").arg(error).arg(acceptat)), 0);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_ID IN (%1,%2)").arg(fora).arg(altra)), 2);
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = nullptr;
+
+    // A failing statement: the engine's message in the framework's box, the questions stay.
+    p.Opcions.fPosaValorOpcio(QStringLiteral("NomTaula"), QStringLiteral("TXSIIZ"));
+    dialeg.OpcionsResposta = p.Opcions;
+    QStringList missatges;
+    tM72EntornProces entorn;
+    entorn.Confirma = [&](const QVariant& parTitol, const QVariant& parText, tM72BotonsDlg) {
+        missatges << parTitol.toString() + u'|' + parText.toString();
+        return int(mrOk);
+    };
+    EXPECT_EQ(dialeg.ExecutaTractament(entorn), 0);
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].startsWith(QStringLiteral("60000|"))) << missatges[0].toStdString();
+    EXPECT_GT(missatges[0].size(), 7);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_ID=%1").arg(fora)), 1);
 }
 
 TEST_P(MantenimentBDTest, OpeningCheckForgetsTestSubmissionsOfEveryCompany)

@@ -7,6 +7,11 @@
 #include "DBGrid.h"
 #include "MessageBox.h"
 #include "ProgramaTXDeProva.h"
+#include "M72.TrarF.h"
+#include "SII.Manteniment.DialegEsborrar.h"
+#include "SII.Manteniment.Llibres.h"
+#include "StringGrid.h"
+#include "TypedEdit.h"
 #include "SII.Manteniment.FacturesAR.h"
 #include "SII.Dialegs.h"
 #include "SII.Manteniment.Finestra.h"
@@ -25,6 +30,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 
 const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
@@ -279,25 +285,54 @@ TEST_P(FinestraMantenimentSIITest, AddingAndDeletingRecords)
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIC WHERE R_EMPRESA=733 AND R_ESTADO='P' AND R_NUM_FAC='C-1'"), 1);
     EXPECT_EQ(Money::fromVariant(Valor("SELECT R_COB_IMP FROM TXSIIC WHERE R_EMPRESA=733")), Money::fromString(u"150.25"));
 
-    // Ctrl+Delete on book A opens the delete dialog over a range of invoice dates.
+    // Ctrl+Delete on book A opens the delete dialog over a range of invoice dates: without Ctrl at
+    // the run only the pending records without error and those accepted with errors go.
     f->MostraPagina(1);
     QApplication::processEvents();
     RegistreA(733, 733001, "P");
     RegistreA(733, 733002, "C");
+    RegistreA(733, 733003, "E", "4104");
+    RegistreA(733, 733004, "P", "1104");
+    RegistreA(733, 733005, "P");
+    Connexio().ExecSQL("UPDATE TXSIIA SET R_FECH_FAC=:D WHERE R_ID=733005", DbParams({{"D", QDate(2018, 3, 2)}}));
     f->Reixa(u'A')->Refresh();
-    QString titol;
-    ResponModal("QDialog", [&](QWidget* parModal) {
-        auto* dialeg = static_cast<QDialog*>(parModal);
-        titol = dialeg->objectName();
-        dialeg->findChild<QDateEdit*>("FechaInicial")->setDate(QDate(2018, 3, 1));
-        dialeg->findChild<QDateEdit*>("FechaFinal")->setDate(QDate(2018, 3, 1));
-        CapturaFinestra(dialeg, QStringLiteral("SII_DialegEsborrar"));
-        dialeg->accept();
-    });
+    bool ctrl = false;
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = [&] { return ctrl; };
+    QString definicio, titol;
+    const auto respon = [&](const char* parCaptura) {
+        ResponModal("TM72TRARF", [&, parCaptura](QWidget* parModal) {
+            auto* dialeg = static_cast<TM72TRARF*>(parModal);
+            definicio = QLatin1String(dialeg->DefinicioFinestraTractamentActual->metaObject()->className());
+            for (const QLabel* label : dialeg->findChildren<QLabel*>())
+                if (label->text().startsWith(TexteSII(62450)))
+                    titol = label->text();
+            for (const char* nom : {"FechaInicial", "FechaFinal"}) {
+                auto* edit = qobject_cast<tM72Edit*>(dialeg->Panell->Control(QLatin1String(nom)));
+                ASSERT_TRUE(edit) << nom;
+                edit->PosaTextSenseFormat(QStringLiteral("01/03/18"));
+            }
+            dialeg->BotoINT->setFocus();
+            QApplication::processEvents();
+            CapturaFinestra(dialeg, Captura(parCaptura));
+            dialeg->BotoINT->click();
+        });
+    };
+    respon("SII_DialegEsborrar");
+    f->Reixa(u'A')->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(f->BotoSUP, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(definicio, QStringLiteral("tSIIMantenimentDialegEsborrar"));
+    EXPECT_EQ(titol, TexteSII(62450) + u' ' + TexteSII(LlibreSII(u'A')->Titol));
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733 AND R_ID IN (733001, 733003)"), 0);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 3);
+    EXPECT_EQ(f->Reixa(u'A')->Model().rowCount(), 3);
+    // Ctrl held at the run: every state of the range; the day after stays.
+    ctrl = true;
+    respon("SII_DialegEsborrarCtrl");
     f->Esborra(true);
-    EXPECT_EQ(titol, QStringLiteral("tSIIMantenimentDialegEsborrar"));
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=733"), 1);
-    EXPECT_EQ(Estat("TXSIIA", 733002), QStringLiteral("C"));
+    EXPECT_EQ(Estat("TXSIIA", 733005), QStringLiteral("P"));
+    tSIIMantenimentDialegEsborrar::CtrlPremut() = nullptr;
 }
 
 // Import, send, query and export open the SII dialogs on the company and page shown; after a send
@@ -363,17 +398,19 @@ TEST_P(FinestraMantenimentSIITest, GroupedInvoicesAreEditedInTheirDialogAndSaved
     QString repetida;
     ResponModal("TSIIFacturesAR", [&](QWidget* parModal) {
         auto* dialeg = static_cast<TSIIFacturesAR*>(parModal);
+        dialeg->Reixa->AmagaEditor(false);
+        dialeg->Reixa->PosaRowCount(3);
         for (int f = 0; f < 3; ++f) {
-            dialeg->Reixa->setItem(f, 0, new QTableWidgetItem(f == 1 ? "02/02/18" : "01/02/18"));
-            dialeg->Reixa->setItem(f, 1, new QTableWidgetItem(f == 1 ? "F-2" : "F-1"));
+            dialeg->Reixa->PosaCells(0, f, f == 1 ? "02/02/18" : "01/02/18");
+            dialeg->Reixa->PosaCells(1, f, f == 1 ? "F-2" : "F-1");
         }
         RespondMissatge("Aceptar", &repetida);
         EXPECT_FALSE(dialeg->Desa());
-        dialeg->Reixa->setItem(2, 0, nullptr);
-        dialeg->Reixa->setItem(2, 1, nullptr);
+        dialeg->Reixa->PosaCells(0, 2, QString());
+        dialeg->Reixa->PosaCells(1, 2, QString());
         CapturaFinestra(dialeg, Captura("SII_FacturasAgrupadas"));
         ASSERT_TRUE(dialeg->Desa());
-        dialeg->accept();
+        dialeg->BotoINT->click();
     });
     agrupades->click();
     EXPECT_EQ(repetida, TexteSII(62412));
