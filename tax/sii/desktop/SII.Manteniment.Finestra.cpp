@@ -976,7 +976,9 @@ tSIIEstatBotons TSIIMantenimentMF::EstatBotons() const
     e.EmpresaAmbSII = EmpresaAmbDeclaracioActiva();
     e.Exercici = context ? context->Exercici().toInt() : 0;
     if (context && context->GetConnexioEmpresa().Connected()) {
-        e.CapcaleraTeFiles = !EmpresesCapcaleraSII(context->GetConnexioEmpresa()).isEmpty();
+        // Asked only where it counts: the first and the last company from the empty company field.
+        if (fEmpresa <= 0 && Posicio() == poMRCodi)
+            e.CapcaleraTeFiles = !EmpresesCapcaleraSII(context->GetConnexioEmpresa()).isEmpty();
         const int txemp = context->QuinaTaulaEs(QStringLiteral("TXEMP"));
         if (txemp >= 0)
             e.TagMantenimentEmpreses = context->DefTaules().at(txemp).TagManteniment;

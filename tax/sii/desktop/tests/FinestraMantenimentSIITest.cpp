@@ -6,6 +6,7 @@
 #include "ControlTexts.h"
 #include "ButtonKinds.h"
 #include "DBGrid.h"
+#include "GridSearch.h"
 #include "MessageBox.h"
 #include "ProgramaTXDeProva.h"
 #include "SII.Manteniment.FacturesAR.h"
@@ -521,7 +522,7 @@ TEST_P(FinestraMantenimentSIITest, BookButtonsFollowTheGridOrTheRecordAndTheKeys
     TSIIMantenimentMF* f = Obre(738);
     ASSERT_TRUE(f);
     QString observacions;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 200; ++i)
         observacions += QStringLiteral("Linea %1\n").arg(i);
     f->Observacions->setPlainText(observacions);
     ASSERT_TRUE(f->Accepta());
@@ -599,4 +600,37 @@ TEST_P(FinestraMantenimentSIITest, BookButtonsFollowTheGridOrTheRecordAndTheKeys
     EXPECT_EQ(QApplication::focusWidget(), f->BotoINT);
     EXPECT_TRUE(f->PageControl->isTabEnabled(2));
 }
+// F3 in a book's grid searches it; the rows found stay the company's, and F3 again shows them all.
+TEST_P(FinestraMantenimentSIITest, TheGridsSearchKeepsToTheCompany)
+{
+    Empresa(739);
+    Empresa(740);
+    RegistreA(739, 739001, "P");
+    RegistreA(739, 739002, "C");
+    RegistreA(740, 740001, "P");
+    Connexio().ExecSQL("UPDATE TXSIIA SET R_NUM_FAC='F-IGUAL' WHERE R_ID IN (739002, 740001)");
+    TSIIMantenimentMF* f = Obre(739);
+    ASSERT_TRUE(f);
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    reixa->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(f->Posicio(), poMRReixaCol1);
+    ASSERT_EQ(reixa->Model().rowCount(), 2);
+    ResponModal("TM72BuscaDinsDBGrid", [](QWidget* parModal) {
+        auto* busca = static_cast<TM72BuscaDinsDBGrid*>(parModal);
+        busca->ComboCampo->setCurrentIndex(int(busca->ComboCampo->ItemsFitxer.indexOf(QStringLiteral("R_NUM_FAC"))));
+        busca->EValor->setText(QStringLiteral("F-IGUAL"));
+        busca->BotoINT->click();
+    });
+    f->BotoF3->click();
+    ASSERT_EQ(reixa->Model().rowCount(), 1);
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(0).toLongLong(), 739002);
+    EXPECT_EQ(f->BotoF3->property(tM72Idioma::PropietatTag).toInt(), 5006);
+    f->BotoF3->click();
+    EXPECT_EQ(reixa->Model().rowCount(), 2);
+    EXPECT_EQ(f->BotoF3->property(tM72Idioma::PropietatTag).toInt(), 5005);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FinestraMantenimentSIITest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
