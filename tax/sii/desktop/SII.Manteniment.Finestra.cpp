@@ -346,6 +346,11 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int parPagina) {
         // The book's help and its grid on the company; the focus stays on the buttons.
         setProperty(PropietatHelpContext, parPagina > 0 ? 27200 + 100 * parPagina : 27201);
+        for (const auto& pagina : fPagines)
+            if (pagina->Reixa->EstaBuscant())
+                pagina->Reixa->CancelaBusqueda();
+        if (fEmpresa > 0 && BotoINT->isEnabled() && QApplication::focusWidget() != BotoINT)
+            BotoINT->setFocus();
         if (parPagina > 0)
             ObreReixa(QChar(u'A' + parPagina - 1));
         PosaPosicio(Posicio());
@@ -1027,7 +1032,7 @@ void TSIIMantenimentMF::MouPagina(int parSentit)
 void TSIIMantenimentMF::RecarregaEmpresa()
 {
     if (fEmpresa > 0)
-        CarregaEmpresa(fEmpresa);
+        BuscaiCarregaDeclaracio(tSIIMov_Recarrega);
 }
 
 void TSIIMantenimentMF::Importa()
