@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -96,6 +97,22 @@ void PosaActiuGraella(QTableWidget* parGraella, bool parActiu)
     parGraella->setEnabled(parActiu);
 }
 
+// The cause of an exempt line is typed in the framework's edit, which takes the choice of its list
+// under F3.
+class tEditorCausaExempcio : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parPare, const QStyleOptionViewItem& parOpcio,
+                          const QModelIndex& parIndex) const override
+    {
+        if (parIndex.column() != 0)
+            return QStyledItemDelegate::createEditor(parPare, parOpcio, parIndex);
+        auto* edit = new tM72Edit(parPare);
+        edit->setMaxLength(2);
+        return edit;
+    }
+};
+
 // The mark of a field with a wrong value: the rows' red.
 void MarcaError(QWidget* parControl, bool parMarca)
 {
@@ -141,6 +158,7 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     dreta->addWidget(noSujeta);
     capsa->addWidget(sujeta, 3);
     capsa->addLayout(dreta, 2);
+    ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCausaExempcio(ReixaFacturaSujetaExenta));
     // An exemption cause is empty or one of "E1" to "E6".
     connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
         if (parItem->column() != 0)

@@ -12,6 +12,7 @@
 #include "SII.Manteniment.FacturesAR.h"
 #include "SII.Dialegs.h"
 #include "SII.Manteniment.Finestra.h"
+#include "TypedEdit.h"
 #include "SiiTestSupport.h"
 #include "WindowOpening.h"
 
@@ -587,6 +588,12 @@ TEST_P(FinestraMantenimentSIITest, BookButtonsFollowTheGridOrTheRecordAndTheKeys
     exempta->setFocus();
     exempta->setCurrentCell(0, 0);
     EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10324);
+    // F3 there opens the cell in the edit the list's choice goes into.
+    f->BotoF3->click();
+    EXPECT_TRUE(qobject_cast<tM72Edit*>(QApplication::focusWidget()));
+    EXPECT_TRUE(exempta->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10324);
+    exempta->setFocus();
     exempta->setCurrentCell(0, 1);
     EXPECT_FALSE(f->BotoF3->isEnabled());
     // Inside the record Page Down stays with the focused control.
@@ -600,6 +607,7 @@ TEST_P(FinestraMantenimentSIITest, BookButtonsFollowTheGridOrTheRecordAndTheKeys
     EXPECT_EQ(QApplication::focusWidget(), f->BotoINT);
     EXPECT_TRUE(f->PageControl->isTabEnabled(2));
 }
+
 // F3 in a book's grid searches it; the rows found stay the company's, and F3 again shows them all.
 TEST_P(FinestraMantenimentSIITest, TheGridsSearchKeepsToTheCompany)
 {
