@@ -379,8 +379,8 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
     for (TSII_FrameFactura* marc : fMarcsEmesa)
         connect(marc->ReixaFacturaSujetaExenta, &QTableWidget::currentCellChanged, this,
                 [this] { RefrescaBotonsSegonsPosicio(); });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* parAnterior, QWidget* parNou) { CanviFocus(parAnterior, parNou); });
+    fConnexioFocus = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* parAnterior, QWidget* parNou) { CanviFocus(parAnterior, parNou); });
     Boto2LinE = new QPushButton(this);
     Boto2LinE->setObjectName(QStringLiteral("Boto2LinE"));
     Boto2LinE->setText(TexteSII(60174));
@@ -417,7 +417,11 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
     PosaTotEnBlanc();
 }
 
-TSIIMantenimentMF::~TSIIMantenimentMF() = default;
+TSIIMantenimentMF::~TSIIMantenimentMF()
+{
+    // The controls going away move the focus; this window no longer follows it.
+    disconnect(fConnexioFocus);
+}
 
 void TSIIMantenimentMF::FormCreate()
 {
@@ -478,7 +482,9 @@ void TSIIMantenimentMF::CreaPaginaPrincipal()
     capsa->addWidget(capcalera);
     Observacions = new QPlainTextEdit(pagina);
     Observacions->setObjectName(QStringLiteral("Observacions"));
-    capsa->addWidget(new QLabel(QStringLiteral("Observaciones"), pagina));
+    auto* titolObservacions = new QLabel(QStringLiteral("Observaciones"), pagina);
+    titolObservacions->setObjectName(QStringLiteral("LObservacions"));
+    capsa->addWidget(titolObservacions);
     capsa->addWidget(Observacions, 1);
     PageControl->addTab(pagina, TexteSII(60005));
     connect(Observacions, &QPlainTextEdit::textChanged, this, [this] {
@@ -1652,8 +1658,11 @@ void TSIIMantenimentMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls
     Empresa->setEnabled(c.EmpresaActiva);
     Observacions->setEnabled(c.ObservacionsActives);
     // The observations stand under the header only where they have room.
-    if (PageControl->widget(0)->isVisible())
+    if (PageControl->widget(0)->isVisible()) {
         Observacions->setVisible(c.ObservacionsVisibles);
+        if (auto* titol = PageControl->widget(0)->findChild<QLabel*>(QStringLiteral("LObservacions")))
+            titol->setVisible(c.ObservacionsVisibles);
+    }
 }
 
 int TSIIMantenimentMF::EspaiObservacions() const

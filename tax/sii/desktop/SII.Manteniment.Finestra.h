@@ -185,6 +185,7 @@ private:
     bool fModificantJaEnviat = false;
     bool fCarregant = false;
     bool fEmpresaSII = false;
+    QMetaObject::Connection fConnexioFocus;
     // Enter walks the detail's fields only after the focus left INT on a book page.
     enum class tEstatModifGrup { Desactivat, ModificantTot, ModificantMarc };
     tEstatModifGrup fPolsatModifGrup = tEstatModifGrup::Desactivat;
