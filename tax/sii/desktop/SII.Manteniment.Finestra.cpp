@@ -2,6 +2,8 @@
 
 #include "DBGrid.h"
 #include "FilingRecordHelpers.h"
+#include "GridSearch.h"
+#include "HelpHooks.h"
 #include "SII.Manteniment.FacturesAR.h"
 #include "M72.BD.h"
 #include "M72.Finestres.Main.h"
@@ -11,8 +13,10 @@
 #include "SII.Dialegs.h"
 #include "SII.Dialegs.Installa.h"
 #include "SII.Processos.Envio.h"
+#include "TypedEdit.h"
 #include "WindowOpening.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +31,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,6 +98,22 @@ void PosaActiuGraella(QTableWidget* parGraella, bool parActiu)
     parGraella->setEnabled(parActiu);
 }
 
+// The cause of an exempt line is typed in the framework's edit, which takes the choice of its list
+// under F3.
+class tEditorCausaExempcio : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parPare, const QStyleOptionViewItem& parOpcio,
+                          const QModelIndex& parIndex) const override
+    {
+        if (parIndex.column() != 0)
+            return QStyledItemDelegate::createEditor(parPare, parOpcio, parIndex);
+        auto* edit = new tM72Edit(parPare);
+        edit->setMaxLength(2);
+        return edit;
+    }
+};
+
 // The mark of a field with a wrong value: the rows' red.
 void MarcaError(QWidget* parControl, bool parMarca)
 {
@@ -137,6 +159,7 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     dreta->addWidget(noSujeta);
     capsa->addWidget(sujeta, 3);
     capsa->addLayout(dreta, 2);
+    ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCausaExempcio(ReixaFacturaSujetaExenta));
     // An exemption cause is empty or one of "E1" to "E6".
     connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
         if (parItem->column() != 0)
@@ -340,10 +363,25 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
     for (const tSIIDefLlibre& llibre : LlibresSII())
         CreaPaginaLlibre(llibre);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int parPagina) {
+        // The book's help and its grid on the company; the focus stays on the buttons.
+        setProperty(PropietatHelpContext, parPagina > 0 ? 27200 + 100 * parPagina : 27201);
+        for (const auto& pagina : fPagines)
+            if (pagina->Reixa->EstaBuscant())
+                pagina->Reixa->CancelaBusqueda();
+        if (fEmpresa > 0 && BotoINT->isEnabled() && QApplication::focusWidget() != BotoINT)
+            BotoINT->setFocus();
         if (parPagina > 0)
             ObreReixa(QChar(u'A' + parPagina - 1));
-        RefrescaBotonsSegonsPosicio();
+        PosaPosicio(Posicio());
     });
+    for (const auto& pagina : fPagines)
+        TM72BuscaDinsDBGrid::ActivaBusquedaTipusEdGloADBGrid(pagina->Reixa);
+    // The cause of an exempt line has its list under F3.
+    for (TSII_FrameFactura* marc : fMarcsEmesa)
+        connect(marc->ReixaFacturaSujetaExenta, &QTableWidget::currentCellChanged, this,
+                [this] { RefrescaBotonsSegonsPosicio(); });
+    fConnexioFocus = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* parAnterior, QWidget* parNou) { CanviFocus(parAnterior, parNou); });
     Boto2LinE = new QPushButton(this);
     Boto2LinE->setObjectName(QStringLiteral("Boto2LinE"));
     Boto2LinE->setText(TexteSII(60174));
@@ -368,15 +406,31 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
             tDetallFinestra detall(*this);
             ValidaDataComptableRebudaSII(detall, DataText(data->text()), DataTreball());
         });
-    connect(BotoFIN, &tM72SpeedButton::OnClick, this, [this] { Accepta(); });
-    connect(BotoINI, &tM72SpeedButton::OnClick, this, [this] { Abandona(); });
+    connect(BotoFIN, &tM72SpeedButton::OnClick, this, [this] { BotoFINClick(); });
+    connect(BotoINI, &tM72SpeedButton::OnClick, this, [this] { BotoINIClick(); });
+    connect(BotoF3, &tM72SpeedButton::OnClick, this, [this] { BotoF3Click(); });
+    connect(BotoANTERIOR, &tM72SpeedButton::OnClick, this, [this] { BuscaiCarregaDeclaracio(tSIIMov_Anterior); });
+    connect(BotoSEGUENT, &tM72SpeedButton::OnClick, this, [this] { BuscaiCarregaDeclaracio(tSIIMov_Seguent); });
+    connect(BotoINT, &QAbstractButton::clicked, this, [this] { BotoINTClick(); });
     connect(BotoSUP, &tM72SpeedButton::OnClick, this,
             [this] { Esborra(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
     ObreTaulesAmbDret();
-    RefrescaBotonsSegonsPosicio();
+    PosaTotEnBlanc();
 }
 
-TSIIMantenimentMF::~TSIIMantenimentMF() = default;
+TSIIMantenimentMF::~TSIIMantenimentMF()
+{
+    // The controls going away move the focus; this window no longer follows it.
+    disconnect(fConnexioFocus);
+}
+
+void TSIIMantenimentMF::FormCreate()
+{
+    tM72FillaMDIF::FormCreate();
+    // The base starts on the buttons; this window starts in the company field.
+    if (fEmpresa <= 0)
+        PosaTotEnBlanc();
+}
 
 bool TSIIMantenimentMF::VerificaSIIPeriodeTest()
 {
@@ -403,7 +457,7 @@ void TSIIMantenimentMF::CreaPaginaPrincipal()
     auto* capcalera = new QGroupBox(TexteSII(60005), pagina);
     capcalera->setStyleSheet(QStringLiteral("QGroupBox { color: #0075EA; font-weight: bold; }"));
     auto* graella = new QGridLayout(capcalera);
-    Empresa = new QLineEdit(capcalera);
+    Empresa = new tM72Edit(capcalera);
     Empresa->setObjectName(QStringLiteral("D_EMPRESA"));
     Empresa->setMaximumWidth(70);
     NomEmpresa = new QLabel(capcalera);
@@ -429,14 +483,15 @@ void TSIIMantenimentMF::CreaPaginaPrincipal()
     capsa->addWidget(capcalera);
     Observacions = new QPlainTextEdit(pagina);
     Observacions->setObjectName(QStringLiteral("Observacions"));
-    capsa->addWidget(new QLabel(QStringLiteral("Observaciones"), pagina));
+    auto* titolObservacions = new QLabel(QStringLiteral("Observaciones"), pagina);
+    titolObservacions->setObjectName(QStringLiteral("LObservacions"));
+    capsa->addWidget(titolObservacions);
     capsa->addWidget(Observacions, 1);
     PageControl->addTab(pagina, TexteSII(60005));
-    connect(Empresa, &QLineEdit::returnPressed, this, [this] { CarregaEmpresa(Empresa->text().toInt()); });
     connect(Observacions, &QPlainTextEdit::textChanged, this, [this] {
         if (fEmpresa > 0 && !fCarregant && Estat() == etMostra) {
             PosaEstat(etModificant);
-            RefrescaBotonsSegonsPosicio();
+            PosaPosicio(poMRCodi2);
         }
     });
 }
@@ -530,7 +585,9 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
             break;
         }
         default: {
-            auto* edit = new QLineEdit(parPare);
+            // A field with a list under F3 takes the list's choice.
+            auto* edit = CodiBuscaCampSII(parLlibre.Lletra, parCamp.Camp) != 0 ? new tM72Edit(parPare)
+                                                                                : new QLineEdit(parPare);
             if (parCamp.Longitud > 0 && parCamp.Tipus == tSIITipusControl::Text)
                 edit->setMaxLength(parCamp.Longitud);
             connect(edit, &QLineEdit::textEdited, this, [this] { ActivaControls(); });
@@ -700,21 +757,307 @@ bool TSIIMantenimentMF::CarregaEmpresa(int parEmpresa)
     Observacions->setPlainText(query->Value(QStringLiteral("D_OBSERVAC")).toString());
     fCarregant = false;
     query.reset();
-    auto empresa = connexio.Open(QStringLiteral("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=:E"),
+    auto empresa = connexio.Open(QStringLiteral("SELECT E_NOMBRE, E_SII FROM TXEMP WHERE E_NUMERO=:E"),
                                  DbParams({{QStringLiteral("E"), parEmpresa}}));
-    NomEmpresa->setText(empresa->Next() ? empresa->Value(0).toString().trimmed() : QString());
+    const bool trobada = empresa->Next();
+    NomEmpresa->setText(trobada ? empresa->Value(0).toString().trimmed() : QString());
+    fEmpresaSII = trobada && empresa->Value(1).toString().trimmed() == QLatin1String("S");
+    empresa.reset();
     PosaEstat(etMostra);
     MostraCapcalera();
     if (LlibreActiu() != QChar())
         ObreReixa(LlibreActiu());
-    RefrescaBotonsSegonsPosicio();
+    BotoINT->setEnabled(true);
+    PosaPosicio(poMRBotons);
+    BotoINT->setFocus();
     return true;
+}
+
+bool TSIIMantenimentMF::EmpresaAmbDeclaracioActiva() const
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    return fEmpresa > 0 && fEmpresaSII && context && context->GetConnexioEmpresa().Connected();
+}
+
+void TSIIMantenimentMF::BuscaiCarregaDeclaracio(tSIIMantenimentMoviment parDireccio)
+{
+    TaulaDeclaracioBOF = TaulaDeclaracioEOF = false;
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context || !context->GetConnexioEmpresa().Connected())
+        return;
+    const tSIIMovimentEmpresa moviment =
+        MouEmpresaSII(context->GetConnexioEmpresa(), fEmpresa, parDireccio, Empresa->text().trimmed().toInt());
+    if (moviment.Trobat && CarregaEmpresa(moviment.Empresa)) {
+        TaulaDeclaracioBOF = moviment.BOF;
+        TaulaDeclaracioEOF = moviment.EOF_;
+        RefrescaBotonsSegonsPosicio();
+        return;
+    }
+    TaulaDeclaracioBOF = parDireccio == tSIIMov_Anterior;
+    TaulaDeclaracioEOF = parDireccio == tSIIMov_Seguent;
+    RefrescaBotonsSegonsPosicio();
+    if (parDireccio == tSIIMov_BuscarEmpresa && BotoF3->isEnabled())
+        BotoF3->click();
+}
+
+void TSIIMantenimentMF::PosaTotEnBlanc()
+{
+    tM72FillaMDIF::PosaTotEnBlanc();
+    fEmpresa = 0;
+    fEmpresaSII = false;
+    fAfegint = false;
+    fModificantJaEnviat = false;
+    for (const auto& pagina : fPagines) {
+        if (pagina->Reixa->Active())
+            pagina->Reixa->PosaActive(false);
+        pagina->DescripError->clear();
+        pagina->NumeroNom->clear();
+    }
+    PageControl->setTabEnabled(0, true);
+    PageControl->setCurrentIndex(0);
+    fCarregant = true;
+    Empresa->clear();
+    NomEmpresa->clear();
+    Usuari->clear();
+    Observacions->clear();
+    for (QLabel* data : DatesEnviament)
+        data->clear();
+    fCarregant = false;
+    Empresa->setEnabled(true);
+    PosaPosicio(poMRCodi);
+    Empresa->setFocus();
+}
+
+// ---- Focus, positions and the buttons that follow them
+
+void TSIIMantenimentMF::CanviFocus(QWidget* parAnterior, QWidget* parNou)
+{
+    if (parAnterior == BotoINT && LlibreActiu() != QChar())
+        fPolsatModifGrup = tEstatModifGrup::ModificantTot;
+    if (!parNou || !isAncestorOf(parNou))
+        return;
+    if (parNou == BotoINT) {
+        EntraINT();
+        return;
+    }
+    if (parNou == Empresa) {
+        PosaPosicio(poMRCodi);
+        return;
+    }
+    for (QWidget* w = parNou; w && w != this; w = w->parentWidget())
+        if (auto* reixa = qobject_cast<tM72DBGrid*>(w)) {
+            PosaPosicio(PosicioReixaLlibreSII(reixa->objectName().back()));
+            return;
+        }
+    tPagina* p = Pagina(LlibreActiu());
+    const bool dades = parNou == Observacions || Observacions->isAncestorOf(parNou)
+                       || (p && p->PanellDetall->isAncestorOf(parNou));
+    if (!dades)
+        return;
+    // Entering a data control edits what it shows.
+    if (Estat() == etMostra)
+        PosaEstat(etModificant);
+    PosaPosicio(poMRCodi2);
+}
+
+void TSIIMantenimentMF::EntraINT()
+{
+    // Entering INT saves the record being edited.
+    if (Estat() == etModificant && BotoFIN->isEnabled() && BotoFIN->isVisible()) {
+        BotoFINClick();
+        if (QApplication::focusWidget() != BotoINT)
+            return;
+    }
+    fPolsatModifGrup = tEstatModifGrup::Desactivat;
+    PosaPosicio(poMRBotons);
+}
+
+void TSIIMantenimentMF::BotoINTClick()
+{
+    if (!BotoINT->isEnabled())
+        return;
+    // In a book's grid INT enters the record; with a company shown it lets another be typed.
+    if (LlibreActiu() != QChar() && EsPosicioReixaSII(Posicio()) && Posicio() != poMRBotons) {
+        if (BotoINI->isEnabled())
+            EntraRegistre();
+        return;
+    }
+    if (Estat() == etMostra)
+        PosaTotEnBlanc();
+}
+
+void TSIIMantenimentMF::EntraRegistre()
+{
+    tPagina* p = Pagina(LlibreActiu());
+    if (!p)
+        return;
+    p->PanellDetall->show();
+    // The first field the agency's error names, else the first of the detail in tab order.
+    QWidget* desti = nullptr;
+    for (QWidget* control : p->Controls)
+        if (control->isEnabled() && control->styleSheet().contains(QLatin1String("FFD5D5")))
+            desti = control;
+    for (QWidget* w = p->PanellDetall->nextInFocusChain(); !desti && w && w != p->PanellDetall;
+         w = w->nextInFocusChain())
+        if (p->PanellDetall->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+            desti = w;
+    if (desti)
+        desti->setFocus();
+    else
+        PosaPosicio(poMRCodi2);
+}
+
+void TSIIMantenimentMF::BotoINIClick()
+{
+    const bool principal = LlibreActiu() == QChar();
+    if (principal && Posicio() == poMRCodi && fEmpresa <= 0) {
+        BuscaiCarregaDeclaracio(tSIIMov_Primer);
+        return;
+    }
+    if (principal && Posicio() == poMRBotons) {
+        if (Observacions->isEnabled()) {
+            Observacions->setFocus();
+            Observacions->selectAll();
+        }
+        return;
+    }
+    if (!principal && EsPosicioReixaSII(Posicio())) {
+        EntraRegistre();
+        return;
+    }
+    Abandona();
+}
+
+void TSIIMantenimentMF::BotoFINClick()
+{
+    if (LlibreActiu() == QChar() && Posicio() == poMRCodi && fEmpresa <= 0) {
+        BuscaiCarregaDeclaracio(tSIIMov_Ultim);
+        return;
+    }
+    Accepta();
+}
+
+void TSIIMantenimentMF::BotoF3Click()
+{
+    const QChar llibre = LlibreActiu();
+    tM72DBGrid* reixa = llibre != QChar() ? Reixa(llibre) : nullptr;
+    if (reixa && EsPosicioReixaSII(Posicio()) && BotoF3->F3BuscarATaula == 0) {
+        // The grid's own search, or its end.
+        if (reixa->EstaBuscant()) {
+            reixa->CancelaBusqueda();
+        } else {
+            tM72Opcions opcions;
+            opcions.fPosaValorOpcio(QStringLiteral("helpcontext"), property(PropietatHelpContext).toInt() + 35);
+            opcions.fPosaValorOpcio(QStringLiteral("captionfinestra"), 60000);
+            opcions.fPosaValorOpcio(QStringLiteral("iconofinestra"), TagDretAccesFinestra);
+            reixa->IniciaBusqueda(opcions);
+        }
+        PosaPosicio(Posicio());
+        return;
+    }
+    // An exemption cause is chosen into the cell's editor, which the search then fills.
+    if (BotoF3->F3BuscarATaula != cBuscaCausesExempcioSII)
+        return;
+    for (TSII_FrameFactura* marc : fMarcsEmesa) {
+        QTableWidget* exempta = marc->ReixaFacturaSujetaExenta;
+        if (!exempta->hasFocus() || exempta->currentColumn() != 0 || exempta->currentRow() < 0)
+            continue;
+        if (!exempta->item(exempta->currentRow(), 0))
+            exempta->setItem(exempta->currentRow(), 0, new QTableWidgetItem);
+        exempta->editItem(exempta->item(exempta->currentRow(), 0));
+    }
+}
+
+int TSIIMantenimentMF::CodiBuscaFocus() const
+{
+    tPagina* p = Pagina(LlibreActiu());
+    QWidget* focus = QApplication::focusWidget();
+    if (!p || !focus)
+        return 0;
+    for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it)
+        if (it.value() == focus && focus->isEnabled())
+            return CodiBuscaCampSII(LlibreActiu(), it.key());
+    return 0;
+}
+
+bool TSIIMantenimentMF::FocusCausaExempcio() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (LlibreActiu() != u'A' || !focus)
+        return false;
+    for (TSII_FrameFactura* marc : fMarcsEmesa) {
+        QTableWidget* exempta = marc->ReixaFacturaSujetaExenta;
+        if (marc->isVisible() && exempta->isEnabled() && (focus == exempta || exempta->isAncestorOf(focus))
+            && exempta->currentColumn() == 0)
+            return true;
+    }
+    return false;
+}
+
+tSIIEstatBotons TSIIMantenimentMF::EstatBotons() const
+{
+    tSIIEstatBotons e;
+    const QChar llibre = LlibreActiu();
+    tM72DadesDeThread* context = ThreadPrincipal();
+    e.Llibre = llibre;
+    e.Posicio = Posicio();
+    e.Estat = Estat();
+    e.TeDretModificar = TeDretModificar();
+    e.EmpresaAmbSII = EmpresaAmbDeclaracioActiva();
+    e.Exercici = context ? context->Exercici().toInt() : 0;
+    if (context && context->GetConnexioEmpresa().Connected()) {
+        // Asked only where it counts: the first and the last company from the empty company field.
+        if (fEmpresa <= 0 && Posicio() == poMRCodi)
+            e.CapcaleraTeFiles = !EmpresesCapcaleraSII(context->GetConnexioEmpresa()).isEmpty();
+        const int txemp = context->QuinaTaulaEs(QStringLiteral("TXEMP"));
+        if (txemp >= 0)
+            e.TagMantenimentEmpreses = context->DefTaules().at(txemp).TagManteniment;
+    }
+    e.BOF = TaulaDeclaracioBOF;
+    e.EOF_ = TaulaDeclaracioEOF;
+    tM72DBGrid* reixa = llibre != QChar() ? Reixa(llibre) : nullptr;
+    e.ReixaTeFiles = reixa && reixa->Active() && reixa->TeDades();
+    e.ReixaBuscant = reixa && reixa->EstaBuscant();
+    const tSIIEstatEdicio edicio = EstatEdicio();
+    e.EstatRegistre = edicio.Estat;
+    e.RegistreEditable = PermetEditarSegonsEstat(edicio, false);
+    e.Afegint = fAfegint;
+    e.FocusCausaExempcio = FocusCausaExempcio();
+    e.CodiBuscaControl = CodiBuscaFocus();
+    e.HiHaImportacio = bool(DialegsSII().Importacio);
+    e.HiHaEnvio = bool(DialegsSII().Envio);
+    e.HiHaExportacio = bool(DialegsSII().Exportacio);
+    return e;
+}
+
+bool TSIIMantenimentMF::PotCanviarPagina()
+{
+    // The record or observations being edited are saved first; a refused save keeps the page.
+    if (fEmpresa > 0 && QApplication::focusWidget() != BotoINT && BotoFIN->isEnabled() && Estat() == etModificant
+        && !Accepta())
+        return false;
+    if (BotoINT->isEnabled() && BotoINT->isVisible())
+        BotoINT->setFocus();
+    for (const auto& pagina : fPagines)
+        if (pagina->Reixa->EstaBuscant())
+            pagina->Reixa->CancelaBusqueda();
+    return true;
+}
+
+void TSIIMantenimentMF::MouPagina(int parSentit)
+{
+    for (int i = PageControl->currentIndex() + parSentit; i >= 0 && i < PageControl->count(); i += parSentit)
+        if (PageControl->isTabEnabled(i) && PageControl->isTabVisible(i)) {
+            if (PotCanviarPagina())
+                PageControl->setCurrentIndex(i);
+            return;
+        }
 }
 
 void TSIIMantenimentMF::RecarregaEmpresa()
 {
     if (fEmpresa > 0)
-        CarregaEmpresa(fEmpresa);
+        BuscaiCarregaDeclaracio(tSIIMov_Recarrega);
 }
 
 void TSIIMantenimentMF::Importa()
@@ -769,7 +1112,8 @@ void TSIIMantenimentMF::MostraCapcalera()
 
 void TSIIMantenimentMF::MostraPagina(int parPagina)
 {
-    PageControl->setCurrentIndex(parPagina);
+    if (parPagina != PageControl->currentIndex() && PotCanviarPagina())
+        PageControl->setCurrentIndex(parPagina);
 }
 
 void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
@@ -783,8 +1127,10 @@ void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
     reixa->PosaConnection(&ThreadPrincipal()->GetConnexioEmpresa());
     reixa->PosaNomTaula(TaulaLlibreSII(parLlibre));
     reixa->PosaKeyFieldNames(QStringLiteral("R_ID"));
-    reixa->FiltreAfegit2() = QStringLiteral("(R_EMPRESA=?)");
-    reixa->ValorsFiltreAfegit2() = {fEmpresa};
+    // The grid's search keeps its rows in the second filter; the company is a whole number.
+    reixa->FiltreAfegit() = QStringLiteral("(R_EMPRESA=%1)").arg(fEmpresa);
+    reixa->FiltreAfegit2().clear();
+    reixa->ValorsFiltreAfegit2().clear();
     int ordre = 0;
     for (int c = 0; c < p->Def->Columnes.size(); ++c)
         if (p->Def->Columnes.at(c).Camp == p->Def->Ordre)
@@ -1046,8 +1392,9 @@ void TSIIMantenimentMF::AcabaEdicio()
     fAfegint = false;
     fModificantJaEnviat = false;
     PosaEstat(etMostra);
+    BotoINT->setEnabled(true);
     BotoINT->setFocus();
-    RefrescaBotonsSegonsPosicio();
+    PosaPosicio(poMRBotons);
 }
 
 void TSIIMantenimentMF::Abandona()
@@ -1223,56 +1570,81 @@ void TSIIMantenimentMF::Informa(const QString& parText)
 
 bool TSIIMantenimentMF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
-    if (parTecla == Qt::Key_Delete && (parModificadors & Qt::ControlModifier) && BotoSUP->isEnabled()) {
+    QWidget* focus = QApplication::focusWidget();
+    const bool principal = LlibreActiu() == QChar();
+    const bool focusINT = focus == BotoINT;
+    if (parTecla == VK::Suprimeix && (parModificadors & Qt::ControlModifier) && BotoSUP->isEnabled()) {
         Esborra(true);
         return true;
     }
-    return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+    if (focus == Empresa && parTecla == VK::Retorn) {
+        BuscaiCarregaDeclaracio(tSIIMov_BuscarEmpresa);
+        return true;
+    }
+    const bool pagines = parTecla == VK::RePag || parTecla == VK::AvPag;
+    const bool fletxes = parTecla == VK::Amunt || parTecla == VK::Avall;
+    // Inside a book the grid and the detail's controls keep their paging and arrow keys.
+    if (!principal && !focusINT && (pagines || fletxes))
+        return false;
+    if (parTecla == VK::Retorn && Posicio() == poMRReixaCol1 && LlibreActiu() == u'A' && BotoINT->isEnabled()) {
+        BotoINTClick();
+        return true;
+    }
+    if (principal && focusINT && parTecla == VK::Retroces) {
+        if (Observacions->isEnabled()) {
+            Observacions->setFocus();
+            Observacions->selectAll();
+        }
+        return true;
+    }
+    if (tM72FillaMDIF::FormKeyDown(parTecla, parModificadors))
+        return true;
+    if (pagines) {
+        MouPagina(parTecla == VK::AvPag ? 1 : -1);
+        return true;
+    }
+    if (fletxes) {
+        if ((parModificadors & Qt::ShiftModifier) && principal && Posicio() == poMRBotons) {
+            QScrollBar* barra = Observacions->verticalScrollBar();
+            barra->setValue(barra->value() + (parTecla == VK::Avall ? 1 : -1) * barra->singleStep());
+        }
+        return true;
+    }
+    return false;
+}
+
+void TSIIMantenimentMF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)
+{
+    tM72FillaMDIF::fPreparaSetPosicio(parModificacions);
+    PreparaBotonsSII(EstatBotons(), parModificacions);
 }
 
 void TSIIMantenimentMF::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)
 {
-    const QChar llibre = LlibreActiu();
-    const bool empresa = fEmpresa > 0;
-    const bool editant = fAfegint || Estat() == etModificant;
-    tM72DBGrid* reixa = llibre != QChar() ? Reixa(llibre) : nullptr;
-    const bool files = reixa && reixa->Active() && reixa->TeDades();
-    const bool potModificar = TeDretModificar();
-    const bool exerciciSII = ThreadPrincipal()->Exercici().toInt() > 2017;
-    parModificacions[tBoto2LinA].pTag = 60013;
-    parModificacions[tBoto2LinA].pEnabled = potModificar && empresa && !editant && exerciciSII
-                                            && (llibre == QChar() || QStringLiteral("ABCDE").contains(llibre))
-                                            && bool(DialegsSII().Importacio);
-    parModificacions[tBoto2LinB].pTag = llibre != QChar() ? LlibreSII(llibre)->BotoNou : 60085;
-    parModificacions[tBoto2LinB].pEnabled = empresa && llibre != QChar() && !editant;
-    parModificacions[tBoto2LinC].pTag = 60015;
-    parModificacions[tBoto2LinC].pEnabled = false;
-    parModificacions[tBoto2LinD].pTag = 60017;
-    parModificacions[tBoto2LinD].pEnabled = empresa && !editant && bool(DialegsSII().Envio)
-                                            && (llibre == QChar() || (potModificar && files));
-    const bool llibreAB = llibre == u'A' || llibre == u'B';
-    if (llibreAB) {
-        parModificacions[tBotoF2].pTag = 60178;
-        parModificacions[tBotoF2].pEnabled = files && !editant && bool(DialegsSII().Envio);
-        parModificacions[tBotoF4].pTag = 5053;
-    }
-    parModificacions[tBotoF4].pEnabled = llibreAB && empresa && !editant && bool(DialegsSII().Exportacio);
-    parModificacions[tBotoSUP].pTag = 60042;
-    parModificacions[tBotoSUP].pEnabled = files && !editant;
-    parModificacions[tBotoINI].pEnabled = editant;
-    parModificacions[tBotoFIN].pEnabled = editant;
-    parModificacions[tBotoINS].pVisible = false;
-    parModificacions[tBotoANT].pEnabled = false;
-    parModificacions[tBotoSIG].pEnabled = false;
     tM72FillaMDIF::fExecutaPropietatsSetPosicio(parModificacions);
-    for (int i = 1; i < PageControl->count(); ++i)
-        PageControl->setTabEnabled(i, empresa && (!editant || i == PageControl->currentIndex()));
-    PageControl->setTabEnabled(0, !editant);
-    Empresa->setEnabled(!empresa);
-    // Modifying a record the agency holds: books A, B, D, F, G, H and I, states "C" and "X".
-    const QString estat = files ? EstatEdicio().Estat.trimmed() : QString();
-    Boto2LinE->setVisible(QStringLiteral("ABDFGHI").contains(llibre) && llibre != QChar() && !editant
-                          && (estat == QLatin1String("C") || estat == QLatin1String("X")));
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context || !context->GetConnexioEmpresa().Connected())
+        return;
+    const tSIIControlsFinestra c = ControlsFinestraSII(EstatBotons(), EspaiObservacions());
+    Boto2LinE->setVisible(c.Boto2LinEVisible);
+    Boto2LinE->setEnabled(c.Boto2LinEActiu);
+    for (int i = 0; i < PageControl->count() && i < int(c.Pagines.size()); ++i)
+        PageControl->setTabEnabled(i, c.Pagines[std::size_t(i)]);
+    Empresa->setEnabled(c.EmpresaActiva);
+    Observacions->setEnabled(c.ObservacionsActives);
+    // The observations stand under the header only where they have room.
+    if (PageControl->widget(0)->isVisible()) {
+        Observacions->setVisible(c.ObservacionsVisibles);
+        if (auto* titol = PageControl->widget(0)->findChild<QLabel*>(QStringLiteral("LObservacions")))
+            titol->setVisible(c.ObservacionsVisibles);
+    }
+}
+
+int TSIIMantenimentMF::EspaiObservacions() const
+{
+    QWidget* principal = PageControl->widget(0);
+    const auto* capcalera = principal->findChild<QGroupBox*>();
+    return principal->height() - (capcalera ? capcalera->geometry().bottom() : 0);
 }
 
 void TSIIMantenimentMF::resizeEvent(QResizeEvent* event)

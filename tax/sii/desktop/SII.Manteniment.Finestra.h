@@ -8,6 +8,7 @@
 // them and forwards the user's actions.
 
 #include "MdiChild.h"
+#include "SII.Manteniment.Botons.h"
 #include "SII.Manteniment.Llibres.h"
 #include "SII.Manteniment.Registres.h"
 
@@ -27,6 +28,7 @@ class QTableWidget;
 class QTabWidget;
 class TM72MainF;
 class tM72DBGrid;
+class tM72Edit;
 
 // One breakdown of an issued invoice: subject lines, not-exempt type, exempt lines and the
 // amounts not subject.
@@ -74,7 +76,7 @@ public:
     static bool VerificaSIIPeriodeTest();
 
     QTabWidget* PageControl = nullptr;
-    QLineEdit* Empresa = nullptr;
+    tM72Edit* Empresa = nullptr;
     // Modify a record already sent.
     QPushButton* Boto2LinE = nullptr;
     QLabel* NomEmpresa = nullptr;
@@ -85,6 +87,18 @@ public:
     // Loads a company that has an SII header; false when it has none.
     bool CarregaEmpresa(int parEmpresa);
     int NumEmpresa() const { return fEmpresa; }
+    // Moves through the companies with a header (from the company field's number when
+    // searching) and loads the one reached; nothing is loaded when none is, and the end flags
+    // keep the direction that failed.
+    void BuscaiCarregaDeclaracio(tSIIMantenimentMoviment parDireccio);
+    bool TaulaDeclaracioBOF = true;
+    bool TaulaDeclaracioEOF = true;
+    // A company typed whose E_SII is "S".
+    bool EmpresaAmbDeclaracioActiva() const;
+    // Back to no company: the main page, the company field focused.
+    void PosaTotEnBlanc() override;
+    // INT: enters the record in a book's grid, clears the window when a company is shown.
+    void BotoINTClick();
     // 0 the main page, 1 to 9 the books A to I.
     void MostraPagina(int parPagina);
     QChar LlibreActiu() const;
@@ -123,6 +137,8 @@ public:
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
+    void FormCreate() override;
+    void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -144,6 +160,21 @@ private:
     tSIILlistaDades& LlistaRelacio(tSIITipusRelacio parTipus);
     static void PosaTextBotoRelacio(QPushButton* parBoto, tSIITipusRelacio parTipus, qint64 parCompte);
     bool Pregunta(int parText, bool parRestaurar = false);
+    // The position and state that follow the focus.
+    void CanviFocus(QWidget* parAnterior, QWidget* parNou);
+    void EntraINT();
+    tSIIEstatBotons EstatBotons() const;
+    int CodiBuscaFocus() const;
+    bool FocusCausaExempcio() const;
+    // The buttons that change meaning with the page and the position.
+    void BotoINIClick();
+    void BotoFINClick();
+    void BotoF3Click();
+    void EntraRegistre();
+    // Before a change of page: the record being edited saved, INT focused, searches cancelled.
+    bool PotCanviarPagina();
+    void MouPagina(int parSentit);
+    int EspaiObservacions() const;
     void Informa(const QString& parText);
 
     std::array<std::unique_ptr<tPagina>, 9> fPagines;
@@ -153,6 +184,11 @@ private:
     bool fAfegint = false;
     bool fModificantJaEnviat = false;
     bool fCarregant = false;
+    bool fEmpresaSII = false;
+    QMetaObject::Connection fConnexioFocus;
+    // Enter walks the detail's fields only after the focus left INT on a book page.
+    enum class tEstatModifGrup { Desactivat, ModificantTot, ModificantMarc };
+    tEstatModifGrup fPolsatModifGrup = tEstatModifGrup::Desactivat;
 };
 
 // The open window, if any.

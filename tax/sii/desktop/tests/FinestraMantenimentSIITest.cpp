@@ -4,7 +4,9 @@
 
 #include "CapturaFinestres.h"
 #include "ControlTexts.h"
+#include "ButtonKinds.h"
 #include "DBGrid.h"
+#include "GridSearch.h"
 #include "MessageBox.h"
 #include "ProgramaTXDeProva.h"
 #include "M72.TrarF.h"
@@ -15,6 +17,7 @@
 #include "SII.Manteniment.FacturesAR.h"
 #include "SII.Dialegs.h"
 #include "SII.Manteniment.Finestra.h"
+#include "TypedEdit.h"
 #include "SiiTestSupport.h"
 #include "WindowOpening.h"
 
@@ -28,10 +31,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTest>
 
 const auto* const programaTX = ::testing::AddGlobalTestEnvironment(new ProgramaTXDeProva);
 
@@ -54,6 +59,7 @@ protected:
     void Empresa(int parEmpresa)
     {
         CreaEmpresaSII(parEmpresa);
+        Connexio().ExecSQL("UPDATE TXEMP SET E_SII='S' WHERE E_NUMERO=:E", DbParams({{"E", parEmpresa}}));
         Insereix("TXSII", DbParams({{"D_EMPRESA", parEmpresa}, {"D_USUARIO", "PROVES"},
                                     {"D_FECHP_A", QDate(2018, 3, 2)}, {"D_OBSERVAC", "Envíos mensuales"}}));
     }
@@ -462,6 +468,214 @@ TEST_P(FinestraMantenimentSIITest, OpeningCheckAsksBeforeEmptyingEveryCompanysBo
     EXPECT_TRUE(TSIIMantenimentMF::VerificaSIIPeriodeTest());
     EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA"), 0);
     EXPECT_TRUE(Valor("SELECT D_FECHP_E FROM TXSII WHERE D_EMPRESA=734").isNull());
+}
+
+// The companies with a header, one after another from the buttons; the company field's search.
+TEST_P(FinestraMantenimentSIITest, PagingThroughTheCompaniesWithAHeader)
+{
+    // The last company numbers, so that no other case's header comes after them.
+    for (int empresa : {9991, 9992, 9993})
+        Empresa(empresa);
+    const tSIIDialegs abans = DialegsSII();
+    DialegsSII().Importacio = [](int, const QString&) { return int(mr::Cancel); };
+    ObreFinestraSII();
+    TSIIMantenimentMF* f = SIIMantenimentMF;
+    ASSERT_TRUE(f);
+    f->resize(1000, 700);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    // No company: the first and the last from the company field, its search under F3, no import.
+    EXPECT_EQ(f->Estat(), etBuit);
+    EXPECT_EQ(f->Posicio(), poMRCodi);
+    EXPECT_TRUE(f->Empresa->isEnabled());
+    EXPECT_TRUE(f->BotoINI->isEnabled());
+    EXPECT_TRUE(f->BotoFIN->isEnabled());
+    EXPECT_TRUE(f->BotoF3->isEnabled());
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10076);
+    EXPECT_FALSE(f->Boto2LinA->isEnabled());
+    EXPECT_FALSE(f->Boto2LinD->isEnabled());
+    EXPECT_FALSE(f->BotoINT->isEnabled());
+    for (int i = 1; i < f->PageControl->count(); ++i)
+        EXPECT_FALSE(f->PageControl->isTabEnabled(i)) << i;
+
+    f->BotoFIN->click();
+    EXPECT_EQ(f->NumEmpresa(), 9993);
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_EQ(f->Posicio(), poMRBotons);
+    EXPECT_FALSE(f->Empresa->isEnabled());
+    EXPECT_TRUE(f->Boto2LinA->isEnabled());
+    EXPECT_TRUE(f->BotoANTERIOR->isEnabled());
+    EXPECT_FALSE(f->BotoSEGUENT->isEnabled()) << "the last company";
+    f->BotoANTERIOR->click();
+    EXPECT_EQ(f->NumEmpresa(), 9992);
+    f->BotoANTERIOR->click();
+    EXPECT_EQ(f->NumEmpresa(), 9991);
+    EXPECT_TRUE(f->BotoSEGUENT->isEnabled());
+    f->BotoSEGUENT->click();
+    EXPECT_EQ(f->NumEmpresa(), 9992);
+    f->BotoSEGUENT->click();
+    EXPECT_EQ(f->NumEmpresa(), 9993);
+    EXPECT_TRUE(f->BotoSEGUENT->isEnabled());
+    // Past the last: the company stays, the next button goes off.
+    f->BotoSEGUENT->click();
+    EXPECT_EQ(f->NumEmpresa(), 9993);
+    EXPECT_TRUE(f->TaulaDeclaracioEOF);
+    EXPECT_FALSE(f->BotoSEGUENT->isEnabled());
+    EXPECT_TRUE(f->BotoANTERIOR->isEnabled());
+
+    // INT with a company shown clears the window; INI from the empty field reaches the first.
+    f->BotoINT->click();
+    EXPECT_EQ(f->Estat(), etBuit);
+    EXPECT_EQ(f->NumEmpresa(), 0);
+    EXPECT_EQ(f->Posicio(), poMRCodi);
+    f->BotoINI->click();
+    EXPECT_EQ(f->NumEmpresa(), Compta("SELECT MIN(D_EMPRESA) FROM TXSII"));
+    EXPECT_TRUE(f->TaulaDeclaracioBOF);
+    EXPECT_FALSE(f->BotoANTERIOR->isEnabled());
+
+    // A number without a header loads nothing and leaves the company search offered.
+    f->BotoINT->click();
+    f->Empresa->setText("9990");
+    f->Empresa->setFocus();
+    QTest::keyClick(f->Empresa, Qt::Key_Return);
+    EXPECT_EQ(f->NumEmpresa(), 0);
+    EXPECT_EQ(f->Estat(), etBuit);
+    EXPECT_TRUE(f->BotoF3->isEnabled());
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10076);
+    // A number with one, from the same key.
+    f->Empresa->setText("9992");
+    QTest::keyClick(f->Empresa, Qt::Key_Return);
+    EXPECT_EQ(f->NumEmpresa(), 9992);
+    EXPECT_EQ(QApplication::focusWidget(), f->BotoINT);
+    DialegsSII() = abans;
+}
+
+// A book's grid against its record being edited; the keys that move between pages and into the record.
+TEST_P(FinestraMantenimentSIITest, BookButtonsFollowTheGridOrTheRecordAndTheKeys)
+{
+    Empresa(738);
+    RegistreA(738, 738001, "P");
+    RegistreA(738, 738002, "I", "*R_NUM_FAC");
+    TSIIMantenimentMF* f = Obre(738);
+    ASSERT_TRUE(f);
+    QString observacions;
+    for (int i = 0; i < 200; ++i)
+        observacions += QStringLiteral("Linea %1\n").arg(i);
+    f->Observacions->setPlainText(observacions);
+    ASSERT_TRUE(f->Accepta());
+    ASSERT_EQ(QApplication::focusWidget(), f->BotoINT);
+    // Shift+Down on the main page scrolls the observations; Backspace goes into them.
+    QScrollBar* barra = f->Observacions->verticalScrollBar();
+    const int abans = barra->value();
+    QTest::keyClick(f->BotoINT, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_GT(barra->value(), abans);
+    QTest::keyClick(f->BotoINT, Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::focusWidget(), f->Observacions);
+    EXPECT_EQ(f->Posicio(), poMRCodi2);
+    EXPECT_EQ(f->Observacions->textCursor().selectedText().size(), f->Observacions->toPlainText().size());
+    EXPECT_TRUE(f->BotoFIN->isEnabled());
+    EXPECT_FALSE(f->Boto2LinA->isEnabled()) << "no import while editing";
+    // Entering INT keeps the observations; Page Down then goes to book A.
+    f->BotoINT->setFocus();
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_EQ(f->Posicio(), poMRBotons);
+    QTest::keyClick(f->BotoINT, Qt::Key_PageDown);
+    ASSERT_EQ(f->LlibreActiu(), QChar(u'A'));
+    EXPECT_TRUE(f->BotoF4->isEnabled() == bool(DialegsSII().Exportacio));
+
+    // The grid position: add, detail, delete, enter the record, the grid's search under F3.
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    reixa->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->Posicio(), poMRReixaCol1);
+    EXPECT_TRUE(f->Boto2LinB->isEnabled());
+    EXPECT_TRUE(f->Boto2LinC->isEnabled());
+    EXPECT_TRUE(f->BotoSUP->isEnabled());
+    EXPECT_TRUE(f->BotoINI->isEnabled());
+    EXPECT_FALSE(f->BotoFIN->isEnabled());
+    EXPECT_TRUE(f->BotoINT->isEnabled());
+    EXPECT_TRUE(f->BotoF3->isEnabled());
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 0);
+    EXPECT_EQ(f->BotoF3->property(tM72Idioma::PropietatTag).toInt(), 5005);
+    EXPECT_FALSE(f->BotoANTERIOR->isEnabled());
+    EXPECT_FALSE(f->BotoSEGUENT->isEnabled());
+    ASSERT_TRUE(reixa->Localitza(0, 738002));
+    f->CarregaDetall();
+    CapturaFinestra(f, Captura("SII_LibroA_Reixa"));
+    // Enter on book A's grid enters the record, at the field its error names.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->Control(u'A', "R_NUM_FAC"));
+    EXPECT_EQ(f->Posicio(), poMRCodi2);
+    EXPECT_EQ(f->Estat(), etModificant);
+    EXPECT_FALSE(f->Boto2LinB->isEnabled());
+    EXPECT_FALSE(f->BotoSUP->isEnabled());
+    EXPECT_TRUE(f->BotoINI->isEnabled());
+    EXPECT_TRUE(f->BotoFIN->isEnabled());
+    EXPECT_FALSE(f->BotoINT->isEnabled());
+    EXPECT_FALSE(f->BotoF3->isEnabled());
+    for (int i = 0; i < f->PageControl->count(); ++i)
+        EXPECT_EQ(f->PageControl->isTabEnabled(i), i == 1) << i;
+    // The VAT period's list of months.
+    f->Control(u'A', "R_PER_IVA")->setFocus();
+    EXPECT_TRUE(f->BotoF3->isEnabled());
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10097);
+    // The exempt line's cause: the exemption causes.
+    QTableWidget* exempta = f->MarcsEmesa().at(0)->ReixaFacturaSujetaExenta;
+    exempta->setFocus();
+    exempta->setCurrentCell(0, 0);
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10324);
+    // F3 there opens the cell in the edit the list's choice goes into.
+    f->BotoF3->click();
+    EXPECT_TRUE(qobject_cast<tM72Edit*>(QApplication::focusWidget()));
+    EXPECT_TRUE(exempta->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(f->BotoF3->F3BuscarATaula, 10324);
+    exempta->setFocus();
+    exempta->setCurrentCell(0, 1);
+    EXPECT_FALSE(f->BotoF3->isEnabled());
+    // Inside the record Page Down stays with the focused control.
+    f->Control(u'A', "R_NUM_FAC")->setFocus();
+    QTest::keyClick(f->Control(u'A', "R_NUM_FAC"), Qt::Key_PageDown);
+    EXPECT_EQ(f->LlibreActiu(), QChar(u'A'));
+    // Leaving the record drops the changes and goes back to the buttons.
+    f->BotoINI->click();
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_EQ(f->Posicio(), poMRBotons);
+    EXPECT_EQ(QApplication::focusWidget(), f->BotoINT);
+    EXPECT_TRUE(f->PageControl->isTabEnabled(2));
+}
+
+// F3 in a book's grid searches it; the rows found stay the company's, and F3 again shows them all.
+TEST_P(FinestraMantenimentSIITest, TheGridsSearchKeepsToTheCompany)
+{
+    Empresa(739);
+    Empresa(740);
+    RegistreA(739, 739001, "P");
+    RegistreA(739, 739002, "C");
+    RegistreA(740, 740001, "P");
+    Connexio().ExecSQL("UPDATE TXSIIA SET R_NUM_FAC='F-IGUAL' WHERE R_ID IN (739002, 740001)");
+    TSIIMantenimentMF* f = Obre(739);
+    ASSERT_TRUE(f);
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    reixa->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(f->Posicio(), poMRReixaCol1);
+    ASSERT_EQ(reixa->Model().rowCount(), 2);
+    ResponModal("TM72BuscaDinsDBGrid", [](QWidget* parModal) {
+        auto* busca = static_cast<TM72BuscaDinsDBGrid*>(parModal);
+        busca->ComboCampo->setCurrentIndex(int(busca->ComboCampo->ItemsFitxer.indexOf(QStringLiteral("R_NUM_FAC"))));
+        busca->EValor->setText(QStringLiteral("F-IGUAL"));
+        busca->BotoINT->click();
+    });
+    f->BotoF3->click();
+    ASSERT_EQ(reixa->Model().rowCount(), 1);
+    EXPECT_EQ(reixa->ObteValorDBFilaActiva(0).toLongLong(), 739002);
+    EXPECT_EQ(f->BotoF3->property(tM72Idioma::PropietatTag).toInt(), 5006);
+    f->BotoF3->click();
+    EXPECT_EQ(reixa->Model().rowCount(), 2);
+    EXPECT_EQ(f->BotoF3->property(tM72Idioma::PropietatTag).toInt(), 5005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FinestraMantenimentSIITest, ::testing::Values(te_FireBird, te_MySql), NomEngine);

@@ -1,0 +1,95 @@
+#pragma once
+
+// The SII records window's rules that need no window: the button bar of each page and focus position,
+// what applying it does to the window's own controls, the search code F3 offers in a record's detail,
+// and the move through the companies that have an SII header.
+
+#include "ButtonBarRules.h"
+#include "MdiChildLogic.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class DbConnection;
+
+// ---- Button bar
+
+struct tSIIEstatBotons {
+    QChar Llibre;  // the active book; null on the main page
+    tM72Posicio Posicio = poMRCodi;
+    tEstat Estat = etBuit;
+    bool TeDretModificar = true;
+    bool EmpresaAmbSII = false;       // a company typed whose E_SII is "S"
+    int Exercici = 0;                 // the database's exercise
+    bool CapcaleraTeFiles = false;    // the header table has rows
+    bool BOF = false;                 // the last move left the header at its first row
+    bool EOF_ = false;                // ... at its last row
+    int TagMantenimentEmpreses = 0;   // the companies' maintenance operation
+    bool ReixaTeFiles = false;        // the active book's grid has rows
+    bool ReixaBuscant = false;        // the active book's grid is searching
+    QString EstatRegistre;            // R_ESTADO of the grid's current row
+    bool RegistreEditable = false;    // the current record is editable by its state
+    bool Afegint = false;             // a new record is being added
+    bool FocusCausaExempcio = false;  // book A: the exempt grid's first column has the focus
+    int CodiBuscaControl = 0;         // the search code of the focused detail field; 0 none
+    // The SII dialogs the program installed.
+    bool HiHaImportacio = true;
+    bool HiHaEnvio = true;
+    bool HiHaExportacio = true;
+};
+
+// Grid positions of the book pages: a book's grid, or the buttons.
+bool EsPosicioReixaSII(tM72Posicio parPosicio);
+// The position of a book's grid: A to H columns 1 to 8; I shares H's.
+tM72Posicio PosicioReixaLlibreSII(QChar parLlibre);
+
+// Fills the change records of the standard buttons after the base defaults.
+void PreparaBotonsSII(const tSIIEstatBotons& parEstat, tModificacionsAFerAControls& parModificacions);
+
+// What applying the records does to the window's own controls.
+struct tSIIControlsFinestra {
+    bool Boto2LinEVisible = false;  // modify a record already sent
+    bool Boto2LinEActiu = false;
+    std::array<bool, 10> Pagines{};        // 0 the main page, 1 to 9 the books
+    bool EmpresaActiva = false;            // the company field
+    bool ControlsPrincipalActius = false;  // the other data controls of the main page
+    bool ObservacionsActives = false;
+    bool ObservacionsVisibles = false;
+};
+// parEspaiLliure: the main page's spare height, in pixels.
+tSIIControlsFinestra ControlsFinestraSII(const tSIIEstatBotons& parEstat, int parEspaiLliure);
+
+// The search F3 offers in a detail field of a book (the field's question); 0 none.
+int CodiBuscaCampSII(QChar parLlibre, const QString& parCamp);
+constexpr int cBuscaEmpresesSII = 10076;
+constexpr int cBuscaCausesExempcioSII = 10324;
+
+// ---- Moving through the companies
+
+enum tSIIMantenimentMoviment {
+    tSIIMov_Primer,
+    tSIIMov_Anterior,
+    tSIIMov_Seguent,
+    tSIIMov_Ultim,
+    tSIIMov_BuscarEmpresa,
+    tSIIMov_Recarrega,
+};
+
+struct tSIIMovimentEmpresa {
+    bool Trobat = false;
+    int Empresa = 0;    // the company reached; the current one when nothing moved
+    bool BOF = false;   // the move stands on the first company
+    bool EOF_ = false;  // ... on the last
+};
+
+// The move over the companies in order: first and last; previous and next from the current one (nothing
+// past either end); a company by its number; the current one again while it is still there.
+tSIIMovimentEmpresa MouEmpresaSII(const QList<int>& parEmpreses, int parActual, tSIIMantenimentMoviment parMoviment,
+                                  int parBuscada = 0);
+// The companies of the header table of the company database, by number.
+QList<int> EmpresesCapcaleraSII(DbConnection& parConnexio);
+tSIIMovimentEmpresa MouEmpresaSII(DbConnection& parConnexio, int parActual, tSIIMantenimentMoviment parMoviment,
+                                  int parBuscada = 0);
