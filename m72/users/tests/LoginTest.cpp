@@ -8,6 +8,8 @@
 #include "UserLogin.h"
 #include "UserPreferences.h"
 
+#include <openssl/evp.h>
+
 namespace {
 
 QString DanyaCaracter(QString parText, qsizetype parPosicio)
@@ -56,6 +58,57 @@ TEST(PasswordHash, StoredFormsAndTheirChecks)
     // A stored hash keeps its own iteration count.
     PosaIteracionsHashClau(2000);
     EXPECT_EQ(int(ComprovaClauUsuari(hash, QStringLiteral("Clau Secreta"))), int(tM72ComprovacioClau::Correcta));
+}
+
+// The stored form of a hash computed by OpenSSL's own PBKDF2, as another program writing the
+// scheme would store it.
+QString HashOpenSsl(const QByteArray& parClau, const QByteArray& parSal, int parIteracions)
+{
+    QByteArray hash(32, Qt::Uninitialized);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC(parClau.constData(), int(parClau.size()),
+                                reinterpret_cast<const unsigned char*>(parSal.constData()), int(parSal.size()),
+                                parIteracions, EVP_sha256(), int(hash.size()), reinterpret_cast<unsigned char*>(hash.data())),
+              1);
+    const auto base64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+    return QStringLiteral("$pbkdf2-sha256$%1$%2$%3")
+        .arg(parIteracions)
+        .arg(QString::fromLatin1(parSal.toBase64(base64)), QString::fromLatin1(hash.toBase64(base64)));
+}
+
+TEST(PasswordHash, IsTheStandardPbkdf2ForEveryKeyAndSaltLength)
+{
+    // Keys around the HMAC block (64 bytes: longer ones are hashed first), empty and non-ASCII
+    // keys, salts shorter and longer than a block, one and several iterations.
+    const struct {
+        QString clau;
+        QByteArray sal;
+        int iteracions;
+    } casos[] = {
+        {QString(), QByteArray("salt"), 1},
+        {QStringLiteral("passwd"), QByteArray("salt"), 1},
+        {QStringLiteral("clave1"), QByteArray(16, '\x5a'), 2},
+        {QStringLiteral("Contraseña ñ€"), QByteArray("x"), 3},
+        {QString(63, u'a'), QByteArray(55, '\x01'), 7},
+        {QString(64, u'b'), QByteArray(56, '\x02'), 1000},
+        {QString(65, u'c'), QByteArray(64, '\x03'), 1000},
+        {QString(200, u'd'), QByteArray(130, '\xff'), 4097},
+    };
+    for (const auto& cas : casos) {
+        const QString guardada = HashOpenSsl(cas.clau.toUtf8(), cas.sal, cas.iteracions);
+        EXPECT_EQ(int(ComprovaClauUsuari(guardada, cas.clau)), int(tM72ComprovacioClau::Correcta))
+            << guardada.toStdString() << " / " << cas.clau.toStdString();
+        EXPECT_EQ(int(ComprovaClauUsuari(guardada, cas.clau + u'x')), int(tM72ComprovacioClau::Refusada))
+            << guardada.toStdString();
+    }
+    // A new hash is OpenSSL's PBKDF2 of its own salt at the set iterations.
+    for (const int iteracions : {1, 2, 1000}) {
+        PosaIteracionsHashClau(iteracions);
+        const QString hash = DonaHashClauUsuari(QStringLiteral("Clau Secreta"));
+        const QStringList parts = hash.split(u'$');
+        ASSERT_EQ(parts.size(), 5) << hash.toStdString();
+        const QByteArray sal = QByteArray::fromBase64(parts.at(3).toLatin1());
+        EXPECT_EQ(hash, HashOpenSsl("Clau Secreta", sal, iteracions));
+    }
 }
 
 using LoginDb = LoginFixture;
