@@ -17,7 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -67,10 +70,28 @@ double Mesura(const QString& parPrograma, const QStringList& parArguments, const
     return segons;
 }
 
-// A root whose common database exists and whose supervisor "X" has a password.
+// The edition folder of texts beside the built program, copied into the root: an installation
+// has it, and the program loads its texts from there before its first window.
+bool CopiaTextos(const QString& parArrel)
+{
+    const QDir origen(QFileInfo(QStringLiteral(TAXORA7_MESURAT)).dir().filePath(QStringLiteral(TAXORA7_EDICIO)));
+    const QDir desti(QDir(parArrel).filePath(QStringLiteral(TAXORA7_EDICIO)));
+    if (!QDir().mkpath(desti.path()))
+        return false;
+    const QStringList fitxers = origen.entryList(QDir::Files);
+    for (const QString& fitxer : fitxers)
+        if (!QFile::copy(origen.filePath(fitxer), desti.filePath(fitxer)))
+            return false;
+    return !fitxers.isEmpty();
+}
+
+// A root with the program's texts, whose common database exists and whose supervisor "X" has
+// a password.
 struct Arrel {
     Arrel()
     {
+        if (!CopiaTextos(Carpeta.path()))
+            return;
         // The first run of the program makes the common database; without a user it ends with 1.
         QProcess primera;
         primera.setProcessEnvironment(Entorn(Carpeta.path()));
@@ -96,7 +117,7 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
     static Arrel arrel;
     if (!arrel.Preparada) {
         gFallat = true;
-        parEstat.SkipWithError("the common database could not be prepared");
+        parEstat.SkipWithError("the root could not be prepared (the texts or the common database)");
         return;
     }
     const QProcessEnvironment entorn = Entorn(arrel.Carpeta.path());
