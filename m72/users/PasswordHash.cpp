@@ -15,6 +15,9 @@
 #include <QStringList>
 
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -156,7 +159,9 @@ bool EsSenseClau(const QString& parGuardada)
     return parGuardada.isEmpty();
 }
 
-tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString& parClau)
+namespace {
+
+tM72ComprovacioClau Comprova(const QString& parGuardada, const QString& parClau)
 {
     HashGuardat guardat;
     if (LlegeixHash(parGuardada, guardat)) {
@@ -168,6 +173,60 @@ tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString
     // The old reversible form: it never held a secret worth a constant-time comparison.
     return DesxifraClau(parGuardada) == parClau ? tM72ComprovacioClau::CorrectaFormaAntiga
                                                 : tM72ComprovacioClau::Refusada;
+}
+
+// A check begun ahead on a worker thread, for the pair it was begun with.
+struct ComprovacioAnticipada {
+    QString guardada;
+    QString clau;
+    std::future<tM72ComprovacioClau> resultat;
+};
+
+std::mutex gMutexAnticipada;
+std::optional<ComprovacioAnticipada> gAnticipada;
+
+// The answer of the check begun for this very pair, once; none for any other pair.
+std::optional<tM72ComprovacioClau> PrenAnticipada(const QString& parGuardada, const QString& parClau)
+{
+    std::future<tM72ComprovacioClau> resultat;
+    {
+        const std::lock_guard lock(gMutexAnticipada);
+        if (!gAnticipada || gAnticipada->guardada != parGuardada || gAnticipada->clau != parClau)
+            return std::nullopt;
+        resultat = std::move(gAnticipada->resultat);
+        gAnticipada.reset();
+    }
+    return resultat.get();
+}
+
+}  // namespace
+
+tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString& parClau)
+{
+    if (const std::optional<tM72ComprovacioClau> anticipada = PrenAnticipada(parGuardada, parClau))
+        return *anticipada;
+    return Comprova(parGuardada, parClau);
+}
+
+void AnticipaComprovacioClau(const QString& parGuardada, const QString& parClau)
+{
+    // The old form is checked at once; only the hash is worth a thread.
+    if (!EsHashClauUsuari(parGuardada))
+        return;
+    OblidaComprovacioAnticipada();
+    const std::lock_guard lock(gMutexAnticipada);
+    gAnticipada = ComprovacioAnticipada{parGuardada, parClau,
+                                        std::async(std::launch::async, Comprova, parGuardada, parClau)};
+}
+
+void OblidaComprovacioAnticipada()
+{
+    std::optional<ComprovacioAnticipada> anticipada;
+    {
+        const std::lock_guard lock(gMutexAnticipada);
+        anticipada.swap(gAnticipada);
+    }
+    // Its thread is waited for here, outside the lock.
 }
 
 void GravaClauUsuari(DbConnection& parConnexioComu, const QString& parCodi, const QString& parClau)

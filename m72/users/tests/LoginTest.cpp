@@ -111,6 +111,45 @@ TEST(PasswordHash, IsTheStandardPbkdf2ForEveryKeyAndSaltLength)
     }
 }
 
+TEST(PasswordHash, ACheckBegunAheadAnswersOnlyForItsOwnPair)
+{
+    PosaIteracionsHashClau(1000);
+    const QString hashA = DonaHashClauUsuari(QStringLiteral("clave A"));
+    const QString hashB = DonaHashClauUsuari(QStringLiteral("clave B"));
+    const struct {
+        QString anticipadaGuardada;
+        QString anticipadaClau;
+        QString guardada;
+        QString clau;
+        tM72ComprovacioClau esperat;
+    } casos[] = {
+        {hashA, QStringLiteral("clave A"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {hashA, QStringLiteral("clave B"), hashA, QStringLiteral("clave B"), tM72ComprovacioClau::Refusada},
+        // Another password or another stored hash is checked on its own.
+        {hashA, QStringLiteral("clave B"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {hashA, QStringLiteral("clave A"), hashB, QStringLiteral("clave A"), tM72ComprovacioClau::Refusada},
+        {hashA, QStringLiteral("clave A"), hashB, QStringLiteral("clave B"), tM72ComprovacioClau::Correcta},
+    };
+    for (const auto& cas : casos) {
+        AnticipaComprovacioClau(cas.anticipadaGuardada, cas.anticipadaClau);
+        EXPECT_EQ(int(ComprovaClauUsuari(cas.guardada, cas.clau)), int(cas.esperat))
+            << cas.anticipadaClau.toStdString() << " / " << cas.clau.toStdString();
+        // Whether taken or not, the pair begun still gets its own answer.
+        EXPECT_EQ(int(ComprovaClauUsuari(cas.anticipadaGuardada, cas.anticipadaClau)),
+                  int(cas.anticipadaClau == QLatin1String("clave A") ? tM72ComprovacioClau::Correcta
+                                                                     : tM72ComprovacioClau::Refusada));
+        OblidaComprovacioAnticipada();
+    }
+    // The old form is never begun ahead, and is still accepted.
+    AnticipaComprovacioClau(DesxifraClau(QStringLiteral("Vella")), QStringLiteral("Vella"));
+    EXPECT_EQ(int(ComprovaClauUsuari(DesxifraClau(QStringLiteral("Vella")), QStringLiteral("Vella"))),
+              int(tM72ComprovacioClau::CorrectaFormaAntiga));
+    // A check begun and dropped leaves later checks alone.
+    AnticipaComprovacioClau(hashA, QStringLiteral("clave B"));
+    OblidaComprovacioAnticipada();
+    EXPECT_EQ(int(ComprovaClauUsuari(hashA, QStringLiteral("clave A"))), int(tM72ComprovacioClau::Correcta));
+}
+
 using LoginDb = LoginFixture;
 
 TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
@@ -138,6 +177,27 @@ TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
     EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
     // No company stored: none is open.
     EXPECT_FALSE(glob->EmpresaOberta());
+}
+
+TEST_P(LoginDb, ALogInBegunAheadAnswersAsTheLogInItself)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"), QStringLiteral("s"));
+    AfegeixUsuari(QStringLiteral("PEP"), QStringLiteral("Secret2"), QStringLiteral("n"));
+    // Begun for one pair, the log-in of another pair or another user still answers for its own.
+    AnticipaIdentificacio(QStringLiteral("ANA"), QStringLiteral("secret1"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), false), tidRefusat);
+    AnticipaIdentificacio(QStringLiteral("ANA"), QStringLiteral("Secret1"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret1"), false), tidRefusat);
+    EXPECT_EQ(glob->LUsuari(), QString());
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), false), tidIdentificat);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
+    // Beginning one logs nobody in, and an unknown code begins nothing.
+    AnticipaIdentificacio(QStringLiteral("PEP"), QStringLiteral("Secret2"));
+    AnticipaIdentificacio(QStringLiteral("NADIE"), QStringLiteral("Secret2"));
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret2"), false), tidIdentificat);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("PEP"));
+    OblidaComprovacioAnticipada();
 }
 
 TEST_P(LoginDb, WorkingDateFollowsTheCalendarOrTheStoredDate)
