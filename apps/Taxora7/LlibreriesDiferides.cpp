@@ -42,29 +42,18 @@ void* Simbol(void* parBiblioteca, const char* parNom)
     return simbol;
 }
 
-void* Curl()
-{
-    static void* const biblioteca = Obre("libcurl.so.4");
-    return biblioteca;
-}
+// Each library, opened at the first call of any of its functions.
+#define TAXORA_BIBLIOTECA(NOM, FITXER)                 \
+    void* NOM()                                        \
+    {                                                  \
+        static void* const biblioteca = Obre(FITXER); \
+        return biblioteca;                             \
+    }
 
-void* Cups()
-{
-    static void* const biblioteca = Obre("libcups.so.2");
-    return biblioteca;
-}
-
-void* Qpdf()
-{
-    static void* const biblioteca = Obre("libqpdf.so.29");
-    return biblioteca;
-}
-
-void* Xlsxwriter()
-{
-    static void* const biblioteca = Obre("libxlsxwriter.so.4");
-    return biblioteca;
-}
+TAXORA_BIBLIOTECA(Curl, "libcurl.so.4")
+TAXORA_BIBLIOTECA(Cups, "libcups.so.2")
+TAXORA_BIBLIOTECA(Qpdf, "libqpdf.so.29")
+TAXORA_BIBLIOTECA(Xlsxwriter, "libxlsxwriter.so.4")
 
 }  // namespace
 
