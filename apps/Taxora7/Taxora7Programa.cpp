@@ -176,6 +176,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
                                     .filePath(tM72Idioma::NomLlibreria(fGlob.Programa2B(), false, 1))));
     EnsureFirebirdRoot();
     InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
+    // The log-in's slow password check overlaps the splash and the main window.
+    AnticipaInici(parArguments);
 
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);

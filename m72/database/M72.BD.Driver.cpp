@@ -2,6 +2,7 @@
 
 #include "CommonDatabaseTables.h"
 #include "DbConnection.h"
+#include "DbMetadata.h"
 #include "M72.BD.Driver.FireBird.h"
 #include "M72.BD.Driver.MySQL.h"
 #include "M72.Defs.Funcions.h"
@@ -251,9 +252,12 @@ void tM72BD_Driver::ObraBD(DbConnection& parConnexio, const QString& parIPServid
 }
 
 tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, const QString& parNomBD,
-                                                bool parLookAtCredentials, DbConnection& parInforma)
+                                                bool parLookAtCredentials, DbConnection& parInforma,
+                                                bool parQuedaConnectada)
 {
-    DbConnection probe;
+    DbConnection propia;
+    DbConnection& probe = parQuedaConnectada ? parInforma : propia;
+    const QStringList parametres = parInforma.Params();
     PosaParamsBD(probe, parIPServidor, parNomBD);
     try {
         probe.Connect();
@@ -262,8 +266,11 @@ tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, co
         parInforma.KeepLastError(probe.LastError());
         if (parLookAtCredentials && EsCredencialsRebutjades(error))
             return ProbeResult::CredentialsRejected;
-        if (EsServidorInabastable(error))
+        if (EsServidorInabastable(error)) {
+            if (parQuedaConnectada)
+                parInforma.Params() = parametres;
             return ProbeResult::Unreachable;
+        }
         return ProbeResult::Missing;
     }
 }
@@ -272,7 +279,9 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
                                  DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix)
 {
     parUsuariiPswOk = true;
-    const ProbeResult probe = Probe(parIPServidor, parNomBD, true, parConnection);
+    // The connection probes itself: a probe of its own, closed before the connection attaches,
+    // would have the embedded engine open the database twice.
+    const ProbeResult probe = Probe(parIPServidor, parNomBD, true, parConnection, true);
     if (probe == ProbeResult::Unreachable)
         return;
     PosaParamsBD(parConnection, parIPServidor, parNomBD);
@@ -286,7 +295,6 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
             CreaTaulesBDNova(parConnection, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
         return;
     }
-    parConnection.Connect();
     CompletaTaulesBD(parConnection, parNomBD, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
     ActualitzaUSUARIOS(parConnection, parModul);
 }
@@ -348,8 +356,13 @@ int tM72BD_Driver::CreaTaules(DbConnection& parConnexio, const QList<tTaulaBDCom
                               bool parNomesLesQueFalten)
 {
     int creades = 0;
+    // Firebird folds the plain names to capitals: one look at its catalogue answers for every
+    // table, where a statement per table is prepared otherwise.
+    const bool catalegFirebird = parNomesLesQueFalten && !DbIsMySql(parConnexio);
+    const QStringList existents = catalegFirebird ? DbUserTables(parConnexio) : QStringList();
     for (const tTaulaBDComuna& taula : parTaules) {
-        if (parNomesLesQueFalten && TeTaula(parConnexio, taula.Definicio.Nom))
+        if (parNomesLesQueFalten
+            && (catalegFirebird ? existents.contains(taula.Definicio.Nom.toUpper()) : TeTaula(parConnexio, taula.Definicio.Nom)))
             continue;
         try {
             CreaTaula(parConnexio, taula.Definicio);

@@ -222,8 +222,10 @@ protected:
     // Sets the connection's parameters and tries to connect it; a failure leaves it closed.
     void ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD);
     // Tries a connection of its own to the database; a refusal is kept as parInforma's last error.
+    // parQuedaConnectada: parInforma itself is the probe, connected when the database exists
+    // (its parameters are set; an unreachable server leaves them as they were).
     ProbeResult Probe(const QString& parIPServidor, const QString& parNomBD, bool parLookAtCredentials,
-                      DbConnection& parInforma);
+                      DbConnection& parInforma, bool parQuedaConnectada = false);
     // Opens the program's common database, creating it when missing and asked to; an
     // unreachable server leaves the connection untouched. A creation that fails drops the
     // new database and rises; an existing database gets the tables it lacks, or the

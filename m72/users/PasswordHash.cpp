@@ -1,3 +1,6 @@
+// The SHA-256 compression of the low-level interface: PBKDF2 below runs on it.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "PasswordHash.h"
 
 #include "DbConnection.h"
@@ -6,9 +9,15 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <QByteArray>
 #include <QStringList>
+
+#include <cstring>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -22,15 +31,81 @@ constexpr int cMaximIteracions = 10000000;
 
 constexpr auto cBase64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
 
+// The SHA-256 state as its 32-byte digest (big-endian words).
+void EscriuEstat(const SHA256_CTX& parEstat, unsigned char* parDesti)
+{
+    for (int i = 0; i < 8; ++i) {
+        parDesti[4 * i] = static_cast<unsigned char>(parEstat.h[i] >> 24);
+        parDesti[4 * i + 1] = static_cast<unsigned char>(parEstat.h[i] >> 16);
+        parDesti[4 * i + 2] = static_cast<unsigned char>(parEstat.h[i] >> 8);
+        parDesti[4 * i + 3] = static_cast<unsigned char>(parEstat.h[i]);
+    }
+}
+
+// PBKDF2-HMAC-SHA-256 of one output block (RFC 8018): the same bytes as PKCS5_PBKDF2_HMAC at the
+// same iterations, so just as costly to guess. The HMAC key's inner and outer pads are compressed
+// once; each iteration then costs two SHA-256 compressions of one padded block, where the generic
+// HMAC copies three digest contexts of its provider on every iteration (four times slower at
+// the log-in).
 QByteArray Pbkdf2(const QString& parClau, const QByteArray& parSal, int parIteracions)
 {
+    static_assert(cBytesHash == SHA256_DIGEST_LENGTH, "one PBKDF2 block");
     const QByteArray clau = parClau.toUtf8();
-    QByteArray hash(cBytesHash, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(clau.constData(), int(clau.size()), reinterpret_cast<const unsigned char*>(parSal.constData()),
-                          int(parSal.size()), parIteracions, EVP_sha256(), int(hash.size()),
-                          reinterpret_cast<unsigned char*>(hash.data()))
-        != 1)
-        throw EM72HashClau(QStringLiteral("No se puede calcular el resumen de la contraseña"));
+    unsigned char clauBloc[SHA256_CBLOCK] = {};
+    if (clau.size() > SHA256_CBLOCK)
+        SHA256(reinterpret_cast<const unsigned char*>(clau.constData()), size_t(clau.size()), clauBloc);
+    else
+        std::memcpy(clauBloc, clau.constData(), size_t(clau.size()));
+    unsigned char pad[SHA256_CBLOCK];
+    SHA256_CTX interior;
+    SHA256_CTX exterior;
+    for (int i = 0; i < SHA256_CBLOCK; ++i)
+        pad[i] = clauBloc[i] ^ 0x36;
+    SHA256_Init(&interior);
+    SHA256_Update(&interior, pad, sizeof pad);
+    for (int i = 0; i < SHA256_CBLOCK; ++i)
+        pad[i] = clauBloc[i] ^ 0x5c;
+    SHA256_Init(&exterior);
+    SHA256_Update(&exterior, pad, sizeof pad);
+
+    // U1 = HMAC(password, salt || INT(1)).
+    static const unsigned char primerBloc[4] = {0, 0, 0, 1};
+    unsigned char u[SHA256_DIGEST_LENGTH];
+    SHA256_CTX estat = interior;
+    SHA256_Update(&estat, parSal.constData(), size_t(parSal.size()));
+    SHA256_Update(&estat, primerBloc, sizeof primerBloc);
+    SHA256_Final(u, &estat);
+    estat = exterior;
+    SHA256_Update(&estat, u, sizeof u);
+    SHA256_Final(u, &estat);
+
+    QByteArray hash(reinterpret_cast<const char*>(u), cBytesHash);
+    // Every later U is the HMAC of the 32 bytes before it: after the pad's block, one block
+    // holding them, the padding bit and the length of pad and message in bits (64 + 32 bytes).
+    constexpr int cBitsMissatge = (SHA256_CBLOCK + SHA256_DIGEST_LENGTH) * 8;
+    unsigned char bloc[SHA256_CBLOCK] = {};
+    std::memcpy(bloc, u, sizeof u);
+    bloc[SHA256_DIGEST_LENGTH] = 0x80;
+    bloc[SHA256_CBLOCK - 2] = cBitsMissatge >> 8;
+    bloc[SHA256_CBLOCK - 1] = cBitsMissatge & 0xff;
+    auto* resultat = reinterpret_cast<unsigned char*>(hash.data());
+    for (int iteracio = 1; iteracio < parIteracions; ++iteracio) {
+        std::memcpy(estat.h, interior.h, sizeof estat.h);
+        SHA256_Transform(&estat, bloc);
+        EscriuEstat(estat, bloc);
+        std::memcpy(estat.h, exterior.h, sizeof estat.h);
+        SHA256_Transform(&estat, bloc);
+        EscriuEstat(estat, bloc);
+        for (int i = 0; i < cBytesHash; ++i)
+            resultat[i] ^= bloc[i];
+    }
+    OPENSSL_cleanse(clauBloc, sizeof clauBloc);
+    OPENSSL_cleanse(pad, sizeof pad);
+    OPENSSL_cleanse(&interior, sizeof interior);
+    OPENSSL_cleanse(&exterior, sizeof exterior);
+    OPENSSL_cleanse(&estat, sizeof estat);
+    OPENSSL_cleanse(bloc, sizeof bloc);
+    OPENSSL_cleanse(u, sizeof u);
     return hash;
 }
 
@@ -84,7 +159,9 @@ bool EsSenseClau(const QString& parGuardada)
     return parGuardada.isEmpty();
 }
 
-tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString& parClau)
+namespace {
+
+tM72ComprovacioClau Comprova(const QString& parGuardada, const QString& parClau)
 {
     HashGuardat guardat;
     if (LlegeixHash(parGuardada, guardat)) {
@@ -96,6 +173,60 @@ tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString
     // The old reversible form: it never held a secret worth a constant-time comparison.
     return DesxifraClau(parGuardada) == parClau ? tM72ComprovacioClau::CorrectaFormaAntiga
                                                 : tM72ComprovacioClau::Refusada;
+}
+
+// A check begun ahead on a worker thread, for the pair it was begun with.
+struct ComprovacioAnticipada {
+    QString guardada;
+    QString clau;
+    std::future<tM72ComprovacioClau> resultat;
+};
+
+std::mutex gMutexAnticipada;
+std::optional<ComprovacioAnticipada> gAnticipada;
+
+// The answer of the check begun for this very pair, once; none for any other pair.
+std::optional<tM72ComprovacioClau> PrenAnticipada(const QString& parGuardada, const QString& parClau)
+{
+    std::future<tM72ComprovacioClau> resultat;
+    {
+        const std::lock_guard lock(gMutexAnticipada);
+        if (!gAnticipada || gAnticipada->guardada != parGuardada || gAnticipada->clau != parClau)
+            return std::nullopt;
+        resultat = std::move(gAnticipada->resultat);
+        gAnticipada.reset();
+    }
+    return resultat.get();
+}
+
+}  // namespace
+
+tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString& parClau)
+{
+    if (const std::optional<tM72ComprovacioClau> anticipada = PrenAnticipada(parGuardada, parClau))
+        return *anticipada;
+    return Comprova(parGuardada, parClau);
+}
+
+void AnticipaComprovacioClau(const QString& parGuardada, const QString& parClau)
+{
+    // The old form is checked at once; only the hash is worth a thread.
+    if (!EsHashClauUsuari(parGuardada))
+        return;
+    OblidaComprovacioAnticipada();
+    const std::lock_guard lock(gMutexAnticipada);
+    gAnticipada = ComprovacioAnticipada{parGuardada, parClau,
+                                        std::async(std::launch::async, Comprova, parGuardada, parClau)};
+}
+
+void OblidaComprovacioAnticipada()
+{
+    std::optional<ComprovacioAnticipada> anticipada;
+    {
+        const std::lock_guard lock(gMutexAnticipada);
+        anticipada.swap(gAnticipada);
+    }
+    // Its thread is waited for here, outside the lock.
 }
 
 void GravaClauUsuari(DbConnection& parConnexioComu, const QString& parCodi, const QString& parClau)

@@ -31,6 +31,14 @@ QString DonaHashClauUsuari(const QString& parClau);
 // value stands for the empty password). Hashes are compared in constant time.
 tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString& parClau);
 
+// Begins the check of parClau against parGuardada on a worker thread (the start-up does, for
+// the password handed over on its command line, while it builds its windows): the next
+// ComprovaClauUsuari of the same pair waits for that answer instead of computing it again. An
+// old stored form is not begun. Replaces a check begun before.
+void AnticipaComprovacioClau(const QString& parGuardada, const QString& parClau);
+// Drops a check begun and not taken (waiting for its thread), and the password it held.
+void OblidaComprovacioAnticipada();
+
 // Whether the stored value is a hash of this scheme.
 bool EsHashClauUsuari(const QString& parGuardada);
 

@@ -186,6 +186,15 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     return tidIdentificat;
 }
 
+void AnticipaIdentificacio(const QString& parCodi, const QString& parClau)
+{
+    DbConnection& comu = GLOB()->ThreadPrincipal->ConnexioComu();
+    if (!comu.Connected() || parClau.isEmpty())
+        return;
+    if (const std::optional<FilaClau> fila = LlegeixClau(comu, parCodi))
+        AnticipaComprovacioClau(fila->clau, parClau);
+}
+
 bool EsSupervisorAmbClau(const QString& parCodi, const QString& parClau)
 {
     DbConnection& comu = GLOB()->ThreadPrincipal->ConnexioComu();

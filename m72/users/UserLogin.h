@@ -36,6 +36,11 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
 // OnDialegIdentificacio; always, with parForcaDialeg). True when a user is logged in.
 bool DemanaIdentificacio(const QString& parCodi, const QString& parClau, bool parForcaDialeg);
 
+// Begins checking parClau against the password stored for parCodi on a worker thread (see
+// AnticipaComprovacioClau), so that the log-in with them that follows finds its answer ready
+// or nearer; nobody is logged in. Nothing when the common database is not open.
+void AnticipaIdentificacio(const QString& parCodi, const QString& parClau);
+
 // The logic of the log-in dialog "M72IDUSF": what happens when OK is pressed.
 class tM72IDUSF_B {
 public:

@@ -4,9 +4,10 @@
 // 3). Run it under a display (xvfb-run -a) for the real measure; offscreen it runs too.
 //
 // The log-in's password check is slow on purpose (a salted hash of many iterations, against
-// guessing) and alone takes several times the bare window; each turn also times one check of
-// the same password here, and the second ratio is the program's time without it over the bare
-// window's: what the rest of the start-up adds.
+// guessing) and alone takes more than the bare window; the program overlaps it with building
+// its windows. Each turn also starts the program on a second root whose stored hash has one
+// iteration: the second ratio is that time over the bare window's, what the rest of the
+// start-up adds. One check of the password, timed here, is printed beside them.
 
 #include "M72.BD.h"
 #include "M72.GLOB.h"
@@ -17,7 +18,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -67,10 +71,28 @@ double Mesura(const QString& parPrograma, const QStringList& parArguments, const
     return segons;
 }
 
-// A root whose common database exists and whose supervisor "X" has a password.
+// The edition folder of texts beside the built program, copied into the root: an installation
+// has it, and the program loads its texts from there before its first window.
+bool CopiaTextos(const QString& parArrel)
+{
+    const QDir origen(QFileInfo(QStringLiteral(TAXORA7_MESURAT)).dir().filePath(QStringLiteral(TAXORA7_EDICIO)));
+    const QDir desti(QDir(parArrel).filePath(QStringLiteral(TAXORA7_EDICIO)));
+    if (!QDir().mkpath(desti.path()))
+        return false;
+    const QStringList fitxers = origen.entryList(QDir::Files);
+    for (const QString& fitxer : fitxers)
+        if (!QFile::copy(origen.filePath(fitxer), desti.filePath(fitxer)))
+            return false;
+    return !fitxers.isEmpty();
+}
+
+// A root with the program's texts, whose common database exists and whose supervisor "X" has
+// a password stored with parIteracions.
 struct Arrel {
-    Arrel()
+    explicit Arrel(int parIteracions)
     {
+        if (!CopiaTextos(Carpeta.path()))
+            return;
         // The first run of the program makes the common database; without a user it ends with 1.
         QProcess primera;
         primera.setProcessEnvironment(Entorn(Carpeta.path()));
@@ -82,8 +104,11 @@ struct Arrel {
         glob.PosaPrograma2(QStringLiteral("TX"));
         glob.PosaPrograma2B(QStringLiteral("TX"));
         Preparada = glob.ThreadPrincipal->ObraBDComu() && glob.ThreadPrincipal->ConnexioComu().Connected();
+        const int iteracions = IteracionsHashClau();
+        PosaIteracionsHashClau(parIteracions);
         if (Preparada)
             GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+        PosaIteracionsHashClau(iteracions);
         qunsetenv("TAXORA_ROOT");
     }
 
@@ -93,20 +118,23 @@ struct Arrel {
 
 void ArrencadaContraFinestraNua(benchmark::State& parEstat)
 {
-    static Arrel arrel;
-    if (!arrel.Preparada) {
+    static Arrel arrel(IteracionsHashClau());
+    static Arrel arrelUnaIteracio(1);
+    if (!arrel.Preparada || !arrelUnaIteracio.Preparada) {
         gFallat = true;
-        parEstat.SkipWithError("the common database could not be prepared");
+        parEstat.SkipWithError("the root could not be prepared (the texts or the common database)");
         return;
     }
     const QProcessEnvironment entorn = Entorn(arrel.Carpeta.path());
+    const QProcessEnvironment entornUnaIteracio = Entorn(arrelUnaIteracio.Carpeta.path());
     const QStringList entrada = {QStringLiteral("X"), QStringLiteral("/PSW=clave1")};
     static const QString clauGuardada = DonaHashClauUsuari(QStringLiteral("clave1"));
-    double programa = 0, nua = 0, comprovacio = 0;
+    double programa = 0, programaUnaIteracio = 0, nua = 0, comprovacio = 0;
     for (auto _ : parEstat) {
         const double segonsPrograma = Mesura(QStringLiteral(TAXORA7_MESURAT), entrada, entorn);
         const double segonsNua = Mesura(QStringLiteral(FINESTRA_NUA), {}, entorn);
-        if (segonsPrograma < 0 || segonsNua < 0) {
+        const double segonsUnaIteracio = Mesura(QStringLiteral(TAXORA7_MESURAT), entrada, entornUnaIteracio);
+        if (segonsPrograma < 0 || segonsNua < 0 || segonsUnaIteracio < 0) {
             gFallat = true;
             parEstat.SkipWithError("a window did not show");
             return;
@@ -121,15 +149,18 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
             return;
         }
         programa += segonsPrograma;
+        programaUnaIteracio += segonsUnaIteracio;
         nua += segonsNua;
         comprovacio += segonsComprovacio;
         parEstat.SetIterationTime(segonsPrograma);
     }
     parEstat.counters["seconds_taxora7"] = benchmark::Counter(programa, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_taxora7_one_iteration"] =
+        benchmark::Counter(programaUnaIteracio, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_bare_window"] = benchmark::Counter(nua, benchmark::Counter::kAvgIterations);
     parEstat.counters["seconds_password_check"] = benchmark::Counter(comprovacio, benchmark::Counter::kAvgIterations);
     parEstat.counters["taxora7/bare"] = programa / nua;
-    parEstat.counters["taxora7_less_check/bare"] = (programa - comprovacio) / nua;
+    parEstat.counters["taxora7_one_iteration/bare"] = programaUnaIteracio / nua;
 }
 
 // Several runs, of which the median, spread, minimum and maximum are printed.
@@ -137,7 +168,7 @@ BENCHMARK(ArrencadaContraFinestraNua)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Minim)
     ->ComputeStatistics("max", Maxim);

@@ -109,23 +109,29 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupWithAUsableServerIsNotReportedAsDone)
     EXPECT_TRUE(r.errors.contains(QStringLiteral("copia 1.zip"))) << r.errors.toStdString();
 }
 
+// The root's first run makes the common database; its supervisor "X" then gets the password
+// "clave1". TAXORA_ROOT names the root afterwards.
+void PreparaArrelAmbClau(const QString& parArrel, const QProcessEnvironment& parEntorn)
+{
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + parArrel}, parEntorn).codi, 1);
+    qputenv("TAXORA_ROOT", parArrel.toLocal8Bit());
+    tM72GLOB glob{QStringList{}};
+    glob.PosaPrograma(QStringLiteral("TAXORA7"));
+    glob.PosaPrograma2(QStringLiteral("TX"));
+    glob.PosaPrograma2B(QStringLiteral("TX"));
+    ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
+    ASSERT_TRUE(glob.ThreadPrincipal->ConnexioComu().Connected());
+    GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+}
+
 TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWithoutADialog)
 {
     QTemporaryDir arrel;
     QProcessEnvironment entorn = entornNet();
     entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
-    // The first run makes the common database; the supervisor "X" then gets a password.
-    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    {
-        tM72GLOB glob{QStringList{}};
-        glob.PosaPrograma(QStringLiteral("TAXORA7"));
-        glob.PosaPrograma2(QStringLiteral("TX"));
-        glob.PosaPrograma2B(QStringLiteral("TX"));
-        ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
-        ASSERT_TRUE(glob.ThreadPrincipal->ConnexioComu().Connected());
-        GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
-    }
+    PreparaArrelAmbClau(arrel.path(), entorn);
+    if (HasFatalFailure())
+        return;
 
     QProcess programa;
     programa.setProcessEnvironment(entorn);
@@ -150,6 +156,29 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
     EXPECT_EQ(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")),
               QStringList{QStringLiteral("2018") + QChar(1) + QStringLiteral("0001") + QChar(1)});
     qunsetenv("TAXORA_ROOT");
+}
+
+// The password handed over on the command line is checked while the program starts (on a worker
+// thread, ahead of the log-in): a wrong one is refused (1); with the right one the program logs in
+// and reaches the backup, which with no company to copy ends with its own code for that.
+TEST(ArrencadaTaxora7Test, UnattendedBackupChecksThePasswordHandedOver)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    PreparaArrelAmbClau(arrel.path(), entorn);
+    qunsetenv("TAXORA_ROOT");
+    if (HasFatalFailure())
+        return;
+    QTemporaryDir desti;
+    Resultat r = executa({QStringLiteral("/COPIA:") + desti.path(), QStringLiteral("X"), QStringLiteral("/PSW=clave2")},
+                         entorn);
+    EXPECT_EQ(r.codi, 1) << r.errors.toStdString();
+    EXPECT_FALSE(r.errors.contains(QStringLiteral("copia de seguridad"))) << r.errors.toStdString();
+    r = executa({QStringLiteral("/COPIA:") + desti.path(), QStringLiteral("X"), QStringLiteral("/PSW=clave1")}, entorn);
+    // The backup's "options missing" (no year and company given).
+    EXPECT_EQ(r.codi, 4) << r.errors.toStdString();
+    EXPECT_TRUE(r.errors.contains(QStringLiteral("copia de seguridad ha terminado"))) << r.errors.toStdString();
 }
 
 // The program logged in as X with company 0001 of 2018 just created and open, then sent a

@@ -16,6 +16,7 @@
 #include "MainWindowMessages.h"
 #include "MessageBox.h"
 #include "OperationProgressWindow.h"
+#include "PasswordHash.h"
 #include "Splash.h"
 #include "Startup.h"
 #include "StartupRules.h"
@@ -183,10 +184,36 @@ bool recuperaCopia(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
     return true;
 }
 
+// The embedded engine: its attach either works or fails at once, so trying it early costs a
+// failing start-up nothing.
+bool EsFirebirdIntegrat(const tM72DadesDeThread& parContext)
+{
+    return parContext.Engine == te_FireBird && parContext.IPServidor.section(QChar(1), 0, 0).isEmpty();
+}
+
 }  // namespace
+
+void AnticipaInici(const QStringList& parArguments)
+{
+    tM72GLOB& glob = *GLOB();
+    tM72DadesDeThread& context = *glob.ThreadPrincipal;
+    if (!EsFirebirdIntegrat(context))
+        return;
+    const tM72ArgumentsInici arguments =
+        LlegeixArgumentsInici(parArguments, glob.Programa2(), tM72GLOB::DonaProgramaComple());
+    if (arguments.Usuari.isEmpty() || arguments.Clau.isEmpty())
+        return;
+    // A database that does not open is left to ProcessaInici, which tries again and says why.
+    context.ObraBDComu();
+    AnticipaIdentificacio(arguments.Usuari, arguments.Clau);
+}
 
 bool ProcessaInici(const QStringList& parArguments)
 {
+    // A check begun by AnticipaInici that the log-in did not take ends with the start-up.
+    struct OblidaAnticipada {
+        ~OblidaAnticipada() { OblidaComprovacioAnticipada(); }
+    } oblida;
     tM72GLOB& glob = *GLOB();
     TM72FinestraError::Instal_la();
     ConfiguraHints();

@@ -8,6 +8,8 @@
 #include "UserLogin.h"
 #include "UserPreferences.h"
 
+#include <openssl/evp.h>
+
 namespace {
 
 QString DanyaCaracter(QString parText, qsizetype parPosicio)
@@ -58,6 +60,96 @@ TEST(PasswordHash, StoredFormsAndTheirChecks)
     EXPECT_EQ(int(ComprovaClauUsuari(hash, QStringLiteral("Clau Secreta"))), int(tM72ComprovacioClau::Correcta));
 }
 
+// The stored form of a hash computed by OpenSSL's own PBKDF2, as another program writing the
+// scheme would store it.
+QString HashOpenSsl(const QByteArray& parClau, const QByteArray& parSal, int parIteracions)
+{
+    QByteArray hash(32, Qt::Uninitialized);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC(parClau.constData(), int(parClau.size()),
+                                reinterpret_cast<const unsigned char*>(parSal.constData()), int(parSal.size()),
+                                parIteracions, EVP_sha256(), int(hash.size()), reinterpret_cast<unsigned char*>(hash.data())),
+              1);
+    const auto base64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+    return QStringLiteral("$pbkdf2-sha256$%1$%2$%3")
+        .arg(parIteracions)
+        .arg(QString::fromLatin1(parSal.toBase64(base64)), QString::fromLatin1(hash.toBase64(base64)));
+}
+
+TEST(PasswordHash, IsTheStandardPbkdf2ForEveryKeyAndSaltLength)
+{
+    // Keys around the HMAC block (64 bytes: longer ones are hashed first), empty and non-ASCII
+    // keys, salts shorter and longer than a block, one and several iterations.
+    const struct {
+        QString clau;
+        QByteArray sal;
+        int iteracions;
+    } casos[] = {
+        {QString(), QByteArray("salt"), 1},
+        {QStringLiteral("passwd"), QByteArray("salt"), 1},
+        {QStringLiteral("clave1"), QByteArray(16, '\x5a'), 2},
+        {QStringLiteral("Contraseña ñ€"), QByteArray("x"), 3},
+        {QString(63, u'a'), QByteArray(55, '\x01'), 7},
+        {QString(64, u'b'), QByteArray(56, '\x02'), 1000},
+        {QString(65, u'c'), QByteArray(64, '\x03'), 1000},
+        {QString(200, u'd'), QByteArray(130, '\xff'), 4097},
+    };
+    for (const auto& cas : casos) {
+        const QString guardada = HashOpenSsl(cas.clau.toUtf8(), cas.sal, cas.iteracions);
+        EXPECT_EQ(int(ComprovaClauUsuari(guardada, cas.clau)), int(tM72ComprovacioClau::Correcta))
+            << guardada.toStdString() << " / " << cas.clau.toStdString();
+        EXPECT_EQ(int(ComprovaClauUsuari(guardada, cas.clau + u'x')), int(tM72ComprovacioClau::Refusada))
+            << guardada.toStdString();
+    }
+    // A new hash is OpenSSL's PBKDF2 of its own salt at the set iterations.
+    for (const int iteracions : {1, 2, 1000}) {
+        PosaIteracionsHashClau(iteracions);
+        const QString hash = DonaHashClauUsuari(QStringLiteral("Clau Secreta"));
+        const QStringList parts = hash.split(u'$');
+        ASSERT_EQ(parts.size(), 5) << hash.toStdString();
+        const QByteArray sal = QByteArray::fromBase64(parts.at(3).toLatin1());
+        EXPECT_EQ(hash, HashOpenSsl("Clau Secreta", sal, iteracions));
+    }
+}
+
+TEST(PasswordHash, ACheckBegunAheadAnswersOnlyForItsOwnPair)
+{
+    PosaIteracionsHashClau(1000);
+    const QString hashA = DonaHashClauUsuari(QStringLiteral("clave A"));
+    const QString hashB = DonaHashClauUsuari(QStringLiteral("clave B"));
+    const struct {
+        QString anticipadaGuardada;
+        QString anticipadaClau;
+        QString guardada;
+        QString clau;
+        tM72ComprovacioClau esperat;
+    } casos[] = {
+        {hashA, QStringLiteral("clave A"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {hashA, QStringLiteral("clave B"), hashA, QStringLiteral("clave B"), tM72ComprovacioClau::Refusada},
+        // Another password or another stored hash is checked on its own.
+        {hashA, QStringLiteral("clave B"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {hashA, QStringLiteral("clave A"), hashB, QStringLiteral("clave A"), tM72ComprovacioClau::Refusada},
+        {hashA, QStringLiteral("clave A"), hashB, QStringLiteral("clave B"), tM72ComprovacioClau::Correcta},
+    };
+    for (const auto& cas : casos) {
+        AnticipaComprovacioClau(cas.anticipadaGuardada, cas.anticipadaClau);
+        EXPECT_EQ(int(ComprovaClauUsuari(cas.guardada, cas.clau)), int(cas.esperat))
+            << cas.anticipadaClau.toStdString() << " / " << cas.clau.toStdString();
+        // Whether taken or not, the pair begun still gets its own answer.
+        EXPECT_EQ(int(ComprovaClauUsuari(cas.anticipadaGuardada, cas.anticipadaClau)),
+                  int(cas.anticipadaClau == QLatin1String("clave A") ? tM72ComprovacioClau::Correcta
+                                                                     : tM72ComprovacioClau::Refusada));
+        OblidaComprovacioAnticipada();
+    }
+    // The old form is never begun ahead, and is still accepted.
+    AnticipaComprovacioClau(DesxifraClau(QStringLiteral("Vella")), QStringLiteral("Vella"));
+    EXPECT_EQ(int(ComprovaClauUsuari(DesxifraClau(QStringLiteral("Vella")), QStringLiteral("Vella"))),
+              int(tM72ComprovacioClau::CorrectaFormaAntiga));
+    // A check begun and dropped leaves later checks alone.
+    AnticipaComprovacioClau(hashA, QStringLiteral("clave B"));
+    OblidaComprovacioAnticipada();
+    EXPECT_EQ(int(ComprovaClauUsuari(hashA, QStringLiteral("clave A"))), int(tM72ComprovacioClau::Correcta));
+}
+
 using LoginDb = LoginFixture;
 
 TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
@@ -85,6 +177,27 @@ TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
     EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
     // No company stored: none is open.
     EXPECT_FALSE(glob->EmpresaOberta());
+}
+
+TEST_P(LoginDb, ALogInBegunAheadAnswersAsTheLogInItself)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"), QStringLiteral("s"));
+    AfegeixUsuari(QStringLiteral("PEP"), QStringLiteral("Secret2"), QStringLiteral("n"));
+    // Begun for one pair, the log-in of another pair or another user still answers for its own.
+    AnticipaIdentificacio(QStringLiteral("ANA"), QStringLiteral("secret1"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), false), tidRefusat);
+    AnticipaIdentificacio(QStringLiteral("ANA"), QStringLiteral("Secret1"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret1"), false), tidRefusat);
+    EXPECT_EQ(glob->LUsuari(), QString());
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), false), tidIdentificat);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
+    // Beginning one logs nobody in, and an unknown code begins nothing.
+    AnticipaIdentificacio(QStringLiteral("PEP"), QStringLiteral("Secret2"));
+    AnticipaIdentificacio(QStringLiteral("NADIE"), QStringLiteral("Secret2"));
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret2"), false), tidIdentificat);
+    EXPECT_EQ(glob->LUsuari(), QStringLiteral("PEP"));
+    OblidaComprovacioAnticipada();
 }
 
 TEST_P(LoginDb, WorkingDateFollowsTheCalendarOrTheStoredDate)
