@@ -392,6 +392,7 @@ int BytesPerCharacter(short parCharset)
 
 DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
 {
+    constexpr DbColumnStorage asSent = DbColumnStorage::AsSent;
     const short type = parVar.sqltype & ~1;
     switch (type) {
     case SQL_TEXT:
@@ -399,27 +400,30 @@ DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
         const short charset = parVar.sqlsubtype & 0xFF;
         if (charset == cCharsetOctets)
             return {DbColumnKind::Blob, 0, 0};
-        return {DbColumnKind::Text, parVar.sqllen / BytesPerCharacter(charset), 0};
+        return {DbColumnKind::Text, parVar.sqllen / BytesPerCharacter(charset), 0,
+                type == SQL_TEXT ? DbColumnStorage::BlankPadded : asSent};
     }
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64:
         if (parVar.sqlscale < 0)
-            return {DbColumnKind::Decimal, StorageDigits(type), -parVar.sqlscale};
-        return {DbColumnKind::Integer, StorageDigits(type), 0};
+            return {DbColumnKind::Decimal, StorageDigits(type), -parVar.sqlscale, asSent};
+        return {DbColumnKind::Integer, StorageDigits(type), 0, asSent};
     case SQL_FLOAT:
         return {DbColumnKind::Float, 7, 0};
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
         return {DbColumnKind::Float, 15, 0};
     case SQL_TYPE_DATE:
-        return {DbColumnKind::Date, cDateSize, 0};
+        return {DbColumnKind::Date, cDateSize, 0, asSent};
     case SQL_TYPE_TIME:
-        return {DbColumnKind::Time, cTimeSize, 0};
+        return {DbColumnKind::Time, cTimeSize, 0, asSent};
     case SQL_TIMESTAMP:
-        return {DbColumnKind::Timestamp, cTimestampSize, 0};
+        return {DbColumnKind::Timestamp, cTimestampSize, 0, asSent};
     case SQL_BLOB:
-        return {parVar.sqlsubtype == 1 ? DbColumnKind::Memo : DbColumnKind::Blob, 0, 0};
+        if (parVar.sqlsubtype == 1)
+            return {DbColumnKind::Memo, 0, 0};
+        return {DbColumnKind::Blob, 0, 0, asSent};
     case SQL_BOOLEAN:
         return {DbColumnKind::Boolean, 1, 0};
     default:
