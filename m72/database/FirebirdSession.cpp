@@ -208,6 +208,8 @@ struct PreparedStatement {
     bool inputsDescribed = false;
     int type = 0;
     bool inUse = false;
+    // Kept by the connection's cache.
+    bool cached = false;
 };
 
 struct BlobHandle {
@@ -515,13 +517,7 @@ public:
     void FreeCachedStatements();
     // Before the attachment goes (its queries are closed by then).
     void FreeAllCachedStatements();
-    bool Caches(const PreparedStatement& parPrepared) const
-    {
-        for (const auto& [sql, prepared] : fCache)
-            if (prepared.get() == &parPrepared)
-                return true;
-        return false;
-    }
+    bool Caches(const PreparedStatement& parPrepared) const { return parPrepared.cached; }
     QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
 
 private:
@@ -560,6 +556,10 @@ private:
     std::set<FirebirdQuery*> fQueries;
     // By the statement's own text: a cached one is found without converting it to UTF-8.
     std::map<QString, std::shared_ptr<PreparedStatement>> fCache;
+    // The last one looked up, and the caller's text it was looked up by: a table posts the same
+    // text row after row, found again without comparing it. An erase from the cache forgets it.
+    std::map<QString, std::shared_ptr<PreparedStatement>>::iterator fLastFound = fCache.end();
+    QString fLastFoundText;
 };
 
 int StatementType(StatementHandle& parStatement)
@@ -1022,7 +1022,12 @@ std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parS
                                                              isc_tr_handle* parTransaction)
 {
     if (parTakesValues) {
-        const auto cached = fCache.find(parSQL);
+        // The same shared text is the same text.
+        const bool sameText = fLastFound != fCache.end() && fLastFoundText.constData() == parSQL.constData()
+                              && fLastFoundText.size() == parSQL.size();
+        const auto cached = sameText ? fLastFound : fCache.find(parSQL);
+        fLastFound = cached;
+        fLastFoundText = parSQL;
         if (cached != fCache.end() && !cached->second->inUse)
             return cached->second;
     }
@@ -1036,24 +1041,30 @@ std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parS
         if (fCache.size() >= cMaxCachedStatements)
             FreeCachedStatements();
         fCache.emplace(parSQL, prepared);
+        prepared->cached = true;
     }
     return prepared;
 }
 
 void FirebirdSession::FreeAllCachedStatements()
 {
-    for (const auto& [sql, prepared] : fCache)
+    for (const auto& [sql, prepared] : fCache) {
         prepared->statement.Free();
+        prepared->cached = false;
+    }
     fCache.clear();
+    fLastFound = fCache.end();
 }
 
 void FirebirdSession::FreeCachedStatements()
 {
+    fLastFound = fCache.end();
     for (auto it = fCache.begin(); it != fCache.end();) {
         if (it->second->inUse) {
             ++it;
         } else {
             it->second->statement.Free();
+            it->second->cached = false;
             it = fCache.erase(it);
         }
     }
