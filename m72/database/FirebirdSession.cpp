@@ -1012,8 +1012,13 @@ void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTra
                      .arg(parParams.size()));
     inputs.PrepareInputs();
     for (int i = 0; i < inputs.Count(); ++i) {
-        // A run changes the types to those of its values.
-        inputs.Var(i) = parPrepared.describedInputs[std::size_t(i)];
+        // A run changes the types to those of its values; the rest of the description stays.
+        const XSQLVAR& described = parPrepared.describedInputs[std::size_t(i)];
+        XSQLVAR& var = inputs.Var(i);
+        var.sqltype = described.sqltype;
+        var.sqlscale = described.sqlscale;
+        var.sqlsubtype = described.sqlsubtype;
+        var.sqllen = described.sqllen;
         BindValue(inputs.Var(i), inputs, i, parParams.at(i), parTransaction);
     }
 }

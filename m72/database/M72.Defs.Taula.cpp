@@ -737,7 +737,9 @@ void tM72Taula::DecideixCampsRetornats()
 
 void tM72Taula::PostInsercio()
 {
-    QVariantList valors;
+    // Kept from row to row, so that its room is not made again.
+    QVariantList& valors = fValorsInsercio;
+    valors.clear();
     valors.reserve(fCamps.size());
     for (int i = 0; i < fCamps.size(); ++i)
         if (fAssignat[i])

@@ -222,4 +222,5 @@ private:
     std::optional<std::vector<bool>> fEscritsPerTriggers;
     std::vector<bool> fRetornats;
     std::vector<QVariant> fValorsDesats;
+    QVariantList fValorsInsercio;
 };

@@ -30,15 +30,16 @@ std::optional<QVariant> TextDesat(const DbColumnType& parTipus, const QVariant& 
 {
     if (parValor.typeId() != QMetaType::QString)
         return std::nullopt;
-    QString text = parValor.toString();
+    const QString& text = *static_cast<const QString*>(parValor.constData());
     // Longer than the column: the engines cut trailing blanks instead of refusing it.
     if (parTipus.Size <= 0 || text.size() > parTipus.Size || !TextSenseConversions(text))
         return std::nullopt;
-    if (parTipus.Storage == DbColumnStorage::BlankPadded)
-        text = WithoutTrailingBlanks(text);
-    if (text.isEmpty())
+    const bool perdBlancs = parTipus.Storage == DbColumnStorage::BlankPadded && text.endsWith(u' ');
+    if (text.isEmpty() || (perdBlancs && WithoutTrailingBlanks(text).isEmpty()))
         return QVariant(QString::fromUtf8("", 0));
-    return QVariant(text);
+    if (perdBlancs)
+        return QVariant(WithoutTrailingBlanks(text));
+    return parValor;
 }
 
 bool EnterSegur(const QVariant& parValor)
@@ -73,9 +74,12 @@ std::optional<QVariant> DecimalDesat(const DbColumnType& parTipus, const QVarian
     return std::nullopt;
 }
 
+// Years 1 to 9999, as both engines keep them.
 bool DataDinsDelMarge(const QDate& parData)
 {
-    return parData.isValid() && parData.year() >= 1 && parData.year() <= 9999;
+    static const qint64 primer = QDate(1, 1, 1).toJulianDay();
+    static const qint64 darrer = QDate(9999, 12, 31).toJulianDay();
+    return parData.isValid() && parData.toJulianDay() >= primer && parData.toJulianDay() <= darrer;
 }
 
 // Firebird keeps ten-thousandths of a second, more than a QTime holds; a MySQL column may keep
@@ -89,20 +93,24 @@ std::optional<QVariant> DataHoraDesada(const DbColumnType& parTipus, const QVari
 {
     switch (parTipus.Kind) {
     case DbColumnKind::Date:
-        if (parValor.typeId() == QMetaType::QDate && DataDinsDelMarge(parValor.toDate()))
+        if (parValor.typeId() == QMetaType::QDate
+            && DataDinsDelMarge(*static_cast<const QDate*>(parValor.constData())))
             return parValor;
         return std::nullopt;
     case DbColumnKind::Time:
-        if (parValor.typeId() == QMetaType::QTime && HoraSencera(parValor.toTime(), parEngine))
+        if (parValor.typeId() == QMetaType::QTime
+            && HoraSencera(*static_cast<const QTime*>(parValor.constData()), parEngine))
             return parValor;
         return std::nullopt;
     default: {
         if (parValor.typeId() != QMetaType::QDateTime)
             return std::nullopt;
-        const QDateTime moment = parValor.toDateTime();
+        const QDateTime& moment = *static_cast<const QDateTime*>(parValor.constData());
         if (!moment.isValid() || !DataDinsDelMarge(moment.date()) || !HoraSencera(moment.time(), parEngine))
             return std::nullopt;
         // Both engines keep the date and the time as written, read back in local time.
+        if (moment.timeSpec() == Qt::LocalTime)
+            return parValor;
         return QVariant(QDateTime(moment.date(), moment.time()));
     }
     }
