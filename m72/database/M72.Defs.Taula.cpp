@@ -754,8 +754,9 @@ void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
 {
     DecideixCampsRetornats();
     const QString& sql = SentenciaInsercio(true);
-    const bool totsRetornats = std::all_of(fRetornats.begin(), fRetornats.end(), [](bool parRetornat) { return parRetornat; });
-    const bool capRetornat = std::none_of(fRetornats.begin(), fRetornats.end(), [](bool parRetornat) { return parRetornat; });
+    const auto retornat = [](bool parRetornat) { return parRetornat; };
+    const bool totsRetornats = std::all_of(fRetornats.begin(), fRetornats.end(), retornat);
+    const bool capRetornat = std::none_of(fRetornats.begin(), fRetornats.end(), retornat);
     std::unique_ptr<DbQuery> query;
     if (capRetornat)
         Connection->ExecSQLPositional(sql, parValors);

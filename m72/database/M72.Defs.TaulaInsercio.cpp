@@ -192,7 +192,7 @@ bool EsTriggerAbansDInsercio(qint64 parTipus)
 std::optional<QStringList> CampsTriggersFireBird(DbConnection& parConnexio, const QString& parTaula)
 {
     auto query = parConnexio.Open(
-        QStringLiteral("SELECT R.RDB$RELATION_NAME, T.RDB$TRIGGER_TYPE, T.RDB$TRIGGER_SOURCE FROM RDB$RELATIONS R "
+        QStringLiteral("SELECT R.RDB$VIEW_BLR, T.RDB$TRIGGER_TYPE, T.RDB$TRIGGER_SOURCE FROM RDB$RELATIONS R "
                        "LEFT JOIN RDB$TRIGGERS T ON T.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
                        "WHERE R.RDB$RELATION_NAME = :TAULA"),
         DbParams({{QStringLiteral("TAULA"), parTaula.trimmed().toUpper()}}));
@@ -200,6 +200,9 @@ std::optional<QStringList> CampsTriggersFireBird(DbConnection& parConnexio, cons
     QStringList camps;
     while (query->Next()) {
         trobada = true;
+        // Inserting into a view runs the triggers of the tables under it too.
+        if (query->Value(0).isValid())
+            return std::nullopt;
         const QVariant tipus = query->Value(1);
         if (!tipus.isValid())
             continue;
@@ -221,7 +224,7 @@ std::optional<QStringList> CampsTriggersFireBird(DbConnection& parConnexio, cons
 std::optional<QStringList> CampsTriggersMySQL(DbConnection& parConnexio, const QString& parTaula)
 {
     auto query = parConnexio.Open(
-        QStringLiteral("SELECT T.TABLE_NAME, G.ACTION_STATEMENT FROM information_schema.TABLES T "
+        QStringLiteral("SELECT T.TABLE_TYPE, G.ACTION_STATEMENT FROM information_schema.TABLES T "
                        "LEFT JOIN information_schema.TRIGGERS G ON G.EVENT_OBJECT_SCHEMA = T.TABLE_SCHEMA "
                        "AND G.EVENT_OBJECT_TABLE = T.TABLE_NAME AND G.EVENT_MANIPULATION = 'INSERT' "
                        "AND G.ACTION_TIMING = 'BEFORE' "
@@ -231,6 +234,8 @@ std::optional<QStringList> CampsTriggersMySQL(DbConnection& parConnexio, const Q
     QStringList camps;
     while (query->Next()) {
         trobada = true;
+        if (query->Value(0).toString() != QLatin1String("BASE TABLE"))
+            return std::nullopt;
         if (query->Value(1).isValid())
             AfegeixCampsNew(query->Value(1).toString(), camps);
     }

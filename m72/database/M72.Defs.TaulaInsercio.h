@@ -20,6 +20,7 @@ std::optional<QVariant> ValorDesat(const DbColumnType& parTipus, const QVariant&
 
 // The fields (upper case) that the BEFORE INSERT triggers of table parTaula name as NEW.<field>,
 // which are the only ones they can change; none when that cannot be told (an engine whose
-// triggers are not read here, a table not found by that name, a trigger without source).
+// triggers are not read here, a table not found by that name, a view, whose tables' triggers
+// run too, a trigger without source).
 std::optional<QStringList> CampsDelsTriggersDInsercio(DbConnection& parConnexio, tM72Engine parEngine,
                                                        const QString& parTaula);

@@ -175,6 +175,25 @@ TEST_P(TaulaInsercioDb, TheKeptRowIsTheStoredRowFieldByField)
     }
 }
 
+// What the triggers can set is read from the engine; where it cannot be told, there is no
+// answer, and the insert reads every field back.
+TEST_P(TaulaInsercioDb, TheFieldsThatBeforeInsertTriggersNameAreKnownPerTable)
+{
+    connexio->ExecSQL("CREATE VIEW VISTA_TIPOS AS SELECT T_ID, T_TEXTO FROM TIPOS");
+    const tM72Engine engine = GetParam();
+    const std::optional<QStringList> tipos = CampsDelsTriggersDInsercio(*connexio, engine, "TIPOS");
+    const std::optional<QStringList> reescrits = CampsDelsTriggersDInsercio(*connexio, engine, "REESCRITOS");
+    ASSERT_TRUE(tipos && reescrits);
+    // Firebird's key comes from a trigger of its own.
+    const QStringList clau = EsFireBird() ? QStringList{"T_ID"} : QStringList();
+    EXPECT_EQ(*tipos, clau);
+    QStringList camps = *reescrits;
+    camps.sort();
+    EXPECT_EQ(camps, clau + QStringList({"T_IMPORTE", "T_TEXTO"}));
+    EXPECT_FALSE(CampsDelsTriggersDInsercio(*connexio, engine, "VISTA_TIPOS"));
+    EXPECT_FALSE(CampsDelsTriggersDInsercio(*connexio, engine, "NO_EXISTE"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Taula, TaulaInsercioDb, TAXORA_ENGINES);
 
 // The stored forms known without asking the engine; the rest is read back.
