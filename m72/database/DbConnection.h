@@ -182,6 +182,9 @@ public:
     // the engine refuses the text.
     bool ReturnsRows(const QString& parSQL);
     std::unique_ptr<DbQuery> OpenPositional(const QString& parSQL, const QVariantList& parValues);
+    // A positional statement that gives one row back (an INSERT ... RETURNING): its values go
+    // to parRow, empty when it gave none.
+    void ExecSQLReturningPositional(const QString& parSQL, const QVariantList& parValues, QVariantList& parRow);
 
     // Firebird: whether every page write of the attached database waits for the disk (a new
     // database made with the parameter "ForcedWrites=False" starts without). Other engines

@@ -497,6 +497,8 @@ public:
     void SetForcedWrites(bool parOn) override;
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
+    // Without a query object: a table posts one row after another.
+    void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow) override;
     bool ReturnsRows(const QString& parSQL) override;
 
     isc_db_handle* Db() { return &fDb; }
@@ -951,7 +953,16 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
         return;
     }
     if (IsMoney(parValue)) {
-        setInt64(parValue.value<Money>().units(), -4);
+        const qint64 units = parValue.value<Money>().units();
+        // At the column's own scale where that holds the amount exactly: the engine need not
+        // convert it. Otherwise in ten-thousandths, which the engine rounds to the column.
+        const bool exactColumn = described == SQL_SHORT || described == SQL_LONG || described == SQL_INT64;
+        const short scale = parVar.sqlscale;
+        if (exactColumn && scale <= 0 && scale > -4 && units % PowerOfTen(4 + scale) == 0) {
+            setInt64(units / PowerOfTen(4 + scale), scale);
+            return;
+        }
+        setInt64(units, -4);
         return;
     }
     if (IsWholeNumber(parValue)) {
@@ -1228,6 +1239,50 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     if (own.Active())
         own.Commit();
     return rows;
+}
+
+void FirebirdSession::ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow)
+{
+    RequireAttached();
+    TransactionHandle own;
+    isc_tr_handle* transaction = fTransaction.Handle();
+    if (!fTransaction.Active()) {
+        own.Start(&fDb, false);
+        transaction = own.Handle();
+    }
+    parRow.clear();
+    {
+        const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
+        PreparedStatement& prepared = *shared;
+        Descriptor& outputs = prepared.outputs;
+        prepared.inUse = true;
+        try {
+            bool row = outputs.Count() > 0;
+            if (Run(prepared, transaction, parParams)) {
+                ISC_STATUS_ARRAY status;
+                const ISC_STATUS result =
+                    isc_dsql_fetch(status, &prepared.statement.handle, cDialect, outputs.Get());
+                if (result != 100)
+                    Check(status);
+                row = result != 100;
+            }
+            if (row) {
+                parRow.reserve(outputs.Count());
+                for (int i = 0; i < outputs.Count(); ++i)
+                    parRow.append(ReadColumn(outputs.Var(i), transaction));
+            }
+            if (prepared.type == isc_info_sql_stmt_select || prepared.type == isc_info_sql_stmt_select_for_upd)
+                prepared.statement.CloseCursor();
+        } catch (const DbEngineError&) {
+            if (prepared.type == isc_info_sql_stmt_select || prepared.type == isc_info_sql_stmt_select_for_upd)
+                prepared.statement.CloseCursor();
+            prepared.inUse = false;
+            throw;
+        }
+        prepared.inUse = false;
+    }
+    if (own.Active())
+        own.Commit();
 }
 
 std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVariantList& parParams)

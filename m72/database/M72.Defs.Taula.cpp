@@ -757,23 +757,25 @@ void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
     const auto retornat = [](bool parRetornat) { return parRetornat; };
     const bool totsRetornats = std::all_of(fRetornats.begin(), fRetornats.end(), retornat);
     const bool capRetornat = std::none_of(fRetornats.begin(), fRetornats.end(), retornat);
-    std::unique_ptr<DbQuery> query;
+    QVariantList& tornada = fFilaRetornada;
+    tornada.clear();
     if (capRetornat)
         Connection->ExecSQLPositional(sql, parValors);
     else
-        query = Connection->OpenPositional(sql, parValors);
-    const bool tornada = query && query->Next();
+        Connection->ExecSQLReturningPositional(sql, parValors, tornada);
     tM72ArrayOfVariant fila;
-    if (totsRetornats && tornada) {
-        fila = LlegeixFila(*query);
+    if (totsRetornats && !tornada.isEmpty()) {
+        fila = tornada;
+        if (fila.size() != fCamps.size())
+            fila.resize(fCamps.size());
     } else {
         fila = std::move(fEdicio);
         int columna = 0;
         for (int i = 0; i < fila.size(); ++i) {
             if (!fRetornats[i])
                 fila[i] = std::move(fValorsDesats[i]);
-            else if (tornada)
-                fila[i] = query->Value(columna++);
+            else if (columna < tornada.size())
+                fila[i] = tornada.at(columna++);
         }
     }
     fFiles.push_back(std::move(fila));

@@ -223,4 +223,5 @@ private:
     std::vector<bool> fRetornats;
     std::vector<QVariant> fValorsDesats;
     QVariantList fValorsInsercio;
+    QVariantList fFilaRetornada;
 };
