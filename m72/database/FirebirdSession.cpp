@@ -534,6 +534,14 @@ private:
         if (fTransaction.Active())
             RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
     }
+    // The connection's transaction, or parOwn started for one statement when there is none.
+    isc_tr_handle* TransactionFor(TransactionHandle& parOwn)
+    {
+        if (fTransaction.Active())
+            return fTransaction.Handle();
+        parOwn.Start(&fDb, false);
+        return parOwn.Handle();
+    }
     void RequireTransaction() const
     {
         if (!fTransaction.Active())
@@ -1215,11 +1223,7 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     }
 
     TransactionHandle own;
-    isc_tr_handle* transaction = fTransaction.Handle();
-    if (!fTransaction.Active()) {
-        own.Start(&fDb, false);
-        transaction = own.Handle();
-    }
+    isc_tr_handle* transaction = TransactionFor(own);
     qint64 rows = 0;
     {
         const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
@@ -1245,11 +1249,7 @@ void FirebirdSession::ExecuteReturning(const QString& parSQL, const QVariantList
 {
     RequireAttached();
     TransactionHandle own;
-    isc_tr_handle* transaction = fTransaction.Handle();
-    if (!fTransaction.Active()) {
-        own.Start(&fDb, false);
-        transaction = own.Handle();
-    }
+    isc_tr_handle* transaction = TransactionFor(own);
     parRow.clear();
     {
         const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
@@ -1295,11 +1295,7 @@ bool FirebirdSession::ReturnsRows(const QString& parSQL)
 {
     RequireAttached();
     TransactionHandle own;
-    isc_tr_handle* transaction = fTransaction.Handle();
-    if (!fTransaction.Active()) {
-        own.Start(&fDb, false);
-        transaction = own.Handle();
-    }
+    isc_tr_handle* transaction = TransactionFor(own);
     StatementHandle statement;
     Descriptor outputs{1};
     Prepare(statement, transaction, parSQL.toUtf8(), outputs);
