@@ -503,6 +503,18 @@ std::unique_ptr<DbQuery> DbConnection::OpenPositional(const QString& parSQL, con
     return Recorded(parSQL, [&] { return Session().Open(parSQL, parValues); });
 }
 
+void DbConnection::ExecSQLReturningPositional(const QString& parSQL, const QVariantList& parValues,
+                                              QVariantList& parRow)
+{
+    Recorded(parSQL, [&] { Session().ExecuteReturning(parSQL, parValues, parRow); });
+}
+
+void DbSession::ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow)
+{
+    const std::unique_ptr<DbQuery> query = Open(parSQL, parParams);
+    parRow = query->Next() ? query->Values() : QVariantList();
+}
+
 void DbConnection::ExecuteScript(const QString& parScript)
 {
     const QStringList statements = SplitSqlScript(parScript, UsesMySqlSyntax());

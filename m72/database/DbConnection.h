@@ -65,10 +65,17 @@ enum class DbColumnKind {
 // the engine reports it, else as many as its storage always holds: 4, 9 or 18); the
 // characters of a date (10), time (8) or time stamp (19) written out; 1 for a Boolean;
 // 0 for BLOBs and unknown columns. Scale: the decimals of a NUMERIC or DECIMAL.
+// How the column keeps a value of its own kind: as it was sent (within the kind's own
+// precision: a NUMERIC's scale, a time's fractions), filled with blanks to its length (CHAR),
+// or in a way of the engine's own (anything else: floating point, BINARY, text BLOBs,
+// MySQL's YEAR, BIT, ENUM, SET and TIMESTAMP).
+enum class DbColumnStorage { EngineOwn, AsSent, BlankPadded };
+
 struct DbColumnType {
     DbColumnKind Kind = DbColumnKind::Unknown;
     int Size = 0;
     int Scale = 0;
+    DbColumnStorage Storage = DbColumnStorage::EngineOwn;
 };
 
 // A forward-only result. Values are typed: integers qint64, NUMERIC/DECIMAL with scale
@@ -175,6 +182,9 @@ public:
     // the engine refuses the text.
     bool ReturnsRows(const QString& parSQL);
     std::unique_ptr<DbQuery> OpenPositional(const QString& parSQL, const QVariantList& parValues);
+    // A positional statement that gives one row back (an INSERT ... RETURNING): its values go
+    // to parRow, empty when it gave none.
+    void ExecSQLReturningPositional(const QString& parSQL, const QVariantList& parValues, QVariantList& parRow);
 
     // Firebird: whether every page write of the attached database waits for the disk (a new
     // database made with the parameter "ForcedWrites=False" starts without). Other engines

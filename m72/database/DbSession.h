@@ -41,6 +41,9 @@ public:
 
     virtual qint64 Execute(const QString& parSQL, const QVariantList& parParams) = 0;
     virtual std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) = 0;
+    // The first row of the statement in parRow (empty without one); through Open unless the
+    // engine reads it more directly.
+    virtual void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow);
     // Prepares the statement without running it; true when it gives rows.
     virtual bool ReturnsRows(const QString& parSQL) = 0;
 };

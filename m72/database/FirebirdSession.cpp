@@ -208,6 +208,8 @@ struct PreparedStatement {
     bool inputsDescribed = false;
     int type = 0;
     bool inUse = false;
+    // Kept by the connection's cache.
+    bool cached = false;
 };
 
 struct BlobHandle {
@@ -392,6 +394,7 @@ int BytesPerCharacter(short parCharset)
 
 DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
 {
+    constexpr DbColumnStorage asSent = DbColumnStorage::AsSent;
     const short type = parVar.sqltype & ~1;
     switch (type) {
     case SQL_TEXT:
@@ -399,27 +402,30 @@ DbColumnType ColumnTypeOf(const XSQLVAR& parVar)
         const short charset = parVar.sqlsubtype & 0xFF;
         if (charset == cCharsetOctets)
             return {DbColumnKind::Blob, 0, 0};
-        return {DbColumnKind::Text, parVar.sqllen / BytesPerCharacter(charset), 0};
+        return {DbColumnKind::Text, parVar.sqllen / BytesPerCharacter(charset), 0,
+                type == SQL_TEXT ? DbColumnStorage::BlankPadded : asSent};
     }
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64:
         if (parVar.sqlscale < 0)
-            return {DbColumnKind::Decimal, StorageDigits(type), -parVar.sqlscale};
-        return {DbColumnKind::Integer, StorageDigits(type), 0};
+            return {DbColumnKind::Decimal, StorageDigits(type), -parVar.sqlscale, asSent};
+        return {DbColumnKind::Integer, StorageDigits(type), 0, asSent};
     case SQL_FLOAT:
         return {DbColumnKind::Float, 7, 0};
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
         return {DbColumnKind::Float, 15, 0};
     case SQL_TYPE_DATE:
-        return {DbColumnKind::Date, cDateSize, 0};
+        return {DbColumnKind::Date, cDateSize, 0, asSent};
     case SQL_TYPE_TIME:
-        return {DbColumnKind::Time, cTimeSize, 0};
+        return {DbColumnKind::Time, cTimeSize, 0, asSent};
     case SQL_TIMESTAMP:
-        return {DbColumnKind::Timestamp, cTimestampSize, 0};
+        return {DbColumnKind::Timestamp, cTimestampSize, 0, asSent};
     case SQL_BLOB:
-        return {parVar.sqlsubtype == 1 ? DbColumnKind::Memo : DbColumnKind::Blob, 0, 0};
+        if (parVar.sqlsubtype == 1)
+            return {DbColumnKind::Memo, 0, 0};
+        return {DbColumnKind::Blob, 0, 0, asSent};
     case SQL_BOOLEAN:
         return {DbColumnKind::Boolean, 1, 0};
     default:
@@ -491,6 +497,8 @@ public:
     void SetForcedWrites(bool parOn) override;
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override;
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
+    // Without a query object: a table posts one row after another.
+    void ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow) override;
     bool ReturnsRows(const QString& parSQL) override;
 
     isc_db_handle* Db() { return &fDb; }
@@ -511,13 +519,7 @@ public:
     void FreeCachedStatements();
     // Before the attachment goes (its queries are closed by then).
     void FreeAllCachedStatements();
-    bool Caches(const PreparedStatement& parPrepared) const
-    {
-        for (const auto& [sql, prepared] : fCache)
-            if (prepared.get() == &parPrepared)
-                return true;
-        return false;
-    }
+    bool Caches(const PreparedStatement& parPrepared) const { return parPrepared.cached; }
     QVariant ReadColumn(const XSQLVAR& parVar, isc_tr_handle* parTransaction);
 
 private:
@@ -531,6 +533,14 @@ private:
     {
         if (fTransaction.Active())
             RaiseOwn(QStringLiteral("Ya hay una transacción activa"));
+    }
+    // The connection's transaction, or parOwn started for one statement when there is none.
+    isc_tr_handle* TransactionFor(TransactionHandle& parOwn)
+    {
+        if (fTransaction.Active())
+            return fTransaction.Handle();
+        parOwn.Start(&fDb, false);
+        return parOwn.Handle();
     }
     void RequireTransaction() const
     {
@@ -556,6 +566,10 @@ private:
     std::set<FirebirdQuery*> fQueries;
     // By the statement's own text: a cached one is found without converting it to UTF-8.
     std::map<QString, std::shared_ptr<PreparedStatement>> fCache;
+    // The last one looked up, and the caller's text it was looked up by: a table posts the same
+    // text row after row, found again without comparing it. An erase from the cache forgets it.
+    std::map<QString, std::shared_ptr<PreparedStatement>>::iterator fLastFound = fCache.end();
+    QString fLastFoundText;
 };
 
 int StatementType(StatementHandle& parStatement)
@@ -947,7 +961,16 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
         return;
     }
     if (IsMoney(parValue)) {
-        setInt64(parValue.value<Money>().units(), -4);
+        const qint64 units = parValue.value<Money>().units();
+        // At the column's own scale where that holds the amount exactly: the engine need not
+        // convert it. Otherwise in ten-thousandths, which the engine rounds to the column.
+        const bool exactColumn = described == SQL_SHORT || described == SQL_LONG || described == SQL_INT64;
+        const short scale = parVar.sqlscale;
+        if (exactColumn && scale <= 0 && scale > -4 && units % PowerOfTen(4 + scale) == 0) {
+            setInt64(units / PowerOfTen(4 + scale), scale);
+            return;
+        }
+        setInt64(units, -4);
         return;
     }
     if (IsWholeNumber(parValue)) {
@@ -1008,8 +1031,13 @@ void FirebirdSession::Bind(PreparedStatement& parPrepared, isc_tr_handle* parTra
                      .arg(parParams.size()));
     inputs.PrepareInputs();
     for (int i = 0; i < inputs.Count(); ++i) {
-        // A run changes the types to those of its values.
-        inputs.Var(i) = parPrepared.describedInputs[std::size_t(i)];
+        // A run changes the types to those of its values; the rest of the description stays.
+        const XSQLVAR& described = parPrepared.describedInputs[std::size_t(i)];
+        XSQLVAR& var = inputs.Var(i);
+        var.sqltype = described.sqltype;
+        var.sqlscale = described.sqlscale;
+        var.sqlsubtype = described.sqlsubtype;
+        var.sqllen = described.sqllen;
         BindValue(inputs.Var(i), inputs, i, parParams.at(i), parTransaction);
     }
 }
@@ -1018,7 +1046,12 @@ std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parS
                                                              isc_tr_handle* parTransaction)
 {
     if (parTakesValues) {
-        const auto cached = fCache.find(parSQL);
+        // The same shared text is the same text.
+        const bool sameText = fLastFound != fCache.end() && fLastFoundText.constData() == parSQL.constData()
+                              && fLastFoundText.size() == parSQL.size();
+        const auto cached = sameText ? fLastFound : fCache.find(parSQL);
+        fLastFound = cached;
+        fLastFoundText = parSQL;
         if (cached != fCache.end() && !cached->second->inUse)
             return cached->second;
     }
@@ -1032,24 +1065,30 @@ std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parS
         if (fCache.size() >= cMaxCachedStatements)
             FreeCachedStatements();
         fCache.emplace(parSQL, prepared);
+        prepared->cached = true;
     }
     return prepared;
 }
 
 void FirebirdSession::FreeAllCachedStatements()
 {
-    for (const auto& [sql, prepared] : fCache)
+    for (const auto& [sql, prepared] : fCache) {
         prepared->statement.Free();
+        prepared->cached = false;
+    }
     fCache.clear();
+    fLastFound = fCache.end();
 }
 
 void FirebirdSession::FreeCachedStatements()
 {
+    fLastFound = fCache.end();
     for (auto it = fCache.begin(); it != fCache.end();) {
         if (it->second->inUse) {
             ++it;
         } else {
             it->second->statement.Free();
+            it->second->cached = false;
             it = fCache.erase(it);
         }
     }
@@ -1184,11 +1223,7 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     }
 
     TransactionHandle own;
-    isc_tr_handle* transaction = fTransaction.Handle();
-    if (!fTransaction.Active()) {
-        own.Start(&fDb, false);
-        transaction = own.Handle();
-    }
+    isc_tr_handle* transaction = TransactionFor(own);
     qint64 rows = 0;
     {
         const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
@@ -1210,6 +1245,46 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
     return rows;
 }
 
+void FirebirdSession::ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow)
+{
+    RequireAttached();
+    TransactionHandle own;
+    isc_tr_handle* transaction = TransactionFor(own);
+    parRow.clear();
+    {
+        const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
+        PreparedStatement& prepared = *shared;
+        Descriptor& outputs = prepared.outputs;
+        prepared.inUse = true;
+        try {
+            bool row = outputs.Count() > 0;
+            if (Run(prepared, transaction, parParams)) {
+                ISC_STATUS_ARRAY status;
+                const ISC_STATUS result =
+                    isc_dsql_fetch(status, &prepared.statement.handle, cDialect, outputs.Get());
+                if (result != 100)
+                    Check(status);
+                row = result != 100;
+            }
+            if (row) {
+                parRow.reserve(outputs.Count());
+                for (int i = 0; i < outputs.Count(); ++i)
+                    parRow.append(ReadColumn(outputs.Var(i), transaction));
+            }
+            if (prepared.type == isc_info_sql_stmt_select || prepared.type == isc_info_sql_stmt_select_for_upd)
+                prepared.statement.CloseCursor();
+        } catch (const DbEngineError&) {
+            if (prepared.type == isc_info_sql_stmt_select || prepared.type == isc_info_sql_stmt_select_for_upd)
+                prepared.statement.CloseCursor();
+            prepared.inUse = false;
+            throw;
+        }
+        prepared.inUse = false;
+    }
+    if (own.Active())
+        own.Commit();
+}
+
 std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVariantList& parParams)
 {
     RequireAttached();
@@ -1220,11 +1295,7 @@ bool FirebirdSession::ReturnsRows(const QString& parSQL)
 {
     RequireAttached();
     TransactionHandle own;
-    isc_tr_handle* transaction = fTransaction.Handle();
-    if (!fTransaction.Active()) {
-        own.Start(&fDb, false);
-        transaction = own.Handle();
-    }
+    isc_tr_handle* transaction = TransactionFor(own);
     StatementHandle statement;
     Descriptor outputs{1};
     Prepare(statement, transaction, parSQL.toUtf8(), outputs);

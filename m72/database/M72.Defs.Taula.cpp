@@ -4,6 +4,7 @@
 #include "M72.BD.DDLComu.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
+#include "M72.Defs.TaulaInsercio.h"
 
 #include <QRegularExpression>
 
@@ -238,6 +239,8 @@ void tM72Taula::Open()
     fEngine = EngineDeConnexio(*Connection);
     fDefTaula = taules.at(index);
     fInsercio = SentenciaDeInsercio();
+    fTriggersLlegits = false;
+    fEscritsPerTriggers.reset();
     fCamps.clear();
     fCampsClau.clear();
     for (int i = 0; i < fDefTaula.DefCamps->Count(); ++i) {
@@ -361,6 +364,10 @@ void tM72Taula::CarregaFiles()
     DonaCondicioFiles(params);
     const bool transaccioDelQueCrida = Connection->InTransaction();
     fCursor = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), params);
+    fTipusCamps.clear();
+    if (fCursor->FieldCount() == fCamps.size())
+        for (int i = 0; i < fCamps.size(); ++i)
+            fTipusCamps.push_back(fCursor->FieldType(i));
     if (transaccioDelQueCrida)
         LlegeixTot();
     else
@@ -663,11 +670,15 @@ void tM72Taula::Post()
 
 const QString& tM72Taula::SentenciaInsercio(bool parRetorna)
 {
-    if (!fInsercio.SQL.isEmpty() && fInsercio.Assignats == fAssignat && fInsercio.Retorna == parRetorna)
+    if (!fInsercio.SQL.isEmpty() && fInsercio.Assignats == fAssignat && fInsercio.Retorna == parRetorna
+        && (!parRetorna || fInsercio.Retornats == fRetornats))
         return fInsercio.SQL;
     QStringList columnes;
     QStringList valors;
+    QStringList retornades;
     for (int i = 0; i < fCamps.size(); ++i) {
+        if (parRetorna && fRetornats[i])
+            retornades << fCamps.at(i);
         if (!fAssignat[i])
             continue;
         columnes << fCamps.at(i);
@@ -678,43 +689,117 @@ const QString& tM72Taula::SentenciaInsercio(bool parRetorna)
         sql += QStringLiteral(" (") + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',') + u')';
     else
         sql += Engine() == te_MySql ? QStringLiteral(" () VALUES ()") : QStringLiteral(" DEFAULT VALUES");
-    // The generated key and the column defaults come back with the insert itself.
-    if (parRetorna)
-        sql += QStringLiteral(" RETURNING ") + fCamps.join(u',');
-    fInsercio = {fAssignat, parRetorna, sql};
+    // The generated key, the column defaults and what the triggers set come back with the
+    // insert itself.
+    if (!retornades.isEmpty())
+        sql += QStringLiteral(" RETURNING ") + retornades.join(u',');
+    fInsercio = {fAssignat, parRetorna ? fRetornats : std::vector<bool>(), parRetorna, sql};
     return fInsercio.SQL;
+}
+
+void tM72Taula::DecideixCampsRetornats()
+{
+    if (!fTriggersLlegits) {
+        fTriggersLlegits = true;
+        fEscritsPerTriggers.reset();
+        std::optional<QStringList> camps;
+        try {
+            camps = CampsDelsTriggersDInsercio(*Connection, Engine(), fDefTaula.Nom);
+        } catch (const DbEngineError&) {
+            // Not known: every field comes back.
+        }
+        if (camps) {
+            std::vector<bool> escrits(fCamps.size(), false);
+            for (const QString& camp : *camps) {
+                const int index = PosicioCamp(camp);
+                if (index >= 0)
+                    escrits[index] = true;
+            }
+            fEscritsPerTriggers = std::move(escrits);
+        }
+    }
+    const int numCamps = int(fCamps.size());
+    const bool coneguts = fEscritsPerTriggers && int(fTipusCamps.size()) == numCamps;
+    fRetornats.assign(numCamps, true);
+    fValorsDesats.resize(numCamps);
+    if (!coneguts)
+        return;
+    for (int i = 0; i < numCamps; ++i) {
+        if (!fAssignat[i] || (*fEscritsPerTriggers)[i])
+            continue;
+        std::optional<QVariant> desat = ValorDesat(fTipusCamps[i], fEdicio.at(i), Engine());
+        if (!desat)
+            continue;
+        fValorsDesats[i] = std::move(*desat);
+        fRetornats[i] = false;
+    }
 }
 
 void tM72Taula::PostInsercio()
 {
-    QVariantList valors;
+    // Kept from row to row, so that its room is not made again.
+    QVariantList& valors = fValorsInsercio;
+    valors.clear();
     valors.reserve(fCamps.size());
     for (int i = 0; i < fCamps.size(); ++i)
         if (fAssignat[i])
             valors.append(fEdicio.at(i));
+    if (Connection->InsertReturns())
+        PostInsercioRetornant(valors);
+    else
+        PostInsercioRellegint(valors);
+}
 
-    tM72ArrayOfVariant fila = fEdicio;
-    const bool retorna = Connection->InsertReturns();
-    const QString& sql = SentenciaInsercio(retorna);
-    if (retorna) {
-        auto query = Connection->OpenPositional(sql, valors);
-        if (query->Next())
-            fila = LlegeixFila(*query);
+void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
+{
+    DecideixCampsRetornats();
+    const QString& sql = SentenciaInsercio(true);
+    const auto retornat = [](bool parRetornat) { return parRetornat; };
+    const bool totsRetornats = std::all_of(fRetornats.begin(), fRetornats.end(), retornat);
+    const bool capRetornat = std::none_of(fRetornats.begin(), fRetornats.end(), retornat);
+    QVariantList& tornada = fFilaRetornada;
+    tornada.clear();
+    if (capRetornat)
+        Connection->ExecSQLPositional(sql, parValors);
+    else
+        Connection->ExecSQLReturningPositional(sql, parValors, tornada);
+    tM72ArrayOfVariant fila;
+    if (totsRetornats && !tornada.isEmpty()) {
+        fila = tornada;
+        if (fila.size() != fCamps.size())
+            fila.resize(fCamps.size());
     } else {
-        Connection->ExecSQLPositional(sql, valors);
-        for (int i : fCampsClau)
-            if (!fAssignat[i] && fDefTaula.DefCamps->Items(i)->Constraints == tcPrimaryKeyGenerator) {
-                auto query = Connection->Open(QStringLiteral("SELECT LAST_INSERT_ID()"));
-                if (query->Next())
-                    fila[i] = query->Value(0);
-            }
+        fila = std::move(fEdicio);
+        int columna = 0;
+        for (int i = 0; i < fila.size(); ++i) {
+            if (!fRetornats[i])
+                fila[i] = std::move(fValorsDesats[i]);
+            else if (columna < tornada.size())
+                fila[i] = tornada.at(columna++);
+        }
     }
+    fFiles.push_back(std::move(fila));
+    fPos = int(fFiles.size()) - 1;
+    AcabaEdicio();
+    fBof = fEof = false;
+}
+
+void tM72Taula::PostInsercioRellegint(const QVariantList& parValors)
+{
+    tM72ArrayOfVariant fila = fEdicio;
+    Connection->ExecSQLPositional(SentenciaInsercio(false), parValors);
+    for (int i : fCampsClau)
+        if (!fAssignat[i] && fDefTaula.DefCamps->Items(i)->Constraints == tcPrimaryKeyGenerator) {
+            auto query = Connection->Open(QStringLiteral("SELECT LAST_INSERT_ID()"));
+            if (query->Next())
+                fila[i] = query->Value(0);
+        }
     fFiles.push_back(fila);
     fPos = int(fFiles.size()) - 1;
     AcabaEdicio();
     fBof = fEof = false;
-    // Without RETURNING, the defaults of the fields left unassigned are read back.
-    if (!retorna && !fCampsClau.empty())
+    // The defaults of the fields left unassigned are read back.
+    if (!fCampsClau.empty())
         RellegeixFila(fPos, false);
 }
 

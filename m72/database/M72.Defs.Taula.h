@@ -6,6 +6,7 @@
 // parameters). Saving turns engine errors into one exception with an error kind and the
 // offending field, so that a window can say precisely what is wrong.
 
+#include "DbConnection.h"
 #include "M72.BD.Driver.h"
 #include "M72.BD.Estruc.h"
 #include "M72.Defs.Errors.h"
@@ -16,12 +17,10 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
-class DbConnection;
-class DbEngineError;
-class DbQuery;
 class tM72DadesDeThread;
 
 // Ordinals are returned by the maintenance windows' save operation: never reorder.
@@ -167,7 +166,15 @@ private:
     // In re-read mode, settles on a row that still exists, walking in parPas direction.
     void VesAFila(int parPos, int parPas);
     void PostInsercio();
-    // The INSERT for the fields assigned now; built again only when they change.
+    // With RETURNING: only what the engine may have stored otherwise than sent comes back.
+    void PostInsercioRetornant(const QVariantList& parValors);
+    // Without it: the generated key is asked for and the row read again.
+    void PostInsercioRellegint(const QVariantList& parValors);
+    // Which fields the insert reads back (fRetornats), and the stored form of the others
+    // (fValorsDesats): all of them when the table's triggers are not known.
+    void DecideixCampsRetornats();
+    // The INSERT for the fields assigned now, returning those of fRetornats when parRetorna;
+    // built again only when they change.
     const QString& SentenciaInsercio(bool parRetorna);
     void PostModificacio();
     // Back to browsing, the edited row dropped.
@@ -202,8 +209,19 @@ private:
     // The last INSERT built, and what it was built for: rows of a form assign the same fields.
     struct SentenciaDeInsercio {
         std::vector<bool> Assignats;
+        std::vector<bool> Retornats;
         bool Retorna = false;
         QString SQL;
     };
     SentenciaDeInsercio fInsercio;
+    // The columns as the engine described them when the rows were read.
+    std::vector<DbColumnType> fTipusCamps;
+    // The fields that the table's BEFORE INSERT triggers can change, read at the first insert
+    // after the table opens; none when they cannot be told.
+    bool fTriggersLlegits = false;
+    std::optional<std::vector<bool>> fEscritsPerTriggers;
+    std::vector<bool> fRetornats;
+    std::vector<QVariant> fValorsDesats;
+    QVariantList fValorsInsercio;
+    QVariantList fFilaRetornada;
 };

@@ -448,6 +448,7 @@ int DecimalPrecision(const MariaDbColumn& parColumn)
 
 DbColumnType ColumnTypeOf(const MariaDbColumn& parColumn)
 {
+    constexpr DbColumnStorage asSent = DbColumnStorage::AsSent;
     const bool binary = parColumn.charsetnr == cBinaryCharset;
     switch (parColumn.type) {
     case MYSQL_TYPE_TINY:
@@ -455,37 +456,49 @@ DbColumnType ColumnTypeOf(const MariaDbColumn& parColumn)
     case MYSQL_TYPE_LONG:
     case MYSQL_TYPE_INT24:
     case MYSQL_TYPE_LONGLONG:
+        return {DbColumnKind::Integer, IntegerDigits(parColumn.type), 0, asSent};
     case MYSQL_TYPE_YEAR:
     case MYSQL_TYPE_BIT:
         return {DbColumnKind::Integer, IntegerDigits(parColumn.type), 0};
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL:
-        return {DbColumnKind::Decimal, DecimalPrecision(parColumn), int(parColumn.decimals)};
+        return {DbColumnKind::Decimal, DecimalPrecision(parColumn), int(parColumn.decimals), asSent};
     case MYSQL_TYPE_FLOAT:
         return {DbColumnKind::Float, 7, 0};
     case MYSQL_TYPE_DOUBLE:
         return {DbColumnKind::Float, 15, 0};
     case MYSQL_TYPE_DATE:
     case MYSQL_TYPE_NEWDATE:
-        return {DbColumnKind::Date, 10, 0};
+        return {DbColumnKind::Date, 10, 0, asSent};
     case MYSQL_TYPE_TIME:
-        return {DbColumnKind::Time, 8, 0};
+        return {DbColumnKind::Time, 8, 0, asSent};
     case MYSQL_TYPE_DATETIME:
+        return {DbColumnKind::Timestamp, 19, 0, asSent};
+    // Kept in UTC, converted through the session's time zone.
     case MYSQL_TYPE_TIMESTAMP:
         return {DbColumnKind::Timestamp, 19, 0};
     case MYSQL_TYPE_TINY_BLOB:
     case MYSQL_TYPE_MEDIUM_BLOB:
     case MYSQL_TYPE_LONG_BLOB:
     case MYSQL_TYPE_BLOB:
-        return {binary ? DbColumnKind::Blob : DbColumnKind::Memo, 0, 0};
+        if (binary)
+            return {DbColumnKind::Blob, 0, 0, asSent};
+        return {DbColumnKind::Memo, 0, 0};
     case MYSQL_TYPE_STRING:
     case MYSQL_TYPE_VAR_STRING:
     case MYSQL_TYPE_VARCHAR:
     case MYSQL_TYPE_ENUM:
-    case MYSQL_TYPE_SET:
+    case MYSQL_TYPE_SET: {
+        const bool fixed = parColumn.type == MYSQL_TYPE_STRING;
+        const bool listed = parColumn.type == MYSQL_TYPE_ENUM || parColumn.type == MYSQL_TYPE_SET
+                            || (parColumn.flags & (ENUM_FLAG | SET_FLAG));
         if (binary)
-            return {DbColumnKind::Blob, 0, 0};
-        return {DbColumnKind::Text, Characters(parColumn), 0};
+            return {DbColumnKind::Blob, 0, 0, fixed ? DbColumnStorage::EngineOwn : asSent};
+        return {DbColumnKind::Text, Characters(parColumn), 0,
+                listed  ? DbColumnStorage::EngineOwn
+                : fixed ? DbColumnStorage::BlankPadded
+                        : asSent};
+    }
     case MYSQL_TYPE_GEOMETRY:
         return {DbColumnKind::Blob, 0, 0};
     default:
