@@ -1659,19 +1659,7 @@ bool TSIIMantenimentMF::TeclaDetall(int parTecla, QWidget* parFocus)
     e.Tecla = parTecla;
     e.Llibre = LlibreActiu();
     e.Posicio = Posicio();
-    if (parFocus == BotoINT)
-        e.Focus = tSIIFocusDetall::INT;
-    else if (graella)
-        e.Focus = parFocus == graella ? tSIIFocusDetall::Reixa : tSIIFocusDetall::EditorCella;
-    else if (qobject_cast<QPlainTextEdit*>(parFocus))
-        e.Focus = tSIIFocusDetall::Memo;
-    else if (qobject_cast<QLineEdit*>(parFocus))
-        e.Focus = tSIIFocusDetall::Edit;
-    else if (marc && parFocus == marc->NoExentaTipo)
-        e.Focus = tSIIFocusDetall::TipusNoExempt;
-    for (const auto& relacio : p->BotonsRelacio)
-        if (relacio.second == parFocus)
-            e.Focus = tSIIFocusDetall::BotoRelacio;
+    e.Focus = TipusFocusDetall(parFocus, graella, marc);
     e.FocusAlInici = AlIniciDelText(parFocus);
     const QString primer = PrimerCampAEditarSII(e.Llibre, PermetEditarSegonsEstat(EstatEdicio(), false));
     e.FocusPrimerCamp = parFocus != BotoINT
@@ -1720,6 +1708,26 @@ bool TSIIMantenimentMF::TeclaDetall(int parTecla, QWidget* parFocus)
         break;
     }
     return true;
+}
+
+tSIIFocusDetall TSIIMantenimentMF::TipusFocusDetall(QWidget* parFocus, QTableWidget* parGraella,
+                                                    TSII_FrameFactura* parMarc) const
+{
+    if (parFocus == BotoINT)
+        return tSIIFocusDetall::INT;
+    if (parGraella)
+        return parFocus == parGraella ? tSIIFocusDetall::Reixa : tSIIFocusDetall::EditorCella;
+    if (qobject_cast<QPlainTextEdit*>(parFocus))
+        return tSIIFocusDetall::Memo;
+    if (qobject_cast<QLineEdit*>(parFocus))
+        return tSIIFocusDetall::Edit;
+    if (parMarc && parFocus == parMarc->NoExentaTipo)
+        return tSIIFocusDetall::TipusNoExempt;
+    if (tPagina* p = Pagina(LlibreActiu()))
+        for (const auto& relacio : p->BotonsRelacio)
+            if (relacio.second == parFocus)
+                return tSIIFocusDetall::BotoRelacio;
+    return tSIIFocusDetall::Altre;
 }
 
 void TSIIMantenimentMF::EnfocaControl(QWidget* parControl, bool parEndavant)

@@ -182,6 +182,7 @@ private:
     int EspaiObservacions() const;
     // Enter, Backspace, "+" and "-" in a book's detail; false when the key is not theirs.
     bool TeclaDetall(int parTecla, QWidget* parFocus);
+    tSIIFocusDetall TipusFocusDetall(QWidget* parFocus, QTableWidget* parGraella, TSII_FrameFactura* parMarc) const;
     void EnfocaControl(QWidget* parControl, bool parEndavant);
     // Out of the record without accepting it: the buttons, INT focused.
     void DeixaAlsBotons();
