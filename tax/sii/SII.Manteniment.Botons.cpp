@@ -1,5 +1,6 @@
 #include "SII.Manteniment.Botons.h"
 
+#include "ButtonKinds.h"
 #include "DbConnection.h"
 #include "SII.Defs.Varini.h"
 #include "SII.Manteniment.Llibres.h"
@@ -205,6 +206,58 @@ int CodiBuscaCampSII(QChar parLlibre, const QString& parCamp)
     if (camp == QLatin1String("R_ESTADO_MI") && parLlibre == u'G')
         return 10150;
     return 0;
+}
+
+tSIIAccioTecla AccioTeclaDetallSII(const tSIIEstatTeclat& e)
+{
+    using A = tSIIAccioTecla;
+    using F = tSIIFocusDetall;
+    if (e.Llibre.isNull())
+        return A::Cap;
+    const bool text = e.Focus == F::Edit || e.Focus == F::Memo || e.Focus == F::EditorCella;
+    switch (e.Tecla) {
+    case cTeclaMesSII:
+    case cTeclaMenysSII: return e.Focus == F::BotoRelacio ? A::ClicaBoto : A::Cap;
+    case VK::Retorn:
+        // The last control accepts the record; a grid's cells keep Enter for their values.
+        if (e.FocusUltimControl && e.Focus != F::EditorCella && e.Focus != F::Reixa && e.Focus != F::INT)
+            return e.FINActiu ? A::Accepta : A::ABotons;
+        if (e.Posicio != poMRCodi2 || e.Focus == F::Memo || e.Focus == F::EditorCella || e.Focus == F::INT)
+            return A::Cap;
+        if (e.Focus == F::TipusNoExempt)
+            return A::AReixaExempta;
+        return e.ModificantTot ? A::SeguentControl : A::ABotons;
+    case VK::Retroces:
+        if (e.Focus == F::INT)
+            return e.HiHaRegistre ? A::AUltimControl : A::Cap;
+        // Inside a text Backspace deletes; at its start it goes back like in any other control.
+        if (e.Posicio != poMRCodi2 || (text && !e.FocusAlInici))
+            return A::Cap;
+        return e.FocusPrimerCamp ? A::Consumida : A::ControlAnterior;
+    default: return A::Cap;
+    }
+}
+
+bool EsAlIniciDelTextSII(int parCursor, int parSeleccionats, int parLongitud)
+{
+    return parSeleccionats > 0 ? parSeleccionats == parLongitud : parCursor == 0;
+}
+
+QString PrimerCampAEditarSII(QChar parLlibre, bool parEditable)
+{
+    const QString lletra(parLlibre);
+    switch (parLlibre.unicode()) {
+    case u'A':
+    case u'B': return lletra + (parEditable ? QStringLiteral("R_EF_NIF") : QStringLiteral("FactAgrup"));
+    case u'C': return QStringLiteral("CR_EF_NIF");
+    case u'E':
+    case u'F':
+    case u'G': return lletra + QStringLiteral("R_EF_NOM");
+    case u'D':
+    case u'H':
+    case u'I': return lletra + QStringLiteral("R_CON_NOM");
+    default: return {};
+    }
 }
 
 tSIIMovimentEmpresa MouEmpresaSII(const QList<int>& parEmpreses, int parActual, tSIIMantenimentMoviment parMoviment,

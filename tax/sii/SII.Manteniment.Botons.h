@@ -2,7 +2,8 @@
 
 // The SII records window's rules that need no window: the button bar of each page and focus position,
 // what applying it does to the window's own controls, the search code F3 offers in a record's detail,
-// and the move through the companies that have an SII header.
+// what Enter, Backspace, "+" and "-" do in a record's detail, and the move through the companies that
+// have an SII header.
 
 #include "ButtonBarRules.h"
 #include "MdiChildLogic.h"
@@ -66,6 +67,57 @@ tSIIControlsFinestra ControlsFinestraSII(const tSIIEstatBotons& parEstat, int pa
 int CodiBuscaCampSII(QChar parLlibre, const QString& parCamp);
 constexpr int cBuscaEmpresesSII = 10076;
 constexpr int cBuscaCausesExempcioSII = 10324;
+
+// ---- Keys in a record's detail
+
+// The pad's add and subtract keys as the window sees them.
+constexpr int cTeclaMesSII = 0x6B;
+constexpr int cTeclaMenysSII = 0x6D;
+
+// The focused control of a book page, by what its keys do.
+enum class tSIIFocusDetall {
+    Altre,          // a combo box, check box, tab bar...
+    Edit,           // a one-line edit
+    Memo,
+    EditorCella,    // the editor of a cell of a line grid
+    Reixa,          // a line grid itself
+    BotoRelacio,    // a button of the invoice's lists
+    TipusNoExempt,  // the not-exempt type of an invoice frame
+    INT,
+};
+
+// What a key does on a book page, before the focused control sees it.
+enum class tSIIAccioTecla {
+    Cap,              // left to the control
+    Consumida,        // swallowed, nothing else
+    SeguentControl,   // the next control of the detail in tab order
+    ControlAnterior,  // the previous one
+    AReixaExempta,    // the exempt grid of the not-exempt type's frame, first column
+    ABotons,          // state etMostra, position poMRBotons, INT focused
+    Accepta,          // FIN clicked
+    AUltimControl,    // the detail's last control
+    ClicaBoto,        // the focused button clicked
+};
+
+struct tSIIEstatTeclat {
+    int Tecla = 0;  // virtual-key code
+    QChar Llibre;   // null on the main page
+    tM72Posicio Posicio = poMRCodi;
+    tSIIFocusDetall Focus = tSIIFocusDetall::Altre;
+    bool FocusAlInici = false;       // an edit or memo: caret at its start with nothing selected, or all selected
+    bool FocusPrimerCamp = false;    // the book's first field, or nothing before it in the detail
+    bool FocusUltimControl = false;  // the detail's last control
+    bool ModificantTot = false;      // the focus left INT on this page: Enter walks the fields
+    bool FINActiu = false;
+    bool HiHaRegistre = false;       // the grid has rows, or a record is being added
+};
+tSIIAccioTecla AccioTeclaDetallSII(const tSIIEstatTeclat& parEstat);
+// A text at its start for Backspace: the caret at 0 with nothing selected, or the whole text selected.
+bool EsAlIniciDelTextSII(int parCursor, int parSeleccionats, int parLongitud);
+
+// The object name of the first field of a book's detail; parEditable: the record's ordinary fields
+// may change by its state. Empty on the main page.
+QString PrimerCampAEditarSII(QChar parLlibre, bool parEditable);
 
 // ---- Moving through the companies
 

@@ -136,6 +136,11 @@ public:
 
     bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
+    // Enter walks the detail's fields only after the focus left INT on a book page.
+    enum class tEstatModifGrup { Desactivat, ModificantTot, ModificantMarc };
+    tEstatModifGrup PolsatModifGrup() const { return fPolsatModifGrup; }
+    void PosaPolsatModifGrup(tEstatModifGrup parEstat) { fPolsatModifGrup = parEstat; }
+
 protected:
     void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
@@ -175,6 +180,13 @@ private:
     bool PotCanviarPagina();
     void MouPagina(int parSentit);
     int EspaiObservacions() const;
+    // Enter, Backspace, "+" and "-" in a book's detail; false when the key is not theirs.
+    bool TeclaDetall(int parTecla, QWidget* parFocus);
+    tSIIFocusDetall TipusFocusDetall(QWidget* parFocus, QTableWidget* parGraella, TSII_FrameFactura* parMarc) const;
+    void EnfocaControl(QWidget* parControl, bool parEndavant);
+    // Out of the record without accepting it: the buttons, INT focused.
+    void DeixaAlsBotons();
+    void AcceptaDesDelDarrerControl();
     void Informa(const QString& parText);
 
     std::array<std::unique_ptr<tPagina>, 9> fPagines;
@@ -186,8 +198,6 @@ private:
     bool fCarregant = false;
     bool fEmpresaSII = false;
     QMetaObject::Connection fConnexioFocus;
-    // Enter walks the detail's fields only after the focus left INT on a book page.
-    enum class tEstatModifGrup { Desactivat, ModificantTot, ModificantMarc };
     tEstatModifGrup fPolsatModifGrup = tEstatModifGrup::Desactivat;
 };
 

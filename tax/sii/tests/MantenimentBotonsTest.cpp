@@ -1,7 +1,8 @@
 // The records window's button bar by page and position, what applying it does to the window's own
-// controls, the detail's search codes, and the move through the companies with an SII header (on both
+// controls, the detail's search codes, the keys in a record's detail, and the move through the companies with an SII header (on both
 // engines).
 
+#include "ButtonKinds.h"
 #include "SII.Manteniment.Botons.h"
 #include "SiiTestSupport.h"
 
@@ -192,6 +193,93 @@ TEST(MantenimentBotonsTest, DetailSearchCodesAnsweredByTheSearch)
     EXPECT_EQ(CodiBuscaCampSII(u'D', QStringLiteral("R_CON_PA")), 10012);
     EXPECT_EQ(CodiBuscaCampSII(u'G', QStringLiteral("R_ESTADO_MI")), 10150);
     EXPECT_EQ(CodiBuscaCampSII(u'A', QStringLiteral("R_NUM_FAC")), 0);
+}
+
+TEST(MantenimentBotonsTest, KeysInARecordsDetail)
+{
+    using A = tSIIAccioTecla;
+    using F = tSIIFocusDetall;
+    struct tCas {
+        const char* Nom;
+        int Tecla;
+        F Focus;
+        bool AlInici, PrimerCamp, UltimControl, ModificantTot;
+        A Esperada;
+        tM72Posicio Posicio = poMRCodi2;
+        QChar Llibre = u'A';
+        bool FINActiu = true;
+        bool HiHaRegistre = true;
+    };
+    const tCas casos[] = {
+        // Enter: the next field only after the focus left INT; otherwise back to the buttons.
+        {"enter walks the fields", VK::Retorn, F::Edit, false, false, false, true, A::SeguentControl},
+        {"enter in a combo walks too", VK::Retorn, F::Altre, false, false, false, true, A::SeguentControl},
+        {"enter not walking", VK::Retorn, F::Edit, false, false, false, false, A::ABotons},
+        {"not-exempt type to its exempt grid", VK::Retorn, F::TipusNoExempt, false, false, false, false, A::AReixaExempta},
+        {"memo keeps its lines", VK::Retorn, F::Memo, false, false, false, true, A::Cap},
+        {"cell editor keeps its value", VK::Retorn, F::EditorCella, false, false, false, true, A::Cap},
+        {"a grid walks on", VK::Retorn, F::Reixa, false, false, false, true, A::SeguentControl},
+        {"the last control accepts", VK::Retorn, F::BotoRelacio, false, false, true, true, A::Accepta},
+        {"the last control accepts without walking", VK::Retorn, F::Edit, false, false, true, false, A::Accepta},
+        {"the last control, FIN off", VK::Retorn, F::Edit, false, false, true, true, A::ABotons, poMRCodi2, u'A', false},
+        {"a grid last is no accept", VK::Retorn, F::Reixa, false, false, true, true, A::SeguentControl},
+        {"enter in the book's grid", VK::Retorn, F::Altre, false, false, false, true, A::Cap, poMRReixaCol1},
+        {"enter on the main page", VK::Retorn, F::Edit, false, false, false, true, A::Cap, poMRCodi2, QChar()},
+        // Backspace: inside a text it deletes; at its start, or in any other control, it goes back,
+        // except from the book's first field.
+        {"backspace inside a text", VK::Retroces, F::Edit, false, false, false, true, A::Cap},
+        {"backspace at a text's start", VK::Retroces, F::Edit, true, false, false, false, A::ControlAnterior},
+        {"backspace inside a cell", VK::Retroces, F::EditorCella, false, false, false, true, A::Cap},
+        {"backspace at a cell's start", VK::Retroces, F::EditorCella, true, false, false, true, A::ControlAnterior},
+        {"backspace in a check box", VK::Retroces, F::Altre, false, false, false, true, A::ControlAnterior},
+        {"backspace in a grid", VK::Retroces, F::Reixa, false, false, false, true, A::ControlAnterior},
+        {"backspace in the first field", VK::Retroces, F::Edit, true, true, false, true, A::Consumida},
+        {"backspace in a first button", VK::Retroces, F::BotoRelacio, false, true, false, true, A::Consumida},
+        {"backspace in the book's grid", VK::Retroces, F::Altre, false, false, false, true, A::Cap, poMRReixaCol1},
+        {"backspace on INT", VK::Retroces, F::INT, false, false, false, false, A::AUltimControl, poMRBotons},
+        {"backspace on INT, no record", VK::Retroces, F::INT, false, false, false, false, A::Cap, poMRBotons, u'C', true,
+         false},
+        {"backspace on the main page's INT", VK::Retroces, F::INT, false, false, false, false, A::Cap, poMRBotons, QChar()},
+        // Plus and minus click the invoice's list buttons only.
+        {"plus on a list button", cTeclaMesSII, F::BotoRelacio, false, false, false, true, A::ClicaBoto},
+        {"minus on a list button", cTeclaMenysSII, F::BotoRelacio, false, false, true, true, A::ClicaBoto},
+        {"plus in an amount", cTeclaMesSII, F::Edit, false, false, false, true, A::Cap},
+    };
+    for (const tCas& c : casos) {
+        tSIIEstatTeclat e;
+        e.Tecla = c.Tecla;
+        e.Llibre = c.Llibre;
+        e.Posicio = c.Posicio;
+        e.Focus = c.Focus;
+        e.FocusAlInici = c.AlInici;
+        e.FocusPrimerCamp = c.PrimerCamp;
+        e.FocusUltimControl = c.UltimControl;
+        e.ModificantTot = c.ModificantTot;
+        e.FINActiu = c.FINActiu;
+        e.HiHaRegistre = c.HiHaRegistre;
+        EXPECT_EQ(AccioTeclaDetallSII(e), c.Esperada) << c.Nom;
+    }
+}
+
+TEST(MantenimentBotonsTest, ATextIsAtItsStartForBackspace)
+{
+    EXPECT_TRUE(EsAlIniciDelTextSII(0, 0, 7));
+    EXPECT_TRUE(EsAlIniciDelTextSII(0, 0, 0));
+    EXPECT_FALSE(EsAlIniciDelTextSII(3, 0, 7));
+    EXPECT_TRUE(EsAlIniciDelTextSII(7, 7, 7)) << "the whole text selected";
+    EXPECT_FALSE(EsAlIniciDelTextSII(0, 3, 7)) << "part of it selected from the start";
+}
+
+TEST(MantenimentBotonsTest, TheFirstFieldOfEachBooksDetail)
+{
+    EXPECT_EQ(PrimerCampAEditarSII(u'A', true), QStringLiteral("AR_EF_NIF"));
+    EXPECT_EQ(PrimerCampAEditarSII(u'A', false), QStringLiteral("AFactAgrup"));
+    EXPECT_EQ(PrimerCampAEditarSII(u'B', false), QStringLiteral("BFactAgrup"));
+    EXPECT_EQ(PrimerCampAEditarSII(u'C', false), QStringLiteral("CR_EF_NIF"));
+    EXPECT_EQ(PrimerCampAEditarSII(u'E', true), QStringLiteral("ER_EF_NOM"));
+    EXPECT_EQ(PrimerCampAEditarSII(u'G', true), QStringLiteral("GR_EF_NOM"));
+    EXPECT_EQ(PrimerCampAEditarSII(u'H', true), QStringLiteral("HR_CON_NOM"));
+    EXPECT_EQ(PrimerCampAEditarSII(QChar(), true), QString());
 }
 
 TEST(MantenimentBotonsTest, ApplyingTheRecordsToTheWindowsControls)

@@ -1,6 +1,6 @@
 // The SII records window offscreen on both engines: the books coloured by state, the agency's
 // error under the grid, the fields a record's state lets change, adding and deleting records, the
-// delete dialog, and the opening check.
+// delete dialog, the keys inside a record's detail, and the opening check.
 
 #include "CapturaFinestres.h"
 #include "ControlTexts.h"
@@ -643,6 +643,119 @@ TEST_P(FinestraMantenimentSIITest, BookButtonsFollowTheGridOrTheRecordAndTheKeys
     EXPECT_EQ(f->Posicio(), poMRBotons);
     EXPECT_EQ(QApplication::focusWidget(), f->BotoINT);
     EXPECT_TRUE(f->PageControl->isTabEnabled(2));
+}
+
+// Enter and Backspace walk a record's fields, Enter in the last one accepts it, Backspace on INT
+// goes back into the record and "+" opens an invoice's list.
+TEST_P(FinestraMantenimentSIITest, KeysWalkTheRecordsFields)
+{
+    Empresa(741);
+    const qint64 id = RegistreA(741, 741001, "I");
+    TSIIMantenimentMF* f = Obre(741);
+    ASSERT_TRUE(f);
+    f->MostraPagina(1);
+    QApplication::processEvents();
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    reixa->setFocus();
+    QApplication::processEvents();
+    VesA(f, id);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto edit = [f](const char* parCamp) { return static_cast<QLineEdit*>(f->Control(u'A', parCamp)); };
+    // The focus left INT on the book's page: Enter goes from field to field.
+    QTest::keyClick(focus(), Qt::Key_Return);
+    ASSERT_EQ(focus(), edit("R_EF_NIF"));
+    EXPECT_EQ(f->PolsatModifGrup(), TSIIMantenimentMF::tEstatModifGrup::ModificantTot);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focus(), edit("R_NUM_FAC"));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focus(), edit("R_NUM_FACF"));
+    EXPECT_EQ(f->Posicio(), poMRCodi2);
+    EXPECT_EQ(f->Estat(), etModificant);
+    // Backspace at the start of a field goes back; inside a text it deletes a character.
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    ASSERT_EQ(focus(), edit("R_NUM_FAC"));
+    edit("R_NUM_FAC")->setCursorPosition(3);
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    EXPECT_EQ(focus(), edit("R_NUM_FAC"));
+    EXPECT_EQ(edit("R_NUM_FAC")->text(), QStringLiteral("F-41001"));
+    edit("R_NUM_FAC")->setCursorPosition(0);
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    EXPECT_EQ(focus(), edit("R_EF_NIF"));
+    EXPECT_EQ(edit("R_NUM_FAC")->text(), QStringLiteral("F-41001"));
+    // The book's first field goes nowhere and keeps its text.
+    edit("R_EF_NIF")->setCursorPosition(0);
+    QTest::keyClick(focus(), Qt::Key_Backspace);
+    EXPECT_EQ(focus(), edit("R_EF_NIF"));
+    EXPECT_EQ(edit("R_EF_NIF")->text(), QStringLiteral("B12345674"));
+    // The not-exempt type of a frame hands on to its exempt lines.
+    TSII_FrameFactura* desglos = f->MarcsEmesa().at(0);
+    desglos->NoExentaTipo->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Return);
+    // Its cell opens as the grid is entered.
+    EXPECT_TRUE(desglos->ReixaFacturaSujetaExenta->isAncestorOf(focus()));
+    EXPECT_EQ(desglos->ReixaFacturaSujetaExenta->currentColumn(), 0);
+    // Without that walk Enter goes back to the buttons, the record unsaved.
+    f->PosaPolsatModifGrup(TSIIMantenimentMF::tEstatModifGrup::Desactivat);
+    edit("R_DESCRIP")->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focus(), f->BotoINT);
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_EQ(f->Posicio(), poMRBotons);
+    EXPECT_EQ(Estat("TXSIIA", id, "R_NUM_FAC"), QStringLiteral("F-741001"));
+
+    // Backspace on INT reaches the record's last control, the property data's button.
+    QPushButton* immobles = f->BotoRelacio(u'A', tSIITipusRelacio::DatosInmuebleEmeses);
+    QTest::keyClick(f->BotoINT, Qt::Key_Backspace);
+    ASSERT_EQ(focus(), immobles);
+    EXPECT_EQ(f->Posicio(), poMRCodi2);
+    EXPECT_EQ(f->Estat(), etModificant);
+    // "+" there opens its list.
+    int relacio = -1;
+    ResponModal("TSIIFacturesAR", [&relacio](QWidget* parModal) {
+        auto* dialeg = static_cast<TSIIFacturesAR*>(parModal);
+        relacio = dialeg->Opcions.fBuscaValorOpcio(QStringLiteral("TipusRelacio")).toInt();
+        dialeg->reject();
+    });
+    QTest::keyClick(focus(), Qt::Key_Plus);
+    EXPECT_EQ(relacio, int(tSIITipusRelacio::DatosInmuebleEmeses));
+    // Enter in the last control accepts the record with what was typed.
+    QApplication::setActiveWindow(f);
+    ASSERT_EQ(focus(), immobles);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(focus(), f->BotoINT);
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_EQ(Estat("TXSIIA", id), QStringLiteral("P"));
+    EXPECT_EQ(Estat("TXSIIA", id, "R_NUM_FAC"), QStringLiteral("F-41001"));
+}
+
+// A new record accepted from its last field: adding goes on with the next one, empty.
+TEST_P(FinestraMantenimentSIITest, EnterInTheLastFieldOfANewRecordStartsTheNext)
+{
+    Empresa(742);
+    TSIIMantenimentMF* f = Obre(742);
+    ASSERT_TRUE(f);
+    f->MostraPagina(3);
+    QApplication::processEvents();
+    f->Afegeix();
+    const auto edit = [f](const char* parCamp) { return static_cast<QLineEdit*>(f->Control(u'C', parCamp)); };
+    ASSERT_EQ(QApplication::focusWidget(), edit("R_EF_NIF"));
+    edit("R_EF_NIF")->setText("B12345674");
+    edit("R_NUM_FAC")->setText("C-9");
+    edit("R_COB_IMP")->setText("80");
+    edit("R_COB_CM")->setFocus();
+    QTest::keyClick(edit("R_COB_CM"), Qt::Key_Return);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIC WHERE R_EMPRESA=742 AND R_NUM_FAC='C-9'"), 1);
+    EXPECT_TRUE(f->Afegint());
+    EXPECT_EQ(QApplication::focusWidget(), edit("R_EF_NIF"));
+    EXPECT_TRUE(edit("R_NUM_FAC")->text().isEmpty());
+    // The empty record is not saved: its first missing field takes the focus.
+    QString falta;
+    RespondMissatge("Aceptar", &falta);
+    edit("R_COB_CM")->setFocus();
+    QTest::keyClick(edit("R_COB_CM"), Qt::Key_Return);
+    EXPECT_FALSE(falta.isEmpty());
+    EXPECT_TRUE(f->Afegint());
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIC WHERE R_EMPRESA=742"), 1);
 }
 
 // F3 in a book's grid searches it; the rows found stay the company's, and F3 again shows them all.
