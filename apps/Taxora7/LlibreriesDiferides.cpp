@@ -50,10 +50,10 @@ void* Simbol(void* parBiblioteca, const char* parNom)
         return biblioteca;                             \
     }
 
-TAXORA_BIBLIOTECA(Curl, "libcurl.so.4")
-TAXORA_BIBLIOTECA(Cups, "libcups.so.2")
-TAXORA_BIBLIOTECA(Qpdf, "libqpdf.so.29")
-TAXORA_BIBLIOTECA(Xlsxwriter, "libxlsxwriter.so.4")
+TAXORA_BIBLIOTECA(Curl, TAXORA_SONAME_CURL)
+TAXORA_BIBLIOTECA(Cups, TAXORA_SONAME_CUPS)
+TAXORA_BIBLIOTECA(Qpdf, TAXORA_SONAME_QPDF)
+TAXORA_BIBLIOTECA(Xlsxwriter, TAXORA_SONAME_XLSXWRITER)
 
 }  // namespace
 

@@ -34,7 +34,7 @@ size_t Rep(char* parDades, size_t parMida, size_t parQuants, void* parDesti)
 // Runs first: nothing of the program has called any of them yet.
 TEST(LlibreriesDiferides, AAreNotLoadedBeforeTheirFirstUse)
 {
-    for (const char* biblioteca : {"libcurl.so.4", "libcups.so.2", "libqpdf.so.29", "libxlsxwriter.so.4"})
+    for (const char* biblioteca : {TAXORA_SONAME_CURL, TAXORA_SONAME_CUPS, TAXORA_SONAME_QPDF, TAXORA_SONAME_XLSXWRITER})
         EXPECT_FALSE(Carregada(biblioteca)) << biblioteca;
 }
 
@@ -49,7 +49,7 @@ TEST(LlibreriesDiferides, CurlGetsEveryKindOfOptionAndAnswers)
     ASSERT_EQ(curl_global_init(CURL_GLOBAL_DEFAULT), CURLE_OK);
     CURL* curl = curl_easy_init();
     ASSERT_NE(curl, nullptr);
-    EXPECT_TRUE(Carregada("libcurl.so.4"));
+    EXPECT_TRUE(Carregada(TAXORA_SONAME_CURL));
     QByteArray rebut;
     const QByteArray url = "file://" + QFile::encodeName(fitxer.fileName());
     // A text, a function, a pointer, a number and a large number.
@@ -119,7 +119,7 @@ TEST(LlibreriesDiferides, QpdfReadsAndRefusesWhatIsNoPdf)
 TEST(LlibreriesDiferides, CupsAnswersForAPrinterThatIsNot)
 {
     EXPECT_EQ(cupsGetNamedDest(CUPS_HTTP_DEFAULT, "taxora-no-existe", nullptr), nullptr);
-    EXPECT_TRUE(Carregada("libcups.so.2"));
+    EXPECT_TRUE(Carregada(TAXORA_SONAME_CUPS));
 }
 
 }  // namespace
