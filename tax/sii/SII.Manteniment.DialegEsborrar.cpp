@@ -20,10 +20,7 @@ QDate DataTreball(tM72DadesDeThread* parThread)
 
 tM72DialegDefObjecteFormulari Data(const QString& parNom, int parTag, const QDate& parData)
 {
-    tM72DialegDefObjecteFormulari o;
-    o.Tipus = tM72DialegDefTipusObjecteEdit;
-    o.Name = parNom;
-    o.Tag = parTag;
+    tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, parNom, parTag);
     o.TipusEdit = tData;
     o.ValorPredefinit = parData;
     return o;
