@@ -142,8 +142,13 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
         sortida += QString::fromUtf8(programa.readAllStandardOutput());
     // The program then stays with its main window, as after any log-in.
     const bool enMarxa = programa.state() == QProcess::Running;
-    programa.kill();
-    programa.waitForFinished();
+    // Ended as a user's session ends, not killed: a kill can land while the embedded engine holds
+    // a lock it shares with every other process on this machine, and leave it held for good.
+    programa.terminate();
+    if (!programa.waitForFinished(30000)) {
+        programa.kill();
+        programa.waitForFinished();
+    }
     EXPECT_TRUE(enMarxa) << programa.readAllStandardError().toStdString();
     EXPECT_EQ(sortida.trimmed(), QStringLiteral("Creado el ejercicio 2018 de la empresa 0001."))
         << programa.readAllStandardError().toStdString();
