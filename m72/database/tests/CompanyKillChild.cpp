@@ -31,8 +31,14 @@ int Crea(tM72DadesDeThread& parContext, const QString& parNumEmpresa, int parPas
     int passos = 0;
     OnPasCreacioEmpresa = [&](int parPas) {
         passos = parPas;
-        if (parPas == parPasMortal)
+        if (parPas == parPasMortal) {
+            // The embedded engine stops its threads first: one of them killed while holding the
+            // mutex of a shared-memory file the engine keeps for every process of the machine
+            // would leave all of them waiting. What was not committed is rolled back by this as
+            // by the kill, so the company's files are left as the kill leaves them.
+            fb_shutdown(0, fb_shutrsn_app_stopped);
             ::kill(::getpid(), SIGKILL);
+        }
     };
     const bool creada = parContext.CreaBDEmpresa(QStringLiteral("2018"), parNumEmpresa, false,
                                                  tM72DriverElementDefs{te_edEstructura, te_edProcessos});

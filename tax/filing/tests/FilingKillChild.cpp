@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+#include <ibase.h>
+
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -58,8 +60,13 @@ int main(int argc, char** argv)
     const int pasMortal = arguments[3].toInt();
     int pas = 0;
     SetWholeFileStepHook([&](WholeFileStep, const QString&) {
-        if (++pas == pasMortal)
+        if (++pas == pasMortal) {
+            // The embedded engine stops its threads first: killed while one of them holds the
+            // mutex of a shared-memory file it keeps for every process of the machine, it would
+            // leave all of them waiting. The files written so far are what the test looks at.
+            fb_shutdown(0, fb_shutrsn_app_stopped);
             ::kill(::getpid(), SIGKILL);
+        }
     });
 
     tTXOpcionsTelematic opcions;
