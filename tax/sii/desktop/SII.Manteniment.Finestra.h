@@ -8,6 +8,7 @@
 // them and forwards the user's actions.
 
 #include "MdiChild.h"
+#include "SII.Manteniment.Marcs.h"
 #include "SII.Manteniment.Botons.h"
 #include "SII.Manteniment.Llibres.h"
 #include "SII.Manteniment.Registres.h"
@@ -30,41 +31,6 @@ class TM72MainF;
 class tM72DBGrid;
 class tM72Edit;
 
-// One breakdown of an issued invoice: subject lines, not-exempt type, exempt lines and the
-// amounts not subject.
-class TSII_FrameFactura : public QWidget {
-    Q_OBJECT
-public:
-    TSII_FrameFactura(QChar parTipus, QWidget* parPare);
-    tSIIMarcFacturaEmesa Dades;
-    QTableWidget* ReixaFacturaSujeta = nullptr;
-    QComboBox* NoExentaTipo = nullptr;
-    QTableWidget* ReixaFacturaSujetaExenta = nullptr;
-    QLineEdit* NoSujeta7_14 = nullptr;
-    QLineEdit* NoSujetaTAI = nullptr;
-    // The loaded lines into the controls, and the controls back into the lines.
-    void Mostra();
-    void Recull();
-    void PosaActiu(bool parActiu);
-
-private:
-    QList<tSIILiniaIVA> fMostrades;
-};
-
-// One breakdown of a received invoice.
-class TSII_FrameFacturaRebuda : public QWidget {
-    Q_OBJECT
-public:
-    TSII_FrameFacturaRebuda(QChar parTipus, QWidget* parPare);
-    tSIIMarcFacturaRebuda Dades;
-    QTableWidget* ReixaFactura = nullptr;
-    void Mostra();
-    void Recull();
-    void PosaActiu(bool parActiu);
-
-private:
-    QList<tSIILiniaIVA> fMostrades;
-};
 
 class TSIIMantenimentMF : public tM72FillaMDIF {
     Q_OBJECT
