@@ -542,6 +542,25 @@ private:
         parOwn.Start(&fDb, false);
         return parOwn.Handle();
     }
+    // Runs parRun on the statement's prepared form, marked in use meanwhile, in the connection's
+    // transaction or in one of its own committed afterwards (rolled back when parRun throws).
+    template <typename Body>
+    void WithPrepared(const QString& parSQL, bool parTakesValues, Body&& parRun)
+    {
+        TransactionHandle own;
+        isc_tr_handle* transaction = TransactionFor(own);
+        {
+            const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, parTakesValues, transaction);
+            struct InUse {
+                PreparedStatement& prepared;
+                ~InUse() { prepared.inUse = false; }
+            } inUse{*shared};
+            shared->inUse = true;
+            parRun(*shared, transaction);
+        }
+        if (own.Active())
+            own.Commit();
+    }
     void RequireTransaction() const
     {
         if (!fTransaction.Active())
@@ -1222,46 +1241,30 @@ qint64 FirebirdSession::Execute(const QString& parSQL, const QVariantList& parPa
         return 0;
     }
 
-    TransactionHandle own;
-    isc_tr_handle* transaction = TransactionFor(own);
     qint64 rows = 0;
-    {
-        const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
-        PreparedStatement& prepared = *shared;
-        prepared.inUse = true;
-        try {
-            if (Run(prepared, transaction, parParams))
-                prepared.statement.CloseCursor();
-            else
-                rows = RowsAffected(prepared.statement);
-        } catch (const DbEngineError&) {
-            prepared.inUse = false;
-            throw;
-        }
-        prepared.inUse = false;
-    }
-    if (own.Active())
-        own.Commit();
+    WithPrepared(parSQL, !parParams.isEmpty(), [&](PreparedStatement& parPrepared, isc_tr_handle* parTransaction) {
+        if (Run(parPrepared, parTransaction, parParams))
+            parPrepared.statement.CloseCursor();
+        else
+            rows = RowsAffected(parPrepared.statement);
+    });
     return rows;
 }
 
 void FirebirdSession::ExecuteReturning(const QString& parSQL, const QVariantList& parParams, QVariantList& parRow)
 {
     RequireAttached();
-    TransactionHandle own;
-    isc_tr_handle* transaction = TransactionFor(own);
     parRow.clear();
-    {
-        const std::shared_ptr<PreparedStatement> shared = Prepared(parSQL, !parParams.isEmpty(), transaction);
-        PreparedStatement& prepared = *shared;
-        Descriptor& outputs = prepared.outputs;
-        prepared.inUse = true;
+    WithPrepared(parSQL, !parParams.isEmpty(), [&](PreparedStatement& parPrepared, isc_tr_handle* parTransaction) {
+        Descriptor& outputs = parPrepared.outputs;
+        const bool cursor = parPrepared.type == isc_info_sql_stmt_select
+                            || parPrepared.type == isc_info_sql_stmt_select_for_upd;
         try {
             bool row = outputs.Count() > 0;
-            if (Run(prepared, transaction, parParams)) {
+            if (Run(parPrepared, parTransaction, parParams)) {
                 ISC_STATUS_ARRAY status;
                 const ISC_STATUS result =
-                    isc_dsql_fetch(status, &prepared.statement.handle, cDialect, outputs.Get());
+                    isc_dsql_fetch(status, &parPrepared.statement.handle, cDialect, outputs.Get());
                 if (result != 100)
                     Check(status);
                 row = result != 100;
@@ -1269,20 +1272,16 @@ void FirebirdSession::ExecuteReturning(const QString& parSQL, const QVariantList
             if (row) {
                 parRow.reserve(outputs.Count());
                 for (int i = 0; i < outputs.Count(); ++i)
-                    parRow.append(ReadColumn(outputs.Var(i), transaction));
+                    parRow.append(ReadColumn(outputs.Var(i), parTransaction));
             }
-            if (prepared.type == isc_info_sql_stmt_select || prepared.type == isc_info_sql_stmt_select_for_upd)
-                prepared.statement.CloseCursor();
         } catch (const DbEngineError&) {
-            if (prepared.type == isc_info_sql_stmt_select || prepared.type == isc_info_sql_stmt_select_for_upd)
-                prepared.statement.CloseCursor();
-            prepared.inUse = false;
+            if (cursor)
+                parPrepared.statement.CloseCursor();
             throw;
         }
-        prepared.inUse = false;
-    }
-    if (own.Active())
-        own.Commit();
+        if (cursor)
+            parPrepared.statement.CloseCursor();
+    });
 }
 
 std::unique_ptr<DbQuery> FirebirdSession::Open(const QString& parSQL, const QVariantList& parParams)
