@@ -12,8 +12,8 @@ PACKAGES=(
   python3-xlrd python3-openpyxl
   # an independent reader of the RTF the program writes
   unrtf
-  # windows, printing, XML, PDF viewing, serial ports
-  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6
+  # windows, printing, XML, PDF viewing, serial ports; the system's font configuration
+  qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-serialport-dev libqt6svg6 libfontconfig-dev
   # Qt's own dialogs in Spanish and Catalan
   qt6-translations-l10n
   # database engines

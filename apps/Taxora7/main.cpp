@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    tM72Aplicacio::ComencaCarregaFonts();
     tM72Aplicacio app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Taxora7"));
     tM72GLOB glob;

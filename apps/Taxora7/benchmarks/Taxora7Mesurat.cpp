@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    tM72Aplicacio::ComencaCarregaFonts();
     tM72Aplicacio app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Taxora7"));
     AvisaQuanEsMostri(&app, "TM72MainF");

@@ -3,6 +3,10 @@
 #include "M72.Defs.Errors.h"
 #include "MessageBox.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 namespace {
 
 tM72MostraExcepcio& onExcepcio()
@@ -22,6 +26,13 @@ void mostra(const std::exception& parError)
 }  // namespace
 
 tM72Aplicacio::tM72Aplicacio(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void tM72Aplicacio::ComencaCarregaFonts()
+{
+    // The library loads its configuration once per process, whichever thread asks first; Qt's
+    // font database then finds it loaded.
+    static const std::future<void> carrega = std::async(std::launch::async, [] { FcInit(); });
+}
 
 void tM72Aplicacio::PosaOnExcepcio(tM72MostraExcepcio parHook)
 {

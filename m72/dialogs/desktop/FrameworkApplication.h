@@ -16,6 +16,12 @@ class tM72Aplicacio : public QApplication {
 public:
     tM72Aplicacio(int& argc, char** argv);
 
+    // Begins loading the system's font configuration on a worker thread. Called before the
+    // application object is made, it loads while Qt sets up its platform; the first text a
+    // window draws would otherwise wait for it on the main thread. The program's end waits for
+    // the thread. Calling it again does nothing.
+    static void ComencaCarregaFonts();
+
     // An empty hook restores the default.
     static void PosaOnExcepcio(tM72MostraExcepcio parHook);
     // The Spanish text of an error: EM72Error's own, else the library's text.
