@@ -1,6 +1,7 @@
 // Part of LlibreriesDiferides.cpp: the libraries of file formats that only some commands read or
 // write, ZIP archives (libzip), old Excel workbooks (freexl) and mail messages (GMime), loaded at
-// their first use. GLib and GObject, under GMime, stay linked: Qt loads them at the start anyway.
+// their first use. GLib and GObject under GMime, whose objects the program handles through them,
+// stay linked; Qt loads GLib at the start anyway.
 
 #include "LlibreriesDiferides.h"
 

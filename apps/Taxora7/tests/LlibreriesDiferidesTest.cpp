@@ -1,7 +1,7 @@
-// The libraries that the program opens at their first use: before it none is loaded, and
-// each call reaches the real library with its arguments intact (curl's options of every
-// argument type, XLSX cells of every kind, SQLite's values of every type, MariaDB's options
-// of one and two arguments).
+// The libraries that the program opens at their first use: its start needs none of them,
+// before it none is loaded, and each call reaches the real library with its arguments intact
+// (curl's options of every argument type, XLSX cells of every kind, SQLite's values of every
+// type, MariaDB's options of one and two arguments).
 
 #include <cups/cups.h>
 #include <curl/curl.h>
@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -51,14 +52,37 @@ size_t Rep(char* parDades, size_t parMida, size_t parQuants, void* parDesti)
     return parMida * parQuants;
 }
 
+// The SONAMEs of the libraries opened at their first use.
+const char* const cDiferides[] = {
+    TAXORA_SONAME_CURL,    TAXORA_SONAME_CUPS,   TAXORA_SONAME_QPDF, TAXORA_SONAME_XLSXWRITER,
+    TAXORA_SONAME_MARIADB, TAXORA_SONAME_SQLITE, TAXORA_SONAME_ZIP,  TAXORA_SONAME_FREEXL,
+    TAXORA_SONAME_GMIME,   TAXORA_SONAME_ZINT,   TAXORA_SONAME_WMF,  TAXORA_SONAME_WMFLITE,
+};
+
 // Runs first: nothing of the program has called any of them yet.
 TEST(LlibreriesDiferides, AAreNotLoadedBeforeTheirFirstUse)
 {
-    for (const char* biblioteca :
-         {TAXORA_SONAME_CURL, TAXORA_SONAME_CUPS, TAXORA_SONAME_QPDF, TAXORA_SONAME_XLSXWRITER, TAXORA_SONAME_MARIADB,
-          TAXORA_SONAME_SQLITE, TAXORA_SONAME_ZIP, TAXORA_SONAME_FREEXL, TAXORA_SONAME_GMIME, TAXORA_SONAME_ZINT,
-          TAXORA_SONAME_WMF, TAXORA_SONAME_WMFLITE})
+    for (const char* biblioteca : cDiferides)
         EXPECT_FALSE(Carregada(biblioteca)) << biblioteca;
+}
+
+// A function of one of them that the program calls and this file does not define links the
+// library again, and the loader binds it before main().
+TEST(LlibreriesDiferides, TheProgramNeedsNoneOfThemToStart)
+{
+    QProcess objdump;
+    objdump.start(QStringLiteral("objdump"), {QStringLiteral("-p"), QStringLiteral(TAXORA7_EXE)});
+    ASSERT_TRUE(objdump.waitForFinished(60000));
+    ASSERT_EQ(objdump.exitCode(), 0) << objdump.readAllStandardError().constData();
+    QStringList necessaries;
+    for (const QByteArray& linia : objdump.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> camps = linia.simplified().split(' ');
+        if (camps.size() == 2 && camps[0] == "NEEDED")
+            necessaries << QString::fromLatin1(camps[1]);
+    }
+    ASSERT_TRUE(necessaries.contains(QStringLiteral("libQt6Core.so.6"))) << necessaries.join(' ').toStdString();
+    for (const char* biblioteca : cDiferides)
+        EXPECT_FALSE(necessaries.contains(QLatin1String(biblioteca))) << biblioteca;
 }
 
 TEST(LlibreriesDiferides, CurlGetsEveryKindOfOptionAndAnswers)
