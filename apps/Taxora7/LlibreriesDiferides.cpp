@@ -5,7 +5,11 @@
 // the program calls is defined here under its own name, so that the executable needs none of
 // them (linked with --as-needed); the first call opens the library and every call goes on to
 // its real function. The declarations come from the libraries' own headers, so a parameter
-// list that differs from them does not compile.
+// list that differs from them does not compile. The database engines' client libraries, the
+// file formats' and the pictures' are deferred the same way in this file's parts by group
+// (LlibreriesDiferides.Bases.cpp, .Fitxers.cpp, .Imatges.cpp).
+
+#include "LlibreriesDiferides.h"
 
 #include <cups/cups.h>
 #include <curl/curl.h>
@@ -18,11 +22,7 @@
 
 #include <dlfcn.h>
 
-namespace {
-
-// The library is a dependency of the installed program: without it the program could not even
-// start before, so a missing one ends it here, saying which.
-void* Obre(const char* parBiblioteca)
+void* diferides::Obre(const char* parBiblioteca)
 {
     void* biblioteca = dlopen(parBiblioteca, RTLD_NOW | RTLD_LOCAL);
     if (!biblioteca) {
@@ -32,7 +32,7 @@ void* Obre(const char* parBiblioteca)
     return biblioteca;
 }
 
-void* Simbol(void* parBiblioteca, const char* parNom)
+void* diferides::Simbol(void* parBiblioteca, const char* parNom)
 {
     void* simbol = dlsym(parBiblioteca, parNom);
     if (!simbol) {
@@ -42,13 +42,7 @@ void* Simbol(void* parBiblioteca, const char* parNom)
     return simbol;
 }
 
-// Each library, opened at the first call of any of its functions.
-#define TAXORA_BIBLIOTECA(NOM, FITXER)                 \
-    void* NOM()                                        \
-    {                                                  \
-        static void* const biblioteca = Obre(FITXER); \
-        return biblioteca;                             \
-    }
+namespace {
 
 TAXORA_BIBLIOTECA(Curl, TAXORA_SONAME_CURL)
 TAXORA_BIBLIOTECA(Cups, TAXORA_SONAME_CUPS)
@@ -56,17 +50,6 @@ TAXORA_BIBLIOTECA(Qpdf, TAXORA_SONAME_QPDF)
 TAXORA_BIBLIOTECA(Xlsxwriter, TAXORA_SONAME_XLSXWRITER)
 
 }  // namespace
-
-// The real function of the same name, found once.
-#define TAXORA_REAL(BIBLIOTECA, NOM) \
-    static const auto real = reinterpret_cast<decltype(&NOM)>(Simbol(BIBLIOTECA(), #NOM))
-
-#define TAXORA_DIFERIDA(BIBLIOTECA, RETORN, NOM, PARAMETRES, ARGUMENTS) \
-    extern "C" RETORN NOM PARAMETRES                                    \
-    {                                                                   \
-        TAXORA_REAL(BIBLIOTECA, NOM);                                   \
-        return real ARGUMENTS;                                          \
-    }
 
 // ---- curl
 
