@@ -163,11 +163,13 @@ void ArrencadaContraFinestraNua(benchmark::State& parEstat)
     parEstat.counters["taxora7_one_iteration/bare"] = programaUnaIteracio / nua;
 }
 
-// Several runs, of which the median, spread, minimum and maximum are printed.
+// Several runs, of which the median, spread, minimum and maximum are printed. Each run starts
+// the programs five times in turns and divides the sums: on a busy machine one start of the bare
+// window may take half as long again as the next, and a ratio of single starts varies as much.
 BENCHMARK(ArrencadaContraFinestraNua)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
+    ->Iterations(5)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", Minim)
