@@ -1,8 +1,9 @@
 // Rows written and read back through the table component against the same rows written
 // and read by the engine's client library alone with one prepared statement, on an
-// embedded Firebird database and on a MariaDB server. Both sides read on a fresh connection,
-// after the allocator has handed back what the writes left (outside the clocks), so both start
-// from the same memory state. The counters give rows per second of each, the ratios (the
+// embedded Firebird database and on a MariaDB server. Each side writes into an emptied table;
+// then both read the rows there in turns. Each read is on a fresh connection, after the
+// allocator has handed back what came before it (outside the clocks), so both start from the
+// same memory state. The counters give rows per second of each, the ratios (the
 // component's time over the bare client's; the goal is 1.2 for both) and the time to the
 // first row of each.
 //
@@ -135,6 +136,10 @@ public:
     // Detached before the database is dropped.
     ~BaseDadesMariaDb() override { Connexio.Disconnect(); }
 
+    // Emptied by making the table again: the rows a DELETE leaves are purged by the server in
+    // the background, during whichever measure comes next.
+    void Buida() override { Connexio.ExecSQL(QStringLiteral("TRUNCATE TABLE MOVIMIENTOS")); }
+
     double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fServidor.Nom(), parFiles, ValorsFilaMoviment); }
     BareRead LecturaNua() override { return BareMariaDbRead(fServidor.Nom()); }
 
@@ -211,6 +216,52 @@ LecturaTaula LlegeixPerTaula(BaseDades& parBd, qint64 parFiles, benchmark::State
     return {segons, primeraFila};
 }
 
+// The same rows read by each side in turns, the bare client first in one pair and the table
+// in the next, so that whatever the server still does after the writes (flushing pages,
+// purging) and any drift of the machine fall on both sides alike. A single read takes a few
+// tens of milliseconds; the sums over every turn make the ratio.
+constexpr int cTornsLectura = 6;
+
+struct Lectures {
+    double nua = 0;
+    double primeraFilaNua = 0;
+    double taula = 0;
+    double primeraFilaTaula = 0;
+};
+
+bool LlegeixAlternant(BaseDades& parBd, qint64 parFiles, benchmark::State& parState, Lectures& parLectures)
+{
+    const auto llegeixNua = [&] {
+        IgualaMemoria();
+        const BareRead nua = parBd.LecturaNua();
+        if (nua.rows != parFiles) {
+            parState.SkipWithError("the bare client did not give back every row");
+            return false;
+        }
+        parLectures.nua += nua.seconds;
+        parLectures.primeraFilaNua += nua.secondsToFirstRow;
+        return true;
+    };
+    const auto llegeixTaula = [&] {
+        IgualaMemoria();
+        const LecturaTaula taula = LlegeixPerTaula(parBd, parFiles, parState);
+        parLectures.taula += taula.segons;
+        parLectures.primeraFilaTaula += taula.segonsPrimeraFila;
+        return !parState.error_occurred();
+    };
+    for (int torn = 0; torn < cTornsLectura; ++torn) {
+        const bool ambDues = torn % 2 == 0 ? llegeixNua() && llegeixTaula() : llegeixTaula() && llegeixNua();
+        if (!ambDues)
+            return false;
+    }
+    // Per read, as the insert's figures are per insert.
+    parLectures.nua /= cTornsLectura;
+    parLectures.primeraFilaNua /= cTornsLectura;
+    parLectures.taula /= cTornsLectura;
+    parLectures.primeraFilaTaula /= cTornsLectura;
+    return true;
+}
+
 void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
@@ -236,25 +287,19 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
     try {
         for (auto _ : parState) {
             bd.Buida();
-            insercioNua += bd.InsercioNua(files);
-            IgualaMemoria();
-            const BareRead nua = bd.LecturaNua();
-            if (nua.rows != files) {
-                parState.SkipWithError("the bare client did not give back every row");
-                break;
-            }
-            lecturaNua += nua.seconds;
-            primeraFilaNua += nua.secondsToFirstRow;
+            const double insercioNuaAra = bd.InsercioNua(files);
             bd.Buida();
             const double insercioAra = InsereixPerTaula(bd, files);
-            IgualaMemoria();
-            const LecturaTaula lecturaAra = LlegeixPerTaula(bd, files, parState);
-            if (parState.error_occurred())
+            Lectures lectures;
+            if (!LlegeixAlternant(bd, files, parState, lectures))
                 break;
+            insercioNua += insercioNuaAra;
             insercio += insercioAra;
-            lectura += lecturaAra.segons;
-            primeraFila += lecturaAra.segonsPrimeraFila;
-            parState.SetIterationTime(insercioAra + lecturaAra.segons);
+            lecturaNua += lectures.nua;
+            primeraFilaNua += lectures.primeraFilaNua;
+            lectura += lectures.taula;
+            primeraFila += lectures.primeraFilaTaula;
+            parState.SetIterationTime(insercioAra + lectures.taula);
         }
     } catch (const DbEngineError& error) {
         parState.SkipWithError(error.Missatge().toStdString().c_str());
