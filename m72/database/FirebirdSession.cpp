@@ -1257,30 +1257,27 @@ void FirebirdSession::ExecuteReturning(const QString& parSQL, const QVariantList
     parRow.clear();
     WithPrepared(parSQL, !parParams.isEmpty(), [&](PreparedStatement& parPrepared, isc_tr_handle* parTransaction) {
         Descriptor& outputs = parPrepared.outputs;
-        const bool cursor = parPrepared.type == isc_info_sql_stmt_select
-                            || parPrepared.type == isc_info_sql_stmt_select_for_upd;
-        try {
-            bool row = outputs.Count() > 0;
-            if (Run(parPrepared, parTransaction, parParams)) {
-                ISC_STATUS_ARRAY status;
-                const ISC_STATUS result =
-                    isc_dsql_fetch(status, &parPrepared.statement.handle, cDialect, outputs.Get());
-                if (result != 100)
-                    Check(status);
-                row = result != 100;
-            }
-            if (row) {
-                parRow.reserve(outputs.Count());
-                for (int i = 0; i < outputs.Count(); ++i)
-                    parRow.append(ReadColumn(outputs.Var(i), parTransaction));
-            }
-        } catch (const DbEngineError&) {
-            if (cursor)
-                parPrepared.statement.CloseCursor();
-            throw;
+        const auto readRow = [&] {
+            parRow.reserve(outputs.Count());
+            for (int i = 0; i < outputs.Count(); ++i)
+                parRow.append(ReadColumn(outputs.Var(i), parTransaction));
+        };
+        if (!Run(parPrepared, parTransaction, parParams)) {
+            // An executed procedure or a RETURNING clause: its row is in the outputs already.
+            if (outputs.Count() > 0)
+                readRow();
+            return;
         }
-        if (cursor)
-            parPrepared.statement.CloseCursor();
+        // A SELECT gives its first row; its cursor closes however the reading ends.
+        struct OpenCursor {
+            StatementHandle& statement;
+            ~OpenCursor() { statement.CloseCursor(); }
+        } cursor{parPrepared.statement};
+        ISC_STATUS_ARRAY status;
+        if (isc_dsql_fetch(status, &parPrepared.statement.handle, cDialect, outputs.Get()) == 100)
+            return;
+        Check(status);
+        readRow();
     });
 }
 
