@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <new>
+
 #include <cstring>
 
 DbEngineError::DbEngineError(DbErrorKind kind, qint64 engineCode, const QString& message, int sqlCode)
@@ -68,6 +70,13 @@ QVariant DbQuery::Value(const QString& parName) const
     if (index < 0)
         throw DbEngineError(ekOther, 0, QStringLiteral("Campo %1 no encontrado").arg(parName));
     return Value(index);
+}
+
+void DbQuery::TakeValues(QVariant* parValues, int parCount)
+{
+    const tM72ArrayOfVariant values = Values();
+    for (int i = 0; i < parCount; ++i)
+        new (parValues + i) QVariant(i < values.size() ? values.at(i) : QVariant());
 }
 
 tM72ArrayOfVariant DbQuery::Values() const

@@ -3,6 +3,9 @@
 #include "DbConnection.h"
 #include "Money.h"
 
+#include <algorithm>
+#include <new>
+
 namespace {
 
 const QString cSqliteDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
@@ -59,4 +62,17 @@ QVariantList CurrentRow(const QVariantList& parRow, int parFieldCount)
     if (parRow.isEmpty() && parFieldCount > 0)
         throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna fila actual"));
     return parRow;
+}
+
+void TakeCurrentRow(QVariantList& parRow, int parFieldCount, QVariant* parValues, int parCount)
+{
+    if (parRow.isEmpty() && parFieldCount > 0)
+        throw DbEngineError(ekOther, 0, QStringLiteral("No hay ninguna fila actual"));
+    const int moved = std::min(parCount, int(parRow.size()));
+    QVariant* values = parRow.data();
+    for (int i = 0; i < moved; ++i)
+        new (parValues + i) QVariant(std::move(values[i]));
+    for (int i = moved; i < parCount; ++i)
+        new (parValues + i) QVariant();
+    parRow.clear();
 }

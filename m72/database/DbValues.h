@@ -24,3 +24,6 @@ QDateTime SqliteDateTimeFromText(const QString& parText);
 QVariant CurrentRowValue(const QVariantList& parRow, int parIndex);
 // The whole row a query has read (shared, not copied), with the same check.
 QVariantList CurrentRow(const QVariantList& parRow, int parFieldCount);
+// The same row's values moved into values made at parValues, parCount of them (NULL past
+// its last), as DbQuery::TakeValues does; the row is left empty, its room kept for the next one.
+void TakeCurrentRow(QVariantList& parRow, int parFieldCount, QVariant* parValues, int parCount);

@@ -690,6 +690,10 @@ public:
     }
 
     tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
+    void TakeValues(QVariant* parValues, int parCount) override
+    {
+        TakeCurrentRow(fRow, FieldCount(), parValues, parCount);
+    }
 
     // Ends the query: gives its statement back (closed) and ends its own transaction.
     void Close()

@@ -338,15 +338,6 @@ QStringList tM72Taula::CampsClau() const
     return camps;
 }
 
-tM72ArrayOfVariant tM72Taula::LlegeixFila(const DbQuery& parQuery) const
-{
-    // The query's own row, shared rather than copied value by value.
-    tM72ArrayOfVariant fila = parQuery.Values();
-    if (fila.size() != fCamps.size())
-        fila.resize(fCamps.size());
-    return fila;
-}
-
 void tM72Taula::CarregaFiles()
 {
     QStringList ordre;
@@ -358,7 +349,7 @@ void tM72Taula::CarregaFiles()
     if (!ordre.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + ordre.join(u',');
 
-    fFiles.clear();
+    fFiles.Reinicia(int(fCamps.size()));
     fCursor.reset();
     tM72Opcions params;
     DonaCondicioFiles(params);
@@ -382,7 +373,8 @@ bool tM72Taula::LlegeixMes(int parFiles) const
             fCursor.reset();
             break;
         }
-        fFiles.push_back(LlegeixFila(*fCursor));
+        // The query's values move into the table's rows.
+        fFiles.AfegeixDeQuery(*fCursor);
         ++llegides;
     }
     return llegides > 0;
@@ -400,7 +392,7 @@ int tM72Taula::RecordCount() const
     return int(fFiles.size());
 }
 
-QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const
+QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const QVariant* parFila) const
 {
     if (fCampsClau.empty())
         throw ErrorEstat(TableName, QStringLiteral("sin clave primaria"));
@@ -408,7 +400,7 @@ QString tM72Taula::DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVar
     for (size_t j = 0; j < fCampsClau.size(); ++j) {
         const QString nom = NomParametre(u'K', int(j));
         condicions << fCamps.at(fCampsClau[j]) + QStringLiteral("=:") + nom;
-        parParams.fPosaValorOpcio(nom, parFila.at(fCampsClau[j]));
+        parParams.fPosaValorOpcio(nom, parFila[fCampsClau[j]]);
     }
     return condicions.join(QStringLiteral(" AND "));
 }
@@ -417,7 +409,7 @@ bool tM72Taula::RellegeixFila(int parPos, bool parAmbFiltre)
 {
     // A row that no longer meets the filter is gone as much as a deleted one.
     tM72Opcions params;
-    QString sql = DonaSelectCamps() + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.at(parPos));
+    QString sql = DonaSelectCamps() + QStringLiteral(" WHERE ") + DonaCondicioClau(params, fFiles.Fila(parPos));
     if (parAmbFiltre) {
         const QString condicio = DonaCondicioFiles(params);
         if (!condicio.isEmpty())
@@ -425,10 +417,10 @@ bool tM72Taula::RellegeixFila(int parPos, bool parAmbFiltre)
     }
     auto query = Connection->Open(ExpandeixEscapesSQL(sql, Engine()), params);
     if (query->Next()) {
-        fFiles[parPos] = LlegeixFila(*query);
+        fFiles.Substitueix(parPos, query->Values());
         return true;
     }
-    fFiles.erase(fFiles.begin() + parPos);
+    fFiles.Esborra(parPos);
     return false;
 }
 
@@ -532,7 +524,7 @@ bool tM72Taula::Locate(const QStringList& parCamps, const tM72ArrayOfVariant& pa
     for (int fila = 0; fila < int(fFiles.size()); ++fila) {
         bool iguals = true;
         for (size_t i = 0; i < indexos.size() && iguals; ++i)
-            iguals = ValorsIguals(fFiles[fila].at(indexos[i]), parValors.at(int(i)));
+            iguals = ValorsIguals(fFiles.Valor(fila, indexos[i]), parValors.at(int(i)));
         if (iguals) {
             fBof = fEof = false;
             VesAFila(fila, 1);
@@ -558,7 +550,7 @@ tM72ArrayOfVariant tM72Taula::Bookmark() const
     if (fPos < 0 || fPos >= int(fFiles.size()))
         return clau;
     for (int i : fCampsClau)
-        clau.append(fFiles[fPos].at(i));
+        clau.append(fFiles.Valor(fPos, i));
     return clau;
 }
 
@@ -591,7 +583,7 @@ QVariant tM72Taula::FieldByName(const QString& parNomCamp) const
         return fEdicio.at(index);
     if (fPos < 0 || fPos >= int(fFiles.size()))
         return QVariant();
-    return fFiles[fPos].at(index);
+    return fFiles.Valor(fPos, index);
 }
 
 void tM72Taula::SetFieldByName(const QString& parNomCamp, const QVariant& parValor)
@@ -623,7 +615,7 @@ void tM72Taula::Edit()
     if (fPos < 0 || fPos >= int(fFiles.size()))
         throw ErrorEstat(TableName, QStringLiteral("sin registro actual"));
     LlegeixTot();
-    fEdicio = fFiles[fPos];
+    fEdicio = fFiles.Copia(fPos);
     fAssignat.assign(fCamps.size(), false);
     fEstat = dsEdit;
 }
@@ -778,7 +770,7 @@ void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
                 fila[i] = tornada.at(columna++);
         }
     }
-    fFiles.push_back(std::move(fila));
+    fFiles.Afegeix(std::move(fila));
     fPos = int(fFiles.size()) - 1;
     AcabaEdicio();
     fBof = fEof = false;
@@ -794,7 +786,7 @@ void tM72Taula::PostInsercioRellegint(const QVariantList& parValors)
             if (query->Next())
                 fila[i] = query->Value(0);
         }
-    fFiles.push_back(fila);
+    fFiles.Afegeix(std::move(fila));
     fPos = int(fFiles.size()) - 1;
     AcabaEdicio();
     fBof = fEof = false;
@@ -817,11 +809,11 @@ void tM72Taula::PostModificacio()
     if (!assignacions.isEmpty()) {
         const QString sql = QStringLiteral("UPDATE ") + fDefTaula.Nom + QStringLiteral(" SET ")
                             + assignacions.join(u',') + QStringLiteral(" WHERE ")
-                            + DonaCondicioClau(params, fFiles.at(fPos));
+                            + DonaCondicioClau(params, fFiles.Fila(fPos));
         if (Connection->ExecSQL(sql, params) == 0)
             throw tM72TaulaExcepcio(QStringLiteral("El registro ha sido modificado o borrado por otro usuario"),
                                     QString(), bdErr_NingunRegistroActualizado);
-        fFiles[fPos] = fEdicio;
+        fFiles.Substitueix(fPos, fEdicio);
     }
     AcabaEdicio();
 }
@@ -835,9 +827,9 @@ void tM72Taula::Delete()
     LlegeixTot();
     tM72Opcions params;
     const QString sql = QStringLiteral("DELETE FROM ") + fDefTaula.Nom + QStringLiteral(" WHERE ")
-                        + DonaCondicioClau(params, fFiles.at(fPos));
+                        + DonaCondicioClau(params, fFiles.Fila(fPos));
     Connection->ExecSQL(sql, params);
-    fFiles.erase(fFiles.begin() + fPos);
+    fFiles.Esborra(fPos);
     if (fFiles.empty()) {
         fPos = -1;
         fBof = fEof = true;

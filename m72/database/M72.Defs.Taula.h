@@ -10,6 +10,7 @@
 #include "M72.BD.Driver.h"
 #include "M72.BD.Estruc.h"
 #include "M72.Defs.Errors.h"
+#include "M72.Defs.FilesTaula.h"
 #include "M72.Defs.Tipus.h"
 
 #include <QString>
@@ -155,8 +156,8 @@ private:
     // added to parParams; empty when every row is shown.
     QString DonaCondicioFiles(tM72Opcions& parParams) const;
     void FiltreCanviat();
-    QString DonaCondicioClau(tM72Opcions& parParams, const tM72ArrayOfVariant& parFila) const;
-    tM72ArrayOfVariant LlegeixFila(const DbQuery& parQuery) const;
+    // parFila: the row's values, one for each field.
+    QString DonaCondicioClau(tM72Opcions& parParams, const QVariant* parFila) const;
     void CarregaFiles();
     // Reads up to parFiles more rows from the open SELECT; false when none was left.
     bool LlegeixMes(int parFiles) const;
@@ -197,7 +198,7 @@ private:
     std::vector<int> fCampsClau;
     // The rows read so far; the SELECT stays open while rows remain to be read.
     static constexpr int cFilesPerPagina = 50;
-    mutable std::vector<tM72ArrayOfVariant> fFiles;
+    mutable tM72FilesTaula fFiles;
     mutable std::unique_ptr<DbQuery> fCursor;
     int fPos = -1;
     bool fBof = true;

@@ -1026,6 +1026,10 @@ public:
     }
 
     tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
+    void TakeValues(QVariant* parValues, int parCount) override
+    {
+        TakeCurrentRow(fRow, FieldCount(), parValues, parCount);
+    }
 
     // Reads the first row now: an error that the server sends instead of it (a refused
     // INSERT ... RETURNING) rises from the statement that caused it.
