@@ -28,6 +28,8 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <future>
+
 tM72ServeisInici& ServeisInici()
 {
     static tM72ServeisInici serveis;
@@ -191,21 +193,35 @@ bool EsFirebirdIntegrat(const tM72DadesDeThread& parContext)
     return parContext.Engine == te_FireBird && parContext.IPServidor.section(QChar(1), 0, 0).isEmpty();
 }
 
+// The common database's opening that AnticipaInici begins on a worker thread, with the check of
+// the command line's password. Nothing else uses the common connection until it has been taken.
+std::future<void> gIniciAnticipat;
+
+// Waits for the opening begun, if any; its errors are raised here.
+void EsperaIniciAnticipat()
+{
+    if (gIniciAnticipat.valid())
+        gIniciAnticipat.get();
+}
+
 }  // namespace
 
 void AnticipaInici(const QStringList& parArguments)
 {
     tM72GLOB& glob = *GLOB();
     tM72DadesDeThread& context = *glob.ThreadPrincipal;
-    if (!EsFirebirdIntegrat(context))
+    if (!EsFirebirdIntegrat(context) || gIniciAnticipat.valid())
         return;
     const tM72ArgumentsInici arguments =
         LlegeixArgumentsInici(parArguments, glob.Programa2(), tM72GLOB::DonaProgramaComple());
-    if (arguments.Usuari.isEmpty() || arguments.Clau.isEmpty())
-        return;
+    // Made here: the windows built meanwhile may ask for the driver too.
+    context.DonaDriver();
     // A database that does not open is left to ProcessaInici, which tries again and says why.
-    context.ObraBDComu();
-    AnticipaIdentificacio(arguments.Usuari, arguments.Clau);
+    gIniciAnticipat = std::async(std::launch::async, [&context, usuari = arguments.Usuari, clau = arguments.Clau] {
+        context.ObraBDComu();
+        if (!usuari.isEmpty() && !clau.isEmpty())
+            AnticipaIdentificacio(usuari, clau);
+    });
 }
 
 bool ProcessaInici(const QStringList& parArguments)
@@ -214,6 +230,7 @@ bool ProcessaInici(const QStringList& parArguments)
     struct OblidaAnticipada {
         ~OblidaAnticipada() { OblidaComprovacioAnticipada(); }
     } oblida;
+    EsperaIniciAnticipat();
     tM72GLOB& glob = *GLOB();
     TM72FinestraError::Instal_la();
     ConfiguraHints();
@@ -259,4 +276,10 @@ bool ProcessaInici(const QStringList& parArguments)
 
 void FinalitzaAplicacio()
 {
+    // An opening begun for a start-up that failed before taking it ends before the program's
+    // objects do; that start-up has already said why it failed.
+    try {
+        EsperaIniciAnticipat();
+    } catch (...) {
+    }
 }
