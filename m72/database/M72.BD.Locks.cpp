@@ -6,6 +6,10 @@
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 
+#include <future>
+#include <mutex>
+#include <optional>
+
 namespace {
 
 const QChar cSenseInfoBloqueig(1);
@@ -42,6 +46,36 @@ void ComprovaTipusBloqueig(tM72TipusBaseDades parTipus, bool parTambePrograma)
     if (parTipus == tM72BD_Empresa || (parTambePrograma && parTipus == tM72BD_ComuPrograma))
         return;
     throw EM72BDLock(QStringLiteral("Tipo BD no aceptado para bloqueo"));
+}
+
+// A program lock's connection begun ahead on a worker thread, with the parameters it was begun with.
+struct ConnexioAnticipada {
+    QStringList params;
+    std::future<std::unique_ptr<DbConnection>> connexio;
+};
+
+std::mutex gMutexAnticipada;
+std::optional<ConnexioAnticipada> gConnexioAnticipada;
+
+std::optional<ConnexioAnticipada> TreuConnexioAnticipada()
+{
+    std::optional<ConnexioAnticipada> anticipada;
+    const std::lock_guard lock(gMutexAnticipada);
+    anticipada.swap(gConnexioAnticipada);
+    return anticipada;
+}
+
+// The connection begun for exactly these parameters, attached; none otherwise (one begun for
+// others is closed here).
+std::unique_ptr<DbConnection> PrenConnexioAnticipada(const QStringList& parParams)
+{
+    std::optional<ConnexioAnticipada> anticipada = TreuConnexioAnticipada();
+    if (!anticipada)
+        return nullptr;
+    std::unique_ptr<DbConnection> connexio = anticipada->connexio.get();
+    if (!connexio || anticipada->params != parParams || !connexio->Connected())
+        return nullptr;
+    return connexio;
 }
 
 tM72Opcions OpcionsId(const QString& parId)
@@ -109,12 +143,17 @@ bool tM72BDLock::Get_Lock(const QString& parId, tM72TipusBaseDades parTipusBaseD
         return false;
 
     // The lock's own connection: the lock lives exactly as long as it.
-    auto connexio = std::make_unique<DbConnection>();
-    connexio->Params() = ParamsSenseReconnexio(principal.Params());
-    try {
-        connexio->Connect();
-    } catch (const DbEngineError&) {
-        return false;
+    const QStringList params = ParamsSenseReconnexio(principal.Params());
+    std::unique_ptr<DbConnection> connexio =
+        parTipusBaseDades == tM72BD_ComuPrograma ? PrenConnexioAnticipada(params) : nullptr;
+    if (!connexio) {
+        connexio = std::make_unique<DbConnection>();
+        connexio->Params() = params;
+        try {
+            connexio->Connect();
+        } catch (const DbEngineError&) {
+            return false;
+        }
     }
     const tM72Engine engine = EngineDeConnexio(principal);
     const bool agafat = engine == te_FireBird ? AgafaFireBird(*connexio, parId) : AgafaMySQL(*connexio, parId);
@@ -256,4 +295,31 @@ QString tM72BDLock::Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades par
     DonaValorsSQL(QStringLiteral("SELECT B_DATOS FROM ") + programa::Programa2() + QStringLiteral("BLQ WHERE B_ID=:id"),
                   OpcionsId(u'*' + parId), &ConnexioPrincipal(tM72BD_Empresa), valors);
     return valors.isEmpty() ? QString() : valors.first().toString().trimmed();
+}
+
+void tM72BDLock::AnticipaConnexioBloqueigPrograma(const QStringList& parParamsComu)
+{
+    if (BloqueigProgramaInnecessari())
+        return;
+    const QStringList params = ParamsSenseReconnexio(parParamsComu);
+    auto connexio = std::async(std::launch::async, [params] {
+        auto nova = std::make_unique<DbConnection>();
+        nova->Params() = params;
+        try {
+            nova->Connect();
+        } catch (const DbEngineError&) {
+            // Get_Lock opens its own and says why it could not.
+            return std::unique_ptr<DbConnection>();
+        }
+        return nova;
+    });
+    OblidaConnexioBloqueigPrograma();
+    const std::lock_guard lock(gMutexAnticipada);
+    gConnexioAnticipada = ConnexioAnticipada{params, std::move(connexio)};
+}
+
+void tM72BDLock::OblidaConnexioBloqueigPrograma()
+{
+    // Its thread is waited for, and the connection closed, outside the lock.
+    TreuConnexioAnticipada();
 }

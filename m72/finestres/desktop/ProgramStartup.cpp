@@ -3,6 +3,7 @@
 #include "DbConnection.h"
 #include "FrameworkRights.h"
 #include "M72.BD.h"
+#include "M72.BD.Locks.h"
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
 #include "ControlTexts.h"
@@ -218,17 +219,26 @@ void AnticipaInici(const QStringList& parArguments)
     context.DonaDriver();
     // A database that does not open is left to ProcessaInici, which tries again and says why.
     gIniciAnticipat = std::async(std::launch::async, [&context, usuari = arguments.Usuari, clau = arguments.Clau] {
-        context.ObraBDComu();
-        if (!usuari.isEmpty() && !clau.isEmpty())
-            AnticipaIdentificacio(usuari, clau);
+        // Once attached, while its tables are checked: the user lock's own connection, and the
+        // check of the password handed over.
+        context.ObraBDComu([&](DbConnection& parComu) {
+            tM72BDLock::AnticipaConnexioBloqueigPrograma(parComu.Params());
+            if (!usuari.isEmpty())
+                AnticipaIdentificacio(parComu, usuari, clau);
+        });
     });
 }
 
 bool ProcessaInici(const QStringList& parArguments)
 {
-    // A check begun by AnticipaInici that the log-in did not take ends with the start-up.
+    // A check and a lock connection begun by AnticipaInici that the log-in did not take end
+    // with the start-up.
     struct OblidaAnticipada {
-        ~OblidaAnticipada() { OblidaComprovacioAnticipada(); }
+        ~OblidaAnticipada()
+        {
+            OblidaComprovacioAnticipada();
+            tM72BDLock::OblidaConnexioBloqueigPrograma();
+        }
     } oblida;
     EsperaIniciAnticipat();
     tM72GLOB& glob = *GLOB();
@@ -282,4 +292,5 @@ void FinalitzaAplicacio()
         EsperaIniciAnticipat();
     } catch (...) {
     }
+    tM72BDLock::OblidaConnexioBloqueigPrograma();
 }
