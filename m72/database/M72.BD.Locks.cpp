@@ -311,6 +311,14 @@ void tM72BDLock::AnticipaConnexioBloqueigPrograma(const QStringList& parParamsCo
             // Get_Lock opens its own and says why it could not.
             return std::unique_ptr<DbConnection>();
         }
+        // On Firebird the lock is a row of the lock table: its description, read here once,
+        // is then loaded when the lock is taken. Reading it takes nothing.
+        if (EngineDeConnexio(*nova) == te_FireBird) {
+            try {
+                nova->Open(QStringLiteral("SELECT * FROM BLQ WHERE 1=0"));
+            } catch (const DbEngineError&) {
+            }
+        }
         return nova;
     });
     OblidaConnexioBloqueigPrograma();
