@@ -42,6 +42,8 @@ bool DemanaIdentificacio(const QString& parCodi, const QString& parClau, bool pa
 // database's connection) on a worker thread (see AnticipaComprovacioClau), so that the log-in
 // with them that follows finds its answer ready or nearer; nobody is logged in. Nothing when
 // that connection is closed or its users cannot be read yet (the log-in then reads and says).
+// Unlike the rest of the log-in it touches nothing but parComu, so the thread that is opening
+// the common database may call it (the start-up does).
 void AnticipaIdentificacio(DbConnection& parComu, const QString& parCodi, const QString& parClau);
 
 // The logic of the log-in dialog "M72IDUSF": what happens when OK is pressed.
