@@ -176,7 +176,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
                                     .filePath(tM72Idioma::NomLlibreria(fGlob.Programa2B(), false, 1))));
     EnsureFirebirdRoot();
     InstallaTraduccionsQt(fGlob.Idioma->NumIdioma);
-    // The log-in's slow password check overlaps the splash and the main window.
+    // The common database opens, and the log-in's slow password check runs, while the splash and
+    // the main window are built.
     AnticipaInici(parArguments);
 
     InstallaDialegsIdentificacio();

@@ -133,13 +133,14 @@ tM72DriverResultatTestConnexio tM72BD_Driver::Driver_TestConnexioServidor(const 
 
 void tM72BD_Driver::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
                                       DbConnection& parConnection, bool& parUsuariiPswOk,
-                                      bool parCalCrearSiNoExisteix)
+                                      bool parCalCrearSiNoExisteix,
+                                      const std::function<void(DbConnection&)>& parEnConnectar)
 {
     parUsuariiPswOk = true;
     // Both programs share one common database.
     const QString modul = parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B;
     ObraBDComuna(parIPServidor, NomBDComu(parIPServidor, modul), modul, parConnection, parUsuariiPswOk,
-                 parCalCrearSiNoExisteix);
+                 parCalCrearSiNoExisteix, parEnConnectar);
 }
 
 void tM72BD_Driver::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
@@ -276,7 +277,8 @@ tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, co
 }
 
 void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& parNomBD, const QString& parModul,
-                                 DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix)
+                                 DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix,
+                                 const std::function<void(DbConnection&)>& parEnConnectar)
 {
     parUsuariiPswOk = true;
     // The connection probes itself: a probe of its own, closed before the connection attaches,
@@ -295,6 +297,8 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
             CreaTaulesBDNova(parConnection, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
         return;
     }
+    if (parEnConnectar)
+        parEnConnectar(parConnection);
     CompletaTaulesBD(parConnection, parNomBD, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
     ActualitzaUSUARIOS(parConnection, parModul);
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -107,9 +108,12 @@ public:
     // ---- The same flow on every engine, over the engine's own steps below.
 
     // parUsuariiPswOk is false only when the server rejected the user or password; the
-    // connection may come back closed (callers test it).
+    // connection may come back closed (callers test it). parEnConnectar, when given, is called
+    // with the connection once it is attached to an existing database, before its tables are
+    // checked.
     void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B, DbConnection& parConnection,
-                           bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix);
+                           bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix,
+                           const std::function<void(DbConnection&)>& parEnConnectar = {});
     void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
                                  const QString& parAnyTaxora7, DbConnection& parConnection);
     void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection);
@@ -231,7 +235,8 @@ protected:
     // new database and rises; an existing database gets the tables it lacks, or the
     // connection is closed and DbEngineError rises.
     void ObraBDComuna(const QString& parIPServidor, const QString& parNomBD, const QString& parModul,
-                      DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix);
+                      DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix,
+                      const std::function<void(DbConnection&)>& parEnConnectar = {});
 
     // How a common database's tables are made: all of them or none (the first failure
     // rises), or each on its own (one that fails leaves the others).

@@ -6,6 +6,10 @@
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 
+#include <future>
+#include <mutex>
+#include <optional>
+
 namespace {
 
 const QChar cSenseInfoBloqueig(1);
@@ -42,6 +46,55 @@ void ComprovaTipusBloqueig(tM72TipusBaseDades parTipus, bool parTambePrograma)
     if (parTipus == tM72BD_Empresa || (parTambePrograma && parTipus == tM72BD_ComuPrograma))
         return;
     throw EM72BDLock(QStringLiteral("Tipo BD no aceptado para bloqueo"));
+}
+
+// The table whose rows are the program locks on Firebird (a company's is prefixed by its program).
+QString TaulaBloqueigsPrograma()
+{
+    return QStringLiteral("BLQ");
+}
+
+// A lock's own connection, attached with parParams; none when it does not attach.
+std::unique_ptr<DbConnection> ConnectaBloqueig(const QStringList& parParams)
+{
+    auto connexio = std::make_unique<DbConnection>();
+    connexio->Params() = parParams;
+    try {
+        connexio->Connect();
+    } catch (const DbEngineError&) {
+        return nullptr;
+    }
+    return connexio;
+}
+
+// A program lock's connection begun ahead on a worker thread, with the parameters it was begun with.
+struct ConnexioAnticipada {
+    QStringList params;
+    std::future<std::unique_ptr<DbConnection>> connexio;
+};
+
+std::mutex gMutexAnticipada;
+std::optional<ConnexioAnticipada> gConnexioAnticipada;
+
+std::optional<ConnexioAnticipada> TreuConnexioAnticipada()
+{
+    std::optional<ConnexioAnticipada> anticipada;
+    const std::lock_guard lock(gMutexAnticipada);
+    anticipada.swap(gConnexioAnticipada);
+    return anticipada;
+}
+
+// The connection begun for exactly these parameters, attached; none otherwise (one begun for
+// others is closed here).
+std::unique_ptr<DbConnection> PrenConnexioAnticipada(const QStringList& parParams)
+{
+    std::optional<ConnexioAnticipada> anticipada = TreuConnexioAnticipada();
+    if (!anticipada)
+        return nullptr;
+    std::unique_ptr<DbConnection> connexio = anticipada->connexio.get();
+    if (!connexio || anticipada->params != parParams || !connexio->Connected())
+        return nullptr;
+    return connexio;
 }
 
 tM72Opcions OpcionsId(const QString& parId)
@@ -103,19 +156,19 @@ bool tM72BDLock::Get_Lock(const QString& parId, tM72TipusBaseDades parTipusBaseD
 
     fTipusBaseDades = parTipusBaseDades;
     fNomTaula =
-        parTipusBaseDades == tM72BD_Empresa ? programa::Programa2() + QStringLiteral("BLQ") : QStringLiteral("BLQ");
+        parTipusBaseDades == tM72BD_Empresa ? programa::Programa2() + TaulaBloqueigsPrograma() : TaulaBloqueigsPrograma();
     DbConnection& principal = ConnexioPrincipal(parTipusBaseDades);
     if (!principal.Connected())
         return false;
 
     // The lock's own connection: the lock lives exactly as long as it.
-    auto connexio = std::make_unique<DbConnection>();
-    connexio->Params() = ParamsSenseReconnexio(principal.Params());
-    try {
-        connexio->Connect();
-    } catch (const DbEngineError&) {
+    const QStringList params = ParamsSenseReconnexio(principal.Params());
+    std::unique_ptr<DbConnection> connexio =
+        parTipusBaseDades == tM72BD_ComuPrograma ? PrenConnexioAnticipada(params) : nullptr;
+    if (!connexio)
+        connexio = ConnectaBloqueig(params);
+    if (!connexio)
         return false;
-    }
     const tM72Engine engine = EngineDeConnexio(principal);
     const bool agafat = engine == te_FireBird ? AgafaFireBird(*connexio, parId) : AgafaMySQL(*connexio, parId);
     if (!agafat)
@@ -199,7 +252,7 @@ bool tM72BDLock::GravaInfoBloqueig(const QString& parId, const QString& parDades
     DbConnection& empresa = ConnexioPrincipal(tM72BD_Empresa);
     tM72Opcions opcions = OpcionsId(u'*' + parId);
     opcions.fPosaValorOpcio(QStringLiteral("datos"), parDades);
-    const QString taula = programa::Programa2() + QStringLiteral("BLQ");
+    const QString taula = programa::Programa2() + TaulaBloqueigsPrograma();
     if (EngineDeConnexio(empresa) == te_FireBird)
         return ExecutaSQLAmbOpcions(
             {QStringLiteral("UPDATE OR INSERT INTO ") + taula + QStringLiteral(" (B_ID,B_DATOS) VALUES (:id,:datos)")},
@@ -253,7 +306,37 @@ QString tM72BDLock::Get_QuiBloqueja(const QString& parId, tM72TipusBaseDades par
     if (!EsProgramaKV())
         return QString();
     tM72ArrayOfVariant valors;
-    DonaValorsSQL(QStringLiteral("SELECT B_DATOS FROM ") + programa::Programa2() + QStringLiteral("BLQ WHERE B_ID=:id"),
+    DonaValorsSQL(QStringLiteral("SELECT B_DATOS FROM ") + programa::Programa2() + TaulaBloqueigsPrograma()
+                      + QStringLiteral(" WHERE B_ID=:id"),
                   OpcionsId(u'*' + parId), &ConnexioPrincipal(tM72BD_Empresa), valors);
     return valors.isEmpty() ? QString() : valors.first().toString().trimmed();
+}
+
+void tM72BDLock::AnticipaConnexioBloqueigPrograma(const QStringList& parParamsComu)
+{
+    if (BloqueigProgramaInnecessari())
+        return;
+    const QStringList params = ParamsSenseReconnexio(parParamsComu);
+    auto connexio = std::async(std::launch::async, [params] {
+        // One that does not attach leaves Get_Lock to open its own.
+        std::unique_ptr<DbConnection> nova = ConnectaBloqueig(params);
+        // On Firebird the lock is a row of the lock table: its description, read here once,
+        // is then loaded when the lock is taken. Reading it takes nothing.
+        if (nova && EngineDeConnexio(*nova) == te_FireBird) {
+            try {
+                nova->Open(QStringLiteral("SELECT * FROM ") + TaulaBloqueigsPrograma() + QStringLiteral(" WHERE 1=0"));
+            } catch (const DbEngineError&) {
+            }
+        }
+        return nova;
+    });
+    OblidaConnexioBloqueigPrograma();
+    const std::lock_guard lock(gMutexAnticipada);
+    gConnexioAnticipada = ConnexioAnticipada{params, std::move(connexio)};
+}
+
+void tM72BDLock::OblidaConnexioBloqueigPrograma()
+{
+    // Its thread is waited for, and the connection closed, outside the lock.
+    TreuConnexioAnticipada();
 }

@@ -14,6 +14,7 @@
 #include "M72.BD.Estruc.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -53,6 +54,14 @@ public:
 
     // The server lock name on MySQL, e.g. "TX_2018_0001#" + id for a company lock.
     static QString DonaIdLock(const QString& parId, tM72TipusBaseDades parTipusBaseDades);
+
+    // Begins opening, on a worker thread, the connection that the next program lock will hold
+    // (the log-in's), so that its attach overlaps the start-up's other work. parParamsComu: the
+    // common connection's parameters. Get_Lock takes it when the common connection still has
+    // them, and opens its own otherwise. Replaces a connection begun before.
+    static void AnticipaConnexioBloqueigPrograma(const QStringList& parParamsComu);
+    // Closes a connection begun and not taken (waiting for its thread).
+    static void OblidaConnexioBloqueigPrograma();
 
 private:
     bool AgafaFireBird(DbConnection& parConnexio, const QString& parId);

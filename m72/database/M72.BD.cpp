@@ -229,7 +229,7 @@ tM72DriverResultatTestConnexio tM72DadesDeThread::TestConnexioServidor()
     return DonaDriver().Driver_TestConnexioServidor(IPServidor, programa::Programa2B());
 }
 
-bool tM72DadesDeThread::ObraBDComu()
+bool tM72DadesDeThread::ObraBDComu(const std::function<void(DbConnection&)>& parEnConnectar)
 {
     const QString programa2B = programa::Programa2B();
     const bool llistatsPropis = programa2B == QLatin1String("DU") || programa2B == QLatin1String("SV");
@@ -252,7 +252,7 @@ bool tM72DadesDeThread::ObraBDComu()
     if (fConnexioComu->Connected())
         return true;
     bool usuariiPswOk = true;
-    DonaDriver().Driver_ObraBDComu(IPServidor, programa2B, *fConnexioComu, usuariiPswOk, true);
+    DonaDriver().Driver_ObraBDComu(IPServidor, programa2B, *fConnexioComu, usuariiPswOk, true, parEnConnectar);
     return fConnexioComu->Connected() || usuariiPswOk;
 }
 

@@ -187,7 +187,8 @@ public:
 
     tM72DriverResultatTestConnexio TestConnexioServidor();
     // False only when the server refused the user or password (see the start-up).
-    bool ObraBDComu();
+    // parEnConnectar: as Driver_ObraBDComu's, for the program's own common connection.
+    bool ObraBDComu(const std::function<void(DbConnection&)>& parEnConnectar = {});
     void ObraBDComuDeterminada(const QString& parPrograma2, DbConnection& parConnexioComu);
     // A new connection on the installer database; none when it did not connect.
     std::unique_ptr<DbConnection> ObraBDInstalador();

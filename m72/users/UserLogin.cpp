@@ -186,13 +186,15 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     return tidIdentificat;
 }
 
-void AnticipaIdentificacio(const QString& parCodi, const QString& parClau)
+void AnticipaIdentificacio(DbConnection& parComu, const QString& parCodi, const QString& parClau)
 {
-    DbConnection& comu = GLOB()->ThreadPrincipal->ConnexioComu();
-    if (!comu.Connected() || parClau.isEmpty())
+    if (!parComu.Connected() || parClau.isEmpty())
         return;
-    if (const std::optional<FilaClau> fila = LlegeixClau(comu, parCodi))
-        AnticipaComprovacioClau(fila->clau, parClau);
+    try {
+        if (const std::optional<FilaClau> fila = LlegeixClau(parComu, parCodi))
+            AnticipaComprovacioClau(fila->clau, parClau);
+    } catch (const DbEngineError&) {
+    }
 }
 
 bool EsSupervisorAmbClau(const QString& parCodi, const QString& parClau)

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class DbConnection;
+
 // The lock of a user code: "USU=" and the code; with MySQL, when the main context's server
 // text holds a "#", its part up to that "#" follows, so that programs sharing one server
 // under different database prefixes do not exclude each other.
@@ -36,10 +38,13 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
 // OnDialegIdentificacio; always, with parForcaDialeg). True when a user is logged in.
 bool DemanaIdentificacio(const QString& parCodi, const QString& parClau, bool parForcaDialeg);
 
-// Begins checking parClau against the password stored for parCodi on a worker thread (see
-// AnticipaComprovacioClau), so that the log-in with them that follows finds its answer ready
-// or nearer; nobody is logged in. Nothing when the common database is not open.
-void AnticipaIdentificacio(const QString& parCodi, const QString& parClau);
+// Begins checking parClau against the password stored for parCodi on parComu (the common
+// database's connection) on a worker thread (see AnticipaComprovacioClau), so that the log-in
+// with them that follows finds its answer ready or nearer; nobody is logged in. Nothing when
+// that connection is closed or its users cannot be read yet (the log-in then reads and says).
+// Unlike the rest of the log-in it touches nothing but parComu, so the thread that is opening
+// the common database may call it (the start-up does).
+void AnticipaIdentificacio(DbConnection& parComu, const QString& parCodi, const QString& parClau);
 
 // The logic of the log-in dialog "M72IDUSF": what happens when OK is pressed.
 class tM72IDUSF_B {

@@ -5,6 +5,7 @@
 #include "PreviewFieldHints.h"
 #include "TX.ProcessosImportacioLEDGA.h"
 #include "TX.ProcessosImportacioModuls131.h"
+#include "CercaIcu.h"
 #include "CapturaFinestres.h"
 #include "FrameworkWindows.h"
 #include "M72.Finestres.CuaImpressio.h"
@@ -235,6 +236,10 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
 {
     EXPECT_FALSE(glob->NomUsuari().isEmpty());
     EXPECT_TRUE(Context().ConnexioComu().Connected());
+    // The embedded engine's tries of ICU versions that are not installed reached the program's
+    // dlopen, which failed them at once.
+    if (!EsMariaDb())
+        EXPECT_GT(cercaicu::NomsRefusats(), 0u);
     EXPECT_TRUE(OnPreguntaBD);
     EXPECT_TRUE(OnProgresBD);
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);

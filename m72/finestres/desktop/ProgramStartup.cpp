@@ -3,6 +3,7 @@
 #include "DbConnection.h"
 #include "FrameworkRights.h"
 #include "M72.BD.h"
+#include "M72.BD.Locks.h"
 #include "M72.Defs.Regional.h"
 #include "M72.GLOB.h"
 #include "ControlTexts.h"
@@ -27,6 +28,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTextStream>
+
+#include <future>
 
 tM72ServeisInici& ServeisInici()
 {
@@ -191,29 +194,53 @@ bool EsFirebirdIntegrat(const tM72DadesDeThread& parContext)
     return parContext.Engine == te_FireBird && parContext.IPServidor.section(QChar(1), 0, 0).isEmpty();
 }
 
+// The common database's opening that AnticipaInici begins on a worker thread, with the check of
+// the command line's password. Nothing else uses the common connection until it has been taken.
+std::future<void> gIniciAnticipat;
+
+// Waits for the opening begun, if any; its errors are raised here.
+void EsperaIniciAnticipat()
+{
+    if (gIniciAnticipat.valid())
+        gIniciAnticipat.get();
+}
+
 }  // namespace
 
 void AnticipaInici(const QStringList& parArguments)
 {
     tM72GLOB& glob = *GLOB();
     tM72DadesDeThread& context = *glob.ThreadPrincipal;
-    if (!EsFirebirdIntegrat(context))
+    if (!EsFirebirdIntegrat(context) || gIniciAnticipat.valid())
         return;
     const tM72ArgumentsInici arguments =
         LlegeixArgumentsInici(parArguments, glob.Programa2(), tM72GLOB::DonaProgramaComple());
-    if (arguments.Usuari.isEmpty() || arguments.Clau.isEmpty())
-        return;
+    // Made here: the windows built meanwhile may ask for the driver too.
+    context.DonaDriver();
     // A database that does not open is left to ProcessaInici, which tries again and says why.
-    context.ObraBDComu();
-    AnticipaIdentificacio(arguments.Usuari, arguments.Clau);
+    gIniciAnticipat = std::async(std::launch::async, [&context, usuari = arguments.Usuari, clau = arguments.Clau] {
+        // Once attached, while its tables are checked: the user lock's own connection, and the
+        // check of the password handed over.
+        context.ObraBDComu([&](DbConnection& parComu) {
+            tM72BDLock::AnticipaConnexioBloqueigPrograma(parComu.Params());
+            if (!usuari.isEmpty())
+                AnticipaIdentificacio(parComu, usuari, clau);
+        });
+    });
 }
 
 bool ProcessaInici(const QStringList& parArguments)
 {
-    // A check begun by AnticipaInici that the log-in did not take ends with the start-up.
+    // A check and a lock connection begun by AnticipaInici that the log-in did not take end
+    // with the start-up.
     struct OblidaAnticipada {
-        ~OblidaAnticipada() { OblidaComprovacioAnticipada(); }
+        ~OblidaAnticipada()
+        {
+            OblidaComprovacioAnticipada();
+            tM72BDLock::OblidaConnexioBloqueigPrograma();
+        }
     } oblida;
+    EsperaIniciAnticipat();
     tM72GLOB& glob = *GLOB();
     TM72FinestraError::Instal_la();
     ConfiguraHints();
@@ -259,4 +286,11 @@ bool ProcessaInici(const QStringList& parArguments)
 
 void FinalitzaAplicacio()
 {
+    // An opening begun for a start-up that failed before taking it ends before the program's
+    // objects do; that start-up has already said why it failed.
+    try {
+        EsperaIniciAnticipat();
+    } catch (...) {
+    }
+    tM72BDLock::OblidaConnexioBloqueigPrograma();
 }

@@ -23,10 +23,11 @@ bool PreparaAplicacio();
 // Hints are drawn by the program's hint window, after a pause of cPausaHint ms.
 constexpr int cPausaHint = 1000;
 void ConfiguraHints();
-// Before the splash and the main window, with a user and password on the command line and the
-// embedded engine: opens the common database and begins checking that password on a worker
-// thread, so that the check runs while the windows are built. ProcessaInici does the rest as
-// ever (and opens the database itself when this did not).
+// Before the splash and the main window, on the embedded engine: begins opening the common
+// database on a worker thread, and with a user and password on the command line checking that
+// password, so that both run while the windows are built. Nothing may use the common connection
+// until ProcessaInici, which waits for that opening first and then does the rest as ever (and
+// opens the database itself when this did not).
 void AnticipaInici(const QStringList& parArguments);
 // Unhandled exceptions go to the error window and hints to the hint window first.
 // False: do not run the message loop (the process then ends with the global object's

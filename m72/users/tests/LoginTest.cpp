@@ -184,20 +184,72 @@ TEST_P(LoginDb, ALogInBegunAheadAnswersAsTheLogInItself)
     AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"), QStringLiteral("s"));
     AfegeixUsuari(QStringLiteral("PEP"), QStringLiteral("Secret2"), QStringLiteral("n"));
     // Begun for one pair, the log-in of another pair or another user still answers for its own.
-    AnticipaIdentificacio(QStringLiteral("ANA"), QStringLiteral("secret1"));
+    AnticipaIdentificacio(context->ConnexioComu(), QStringLiteral("ANA"), QStringLiteral("secret1"));
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), false), tidRefusat);
-    AnticipaIdentificacio(QStringLiteral("ANA"), QStringLiteral("Secret1"));
+    AnticipaIdentificacio(context->ConnexioComu(), QStringLiteral("ANA"), QStringLiteral("Secret1"));
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret1"), false), tidRefusat);
     EXPECT_EQ(glob->LUsuari(), QString());
     ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), false), tidIdentificat);
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
     // Beginning one logs nobody in, and an unknown code begins nothing.
-    AnticipaIdentificacio(QStringLiteral("PEP"), QStringLiteral("Secret2"));
-    AnticipaIdentificacio(QStringLiteral("NADIE"), QStringLiteral("Secret2"));
+    AnticipaIdentificacio(context->ConnexioComu(), QStringLiteral("PEP"), QStringLiteral("Secret2"));
+    AnticipaIdentificacio(context->ConnexioComu(), QStringLiteral("NADIE"), QStringLiteral("Secret2"));
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("ANA"));
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret2"), false), tidIdentificat);
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("PEP"));
     OblidaComprovacioAnticipada();
+}
+
+// The program's own connections to the common database, as the server lists them.
+qint64 ConnexionsBDComu(DbConnection& parComu, tM72Engine parEngine)
+{
+    auto query = parComu.Open(
+        parEngine == te_MySql
+            ? QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE()")
+            : QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"));
+    return query->Next() ? query->Value(0).toLongLong() : -1;
+}
+
+TEST_P(LoginDb, TheUserLocksConnectionOpenedAheadHoldsTheLockOrIsClosed)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"));
+    DbConnection& comu = context->ConnexioComu();
+    const qint64 soles = ConnexionsBDComu(comu, GetParam());
+    ASSERT_GT(soles, 0);
+
+    // Taken by the log-in: the user's lock holds, on one connection more, until the user leaves.
+    tM72BDLock::AnticipaConnexioBloqueigPrograma(comu.Params());
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), false), tidIdentificat);
+    EXPECT_TRUE(glob->LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig());
+    EXPECT_TRUE(glob->LockUsuariPerThreadPrincipal->ComprovaBloqueig());
+    EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
+    EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles + 1);
+    glob->LockUsuariPerThreadPrincipal->Release_Lock();
+    EXPECT_TRUE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
+    // MariaDB takes a closed connection off its list a moment after the client has left, so
+    // only Firebird's list shows the closing at once.
+    const bool tancamentVisible = GetParam() == te_FireBird;
+    if (tancamentVisible)
+        EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles);
+
+    // Not taken: closed when forgotten.
+    tM72BDLock::AnticipaConnexioBloqueigPrograma(comu.Params());
+    tM72BDLock::OblidaConnexioBloqueigPrograma();
+    if (tancamentVisible)
+        EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles);
+
+    // Begun for another database: the lock opens its own connection, and holds.
+    QStringList altres = comu.Params();
+    for (QString& linia : altres)
+        if (linia.startsWith(QLatin1String("Database="), Qt::CaseInsensitive))
+            linia += QStringLiteral("_NO_EXISTE");
+    tM72BDLock::AnticipaConnexioBloqueigPrograma(altres);
+    tM72BDLock bloqueig;
+    ASSERT_TRUE(bloqueig.Get_Lock(QStringLiteral("PROVA"), tM72BD_ComuPrograma, cSenseInfo));
+    EXPECT_TRUE(bloqueig.ComprovaBloqueig());
+    EXPECT_FALSE(LockLliure(QStringLiteral("PROVA")));
+    if (tancamentVisible)
+        EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles + 1);
 }
 
 TEST_P(LoginDb, WorkingDateFollowsTheCalendarOrTheStoredDate)
