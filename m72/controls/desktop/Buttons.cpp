@@ -203,6 +203,13 @@ int tM72SpeedButton::Marge() const
     return fPotPendreMidaEspecial ? 4 : MargeSpeedButton(fTipusBoto);
 }
 
+bool tM72SpeedButton::CaptionCap(const QStyleOptionToolButton& parOpcio) const
+{
+    const QRect cara = style()->subControlRect(QStyle::CC_ToolButton, &parOpcio, QStyle::SC_ToolButton, this);
+    const QString text = QString(parOpcio.text).remove(u'&');
+    return parOpcio.fontMetrics.horizontalAdvance(text) <= cara.width() - 4;
+}
+
 void tM72SpeedButton::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
@@ -211,8 +218,9 @@ void tM72SpeedButton::paintEvent(QPaintEvent*)
     opcio.icon = QIcon();
     const QPixmap glyph = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     // Picture and key cap fill the face: the translated caption stays the button's text and
-    // hint, and is drawn only on a button without a picture.
-    if (!glyph.isNull())
+    // hint, and is drawn only on a button without a picture whose face holds it whole (a
+    // clipped piece of it would read as another word).
+    if (!glyph.isNull() || !CaptionCap(opcio))
         opcio.text.clear();
     p.drawComplexControl(QStyle::CC_ToolButton, opcio);
     const tM72TipusImatge tecla = TeclaPintada();

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include <functional>
@@ -60,6 +61,8 @@ protected:
 
 private:
     void ExecutaAccio();
+    // Whether the caption fits the face whole.
+    bool CaptionCap(const QStyleOptionToolButton& parOpcio) const;
 
     tM72SpeedButtonTipusBoto fTipusBoto = tM72TSB_F1;
     tM72TipusImatge fTipusImatge = tCap;

@@ -72,18 +72,23 @@ TEST(SpeedButton, AcceleratorAndKeyCap)
 
 // The translation gives every speed button its caption ("Ayuda", "Salir"): on a button with a
 // picture it stays text and hint and is not painted over the picture; a button without one
-// shows it.
-TEST(SpeedButton, CaptionIsPaintedOnlyWithoutAPicture)
+// shows it when its face holds it whole, and otherwise shows no piece of it (a 27-pixel help
+// tile of the side panel and "Servicios y Herramientas").
+TEST(SpeedButton, CaptionIsPaintedOnlyWithoutAPictureAndWhole)
 {
-    auto cara = [](tM72TipusImatge parImatge, const QString& parText) {
+    auto cara = [](tM72TipusImatge parImatge, const QString& parText, int parAmplada = 0) {
         tM72SpeedButton boto;
         boto.PosaTipusBoto(tM72TSB_ESC);
         boto.PosaTipusImatge(parImatge);
+        if (parAmplada > 0)
+            boto.setFixedSize(parAmplada, 34);
         boto.setText(parText);
         return boto.grab().toImage();
     };
     EXPECT_EQ(cara(tBoto_ESC_Salir, QStringLiteral("Salir")), cara(tBoto_ESC_Salir, QString()));
-    EXPECT_NE(cara(tCap, QStringLiteral("Salir")), cara(tCap, QString()));
+    EXPECT_NE(cara(tCap, QStringLiteral("Salir"), 60), cara(tCap, QString(), 60));
+    EXPECT_EQ(cara(tCap, QStringLiteral("Servicios y Herramientas"), 27), cara(tCap, QString(), 27));
+    EXPECT_NE(cara(tCap, QStringLiteral("C+"), 27), cara(tCap, QString(), 27));
 }
 
 TEST(SpeedButton, ClickRunsTheSearchOrTheLinkedCommandAfterItsOwnEvent)
