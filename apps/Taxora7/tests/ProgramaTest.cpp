@@ -2176,6 +2176,11 @@ TEST_F(ProgramaTest, TheWindowNamedOnTheCommandLineOpensInsteadOfTheDefaultTile)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
+    // Its windows show only inside a shown main window (this test alone shows it).
+    if (!principal->isVisible()) {
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    }
     // "/VENTANA:10101": the forms window opens in place of the default tile.
     principal->TagFinestraAObrirAlCanviarDeEXEperExercici = 10101;
     tM72Missatge predefinida(M72MSG_ObreFinestraPredefinida);
