@@ -72,11 +72,14 @@ QVariant DbQuery::Value(const QString& parName) const
     return Value(index);
 }
 
-void DbQuery::TakeValues(QVariant* parValues, int parCount)
+bool DbQuery::NextInto(QVariant* parValues, int parCount)
 {
+    if (!Next())
+        return false;
     const tM72ArrayOfVariant values = Values();
     for (int i = 0; i < parCount; ++i)
         new (parValues + i) QVariant(i < values.size() ? values.at(i) : QVariant());
+    return true;
 }
 
 tM72ArrayOfVariant DbQuery::Values() const

@@ -107,11 +107,11 @@ public:
     QVariant Value(const QString& parName) const;
     // Every value of the current row; raises DbEngineError when there is no current row.
     virtual tM72ArrayOfVariant Values() const;
-    // Moves the current row's values, parCount of them (NULL past the row's last), into
-    // values made at parValues (room for them, none made there yet), and leaves the query
+    // Reads the next row as Next does and makes its values, parCount of them (NULL past the
+    // row's last), at parValues (room for them, none made there yet), leaving the query
     // without a current row: a reader that keeps the rows takes them without a list for
-    // each. Raises DbEngineError, having made none, when there is no current row.
-    virtual void TakeValues(QVariant* parValues, int parCount);
+    // each. False, having made none, at the end.
+    virtual bool NextInto(QVariant* parValues, int parCount);
 };
 
 // Named parameters from pairs: DbParams({{"USU", code}, {"FECHA", date}}).

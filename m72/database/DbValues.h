@@ -25,5 +25,5 @@ QVariant CurrentRowValue(const QVariantList& parRow, int parIndex);
 // The whole row a query has read (shared, not copied), with the same check.
 QVariantList CurrentRow(const QVariantList& parRow, int parFieldCount);
 // The same row's values moved into values made at parValues, parCount of them (NULL past
-// its last), as DbQuery::TakeValues does; the row is left empty, its room kept for the next one.
+// its last), as DbQuery::NextInto makes them; the row is left empty, its room kept for the next one.
 void TakeCurrentRow(QVariantList& parRow, int parFieldCount, QVariant* parValues, int parCount);

@@ -690,9 +690,12 @@ public:
     }
 
     tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
-    void TakeValues(QVariant* parValues, int parCount) override
+    bool NextInto(QVariant* parValues, int parCount) override
     {
+        if (!Next())
+            return false;
         TakeCurrentRow(fRow, FieldCount(), parValues, parCount);
+        return true;
     }
 
     // Ends the query: gives its statement back (closed) and ends its own transaction.

@@ -99,7 +99,7 @@ void* tM72FilesTaula::MemoriaDeBloc(bool& parDeZona)
 
 QVariant* tM72FilesTaula::LlocDeLaNovaFila()
 {
-    if (fFiles % fFilesPerBloc == 0) {
+    if (std::size_t(fFiles) == fBlocs.size() * std::size_t(fFilesPerBloc)) {
         Bloc bloc;
         bloc.valors = static_cast<QVariant*>(MemoriaDeBloc(bloc.deZona));
         fBlocs.push_back(bloc);
@@ -114,10 +114,22 @@ void tM72FilesTaula::AcabaFila(Bloc& parBloc)
     ++fFiles;
 }
 
-void tM72FilesTaula::AfegeixDeQuery(DbQuery& parQuery)
+bool tM72FilesTaula::AfegeixSeguentDeQuery(DbQuery& parQuery)
 {
-    parQuery.TakeValues(LlocDeLaNovaFila(), fCamps);
+    QVariant* lloc = LlocDeLaNovaFila();
+    bool llegida = false;
+    try {
+        llegida = parQuery.NextInto(lloc, fCamps);
+    } catch (...) {
+        DeixaDarrerBlocSiBuit();
+        throw;
+    }
+    if (!llegida) {
+        DeixaDarrerBlocSiBuit();
+        return false;
+    }
     AcabaFila(fBlocs.back());
+    return true;
 }
 
 void tM72FilesTaula::Afegeix(tM72ArrayOfVariant&& parFila)
@@ -153,12 +165,18 @@ void tM72FilesTaula::Esborra(int parFila)
     darrer.nombre -= fCamps;
     std::destroy_n(darrer.valors + darrer.nombre, fCamps);
     --fFiles;
-    if (darrer.nombre == 0) {
-        // A zone's blocks are taken in order: the last one gives its room back to the zone.
-        if (darrer.deZona)
-            fZones.back().usats -= std::size_t(fFilesPerBloc) * std::size_t(fCamps) * sizeof(QVariant);
-        else
-            ::operator delete(darrer.valors);
-        fBlocs.pop_back();
-    }
+    DeixaDarrerBlocSiBuit();
+}
+
+void tM72FilesTaula::DeixaDarrerBlocSiBuit()
+{
+    if (fBlocs.empty() || fBlocs.back().nombre > 0)
+        return;
+    // A zone's blocks are taken in order: the last one gives its room back to the zone.
+    const Bloc& darrer = fBlocs.back();
+    if (darrer.deZona)
+        fZones.back().usats -= std::size_t(fFilesPerBloc) * std::size_t(fCamps) * sizeof(QVariant);
+    else
+        ::operator delete(darrer.valors);
+    fBlocs.pop_back();
 }

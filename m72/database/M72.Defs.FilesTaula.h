@@ -35,9 +35,9 @@ public:
     const QVariant& Valor(int parFila, int parCamp) const { return Fila(parFila)[parCamp]; }
     tM72ArrayOfVariant Copia(int parFila) const;
 
-    // A new last row: the query's current one (the query's row is left empty), or those
+    // A new last row: the query's next one (false, with no row added, at its end), or those
     // values (NULL past the last of them).
-    void AfegeixDeQuery(DbQuery& parQuery);
+    bool AfegeixSeguentDeQuery(DbQuery& parQuery);
     void Afegeix(tM72ArrayOfVariant&& parFila);
     void Substitueix(int parFila, const tM72ArrayOfVariant& parValors);
     // The rows after it move up one place.
@@ -62,6 +62,8 @@ private:
     QVariant* LlocDeLaNovaFila();
     void* MemoriaDeBloc(bool& parDeZona);
     void AcabaFila(Bloc& parBloc);
+    // A last block that holds no row goes (one taken for a row that did not come).
+    void DeixaDarrerBlocSiBuit();
 
     // About 64 KiB of values a block.
     static constexpr int cValorsPerBloc = 2048;

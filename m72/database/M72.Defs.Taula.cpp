@@ -369,12 +369,11 @@ bool tM72Taula::LlegeixMes(int parFiles) const
 {
     int llegides = 0;
     while (fCursor && llegides < parFiles) {
-        if (!fCursor->Next()) {
+        // The query's values are made in the table's rows.
+        if (!fFiles.AfegeixSeguentDeQuery(*fCursor)) {
             fCursor.reset();
             break;
         }
-        // The query's values move into the table's rows.
-        fFiles.AfegeixDeQuery(*fCursor);
         ++llegides;
     }
     return llegides > 0;

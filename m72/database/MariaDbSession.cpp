@@ -21,6 +21,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -876,8 +877,19 @@ public:
     virtual ~RowStream() = default;
     // The next row; false at the end. Raises DbEngineError.
     virtual bool Fetch(QVariantList& parRow) = 0;
+    // The same row's values made at parValues, parCount of them (NULL past its last).
+    virtual bool FetchInto(QVariant* parValues, int parCount)
+    {
+        if (!Fetch(fRow))
+            return false;
+        TakeCurrentRow(fRow, int(fRow.size()), parValues, parCount);
+        return true;
+    }
     // Frees the connection for the next command: reads and drops what is left.
     virtual void Finish() = 0;
+
+private:
+    QVariantList fRow;
 };
 
 class TextRowStream final : public RowStream {
@@ -889,17 +901,34 @@ public:
 
     bool Fetch(QVariantList& parRow) override
     {
-        const MYSQL_ROW row = mysql_fetch_row(fResult.get());
-        if (!row) {
-            if (mysql_errno(fMysql) != 0)
-                Raise(fMysql);
+        const MYSQL_ROW row = FetchRow();
+        if (!row)
             return false;
-        }
         const unsigned long* lengths = mysql_fetch_lengths(fResult.get());
         parRow.clear();
         parRow.reserve(qsizetype(fColumns.size()));
         for (std::size_t i = 0; i < fColumns.size(); ++i)
             parRow.append(DecodeValue(fColumns[i], row[i], lengths[i]));
+        return true;
+    }
+
+    bool FetchInto(QVariant* parValues, int parCount) override
+    {
+        const MYSQL_ROW row = FetchRow();
+        if (!row)
+            return false;
+        const unsigned long* lengths = mysql_fetch_lengths(fResult.get());
+        const int decoded = std::min(parCount, int(fColumns.size()));
+        int made = 0;
+        try {
+            for (; made < decoded; ++made)
+                new (parValues + made) QVariant(DecodeValue(fColumns[std::size_t(made)], row[made], lengths[made]));
+        } catch (...) {
+            std::destroy_n(parValues, made);
+            throw;
+        }
+        for (int i = decoded; i < parCount; ++i)
+            new (parValues + i) QVariant();
         return true;
     }
 
@@ -924,6 +953,14 @@ public:
     }
 
 private:
+    MYSQL_ROW FetchRow()
+    {
+        const MYSQL_ROW row = mysql_fetch_row(fResult.get());
+        if (!row && mysql_errno(fMysql) != 0)
+            Raise(fMysql);
+        return row;
+    }
+
     MYSQL* fMysql;
     ResultHandle fResult;
     const std::vector<MariaDbColumn>& fColumns;
@@ -998,25 +1035,20 @@ public:
             fBuffered.pop_front();
             return true;
         }
-        if (fStream) {
-            bool read = false;
-            try {
-                read = fStream->Fetch(fRow);
-            } catch (const DbEngineError&) {
-                EndStreamQuietly();
-                throw;
-            }
-            if (read)
-                return true;
-            EndStream();
+        return FetchFromStream([this] { return fStream->Fetch(fRow); });
+    }
+
+    // A streamed row's values are decoded where the reader keeps them.
+    bool NextInto(QVariant* parValues, int parCount) override
+    {
+        if (!fBuffered.empty() || !fStream) {
+            if (!Next())
+                return false;
+            TakeCurrentRow(fRow, FieldCount(), parValues, parCount);
+            return true;
         }
         fRow.clear();
-        if (fPendingError) {
-            const DbEngineError error = *fPendingError;
-            fPendingError.reset();
-            throw error;
-        }
-        return false;
+        return FetchFromStream([&] { return fStream->FetchInto(parValues, parCount); });
     }
 
     QVariant Value(int parIndex) const override
@@ -1026,10 +1058,6 @@ public:
     }
 
     tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
-    void TakeValues(QVariant* parValues, int parCount) override
-    {
-        TakeCurrentRow(fRow, FieldCount(), parValues, parCount);
-    }
 
     // Reads the first row now: an error that the server sends instead of it (a refused
     // INSERT ... RETURNING) rises from the statement that caused it.
@@ -1064,6 +1092,32 @@ public:
     }
 
 private:
+    // The next row from the stream through parFetch, if a stream is open; at its end the
+    // stream ends and a failure that cut the buffered rows short is raised.
+    template <typename Fetch>
+    bool FetchFromStream(Fetch parFetch)
+    {
+        if (fStream) {
+            bool read = false;
+            try {
+                read = parFetch();
+            } catch (const DbEngineError&) {
+                EndStreamQuietly();
+                throw;
+            }
+            if (read)
+                return true;
+            EndStream();
+        }
+        fRow.clear();
+        if (fPendingError) {
+            const DbEngineError error = *fPendingError;
+            fPendingError.reset();
+            throw error;
+        }
+        return false;
+    }
+
     const MariaDbColumn& Column(int parIndex) const
     {
         if (parIndex < 0 || parIndex >= int(fColumns.size()))

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 // Row n of a table of three fields: a whole number, a text and a NULL every third row.
@@ -80,6 +82,60 @@ TEST(FilesTaulaTest, ShortRowsAreFilledWithNullsAndSharedOnesStayIntact)
     files.Esborra(0);
     EXPECT_EQ(files.size(), 1);
     EXPECT_EQ(files.Valor(0, 0), QVariant(qint64(10)));
+}
+
+// A query of parFiles rows made by Fila, that fails instead of giving row parFallaA.
+class QueryDeFiles : public DbQuery {
+public:
+    QueryDeFiles(int parFiles, int parFallaA = -1) : fFiles(parFiles), fFallaA(parFallaA) {}
+    int FieldCount() const override { return 3; }
+    QString FieldName(int parIndex) const override { return QStringLiteral("C%1").arg(parIndex); }
+    DbColumnType FieldType(int) const override { return {}; }
+    bool Next() override
+    {
+        if (++fActual == fFallaA)
+            throw std::runtime_error("the connection went away");
+        return fActual < fFiles;
+    }
+    QVariant Value(int parIndex) const override { return Fila(fActual).at(parIndex); }
+    tM72ArrayOfVariant Values() const override { return Fila(fActual); }
+
+private:
+    int fFiles;
+    int fFallaA;
+    int fActual = -1;
+};
+
+// The rows of three fields that one block holds.
+constexpr int cFilesPerBloc = 2048 / 3;
+
+// A query that ends, or fails, just as a new block was taken for its next row leaves the rows
+// it gave and no empty block behind: deleting the last row and adding more go on as before.
+TEST(FilesTaulaTest, RowsTakenFromAQueryEndWhereItEndsOrFails)
+{
+    for (const int fallaA : {-1, 2 * cFilesPerBloc}) {
+        tM72FilesTaula files;
+        files.Reinicia(3);
+        QueryDeFiles query(2 * cFilesPerBloc, fallaA);
+        const auto llegeix = [&] {
+            while (files.AfegeixSeguentDeQuery(query)) {
+            }
+        };
+        if (fallaA < 0)
+            llegeix();
+        else
+            EXPECT_THROW(llegeix(), std::runtime_error);
+        ASSERT_EQ(files.size(), 2 * cFilesPerBloc) << fallaA;
+        EsperaFila(files, 0, 0);
+        EsperaFila(files, 2 * cFilesPerBloc - 1, 2 * cFilesPerBloc - 1);
+        files.Esborra(files.size() - 1);
+        files.Afegeix(Fila(7));
+        files.Afegeix(Fila(8));
+        ASSERT_EQ(files.size(), 2 * cFilesPerBloc + 1);
+        EsperaFila(files, 2 * cFilesPerBloc - 2, 2 * cFilesPerBloc - 2);
+        EsperaFila(files, 2 * cFilesPerBloc - 1, 7);
+        EsperaFila(files, 2 * cFilesPerBloc, 8);
+    }
 }
 
 }  // namespace
