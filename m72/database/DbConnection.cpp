@@ -1,13 +1,12 @@
 #include "DbConnection.h"
 
 #include "DbSession.h"
+#include "DbValues.h"
 #include "FirebirdSession.h"
 #include "MariaDbSession.h"
 #include "SqliteSession.h"
 
 #include <QRegularExpression>
-
-#include <new>
 
 #include <cstring>
 
@@ -76,9 +75,9 @@ bool DbQuery::NextInto(QVariant* parValues, int parCount)
 {
     if (!Next())
         return false;
-    const tM72ArrayOfVariant values = Values();
-    for (int i = 0; i < parCount; ++i)
-        new (parValues + i) QVariant(i < values.size() ? values.at(i) : QVariant());
+    // A copy of the row: the query keeps its own as the current one.
+    tM72ArrayOfVariant values = Values();
+    TakeCurrentRow(values, FieldCount(), parValues, parCount);
     return true;
 }
 

@@ -108,7 +108,7 @@ public:
     // Every value of the current row; raises DbEngineError when there is no current row.
     virtual tM72ArrayOfVariant Values() const;
     // Reads the next row as Next does and makes its values, parCount of them (NULL past the
-    // row's last), at parValues (room for them, none made there yet), leaving the query
+    // row's last), at parValues (room for them, none made there yet); the query may be left
     // without a current row: a reader that keeps the rows takes them without a list for
     // each. False, having made none, at the end.
     virtual bool NextInto(QVariant* parValues, int parCount);
