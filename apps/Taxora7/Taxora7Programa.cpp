@@ -232,6 +232,12 @@ int tTaxora7::CodiSortida() const
     return fGlob.CodiSortidaProces;
 }
 
+void ComencaAbansAplicacio(int parArgc, char** parArgv)
+{
+    tM72Aplicacio::ComencaCarregaFonts();
+    AnticipaClauLiniaOrdres(parArgc, parArgv);
+}
+
 int ExecutaTaxora7(tM72Aplicacio& parAplicacio, tM72GLOB& parGlob)
 {
     try {

@@ -14,8 +14,10 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <atomic>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -46,8 +48,10 @@ void EscriuEstat(const SHA256_CTX& parEstat, unsigned char* parDesti)
 // same iterations, so just as costly to guess. The HMAC key's inner and outer pads are compressed
 // once; each iteration then costs two SHA-256 compressions of one padded block, where the generic
 // HMAC copies three digest contexts of its provider on every iteration (four times slower at
-// the log-in).
-QByteArray Pbkdf2(const QString& parClau, const QByteArray& parSal, int parIteracions)
+// the log-in). A hash begun ahead stops within a few thousand iterations of parAtura being set,
+// and then gives nothing.
+QByteArray Pbkdf2(const QString& parClau, const QByteArray& parSal, int parIteracions,
+                  const std::atomic<bool>* parAtura = nullptr)
 {
     static_assert(cBytesHash == SHA256_DIGEST_LENGTH, "one PBKDF2 block");
     const QByteArray clau = parClau.toUtf8();
@@ -90,6 +94,10 @@ QByteArray Pbkdf2(const QString& parClau, const QByteArray& parSal, int parItera
     bloc[SHA256_CBLOCK - 1] = cBitsMissatge & 0xff;
     auto* resultat = reinterpret_cast<unsigned char*>(hash.data());
     for (int iteracio = 1; iteracio < parIteracions; ++iteracio) {
+        if (parAtura && (iteracio & 0x1fff) == 0 && parAtura->load(std::memory_order_relaxed)) {
+            hash.clear();
+            break;
+        }
         std::memcpy(estat.h, interior.h, sizeof estat.h);
         SHA256_Transform(&estat, bloc);
         EscriuEstat(estat, bloc);
@@ -115,25 +123,35 @@ struct HashGuardat {
     QByteArray hash;
 };
 
-// False when the value is not a well-formed hash of this scheme.
-bool LlegeixHash(const QString& parGuardada, HashGuardat& parHash)
+// False when the value is not a well-formed hash of this scheme: "<prefix><iterations>$<salt>$<hash>",
+// or without its hash "<prefix><iterations>$<salt>" when parAmbHash is false.
+bool LlegeixHash(const QString& parGuardada, HashGuardat& parHash, bool parAmbHash = true)
 {
     if (!parGuardada.startsWith(cPrefix))
         return false;
     const QStringList parts = parGuardada.mid(cPrefix.size()).split(u'$');
-    if (parts.size() != 3)
+    if (parts.size() != (parAmbHash ? 3 : 2))
         return false;
     bool ok = false;
     parHash.iteracions = parts.at(0).toInt(&ok);
     if (!ok || parHash.iteracions < 1 || parHash.iteracions > cMaximIteracions)
         return false;
     const auto sal = QByteArray::fromBase64Encoding(parts.at(1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto hash = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!sal || !hash || sal.decoded.isEmpty() || hash.decoded.size() != cBytesHash)
+    if (!sal || sal.decoded.isEmpty())
         return false;
     parHash.sal = sal.decoded;
+    if (!parAmbHash)
+        return true;
+    const auto hash = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!hash || hash.decoded.size() != cBytesHash)
+        return false;
     parHash.hash = hash.decoded;
     return true;
+}
+
+QString FormaSal(int parIteracions, const QByteArray& parSal)
+{
+    return cPrefix + QString::number(parIteracions) + u'$' + QString::fromLatin1(parSal.toBase64(cBase64));
 }
 
 }  // namespace
@@ -144,8 +162,13 @@ QString DonaHashClauUsuari(const QString& parClau)
     if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), int(sal.size())) != 1)
         throw EM72HashClau(QStringLiteral("El sistema no da bytes aleatorios para proteger la contraseña"));
     const QByteArray hash = Pbkdf2(parClau, sal, gIteracions);
-    return cPrefix + QString::number(gIteracions) + u'$' + QString::fromLatin1(sal.toBase64(cBase64)) + u'$'
-           + QString::fromLatin1(hash.toBase64(cBase64));
+    return FormaSal(gIteracions, sal) + u'$' + QString::fromLatin1(hash.toBase64(cBase64));
+}
+
+QString DonaSalClauUsuari(const QString& parGuardada)
+{
+    HashGuardat hash;
+    return LlegeixHash(parGuardada, hash) ? FormaSal(hash.iteracions, hash.sal) : QString();
 }
 
 bool EsHashClauUsuari(const QString& parGuardada)
@@ -161,12 +184,63 @@ bool EsSenseClau(const QString& parGuardada)
 
 namespace {
 
+// A hash begun ahead on a worker thread, for the password, salt and iterations it was begun with.
+struct HashAnticipat {
+    QByteArray sal;
+    int iteracions = 0;
+    QString clau;
+    // Set when the hash is dropped unfinished: its thread then ends at once. The thread holds it
+    // too, for it may still run after the hash has been taken from here.
+    std::shared_ptr<std::atomic<bool>> atura;
+    std::future<QByteArray> hash;
+
+    bool EsPer(const HashGuardat& parGuardat, const QString& parClau) const
+    {
+        return sal == parGuardat.sal && iteracions == parGuardat.iteracions && clau == parClau;
+    }
+};
+
+std::mutex gMutexAnticipat;
+std::optional<HashAnticipat> gAnticipat;
+
+// Takes the hash begun, if it is for this salt, these iterations and this password; once.
+std::optional<QByteArray> PrenAnticipat(const HashGuardat& parGuardat, const QString& parClau)
+{
+    std::future<QByteArray> hash;
+    {
+        const std::lock_guard lock(gMutexAnticipat);
+        if (!gAnticipat || !gAnticipat->EsPer(parGuardat, parClau))
+            return std::nullopt;
+        hash = std::move(gAnticipat->hash);
+        gAnticipat.reset();
+    }
+    return hash.get();
+}
+
+// Begins the hash unless the same one is under way; one begun for anything else is dropped.
+void Anticipa(const HashGuardat& parGuardat, const QString& parClau)
+{
+    std::optional<HashAnticipat> anterior;
+    const std::lock_guard lock(gMutexAnticipat);
+    if (gAnticipat && gAnticipat->EsPer(parGuardat, parClau))
+        return;
+    anterior.swap(gAnticipat);
+    if (anterior)
+        anterior->atura->store(true);
+    auto atura = std::make_shared<std::atomic<bool>>(false);
+    auto hash = std::async(std::launch::async, [clau = parClau, sal = parGuardat.sal, iteracions = parGuardat.iteracions,
+                                                atura] { return Pbkdf2(clau, sal, iteracions, atura.get()); });
+    gAnticipat = HashAnticipat{parGuardat.sal, parGuardat.iteracions, parClau, std::move(atura), std::move(hash)};
+}
+
 tM72ComprovacioClau Comprova(const QString& parGuardada, const QString& parClau)
 {
     HashGuardat guardat;
     if (LlegeixHash(parGuardada, guardat)) {
-        const QByteArray calculat = Pbkdf2(parClau, guardat.sal, guardat.iteracions);
-        return CRYPTO_memcmp(calculat.constData(), guardat.hash.constData(), cBytesHash) == 0
+        std::optional<QByteArray> calculat = PrenAnticipat(guardat, parClau);
+        if (!calculat || calculat->size() != cBytesHash)
+            calculat = Pbkdf2(parClau, guardat.sal, guardat.iteracions);
+        return CRYPTO_memcmp(calculat->constData(), guardat.hash.constData(), cBytesHash) == 0
                    ? tM72ComprovacioClau::Correcta
                    : tM72ComprovacioClau::Refusada;
     }
@@ -175,58 +249,38 @@ tM72ComprovacioClau Comprova(const QString& parGuardada, const QString& parClau)
                                                 : tM72ComprovacioClau::Refusada;
 }
 
-// A check begun ahead on a worker thread, for the pair it was begun with.
-struct ComprovacioAnticipada {
-    QString guardada;
-    QString clau;
-    std::future<tM72ComprovacioClau> resultat;
-};
-
-std::mutex gMutexAnticipada;
-std::optional<ComprovacioAnticipada> gAnticipada;
-
-// The answer of the check begun for this very pair, once; none for any other pair.
-std::optional<tM72ComprovacioClau> PrenAnticipada(const QString& parGuardada, const QString& parClau)
-{
-    std::future<tM72ComprovacioClau> resultat;
-    {
-        const std::lock_guard lock(gMutexAnticipada);
-        if (!gAnticipada || gAnticipada->guardada != parGuardada || gAnticipada->clau != parClau)
-            return std::nullopt;
-        resultat = std::move(gAnticipada->resultat);
-        gAnticipada.reset();
-    }
-    return resultat.get();
-}
-
 }  // namespace
 
 tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString& parClau)
 {
-    if (const std::optional<tM72ComprovacioClau> anticipada = PrenAnticipada(parGuardada, parClau))
-        return *anticipada;
     return Comprova(parGuardada, parClau);
 }
 
 void AnticipaComprovacioClau(const QString& parGuardada, const QString& parClau)
 {
     // The old form is checked at once; only the hash is worth a thread.
-    if (!EsHashClauUsuari(parGuardada))
-        return;
-    OblidaComprovacioAnticipada();
-    const std::lock_guard lock(gMutexAnticipada);
-    gAnticipada = ComprovacioAnticipada{parGuardada, parClau,
-                                        std::async(std::launch::async, Comprova, parGuardada, parClau)};
+    HashGuardat guardat;
+    if (LlegeixHash(parGuardada, guardat))
+        Anticipa(guardat, parClau);
+}
+
+void AnticipaHashClau(const QString& parSal, const QString& parClau)
+{
+    HashGuardat guardat;
+    if (LlegeixHash(parSal, guardat, false))
+        Anticipa(guardat, parClau);
 }
 
 void OblidaComprovacioAnticipada()
 {
-    std::optional<ComprovacioAnticipada> anticipada;
+    std::optional<HashAnticipat> anticipat;
     {
-        const std::lock_guard lock(gMutexAnticipada);
-        anticipada.swap(gAnticipada);
+        const std::lock_guard lock(gMutexAnticipat);
+        anticipat.swap(gAnticipat);
     }
-    // Its thread is waited for here, outside the lock.
+    // Its thread stops, and is waited for here, outside the lock.
+    if (anticipat)
+        anticipat->atura->store(true);
 }
 
 void GravaClauUsuari(DbConnection& parConnexioComu, const QString& parCodi, const QString& parClau)

@@ -33,11 +33,21 @@ tM72ComprovacioClau ComprovaClauUsuari(const QString& parGuardada, const QString
 
 // Begins the check of parClau against parGuardada on a worker thread (the start-up does, for
 // the password handed over on its command line, while it builds its windows): the next
-// ComprovaClauUsuari of the same pair waits for that answer instead of computing it again. An
-// old stored form is not begun. Replaces a check begun before.
+// ComprovaClauUsuari of the same password against a hash of the same salt and iterations waits
+// for that hash instead of computing it again. An old stored form is not begun. A hash already
+// under way for the same password, salt and iterations goes on; one begun for anything else is
+// dropped.
 void AnticipaComprovacioClau(const QString& parGuardada, const QString& parClau);
-// Drops a check begun and not taken (waiting for its thread), and the password it held.
+// The same from the salt and iterations alone, as DonaSalClauUsuari gives them: the hash can
+// begin before the stored value is read.
+void AnticipaHashClau(const QString& parSal, const QString& parClau);
+// Drops a check begun and not taken (its thread stops and is waited for), and the password it
+// held.
 void OblidaComprovacioAnticipada();
+
+// The stored hash without its hash part, "$pbkdf2-sha256$<iterations>$<salt>": nothing that
+// tells the password, only what hashing another one to compare needs. Empty for any other form.
+QString DonaSalClauUsuari(const QString& parGuardada);
 
 // Whether the stored value is a hash of this scheme.
 bool EsHashClauUsuari(const QString& parGuardada);

@@ -5,6 +5,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
+#include "StationPasswordSalts.h"
 #include "UserPreferences.h"
 
 #include <QDateTime>
@@ -183,6 +184,8 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
         glob.MarcaUsuariActiu(anterior, false);
         glob.MarcaUsuariActiu(fila->codi, true);
     }
+    // For the next start-up's head start; a password replaced just now is kept at the next log-in.
+    GuardaSalClauEstacio(fila->codi, fila->clau);
     return tidIdentificat;
 }
 
@@ -195,6 +198,14 @@ void AnticipaIdentificacio(DbConnection& parComu, const QString& parCodi, const 
             AnticipaComprovacioClau(fila->clau, parClau);
     } catch (const DbEngineError&) {
     }
+}
+
+void AnticipaIdentificacioEstacio(const QString& parCodi, const QString& parClau)
+{
+    if (parClau.isEmpty())
+        return;
+    if (const QString sal = DonaSalClauEstacio(parCodi); !sal.isEmpty())
+        AnticipaHashClau(sal, parClau);
 }
 
 bool EsSupervisorAmbClau(const QString& parCodi, const QString& parClau)

@@ -45,6 +45,11 @@ bool DemanaIdentificacio(const QString& parCodi, const QString& parClau, bool pa
 // Unlike the rest of the log-in it touches nothing but parComu, so the thread that is opening
 // the common database may call it (the start-up does).
 void AnticipaIdentificacio(DbConnection& parComu, const QString& parCodi, const QString& parClau);
+// Begins hashing parClau with the salt this station kept for parCodi at his last log-in
+// (StationPasswordSalts.h), before any database is open: the log-in takes that hash when the
+// stored password has the same salt. Nothing when none is kept. Any thread, before the
+// application object too.
+void AnticipaIdentificacioEstacio(const QString& parCodi, const QString& parClau);
 
 // The logic of the log-in dialog "M72IDUSF": what happens when OK is pressed.
 class tM72IDUSF_B {

@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    tM72Aplicacio::ComencaCarregaFonts();
+    ComencaAbansAplicacio(argc, argv);
     tM72Aplicacio app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Taxora7"));
     AvisaQuanEsMostri(&app, "TM72MainF");

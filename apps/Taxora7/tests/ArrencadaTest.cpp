@@ -3,6 +3,7 @@
 // unattended modes, where it must end with its exit code and show nothing.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -109,19 +110,37 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupWithAUsableServerIsNotReportedAsDone)
     EXPECT_TRUE(r.errors.contains(QStringLiteral("copia 1.zip"))) << r.errors.toStdString();
 }
 
-// The root's first run makes the common database; its supervisor "X" then gets the password
-// "clave1". TAXORA_ROOT names the root afterwards.
-void PreparaArrelAmbClau(const QString& parArrel, const QProcessEnvironment& parEntorn)
+// The supervisor "X" of the root parArrel gets the password parClau.
+void PosaClauSupervisor(const QString& parArrel, const QString& parClau)
 {
-    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + parArrel}, parEntorn).codi, 1);
+    const QByteArray arrelAnterior = qgetenv("TAXORA_ROOT");
     qputenv("TAXORA_ROOT", parArrel.toLocal8Bit());
+    struct Restaura {
+        QByteArray valor;
+        ~Restaura()
+        {
+            if (valor.isEmpty())
+                qunsetenv("TAXORA_ROOT");
+            else
+                qputenv("TAXORA_ROOT", valor);
+        }
+    } restauraArrel{arrelAnterior};
     tM72GLOB glob{QStringList{}};
     glob.PosaPrograma(QStringLiteral("TAXORA7"));
     glob.PosaPrograma2(QStringLiteral("TX"));
     glob.PosaPrograma2B(QStringLiteral("TX"));
     ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
     ASSERT_TRUE(glob.ThreadPrincipal->ConnexioComu().Connected());
-    GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("clave1"));
+    GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), parClau);
+}
+
+// The root's first run makes the common database; its supervisor "X" then gets the password
+// "clave1". TAXORA_ROOT names the root afterwards.
+void PreparaArrelAmbClau(const QString& parArrel, const QProcessEnvironment& parEntorn)
+{
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + parArrel}, parEntorn).codi, 1);
+    PosaClauSupervisor(parArrel, QStringLiteral("clave1"));
+    qputenv("TAXORA_ROOT", parArrel.toLocal8Bit());
 }
 
 TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWithoutADialog)
@@ -163,9 +182,11 @@ TEST(ArrencadaTaxora7Test, ExerciseCreationFromTheCommandLineCreatesTheCompanyWi
     qunsetenv("TAXORA_ROOT");
 }
 
-// The password handed over on the command line is checked while the program starts (on a worker
-// thread, ahead of the log-in): a wrong one is refused (1); with the right one the program logs in
-// and reaches the backup, which with no company to copy ends with its own code for that.
+// The password handed over on the command line is checked while the program starts (on worker
+// threads, ahead of the log-in, from the salt the station kept at the last log-in once there is
+// one): a wrong one is refused (1); with the right one the program logs in and reaches the backup,
+// which with no company to copy ends with its own code for that. A salt kept before the password
+// changed only costs the head start.
 TEST(ArrencadaTaxora7Test, UnattendedBackupChecksThePasswordHandedOver)
 {
     QTemporaryDir arrel;
@@ -176,14 +197,31 @@ TEST(ArrencadaTaxora7Test, UnattendedBackupChecksThePasswordHandedOver)
     if (HasFatalFailure())
         return;
     QTemporaryDir desti;
-    Resultat r = executa({QStringLiteral("/COPIA:") + desti.path(), QStringLiteral("X"), QStringLiteral("/PSW=clave2")},
-                         entorn);
-    EXPECT_EQ(r.codi, 1) << r.errors.toStdString();
-    EXPECT_FALSE(r.errors.contains(QStringLiteral("copia de seguridad"))) << r.errors.toStdString();
-    r = executa({QStringLiteral("/COPIA:") + desti.path(), QStringLiteral("X"), QStringLiteral("/PSW=clave1")}, entorn);
-    // The backup's "options missing" (no year and company given).
-    EXPECT_EQ(r.codi, 4) << r.errors.toStdString();
-    EXPECT_TRUE(r.errors.contains(QStringLiteral("copia de seguridad ha terminado"))) << r.errors.toStdString();
+    const auto copia = [&](const QString& parClau) {
+        return executa({QStringLiteral("/COPIA:") + desti.path(), QStringLiteral("X"), QStringLiteral("/PSW=") + parClau},
+                       entorn);
+    };
+    const auto comprova = [&](const QString& parClau, bool parCorrecta) {
+        const Resultat r = copia(parClau);
+        // The backup's "options missing" (no year and company given).
+        EXPECT_EQ(r.codi, parCorrecta ? 4 : 1) << parClau.toStdString() << ": " << r.errors.toStdString();
+        EXPECT_EQ(r.errors.contains(QStringLiteral("copia de seguridad ha terminado")), parCorrecta)
+            << r.errors.toStdString();
+    };
+    const QString salsEstacio = QDir(arrel.path()).filePath(QStringLiteral("SALCLAVES.DAT"));
+    comprova(QStringLiteral("clave2"), false);
+    EXPECT_FALSE(QFileInfo::exists(salsEstacio));
+    comprova(QStringLiteral("clave1"), true);
+    QFile sals(salsEstacio);
+    ASSERT_TRUE(sals.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sals.readAll().startsWith("X\t$pbkdf2-sha256$"));
+    // With the salt kept.
+    comprova(QStringLiteral("clave2"), false);
+    comprova(QStringLiteral("clave1"), true);
+    // The password changed since.
+    PosaClauSupervisor(arrel.path(), QStringLiteral("clave3"));
+    comprova(QStringLiteral("clave1"), false);
+    comprova(QStringLiteral("clave3"), true);
 }
 
 // The program logged in as X with company 0001 of 2018 just created and open, then sent a

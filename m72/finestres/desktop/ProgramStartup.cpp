@@ -219,14 +219,26 @@ void AnticipaInici(const QStringList& parArguments)
     context.DonaDriver();
     // A database that does not open is left to ProcessaInici, which tries again and says why.
     gIniciAnticipat = std::async(std::launch::async, [&context, usuari = arguments.Usuari, clau = arguments.Clau] {
-        // Once attached, while its tables are checked: the user lock's own connection, and the
-        // check of the password handed over.
+        // Once attached, while its tables are checked: the check of the password handed over
+        // (its stored salt read first, so that the hash begins soonest), then the user lock's own
+        // connection.
         context.ObraBDComu([&](DbConnection& parComu) {
-            tM72BDLock::AnticipaConnexioBloqueigPrograma(parComu.Params());
             if (!usuari.isEmpty())
                 AnticipaIdentificacio(parComu, usuari, clau);
+            tM72BDLock::AnticipaConnexioBloqueigPrograma(parComu.Params());
         });
     });
+}
+
+void AnticipaClauLiniaOrdres(int parArgc, char** parArgv)
+{
+    QStringList arguments;
+    for (int i = 1; i < parArgc; ++i)
+        arguments.append(QString::fromLocal8Bit(parArgv[i]));
+    // The program's module is not known yet; it only names a default user for another program.
+    const tM72ArgumentsInici inici = LlegeixArgumentsInici(arguments, QString(), QString());
+    if (!inici.Usuari.isEmpty())
+        AnticipaIdentificacioEstacio(inici.Usuari, inici.Clau);
 }
 
 bool ProcessaInici(const QStringList& parArguments)
@@ -292,5 +304,6 @@ void FinalitzaAplicacio()
         EsperaIniciAnticipat();
     } catch (...) {
     }
+    OblidaComprovacioAnticipada();
     tM72BDLock::OblidaConnexioBloqueigPrograma();
 }

@@ -29,6 +29,10 @@ void ConfiguraHints();
 // until ProcessaInici, which waits for that opening first and then does the rest as ever (and
 // opens the database itself when this did not).
 void AnticipaInici(const QStringList& parArguments);
+// Before the application object exists: begins hashing the password handed over on the command
+// line (argc and argv as main() has them) with the salt this station kept for its user, so that
+// the hash runs while the libraries, the application object and the common database open.
+void AnticipaClauLiniaOrdres(int parArgc, char** parArgv);
 // Unhandled exceptions go to the error window and hints to the hint window first.
 // False: do not run the message loop (the process then ends with the global object's
 // CodiSortidaProces). parArguments: the command line without the program.

@@ -4,11 +4,14 @@
 #include "M72.BD.Locks.h"
 #include "M72.BD.TaulesComunes.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "StationPasswordSalts.h"
 #include "MariaDbClientProcess.h"
 #include "UserLogin.h"
 #include "UserPreferences.h"
 
 #include <openssl/evp.h>
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -150,6 +153,64 @@ TEST(PasswordHash, ACheckBegunAheadAnswersOnlyForItsOwnPair)
     EXPECT_EQ(int(ComprovaClauUsuari(hashA, QStringLiteral("clave A"))), int(tM72ComprovacioClau::Correcta));
 }
 
+// Begun from the salt alone, as the start-up begins it from the station's copy of the salt: the
+// hash answers only a stored value of that very salt and iteration count, and only for its
+// password; any other is computed on its own, and a salt that is not this scheme's begins nothing.
+TEST(PasswordHash, AHashBegunFromTheSaltAnswersOnlyForItsSaltIterationsAndPassword)
+{
+    PosaIteracionsHashClau(1000);
+    const QString hashA = DonaHashClauUsuari(QStringLiteral("clave A"));
+    const QString altraSalA = DonaHashClauUsuari(QStringLiteral("clave A"));
+    const QByteArray sal = QByteArray::fromBase64(hashA.split(u'$').at(3).toLatin1());
+    const QString menysIteracions = HashOpenSsl("clave A", sal, 999);
+    EXPECT_EQ(DonaSalClauUsuari(hashA), hashA.section(u'$', 0, 3));
+    EXPECT_EQ(DonaSalClauUsuari(DesxifraClau(QStringLiteral("Vella"))), QString());
+    EXPECT_EQ(DonaSalClauUsuari(QString()), QString());
+
+    const struct {
+        QString sal;
+        QString anticipadaClau;
+        QString guardada;
+        QString clau;
+        tM72ComprovacioClau esperat;
+    } casos[] = {
+        {DonaSalClauUsuari(hashA), QStringLiteral("clave A"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {DonaSalClauUsuari(hashA), QStringLiteral("clave B"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {DonaSalClauUsuari(hashA), QStringLiteral("clave A"), hashA, QStringLiteral("clave B"), tM72ComprovacioClau::Refusada},
+        // The same password under another salt, or under the same salt with other iterations.
+        {DonaSalClauUsuari(hashA), QStringLiteral("clave A"), altraSalA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {DonaSalClauUsuari(hashA), QStringLiteral("clave A"), menysIteracions, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        // Not a salt of this scheme: a whole stored hash, the old form, a damaged count.
+        {hashA, QStringLiteral("clave A"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {DesxifraClau(QStringLiteral("clave A")), QStringLiteral("clave A"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+        {QStringLiteral("$pbkdf2-sha256$x$") + hashA.section(u'$', 3, 3), QStringLiteral("clave A"), hashA, QStringLiteral("clave A"), tM72ComprovacioClau::Correcta},
+    };
+    for (const auto& cas : casos) {
+        AnticipaHashClau(cas.sal, cas.anticipadaClau);
+        EXPECT_EQ(int(ComprovaClauUsuari(cas.guardada, cas.clau)), int(cas.esperat))
+            << cas.sal.toStdString() << " / " << cas.anticipadaClau.toStdString() << " / " << cas.clau.toStdString();
+        OblidaComprovacioAnticipada();
+    }
+}
+
+// A hash begun for a salt that turns out stale is dropped when the stored one's begins: the log-in
+// does not wait for the stale one to end. Ten million iterations take seconds; dropped, it stops
+// within a few thousand.
+TEST(PasswordHash, AStaleHashBegunAheadGivesWayAtOnce)
+{
+    PosaIteracionsHashClau(1000);
+    const QString guardada = DonaHashClauUsuari(QStringLiteral("clave A"));
+    const QString salVella = QStringLiteral("$pbkdf2-sha256$10000000$") + guardada.section(u'$', 3, 3);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    AnticipaHashClau(salVella, QStringLiteral("clave A"));
+    AnticipaComprovacioClau(guardada, QStringLiteral("clave A"));
+    EXPECT_EQ(int(ComprovaClauUsuari(guardada, QStringLiteral("clave A"))), int(tM72ComprovacioClau::Correcta));
+    AnticipaHashClau(salVella, QStringLiteral("clave A"));
+    OblidaComprovacioAnticipada();
+    EXPECT_LT(rellotge.elapsed(), 500);
+}
+
 using LoginDb = LoginFixture;
 
 TEST_P(LoginDb, AnswersByPasswordAndLoadsTheUsersContext)
@@ -198,6 +259,36 @@ TEST_P(LoginDb, ALogInBegunAheadAnswersAsTheLogInItself)
     EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret2"), false), tidIdentificat);
     EXPECT_EQ(glob->LUsuari(), QStringLiteral("PEP"));
     OblidaComprovacioAnticipada();
+}
+
+// A log-in keeps the salt of the password it let its user in with, for the next start-up on this
+// station; a refused one keeps nothing, and a user's new password replaces his line.
+TEST_P(LoginDb, ALogInKeepsTheSaltOfItsPasswordForTheStation)
+{
+    AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"));
+    AfegeixUsuari(QStringLiteral("PEP"), QStringLiteral("Secret2"));
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("secret1"), false), tidRefusat);
+    EXPECT_EQ(DonaSalClauEstacio(QStringLiteral("ANA")), QString());
+    EXPECT_FALSE(QFile::exists(RutaSalsClausEstacio()));
+
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), false), tidIdentificat);
+    const QString primera = Camp("ANA", "U_CLAVE").toString();
+    EXPECT_EQ(DonaSalClauEstacio(QStringLiteral("ANA")), DonaSalClauUsuari(primera));
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("PEP"), QStringLiteral("Secret2"), false), tidIdentificat);
+    GravaClauUsuari(context->ConnexioComu(), QStringLiteral("ANA"), QStringLiteral("Secret3"));
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret3"), false), tidIdentificat);
+    const QString segona = Camp("ANA", "U_CLAVE").toString();
+    EXPECT_EQ(DonaSalClauEstacio(QStringLiteral("ANA")), DonaSalClauUsuari(segona));
+    EXPECT_NE(DonaSalClauUsuari(segona), DonaSalClauUsuari(primera));
+    EXPECT_EQ(DonaSalClauEstacio(QStringLiteral("PEP")), DonaSalClauUsuari(Camp("PEP", "U_CLAVE").toString()));
+
+    // One line a user, and no hash in them.
+    QFile fitxer(RutaSalsClausEstacio());
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fitxer.readAll();
+    EXPECT_EQ(bytes.count('\n'), 2) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains(segona.section(u'$', 4, 4).toLatin1())) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains(primera.section(u'$', 4, 4).toLatin1())) << bytes.toStdString();
 }
 
 // The program's own connections to the common database, as the server lists them.
