@@ -3,6 +3,10 @@
 #include "M72.Defs.Errors.h"
 #include "MessageBox.h"
 
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QImageReader>
+
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -23,9 +27,26 @@ void mostra(const std::exception& parError)
         tM72Aplicacio::MostraExcepcioDefecte(parError);
 }
 
+void CarregaRecursosGui()
+{
+    QFontDatabase::families();
+    // A reader of a format with no plugin of its own asks every plugin first, loading them all;
+    // with nothing to read it stops there.
+    QBuffer buit;
+    QImageReader(&buit, "png").canRead();
+}
+
 }  // namespace
 
-tM72Aplicacio::tM72Aplicacio(int& argc, char** argv) : QApplication(argc, argv) {}
+tM72Aplicacio::tM72Aplicacio(int& argc, char** argv)
+    : QApplication(argc, argv), fCarregaRecursos(std::async(std::launch::async, CarregaRecursosGui))
+{
+}
+
+tM72Aplicacio::~tM72Aplicacio()
+{
+    fCarregaRecursos.wait();
+}
 
 void tM72Aplicacio::ComencaCarregaFonts()
 {

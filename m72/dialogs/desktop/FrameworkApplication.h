@@ -8,13 +8,18 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 
 using tM72MostraExcepcio = std::function<void(const std::exception& parError)>;
 
 class tM72Aplicacio : public QApplication {
     Q_OBJECT
 public:
+    // Begins, on a worker thread, filling Qt's font database and loading the image format
+    // plugins: both happen once per process, the first time a window draws text or reads a
+    // picture, and take that long on the main thread otherwise. The destructor waits for it.
     tM72Aplicacio(int& argc, char** argv);
+    ~tM72Aplicacio() override;
 
     // Begins loading the system's font configuration on a worker thread. Called before the
     // application object is made, it loads while Qt sets up its platform; the first text a
@@ -30,4 +35,7 @@ public:
     static void MostraExcepcioDefecte(const std::exception& parError);
 
     bool notify(QObject* parReceptor, QEvent* parEvent) override;
+
+private:
+    std::future<void> fCarregaRecursos;
 };
