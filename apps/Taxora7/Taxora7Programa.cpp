@@ -48,6 +48,7 @@
 #include "CertificateInstall.h"
 #include "SummaryInstall.h"
 #include "SII.Dialegs.Installa.h"
+#include "TX.Defs.VarIni.h"
 #include "TX.Defs.VarTX.h"
 #include "UserCommands.h"
 
@@ -234,6 +235,7 @@ int tTaxora7::CodiSortida() const
 
 void ComencaAbansAplicacio(int parArgc, char** parArgv)
 {
+    ComencaPosicionsTaulesEmpresaTX();
     tM72Aplicacio::ComencaCarregaFonts();
     AnticipaClauLiniaOrdres(parArgc, parArgv);
 }

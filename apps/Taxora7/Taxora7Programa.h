@@ -40,7 +40,8 @@ private:
 };
 
 // In main() before the application object: the work that can begin before it, on other threads
-// (the fonts' configuration, and the hash of a password handed over on the command line).
+// (the company tables' positions, the fonts' configuration, and the hash of a password handed
+// over on the command line).
 void ComencaAbansAplicacio(int parArgc, char** parArgv);
 
 // The whole program: start-up, main window and message loop. Answers the process's exit code.

@@ -331,7 +331,10 @@ QString DonaPrefixTaulesSII()
 
 void PosaPrefixTaulesSII(const QString& parPrefix)
 {
-    PrefixTaulesSII() = parPrefix;
+    // The same prefix again writes nothing: the tables' positions begun at the start may be
+    // reading it on another thread (ComencaPosicionsTaulesEmpresaTX).
+    if (PrefixTaulesSII() != parPrefix)
+        PrefixTaulesSII() = parPrefix;
 }
 
 void DefineixTaulesSII(tM72DefTaules& parTaules, tM72DadesDeThread* parThread,

@@ -4,6 +4,9 @@
 #include "SII.Defs.Varini.h"
 #include "TX.Defs.Camps.h"
 
+#include <future>
+#include <optional>
+
 using namespace txcamps;
 
 namespace {
@@ -1099,11 +1102,41 @@ void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThr
     DefineixTXBLQ(parTaules);
 }
 
-void FixaPosicionsTaulesEmpresaTX()
+namespace {
+
+void RegistraPosicionsTaulesEmpresaTX()
 {
     const RegistraPosicionsTaules registra;
     tM72DefTaules taules;
     DefineixTaulesEmpresaTX(taules, nullptr, QString());
+}
+
+// The list begun by ComencaPosicionsTaulesEmpresaTX, with the SII prefix it was begun under.
+struct PosicionsComencades {
+    QString prefixSII;
+    std::future<void> fetes;
+};
+std::optional<PosicionsComencades> gComencades;
+
+}  // namespace
+
+void ComencaPosicionsTaulesEmpresaTX()
+{
+    if (!gComencades)
+        gComencades = PosicionsComencades{DonaPrefixTaulesSII(),
+                                          std::async(std::launch::async, RegistraPosicionsTaulesEmpresaTX)};
+}
+
+void FixaPosicionsTaulesEmpresaTX()
+{
+    if (gComencades) {
+        PosicionsComencades comencades = std::move(*gComencades);
+        gComencades.reset();
+        comencades.fetes.get();
+        if (comencades.prefixSII == DonaPrefixTaulesSII())
+            return;
+    }
+    RegistraPosicionsTaulesEmpresaTX();
 }
 
 tM72Opcions CalculaCampsPerDefecteTXEMP(const QString& parCodi)

@@ -20,6 +20,10 @@ class tM72DadesDeThread;
 // tables from the tax company's list; called at start-up on the main thread, before any
 // other thread runs.
 void FixaPosicionsTaulesEmpresaTX();
+// Begins that on a worker thread, for the start-up to call first thing in main(), before any
+// other code reads the variables: FixaPosicionsTaulesEmpresaTX then waits for it instead of
+// building the list again, unless the SII prefix has changed since. Main thread only.
+void ComencaPosicionsTaulesEmpresaTX();
 
 void DefineixTaulesEmpresaTX(tM72DefTaules& parTaules, tM72DadesDeThread* parThread,
                              const QString& parPrograma);

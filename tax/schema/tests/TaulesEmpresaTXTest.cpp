@@ -746,3 +746,24 @@ TEST(ExpandeixNomsTest, RangesKeepTheWidthOfTheirFirstNumber)
 }
 
 }  // namespace
+
+namespace {
+
+// The start-up begins the positions on a worker thread before its application object; fixing
+// them then waits for that list, whose positions and names are those of a list built at once.
+TEST(PosicionsTaulesEmpresaTX, BegunOnAWorkerThreadTheyAreSetOnceFixed)
+{
+    PosaPrefixTaulesSII(QStringLiteral("TX"));
+    IndexTaulaTX303 = IndexTaulaTXSIIA = IndexTaulaTXBLQ = -1;
+    NomTaulaTX303.clear();
+    NomTaulaTXSIIA.clear();
+    ComencaPosicionsTaulesEmpresaTX();
+    FixaPosicionsTaulesEmpresaTX();
+    EXPECT_EQ(IndexTaulaTX303, 12);
+    EXPECT_EQ(NomTaulaTX303, QStringLiteral("TX303"));
+    EXPECT_EQ(IndexTaulaTXSIIA, 40);
+    EXPECT_EQ(NomTaulaTXSIIA, QStringLiteral("TXSIIA"));
+    EXPECT_EQ(IndexTaulaTXBLQ, 54);
+}
+
+}  // namespace
