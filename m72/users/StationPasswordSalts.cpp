@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,6 +26,13 @@ QList<Entrada> LlegeixEntrades()
             entrades.append({QString::fromUtf8(linia.left(tab)), QString::fromUtf8(linia.mid(tab + 1)).trimmed()});
     }
     return entrades;
+}
+
+template <typename Entrades>
+auto BuscaEntrada(Entrades& parEntrades, const QString& parCodi)
+{
+    return std::find_if(parEntrades.begin(), parEntrades.end(),
+                        [&](const Entrada& parEntrada) { return parEntrada.first == parCodi; });
 }
 
 void EscriuEntrades(const QList<Entrada>& parEntrades)
@@ -46,11 +54,9 @@ QString RutaSalsClausEstacio()
 
 QString DonaSalClauEstacio(const QString& parCodi)
 {
-    const QString codi = parCodi.trimmed();
-    for (const Entrada& entrada : LlegeixEntrades())
-        if (entrada.first == codi)
-            return entrada.second;
-    return {};
+    const QList<Entrada> entrades = LlegeixEntrades();
+    const auto entrada = BuscaEntrada(entrades, parCodi.trimmed());
+    return entrada != entrades.end() ? entrada->second : QString();
 }
 
 void GuardaSalClauEstacio(const QString& parCodi, const QString& parGuardada)
@@ -60,19 +66,17 @@ void GuardaSalClauEstacio(const QString& parCodi, const QString& parGuardada)
         return;
     const QString sal = DonaSalClauUsuari(parGuardada);
     QList<Entrada> entrades = LlegeixEntrades();
-    qsizetype posicio = 0;
-    while (posicio < entrades.size() && entrades.at(posicio).first != codi)
-        ++posicio;
-    const bool hiEs = posicio < entrades.size();
-    if (hiEs && entrades.at(posicio).second == sal)
-        return;
-    if (sal.isEmpty() && !hiEs)
-        return;
-    if (sal.isEmpty())
-        entrades.removeAt(posicio);
-    else if (hiEs)
-        entrades[posicio].second = sal;
-    else
+    const auto entrada = BuscaEntrada(entrades, codi);
+    if (entrada == entrades.end()) {
+        if (sal.isEmpty())
+            return;
         entrades.append({codi, sal});
+    } else if (entrada->second == sal) {
+        return;
+    } else if (sal.isEmpty()) {
+        entrades.erase(entrada);
+    } else {
+        entrada->second = sal;
+    }
     EscriuEntrades(entrades);
 }
