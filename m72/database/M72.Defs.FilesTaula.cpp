@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <utility>
 
@@ -49,6 +50,53 @@ void AlliberaZona(void* parZona)
 #endif
 }
 
+// The zones of the tables that went, kept for the next ones: a table read or written after
+// another finds its memory in place instead of having the system clear and map it again.
+// Shared by every thread; what passes the limit goes back to the system.
+class ZonesLliures {
+public:
+    // Never destroyed: a table that outlives the others at the program's end still gives
+    // its zones back.
+    static ZonesLliures& Totes()
+    {
+        static ZonesLliures* const zones = new ZonesLliures;
+        return *zones;
+    }
+
+    void* Pren()
+    {
+        {
+            const std::lock_guard<std::mutex> bloqueig(fMutex);
+            if (!fZones.empty()) {
+                void* zona = fZones.back();
+                fZones.pop_back();
+                return zona;
+            }
+        }
+        return NovaZona();
+    }
+
+    void Torna(void* parZona)
+    {
+        {
+            const std::lock_guard<std::mutex> bloqueig(fMutex);
+            if (fZones.size() < cZonesGuardades) {
+                fZones.push_back(parZona);
+                return;
+            }
+        }
+        AlliberaZona(parZona);
+    }
+
+private:
+    ZonesLliures() = default;
+
+    // 32 MiB: a table of a hundred thousand rows of ten fields.
+    static constexpr std::size_t cZonesGuardades = 16;
+    std::mutex fMutex;
+    std::vector<void*> fZones;
+};
+
 }  // namespace
 
 void tM72FilesTaula::Reinicia(int parCamps)
@@ -67,7 +115,7 @@ void tM72FilesTaula::clear()
     }
     fBlocs.clear();
     for (const Zona& zona : fZones)
-        AlliberaZona(zona.inici);
+        ZonesLliures::Totes().Torna(zona.inici);
     fZones.clear();
     fFiles = 0;
 }
@@ -85,7 +133,7 @@ void* tM72FilesTaula::MemoriaDeBloc(bool& parDeZona)
     if (fBlocs.size() < cBlocsSenseZona || bytes > cBytesZona)
         return ::operator new(bytes);
     if (fZones.empty() || fZones.back().bytes - fZones.back().usats < bytes) {
-        void* zona = NovaZona();
+        void* zona = ZonesLliures::Totes().Pren();
         if (!zona)
             return ::operator new(bytes);
         fZones.push_back({zona, cBytesZona, 0});

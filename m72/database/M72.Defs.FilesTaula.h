@@ -4,7 +4,8 @@
 // over a large table makes one allocation per block instead of one per row, and the rows
 // already read never move as more arrive. Past its first blocks, a large table takes its
 // blocks from zones of memory that the system may back with large pages, so that filling
-// them does not stop at every small page the first time it is written.
+// them does not stop at every small page the first time it is written. The zones of a table
+// that goes are kept, up to a limit, for the tables that come after it.
 
 #include "M72.Defs.Tipus.h"
 

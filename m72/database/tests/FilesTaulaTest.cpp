@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -82,6 +84,39 @@ TEST(FilesTaulaTest, ShortRowsAreFilledWithNullsAndSharedOnesStayIntact)
     files.Esborra(0);
     EXPECT_EQ(files.size(), 1);
     EXPECT_EQ(files.Valor(0, 0), QVariant(qint64(10)));
+}
+
+// The memory of the tables that went is handed to the ones that come, on any thread: two
+// threads make, check and drop large tables over and over, and each finds only its own rows
+// there, with the NULLs that fill its short ones.
+TEST(FilesTaulaTest, TablesMadeAfterOthersOnTwoThreadsHoldOnlyTheirOwnRows)
+{
+    const auto fesTaules = [](int parPrimera, bool& parBe) {
+        parBe = true;
+        for (int volta = 0; volta < 4 && parBe; ++volta) {
+            tM72FilesTaula files;
+            files.Reinicia(3);
+            const int desplacament = parPrimera + volta;
+            for (int n = 0; n < cMoltesFiles; ++n)
+                if (n % 5 == 0)
+                    files.Afegeix({QVariant(qint64(n + desplacament))});
+                else
+                    files.Afegeix(Fila(n + desplacament));
+            for (int pos = 0; pos < cMoltesFiles && parBe; ++pos) {
+                const tM72ArrayOfVariant esperada = pos % 5 == 0 ? tM72ArrayOfVariant{QVariant(qint64(pos + desplacament)),
+                                                                                      QVariant(), QVariant()}
+                                                                 : Fila(pos + desplacament);
+                parBe = files.Copia(pos) == esperada && files.Valor(pos, 1).isValid() == esperada.at(1).isValid();
+            }
+        }
+    };
+    bool be1 = false;
+    bool be2 = false;
+    std::thread fil(fesTaules, 1000000, std::ref(be2));
+    fesTaules(0, be1);
+    fil.join();
+    EXPECT_TRUE(be1);
+    EXPECT_TRUE(be2);
 }
 
 // A query of parFiles rows made by Fila, that fails instead of giving row parFallaA.
