@@ -19,7 +19,17 @@
 namespace {
 
 constexpr unsigned short cDialect = 3;
+
+// Each insert takes its row's generated key back, as a table that keeps the rows it writes must.
+void CheckGeneratedKey(std::int64_t parKey)
+{
+    if (parKey <= 0)
+        throw DbEngineError(ekOther, 0, QStringLiteral("El motor no ha devuelto la clave generada de la fila"));
+}
 const char* const cInsert = "INSERT INTO MOVIMIENTOS (M_CONCEPTO,M_IMPORTE,M_FECHA) VALUES (?,?,?)";
+// Firebird hands a generated key back only to an insert that asks for it.
+const char* const cInsertReturningKey = "INSERT INTO MOVIMIENTOS (M_CONCEPTO,M_IMPORTE,M_FECHA) VALUES (?,?,?) "
+                                        "RETURNING M_ID";
 const char* const cSelect = "SELECT M_ID,M_CONCEPTO,M_IMPORTE,M_FECHA FROM MOVIMIENTOS ORDER BY M_ID";
 
 // ---- Firebird
@@ -80,6 +90,12 @@ public:
         isc_dsql_execute(fStatus, &fTransaction, &fStatement, cDialect, parInputs);
         CheckFirebird(fStatus);
     }
+    // Runs a statement that answers one row, which lands in parOutputs.
+    void ExecuteReturning(XSQLDA* parInputs, XSQLDA* parOutputs)
+    {
+        isc_dsql_execute2(fStatus, &fTransaction, &fStatement, cDialect, parInputs, parOutputs);
+        CheckFirebird(fStatus);
+    }
     bool Fetch(XSQLDA* parOutputs)
     {
         const ISC_STATUS result = isc_dsql_fetch(fStatus, &fStatement, cDialect, parOutputs);
@@ -108,6 +124,21 @@ std::vector<char> SqlDaArea(int parVariables)
     da->version = SQLDA_VERSION1;
     da->sqln = short(parVariables);
     return area;
+}
+
+// A generated key as the key column's type gives it.
+std::int64_t KeyOf(const XSQLVAR& parVar)
+{
+    if ((parVar.sqltype & 1) && *parVar.sqlind < 0)
+        return 0;
+    switch (parVar.sqltype & ~1) {
+    case SQL_SHORT:
+        return *reinterpret_cast<const short*>(parVar.sqldata);
+    case SQL_LONG:
+        return *reinterpret_cast<const ISC_LONG*>(parVar.sqldata);
+    default:
+        return *reinterpret_cast<const ISC_INT64*>(parVar.sqldata);
+    }
 }
 
 // ---- MariaDB
@@ -162,7 +193,14 @@ double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowV
     FirebirdBare bare(parFile);
     QElapsedTimer clock;
     clock.start();
-    bare.Prepare(cInsert, nullptr);
+    std::vector<char> keyArea = SqlDaArea(1);
+    auto* keyOutput = reinterpret_cast<XSQLDA*>(keyArea.data());
+    bare.Prepare(cInsertReturningKey, keyOutput);
+    ISC_INT64 keyBuffer = 0;
+    short keyIndicator = 0;
+    XSQLVAR& keyVar = keyOutput->sqlvar[0];
+    keyVar.sqldata = reinterpret_cast<char*>(&keyBuffer);
+    keyVar.sqlind = &keyIndicator;
 
     std::vector<char> area = SqlDaArea(3);
     auto* inputs = reinterpret_cast<XSQLDA*>(area.data());
@@ -198,7 +236,8 @@ double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowV
         day.tm_year = 2018 - 1900;
         day.tm_mday = 1 + dayOfYear;
         isc_encode_sql_date(&day, &date);
-        bare.Execute(inputs);
+        bare.ExecuteReturning(inputs, keyOutput);
+        CheckGeneratedKey(KeyOf(keyVar));
     }
     bare.Commit();
     return clock.nsecsElapsed() / 1e9;
@@ -319,6 +358,7 @@ double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareR
         date.month = unsigned(day.month());
         date.day = unsigned(day.day());
         CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
+        CheckGeneratedKey(std::int64_t(mysql_stmt_insert_id(statement.get())));
     }
     CheckMariaDb(mysql_query(mysql.get(), "COMMIT") == 0, mysql.get());
     return clock.nsecsElapsed() / 1e9;

@@ -2,8 +2,9 @@
 
 // The baseline of the table component's benchmark: the rows of MOVIMIENTOS written and
 // read through the engine's own client library alone, with one statement prepared once,
-// on an attachment of its own (made before the clock starts). Each answers the seconds it
-// took; a failure raises DbEngineError.
+// on an attachment of its own (made before the clock starts). Each insert takes its row's
+// generated key back, as the table component must. Each answers the seconds it took; a
+// failure raises DbEngineError.
 
 #include <QString>
 

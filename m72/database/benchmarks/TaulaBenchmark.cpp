@@ -1,11 +1,12 @@
 // Rows written and read back through the table component against the same rows written
 // and read by the engine's client library alone with one prepared statement, on an
-// embedded Firebird database and on a MariaDB server. Each side writes into an emptied table;
-// then both read the rows there in turns. Each read is on a fresh connection, after the
-// allocator has handed back what came before it (outside the clocks), so both start from the
-// same memory state. The counters give rows per second of each, the ratios (the
-// component's time over the bare client's; the goal is 1.2 for both) and the time to the
-// first row of each.
+// embedded Firebird database and on a MariaDB server. Each side writes into an emptied table,
+// in turns, and takes each row's generated key back, as a table that keeps its rows must;
+// then both read the rows there in turns. Each write and each read is on a fresh connection,
+// and each read comes after the allocator has handed back what came before it (outside the
+// clocks), so both start from the same memory state. The counters give rows per second of
+// each, the ratios (the component's time over the bare client's; the goal is 1.2 for both)
+// and the time to the first row of each.
 //
 // The MariaDB variant runs on the server that TAXORA_TEST_MYSQL_HOST, _PORT, _USER and
 // _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
@@ -160,27 +161,61 @@ void IgualaMemoria()
     malloc_trim(0);
 }
 
-// Every row in one transaction, as the bare client writes them, so that the ratio is the component's.
+// Every row in one transaction, as the bare client writes them, so that the ratio is the
+// component's. On a connection of its own, made before the clock starts, as the bare client
+// writes; the clock stops when the rows are committed, before the table that kept them goes,
+// as it does for the reads.
 double InsereixPerTaula(BaseDades& parBd, qint64 parFiles)
 {
+    DbConnection connexio;
+    connexio.Params() = parBd.Connexio.Params();
+    connexio.Connect();
     QElapsedTimer rellotge;
     rellotge.start();
-    {
-        tM72Taula taula(&parBd.Context);
-        taula.Connection = &parBd.Connexio;
-        taula.TableName = QStringLiteral("MOVIMIENTOS");
-        parBd.Connexio.StartTransaction();
-        taula.Open();
-        for (qint64 i = 0; i < parFiles; ++i) {
-            taula.Append();
-            taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), ConcepteMoviment(i));
-            taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
-            taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
-            taula.Post();
-        }
-        parBd.Connexio.Commit();
+    tM72Taula taula(&parBd.Context);
+    taula.Connection = &connexio;
+    taula.TableName = QStringLiteral("MOVIMIENTOS");
+    connexio.StartTransaction();
+    taula.Open();
+    for (qint64 i = 0; i < parFiles; ++i) {
+        taula.Append();
+        taula.SetFieldByName(QStringLiteral("M_CONCEPTO"), ConcepteMoviment(i));
+        taula.SetFieldByName(QStringLiteral("M_IMPORTE"), QVariant::fromValue(Import(i)));
+        taula.SetFieldByName(QStringLiteral("M_FECHA"), Data(i));
+        taula.Post();
     }
+    connexio.Commit();
     return rellotge.nsecsElapsed() / 1e9;
+}
+
+struct Insercions {
+    double nua = 0;
+    double taula = 0;
+};
+
+// Each side writes into the emptied table, the bare client first in one measure and the
+// table in the next, so that what the engine still does after a write (flushing its pages,
+// purging the rows emptied before) falls on both sides alike.
+Insercions InsereixAlternant(BaseDades& parBd, qint64 parFiles)
+{
+    static int torn = 0;
+    Insercions insercions;
+    const auto insereixNua = [&] {
+        parBd.Buida();
+        insercions.nua = parBd.InsercioNua(parFiles);
+    };
+    const auto insereixTaula = [&] {
+        parBd.Buida();
+        insercions.taula = InsereixPerTaula(parBd, parFiles);
+    };
+    if (torn++ % 2 == 0) {
+        insereixNua();
+        insereixTaula();
+    } else {
+        insereixTaula();
+        insereixNua();
+    }
+    return insercions;
 }
 
 struct LecturaTaula {
@@ -286,20 +321,17 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
     double primeraFila = 0;
     try {
         for (auto _ : parState) {
-            bd.Buida();
-            const double insercioNuaAra = bd.InsercioNua(files);
-            bd.Buida();
-            const double insercioAra = InsereixPerTaula(bd, files);
+            const Insercions insercions = InsereixAlternant(bd, files);
             Lectures lectures;
             if (!LlegeixAlternant(bd, files, parState, lectures))
                 break;
-            insercioNua += insercioNuaAra;
-            insercio += insercioAra;
+            insercioNua += insercions.nua;
+            insercio += insercions.taula;
             lecturaNua += lectures.nua;
             primeraFilaNua += lectures.primeraFilaNua;
             lectura += lectures.taula;
             primeraFila += lectures.primeraFilaTaula;
-            parState.SetIterationTime(insercioAra + lectures.taula);
+            parState.SetIterationTime(insercions.taula + lectures.taula);
         }
     } catch (const DbEngineError& error) {
         parState.SkipWithError(error.Missatge().toStdString().c_str());
