@@ -486,6 +486,13 @@ bool DbConnection::InsertReturns() const
     return Connected() && fSession->InsertReturns();
 }
 
+std::optional<qint64> DbConnection::LastGeneratedKey() const
+{
+    if (!Connected())
+        return std::nullopt;
+    return fSession->LastGeneratedKey();
+}
+
 qint64 DbConnection::ExecSQL(const QString& parSQL, const tM72Opcions& parParams)
 {
     QString sql;

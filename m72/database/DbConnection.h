@@ -199,6 +199,10 @@ public:
     // Whether "INSERT ... RETURNING <columns>" gives the inserted row back (Firebird, MariaDB
     // from 10.5), so that an insert need not read its row again. False when not connected.
     bool InsertReturns() const;
+    // The value that the last statement run by ExecSQL or ExecSQLPositional stored in an
+    // AUTO_INCREMENT column, generated or given: MySQL and MariaDB answer every insert with it.
+    // Nothing on other engines, when not connected, or when that statement stored none.
+    std::optional<qint64> LastGeneratedKey() const;
 
     // Runs a script: statements ended by ";" or by the terminator of a "SET TERM" frame
     // or of a "DELIMITER" line, CR LF, LF or CR lines. "CREATE DATABASE" creates the file and leaves the connection

@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class DbSession {
 public:
@@ -40,6 +41,9 @@ public:
     virtual bool InsertReturns() const { return false; }
 
     virtual qint64 Execute(const QString& parSQL, const QVariantList& parParams) = 0;
+    // The value that the last Execute stored in an AUTO_INCREMENT column, generated or given,
+    // where the engine answers it with the statement; nothing elsewhere, or when it stored none.
+    virtual std::optional<qint64> LastGeneratedKey() const { return std::nullopt; }
     virtual std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) = 0;
     // The first row of the statement in parRow (empty without one); through Open unless the
     // engine reads it more directly.

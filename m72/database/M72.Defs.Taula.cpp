@@ -752,6 +752,8 @@ void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
     tornada.clear();
     if (capRetornat)
         Connection->ExecSQLPositional(sql, parValors);
+    else if (NomesTornaLaClauGenerada())
+        InsereixAmbLaClauDeLaResposta(parValors, tornada);
     else
         Connection->ExecSQLReturningPositional(sql, parValors, tornada);
     tM72ArrayOfVariant fila;
@@ -773,6 +775,28 @@ void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
     fPos = int(fFiles.size()) - 1;
     AcabaEdicio();
     fBof = fEof = false;
+}
+
+bool tM72Taula::NomesTornaLaClauGenerada() const
+{
+    if (Engine() != te_MySql || !fEscritsPerTriggers)
+        return false;
+    int retornats = 0;
+    int clau = -1;
+    for (int i = 0; i < int(fRetornats.size()); ++i)
+        if (fRetornats[i]) {
+            ++retornats;
+            clau = i;
+        }
+    return retornats == 1 && !fAssignat[clau] && !(*fEscritsPerTriggers)[clau]
+           && fDefTaula.DefCamps->Items(clau)->Constraints == tcPrimaryKeyGenerator;
+}
+
+void tM72Taula::InsereixAmbLaClauDeLaResposta(const QVariantList& parValors, QVariantList& parTornada)
+{
+    Connection->ExecSQLPositional(SentenciaInsercio(false), parValors);
+    const std::optional<qint64> clau = Connection->LastGeneratedKey();
+    parTornada = {clau ? QVariant(*clau) : QVariant()};
 }
 
 void tM72Taula::PostInsercioRellegint(const QVariantList& parValors)

@@ -20,6 +20,7 @@
 #include <thread>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -1236,22 +1237,33 @@ public:
 
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override
     {
+        fLastGeneratedKey = 0;
         const QByteArray sql = parSQL.toUtf8();
         if (!parParams.isEmpty()) {
             if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql)) {
                 Borrowed borrowed(*prepared);
-                if (!RunPrepared(*prepared, parParams))
+                if (!RunPrepared(*prepared, parParams)) {
+                    fLastGeneratedKey = mysql_stmt_insert_id(prepared->Get());
                     return qint64(mysql_stmt_affected_rows(prepared->Get()));
+                }
                 prepared->EndResults();
                 return 0;
             }
         }
         MYSQL* mysql = Ready();
         Run(BindValues(mysql, parSQL, parParams));
+        fLastGeneratedKey = mysql_insert_id(mysql);
         const qint64 rows = mysql_field_count(mysql) == 0 ? qint64(mysql_affected_rows(mysql)) : 0;
         ResultHandle result(mysql_store_result(mysql));
         TextRowStream::DiscardPendingResults(mysql);
         return rows;
+    }
+
+    std::optional<qint64> LastGeneratedKey() const override
+    {
+        if (fLastGeneratedKey == 0 || fLastGeneratedKey > quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(fLastGeneratedKey);
     }
 
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override
@@ -1399,6 +1411,8 @@ private:
     unsigned long fCacheThread = 0;
     std::map<QByteArray, std::shared_ptr<PreparedStatement>> fCache;
     MariaDbQuery* fStreaming = nullptr;
+    // The AUTO_INCREMENT value that the server answered the last Execute with; 0 for none.
+    my_ulonglong fLastGeneratedKey = 0;
 };
 
 MariaDbQuery::~MariaDbQuery()

@@ -71,6 +71,25 @@ TEST_F(MariaDbSessionTest, ValuesNeverChangeTheStatement)
     }
 }
 
+// Each insert answers the key it stored, generated or given, prepared or plain; a statement
+// that stored none answers nothing, even right after one that did.
+TEST_F(MariaDbSessionTest, AnInsertAnswersTheKeyItStored)
+{
+    connection.ExecSQL(QStringLiteral("CREATE TABLE G (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY, X VARCHAR(10))"));
+    const QString prepared = QStringLiteral("INSERT INTO G (X) VALUES (?)");
+    connection.ExecSQLPositional(prepared, {QStringLiteral("a")});
+    EXPECT_EQ(connection.LastGeneratedKey(), std::optional<qint64>(1));
+    connection.ExecSQLPositional(prepared, {QStringLiteral("b")});
+    EXPECT_EQ(connection.LastGeneratedKey(), std::optional<qint64>(2));
+    connection.ExecSQL(QStringLiteral("INSERT INTO G (ID, X) VALUES (40, 'c')"));
+    EXPECT_EQ(connection.LastGeneratedKey(), std::optional<qint64>(40));
+    connection.ExecSQL(QStringLiteral("INSERT INTO G (X) VALUES ('d')"));
+    EXPECT_EQ(connection.LastGeneratedKey(), std::optional<qint64>(41));
+    connection.ExecSQLPositional(QStringLiteral("UPDATE G SET X = ? WHERE ID = 1"), {QStringLiteral("e")});
+    EXPECT_EQ(connection.LastGeneratedKey(), std::nullopt);
+    EXPECT_EQ(First(QStringLiteral("SELECT COUNT(*) FROM G WHERE ID IN (1, 2, 40, 41)")), QVariant(Q_INT64_C(4)));
+}
+
 TEST_F(MariaDbSessionTest, UpdatesCountTheRowsTheyMatch)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, X) VALUES (1, 'A')"));
