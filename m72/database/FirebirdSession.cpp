@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <limits>
@@ -150,10 +151,15 @@ public:
         }
     }
 
+    // Room for parSize bytes of parameter parIndex, kept from run to run; the caller writes
+    // every byte that the engine reads.
     char* Buffer(int parIndex, int parSize)
     {
-        fBuffers[parIndex].assign((std::max(parSize, 1) + 7) / 8, 0);
-        return reinterpret_cast<char*>(fBuffers[parIndex].data());
+        std::vector<ISC_INT64>& buffer = fBuffers[parIndex];
+        const std::size_t words = std::size_t((std::max(parSize, 1) + 7) / 8);
+        if (buffer.size() < words)
+            buffer.resize(words);
+        return reinterpret_cast<char*>(buffer.data());
     }
 
     // Keeps the buffers of an earlier run for the next one.
@@ -662,23 +668,8 @@ public:
 
     bool Next() override
     {
-        fRow.clear();
-        if (!fSession)
+        if (!FetchRow())
             return false;
-        if (fSingletonPending) {
-            fSingletonPending = false;
-            ReadRow();
-            return true;
-        }
-        if (!fCursor)
-            return false;
-        ISC_STATUS_ARRAY status;
-        const ISC_STATUS result = isc_dsql_fetch(status, &fPrepared->statement.handle, cDialect, Outputs().Get());
-        if (result == 100) {
-            Close();
-            return false;
-        }
-        Check(status);
         ReadRow();
         return true;
     }
@@ -690,11 +681,22 @@ public:
     }
 
     tM72ArrayOfVariant Values() const override { return CurrentRow(fRow, FieldCount()); }
+    // The row's values are made where the caller keeps them, with no list between.
     bool NextInto(QVariant* parValues, int parCount) override
     {
-        if (!Next())
+        if (!FetchRow())
             return false;
-        TakeCurrentRow(fRow, FieldCount(), parValues, parCount);
+        const int read = std::min(parCount, Outputs().Count());
+        int made = 0;
+        try {
+            for (; made < read; ++made)
+                new (parValues + made) QVariant(fSession->ReadColumn(Outputs().Var(made), fUsedTransaction));
+        } catch (...) {
+            std::destroy_n(parValues, made);
+            throw;
+        }
+        for (int i = read; i < parCount; ++i)
+            new (parValues + i) QVariant();
         return true;
     }
 
@@ -731,6 +733,28 @@ private:
     }
 
     Descriptor& Outputs() const { return fPrepared->outputs; }
+
+    // Brings the next row into the outputs, the current one forgotten; false at the end.
+    bool FetchRow()
+    {
+        fRow.clear();
+        if (!fSession)
+            return false;
+        if (fSingletonPending) {
+            fSingletonPending = false;
+            return true;
+        }
+        if (!fCursor)
+            return false;
+        ISC_STATUS_ARRAY status;
+        const ISC_STATUS result = isc_dsql_fetch(status, &fPrepared->statement.handle, cDialect, Outputs().Get());
+        if (result == 100) {
+            Close();
+            return false;
+        }
+        Check(status);
+        return true;
+    }
 
     void ReadRow()
     {
@@ -1029,6 +1053,9 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
     case QMetaType::QByteArray:
         setText(parValue.toByteArray());
         return;
+    case QMetaType::QString:
+        setText(static_cast<const QString*>(parValue.constData())->toUtf8());
+        return;
     default:
         setText(parValue.toString().toUtf8());
         return;
@@ -1077,7 +1104,8 @@ std::shared_ptr<PreparedStatement> FirebirdSession::Prepared(const QString& parS
                               && fLastFoundText.size() == parSQL.size();
         const auto cached = sameText ? fLastFound : fCache.find(parSQL);
         fLastFound = cached;
-        fLastFoundText = parSQL;
+        if (!sameText)
+            fLastFoundText = parSQL;
         if (cached != fCache.end() && !cached->second->inUse)
             return cached->second;
     }
