@@ -1,7 +1,7 @@
 // Rows written and read back through the table component against the same rows written
 // and read by the engine's client library alone with one prepared statement, on an
 // embedded Firebird database and on a MariaDB server. Each side writes into an emptied table,
-// in turns, and takes each row's generated key back, as a table that keeps its rows must;
+// in both orders, and takes each row's generated key back, as a table that keeps its rows must;
 // then both read the rows there in turns. Each write and each read is on a fresh connection,
 // and each read comes after the allocator has handed back what came before it (outside the
 // clocks), so both start from the same memory state. The counters give rows per second of
@@ -193,28 +193,25 @@ struct Insercions {
     double taula = 0;
 };
 
-// Each side writes into the emptied table, the bare client first in one measure and the
-// table in the next, so that what the engine still does after a write (flushing its pages,
-// purging the rows emptied before) falls on both sides alike.
-Insercions InsereixAlternant(BaseDades& parBd, qint64 parFiles)
+// Each side writes into the emptied table twice, the bare client first in one pair and the
+// table first in the next: whichever writes second finds the engine still busy with the
+// first one's rows (flushing their pages, dropping the emptied table), and with both orders
+// in every measure that falls on both sides alike.
+Insercions InsereixEnTotsDosOrdres(BaseDades& parBd, qint64 parFiles)
 {
-    static int torn = 0;
     Insercions insercions;
     const auto insereixNua = [&] {
         parBd.Buida();
-        insercions.nua = parBd.InsercioNua(parFiles);
+        insercions.nua += parBd.InsercioNua(parFiles) / 2;
     };
     const auto insereixTaula = [&] {
         parBd.Buida();
-        insercions.taula = InsereixPerTaula(parBd, parFiles);
+        insercions.taula += InsereixPerTaula(parBd, parFiles) / 2;
     };
-    if (torn++ % 2 == 0) {
-        insereixNua();
-        insereixTaula();
-    } else {
-        insereixTaula();
-        insereixNua();
-    }
+    insereixNua();
+    insereixTaula();
+    insereixTaula();
+    insereixNua();
     return insercions;
 }
 
@@ -321,7 +318,7 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
     double primeraFila = 0;
     try {
         for (auto _ : parState) {
-            const Insercions insercions = InsereixAlternant(bd, files);
+            const Insercions insercions = InsereixEnTotsDosOrdres(bd, files);
             Lectures lectures;
             if (!LlegeixAlternant(bd, files, parState, lectures))
                 break;
