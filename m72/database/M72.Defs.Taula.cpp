@@ -744,18 +744,21 @@ void tM72Taula::PostInsercio()
 void tM72Taula::PostInsercioRetornant(const QVariantList& parValors)
 {
     DecideixCampsRetornats();
-    const QString& sql = SentenciaInsercio(true);
     const auto retornat = [](bool parRetornat) { return parRetornat; };
     const bool totsRetornats = std::all_of(fRetornats.begin(), fRetornats.end(), retornat);
     const bool capRetornat = std::none_of(fRetornats.begin(), fRetornats.end(), retornat);
+    const bool clauDeLaResposta = !capRetornat && NomesTornaLaClauGenerada();
+    const QString& sql = SentenciaInsercio(!clauDeLaResposta);
     QVariantList& tornada = fFilaRetornada;
     tornada.clear();
-    if (capRetornat)
+    if (capRetornat || clauDeLaResposta)
         Connection->ExecSQLPositional(sql, parValors);
-    else if (NomesTornaLaClauGenerada())
-        InsereixAmbLaClauDeLaResposta(parValors, tornada);
     else
         Connection->ExecSQLReturningPositional(sql, parValors, tornada);
+    if (clauDeLaResposta) {
+        const std::optional<qint64> clau = Connection->LastGeneratedKey();
+        tornada = {clau ? QVariant(*clau) : QVariant()};
+    }
     tM72ArrayOfVariant fila;
     if (totsRetornats && !tornada.isEmpty()) {
         fila = tornada;
@@ -790,13 +793,6 @@ bool tM72Taula::NomesTornaLaClauGenerada() const
         }
     return retornats == 1 && !fAssignat[clau] && !(*fEscritsPerTriggers)[clau]
            && fDefTaula.DefCamps->Items(clau)->Constraints == tcPrimaryKeyGenerator;
-}
-
-void tM72Taula::InsereixAmbLaClauDeLaResposta(const QVariantList& parValors, QVariantList& parTornada)
-{
-    Connection->ExecSQLPositional(SentenciaInsercio(false), parValors);
-    const std::optional<qint64> clau = Connection->LastGeneratedKey();
-    parTornada = {clau ? QVariant(*clau) : QVariant()};
 }
 
 void tM72Taula::PostInsercioRellegint(const QVariantList& parValors)

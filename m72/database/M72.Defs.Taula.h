@@ -170,10 +170,9 @@ private:
     // With RETURNING: only what the engine may have stored otherwise than sent comes back.
     void PostInsercioRetornant(const QVariantList& parValors);
     // Whether all that must come back is the AUTO_INCREMENT key, which MySQL and MariaDB
-    // answer every insert with: the insert then asks for nothing.
+    // answer every insert with: the insert then asks for nothing, and the key is NULL if the
+    // server stored none.
     bool NomesTornaLaClauGenerada() const;
-    // That insert; parTornada gets the key (NULL if the server generated none).
-    void InsereixAmbLaClauDeLaResposta(const QVariantList& parValors, QVariantList& parTornada);
     // Without it: the generated key is asked for and the row read again.
     void PostInsercioRellegint(const QVariantList& parValors);
     // Which fields the insert reads back (fRetornats), and the stored form of the others
