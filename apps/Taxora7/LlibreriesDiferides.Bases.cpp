@@ -39,6 +39,7 @@ TAXORA_DIFERIDA(Mariadb, unsigned long, mysql_real_escape_string,
 TAXORA_DIFERIDA(Mariadb, int, mysql_real_query, (MYSQL* mysql, const char* q, unsigned long length),
                 (mysql, q, length))
 TAXORA_DIFERIDA(Mariadb, my_ulonglong, mysql_affected_rows, (MYSQL* mysql), (mysql))
+TAXORA_DIFERIDA(Mariadb, my_ulonglong, mysql_insert_id, (MYSQL* mysql), (mysql))
 TAXORA_DIFERIDA(Mariadb, unsigned int, mysql_field_count, (MYSQL* mysql), (mysql))
 TAXORA_DIFERIDA(Mariadb, my_bool, mysql_more_results, (MYSQL* mysql), (mysql))
 TAXORA_DIFERIDA(Mariadb, int, mysql_next_result, (MYSQL* mysql), (mysql))
@@ -64,6 +65,7 @@ TAXORA_DIFERIDA(Mariadb, int, mysql_stmt_fetch_column,
                 (MYSQL_STMT* stmt, MYSQL_BIND* bind_arg, unsigned int column, unsigned long offset),
                 (stmt, bind_arg, column, offset))
 TAXORA_DIFERIDA(Mariadb, unsigned long long, mysql_stmt_affected_rows, (MYSQL_STMT* stmt), (stmt))
+TAXORA_DIFERIDA(Mariadb, unsigned long long, mysql_stmt_insert_id, (MYSQL_STMT* stmt), (stmt))
 TAXORA_DIFERIDA(Mariadb, my_bool, mysql_stmt_more_results, (MYSQL_STMT* stmt), (stmt))
 TAXORA_DIFERIDA(Mariadb, int, mysql_stmt_next_result, (MYSQL_STMT* stmt), (stmt))
 TAXORA_DIFERIDA(Mariadb, my_bool, mysql_stmt_free_result, (MYSQL_STMT* stmt), (stmt))

@@ -319,11 +319,13 @@ TEST(LlibreriesDiferides, MariadbQueriesAServer)
     EXPECT_GT(mysql_thread_id(mysql), 0u);
     // A temporary table goes with the session.
     ASSERT_EQ(mysql_select_db(mysql, "mysql"), 0) << mysql_error(mysql);
-    const char crea[] = "CREATE TEMPORARY TABLE taxora_caselles (num INT)";
+    const char crea[] = "CREATE TEMPORARY TABLE taxora_caselles (id INT AUTO_INCREMENT PRIMARY KEY, num INT)";
     ASSERT_EQ(mysql_real_query(mysql, crea, sizeof crea - 1), 0) << mysql_error(mysql);
-    const char insereix[] = "INSERT INTO taxora_caselles VALUES (27), (28)";
+    const char insereix[] = "INSERT INTO taxora_caselles (num) VALUES (27), (28)";
     ASSERT_EQ(mysql_real_query(mysql, insereix, sizeof insereix - 1), 0) << mysql_error(mysql);
     EXPECT_EQ(mysql_affected_rows(mysql), 2u);
+    // A statement of several rows answers the key of its first.
+    EXPECT_EQ(mysql_insert_id(mysql), 1u);
 
     const char consulta[] = "SELECT num, 'Girona' AS ciutat FROM taxora_caselles ORDER BY num; SELECT 3";
     ASSERT_EQ(mysql_real_query(mysql, consulta, sizeof consulta - 1), 0) << mysql_error(mysql);
@@ -361,6 +363,11 @@ TEST(LlibreriesDiferides, MariadbQueriesAServer)
     ASSERT_FALSE(mysql_stmt_bind_param(sentencia, &parametre));
     ASSERT_EQ(mysql_stmt_execute(sentencia), 0) << mysql_stmt_error(sentencia);
     EXPECT_EQ(mysql_stmt_affected_rows(sentencia), 1u);
+    const char afegeix[] = "INSERT INTO taxora_caselles (num) VALUES (?)";
+    ASSERT_EQ(mysql_stmt_prepare(sentencia, afegeix, sizeof afegeix - 1), 0) << mysql_stmt_error(sentencia);
+    ASSERT_FALSE(mysql_stmt_bind_param(sentencia, &parametre));
+    ASSERT_EQ(mysql_stmt_execute(sentencia), 0) << mysql_stmt_error(sentencia);
+    EXPECT_EQ(mysql_stmt_insert_id(sentencia), 3u);
 
     const char suma[] = "SELECT MAX(num) + ? FROM taxora_caselles";
     ASSERT_EQ(mysql_stmt_prepare(sentencia, suma, sizeof suma - 1), 0) << mysql_stmt_error(sentencia);
