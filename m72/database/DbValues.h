@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+#include <new>
+
 // True for a variant of one of Qt's integer types (not for Bool).
 bool IsWholeNumber(const QVariant& parValue);
 
@@ -27,3 +30,21 @@ QVariantList CurrentRow(const QVariantList& parRow, int parFieldCount);
 // The same row's values moved into values made at parValues, parCount of them (NULL past
 // its last), as DbQuery::NextInto makes them; the row is left empty, its room kept for the next one.
 void TakeCurrentRow(QVariantList& parRow, int parFieldCount, QVariant* parValues, int parCount);
+
+// Makes parCount values at parValues, as DbQuery::NextInto makes them: the first parDecoded
+// of them from parDecode(column), NULL past those. If one cannot be made, those made before
+// it go and the error rises.
+template <typename tDecode>
+void MakeRowValues(QVariant* parValues, int parCount, int parDecoded, tDecode parDecode)
+{
+    int made = 0;
+    try {
+        for (; made < parDecoded; ++made)
+            new (parValues + made) QVariant(parDecode(made));
+    } catch (...) {
+        std::destroy_n(parValues, made);
+        throw;
+    }
+    for (int i = parDecoded; i < parCount; ++i)
+        new (parValues + i) QVariant();
+}

@@ -686,17 +686,9 @@ public:
     {
         if (!FetchRow())
             return false;
-        const int read = std::min(parCount, Outputs().Count());
-        int made = 0;
-        try {
-            for (; made < read; ++made)
-                new (parValues + made) QVariant(fSession->ReadColumn(Outputs().Var(made), fUsedTransaction));
-        } catch (...) {
-            std::destroy_n(parValues, made);
-            throw;
-        }
-        for (int i = read; i < parCount; ++i)
-            new (parValues + i) QVariant();
+        MakeRowValues(parValues, parCount, std::min(parCount, Outputs().Count()), [&](int parColumn) {
+            return fSession->ReadColumn(Outputs().Var(parColumn), fUsedTransaction);
+        });
         return true;
     }
 

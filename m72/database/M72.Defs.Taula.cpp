@@ -801,9 +801,8 @@ void tM72Taula::PostInsercioRellegint(const QVariantList& parValors)
     Connection->ExecSQLPositional(SentenciaInsercio(false), parValors);
     for (int i : fCampsClau)
         if (!fAssignat[i] && fDefTaula.DefCamps->Items(i)->Constraints == tcPrimaryKeyGenerator) {
-            auto query = Connection->Open(QStringLiteral("SELECT LAST_INSERT_ID()"));
-            if (query->Next())
-                fila[i] = query->Value(0);
+            if (const std::optional<qint64> clau = Connection->LastGeneratedKey())
+                fila[i] = *clau;
         }
     fFiles.Afegeix(std::move(fila));
     fPos = int(fFiles.size()) - 1;

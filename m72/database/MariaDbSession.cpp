@@ -919,17 +919,9 @@ public:
         if (!row)
             return false;
         const unsigned long* lengths = mysql_fetch_lengths(fResult.get());
-        const int decoded = std::min(parCount, int(fColumns.size()));
-        int made = 0;
-        try {
-            for (; made < decoded; ++made)
-                new (parValues + made) QVariant(DecodeValue(fColumns[std::size_t(made)], row[made], lengths[made]));
-        } catch (...) {
-            std::destroy_n(parValues, made);
-            throw;
-        }
-        for (int i = decoded; i < parCount; ++i)
-            new (parValues + i) QVariant();
+        MakeRowValues(parValues, parCount, std::min(parCount, int(fColumns.size())), [&](int parColumn) {
+            return DecodeValue(fColumns[std::size_t(parColumn)], row[parColumn], lengths[parColumn]);
+        });
         return true;
     }
 
