@@ -44,7 +44,9 @@ protected:
     }
     void TearDown() override
     {
-        glob->OnInicialitzaPartConstantsDretsAcces = nullptr;
+        // A case skipped before the program's objects were made has nothing to undo.
+        if (glob)
+            glob->OnInicialitzaPartConstantsDretsAcces = nullptr;
         LoginFixture::TearDown();
     }
     QString Acces(const QString& parNom)
