@@ -358,6 +358,8 @@ tM72AccioCaracter mascaraHora(const tM72ConfigEdit& parConfig, tM72EstatText& pa
 tM72AccioCaracter insereix(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter,
                            bool parSobreescriu)
 {
+    if (EsCaracterControl(parCaracter))
+        return tM72AccioCaracter::Rebutjat;
     QString text = parEstat.Text;
     int cursor = parEstat.Cursor;
     if (parEstat.TeSeleccio()) {
@@ -678,6 +680,12 @@ std::optional<QString> CompletaPerTeclaSortida(tM72ConfigEdit parConfig, const Q
 
 // ---- typing
 
+bool EsCaracterControl(QChar parCaracter)
+{
+    const char16_t codi = parCaracter.unicode();
+    return codi < 32 || (codi >= 0x7F && codi <= 0x9F);
+}
+
 tM72AccioCaracter AcceptaCaracter(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter,
                                   bool parActiu, QChar* parCaracterReal)
 {
@@ -707,7 +715,8 @@ tM72AccioCaracter AcceptaCaracter(const tM72ConfigEdit& parConfig, tM72EstatText
     case tHora:
         return mascaraHora(parConfig, parEstat, c);
     default:
-        if (c.unicode() < 32)
+        // The platform inserts no control character: Backspace edits, the rest do nothing.
+        if (EsCaracterControl(c))
             return tM72AccioCaracter::Plataforma;
         return insereix(parConfig, parEstat, c, parConfig.Tipus == tCaracter);
     }
@@ -825,7 +834,7 @@ QString NetejaEnganxat(const tM72ConfigEdit& parConfig, const tM72EstatText& par
     for (QChar c : std::as_const(text)) {
         const bool valid = parConfig.CaractersValids.isEmpty()
                            || parConfig.CaractersValids.contains(QChar(c.unicode() & 0xFF));
-        if (valid && ((c.unicode() >= 32 && c.unicode() <= 255) || c.unicode() == 8364))
+        if (valid && !EsCaracterControl(c) && (c.unicode() <= 255 || c.unicode() == 8364))
             net += c;
     }
     if (esNumeroOCompte(parConfig.Tipus)) {

@@ -133,8 +133,12 @@ enum class tM72AccioCaracter {
     Calculadora,      // '+' in a number: open the calculator
 };
 
+// A control character (below 32, DEL and the C1 block): never part of a typed text.
+bool EsCaracterControl(QChar parCaracter);
+
 // Filters and applies one typed character (Backspace is 8, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24).
-// parActiu: the edit is the screen's active control (a refused valid character then beeps).
+// A control character is never inserted: those that edit go to the platform, the rest are
+// refused. parActiu: the edit is the screen's active control (a refused valid character then beeps).
 // parCaracterReal receives the character as typed, before any folding.
 tM72AccioCaracter AcceptaCaracter(const tM72ConfigEdit& parConfig, tM72EstatText& parEstat, QChar parCaracter,
                                   bool parActiu = true, QChar* parCaracterReal = nullptr);

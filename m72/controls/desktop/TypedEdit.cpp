@@ -523,9 +523,11 @@ void tM72Edit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
+    // Delete is a key, not a character (its text is DEL): the platform removes what follows the caret.
     if (tecla == Qt::Key_Backspace)
         ProcessaCaracter(event, QChar(8));
-    else if (!text.isEmpty() && text[0].unicode() >= 32 && !(modificadors & (Qt::ControlModifier | Qt::AltModifier)))
+    else if (tecla != Qt::Key_Delete && !text.isEmpty() && !EsCaracterControl(text[0])
+             && !(modificadors & (Qt::ControlModifier | Qt::AltModifier)))
         ProcessaCaracter(event, text[0]);
     else
         QLineEdit::keyPressEvent(event);

@@ -387,6 +387,8 @@ TEST_F(EditRules, PasteIsCleanedForTheType)
     auto text = config(tCaracter);
     text.Majuscules = true;
     EXPECT_EQ(NetejaEnganxat(text, buit, QStringLiteral("café\n")), QStringLiteral("CAFE"));
+    // DEL and the C1 controls are no characters of a text either.
+    EXPECT_EQ(NetejaEnganxat(config(tCaracter), buit, QStringLiteral("Ana\x7f\u0085 Pi")), QStringLiteral("Ana Pi"));
     EXPECT_EQ(NetejaEnganxat(config(tData, 8), buit, QStringLiteral("5/3")), QStringLiteral("05/03/18"));
     EXPECT_EQ(NetejaEnganxat(config(tData, 8), buit, QStringLiteral("31/02/18")), QString());
     EXPECT_EQ(NetejaEnganxat(config(tHora), buit, QStringLiteral("9:5")), QStringLiteral("09:05"));

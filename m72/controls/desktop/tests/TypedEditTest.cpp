@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 int avisos = 0;
@@ -132,6 +134,77 @@ TEST_F(TypedEditTest, EnterMovesOnAndWrapsBackspaceGoesBack)
     QTest::keyClick(fSegon, Qt::Key_Backspace);
     EXPECT_TRUE(fPrimer->hasFocus());
     EXPECT_EQ(fSegon->text(), QStringLiteral("xy"));
+}
+
+// Delete and Backspace as the window system sends them (with their control characters as
+// text), in every kind of edit: they edit the text, and no control character is ever typed.
+struct CasBorrat {
+    const char* Nom;
+    tM72TipusDada Tipus;
+    bool Majuscules;
+    const char* Text;
+    int Cursor;
+    const char* DespresSupr;
+    int CursorRetroces;
+    const char* DespresRetroces;
+};
+
+const CasBorrat casosBorrat[] = {
+    {"text", tCaracter, false, "Pepe", 1, "Ppe", 1, "epe"},
+    {"majuscules", tCaracter, true, "PEPE", 2, "PEE", 2, "PPE"},
+    {"memo", tMemorandum, false, "abc", 1, "ac", 1, "bc"},
+    {"numeric", tNumeric, false, "1234", 1, "134", 1, "234"},
+    {"numericPositiu", tNumericPositiu, false, "567", 2, "56", 2, "57"},
+    {"moneda", tMoneda, false, "12,50", 1, "1,50", 1, "2,50"},
+    {"subcompte", tSubcompte, false, "43.1", 2, "431", 2, "4.1"},
+    {"data", tData, false, "15/03/18", 0, "5 /03/18", 8, "15/03/1"},
+    {"hora", tHora, false, "14:30", 4, "14:3", 5, "14:3"},
+    {"dataHora", tDataHora, false, "15/03/2018 10:00", 0, "5/03/2018 10:00", 16, "15/03/2018 10:0"},
+};
+
+bool teCaracterControl(const QString& parText)
+{
+    return std::any_of(parText.begin(), parText.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+TEST_F(TypedEditTest, DeleteAndBackspaceEditEveryKindAndTypeNoControlCharacter)
+{
+    mostra();
+    for (const CasBorrat& cas : casosBorrat) {
+        SCOPED_TRACE(cas.Nom);
+        auto* edit = new tM72Edit(fFinestra.get());
+        fFinestra->layout()->addWidget(edit);
+        edit->PosaTipus(cas.Tipus);
+        if (cas.Tipus == tMoneda)
+            edit->PosaLongitudDecimals(2);
+        edit->Majuscules = cas.Majuscules;
+        edit->show();
+        enfoca(edit);
+        const auto posa = [edit](const char* parText, int parCursor) {
+            edit->setText(QString::fromUtf8(parText));
+            edit->deselect();
+            edit->setCursorPosition(parCursor);
+        };
+        for (bool sobreescriure : {true, false}) {
+            ModeSobreescriure = sobreescriure;
+            posa(cas.Text, cas.Cursor);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+            EXPECT_EQ(edit->text().toStdString(), cas.DespresSupr) << "Delete, overwrite " << sobreescriure;
+            posa(cas.Text, cas.CursorRetroces);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+            EXPECT_EQ(edit->text().toStdString(), cas.DespresRetroces) << "Backspace, overwrite " << sobreescriure;
+            EXPECT_TRUE(edit->hasFocus());
+        }
+        // A key whose text is a control character (the DEL of Delete, Escape, a bell) types nothing.
+        for (const QChar control : {QChar(0x7F), QChar(0x1B), QChar(0x07), QChar(0x01)}) {
+            posa(cas.Text, 0);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(control), Qt::NoModifier);
+            EXPECT_FALSE(teCaracterControl(edit->text())) << "code " << int(control.unicode());
+            EXPECT_EQ(edit->text().toStdString(), cas.Text) << "code " << int(control.unicode());
+        }
+        delete edit;
+    }
 }
 
 TEST_F(TypedEditTest, DatesTypedIntoTheMaskAndCompletedOnEnter)
