@@ -103,6 +103,9 @@ TM72OENPRF::TM72OENPRF(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     Animate = new Animacio(Panell);
     Animate->setObjectName(QStringLiteral("Animate"));
     Animate->setGeometry(0, 18, 32, 32);
+    fArrencada.setSingleShot(true);
+    fArrencada.setInterval(0);
+    connect(&fArrencada, &QTimer::timeout, this, &TM72OENPRF::ExecutaCallBack);
     Cancelar = new tM72BotoLlarg(this);
     Cancelar->setObjectName(QStringLiteral("Cancelar"));
     Cancelar->PosaTipusBoto(tM72TSBLL_Cancelar);
@@ -156,10 +159,12 @@ void TM72OENPRF::ProcessaMissatges(int& parComptador, int parInterval)
 void TM72OENPRF::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The work starts once the modal loop runs, so the window is painted first.
+    // The work starts once the modal loop runs, so the window is painted first. From a timer, not
+    // a queued call: the events posted while a queued call runs (a widget's repaint among them)
+    // wait for it to return, so the pending messages the work lets through would never paint.
     if (!fIniciat) {
         fIniciat = true;
-        QTimer::singleShot(0, this, &TM72OENPRF::ExecutaCallBack);
+        fArrencada.start();
     }
 }
 
@@ -304,5 +309,10 @@ void InstallaProgresOperacioEnProces()
         }
         finestra->ProgressBar->setValue(parPosicio);
         QCoreApplication::processEvents();
+    };
+    // A company's database reports no progress on Firebird: each of its steps lets the window paint.
+    OnPasCreacioEmpresa = [](int) {
+        if (TM72OENPRF* finestra = OperacioEnProcesActual(); finestra && enPantalla(finestra))
+            QCoreApplication::processEvents();
     };
 }

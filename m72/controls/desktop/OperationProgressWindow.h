@@ -10,6 +10,7 @@
 #include "M72.Defs.Tipus.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <QVariant>
 
 #include <functional>
@@ -60,6 +61,8 @@ private:
     void ClickCancelar();
 
     std::function<void(TM72OENPRF*)> fCallBack;
+    // Starts the work once the modal loop is idle.
+    QTimer fArrencada;
     std::exception_ptr fError;
     bool fIniciat = false;
     bool fForaDePantalla = false;
@@ -86,5 +89,6 @@ bool EsVisibleOperacioEnProces();
 void BeepSiHaPassatTemps();
 // What the beep does (a test counts it); empty restores the system sound.
 void PosaOnAvisOperacioEnProces(std::function<void()> parAvis);
-// Makes the database layer's progress drive the current window's bar.
+// Makes the database layer's progress drive the current window's bar, and the steps of a company's
+// creation let the current window paint.
 void InstallaProgresOperacioEnProces();

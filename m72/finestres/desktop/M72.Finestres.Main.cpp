@@ -149,7 +149,13 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
     });
     // Process windows take their caption from the command's menu group.
     PosaOnTextGrupMenu([this](int parComanda) { return textIdioma(DonaTagGrupMenu(parComanda)); });
-    connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this] { MarcaFinestraActiva(); });
+    connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* parFinestra) {
+        MarcaFinestraActiva();
+        // Once the window has placed its own focus.
+        QTimer::singleShot(0, this, [this, finestra = QPointer<QMdiSubWindow>(parFinestra)] {
+            DonaTeclatAFinestraActivada(finestra);
+        });
+    });
     InstallaHookAplicacio();
     PreparaTilesiImatges();
     VigilaCanvisPantalla();
@@ -877,6 +883,40 @@ void TM72MainF::MarcaFinestraActiva()
     const QList<QAction*> accions = ventanas->actions();
     for (int i = cItemsFixosVentanas; i < accions.size(); ++i)
         accions[i]->setChecked(!activa.isEmpty() && DonaCaptionLlistaFinestres(accions[i]->text()) == activa);
+}
+
+namespace {
+
+// The field a window chose for itself, or else its first one in its tab order.
+QWidget* PrimerCampFinestra(QWidget* parFinestra)
+{
+    QWidget* propi = parFinestra->focusWidget();
+    if (propi && propi != parFinestra && propi->isVisible() && propi->isEnabled())
+        return propi;
+    return DonaSeguentControl(parFinestra, nullptr, true);
+}
+
+}  // namespace
+
+// A window opened while none of the program's is active (the start-up's start tile, the initial
+// data after a company is created, a modal dialog just closed) would leave the keys to nobody, and
+// the first Escape would reach the main window and end the program: the main window becomes
+// active and the new window's own field, or else its first one, takes the focus.
+void TM72MainF::DonaTeclatAFinestraActivada(QMdiSubWindow* parFinestra)
+{
+    if (!parFinestra || parFinestra != fAreaMDI->activeSubWindow() || !parFinestra->widget() || !isVisible()
+        || TancantPrograma || QApplication::activeModalWidget())
+        return;
+    QWidget* activa = QApplication::activeWindow();
+    if (activa && activa != this)
+        return;
+    QWidget* filla = parFinestra->widget();
+    if (activa && filla->isAncestorOf(QApplication::focusWidget()))
+        return;
+    QWidget* camp = PrimerCampFinestra(filla);
+    if (!activa)
+        activateWindow();
+    (camp ? camp : filla)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // ---- Mail timer

@@ -27,6 +27,7 @@ struct tM72ServeisBusca;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class tM72Descripcio;
@@ -165,6 +166,7 @@ private:
     void PrimeraEmpresa();
     void RefaMenuFinestres();
     void MarcaFinestraActiva();
+    void DonaTeclatAFinestraActivada(QMdiSubWindow* parFinestra);
     void FinestraInicial();
     void RefrescaData();
     void TimerCorrespondenciaTimer();
