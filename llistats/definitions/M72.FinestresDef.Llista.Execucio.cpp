@@ -29,12 +29,34 @@ void posaS(tM72Opcions& parOpcions, const QString& parClau)
     parOpcions.fPosaValorOpcio(parClau, QStringLiteral("S"));
 }
 
-void avisaSenseDades(int parText, bool parSilenci)
+// Why a document gave no page: its own error or the first error of its parts (a query the
+// engine refused); empty when it simply found no rows.
+QString errorDocument(const tLLDocument* parDocument)
 {
-    if (parSilenci)
+    if (!parDocument)
+        return {};
+    if (!parDocument->UltimError.isEmpty())
+        return parDocument->UltimError;
+    for (const tLLInforme* part : parDocument->Parts())
+        if (!part->UltimError.isEmpty())
+            return part->UltimError;
+    return {};
+}
+
+// A run without pages: the engine's error when the document failed (never silenced), else the
+// "no data" text parText unless the caller asked for silence.
+void avisaSenseDades(const tLLDocument* parDocument, int parText, bool parSilenci)
+{
+    const QString error = errorDocument(parDocument);
+    if (error.isEmpty() && parSilenci)
         return;
     if (HooksLlista().AmagaOperacioEnProces)
         HooksLlista().AmagaOperacioEnProces();
+    if (!error.isEmpty()) {
+        if (HooksLlista().MissatgeError)
+            HooksLlista().MissatgeError(TextLlista(125) + QStringLiteral("\n\n") + error);
+        return;
+    }
     if (HooksLlista().MissatgeInformacio)
         HooksLlista().MissatgeInformacio(parText);
 }
@@ -132,7 +154,7 @@ bool executaPreview(const tM72LISRDef& parDefinicio, Execucio& parE)
             switch (parE.ResultatPreview) {
             case cResultatPreviewSensePlanes:
                 posaS(parE.Opcions, kNoHaImpres);
-                avisaSenseDades(123, document && document->Opcions.ExisteixOpcio(kNoMissatgeSenseDades));
+                avisaSenseDades(document, 123, document && document->Opcions.ExisteixOpcio(kNoMissatgeSenseDades));
                 break;
             case cResultatPreviewEnviaCorrespondencia:
                 if (document) {
@@ -216,7 +238,7 @@ void executaExportacio(Execucio& parE)
     buclePlanes(document, parE.Opcions, format == tLLTDIExportPDF);
     document.FinalitzaImprimir();
     if (document.NumPlanaDocument() == 0)
-        avisaSenseDades(124, esS(parE.Opcions, kNoMissatgeSenseDades));
+        avisaSenseDades(&document, 124, esS(parE.Opcions, kNoMissatgeSenseDades));
 }
 
 void executaCorrespondencia(Execucio& parE)
@@ -256,7 +278,7 @@ void executaCorrespondencia(Execucio& parE)
         QFile::remove(nom);
         parE.Opcions.fPosaValorOpcio(kFitxerCorrespondencia, QString());
         if (!cancelat)
-            avisaSenseDades(129, esS(parE.Opcions, kNoMissatgeSenseDades));
+            avisaSenseDades(&document, 129, esS(parE.Opcions, kNoMissatgeSenseDades));
     }
 }
 
@@ -346,6 +368,7 @@ void tM72LISRDef::ExecutaDocumentSenseOpEnPro(tM72DestiLlista& parDesti, tM72Opc
     e.Document->ThreadM72Ptr = e.Context;
     std::shared_ptr<tM72LISRDef> classe(CreaObjecte());
     e.Document->Previ = [classe](QObject* parPart) { return classe->Previ(parPart); };
+    e.Document->ClasseDefLlista = classe;
     if (!parImpressora && HooksLlista().CreaImpressora) {
         e.ImpressoraPropia = HooksLlista().CreaImpressora(ImpressoraUsuari(LectorUsuari(e.Context), parOpcions));
         e.Impressora = e.ImpressoraPropia.get();

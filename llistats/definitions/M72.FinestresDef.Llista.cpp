@@ -26,13 +26,6 @@ void posaS(tM72Opcions& parOpcions, const QString& parClau)
     parOpcions.fPosaValorOpcio(parClau, QStringLiteral("S"));
 }
 
-QString text(int parNumero)
-{
-    if (GLOB() && GLOB()->Idioma)
-        return GLOB()->Idioma->LlegeixText(parNumero);
-    return QString::number(parNumero);
-}
-
 // A letterhead master that is missing leaves the report without one.
 QByteArray membreteMaster(const QString& parNom)
 {
@@ -178,6 +171,14 @@ QByteArray LlegeixVariantDocument(DbConnection& parConnexio, const QString& parG
 
 // ---- The class
 
+QString TextLlista(int parNumero)
+{
+    if (GLOB() && GLOB()->Idioma)
+        return GLOB()->Idioma->LlegeixText(parNumero);
+    return QString::number(parNumero);
+}
+
+
 std::unique_ptr<tM72LISRDef> tM72LISRDef::CreaObjecte() const
 {
     return std::make_unique<tM72LISRDef>();
@@ -262,8 +263,8 @@ bool tM72LISRDef::ActualitzaProgresImpressio(const tLLDocument& parDocument, con
     if (hooks.OperacioCancelada && hooks.OperacioCancelada())
         return false;
     if (hooks.PosaTextOperacio)
-        hooks.PosaTextOperacio(parPDF ? text(113) + u' ' + QString::number(parPlana)
-                                      : text(121).arg(parDocument.ExportNumLineaExportada));
+        hooks.PosaTextOperacio(parPDF ? TextLlista(113) + u' ' + QString::number(parPlana)
+                                      : TextLlista(121).arg(parDocument.ExportNumLineaExportada));
     return true;
 }
 

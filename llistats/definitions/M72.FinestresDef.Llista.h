@@ -71,6 +71,8 @@ public:
     static QString PreguntaIntervalPagines();
 };
 
+// A language text of the report run (its number without the program's language library).
+QString TextLlista(int parNumero);
 // A column of the current user's USUARIOS row; NULL for a column the row lacks.
 using tM72LectorUsuari = std::function<QVariant(const QString& parCamp)>;
 tM72LectorUsuari LectorUsuari(tM72DadesDeThread* parContext);

@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <memory>
+
 // A hinted field of the page being previewed: its device frame, hint table and key.
 struct tLLCampHint {
     QRect Marc;
@@ -97,6 +99,9 @@ public:
     qint32 ExportNumLineaExportada = 0;
     QString NomFitxerExportat;
     tLLFuncioPrevi Previ;
+    // A bare object of the report definition that runs the document, kept for the preview to run
+    // the same definition again (its Previ, its own run); none for a document built by hand.
+    std::shared_ptr<QObject> ClasseDefLlista;
     // Hinted fields of the page printed last in a preview (cleared at each page).
     QList<tLLCampHint> cLlistaCamps;
     // Why the last start failed (empty when it did not).

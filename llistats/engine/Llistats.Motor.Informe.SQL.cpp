@@ -10,6 +10,7 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace {
 
@@ -117,6 +118,50 @@ qsizetype parentesiQueTanca(const QString& parText, qsizetype parFrom)
     return -1;
 }
 
+// Where each literal of the statement ('...' or "...", doubled quotes inside) begins and ends.
+QList<std::pair<qsizetype, qsizetype>> literals(const QString& parSQL)
+{
+    QList<std::pair<qsizetype, qsizetype>> trams;
+    for (qsizetype i = 0; i < parSQL.size(); ++i) {
+        const QChar cometa = parSQL.at(i);
+        if (cometa != u'\'' && cometa != u'"')
+            continue;
+        qsizetype fi = i + 1;
+        while (fi < parSQL.size() && !(parSQL.at(fi) == cometa && (fi + 1 >= parSQL.size() || parSQL.at(fi + 1) != cometa)))
+            fi += parSQL.at(fi) == cometa ? 2 : 1;
+        trams.append({i, fi});
+        i = fi;
+    }
+    return trams;
+}
+
+// A WHERE whose condition came out empty (its macro named no option) is dropped: the statement
+// then reads every row instead of failing on "WHERE ORDER BY".
+QString treuWhereSenseCondicio(const QString& parSQL)
+{
+    static const QRegularExpression whereBuit(
+        QStringLiteral("\\bWHERE\\b\\s*(?=(?:ORDER|GROUP|UNION|HAVING|LIMIT|PLAN|ROWS)\\b|\\)|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto trams = literals(parSQL);
+    const auto dinsLiteral = [&trams](qsizetype parPos) {
+        return std::any_of(trams.begin(), trams.end(),
+                           [parPos](const auto& parTram) { return parPos > parTram.first && parPos <= parTram.second; });
+    };
+    QString result;
+    qsizetype des = 0;
+    for (auto it = whereBuit.globalMatch(parSQL); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (dinsLiteral(m.capturedStart()))
+            continue;
+        result += QStringView(parSQL).mid(des, m.capturedStart() - des);
+        des = m.capturedEnd();
+    }
+    if (des == 0)
+        return parSQL;
+    result += QStringView(parSQL).mid(des);
+    return result;
+}
+
 QString taulaAnyAnterior(const QString& parSQL, const QString& parTaula, const QString& parSubstitut)
 {
     const QString marker = QStringLiteral("\x01QUALIF\x01");
@@ -132,7 +177,7 @@ QString taulaAnyAnterior(const QString& parSQL, const QString& parTaula, const Q
 QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql)
 {
     QStringList path;
-    return expandeixMacros(parSQL, parOpcions, path, parMySql);
+    return treuWhereSenseCondicio(expandeixMacros(parSQL, parOpcions, path, parMySql));
 }
 
 QString tLLInforme::AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,

@@ -194,7 +194,8 @@ public:
     // "[name]" option macros. Texts are quoted with inner quotes doubled (and, for MariaDB,
     // whose literals take backslash escapes, backslashes doubled too) and never scanned
     // again; only the program-built fragments ("sql", "expresion_...") are expanded inside,
-    // at most 8 levels deep; a fragment that names itself raises ELLError.
+    // at most 8 levels deep; a fragment that names itself raises ELLError. A WHERE left with
+    // no condition (its macro named no option) is dropped.
     static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions, bool parMySql = false);
     static QString AdaptaSQLSegonsOpcions(const QString& parSQL, const tM72Opcions& parOpcions,
                                           tM72DadesDeThread* parContext);

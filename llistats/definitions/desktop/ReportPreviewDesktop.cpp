@@ -114,7 +114,11 @@ tLLServeisPreview ServeisPreviewExecucio()
         tM72Opcions opcions = parDocument->Opcions;
         tM72DestiLlista desti =
             parDesti == tLLDestiDesDePreview::Exporta ? tM72DestiLlistaExporta : tM72DestiLlistaImpressora;
-        tM72LISRDef().ExecutaDocument(desti, opcions, parImpressora);
+        // The definition that ran the document runs it again, so that its own steps (its Previ,
+        // its conditions, its scratch tables) are there for the report as in the preview.
+        const auto* definicio = dynamic_cast<const tM72LISRDef*>(parDocument->ClasseDefLlista.get());
+        const tM72LISRDef senseDefinicio;
+        (definicio ? *definicio : senseDefinicio).ExecutaDocument(desti, opcions, parImpressora);
     };
     // Sending by e-mail or fax needs the correspondence hook.
     serveis.PotEnviarCorreu = [] { return static_cast<bool>(HooksLlista().Envia); };

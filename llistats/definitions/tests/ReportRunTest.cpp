@@ -44,7 +44,13 @@ public:
     tLLDocument* Document() override { return fDocument.get(); }
     std::unique_ptr<tLLDocument> TreuDocument() override { return std::move(fDocument); }
     void PosaMostrarPautat(tM72PautatPreview parPautat) override { Pautat = parPautat; }
-    int ShowModalInicial() override { return seguent(); }
+    int ShowModalInicial() override
+    {
+        // As the window does: the first page is drawn before the window shows.
+        if (ImprimeixPrimera && fDocument)
+            fDocument->ImprimirPlana(fDocument->DonaSeguentPlanaaImprimir());
+        return seguent();
+    }
     int ShowModal() override
     {
         ++MostradaDeNou;
@@ -53,6 +59,7 @@ public:
 
     tM72PautatPreview Pautat = tM72PautatPreview::No;
     int MostradaDeNou = 0;
+    bool ImprimeixPrimera = false;
 
 private:
     int seguent()
@@ -91,6 +98,8 @@ protected:
                 return DocumentEmpreses(QStringLiteral("E_NUMERO >= 4101"), QStringLiteral("Listado de empresas"));
             if (parNom == QLatin1String("LISVACIO01"))
                 return DocumentEmpreses(QStringLiteral("E_NUMERO < 0"), QStringLiteral("Vacio"));
+            if (parNom == QLatin1String("LISERROR01"))
+                return DocumentEmpreses(QStringLiteral("E_NUMERO_INEXISTENTE > 0"), QStringLiteral("Error"));
             if (parNom == QLatin1String("M72MembreteMasterLis"))
                 return Membrete();
             throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
@@ -113,6 +122,19 @@ protected:
     }
 
     DbConnection& Comu() { return *context->ConnexioComuLlistats(); }
+
+    // The previews made from now on draw their first page before answering.
+    void hooksAmbPreviewQueImprimeix()
+    {
+        tM72HooksLlista hooks = HooksLlista();
+        hooks.CreaPreview = [this](const tM72LISRDef&) -> std::unique_ptr<tM72PreviewLlista> {
+            auto preview = std::make_unique<PreviewSubstituta>(resultats);
+            preview->ImprimeixPrimera = true;
+            ultimaPreview = preview.get();
+            return preview;
+        };
+        PosaHooksLlista(hooks);
+    }
 
     tM72Opcions Opcions(const QString& parNom = QStringLiteral("LISEMPRESAS01"))
     {
@@ -210,6 +232,34 @@ TEST_P(ReportRunTest, AnExportWithoutPagesSaysSoUnlessTheCallerAsksForSilence)
     silenci.fPosaValorOpcio(QStringLiteral("{NoMostrarMensajeNoHayDatos}"), QStringLiteral("S"));
     ExportaPDF(silenci);
     EXPECT_EQ(missatges, QList<int>{124});
+}
+
+// A query the engine refuses is an error with the engine's words, silenced by nothing; it is
+// not "no data".
+TEST_P(ReportRunTest, AQueryTheEngineRefusesIsShownAsAnErrorNotAsNoData)
+{
+    for (const bool silenci : {false, true}) {
+        tM72Opcions opcions = Opcions(QStringLiteral("LISERROR01"));
+        if (silenci)
+            opcions.fPosaValorOpcio(QStringLiteral("{NoMostrarMensajeNoHayDatos}"), QStringLiteral("S"));
+        opcions.fPosaValorOpcio(QStringLiteral("{NombreFicheroExportacion}"), carpeta.filePath(QStringLiteral("error.pdf")));
+        tM72DestiLlista desti = tM72DestiLlistaExporta;
+        tM72LISRDef().ExecutaDocument(desti, opcions);
+    }
+    resultats = {cResultatPreviewSensePlanes};
+    hooksAmbPreviewQueImprimeix();
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    tM72Opcions opcions = Opcions(QStringLiteral("LISERROR01"));
+    tM72LISRDef().ExecutaDocument(desti, opcions);
+    EXPECT_EQ(opcions.fBuscaValorOpcio(QStringLiteral("{Listado_No_Ha_Impreso}")).toString(), "S");
+
+    EXPECT_TRUE(missatges.isEmpty()) << "reported as no data";
+    ASSERT_EQ(errors.size(), 3);
+    for (const QString& error : errors) {
+        EXPECT_TRUE(error.contains(QStringLiteral("E_NUMERO_INEXISTENTE"), Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(TextLlista(125))) << error.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("error.pdf"))));
 }
 
 TEST_P(ReportRunTest, APreviewClosedToOpenARecordIsKeptAndShownAgain)

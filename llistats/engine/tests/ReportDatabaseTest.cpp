@@ -138,6 +138,21 @@ TEST_P(ReportDatabaseTest, AnAnswerWithABackslashBeforeAQuoteStaysInsideItsLiter
     }
 }
 
+// The selection of a report rerun without the step that writes it: every row is read, the
+// statement is not refused.
+TEST_P(ReportDatabaseTest, AConditionThatNamesNoOptionReadsEveryRow)
+{
+    connection.Connect();
+    const QString sql = tLLInforme::AdaptaSQLSegonsOpcions(
+        QStringLiteral("SELECT E_NUM FROM EMP WHERE [Expresion_Condiciones] ORDER BY E_NUM"), tM72Opcions(),
+        GetParam() == te_MySql);
+    auto query = connection.Open(sql);
+    QList<int> numeros;
+    while (query->Next())
+        numeros << query->Value(0).toInt();
+    EXPECT_EQ(numeros, (QList<int>{1, 2})) << sql.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ReportDatabaseTest, ::testing::Values(te_FireBird, te_MySql),
                          [](const auto& info) { return info.param == te_MySql ? "MySql" : "FireBird"; });
 

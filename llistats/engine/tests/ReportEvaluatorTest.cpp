@@ -167,7 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SqlCase{"UnknownAndLoneBracket", "A[X]B [C", "AB C"},
                       SqlCase{"FragmentExpandedInside", "[sql]", "SELECT N FROM T WHERE N = 'O''Neil'"},
                       // A user's text that names an option stays a quoted literal.
-                      SqlCase{"QuotedTextNotRescanned", "N = [Trampa]", "N = '[sql]'"}),
+                      SqlCase{"QuotedTextNotRescanned", "N = [Trampa]", "N = '[sql]'"},
+                      // A condition that names no option leaves no WHERE behind.
+                      SqlCase{"MissingConditionDropsItsWhere", "SELECT N FROM T WHERE [Nada] ORDER BY N",
+                              "SELECT N FROM T ORDER BY N"},
+                      SqlCase{"MissingConditionAtTheEnd", "SELECT N FROM T where [Nada]", "SELECT N FROM T "},
+                      SqlCase{"MissingConditionsOfAUnion", "SELECT N FROM T WHERE [Nada] UNION ALL SELECT N FROM U WHERE [Nada] GROUP BY N",
+                              "SELECT N FROM T UNION ALL SELECT N FROM U GROUP BY N"},
+                      SqlCase{"MissingConditionOfASubquery", "SELECT N FROM T WHERE N IN (SELECT N FROM U WHERE [Nada])",
+                              "SELECT N FROM T WHERE N IN (SELECT N FROM U )"},
+                      SqlCase{"WhereInALiteralStays", "SELECT 'A WHERE ORDER BY', \"WHERE\" FROM T WHERE [Nada]",
+                              "SELECT 'A WHERE ORDER BY', \"WHERE\" FROM T "},
+                      SqlCase{"AConditionKeepsItsWhere", "SELECT N FROM T WHERE [expresion_condiciones] ORDER BY N",
+                              "SELECT N FROM T WHERE (N = 'A') ORDER BY N"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqlAdaptationTest, EmptyConditionsAndFragmentCycles)

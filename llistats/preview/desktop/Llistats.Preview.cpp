@@ -7,6 +7,7 @@
 #include "M72.Controls.InfoImpre.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "OperationProgressWindow.h"
 #include "TextItems.h"
 
 #include <QApplication>
@@ -380,6 +381,8 @@ int TLLPreviewF::ShowModalInicial()
         return 3;
     }
     DibuixaPlanaActual();
+    // The run's progress window gives way to the preview.
+    AmagaOperacioEnProces();
     const int resultat = exec();
     return resultat;
 }
@@ -580,6 +583,11 @@ void TLLPreviewF::ExecutaDocumentDesDePreview(tLLDestiDesDePreview parDesti)
     if (ServeisPreview().ExecutaDocument)
         ServeisPreview().ExecutaDocument(FDocument, parDesti,
                                          parDesti == tLLDestiDesDePreview::Impressora ? &Impressora() : nullptr);
+    // The run's own progress window has gone: the preview is in front again, the run that opened
+    // it kept out of sight.
+    AmagaOperacioEnProces();
+    raise();
+    activateWindow();
 }
 
 void TLLPreviewF::ReinicialitzaImpressio()

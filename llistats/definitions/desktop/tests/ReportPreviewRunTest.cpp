@@ -11,6 +11,7 @@
 #include "Llistats.Preview.h"
 #include "M72.FinestresDef.Llista.h"
 #include "ReportPreviewDesktop.h"
+#include "ReportRender.h"
 #include "ReportTestDocuments.h"
 
 #include <QApplication>
@@ -141,6 +142,77 @@ TEST_P(ReportPreviewRunTest, PrintingFromThePreviewRunsTheReportAgainOnThePrevie
     EXPECT_EQ(lector.pageCount(), 2);
     const QString text = lector.getAllText(0).text();
     EXPECT_TRUE(text.contains(QStringLiteral("Forns Vidal 4001 SL"))) << text.toStdString();
+}
+
+// A definition whose own step chooses the rows: its Previ writes the condition its document reads.
+class DefinicioAmbCondicio : public tM72LISRDef {
+public:
+    std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<DefinicioAmbCondicio>(); }
+    bool Previ(QObject* parPart) const override
+    {
+        if (auto* informe = dynamic_cast<tLLInforme*>(parPart))
+            informe->Opcions.fPosaValorOpcio(QStringLiteral("Expresion_Condiciones"),
+                                             QStringLiteral("E_NUMERO BETWEEN 4001 AND 4003"));
+        return true;
+    }
+};
+
+// The preview as the run sees it, exporting its document once it is shown, as its F4 does.
+class PreviewQueExporta : public tM72PreviewLlista {
+public:
+    explicit PreviewQueExporta(QString parFitxer) : fFitxer(std::move(parFitxer)) {}
+    tLLImpressora* Impressora() override { return nullptr; }
+    void PosaDocument(std::unique_ptr<tLLDocument> parDocument) override { fDocument = std::move(parDocument); }
+    tLLDocument* Document() override { return fDocument.get(); }
+    std::unique_ptr<tLLDocument> TreuDocument() override { return std::move(fDocument); }
+    void PosaMostrarPautat(tM72PautatPreview) override {}
+    int ShowModalInicial() override
+    {
+        fDocument->Opcions.fPosaValorOpcio(QStringLiteral("{NombreFicheroExportacion}"), fFitxer);
+        ServeisPreviewExecucio().ExecutaDocument(fDocument.get(), tLLDestiDesDePreview::Exporta, nullptr);
+        return cResultatPreviewTancat;
+    }
+    int ShowModal() override { return cResultatPreviewTancat; }
+
+private:
+    QString fFitxer;
+    std::unique_ptr<tLLDocument> fDocument;
+};
+
+// Exported from the preview, the report runs again through the definition that ran it, its
+// own step included: the PDF holds what the preview showed, not the whole table.
+TEST_P(ReportPreviewRunTest, ExportingFromThePreviewRunsTheDefinitionThatRanTheDocument)
+{
+    CreaEmpreses();
+    RegistraExportacionsRender();
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("condicio.pdf"));
+    const tM72HooksLlista abans = HooksLlista();
+    QStringList errors;
+    tM72HooksLlista hooks;
+    hooks.DonaLlistatMaster = [](const QString& parNom) {
+        return parNom == QLatin1String("LISCONDICIO01") ? DocumentEmpreses(QStringLiteral("[Expresion_Condiciones]"))
+                                                        : QByteArray();
+    };
+    hooks.MissatgeError = [&errors](const QString& parText) { errors << parText; };
+    hooks.CreaPreview = [&pdf](const tM72LISRDef&) -> std::unique_ptr<tM72PreviewLlista> {
+        return std::make_unique<PreviewQueExporta>(pdf);
+    };
+    PosaHooksLlista(hooks);
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("LISCONDICIO01"));
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    DefinicioAmbCondicio().ExecutaDocument(desti, opcions);
+    PosaHooksLlista(abans);
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    QPdfDocument lector;
+    ASSERT_EQ(lector.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(lector.pageCount(), 1);
+    const QString text = lector.getAllText(0).text();
+    for (int n : {4001, 4002, 4003})
+        EXPECT_TRUE(text.contains(QStringLiteral("Forns Vidal %1 SL").arg(n))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Forns Vidal 4004 SL"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReportPreviewRunTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
