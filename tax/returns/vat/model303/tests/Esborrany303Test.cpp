@@ -1,5 +1,6 @@
 // The model 303 draft: its four functions on a return's fields, and the document "TXB30301" run
-// through the report path to CSV on both engines, its breakdown line printed from the functions.
+// through the report path to CSV on both engines, its breakdown line (labels and amounts)
+// printed from the functions.
 
 #include "EmpresaTXFixture.h"
 #include "EsborranyTXFixture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,10 @@ TEST_P(Esborrany303Test, TheDraftPrintsTheRateBreakdownOnlyWhereThereIsOne)
     EXPECT_TRUE(amb.contains(QLatin1String("3.000,00")) || amb.contains(QLatin1String("3000"))) << amb.toStdString();
     EXPECT_FALSE(sense.isEmpty());
     EXPECT_FALSE(sense.contains(QLatin1String("IVA deducible por tipos"))) << "only _7: no breakdown";
+    // The breakdown's amounts go with its labels: after the result, a return without one has none.
+    const QRegularExpression import(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+    EXPECT_EQ(sense.split(u';').mid(9).filter(import).size(), 0) << sense.toStdString();
+    EXPECT_EQ(amb.split(u';').mid(9).filter(import).size(), 6) << amb.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Esborrany303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
