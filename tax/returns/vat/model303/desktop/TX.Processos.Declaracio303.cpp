@@ -243,10 +243,13 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
     }
     p->setGeometry(20, 60, 622, 314);
     PanelPresentacio->move(648, 70);
+    // Columns of the accrued rows: the caption ("Modificación bases y cuotas" whole), then
+    // number and box of the base, the rate and the quota, before the flags at 408.
+    constexpr int xNumBase = 114, xBase = 140, xNumTipus = 226, xTipus = 252, xNumQuota = 294, xQuota = 320;
     Etiq(p, QStringLiteral("IVA devengado (Régimen general)"), 0, 0, 250, true);
-    Etiq(p, QStringLiteral("Base Imponible"), 136, cAltFila, 90);
-    Etiq(p, QStringLiteral("Tipo"), 248, cAltFila, 40);
-    Etiq(p, QStringLiteral("Cuota"), 318, cAltFila, 60);
+    Etiq(p, QStringLiteral("Base Imponible"), xBase, cAltFila, 90);
+    Etiq(p, QStringLiteral("Tipo"), xTipus, cAltFila, 40);
+    Etiq(p, QStringLiteral("Cuota"), xQuota, cAltFila, 60);
     struct tFila {
         const char* Text;
         int Base, Tipus, Quota;
@@ -263,18 +266,18 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
                            {"Modif. bases y cuotas R.E.", 25, 0, 26}};
     int y = 2 * cAltFila;
     for (const tFila& f : files) {
-        tM72Label* text = Etiq(p, QString::fromUtf8(f.Text), 0, y, 110);
+        tM72Label* text = Etiq(p, QString::fromUtf8(f.Text), 0, y, xNumBase);
         QFont petita = text->font();
         petita.setPointSizeF(7);
         text->setFont(petita);
-        Numero(p, C(f.Base), 110, y);
-        Casella(p, C(f.Base), 136, y, 84);
+        Numero(p, C(f.Base), xNumBase, y);
+        Casella(p, C(f.Base), xBase, y, 84);
         if (f.Tipus) {
-            Numero(p, C(f.Tipus), 222, y);
-            Casella(p, C(f.Tipus), 248, y, 40);
+            Numero(p, C(f.Tipus), xNumTipus, y);
+            Casella(p, C(f.Tipus), xTipus, y, 40);
         }
-        Numero(p, C(f.Quota), 292, y);
-        Casella(p, C(f.Quota), 318, y, 84);
+        Numero(p, C(f.Quota), xNumQuota, y);
+        Casella(p, C(f.Quota), xQuota, y, 84);
         y += cAltFila;
     }
     const std::pair<const char*, const char*> marques[] = {

@@ -330,6 +330,33 @@ TEST_P(Finestra303Test, TypedBoxesAreCheckedAndQuotasProposed)
     EXPECT_EQ(Text(cEmpresa303, "2T", "D_500"), "471");
 }
 
+// Every caption of the box pages is read whole in its own place: none runs into the box number
+// beside it ("Modificación bases y cuotas" before [14]).
+TEST_P(Finestra303Test, EveryCaptionOfThePagesFitsItsPlace)
+{
+    Empresa(Connexio(), cEmpresa303, {{"E_NOMBRE", "SETECIENTOS UNO SL"}, {"E_303", "S"}, {"E_303_PER", "T"}});
+    Declaracio(Connexio(), "303", cEmpresa303, "2T", 0);
+    auto finestra = Obre(cEmpresa303, peTrimestre2);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    QStringList tallades;
+    for (int pagina = 0; pagina < finestra->PageControl->count(); ++pagina) {
+        finestra->PageControl->setCurrentIndex(pagina);
+        QApplication::processEvents();
+        for (QLabel* etiqueta : finestra->PageControl->widget(pagina)->findChildren<QLabel*>()) {
+            if (!etiqueta->isVisible() || etiqueta->wordWrap() || etiqueta->text().isEmpty())
+                continue;
+            const int amplada = etiqueta->fontMetrics().horizontalAdvance(etiqueta->text());
+            if (amplada > etiqueta->contentsRect().width())
+                tallades << QStringLiteral("%1: \"%2\" %3 > %4")
+                                .arg(finestra->PageControl->tabText(pagina), etiqueta->text())
+                                .arg(amplada)
+                                .arg(etiqueta->contentsRect().width());
+        }
+    }
+    EXPECT_TRUE(tallades.isEmpty()) << tallades.join(u'\n').toStdString();
+    Pagina(*finestra, 0, "model303_1a_etiquetas");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, Finestra303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
