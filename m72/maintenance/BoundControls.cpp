@@ -1,5 +1,7 @@
 #include "BoundControls.h"
 
+#include "M72.BD.Estruc.h"
+
 #include <algorithm>
 
 tM72ControlEnllacat::tM72ControlEnllacat(tM72TipusControl parTipus, const QString& parNom,
@@ -19,6 +21,17 @@ QString tM72ControlEnllacat::ValorFitxerActual() const
     default:
         return Text;
     }
+}
+
+tM72TipusDada TipusDadaSegonsCamp(const tM72ControlEnllacat& parControl, const tM72DefTaula& parDefTaula)
+{
+    const int index = parDefTaula.DefCamps ? parDefTaula.DefCamps->IndexOf(parControl.CampTaula.trimmed()) : -1;
+    if (index < 0)
+        return parControl.TipusDada;
+    const tM72TipusDada tipus = parDefTaula.DefCamps->Items(index)->Tipus;
+    if (tipus == tDataHora && parControl.TipusDada == tData)
+        return tData;
+    return tipus;
 }
 
 void PosaLlistaObjEnBlanc(const tM72LlistaObj& parLlistaObj)

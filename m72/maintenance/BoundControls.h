@@ -14,6 +14,7 @@
 #include <functional>
 
 class tM72Taula;
+struct tM72DefTaula;
 
 enum class tM72TipusControl { Edit, Preg, CheckBox, RadioGroup, ComboBox, Descripcio, Memo };
 
@@ -36,6 +37,8 @@ public:
     // Questions: keep the value shown when disabled.
     bool MostraValorQuanNotEnabled = false;
     bool Enabled = true;
+    // The window hides it: left blank, its field keeps the default (or the value stored).
+    bool Visible = true;
 
     // Edit, question, memo, description: the text without format (amounts with "." as the
     // decimal separator, dates "dd/MM/yyyy", times "hh:mm").
@@ -68,6 +71,11 @@ public:
 };
 
 using tM72LlistaObj = QList<tM72ControlEnllacat*>;
+
+// The type a bound control's value is stored, shown and searched with: its field's type in the
+// table definition, whatever editor the window gave it (a date edit over a date-and-time field
+// stays a date); the control's own type when the field is not defined.
+tM72TipusDada TipusDadaSegonsCamp(const tM72ControlEnllacat& parControl, const tM72DefTaula& parDefTaula);
 
 // Empties every control of the list as a cleared window shows it: no value, nothing as read,
 // no search value, every control enabled.

@@ -7,6 +7,7 @@
 #include "M72.BD.ValorsPerDefecte.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.GLOB.h"
 #include "Money.h"
 #include "PasswordHash.h"
 
@@ -15,6 +16,7 @@
 namespace {
 
 const QString cFormatData = QStringLiteral("dd/MM/yyyy");
+constexpr int cTextNoEsNumero = 46401;
 
 bool EsBuit(const QString& parText)
 {
@@ -54,6 +56,19 @@ bool tM72MantMDI_B::AdmetNull(const QString& parNomCamp) const
     return def && def->Constraints == tcAdmetNull;
 }
 
+bool tM72MantMDI_B::AdmetNull(const QString& parNomCamp, const tM72Taula& parTaula)
+{
+    const tM72DefTaula& def = parTaula.Definicio();
+    const int index = def.DefCamps ? def.DefCamps->IndexOf(parNomCamp.trimmed()) : -1;
+    return index >= 0 && def.DefCamps->Items(index)->Constraints == tcAdmetNull;
+}
+
+void tM72MantMDI_B::AdoptaTipusCamp(tM72ControlEnllacat& parControl, const tM72Taula& parTaula)
+{
+    if (parControl.Tipus == tM72TipusControl::Edit || parControl.Tipus == tM72TipusControl::Preg)
+        parControl.TipusDada = TipusDadaSegonsCamp(parControl, parTaula.Definicio());
+}
+
 QString tM72MantMDI_B::DonaCampTaulaControl(const tM72ControlEnllacat& parControl)
 {
     return parControl.CampTaula;
@@ -83,6 +98,7 @@ void tM72MantMDI_B::PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula&
         return;
     const QVariant valor = parTaula.FieldByName(camp);
     const QString text = TextDeValor(valor);
+    AdoptaTipusCamp(parControl, parTaula);
     switch (parControl.Tipus) {
     case tM72TipusControl::Edit:
         if (parControl.AmbCaracterClau) {
@@ -92,7 +108,7 @@ void tM72MantMDI_B::PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula&
             return;
         }
         if (EsTipusDadaNumeric(parControl.TipusDada) && !parControl.EsCodi()) {
-            const bool buit = valor.isNull() || (Money::fromVariant(valor).isZero() && !AdmetNull(camp));
+            const bool buit = valor.isNull() || (Money::fromVariant(valor).isZero() && !AdmetNull(camp, parTaula));
             parControl.Text = buit ? QString() : Money::fromVariant(valor).toString();
         } else if (parControl.TipusDada == tHora) {
             parControl.Text = text.isEmpty() ? QString() : text.left(2) + u':' + text.mid(2, 2);
@@ -139,8 +155,10 @@ void tM72MantMDI_B::PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula&
     const QString camp = parControl.CampTaula.trimmed();
     if (camp.isEmpty() || !parTaula.FindField(camp))
         return;
+    AdoptaTipusCamp(parControl, parTaula);
     switch (parControl.Tipus) {
     case tM72TipusControl::Edit:
+    case tM72TipusControl::Preg:
         if (parControl.AmbCaracterClau) {
             // Blank means "unchanged": a forced write must not wipe the password.
             if (!EsBuit(parControl.Text))
@@ -149,28 +167,10 @@ void tM72MantMDI_B::PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula&
         }
         if (!parForcat && parControl.Text == parControl.vOriginal)
             return;
-        if (EsBuit(parControl.Text) && AdmetNull(camp)) {
-            parTaula.SetFieldByName(camp, QVariant());
-        } else if (EsTipusDadaNumeric(parControl.TipusDada)) {
-            parTaula.SetFieldByName(camp, Money::tryFromString(parControl.Text.trimmed()).value_or(Money()).toVariant());
-        } else if (parControl.TipusDada == tData) {
-            if (EsBuit(parControl.Text) && parControl.AcceptaDataEnBlanc)
-                parTaula.SetFieldByName(camp, QVariant());
-            else
-                parTaula.SetFieldByName(camp, QDate::fromString(parControl.Text.trimmed(), cFormatData));
-        } else if (parControl.TipusDada == tHora) {
-            parTaula.SetFieldByName(camp, QString(parControl.Text).remove(u':'));
-        } else {
-            parTaula.SetFieldByName(camp, parControl.Text);
-        }
-        break;
-    case tM72TipusControl::Preg:
-        if (!parForcat && parControl.vOriginal == parControl.Text)
+        // A hidden editor left blank leaves the field its default (or the value stored).
+        if (!parControl.Visible && EsBuit(parControl.Text))
             return;
-        if (EsBuit(parControl.Text) && AdmetNull(camp))
-            parTaula.SetFieldByName(camp, QVariant());
-        else
-            parTaula.SetFieldByName(camp, parControl.Text);
+        parTaula.SetFieldByName(camp, ValorPerCamp(parControl, parTaula));
         break;
     case tM72TipusControl::CheckBox:
         if (parForcat || parControl.Checked != parControl.CheckedOriginal)
@@ -190,6 +190,41 @@ void tM72MantMDI_B::PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula&
     }
 }
 
+QVariant tM72MantMDI_B::ValorPerCamp(const tM72ControlEnllacat& parControl, const tM72Taula& parTaula) const
+{
+    const QString camp = parControl.CampTaula.trimmed();
+    const QString text = parControl.Text.trimmed();
+    if (text.isEmpty() && AdmetNull(camp, parTaula))
+        return QVariant();
+    switch (parControl.TipusDada) {
+    case tNumeric:
+    case tNumericPositiu:
+    case tMoneda:
+    case tSubcompte: {
+        if (text.isEmpty())
+            return Money().toVariant();
+        const std::optional<Money> import = Money::tryFromString(text);
+        if (!import)
+            throw EM72Error(TextProgramaODefecte(cTextNoEsNumero, QStringLiteral("El valor «%1» no es un número."))
+                                .section(u'|', 0, 0)
+                                .arg(text));
+        return import->toVariant();
+    }
+    case tData:
+    case tDataHora:
+        // A question's date travels as its text.
+        if (parControl.Tipus != tM72TipusControl::Edit)
+            return parControl.Text;
+        return text.isEmpty() ? QVariant() : QVariant(QDate::fromString(text, cFormatData));
+    case tHora:
+        if (parControl.Tipus != tM72TipusControl::Edit)
+            return parControl.Text;
+        return QString(parControl.Text).remove(u':');
+    default:
+        return parControl.Text;
+    }
+}
+
 void tM72MantMDI_B::AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlistaObj, const QString& parCodi)
 {
     DbConnection* connexio = Taula.Connection ? Taula.Connection : &Context()->GetConnexioEmpresa();
@@ -201,6 +236,7 @@ void tM72MantMDI_B::AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlis
             continue;
         const QVariant valor = valors.fBuscaValorOpcio(camp);
         const QString text = TextDeValor(valor);
+        AdoptaTipusCamp(*control, Taula);
         switch (control->Tipus) {
         case tM72TipusControl::Edit: {
             if (!DefinicioCamp(camp))

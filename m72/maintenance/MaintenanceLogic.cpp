@@ -81,12 +81,13 @@ QString DonaFiltreBusca(const tM72LlistaObj& parLlistaObj, const tM72Taula& parT
             continue;
         switch (control->Tipus) {
         case tM72TipusControl::Edit:
-        case tM72TipusControl::Preg:
-            if (control->vBusca.trimmed().isEmpty() || control->TipusDada == tDataHora
-                || control->TipusDada == tBoolea)
+        case tM72TipusControl::Preg: {
+            const tM72TipusDada tipus = TipusDadaSegonsCamp(*control, parTaula.Definicio());
+            if (control->vBusca.trimmed().isEmpty() || tipus == tDataHora || tipus == tBoolea)
                 continue;
-            termes << TermeBusca(camp, control->TipusDada, control->vBusca, nomParam(), parParams);
+            termes << TermeBusca(camp, tipus, control->vBusca, nomParam(), parParams);
             break;
+        }
         case tM72TipusControl::ComboBox: {
             if (control->IndexBusca < 0 || control->IndexBusca >= control->ItemsFitxer.size())
                 continue;
@@ -257,8 +258,16 @@ bool tM72MantMDI_B::Grava(const tM72LlistaObj& parLlistaObj, tM72BDError& parTip
     const QString codiLlegit = codi ? codi->vOriginal.trimmed() : QString();
     if (Taula.State() != dsEdit && Taula.State() != dsInsert)
         Taula.Edit();
-    if (!EsmantenimentReixa)
-        PosaControlsACamps(parLlistaObj);
+    try {
+        if (!EsmantenimentReixa)
+            PosaControlsACamps(parLlistaObj);
+    } catch (const EM72Error& error) {
+        // A value its field cannot take: nothing is written, the screen keeps it to be mended.
+        Taula.Cancel();
+        MissatgeError = error.Missatge();
+        parTipusError = bdErr_Otro;
+        return false;
+    }
     const QString codiNou = codi && Taula.FindField(codi->CampTaula)
                                 ? Taula.FieldByName(codi->CampTaula).toString().trimmed()
                                 : QString();
@@ -322,10 +331,18 @@ bool tM72MantMDI_B::GravaNou(const tM72LlistaObj& parLlistaObj, bool parEsNou, Q
     {
         const bool ignora = fIgnoraVOriginal;
         fIgnoraVOriginal = true;
-        ActivaControls(parLlistaObj, true);
-        if (parEsNou && codi)
-            AssignaValorsPerDefecteRegistre(parLlistaObj, codi->Text);
-        PosaControlsACamps(parLlistaObj);
+        try {
+            ActivaControls(parLlistaObj, true);
+            if (parEsNou && codi)
+                AssignaValorsPerDefecteRegistre(parLlistaObj, codi->Text);
+            PosaControlsACamps(parLlistaObj);
+        } catch (...) {
+            fIgnoraVOriginal = ignora;
+            Taula.Cancel();
+            if (navegava)
+                Taula.GotoBookmark(marca);
+            throw;
+        }
         fIgnoraVOriginal = ignora;
     }
     const QString codiNou = codi && Taula.FindField(codi->CampTaula)

@@ -99,6 +99,8 @@ public:
     // A field's value as the bound controls carry it (dates "dd/MM/yyyy", amounts with ".").
     static QString TextDeValorCamp(const QVariant& parValor);
     void PosaCampAControl(tM72ControlEnllacat& parControl, tM72Taula& parTaula);
+    // Writes the control into its field by the field's type (numbers as amounts, dates as
+    // dates, blank and nullable as NULL). Raises EM72Error when a number field's text is no number.
     void PosaControlACamp(tM72ControlEnllacat& parControl, tM72Taula& parTaula, bool parForcat);
     bool EsCampActiu(const QString& parNomCamp, const QStringList& parNoms, const tM72ArrayOfVariant& parValors);
 
@@ -116,6 +118,12 @@ private:
     static tM72ControlEnllacat* DonaControlCodi(const tM72LlistaObj& parLlistaObj);
     const tM72DefinicioCamp* DefinicioCamp(const QString& parNomCamp) const;
     bool AdmetNull(const QString& parNomCamp) const;
+    static bool AdmetNull(const QString& parNomCamp, const tM72Taula& parTaula);
+    // An edit or question takes its field's type (TipusDadaSegonsCamp), by which the window
+    // shows it and the binding stores it.
+    static void AdoptaTipusCamp(tM72ControlEnllacat& parControl, const tM72Taula& parTaula);
+    // The value an edit or question writes into its field.
+    QVariant ValorPerCamp(const tM72ControlEnllacat& parControl, const tM72Taula& parTaula) const;
     void EscriuControls(const tM72LlistaObj& parLlistaObj);
 
     tM72DadesDeThread* fContext;

@@ -35,6 +35,8 @@ constexpr int cMsgSeguentDeCodi = 1803;
 constexpr int cMsgClicaFIN = 1804;
 constexpr int cMsgCarregaImatge = 1774;
 constexpr int cAmpladaReferencia = 1024;
+constexpr int cTextClauMaxima = 46402;
+constexpr int cTextClauMinima = 46403;
 
 const QString cPestanyaExtra = QStringLiteral("EXTRA_");
 
@@ -438,7 +440,10 @@ bool TM72MANTRF::AcceptaRegistre(tM72BDError& parTipusError)
     ControlsALlista();
     QString campError;
     const bool inserit = logica->Alta(vLlistaObj, perReferencia, parTipusError, campError);
-    LlistaAControls();
+    // A refused insert leaves the window as the user left it (the defaults and the number it
+    // tried are not shown), so that he mends the code or a value and tries again.
+    if (inserit)
+        LlistaAControls();
     if (inserit) {
         NotificacioGravacioRegistre(etAlta);
         RefrescaBotonsSegonsPosicio();
@@ -506,6 +511,18 @@ void TM72MANTRF::MostraErrorGravacio(tM72BDError parTipusError, const QString& p
             PosaEstat(etMostra);
             AcabaPosicionament();
         }
+        break;
+    }
+    case bdErr_ClaveMaximaSuperada:
+    case bdErr_ClaveMinimaNoSuperada: {
+        const bool maxim = parTipusError == bdErr_ClaveMaximaSuperada;
+        MissatgeDlg(TextProgramaODefecte(maxim ? cTextClauMaxima : cTextClauMinima,
+                                         maxim ? QStringLiteral("El código supera el máximo que admite el fichero.")
+                                               : QStringLiteral("El código no llega al mínimo que admite el fichero."))
+                        .section(u'|', 0, 0),
+                    mtConfirmation, mbOK, 0, windowTitle(), mbdOK);
+        FocusA(Codi);
+        Codi->selectAll();
         break;
     }
     case bdErr_Otro: {
@@ -832,6 +849,15 @@ bool TM72MANTRF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors
         const bool pla = edit && !edit->ManualINTRO && !EsEditAmbEnterPropi(edit) && edit != Codi;
         if (pla || qobject_cast<tM72ComboBox*>(actiu) || qobject_cast<tM72CheckBox*>(actiu)) {
             BotoFIN->click();
+            return true;
+        }
+    }
+    if (parTecla == VK::Retorn && actiu == Descrip && Estat() != etBuit && PageControl->currentWidget() == Mant
+        && Descrip != fUltimControl) {
+        // The name closes the header panel: Enter goes on to the record's first field below it.
+        QWidget* seguent = DonaSeguentControl(Mant, Descrip, true);
+        if (seguent && seguent != Codi) {
+            seguent->setFocus(Qt::TabFocusReason);
             return true;
         }
     }

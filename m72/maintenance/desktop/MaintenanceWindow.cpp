@@ -364,6 +364,18 @@ tM72ControlEnllacat* tM72MantMDIF::ControlDeWidget(const QWidget* parWidget) con
     return nullptr;
 }
 
+bool tM72MantMDIF::ControlAmagat(const QWidget* parControl) const
+{
+    // A tab that is not shown hides nothing: its controls are there to be filled.
+    for (const QWidget* w = parControl; w && w != this; w = w->parentWidget()) {
+        if (PageControl->indexOf(const_cast<QWidget*>(w)) >= 0)
+            return false;
+        if (w->isHidden())
+            return true;
+    }
+    return false;
+}
+
 void tM72MantMDIF::ControlsALlista()
 {
     for (const tEnllac& e : fEnllacos) {
@@ -371,6 +383,7 @@ void tM72MantMDIF::ControlsALlista()
         QWidget* w = e.Widget;
         if (!w)
             continue;
+        o.Visible = !ControlAmagat(w);
         if (auto* edit = qobject_cast<tM72Edit*>(w)) {
             o.Text = ImportDeWidget(o, edit->TextSenseFormat());
             o.vBusca = edit->vBusca;

@@ -96,6 +96,8 @@ public:
     tM72ControlEnllacat* ControlDeWidget(const QWidget* parWidget) const;
     // The widgets' values into the list (before the logic half reads it).
     void ControlsALlista();
+    // Hidden by the window (itself or a panel it sits on; a tab not shown hides nothing).
+    bool ControlAmagat(const QWidget* parControl) const;
     // The list into the widgets (after the logic half wrote it).
     void LlistaAControls();
     // The logic half's operations on the widgets.

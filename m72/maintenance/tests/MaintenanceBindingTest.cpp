@@ -26,6 +26,10 @@ tM72DefTaula DefinicioClients()
     c.Add("B_IMPORTE", tMoneda, tcNormal, 15, 2, d_Total);
     c.Add("B_DESCUENTO", tMoneda, tcAdmetNull, 15, 2, d_Total);
     c.Add("B_CLAVE", tCaracter, tcAdmetNull, 30, 0, d_Total);
+    // Numbers and a date that the windows give plain character edits.
+    c.Add("B_IDIOMA", tNumeric, tcNormal, 1, 0, d_Total, QVariant(7));
+    c.Add("B_SUBCTA", tSubcompte, tcNormal, 8, 0, d_Total);
+    c.Add("B_ALTA", tData, tcAdmetNull, 0, 0, d_Total);
     return clients;
 }
 
@@ -167,6 +171,59 @@ TEST_P(BindingDb, RightsAndActivationDecideWhichControlsAreEnabled)
     nom->Text = "Uno";
     mant->ActivaControls(llista, false);
     EXPECT_TRUE(pais->Enabled);
+}
+
+// Each edit stores its field's type, whatever editor the window gave it: a blank number is 0,
+// a number its amount, a blank nullable date NULL; a hidden editor left blank leaves the
+// field its default; a text that is no number is refused with a message, not stored as 0.
+TEST_P(BindingDb, AnInsertStoresEachEditByItsFieldsTypeAndAHiddenOneLeavesTheDefault)
+{
+    tM72ControlEnllacat* idioma = Control(tM72TipusControl::Edit, "Idioma", "B_IDIOMA");
+    tM72ControlEnllacat* subcompte = Control(tM72TipusControl::Edit, "Subcuenta", "B_SUBCTA");
+    tM72ControlEnllacat* alta = Control(tM72TipusControl::Edit, "Alta", "B_ALTA");
+    const auto insereix = [&](const QString& parCodi) {
+        codi->Text = parCodi;
+        tM72BDError tipus = bdErr_Otro;
+        QString camp;
+        return mant->GravaNou(llista, false, camp, tipus);
+    };
+    const auto valor = [&](const char* parCamp, int parCodi) {
+        return ContextFixtureP::Valor(
+            *connexio, QStringLiteral("SELECT %1 FROM CLIBN WHERE B_CODIGO=%2").arg(QLatin1String(parCamp)).arg(parCodi));
+    };
+    nom->Text = "Peña";
+    idioma->Text = "";
+    subcompte->Text = "43000001";
+    alta->Text = "";
+    ASSERT_TRUE(insereix("1"));
+    EXPECT_EQ(valor("B_IDIOMA", 1).toInt(), 0);
+    EXPECT_EQ(valor("B_SUBCTA", 1).toLongLong(), 43000001);
+    EXPECT_TRUE(valor("B_ALTA", 1).isNull());
+    EXPECT_EQ(idioma->TipusDada, tNumeric) << "the control took its field's type";
+
+    idioma->Visible = false;
+    subcompte->Text = "";
+    alta->Text = "28/02/2018";
+    ASSERT_TRUE(insereix("2"));
+    EXPECT_EQ(valor("B_IDIOMA", 2).toInt(), 7);
+    EXPECT_EQ(valor("B_SUBCTA", 2).toInt(), 0);
+    EXPECT_EQ(valor("B_ALTA", 2).toDate(), QDate(2018, 2, 28));
+
+    idioma->Visible = true;
+    idioma->Text = "x";
+    EXPECT_THROW(insereix("3"), EM72Error);
+    EXPECT_FALSE(valor("B_CODIGO", 3).isValid());
+    EXPECT_EQ(mant->Taula.State(), dsBrowse);
+    // A save says so too, and keeps the text on screen.
+    ASSERT_TRUE(mant->Moure(t40MRM_RegActual, llista));
+    idioma->Text = "x";
+    tM72BDError tipus = bdErr_No;
+    QString camp;
+    EXPECT_FALSE(mant->Grava(llista, tipus, camp));
+    EXPECT_EQ(tipus, bdErr_Otro);
+    EXPECT_TRUE(mant->MissatgeError.contains(QStringLiteral("«x»"))) << mant->MissatgeError.toStdString();
+    EXPECT_EQ(idioma->Text, "x");
+    EXPECT_EQ(mant->Taula.State(), dsBrowse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BindingDb, TAXORA_ENGINES);
