@@ -50,6 +50,7 @@
 #include "SII.Dialegs.Installa.h"
 #include "TX.Defs.VarIni.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.Valida.Comu.h"
 #include "UserCommands.h"
 
 #include <QApplication>
@@ -139,6 +140,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The withholding returns' own importers, and every return's report group by its menu tag.
     InstallaImportadorsRetencions();
     InstallaGrupsInformsDeclaracions();
+    // The identifier checks of every field (NIF, VAT numbers, cadastral references) ask
+    // through the program's message box.
+    OnPreguntaValidacio = MostraMissatgeTelematic;
     // The withholding certificates run from their rows of the annual returns' groups.
     InstallaCertificatsRetencions();
     // The summary letters and annual summaries of the summaries' group, and the correspondence

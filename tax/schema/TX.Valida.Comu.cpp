@@ -3,10 +3,14 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 
+tTXPreguntaValidacio OnPreguntaValidacio;
+
 int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatgeValidacio& parMissatge)
 {
     if (parPregunta)
         return parPregunta(parMissatge);
+    if (OnPreguntaValidacio)
+        return OnPreguntaValidacio(parMissatge);
     return parMissatge.Botons == 3 ? mrTXNo : mrTXOk;
 }
 

@@ -25,12 +25,16 @@ struct tTXMissatgeValidacio {
     int BotoDefecte = -1;
 };
 
-// Shows the box and returns its modal result. The window half of the program supplies it;
-// validators given none show nothing and take every question as answered No, so nothing
-// is ever corrected behind the user's back.
+// Shows the box and returns its modal result. The window half of the program supplies it.
 using tTXPreguntaValidacio = std::function<int(const tTXMissatgeValidacio&)>;
 
-// Asks through parPregunta, or answers as described above when there is none.
+// The program's own message box, installed by the program at start-up: the box of every
+// validator whose caller gives none. With none installed (no window: imports, tests) nothing
+// is shown and every question counts as answered No, so nothing is ever corrected behind the
+// user's back.
+extern tTXPreguntaValidacio OnPreguntaValidacio;
+
+// Asks through parPregunta, else through OnPreguntaValidacio, else answers as described above.
 int PreguntaValidacio(const tTXPreguntaValidacio& parPregunta, const tTXMissatgeValidacio& parMissatge);
 
 // A numbered language text of the program's language object; empty while there is none.

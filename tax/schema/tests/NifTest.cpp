@@ -1,4 +1,5 @@
 #include "TX.Valida.NIF.h"
+#include "TX.Valida.NIFIVA.h"
 
 #include "PreguntaGravada.h"
 #include "ProgramaTXDeProva.h"
@@ -165,6 +166,25 @@ TEST(ValidaNIFAmbConfirmacioBoxTest, WithoutAWindowNothingIsCorrected)
     QString nif = QStringLiteral("12345678A");
     EXPECT_TRUE(ValidaNIFAmbConfirmacio(QStringLiteral("12345678A"), nif, true));
     EXPECT_EQ(nif, QStringLiteral("12345678A"));
+}
+
+// A field that names no box of its own asks through the program's: the user sees the
+// question, and his Yes corrects the number.
+TEST(ValidaNIFAmbConfirmacioBoxTest, AFieldWithNoBoxOfItsOwnAsksThroughTheProgramsBox)
+{
+    PreguntaGravada pregunta{mrTXSi, {}};
+    OnPreguntaValidacio = pregunta.callback();
+    QString nif = QStringLiteral("12345678A");
+    const bool valid = ValidaNIFAmbConfirmacio(QStringLiteral("12345678A"), nif, false);
+    QString numero = QStringLiteral("B12345675");
+    const bool validIVA = ValidaNIFIVAAmbAvis(QString(), numero, QString(), 1);
+    OnPreguntaValidacio = nullptr;
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(nif, QStringLiteral("12345678Z"));
+    EXPECT_TRUE(validIVA);
+    EXPECT_EQ(numero, QStringLiteral("B12345674"));
+    ASSERT_EQ(pregunta.Missatges.size(), 2);
+    EXPECT_EQ(pregunta.Missatges[0].NumTexte, 6000);
 }
 
 } // namespace
