@@ -140,6 +140,18 @@ bool TTXEMPMF_B::Esborra()
     return false;
 }
 
+QString NomCapcaleraDespresDeGravar(const QString& parNumEmpresaOberta, const QString& parNomIni,
+                                    const QString& parNomCapcalera, int parNumero, const QString& parNom)
+{
+    bool esNumero = false;
+    const int oberta = parNumEmpresaOberta.trimmed().toInt(&esNumero);
+    const QString nom = parNom.trimmed();
+    if (!esNumero || oberta != parNumero || parNumero <= 0 || !parNomIni.trimmed().isEmpty() || nom.isEmpty()
+        || nom == parNomCapcalera.trimmed())
+        return QString();
+    return nom;
+}
+
 bool FormulariDefinit(const QString& parCodi, tM72DadesDeThread* parContext)
 {
     tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();

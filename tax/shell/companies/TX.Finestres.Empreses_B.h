@@ -63,6 +63,12 @@ void CopiaFormularisDeReferencia(int parReferencia, int parNova, tM72DadesDeThre
 // whose deletion a foreign key refused.
 QStringList ModelsAmbDeclaracionsEmpresa(int parEmpresa, tM72DadesDeThread* parContext = nullptr);
 
+// The name the main window's header takes once company parNumero is saved under parNom: the
+// open company's own row names it while the company's initial data names none (parNomIni
+// blank). Empty when the header keeps its name.
+QString NomCapcaleraDespresDeGravar(const QString& parNumEmpresaOberta, const QString& parNomIni,
+                                    const QString& parNomCapcalera, int parNumero, const QString& parNom);
+
 // The import of the shown company from the accounting product rewrites it: it needs the right
 // to modify the company and full access to the import itself.
 bool PotImportarEmpresaMostrada(bool parDretModificar, tM72Acces parAccesImportacio);

@@ -13,7 +13,7 @@
 #include "M72.TrarF.h"
 #include "TX.Finestres.ImportacioEmpreses_B.h"
 #include "TX.Llistats.Empreses.h"
-#include "TX.Valida.NIFIVA.h"
+#include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 #include "WindowPlacement.h"
@@ -162,12 +162,7 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
         e->OnValida = [this](tM72Edit* parEdit, QString& parText, bool parMissatges) {
             return ValidaNIF(parEdit, parText, parMissatges);
         };
-        e->OnPulsaBusca = [this](tM72Edit* parEdit) {
-            QString valor = parEdit->TextSenseFormat();
-            if (Estat() != etBuit && ValidaNIF(parEdit, valor, false))
-                parEdit->PosaTextSenseFormat(valor);
-            parEdit->setFocus();
-        };
+        e->OnPulsaBusca = [this](tM72Edit* parEdit) { VerificaNIF(parEdit); };
     }
     IBAN_BCO->OnValida = [this](tM72Edit*, QString& parText, bool) { return ValidaIBAN(parText); };
     IBAN_BCO->OnPulsaBusca = [this](tM72Edit*) {
@@ -377,15 +372,38 @@ void TTXEMPMF::EntraAReixa()
     RefrescaBotonsSegonsPosicio();
 }
 
+// Leaving NIF or NIFR: a wrong number is questioned (its right control offered, or the choice
+// to go back and mend it); "No" keeps it as typed.
 bool TTXEMPMF::ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges)
 {
     if (!fValidarNIF || parText.trimmed().isEmpty())
         return true;
-    QString valor = parText;
-    if (!ValidaNIFIVAAmbAvis(parEdit->TextSenseFormat(), valor, QString(), parMostrarMissatges ? 1 : 0))
+    QString valor = parText.trimmed();
+    QString control;
+    const bool valid = parMostrarMissatges ? ValidaNIFAmbConfirmacio(parEdit->TextSenseFormat(), valor, false)
+                                           : ::ValidaNIF(valor, false, control);
+    if (!valid)
         return false;
     parText = valor;
     return true;
+}
+
+// The field's button: the number checked on demand, a right one confirmed; with no company
+// loaded it searches as F3 does.
+void TTXEMPMF::VerificaNIF(tM72Edit* parEdit)
+{
+    if (Estat() == etBuit) {
+        if (BotoF3->isEnabled())
+            BotoF3->click();
+        return;
+    }
+    QString valor = parEdit->TextSenseFormat().trimmed();
+    if (ValidaNIFAmbConfirmacio(parEdit->TextSenseFormat(), valor, true)) {
+        parEdit->PosaTextSenseFormat(valor);
+        // Checked now: leaving the field does not ask again.
+        parEdit->JaValidatOK = true;
+    }
+    parEdit->setFocus();
 }
 
 bool TTXEMPMF::ValidaIBAN(QString& parText)
@@ -507,6 +525,22 @@ void TTXEMPMF::NotificacioGravacioRegistre(tEstat parNouEstat)
 {
     TM72MANTRF::NotificacioGravacioRegistre(parNouEstat);
     RefrescaPestanya();
+    RefrescaNomCapcalera();
+}
+
+// The open company's own row saved: the main window's header names it, unless the company's
+// initial data gives it a name of its own.
+void TTXEMPMF::RefrescaNomCapcalera()
+{
+    tM72DadesDeThread* context = contextPrincipal();
+    if (!context)
+        return;
+    const QString nom = NomCapcaleraDespresDeGravar(context->NumEmpresa(), context->ValorINI(QStringLiteral("I_EMPRESA")).toString(),
+                                                    context->NomEmpresa(), EmpresaActual(), Descrip->TextSenseFormat());
+    if (nom.isEmpty())
+        return;
+    context->PosaNomEmpresa(nom);
+    EnviaAFinestraPrincipal(M72MSG_RefrescaCapcalera);
 }
 
 void TTXEMPMF::PageControlChange()

@@ -108,6 +108,8 @@ private:
     void RefrescaNomBanc();
     void MostraNomBanc();
     bool ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges);
+    void VerificaNIF(tM72Edit* parEdit);
+    void RefrescaNomCapcalera();
     bool ValidaIBAN(QString& parText);
     void Boto2LinAClickFormularis();
     bool PotImportar() const;

@@ -243,6 +243,33 @@ TEST(EmpresesRules, ImportingTheShownCompanyNeedsBothRights)
     EXPECT_FALSE(PotImportarEmpresaMostrada(false, AcTotal));
 }
 
+// The header follows the open company's own row while the company's initial data names none.
+TEST(EmpresesRules, TheHeaderTakesTheNameOfTheOpenCompanysRow)
+{
+    struct Cas {
+        const char* Oberta;
+        const char* NomIni;
+        const char* Capcalera;
+        int Numero;
+        const char* Nom;
+        const char* Resultat;
+    };
+    const Cas casos[] = {
+        {"0003", "", "", 3, "Gestoría Muñoz ", "Gestoría Muñoz"},
+        {"0003", "", "Antiguo", 3, "Nuevo", "Nuevo"},
+        {"0003", "", "Igual", 3, "Igual", ""},
+        {"0003", "EJERCICIO 2018", "EJERCICIO 2018", 3, "Gestoría Muñoz", ""},
+        {"0003", "", "", 4, "Otra", ""},
+        {"0003", "", "", 3, "  ", ""},
+        {"", "", "", 0, "Nadie", ""},
+    };
+    for (const Cas& cas : casos)
+        EXPECT_EQ(NomCapcaleraDespresDeGravar(QString::fromUtf8(cas.Oberta), QString::fromUtf8(cas.NomIni),
+                                              QString::fromUtf8(cas.Capcalera), cas.Numero, QString::fromUtf8(cas.Nom)),
+                  QString::fromUtf8(cas.Resultat))
+            << cas.Numero << " " << cas.Nom;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EmpresesTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
