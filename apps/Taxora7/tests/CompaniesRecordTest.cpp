@@ -349,6 +349,7 @@ TEST_F(CompaniesRecordTest, ARefusedNewNumberSaysSoAndKeepsWhatWasTypedForTheRet
     Prem(Qt::Key_Return);
     TornaActivacio();
     ASSERT_EQ(caixes.Textos.size(), 1) << "the refusal is said";
+    EXPECT_EQ(caixes.Textos.first(), QStringLiteral("El código supera el máximo que admite el fichero."));
     EXPECT_EQ(finestra->Estat(), etBuit);
     EXPECT_EQ(QApplication::focusWidget(), finestra->Codi);
     EXPECT_EQ(finestra->Codi->TextSenseFormat().trimmed(), QString());
