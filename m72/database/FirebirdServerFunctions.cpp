@@ -46,6 +46,33 @@ QString HostName()
     return QString::fromLocal8Bit(buffer);
 }
 
+// The connection parameters of another database file of the same engine.
+QStringList ParamsForFile(const QStringList& parParams, const QString& parLocalFile)
+{
+    QStringList params;
+    for (const QString& line : parParams)
+        if (!line.startsWith(QStringLiteral("Database="), Qt::CaseInsensitive))
+            params.append(line);
+    params.append(QStringLiteral("Database=") + parLocalFile);
+    return params;
+}
+
+// Attachments of other users to a database; -1 when it cannot be opened.
+int OtherAttachments(const QStringList& parParams, const QString& parLocalFile)
+{
+    try {
+        DbConnection connection;
+        connection.Params() = ParamsForFile(parParams, parLocalFile);
+        connection.Connect();
+        auto query = connection.Open(QStringLiteral(
+            "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+        return query->Next() ? query->Value(0).toInt() : -1;
+    } catch (const DbEngineError&) {
+        return -1;
+    }
+}
+
 // ---- This machine's files
 
 class LocalServerFunctions final : public FirebirdServerFunctions {
@@ -140,17 +167,8 @@ public:
             return 3;
         if (!IsCompanyDatabaseName(parNewName))
             return 2;
-        const QString current = winpaths::toLocal(parFolder + parCurrentName);
-        const QString target = winpaths::toLocal(parFolder + parNewName);
-        if (!QFileInfo(current).isFile())
-            return 3;
-        if (QFileInfo::exists(target))
-            return 1;
-        // A file renamed under a user who has it open would leave him working on a
-        // database that no longer has its name.
-        if (OtherAttachments(current) != 0)
-            return 4;
-        return QFile::rename(current, target) ? 0 : 4;
+        return MoveLocalDatabaseFile(fParams, winpaths::toLocal(parFolder + parCurrentName),
+                                     winpaths::toLocal(parFolder + parNewName));
     }
 
     QString DriveLetters() override
@@ -213,15 +231,7 @@ private:
         return names;
     }
 
-    QStringList ParamsFor(const QString& parLocalFile) const
-    {
-        QStringList params;
-        for (const QString& line : fParams)
-            if (!line.startsWith(QStringLiteral("Database="), Qt::CaseInsensitive))
-                params.append(line);
-        params.append(QStringLiteral("Database=") + parLocalFile);
-        return params;
-    }
+    QStringList ParamsFor(const QString& parLocalFile) const { return ParamsForFile(fParams, parLocalFile); }
 
     bool DropDatabase(const QString& parLocalFile) const
     {
@@ -233,22 +243,6 @@ private:
             return !QFileInfo::exists(parLocalFile);
         } catch (const DbEngineError&) {
             return false;
-        }
-    }
-
-    // Attachments of other users to a database; -1 when it cannot be opened.
-    int OtherAttachments(const QString& parLocalFile) const
-    {
-        try {
-            DbConnection connection;
-            connection.Params() = ParamsFor(parLocalFile);
-            connection.Connect();
-            auto query = connection.Open(QStringLiteral(
-                "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
-                "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
-            return query->Next() ? query->Value(0).toInt() : -1;
-        } catch (const DbEngineError&) {
-            return -1;
         }
     }
 
@@ -393,6 +387,20 @@ private:
 };
 
 }  // namespace
+
+int MoveLocalDatabaseFile(const QStringList& parParams, const QString& parCurrent, const QString& parTarget)
+{
+    if (!QFileInfo(parCurrent).isFile())
+        return 3;
+    if (QFileInfo::exists(parTarget))
+        return 1;
+    // A file renamed under a user who has it open would leave him working on a database
+    // that no longer has its name.
+    if (OtherAttachments(parParams, parCurrent) != 0)
+        return 4;
+    // Never over a file that appeared meanwhile.
+    return QFile::rename(parCurrent, parTarget) ? 0 : (QFileInfo::exists(parTarget) ? 1 : 4);
+}
 
 bool IsProgramCode(const QString& parCode)
 {

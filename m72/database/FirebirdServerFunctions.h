@@ -55,6 +55,11 @@ public:
 // True for the embedded engine (empty server field) and for a server on this machine.
 bool IsLocalFirebirdServer(const QString& parServerField);
 
+// Moves a database file of this machine to a new name, opening it with the connection
+// parameters parParams (their "Database=" line aside) to see that nobody else has it open.
+// 0 done; 1 the new file exists; 3 the current file is missing; 4 failed (or in use).
+int MoveLocalDatabaseFile(const QStringList& parParams, const QString& parCurrent, const QString& parTarget);
+
 // The implementation for the server of parConnection, an open common database whose
 // parameters (server, user, password) also serve to open other databases of that server.
 std::unique_ptr<FirebirdServerFunctions> FirebirdServerFunctionsFor(DbConnection& parConnection);

@@ -9,7 +9,10 @@
 #include "M72.Defs.FuncionsSistema.h"
 #include "WinPaths.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <optional>
 
@@ -108,6 +111,28 @@ bool CreaBD(DbConnection& parConnexio)
         return false;
     }
     return true;
+}
+
+// Files the engine can never open as a database, unlike a damaged, busy or forbidden one: "file
+// ... is not a valid database" (isc_bad_db_format, a file never written as one), and the
+// read error of a file shorter than its own header says (isc_io_error, a creation cut short).
+constexpr qint64 cCodiNoEsBaseDades = 335544323;
+constexpr qint64 cCodiErrorES = 335544344;
+
+bool EsFitxerQueNoEsBaseDades(const DbLastError& parError)
+{
+    return parError.EngineCode == cCodiNoEsBaseDades
+           || (parError.EngineCode == cCodiErrorES
+               && parError.Message.contains(QLatin1String("File size is less than expected")));
+}
+
+// The installation file parFitxer ("C:\ZLINE72\TX.GDB") with parMarca before its extension.
+QString NomAmbMarca(const QString& parFitxer, const QString& parMarca)
+{
+    const qsizetype punt = parFitxer.lastIndexOf(u'.');
+    if (punt <= parFitxer.lastIndexOf(u'\\'))
+        return parFitxer + parMarca;
+    return parFitxer.left(punt) + parMarca + parFitxer.mid(punt);
 }
 
 bool IsUnreachable(const DbEngineError& parError)
@@ -464,6 +489,63 @@ void tM72BD_DriverFireBird::ActualitzaUSUARIOS(DbConnection& parConnexio, const 
 void tM72BD_DriverFireBird::CompletaBDComu(DbConnection& parConnexio)
 {
     CreaFuncionsServidor(parConnexio);
+}
+
+std::optional<QString> tM72BD_DriverFireBird::NomBDComunaProvisional(const QString& parIPServidor,
+                                                                     const QString& parNomBD)
+{
+    if (!IsLocalFirebirdServer(ServerField(parIPServidor)))
+        return std::nullopt;
+    // Its own name for each start: two first starts at once never share one.
+    return NomAmbMarca(parNomBD, QStringLiteral("_NUEVA_%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                  QLatin1Char('0')).toUpper());
+}
+
+tM72BD_Driver::ResultatLloc tM72BD_DriverFireBird::PosaBDComunaAlSeuLloc(const QString& parIPServidor,
+                                                                        const QString& parProvisional,
+                                                                        const QString& parNomBD)
+{
+    DbConnection provisional;
+    PosaConnectionParamsFireBird(provisional, parIPServidor, parProvisional);
+    const QString server = ServerField(parIPServidor);
+    switch (MoveLocalDatabaseFile(provisional.Params(), FileForServer(server, parProvisional),
+                                  FileForServer(server, parNomBD))) {
+    case 0: return ResultatLloc::Posada;
+    case 1: return ResultatLloc::LlocOcupat;
+    default: return ResultatLloc::NoEsPot;
+    }
+}
+
+void tM72BD_DriverFireBird::EsborraBDProvisional(const QString& parIPServidor, const QString& parProvisional)
+{
+    DbConnection provisional;
+    PosaConnectionParamsFireBird(provisional, parIPServidor, parProvisional);
+    try {
+        provisional.Connect();
+        provisional.ExecuteScript(QStringLiteral("DROP DATABASE"));
+    } catch (const DbEngineError&) {
+    }
+    provisional.Disconnect();
+}
+
+std::optional<tM72BDComunaApartada> tM72BD_DriverFireBird::ApartaBDComunaNoValida(const QString& parIPServidor,
+                                                                                  const QString& parNomBD,
+                                                                                  const DbLastError& parError)
+{
+    const QString server = ServerField(parIPServidor);
+    if (!EsFitxerQueNoEsBaseDades(parError) || !IsLocalFirebirdServer(server))
+        return std::nullopt;
+    const QString fitxer = FileForServer(server, parNomBD);
+    if (!QFileInfo(fitxer).isFile())
+        return std::nullopt;
+    // Kept, in case it holds something of value; the name says when it was found.
+    const QString marca = QStringLiteral("_NO_VALIDA_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QString apartat = FileForServer(server, NomAmbMarca(parNomBD, marca));
+    for (int n = 2; QFileInfo::exists(apartat); ++n)
+        apartat = FileForServer(server, NomAmbMarca(parNomBD, marca + u'_' + QString::number(n)));
+    if (!QFile::rename(fitxer, apartat))
+        return std::nullopt;
+    return tM72BDComunaApartada{fitxer, apartat};
 }
 
 QString tM72BD_DriverFireBird::NomBDComu(const QString& /*parIPServidor*/, const QString& parModul)

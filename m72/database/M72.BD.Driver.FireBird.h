@@ -67,6 +67,15 @@ protected:
     bool EsCredencialsRebutjades(const DbEngineError& parError) const override;
     bool EsServidorInabastable(const DbEngineError& parError) const override;
     void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) override;
+    // A common database of this machine is made beside its file and moved into its name; a
+    // server elsewhere moves only company files, so there it is made in its place.
+    std::optional<QString> NomBDComunaProvisional(const QString& parIPServidor, const QString& parNomBD) override;
+    ResultatLloc PosaBDComunaAlSeuLloc(const QString& parIPServidor, const QString& parProvisional,
+                                       const QString& parNomBD) override;
+    void EsborraBDProvisional(const QString& parIPServidor, const QString& parProvisional) override;
+    // A file of this machine that the engine says is no database.
+    std::optional<tM72BDComunaApartada> ApartaBDComunaNoValida(const QString& parIPServidor, const QString& parNomBD,
+                                                               const DbLastError& parError) override;
     // The server's own functions, reached through the program's common database, delete
     // and rename the files.
     bool CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD) override;

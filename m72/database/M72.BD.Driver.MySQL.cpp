@@ -10,6 +10,7 @@
 #include "WinPaths.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -455,6 +456,17 @@ int tM72BD_DriverMySQL::ConnexionsActives(DbConnection& parConnexioEmpresa, cons
 int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
                                           const QString& parNomActual, const QString& parNomNou)
 {
+    const int resultat = MouTaulesBD(parIPServidor, parNomActual, parNomNou, [&](DbConnection& parDesti) {
+        return CreaBDEmpresaBuida(parDesti, parIPServidor, parNomNou);
+    });
+    if (resultat != 0)
+        return resultat;
+    return EsborraBDEmpresa(parIPServidor, parPrograma2, parNomActual) ? 0 : 4;
+}
+
+int tM72BD_DriverMySQL::MouTaulesBD(const QString& parIPServidor, const QString& parNomActual,
+                                    const QString& parNomNou, const std::function<bool(DbConnection&)>& parCreaDesti)
+{
     QStringList taules;
     try {
         DbConnection server;
@@ -485,7 +497,7 @@ int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QS
 
     DbConnection desti;
     try {
-        if (!CreaBDEmpresaBuida(desti, parIPServidor, parNomNou))
+        if (!parCreaDesti(desti))
             return 1;
     } catch (const DbEngineError&) {
         return 1;
@@ -507,7 +519,41 @@ int tM72BD_DriverMySQL::RenombraBDEmpresa(const QString& parIPServidor, const QS
         }
     }
     desti.Disconnect();
-    return EsborraBDEmpresa(parIPServidor, parPrograma2, parNomActual) ? 0 : 4;
+    return 0;
+}
+
+std::optional<QString> tM72BD_DriverMySQL::NomBDComunaProvisional(const QString& /*parIPServidor*/,
+                                                                  const QString& parNomBD)
+{
+    // Its own name for each start: two first starts at once, on two workstations, never share one.
+    return parNomBD + QStringLiteral("_NUEVA_%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+tM72BD_Driver::ResultatLloc tM72BD_DriverMySQL::PosaBDComunaAlSeuLloc(const QString& parIPServidor,
+                                                                     const QString& parProvisional,
+                                                                     const QString& parNomBD)
+{
+    // The common database as the program creates it, with the server's own character set.
+    const int resultat = MouTaulesBD(parIPServidor, parProvisional, parNomBD, [&](DbConnection& parDesti) {
+        if (!CreaBDServidor(parIPServidor, parNomBD))
+            return false;
+        SetParams(parDesti, parIPServidor, parNomBD);
+        parDesti.Connect();
+        return true;
+    });
+    switch (resultat) {
+    case 0:
+        // Left empty by the move.
+        EsborraBDProvisional(parIPServidor, parProvisional);
+        return ResultatLloc::Posada;
+    case 1: return ResultatLloc::LlocOcupat;
+    default: return ResultatLloc::NoEsPot;
+    }
+}
+
+void tM72BD_DriverMySQL::EsborraBDProvisional(const QString& parIPServidor, const QString& parProvisional)
+{
+    EsborraBDEmpresa(parIPServidor, QString(), parProvisional);
 }
 
 QStringList tM72BD_DriverMySQL::Driver_DonaLlistaExercicis(const QString& parIPServidor, const QString& parPrograma2,

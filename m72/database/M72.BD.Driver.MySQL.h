@@ -81,4 +81,16 @@ protected:
     // which would be lost, is refused (4) before anything is touched.
     int RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2, const QString& parNomActual,
                           const QString& parNomNou) override;
+    // A new common database is made under a name of its own and its tables moved into the
+    // database of its name, as a company's are when it is renamed.
+    std::optional<QString> NomBDComunaProvisional(const QString& parIPServidor, const QString& parNomBD) override;
+    ResultatLloc PosaBDComunaAlSeuLloc(const QString& parIPServidor, const QString& parProvisional,
+                                       const QString& parNomBD) override;
+    void EsborraBDProvisional(const QString& parIPServidor, const QString& parProvisional) override;
+
+private:
+    // Moves every table of parNomActual into parNomNou, which parCreaDesti creates and connects
+    // (false: it exists); the source is left empty. Answers as RenombraBDEmpresa.
+    int MouTaulesBD(const QString& parIPServidor, const QString& parNomActual, const QString& parNomNou,
+                    const std::function<bool(DbConnection&)>& parCreaDesti);
 };

@@ -134,13 +134,14 @@ tM72DriverResultatTestConnexio tM72BD_Driver::Driver_TestConnexioServidor(const 
 void tM72BD_Driver::Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B,
                                       DbConnection& parConnection, bool& parUsuariiPswOk,
                                       bool parCalCrearSiNoExisteix,
-                                      const std::function<void(DbConnection&)>& parEnConnectar)
+                                      const std::function<void(DbConnection&)>& parEnConnectar,
+                                      tM72BDComunaApartada* parApartada)
 {
     parUsuariiPswOk = true;
     // Both programs share one common database.
     const QString modul = parPrograma2B == QLatin1String("ZP") ? QStringLiteral("LG") : parPrograma2B;
     ObraBDComuna(parIPServidor, NomBDComu(parIPServidor, modul), modul, parConnection, parUsuariiPswOk,
-                 parCalCrearSiNoExisteix, parEnConnectar);
+                 parCalCrearSiNoExisteix, parEnConnectar, parApartada);
 }
 
 void tM72BD_Driver::Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
@@ -243,6 +244,30 @@ void tM72BD_Driver::CompletaBDComu(DbConnection& /*parConnexio*/)
 {
 }
 
+std::optional<QString> tM72BD_Driver::NomBDComunaProvisional(const QString& /*parIPServidor*/,
+                                                             const QString& /*parNomBD*/)
+{
+    return std::nullopt;
+}
+
+tM72BD_Driver::ResultatLloc tM72BD_Driver::PosaBDComunaAlSeuLloc(const QString& /*parIPServidor*/,
+                                                                 const QString& /*parProvisional*/,
+                                                                 const QString& /*parNomBD*/)
+{
+    return ResultatLloc::NoEsPot;
+}
+
+void tM72BD_Driver::EsborraBDProvisional(const QString& /*parIPServidor*/, const QString& /*parProvisional*/)
+{
+}
+
+std::optional<tM72BDComunaApartada> tM72BD_Driver::ApartaBDComunaNoValida(const QString& /*parIPServidor*/,
+                                                                          const QString& /*parNomBD*/,
+                                                                          const DbLastError& /*parError*/)
+{
+    return std::nullopt;
+}
+
 void tM72BD_Driver::ObraBD(DbConnection& parConnexio, const QString& parIPServidor, const QString& parNomBD)
 {
     PosaParamsBD(parConnexio, parIPServidor, parNomBD);
@@ -278,7 +303,8 @@ tM72BD_Driver::ProbeResult tM72BD_Driver::Probe(const QString& parIPServidor, co
 
 void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& parNomBD, const QString& parModul,
                                  DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix,
-                                 const std::function<void(DbConnection&)>& parEnConnectar)
+                                 const std::function<void(DbConnection&)>& parEnConnectar,
+                                 tM72BDComunaApartada* parApartada)
 {
     parUsuariiPswOk = true;
     // The connection probes itself: a probe of its own, closed before the connection attaches,
@@ -293,14 +319,44 @@ void tM72BD_Driver::ObraBDComuna(const QString& parIPServidor, const QString& pa
         return;
     }
     if (probe == ProbeResult::Missing) {
-        if (parCalCrearSiNoExisteix && CreaBDBuida(parConnection, parIPServidor, parNomBD))
-            CreaTaulesBDNova(parConnection, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
+        if (!parCalCrearSiNoExisteix)
+            return;
+        // A file left by a first start that stopped half-way would block every start after it.
+        const std::optional<tM72BDComunaApartada> apartada =
+            ApartaBDComunaNoValida(parIPServidor, parNomBD, parConnection.LastError());
+        if (apartada && parApartada)
+            *parApartada = *apartada;
+        CreaBDComuna(parConnection, parIPServidor, parNomBD, DonaTaulesBDComu(parModul));
         return;
     }
     if (parEnConnectar)
         parEnConnectar(parConnection);
     CompletaTaulesBD(parConnection, parNomBD, DonaTaulesBDComu(parModul), ModeTaules::TotesOCap, true);
     ActualitzaUSUARIOS(parConnection, parModul);
+}
+
+void tM72BD_Driver::CreaBDComuna(DbConnection& parConnection, const QString& parIPServidor, const QString& parNomBD,
+                                 const QList<tTaulaBDComuna>& parTaules)
+{
+    // Made aside, a database stopped half-way never stands where the program looks for it.
+    if (const std::optional<QString> provisional = NomBDComunaProvisional(parIPServidor, parNomBD)) {
+        DbConnection apart;
+        PosaParamsBD(apart, parIPServidor, *provisional);
+        if (CreaBDBuida(apart, parIPServidor, *provisional)) {
+            CreaTaulesBDNova(apart, parTaules, ModeTaules::TotesOCap, true);
+            apart.Disconnect();
+            const ResultatLloc lloc = PosaBDComunaAlSeuLloc(parIPServidor, *provisional, parNomBD);
+            if (lloc != ResultatLloc::Posada)
+                EsborraBDProvisional(parIPServidor, *provisional);
+            // Taken meanwhile: the other start's database, whole, is the one to use.
+            if (lloc != ResultatLloc::NoEsPot) {
+                parConnection.Connect();
+                return;
+            }
+        }
+    }
+    if (CreaBDBuida(parConnection, parIPServidor, parNomBD))
+        CreaTaulesBDNova(parConnection, parTaules, ModeTaules::TotesOCap, true);
 }
 
 void tM72BD_Driver::ObraBDComunaFamilia(const QString& parIPServidor, const QString& parNomBD,

@@ -18,6 +18,7 @@
 
 class DbConnection;
 class DbEngineError;
+struct DbLastError;
 struct tTaulaBDComuna;
 
 enum tM72Engine { te_FireBird, te_MySql };
@@ -29,6 +30,13 @@ enum tM72DriverResultatTestConnexio { te_rtc_No, te_rtc_Si, te_rtc_UsuariPswInco
 inline const QString cEstatEmpresaOK = QStringLiteral("OK");
 inline const QString cEstatEmpresaError = QStringLiteral("ER");
 inline const QString cEstatEmpresaNoAcabada = QStringLiteral("IN");
+
+// A file found in the common database's place that was no database, and the name it was kept
+// under before a new common database took its place (paths of this machine).
+struct tM72BDComunaApartada {
+    QString Fitxer;
+    QString Apartat;
+};
 
 // Parts of a table's DDL: the table itself; everything that hangs on it (foreign keys,
 // indexes, generators, triggers, procedures, views).
@@ -110,10 +118,13 @@ public:
     // parUsuariiPswOk is false only when the server rejected the user or password; the
     // connection may come back closed (callers test it). parEnConnectar, when given, is called
     // with the connection once it is attached to an existing database, before its tables are
-    // checked.
+    // checked. A new common database is made aside and takes its name once whole; a file in its
+    // place that is no database is kept under another name (parApartada, when given, says
+    // where) and a new database made.
     void Driver_ObraBDComu(const QString& parIPServidor, const QString& parPrograma2B, DbConnection& parConnection,
                            bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix,
-                           const std::function<void(DbConnection&)>& parEnConnectar = {});
+                           const std::function<void(DbConnection&)>& parEnConnectar = {},
+                           tM72BDComunaApartada* parApartada = nullptr);
     void Driver_ObraBDInstalador(const QString& parIPServidor, const QString& parPrograma2B,
                                  const QString& parAnyTaxora7, DbConnection& parConnection);
     void Driver_ObraBDTextesiAnnexes(const QString& parIPServidor, DbConnection& parConnection);
@@ -217,6 +228,22 @@ protected:
     // Answers as Driver_RenombraBDEmpresa; both names are valid.
     virtual int RenombraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,
                                   const QString& parNomActual, const QString& parNomNou) = 0;
+    // The name a new common database is made under before it takes its own; none: this engine
+    // makes it in its place (the base).
+    virtual std::optional<QString> NomBDComunaProvisional(const QString& parIPServidor, const QString& parNomBD);
+    enum class ResultatLloc { Posada, LlocOcupat, NoEsPot };
+    // Gives the database made aside (closed) the common database's name. LlocOcupat: another
+    // start made that database meanwhile; NoEsPot: it cannot be moved. The one made aside is
+    // left to the caller in both cases.
+    virtual ResultatLloc PosaBDComunaAlSeuLloc(const QString& parIPServidor, const QString& parProvisional,
+                                               const QString& parNomBD);
+    // Drops a database made aside; a failure is left unsaid.
+    virtual void EsborraBDProvisional(const QString& parIPServidor, const QString& parProvisional);
+    // What refused to open as the common database with parError, when it is a file that holds no
+    // database, renamed aside (never deleted); none otherwise (the base: an engine without files).
+    virtual std::optional<tM72BDComunaApartada> ApartaBDComunaNoValida(const QString& parIPServidor,
+                                                                       const QString& parNomBD,
+                                                                       const DbLastError& parError);
     // Columns added to USUARIOS after the first databases were created; leaves the
     // connection connected.
     virtual void ActualitzaUSUARIOS(DbConnection& parConnexio, const QString& parModul) = 0;
@@ -236,7 +263,8 @@ protected:
     // connection is closed and DbEngineError rises.
     void ObraBDComuna(const QString& parIPServidor, const QString& parNomBD, const QString& parModul,
                       DbConnection& parConnection, bool& parUsuariiPswOk, bool parCalCrearSiNoExisteix,
-                      const std::function<void(DbConnection&)>& parEnConnectar = {});
+                      const std::function<void(DbConnection&)>& parEnConnectar = {},
+                      tM72BDComunaApartada* parApartada = nullptr);
 
     // How a common database's tables are made: all of them or none (the first failure
     // rises), or each on its own (one that fails leaves the others).
@@ -257,6 +285,11 @@ private:
     // The tables of a database just created on the connection; a failure drops it and rises.
     void CreaTaulesBDNova(DbConnection& parConnexio, const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode,
                           bool parEsBDComu);
+    // A new common database with its tables, made aside where the engine can and given its name
+    // once whole, in its place otherwise; leaves parConnection (its parameters set) attached to
+    // it. A failure drops what was made and rises.
+    void CreaBDComuna(DbConnection& parConnection, const QString& parIPServidor, const QString& parNomBD,
+                      const QList<tTaulaBDComuna>& parTaules);
     // The tables an existing database lacks; a failure closes the connection and rises.
     void CompletaTaulesBD(DbConnection& parConnexio, const QString& parNomBD,
                           const QList<tTaulaBDComuna>& parTaules, ModeTaules parMode, bool parEsBDComu);

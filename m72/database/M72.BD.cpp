@@ -119,6 +119,22 @@ QString TextCreacioNoAcabada(const QString& parExercici, const QString& parNumEm
         .arg(numero, exercici);
 }
 
+namespace {
+
+constexpr int cTextBDComuApartada = 609;
+
+}  // namespace
+
+QString TextBDComuApartada(const tM72BDComunaApartada& parApartada)
+{
+    const QString text = TextMissatge(cTextBDComuApartada);
+    if (text.contains(QLatin1String("%2")))
+        return text.arg(parApartada.Fitxer, parApartada.Apartat);
+    return QStringLiteral("La base de datos común %1 no era válida: se ha guardado aparte como %2 y se ha creado de "
+                          "nuevo. Los usuarios, accesos y configuraciones que había en ella empiezan de nuevo.")
+        .arg(parApartada.Fitxer, parApartada.Apartat);
+}
+
 tM72TransformaVersioDades OnTransformaVersioDades;
 tM72PreguntaBD OnPreguntaBD;
 tM72ProgresBD OnProgresBD;
@@ -249,11 +265,31 @@ bool tM72DadesDeThread::ObraBDComu(const std::function<void(DbConnection&)>& par
         if (!fConnexioComuLlistats->Connected() && !usuariiPswOk)
             return false;
     }
-    if (fConnexioComu->Connected())
+    if (fConnexioComu->Connected()) {
+        AvisaBDComuApartada();
         return true;
+    }
     bool usuariiPswOk = true;
-    DonaDriver().Driver_ObraBDComu(IPServidor, programa2B, *fConnexioComu, usuariiPswOk, true, parEnConnectar);
+    tM72BDComunaApartada apartada;
+    DonaDriver().Driver_ObraBDComu(IPServidor, programa2B, *fConnexioComu, usuariiPswOk, true, parEnConnectar,
+                                   &apartada);
+    if (!apartada.Fitxer.isEmpty())
+        fBDComuApartada = apartada;
+    AvisaBDComuApartada();
     return fConnexioComu->Connected() || usuariiPswOk;
+}
+
+void tM72DadesDeThread::AvisaBDComuApartada()
+{
+    const QCoreApplication* aplicacio = QCoreApplication::instance();
+    if (!fBDComuApartada || (aplicacio && QThread::currentThread() != aplicacio->thread()))
+        return;
+    const QString text = TextBDComuApartada(*fBDComuApartada);
+    fBDComuApartada.reset();
+    if (OnMissatgeBD)
+        OnMissatgeBD(text);
+    else
+        QTextStream(stderr) << text << Qt::endl;
 }
 
 void tM72DadesDeThread::ObraBDComuDeterminada(const QString& parPrograma2, DbConnection& parConnexioComu)

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 class tM72DadesDeThread;
@@ -84,6 +85,9 @@ extern tM72MissatgeBD OnMissatgeBD;
 
 // Text 590, naming a company whose creation did not finish.
 QString TextCreacioNoAcabada(const QString& parExercici, const QString& parNumEmpresa);
+// Text 609: the common database's file held no database, was kept under another name and a new
+// common database was made.
+QString TextBDComuApartada(const tM72BDComunaApartada& parApartada);
 
 // Called after each step of a company database's creation, with the step's number from 1:
 // the empty database, each table, the initial rows written, and last the commit that makes it
@@ -187,7 +191,9 @@ public:
 
     tM72DriverResultatTestConnexio TestConnexioServidor();
     // False only when the server refused the user or password (see the start-up).
-    // parEnConnectar: as Driver_ObraBDComu's, for the program's own common connection.
+    // parEnConnectar: as Driver_ObraBDComu's, for the program's own common connection. A file in
+    // the common database's place that held no database is said (text 609, OnMissatgeBD) from
+    // the main thread: at once there, or at its first opening there when a worker opened it.
     bool ObraBDComu(const std::function<void(DbConnection&)>& parEnConnectar = {});
     void ObraBDComuDeterminada(const QString& parPrograma2, DbConnection& parConnexioComu);
     // A new connection on the installer database; none when it did not connect.
@@ -291,6 +297,8 @@ private:
     void TancaEmpresaAnteriorNoAcabada();
     void CreaCarpetesRutaDades();
     static void DesconnectaINetejaParams(DbConnection& parConnexio);
+    // Says what ObraBDComu set aside, when on the main thread.
+    void AvisaBDComuApartada();
 
     tM72InicialitzaDefinicioTaulesEmpresa fDefinicioTaulesPropia = nullptr;
     QString fLUsuari;
@@ -311,6 +319,7 @@ private:
     // Points to fConnexioComu, or to fConnexioComuLlistatsPropia for DU and SV.
     DbConnection* fConnexioComuLlistats = nullptr;
     std::unique_ptr<DbConnection> fConnexioComuLlistatsPropia;
+    std::optional<tM72BDComunaApartada> fBDComuApartada;
     QString fConnexioLEDGA7Intentada_Empresa;
     tM72ArrayOfString fNomCampsTaulaINI;
     tM72ArrayOfVariant fValorsTaulaINI;

@@ -9,6 +9,8 @@
 #include "MariaDbFixture.h"
 #include "WinPaths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -33,6 +35,23 @@ private:
     QString fTaula;
 };
 
+// The engine's driver, calling parEnCrear as each table is created.
+template <class tDriver>
+class DriverQueObserva : public tDriver {
+public:
+    explicit DriverQueObserva(std::function<void(const QString&)> parEnCrear) : fEnCrear(std::move(parEnCrear)) {}
+
+    QString Driver_DonaDDLCrearTaula(const tM72DefTaula& parDefTaula,
+                                     tM72DriverElementDefs parElementsAIncloure) override
+    {
+        fEnCrear(parDefTaula.Nom);
+        return tDriver::Driver_DonaDDLCrearTaula(parDefTaula, parElementsAIncloure);
+    }
+
+private:
+    std::function<void(const QString&)> fEnCrear;
+};
+
 class CommonOnFirebird : public DriverOnEngineTest<FirebirdTest, tM72BD_DriverFireBird> {
 public:
     using Driver = tM72BD_DriverFireBird;
@@ -46,6 +65,12 @@ protected:
     {
         return QFileInfo::exists(winpaths::toLocal("C:\\ZLINE72\\" + parFitxer));
     }
+    // The databases of the installation folder, by name.
+    QStringList BasesDades() const
+    {
+        return QDir(winpaths::toLocal("C:\\ZLINE72\\")).entryList({"*.GDB"}, QDir::Files, QDir::Name);
+    }
+    QStringList BasesEsperades() const { return {"TX.GDB"}; }
 };
 
 class CommonOnMySQL : public DriverOnEngineTest<MariaDbTest, tM72BD_DriverMySQL> {
@@ -61,6 +86,13 @@ protected:
     {
         return databases.Databases().contains(databases.Prefix() + parNomMySQL);
     }
+    QStringList BasesDades() const
+    {
+        QStringList noms = databases.Databases();
+        noms.sort();
+        return noms;
+    }
+    QStringList BasesEsperades() const { return {databases.Prefix() + "M72_TX"}; }
 };
 
 template <class tFixture>
@@ -158,6 +190,109 @@ TYPED_TEST(CommonDatabases, ALackingTableThatCannotBeMadeIsReported)
             << error.Missatge().toStdString();
     }
     EXPECT_FALSE(connexio.Connected());
+}
+
+// A new common database stands under its own name only once it is whole: a start stopped
+// half-way leaves nothing where the next one looks.
+TYPED_TEST(CommonDatabases, ANewProgramDatabaseTakesItsNameOnlyWhole)
+{
+    int taules = 0;
+    bool jaHiEra = false;
+    DriverQueObserva<typename TestFixture::Driver> observat([&](const QString&) {
+        ++taules;
+        jaHiEra = jaHiEra || this->Existeix("TX.GDB", "M72_TX");
+    });
+    DbConnection connexio;
+    bool usuariiPswOk = true;
+    observat.Driver_ObraBDComu(this->Ip(), "TX", connexio, usuariiPswOk, true);
+    ASSERT_TRUE(connexio.Connected());
+    EXPECT_GT(taules, 5);
+    EXPECT_FALSE(jaHiEra);
+    EXPECT_EQ(this->BasesDades(), this->BasesEsperades());
+    EXPECT_EQ(FirstValue(connexio, QStringLiteral("SELECT U_NOMBRE FROM USUARIOS")).toString().trimmed(),
+              QStringLiteral("Supervisor"));
+}
+
+// Two first starts at once: the one that finishes second opens the other's database and keeps
+// no copy of its own.
+TYPED_TEST(CommonDatabases, TheSecondOfTwoFirstStartsOpensTheFirstOnesDatabase)
+{
+    bool fet = false;
+    DriverQueObserva<typename TestFixture::Driver> segon([&](const QString& parTaula) {
+        if (fet || parTaula != QLatin1String("MACROS"))
+            return;
+        fet = true;
+        DbConnection primer;
+        this->OpenCommon(primer);
+        primer.ExecSQL(QStringLiteral("INSERT INTO MACROS (M_IDENT,M_USUARIO) VALUES ('FPrimer','')"));
+    });
+    DbConnection connexio;
+    bool usuariiPswOk = true;
+    segon.Driver_ObraBDComu(this->Ip(), "TX", connexio, usuariiPswOk, true);
+    ASSERT_TRUE(fet);
+    ASSERT_TRUE(connexio.Connected());
+    EXPECT_EQ(FirstValue(connexio, QStringLiteral("SELECT M_IDENT FROM MACROS")).toString().trimmed(),
+              QStringLiteral("FPrimer"));
+    EXPECT_EQ(this->BasesDades(), this->BasesEsperades());
+}
+
+// What a first start stopped half-way may leave where the common database goes: a file the
+// engine cannot open as a database. It is kept under another name, untouched, and a new
+// common database is made.
+TEST_F(CommonOnFirebird, AFileThatHoldsNoDatabaseIsSetAsideAndTheDatabaseMadeAgain)
+{
+    const QString fitxer = winpaths::toLocal("C:\\ZLINE72\\TX.GDB");
+    QByteArray baseDades;
+    {
+        DbConnection comu;
+        OpenCommon(comu);
+        comu.Disconnect();
+        QFile f(fitxer);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        baseDades = f.readAll();
+    }
+    ASSERT_GT(baseDades.size(), 118784);
+    struct Cas {
+        const char* nom;
+        QByteArray bytes;
+    };
+    const Cas casos[] = {
+        {"bytes that are no database", QByteArray("no es una base de datos ").repeated(2000)},
+        {"a file grown but never written", QByteArray(118784, 0)},
+        {"a database cut short", baseDades.left(118784) + QByteArray(200000, 0)},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        for (const QString& nom : BasesDades())
+            QFile::remove(QDir(QFileInfo(fitxer).path()).filePath(nom));
+        {
+            QFile f(fitxer);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(cas.bytes);
+        }
+        DbConnection connexio;
+        bool usuariiPswOk = true;
+        tM72BDComunaApartada apartada;
+        driver.Driver_ObraBDComu(Ip(), "TX", connexio, usuariiPswOk, true, {}, &apartada);
+        ASSERT_TRUE(connexio.Connected());
+        EXPECT_EQ(FirstValue(connexio, QStringLiteral("SELECT U_NOMBRE FROM USUARIOS")).toString().trimmed(),
+                  QStringLiteral("Supervisor"));
+        connexio.Disconnect();
+        EXPECT_EQ(apartada.Fitxer, fitxer);
+        QFile guardat(apartada.Apartat);
+        ASSERT_TRUE(guardat.open(QIODevice::ReadOnly)) << apartada.Apartat.toStdString();
+        EXPECT_EQ(guardat.readAll(), cas.bytes);
+        EXPECT_TRUE(QFileInfo(apartada.Apartat).fileName().startsWith(QStringLiteral("TX_NO_VALIDA_")));
+        EXPECT_EQ(BasesDades().size(), 2) << BasesDades().join(u' ').toStdString();
+    }
+    // A database that opens is never set aside.
+    DbConnection connexio;
+    bool usuariiPswOk = true;
+    tM72BDComunaApartada apartada;
+    driver.Driver_ObraBDComu(Ip(), "TX", connexio, usuariiPswOk, true, {}, &apartada);
+    EXPECT_TRUE(connexio.Connected());
+    EXPECT_TRUE(apartada.Fitxer.isEmpty());
+    EXPECT_EQ(BasesDades().size(), 2);
 }
 
 }  // namespace
