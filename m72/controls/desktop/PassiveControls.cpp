@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QTextDocument>
 
 void DibuixaRectangle(QPainter& parCanvas, int l, int t, int r, int b)
 {
@@ -30,10 +32,73 @@ tM72Label::tM72Label(QWidget* parent) : QLabel(parent)
     setAutoFillBackground(false);
 }
 
+namespace {
+
+// A plain text whose '&' marks a key that no buddy takes.
+bool ampersandSenseCompany(const QLabel& parEtiqueta)
+{
+    const QString text = parEtiqueta.text();
+    if (parEtiqueta.buddy() || !text.contains(u'&') || !parEtiqueta.pixmap().isNull() || parEtiqueta.movie())
+        return false;
+    return parEtiqueta.textFormat() == Qt::PlainText
+           || (parEtiqueta.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+}
+
+// The text for drawing with the mnemonics hidden: a '&' before a letter or digit marks a key and
+// is not shown, "&&" shows one '&', and any other '&' ("Pérez & Hijos") is shown as it stands.
+QString textAmbMnemonicsAmagats(const QString& parText)
+{
+    QString text;
+    text.reserve(parText.size() + 4);
+    for (qsizetype i = 0; i < parText.size(); ++i) {
+        const QChar c = parText.at(i);
+        const QChar seguent = i + 1 < parText.size() ? parText.at(i + 1) : QChar();
+        if (c != u'&') {
+            text += c;
+        } else if (seguent == u'&') {
+            text += QStringLiteral("&&");
+            ++i;
+        } else {
+            text += seguent.isLetterOrNumber() ? QStringLiteral("&") : QStringLiteral("&&");
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+// The text as the label lays it out, with the mnemonics hidden.
+void tM72Label::pintaSenseMnemonic()
+{
+    QPainter p(this);
+    drawFrame(&p);
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment alineacio = QStyle::visualAlignment(layoutDirection(), alignment());
+    int sagnat = indent();
+    if (sagnat < 0 && frameWidth())
+        sagnat = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (sagnat > 0) {
+        if (alineacio & Qt::AlignLeft)
+            area.setLeft(area.left() + sagnat);
+        if (alineacio & Qt::AlignRight)
+            area.setRight(area.right() - sagnat);
+        if (alineacio & Qt::AlignTop)
+            area.setTop(area.top() + sagnat);
+        if (alineacio & Qt::AlignBottom)
+            area.setBottom(area.bottom() - sagnat);
+    }
+    const int senyals = int(alineacio) | Qt::TextHideMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&p, area, senyals, palette(), isEnabled(), textAmbMnemonicsAmagats(text()), foregroundRole());
+}
+
 void tM72Label::paintEvent(QPaintEvent* event)
 {
     if (Orientacio != 900 || hasScaledContents()) {
-        QLabel::paintEvent(event);
+        // A '&' is the key of the label's buddy; without one it is not shown.
+        if (ampersandSenseCompany(*this))
+            pintaSenseMnemonic();
+        else
+            QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);

@@ -17,7 +17,8 @@ class QPainter;
 void DibuixaRectangle(QPainter& parCanvas, int l, int t, int r, int b);
 
 // The label of forms: transparent; with the property "Orientacio" 900 and no automatic size
-// it draws its text turned 90 degrees, reading upwards.
+// it draws its text turned 90 degrees, reading upwards. A '&' before a letter marks the key of
+// its buddy; a label without one does not show it ("&&" and a lone "&" show one '&').
 class tM72Label : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
     int Orientacio = 0;  // tenths of a degree, as the font's orientation
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void pintaSenseMnemonic();
 };
 
 // A label named parNom at parLloc showing the program's text parNumText, tagged with it so a

@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace {
 
@@ -39,6 +40,32 @@ void CentraFinestra(QWidget* parFinestra)
     const int vora = TipusVoraFinestra(parFinestra);
     marcDe(parFinestra)->move(DonaLeftFinestra(m, parFinestra->width(), vora),
                               DonaTopFinestra(m, parFinestra->height(), vora));
+}
+
+void CentraSobre(QWidget* parFinestra, const QRect& parArea)
+{
+    if (!parFinestra || !parArea.isValid())
+        return;
+    QWidget* marc = marcDe(parFinestra);
+    // Before its first show a window has no frame yet: its size stands for it.
+    const QSize mida = marc->isVisible() ? marc->frameGeometry().size() : marc->size();
+    const QPoint lloc = parArea.center() - QPoint(mida.width() / 2, mida.height() / 2);
+    marc->move(qMax(lloc.x(), parArea.left()), qMax(lloc.y(), parArea.top()));
+}
+
+void CentraSobreFinestraPrincipal(QWidget* parFinestra)
+{
+    const QWidget* principal = FinestraPrincipalPantalla();
+    if (principal && principal->isVisible() && principal != parFinestra)
+        CentraSobre(parFinestra, principal->frameGeometry());
+    else
+        CentraSobrePantalla(parFinestra);
+}
+
+void CentraSobrePantalla(QWidget* parFinestra)
+{
+    if (const QScreen* monitor = DonaMonitorFinestraActiva())
+        CentraSobre(parFinestra, monitor->geometry());
 }
 
 void CapDinsAreaMDI(QWidget* parFinestra)

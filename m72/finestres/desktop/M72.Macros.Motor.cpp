@@ -537,8 +537,12 @@ bool tM72MotorMacros::eventFilter(QObject* parObjecte, QEvent* event)
                 }
             }
         }
-        if (!tecla->isAutoRepeat())
+        if (!tecla->isAutoRepeat()) {
             teclaHook(tecla, premuda);
+            // A window the key opened ran its own loop and saw other keys: this key, still on its
+            // way up to the parents, is the same one and opens nothing again.
+            fUltimaTecla = identitat;
+        }
         return false;
     }
     if (estat() != tme_Gravant || fPausat || !fGravador || !event->spontaneous())

@@ -44,12 +44,19 @@ TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcio
     MarcCalendario = new tM72Marc(this);
     MarcCalendario->setObjectName(QStringLiteral("MarcCalendario"));
     MarcCalendario->setGeometry(10, 38, 232, 214);
-    PanelTitulo = new tM72Label(MarcCalendario);
+    // A panel of its own, in the active-caption colours: white on dark blue.
+    PanelTitulo = new QLabel(MarcCalendario);
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     PanelTitulo->setGeometry(6, 6, 220, 22);
     PanelTitulo->setAlignment(Qt::AlignCenter);
-    // The active-caption colours.
-    PanelTitulo->setStyleSheet(QStringLiteral("background-color: #0A246A; color: white; font-weight: bold;"));
+    PanelTitulo->setAutoFillBackground(true);
+    QPalette colorsTitol = PanelTitulo->palette();
+    colorsTitol.setColor(QPalette::Window, QColor(0x0A, 0x24, 0x6A));
+    colorsTitol.setColor(QPalette::WindowText, Qt::white);
+    PanelTitulo->setPalette(colorsTitol);
+    QFont lletraTitol = PanelTitulo->font();
+    lletraTitol.setBold(true);
+    PanelTitulo->setFont(lletraTitol);
     PeriodoBaja = new QToolButton(PanelTitulo);
     PeriodoBaja->setObjectName(QStringLiteral("PeriodoBaja"));
     PeriodoBaja->setText(QStringLiteral("<"));

@@ -8,6 +8,7 @@
 #include <QDate>
 
 class QCalendarWidget;
+class QLabel;
 class QToolButton;
 class tM72Edit;
 
@@ -17,7 +18,7 @@ public:
     TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions);
 
     tM72Marc* MarcCalendario;
-    tM72Label* PanelTitulo;
+    QLabel* PanelTitulo;
     QToolButton* PeriodoBaja;
     QToolButton* PeriodoSube;
     QCalendarWidget* Calendario;

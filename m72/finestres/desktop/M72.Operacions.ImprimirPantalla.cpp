@@ -8,6 +8,7 @@
 #include "M72.Operacions.ImprimirPantalla.Logica.h"
 #include "PassiveControls.h"
 #include "WindowOpening.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -127,6 +128,15 @@ void TM72IMPPANF::AceptarClick()
     done(mr::Ok);
 }
 
+bool TM72IMPPANF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    if (parTecla == VK::Escapada && Cancelar->isEnabled()) {
+        Cancelar->click();
+        return true;
+    }
+    return TM72FinestraF::FormKeyDown(parTecla, parModificadors);
+}
+
 TM72InfoTMacroTeclaProg::TM72InfoTMacroTeclaProg(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions)
     : TM72TRAREspecialF(aOwner, parOperacio, parOpcions)
 {
@@ -179,7 +189,10 @@ void TM72InfoTMacroTeclaProg::FormCreate()
 
 void ObreImprimirPantalla()
 {
-    ObreFinestraModalSimple<TM72IMPPANF>(0);
+    // Over the screen it captures.
+    std::unique_ptr<TM72IMPPANF> finestra(CreaFinestra<TM72IMPPANF>(0, tM72Opcions()));
+    CentraSobrePantalla(finestra.get());
+    finestra->exec();
 }
 
 void ObreInfoTeclesProgramables()

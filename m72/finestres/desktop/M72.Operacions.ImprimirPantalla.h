@@ -26,6 +26,8 @@ public:
     QImage Image;
 
     void AceptarClick();
+    // Escape cancels, as the Cancel button does.
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
     // The printer the capture goes to; none: the default printer. Tests give a PDF printer.
     static std::function<QPrinter*()> OnDonaImpressora;
     // The target rectangle (twips) of the last print.

@@ -72,6 +72,11 @@ TM72MacrosFinestraF::TM72MacrosFinestraF(QWidget* aOwner, int parOperacio, const
     connect(BotoINS, &QAbstractButton::clicked, this, &TM72MacrosFinestraF::BotoINSClick);
     connect(BotoSUP, &QAbstractButton::clicked, this, &TM72MacrosFinestraF::BotoSUPClick);
     connect(BotoFIN, &QAbstractButton::clicked, this, &TM72MacrosFinestraF::BotoFINClick);
+    // A double click on a macro plays it, as the play button does.
+    connect(Reixa, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (SpeedBotoINT->isEnabled())
+            SpeedBotoINT->click();
+    });
 }
 
 void TM72MacrosFinestraF::FormCreate()
@@ -94,13 +99,34 @@ void TM72MacrosFinestraF::FormCreate()
         if (fila >= 0)
             Reixa->setCurrentCell(int(fila), 0);
     }
-    SpeedBotoINT->setGeometry(BotoFIN->x() + BotoFIN->width(), BotoFIN->y(), BotoFIN->width(), BotoFIN->height());
+    ColocaBotoExecutar();
     SpeedBotoINT->show();
     SpeedBotoINT->raise();
     BotoSUP->setToolTip(TextProgramaODefecte(1114, QStringLiteral("Borrar")));
     BotoINS->setToolTip(TextProgramaODefecte(1116, QStringLiteral("Grabar")));
     ActualitzaBotonsMacros();
     QTimer::singleShot(0, this, [this] { Reixa->setFocus(); });
+}
+
+void TM72MacrosFinestraF::ColocaBotoExecutar()
+{
+    SpeedBotoINT->setGeometry(BotoFIN->x() + BotoFIN->width(), BotoFIN->y(), BotoFIN->width(), BotoFIN->height());
+}
+
+void TM72MacrosFinestraF::resizeEvent(QResizeEvent* event)
+{
+    TM72TRAREspecialF::resizeEvent(event);
+    ColocaBotoExecutar();
+}
+
+bool TM72MacrosFinestraF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    if (parTecla == VK::Retorn && parModificadors == Qt::NoModifier && Reixa->hasFocus()) {
+        if (SpeedBotoINT->isEnabled())
+            SpeedBotoINT->click();
+        return true;
+    }
+    return TM72TRAREspecialF::FormKeyDown(parTecla, parModificadors);
 }
 
 QStringList TM72MacrosFinestraF::Noms() const

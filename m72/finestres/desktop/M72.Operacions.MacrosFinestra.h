@@ -28,10 +28,18 @@ public:
     void BotoFINClick();
     // The names in the grid, in order (an empty table shows one empty row).
     QStringList Noms() const;
+    // Enter on the list plays the macros chosen, as a double click does.
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
     void FormCreate() override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
+    // The bar moves with the window's size: the play button goes with it.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Just right of BotoFIN, at its top.
+    void ColocaBotoExecutar();
 };
 
 class TM72MacrosFinestraNovaMacroF : public TM72TRAREspecialF {

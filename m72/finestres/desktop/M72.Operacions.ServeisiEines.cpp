@@ -8,6 +8,7 @@
 #include "PassiveControls.h"
 #include "Buttons.h"
 #include "WindowOpening.h"
+#include "WindowPlacement.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -302,5 +303,7 @@ void ObreServeisiEines()
 
 void ObreInformacioPrograma()
 {
-    ObreFinestraModalSimple<TM72InformacionProgramaF>(0);
+    std::unique_ptr<TM72InformacionProgramaF> finestra(CreaFinestra<TM72InformacionProgramaF>(0, tM72Opcions()));
+    CentraSobreFinestraPrincipal(finestra.get());
+    finestra->exec();
 }

@@ -55,6 +55,44 @@ TEST(Frame, AcceleratorFocusesItsControlAndForgetsItWhenDestroyed)
     EXPECT_FALSE(marc->ProcessaAccelerador(u'd'));
 }
 
+// The key letter of a label is its buddy's: without a buddy "&Hoy :" reads "Hoy :", "&&" is one
+// '&', and a name such as "Pérez & Hijos" keeps its '&'.
+TEST(Label, AnAmpersandWithoutABuddyIsNotShown)
+{
+    const auto imatge = [](const QString& parText, bool parAmbCompany = false) {
+        QWidget company;
+        tM72Label etiqueta;
+        etiqueta.resize(120, 20);
+        etiqueta.setText(parText);
+        if (parAmbCompany)
+            etiqueta.setBuddy(&company);
+        return etiqueta.grab().toImage();
+    };
+    EXPECT_EQ(imatge(QStringLiteral("&Hoy :")), imatge(QStringLiteral("Hoy :")));
+    EXPECT_EQ(imatge(QStringLiteral("&Tabla")), imatge(QStringLiteral("Tabla")));
+    // Drawn where and as the platform's label draws it; an '&' that marks no letter stays.
+    EXPECT_EQ(imatge(QStringLiteral("Pérez && Hijos")), imatge(QStringLiteral("Pérez && Hijos"), true));
+    EXPECT_NE(imatge(QStringLiteral("Pérez && Hijos")), imatge(QStringLiteral("Pérez Hijos")));
+    EXPECT_EQ(imatge(QStringLiteral("Pérez & Hijos")), imatge(QStringLiteral("Pérez && Hijos")));
+    // With a buddy the letter is its key: the label takes the buddy's focus on Alt+letter.
+    QWidget finestra;
+    auto* etiqueta = new tM72Label(&finestra);
+    etiqueta->setText(QStringLiteral("&Hoy :"));
+    auto* edit = new QLineEdit(&finestra);
+    auto* altre = new QLineEdit(&finestra);
+    auto* capa = new QVBoxLayout(&finestra);
+    capa->addWidget(etiqueta);
+    capa->addWidget(altre);
+    capa->addWidget(edit);
+    etiqueta->setBuddy(edit);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    altre->setFocus();
+    QTest::keyClick(altre, Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(edit->hasFocus());
+}
+
 TEST(Bevel, ClassicOutlines)
 {
     PosaEstilVisualActiu(false);
