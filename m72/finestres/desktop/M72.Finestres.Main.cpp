@@ -152,10 +152,14 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
     connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* parFinestra) {
         MarcaFinestraActiva();
         // Once the window has placed its own focus.
-        QTimer::singleShot(0, this, [this, finestra = QPointer<QMdiSubWindow>(parFinestra)] {
-            DonaTeclatAFinestraActivada(finestra);
-        });
+        if (fMissatgesSenseUsuari > 0)
+            QTimer::singleShot(0, this, [this, finestra = QPointer<QMdiSubWindow>(parFinestra)] {
+                DonaTeclatAFinestraActivada(finestra);
+            });
     });
+    // The messages that open windows with nobody at the keys: watched before a derived window
+    // takes them.
+    installEventFilter(this);
     InstallaHookAplicacio();
     PreparaTilesiImatges();
     VigilaCanvisPantalla();
@@ -885,37 +889,21 @@ void TM72MainF::MarcaFinestraActiva()
         accions[i]->setChecked(!activa.isEmpty() && DonaCaptionLlistaFinestres(accions[i]->text()) == activa);
 }
 
-namespace {
-
-// The field a window chose for itself, or else its first one in its tab order.
-QWidget* PrimerCampFinestra(QWidget* parFinestra)
-{
-    QWidget* propi = parFinestra->focusWidget();
-    if (propi && propi != parFinestra && propi->isVisible() && propi->isEnabled())
-        return propi;
-    return DonaSeguentControl(parFinestra, nullptr, true);
-}
-
-}  // namespace
-
-// A window opened while none of the program's is active (the start-up's start tile, the initial
-// data after a company is created, a modal dialog just closed) would leave the keys to nobody, and
-// the first Escape would reach the main window and end the program: the main window becomes
-// active and the new window's own field, or else its first one, takes the focus.
+// A window that a posted message opens (the start-up's start tile, the initial data after a
+// company is created, the agenda) while none of the program's is active (the log-in or a modal
+// dialog just gone) would leave the keys to nobody, and the first Escape would reach the main
+// window and end the program: the main window becomes active and the new window takes the focus,
+// on the field it chose or else on its first one.
 void TM72MainF::DonaTeclatAFinestraActivada(QMdiSubWindow* parFinestra)
 {
     if (!parFinestra || parFinestra != fAreaMDI->activeSubWindow() || !parFinestra->widget() || !isVisible()
-        || TancantPrograma || QApplication::activeModalWidget())
-        return;
-    QWidget* activa = QApplication::activeWindow();
-    if (activa && activa != this)
+        || TancantPrograma || QApplication::activeModalWidget() || QApplication::activeWindow())
         return;
     QWidget* filla = parFinestra->widget();
-    if (activa && filla->isAncestorOf(QApplication::focusWidget()))
-        return;
-    QWidget* camp = PrimerCampFinestra(filla);
-    if (!activa)
-        activateWindow();
+    QWidget* camp = filla->focusWidget();
+    if (!camp || camp == filla || !camp->isVisible() || !camp->isEnabled())
+        camp = DonaSeguentControl(filla, nullptr, true);
+    activateWindow();
     (camp ? camp : filla)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -1025,6 +1013,16 @@ void TM72MainF::keyPressEvent(QKeyEvent* event)
 
 bool TM72MainF::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == this && event->type() == tM72Missatge::Tipus()) {
+        const int numero = static_cast<tM72Missatge*>(event)->Numero();
+        if (numero == M72MSG_ExecutaComanda || numero == M72MSG_ObreFinestraPredefinida || numero == M72MSG_ObreAgenda) {
+            struct Compta {
+                int& n;
+                ~Compta() { --n; }
+            } compta{++fMissatgesSenseUsuari};
+            return this->event(event);
+        }
+    }
     if (event->type() == QEvent::Resize && watched == fAreaMDI->viewport())
         CentraLogo();
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -185,6 +185,8 @@ private:
     void CanviaExercici(int parAny);
 
     QMdiArea* fAreaMDI = nullptr;
+    // Framework messages being handled that open windows by themselves (1125, 1129, 1130).
+    int fMissatgesSenseUsuari = 0;
     QWidget* fCentre = nullptr;
     QWidget* BarraBotons = nullptr;
     QLabel* ImageLogo = nullptr;
