@@ -4,18 +4,31 @@
 // progress window that paints, and the window it then opens has the keyboard.
 
 #include "CapturaFinestres.h"
+#include "DbConnection.h"
+#include "DBGrid.h"
 #include "FrameworkApplication.h"
 #include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Impressores.h"
+#include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "MariaDbFixture.h"
+#include "MessageBox.h"
+#include "M72.Operacions.InformacionPrograma.h"
 #include "OperationProgressWindow.h"
+#include "SII.Dialegs.Envio.h"
+#include "SII.Manteniment.Finestra.h"
+#include "ToolDialog.h"
+#include "TX.Declaracio115.Finestra.h"
 #include "TX.Finestres.Empreses.h"
+#include "TX.Processos.Declaracio347.h"
+#include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -184,6 +198,224 @@ TEST_F(WindowFaultsTest, TheCompaniesWindowOfTheStartTileTakesTheKeys)
     QTest::keyClick(focus, Qt::Key_Escape);
     EXPECT_TRUE(EsperaFins([] { return TXEMPMF.isNull() || !TXEMPMF->isVisible(); }, 5000));
     EXPECT_TRUE(principal->isVisible());
+}
+
+// ---- Returns
+
+// The main window, active as when the user works in it.
+TTXMainF* PrincipalTX()
+{
+    auto* principal = qobject_cast<TTXMainF*>(programa->Principal());
+    if (principal && QApplication::activeWindow() != principal) {
+        principal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+    }
+    return principal;
+}
+
+// A client company of the open company's register that files parModel with the given periodicity,
+// without returns of that model yet.
+void EmpresaClient(int parNumero, const QString& parModel, const QString& parPeriodicitat)
+{
+    DbConnection& c = glob->ThreadPrincipal->GetConnexioEmpresa();
+    const tM72Opcions numero = DbParams({{QStringLiteral("n"), parNumero}});
+    for (const QString& taula : {QStringLiteral("TX%1A").arg(parModel), QStringLiteral("TX%1B").arg(parModel)})
+        if (parModel == QLatin1String("347"))
+            c.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE R_EMPRESA=:n").arg(taula), numero);
+    c.ExecSQL(QStringLiteral("DELETE FROM TX%1 WHERE D_EMPRESA=:n").arg(parModel), numero);
+    c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:n"), numero);
+    c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_%1, E_%1_PER) VALUES (:n, :nom, 'B12345674', 'S', :per)")
+                  .arg(parModel),
+              DbParams({{QStringLiteral("n"), parNumero}, {QStringLiteral("nom"), QStringLiteral("ASESORIA MODELO %1 SL").arg(parModel)},
+                        {QStringLiteral("per"), parPeriodicitat}}));
+}
+
+// The model's window from its menu item, with the company typed and Enter, as the user does.
+template <class T>
+T* ObreDeclaracio(QPointer<T>& parFinestra, int parOperacio, int parEmpresa)
+{
+    TTXMainF* principal = PrincipalTX();
+    principal->AccioMenu(parOperacio)->trigger();
+    QCoreApplication::processEvents();
+    if (!parFinestra)
+        return nullptr;
+    parFinestra->EditEmpresa->setFocus();
+    QTest::keyClicks(parFinestra->EditEmpresa, QString::number(parEmpresa));
+    QTest::keyClick(parFinestra->EditEmpresa, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return parFinestra;
+}
+
+template <class T>
+void Tanca(QPointer<T>& parFinestra)
+{
+    if (!parFinestra)
+        return;
+    parFinestra->PosaEstat(etBuit);
+    parFinestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The question before deleting a declared party of model 347 speaks for the program, not for
+// the payroll product.
+TEST_F(WindowFaultsTest, TheModel347DeleteQuestionCarriesTheProgramsCaption)
+{
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EmpresaClient(347, QStringLiteral("347"), QStringLiteral("A"));
+    DbConnection& c = glob->ThreadPrincipal->GetConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("INSERT INTO TX347 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (347,'AN',0)"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TX347A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_NOMBRE,R_PROVIN,R_CLAVE,R_IMPORTE,"
+                             "R_IMP1T,R_ARR_LOC,R_IMP_MET,R_EJERC) VALUES (347,'AN',0,'12345678Z','CLIENTE UNO',8,'B',:i,:i,' ',0,0)"),
+              DbParams({{QStringLiteral("i"), Money(9000).toVariant()}}));
+    PrincipalTX()->SetPeriode(peAnual);
+    TTXMantenimentDeclaracio347MF* f = ObreDeclaracio(TXMantenimentDeclaracio347MF, cOperacioFinestra347, 347);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Estat(), etMostra);
+    f->PageControl->setCurrentWidget(f->TabSheet[0]);
+    QCoreApplication::processEvents();
+    f->Reixa[0]->Site()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->BotoSUP->isEnabled());
+    QString titol, pregunta;
+    RespostaModal<TM72DLGF> resposta([&](TM72DLGF* parCaixa) {
+        titol = parCaixa->windowTitle();
+        pregunta = parCaixa->Texto->toPlainText();
+        CapturaFinestra(parCaixa, QStringLiteral("Taxora7_Modelo347_BorrarDeclarado"));
+        parCaixa->No->click();
+    });
+    f->BotoSUP->click();
+    ASSERT_TRUE(resposta.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 1));
+    EXPECT_EQ(pregunta, TextDe(QStringLiteral("TXLANG01"), 31842));
+    EXPECT_EQ(f->Reixa[0]->Model().RowCount(), 1) << "answered No";
+    Tanca(TXMantenimentDeclaracio347MF);
+}
+
+// A quarterly return shows its period whole, also in a larger edit font; its print buttons open the
+// return's draft: F4 its options, FIN the draft printed at once, or in the preview on a system
+// without printers.
+TEST_F(WindowFaultsTest, AQuarterlyReturnShowsItsWholePeriodAndPrintsItsDraft)
+{
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EmpresaClient(115, QStringLiteral("115"), QStringLiteral("T"));
+    glob->ThreadPrincipal->GetConnexioEmpresa().ExecSQL(
+        QStringLiteral("INSERT INTO TX115 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (115,'1T',0)"));
+    PrincipalTX()->SetPeriode(peTrimestre1);
+    const int midaEdicio = glob->EdicioFontSize;
+    for (const int mida : {midaEdicio, 12}) {
+        glob->EdicioFontSize = mida;
+        TTXMantenimentDeclaracio115MF* f = ObreDeclaracio(TXMantenimentDeclaracio115MF, 10120, 115);
+        glob->EdicioFontSize = midaEdicio;
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->Estat(), etMostra);
+        CapturaFinestra(f, QStringLiteral("Taxora7_Modelo115_1T_%1pt").arg(mida));
+        EXPECT_TRUE(f->PanelPeriode->Caption().startsWith(TextDe(QStringLiteral("TXLANG01"), 15008) + QStringLiteral(" / ")))
+            << f->PanelPeriode->Caption().toStdString();
+        EXPECT_EQ(f->PanelPeriode->TextDibuixat(), f->PanelPeriode->Caption()) << mida << " pt";
+        // Beside the company's name, left of the arrows.
+        EXPECT_LT(f->NomEmpresa->geometry().right(), f->LPeriode->x());
+        EXPECT_LT(f->PanelPeriode->geometry().right(), f->PeriodeAnterior->x());
+        Tanca(TXMantenimentDeclaracio115MF);
+    }
+
+    TTXMantenimentDeclaracio115MF* f = ObreDeclaracio(TXMantenimentDeclaracio115MF, 10120, 115);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Posicio(), poMRBotons);
+    ASSERT_TRUE(f->BotoF4->isEnabled());
+    QString titol;
+    RespostaModal<TM72LISRF> opcions([&](TM72LISRF* parFinestra) {
+        titol = parFinestra->windowTitle();
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Modelo115_Imprimir"));
+        parFinestra->BotoESC->click();
+    });
+    QTest::mouseClick(f->BotoF4, Qt::LeftButton);
+    EXPECT_TRUE(opcions.Respost());
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 10120).remove(u'&'));
+
+    ASSERT_EQ(f->Posicio(), poMRBotons);
+    ASSERT_TRUE(f->BotoFIN->isEnabled());
+    if (!ServeiImpressoresSistema()->Impressores().isEmpty())
+        GTEST_SKIP() << "this system has printers: FIN prints the draft on them";
+    QString pagina;
+    ResponModal("TLLPreviewF", [&](QWidget* parPreview) {
+        pagina = parPreview->windowTitle();
+        CapturaFinestra(parPreview, QStringLiteral("Taxora7_Modelo115_BorradorPreview"));
+        parPreview->close();
+    });
+    QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pagina.isEmpty()) << "the draft did not show";
+    Tanca(TXMantenimentDeclaracio115MF);
+}
+
+// ---- Framework and SII dialogs
+
+// "Información del Programa" from its menu item closes with Escape, as its cancel button.
+TEST_F(WindowFaultsTest, EscapeClosesTheProgramInformation)
+{
+    TM72MainF* principal = programa->Principal();
+    bool tancada = false;
+    RespostaModal<TM72InformacionProgramaF> informacio([&](TM72InformacionProgramaF* parFinestra) {
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_InformacionPrograma"));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : parFinestra, Qt::Key_Escape);
+        tancada = !parFinestra->isVisible();
+        if (!tancada)
+            parFinestra->BotoESC->click();
+    });
+    ASSERT_TRUE(principal->ExecutaComandaMenu(1063, nullptr));
+    ASSERT_TRUE(informacio.Respost());
+    EXPECT_TRUE(tancada);
+    EXPECT_TRUE(principal->isVisible());
+}
+
+// The SII records window's send and query buttons open the dialog captioned by what it does.
+TEST_F(WindowFaultsTest, TheSiiDialogIsCaptionedSendOrQuery)
+{
+    ASSERT_TRUE(glob->EmpresaOberta());
+    DbConnection& c = glob->ThreadPrincipal->GetConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=769"));
+    c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=769"));
+    c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=769"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_SII) VALUES (769, 'LIBROS SII SL', 'B12345674', 'S')"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXSII (D_EMPRESA) VALUES (769)"));
+    // One issued invoice to query.
+    c.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
+                             "R_DESCRIP, R_CON_NOM, R_CON_NIF, R_PER_IVA) VALUES (769001, 769, 'P', 'P', 'B12345674', "
+                             "'F-1', :fecha, 'VENTA', 'CLIENTE SA', '12345678Z', '03')"),
+              DbParams({{QStringLiteral("fecha"), QDate(2018, 3, 1)}}));
+    PrincipalTX()->AccioMenu(10169)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(SIIMantenimentMF.isNull());
+    TSIIMantenimentMF* f = SIIMantenimentMF;
+    f->Empresa->setFocus();
+    QTest::keyClicks(f->Empresa, QStringLiteral("769"));
+    QTest::keyClick(f->Empresa, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->NumEmpresa(), 769);
+    // Sent from the main page, queried from the issued invoices' page.
+    for (const bool consulta : {false, true}) {
+        if (consulta) {
+            f->MostraPagina(1);
+            QCoreApplication::processEvents();
+        }
+        QString titol, rotul;
+        ResponModal("tSIIEnvio", [&](QWidget* parDialeg) {
+            auto* dialeg = static_cast<tSIIEnvio*>(parDialeg);
+            titol = dialeg->windowTitle();
+            rotul = dialeg->Titol->text();
+            CapturaFinestra(dialeg, consulta ? QStringLiteral("Taxora7_SII_Consulta") : QStringLiteral("Taxora7_SII_Envio"));
+            dialeg->BotoESC->click();
+        });
+        QTest::mouseClick(consulta ? static_cast<QAbstractButton*>(f->BotoF2) : f->Boto2LinD, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rotul, consulta ? TextDe(QStringLiteral("TXLANG01"), 62033) : QStringLiteral("Envio SII"));
+        EXPECT_EQ(titol, rotul) << consulta;
+    }
+    f->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // ---- The whole program's start-up, once per process

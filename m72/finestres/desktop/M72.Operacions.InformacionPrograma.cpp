@@ -161,6 +161,15 @@ void TM72InformacionProgramaF::EMailClick()
     done(mr::Ok);
 }
 
+bool TM72InformacionProgramaF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
+    if (parTecla == VK::Escapada && parModificadors == Qt::NoModifier && BotoESC->isEnabled()) {
+        BotoESC->click();
+        return true;
+    }
+    return TM72FinestraF::FormKeyDown(parTecla, parModificadors);
+}
+
 bool TM72InformacionProgramaF::eventFilter(QObject* parObjecte, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -30,6 +30,8 @@ public:
 
     void EMailClick();
     void WebClick();
+    // Escape presses BotoESC, the window's cancel button.
+    bool FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors) override;
 
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* event) override;

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QAbstractButton>
@@ -87,6 +88,13 @@ QPixmap Marca(const QColor& parColor, const QString& parText)
 }
 
 const QColor cColorModel(0, 117, 234);
+
+// The period panel: its width in the default edit font, the margins its text leaves, where its
+// label stands before it; the narrowest company name.
+constexpr int cAmpladaPanellPeriode = 170;
+constexpr int cMargesPanellPeriode = 8;
+constexpr int cSeparacioEtiquetaPeriode = 80;
+constexpr int cAmpladaMinimaNomEmpresa = 160;
 
 // A message text with its "%s" marks replaced in order.
 QString FormataS(QString parText, const QStringList& parArguments)
@@ -372,6 +380,22 @@ void TTXMantenimentDeclaracioAbs::CarregaIdioma()
 {
     tM72FillaMDIF::CarregaIdioma();
     setWindowTitle(TextPrograma(25700) + Declaracio);
+    AjustaAmpladaPeriode();
+}
+
+// "1er Trimestre / 2018" is the longest text; in a larger edit font the panel grows to the left,
+// by its arrows as before, and the company name gives up the room.
+void TTXMantenimentDeclaracioAbs::AjustaAmpladaPeriode()
+{
+    const QFontMetrics metriques(PanelPeriode->font());
+    int ample = cAmpladaPanellPeriode;
+    for (int p = int(peAutomatic); p <= int(peP3); ++p)
+        ample = std::max(ample, metriques.horizontalAdvance(DonaCodiPeriode(tPeriode(p)).trimmed() + QStringLiteral(" / 0000"))
+                                    + cMargesPanellPeriode);
+    const int dreta = PeriodeAnterior->x() - 2;
+    PanelPeriode->setGeometry(dreta - ample, PanelPeriode->y(), ample, PanelPeriode->height());
+    LPeriode->move(PanelPeriode->x() - cSeparacioEtiquetaPeriode, LPeriode->y());
+    NomEmpresa->resize(std::max(cAmpladaMinimaNomEmpresa, LPeriode->x() - 14 - NomEmpresa->x()), NomEmpresa->height());
 }
 
 void TTXMantenimentDeclaracioAbs::resizeEvent(QResizeEvent* event)

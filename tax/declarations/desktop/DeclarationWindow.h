@@ -150,7 +150,8 @@ public:
     virtual void BotoINIClick();
     virtual void BotoFINClick();
     // The declaration lists (DeclarationWindowLists.cpp): computed periods, the draft of the
-    // shown return (printed at once from FIN), the observations window.
+    // shown return (printed at once from FIN, in the preview on a system without printers), the
+    // observations window.
     virtual void Boto2LinCClick();
     void ImprimeixEsborrany(bool parDirecte);
     void Boto2LinOClick();
@@ -212,6 +213,8 @@ private:
     // Backspace on BotoINT with no digits: back into the form.
     void TornaAlFormulari();
     void MouPeriode(int parPas);
+    // The period panel as wide as its longest text in its font.
+    void AjustaAmpladaPeriode();
     void MouDeclaracio(tTXDecMantenimentMoviment parMoviment);
     void MostraError(const QString& parMissatge);
 

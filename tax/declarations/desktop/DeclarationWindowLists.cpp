@@ -63,10 +63,11 @@ void TTXMantenimentDeclaracioAbs::ImprimeixEsborrany(bool parDirecte)
     if (tM72DadesDeThread* context = ThreadPrincipal(); context && context->GetConnexioEmpresa().Connected())
         opcions.fPosaValorOpcio(QStringLiteral("Año"), context->ValorINI(QStringLiteral("I_EJERCIC")).toString());
     opcions.fPosaValorOpcio(QStringLiteral("{color_M72.finestres.llistats}"), cColorModelLlistes);
-    if (parDirecte)
-        opcions.fPosaValorOpcio(QStringLiteral("{ImpresionDirecta}"), QStringLiteral("S"));
     try {
-        ObreEsborranyDeclaracio(Declaracio, TagLlistats, opcions);
+        if (parDirecte)
+            ImprimeixEsborranyDeclaracio(Declaracio, TagLlistats, opcions);
+        else
+            ObreEsborranyDeclaracio(Declaracio, TagLlistats, opcions);
     } catch (const EM72Error& error) {
         MissatgeDlgText(error.Missatge(), mtWarning, mbOK, 0, 100, mbdOK);
     }

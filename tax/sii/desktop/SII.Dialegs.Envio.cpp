@@ -51,8 +51,8 @@ tSIIEnvio::tSIIEnvio(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpc
     : TM72TRAREspecialF(aOwner, parOperacio, parOpcions), fContext(parContext)
 {
     setObjectName(QStringLiteral("SIIEnvio"));
-    setWindowTitle(TexteSII(62000));
     Titol->setText(QStringLiteral("Envio SII"));
+    setWindowTitle(Titol->text());
     Titol->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     Titol->setGeometry(12, 8, 300, 24);
 
@@ -110,6 +110,7 @@ void tSIIEnvio::FormCreate()
     const bool consulta = EsConsulta();
     if (consulta) {
         Titol->setText(TexteSII(62033));
+        setWindowTitle(Titol->text());
         MarcDatos->PosaCaption(TexteSII(62034));
         MarcDatos->resize(MarcDatos->width(), 111);
         PregContrastMES->setValue(DataTreball().month());

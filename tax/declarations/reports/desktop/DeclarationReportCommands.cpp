@@ -3,6 +3,7 @@
 #include "ComputedPeriodsReport.h"
 #include "DeclarationKindDialog.h"
 #include "DraftReportBase.h"
+#include "M72.Defs.Impressores.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Llistats.h"
 #include "TX.Informes.Declaracions.h"
@@ -24,6 +25,14 @@ void ObrePeriodesCalculats(const QString& parModel, int parEmpresa, int parOpera
 void ObreEsborranyDeclaracio(const QString& parModel, int parOperacio, const tM72Opcions& parOpcions)
 {
     ObreDefinicioLlistaAmbOpcions(*CreaEsborranyModel(parModel), parOperacio, 0, parOpcions);
+}
+
+void ImprimeixEsborranyDeclaracio(const QString& parModel, int parOperacio, tM72Opcions parOpcions)
+{
+    const bool impressora = !ServeiImpressoresSistema()->Impressores().isEmpty();
+    parOpcions.fPosaValorOpcio(impressora ? QStringLiteral("{ImpresionDirecta}") : QStringLiteral("{PreviewDirecto}"),
+                               QStringLiteral("S"));
+    ObreEsborranyDeclaracio(parModel, parOperacio, parOpcions);
 }
 
 bool EditaObservacions(const QString& parModel, QString& parText, quint32 parColor, int parOperacio)

@@ -12,6 +12,9 @@
 void ObrePeriodesCalculats(const QString& parModel, int parEmpresa, int parOperacio);
 // The model's draft report ("tTXB<model>F") with the return window's options.
 void ObreEsborranyDeclaracio(const QString& parModel, int parOperacio, const tM72Opcions& parOpcions);
+// The draft printed at once on the printer; on a system without printers it shows in the preview
+// instead, from which it is printed or exported.
+void ImprimeixEsborranyDeclaracio(const QString& parModel, int parOperacio, tM72Opcions parOpcions);
 // The observations window; true, with parText the accepted text, on OK.
 bool EditaObservacions(const QString& parModel, QString& parText, quint32 parColor, int parOperacio);
 // "C" or "S"; empty when the user cancelled.
