@@ -61,7 +61,8 @@ bool algunaOferta(const tM72StringGridModel& parReixa, int parRow, int parDe, in
 void shape(tM72StringGridModel* parReixa, int parCols, int parRows)
 {
     parReixa->PosaOpcions({toGrid_NoMostrarMaiCursor, toGrid_PermetFilesEnBlanc, toGrid_MostraLiniesV, toGrid_MostraLiniesH});
-    parReixa->PosaFixedRows(0);
+    // The header row shows the columns' titles (annual, quarterly... payment N).
+    parReixa->PosaFixedRows(1);
     parReixa->PosaColCount(parCols);
     parReixa->PosaRowCount(parRows);
 }

@@ -389,6 +389,11 @@ void TGroupButton2::keyPressEvent(QKeyEvent* event)
     QRadioButton::keyPressEvent(event);
 }
 
+bool TGroupButton2::hitButton(const QPoint& parPunt) const
+{
+    return rect().contains(parPunt);
+}
+
 TCustomRadioGroup2::TCustomRadioGroup2(QWidget* parent) : QGroupBox(parent)
 {
     setFocusPolicy(Qt::TabFocus);

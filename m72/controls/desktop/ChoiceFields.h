@@ -100,6 +100,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The whole button takes the click: its circle and the line of its label.
+    bool hitButton(const QPoint& parPunt) const override;
 };
 
 // A group box that makes one radio button per item and arranges them in columns.

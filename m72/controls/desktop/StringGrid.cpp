@@ -169,11 +169,25 @@ void tQ9GridSite::keyPressEvent(QKeyEvent* event)
 
 void tQ9GridSite::mousePressEvent(QMouseEvent* event)
 {
+    fPremut = true;
     fReixa->VistaMouseDown(event);
+}
+
+void tQ9GridSite::mouseReleaseEvent(QMouseEvent* event)
+{
+    fPremut = false;
+    QTableView::mouseReleaseEvent(event);
 }
 
 void tQ9GridSite::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The platform sends both presses of a double click before it; one that comes alone stands
+    // for both.
+    if (!fPremut) {
+        fReixa->VistaMouseDown(event);
+        fReixa->VistaMouseDown(event);
+    }
+    fPremut = false;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && fReixa->OnCellDblClick)
         fReixa->OnCellDblClick(index.column(), index.row(), event->button(), event->modifiers());
@@ -879,7 +893,7 @@ void tM72StringGrid::VistaMouseDown(QMouseEvent* parEvent)
         OnMouseDown(parEvent->button(), parEvent->modifiers(), punt);
 
     // The platform's part: focus and the cell under the pointer.
-    fSite->setFocus();
+    fSite->setFocus(Qt::MouseFocusReason);
     if (index.isValid()) {
         if (index.row() != dades.Row())
             dades.CanviaFila(index.row(), parEvent->modifiers());
@@ -888,7 +902,8 @@ void tM72StringGrid::VistaMouseDown(QMouseEvent* parEvent)
         if (OnCellClick)
             OnCellClick(index.column(), index.row(), parEvent->button(), parEvent->modifiers());
     }
-    if (!fSite->hasFocus() && !hasFocus())
+    // A window that is not active yet keeps the focus for when it is.
+    if (!fSite->hasFocus() && !(!window()->isActiveWindow() && window()->focusWidget() == fSite))
         return;
     if (index.isValid() && ctrl && seleccionadesAbans == 0 && !liniaEntera) {
         dades.EntraModeSeleccio();

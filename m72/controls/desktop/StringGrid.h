@@ -64,6 +64,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +72,8 @@ protected:
 
 private:
     tM72StringGrid* fReixa;
+    // A press not yet released: the double click that follows is its own.
+    bool fPremut = false;
 };
 
 class tM72StringGrid : public tM72GridAbstracte, private tM72StringGridEditors {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -130,6 +131,85 @@ int tTXFormularisEmpresa::FilaDeCodi(const QString& parCodi) const
         if (Formularis->Cells(cColCodiFormulari, r).trimmed() == parCodi)
             return r;
     return -1;
+}
+
+bool tTXFormularisEmpresa::CellaEditable(const tTXCellaFormularis& parCella) const
+{
+    const tM72StringGridModel* reixa = Reixa(parCella.SII);
+    if (!reixa || (parCella.SII && !SIIMostrat()) || parCella.Row < 0 || parCella.Row >= reixa->RowCount())
+        return false;
+    const int darrera = parCella.SII ? cColSII : cColumnesReixaFormularis - 1;
+    if (parCella.Col < cColPrimeraPeriodicitat || parCella.Col > darrera
+        || reixa->Cells(cColCodiFormulari, parCella.Row).trimmed().isEmpty())
+        return false;
+    return tTXReixaFormularis::CeldaEditable(reixa->Cells(parCella.Col, parCella.Row), tmEMP);
+}
+
+QList<tTXCellaFormularis> tTXFormularisEmpresa::CellesEditables() const
+{
+    QList<tTXCellaFormularis> celles;
+    for (const bool sii : {false, true}) {
+        const tM72StringGridModel* reixa = Reixa(sii);
+        if (!reixa || (sii && !SIIMostrat()))
+            continue;
+        for (int r = 0; r < reixa->RowCount(); ++r)
+            for (int c = cColPrimeraPeriodicitat; c < cColumnesReixaFormularis; ++c)
+                if (CellaEditable({sii, c, r}))
+                    celles << tTXCellaFormularis{sii, c, r};
+    }
+    return celles;
+}
+
+std::optional<tTXCellaFormularis> tTXFormularisEmpresa::PrimeraCellaEditable(bool parSII, int parRow) const
+{
+    for (int c = cColPrimeraPeriodicitat; c < cColumnesReixaFormularis; ++c)
+        if (CellaEditable({parSII, c, parRow}))
+            return tTXCellaFormularis{parSII, c, parRow};
+    return std::nullopt;
+}
+
+std::optional<tTXCellaFormularis> tTXFormularisEmpresa::UltimaCellaEditable() const
+{
+    const QList<tTXCellaFormularis> celles = CellesEditables();
+    if (celles.isEmpty())
+        return std::nullopt;
+    return celles.last();
+}
+
+std::optional<tTXCellaFormularis> tTXFormularisEmpresa::CellaDesti(const tTXCellaFormularis& parDes,
+                                                                   tTXMovimentFormularis parMoviment) const
+{
+    // Cells and rows in the order of the tab: the models grid, then the SII grid.
+    const auto clau = [](const tTXCellaFormularis& c) { return std::tuple(c.SII, c.Row, c.Col); };
+    if (parMoviment == tTXMovimentFormularis::Seguent || parMoviment == tTXMovimentFormularis::Anterior) {
+        const QList<tTXCellaFormularis> celles = CellesEditables();
+        if (parMoviment == tTXMovimentFormularis::Seguent) {
+            for (const tTXCellaFormularis& c : celles)
+                if (clau(c) > clau(parDes))
+                    return c;
+        } else {
+            for (auto c = celles.crbegin(); c != celles.crend(); ++c)
+                if (clau(*c) < clau(parDes))
+                    return *c;
+        }
+        return std::nullopt;
+    }
+    QList<QPair<bool, int>> files;
+    for (const bool sii : {false, true})
+        if (const tM72StringGridModel* reixa = Reixa(sii); reixa && (!sii || SIIMostrat()))
+            for (int r = 0; r < reixa->RowCount(); ++r)
+                files << qMakePair(sii, r);
+    const int pas = parMoviment == tTXMovimentFormularis::Avall ? 1 : -1;
+    for (int i = int(files.indexOf(qMakePair(parDes.SII, parDes.Row))) + pas; i >= 0 && i < files.size(); i += pas) {
+        const auto [sii, r] = files.at(i);
+        for (int c = parDes.Col; c >= cColPrimeraPeriodicitat; --c)
+            if (CellaEditable({sii, c, r}))
+                return tTXCellaFormularis{sii, c, r};
+        for (int c = parDes.Col + 1; c < cColumnesReixaFormularis; ++c)
+            if (CellaEditable({sii, c, r}))
+                return tTXCellaFormularis{sii, c, r};
+    }
+    return std::nullopt;
 }
 
 void tTXFormularisEmpresa::Carrega(int parEmpresa)

@@ -53,6 +53,17 @@ enum class tTXResultatGravacio {
     Error        // the statements failed and were rolled back: MissatgeError, grids kept
 };
 
+// A cell of the forms tab: of the models grid or of the SII grid.
+struct tTXCellaFormularis {
+    bool SII = false;
+    int Col = -1;
+    int Row = -1;
+    bool operator==(const tTXCellaFormularis&) const = default;
+};
+
+// The moves between the tab's editable cells: Enter or Right, Backspace or Left, Up, Down.
+enum class tTXMovimentFormularis { Seguent, Anterior, Amunt, Avall };
+
 class tTXFormularisEmpresa {
 public:
     tM72StringGridModel* Formularis = nullptr;
@@ -85,7 +96,23 @@ public:
     // The row of a model code in the models grid, -1 when absent.
     int FilaDeCodi(const QString& parCodi) const;
 
+    // Whether a cell can be marked: a mark column of a model's row whose option is offered.
+    bool CellaEditable(const tTXCellaFormularis& parCella) const;
+    // Where a move from parDes lands: the next or previous editable cell, row by row and on from
+    // the models grid to the SII grid (when shown); or the nearest editable cell of the row above
+    // or below (the same column, else the nearest to its left, else to its right), skipping rows
+    // with none. None past the first or the last.
+    std::optional<tTXCellaFormularis> CellaDesti(const tTXCellaFormularis& parDes, tTXMovimentFormularis parMoviment) const;
+    // The first editable cell of a row; none when the row has none.
+    std::optional<tTXCellaFormularis> PrimeraCellaEditable(bool parSII, int parRow) const;
+    // The tab's last editable cell (the SII grid's when shown); none without any.
+    std::optional<tTXCellaFormularis> UltimaCellaEditable() const;
+
 private:
+    // The editable cells in the order Enter visits them.
+    QList<tTXCellaFormularis> CellesEditables() const;
+    const tM72StringGridModel* Reixa(bool parSII) const { return parSII ? FormularisSII : Formularis; }
+    bool SIIMostrat() const { return SIIVisible && FormularisSII; }
     DbConnection& Connexio() const;
     tM72DadesDeThread* ContextActiu() const;
     QVariantMap LlegeixEmpresa() const;

@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -175,6 +178,26 @@ TEST(RadioGroup, SizesClampsAndValues)
     EXPECT_EQ(grup->ItemIndex(), 2);
     EXPECT_EQ(clics.count(), 1);
     EXPECT_FALSE(grup->GetButtons(1)->isChecked());
+
+    // Clicked through the window, framed and flat: on an option's circle, and on its label's line
+    // past the text.
+    for (const bool pla : {false, true}) {
+        grup->PosaAmagaMarcs(pla);
+        QCoreApplication::processEvents();
+        for (const auto& [boto, part] : {std::pair{0, QStyle::SE_RadioButtonIndicator}, {3, QStyle::SE_RadioButtonContents},
+                                         {1, QStyle::SE_RadioButtonContents}, {4, QStyle::SE_RadioButtonIndicator}}) {
+            QRadioButton* radio = grup->GetButtons(boto);
+            QStyleOptionButton opcio;
+            opcio.initFrom(radio);
+            opcio.text = radio->text();
+            const QRect zona = radio->style()->subElementRect(part, &opcio, radio);
+            const QPoint punt = part == QStyle::SE_RadioButtonContents ? QPoint(zona.right() - 4, zona.center().y()) : zona.center();
+            QTest::mouseClick(f.Finestra.windowHandle(), Qt::LeftButton, {}, radio->mapTo(&f.Finestra, punt));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(grup->ItemIndex(), boto) << (pla ? "flat " : "framed ") << part;
+            EXPECT_TRUE(radio->isChecked()) << boto;
+        }
+    }
 }
 
 // ---- Combo

@@ -192,6 +192,42 @@ TEST_F(ReixaGui, ClicksOnAFocusedMarkCellStepItsValue)
     EXPECT_FALSE(reixa->MostrantInplaceEdit());
 }
 
+// A double click is its two presses: one that comes alone steps the mark twice, one after the
+// presses the platform sends with it nothing more. A click in a window that is not active yet
+// still focuses the grid there and goes on as in an active one.
+TEST_F(ReixaGui, ADoubleClickIsItsSecondPressAndAClickInAnInactiveWindowGoesOn)
+{
+    perColumna[0] = [](int, tM72GridPropietatsCelda& p) {
+        p.ValorsColumnaMarca = "X;Y;Z";
+        p.Longitud = 5;
+    };
+    reixa->PosaOpcions({toGrid_ClickCeldaActivaEntraAEditor, toGrid_MostraLiniesH, toGrid_MostraLiniesV});
+    Omple({{"X", "uno", ""}, {"X", "dos", ""}});
+    Mostra();
+    reixa->Dades().Posiciona(0, 0);
+    QTest::mouseDClick(reixa->Site()->viewport(), Qt::LeftButton, {}, CentreCelda(0, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(reixa->Cells(0, 0), "Z");
+    Clica(0, 0);
+    QTest::mousePress(reixa->Site()->viewport(), Qt::LeftButton, {}, CentreCelda(0, 0));
+    QTest::mouseDClick(reixa->Site()->viewport(), Qt::LeftButton, {}, CentreCelda(0, 0));
+    QTest::mouseRelease(reixa->Site()->viewport(), Qt::LeftButton, {}, CentreCelda(0, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(reixa->Cells(0, 0), "Y");
+
+    QWidget altra;
+    altra.show();
+    altra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    Clica(1, 1);
+    ASSERT_NE(QApplication::activeWindow(), &finestra);
+    EXPECT_EQ(finestra.focusWidget(), reixa->Site());
+    EXPECT_EQ(reixa->Row(), 1);
+    EXPECT_EQ(reixa->Col(), 1);
+    Clica(1, 1);
+    EXPECT_TRUE(reixa->MostrantInplaceEdit()) << "the second click on the cell opens its editor";
+}
+
 // Pixels of a grab that are not the cell's background, nor grey lines, nor black or white.
 int PixelsDeColor(const QImage& parImatge, const QRect& parRect, const std::function<bool(QColor)>& parEs)
 {

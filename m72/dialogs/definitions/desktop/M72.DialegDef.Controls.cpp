@@ -640,6 +640,10 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
     }
 
     if (parCrear) {
+        // The frames lie under every control, also under the radio groups lowered after them,
+        // which a frame laid over would keep from the mouse.
+        for (tM72Marc* m : fPanell->findChildren<tM72Marc*>(Qt::FindDirectChildrenOnly))
+            m->lower();
         for (int i = 0; i < objectes.size(); ++i) {
             const auto& o = objectes[i];
             if (o.Tipus != tM72DialegDefTipusObjectePreg || o.FormulaCanvi.trimmed().isEmpty()

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTextEdit>
@@ -213,6 +214,8 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     LPresentacion = etiqueta(QStringLiteral("LPresentacion"), 25111, QStringLiteral("Presentación"));
     LFormaPago = etiqueta(QStringLiteral("LFormaPago"), 25112, QStringLiteral("Forma de Pago"));
     PestanyaFormularis->installEventFilter(this);
+    // Backspace at the accept button goes back into the grids.
+    BotoINT->installEventFilter(this);
     Formularis = CreaReixa(QStringLiteral("Formularis"), false);
     FormularisSII = CreaReixa(QStringLiteral("FormularisSII"), true);
     tM72DadesDeThread* context = contextPrincipal();
@@ -323,10 +326,30 @@ tM72StringGrid* TTXEMPMF::CreaReixa(const QString& parNom, bool parEsSII)
             p.Editable = false;
             p.Enabled = false;
         }
-        if (parCol <= cColNomFormulari)
-            p.FontName = QStringLiteral("VeltronaPR9");
+        // The private font; the option columns' headings fit their width in it too.
+        p.FontName = QStringLiteral("VeltronaPR9");
+        // The cursor is the current cell's colour; options the model does not offer are greyed.
+        const tM72StringGridModel& dades = reixa->Dades();
+        const bool enfocada = focusWidget() == reixa->Site();
+        const bool actual = parRow == dades.Row() && parRow >= 0;
+        const tM72GLOB* glob = GLOB();
+        const QColor inactiu = QColor::fromRgba(glob ? glob->InactiuFonsColor : cColorFonsInactiuDefecte);
+        if (p.Editable)
+            p.ColorFons = actual && parCol == dades.Col() && enfocada
+                              ? palette().color(QPalette::Highlight)
+                              : QColor::fromRgba(glob ? glob->EdicioFonsColor : cColorBlanc);
+        else if (actual && parCol <= cColNomFormulari)
+            p.ColorFons = enfocada ? DonaColorClar(cColorMarcs) : inactiu;
+        else
+            p.ColorFons = inactiu;
     };
     reixa->Dades().OnCellSelect = [this](int, int) { RefrescaBotonsSegonsPosicio(); };
+    reixa->OnMouseDown = [this, reixa](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint& parPunt) {
+        PremutReixaFormularis(reixa, parPunt);
+    };
+    reixa->OnCellClick = [this, reixa](int parCol, int parRow, Qt::MouseButton, Qt::KeyboardModifiers) {
+        ClicReixaFormularis(reixa, parCol, parRow);
+    };
     reixa->Site()->installEventFilter(this);
     return reixa;
 }
@@ -346,7 +369,8 @@ bool TTXEMPMF::EsPestanyaFormularis() const
 
 tM72StringGrid* TTXEMPMF::ReixaActiva() const
 {
-    QWidget* focus = QApplication::focusWidget();
+    // The window's own focus, which a click sets even before the window is active.
+    QWidget* focus = focusWidget();
     for (tM72StringGrid* reixa : {Formularis, FormularisSII})
         if (reixa && focus && (focus == reixa || reixa->isAncestorOf(focus)))
             return reixa;
@@ -355,9 +379,20 @@ tM72StringGrid* TTXEMPMF::ReixaActiva() const
 
 bool TTXEMPMF::eventFilter(QObject* parObjecte, QEvent* event)
 {
-    if (Formularis && event->type() == QEvent::FocusIn
-        && (parObjecte == Formularis->Site() || parObjecte == FormularisSII->Site()))
+    const bool reixa = Formularis && FormularisSII && (parObjecte == Formularis->Site() || parObjecte == FormularisSII->Site());
+    if (reixa && event->type() == QEvent::FocusIn)
         EntraAReixa();
+    if (reixa && event->type() == QEvent::KeyPress
+        && TeclaFormularis(parObjecte == FormularisSII->Site() ? FormularisSII : Formularis,
+                           static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    if (Formularis && parObjecte == BotoINT && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace && EsPestanyaFormularis() && TeDretModificar()) {
+        if (const auto cella = LogicaFormularis.UltimaCellaEditable()) {
+            EnfocaCellaFormularis(*cella);
+            return true;
+        }
+    }
     if (parObjecte == PestanyaFormularis && event->type() == QEvent::Resize)
         DistribueixFormularis();
     if (parObjecte == IBAN_BCO && event->type() == QEvent::FocusOut)
@@ -664,14 +699,89 @@ void TTXEMPMF::PreparaBotonsImpressio(tModificacionsAFerAControls& parModificaci
     }
 }
 
-void TTXEMPMF::Boto2LinAClickFormularis()
+void TTXEMPMF::Boto2LinAClickFormularis(tM72StringGrid* parReixa)
 {
-    tM72StringGrid* reixa = ReixaActiva();
-    if (!reixa)
+    tM72StringGrid* reixa = parReixa ? parReixa : ReixaActiva();
+    if (!reixa || !TeDretModificar())
         return;
     tTXReixaFormularis::MarcaDesmarcaCellaActiva(reixa->Dades(), tmEMP, [](QObject*) { return true; },
                                                  IBAN_BCO->TextSenseFormat(), this);
     reixa->Site()->viewport()->update();
+    RefrescaBotonsSegonsPosicio();
+}
+
+// A press on a cell, before the grid moves to it: with no current row the grid starts at the
+// first editable cell of its first row; on the current editable cell the grid has just stepped
+// the mark, which goes back so that the mark button toggles it once, with its consequences.
+void TTXEMPMF::PremutReixaFormularis(tM72StringGrid* parReixa, const QPoint& parPunt)
+{
+    tM72StringGridModel& dades = parReixa->Dades();
+    const bool sii = parReixa == FormularisSII;
+    EntraAReixa();
+    if (dades.Row() < 0) {
+        if (const auto cella = LogicaFormularis.PrimeraCellaEditable(sii, 0))
+            dades.Posiciona(cella->Col, cella->Row);
+        return;
+    }
+    const QModelIndex index = parReixa->Site()->indexAt(parPunt);
+    if (!index.isValid() || index.column() != dades.Col() || index.row() != dades.Row())
+        return;
+    const tM72GridPropietatsCelda p = dades.ObtePropietatsCelda(index.column(), index.row());
+    if (!p.Editable || p.ValorsColumnaMarca.isEmpty())
+        return;
+    dades.PasValorMarca();
+    if (!LogicaFormularis.CellaEditable({sii, index.column(), index.row()}))
+        return;
+    parReixa->setFocus(Qt::MouseFocusReason);
+    Boto2LinAClickFormularis(parReixa);
+}
+
+// After the grid moved: a click off the marks makes the row's first editable cell current.
+void TTXEMPMF::ClicReixaFormularis(tM72StringGrid* parReixa, int parCol, int parRow)
+{
+    const bool sii = parReixa == FormularisSII;
+    if (!LogicaFormularis.CellaEditable({sii, parCol, parRow}))
+        if (const auto cella = LogicaFormularis.PrimeraCellaEditable(sii, parRow))
+            parReixa->Dades().Posiciona(cella->Col, cella->Row);
+    EntraAReixa();
+}
+
+// The keys of the forms grids: Enter, Right, Backspace, Left, Up and Down go from one editable
+// cell to another across both grids, Enter past the last one saves, and Space marks.
+bool TTXEMPMF::TeclaFormularis(tM72StringGrid* parReixa, int parTecla)
+{
+    const tM72StringGridModel& dades = parReixa->Dades();
+    const tTXCellaFormularis des{parReixa == FormularisSII, dades.Col(), dades.Row()};
+    std::optional<tTXMovimentFormularis> moviment;
+    switch (parTecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right: moviment = tTXMovimentFormularis::Seguent; break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Left: moviment = tTXMovimentFormularis::Anterior; break;
+    case Qt::Key_Up: moviment = tTXMovimentFormularis::Amunt; break;
+    case Qt::Key_Down: moviment = tTXMovimentFormularis::Avall; break;
+    case Qt::Key_Space:
+        if (Boto2LinA->isVisible() && Boto2LinA->isEnabled())
+            Boto2LinAClickFormularis(parReixa);
+        return true;
+    default: return false;
+    }
+    if (const auto cella = LogicaFormularis.CellaDesti(des, *moviment))
+        EnfocaCellaFormularis(*cella);
+    else if ((parTecla == Qt::Key_Return || parTecla == Qt::Key_Enter) && Estat() == etModificant && BotoFIN->isVisible()
+             && BotoFIN->isEnabled())
+        BotoFIN->click();
+    return true;
+}
+
+void TTXEMPMF::EnfocaCellaFormularis(const tTXCellaFormularis& parCella)
+{
+    tM72StringGrid* reixa = parCella.SII ? FormularisSII : Formularis;
+    // Editing first: the change of state sets the bar and its focus.
+    EntraAReixa();
+    reixa->Dades().Posiciona(parCella.Col, parCella.Row);
+    reixa->setFocus();
     RefrescaBotonsSegonsPosicio();
 }
 
@@ -747,8 +857,8 @@ void TTXEMPMF::BotoINIClick()
 {
     if (EsPestanyaFormularis()) {
         if (TeDretModificar() && BotoINT->hasFocus()) {
-            Formularis->Dades().Posiciona(cColPrimeraPeriodicitat, 0);
-            Formularis->setFocus();
+            if (const auto cella = LogicaFormularis.PrimeraCellaEditable(false, 0))
+                EnfocaCellaFormularis(*cella);
             return;
         }
         if (ReixaActiva() && MissatgeDlgTitol(25470, mtWarning, mbYes | mbNo, 0, windowTitle(), mbdNo) == mr::Yes) {
@@ -991,6 +1101,14 @@ void TTXEMPMF::DistribueixFormularis()
     const int amplePagina = pagina.width() - 16;
     DescripcioFormularis->setGeometry(8, 6, amplePagina, 24);
     TitolFormularis->setGeometry(8, 34, amplePagina, 24);
+    const int alcadaSII = FormularisSII->DefaultRowHeight() * 2 + 8;
+    const int alt = qMin(Formularis->DefaultRowHeight() * (Formularis->RowCount() + 1) + 8,
+                         qMax(120, pagina.height() - 64 - alcadaSII - 12));
+    // The grids first: the name column takes what the option columns leave, and the group
+    // labels go over the columns as they are then (a hidden grid is told of its size later).
+    Formularis->setGeometry(8, 60, amplePagina, alt);
+    FormularisSII->setGeometry(8, 60 + alt + 6, amplePagina, alcadaSII);
+    Formularis->AplicaColWidthsiTitols();
     const QRect r2 = Formularis->RectangleCelda(cColPrimeraPeriodicitat, 0);
     const QRect r5 = Formularis->RectangleCelda(cColPrimeraPresentacio, 0);
     const QRect r7 = Formularis->RectangleCelda(cColPrimerPagament, 0);
@@ -1000,11 +1118,6 @@ void TTXEMPMF::DistribueixFormularis()
         LPresentacion->setGeometry(r5.left(), 2, r7.left() - r5.left(), 20);
         LFormaPago->setGeometry(r7.left(), 2, r9.right() - r7.left(), 20);
     }
-    const int alcadaSII = FormularisSII->DefaultRowHeight() * 2 + 8;
-    const int alt = qMin(Formularis->DefaultRowHeight() * (Formularis->RowCount() + 1) + 8,
-                         qMax(120, pagina.height() - 64 - alcadaSII - 12));
-    Formularis->setGeometry(8, 60, amplePagina, alt);
-    FormularisSII->setGeometry(8, 60 + alt + 6, amplePagina, alcadaSII);
 }
 
 QWidget* ObreFinestraEmpreses()

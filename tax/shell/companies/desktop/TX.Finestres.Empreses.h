@@ -72,7 +72,7 @@ public:
     // The company shown; 0 with none.
     int EmpresaActual() const;
     bool EsPestanyaFormularis() const;
-    // The grid holding the focus; none outside them.
+    // The grid holding the window's focus; none outside them.
     tM72StringGrid* ReixaActiva() const;
     // The refresh of the tab shown: bank name and panels, or the forms grids and their snapshot.
     void RefrescaPestanya();
@@ -111,7 +111,14 @@ private:
     void VerificaNIF(tM72Edit* parEdit);
     void RefrescaNomCapcalera();
     bool ValidaIBAN(QString& parText);
-    void Boto2LinAClickFormularis();
+    // Toggles the mark of the current cell of the grid given, or of the grid holding the focus.
+    void Boto2LinAClickFormularis(tM72StringGrid* parReixa = nullptr);
+    // The forms grids' mouse and keys.
+    void PremutReixaFormularis(tM72StringGrid* parReixa, const QPoint& parPunt);
+    void ClicReixaFormularis(tM72StringGrid* parReixa, int parCol, int parRow);
+    bool TeclaFormularis(tM72StringGrid* parReixa, int parTecla);
+    // Makes a cell of the forms tab current and gives its grid the focus.
+    void EnfocaCellaFormularis(const tTXCellaFormularis& parCella);
     bool PotImportar() const;
     void ImportaEmpresaMostrada();
     bool PotObrirImportacio() const;

@@ -400,6 +400,65 @@ TEST(FormularisEmpresaRules, The349MonthsOfferedFollowTheLastQuarterWithData)
     EXPECT_TRUE(tTXFormularisEmpresa::MesosOferts349(peTrimestre4).isEmpty());
 }
 
+std::string TextCella(const std::optional<tTXCellaFormularis>& parCella)
+{
+    if (!parCella)
+        return "none";
+    return (parCella->SII ? "SII " : "models ") + std::to_string(parCella->Col) + "," + std::to_string(parCella->Row);
+}
+
+// The keys' moves from cell to cell: only cells whose option the model offers stop them, rows
+// without any are skipped, and the SII grid follows the models grid while it is shown.
+TEST(FormularisEmpresaRules, TheKeysMoveBetweenTheMarkableCellsOfBothGrids)
+{
+    tM72StringGridModel models;
+    tM72StringGridModel sii;
+    models.PosaColCount(cColumnesReixaFormularis);
+    sii.PosaColCount(3);
+    // A model code and its options from the annual column on: "." offered, "N" not.
+    const QStringList files = {"111 NN......", "115 NNNNNNNN", "123 N.......", "130 .....NNN"};
+    models.PosaRowCount(int(files.size()));
+    for (int r = 0; r < files.size(); ++r) {
+        models.PosaCells(cColCodiFormulari, r, files[r].left(3));
+        for (int c = cColPrimeraPeriodicitat; c < cColumnesReixaFormularis; ++c)
+            models.PosaCells(c, r, files[r].at(4 + c - cColPrimeraPeriodicitat) == u'N' ? QStringLiteral("N") : QString());
+    }
+    sii.PosaRowCount(1);
+    sii.PosaCells(cColCodiFormulari, 0, QStringLiteral("SII"));
+    tTXFormularisEmpresa logica;
+    logica.Formularis = &models;
+    logica.FormularisSII = &sii;
+    logica.SIIVisible = true;
+
+    using M = tTXMovimentFormularis;
+    const auto m = [](int c, int r) { return tTXCellaFormularis{false, c, r}; };
+    const tTXCellaFormularis s{true, 2, 0};
+    const struct {
+        tTXCellaFormularis Des;
+        M Moviment;
+        std::optional<tTXCellaFormularis> Desti;
+    } casos[] = {
+        {m(4, 0), M::Seguent, m(5, 0)},   {m(9, 0), M::Seguent, m(3, 2)},  {m(3, 2), M::Anterior, m(9, 0)},
+        {m(4, 0), M::Anterior, {}},       {m(1, 1), M::Seguent, m(3, 2)},  {m(6, 3), M::Seguent, s},
+        {s, M::Seguent, {}},              {s, M::Anterior, m(6, 3)},       {m(4, 0), M::Avall, m(4, 2)},
+        {m(9, 2), M::Amunt, m(9, 0)},     {m(3, 2), M::Amunt, m(4, 0)},    {m(9, 2), M::Avall, m(6, 3)},
+        {m(6, 3), M::Avall, s},           {s, M::Amunt, m(2, 3)},          {s, M::Avall, {}},
+        {m(4, 0), M::Amunt, {}},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(TextCella(logica.CellaDesti(cas.Des, cas.Moviment)), TextCella(cas.Desti))
+            << "from " << TextCella(cas.Des) << " move " << int(cas.Moviment);
+    EXPECT_EQ(TextCella(logica.PrimeraCellaEditable(false, 0)), TextCella(m(4, 0)));
+    EXPECT_EQ(TextCella(logica.PrimeraCellaEditable(false, 1)), "none");
+    EXPECT_EQ(TextCella(logica.UltimaCellaEditable()), TextCella(s));
+    EXPECT_FALSE(logica.CellaEditable(m(cColNomFormulari, 0)));
+
+    logica.SIIVisible = false;
+    EXPECT_EQ(TextCella(logica.UltimaCellaEditable()), TextCella(m(6, 3)));
+    EXPECT_EQ(TextCella(logica.CellaDesti(m(6, 3), M::Seguent)), "none");
+    EXPECT_EQ(TextCella(logica.CellaDesti(m(6, 3), M::Avall)), "none");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FormularisEmpresaTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -151,6 +154,54 @@ TEST_F(TrarF, ComboValuesRadioColumnsAndCompanyQuestion)
     // so the label of a question beyond 390 goes to 310.
     EXPECT_EQ(p.W("_5")->x(), 310);
     CapturaFinestra(&p.finestra, QStringLiteral("combo_radios_preguntas"));
+}
+
+// A click where a user would click: through the window, onto whatever lies at that point.
+void ClicaALaFinestra(QWidget* parControl, const QPoint& parPunt)
+{
+    QWidget* finestra = parControl->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, parControl->mapTo(finestra, parPunt));
+    QCoreApplication::processEvents();
+}
+
+QPoint PuntDeRadio(QRadioButton* parBoto, QStyle::SubElement parPart)
+{
+    QStyleOptionButton opcio;
+    opcio.initFrom(parBoto);
+    opcio.text = parBoto->text();
+    return parBoto->style()->subElementRect(parPart, &opcio, parBoto).center();
+}
+
+// The choices of an import inside their frame, as the return windows' imports show them: a
+// click on an option's circle or on its label chooses it.
+TEST_F(TrarF, ARadioGroupInAFrameTakesClicksOnItsCirclesAndLabels)
+{
+    auto marc = Obj(tM72DialegDefTipusObjecteMarc, {});
+    marc.LiniesDinsMarc = 1;
+    auto origen = Obj(tM72DialegDefTipusObjecteRadioGroup, QStringLiteral("Origen"),
+                      QStringLiteral("$Contabilidad$Módulos$Acumulación de las declaraciones del modelo 303"));
+    origen.NumeroColumnes = 1;
+    origen.ValorsResultatRadiooCombo = QStringLiteral("LG$MO$AC");
+    DefinicioFixa::Objectes = {marc, origen};
+    Panell p;
+    p.finestra.resize(p.panell->size());
+    p.finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.finestra));
+    auto* grup = static_cast<tM72RadioGroup*>(p.W("Origen"));
+    ASSERT_EQ(grup->NombreBotons(), 3);
+    const auto triat = [&] {
+        return p.dialeg->ConstrueixOpcionsDialeg().fBuscaValorOpcio(QStringLiteral("Origen")).toString();
+    };
+    ASSERT_EQ(triat(), QStringLiteral("LG"));
+    ClicaALaFinestra(grup->GetButtons(2), PuntDeRadio(grup->GetButtons(2), QStyle::SE_RadioButtonIndicator));
+    EXPECT_EQ(grup->ItemIndex(), 2);
+    EXPECT_EQ(triat(), QStringLiteral("AC"));
+    ClicaALaFinestra(grup->GetButtons(1), PuntDeRadio(grup->GetButtons(1), QStyle::SE_RadioButtonContents));
+    EXPECT_EQ(grup->ItemIndex(), 1);
+    EXPECT_TRUE(grup->GetButtons(1)->isChecked());
+    EXPECT_FALSE(grup->GetButtons(2)->isChecked());
+    EXPECT_EQ(triat(), QStringLiteral("MO"));
+    CapturaFinestra(&p.finestra, QStringLiteral("radios_en_marco"));
 }
 
 TEST_F(TrarF, FolderTreeHeightByItsRow)
