@@ -166,6 +166,16 @@ tM72ReixesLlistats CarregaReixesLlistats(const tM72LlistDEFF& parGrup, const tM7
     return reixes;
 }
 
+bool FilaUsuariDisponible(const QString& parIcona)
+{
+    return parIcona != QLatin1String("1");
+}
+
+QChar TipusFilaUsuari(bool parGrafic, const QString& parIcona)
+{
+    return parGrafic ? u'G' : parIcona == QLatin1String("1") ? u'T' : u'L';
+}
+
 QString MarcaCommutada(const QString& parMarca)
 {
     if (parMarca == QLatin1String("*"))

@@ -59,6 +59,27 @@ int tagAccio(const QAction* parAccio)
 
 }  // namespace
 
+QByteArray TM72LLISTF::documentFilaUsuari(const tM72StringGrid* parReixa, int parFila) const
+{
+    const QString grup = GrupDocumentUsuari(programa::Programa2(), TipusFilaUsuari(parReixa == ReixaGProg, parReixa->Cells(0, parFila)),
+                                            parReixa->Cells(2, parFila));
+    if (parReixa->Cells(3, parFila) == QLatin1String("1"))
+        return DonaLlistatMaster(grup);
+    DbConnection* connexio = ThreadPrincipal() ? ThreadPrincipal()->ConnexioComuLlistats() : nullptr;
+    return connexio ? LlegeixVariantDocument(*connexio, grup, parReixa->Cells(1, parFila)) : QByteArray();
+}
+
+bool TM72LLISTF::avisaFilaUsuariNoDisponible(QAbstractButton* parBoto)
+{
+    if ((parBoto != BotoINT && parBoto != BotoINS) || fReixaActiva != ReixaLProg)
+        return false;
+    const int fila = ReixaLProg->Row();
+    if (fila < 0 || fila >= ReixaLProg->RowCount() || FilaUsuariDisponible(ReixaLProg->Cells(0, fila)))
+        return false;
+    MissatgeDlgNum(1740, mtInformation, mbOK, 0, 100, mbdOK);
+    return true;
+}
+
 // ---- Delete
 
 void TM72LLISTF::esborraFormats()
@@ -94,7 +115,7 @@ void TM72LLISTF::esborraDocumentUsuari()
         return;
     const QString codi = reixa->Cells(2, fila);
     const QString nom = reixa->Cells(1, fila);
-    const QChar tipus = reixa == ReixaGProg ? u'G' : reixa->Cells(0, fila) == QLatin1String("1") ? u'T' : u'L';
+    const QChar tipus = TipusFilaUsuari(reixa == ReixaGProg, reixa->Cells(0, fila));
     if (!confirma(textIdioma(reixa == ReixaGProg ? 1710 : 1709).arg(nom)))
         return;
     DbConnection* connexio = ThreadPrincipal() ? ThreadPrincipal()->ConnexioComuLlistats() : nullptr;
@@ -123,17 +144,11 @@ int TM72LLISTF::MostraPropietatsLlistaUsuari(bool parNou, QString& parNom)
     const int fila = reixa->Row();
     if (fila < 0 || fila >= reixa->RowCount())
         return 0;
-    const QString tipus = reixa == ReixaGProg ? QStringLiteral("G")
-                          : reixa->Cells(0, fila) == QLatin1String("1") ? QStringLiteral("T")
-                                                                        : QStringLiteral("L");
+    const QString tipus = QString(TipusFilaUsuari(reixa == ReixaGProg, reixa->Cells(0, fila)));
     // The tables and filter the stored document's query reads: the condition's questions.
     QString taules;
     QString condicio;
-    const QString grup = GrupDocumentUsuari(programa::Programa2(), tipus.at(0), reixa->Cells(2, fila));
-    if (reixa->Cells(3, fila) == QLatin1String("1"))
-        DadesConsultaDocumentUsuari(DonaLlistatMaster(grup), taules, condicio);
-    else if (DbConnection* connexio = ThreadPrincipal() ? ThreadPrincipal()->ConnexioComuLlistats() : nullptr)
-        DadesConsultaDocumentUsuari(LlegeixVariantDocument(*connexio, grup, reixa->Cells(1, fila)), taules, condicio);
+    DadesConsultaDocumentUsuari(documentFilaUsuari(reixa, fila), taules, condicio);
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("color"), Definicions ? Definicions->DefineixPropietatsGrupLlistes().Color : 0u);
     opcions.fPosaValorOpcio(QStringLiteral("es_nuevo"), parNou ? QStringLiteral("S") : QStringLiteral("N"));

@@ -130,7 +130,9 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
         reixa->ImageList = {iconaLlista(0), iconaLlista(1), iconaLlista(2)};
     ReixaFixes->Dades().OnObtePropietatsCelda = [this](int c, int r, tM72GridPropietatsCelda& p) { propietatsFixes(c, r, p); };
     for (tM72StringGrid* reixa : {ReixaLProg, ReixaGProg})
-        reixa->Dades().OnObtePropietatsCelda = [this](int c, int r, tM72GridPropietatsCelda& p) { propietatsUsuari(c, r, p); };
+        reixa->Dades().OnObtePropietatsCelda = [this, reixa](int c, int r, tM72GridPropietatsCelda& p) {
+            propietatsUsuari(reixa, c, r, p);
+        };
     for (tM72StringGrid* reixa : {ReixaFixes, ReixaLProg, ReixaGProg}) {
         reixa->Dades().OnCellSelect = [this, reixa](int, int) {
             if (fSemaforCarregantReixes || reixa != fReixaActiva)
@@ -424,7 +426,7 @@ void TM72LLISTF::propietatsFixes(int parCol, int parRow, tM72GridPropietatsCelda
     }
 }
 
-void TM72LLISTF::propietatsUsuari(int parCol, int, tM72GridPropietatsCelda& p) const
+void TM72LLISTF::propietatsUsuari(const tM72StringGrid* parReixa, int parCol, int parRow, tM72GridPropietatsCelda& p) const
 {
     const int programables = Definicions ? Definicions->DefineixPropietatsGrupLlistes().NumTagProgramables : 0;
     p.Enabled = Definicions && programables != 0 && accesTag(programables) != AcNingun;
@@ -432,6 +434,10 @@ void TM72LLISTF::propietatsUsuari(int parCol, int, tM72GridPropietatsCelda& p) c
     p.Tipus = tCaracter;
     if (GLOB())
         p.ColorFons = ColorDeBGR(GLOB()->InactiuFonsColor);
+    // An RTF text, which cannot be made or run, is greyed; choosing it tells the user why.
+    if (parReixa != ReixaGProg && parRow >= 0 && parRow < parReixa->RowCount()
+        && !FilaUsuariDisponible(parReixa->Cells(0, parRow)))
+        p.FontColor = QColor(Qt::gray);
     p.Visible = parCol <= 1;
     if (parCol == 0) {
         p.AmpladaPixelsForcada = 20;
@@ -699,16 +705,27 @@ std::unique_ptr<tM72LISRDef> TM72LLISTF::DefinicioSeleccionada(tM72Opcions& parO
         return fixes[fila].Classe();
     }
     const bool grafic = fReixaActiva == ReixaGProg;
+    if (!grafic && !FilaUsuariDisponible(fReixaActiva->Cells(0, fila)))
+        return nullptr;
     const QString codi = fReixaActiva->Cells(2, fila);
-    const QString tipus = grafic ? QStringLiteral("G") : fReixaActiva->Cells(0, fila) == QLatin1String("0") ? QStringLiteral("L")
-                                                                                                            : QStringLiteral("T");
-    QString nom = programa::Programa2() + QStringLiteral("_PROG_") + tipus + codi;
+    const QString tipus = QString(TipusFilaUsuari(grafic, fReixaActiva->Cells(0, fila)));
+    // The list's condition, whose marks become its questions, is its document's.
+    QString taules;
+    QString condicio;
+    try {
+        DadesConsultaDocumentUsuari(documentFilaUsuari(fReixaActiva, fila), taules, condicio);
+    } catch (const EM72Error&) {
+        // No document to read: the run, which needs it too, says why.
+    }
+    QString nom = GrupDocumentUsuari(programa::Programa2(), tipus.at(0), codi);
     if (fReixaActiva->Cells(3, fila) != QLatin1String("1"))
         nom += u'_' + fReixaActiva->Cells(1, fila);
     if (tipus != QLatin1String("L"))
         nom += QStringLiteral("{NoPautado}{NoHintAPreview}");
     parOpcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), nom);
     parOpcions.fPosaValorOpcio(QStringLiteral("{LTGprog_titulo}"), fReixaActiva->Cells(1, fila));
+    parOpcions.fPosaValorOpcio(QStringLiteral("{LTGprog_color}"), Definicions->DefineixPropietatsGrupLlistes().Color);
+    parOpcions.fPosaValorOpcio(QStringLiteral("{LTGprog_kCondiciones}"), condicio);
     if (!grafic)
         for (const tM72DefLlistaUsuari& llista : Definicions->DefineixArrayLlistesUsuari())
             if (llista.GrupLlistes == codi && llista.EsRTFenllocInforme == (tipus == QLatin1String("T")) && llista.Classe)
@@ -718,6 +735,8 @@ std::unique_ptr<tM72LISRDef> TM72LLISTF::DefinicioSeleccionada(tM72Opcions& parO
 
 void TM72LLISTF::BotonsClick(QAbstractButton* parBoto)
 {
+    if (avisaFilaUsuariNoDisponible(parBoto))
+        return;
     if (parBoto == BotoINT && fBotoINTAcabatEnfocarAmbRata) {
         fBotoINTAcabatEnfocarAmbRata = false;
         BotoINT->setFocus(Qt::MouseFocusReason);

@@ -98,7 +98,8 @@ protected:
 private:
     void colocaControls();
     void propietatsFixes(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) const;
-    void propietatsUsuari(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) const;
+    void propietatsUsuari(const tM72StringGrid* parReixa, int parCol, int parRow,
+                          tM72GridPropietatsCelda& parPropietats) const;
     void omple(tM72StringGrid* parReixa, const QList<tM72FilaLlistaUsuari>& parFiles);
     bool filaFixaActiva(int parFila) const;
     bool focusEnReixaOINT() const;
@@ -110,6 +111,11 @@ private:
     void esborraFormats();
     void esborraDocumentUsuari();
     void nouDocumentUsuari();
+    // The document of a user row: its stored row's, or the master of its kind and group on a
+    // group row (raises when the installation lacks the master).
+    QByteArray documentFilaUsuari(const tM72StringGrid* parReixa, int parFila) const;
+    // The row of the user lists' grid is an RTF text, which cannot be made or run: the user is told why.
+    bool avisaFilaUsuariNoDisponible(QAbstractButton* parBoto);
     void seleccionaFila(tM72StringGrid* parReixa, const QString& parIcona, const QString& parNom,
                         const QString& parGrup);
     void buidaFinestraOpcions();

@@ -117,7 +117,9 @@ tM72MantMDIF::tM72MantMDIF(QWidget* aOwner, int parNumFinestra, const tM72Opcion
     PageControl->setObjectName(QStringLiteral("PageControl"));
     Mant = new QWidget;
     Mant->setObjectName(QStringLiteral("Mant"));
-    PageControl->addTab(Mant, QStringLiteral("Mantenimiento"));
+    // The user's language names both tabs; a derived window may name them its own way after.
+    // The user's language names both tabs; a derived window may name them its own way after.
+    PageControl->addTab(Mant, TextProgramaODefecte(189, QStringLiteral("Mantenimiento")));
     PanellPrincipal = new QWidget(Mant);
     PanellPrincipal->setObjectName(QStringLiteral("PanellPrincipal"));
     LabelCodi = new tM72Label(PanellPrincipal);
@@ -145,7 +147,7 @@ tM72MantMDIF::tM72MantMDIF(QWidget* aOwner, int parNumFinestra, const tM72Opcion
 
     EdGlo = new QWidget;
     EdGlo->setObjectName(QStringLiteral("EdGlo"));
-    PageControl->addTab(EdGlo, QStringLiteral("Edición Global"));
+    PageControl->addTab(EdGlo, TextProgramaODefecte(190, QStringLiteral("Edición Global")));
     DBGrid = new tM72DBGrid(EdGlo);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
     EdGlo->installEventFilter(this);

@@ -146,7 +146,9 @@ void TM72FinestraCFGCol::FormCreate()
     const int titol = edGlo ? 1860 : 1850;
     PosaTag(Titol, titol);
     Titol->setText(TextConstructor(titol));
-    setWindowTitle(TextConstructor(1801) + TextConstructor(ThreadPrincipal()->Taules.at(fLogica->fNumTaula).TitolFitxeriCamps));
+    // Named for what it does, not after the search window it serves.
+    PosaTag(this, 1850);
+    setWindowTitle(TextConstructor(1850));
     const int superior = Titol->y() + Titol->height() + 10;
     const int alcada = 380 - (fLogica->MostraCheckImatges() ? 0 : 0);
     LReixaCampsDisponibles->setGeometry(12, superior, 340, 18);
