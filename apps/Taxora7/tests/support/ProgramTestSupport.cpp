@@ -1,0 +1,151 @@
+#include "ProgramTestSupport.h"
+
+#include "ButtonKinds.h"
+#include "Buttons.h"
+#include "FrameworkApplication.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "M72.GLOB.h"
+#include "M72.IDUSF.h"
+#include "MariaDbFixture.h"
+#include "MessageBox.h"
+#include "TaxMainWindow.h"
+#include "Taxora7Programa.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace programtest {
+
+namespace {
+
+tM72GLOB* glob = nullptr;
+tTaxora7* programa = nullptr;
+
+class ArrencadaPrograma : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QStringList arguments{QStringLiteral("X")};
+        if (EsMariaDb()) {
+            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
+            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
+            fBases.emplace();
+            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
+                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
+                      << QStringLiteral("-emysql");
+        }
+        fPrograma = std::make_unique<tTaxora7>(*glob);
+        // The first start: the supervisor chooses his password.
+        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
+            parFinestra->EClave->setText(QStringLiteral("clave1"));
+            if (parFinestra->ERepeticio)
+                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
+            parFinestra->BotoAceptar->click();
+        });
+        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
+        EXPECT_TRUE(clau.Respost());
+        programa = fPrograma.get();
+    }
+    void TearDown() override
+    {
+        programa = nullptr;
+        fPrograma.reset();
+        fBases.reset();
+    }
+
+private:
+    std::optional<MariaDbCaseDatabases> fBases;
+    std::unique_ptr<tTaxora7> fPrograma;
+};
+
+}  // namespace
+
+tM72GLOB& Glob()
+{
+    return *glob;
+}
+
+tTaxora7* Programa()
+{
+    return programa;
+}
+
+TTXMainF* Principal()
+{
+    return programa ? qobject_cast<TTXMainF*>(programa->Principal()) : nullptr;
+}
+
+bool EsMariaDb()
+{
+    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
+}
+
+Caixes::Caixes(QList<int> parRespostes) : fRespostes(std::move(parRespostes))
+{
+    qApp->installEventFilter(this);
+}
+
+Caixes::~Caixes()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool Caixes::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    auto* caixa = qobject_cast<TM72DLGF*>(parObjecte);
+    if (!caixa || parEvent->type() != QEvent::Show || caixa->metaObject() != &TM72DLGF::staticMetaObject)
+        return false;
+    Textos << caixa->Texto->toPlainText();
+    const int resposta = fRespostes.isEmpty() ? -1 : fRespostes.takeFirst();
+    QPointer<TM72DLGF> diferida(caixa);
+    const QString captura = Captura.isEmpty() ? QString() : Captura + u'_' + QString::number(Textos.size());
+    QTimer::singleShot(0, caixa, [diferida, resposta, captura] {
+        if (!diferida)
+            return;
+        if (!captura.isEmpty())
+            CapturaFinestra(diferida, captura);
+        tM72BotoLlarg* boto = resposta == mr::Yes  ? diferida->Si
+                              : resposta == mr::No ? diferida->No
+                              : resposta == mr::Ok ? diferida->Aceptar
+                                                   : (diferida->No->isVisible() ? diferida->No : diferida->Aceptar);
+        boto->click();
+    });
+    return false;
+}
+
+int ExecutaProves(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir arrel;
+    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
+    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
+    for (const QString& fitxer : textos.entryList(QDir::Files))
+        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
+    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
+    QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
+
+    tM72Aplicacio app(argc, argv);
+    tM72GLOB globPrograma;
+    glob = &globPrograma;
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
+    const int resultat = RUN_ALL_TESTS();
+    glob = nullptr;
+    return resultat;
+}
+
+}  // namespace programtest

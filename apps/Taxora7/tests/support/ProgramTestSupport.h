@@ -1,0 +1,72 @@
+#pragma once
+
+// Tests of the whole program: Taxora7's own start-up runs once in the test's process, as main()
+// runs it (offscreen), on a fresh installation root, on embedded Firebird or, with
+// TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server; the tests then go through its menus,
+// keys and buttons.
+
+#include "CapturaFinestres.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TTXMainF;
+class tM72GLOB;
+class tTaxora7;
+class DbConnection;
+
+namespace programtest {
+
+// The program's global object and the program, set once its start-up has completed.
+tM72GLOB& Glob();
+tTaxora7* Programa();
+TTXMainF* Principal();
+bool EsMariaDb();
+
+// Answers the first modal window of class T that shows, from the event loop that its own exec()
+// runs; remembers that it did.
+template <class T>
+class RespostaModal {
+public:
+    explicit RespostaModal(std::function<void(T*)> parResposta)
+    {
+        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
+            fRespost = true;
+            parResposta(static_cast<T*>(parModal));
+        });
+    }
+    bool Respost() const { return fRespost; }
+
+private:
+    bool fRespost = false;
+};
+
+// Every framework message box shown while it lives: its text, answered from its own exec() with
+// the next result of the list (mr::Yes, mr::No, mr::Ok; a box beyond the list is closed with No,
+// or OK when it has none).
+class Caixes : public QObject {
+public:
+    explicit Caixes(QList<int> parRespostes = {});
+    ~Caixes() override;
+
+    QStringList Textos;
+    // Each box is grabbed as <Captura>_<n> when set.
+    QString Captura;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
+
+private:
+    QList<int> fRespostes;
+};
+
+// A fresh installation root (the program's texts, master archive and latest improvements in its
+// edition folder), the application, the global object and the program's start-up as the global
+// test environment; then every test. The value main() returns.
+int ExecutaProves(int argc, char** argv);
+
+}  // namespace programtest
