@@ -3,6 +3,7 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
+#include "PassiveControls.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -34,6 +35,15 @@ QMdiArea* AreaMDI()
         if (GLOB())
             principal = qobject_cast<QWidget*>(GLOB()->FormulariPrincipal());
     return principal ? principal->findChild<QMdiArea*>() : nullptr;
+}
+
+QWidget* CampInicialFinestra(QWidget* parFinestra)
+{
+    QWidget* propi = parFinestra->focusWidget();
+    if (propi && propi != parFinestra && parFinestra->isAncestorOf(propi) && propi->isVisible() && propi->isEnabled())
+        return propi;
+    QWidget* primer = DonaSeguentControl(parFinestra, nullptr, true);
+    return primer ? primer : parFinestra;
 }
 
 namespace WindowOpeningDetail {
@@ -76,7 +86,8 @@ void MostraNovaFinestraMDI(QWidget* parFinestra)
         parFinestra->show();
         parFinestra->activateWindow();
     }
-    parFinestra->setFocus();
+    // The window itself takes no keys: the field it chose while it was built gets them.
+    CampInicialFinestra(parFinestra)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MostraFinestraOberta(QWidget* parFinestra)

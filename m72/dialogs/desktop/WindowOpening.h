@@ -119,6 +119,9 @@ int ObreFinestraModalSimple(int parOperacio)
     return ObreFinestraModal<T>(parOperacio, opcions);
 }
 
+// The field a window chose for itself (its focus), else its first field in tab order; the
+// window itself when it has none.
+QWidget* CampInicialFinestra(QWidget* parFinestra);
 // Asks every MDI child to close, the last first.
 void TancaTotesFinestresMDI();
 // The first MDI child whose object name is exactly parNom; none for an empty name.

@@ -1,5 +1,6 @@
-// Part of M72.Finestres.Main: the close query (questions about pending prints and mail) and
-// the close, which stores the user's placements, working date and active mark.
+// Part of M72.Finestres.Main: the close query (the open windows' own questions, then those about
+// pending prints and mail) and the close, which stores the user's placements, working date and
+// active mark.
 
 #include "ButtonKinds.h"
 #include "M72.Finestres.Main.h"
@@ -18,6 +19,10 @@ bool TM72MainF::FormCloseQuery()
     tM72GLOB* glob = GLOB();
     if (!glob || TancamentSensePreguntes(*glob, TancarProgramaSenseCapPregunta))
         return true;
+    // Each open window first: a record with changes asks whether to save it, and Cancel there
+    // keeps the program open with the change on screen.
+    if (!glob->PotTancarEmpresa())
+        return false;
     tM72ServeisTancament serveis;
     serveis.DocumentsCuaImpressio = glob->OnDonaDocumentsCuaImpressio ? glob->OnDonaDocumentsCuaImpressio() : 0;
     serveis.Spooler = CorrespondenciaProcessadorSpooler;

@@ -213,13 +213,19 @@ void TM72MANTRF::TornaACodi()
     if (PageControl->currentWidget() != Mant)
         CanviaPestanya(PageControl->indexOf(Mant));
     PosaPosicio(poMRCodi);
-    if (Codi->isVisible() && Codi->isEnabled())
-        Codi->setFocus();
+    FocusA(Codi);
+}
+
+bool TM72MANTRF::PotPrendreFocus(const QWidget* parControl) const
+{
+    // Shown within the window: a window still being opened keeps the field it chose, and the
+    // opening gives it the keys.
+    return parControl && parControl->isVisibleTo(this) && parControl->isEnabled();
 }
 
 void TM72MANTRF::FocusA(QWidget* parControl)
 {
-    if (parControl && parControl->isVisible() && parControl->isEnabled())
+    if (PotPrendreFocus(parControl))
         parControl->setFocus();
 }
 
@@ -272,6 +278,11 @@ void TM72MANTRF::PosaPosicio(tM72Posicio parPosicio)
 void TM72MANTRF::RefrescaValorsCarregats()
 {
     if (Estat() != etMostra || !BackEnd())
+        return;
+    // What the user typed and has not saved stays: the window comes back to the front after
+    // every message box, also the one that asks whether to save it.
+    ControlsALlista();
+    if (PrimerControlCanviat(vLlistaObj, &BackEnd()->Taula.Definicio()))
         return;
     bool mostrat = false;
     if (HaCanviatEstructuraCampsExtra) {
@@ -1130,6 +1141,9 @@ bool TM72MANTRF::event(QEvent* event)
     if (event->type() == tM72Missatge::Tipus()) {
         switch (static_cast<tM72Missatge*>(event)->Numero()) {
         case M72MSG_ControlEnfocat: {
+            auto* missatge = static_cast<tM72Missatge*>(event);
+            if (fCodiPerActivacio && missatge->WParam() == reinterpret_cast<qintptr>(Codi))
+                return true;
             QWidget* actiu = focusWidget();
             if (!qobject_cast<QAbstractButton*>(actiu)) {
                 if (Estat() == etMostra)
@@ -1168,8 +1182,11 @@ bool TM72MANTRF::eventFilter(QObject* parObjecte, QEvent* event)
     // (a message box in front of it).
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const Qt::FocusReason motiu = static_cast<QFocusEvent*>(event)->reason();
-        if ((parObjecte == Codi || parObjecte == BotoINT)
-            && (motiu == Qt::ActiveWindowFocusReason || motiu == Qt::PopupFocusReason))
+        const bool perActivacio = motiu == Qt::ActiveWindowFocusReason || motiu == Qt::PopupFocusReason;
+        // The code the window's opening focused has not been entered by the user yet.
+        if (parObjecte == Codi && (event->type() == QEvent::FocusIn || !perActivacio))
+            fCodiPerActivacio = event->type() == QEvent::FocusIn && perActivacio;
+        if ((parObjecte == Codi || parObjecte == BotoINT) && perActivacio)
             return tM72MantMDIF::eventFilter(parObjecte, event);
     }
     if (parObjecte == Codi && event->type() == QEvent::KeyPress) {

@@ -110,12 +110,16 @@ protected:
     void PageControlChange() override;
     // The modal result the window's question box gave (6 Yes, 7 No, 2 other).
     int Pregunta(int parNumText);
+    // Whether the control can take the focus: enabled and shown within the window, also while
+    // the window itself is not shown yet.
+    bool PotPrendreFocus(const QWidget* parControl) const;
+    // Focuses the control when it can take the focus.
+    void FocusA(QWidget* parControl);
 
 private:
     int GravaSiCalUnCop(bool parPreguntar, bool parForzarGravacio);
     void MouRegistreAmbPregunta(tM72MantenimentMoviment parMoviment);
     bool TextCodiBuit() const;
-    void FocusA(QWidget* parControl);
     void ControlSeguentACodi();
     void CompletaRegistre(bool parEraAlta);
     bool EsEditAmbEnterPropi(QWidget* parControl) const;
@@ -133,5 +137,7 @@ private:
     bool fSemaforFentMoure = false;
     bool fGravacioFallida = false;
     bool fGravant = false;
+    // The code took the focus with its window's activation (the opening): no entry of the user.
+    bool fCodiPerActivacio = false;
     tM72Posicio fPosicioPrevia = poMRCodi;
 };

@@ -26,13 +26,12 @@ void tM72DatosInicialesMFF::ObraTaules()
     if (MouRegistre(t40MRM_Primer))
         NotificacioLecturaRegistre();
     PosaEstat(etMostra);
-    if (Codi->TextSenseFormat().isEmpty() && Codi->isVisible() && Codi->isEnabled()) {
+    if (Codi->TextSenseFormat().isEmpty() && PotPrendreFocus(Codi)) {
         PosaPosicio(poMRCodi);
         Codi->setFocus();
     } else {
         PosaPosicio(poMRBotons);
-        if (BotoINT->isVisible() && BotoINT->isEnabled())
-            BotoINT->setFocus();
+        FocusA(BotoINT);
     }
     PosaPosicio(Posicio());
 }

@@ -2,6 +2,7 @@
 
 #include "ChoiceFields.h"
 #include "M72.BD.h"
+#include "M72.Defs.Funcions.Bancs.h"
 #include "M72.GLOB.h"
 #include "PassiveControls.h"
 #include "QuestionControl.h"
@@ -86,6 +87,9 @@ TTXMantenimentINI::TTXMantenimentINI(QWidget* aOwner, int parNumFinestra, const 
     IBAN = Camp(QStringLiteral("IBAN"), QStringLiteral("I_IBAN_BCO"), 24, 25513, QStringLiteral("IBAN"));
     IBAN->Majuscules = true;
     IBAN->PosaTipusBoto(TbVerificarIBAN);
+    // Checked as the companies window checks its account, on leaving it and with its button.
+    IBAN->OnValida = [this](tM72Edit*, QString& parText, bool) { return IBANValida(parText); };
+    IBAN->OnPulsaBusca = [this](tM72Edit*) { IBANPulsaBusca(); };
 
     PosaBackEnd(new tTXDatosInicialesMF_B);
     OmpleLlistaObjectes();
@@ -199,6 +203,30 @@ bool TTXMantenimentINI::NifValida(QString& parText)
     }
     Nif->setFocus();
     return false;
+}
+
+// A domestic 20-digit account becomes its IBAN, another country's IBAN passes unchecked, and
+// anything else is checked as a Spanish IBAN: a wrong one is questioned, and refused when the
+// user goes back to mend it.
+bool TTXMantenimentINI::IBANValida(QString& parText)
+{
+    if (parText.trimmed().isEmpty())
+        return true;
+    bool espanyol = true;
+    QString valor = parText;
+    const bool valid = ValidaCompteOIBAN(valor, espanyol, false);
+    parText = valor;
+    return valid;
+}
+
+void TTXMantenimentINI::IBANPulsaBusca()
+{
+    QString valor = IBAN->TextSenseFormat();
+    if (IBANValida(valor))
+        // Checked now: leaving the field does not ask again.
+        IBAN->JaValidatOK = true;
+    IBAN->PosaTextSenseFormat(valor);
+    IBAN->setFocus();
 }
 
 QWidget* ObreFinestraDadesInicials()

@@ -34,6 +34,10 @@ public:
     void BotoFINClick() override;
     void NifPulsaBusca();
     bool NifValida(QString& parText);
+    // The account's check, on leaving the field (false: the user goes back to mend it) and with
+    // its button.
+    bool IBANValida(QString& parText);
+    void IBANPulsaBusca();
 
 protected:
     void FormCreate() override;

@@ -110,17 +110,27 @@ bool Caixes::eventFilter(QObject* parObjecte, QEvent* parEvent)
     Textos << caixa->Texto->toPlainText();
     const int resposta = fRespostes.isEmpty() ? -1 : fRespostes.takeFirst();
     QPointer<TM72DLGF> diferida(caixa);
+    const QPointer<QWidget> anterior(TornaActivacio ? QApplication::activeWindow() : nullptr);
     const QString captura = Captura.isEmpty() ? QString() : Captura + u'_' + QString::number(Textos.size());
-    QTimer::singleShot(0, caixa, [diferida, resposta, captura] {
+    QTimer::singleShot(0, caixa, [diferida, anterior, resposta, captura] {
         if (!diferida)
             return;
         if (!captura.isEmpty())
             CapturaFinestra(diferida, captura);
-        tM72BotoLlarg* boto = resposta == mr::Yes  ? diferida->Si
-                              : resposta == mr::No ? diferida->No
-                              : resposta == mr::Ok ? diferida->Aceptar
-                                                   : (diferida->No->isVisible() ? diferida->No : diferida->Aceptar);
-        boto->click();
+        if (resposta == mr::Cancel) {
+            diferida->reject();
+        } else {
+            tM72BotoLlarg* boto = resposta == mr::Yes  ? diferida->Si
+                                  : resposta == mr::No ? diferida->No
+                                  : resposta == mr::Ok ? diferida->Aceptar
+                                                       : (diferida->No->isVisible() ? diferida->No : diferida->Aceptar);
+            boto->click();
+        }
+        if (anterior)
+            QTimer::singleShot(0, qApp, [anterior] {
+                if (anterior && anterior->isVisible())
+                    anterior->activateWindow();
+            });
     });
     return false;
 }

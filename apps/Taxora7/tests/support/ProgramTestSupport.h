@@ -46,8 +46,8 @@ private:
 };
 
 // Every framework message box shown while it lives: its text, answered from its own exec() with
-// the next result of the list (mr::Yes, mr::No, mr::Ok; a box beyond the list is closed with No,
-// or OK when it has none).
+// the next result of the list (mr::Yes, mr::No, mr::Ok; mr::Cancel closes it from its title bar;
+// a box beyond the list is closed with No, or OK when it has none).
 class Caixes : public QObject {
 public:
     explicit Caixes(QList<int> parRespostes = {});
@@ -56,6 +56,9 @@ public:
     QStringList Textos;
     // Each box is grabbed as <Captura>_<n> when set.
     QString Captura;
+    // When set, the window the box took the activation from gets it back once the box goes, as
+    // a desktop gives it back.
+    bool TornaActivacio = false;
 
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;

@@ -1,0 +1,403 @@
+// The framework's record windows reached from the program's own start-up, run in this process as
+// main() runs it (offscreen), on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the
+// private MariaDB server: closing the program asks the open record first, a "Sí" to the save
+// question saves, the initial data checks its NIF and IBAN, a window opened from the menu takes
+// the keys, and Enter in the users window follows the record's fields.
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "M72.MantTerminal.h"
+#include "M72.MantUsuari.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "ProgramTestSupport.h"
+#include "TX.Finestres.DadesInicials.h"
+#include "TaxMainWindow.h"
+#include "Taxora7Programa.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Texts in the failures as they read.
+void PrintTo(const QString& parText, std::ostream* parSortida)
+{
+    *parSortida << '"' << parText.toStdString() << '"';
+}
+
+namespace {
+
+using programtest::Glob;
+
+const QString cPreguntaGravar = QStringLiteral("¿Desea guardar los cambios del registro?");
+
+// The message boxes answered as a desktop answers them: the window a box took the activation
+// from gets it back once the box goes (the moment a record window reads its record again).
+class Caixes : public programtest::Caixes {
+public:
+    explicit Caixes(QList<int> parRespostes = {}) : programtest::Caixes(std::move(parRespostes))
+    {
+        TornaActivacio = true;
+    }
+};
+
+class RecordWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(programtest::Programa(), nullptr) << "the start-up did not complete";
+        principal = programtest::Principal();
+        ASSERT_NE(principal, nullptr);
+        if (!Glob().EmpresaOberta())
+            Glob().CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
+        ASSERT_TRUE(Glob().EmpresaOberta());
+        Glob().DretsAcces->AjustaConfiguracioCarregada();
+        MostraPrincipal();
+        Comu().ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO<>'X'"));
+        Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_NOMBRE='Supervisor' WHERE U_CODIGO='X'"));
+    }
+    void TearDown() override
+    {
+        Caixes tancament;
+        for (QWidget* finestra : {static_cast<QWidget*>(M72MantUsuariMFF.data()),
+                                  static_cast<QWidget*>(M72MantTerminalMFF.data()),
+                                  static_cast<QWidget*>(TXMantenimentINI.data())})
+            if (finestra)
+                finestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The main window shown and active, as the program leaves it after its start (again after a
+    // case that closed it).
+    void MostraPrincipal()
+    {
+        TancantPrograma = false;
+        if (!principal->isVisible()) {
+            principal->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+        }
+        principal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    }
+
+    DbConnection& Comu() { return Glob().ThreadPrincipal->ConnexioComu(); }
+    DbConnection& Empresa() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
+
+    QString Valor(DbConnection& parConnexio, const QString& parSelect, const QString& parCodi = {})
+    {
+        tM72Opcions params;
+        if (!parCodi.isEmpty())
+            params.fPosaValorOpcio(QStringLiteral("C"), parCodi);
+        auto q = parConnexio.Open(parSelect, params);
+        return q->Next() ? q->Value(0).toString().trimmed() : QStringLiteral("(ninguna fila)");
+    }
+    QString NomUsuari(const QString& parCodi)
+    {
+        return Valor(Comu(), QStringLiteral("SELECT U_NOMBRE FROM USUARIOS WHERE U_CODIGO=:C"), parCodi);
+    }
+    int UsuarisAmbNom(const QString& parNom)
+    {
+        return Valor(Comu(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE U_NOMBRE=:C"), parNom).toInt();
+    }
+    QString DadaInicial(const char* parCamp)
+    {
+        return Valor(Empresa(), QStringLiteral("SELECT ") + QLatin1String(parCamp) + QStringLiteral(" FROM TXINI"));
+    }
+
+    // The menu item, as the user picks it.
+    void Menu(int parComanda)
+    {
+        TornaActivacio();
+        QAction* accio = principal->AccioMenu(parComanda);
+        ASSERT_NE(accio, nullptr) << parComanda;
+        accio->trigger();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    TM72MantUsuariMFF* ObreUsuaris()
+    {
+        Menu(1011);
+        return M72MantUsuariMFF.data();
+    }
+
+    // A message box closed: the platform gives the main window back its activation.
+    void TornaActivacio()
+    {
+        if (QApplication::activeWindow() || !principal->isVisible())
+            return;
+        principal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    }
+    // Keys go where the platform sends them: to the focus, else to the active window.
+    QWidget* Destinacio()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : QApplication::activeWindow();
+    }
+    void Prem(int parTecla)
+    {
+        TornaActivacio();
+        QWidget* desti = Destinacio();
+        ASSERT_NE(desti, nullptr);
+        QTest::keyClick(desti, Qt::Key(parTecla));
+        QCoreApplication::processEvents();
+    }
+    void Escriu(const QString& parText)
+    {
+        TornaActivacio();
+        for (const QChar c : parText) {
+            QWidget* desti = Destinacio();
+            ASSERT_NE(desti, nullptr);
+            if (c.unicode() < 128)
+                QTest::keyClick(desti, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, desti, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCoreApplication::processEvents();
+    }
+    // A click on the field (the focus), its text selected and typed over.
+    void EscriuA(tM72Edit* parEdit, const QString& parText)
+    {
+        TornaActivacio();
+        parEdit->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        parEdit->selectAll();
+        Escriu(parText);
+    }
+    // The user's row shown in the window, as Enter in the code shows it.
+    void MostraUsuari(TM72MantUsuariMFF* parFinestra, const QString& parCodi)
+    {
+        parFinestra->Codi->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        parFinestra->Codi->selectAll();
+        Escriu(parCodi);
+        Prem(Qt::Key_Return);
+        ASSERT_EQ(parFinestra->Estat(), etMostra);
+    }
+
+    TTXMainF* principal = nullptr;
+};
+
+// ---- Closing the program
+
+struct tCasTancament {
+    const char* Nom;
+    bool PerMenu;  // "Salir del Programa", else the main window's close button
+    int Resposta;
+    bool Tanca;
+    bool Grava;
+};
+
+void PrintTo(const tCasTancament& parCas, std::ostream* parSortida)
+{
+    *parSortida << parCas.Nom;
+}
+
+class ClosingTheProgramTest : public RecordWindowsTest, public ::testing::WithParamInterface<tCasTancament> {};
+
+// A user's name changed in the users window, then the program closed: the window asks first;
+// Cancel keeps the program and the change on screen, Yes saves and closes, No closes unsaved.
+TEST_P(ClosingTheProgramTest, AChangedRecordIsAskedForBeforeTheProgramCloses)
+{
+    const tCasTancament cas = GetParam();
+    Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE) VALUES ('ANA', 'Ana')"));
+    TM72MantUsuariMFF* finestra = ObreUsuaris();
+    ASSERT_NE(finestra, nullptr);
+    MostraUsuari(finestra, QStringLiteral("ANA"));
+    EscriuA(finestra->Descrip, QStringLiteral("Ana Gómez"));
+    Caixes caixes({cas.Resposta});
+    if (cas.PerMenu)
+        Menu(1018);
+    else
+        principal->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(caixes.Textos.isEmpty()) << "closing asked nothing";
+    EXPECT_EQ(caixes.Textos.first(), cPreguntaGravar);
+    EXPECT_EQ(principal->isVisible(), !cas.Tanca);
+    EXPECT_EQ(NomUsuari(QStringLiteral("ANA")), cas.Grava ? QStringLiteral("Ana Gómez") : QStringLiteral("Ana"));
+    if (!cas.Tanca) {
+        ASSERT_FALSE(M72MantUsuariMFF.isNull());
+        EXPECT_EQ(finestra->Descrip->TextSenseFormat(), QStringLiteral("Ana Gómez"));
+        EXPECT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+    }
+    MostraPrincipal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingTheProgramTest,
+                         ::testing::Values(tCasTancament{"CancelKeepsTheProgram", true, mr::Cancel, false, false},
+                                           tCasTancament{"YesSavesThenCloses", false, mr::Yes, true, true},
+                                           tCasTancament{"NoClosesUnsaved", true, mr::No, true, false}),
+                         [](const auto& parInfo) { return std::string(parInfo.param.Nom); });
+
+// ---- The users window
+
+// "Sí" to the save question on closing the window saves the name, for the supervisor (whose code
+// field is disabled) as for any other user.
+TEST_F(RecordWindowsTest, YesToTheSaveQuestionSavesEveryUsersName)
+{
+    Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE) VALUES ('ANA', 'Ana')"));
+    for (const QString& codi : {QStringLiteral("X"), QStringLiteral("ANA")}) {
+        SCOPED_TRACE(codi.toStdString());
+        TM72MantUsuariMFF* finestra = ObreUsuaris();
+        ASSERT_NE(finestra, nullptr);
+        MostraUsuari(finestra, codi);
+        const QString nom = QStringLiteral("Nombre de ") + codi + QStringLiteral(" cambiado");
+        EscriuA(finestra->Descrip, nom);
+        Caixes caixes({mr::Yes});
+        Prem(Qt::Key_Escape);
+        ASSERT_EQ(caixes.Textos.value(0), cPreguntaGravar) << caixes.Textos.join(u'|').toStdString();
+        EXPECT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+        EXPECT_EQ(NomUsuari(codi), nom);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(M72MantUsuariMFF.isNull() || !M72MantUsuariMFF->isVisible());
+        TornaActivacio();
+    }
+}
+
+// A new user typed field by field with Enter: the name goes on to the password and on through the
+// mail accounts, never back to the code; the last field saves one user with every value.
+TEST_F(RecordWindowsTest, EnterInTheUsersWindowFollowsTheRecordsFields)
+{
+    TM72MantUsuariMFF* finestra = ObreUsuaris();
+    ASSERT_NE(finestra, nullptr);
+    Caixes caixes;
+    ASSERT_EQ(QApplication::focusWidget(), finestra->Codi);
+    Escriu(QStringLiteral("LUIS"));
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etAlta) << caixes.Textos.join(u'|').toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), finestra->Descrip);
+    const auto camp = [&](tM72Edit* parEdit, const QString& parText) {
+        ASSERT_EQ(QApplication::focusWidget(), parEdit) << parEdit->objectName().toStdString();
+        Escriu(parText);
+        Prem(Qt::Key_Return);
+    };
+    camp(finestra->Descrip, QStringLiteral("Luis Peña"));
+    camp(finestra->Clave, QStringLiteral("secreta"));
+    camp(finestra->EditU_E_MAIL, QStringLiteral("luis@gestoria.es"));
+    camp(finestra->EditU_SMTP_S, QStringLiteral("smtp.gestoria.es"));
+    camp(finestra->EditU_SMTP_U, QStringLiteral("luis"));
+    camp(finestra->EditU_SMTP_C, QStringLiteral("correo1"));
+    camp(finestra->EditU_POP3_S, QStringLiteral("pop.gestoria.es"));
+    camp(finestra->EditU_POP3_U, QStringLiteral("luis"));
+    camp(finestra->EditU_POP3_C, QStringLiteral("correo2"));
+    EXPECT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    CapturaFinestra(principal, QStringLiteral("Taxora7_UsuarioNuevo_1024x768"));
+    EXPECT_EQ(UsuarisAmbNom(QStringLiteral("Luis Peña")), 1);
+    EXPECT_EQ(NomUsuari(QStringLiteral("LUIS")), QStringLiteral("Luis Peña"));
+    EXPECT_EQ(Valor(Comu(), QStringLiteral("SELECT U_POP3_S FROM USUARIOS WHERE U_CODIGO=:C"), QStringLiteral("LUIS")),
+              QStringLiteral("pop.gestoria.es"));
+}
+
+// ---- Windows opened from the menu
+
+struct tCasObertura {
+    const char* Nom;
+    int Comanda;
+    std::function<QWidget*()> Finestra;
+    std::function<tM72Edit*()> PrimerCamp;
+};
+
+void PrintTo(const tCasObertura& parCas, std::ostream* parSortida)
+{
+    *parSortida << parCas.Nom;
+}
+
+class MenuWindowsTest : public RecordWindowsTest, public ::testing::WithParamInterface<tCasObertura> {};
+
+// The window opens with its first field focused: what the user types goes into it.
+TEST_P(MenuWindowsTest, AWindowOpenedFromTheMenuTakesTheKeysInItsFirstField)
+{
+    const tCasObertura cas = GetParam();
+    // A company whose exercise has no name yet: the initial data waits in it.
+    Empresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_EMPRESA=NULL"));
+    Menu(cas.Comanda);
+    QWidget* finestra = cas.Finestra();
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(finestra->isVisible());
+    CapturaFinestra(principal, QStringLiteral("Taxora7_Obertura_") + QLatin1String(cas.Nom));
+    tM72Edit* primer = cas.PrimerCamp();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, primer) << (focus ? focus->metaObject()->className() + std::string(" ") + focus->objectName().toStdString()
+                                       : std::string("(none)"));
+    Caixes caixes;
+    primer->selectAll();
+    Escriu(QStringLiteral("ZQ"));
+    EXPECT_EQ(primer->TextSenseFormat(), QStringLiteral("ZQ"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MenuWindowsTest,
+    ::testing::Values(
+        tCasObertura{"Usuarios", 1011, [] { return M72MantUsuariMFF.data(); }, [] { return M72MantUsuariMFF->Codi; }},
+        tCasObertura{"Terminal", 1021, [] { return M72MantTerminalMFF.data(); },
+                     [] { return M72MantTerminalMFF->Codi; }},
+        tCasObertura{"DatosIniciales", 1013, [] { return TXMantenimentINI.data(); },
+                     [] { return TXMantenimentINI->Codi; }}),
+    [](const auto& parInfo) { return std::string(parInfo.param.Nom); });
+
+// ---- The initial data
+
+// A wrong NIF is questioned on leaving it and its correction taken; the check button confirms a
+// right one; a number with no correction that the user goes back to mend keeps the focus; a
+// wrong IBAN is questioned before it is stored: what is saved is what the user agreed to.
+TEST_F(RecordWindowsTest, TheInitialDataChecksTheNifAndTheIban)
+{
+    Empresa().ExecSQL(
+        QStringLiteral("UPDATE TXINI SET I_EMPRESA='Ejercicio 2018', I_NIF_PRES=NULL, I_IBAN_BCO=NULL"));
+    Menu(1013);
+    TTXMantenimentINI* finestra = TXMantenimentINI.data();
+    ASSERT_NE(finestra, nullptr);
+    Caixes caixes({mr::Yes, mr::Ok, mr::Yes, mr::Yes, mr::Yes});
+    caixes.Captura = QStringLiteral("Taxora7_DatosInicialesNIF");
+    // Leaving a wrong NIF: its right control letter is offered; Yes takes it.
+    EscriuA(finestra->Nif, QStringLiteral("B12345675"));
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(caixes.Textos.size(), 1) << "leaving a wrong NIF asks";
+    EXPECT_EQ(finestra->Nif->TextSenseFormat(), QStringLiteral("B12345674"));
+    // The check button on a right NIF says so.
+    TornaActivacio();
+    ASSERT_NE(finestra->Nif->Boto(), nullptr);
+    finestra->Nif->Boto()->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(caixes.Textos.size(), 2) << "the check button confirms";
+    EXPECT_EQ(caixes.Textos.at(1), QStringLiteral("El número es correcto."));
+    // A number with no known correction: Yes goes back to mend it, the field keeps the focus.
+    EscriuA(finestra->Nif, QStringLiteral("1234"));
+    Prem(Qt::Key_Return);
+    TornaActivacio();
+    ASSERT_EQ(caixes.Textos.size(), 3) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), finestra->Nif);
+    finestra->Nif->selectAll();
+    Escriu(QStringLiteral("B12345674"));
+    // A wrong IBAN is questioned (Yes: the user mends it) and not stored.
+    EscriuA(finestra->IBAN, QStringLiteral("ES7921000813610123456788"));
+    Prem(Qt::Key_Return);
+    TornaActivacio();
+    ASSERT_EQ(caixes.Textos.size(), 4) << "a wrong IBAN is questioned";
+    EXPECT_EQ(QApplication::focusWidget(), finestra->IBAN);
+    EXPECT_NE(DadaInicial("I_IBAN_BCO"), QStringLiteral("ES7921000813610123456788"));
+    finestra->IBAN->selectAll();
+    Escriu(QStringLiteral("ES7921000813610123456789"));
+    finestra->BotoFIN->click();
+    QCoreApplication::processEvents();
+    TornaActivacio();
+    EXPECT_EQ(caixes.Textos.size(), 4) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_EQ(DadaInicial("I_NIF_PRES"), QStringLiteral("B12345674"));
+    EXPECT_EQ(DadaInicial("I_IBAN_BCO"), QStringLiteral("ES7921000813610123456789"));
+    CapturaFinestra(principal, QStringLiteral("Taxora7_DatosIniciales_1024x768"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return programtest::ExecutaProves(argc, argv);
+}
