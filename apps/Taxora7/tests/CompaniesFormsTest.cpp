@@ -3,100 +3,53 @@
 // on the grids' cells and the keys. On embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on
 // the private MariaDB server.
 
+#include "ProgramTestSupport.h"
+
 #include "Buttons.h"
-#include "CapturaFinestres.h"
 #include "ChoiceFields.h"
 #include "DbConnection.h"
-#include "FrameworkApplication.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.DretsAccesUsuari.h"
 #include "M72.GLOB.h"
-#include "M72.IDUSF.h"
 #include "M72.TrarF.h"
-#include "MariaDbFixture.h"
 #include "StringGrid.h"
 #include "TX.Finestres.Empreses.h"
 #include "TX.Processos.Declaracio390.Calcul.h"
 #include "TX.Processos.Declaracio390.h"
 #include "TaxMainWindow.h"
-#include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
 
 inline void PrintTo(const QString& parText, std::ostream* parSortida)
 {
     *parSortida << '"' << parText.toStdString() << '"';
 }
 
+using namespace programtest;
+
 namespace {
-
-tM72GLOB* glob = nullptr;
-tTaxora7* programa = nullptr;
-
-bool EsMariaDb()
-{
-    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
-}
-
-// Answers the first modal window of class T that shows, from the event loop of its own exec().
-template <class T>
-class RespostaModal {
-public:
-    explicit RespostaModal(std::function<void(T*)> parResposta)
-    {
-        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
-            fRespost = true;
-            parResposta(static_cast<T*>(parModal));
-        });
-    }
-    bool Respost() const { return fRespost; }
-
-private:
-    bool fRespost = false;
-};
-
-// The text of a number as the Spanish text files give it.
-QString TextDe(int parNumero)
-{
-    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC "/TXLANG01"));
-    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
-        QFile f(carpeta.filePath(fitxer));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
-                return linia.section(u'\t', 1).section(u'|', 0, 0);
-    }
-    return {};
-}
 
 class CompaniesFormsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(programa, nullptr) << "the start-up did not complete";
-        if (!glob->EmpresaOberta())
-            glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0001"), QString());
-        ASSERT_TRUE(glob->EmpresaOberta());
-        glob->DretsAcces->AjustaConfiguracioCarregada();
-        principal = qobject_cast<TTXMainF*>(programa->Principal());
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        if (!Glob().EmpresaOberta())
+            Glob().CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0001"), QString());
+        ASSERT_TRUE(Glob().EmpresaOberta());
+        Glob().DretsAcces->AjustaConfiguracioCarregada();
+        principal = Principal();
         ASSERT_NE(principal, nullptr);
         principal->setWindowState(Qt::WindowNoState);
         principal->resize(1024, 768);
@@ -113,7 +66,7 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    DbConnection& Connexio() { return glob->ThreadPrincipal->GetConnexioEmpresa(); }
+    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
 
     // A company of the year that files nothing yet, with a bank account.
     void EmpresaNova(int parNumero, const QString& parCampsExtra = {}, const QString& parValorsExtra = {})
@@ -220,8 +173,11 @@ TEST_F(CompaniesFormsTest, ModelsMarkedWithTheMouseAndTheKeysAreSavedWithTheirEm
     // The option columns under their headings.
     EXPECT_TRUE(reixa->Site()->horizontalHeader()->isVisible());
     for (int c = cColPrimeraPeriodicitat; c < cColumnesReixaFormularis; ++c)
-        EXPECT_EQ(reixa->Dades().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), TextDe(25100 + c)) << c;
-    EXPECT_EQ(finestra->FormularisSII->Dades().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), TextDe(25113));
+        EXPECT_EQ(reixa->Dades().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  TextDe(QStringLiteral("TXLANG01"), 25100 + c))
+            << c;
+    EXPECT_EQ(finestra->FormularisSII->Dades().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+              TextDe(QStringLiteral("TXLANG01"), 25113));
 
     // 303 quarterly: a click makes the cell current and puts the window to editing; a second one
     // marks it, with the payment by account (the company has an IBAN) and the telematic filing.
@@ -383,7 +339,7 @@ TEST_F(CompaniesFormsTest, AClickChoosesTheSourceOfModel390sImport)
         if (origen) {
             opcions = origen->Items();
             abans = origen->ItemIndex();
-            const int acumulacio = int(opcions.indexOf(TextDe(25809)));
+            const int acumulacio = int(opcions.indexOf(TextDe(QStringLiteral("TXLANG01"), 25809)));
             if (QRadioButton* boto = origen->GetButtons(acumulacio)) {
                 // Where the user clicks: on the option's label, through the window.
                 QStyleOptionButton opcio;
@@ -403,71 +359,18 @@ TEST_F(CompaniesFormsTest, AClickChoosesTheSourceOfModel390sImport)
     QTest::mouseClick(finestra->Boto2LinA, Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(respost);
-    ASSERT_TRUE(opcions.contains(TextDe(25802))) << opcions.join(u',').toStdString();
-    const int acumulacio = int(opcions.indexOf(TextDe(25809)));
+    ASSERT_TRUE(opcions.contains(TextDe(QStringLiteral("TXLANG01"), 25802))) << opcions.join(u',').toStdString();
+    const int acumulacio = int(opcions.indexOf(TextDe(QStringLiteral("TXLANG01"), 25809)));
     ASSERT_GT(acumulacio, 0) << opcions.join(u',').toStdString();
-    EXPECT_EQ(abans, opcions.indexOf(TextDe(25802)));
+    EXPECT_EQ(abans, opcions.indexOf(TextDe(QStringLiteral("TXLANG01"), 25802)));
     EXPECT_EQ(despres, acumulacio);
     for (int i = 0; i < marcats.size(); ++i)
         EXPECT_EQ(marcats[i], i == acumulacio) << i;
 }
 
-class ArrencadaPrograma : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
-        fPrograma = std::make_unique<tTaxora7>(*glob);
-        // The first start: the supervisor chooses his password.
-        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
-            parFinestra->EClave->setText(QStringLiteral("clave1"));
-            if (parFinestra->ERepeticio)
-                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
-            parFinestra->BotoAceptar->click();
-        });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
-        EXPECT_TRUE(clau.Respost());
-        programa = fPrograma.get();
-    }
-    void TearDown() override
-    {
-        programa = nullptr;
-        fPrograma.reset();
-        fBases.reset();
-    }
-
-private:
-    std::optional<MariaDbCaseDatabases> fBases;
-    std::unique_ptr<tTaxora7> fPrograma;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A fresh installation: the program's texts in its edition folder, nothing else.
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
-
-    tM72Aplicacio app(argc, argv);
-    tM72GLOB globPrograma;
-    glob = &globPrograma;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
-    return RUN_ALL_TESTS();
+    return ExecutaProves(argc, argv);
 }

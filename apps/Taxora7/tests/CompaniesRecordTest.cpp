@@ -2,102 +2,37 @@
 // as main() runs it (offscreen), on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the
 // private MariaDB server: a company typed on screen is stored as it is shown.
 
-#include "CapturaFinestres.h"
+#include "ProgramTestSupport.h"
+
 #include "DbConnection.h"
-#include "FrameworkApplication.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
-#include "M72.IDUSF.h"
 #include "MaintenanceLogic.h"
-#include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
-#include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
+using namespace programtest;
 
 namespace {
-
-tM72GLOB* glob = nullptr;
-tTaxora7* programa = nullptr;
-
-bool EsMariaDb()
-{
-    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
-}
-
-// Every message box shown while it lives: its text, answered from its own exec() with the next
-// button of the list (a box beyond the list is closed with No, or OK when it has none).
-class Caixes : public QObject {
-public:
-    explicit Caixes(QList<int> parRespostes = {}) : fRespostes(std::move(parRespostes))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~Caixes() override { qApp->removeEventFilter(this); }
-
-    QStringList Textos;
-    // Each box is grabbed as <Captura>_<n> when set.
-    QString Captura;
-
-protected:
-    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
-    {
-        auto* caixa = qobject_cast<TM72DLGF*>(parObjecte);
-        if (!caixa || parEvent->type() != QEvent::Show || caixa->metaObject() != &TM72DLGF::staticMetaObject)
-            return false;
-        Textos << caixa->Texto->toPlainText();
-        const int resposta = fRespostes.isEmpty() ? -1 : fRespostes.takeFirst();
-        QPointer<TM72DLGF> diferida(caixa);
-        const QString captura = Captura.isEmpty() ? QString() : Captura + u'_' + QString::number(Textos.size());
-        QTimer::singleShot(0, caixa, [diferida, resposta, captura] {
-            if (!diferida)
-                return;
-            if (!captura.isEmpty())
-                CapturaFinestra(diferida, captura);
-            tM72BotoLlarg* boto = resposta == mr::Yes  ? diferida->Si
-                                  : resposta == mr::No ? diferida->No
-                                  : resposta == mr::Ok ? diferida->Aceptar
-                                                       : (diferida->No->isVisible() ? diferida->No : diferida->Aceptar);
-            boto->click();
-        });
-        return false;
-    }
-
-private:
-    QList<int> fRespostes;
-};
 
 class CompaniesRecordTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(programa, nullptr) << "the start-up did not complete";
-        principal = qobject_cast<TTXMainF*>(programa->Principal());
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        principal = Principal();
         ASSERT_NE(principal, nullptr);
-        if (!glob->EmpresaOberta())
-            glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-        ASSERT_TRUE(glob->EmpresaOberta());
-        glob->DretsAcces->AjustaConfiguracioCarregada();
-        if (!principal->isVisible()) {
-            principal->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-        }
+        ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0003")));
         principal->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP"));
@@ -112,7 +47,7 @@ protected:
         }
     }
 
-    DbConnection& Connexio() { return glob->ThreadPrincipal->GetConnexioEmpresa(); }
+    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
 
     TTXEMPMF* Obre()
     {
@@ -314,10 +249,10 @@ TEST_F(CompaniesRecordTest, EscapeWhileAddingLosesNothingAndClosingAsksToSave)
 // window's header, empty while the company's initial data names none, shows its name.
 TEST_F(CompaniesRecordTest, SavingTheOpenCompanysRowNamesItInTheHeader)
 {
-    const int oberta = glob->ThreadPrincipal->NumEmpresa().toInt();
+    const int oberta = Glob().ThreadPrincipal->NumEmpresa().toInt();
     ASSERT_GT(oberta, 0);
-    ASSERT_TRUE(glob->ThreadPrincipal->ValorINI(QStringLiteral("I_EMPRESA")).toString().trimmed().isEmpty());
-    glob->ThreadPrincipal->PosaNomEmpresa(QString());
+    ASSERT_TRUE(Glob().ThreadPrincipal->ValorINI(QStringLiteral("I_EMPRESA")).toString().trimmed().isEmpty());
+    Glob().ThreadPrincipal->PosaNomEmpresa(QString());
     principal->RefrescaCapcalera();
     ASSERT_NE(Obre(), nullptr);
     Caixes caixes;
@@ -331,7 +266,7 @@ TEST_F(CompaniesRecordTest, SavingTheOpenCompanysRowNamesItInTheHeader)
     ASSERT_EQ(finestra->Estat(), etMostra) << caixes.Textos.join(u'|').toStdString();
     EXPECT_EQ(Text(Fila(oberta), "E_NOMBRE"), QStringLiteral("Gestoría Muñoz"));
     EXPECT_EQ(principal->CampEmpresa()->Caption().trimmed(), QStringLiteral("Gestoría Muñoz"));
-    glob->ThreadPrincipal->PosaNomEmpresa(QString());
+    Glob().ThreadPrincipal->PosaNomEmpresa(QString());
     principal->RefrescaCapcalera();
 }
 
@@ -397,64 +332,9 @@ TEST_F(CompaniesRecordTest, ARefusedSaveSaysSoAndKeepsTheTypedValues)
     ComparaPantallaAmbFila(40);
 }
 
-// ---- The whole program's start-up, once per process
-
-class ArrencadaPrograma : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
-        fPrograma = std::make_unique<tTaxora7>(*glob);
-        // The first start: the supervisor chooses his password.
-        ResponModal("TM72ClauUsuariF", [](QWidget* parModal) {
-            auto* finestra = static_cast<TM72ClauUsuariF*>(parModal);
-            finestra->EClave->setText(QStringLiteral("clave1"));
-            if (finestra->ERepeticio)
-                finestra->ERepeticio->setText(QStringLiteral("clave1"));
-            finestra->BotoAceptar->click();
-        });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
-        programa = fPrograma.get();
-    }
-    void TearDown() override
-    {
-        programa = nullptr;
-        fPrograma.reset();
-        fBases.reset();
-    }
-
-private:
-    std::optional<MariaDbCaseDatabases> fBases;
-    std::unique_ptr<tTaxora7> fPrograma;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A fresh installation: the program's texts in its edition folder, nothing else.
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
-
-    tM72Aplicacio app(argc, argv);
-    tM72GLOB globPrograma;
-    glob = &globPrograma;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
-    return RUN_ALL_TESTS();
+    return ExecutaProves(argc, argv);
 }

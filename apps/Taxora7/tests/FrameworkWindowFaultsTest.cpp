@@ -4,21 +4,19 @@
 // database, the window macros list, the keys that open the programmed-keys and Print Screen
 // windows, the placement of small windows and the working-date window.
 
-#include "CapturaFinestres.h"
+#include "ProgramTestSupport.h"
+
 #include "DbConnection.h"
-#include "FrameworkApplication.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
-#include "M72.IDUSF.h"
 #include "M72.Macros.Motor.h"
 #include "M72.Operacions.CanviData.h"
 #include "M72.Operacions.ImprimirPantalla.h"
 #include "M72.Operacions.InformacionPrograma.h"
 #include "M72.Operacions.MacrosFinestra.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
-#include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "Buttons.h"
@@ -38,7 +36,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -47,55 +44,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
+
+using namespace programtest;
 
 namespace {
 
-tM72GLOB* glob = nullptr;
-tTaxora7* programa = nullptr;
 QString arrelInstallacio;
 // What a damaged first start finds where the common database should be.
 const QByteArray bytesNoValids = QByteArray("no es una base de datos ").repeated(4096);
 // The message boxes the start-up showed, in order.
 QStringList missatgesArrencada;
-
-bool EsMariaDb()
-{
-    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
-}
-
-QString TextDe(const QString& parIdioma, int parNumero)
-{
-    // The text files the libraries are built from: what the user reads, independent of the loader.
-    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC) + u'/' + parIdioma);
-    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
-        QFile f(carpeta.filePath(fitxer));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
-                return linia.section(u'\t', 1).section(u'|', 0, 0);
-    }
-    return {};
-}
-
-// Answers the first modal window of class T that shows, from the event loop that its own exec()
-// runs (the shared ResponModal); remembers that it did.
-template <class T>
-class RespostaModal {
-public:
-    explicit RespostaModal(std::function<void(T*)> parResposta)
-    {
-        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
-            fRespost = true;
-            parResposta(static_cast<T*>(parModal));
-        });
-    }
-    bool Respost() const { return fRespost; }
-
-private:
-    bool fRespost = false;
-};
 
 // Every window of class T that shows while it lives: counted, and answered from its own event
 // loop with parResposta (so a window that comes back never blocks the test).
@@ -150,11 +108,11 @@ class FrameworkWindowFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(programa, nullptr) << "the start-up did not complete";
-        ASSERT_NE(programa->Principal(), nullptr);
-        principal = programa->Principal();
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        ASSERT_NE(Programa()->Principal(), nullptr);
+        principal = Programa()->Principal();
     }
-    tM72DadesDeThread& Context() { return *glob->ThreadPrincipal; }
+    tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
     // A window macro of the desktop that types parText.
     void GravaMacroFinestra(const QString& parNom, const QString& parText)
     {
@@ -202,7 +160,7 @@ TEST_F(FrameworkWindowFaultsTest, ACommonDatabaseFileThatIsNoDatabaseIsSetAsideA
     const QDir arrel(arrelInstallacio);
     // The start-up logged the supervisor in on a new common database...
     EXPECT_TRUE(Context().ConnexioComu().Connected());
-    EXPECT_FALSE(glob->NomUsuari().isEmpty());
+    EXPECT_FALSE(Glob().NomUsuari().isEmpty());
     ASSERT_TRUE(QFileInfo(arrel.filePath(QStringLiteral("TX.GDB"))).isFile());
     EXPECT_NE(QFileInfo(arrel.filePath(QStringLiteral("TX.GDB"))).size(), bytesNoValids.size());
     // ...kept the file it found, untouched, under another name...
@@ -296,7 +254,7 @@ TEST_F(FrameworkWindowFaultsTest, TheMacroListShowsItsPlayButtonAndPlaysWithItEn
         ASSERT_TRUE(llista.Respost());
         EXPECT_TRUE(tancada) << "playing leaves the list";
         camp.Activa();
-        EXPECT_TRUE(EsperaFins([] { return glob->MacrosEstat == tme_Inactiu; }));
+        EXPECT_TRUE(EsperaFins([] { return Glob().MacrosEstat == tme_Inactiu; }));
         EXPECT_EQ(camp.Edit->text(), QStringLiteral("zz"));
     }
     EsborraMacrosFinestra();
@@ -408,8 +366,8 @@ int ContrastTitol(QWidget* parFinestra, QWidget* parTitol)
 
 TEST_F(FrameworkWindowFaultsTest, TheWorkingDateWindowShowsItsMonthReadablyAndNoAmpersand)
 {
-    const QDateTime abans = glob->DonaDataUsuari();
-    glob->PosaDataUsuari(QDateTime(QDate(2018, 3, 20), QTime(0, 0)));
+    const QDateTime abans = Glob().DonaDataUsuari();
+    Glob().PosaDataUsuari(QDateTime(QDate(2018, 3, 20), QTime(0, 0)));
     int contrast = 0;
     QString titol;
     QImage etiquetaHoy, senseAmpersand;
@@ -427,91 +385,50 @@ TEST_F(FrameworkWindowFaultsTest, TheWorkingDateWindowShowsItsMonthReadablyAndNo
     });
     EXPECT_TRUE(principal->ExecutaComandaMenu(1019, nullptr));
     ASSERT_TRUE(data.Respost());
-    glob->PosaDataUsuari(abans);
+    Glob().PosaDataUsuari(abans);
     EXPECT_EQ(titol, QStringLiteral("marzo de 2018"));
     EXPECT_GT(contrast, 150) << "the month caption hardly stands out from its background";
     EXPECT_EQ(etiquetaHoy, senseAmpersand) << "the label shows its '&'";
 }
 
-// The program's start-up on a fresh installation root (on Firebird, one whose common database
-// file holds no database), answering the supervisor's first password and every message box.
-class ArrencadaPrograma : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
-        fPrograma = std::make_unique<tTaxora7>(*glob);
-        // The first start: the supervisor chooses his password.
-        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
-            parFinestra->EClave->setText(QStringLiteral("clave1"));
-            if (parFinestra->ERepeticio)
-                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
-            parFinestra->BotoAceptar->click();
-        });
-        // Every message box is read and accepted; the server window, if it came, is left.
-        ObservaFinestres<TM72DLGF> missatges([](TM72DLGF* parMissatge) {
-            if (missatgesArrencada.isEmpty())
-                CapturaFinestra(parMissatge, QStringLiteral("Taxora7_PrimerMissatgeArrencada"));
-            missatgesArrencada << parMissatge->Texto->toPlainText();
-            parMissatge->done(mr::Ok);
-        });
-        ObservaFinestres<TM72BD_cfgServidorF> servidor([](TM72BD_cfgServidorF* parFinestra) { parFinestra->done(mr::Cancel); });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida() << ": "
-                                                  << missatgesArrencada.join(u'|').toStdString();
-        EXPECT_TRUE(clau.Respost());
-        // Shown as main() shows it: with no company yet it asks for one, and none is chosen.
-        RespostaModal<TM72EMPLF> empresa([](TM72EMPLF* parFinestra) { parFinestra->reject(); });
-        fPrograma->Principal()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fPrograma->Principal()));
-        ASSERT_TRUE(EsperaFins([&] { return empresa.Respost() && !QApplication::activeModalWidget(); }));
-        programa = fPrograma.get();
-    }
-    void TearDown() override
-    {
-        programa = nullptr;
-        fPrograma.reset();
-        fBases.reset();
-    }
+// ---- The whole program's start-up, once per process
 
-private:
-    std::optional<MariaDbCaseDatabases> fBases;
-    std::unique_ptr<tTaxora7> fPrograma;
-};
+// A fresh installation root where, on Firebird, an earlier first start that stopped half-way left
+// a common database file that is no database.
+void PreparaArrel(const QString& parArrel)
+{
+    arrelInstallacio = parArrel;
+    if (EsMariaDb())
+        return;
+    QFile comu(QDir(parArrel).filePath(QStringLiteral("TX.GDB")));
+    if (comu.open(QIODevice::WriteOnly))
+        comu.write(bytesNoValids);
+}
+
+// The start-up with every message box it shows read and accepted, and the server window, if it
+// came, left; then shown as main() shows it: with no company yet it asks for one, and none is chosen.
+bool Arrencada(const std::function<bool()>& parInicia)
+{
+    ObservaFinestres<TM72DLGF> missatges([](TM72DLGF* parMissatge) {
+        if (missatgesArrencada.isEmpty())
+            CapturaFinestra(parMissatge, QStringLiteral("Taxora7_PrimerMissatgeArrencada"));
+        missatgesArrencada << parMissatge->Texto->toPlainText();
+        parMissatge->done(mr::Ok);
+    });
+    ObservaFinestres<TM72BD_cfgServidorF> servidor([](TM72BD_cfgServidorF* parFinestra) { parFinestra->done(mr::Cancel); });
+    if (!parInicia()) {
+        ADD_FAILURE() << "the start-up's messages: " << missatgesArrencada.join(u'|').toStdString();
+        return false;
+    }
+    RespostaModal<TM72EMPLF> empresa([](TM72EMPLF* parFinestra) { parFinestra->reject(); });
+    Programa()->Principal()->show();
+    return QTest::qWaitForWindowExposed(Programa()->Principal())
+           && EsperaFins([&] { return empresa.Respost() && !QApplication::activeModalWidget(); });
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A fresh installation: the program's texts in its edition folder, nothing else.
-    QTemporaryDir arrel;
-    arrelInstallacio = arrel.path();
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
-    // An earlier first start that stopped half-way left a file that is no database.
-    if (qEnvironmentVariable("TAXORA7_PROVA_MOTOR") != QLatin1String("mysql")) {
-        QFile comu(arrel.filePath(QStringLiteral("TX.GDB")));
-        if (!comu.open(QIODevice::WriteOnly) || comu.write(bytesNoValids) != bytesNoValids.size())
-            return 2;
-    }
-
-    tM72Aplicacio app(argc, argv);
-    tM72GLOB globPrograma;
-    glob = &globPrograma;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
-    return RUN_ALL_TESTS();
+    return ExecutaProves(argc, argv, {.PreparaArrel = PreparaArrel, .Arrencada = Arrencada});
 }

@@ -5,11 +5,11 @@
 // window, the RTF texts that cannot be made, the common tables' field captions in the users'
 // grids, the column configuration's caption and the maintenance tabs in Catalan.
 
-#include "CapturaFinestres.h"
+#include "ProgramTestSupport.h"
+
 #include "DBGrid.h"
 #include "DbConnection.h"
 #include "DocumentStorage.h"
-#include "FrameworkApplication.h"
 #include "Llistats.Motor.Canvas.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
@@ -25,78 +25,30 @@
 #include "M72.Finestres.Main.h"
 #include "M72.FinestresDef.LlistaProgUsuari.h"
 #include "M72.GLOB.h"
-#include "M72.IDUSF.h"
 #include "M72.MantUsuari.h"
 #include "M72.TrarF.h"
 #include "M72.DialegDef.Controls.h"
-#include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "ReportsWindowRules.h"
 #include "StringGrid.h"
 #include "TaxMainWindow.h"
-#include "Taxora7Programa.h"
 #include "TypedEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
+using namespace programtest;
 
 namespace {
-
-tM72GLOB* glob = nullptr;
-tTaxora7* programa = nullptr;
-
-bool EsMariaDb()
-{
-    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
-}
-
-QString TextDe(const QString& parIdioma, int parNumero)
-{
-    // The text files the libraries are built from: what the user reads, independent of the loader.
-    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC) + u'/' + parIdioma);
-    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
-        QFile f(carpeta.filePath(fitxer));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
-                return linia.section(u'\t', 1).section(u'|', 0, 0);
-    }
-    return {};
-}
-
-// Answers the first modal window of class T that shows, from the event loop that its own exec()
-// runs (the shared ResponModal); remembers that it did.
-template <class T>
-class RespostaModal {
-public:
-    explicit RespostaModal(std::function<void(T*)> parResposta)
-    {
-        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
-            fRespost = true;
-            parResposta(static_cast<T*>(parModal));
-        });
-    }
-    bool Respost() const { return fRespost; }
-
-private:
-    bool fRespost = false;
-};
 
 // Every error window that shows while it lives is counted, grabbed and closed.
 class ObservaErrors : public QObject {
@@ -140,9 +92,9 @@ class IdiomaPrograma {
 public:
     explicit IdiomaPrograma(int parIdioma)
     {
-        Obert = glob->Idioma->ObraLlibreria(glob->Programa2B(), false, parIdioma, QString());
+        Obert = Glob().Idioma->ObraLlibreria(Glob().Programa2B(), false, parIdioma, QString());
     }
-    ~IdiomaPrograma() { glob->Idioma->ObraLlibreria(glob->Programa2B(), false, 1, QString()); }
+    ~IdiomaPrograma() { Glob().Idioma->ObraLlibreria(Glob().Programa2B(), false, 1, QString()); }
     bool Obert = false;
 };
 
@@ -150,25 +102,17 @@ class ListsAndCaptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(programa, nullptr) << "the start-up did not complete";
-        if (!glob->EmpresaOberta())
-            glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), QString());
-        ASSERT_TRUE(glob->EmpresaOberta());
-        glob->DretsAcces->AjustaConfiguracioCarregada();
-        if (!principal()->isVisible()) {
-            principal()->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(principal()));
-        }
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0003")));
     }
-    TTXMainF* principal() const { return qobject_cast<TTXMainF*>(programa->Principal()); }
-    tM72DadesDeThread& Context() { return *glob->ThreadPrincipal; }
+    tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
     DbConnection& Empresa() { return Context().GetConnexioEmpresa(); }
     DbConnection& Documents() { return *Context().ConnexioComuLlistats(); }
 
     // "Listados" > "Empresas": the reports window on the companies' group.
     TM72LLISTF* ObreLlistatsEmpreses()
     {
-        QAction* accio = principal()->AccioMenu(10106);
+        QAction* accio = Principal()->AccioMenu(10106);
         if (!accio || !accio->isEnabled())
             return nullptr;
         accio->trigger();
@@ -207,7 +151,7 @@ protected:
     TM72MantUsuariMFF* ObreUsuaris()
     {
         Tanca(M72MantUsuariMFF.data());
-        QAction* accio = principal()->AccioMenu(1011);
+        QAction* accio = Principal()->AccioMenu(1011);
         if (!accio || !accio->isEnabled())
             return nullptr;
         accio->trigger();
@@ -243,7 +187,7 @@ protected:
 TEST_F(ListsAndCaptionsTest, EveryReportGroupsProgrammableListMasterShipsAndLoads)
 {
     QList<int> tags;
-    for (const QAction* accio : principal()->findChildren<QAction*>()) {
+    for (const QAction* accio : Principal()->findChildren<QAction*>()) {
         const int tag = accio->property(tM72Idioma::PropietatTag).toInt();
         if (tag > 0 && GrupLlistesRegistrat(tag) && !tags.contains(tag))
             tags << tag;
@@ -257,11 +201,11 @@ TEST_F(ListsAndCaptionsTest, EveryReportGroupsProgrammableListMasterShipsAndLoad
         ASSERT_NE(grup, nullptr) << tag;
         for (const tM72DefLlistaUsuari& llista : grup->DefineixArrayLlistesUsuari()) {
             const QString icona = llista.EsRTFenllocInforme ? QStringLiteral("1") : QStringLiteral("0");
-            const QString nom = GrupDocumentUsuari(glob->Programa2(), TipusFilaUsuari(false, icona), llista.GrupLlistes);
+            const QString nom = GrupDocumentUsuari(Glob().Programa2(), TipusFilaUsuari(false, icona), llista.GrupLlistes);
             (FilaUsuariDisponible(icona) ? masters : textosRtf) << nom;
         }
         for (const tM72DefGraficsUsuari& grafic : grup->DefineixArrayGraficsUsuari())
-            masters << GrupDocumentUsuari(glob->Programa2(), u'G', grafic.GrupGrafics);
+            masters << GrupDocumentUsuari(Glob().Programa2(), u'G', grafic.GrupGrafics);
     }
     delete FinestraLlistats();
     QCoreApplication::processEvents();
@@ -271,7 +215,7 @@ TEST_F(ListsAndCaptionsTest, EveryReportGroupsProgrammableListMasterShipsAndLoad
         SCOPED_TRACE(nom.toStdString());
         QByteArray text;
         try {
-            text = glob->DonaStreamLlistatMaster(nom)->readAll();
+            text = Glob().DonaStreamLlistatMaster(nom)->readAll();
         } catch (const EM72Error& error) {
             ADD_FAILURE() << error.Missatge().toStdString();
             continue;
@@ -528,65 +472,9 @@ TEST_F(ListsAndCaptionsTest, ACatalanUserReadsTheMaintenanceTabsAndColumnsInCata
     Tanca(usuaris);
 }
 
-// ---- The whole program's start-up, once per process
-
-class ArrencadaPrograma : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
-        fPrograma = std::make_unique<tTaxora7>(*glob);
-        // The first start: the supervisor chooses his password.
-        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
-            parFinestra->EClave->setText(QStringLiteral("clave1"));
-            if (parFinestra->ERepeticio)
-                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
-            parFinestra->BotoAceptar->click();
-        });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
-        EXPECT_TRUE(clau.Respost());
-        programa = fPrograma.get();
-    }
-    void TearDown() override
-    {
-        programa = nullptr;
-        fPrograma.reset();
-        fBases.reset();
-    }
-
-private:
-    std::optional<MariaDbCaseDatabases> fBases;
-    std::unique_ptr<tTaxora7> fPrograma;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A fresh installation: the program's texts and master archive in its edition folder.
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
-    QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
-
-    tM72Aplicacio app(argc, argv);
-    tM72GLOB globPrograma;
-    glob = &globPrograma;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
-    return RUN_ALL_TESTS();
+    return ExecutaProves(argc, argv);
 }

@@ -3,18 +3,16 @@
 // on the private MariaDB server: the first show of a fresh installation creates a company under a
 // progress window that paints, and the window it then opens has the keyboard.
 
-#include "CapturaFinestres.h"
+#include "ProgramTestSupport.h"
+
 #include "DbConnection.h"
 #include "DBGrid.h"
-#include "FrameworkApplication.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.Defs.Impressores.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
-#include "M72.IDUSF.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
-#include "MariaDbFixture.h"
 #include "MessageBox.h"
 #include "M72.Operacions.InformacionPrograma.h"
 #include "OperationProgressWindow.h"
@@ -31,62 +29,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
+
+using namespace programtest;
 
 namespace {
-
-tM72GLOB* glob = nullptr;
-tTaxora7* programa = nullptr;
-
-bool EsMariaDb()
-{
-    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
-}
-
-QString TextDe(const QString& parIdioma, int parNumero)
-{
-    // The text files the libraries are built from: what the user reads, independent of the loader.
-    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC) + u'/' + parIdioma);
-    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
-        QFile f(carpeta.filePath(fitxer));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
-                return linia.section(u'\t', 1).section(u'|', 0, 0);
-    }
-    return {};
-}
-
-// Answers the first modal window of class T that shows, from the event loop that its own exec()
-// runs (the shared ResponModal); remembers that it did.
-template <class T>
-class RespostaModal {
-public:
-    explicit RespostaModal(std::function<void(T*)> parResposta)
-    {
-        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
-            fRespost = true;
-            parResposta(static_cast<T*>(parModal));
-        });
-    }
-    bool Respost() const { return fRespost; }
-
-private:
-    bool fRespost = false;
-};
 
 // Pending events until parFet answers true, for at most parMs milliseconds.
 bool EsperaFins(const std::function<bool()>& parFet, int parMs = 60000)
@@ -97,7 +52,7 @@ bool EsperaFins(const std::function<bool()>& parFet, int parMs = 60000)
     return parFet();
 }
 
-// ---- What the first show of a fresh installation did (the start-up environment fills it)
+// ---- What the first show of a fresh installation did (filled once the start-up has completed)
 
 struct tPrimeraMostra {
     bool EmpresaCreada = false;
@@ -130,7 +85,7 @@ protected:
         auto* widget = static_cast<QWidget*>(parObjecte);
         if (!qobject_cast<TM72OENPRF*>(widget->window()))
             return false;
-        const bool oberta = glob->ThreadPrincipal && glob->ThreadPrincipal->GetConnexioEmpresa().Connected();
+        const bool oberta = Glob().ThreadPrincipal && Glob().ThreadPrincipal->GetConnexioEmpresa().Connected();
         ++(oberta ? primeraMostra.PintatsDurant : primeraMostra.PintatsAbans);
         return false;
     }
@@ -140,8 +95,8 @@ class WindowFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(programa, nullptr) << "the start-up did not complete";
-        ASSERT_NE(programa->Principal(), nullptr);
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        ASSERT_NE(Programa()->Principal(), nullptr);
     }
 };
 
@@ -173,8 +128,8 @@ TEST_F(WindowFaultsTest, TheWindowTheFirstShowOpensTakesTheKeys)
 // its own dialog just gone) runs the start tile, the companies window: it has the keyboard too.
 TEST_F(WindowFaultsTest, TheCompaniesWindowOfTheStartTileTakesTheKeys)
 {
-    TM72MainF* principal = programa->Principal();
-    ASSERT_TRUE(glob->EmpresaOberta());
+    TM72MainF* principal = Programa()->Principal();
+    ASSERT_TRUE(Glob().EmpresaOberta());
     for (QMdiSubWindow* sub : principal->AreaMDI()->subWindowList())
         sub->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -187,7 +142,7 @@ TEST_F(WindowFaultsTest, TheCompaniesWindowOfTheStartTileTakesTheKeys)
     }
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    glob->ObraEmpresa(glob->ThreadPrincipal->Exercici(), QStringLiteral("1"), true, true);
+    Glob().ObraEmpresa(Glob().ThreadPrincipal->Exercici(), QStringLiteral("1"), true, true);
     ASSERT_TRUE(EsperaFins([] { return TXEMPMF && TXEMPMF->isVisible(); }, 10000));
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
@@ -205,7 +160,7 @@ TEST_F(WindowFaultsTest, TheCompaniesWindowOfTheStartTileTakesTheKeys)
 // The main window, active as when the user works in it.
 TTXMainF* PrincipalTX()
 {
-    auto* principal = qobject_cast<TTXMainF*>(programa->Principal());
+    auto* principal = Principal();
     if (principal && QApplication::activeWindow() != principal) {
         principal->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
@@ -217,7 +172,7 @@ TTXMainF* PrincipalTX()
 // without returns of that model yet.
 void EmpresaClient(int parNumero, const QString& parModel, const QString& parPeriodicitat)
 {
-    DbConnection& c = glob->ThreadPrincipal->GetConnexioEmpresa();
+    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
     const tM72Opcions numero = DbParams({{QStringLiteral("n"), parNumero}});
     for (const QString& taula : {QStringLiteral("TX%1A").arg(parModel), QStringLiteral("TX%1B").arg(parModel)})
         if (parModel == QLatin1String("347"))
@@ -261,9 +216,9 @@ void Tanca(QPointer<T>& parFinestra)
 // the payroll product.
 TEST_F(WindowFaultsTest, TheModel347DeleteQuestionCarriesTheProgramsCaption)
 {
-    ASSERT_TRUE(glob->EmpresaOberta());
+    ASSERT_TRUE(Glob().EmpresaOberta());
     EmpresaClient(347, QStringLiteral("347"), QStringLiteral("A"));
-    DbConnection& c = glob->ThreadPrincipal->GetConnexioEmpresa();
+    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
     c.ExecSQL(QStringLiteral("INSERT INTO TX347 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (347,'AN',0)"));
     c.ExecSQL(QStringLiteral("INSERT INTO TX347A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_NOMBRE,R_PROVIN,R_CLAVE,R_IMPORTE,"
                              "R_IMP1T,R_ARR_LOC,R_IMP_MET,R_EJERC) VALUES (347,'AN',0,'12345678Z','CLIENTE UNO',8,'B',:i,:i,' ',0,0)"),
@@ -297,16 +252,16 @@ TEST_F(WindowFaultsTest, TheModel347DeleteQuestionCarriesTheProgramsCaption)
 // without printers.
 TEST_F(WindowFaultsTest, AQuarterlyReturnShowsItsWholePeriodAndPrintsItsDraft)
 {
-    ASSERT_TRUE(glob->EmpresaOberta());
+    ASSERT_TRUE(Glob().EmpresaOberta());
     EmpresaClient(115, QStringLiteral("115"), QStringLiteral("T"));
-    glob->ThreadPrincipal->GetConnexioEmpresa().ExecSQL(
+    Glob().ThreadPrincipal->GetConnexioEmpresa().ExecSQL(
         QStringLiteral("INSERT INTO TX115 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (115,'1T',0)"));
     PrincipalTX()->SetPeriode(peTrimestre1);
-    const int midaEdicio = glob->EdicioFontSize;
+    const int midaEdicio = Glob().EdicioFontSize;
     for (const int mida : {midaEdicio, 12}) {
-        glob->EdicioFontSize = mida;
+        Glob().EdicioFontSize = mida;
         TTXMantenimentDeclaracio115MF* f = ObreDeclaracio(TXMantenimentDeclaracio115MF, 10120, 115);
-        glob->EdicioFontSize = midaEdicio;
+        Glob().EdicioFontSize = midaEdicio;
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->Estat(), etMostra);
         CapturaFinestra(f, QStringLiteral("Taxora7_Modelo115_1T_%1pt").arg(mida));
@@ -354,7 +309,7 @@ TEST_F(WindowFaultsTest, AQuarterlyReturnShowsItsWholePeriodAndPrintsItsDraft)
 // "Información del Programa" from its menu item closes with Escape, as its cancel button.
 TEST_F(WindowFaultsTest, EscapeClosesTheProgramInformation)
 {
-    TM72MainF* principal = programa->Principal();
+    TM72MainF* principal = Programa()->Principal();
     bool tancada = false;
     RespostaModal<TM72InformacionProgramaF> informacio([&](TM72InformacionProgramaF* parFinestra) {
         CapturaFinestra(parFinestra, QStringLiteral("Taxora7_InformacionPrograma"));
@@ -373,8 +328,8 @@ TEST_F(WindowFaultsTest, EscapeClosesTheProgramInformation)
 // The SII records window's send and query buttons open the dialog captioned by what it does.
 TEST_F(WindowFaultsTest, TheSiiDialogIsCaptionedSendOrQuery)
 {
-    ASSERT_TRUE(glob->EmpresaOberta());
-    DbConnection& c = glob->ThreadPrincipal->GetConnexioEmpresa();
+    ASSERT_TRUE(Glob().EmpresaOberta());
+    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
     c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=769"));
     c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=769"));
     c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=769"));
@@ -418,108 +373,61 @@ TEST_F(WindowFaultsTest, TheSiiDialogIsCaptionedSendOrQuery)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// ---- The whole program's start-up, once per process
+// ---- The first show, once per process
 
-class ArrencadaPrograma : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
-        fPrograma = std::make_unique<tTaxora7>(*glob);
-        // The first start: the supervisor chooses his password.
-        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
-            parFinestra->EClave->setText(QStringLiteral("clave1"));
-            if (parFinestra->ERepeticio)
-                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
-            parFinestra->BotoAceptar->click();
-        });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
-        EXPECT_TRUE(clau.Respost());
-        programa = fPrograma.get();
-        PrimeraMostra();
-    }
-    void TearDown() override
-    {
-        programa = nullptr;
-        fPrograma.reset();
-        fBases.reset();
-    }
-
-private:
-    // The main window shows as main() shows it; the company it asks for is number 1.
-    void PrimeraMostra()
-    {
-        TM72MainF* principal = programa->Principal();
-        ComptadorPintats pintats;
-        RespostaModal<TM72EMPLF> creacio([](TM72EMPLF* parFinestra) {
-            parFinestra->EditNumEmpresa->setText(QStringLiteral("1"));
-            parFinestra->BotoINT->click();
-        });
-        principal->show();
-        if (!QTest::qWaitForWindowExposed(principal))
-            return;
-        const auto finestraOberta = [principal]() -> QWidget* {
-            QMdiSubWindow* sub = principal->AreaMDI()->activeSubWindow();
-            if (!sub && !principal->AreaMDI()->subWindowList().isEmpty())
-                sub = principal->AreaMDI()->subWindowList().first();
-            return sub && sub->isVisible() ? sub->widget() : nullptr;
-        };
-        primeraMostra.FinestraOberta = EsperaFins([&] { return finestraOberta() != nullptr; });
-        primeraMostra.EmpresaCreada = creacio.Respost() && glob->EmpresaOberta();
-        if (!primeraMostra.FinestraOberta)
-            return;
-        QPointer<QWidget> finestra = finestraOberta();
-        // What the user meets once the start has settled.
-        EsperaFins([] { return QApplication::activeWindow() != nullptr; }, 2000);
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-        primeraMostra.ClasseFinestra = QString::fromLatin1(finestra->metaObject()->className());
-        CapturaFinestra(principal, QStringLiteral("Taxora7_DatosInicialesEmpresaNueva"));
-        QWidget* focus = QApplication::focusWidget();
-        primeraMostra.ClasseFocus = focus ? QString::fromLatin1(focus->metaObject()->className()) + u' ' + focus->objectName()
-                                          : QStringLiteral("(none)");
-        primeraMostra.PrincipalActiva = QApplication::activeWindow() == principal;
-        primeraMostra.FocusDinsFinestra = focus && finestra->isAncestorOf(focus);
-        // Escape where the platform sends it; to the main window it would end the program.
-        if (!primeraMostra.FocusDinsFinestra)
-            return;
-        QTest::keyClick(focus, Qt::Key_Escape);
-        EsperaFins([&] { return finestra.isNull() || !finestra->isVisible(); }, 5000);
-        primeraMostra.EscTancaFinestra = finestra.isNull() || !finestra->isVisible();
-        primeraMostra.PrincipalSegueixVisible = principal->isVisible();
-    }
-
-    std::optional<MariaDbCaseDatabases> fBases;
-    std::unique_ptr<tTaxora7> fPrograma;
-};
+// Once started, the main window shows as main() shows it; the company it asks for is number 1.
+void PrimeraMostra()
+{
+    TM72MainF* principal = Programa()->Principal();
+    ComptadorPintats pintats;
+    RespostaModal<TM72EMPLF> creacio([](TM72EMPLF* parFinestra) {
+        parFinestra->EditNumEmpresa->setText(QStringLiteral("1"));
+        parFinestra->BotoINT->click();
+    });
+    principal->show();
+    if (!QTest::qWaitForWindowExposed(principal))
+        return;
+    const auto finestraOberta = [principal]() -> QWidget* {
+        QMdiSubWindow* sub = principal->AreaMDI()->activeSubWindow();
+        if (!sub && !principal->AreaMDI()->subWindowList().isEmpty())
+            sub = principal->AreaMDI()->subWindowList().first();
+        return sub && sub->isVisible() ? sub->widget() : nullptr;
+    };
+    primeraMostra.FinestraOberta = EsperaFins([&] { return finestraOberta() != nullptr; });
+    primeraMostra.EmpresaCreada = creacio.Respost() && Glob().EmpresaOberta();
+    if (!primeraMostra.FinestraOberta)
+        return;
+    QPointer<QWidget> finestra = finestraOberta();
+    // What the user meets once the start has settled.
+    EsperaFins([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    primeraMostra.ClasseFinestra = QString::fromLatin1(finestra->metaObject()->className());
+    CapturaFinestra(principal, QStringLiteral("Taxora7_DatosInicialesEmpresaNueva"));
+    QWidget* focus = QApplication::focusWidget();
+    primeraMostra.ClasseFocus = focus ? QString::fromLatin1(focus->metaObject()->className()) + u' ' + focus->objectName()
+                                      : QStringLiteral("(none)");
+    primeraMostra.PrincipalActiva = QApplication::activeWindow() == principal;
+    primeraMostra.FocusDinsFinestra = focus && finestra->isAncestorOf(focus);
+    // Escape where the platform sends it; to the main window it would end the program.
+    if (!primeraMostra.FocusDinsFinestra)
+        return;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EsperaFins([&] { return finestra.isNull() || !finestra->isVisible(); }, 5000);
+    primeraMostra.EscTancaFinestra = finestra.isNull() || !finestra->isVisible();
+    primeraMostra.PrincipalSegueixVisible = principal->isVisible();
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A fresh installation: the program's texts in its edition folder, nothing else.
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
-
-    tM72Aplicacio app(argc, argv);
-    tM72GLOB globPrograma;
-    glob = &globPrograma;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
-    return RUN_ALL_TESTS();
+    tArrencadaProves arrencada;
+    arrencada.Arrencada = [](const std::function<bool()>& parInicia) {
+        if (!parInicia())
+            return false;
+        PrimeraMostra();
+        return true;
+    };
+    return ExecutaProves(argc, argv, std::move(arrencada));
 }

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -35,6 +36,10 @@ tTaxora7* programa = nullptr;
 
 class ArrencadaPrograma : public ::testing::Environment {
 public:
+    explicit ArrencadaPrograma(std::function<bool(const std::function<bool()>&)> parArrencada)
+        : fArrencada(std::move(parArrencada))
+    {
+    }
     void SetUp() override
     {
         QStringList arguments{QStringLiteral("X")};
@@ -54,9 +59,14 @@ public:
                 parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
             parFinestra->BotoAceptar->click();
         });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
+        const auto inicia = [this, &arguments] {
+            if (!fPrograma->Inicia(arguments))
+                return false;
+            programa = fPrograma.get();
+            return true;
+        };
+        ASSERT_TRUE(fArrencada ? fArrencada(inicia) : inicia()) << "exit code " << fPrograma->CodiSortida();
         EXPECT_TRUE(clau.Respost());
-        programa = fPrograma.get();
     }
     void TearDown() override
     {
@@ -66,6 +76,7 @@ public:
     }
 
 private:
+    std::function<bool(const std::function<bool()>&)> fArrencada;
     std::optional<MariaDbCaseDatabases> fBases;
     std::unique_ptr<tTaxora7> fPrograma;
 };
@@ -90,6 +101,33 @@ TTXMainF* Principal()
 bool EsMariaDb()
 {
     return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
+}
+
+void ObreEmpresaIPrincipal(const QString& parNumero)
+{
+    ASSERT_NE(Principal(), nullptr) << "the start-up did not complete";
+    if (!glob->EmpresaOberta())
+        glob->CreaEmpresa(QStringLiteral("2018"), parNumero, QString());
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->DretsAcces->AjustaConfiguracioCarregada();
+    if (!Principal()->isVisible()) {
+        Principal()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Principal()));
+    }
+}
+
+QString TextDe(const QString& parIdioma, int parNumero)
+{
+    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC) + u'/' + parIdioma);
+    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
+        QFile f(carpeta.filePath(fitxer));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
+            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
+                return linia.section(u'\t', 1).section(u'|', 0, 0);
+    }
+    return {};
 }
 
 Caixes::Caixes(QList<int> parRespostes) : fRespostes(std::move(parRespostes))
@@ -135,7 +173,7 @@ bool Caixes::eventFilter(QObject* parObjecte, QEvent* parEvent)
     return false;
 }
 
-int ExecutaProves(int argc, char** argv)
+int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -147,12 +185,14 @@ int ExecutaProves(int argc, char** argv)
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
     QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
     QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
+    if (parArrencada.PreparaArrel)
+        parArrencada.PreparaArrel(arrel.path());
 
     tM72Aplicacio app(argc, argv);
     tM72GLOB globPrograma;
     glob = &globPrograma;
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
+    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma(std::move(parArrencada.Arrencada)));
     const int resultat = RUN_ALL_TESTS();
     glob = nullptr;
     return resultat;

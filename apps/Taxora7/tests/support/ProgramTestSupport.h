@@ -27,6 +27,11 @@ tTaxora7* Programa();
 TTXMainF* Principal();
 bool EsMariaDb();
 
+// Where the tests of a company's windows begin: a company of 2018 open (number parNumero made
+// when none is), the user's rights as loaded, and the main window shown. Fails fatally when it
+// cannot: call it under ASSERT_NO_FATAL_FAILURE.
+void ObreEmpresaIPrincipal(const QString& parNumero);
+
 // Answers the first modal window of class T that shows, from the event loop that its own exec()
 // runs; remembers that it did.
 template <class T>
@@ -67,9 +72,24 @@ private:
     QList<int> fRespostes;
 };
 
+// The text of a number as the text files of a language folder ("TXLANG01" Spanish, "TXLANG02"
+// Catalan) give it, its first form: what the user reads, independent of the loader.
+QString TextDe(const QString& parIdioma, int parNumero);
+
+// What one binary adds to the common start-up; each step may be left empty.
+struct tArrencadaProves {
+    // The fresh installation root once made, before the application exists: files laid in it.
+    std::function<void(const QString& parArrel)> PreparaArrel;
+    // The program's start-up wrapped: parInicia runs it and answers whether it completed (Programa()
+    // is set then); around it, what the binary watches or does before the first test (the message
+    // boxes the start-up shows, the main window shown as main() shows it). Answers whether all went
+    // as it should.
+    std::function<bool(const std::function<bool()>& parInicia)> Arrencada;
+};
+
 // A fresh installation root (the program's texts, master archive and latest improvements in its
 // edition folder), the application, the global object and the program's start-up as the global
 // test environment; then every test. The value main() returns.
-int ExecutaProves(int argc, char** argv);
+int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada = {});
 
 }  // namespace programtest
