@@ -3,6 +3,7 @@
 // must reach every window, message, hint, report and export the user meets afterwards.
 
 #include "PreviewFieldHints.h"
+#include "ProgramTestSupport.h"
 #include "TX.ProcessosImportacioLEDGA.h"
 #include "TX.ProcessosImportacioModuls131.h"
 #include "CercaIcu.h"
@@ -151,34 +152,16 @@
 
 namespace {
 
+// Set once the program's start-up has completed.
 tM72GLOB* glob = nullptr;
 tTaxora7* programa = nullptr;
 // Whether the first dialog after the splash (the supervisor's new password) had the keyboard.
 bool primerDialegActiu = false;
 bool primerDialegFocus = false;
 
-bool EsMariaDb()
-{
-    return qEnvironmentVariable("TAXORA7_PROVA_MOTOR") == QLatin1String("mysql");
-}
-
-// Answers the first modal window of class T that shows, from the event loop that its own exec()
-// runs (the shared ResponModal); remembers that it did.
-template <class T>
-class RespostaModal {
-public:
-    explicit RespostaModal(std::function<void(T*)> parResposta)
-    {
-        ResponModal(T::staticMetaObject.className(), [this, parResposta](QWidget* parModal) {
-            fRespost = true;
-            parResposta(static_cast<T*>(parModal));
-        });
-    }
-    bool Respost() const { return fRespost; }
-
-private:
-    bool fRespost = false;
-};
+using programtest::EsMariaDb;
+using programtest::RespostaModal;
+using programtest::TextDe;
 
 // Every operation-in-progress window shown, with the positions its bar took.
 class ObservadorOperacions : public QObject {
@@ -204,21 +187,6 @@ protected:
         return false;
     }
 };
-
-QString TextDe(const QString& parIdioma, int parNumero)
-{
-    // The text files the libraries are built from: what the user reads, independent of the loader.
-    QDir carpeta(QStringLiteral(TAXORA_TEXTS_SRC) + u'/' + parIdioma);
-    for (const QString& fitxer : carpeta.entryList({QStringLiteral("*.txt")})) {
-        QFile f(carpeta.filePath(fitxer));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QString& linia : QString::fromUtf8(f.readAll()).split(u'\n'))
-            if (linia.section(u'\t', 0, 0) == QString::number(parNumero))
-                return linia.section(u'\t', 1).section(u'|', 0, 0);
-    }
-    return {};
-}
 
 class ProgramaTest : public ::testing::Test {
 protected:
@@ -2224,67 +2192,21 @@ TEST_F(ProgramaTest, TheUsersAccessItemListsTheLevelsInTheOpenCompany)
     EXPECT_EQ(primera, (QStringList{QStringLiteral("Supervisor"), TextDe(QStringLiteral("TXLANG01"), 1211)}));
 }
 
-// ---- The whole program's start-up, once per process
-
-class ArrencadaPrograma : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
-        fPrograma = std::make_unique<tTaxora7>(*glob);
-        // The first start: the supervisor chooses his password.
-        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
-            primerDialegActiu = QApplication::activeWindow() == parFinestra;
-            primerDialegFocus = QApplication::focusWidget() == parFinestra->EClave;
-            parFinestra->EClave->setText(QStringLiteral("clave1"));
-            if (parFinestra->ERepeticio)
-                parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
-            parFinestra->BotoAceptar->click();
-        });
-        ASSERT_TRUE(fPrograma->Inicia(arguments)) << "exit code " << fPrograma->CodiSortida();
-        EXPECT_TRUE(clau.Respost());
-        programa = fPrograma.get();
-    }
-    void TearDown() override
-    {
-        programa = nullptr;
-        fPrograma.reset();
-        fBases.reset();
-    }
-
-private:
-    std::optional<MariaDbCaseDatabases> fBases;
-    std::unique_ptr<tTaxora7> fPrograma;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A fresh installation: the program's texts in its edition folder, nothing else.
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
-    QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
-
-    tM72Aplicacio app(argc, argv);
-    tM72GLOB globPrograma;
-    glob = &globPrograma;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma);
-    return RUN_ALL_TESTS();
+    programtest::tArrencadaProves arrencada;
+    arrencada.DialegClau = [](QWidget* parFinestra) {
+        primerDialegActiu = QApplication::activeWindow() == parFinestra;
+        primerDialegFocus = QApplication::focusWidget() == static_cast<TM72ClauUsuariF*>(parFinestra)->EClave;
+    };
+    arrencada.Arrencada = [](const std::function<bool()>& parInicia) {
+        if (!parInicia())
+            return false;
+        glob = &programtest::Glob();
+        programa = programtest::Programa();
+        return true;
+    };
+    return programtest::ExecutaProves(argc, argv, arrencada);
 }

@@ -36,8 +36,9 @@ tTaxora7* programa = nullptr;
 
 class ArrencadaPrograma : public ::testing::Environment {
 public:
-    explicit ArrencadaPrograma(std::function<bool(const std::function<bool()>&)> parArrencada)
-        : fArrencada(std::move(parArrencada))
+    ArrencadaPrograma(std::function<bool(const std::function<bool()>&)> parArrencada,
+                      std::function<void(QWidget*)> parDialegClau)
+        : fArrencada(std::move(parArrencada)), fDialegClau(std::move(parDialegClau))
     {
     }
     void SetUp() override
@@ -53,7 +54,9 @@ public:
         }
         fPrograma = std::make_unique<tTaxora7>(*glob);
         // The first start: the supervisor chooses his password.
-        RespostaModal<TM72ClauUsuariF> clau([](TM72ClauUsuariF* parFinestra) {
+        RespostaModal<TM72ClauUsuariF> clau([this](TM72ClauUsuariF* parFinestra) {
+            if (fDialegClau)
+                fDialegClau(parFinestra);
             parFinestra->EClave->setText(QStringLiteral("clave1"));
             if (parFinestra->ERepeticio)
                 parFinestra->ERepeticio->setText(QStringLiteral("clave1"));
@@ -77,6 +80,7 @@ public:
 
 private:
     std::function<bool(const std::function<bool()>&)> fArrencada;
+    std::function<void(QWidget*)> fDialegClau;
     std::optional<MariaDbCaseDatabases> fBases;
     std::unique_ptr<tTaxora7> fPrograma;
 };
@@ -192,7 +196,7 @@ int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
     tM72GLOB globPrograma;
     glob = &globPrograma;
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma(std::move(parArrencada.Arrencada)));
+    ::testing::AddGlobalTestEnvironment(new ArrencadaPrograma(std::move(parArrencada.Arrencada), std::move(parArrencada.DialegClau)));
     const int resultat = RUN_ALL_TESTS();
     glob = nullptr;
     return resultat;

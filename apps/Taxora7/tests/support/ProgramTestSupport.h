@@ -85,6 +85,8 @@ struct tArrencadaProves {
     // boxes the start-up shows, the main window shown as main() shows it). Answers whether all went
     // as it should.
     std::function<bool(const std::function<bool()>& parInicia)> Arrencada;
+    // The supervisor's new-password dialog of the first start, as it shows, before it is answered.
+    std::function<void(QWidget* parDialegClau)> DialegClau;
 };
 
 // A fresh installation root (the program's texts, master archive and latest improvements in its
