@@ -289,6 +289,32 @@ protected:
         return finestra;
     }
 
+    // Step 5: the 1T 303 of a company that files it, its base at 21 % [07] typed (the quota is
+    // proposed on leaving it) and saved with the bar's accept button; the window stays open.
+    TTXMantenimentDeclaracio303MF* Escriu303(int parEmpresa, const QString& parBase)
+    {
+        TTXEMPMF* empreses = EmpresaAmbFormularis(parEmpresa);
+        if (!empreses)
+            return nullptr;
+        empreses->close();
+        QCoreApplication::processEvents();
+        TTXMantenimentDeclaracio303MF* finestra = Obre303(parEmpresa, peTrimestre1);
+        if (!finestra || finestra->Estat() != etMostra)
+            return nullptr;
+        EscriuA(finestra->Edit(QStringLiteral("D_007")), parBase);
+        Prem(Qt::Key_Return);
+        Prem(Qt::Key_Return);
+        QTest::mouseClick(finestra->BotoFIN, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return finestra;
+    }
+    Money Casella303(int parEmpresa, const char* parCamp)
+    {
+        return Money::fromVariant(Valor(
+            QStringLiteral("SELECT %1 FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'").arg(QLatin1String(parCamp)),
+            parEmpresa));
+    }
+
     // The road up to a company with its returns: created, typed and its models marked.
     TTXEMPMF* EmpresaAmbFormularis(int parNumero)
     {
@@ -362,26 +388,12 @@ TEST_F(AdviserRoadTest, TheModelsMarkedOnTheFormsTabGetTheirEmptyReturns)
 
 TEST_F(AdviserRoadTest, The303OfTheFirstQuarterTypedAndSavedIsThereOnReopening)
 {
-    TTXEMPMF* empreses = EmpresaAmbFormularis(23);
-    ASSERT_NE(empreses, nullptr);
-    empreses->close();
-    QCoreApplication::processEvents();
-
-    TTXMantenimentDeclaracio303MF* finestra = Obre303(23, peTrimestre1);
+    TTXMantenimentDeclaracio303MF* finestra = Escriu303(23, QStringLiteral("1000"));
     ASSERT_NE(finestra, nullptr);
-    ASSERT_EQ(finestra->Estat(), etMostra);
-    // Accrued at 21 %: the base typed, the quota proposed on leaving it.
-    EscriuA(finestra->Edit(QStringLiteral("D_007")), QStringLiteral("1000"));
-    Prem(Qt::Key_Return);
-    Prem(Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QTest::mouseClick(finestra->BotoFIN, Qt::LeftButton);
-    QCoreApplication::processEvents();
     CapturaFinestra(finestra, QStringLiteral("Taxora7_Camino_303"));
-    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT D_009 FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), 23)),
-              Money(210));
-    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT D_071 FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), 23)),
-              Money(210));
+    EXPECT_EQ(Casella303(23, "D_007"), Money(1000));
+    EXPECT_EQ(Casella303(23, "D_009"), Money(210));
+    EXPECT_EQ(Casella303(23, "D_071"), Money(210));
     finestra->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -396,19 +408,9 @@ TEST_F(AdviserRoadTest, The303OfTheFirstQuarterTypedAndSavedIsThereOnReopening)
 
 TEST_F(AdviserRoadTest, The303DraftExportedFromThePreviewCarriesTheResult)
 {
-    TTXEMPMF* empreses = EmpresaAmbFormularis(24);
-    ASSERT_NE(empreses, nullptr);
-    empreses->close();
-    QCoreApplication::processEvents();
-    TTXMantenimentDeclaracio303MF* finestra = Obre303(24, peTrimestre1);
+    TTXMantenimentDeclaracio303MF* finestra = Escriu303(24, QStringLiteral("2500"));
     ASSERT_NE(finestra, nullptr);
-    EscriuA(finestra->Edit(QStringLiteral("D_007")), QStringLiteral("2500"));
-    Prem(Qt::Key_Return);
-    Prem(Qt::Key_Return);
-    QTest::mouseClick(finestra->BotoFIN, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT D_071 FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), 24)),
-              Money(525));
+    ASSERT_EQ(Casella303(24, "D_071"), Money(525));
 
     QTemporaryDir carpeta;
     bool mostrada = false;
