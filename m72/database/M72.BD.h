@@ -91,7 +91,7 @@ QString TextBDComuApartada(const tM72BDComunaApartada& parApartada);
 
 // Called after each step of a company database's creation, with the step's number from 1:
 // the empty database, each table, the initial rows written, and last the commit that makes it
-// a company. Tests stop the process there; the program leaves it unset.
+// a company. The program lets the progress window paint there; tests also stop the process there.
 using tM72PasCreacioEmpresa = std::function<void(int parPas)>;
 extern tM72PasCreacioEmpresa OnPasCreacioEmpresa;
 
