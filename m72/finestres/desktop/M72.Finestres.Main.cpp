@@ -899,12 +899,8 @@ void TM72MainF::DonaTeclatAFinestraActivada(QMdiSubWindow* parFinestra)
     if (!parFinestra || parFinestra != fAreaMDI->activeSubWindow() || !parFinestra->widget() || !isVisible()
         || TancantPrograma || QApplication::activeModalWidget() || QApplication::activeWindow())
         return;
-    QWidget* filla = parFinestra->widget();
-    QWidget* camp = filla->focusWidget();
-    if (!camp || camp == filla || !camp->isVisible() || !camp->isEnabled())
-        camp = DonaSeguentControl(filla, nullptr, true);
     activateWindow();
-    (camp ? camp : filla)->setFocus(Qt::ActiveWindowFocusReason);
+    CampInicialFinestra(parFinestra->widget())->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // ---- Mail timer
