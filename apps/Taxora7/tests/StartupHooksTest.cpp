@@ -1,0 +1,197 @@
+// The process-wide hooks and service objects that the framework and the logic halves call,
+// after Taxora7's own start-up in this process (offscreen, 1024x768), on embedded Firebird or,
+// with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server: each one that the start-up or
+// the main window installs is there. A change that adds such a hook adds its row here.
+
+#include "ProgramTestSupport.h"
+
+#include "BarcodeItem.h"
+#include "DeclarationWindow.h"
+#include "ExportOutputs.h"
+#include "FilingRecordHelpers.h"
+#include "ImageItem.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
+#include "Llistats.Preview.h"
+#include "M72.BD.TaulesComunes.h"
+#include "M72.BD.h"
+#include "M72.CampsExtra.Tipus0.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.Defs.HintAPreview.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.TransformarEmpreses.h"
+#include "MainWindowMessages.h"
+#include "MainWindowReportGroups.h"
+#include "MainWindowReports.h"
+#include "MaintenanceLogic.h"
+#include "PreviewFieldHints.h"
+#include "ReportRunHooks.h"
+#include "SII.Dialegs.h"
+#include "SII.Manteniment.DialegEsborrar.h"
+#include "SII.Tractaments.Manteniment.ExportacioDialeg.h"
+#include "SearchDispatcher.h"
+#include "TX.Declaracio130.h"
+#include "TX.FinestresInformatives.h"
+#include "TX.Processos.Declaracio340.Importacio.h"
+#include "TX.ProcessosImportacio.h"
+#include "TX.ProcessosImportacioLEDGA.h"
+#include "TX.ProcessosImportacioModuls131.h"
+#include "TX.Valida.Comu.h"
+#include "TaxMainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace programtest;
+
+namespace {
+
+struct tGanxo {
+    const char* Nom;
+    bool Posat;
+};
+
+// Read after the start-up, so that every row reports what the running program has.
+std::vector<tGanxo> GanxosDelProces()
+{
+    const tM72GLOB& glob = Glob();
+    const tM72HooksLlista& llista = HooksLlista();
+    const tLLServeisPreview& preview = ServeisPreview();
+    const tTXServeisObreHint& hints = ServeisObreHintTX();
+    const tTXEntornImportacio& importacio = EntornImportacio();
+    const tM72EntornTransformarEmpreses& transformacio = EntornTransformarEmpreses();
+    const tM72ConfiguracioContext& context = ConfiguracioContext();
+    const tM72ConfiguracioDretsAcces& drets = ConfiguracioDretsAcces();
+    const tSIIDialegs& sii = DialegsSII();
+    const tLLFabricaExportacions& exportacions = FabricaExportacions();
+    return {
+        // Database layer: questions, messages, progress, data versions, the main user's values.
+        {"OnValorUsuariPrincipal", bool(OnValorUsuariPrincipal)},
+        {"OnTransformaVersioDades", bool(OnTransformaVersioDades)},
+        {"OnPreguntaBD", bool(OnPreguntaBD)},
+        {"OnMissatgeBD", bool(OnMissatgeBD)},
+        {"OnProgresBD", bool(OnProgresBD)},
+        {"OnPasCreacioEmpresa", bool(OnPasCreacioEmpresa)},
+        {"ConfiguracioContext().FormulariPrincipal", context.FormulariPrincipal != nullptr},
+        {"ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa", context.OnInicialitzaDefinicioTaulesEmpresa != nullptr},
+        {"ConfiguracioContext().OnInicialitzaTaulesEmpresa", context.OnInicialitzaTaulesEmpresa != nullptr},
+        // The global object.
+        {"tM72GLOB::OnInicialitzaDefinicioTaulesEmpresa", glob.OnInicialitzaDefinicioTaulesEmpresa() != nullptr},
+        {"tM72GLOB::OnInicialitzaTaulesEmpresa", glob.OnInicialitzaTaulesEmpresa() != nullptr},
+        {"tM72GLOB::OnDonaDretAccesDepenentEmpresa", bool(glob.OnDonaDretAccesDepenentEmpresa())},
+        {"tM72GLOB::OnInicialitzaPartConstantsDretsAcces", bool(glob.OnInicialitzaPartConstantsDretsAcces)},
+        {"tM72GLOB::OnDefineixDretsAccesFramework", bool(glob.OnDefineixDretsAccesFramework)},
+        {"tM72GLOB::OnDialegIdentificacio", bool(glob.OnDialegIdentificacio)},
+        {"tM72GLOB::OnDemanaPrimeraClau", bool(glob.OnDemanaPrimeraClau)},
+        {"tM72GLOB::OnDemanaClauUsuari", bool(glob.OnDemanaClauUsuari)},
+        {"tM72GLOB::OnMostraAvis", bool(glob.OnMostraAvis)},
+        {"tM72GLOB::OnCarregaIconesiShortCuts", bool(glob.OnCarregaIconesiShortCuts)},
+        {"tM72GLOB::OnDonaInfoPantalles", bool(glob.OnDonaInfoPantalles)},
+        {"tM72GLOB::OnPosaPosicioFinestraPrincipal", bool(glob.OnPosaPosicioFinestraPrincipal)},
+        {"tM72GLOB::OnPosaPosicioAjuda", bool(glob.OnPosaPosicioAjuda)},
+        {"tM72GLOB::OnDonaDocumentsCuaImpressio", bool(glob.OnDonaDocumentsCuaImpressio)},
+        {"tM72GLOB::OnCorrespondencia_ObteLangDestinatarisSerie", bool(glob.OnCorrespondencia_ObteLangDestinatarisSerie)},
+        {"tM72GLOB::OnCorrespondencia_PreparaEnviamentSerie", bool(glob.OnCorrespondencia_PreparaEnviamentSerie)},
+        {"tM72GLOB::OnCorrespondencia_DonaTaulesBuscar", bool(glob.OnCorrespondencia_DonaTaulesBuscar)},
+        {"tM72GLOB::OnCorrespondencia_DonaClasseLlistatMerge", bool(glob.OnCorrespondencia_DonaClasseLlistatMerge)},
+        // Access rights.
+        {"ConfiguracioDretsAcces().EsSupervisor", bool(drets.EsSupervisor)},
+        {"ConfiguracioDretsAcces().OnDonaDretAccesDepenentEmpresa", bool(drets.OnDonaDretAccesDepenentEmpresa)},
+        {"ConfiguracioDretsAcces().OnDonaControlsFinestraPrincipal", bool(drets.OnDonaControlsFinestraPrincipal)},
+        // The main window's messages, texts, report groups and frozen previews.
+        {"OnEnviaMissatgePrincipal", bool(OnEnviaMissatgePrincipal)},
+        {"OnTextMissatge", bool(OnTextMissatge)},
+        {"OnContinuaPreviewAnterior", bool(OnContinuaPreviewAnterior)},
+        {"OnObreGrupLlistes", bool(OnObreGrupLlistes)},
+        {"OnObreLlistaCongeladaPreview", bool(OnObreLlistaCongeladaPreview)},
+        // Maintenance windows: extra fields' texts, look-ups, attachments following a new code.
+        {"OnTextIdiomaCampsExtra", bool(OnTextIdiomaCampsExtra)},
+        {"OnConfiguraBuscarPrograma", bool(OnConfiguraBuscarPrograma)},
+        {"OnMouAnnexosRegistre", bool(OnMouAnnexosRegistre)},
+        {"OnCopiaAnnexosRegistre", bool(OnCopiaAnnexosRegistre)},
+        {"EntornTransformarEmpreses().Pregunta", bool(transformacio.Pregunta)},
+        {"EntornTransformarEmpreses().Informa", bool(transformacio.Informa)},
+        {"EntornTransformarEmpreses().Visible", bool(transformacio.Visible)},
+        {"EntornTransformarEmpreses().IniciaProgres", bool(transformacio.IniciaProgres)},
+        {"EntornTransformarEmpreses().Progres", bool(transformacio.Progres)},
+        // Report engine: evaluator, data, pictures, barcodes, export outputs.
+        {"OnInicialitzaAvaluadorInforme", bool(OnInicialitzaAvaluadorInforme)},
+        {"OnObreDadesInforme", bool(OnObreDadesInforme)},
+        {"OnHintPreviewFormula", bool(OnHintPreviewFormula)},
+        {"OnDibuixaMetafile", bool(OnDibuixaMetafile)},
+        {"OnGeneraCodiBarres", bool(OnGeneraCodiBarres)},
+        {"FabricaExportacions().PDF", bool(exportacions.PDF)},
+        {"FabricaExportacions().LlibreCalcul", bool(exportacions.LlibreCalcul)},
+        // Report runs.
+        {"HooksLlista().CreaPreview", bool(llista.CreaPreview)},
+        {"HooksLlista().CreaImpressora", bool(llista.CreaImpressora)},
+        {"HooksLlista().EsImpressora", bool(llista.EsImpressora)},
+        {"HooksLlista().CopiaCaracteristiques", bool(llista.CopiaCaracteristiques)},
+        {"HooksLlista().Cua", bool(llista.Cua)},
+        {"HooksLlista().ExecutaAmbOperacioEnProces", bool(llista.ExecutaAmbOperacioEnProces)},
+        {"HooksLlista().AmagaOperacioEnProces", bool(llista.AmagaOperacioEnProces)},
+        {"HooksLlista().HiHaOperacioEnProces", bool(llista.HiHaOperacioEnProces)},
+        {"HooksLlista().OperacioCancelada", bool(llista.OperacioCancelada)},
+        {"HooksLlista().PosaTextOperacio", bool(llista.PosaTextOperacio)},
+        {"HooksLlista().MissatgeInformacio", bool(llista.MissatgeInformacio)},
+        {"HooksLlista().MissatgeError", bool(llista.MissatgeError)},
+        {"HooksLlista().CtrlPremut", bool(llista.CtrlPremut)},
+        {"HooksLlista().PreguntaIntervalPagines", bool(llista.PreguntaIntervalPagines)},
+        {"HooksLlista().PostaAFormulariPrincipal", bool(llista.PostaAFormulariPrincipal)},
+        // The print preview and the hints that lead from a preview back to a record.
+        {"ServeisPreview().ExecutaDocument", bool(preview.ExecutaDocument)},
+        {"ServeisPreview().PotEnviarCorreu", bool(preview.PotEnviarCorreu)},
+        {"ServeisPreview().PotDefinirLlistat", bool(preview.PotDefinirLlistat)},
+        {"OnHintAPreviewBuscaDades", bool(OnHintAPreviewBuscaDades)},
+        {"OnHintAPreviewObreRegistre", bool(OnHintAPreviewObreRegistre)},
+        {"OnColorClarHintTX", bool(OnColorClarHintTX)},
+        {"ServeisObreHintTX().ObreFinestra", bool(hints.ObreFinestra)},
+        {"ServeisObreHintTX().MostraEmpresa", bool(hints.MostraEmpresa)},
+        {"ServeisObreHintTX().MostraPercepcions", bool(hints.MostraPercepcions)},
+        {"ServeisObreHintTX().MostraActivitat", bool(hints.MostraActivitat)},
+        {"ServeisObreHintTX().MostraDeclaracio", bool(hints.MostraDeclaracio)},
+        // Returns: the main window's period, the identifier checks, the returns' own questions.
+        {"OnDonaPeriodeFinestraPrincipal", bool(OnDonaPeriodeFinestraPrincipal)},
+        {"OnMouPeriodeFinestraPrincipal", bool(OnMouPeriodeFinestraPrincipal)},
+        {"OnPreguntaValidacio", bool(OnPreguntaValidacio)},
+        {"EntornTelematic().Pregunta", bool(EntornTelematic().Pregunta)},
+        {"OnPreguntaSiNo130", bool(OnPreguntaSiNo130)},
+        {"OnDemanaDadesComunera130", bool(OnDemanaDadesComunera130)},
+        {"OnDemanaDadesSocietat131", bool(OnDemanaDadesSocietat131)},
+        {"OnDemanaOrdre340()", bool(OnDemanaOrdre340())},
+        {"OnTXMostraPercepcions()", bool(OnTXMostraPercepcions())},
+        // Imports from earlier periods and the sibling products.
+        {"EntornImportacio().Avis", bool(importacio.Avis)},
+        {"EntornImportacio().HiHaProgres", bool(importacio.HiHaProgres)},
+        {"EntornImportacio().ProgresMaxim", bool(importacio.ProgresMaxim)},
+        {"EntornImportacio().ProgresAvanca", bool(importacio.ProgresAvanca)},
+        {"EntornImportacio().ProgresText", bool(importacio.ProgresText)},
+        {"EntornImportacio().Cancelat", bool(importacio.Cancelat)},
+        {"EntornImportacio().AmagaProgres", bool(importacio.AmagaProgres)},
+        {"EntornImportacio().ProcessaMissatges", bool(importacio.ProcessaMissatges)},
+        {"EntornImportacio().MostraLlistaErrors", bool(importacio.MostraLlistaErrors)},
+        // The SII records window's dialogs.
+        {"DialegsSII().Importacio", bool(sii.Importacio)},
+        {"DialegsSII().Envio", bool(sii.Envio)},
+        {"DialegsSII().Exportacio", bool(sii.Exportacio)},
+        {"tSIIMantenimentDialegEsborrar::CtrlPremut()", bool(tSIIMantenimentDialegEsborrar::CtrlPremut())},
+        {"TSIIExportacioDialeg::Interaccio()", TSIIExportacioDialeg::Interaccio() != nullptr},
+    };
+}
+
+TEST(StartupHooksTest, EveryHookTheStartUpOrTheMainWindowInstallsIsSet)
+{
+    ASSERT_NE(Principal(), nullptr);
+    const std::vector<tGanxo> ganxos = GanxosDelProces();
+    for (const tGanxo& ganxo : ganxos)
+        EXPECT_TRUE(ganxo.Posat) << ganxo.Nom << " is not set after the program's start-up";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
