@@ -38,7 +38,6 @@
 #include "TX.ProcessosImportacioLEDGA.h"
 #include "TX.ProcessosImportacioModuls131.h"
 #include "TX.Valida.Comu.h"
-#include "TaxMainWindow.h"
 
 #include <gtest/gtest.h>
 
