@@ -1,6 +1,7 @@
 #include "FilingDialogs.h"
 
 #include "DialogControlState.h"
+#include "FilingRecordHelpers.h"
 #include "FolderTreeLogic.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -186,7 +187,9 @@ tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse,
         info.CoordenadaX = 426;
         info.FormulaVisible = QStringLiteral("(len(trim(NumeroEmpresa.text))=0)");
         tM72DialegDefObjecteFormulari carpeta = ObjecteFormulari(tM72DialegDefTipusObjecteTreeCarpetes, QStringLiteral("CarpetaDestino"), 40056);
-        carpeta.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\C:\\AEAT\\");
+        // The filing folder, made when missing: the tree proposes only a folder that exists, and a
+        // fresh installation would write the file to the drive's root instead.
+        carpeta.ValorPredefinit = QStringLiteral("DESKTOP\\DRIVES\\") + DonaCarpetaAEAT();
         carpeta.GuardarAConfiguracio = tM72tc_Si_Empresa_Usuari;
         objectes << nom << info << carpeta << Document(QStringLiteral("{GrabacionArchivo}{SinPreview}{NoRectificable}{NoPautado}"));
         return objectes;
