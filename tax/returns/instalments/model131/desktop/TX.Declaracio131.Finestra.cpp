@@ -103,9 +103,6 @@ TTXMantenimentDeclaracio131MF::TTXMantenimentDeclaracio131MF(QWidget* aOwner, in
         Editors.insert(CampLinia('R', l), CreaCasella(PanellCaselles, CampLinia('R', l), tMoneda, 120, y, 110));
         Editors.insert(CampLinia('P', l), CreaCasella(PanellCaselles, CampLinia('P', l), tNumericPositiu, 240, y, 80));
         Editors.insert(CampLinia('I', l), CreaCasella(PanellCaselles, CampLinia('I', l), tMoneda, 345, y, 110));
-        for (const bool percentatge : {true, false})
-            Editors[CampLinia(percentatge ? 'P' : 'R', l)]->OnValida =
-                [this, l, percentatge](tM72Edit*, QString& parText, bool) { return LiniaValida(l, percentatge, parText); };
     }
 
     const auto seccio = [this](QWidget* parPare, const tFila* parFiles, int parNombre, int parX, int parY) {
@@ -219,6 +216,15 @@ void TTXMantenimentDeclaracio131MF::ExitComuEditors(QWidget* parSender)
             && !ValidaNegatius131(ValorCamp(Logica(), QStringLiteral("D_010")),
                                   Editors[QStringLiteral("D_011")]->TextSenseFormat()))
             return;
+        // A line's percentage or yield recomputes the line's result against the values stored
+        // before it, so on its exit and before the base stores it: Intro runs the exit before
+        // the edit's own validation, a click elsewhere after it.
+        for (int l = 1; l <= 5; ++l)
+            for (const bool percentatge : {true, false})
+                if (tM72Edit* edit = Editors.value(CampLinia(percentatge ? 'P' : 'R', l)); edit && parSender == edit) {
+                    QString text = edit->TextSenseFormat();
+                    LiniaValida(l, percentatge, text);
+                }
     }
     TTXMantenimentDeclaracioAbs::ExitComuEditors(parSender);
 }
