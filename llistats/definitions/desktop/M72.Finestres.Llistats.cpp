@@ -583,7 +583,10 @@ bool TM72LLISTF::botoINTComptaEnfocat() const
 {
     if (BotoINT->hasFocus())
         return true;
-    return QApplication::focusWidget() == this && BotoFIN->property(tM72Idioma::PropietatTag).toInt() == 19221;
+    // A report without a preview leaves its run button disabled: while FIN records its file
+    // (19221) or takes it to the agency (19222), nothing focused counts as that button.
+    const int fin = BotoFIN->property(tM72Idioma::PropietatTag).toInt();
+    return QApplication::focusWidget() == this && (fin == 19221 || fin == 19222);
 }
 
 int TM72LLISTF::posicioBotons() const
