@@ -46,8 +46,9 @@ struct tCami {
     QList<std::pair<QString, QString>> Caselles;
     const char* CasellaResultat;
     Money Resultat;
-    // Position of the result on the model's page, counted from 1 at its "<".
+    // Positions of the result and of the account on the model's page, counted from 1 at its "<".
     int PosicioResultat;
+    int PosicioCompte;
 };
 
 const tCami cCami111{"111",
@@ -55,14 +56,15 @@ const tCami cCami111{"111",
                      {{"D_001", "2"}, {"D_002", "4000"}, {"D_003", "600"}, {"D_007", "1"}, {"D_008", "1000"}, {"D_009", "150"}},
                      "D_030",
                      Money(750),
-                     521};
+                     521,
+                     553};
 // The 115's withholding is proposed from its base (19 %).
-const tCami cCami115{"115", 62, {{"D_001", "1"}, {"D_002", "1000"}}, "D_005", Money(190), 175};
-const tCami cCami123{"123", 63, {{"D_001", "1"}, {"D_002", "500"}, {"D_003", "95"}}, "D_008", Money(95), 226};
+const tCami cCami115{"115", 62, {{"D_001", "1"}, {"D_002", "1000"}}, "D_005", Money(190), 175, 206};
+const tCami cCami123{"123", 63, {{"D_001", "1"}, {"D_002", "500"}, {"D_003", "95"}}, "D_008", Money(95), 226, 257};
 // Yield 3500, 20 % of it.
-const tCami cCami130{"130", 64, {{"D_001", "5000"}, {"D_002", "1500"}}, "D_019", Money(700), 415};
+const tCami cCami130{"130", 64, {{"D_001", "5000"}, {"D_002", "1500"}}, "D_019", Money(700), 415, 446};
 // One activity under modules: 4 % of its net yield.
-const tCami cCami131{"131", 65, {{"D_A01", "721.2"}, {"D_R01", "10000"}, {"D_P01", "4"}}, "D_015", Money(400), 562};
+const tCami cCami131{"131", 65, {{"D_A01", "721.2"}, {"D_R01", "10000"}, {"D_P01", "4"}}, "D_015", Money(400), 562, 579};
 
 // The return window's date takes four digits of year, the questions' date two.
 const QString cDataPresentacio = QStringLiteral("20042018");
@@ -275,7 +277,8 @@ protected:
                       .trimmed(),
                   QStringLiteral("C"));
         EXPECT_EQ(pagina.mid(12, 1), parTipus);
-        EXPECT_TRUE(pagina.contains(cTallers.Iban.toLatin1())) << pagina.toStdString();
+        EXPECT_EQ(pagina.mid(parCami.PosicioCompte - 1, 34), cTallers.Iban.toLatin1().leftJustified(34, ' '))
+            << pagina.toStdString();
         EXPECT_EQ(pagina.mid(13, 9), cTallers.Nif.toLatin1());
         EXPECT_EQ(pagina.mid(102, 4), "2018");
         EXPECT_EQ(pagina.mid(106, 2), "1T");
