@@ -372,6 +372,9 @@ TEST_F(RoadToFileWithholdingTest, The111IsFiledPrintedOnTheOfficialFormAndDrafte
     QFile::remove(fitxer);
     ASSERT_NO_FATAL_FAILURE(TriaFila(llistats, QStringLiteral("tTXI111")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, cCami111.Empresa, cDataPregunta));
+    // Its questions left with Intro, FIN takes the file to the agency.
+    EXPECT_TRUE(llistats->BotoFIN->isEnabled());
+    EXPECT_EQ(llistats->BotoFIN->TipusImatge(), tBoto_FIN_PresentarAEAT);
     Caixes caixes;
     Clica(llistats->BotoFIN);
     ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'\n').toStdString();
