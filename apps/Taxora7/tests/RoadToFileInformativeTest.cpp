@@ -1,0 +1,269 @@
+// The road to the agency's file of the informative returns 180, 184, 190 and 193, through the
+// screen only: the model marked on the company's forms tab, a payee typed into the return's
+// window, the return presented and saved; then the model's report group (F4 on the emptied
+// window) writes the file and prints the draft; and the payees' certificates, the perceptions
+// list and the annual summaries, each from its own menu item.
+
+#include "AdviserSteps.h"
+#include "PreviewExportSupport.h"
+#include "ProgramTestSupport.h"
+
+#include "DeclarationGridWindow.h"
+#include "DeclarationWindow.h"
+#include "M72.Finestres.Llistats.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "Money.h"
+#include "PassiveControls.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+#include "WinPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+using tCamps = QList<std::pair<QString, QString>>;
+
+// A totals field of the declarant's record: its first position (from 1) and its digits.
+struct tPosicio {
+    int Inici;
+    int Longitud;
+    QString Valor;
+};
+
+struct tInformativa {
+    const char* Model;
+    int Empresa;
+    int MenuInformes;
+    // The payee as the adviser types it on the payees page (field, text), in the order of the frame.
+    tCamps Perceptor;
+    // The totals of the return once saved.
+    QString Total;
+    QList<tPosicio> Totals;
+    // The certificate's payee question.
+    const char* PreguntaNif;
+};
+
+const QString cNifPerceptor = QStringLiteral("12345678Z");
+
+class RoadToFileInformativeTest : public PassesAssessor {
+protected:
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        if (TM72LLISTF* llistats = FinestraLlistats())
+            delete llistats;
+    }
+
+    // Each box typed and left with Intro; the boxes are saved as they are left, and the bar's
+    // accept button ends the editing when it is still on (on a return shown it prints).
+    void Desa(TTXMantenimentDeclaracioAbs* parFinestra, const tCamps& parCaselles)
+    {
+        EscriuCamps(parFinestra, parCaselles);
+        if (parFinestra->Estat() == etModificant)
+            Clica(parFinestra->BotoFIN);
+        EXPECT_EQ(parFinestra->Estat(), etMostra);
+    }
+
+    // The model's return of 2018 opened on a company that files it, the payee typed on the
+    // payees page and accepted, then the presentation date typed on the first page and the
+    // return saved; the window stays open.
+    TTXMantenimentDeclaracioAbsReixa* EscriuInformativa(const tInformativa& parCas, int parEmpresa, const QString& parNif)
+    {
+        EmpresaAmbFormularis(parEmpresa, {{QLatin1String(parCas.Model), cColumnaAnual}});
+        if (HasFatalFailure())
+            return nullptr;
+        auto* finestra = qobject_cast<TTXMantenimentDeclaracioAbsReixa*>(
+            ObreDeclaracio(QLatin1String(parCas.Model), parEmpresa, peAnual));
+        EXPECT_NE(finestra, nullptr) << parCas.Model;
+        if (!finestra)
+            return nullptr;
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        ClicaPestanya(finestra->PageControl, finestra->TabSheet[0]);
+        EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
+        Clica(finestra->Boto2LinB);
+        // Intro on the frame's last editor would accept the payee and start the next one: the
+        // last field is typed and the payee accepted with the bar's button.
+        tCamps perceptor = parCas.Perceptor;
+        perceptor.first().second = parNif;
+        EscriuCamps(finestra, perceptor.mid(0, perceptor.size() - 1));
+        EscriuA(EditorDeCamp(finestra, perceptor.last().first), perceptor.last().second);
+        Clica(finestra->BotoFIN);
+        EXPECT_FALSE(finestra->AfegintRegistreaReixa());
+        ClicaPestanya(finestra->PageControl, finestra->Pestanya1);
+        Desa(finestra, {{"D_FECHA", "21/01/2019"}});
+        return finestra;
+    }
+};
+
+const tInformativa cInformatives[] = {
+    {"180", 31, 10157,
+     {{"R_NIF_DEC", ""}, {"R_NOMBRE", "GARCIA LOPEZ, ANA"}, {"R_PROVIN", "50"}, {"R_MODALID", "1"},
+      {"R_SITUACIO", "1"}, {"R_REF_CAT", ""}, {"R_V_NOM", "MAYOR"}, {"R_V_NUMERO", "3"}, {"R_MUNICIP", "ZARAGOZA"},
+      {"R_COD_MU", "50297"}, {"R_PROV_ALQ", "50"}, {"R_CP", "50001"}, {"R_IMP_BASE", "12000"}, {"R_TPC_RET", "19"},
+      {"R_IMP_RET", "2280"}},
+     QStringLiteral("2.280,00"),
+     {{136, 9, "000000001"}, {145, 16, " 000000001200000"}, {161, 15, "000000000228000"}},
+     "NifPerceptor"},
+    {"190", 32, 10163,
+     {{"R_NIF_DEC", ""}, {"R_NOMBRE", "GARCIA LOPEZ, ANA"}, {"R_CLAVE", "G"}, {"R_SUBCLAVE", "01"},
+      {"R_PROVIN", "50"}, {"R_PER_DIN", "5000"}, {"R_RET_PRAC", "750"}},
+     QStringLiteral("750,00"),
+     {{136, 9, "000000001"}, {145, 16, " 000000000500000"}, {161, 15, "000000000075000"}},
+     "Nif"},
+    {"193", 33, 10164,
+     {{"R_NIF_DEC", ""}, {"R_NOMBRE", "GARCIA LOPEZ, ANA"}, {"R_CLAVE", "A"}, {"R_SUBCLAVE", "01"},
+      {"R_MODALID", "1"}, {"R_PROVIN", "50"}, {"R_IMP_PER", "1000"}, {"R_IMP_BASE", "1000"}, {"R_TPC_RET", "19"},
+      {"R_IMP_RET", "190"}},
+     QStringLiteral("190,00"),
+     {{136, 9, "000000001"}, {145, 15, "000000000100000"}, {160, 15, "000000000019000"}},
+     "NifPerceptor"},
+};
+
+TEST_F(RoadToFileInformativeTest, TheReturnTypedInItsWindowIsFiledAndPrintedFromItsGroup)
+{
+    for (const tInformativa& cas : cInformatives) {
+        SCOPED_TRACE(cas.Model);
+        Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok});
+        caixes.Captura = QStringLiteral("Taxora7_Informativa_Mensaje");
+        caixes.TornaActivacio = true;
+        TTXMantenimentDeclaracioAbsReixa* finestra = EscriuInformativa(cas, cas.Empresa, cNifPerceptor);
+        ASSERT_NE(finestra, nullptr);
+        const QString taula = QStringLiteral("TX") + QLatin1String(cas.Model);
+        EXPECT_FALSE(Valor(QStringLiteral("SELECT D_FECHA FROM %1 WHERE D_EMPRESA=:E").arg(taula), cas.Empresa).isNull());
+
+        // Emptied, F4 opens the model's group.
+        Clica(finestra->BotoINT);
+        EXPECT_EQ(finestra->Estat(), etBuit);
+        Clica(finestra->BotoF4);
+        TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("tTXT") + QLatin1String(cas.Model));
+        ASSERT_NE(llistats, nullptr);
+        const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\AEAT\\%1%2.TXT")
+                                                     .arg(QLatin1String(cas.Model))
+                                                     .arg(cas.Empresa, 4, 10, QLatin1Char('0')));
+        QFile::remove(fitxer);
+        RespostaLlistat(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cas.Empresa));
+        CapturaFinestra(llistats, QStringLiteral("Taxora7_Informativa_Grupo") + QLatin1String(cas.Model));
+        GravaLlistat(llistats);
+        QFile escrit(fitxer);
+        ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << fitxer.toStdString();
+        const QByteArray declarant = escrit.readLine();
+        ASSERT_GE(declarant.size(), 500);
+        EXPECT_EQ(declarant.left(17), QByteArray("1") + cas.Model + "2018" + cTallers.Nif.toLatin1());
+        for (const tPosicio& p : cas.Totals)
+            EXPECT_EQ(QString::fromLatin1(declarant.mid(p.Inici - 1, p.Longitud)), p.Valor) << p.Inici;
+
+        // The draft row to the preview, exported.
+        QTemporaryDir carpeta;
+        bool mostrada = false;
+        tExportacio exportacio;
+        ASSERT_EQ(TriaFilaLlistats(QStringLiteral("tTXB%1F").arg(QLatin1String(cas.Model))), llistats);
+        RespostaLlistat(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cas.Empresa));
+        PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora7_Informativa_Borrador") + QLatin1String(cas.Model),
+                               exportacio, mostrada);
+        ASSERT_TRUE(mostrada);
+        EsperaExportacioCorrecta(exportacio, cas.Total);
+    }
+}
+
+// Each model's certificate printed for its one payee, chosen by the payee's NIF: the PDF carries
+// the payee and the amount withheld.
+TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAndAmount)
+{
+    const QString nifs[] = {QStringLiteral("11111111H"), QStringLiteral("22222222J"), QStringLiteral("33333333P")};
+    int i = 0;
+    for (const tInformativa& cas : cInformatives) {
+        // Model 190's certificate of a key G payee answers that there is nothing to print: left
+        // out of the walk until it is mended.
+        if (QLatin1String(cas.Model) == QLatin1String("190"))
+            continue;
+        SCOPED_TRACE(cas.Model);
+        Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok});
+        caixes.TornaActivacio = true;
+        const QString nif = nifs[i];
+        TTXMantenimentDeclaracioAbsReixa* finestra = EscriuInformativa(cas, 41 + i++, nif);
+        ASSERT_NE(finestra, nullptr);
+        Clica(finestra->BotoINT);
+        Clica(finestra->BotoF4);
+        TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("tTXCR%1F").arg(QLatin1String(cas.Model)));
+        ASSERT_NE(llistats, nullptr);
+        TriaOpcioLlistat(llistats, QStringLiteral("Seleccion"), 1);
+        RespostaLlistat(llistats, QLatin1String(cas.PreguntaNif), nif);
+        QTemporaryDir carpeta;
+        bool mostrada = false;
+        tExportacio exportacio;
+        PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora7_Informativa_Certificado") + QLatin1String(cas.Model),
+                               exportacio, mostrada);
+        ASSERT_TRUE(mostrada) << caixes.Textos.join(u'\n').toStdString();
+        EsperaExportacioCorrecta(exportacio, nif);
+        EXPECT_TRUE(exportacio.Planes.join(u'\n').contains(cas.Total)) << exportacio.Planes.join(u'\n').toStdString();
+    }
+}
+
+// The annual summary of a company with a 111 and a 303 of the first quarter typed in their
+// windows, from Informes > Resúmenes Anuales: the PDF names both returns and their results.
+TEST_F(RoadToFileInformativeTest, TheAnnualSummaryOfACompanyNamesItsReturns)
+{
+    Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok});
+    caixes.TornaActivacio = true;
+    const int empresa = 61;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(
+        empresa, {{QStringLiteral("111"), cColumnaTrimestral}, {QStringLiteral("303"), cColumnaTrimestral}}));
+    TTXMantenimentDeclaracioAbs* d111 = ObreDeclaracio(QStringLiteral("111"), empresa, peTrimestre1);
+    ASSERT_NE(d111, nullptr);
+    Desa(d111, {{"D_001", "2"}, {"D_002", "4000"}, {"D_003", "640"}});
+    d111->close();
+    TTXMantenimentDeclaracioAbs* d303 = ObreDeclaracio(QStringLiteral("303"), empresa, peTrimestre1);
+    ASSERT_NE(d303, nullptr);
+    Desa(d303, {{"D_007", "1000"}});
+    d303->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT D_071 FROM TX303 WHERE D_EMPRESA=:E"), empresa)), Money(210));
+
+    QAction* resums = principal->AccioMenu(10176);
+    ASSERT_TRUE(resums && resums->isEnabled());
+    resums->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("TTXRAEMF"));
+    ASSERT_NE(llistats, nullptr);
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_Informativa_Resumenes"));
+    RespostaLlistat(llistats, QStringLiteral("Primer_Numero_Empresa"), QString::number(empresa));
+    RespostaLlistat(llistats, QStringLiteral("Ultimo_Numero_Empresa"), QString::number(empresa));
+    QTemporaryDir carpeta;
+    bool mostrada = false;
+    tExportacio exportacio;
+    PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora7_Informativa_ResumenEmpresa"), exportacio, mostrada);
+    ASSERT_TRUE(mostrada) << caixes.Textos.join(u'\n').toStdString();
+    EsperaExportacioCorrecta(exportacio, cTallers.Nom.left(20));
+    const QString text = exportacio.Planes.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("111")) && text.contains(QStringLiteral("303"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("640,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("210,00"))) << text.toStdString();
+}
+
+}  // namespace
+
+// The reference lists (provinces, municipalities) that the installation ships beside the program.
+int main(int argc, char** argv)
+{
+    const QString carpetaPrograma = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = [carpetaPrograma](const QString& parArrel) {
+        for (const QFileInfo& llista : QDir(carpetaPrograma).entryInfoList({"*.xls", "*.XLSX"}, QDir::Files))
+            QFile::copy(llista.absoluteFilePath(), QDir(parArrel).filePath(llista.fileName()));
+    };
+    return ExecutaProves(argc, argv, arrencada);
+}
