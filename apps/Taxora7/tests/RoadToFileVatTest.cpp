@@ -1,0 +1,350 @@
+// The road of the VAT returns 303, 340, 347, 349 and 390 to the agency's file, through the screen
+// only: the program's own start-up, the company's forms marked, the return typed in its window
+// and saved, then F4 on the emptied window (or the "Informes" menu item) opens the model's report
+// group, where the filing row is chosen, its questions typed and run, and the draft row is run to
+// the preview and exported to PDF. Each test walks its road on a company of its own.
+
+#include "AdviserSteps.h"
+#include "PreviewExportSupport.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "DeclarationWindow.h"
+#include "FilingRecordHelpers.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Finestres.Llistats.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "Money.h"
+#include "Llistats.Preview.h"
+#include "PassiveControls.h"
+#include "QuestionControl.h"
+#include "StringGrid.h"
+#include "TX.Finestres.Empreses.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+#include "WinPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr const char* cFechaPresentacion = "200418";
+
+class RoadToFileVatTest : public PassesAssessor {
+protected:
+    // The company's fiscal address and its representative typed in the companies window and saved,
+    // so that the agency's file has what it asks of a legal person.
+    void TeclejaDadesFiscals(int parEmpresa)
+    {
+        TTXEMPMF* finestra = ObreEmpreses();
+        ASSERT_NE(finestra, nullptr);
+        MostraEmpresa(finestra, parEmpresa);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        for (const auto& [camp, text] : {std::pair{finestra->DOMICILIOF, QStringLiteral("Avda. de Aragón, 12")},
+                                        std::pair{finestra->LOCALIDADF, QStringLiteral("50001 ZARAGOZA")},
+                                        std::pair{finestra->REPRESENTANTE, QStringLiteral("IBÁÑEZ GIL, ÁNGEL")},
+                                        std::pair{finestra->NIFR, QStringLiteral("12345678Z")}}) {
+            EscriuA(camp, text);
+        }
+        Prem(Qt::Key_Return);
+        Clica(finestra->BotoFIN);
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT E_NIF_REP FROM TXEMP WHERE E_NUMERO=:E"), parEmpresa).toString().trimmed(),
+                  QStringLiteral("12345678Z"));
+        finestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The page of the return window that holds parCamp brought to the front with a click on its tab.
+    void MostraPestanyaDe(TTXMantenimentDeclaracioAbs* parFinestra, QWidget* parCamp)
+    {
+        QTabWidget* pagines = parFinestra->PageControl;
+        for (int i = 0; i < pagines->count(); ++i)
+            if (pagines->widget(i)->isAncestorOf(parCamp) && pagines->currentIndex() != i) {
+                QTest::mouseClick(pagines->tabBar(), Qt::LeftButton, {}, pagines->tabBar()->tabRect(i).center());
+                QCoreApplication::processEvents();
+            }
+    }
+
+    // The return of parModel opened from its menu on parEmpresa, its boxes typed page by page
+    // (each left with Intro), its presentation date typed and the return saved with the bar's
+    // accept button.
+    TTXMantenimentDeclaracioAbs* EscriuDeclaracio(const QString& parModel, int parEmpresa, tPeriode parPeriode,
+                                                  const QList<std::pair<QString, QString>>& parCaselles)
+    {
+        TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(parModel, parEmpresa, parPeriode);
+        EXPECT_NE(finestra, nullptr) << parModel.toStdString();
+        if (!finestra)
+            return nullptr;
+        EXPECT_EQ(finestra->Estat(), etMostra) << parModel.toStdString();
+        if (finestra->Estat() != etMostra)
+            return nullptr;
+        QList<std::pair<QString, QString>> caselles = parCaselles;
+        caselles << std::pair{QStringLiteral("D_FECHA"), QString::fromLatin1(cFechaPresentacion)};
+        for (const auto& [camp, valor] : caselles) {
+            tM72Edit* edit = EditDeCamp(finestra, camp);
+            EXPECT_NE(edit, nullptr) << camp.toStdString();
+            if (!edit)
+                return nullptr;
+            MostraPestanyaDe(finestra, edit);
+            EscriuA(edit, valor);
+            Prem(Qt::Key_Return);
+        }
+        // Intro on the last box may have accepted already: the bar's accept button then prints.
+        if (finestra->Estat() == etModificant)
+            Clica(finestra->BotoFIN);
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        return finestra;
+    }
+
+    // The window emptied with its INT button, then F4: the reports window on the model's group.
+    TM72LLISTF* GrupDesDeFinestra(TTXMantenimentDeclaracioAbs* parFinestra)
+    {
+        Clica(parFinestra->BotoINT);
+        EXPECT_EQ(parFinestra->Estat(), etBuit);
+        parFinestra->activateWindow();
+        QCoreApplication::processEvents();
+        Clica(parFinestra->BotoF4);
+        TM72LLISTF* llistats = FinestraLlistats();
+        if (llistats) {
+            llistats->activateWindow();
+            QCoreApplication::processEvents();
+        }
+        return llistats;
+    }
+
+    // The reports window closed and opened again on the model's group from its "Informes" menu item.
+    TM72LLISTF* GrupDesDelMenu(int parTag)
+    {
+        if (TM72LLISTF* oberta = FinestraLlistats()) {
+            oberta->close();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ActivaPrincipal();
+        QAction* accio = principal->AccioMenu(parTag);
+        EXPECT_TRUE(accio && accio->isEnabled()) << parTag;
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72LLISTF* llistats = FinestraLlistats();
+        EXPECT_NE(llistats, nullptr) << parTag;
+        return llistats;
+    }
+
+    // The row of the group whose class is parClasse, chosen with a click on it.
+    bool TriaFila(TM72LLISTF* parLlistats, const QString& parClasse)
+    {
+        const tM72ArrayDefLlistesFixes files = parLlistats->Grup()->DefineixArrayLlistesFixes();
+        int fila = -1;
+        for (int i = 0; i < files.size(); ++i)
+            if (files.at(i).NomClasse == parClasse)
+                fila = i;
+        if (fila < 0)
+            return false;
+        tM72StringGrid* reixa = parLlistats->ReixaFixes;
+        const QPoint centre = reixa->Site()->visualRect(reixa->Dades().index(fila, 0)).center();
+        QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return reixa->Row() == fila && parLlistats->FinestraOpcions->isVisible();
+    }
+
+    // A question of the chosen row answered as the user types it.
+    void Respon(TM72LLISTF* parLlistats, const QString& parPregunta, const QString& parText, bool parSurt = true)
+    {
+        QWidget* control = nullptr;
+        for (QWidget* w : parLlistats->FinestraOpcions->findChildren<QWidget*>(parPregunta))
+            if (w->isVisible())
+                control = w;
+        ASSERT_NE(control, nullptr) << parPregunta.toStdString();
+        QWidget* editor = control;
+        if (auto* pregunta = qobject_cast<tM72Preg*>(control))
+            editor = pregunta->Editor();
+        ASSERT_TRUE(editor->isEnabled()) << parPregunta.toStdString();
+        ActivaPrincipal();
+        EscriuA(editor, parText);
+        if (parSurt)
+            Prem(Qt::Key_Tab);
+        auto* edit = qobject_cast<tM72Edit*>(editor);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->text().trimmed().startsWith(parText.left(2))) << parPregunta.toStdString() << ": "
+                                                                     << edit->text().toStdString();
+    }
+    QString Pregunta(TM72LLISTF* parLlistats, const QString& parPregunta)
+    {
+        auto* pregunta = parLlistats->FinestraOpcions->findChild<tM72Preg*>(parPregunta);
+        return pregunta ? pregunta->Text().trimmed() : QString();
+    }
+
+    // The main window active again once a box or a preview has gone, as a desktop gives it back:
+    // its windows take the keys again only then, each on the field it had.
+    void ActivaPrincipal()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (QApplication::activeWindow() != principal) {
+            principal->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The chosen row run with the window's run button; the message boxes it shows are noted.
+    QStringList Executa(TM72LLISTF* parLlistats, const std::function<bool()>& parFet = {})
+    {
+        Caixes caixes;
+        // From the questions the run button runs a report with a preview at once; one that only
+        // writes its file leaves the run button's place to the record button.
+        Clica(parLlistats->BotoINT);
+        if (!parLlistats->BotoINT->isEnabled() && !(parFet && parFet())) {
+            EXPECT_TRUE(parLlistats->BotoFIN->isEnabled());
+            Clica(parLlistats->BotoFIN);
+        }
+        QCoreApplication::processEvents();
+        return caixes.Textos;
+    }
+
+    // The agency's file of a company's return in the filing folder, as the run left it.
+    static QString FitxerAEAT(const QString& parModel, int parEmpresa)
+    {
+        return winpaths::toLocal(DonaCarpetaAEAT() + parModel + QStringLiteral("%1").arg(parEmpresa, 4, 10, QLatin1Char('0'))
+                                 + QStringLiteral(".TXT"));
+    }
+    static QByteArray Llegeix(const QString& parRuta)
+    {
+        QFile fitxer(parRuta);
+        return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
+    }
+    static void Esborra(const QString& parModel, int parEmpresa) { QFile::remove(FitxerAEAT(parModel, parEmpresa)); }
+
+    // The draft row run to the preview (its questions as they came), exported to PDF and read back.
+    tExportacio Esborrany(TM72LLISTF* parLlistats, const QString& parCaptura)
+    {
+        tExportacio exportacio;
+        bool mostrada = false;
+        ResponModal("TLLPreviewF", [&](QWidget* parModal) {
+            auto* preview = static_cast<TLLPreviewF*>(parModal);
+            mostrada = true;
+            CapturaFinestra(preview, parCaptura);
+            exportacio = ExportaDesDePreview(preview, fCarpeta.filePath(parCaptura + QStringLiteral(".pdf")));
+            preview->Cancelar->click();
+        });
+        const QStringList missatges = Executa(parLlistats, [&] { return mostrada; });
+        EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'\n').toStdString();
+        EXPECT_TRUE(mostrada) << "no preview";
+        return exportacio;
+    }
+
+    Money Casella(const QString& parModel, const QString& parCamp, int parEmpresa, const QString& parPeriode)
+    {
+        return Money::fromVariant(
+            Valor(QStringLiteral("SELECT %1 FROM TX%2 WHERE D_EMPRESA=:E AND D_PERIODO='%3' AND D_NUM_DEC=0")
+                      .arg(parCamp, parModel, parPeriode),
+                  parEmpresa));
+    }
+
+    QTemporaryDir fCarpeta;
+};
+
+// The declarant's fields that every one of the agency's layouts carries: NIF, exercise, period
+// and the result amount, at positions counted from 1.
+struct tCamp {
+    int Posicio;
+    QByteArray Valor;
+};
+void EsperaCamps(const QByteArray& parRegistre, const QList<tCamp>& parCamps, const char* parNom)
+{
+    for (const tCamp& camp : parCamps)
+        EXPECT_EQ(parRegistre.mid(camp.Posicio - 1, camp.Valor.size()), camp.Valor)
+            << parNom << " at " << camp.Posicio << " in: " << parRegistre.left(400).constData();
+}
+
+TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsPrintedForm)
+{
+    constexpr int cEmpresa = 31;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("303"), cColumnaTrimestral}, {QStringLiteral("303"), 5}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    Esborra(QStringLiteral("303"), cEmpresa);
+    TTXMantenimentDeclaracioAbs* finestra =
+        EscriuDeclaracio(QStringLiteral("303"), cEmpresa, peTrimestre1, {{QStringLiteral("D_007"), QStringLiteral("1000")}});
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(Casella(QStringLiteral("303"), QStringLiteral("D_071"), cEmpresa, QStringLiteral("1T")), Money(210));
+    ASSERT_EQ(Valor(QStringLiteral("SELECT D_FECHA FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), cEmpresa).toDate(),
+              QDate(2018, 4, 20));
+
+    TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
+    ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
+    ASSERT_NE(llistats->Grup(), nullptr);
+    EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10167);
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_Grupo303"));
+
+    // The agency's file of one company.
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT303")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_Presentacion303"));
+    QStringList missatges = Executa(llistats);
+    const QByteArray fitxer = Llegeix(FitxerAEAT(QStringLiteral("303"), cEmpresa));
+    ASSERT_FALSE(fitxer.isEmpty()) << FitxerAEAT(QStringLiteral("303"), cEmpresa).toStdString() << "\n"
+                                   << missatges.join(u'\n').toStdString();
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'\n').toStdString();
+    EXPECT_TRUE(fitxer.startsWith("<T303020181T0000><AUX>")) << fitxer.left(40).constData();
+    const QByteArray pagina1 = fitxer.mid(fitxer.indexOf("<T30301000>"));
+    // Paid by direct debit from the company's account, as the return proposes.
+    EsperaCamps(pagina1, {{13, "U"}, {14, "B12345674"}, {103, "20181T"}}, "page 1");
+    const QByteArray pagina3 = fitxer.mid(fitxer.indexOf("<T30303000>"));
+    EsperaCamps(pagina3, {{276, "00000000000021000"}, {319, "ES7921000813610123456789  "}}, "page 3 [71], IBAN");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_IND_PRE FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), cEmpresa)
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("S"));
+
+    // The draft, to the preview and to PDF, from the "Informes" menu's group.
+    llistats = GrupDesDelMenu(10167);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB303F")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_Borrador303Opciones"));
+    const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador303Preview"));
+    EsperaExportacioCorrecta(borrador, cTallers.Nom.left(20));
+    EXPECT_TRUE(borrador.Planes.join(u'\n').contains(QStringLiteral("210,00"))) << borrador.Planes.join(u'\n').toStdString();
+
+    // The printed official form writes its file in the filing folder; no web address is no failure.
+    Esborra(QStringLiteral("303"), cEmpresa);
+    llistats = GrupDesDelMenu(10167);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXI303")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    missatges = Executa(llistats);
+    const QByteArray impres = Llegeix(FitxerAEAT(QStringLiteral("303"), cEmpresa));
+    ASSERT_FALSE(impres.isEmpty()) << missatges.join(u'\n').toStdString();
+    EXPECT_EQ(impres.mid(impres.indexOf("<T30301000>") + 12, 1), QByteArray("I")) << "a pre-declaration keeps kind I";
+    ASSERT_EQ(missatges.size(), 1) << missatges.join(u'\n').toStdString();
+    EXPECT_TRUE(missatges.first().contains(QStringLiteral("3030031.TXT"))) << missatges.first().toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
