@@ -62,6 +62,19 @@ TEST_P(DocumentMaster, KeepsAMarginAndFitsBetweenItsMargins)
     }
 }
 
+// The draft row of each VAT model prints the model's own document: the installation ships every one.
+TEST(DocumentsMaster, TheDraftOfEveryVatModelShips)
+{
+    for (const char* model : {"303", "340", "347", "349", "390"}) {
+        QFile fitxer(QDir(QStringLiteral(TAXORA_MASTERS_DIR)).filePath(QStringLiteral("txb") + QLatin1String(model) + QStringLiteral("01.docifr")));
+        ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly)) << model;
+        tLLDocument document;
+        QString error;
+        EXPECT_TRUE(CarregaDocumentDefinicio(document, fitxer.readAll(), nullptr, true, &error)) << model << ": " << error.toStdString();
+        EXPECT_FALSE(document.Parts().isEmpty()) << model;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, DocumentMaster, ::testing::ValuesIn(Documents()), [](const auto& parInfo) {
     return QString(parInfo.param).remove(QStringLiteral(".docifr")).toStdString();
 });

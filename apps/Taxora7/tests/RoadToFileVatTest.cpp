@@ -342,6 +342,50 @@ TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsP
     EXPECT_TRUE(missatges.first().contains(QStringLiteral("3030031.TXT"))) << missatges.first().toStdString();
 }
 
+TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShowsTheResult)
+{
+    constexpr int cEmpresa = 35;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("390"), cColumnaAnual}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    Esborra(QStringLiteral("390"), cEmpresa);
+    TTXMantenimentDeclaracioAbs* finestra = EscriuDeclaracio(
+        QStringLiteral("390"), cEmpresa, peAnual, {{QStringLiteral("D_001"), QStringLiteral("10000")}, {QStringLiteral("D_002"), QStringLiteral("2100")}});
+    ASSERT_NE(finestra, nullptr);
+    // [84] the year's quota, and with no share of other administrations, the settlement [86].
+    ASSERT_EQ(Casella(QStringLiteral("390"), QStringLiteral("D_084"), cEmpresa, QStringLiteral("AN")), Money(2100));
+    ASSERT_EQ(Casella(QStringLiteral("390"), QStringLiteral("D_086"), cEmpresa, QStringLiteral("AN")), Money(2100));
+
+    TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
+    ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
+    EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10160);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT390")));
+    // The annual period is fixed.
+    EXPECT_EQ(Pregunta(llistats, QStringLiteral("Periodo")), QStringLiteral("AN"));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
+    const QStringList missatges = Executa(llistats);
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'\n').toStdString();
+    const QByteArray fitxer = Llegeix(FitxerAEAT(QStringLiteral("390"), cEmpresa));
+    ASSERT_FALSE(fitxer.isEmpty()) << missatges.join(u'\n').toStdString();
+    EXPECT_TRUE(fitxer.startsWith("<T390020180A0000><AUX>")) << fitxer.left(40).constData();
+    EXPECT_TRUE(fitxer.endsWith("</T390020180A0000>\r\n"));
+    EsperaCamps(fitxer.mid(fitxer.indexOf("<T39001000>")), {{14, "B12345674"}, {23, "TALLERES MU"}, {103, "2018"}}, "page 1");
+    // Page 6: the settlement [86] in its first group.
+    EsperaCamps(fitxer.mid(fitxer.indexOf("<T39006000>")), {{81, "00000000000210000"}}, "page 6 [86]");
+
+    // The draft previews the company, the period and the result.
+    llistats = GrupDesDelMenu(10160);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB390F")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador390Preview"));
+    EsperaExportacioCorrecta(borrador, QStringLiteral("Talleres Muñoz y Peña"));
+    const QString text = borrador.Planes.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("AN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2.100,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("B12345674"))) << text.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

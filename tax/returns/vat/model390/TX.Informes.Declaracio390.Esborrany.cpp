@@ -2,6 +2,8 @@
 
 #include "DbConnection.h"
 #include "FilingRecordHelpers.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
 #include "M72.BD.h"
 #include "Money.h"
 
@@ -15,6 +17,7 @@ public:
     tConnexioDeLaPart(QObject* parPart, std::unique_ptr<tM72ConnexioTemporal> parConnexio)
         : QObject(parPart), Connexio(std::move(parConnexio))
     {
+        setObjectName(QStringLiteral("ConnexioEsborrany390"));
     }
     std::unique_ptr<tM72ConnexioTemporal> Connexio;
 };
@@ -120,6 +123,23 @@ tM72TaulaMemoria& PreparaTaulaEsborrany390(tM72DadesDeThread& parContext, const 
 bool tTXB390F::Previ(QObject* parPart) const
 {
     const bool resultat = TTXABSBF::Previ(parPart);
+    // The shipped draft is a banded part: it reads the same rows, from a connection it keeps, each
+    // run replacing the rows of the one before.
+    if (auto* informe = dynamic_cast<tLLInforme*>(parPart)) {
+        tLLDocument* document = informe->Document();
+        tM72DadesDeThread* context = document && document->ThreadM72Ptr ? document->ThreadM72Ptr : ThreadPrincipal();
+        if (!context)
+            return resultat;
+        const QList<QObject*> anteriors =
+            informe->findChildren<QObject*>(QStringLiteral("ConnexioEsborrany390"), Qt::FindDirectChildrenOnly);
+        std::unique_ptr<tM72ConnexioTemporal> connexio;
+        PreparaTaulaEsborrany390(*context, informe->Opcions.fBuscaValorOpcio(QStringLiteral("Expresion_Condiciones")).toString(),
+                                 connexio);
+        auto* holder = new tConnexioDeLaPart(informe, std::move(connexio));
+        informe->ConnexioSQL = holder->Connexio.get();
+        qDeleteAll(anteriors);
+        return resultat;
+    }
     if (!parPart || !parPart->inherits("tLLFusionRTF") || !parPart->parent() || !parPart->parent()->inherits("tLLDocument"))
         return resultat;
     tM72DadesDeThread* context = ThreadPrincipal();
