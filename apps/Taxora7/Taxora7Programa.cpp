@@ -187,17 +187,18 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
 
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);
-    fPrincipal = std::make_unique<TTXMainF>(parArguments);
+    auto principalTX = std::make_unique<TTXMainF>(parArguments);
+    TTXMainF* tx = principalTX.get();
+    fPrincipal = std::move(principalTX);
     InstallaComandesUsuaris(*fPrincipal);
     InstallaFinestresFramework(*fPrincipal);
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
-    // The modules reports' group, registered by the modules window's installation.
-    fPrincipal->PosaAccioComanda(cTagMenuLlistatsModuls,
-                                 [](QObject*) { ObreGrupLlistesDelMenu(cTagMenuLlistatsModuls); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);
     // The SII records window, after its opening check.
     InstallaFinestraSII(*fPrincipal);
+    // The report groups of the menus, now that the windows they belong to have their commands.
+    tx->ConnectaGrupsLlistes();
     // SIGTERM and SIGINT close the program as closing its window does.
     InstallaTerminacioOrdenada([this, principal = QPointer<TM72MainF>(fPrincipal.get())] {
         if (principal && principal->isVisible())

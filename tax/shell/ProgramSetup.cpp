@@ -7,6 +7,7 @@
 #include "ReportsWindowRules.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
+#include "TX.Informes.Declaracions.h"
 #include "TX.Informes.Moduls.h"
 #include "TX.Llistats.Empreses.h"
 #include "UpgradeChain.h"
@@ -60,8 +61,12 @@ void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)
               10143, 10129, 10135, 10130, 10169},
              cTresNivells);
     defineix(parDretsAcces, {10141, 10142, 10140}, cDosNivells);
-    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, CreaInformesModuls);
     // Then the groups of perceptions, modules, each model and the annual summaries.
+    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, [] { return CreaGrupInformsPerTag(cTagGrupPercepcions); });
+    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, CreaInformesModuls);
+    for (const QString& model : ModelsAmbGrupInforms())
+        CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, [model] { return CreaGrupInformsDeclaracio(model); });
+    CarregaEstructuraDretsAccesLlistatsGrup(parDretsAcces, [] { return CreaGrupInformsPerTag(cTagGrupResums); });
 }
 
 bool DonaDretAccesDepenentEmpresaTX(int, tM72Acces&)

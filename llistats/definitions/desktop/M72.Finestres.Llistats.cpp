@@ -1043,10 +1043,14 @@ bool GrupLlistesRegistrat(int parTagMenu)
     return grupsRegistrats().contains(parTagMenu);
 }
 
-bool ObreGrupLlistesRegistrat(int parTagMenu)
+std::unique_ptr<tM72LlistDEFF> CreaGrupLlistesRegistrat(int parTagMenu)
 {
     const tM72CreaGrupLlistes crea = grupsRegistrats().value(parTagMenu);
-    if (!crea)
-        return false;
-    return MostraGrupLlistes(crea()) != nullptr;
+    return crea ? crea() : nullptr;
+}
+
+bool ObreGrupLlistesRegistrat(int parTagMenu)
+{
+    std::unique_ptr<tM72LlistDEFF> grup = CreaGrupLlistesRegistrat(parTagMenu);
+    return grup && MostraGrupLlistes(std::move(grup)) != nullptr;
 }

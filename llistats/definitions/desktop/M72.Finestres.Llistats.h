@@ -158,3 +158,5 @@ using tM72CreaGrupLlistes = std::function<std::unique_ptr<tM72LlistDEFF>()>;
 void RegistraGrupLlistes(int parTagMenu, tM72CreaGrupLlistes parCrea);
 bool ObreGrupLlistesRegistrat(int parTagMenu);
 bool GrupLlistesRegistrat(int parTagMenu);
+// A new instance of the group registered under parTagMenu; none when there is none.
+std::unique_ptr<tM72LlistDEFF> CreaGrupLlistesRegistrat(int parTagMenu);

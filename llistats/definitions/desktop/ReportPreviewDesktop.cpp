@@ -122,5 +122,7 @@ tLLServeisPreview ServeisPreviewExecucio()
     };
     // Sending by e-mail or fax needs the correspondence hook.
     serveis.PotEnviarCorreu = [] { return static_cast<bool>(HooksLlista().Envia); };
+    // "Definir" hands the document to the report designer.
+    serveis.PotDefinirLlistat = [] { return static_cast<bool>(HooksLlista().ObreGenerador); };
     return serveis;
 }

@@ -356,6 +356,7 @@ int TLLPreviewF::ShowModalInicial()
     const bool correu = ServeisPreview().PotEnviarCorreu ? ServeisPreview().PotEnviarCorreu() : true;
     M72BotoF2->setEnabled(correu && !Meta.EsPreviewCorrespondencia && ServeisPreview().ExecutaDocument != nullptr);
     M72BotoF3->setEnabled(!Meta.EsPreviewCorrespondencia);
+    DefinirLlistat->setEnabled(PotDefinirLlistat());
     const QString hint = FDocument->Opcions.fBuscaValorOpcio(QStringLiteral("{HintAPreview}")).toString();
     const bool ambComplement = GLOB() && !tM72GLOB::DonaProgramaComple().isEmpty();
     const bool plexora = GLOB() && GLOB()->Programa().compare(QLatin1String("PLEXORA7"), Qt::CaseInsensitive) == 0;
@@ -432,6 +433,11 @@ void TLLPreviewF::changeEvent(QEvent* event)
                                                    ambComplement()));
 }
 
+bool TLLPreviewF::PotDefinirLlistat()
+{
+    return ServeisPreview().PotDefinirLlistat && ServeisPreview().PotDefinirLlistat();
+}
+
 void TLLPreviewF::showEvent(QShowEvent* event)
 {
     PosaMidesSeguiment();
@@ -443,7 +449,8 @@ void TLLPreviewF::showEvent(QShowEvent* event)
                           .toString()
                           .isEmpty()) {
         const auto mods = QGuiApplication::queryKeyboardModifiers();
-        DefinirLlistat->setEnabled(mods.testFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        DefinirLlistat->setEnabled(PotDefinirLlistat()
+                                   && mods.testFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     }
     if (!PrimeraActivacio) {
         PrimeraActivacio = true;

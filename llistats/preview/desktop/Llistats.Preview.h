@@ -50,6 +50,8 @@ struct tLLServeisPreview {
         ExtreuFitxerAdjunt;
     // Whether the user may send by e-mail or fax (access to operation 1044).
     std::function<bool()> PotEnviarCorreu;
+    // Whether "Definir" has a report designer to open; unset: it has none and stays disabled.
+    std::function<bool()> PotDefinirLlistat;
 };
 // The services every new window takes (installed at start-up).
 tLLServeisPreview& ServeisPreview();
@@ -225,6 +227,8 @@ protected:
     void done(int parResultat) override;
 
 private:
+    // "Definir" only with a report designer behind it.
+    static bool PotDefinirLlistat();
     friend class tLLImatgePagina;
     friend class tLLThumbsImage;
     void creaControls();

@@ -1,5 +1,7 @@
 #include "M72.Finestres.Main.h"
 
+#include "ButtonBarWindow.h"
+
 #include "Buttons.h"
 #include "ButtonImageTable.h"
 #include "Calculator.h"
@@ -147,6 +149,14 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
         QAction* accio = AccioMenu(parOperacio);
         return accio ? accio->icon() : QIcon();
     });
+    // An F2 button of a window's bar that links to a programmed command shows that command's icon.
+    PosaOnObteDefinicionsIconesBotonsPrograma([this] {
+        QString defecte;
+        QList<tM72DefinicioIconaBoto> definicions;
+        for (const tM72DeficinioIcono& icona : OnObteDefinicionsIconesBotonsPrograma(defecte))
+            definicions.append({icona.TagAccess, icona.NumeroBitmap});
+        return definicions;
+    });
     // Process windows take their caption from the command's menu group.
     PosaOnTextGrupMenu([this](int parComanda) { return textIdioma(DonaTagGrupMenu(parComanda)); });
     connect(fAreaMDI, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* parFinestra) {
@@ -179,6 +189,7 @@ TM72MainF::~TM72MainF()
     ConfiguracioDretsAcces().OnDonaControlsFinestraPrincipal = nullptr;
     PosaOnDonaIconaOperacio(nullptr);
     PosaOnTextGrupMenu(nullptr);
+    PosaOnObteDefinicionsIconesBotonsPrograma(nullptr);
     if (FinestraPrincipalPantalla() == this)
         PosaFinestraPrincipalPantalla(nullptr);
     if (GLOB() && GLOB()->FormulariPrincipal() == this)

@@ -141,6 +141,8 @@ protected:
     // until an action is given to them.
     void PosaComandesNoDisponibles(const QSet<int>& parComandes);
     bool ComandaNoDisponible(int parTag) const { return fComandesNoDisponibles.contains(parTag); }
+    // Whether the item parTag has been given its action.
+    bool TeAccioComanda(int parTag) const { return fAccionsComanda.contains(parTag); }
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

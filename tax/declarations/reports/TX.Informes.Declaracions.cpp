@@ -81,13 +81,13 @@ QList<tTXDefGrupInforms> Grups()
 
     tTXDefGrupInforms percepcions;
     percepcions.NomClasse = QStringLiteral("TTXInformesPercepcionsIRPFDEFF");
-    percepcions.Propietats = {10166, 10367, 0, cBlau, 10193, 10136};
+    percepcions.Propietats = {cTagGrupPercepcions, 10367, 0, cBlau, 10193, 10136};
     percepcions.Files << tTXDefGrupInforms::Fila{"tTXPERIF", 10193, 5310};
     grups << percepcions;
 
     tTXDefGrupInforms resums;
     resums.NomClasse = QStringLiteral("TTXInformesResumsDEFF");
-    resums.Propietats = {10176, 10366, 0, cVerd, 10177, 0};
+    resums.Propietats = {cTagGrupResums, 10366, 0, cVerd, 10177, 0};
     resums.Files << tTXDefGrupInforms::Fila{"TTXRAEMF", 10177, 5110} << tTXDefGrupInforms::Fila{"TTXRAPEF", 10178, 5120}
                  << tTXDefGrupInforms::Fila{"tTXRSNEF", 10183, 5130} << tTXDefGrupInforms::Fila{"tTXRSIPF", 10227, 5140};
     grups << resums;

@@ -12,6 +12,10 @@
 
 #include <memory>
 
+// The menu tags of the two groups that belong to no model.
+constexpr int cTagGrupPercepcions = 10166;
+constexpr int cTagGrupResums = 10176;
+
 // One group's constants.
 struct tTXDefGrupInforms {
     QString NomClasse;  // "TTXInformesDeclaracio111DEFF"

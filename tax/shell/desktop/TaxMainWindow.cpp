@@ -133,15 +133,26 @@ void TTXMainF::ConnectaFinestresConfiguracio()
     PosaAccioComanda(10141, [](QObject*) { ObreSolicitudNRC(); });
     PosaAccioComanda(10142, [](QObject*) { ObreRecepcioNRC(); });
     RegistraGrupLlistes(cComandaLlistesFormularis, CreaLlistesFormularis);
-    PosaAccioComanda(cComandaLlistesFormularis, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesFormularis); });
     RegistraGrupLlistes(cComandaLlistesEmpreses, CreaLlistesEmpreses);
-    PosaAccioComanda(cComandaLlistesEmpreses, [](QObject*) { ObreGrupLlistesDelMenu(cComandaLlistesEmpreses); });
     ServeisObreHintTX().ObreFinestra = [this](int parOperacio) {
         QAction* accio = AccioMenu(parOperacio);
         if (accio && accio->isEnabled())
             accio->trigger();
     };
     ServeisObreHintTX().MostraEmpresa = [](const QString& parEmpresa) { MostraEmpresaHint(parEmpresa); };
+}
+
+void TTXMainF::ConnectaGrupsLlistes()
+{
+    for (int tag : DonaComandesMenusTX()) {
+        const std::unique_ptr<tM72LlistDEFF> grup = CreaGrupLlistesRegistrat(tag);
+        if (!grup)
+            continue;
+        const int finestra = grup->DefineixPropietatsGrupLlistes().TagMantenimentAssociat;
+        if (finestra != 0 && finestra != tag && !TeAccioComanda(finestra))
+            continue;
+        PosaAccioComanda(tag, [tag](QObject*) { ObreGrupLlistesDelMenu(tag); });
+    }
 }
 
 // The companies window on the hint's company, as if its number were typed in the code: a company

@@ -35,6 +35,10 @@ public:
     void CanviaEdicio(int parAny, qintptr parEmpresa);
     // What closing does once the window may close: starts the pending edition, if any.
     void ArrencaEdicioPendent();
+    // Once every window of the program has its command: each report item whose group is
+    // registered opens it in the reports window, unless the return window the group belongs to
+    // is not part of this build.
+    void ConnectaGrupsLlistes();
 
     QStringList ArgumentsPrograma;
     QString ExeAArrancar;

@@ -1,0 +1,409 @@
+#include "AdviserSteps.h"
+
+#include "DbConnection.h"
+#include "DeclarationWindow.h"
+#include "DeclarationWindowRegistry.h"
+#include "M72.Finestres.Llistats.h"
+#include "M72.GLOB.h"
+#include "QuestionControl.h"
+#include "Llistats.Preview.h"
+#include "M72.Finestres.Llista.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
+#include "MaintenanceLogic.h"
+#include "StringGrid.h"
+#include "TX.Finestres.Empreses.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QRadioButton>
+#include <QDir>
+
+namespace programtest {
+
+const tEmpresaTeclejada cTallers{QStringLiteral("Talleres Muñoz y Peña"), QStringLiteral("Ángel Ibáñez"),
+                                 QStringLiteral("Avda. de Aragón, 12"), QStringLiteral("976123456"),
+                                 QStringLiteral("TALLERES MUÑOZ Y PEÑA SL"), QStringLiteral("B12345674"),
+                                 QStringLiteral("ES7921000813610123456789")};
+
+void PassesAssessor::SetUp()
+{
+    ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+    principal = Principal();
+    ASSERT_NE(principal, nullptr);
+    if (!principal->isVisible()) {
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    }
+    DeixaAcabarArrencada();
+    TornaActivacio();
+}
+
+// The start-up's last step, posted to the main window, offers the company selection: there the
+// adviser creates the road's company of 2018.
+void PassesAssessor::DeixaAcabarArrencada()
+{
+    static bool acabada = false;
+    if (acabada)
+        return;
+    acabada = true;
+    RespostaModal<TM72EMPLF> seleccio(
+        [this](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 1); });
+    QCoreApplication::sendPostedEvents(principal);
+    QCoreApplication::processEvents();
+    arrencadaOferiaEmpresa = seleccio.Respost();
+    if (!seleccio.Respost())
+        ResponModal("TM72EMPLF", [](QWidget* parModal) { parModal->close(); });  // not left for later tests
+}
+
+// In the company selection or creation window: the year typed, Intro, the number typed, Intro on
+// it and on the accept button it goes to.
+void PassesAssessor::CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero)
+{
+    parFinestra->ComboBoxExercicis->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    parFinestra->ComboBoxExercicis->lineEdit()->selectAll();
+    QTest::keyClicks(parFinestra->ComboBoxExercicis->lineEdit(), parExercici);
+    QTest::keyClick(parFinestra->ComboBoxExercicis->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), parFinestra->EditNumEmpresa);
+    QTest::keyClicks(parFinestra->EditNumEmpresa, QString::number(parNumero));
+    // The year's companies are listed before the accept button is there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->BotoINT->isEnabled(); }, 10000));
+    QTest::keyClick(parFinestra->EditNumEmpresa, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (parFinestra->isVisible() && QApplication::focusWidget())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void PassesAssessor::TearDown()
+{
+    Caixes tancament;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != principal && finestra->isVisible() && finestra->isModal())
+            finestra->close();
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra != principal && finestra->isVisible() && finestra->inherits("TM72LLISTF"))
+            finestra->close();
+    if (principal)
+        for (QMdiSubWindow* finestra : principal->AreaMDI()->subWindowList())
+            finestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+DbConnection& PassesAssessor::Connexio()
+{
+    return Glob().ThreadPrincipal->GetConnexioEmpresa();
+}
+
+void PassesAssessor::TornaActivacio()
+{
+    if (QApplication::activeWindow())
+        return;
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+}
+
+void PassesAssessor::Prem(Qt::Key parTecla)
+{
+    TornaActivacio();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, parTecla);
+    QCoreApplication::processEvents();
+}
+
+void PassesAssessor::EscriuA(QWidget* parCamp, const QString& parText)
+{
+    TornaActivacio();
+    QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
+    parCamp->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
+        edit->selectAll();
+    for (const QChar c : parText) {
+        if (c.unicode() < 128)
+            QTest::keyClick(parCamp, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, parCamp, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCoreApplication::processEvents();
+}
+
+void PassesAssessor::Clica(QWidget* parBoto)
+{
+    TornaActivacio();
+    QTest::mouseClick(parBoto, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void PassesAssessor::CreaEmpresaDesDelMenu(const QString& parExercici, int parNumero)
+{
+    QAction* accio = principal->AccioMenu(1017);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    RespostaModal<TM72EMPLF> creacio([&](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, parExercici, parNumero); });
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(creacio.Respost());
+    ASSERT_TRUE(Glob().EmpresaOberta());
+    ASSERT_EQ(Glob().ThreadPrincipal->Exercici(), parExercici);
+    // The window a new company opens has the keyboard: Escape closes it.
+    if (!principal->AreaMDI()->subWindowList().isEmpty()) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), principal) << focus->metaObject()->className();
+        ASSERT_NE(principal->AreaMDI()->activeSubWindow(), nullptr);
+        EXPECT_TRUE(principal->AreaMDI()->activeSubWindow()->isAncestorOf(focus))
+            << focus->metaObject()->className() << " " << focus->objectName().toStdString();
+        Prem(Qt::Key_Escape);
+    }
+    QCoreApplication::processEvents();
+}
+
+void PassesAssessor::EmpresaDe2018()
+{
+    if (Glob().EmpresaOberta() && Glob().ThreadPrincipal->Exercici() == QLatin1String("2018"))
+        return;
+    CreaEmpresaDesDelMenu(QStringLiteral("2018"), 1);
+}
+
+TTXEMPMF* PassesAssessor::ObreEmpreses()
+{
+    principal->AccioMenu(10102)->trigger();
+    QCoreApplication::processEvents();
+    return TXEMPMF.data();
+}
+
+void PassesAssessor::MostraEmpresa(TTXEMPMF* parFinestra, int parNumero)
+{
+    EscriuA(parFinestra->Codi, QString::number(parNumero));
+    Prem(Qt::Key_Return);
+}
+
+TTXEMPMF* PassesAssessor::TeclejaEmpresa(int parNumero, const tEmpresaTeclejada& parEmpresa)
+{
+    TTXEMPMF* finestra = ObreEmpreses();
+    if (!finestra)
+        return nullptr;
+    EscriuA(finestra->Codi, QString::number(parNumero));
+    Prem(Qt::Key_Return);
+    EXPECT_EQ(finestra->Estat(), etAlta);
+    EscriuA(finestra->Descrip, parEmpresa.Nom);
+    EscriuA(finestra->PERSONA, parEmpresa.Persona);
+    EscriuA(finestra->DOMICILIO, parEmpresa.Domicili);
+    EscriuA(finestra->TELEFONO, parEmpresa.Telefon);
+    EscriuA(finestra->NOMBREFISCAL, parEmpresa.NomFiscal);
+    EscriuA(finestra->NIF, parEmpresa.Nif);
+    EscriuA(finestra->IBAN_BCO, parEmpresa.Iban);
+    Prem(Qt::Key_Return);
+    Clica(finestra->BotoFIN);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    return finestra;
+}
+
+// A click makes a cell current, the next one marks it.
+void PassesAssessor::MarcaFormularis(TTXEMPMF* parFinestra, const QList<tModelMarcat>& parModels)
+{
+    QTabBar* pestanyes = parFinestra->PageControl->tabBar();
+    QTest::mouseClick(pestanyes, Qt::LeftButton, {},
+                      pestanyes->tabRect(parFinestra->PageControl->indexOf(parFinestra->PestanyaFormularis)).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(parFinestra->EsPestanyaFormularis());
+    tM72StringGrid* reixa = parFinestra->Formularis;
+    for (const tModelMarcat& marcat : parModels) {
+        const int fila = parFinestra->LogicaFormularis.FilaDeCodi(marcat.Model);
+        ASSERT_GE(fila, 0) << marcat.Model.toStdString();
+        const QPoint centre = reixa->Site()->visualRect(reixa->Dades().index(fila, marcat.Columna)).center();
+        for (int clic = 0; clic < 2 && reixa->Cells(marcat.Columna, fila) != QLatin1String("S"); ++clic) {
+            QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, centre);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(reixa->Cells(marcat.Columna, fila), QStringLiteral("S")) << marcat.Model.toStdString();
+    }
+    CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Camino_Formularios"));
+    Clica(parFinestra->BotoFIN);
+    EXPECT_EQ(parFinestra->Estat(), etMostra);
+}
+
+void PassesAssessor::EmpresaAmbFormularis(int parNumero, const QList<tModelMarcat>& parModels,
+                                          const tEmpresaTeclejada& parEmpresa)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    TTXEMPMF* finestra = TeclejaEmpresa(parNumero, parEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_NO_FATAL_FAILURE(MarcaFormularis(finestra, parModels));
+    finestra->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void PassesAssessor::PosaPeriodePrincipal(tPeriode parPeriode)
+{
+    for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
+        QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
+    for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
+        QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
+    EXPECT_EQ(principal->Periode(), parPeriode);
+}
+
+TTXMantenimentDeclaracioAbs* PassesAssessor::ObreDeclaracio(const QString& parModel, int parEmpresa,
+                                                             tPeriode parPeriode)
+{
+    PosaPeriodePrincipal(parPeriode);
+    QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(parModel));
+    if (!accio || !accio->isEnabled())
+        return nullptr;
+    accio->trigger();
+    QCoreApplication::processEvents();
+    QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
+    auto* finestra = activa ? qobject_cast<TTXMantenimentDeclaracioAbs*>(activa->widget()) : nullptr;
+    if (!finestra || finestra->Declaracio != parModel)
+        return nullptr;
+    EscriuA(finestra->EditEmpresa, QString::number(parEmpresa));
+    Prem(Qt::Key_Return);
+    return finestra;
+}
+
+tM72Edit* PassesAssessor::EditDeCamp(QWidget* parFinestra, const QString& parCamp)
+{
+    for (tM72Edit* edit : parFinestra->findChildren<tM72Edit*>())
+        if (edit->CampTaula.compare(parCamp, Qt::CaseInsensitive) == 0)
+            return edit;
+    return nullptr;
+}
+
+void PassesAssessor::EscriuIGrava(TTXMantenimentDeclaracioAbs* parFinestra,
+                                  const QList<std::pair<QString, QString>>& parCaselles)
+{
+    for (const auto& [camp, valor] : parCaselles) {
+        tM72Edit* edit = EditDeCamp(parFinestra, camp);
+        ASSERT_NE(edit, nullptr) << camp.toStdString();
+        EscriuA(edit, valor);
+        Prem(Qt::Key_Return);
+    }
+    Clica(parFinestra->BotoFIN);
+}
+
+QVariant PassesAssessor::Valor(const QString& parSql, int parEmpresa)
+{
+    tM72Opcions params;
+    params.fPosaValorOpcio(QStringLiteral("E"), parEmpresa);
+    auto q = Connexio().Open(parSql, params);
+    return q->Next() ? q->Value(0) : QVariant();
+}
+
+QStringList PassesAssessor::Periodes(const QString& parModel, int parEmpresa)
+{
+    QStringList periodes;
+    tM72Opcions params;
+    params.fPosaValorOpcio(QStringLiteral("E"), parEmpresa);
+    auto q = Connexio().Open(
+        QStringLiteral("SELECT D_PERIODO FROM TX%1 WHERE D_EMPRESA=:E ORDER BY D_PERIODO").arg(parModel), params);
+    while (q->Next())
+        periodes << q->Value(0).toString().trimmed();
+    return periodes;
+}
+
+QWidget* PassesAssessor::EditorDeCamp(QWidget* parFinestra, const QString& parCamp)
+{
+    QWidget* trobat = nullptr;
+    for (tM72Preg* pregunta : parFinestra->findChildren<tM72Preg*>())
+        if (pregunta->CampTaula().compare(parCamp, Qt::CaseInsensitive) == 0 && (!trobat || pregunta->isVisible()))
+            trobat = pregunta->Editor();
+    for (tM72Edit* edit : parFinestra->findChildren<tM72Edit*>())
+        if (edit->CampTaula.compare(parCamp, Qt::CaseInsensitive) == 0 && (!trobat || edit->isVisible()))
+            trobat = edit;
+    return trobat;
+}
+
+void PassesAssessor::EscriuCamps(QWidget* parFinestra, const QList<std::pair<QString, QString>>& parCamps)
+{
+    for (const auto& [camp, valor] : parCamps) {
+        QWidget* edit = EditorDeCamp(parFinestra, camp);
+        ASSERT_NE(edit, nullptr) << camp.toStdString();
+        EscriuA(edit, valor);
+        Prem(Qt::Key_Return);
+    }
+}
+
+void PassesAssessor::ClicaPestanya(QTabWidget* parPestanyes, QWidget* parPagina)
+{
+    QTabBar* barra = parPestanyes->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(parPestanyes->indexOf(parPagina)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(parPestanyes->currentWidget(), parPagina);
+}
+
+TM72LLISTF* PassesAssessor::TriaFilaLlistats(const QString& parClasse)
+{
+    TM72LLISTF* finestra = FinestraLlistats();
+    if (!finestra || !finestra->Grup())
+        return nullptr;
+    const tM72ArrayDefLlistesFixes fixes = finestra->Grup()->DefineixArrayLlistesFixes();
+    for (int fila = 0; fila < fixes.size(); ++fila) {
+        if (fixes[fila].NomClasse != parClasse)
+            continue;
+        tM72StringGrid* reixa = finestra->ReixaFixes;
+        const QRect cella = reixa->Site()->visualRect(reixa->Dades().index(fila, reixa->ColCount() - 1));
+        QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, cella.center());
+        QCoreApplication::processEvents();
+        return finestra;
+    }
+    return nullptr;
+}
+
+void PassesAssessor::RespostaLlistat(TM72LLISTF* parFinestra, const QString& parNom, const QString& parText)
+{
+    QWidget* opcio = parFinestra->FinestraOpcions->findChild<QWidget*>(parNom);
+    ASSERT_NE(opcio, nullptr) << parNom.toStdString();
+    if (auto* pregunta = qobject_cast<tM72Preg*>(opcio))
+        opcio = pregunta->Editor();
+    EscriuA(opcio, parText);
+    Prem(Qt::Key_Return);
+}
+
+void PassesAssessor::GravaLlistat(TM72LLISTF* parFinestra)
+{
+    parFinestra->BotoINT->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(parFinestra->BotoFIN->isEnabled());
+    Clica(parFinestra->BotoFIN);
+}
+
+void PassesAssessor::PreviewIExportaLlistat(TM72LLISTF* parFinestra, const QString& parCarpeta,
+                                            const QString& parCaptura, tExportacio& parExportacio,
+                                            bool& parPreviewMostrada)
+{
+    ResponModal("TLLPreviewF", [&, parCarpeta, parCaptura](QWidget* parModal) {
+        auto* preview = static_cast<TLLPreviewF*>(parModal);
+        parPreviewMostrada = true;
+        CapturaFinestra(preview, parCaptura);
+        parExportacio = ExportaDesDePreview(preview, QDir(parCarpeta).filePath(parCaptura + QStringLiteral(".pdf")));
+        preview->Cancelar->click();
+    });
+    parFinestra->BotoINT->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    Clica(parFinestra->BotoINT);
+}
+
+void PassesAssessor::TriaOpcioLlistat(TM72LLISTF* parFinestra, const QString& parNom, int parIndex)
+{
+    QWidget* grup = parFinestra->FinestraOpcions->findChild<QWidget*>(parNom);
+    ASSERT_NE(grup, nullptr) << parNom.toStdString();
+    const QList<QRadioButton*> opcions = grup->findChildren<QRadioButton*>();
+    ASSERT_GT(opcions.size(), parIndex) << parNom.toStdString();
+    Clica(opcions.at(parIndex));
+    EXPECT_TRUE(opcions.at(parIndex)->isChecked()) << parNom.toStdString();
+}
+
+}  // namespace programtest
