@@ -27,7 +27,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -35,6 +37,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +89,8 @@ protected:
     // (each left with Intro), its presentation date typed and the return saved with the bar's
     // accept button.
     TTXMantenimentDeclaracioAbs* EscriuDeclaracio(const QString& parModel, int parEmpresa, tPeriode parPeriode,
-                                                  const QList<std::pair<QString, QString>>& parCaselles)
+                                                  const QList<std::pair<QString, QString>>& parCaselles,
+                                                  const std::function<void(TTXMantenimentDeclaracioAbs*)>& parLinies = {})
     {
         TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(parModel, parEmpresa, parPeriode);
         EXPECT_NE(finestra, nullptr) << parModel.toStdString();
@@ -94,6 +99,12 @@ protected:
         EXPECT_EQ(finestra->Estat(), etMostra) << parModel.toStdString();
         if (finestra->Estat() != etMostra)
             return nullptr;
+        // A grid model's lines go in while the return is not presented yet.
+        if (parLinies) {
+            parLinies(finestra);
+            if (::testing::Test::HasFailure())
+                return nullptr;
+        }
         QList<std::pair<QString, QString>> caselles = parCaselles;
         caselles << std::pair{QStringLiteral("D_FECHA"), QString::fromLatin1(cFechaPresentacion)};
         for (const auto& [camp, valor] : caselles) {
@@ -110,6 +121,36 @@ protected:
             Clica(finestra->BotoFIN);
         EXPECT_EQ(finestra->Estat(), etMostra);
         return finestra;
+    }
+
+    // A line of a grid model typed as the user does: the page's tab, the new-record button, each
+    // field of the detail (an edit or a question, by its name) typed and left with Tab, then the
+    // bar's accept button.
+    void EscriuLinia(TTXMantenimentDeclaracioAbs* parFinestra, int parPagina, const QList<std::pair<QString, QString>>& parCamps)
+    {
+        QTabWidget* pagines = parFinestra->PageControl;
+        QTest::mouseClick(pagines->tabBar(), Qt::LeftButton, {}, pagines->tabBar()->tabRect(parPagina).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pagines->currentIndex(), parPagina);
+        ASSERT_TRUE(parFinestra->Boto2LinB->isEnabled()) << "no new record";
+        Clica(parFinestra->Boto2LinB);
+        for (const auto& [nom, text] : parCamps) {
+            QWidget* camp = nullptr;
+            for (QWidget* w : pagines->widget(parPagina)->findChildren<QWidget*>(nom))
+                if (w->isVisible())
+                    camp = w;
+            ASSERT_NE(camp, nullptr) << nom.toStdString();
+            if (auto* pregunta = qobject_cast<tM72Preg*>(camp))
+                camp = pregunta->Editor();
+            ASSERT_TRUE(camp->isEnabled()) << nom.toStdString();
+            Caixes caixes;
+            EscriuA(camp, text);
+            Prem(Qt::Key_Tab);
+            EXPECT_TRUE(caixes.Textos.isEmpty()) << nom.toStdString() << " " << text.toStdString() << ": "
+                                                 << caixes.Textos.join(u'\n').toStdString();
+        }
+        Clica(parFinestra->BotoFIN);
+        EXPECT_EQ(parFinestra->Estat(), etMostra);
     }
 
     // The window emptied with its INT button, then F4: the reports window on the model's group.
@@ -386,9 +427,110 @@ TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShow
     EXPECT_TRUE(text.contains(QStringLiteral("B12345674"))) << text.toStdString();
 }
 
+TEST_F(RoadToFileVatTest, The347WithADeclaredPartyTypedInItsGridGoesToTheAgencysFileAndItsDraft)
+{
+    constexpr int cEmpresa = 37;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("347"), cColumnaAnual}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    Esborra(QStringLiteral("347"), cEmpresa);
+    TTXMantenimentDeclaracioAbs* finestra =
+        EscriuDeclaracio(QStringLiteral("347"), cEmpresa, peAnual, {}, [this](TTXMantenimentDeclaracioAbs* parFinestra) {
+            EscriuLinia(parFinestra, 1,
+                        {{QStringLiteral("NifDeclarat"), QStringLiteral("12345678Z")},
+                         {QStringLiteral("NomDeclarat"), QStringLiteral("GARCÍA LÓPEZ, JUAN")},
+                         {QStringLiteral("Clau"), QStringLiteral("B")},
+                         {QStringLiteral("ProvinDec"), QStringLiteral("50")},
+                         {QStringLiteral("Operacions1T"), QStringLiteral("4000")}});
+        });
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_IMPORTE FROM TX347A WHERE R_EMPRESA=:E"), cEmpresa)), Money(4000));
+
+    TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
+    ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
+    EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10159);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT347")));
+    EXPECT_EQ(Pregunta(llistats, QStringLiteral("Periodo")), QStringLiteral("AN"));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
+    const QStringList missatges = Executa(llistats);
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'\n').toStdString();
+    const QByteArray fitxer = Llegeix(FitxerAEAT(QStringLiteral("347"), cEmpresa));
+    ASSERT_EQ(fitxer.size(), 2 * 502) << missatges.join(u'\n').toStdString() << fitxer.constData();
+    // The declarant: NIF, the count of parties and their total.
+    EsperaCamps(fitxer.left(502), {{1, "13472018B12345674TALLERES MU"}, {108, "3470000000000"}, {136, "000000001"},
+                                   {145, " 000000000400000"}}, "type 1");
+    // The party: its NIF, name, province, key and amounts.
+    EsperaCamps(fitxer.mid(502, 502), {{1, "23472018B1234567412345678Z"}, {36, "GARCIA LOPEZ"}, {76, "D50"},
+                                       {82, "B 000000000400000"}, {136, " 000000000400000"}}, "type 2");
+
+    llistats = GrupDesDelMenu(10159);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB347F")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador347Preview"));
+    EsperaExportacioCorrecta(borrador, QStringLiteral("GARCÍA LÓPEZ, JUAN"));
+    const QString text = borrador.Planes.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("4.000,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("12345678Z"))) << text.toStdString();
+}
+
+TEST_F(RoadToFileVatTest, The349WithAnOperationTypedInItsGridGoesToTheAgencysFileAndItsDraft)
+{
+    constexpr int cEmpresa = 39;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("349"), cColumnaTrimestral}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    Esborra(QStringLiteral("349"), cEmpresa);
+    TTXMantenimentDeclaracioAbs* finestra =
+        EscriuDeclaracio(QStringLiteral("349"), cEmpresa, peTrimestre1, {}, [this](TTXMantenimentDeclaracioAbs* parFinestra) {
+            EscriuLinia(parFinestra, 1,
+                        {{QStringLiteral("PaisOpe"), QStringLiteral("FR")},
+                         {QStringLiteral("NifComunitari"), QStringLiteral("40303265045")},
+                         {QStringLiteral("NomOperacio"), QStringLiteral("SOCIÉTÉ LYONNAISE SA")},
+                         {QStringLiteral("Clau"), QStringLiteral("E")},
+                         {QStringLiteral("Operacions"), QStringLiteral("5000")}});
+        });
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_IMPORTE FROM TX349A WHERE R_EMPRESA=:E"), cEmpresa)), Money(5000));
+
+    TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
+    ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
+    EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10165);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT349")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
+    const QStringList missatges = Executa(llistats);
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'\n').toStdString();
+    const QByteArray fitxer = Llegeix(FitxerAEAT(QStringLiteral("349"), cEmpresa));
+    ASSERT_EQ(fitxer.size(), 2 * 502) << missatges.join(u'\n').toStdString() << fitxer.constData();
+    EsperaCamps(fitxer.left(502), {{1, "13492018B12345674TALLERES MU"}, {108, "3490000000000"}, {136, "1T000000001000000000500000"}},
+                "type 1");
+    EsperaCamps(fitxer.mid(502, 502), {{1, "23492018B12345674"}, {76, "FR40303265045"}, {133, "E0000000500000"}}, "type 2");
+
+    llistats = GrupDesDelMenu(10165);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB349F")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador349Preview"));
+    EsperaExportacioCorrecta(borrador, QStringLiteral("SOCIÉTÉ LYONNAISE SA"));
+    const QString text = borrador.Planes.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("5.000,00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("40303265045"))) << text.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return ExecutaProves(argc, argv);
+    // The installation's reference lists (provinces, countries...) lie beside the program, as the
+    // build places them: the fresh root gets them as an installation has them.
+    const QString carpetaPrograma = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = [carpetaPrograma](const QString& parArrel) {
+        for (const QFileInfo& llista :
+             QDir(carpetaPrograma).entryInfoList({QStringLiteral("M72*.xls"), QStringLiteral("M72*.XLSX")}, QDir::Files))
+            QFile::copy(llista.absoluteFilePath(), QDir(parArrel).filePath(llista.fileName()));
+    };
+    return ExecutaProves(argc, argv, arrencada);
 }
