@@ -363,7 +363,6 @@ TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsP
     ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB303F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
-    CapturaFinestra(llistats, QStringLiteral("Taxora7_Borrador303Opciones"));
     const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador303Preview"));
     EsperaExportacioCorrecta(borrador, cTallers.Nom.left(20));
     EXPECT_TRUE(borrador.Planes.join(u'\n').contains(QStringLiteral("210,00"))) << borrador.Planes.join(u'\n').toStdString();
@@ -517,6 +516,59 @@ TEST_F(RoadToFileVatTest, The349WithAnOperationTypedInItsGridGoesToTheAgencysFil
     const QString text = borrador.Planes.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("5.000,00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("40303265045"))) << text.toStdString();
+}
+
+TEST_F(RoadToFileVatTest, The340WithAnIssuedInvoiceTypedInItsBookGoesToTheAgencysFileAndItsDraft)
+{
+    constexpr int cEmpresa = 41;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("340"), cColumnaMensual}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    Esborra(QStringLiteral("340"), cEmpresa);
+    TTXMantenimentDeclaracioAbs* finestra =
+        EscriuDeclaracio(QStringLiteral("340"), cEmpresa, peMes01, {}, [this](TTXMantenimentDeclaracioAbs* parFinestra) {
+            EscriuLinia(parFinestra, 1,
+                        {{QStringLiteral("NoIVA_FE"), QStringLiteral("1")},
+                         {QStringLiteral("IdNIF_FE"), QStringLiteral("1")},
+                         {QStringLiteral("NifDecl_FE"), QStringLiteral("12345678Z")},
+                         {QStringLiteral("Decl_FE"), QStringLiteral("GARCÍA LÓPEZ JUAN")},
+                         {QStringLiteral("DataExp_FE"), QStringLiteral("150118")},
+                         {QStringLiteral("DataOp_FE"), QStringLiteral("150118")},
+                         {QStringLiteral("TpcIVA_FE"), QStringLiteral("21")},
+                         {QStringLiteral("BImp_FE"), QStringLiteral("1000")},
+                         {QStringLiteral("QIVA_FE"), QStringLiteral("210")},
+                         {QStringLiteral("TotFac_FE"), QStringLiteral("1210")},
+                         {QStringLiteral("IdFac_FE"), QStringLiteral("F-001")},
+                         {QStringLiteral("NoFacs_FE"), QStringLiteral("1")},
+                         {QStringLiteral("NRegs_FE"), QStringLiteral("1")}});
+        });
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_TOTAL FROM TX340A WHERE R_EMPRESA=:E"), cEmpresa)), Money(1210));
+
+    TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
+    ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
+    EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10144);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT340")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("01")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
+    const QStringList missatges = Executa(llistats);
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'\n').toStdString();
+    const QByteArray fitxer = Llegeix(FitxerAEAT(QStringLiteral("340"), cEmpresa));
+    ASSERT_EQ(fitxer.size(), 2 * 502) << missatges.join(u'\n').toStdString() << fitxer.constData();
+    // The declarant: NIF, the declaration's identifier and period, and the totals of its books.
+    EsperaCamps(fitxer.left(502), {{1, "13402018B12345674TALLERES MU"}, {108, "3402018010001 "}, {136, "01000000001"},
+                                   {147, " 00000000000100000 00000000000021000 00000000000121000"}}, "type 1");
+    EsperaCamps(fitxer.mid(502, 502), {{1, "23402018B1234567412345678Z"}, {99, "E"}, {101, "2018011520180115"},
+                                       {117, "02100 0000000100000 0000000021000 0000000121000"}}, "type 2");
+
+    llistats = GrupDesDelMenu(10144);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB340F")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("01")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador340Preview"));
+    EsperaExportacioCorrecta(borrador, QStringLiteral("1.210,00"));
+    EXPECT_TRUE(borrador.Planes.join(u'\n').contains(QStringLiteral("12345678Z"))) << borrador.Planes.join(u'\n').toStdString();
 }
 
 }  // namespace
