@@ -57,6 +57,7 @@
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "DeclarationWindow.h"
+#include "MdiChild.h"
 #include "M72.IDUSF.h"
 #include "UserLogin.h"
 #include "M72.DretsAccesMFf.h"
@@ -120,6 +121,7 @@
 #include "TaxMainWindow.h"
 #include "WinPaths.h"
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTableWidget>
@@ -1044,10 +1046,23 @@ TEST_F(ProgramaTest, TheTaxProgramsIdentityRightsAndHooksAreInstalled)
     ASSERT_GT(primer, 0);
     for (qsizetype i = 0; i < primer; ++i)
         EXPECT_LT(tags[i], 10000) << tags[i];
-    EXPECT_EQ(tags.mid(primer), (QList<int>{10306, 10101, 10102, 25460, 10031, 10105, 10032, 10033, 10034, 10035,
+    EXPECT_EQ(tags.mid(primer, 39), (QList<int>{10306, 10101, 10102, 25460, 10031, 10105, 10032, 10033, 10034, 10035,
                                             10106, 47153, 10136, 10137, 10131, 10120, 10132, 10121, 10122, 10123,
                                             10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135, 10130,
-                                            10169, 10141, 10142, 10140, 28560, 28580, 10173}));
+                                            10169, 10141, 10142, 10140, 10193, 10166, 28560, 28580, 10173}));
+    // Then the groups of each model and the annual summaries, each after its reports.
+    QList<int> grups;
+    const QList<int> totsElsGrups{10166, 10173, 10161, 10150, 10162, 10151, 10152, 10153, 10167, 10157,
+                                  10168, 10163, 10164, 10171, 10144, 10159, 10165, 10160, 10176};
+    for (int tag : tags.mid(primer))
+        if (totsElsGrups.contains(tag))
+            grups << tag;
+    EXPECT_EQ(grups, totsElsGrups);
+    EXPECT_EQ(tags.last(), 10176);
+    EXPECT_EQ(glob->DretsAcces->DonaFills(10167), (QList<int>{10064, 10067, 10068, 10055, 10069, 10076}));
+    EXPECT_EQ(glob->DretsAcces->DonaFills(10176), (QList<int>{10177, 10178, 10183, 10227}));
+    // The 111 group starts on its draft.
+    EXPECT_EQ(glob->DretsAcces->DonaFillPredefinitDefecte(10161), 10186);
     for (const tfM72DefinicioAcces& d : glob->DretsAcces->DefinicionsAcces().mid(primer))
         EXPECT_EQ(d.Disponibilitat, tM72ConjuntDisponibilitat{aoOberta}) << d.TagID;
     EXPECT_EQ(glob->DretsAcces->DonaFills(10102), QList<int>{25460});
@@ -1117,30 +1132,26 @@ void CapturaMenuObert(TTXMainF* parPrincipal, int parTagMenu, const QString& par
     menu->hide();
 }
 
-TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndDisablesThoseWithoutAWindow)
+TEST_F(ProgramaTest, TheMainWindowShowsEveryTaxMenuItemAndOpensItsWindowOrReports)
 {
-    TTXMainF* principal = PrincipalTX();
+    // A company open and the supervisor's rights applied to it.
+    TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
-    for (int tag : {10150, 10166, 10176}) {
-        QAction* accio = principal->AccioMenu(tag);
-        ASSERT_NE(accio, nullptr) << tag;
-        EXPECT_TRUE(accio->isVisible()) << tag;
-        EXPECT_FALSE(accio->isEnabled()) << tag;
-    }
     // The forms, companies, initial-data and configuration windows, the forms and companies reports,
     // the next-year rollover, the NRC request and reception, the modules and perceptions windows, the
-    // modules reports, the 111, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns and
-    // the SII records window have landed: their items are on.
-    for (int tag : {10101, 10102, 1013, 10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143, 10137,
-                    10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138, 10169}) {
+    // modules reports, the 111, 123, 130, 131, 303, 340, 347, 349, 180, 184, 190 and 193 returns, the
+    // SII records window, and the report groups of the perceptions, of those returns and the annual
+    // summaries: their items are on.
+    const QList<int> actius{10101, 10102, 1013,  10306, 10105, 10106, 10140, 10131, 10132, 10121, 10122, 10147, 10143,
+                            10137, 10127, 10133, 10134, 10136, 10173, 10129, 10135, 10141, 10142, 10138, 10169, 10166,
+                            10161, 10150, 10162, 10151, 10152, 10167, 10157, 10168, 10163, 10164, 10144, 10159, 10165,
+                            10160, 10176};
+    for (int tag : actius) {
         QAction* accio = principal->AccioMenu(tag);
         ASSERT_NE(accio, nullptr) << tag;
         EXPECT_TRUE(accio->isVisible()) << tag;
         EXPECT_TRUE(accio->isEnabled()) << tag;
     }
-    // The rights do not enable them, not even for a supervisor.
-    glob->DretsAcces->AjustaConfiguracioCarregada();
-    EXPECT_FALSE(principal->AccioMenu(10150)->isEnabled());
     EXPECT_EQ(principal->AccioMenu(10138)->text(), TextDe(QStringLiteral("TXLANG01"), 10138));
     EXPECT_FALSE(principal->AccioMenu(cComandaReconstruccioEmpresa)->isVisible());
     QMenu* procesos = principal->MenuDeTag(1003);
@@ -1745,6 +1756,61 @@ TEST_F(ProgramaTest, TheCompaniesWindowFitsAndPrintsTheSheetOfTheCompanyShown)
         EXPECT_TRUE(llistats->ReixaFixes->Cells(0, i).contains(TextDe(QStringLiteral("TXLANG01"), 10032 + i))) << i;
     CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosEmpresas"));
     delete llistats;
+}
+
+// Each report item of "Informes" opens its group in the reports window, captioned and listing its
+// rows; F4 on an empty return window or on the empty perceptions window opens that window's group.
+TEST_F(ProgramaTest, TheReportItemsAndTheWindowsF4OpenTheirReportGroups)
+{
+    TTXMainF* principal = PrincipalAmbEmpresa();
+    ASSERT_NE(principal, nullptr);
+    MostraPrincipal(principal);
+    if (HasFatalFailure())
+        return;
+    const struct {
+        int Tag;
+        int Caption;
+        int Files;
+    } grups[] = {{10166, 10367, 1}, {10161, 10350, 6}, {10150, 10351, 6}, {10162, 10352, 5}, {10151, 10353, 6},
+                 {10152, 10354, 6}, {10167, 10356, 6}, {10157, 10357, 6}, {10168, 10358, 6}, {10163, 10359, 6},
+                 {10164, 10360, 6}, {10144, 10362, 4}, {10159, 10363, 6}, {10165, 10364, 5}, {10160, 10365, 6},
+                 {10176, 10366, 4}};
+    for (const auto& grup : grups) {
+        QAction* accio = principal->AccioMenu(grup.Tag);
+        ASSERT_TRUE(accio && accio->isEnabled()) << grup.Tag;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72LLISTF* llistats = FinestraLlistats();
+        ASSERT_NE(llistats, nullptr) << grup.Tag;
+        ASSERT_NE(llistats->Grup(), nullptr) << grup.Tag;
+        EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, grup.Tag);
+        EXPECT_TRUE(llistats->windowTitle().contains(TextDe(QStringLiteral("TXLANG01"), grup.Caption).remove(u'&')))
+            << grup.Tag << " " << llistats->windowTitle().toStdString();
+        EXPECT_EQ(llistats->ReixaFixes->RowCount(), grup.Files) << grup.Tag;
+        EXPECT_TRUE(llistats->ReixaFixes->isEnabled()) << grup.Tag;
+        if (grup.Tag == 10167)
+            CapturaFinestra(llistats, QStringLiteral("Taxora7_Grupo303_1280x1024"));
+        delete llistats;
+    }
+
+    // F4 of the empty 303 window and of the empty perceptions window.
+    for (int finestraTag : {10147, 10136}) {
+        principal->AccioMenu(finestraTag)->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
+        ASSERT_NE(activa, nullptr) << finestraTag;
+        auto* finestra = qobject_cast<tM72FillaMDIF*>(activa->widget());
+        ASSERT_NE(finestra, nullptr) << finestraTag;
+        ASSERT_TRUE(finestra->BotoF4->isEnabled()) << finestraTag;
+        QTest::mouseClick(finestra->BotoF4, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        TM72LLISTF* llistats = FinestraLlistats();
+        ASSERT_NE(llistats, nullptr) << finestraTag;
+        EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().TagMantenimentAssociat, finestraTag);
+        delete llistats;
+        activa->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The companies window's attachments button: shown only when the company works with pictures and

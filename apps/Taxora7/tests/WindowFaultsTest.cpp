@@ -19,7 +19,10 @@
 #include "SII.Dialegs.Envio.h"
 #include "SII.Manteniment.Finestra.h"
 #include "ToolDialog.h"
+#include "M72.Finestres.Busca.h"
+#include "QuestionControl.h"
 #include "TX.Declaracio115.Finestra.h"
+#include "TX.Percepcions.Finestra.h"
 #include "TX.Finestres.Empreses.h"
 #include "TX.Processos.Declaracio347.h"
 #include "TaxMainWindow.h"
@@ -323,6 +326,42 @@ TEST_F(WindowFaultsTest, EscapeClosesTheProgramInformation)
     ASSERT_TRUE(informacio.Respost());
     EXPECT_TRUE(tancada);
     EXPECT_TRUE(principal->isVisible());
+}
+
+// The payees' window closed while its empty company field has the keys: the field is not left as
+// Enter leaves it, so no company search opens on the way out.
+TEST_F(WindowFaultsTest, ClosingThePayeesWindowOnItsEmptyCompanyOpensNoSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0001")));
+    TM72MainF* principal = Programa()->Principal();
+    if (!principal->isVisible())
+        principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QAction* accio = principal->AccioMenu(10136);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    TTXPERCF* finestra = TXPERCF.data();
+    // Model 180 typed and left with Intro: the company field takes the keys.
+    finestra->Codi->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(finestra->Codi, QStringLiteral("180"));
+    QTest::keyClick(finestra->Codi, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    tM72Edit* empresa = finestra->EmpresaActual()->Editor();
+    ASSERT_TRUE(empresa->isEnabled());
+    ASSERT_TRUE(empresa->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+                                     << " visible " << empresa->isVisible();
+    ASSERT_TRUE(empresa->TextSenseFormat().trimmed().isEmpty());
+    RespostaModal<TM72FinestraBuscar> cerca([](TM72FinestraBuscar* parCerca) { parCerca->close(); });
+    auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(cerca.Respost());
+    EXPECT_TRUE(TXPERCF.isNull());
 }
 
 // The SII records window's send and query buttons open the dialog captioned by what it does.

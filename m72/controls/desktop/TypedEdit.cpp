@@ -597,6 +597,9 @@ void tM72Edit::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     fEnfocatAFinestra = false;
+    // Nor is its window closing: the field is not validated on the way out.
+    if (!isVisible())
+        return;
     if (!isEnabled() || fSortint)
         return;
     ProcessaSortida();
