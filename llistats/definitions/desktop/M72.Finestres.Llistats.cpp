@@ -419,6 +419,10 @@ void TM72LLISTF::propietatsFixes(int parCol, int parRow, tM72GridPropietatsCelda
         p.ColorFons = ColorDeBGR(GLOB()->InactiuFonsColor);
     if (parCol == 0) {
         p.AmpladaAutomatica = true;
+        // A report the user may not run reads in the platform's inactive colour.
+        const bool filaActual = parRow == ReixaFixes->Row() && ReixaFixes->Site()->hasFocus();
+        if (!p.Enabled && !filaActual)
+            p.FontColor = palette().color(QPalette::Disabled, QPalette::WindowText);
     } else if (parCol == 1) {
         p.AmpladaPixelsForcada = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         p.ValorsColumnaMarca = ReixaFixes->Cells(1, parRow) == QLatin1String("U") ? QString(QChar(2)) + QStringLiteral(";;;;U")

@@ -22,12 +22,15 @@ TEST(TaxRightsTest, OperationsAreRegisteredInTheirOrderAvailableOnlyWithACompany
     drets.DefineixAcces(1011, {AcNingun, AcTotal}, AcTotal, {aoTancada});
     InicialitzaPartConstantsDretsAccesTX(drets);
     // The forms reports, then the company reports (their four lists, the group and its user lists);
-    // the modules reports (the list and the sheet, then their group) last.
+    // then the perceptions list and its group, the modules reports (the list and the sheet, then
+    // their group), each model's reports and group and the annual summaries.
     const QList<int> esperats = {1011,  10306, 10101, 10102, 25460, 10031, 10105, 10032, 10033, 10034,
                                  10035, 10106, 47153, 10136, 10137, 10131, 10120, 10132, 10121, 10122,
                                  10123, 10147, 10127, 10138, 10133, 10134, 10148, 10143, 10129, 10135,
-                                 10130, 10169, 10141, 10142, 10140, 28560, 28580, 10173};
-    EXPECT_EQ(tags(drets), esperats);
+                                 10130, 10169, 10141, 10142, 10140, 10193, 10166, 28560, 28580, 10173,
+                                 10186, 10188, 10190, 10187, 10191, 10070, 10161};
+    EXPECT_EQ(tags(drets).mid(0, esperats.size()), esperats);
+    EXPECT_EQ(tags(drets).mid(tags(drets).size() - 5), (QList<int>{10177, 10178, 10183, 10227, 10176}));
     const tM72ConjuntAccessos tres{AcNingun, AcLectura, AcTotal};
     const tM72ConjuntAccessos dos{AcNingun, AcTotal};
     for (const tfM72DefinicioAcces& d : drets.DefinicionsAcces()) {

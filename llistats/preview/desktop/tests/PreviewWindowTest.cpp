@@ -169,6 +169,8 @@ TEST_P(PreviewWindowTest, ResultsOfTheCommands)
         int Resultat;
     };
     ServeisPreview().ExecutaDocument = [](tLLDocument*, tLLDestiDesDePreview, tM72Printer*) {};
+    // "Definir" hands the document to the report designer, when there is one.
+    ServeisPreview().PotDefinirLlistat = [] { return true; };
     for (const Cas& cas : {Cas{"Cancelar", 4}, Cas{"DefinirLlistat", 6}, Cas{"M72BotoF2", 13}, Cas{"Imprimir", 14}}) {
         CreaDocument();
         if (cas.Resultat == 14)
@@ -186,16 +188,19 @@ TEST_P(PreviewWindowTest, ResultsOfTheCommands)
         document->FinalitzaImprimir();
     }
     ServeisPreview() = {};
-    // F2 stays off while no sender is installed.
+    // F2 stays off while no sender is installed, and "Definir" while there is no designer.
     CreaDocument();
     Obre();
     bool f2 = true;
-    EXPECT_EQ(Mostra([this, &f2] {
+    bool definir = true;
+    EXPECT_EQ(Mostra([this, &f2, &definir] {
                   f2 = finestra->M72BotoF2->isEnabled();
+                  definir = finestra->DefinirLlistat->isEnabled();
                   QTest::keyClick(finestra.get(), Qt::Key_Escape);
               }),
               4);
     EXPECT_FALSE(f2);
+    EXPECT_FALSE(definir);
 }
 
 TEST_P(PreviewWindowTest, NavigationKeysAndTheLastPageUnderACancellableProgressWindow)
