@@ -32,8 +32,7 @@ void ConfiguraGLOBTX(tM72GLOB& parGlob)
     parGlob.NomInstalador = QStringLiteral("INSTTXO.EXE");
     parGlob.OnInicialitzaPartConstantsDretsAcces = InicialitzaPartConstantsDretsAccesTX;
     parGlob.PosaOnDonaDretAccesDepenentEmpresa(DonaDretAccesDepenentEmpresaTX);
-    // The serial-mailing hooks stay unset until the correspondence of the tax program exists:
-    // the framework then offers no recipients of its own.
+    // The serial-mailing hooks are the summary letters' (installed with them by the program).
     InstallaHintsPreviewTX();
     InstallaOnConfiguraBuscar();
 }
