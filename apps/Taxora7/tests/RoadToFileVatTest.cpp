@@ -575,14 +575,5 @@ TEST_F(RoadToFileVatTest, The340WithAnIssuedInvoiceTypedInItsBookGoesToTheAgency
 
 int main(int argc, char** argv)
 {
-    // The installation's reference lists (provinces, countries...) lie beside the program, as the
-    // build places them: the fresh root gets them as an installation has them.
-    const QString carpetaPrograma = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = [carpetaPrograma](const QString& parArrel) {
-        for (const QFileInfo& llista :
-             QDir(carpetaPrograma).entryInfoList({QStringLiteral("M72*.xls"), QStringLiteral("M72*.XLSX")}, QDir::Files))
-            QFile::copy(llista.absoluteFilePath(), QDir(parArrel).filePath(llista.fileName()));
-    };
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves(argc, argv);
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
@@ -189,6 +190,10 @@ int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
     QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
     QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
+    // The reference lists (provinces, countries...) an installation keeps beside the program.
+    const QDir llistes(QStringLiteral(TAXORA_LLISTES_DIR));
+    for (const QFileInfo& llista : llistes.entryInfoList({QStringLiteral("*.xls"), QStringLiteral("*.XLSX")}, QDir::Files))
+        QFile::copy(llista.absoluteFilePath(), arrel.filePath(llista.fileName()));
     if (parArrencada.PreparaArrel)
         parArrencada.PreparaArrel(arrel.path());
 
