@@ -118,6 +118,20 @@ bool tLLDocument::imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanva
 {
     cLlistaCamps.clear();
     const QList<tLLComponent*> components = Components<tLLComponent>();
+    // A part with no rows prints no page: the page asked for is then the next part's first.
+    for (int intent = 0; intent < components.size(); ++intent) {
+        bool more = false;
+        if (!imprimeixPlanaDUnaPart(components, parNumPlana, parCanvas, parCanvasPautat, more))
+            return false;
+        if (more || fNumPlanaDocument >= parNumPlana || EstaTotImpres())
+            return more;
+    }
+    return false;
+}
+
+bool tLLDocument::imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components, int parNumPlana, tLLCanvas* parCanvas,
+                                         tLLCanvas* parCanvasPautat, bool& parMes)
+{
     tLLInforme* found = nullptr;
     for (int i = 0; i < components.size() && !found; ++i) {
         auto* part = dynamic_cast<tLLInforme*>(components[i]);
@@ -167,12 +181,12 @@ bool tLLDocument::imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanva
         return false;
     // The page printed (a range may start past the part's first page).
     fNumPlanaDocument = parNumPlana;
-    const bool more = found->ImprimirPlanaInforme(parNumPlana, parCanvas, parCanvasPautat);
-    if (!more) {
+    parMes = found->ImprimirPlanaInforme(parNumPlana, parCanvas, parCanvasPautat);
+    if (!parMes) {
         found->FinalitzaImprimirInforme();
         fNumPlanaDocument = found->fNumPlanaActual;
     }
-    return more;
+    return true;
 }
 
 // --- Print-time questions ------------------------------------------------------------------

@@ -152,6 +152,9 @@ public:
 
 private:
     bool imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat);
+    // One part asked for the page; false when no part is left to ask.
+    bool imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components, int parNumPlana, tLLCanvas* parCanvas,
+                                tLLCanvas* parCanvasPautat, bool& parMes);
     void oblidaSortides();
     bool iniciaPart(tLLInforme* parPart);
     void reiniciaPart(tLLInforme* parPart);

@@ -186,10 +186,6 @@ TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAnd
     const QString nifs[] = {QStringLiteral("11111111H"), QStringLiteral("22222222J"), QStringLiteral("33333333P")};
     int i = 0;
     for (const tInformativa& cas : cInformatives) {
-        // Model 190's certificate of a key G payee answers that there is nothing to print: left
-        // out of the walk until it is mended.
-        if (QLatin1String(cas.Model) == QLatin1String("190"))
-            continue;
         SCOPED_TRACE(cas.Model);
         Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok});
         caixes.TornaActivacio = true;
@@ -259,11 +255,5 @@ TEST_F(RoadToFileInformativeTest, TheAnnualSummaryOfACompanyNamesItsReturns)
 // The reference lists (provinces, municipalities) that the installation ships beside the program.
 int main(int argc, char** argv)
 {
-    const QString carpetaPrograma = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
-    tArrencadaProves arrencada;
-    arrencada.PreparaArrel = [carpetaPrograma](const QString& parArrel) {
-        for (const QFileInfo& llista : QDir(carpetaPrograma).entryInfoList({"*.xls", "*.XLSX"}, QDir::Files))
-            QFile::copy(llista.absoluteFilePath(), QDir(parArrel).filePath(llista.fileName()));
-    };
-    return ExecutaProves(argc, argv, arrencada);
+    return ExecutaProves(argc, argv);
 }

@@ -66,23 +66,22 @@ public:
             fPainter.end();
     }
 
+    // The page is begun at the canvas's first call: a part with no rows asks for a page and
+    // draws nothing on it, and the PDF gets no blank page for it.
     tLLCanvas* ComencaPlana(double parAmpladaCm, double parAlcadaCm) override
     {
-        const QPageSize size(QSizeF(parAmpladaCm * 10, parAlcadaCm * 10), QPageSize::Millimeter, QString(),
-                             QPageSize::ExactMatch);
-        if (!fPainter.isActive()) {
-            fWriter.setPageSize(size);
-            if (!fPainter.begin(&fWriter))
-                throw ELLError(QStringLiteral("No se puede empezar el documento PDF"));
-        } else {
-            fWriter.setPageSize(size);
-            fWriter.newPage();
-        }
-        fCanvas = std::make_unique<tLLCanvasPainter>(fPainter);
-        return fCanvas.get();
+        fMidaPendent = QPageSize(QSizeF(parAmpladaCm * 10, parAlcadaCm * 10), QPageSize::Millimeter, QString(),
+                                 QPageSize::ExactMatch);
+        fCanvas.reset();
+        fDiferit = std::make_unique<CanvasDiferit>(*this);
+        return fDiferit.get();
     }
 
-    void AcabaPlana() override { fCanvas.reset(); }
+    void AcabaPlana() override
+    {
+        fDiferit.reset();
+        fCanvas.reset();
+    }
 
     void Acaba() override
     {
@@ -101,12 +100,71 @@ public:
     }
 
 private:
+    class CanvasDiferit final : public tLLCanvas {
+    public:
+        explicit CanvasDiferit(EscriptorPDF& parEscriptor) : fEscriptor(parEscriptor) {}
+        double DpiX() const override { return fEscriptor.Plana().DpiX(); }
+        double DpiY() const override { return fEscriptor.Plana().DpiY(); }
+        void FillRect(const QRect& parRect, quint32 parColor) override { fEscriptor.Plana().FillRect(parRect, parColor); }
+        void DrawText(const QRect& parRect, const QString& parText, const tLLFont& parFont, int parFlags) override
+        {
+            fEscriptor.Plana().DrawText(parRect, parText, parFont, parFlags);
+        }
+        void DrawTextRotated(const QPoint& parOrigin, const QString& parText, const tLLFont& parFont,
+                             int parAngle) override
+        {
+            fEscriptor.Plana().DrawTextRotated(parOrigin, parText, parFont, parAngle);
+        }
+        int TextWidth(const QString& parText, const tLLFont& parFont) override
+        {
+            return fEscriptor.Plana().TextWidth(parText, parFont);
+        }
+        void DrawLine(const QPoint& parDe, const QPoint& parA, const tLLPloma& parPloma) override
+        {
+            fEscriptor.Plana().DrawLine(parDe, parA, parPloma);
+        }
+        void DrawShape(tLLFormaCanvas parForma, const QRect& parRect, const QSize& parCantonada,
+                       const tLLPloma& parPloma, const tLLPinzell& parPinzell) override
+        {
+            fEscriptor.Plana().DrawShape(parForma, parRect, parCantonada, parPloma, parPinzell);
+        }
+        void DrawPolygon(const QPolygon& parPunts, const tLLPloma& parPloma, const tLLPinzell& parPinzell) override
+        {
+            fEscriptor.Plana().DrawPolygon(parPunts, parPloma, parPinzell);
+        }
+        void DrawImage(const QRect& parRect, const QImage& parImatge) override
+        {
+            fEscriptor.Plana().DrawImage(parRect, parImatge);
+        }
+
+    private:
+        EscriptorPDF& fEscriptor;
+    };
+
+    // The page asked for, begun now when it is not yet.
+    tLLCanvasPainter& Plana()
+    {
+        if (!fCanvas) {
+            fWriter.setPageSize(fMidaPendent);
+            if (!fPainter.isActive()) {
+                if (!fPainter.begin(&fWriter))
+                    throw ELLError(QStringLiteral("No se puede empezar el documento PDF"));
+            } else {
+                fWriter.newPage();
+            }
+            fCanvas = std::make_unique<tLLCanvasPainter>(fPainter);
+        }
+        return *fCanvas;
+    }
+
     QIODevice& fDesti;
     bool fNoRectificable;
     QBuffer fMemoria;
     QPdfWriter fWriter;
     QPainter fPainter;
+    QPageSize fMidaPendent;
     std::unique_ptr<tLLCanvasPainter> fCanvas;
+    std::unique_ptr<CanvasDiferit> fDiferit;
 };
 
 }  // namespace

@@ -150,6 +150,22 @@ TEST_F(ReportWalkTest, AMemoryTableFilledByTheProgramIsPrinted)
 
 namespace {
 
+// The preview asks for page 1 and stops when none comes: a first part with no rows gives the
+// page to the next part.
+TEST_F(ReportWalkTest, APartWithNoRowsGivesThePageToTheNextPart)
+{
+    tLLDocument document;
+    Formula(Informe(document, "SELECT * FROM CLI WHERE C_NUM = 99")->Bandas()->fGetBanda(0), "C_NOMBRE", 0);
+    Formula(Informe(document, "SELECT * FROM CLI WHERE C_NUM = 2")->Bandas()->fGetBanda(0), "C_NOMBRE", 0);
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview1SolaFulla));
+    tLLCanvasGravador canvas;
+    document.ImprimirPlana(1, &canvas);
+    EXPECT_EQ(document.NumPlanaDocument(), 1);
+    EXPECT_EQ(canvas.Textos(), QStringList{"Luis"});
+    EXPECT_TRUE(document.EstaTotImpres());
+    document.FinalitzaImprimir();
+}
+
 TEST_F(ReportWalkTest, PreviewHintsListTheHintedFieldsOfThePage)
 {
     tLLDocument document;

@@ -73,6 +73,24 @@ TEST_F(ReportRenderTest, APdfExportReadsBackWithItsPagesPaperAndTexts)
     EXPECT_TRUE(text(2).contains("Zoe")) << text(2).toStdString();
 }
 
+// A document whose first part finds no rows: the PDF holds the second part's page only.
+TEST_F(ReportRenderTest, APartWithNoRowsLeavesNoBlankPageInThePdf)
+{
+    tLLDocument document;
+    Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM = 99"));
+    Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM = 3"));
+    const QString name = folder.filePath("partes.pdf");
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Export(document, tLLTDIExportPDF));
+    file.close();
+    QPdfDocument reader;
+    ASSERT_EQ(reader.load(name), QPdfDocument::Error::None);
+    ASSERT_EQ(reader.pageCount(), 1);
+    const QString text = reader.getAllText(0).text().remove(u'\n').remove(u'\r');
+    EXPECT_TRUE(text.contains("O'Neil")) << text.toStdString();
+}
+
 TEST_F(ReportRenderTest, AnUnchangeablePdfIsEncryptedOnlyWhereTheMarkerFileExists)
 {
     TempInstallRoot root;
