@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "Money.h"
 #include "PassiveControls.h"
+#include "StringGrid.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 #include "WinPaths.h"
@@ -66,6 +67,17 @@ protected:
         PassesAssessor::TearDown();
         if (TM72LLISTF* llistats = FinestraLlistats())
             delete llistats;
+    }
+
+    // The caption of the group's row of class parClasse, as the reports window shows it.
+    static QString TextFilaLlistats(TM72LLISTF* parFinestra, const QString& parClasse)
+    {
+        const tM72ArrayDefLlistesFixes fixes = parFinestra->Grup()->DefineixArrayLlistesFixes();
+        for (int fila = 0; fila < fixes.size(); ++fila)
+            if (fixes[fila].NomClasse == parClasse) {
+                return parFinestra->ReixaFixes->Cells(0, fila).trimmed();
+            }
+        return QString();
     }
 
     // Each box typed and left with Intro; the boxes are saved as they are left, and the bar's
@@ -196,6 +208,10 @@ TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAnd
         Clica(finestra->BotoF4);
         TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("tTXCR%1F").arg(QLatin1String(cas.Model)));
         ASSERT_NE(llistats, nullptr);
+        // The row reads "<number> <caption>".
+        const QString fila = TextFilaLlistats(llistats, QStringLiteral("tTXCR%1F").arg(QLatin1String(cas.Model)));
+        EXPECT_TRUE(fila.endsWith(QStringLiteral(" Certificados de retenciones ") + QLatin1String(cas.Model)))
+            << fila.toStdString();
         TriaOpcioLlistat(llistats, QStringLiteral("Seleccion"), 1);
         RespostaLlistat(llistats, QLatin1String(cas.PreguntaNif), nif);
         QTemporaryDir carpeta;
