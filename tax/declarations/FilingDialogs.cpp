@@ -279,6 +279,8 @@ tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parMode
         caption = 40009;
     tM72DialegDefObjecteFormulari fecha = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
     fecha.TipusEdit = tData;
+    // Left empty, the form is printed for every presented return of the period.
+    fecha.AdmetBuit = true;
     return {Titol(40200, parConstants), Declaracions(caption), Periode(parModel, parThread),
             Empresa(parModel, QStringLiteral("P"), 40003, tM72iCap), fecha,
             Document(QStringLiteral("{HaciaAEAT}{SinPreview}{NoRectificable}{NoPautado}"))};
