@@ -331,6 +331,15 @@ void tTXMantenimentDeclaracioAbsMF_B::GravaCamp(const QString& parCamp, const QV
         Taula.Post();
 }
 
+int tTXMantenimentDeclaracioAbsMF_B::DecimalsCamp(const QString& parCamp) const
+{
+    const tM72DefTaula& definicio = Taula.Definicio();
+    if (!definicio.DefCamps)
+        return 0;
+    const int index = definicio.DefCamps->IndexOf(parCamp);
+    return index < 0 ? 0 : definicio.DefCamps->Items(index)->Decimals;
+}
+
 tTXResultatGravaControl tTXMantenimentDeclaracioAbsMF_B::GravaControl(tM72ControlEnllacat& parControl,
                                                                      const QString& parEmpresa)
 {
@@ -356,7 +365,8 @@ tTXResultatGravaControl tTXMantenimentDeclaracioAbsMF_B::GravaControl(tM72Contro
         case tSubcompte: {
             const Money valor = TexteAMonedaPunt(parControl.Text);
             igual = Money::fromVariant(actual.isNull() ? QVariant(0) : actual) == valor;
-            if (parControl.TipusDada == tMoneda)
+            // A number whose field has decimals (a percentage, a rate) keeps them.
+            if (parControl.TipusDada == tMoneda || DecimalsCamp(camp) > 0)
                 nou = valor.toVariant();
             else
                 nou = QVariant(qlonglong(valor.units() / 10000));

@@ -78,6 +78,8 @@ public:
     tConjuntPeriodesValids PeriodesValids(const QString& parEmpresa, bool parCarregada);
 
     // ---- Saving
+    // The decimals of the return table's field parCamp; 0 for none or an unknown field.
+    int DecimalsCamp(const QString& parCamp) const;
     // The control's value into the current row when it differs, stamped with the user and
     // posted; a presentation date sets the payment code D_PAG. Raises EM72Error "Tipo no
     // soportado" for an edit of another type, and the table's errors.

@@ -152,6 +152,31 @@ TEST_P(DeclaracioLogicaTest, SavingABoxWritesOnlyAChangeAndStampsTheUser)
     }
 }
 
+// A number typed into a field with decimals (model 131's percentages, numeric 6.2) keeps them; a
+// number of a whole field (the activity's epigraph count of model 303, numeric 2) stays whole.
+TEST_P(DeclaracioLogicaTest, ANumberKeepsTheDecimalsOfItsField)
+{
+    CreaEmpresa(735, DbParams({{"E_131", "S"}, {"E_131_PER", "T"}}));
+    Declaracio("131", 735, "1T", 0);
+    auto logica = Logica("131");
+    ASSERT_TRUE(logica->Moure(tTXMovDec_BuscarEmpresa, "735", peTrimestre1, cap));
+    EXPECT_EQ(logica->DecimalsCamp(QStringLiteral("D_P01")), 2);
+    tM72ControlEnllacat percentatge(tM72TipusControl::Edit, "D_P01", "D_P01", tNumericPositiu);
+    percentatge.Text = "1.50";
+    EXPECT_TRUE(logica->GravaControl(percentatge, "735").Escrit);
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT D_P01 FROM TX131 WHERE D_EMPRESA=735")), Money::fromString(u"1.50"));
+
+    CreaEmpresa(736, DbParams({{"E_303", "S"}, {"E_303_PER", "T"}}));
+    Declaracio("303", 736, "1T", 0);
+    auto l303 = Logica("303");
+    ASSERT_TRUE(l303->Moure(tTXMovDec_BuscarEmpresa, "736", peTrimestre1, cap));
+    ASSERT_EQ(l303->DecimalsCamp(QStringLiteral("D_1COD")), 0);
+    tM72ControlEnllacat codi(tM72TipusControl::Edit, "D_1COD", "D_1COD", tNumeric);
+    codi.Text = "7";
+    EXPECT_TRUE(l303->GravaControl(codi, "736").Escrit);
+    EXPECT_EQ(Valor("SELECT D_1COD FROM TX303 WHERE D_EMPRESA=736").toInt(), 7);
+}
+
 TEST_P(DeclaracioLogicaTest, LaterReturnsAreNumberedAndTheLatestIsDeletedWithItsDetails)
 {
     CreaEmpresa(740, DbParams({{"E_190", "S"}, {"E_190_PER", "A"}}));
