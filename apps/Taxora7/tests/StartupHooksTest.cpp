@@ -83,6 +83,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"tM72GLOB::OnInicialitzaPartConstantsDretsAcces", bool(glob.OnInicialitzaPartConstantsDretsAcces)},
         {"tM72GLOB::OnDefineixDretsAccesFramework", bool(glob.OnDefineixDretsAccesFramework)},
         {"tM72GLOB::OnDialegIdentificacio", bool(glob.OnDialegIdentificacio)},
+        {"tM72GLOB::OnAplicaColorsFinestres", bool(glob.OnAplicaColorsFinestres)},
         {"tM72GLOB::OnDemanaPrimeraClau", bool(glob.OnDemanaPrimeraClau)},
         {"tM72GLOB::OnDemanaClauUsuari", bool(glob.OnDemanaClauUsuari)},
         {"tM72GLOB::OnMostraAvis", bool(glob.OnMostraAvis)},

@@ -16,6 +16,8 @@
 #include "MessageBox.h"
 #include "M72.Operacions.InformacionPrograma.h"
 #include "OperationProgressWindow.h"
+#include "PassiveControls.h"
+#include "UserPreferences.h"
 #include "SII.Dialegs.Envio.h"
 #include "SII.Manteniment.Finestra.h"
 #include "ToolDialog.h"
@@ -362,6 +364,33 @@ TEST_F(WindowFaultsTest, ClosingThePayeesWindowOnItsEmptyCompanyOpensNoSearch)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(cerca.Respost());
     EXPECT_TRUE(TXPERCF.isNull());
+}
+
+// The user's field colours, once the log-in or the users' window has read them, reach the windows
+// already open: a description there reads in the new inactive text colour.
+TEST_F(WindowFaultsTest, TheUsersColoursReachTheOpenWindows)
+{
+    ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0001")));
+    TM72MainF* principal = Programa()->Principal();
+    QAction* accio = principal->AccioMenu(10136);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(TXPERCF.isNull());
+    tM72Descripcio* descripcio = nullptr;
+    for (tM72Descripcio* d : TXPERCF->findChildren<tM72Descripcio*>())
+        if (!d->UsarColorsIndicats)
+            descripcio = d;
+    ASSERT_NE(descripcio, nullptr);
+    const auto abans = Glob().InactiuFontColor;
+    Glob().InactiuFontColor = qRgb(160, 0, 0);
+    AplicaColorsFinestres();
+    EXPECT_EQ(descripcio->palette().color(QPalette::WindowText), QColor(160, 0, 0));
+    Glob().InactiuFontColor = abans;
+    AplicaColorsFinestres();
+    TXPERCF->PosaEstat(etBuit);
+    TXPERCF->close();
+    QCoreApplication::processEvents();
 }
 
 // The SII records window's send and query buttons open the dialog captioned by what it does.

@@ -149,6 +149,8 @@ TM72MainF::TM72MainF(QWidget* parent) : QMainWindow(parent)
         QAction* accio = AccioMenu(parOperacio);
         return accio ? accio->icon() : QIcon();
     });
+    if (GLOB())
+        GLOB()->OnAplicaColorsFinestres = [this] { AplicaColorsFinestres(); };
     // An F2 button of a window's bar that links to a programmed command shows that command's icon.
     PosaOnObteDefinicionsIconesBotonsPrograma([this] {
         QString defecte;
@@ -183,6 +185,7 @@ TM72MainF::~TM72MainF()
         GLOB()->OnPosaPosicioFinestraPrincipal = nullptr;
         GLOB()->OnDonaInfoPantalles = nullptr;
         GLOB()->OnPosaPosicioAjuda = nullptr;
+        GLOB()->OnAplicaColorsFinestres = nullptr;
     }
     // The MDI area outlives these members and still signals while its children go.
     disconnect(fAreaMDI, nullptr, this, nullptr);
@@ -194,6 +197,23 @@ TM72MainF::~TM72MainF()
         PosaFinestraPrincipalPantalla(nullptr);
     if (GLOB() && GLOB()->FormulariPrincipal() == this)
         GLOB()->PosaFormulariPrincipal(nullptr);
+}
+
+// The user's field colours to this window and every MDI child: a description that does not use
+// colours of its own takes the inactive text colour again, and every control is painted anew (the
+// edits, grids and descriptions paint their backgrounds from the global colours).
+void TM72MainF::AplicaColorsFinestres()
+{
+    const QColor text = GLOB() ? QColor::fromRgba(GLOB()->InactiuFontColor) : QColor(Qt::black);
+    for (tM72Descripcio* descripcio : findChildren<tM72Descripcio*>()) {
+        if (descripcio->UsarColorsIndicats)
+            continue;
+        QPalette paleta = descripcio->palette();
+        paleta.setColor(QPalette::WindowText, text);
+        descripcio->setPalette(paleta);
+    }
+    for (QWidget* control : findChildren<QWidget*>())
+        control->update();
 }
 
 // ---- Creation

@@ -141,6 +141,9 @@ protected:
     // until an action is given to them.
     void PosaComandesNoDisponibles(const QSet<int>& parComandes);
     bool ComandaNoDisponible(int parTag) const { return fComandesNoDisponibles.contains(parTag); }
+    // The logged-in user's field colours to the open windows (the log-in and the users' windows
+    // ask for it through the global object).
+    void AplicaColorsFinestres();
     // Whether the item parTag has been given its action.
     bool TeAccioComanda(int parTag) const { return fAccionsComanda.contains(parTag); }
 
