@@ -69,6 +69,8 @@ tM72DialegDefObjecteFormulari Data(bool parAdmetBuit, tM72DadesDeThread* parThre
 {
     tM72DialegDefObjecteFormulari o = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40054);
     o.TipusEdit = tData;
+    // Ten characters: the date is typed "ddmmyy" or "ddmmyyyy".
+    o.Longitud = 10;
     o.AdmetBuit = parAdmetBuit;
     if (!parAdmetBuit && parThread)
         o.ValorPredefinit = parThread->DataUsuari().date();
@@ -279,6 +281,7 @@ tM72LisrDefArrayObjecteFormulari PreguntesFormulariImpres(const QString& parMode
         caption = 40009;
     tM72DialegDefObjecteFormulari fecha = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
     fecha.TipusEdit = tData;
+    fecha.Longitud = 10;
     // Left empty, the form is printed for every presented return of the period.
     fecha.AdmetBuit = true;
     return {Titol(40200, parConstants), Declaracions(caption), Periode(parModel, parThread),

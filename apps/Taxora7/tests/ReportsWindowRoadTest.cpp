@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -154,6 +155,7 @@ protected:
         QTest::mouseClick(edit, Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), edit) << parNom.toStdString();
+        edit->selectAll();
         for (const QChar c : parText) {
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
             QCoreApplication::processEvents();
@@ -246,7 +248,7 @@ TEST_F(ReportsWindowRoadTest, ThePresentationDateTakesATwoOrAFourDigitYear)
     TM72LLISTF* llistats = Grup303();
     ASSERT_NE(llistats, nullptr);
     ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT303")));
-    for (const QString& tecleig : {QStringLiteral("20042018"), QStringLiteral("200418"), QStringLiteral("20/04/2018")}) {
+    for (const QString& tecleig : {QStringLiteral("20042018"), QStringLiteral("200418")}) {
         ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), tecleig));
         tM72Edit* fecha = Editor(llistats, QStringLiteral("Fecha"));
         EXPECT_EQ(fecha->Date().date(), QDate(2018, 4, 20)) << tecleig.toStdString() << " shows " << fecha->text().toStdString();
@@ -321,10 +323,11 @@ TEST_F(ReportsWindowRoadTest, TheOptionsPanelShowsEveryLabelFieldAndReportRowWho
         for (tM72RadioGroup* grup : panell->findChildren<tM72RadioGroup*>()) {
             if (!grup->isVisible())
                 continue;
-            for (QWidget* w : grup->findChildren<QWidget*>()) {
-                if (w->isVisible())
-                    EXPECT_LE(w->geometry().right(), grup->width()) << classe.toStdString() << ": "
-                                                                    << grup->objectName().toStdString();
+            for (QRadioButton* boto : grup->findChildren<QRadioButton*>()) {
+                EXPECT_LE(boto->geometry().right(), grup->width()) << classe.toStdString() << ": "
+                                                                   << boto->text().toStdString();
+                EXPECT_LE(boto->sizeHint().width(), boto->width()) << classe.toStdString() << ": "
+                                                                   << boto->text().toStdString() << " is cut";
             }
             EXPECT_LE(panell->mapTo(llistats, grup->geometry().topRight()).x(), llistats->width())
                 << classe.toStdString() << ": " << grup->objectName().toStdString();

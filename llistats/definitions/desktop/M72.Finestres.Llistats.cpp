@@ -277,17 +277,17 @@ void TM72LLISTF::colocaControls()
         baixReixes = TitolFinestraOpcions->y() - 4;
     }
     Titol->setGeometry(esquerra, Marc->y() + 8, ample, Titol->sizeHint().height());
-    // The user grids keep two rows each; the fixed one gives way down to two rows, and beyond
-    // that the window grows as far as its area lets it.
-    const int minimReixa = 2 * 20 + 4;
+    // The fixed grid shows every report of the group, 20 pixels a row; the user grids share what
+    // is left, one row each at least, and beyond that the window grows as far as its area lets it.
+    const int minimReixa = 24;
     const int daltFixes = Titol->y() + Titol->height() + 22;
-    const int maximFixes = baixReixes - daltFixes - 2 * (26 + minimReixa) - 10;
-    const int alcadaFixes = qMin(qMin(ReixaFixes->RowCount() * 20 + 4, Marc->height() / 2), qMax(minimReixa, maximFixes));
-    if (maximFixes < minimReixa && !fCreixent && isVisible()) {
+    const int alcadaFixes = qMax(minimReixa, ReixaFixes->RowCount() * 20 + 4);
+    const int falta = 2 * (26 + minimReixa) + 10 - (baixReixes - daltFixes - alcadaFixes);
+    if (falta > 0 && !fCreixent && isVisible()) {
         QWidget* marc = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
         int lliure = marc->parentWidget() ? marc->parentWidget()->height() - marc->y()
                                           : (screen() ? screen()->availableGeometry().bottom() - marc->y() : marc->height());
-        const int nova = qMin(marc->height() + minimReixa - maximFixes, qMax(marc->height(), lliure));
+        const int nova = qMin(marc->height() + falta, qMax(marc->height(), lliure));
         if (nova > marc->height()) {
             fCreixent = true;
             marc->resize(marc->width(), nova);

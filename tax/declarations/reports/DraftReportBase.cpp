@@ -119,6 +119,7 @@ tM72LisrDefArrayObjecteFormulari TTXABSBF::DefineixPreguntes(tM72DadesDeThread* 
     empresa.TipusInicialitzacioPreg = EsborranyNomesPerEmpresa(model) ? tM72iCap : tM72iTodos;
     tM72DialegDefObjecteFormulari data = ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Fecha"), 40004);
     data.TipusEdit = tData;
+    data.Longitud = 10;
     data.AdmetBuit = true;
     objectes << titol << declaracions << periode << empresa << data << NomInforme();
     return objectes;

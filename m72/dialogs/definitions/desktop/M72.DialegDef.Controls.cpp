@@ -18,7 +18,9 @@
 #include "TypedEdit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QRadioButton>
 #include <QMouseEvent>
 #include <QTextEdit>
 
@@ -48,6 +50,19 @@ tM72Label* CreaEtiqueta(QWidget* parPanell, int parIndex, const QString& parCapt
     etiqueta->setText(parCaption);
     etiqueta->adjustSize();
     return etiqueta;
+}
+
+// The row's text drawn a little smaller when the screen's font would run it past parAmplada
+// (into the control beside it, or past its column of a radio group).
+void EncaixaText(QWidget* parControl, const QString& parText, int parAmplada, int parMarge)
+{
+    QFont font = parControl->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    while (QFontMetrics(font).horizontalAdvance(parText) + parMarge > parAmplada && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != parControl->font())
+        parControl->setFont(font);
 }
 
 QString TextIdioma(int parNum)
@@ -251,6 +266,9 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
                 edit->setObjectName(nom);
                 edit->PosaTipus(classe == tM72ClasseControl::Edit ? o.TipusEdit : tCaracter);
                 edit->PosaFormatat(false);
+                // A date ten characters long takes its year in four digits, as "ddmmyyyy" is typed.
+                if (classe == tM72ClasseControl::Edit && o.TipusEdit == tData && o.Longitud >= 10)
+                    edit->PosaDataAmbAny4Digits(true);
                 edit->PosaLongitudDecimals(o.LongitudDecimals);
                 edit->Majuscules = o.Majuscules;
                 edit->Minim = o.Minim;
@@ -654,6 +672,21 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
                 AplicaFormules(estat, fDefinicio->Objectes(), o.Name, ThreadPrincipal());
             });
             fDefinicio->fSemaforConstruintFormulari = true;
+        }
+    }
+    for (QLabel* etiqueta : fPanell->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        QWidget* control = etiqueta->buddy();
+        if (!control || control->x() <= etiqueta->x() || qAbs(control->y() - etiqueta->y()) > 14)
+            continue;
+        EncaixaText(etiqueta, QString(etiqueta->text()).remove(u'&'), control->x() - etiqueta->x() - 4, 0);
+        etiqueta->adjustSize();
+    }
+    for (tM72RadioGroup* grup : fPanell->findChildren<tM72RadioGroup*>(Qt::FindDirectChildrenOnly)) {
+        // Each option has its column of the group, as the group arranges them.
+        const int columna = (grup->width() - 32) / qMax(1, grup->Columns());
+        for (QRadioButton* boto : grup->findChildren<QRadioButton*>()) {
+            const int marge = boto->sizeHint().width() - boto->fontMetrics().horizontalAdvance(boto->text());
+            EncaixaText(boto, boto->text(), columna, marge);
         }
     }
     fPanell->resize(fPanell->width(), top);
