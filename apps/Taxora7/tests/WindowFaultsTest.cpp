@@ -441,6 +441,27 @@ TEST_F(WindowFaultsTest, TheSiiDialogIsCaptionedSendOrQuery)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The empty SII records window's F2 shows the companies' icon and opens the companies window.
+TEST_F(WindowFaultsTest, TheSiiWindowsF2OpensTheCompaniesWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0001")));
+    PrincipalTX()->AccioMenu(10169)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(SIIMantenimentMF.isNull());
+    TSIIMantenimentMF* f = SIIMantenimentMF;
+    EXPECT_EQ(f->BotoF2->TagNumEnllac, 10102);
+    EXPECT_FALSE(f->BotoF2->icon().isNull());
+    ASSERT_TRUE(f->BotoF2->isEnabled());
+    QTest::mouseClick(f->BotoF2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(TXEMPMF.isNull());
+    if (TXEMPMF)
+        TXEMPMF->close();
+    f->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // ---- The first show, once per process
 
 // Once started, the main window shows as main() shows it; the company it asks for is number 1.
