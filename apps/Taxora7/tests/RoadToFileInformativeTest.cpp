@@ -11,6 +11,7 @@
 #include "DeclarationGridWindow.h"
 #include "DeclarationWindow.h"
 #include "M72.Finestres.Llistats.h"
+#include "M72.Operacions.CanviData.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "Money.h"
@@ -67,6 +68,17 @@ protected:
         PassesAssessor::TearDown();
         if (TM72LLISTF* llistats = FinestraLlistats())
             delete llistats;
+    }
+
+    // The working date typed in "Cambio de Fecha" (the menu's command 1019) and accepted.
+    void CanviaDataTreball(const QString& parData)
+    {
+        RespostaModal<TM72CanviDataF> data([&](TM72CanviDataF* parFinestra) {
+            EscriuA(parFinestra->FechaTrabajo, parData);
+            parFinestra->BotoINT->click();
+        });
+        EXPECT_TRUE(principal->ExecutaComandaMenu(1019, nullptr));
+        ASSERT_TRUE(data.Respost());
     }
 
     // The caption of the group's row of class parClasse, as the reports window shows it.
@@ -225,45 +237,80 @@ TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAnd
     }
 }
 
-// The annual summary of a company with a 111 and a 303 of the first quarter typed in their
-// windows, from Informes > Resúmenes Anuales: the PDF names both returns and their results.
-TEST_F(RoadToFileInformativeTest, TheAnnualSummaryOfACompanyNamesItsReturns)
+// One row of "Resúmenes Anuales": its answers ("%E" is the company's number) and what its PDF
+// names.
+struct tResum {
+    const char* Classe;
+    tCamps Respostes;
+    QStringList Textos;
+};
+
+const tResum cResums[] = {
+    // By company: every return of the range.
+    {"TTXRAEMF", {{"Primer_Numero_Empresa", "%E"}, {"Ultimo_Numero_Empresa", "%E"}}, {"111", "303", "640,00", "210,00"}},
+    // By period: the returns of the first quarter of every company.
+    {"TTXRAPEF", {{"Periodo_Trimestral_Mensual_Anual", "1T"}}, {"111", "303", "640,00", "210,00"}},
+    // The company's situation: the returns it files in the quarter.
+    {"tTXRSNEF", {{"Periodo", "1T"}, {"NumeroEmpresa", "%E"}}, {"111", "303"}},
+    // The taxes of the quarter: the presented returns and their results.
+    {"tTXRSIPF", {{"Periodo", "1T"}, {"NumeroEmpresa", "%E"}}, {"111", "303", "640,00", "210,00"}},
+};
+
+// A company with a 111 and a 303 of the first quarter typed in their windows and presented,
+// then each row of Informes > Resúmenes Anuales: the PDF names the company and its returns.
+TEST_F(RoadToFileInformativeTest, EachAnnualSummaryOfACompanyNamesItsReturns)
 {
-    Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok});
+    Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok, mr::Ok, mr::Ok, mr::Ok, mr::Ok});
     caixes.TornaActivacio = true;
     const int empresa = 61;
     ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(
         empresa, {{QStringLiteral("111"), cColumnaTrimestral}, {QStringLiteral("303"), cColumnaTrimestral}}));
     TTXMantenimentDeclaracioAbs* d111 = ObreDeclaracio(QStringLiteral("111"), empresa, peTrimestre1);
     ASSERT_NE(d111, nullptr);
-    Desa(d111, {{"D_001", "2"}, {"D_002", "4000"}, {"D_003", "640"}});
+    Desa(d111, {{"D_001", "2"}, {"D_002", "4000"}, {"D_003", "640"}, {"D_FECHA", "15/04/2018"}});
     d111->close();
     TTXMantenimentDeclaracioAbs* d303 = ObreDeclaracio(QStringLiteral("303"), empresa, peTrimestre1);
     ASSERT_NE(d303, nullptr);
-    Desa(d303, {{"D_007", "1000"}});
+    Desa(d303, {{"D_007", "1000"}, {"D_FECHA", "15/04/2018"}});
     d303->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT D_071 FROM TX303 WHERE D_EMPRESA=:E"), empresa)), Money(210));
+    EXPECT_FALSE(Valor(QStringLiteral("SELECT D_FECHA FROM TX111 WHERE D_EMPRESA=:E"), empresa).isNull());
+
+    // The situation letter lists the returns whose filing window holds the working date: the
+    // first quarter's runs to 20 April.
+    const QDate abans = GLOB()->DonaDataUsuari().date();
+    ASSERT_NO_FATAL_FAILURE(CanviaDataTreball(QStringLiteral("100418")));
+    EXPECT_EQ(GLOB()->DonaDataUsuari().date(), QDate(2018, 4, 10));
 
     QAction* resums = principal->AccioMenu(10176);
     ASSERT_TRUE(resums && resums->isEnabled());
-    resums->trigger();
-    QCoreApplication::processEvents();
-    TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("TTXRAEMF"));
-    ASSERT_NE(llistats, nullptr);
-    CapturaFinestra(llistats, QStringLiteral("Taxora7_Informativa_Resumenes"));
-    RespostaLlistat(llistats, QStringLiteral("Primer_Numero_Empresa"), QString::number(empresa));
-    RespostaLlistat(llistats, QStringLiteral("Ultimo_Numero_Empresa"), QString::number(empresa));
-    QTemporaryDir carpeta;
-    bool mostrada = false;
-    tExportacio exportacio;
-    PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora7_Informativa_ResumenEmpresa"), exportacio, mostrada);
-    ASSERT_TRUE(mostrada) << caixes.Textos.join(u'\n').toStdString();
-    EsperaExportacioCorrecta(exportacio, cTallers.Nom.left(20));
-    const QString text = exportacio.Planes.join(u'\n');
-    EXPECT_TRUE(text.contains(QStringLiteral("111")) && text.contains(QStringLiteral("303"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("640,00"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("210,00"))) << text.toStdString();
+    for (const tResum& cas : cResums) {
+        SCOPED_TRACE(cas.Classe);
+        if (!FinestraLlistats()) {
+            resums->trigger();
+            QCoreApplication::processEvents();
+        }
+        TM72LLISTF* llistats = TriaFilaLlistats(QLatin1String(cas.Classe));
+        ASSERT_NE(llistats, nullptr);
+        CapturaFinestra(llistats, QStringLiteral("Taxora7_Informativa_Resumenes_") + QLatin1String(cas.Classe));
+        for (const auto& [opcio, valor] : cas.Respostes)
+            RespostaLlistat(llistats, opcio, QString(valor).replace(QStringLiteral("%E"), QString::number(empresa)));
+        QTemporaryDir carpeta;
+        bool mostrada = false;
+        tExportacio exportacio;
+        caixes.Textos.clear();
+        PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora7_Informativa_Resumen_") + QLatin1String(cas.Classe),
+                               exportacio, mostrada);
+        ASSERT_TRUE(mostrada) << caixes.Textos.join(u'\n').toStdString();
+        EsperaExportacioCorrecta(exportacio, cTallers.Nom.left(20));
+        const QString text = exportacio.Planes.join(u'\n');
+        for (const QString& esperat : cas.Textos)
+            EXPECT_TRUE(text.contains(esperat)) << esperat.toStdString() << " not in: " << text.toStdString();
+    }
+    if (TM72LLISTF* llistats = FinestraLlistats())
+        delete llistats;
+    CanviaDataTreball(abans.toString(QStringLiteral("ddMMyy")));
 }
 
 }  // namespace

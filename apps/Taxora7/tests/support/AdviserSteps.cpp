@@ -364,6 +364,9 @@ TM72LLISTF* PassesAssessor::TriaFilaLlistats(const QString& parClasse)
 
 void PassesAssessor::RespostaLlistat(TM72LLISTF* parFinestra, const QString& parNom, const QString& parText)
 {
+    // The reports window builds its options again when the activation comes back to it: the
+    // question is looked up once it has.
+    TornaActivacio();
     QWidget* opcio = parFinestra->FinestraOpcions->findChild<QWidget*>(parNom);
     ASSERT_NE(opcio, nullptr) << parNom.toStdString();
     if (auto* pregunta = qobject_cast<tM72Preg*>(opcio))
