@@ -41,54 +41,9 @@ protected:
     {
         PassesAssessor::TearDown();
         // The supervisor back, as the next test expects him.
-        if (Glob().LUsuari() != QLatin1String("X")) {
-            EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave1"), false), tidIdentificat);
-            ReobreEmpresa();
-        }
+        TornaSupervisor();
     }
 
-    // A level as the levels window stores it: the program's operations at their defaults, the
-    // given ones changed.
-    void DefineixNivell(const QString& parNom, const QList<std::pair<int, tM72Acces>>& parCanvis)
-    {
-        tM72DretsAcces nivell;
-        if (Glob().OnDefineixDretsAccesFramework)
-            Glob().OnDefineixDretsAccesFramework(nivell);
-        nivell.CarregaConfiguracio(parNom, false);
-        for (const auto& [tag, acces] : parCanvis)
-            nivell.ModificaAcces(tag, acces);
-        nivell.GuardaConfiguracio();
-    }
-    // A user who is not a supervisor, with level parNivell in the open company.
-    void UsuariAmbNivell(const QString& parNivell)
-    {
-        DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
-        comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO=:C"), DbParams({{"C", cUsuari}}));
-        comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES (:C,:N,'N',:K)"),
-                     DbParams({{"C", cUsuari}, {"N", QStringLiteral("Rosa Núñez")}, {"K", DonaHashClauUsuari(cClau)}}));
-        const QString taula = NomTaulaAccessosEmpresa();
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO=:C").arg(taula), DbParams({{"C", cUsuari}}));
-        Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES (:C,:G)").arg(taula),
-                           DbParams({{"C", cUsuari}, {"G", parNivell}}));
-    }
-    // The company closed and opened again, as choosing it does: the user's level in it applies.
-    void ReobreEmpresa()
-    {
-        const QString exercici = Glob().ThreadPrincipal->Exercici();
-        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
-        Glob().TancaEmpresa(true);
-        Glob().ObraEmpresa(exercici, empresa, false, false);
-        ASSERT_TRUE(Glob().EmpresaOberta());
-        QCoreApplication::processEvents();
-    }
-    void EntraComUsuari(const QString& parNivell)
-    {
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
-        UsuariAmbNivell(parNivell);
-        ASSERT_EQ(IdentificaUsuariAmbClau(cUsuari, cClau, false), tidIdentificat);
-        ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
-        ASSERT_EQ(Glob().LUsuari(), cUsuari);
-    }
     int FilaDeClasse(TM72LLISTF* parFinestra, const QString& parClasse)
     {
         const tM72ArrayDefLlistesFixes fixes = parFinestra->Grup()->DefineixArrayLlistesFixes();
@@ -108,7 +63,7 @@ protected:
 TEST_F(ReportRightsTest, ALevelWithoutTheFilingRowSeesItRefused)
 {
     DefineixNivell(QStringLiteral("Sin fichero 303"), {{cFilaFitxer303, AcNingun}});
-    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("Sin fichero 303")));
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Sin fichero 303")));
     EXPECT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFilaFitxer303, true), AcNingun);
     const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\AEAT\\3030001.TXT"));
     QFile::remove(fitxer);
@@ -154,7 +109,7 @@ TEST_F(ReportRightsTest, ALevelWithoutTheFilingRowSeesItRefused)
 TEST_F(ReportRightsTest, ALevelWithoutTheGroupHasNeitherItsItemNorTheWindowsF4)
 {
     DefineixNivell(QStringLiteral("Sin listados 303"), {{cGrup303, AcNingun}});
-    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("Sin listados 303")));
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Sin listados 303")));
     QAction* informes = principal->AccioMenu(cGrup303);
     ASSERT_NE(informes, nullptr);
     EXPECT_FALSE(informes->isEnabled());

@@ -1,6 +1,9 @@
 #include "AdviserSteps.h"
 
 #include "DbConnection.h"
+#include "M72.Defs.DretsAcces.h"
+#include "UserLogin.h"
+#include "PasswordHash.h"
 #include "DeclarationWindow.h"
 #include "DeclarationWindowRegistry.h"
 #include "M72.Finestres.Llistats.h"
@@ -407,6 +410,59 @@ void PassesAssessor::TriaOpcioLlistat(TM72LLISTF* parFinestra, const QString& pa
     ASSERT_GT(opcions.size(), parIndex) << parNom.toStdString();
     Clica(opcions.at(parIndex));
     EXPECT_TRUE(opcions.at(parIndex)->isChecked()) << parNom.toStdString();
+}
+
+// ---- Users and their access levels
+
+void PassesAssessor::DefineixNivell(const QString& parNom, const QList<std::pair<int, tM72Acces>>& parCanvis)
+{
+    tM72DretsAcces nivell;
+    if (Glob().OnDefineixDretsAccesFramework)
+        Glob().OnDefineixDretsAccesFramework(nivell);
+    nivell.CarregaConfiguracio(parNom, false);
+    for (const auto& [tag, acces] : parCanvis)
+        nivell.ModificaAcces(tag, acces);
+    nivell.GuardaConfiguracio();
+}
+
+void PassesAssessor::UsuariAmbNivell(const QString& parCodi, const QString& parClau, const QString& parNivell)
+{
+    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
+    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO=:C"), DbParams({{"C", parCodi}}));
+    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES (:C,:N,'N',:K)"),
+                 DbParams({{"C", parCodi}, {"N", QStringLiteral("Usuaria ") + parCodi}, {"K", DonaHashClauUsuari(parClau)}}));
+    const QString taula = NomTaulaAccessosEmpresa();
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO=:C").arg(taula), DbParams({{"C", parCodi}}));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES (:C,:G)").arg(taula),
+                       DbParams({{"C", parCodi}, {"G", parNivell}}));
+}
+
+void PassesAssessor::ReobreEmpresa()
+{
+    const QString exercici = Glob().ThreadPrincipal->Exercici();
+    const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
+    Glob().TancaEmpresa(true);
+    Glob().ObraEmpresa(exercici, empresa, false, false);
+    ASSERT_TRUE(Glob().EmpresaOberta());
+    QCoreApplication::processEvents();
+}
+
+void PassesAssessor::EntraComUsuari(const QString& parCodi, const QString& parClau, const QString& parNivell)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    UsuariAmbNivell(parCodi, parClau, parNivell);
+    ASSERT_EQ(IdentificaUsuariAmbClau(parCodi, parClau, false), tidIdentificat);
+    ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
+    ASSERT_EQ(Glob().LUsuari(), parCodi);
+}
+
+void PassesAssessor::TornaSupervisor()
+{
+    if (Glob().LUsuari() == QLatin1String("X"))
+        return;
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), QStringLiteral("clave1"), false), tidIdentificat);
+    if (Glob().EmpresaOberta())
+        ReobreEmpresa();
 }
 
 }  // namespace programtest

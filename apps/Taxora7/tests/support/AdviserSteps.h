@@ -8,6 +8,7 @@
 #include "ProgramTestSupport.h"
 #include "PreviewExportSupport.h"
 
+#include "M72.Defs.DretsAcces.h"
 #include "TX.Defs.VarTX.h"
 
 #include <QList>
@@ -124,6 +125,20 @@ protected:
 
     // The item parIndex of the selected report's radio group parNom clicked.
     void TriaOpcioLlistat(TM72LLISTF* parFinestra, const QString& parNom, int parIndex);
+
+    // ---- Users and their access levels
+    // A level as the access levels window stores it: the operations at their defaults, the given
+    // ones changed.
+    void DefineixNivell(const QString& parNom, const QList<std::pair<int, tM72Acces>>& parCanvis);
+    // A user who is not a supervisor, with level parNivell in the open company.
+    void UsuariAmbNivell(const QString& parCodi, const QString& parClau, const QString& parNivell);
+    // The company closed and opened again, as choosing it does: the user's level in it applies.
+    void ReobreEmpresa();
+    // The 2018 company open, parCodi made with level parNivell and logged in through the log-in
+    // routine, the company opened again under his level.
+    void EntraComUsuari(const QString& parCodi, const QString& parClau, const QString& parNivell);
+    // The supervisor "X" logged in again with the company reopened, when someone else is in.
+    void TornaSupervisor();
 
     static inline bool arrencadaOferiaEmpresa = false;
     TTXMainF* principal = nullptr;
