@@ -187,6 +187,27 @@ protected:
         return caixes.Textos;
     }
 
+    // The fixed grid, 20 pixels a row, shows every report whole with its hot key, above the options.
+    static void ReixaSencera(TM72LLISTF* llistats)
+    {
+        tM72StringGrid* reixa = llistats->ReixaFixes;
+        const int files = reixa->RowCount();
+        ASSERT_GE(files, 6);
+        EXPECT_EQ(reixa->height(), files * 20 + 4);
+        QTableView* vista = reixa->Site();
+        for (int fila = 0; fila < files; ++fila) {
+            const QRect cella = vista->visualRect(reixa->Dades().index(fila, 0));
+            const QRect visible = vista->viewport()->rect();
+            EXPECT_TRUE(visible.contains(cella)) << "row " << fila << " " << cella.y() << "+" << cella.height() << " in "
+                                                 << visible.height();
+            // The row's hot key and title fit the first column.
+            const QString text = reixa->Cells(0, fila);
+            EXPECT_LE(vista->fontMetrics().horizontalAdvance(text) + 4, cella.width()) << text.toStdString();
+        }
+        // The grid is not hidden behind the options frame.
+        EXPECT_LE(reixa->geometry().bottom(), llistats->TitolFinestraOpcions->geometry().top());
+    }
+
     static QString FitxerAEAT(int parEmpresa)
     {
         return winpaths::toLocal(DonaCarpetaAEAT() + QStringLiteral("303%1.TXT").arg(parEmpresa, 4, 10, QLatin1Char('0')));
@@ -276,26 +297,10 @@ TEST_F(ReportsWindowRoadTest, TheOptionsPanelShowsEveryLabelFieldAndReportRowWho
                                  .arg(QApplication::primaryScreen()->size().height());
     CapturaFinestra(llistats, QStringLiteral("Taxora7_Grupo303_") + pantalla);
 
-    tM72StringGrid* reixa = llistats->ReixaFixes;
-    const int files = reixa->RowCount();
-    ASSERT_GE(files, 6);
-    EXPECT_EQ(reixa->height(), files * 20 + 4);
-    QTableView* vista = reixa->Site();
-    for (int fila = 0; fila < files; ++fila) {
-        const QRect cella = vista->visualRect(reixa->Dades().index(fila, 0));
-        const QRect visible = vista->viewport()->rect();
-        EXPECT_TRUE(visible.contains(cella)) << "row " << fila << " " << cella.y() << "+" << cella.height() << " in "
-                                             << visible.height();
-        // The row's hot key and title fit the first column.
-        const QString text = reixa->Cells(0, fila);
-        EXPECT_LE(vista->fontMetrics().horizontalAdvance(text) + 4, cella.width()) << text.toStdString();
-    }
-    // The grid is not hidden behind the options frame.
-    EXPECT_LE(reixa->geometry().bottom(), llistats->TitolFinestraOpcions->geometry().top());
-
     for (const QString& classe : {QStringLiteral("tTXT303"), QStringLiteral("tTXI303"), QStringLiteral("tTXB303F")}) {
         ASSERT_TRUE(TriaFila(llistats, classe)) << classe.toStdString();
         CapturaFinestra(llistats, QStringLiteral("Taxora7_Opciones_") + classe + QStringLiteral("_") + pantalla);
+        ASSERT_NO_FATAL_FAILURE(ReixaSencera(llistats));
         QWidget* panell = llistats->FinestraOpcions;
         const QRect dins = panell->rect();
         const QList<QWidget*> fills = panell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
