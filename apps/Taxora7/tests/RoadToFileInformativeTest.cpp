@@ -57,6 +57,10 @@ struct tInformativa {
     QList<tPosicio> Totals;
     // The certificate's payee question.
     const char* PreguntaNif;
+    // The grid page of the payees (model 184: its members, after the rents) and the first
+    // page's fields typed with the date.
+    int Pagina = 0;
+    tCamps Capcalera = {};
 };
 
 const QString cNifPerceptor = QStringLiteral("12345678Z");
@@ -116,7 +120,7 @@ protected:
         if (!finestra)
             return nullptr;
         EXPECT_EQ(finestra->Estat(), etMostra);
-        ClicaPestanya(finestra->PageControl, finestra->TabSheet[0]);
+        ClicaPestanya(finestra->PageControl, finestra->TabSheet[parCas.Pagina]);
         EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
         Clica(finestra->Boto2LinB);
         // Intro on the frame's last editor would accept the payee and start the next one: the
@@ -125,10 +129,11 @@ protected:
         perceptor.first().second = parNif;
         EscriuCamps(finestra, perceptor.mid(0, perceptor.size() - 1));
         EscriuA(EditorDeCamp(finestra, perceptor.last().first), perceptor.last().second);
+        CapturaFinestra(finestra, QStringLiteral("Taxora7_Informativa_Ventana") + QLatin1String(parCas.Model));
         Clica(finestra->BotoFIN);
         EXPECT_FALSE(finestra->AfegintRegistreaReixa());
         ClicaPestanya(finestra->PageControl, finestra->Pestanya1);
-        Desa(finestra, {{"D_FECHA", "21/01/2019"}});
+        Desa(finestra, parCas.Capcalera + tCamps{{"D_FECHA", "21/01/2019"}});
         return finestra;
     }
 };
@@ -155,6 +160,14 @@ const tInformativa cInformatives[] = {
      QStringLiteral("190,00"),
      {{136, 9, "000000001"}, {145, 15, "000000000100000"}, {160, 15, "000000000019000"}},
      "NifPerceptor"},
+    // A member of the entity with income of key A01; the entity's type, activity and turnover.
+    {"184", 34, 10168,
+     {{"R_NIF", ""}, {"R_NOMBRE", "GARCIA LOPEZ, ANA"}, {"R_CLVSCA", "A01"}, {"R_IMPORTE", "1000"},
+      {"R_CODPROV", "50"}, {"R_TIPOPART", "1"}, {"R_PORPART", "50"}},
+     QStringLiteral("1.000,00"),
+     {{136, 9, "000000001"}, {145, 1, "1"}, {146, 1, "1"}, {157, 15, "000000005000000"}},
+     "NifMiembro", 1,
+     {{"D_TIPO", "1"}, {"D_ACTIV", "1"}, {"D_IMPONET", "50000"}}},
 };
 
 TEST_F(RoadToFileInformativeTest, TheReturnTypedInItsWindowIsFiledAndPrintedFromItsGroup)
@@ -207,7 +220,9 @@ TEST_F(RoadToFileInformativeTest, TheReturnTypedInItsWindowIsFiledAndPrintedFrom
 // the payee and the amount withheld.
 TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAndAmount)
 {
-    const QString nifs[] = {QStringLiteral("11111111H"), QStringLiteral("22222222J"), QStringLiteral("33333333P")};
+    const QString nifs[] = {QStringLiteral("11111111H"), QStringLiteral("22222222J"), QStringLiteral("33333333P"),
+                            QStringLiteral("44444444A")};
+    static_assert(std::size(nifs) == std::size(cInformatives));
     int i = 0;
     for (const tInformativa& cas : cInformatives) {
         SCOPED_TRACE(cas.Model);

@@ -367,6 +367,9 @@ bool TTXMantenimentDeclaracioAbsReixa::eventFilter(QObject* parObjecte, QEvent* 
     if (i >= 0 && edit && event->type() == QEvent::KeyPress && PanellDetall[i]->isAncestorOf(edit)) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            // A key just typed decides which editors follow it (model 184): they are enabled
+            // before the last one is known.
+            ActivaEditorsDetall();
             QList<tM72Edit*> actius;
             for (auto* e : PanellDetall[i]->findChildren<tM72Edit*>())
                 if (e->isEnabled())
@@ -386,7 +389,11 @@ bool TTXMantenimentDeclaracioAbsReixa::eventFilter(QObject* parObjecte, QEvent* 
                 }
                 return true;
             }
-            edit->nextInFocusChain()->setFocus();
+            QWidget* seguent = edit->nextInFocusChain();
+            while (seguent != edit && !(PanellDetall[i]->isAncestorOf(seguent) && seguent->isEnabled()
+                                        && seguent->isVisible() && (seguent->focusPolicy() & Qt::TabFocus)))
+                seguent = seguent->nextInFocusChain();
+            seguent->setFocus();
             return true;
         }
     }
