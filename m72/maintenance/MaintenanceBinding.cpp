@@ -9,6 +9,7 @@
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
 #include "Money.h"
+#include "WindowRights.h"
 #include "PasswordHash.h"
 
 #include <QDate>
@@ -291,6 +292,18 @@ bool tM72MantMDI_B::EsCampActiu(const QString& parNomCamp, const QStringList& pa
     return def->FnActiva(parNomCamp, false, expressio, parNoms, parValors);
 }
 
+bool tM72MantMDI_B::TeDretModificar() const
+{
+    const auto* finestra = dynamic_cast<const tM72DretsFinestra*>(parent());
+    return !finestra || finestra->TeDretModificar();
+}
+
+bool tM72MantMDI_B::TeDretAlta() const
+{
+    const auto* finestra = dynamic_cast<const tM72DretsFinestra*>(parent());
+    return !finestra || finestra->TeDretAlta();
+}
+
 void tM72MantMDI_B::ActivaControls(const tM72LlistaObj& parLlistaObj, bool parInsertant)
 {
     QStringList noms;
@@ -301,8 +314,7 @@ void tM72MantMDI_B::ActivaControls(const tM72LlistaObj& parLlistaObj, bool parIn
         noms << control->CampTaula.trimmed();
         valors << control->ValorFitxerActual();
     }
-    const bool dret = (OnTeDretModificar ? OnTeDretModificar() : true)
-                      || (parInsertant && (OnTeDretAlta ? OnTeDretAlta() : true));
+    const bool dret = TeDretModificar() || (parInsertant && TeDretAlta());
 
     for (tM72ControlEnllacat* control : parLlistaObj) {
         const QString camp = control->CampTaula.trimmed();

@@ -61,9 +61,6 @@ public:
     tM72Taula Taula;
     bool EsmantenimentReixa = false;
     bool ActivatFiltrePYTRA999 = false;
-    // The window's rights; unset: granted.
-    std::function<bool()> OnTeDretModificar;
-    std::function<bool()> OnTeDretAlta;
     // The window shows extra-field controls: a new record takes their predefined values too.
     bool TeControlsCampsExtra = false;
     // The engine's message of the last refused save or insert; empty when there was none.
@@ -88,7 +85,13 @@ public:
     virtual void PosaCampsAControls(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);
     virtual void PosaControlsACamps(const tM72LlistaObj& parLlistaObj, tM72Taula* parTaula = nullptr);
     void AssignaValorsPerDefecteRegistre(const tM72LlistaObj& parLlistaObj, const QString& parCodi);
+    // The rights are the owning window's (its operation's level under the current profile):
+    // without the modify right, or while inserting the insert right, every control is disabled.
+    // A logic half that no window owns grants both.
     void ActivaControls(const tM72LlistaObj& parLlistaObj, bool parInsertant);
+    // The owning window's rights; granted when no window owns the logic half.
+    bool TeDretModificar() const;
+    bool TeDretAlta() const;
     // The edits into the same-named parameters at row parFila; nullability from the
     // definition of table parNumTaula (-1: the logic half's table).
     void PosaControlsAParametres(const tM72LlistaObj& parLlistaObj, QList<tM72ParametreFiles>& parParametres,

@@ -12,6 +12,7 @@
 
 #include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.Tipus.h"
+#include "WindowRights.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -24,7 +25,7 @@ class tM72GridAbstracte;
 using tM72DonaIconaOperacio = std::function<QIcon(int parOperacio)>;
 void PosaOnDonaIconaOperacio(tM72DonaIconaOperacio parHook);
 
-class TM72FinestraF : public QDialog {
+class TM72FinestraF : public QDialog, public tM72DretsFinestra {
     Q_OBJECT
 public:
     TM72FinestraF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions);
@@ -40,8 +41,8 @@ public:
     virtual tM72GridAbstracte* DonaReixaPrincipal() const;
     // Translates the window through the global object's language texts.
     virtual void CarregaIdioma();
-    virtual bool TeDretModificar() const;
-    virtual bool TeDretAlta() const;
+    bool TeDretModificar() const override;
+    bool TeDretAlta() const override;
     bool TeDretLectura() const;
     // The current profile's level for TagDretAccesFinestra (AcTotal without a rights registry).
     tM72Acces DonaAccesFinestra() const;

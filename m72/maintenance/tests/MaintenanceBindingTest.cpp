@@ -2,6 +2,7 @@
 #include "../../database/tests/TaulesProva.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "MaintenanceLogic.h"
+#include "WindowRights.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,15 @@ tM72DefTaula DefinicioClients()
     c.Add("B_ALTA", tData, tcAdmetNull, 0, 0, d_Total);
     return clients;
 }
+
+// The window that owns a logic half, with the rights its operation's level gives.
+class FinestraAmbDrets : public QObject, public tM72DretsFinestra {
+public:
+    bool Modificar = true;
+    bool Alta = true;
+    bool TeDretModificar() const override { return Modificar; }
+    bool TeDretAlta() const override { return Alta; }
+};
 
 class BindingDb : public ContextEmpresaFixtureP {
 protected:
@@ -143,22 +153,33 @@ TEST_P(BindingDb, APasswordIsNeverShownABlankOneNeverWrittenATypedOneStoredEncod
 
 TEST_P(BindingDb, RightsAndActivationDecideWhichControlsAreEnabled)
 {
-    bool modificar = false;
-    bool alta = true;
-    mant->OnTeDretModificar = [&] { return modificar; };
-    mant->OnTeDretAlta = [&] { return alta; };
+    // No window owns the logic half: nothing restricts it.
+    ASSERT_TRUE(mant->Moure(t40MRM_RegActual, llista));
+    EXPECT_TRUE(nom->Enabled);
+
+    // Its window's level allows adding records only (the right to change them is missing).
+    FinestraAmbDrets finestra;
+    finestra.Modificar = false;
+    finestra.Alta = true;
+    mant->setParent(&finestra);
     ASSERT_TRUE(mant->Moure(t40MRM_RegActual, llista));
     for (const tM72ControlEnllacat* control : {nom, pais, import, descompte, clau})
         EXPECT_FALSE(control->Enabled) << control->Nom.toStdString();
     mant->ActivaControls(llista, true);
     for (const tM72ControlEnllacat* control : {nom, pais, import, descompte, clau})
         EXPECT_TRUE(control->Enabled) << control->Nom.toStdString();
-    alta = false;
+    // Read only: not even while inserting.
+    finestra.Alta = false;
     mant->ActivaControls(llista, true);
     EXPECT_FALSE(nom->Enabled);
+    // Full: a record read is open to change.
+    finestra.Modificar = true;
+    ASSERT_TRUE(mant->Moure(t40MRM_RegActual, llista));
+    for (const tM72ControlEnllacat* control : {nom, pais, import, descompte, clau})
+        EXPECT_TRUE(control->Enabled) << control->Nom.toStdString();
+    mant->setParent(nullptr);
 
     // An inactive question is emptied unless it keeps its value when disabled.
-    modificar = true;
     nom->Text = "SINPAIS";
     pais->Text = "ES";
     mant->ActivaControls(llista, false);

@@ -1,0 +1,257 @@
+// The record windows' rights as a user whose access level limits them meets them: from the
+// program's own start-up, logged in through the log-in routine with the company open again so
+// that his level applies, then through the menus, the mouse and the keys. What reaches the
+// database is read back from it.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.GLOB.h"
+#include "ButtonKinds.h"
+#include "M72.MantUsuari.h"
+#include "MaintenanceLogic.h"
+#include "TX.Finestres.Empreses.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cOperacioEmpreses = 10102;
+constexpr int cMenuUsuaris = 1011;
+const QString cNifOriginal = QStringLiteral("B12345674");
+const QString cNifNou = QStringLiteral("A58818501");
+
+class WindowRightsTest : public PassesAssessor {
+protected:
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        // The supervisor back, as the next test expects him.
+        TornaSupervisor();
+    }
+
+    // The company parNumero typed by the supervisor with a known NIF; the window closed again.
+    void EmpresaDelSupervisor(int parNumero)
+    {
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(parNumero));
+        tEmpresaTeclejada empresa = cTallers;
+        empresa.Nif = cNifOriginal;
+        TTXEMPMF* finestra = TeclejaEmpresa(parNumero, empresa);
+        ASSERT_NE(finestra, nullptr);
+        Tanca(finestra);
+        ASSERT_EQ(Nif(parNumero), cNifOriginal);
+    }
+    QString Nif(int parNumero)
+    {
+        return Valor(QStringLiteral("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=:E"), parNumero).toString().trimmed();
+    }
+    bool HiHaEmpresa(int parNumero)
+    {
+        return Valor(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:E"), parNumero).toInt() == 1;
+    }
+    void Tanca(QWidget* parFinestra)
+    {
+        Caixes caixes({mr::Yes});
+        parFinestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The company's record window, opened from its menu and showing parNumero.
+    TTXEMPMF* MostraEmpresaDesDelMenu(int parNumero)
+    {
+        QAction* accio = principal->AccioMenu(cOperacioEmpreses);
+        EXPECT_TRUE(accio && accio->isEnabled());
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        TTXEMPMF* finestra = ObreEmpreses();
+        EXPECT_NE(finestra, nullptr);
+        if (!finestra)
+            return nullptr;
+        MostraEmpresa(finestra, parNumero);
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        // The window asks its own operation, and its logic half asks the window.
+        EXPECT_EQ(finestra->TagDretAccesFinestra, cOperacioEmpreses);
+        EXPECT_EQ(finestra->BackEnd()->parent(), finestra);
+        return finestra;
+    }
+    QList<tM72Edit*> CampsDeLaFitxa(TTXEMPMF* parFinestra)
+    {
+        return {parFinestra->Descrip, parFinestra->PERSONA, parFinestra->DOMICILIO, parFinestra->TELEFONO,
+                parFinestra->NOMBREFISCAL, parFinestra->NIF};
+    }
+};
+
+// Read only: the record shows with every field off and neither INS nor SUP; typing, FIN and
+// closing the window leave the row as it was, even with a value put into the field behind the
+// user's back.
+TEST_F(WindowRightsTest, AReadOnlyUserSeesTheCompanyWithItsFieldsOffAndChangesNoRow)
+{
+    constexpr int cEmpresa = 41;
+    ASSERT_NO_FATAL_FAILURE(EmpresaDelSupervisor(cEmpresa));
+    DefineixNivell(QStringLiteral("Empresas solo lectura"), {{cOperacioEmpreses, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("LUCIA"), QStringLiteral("lucia1"),
+                                           QStringLiteral("Empresas solo lectura")));
+    EXPECT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioEmpreses, false), AcLectura);
+
+    TTXEMPMF* finestra = MostraEmpresaDesDelMenu(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_FALSE(finestra->TeDretModificar());
+    EXPECT_FALSE(finestra->TeDretAlta());
+    for (tM72Edit* camp : CampsDeLaFitxa(finestra)) {
+        EXPECT_FALSE(camp->isEnabled()) << camp->objectName().toStdString();
+        EXPECT_FALSE(camp->TextSenseFormat().trimmed().isEmpty()) << camp->objectName().toStdString();
+    }
+    EXPECT_EQ(finestra->NIF->TextSenseFormat().trimmed(), cNifOriginal);
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_Empresas_SoloLectura"));
+
+    EscriuA(finestra->NIF, cNifNou);
+    EXPECT_EQ(finestra->NIF->TextSenseFormat().trimmed(), cNifOriginal);
+    finestra->BotoINT->setFocus();
+    Prem(Qt::Key_End);
+    EXPECT_EQ(Nif(cEmpresa), cNifOriginal);
+    // Neither right: a save, even a forced one, does nothing.
+    finestra->NIF->setText(cNifNou);
+    EXPECT_EQ(finestra->GravaSiCal(false, true), 6);
+    Tanca(finestra);
+    EXPECT_EQ(Nif(cEmpresa), cNifOriginal);
+}
+
+// The companies operation admits no access, read only and full, not "only adding": a level
+// stored with it at only adding ("S") loads as the lowest it admits, no access, so the user
+// gets no companies window at all and no row can change.
+TEST_F(WindowRightsTest, AnInsertOnlyLevelOnTheCompaniesOperationLoadsAsNoAccess)
+{
+    constexpr int cEmpresa = 42;
+    ASSERT_NO_FATAL_FAILURE(EmpresaDelSupervisor(cEmpresa));
+    EXPECT_EQ(Glob().DretsAcces->BuscaAccessosPossibles(cOperacioEmpreses),
+              (tM72ConjuntAccessos{AcNingun, AcLectura, AcTotal}));
+    DefineixNivell(QStringLiteral("Empresas solo altas"), {{cOperacioEmpreses, AcNomesAlta}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("PACO"), QStringLiteral("paco1"),
+                                           QStringLiteral("Empresas solo altas")));
+    EXPECT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioEmpreses, false), AcNingun);
+    QAction* accio = principal->AccioMenu(cOperacioEmpreses);
+    ASSERT_NE(accio, nullptr);
+    EXPECT_FALSE(accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(TXEMPMF.isNull() || TXEMPMF->isHidden());
+    EXPECT_EQ(Nif(cEmpresa), cNifOriginal);
+}
+
+// Full access: the fields are on, INS and SUP too; a changed NIF is saved with FIN and a new
+// company is added.
+TEST_F(WindowRightsTest, AUserWithFullAccessChangesACompanyAndAddsAnother)
+{
+    constexpr int cEmpresa = 43;
+    constexpr int cNova = 44;
+    ASSERT_NO_FATAL_FAILURE(EmpresaDelSupervisor(cEmpresa));
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(cNova));
+    DefineixNivell(QStringLiteral("Empresas total"), {{cOperacioEmpreses, AcTotal}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("MARTA"), QStringLiteral("marta1"),
+                                           QStringLiteral("Empresas total")));
+    EXPECT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioEmpreses, false), AcTotal);
+
+    TTXEMPMF* finestra = MostraEmpresaDesDelMenu(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    for (tM72Edit* camp : CampsDeLaFitxa(finestra))
+        EXPECT_TRUE(camp->isEnabled()) << camp->objectName().toStdString();
+    EXPECT_TRUE(finestra->BotoINS->isEnabled());
+    EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    EscriuA(finestra->NIF, cNifNou);
+    Prem(Qt::Key_Return);
+    Clica(finestra->BotoFIN);
+    EXPECT_EQ(Nif(cEmpresa), cNifNou);
+    Tanca(finestra);
+
+    tEmpresaTeclejada nova = cTallers;
+    nova.Nif = cNifOriginal;
+    ASSERT_NE(TeclejaEmpresa(cNova, nova), nullptr);
+    EXPECT_TRUE(HiHaEmpresa(cNova));
+    EXPECT_EQ(Nif(cNova), cNifOriginal);
+}
+
+// The users window is the supervisors' (its menu entry admits only them; the window's own
+// operation is no access node, so whoever opens it has full access): a user of the read-only or
+// the default level finds the entry off; one of the level "Supervisor" finds the fields and INS
+// and SUP on, changes a user's name and adds a user.
+TEST_F(WindowRightsTest, TheUsersWindowIsTheSupervisorsWithFullAccess)
+{
+    for (const char* nivell : {"Sólo Lectura", "Predeterminado"}) {
+        ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("LUCIA"), QStringLiteral("lucia1"),
+                                               QString::fromUtf8(nivell)));
+        EXPECT_FALSE(Glob().EsSupervisor());
+        QAction* accio = principal->AccioMenu(cMenuUsuaris);
+        ASSERT_NE(accio, nullptr);
+        EXPECT_FALSE(accio->isEnabled()) << nivell;
+        TornaSupervisor();
+    }
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("JEFA"), QStringLiteral("jefa1"), QStringLiteral("Supervisor")));
+    EXPECT_TRUE(Glob().EsSupervisor());
+
+    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
+    const auto nom = [&](const QString& parCodi) {
+        auto q = comu.Open(QStringLiteral("SELECT U_NOMBRE FROM USUARIOS WHERE U_CODIGO=:C"), DbParams({{"C", parCodi}}));
+        return q->Next() ? q->Value(0).toString().trimmed() : QString();
+    };
+    UsuariAmbNivell(QStringLiteral("LUCIA"), QStringLiteral("lucia1"), QStringLiteral("Predeterminado"));
+    ASSERT_EQ(nom(QStringLiteral("LUCIA")), QStringLiteral("Usuaria LUCIA"));
+    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='NURIA'"));
+    QAction* accio = principal->AccioMenu(cMenuUsuaris);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(M72MantUsuariMFF.isNull());
+    TM72MantUsuariMFF* finestra = M72MantUsuariMFF.data();
+    EXPECT_EQ(finestra->BackEnd()->parent(), finestra);
+    EXPECT_TRUE(finestra->TeDretModificar());
+    EXPECT_TRUE(finestra->TeDretAlta());
+
+    EscriuA(finestra->Codi, QStringLiteral("LUCIA"));
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_TRUE(finestra->Descrip->isEnabled());
+    EXPECT_TRUE(finestra->BotoINS->isEnabled());
+    EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    EscriuA(finestra->Descrip, QStringLiteral("Lucía Peña"));
+    Prem(Qt::Key_Return);
+    Clica(finestra->BotoFIN);
+    EXPECT_EQ(nom(QStringLiteral("LUCIA")), QStringLiteral("Lucía Peña"));
+
+    Tanca(finestra);
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(M72MantUsuariMFF.isNull());
+    finestra = M72MantUsuariMFF.data();
+    EscriuA(finestra->Codi, QStringLiteral("NURIA"));
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etAlta);
+    EXPECT_TRUE(finestra->Descrip->isEnabled());
+    EscriuA(finestra->Descrip, QStringLiteral("Núria Puig"));
+    Prem(Qt::Key_Return);
+    Clica(finestra->BotoFIN);
+    EXPECT_EQ(nom(QStringLiteral("NURIA")), QStringLiteral("Núria Puig"));
+    Tanca(finestra);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
