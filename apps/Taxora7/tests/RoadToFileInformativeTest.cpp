@@ -17,6 +17,8 @@
 #include "Money.h"
 #include "PassiveControls.h"
 #include "StringGrid.h"
+#include "QuestionControl.h"
+#include "TX.Percepcions.Finestra.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 #include "WinPaths.h"
@@ -85,6 +87,52 @@ protected:
         ASSERT_TRUE(data.Respost());
     }
 
+    // The payee's perceptions line typed in Procesos > Percepciones S/IRPF: the model, the
+    // company and the NIF each with Intro, then the line's cells each with Intro, saved with FIN.
+    // parCeles: column and text.
+    TTXPERCF* TeclejaPercepcio(const QString& parModel, int parEmpresa, const QString& parNif,
+                               const QList<std::pair<int, QString>>& parCeles)
+    {
+        QAction* percepcions = principal->AccioMenu(10136);
+        EXPECT_TRUE(percepcions && percepcions->isEnabled());
+        if (!percepcions)
+            return nullptr;
+        percepcions->trigger();
+        QCoreApplication::processEvents();
+        auto* finestra = qobject_cast<TTXPERCF*>(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr);
+        if (!finestra)
+            for (QMdiSubWindow* sub : principal->findChildren<QMdiArea*>().value(0)->subWindowList())
+                if (auto* f = qobject_cast<TTXPERCF*>(sub->widget()))
+                    finestra = f;
+        EXPECT_NE(finestra, nullptr);
+        if (!finestra)
+            return nullptr;
+        EscriuA(finestra->Codi, parModel);
+        Prem(Qt::Key_Return);
+        EscriuA(finestra->EmpresaActual()->Editor(), QString::number(parEmpresa));
+        Prem(Qt::Key_Return);
+        EscriuA(finestra->NIF, parNif);
+        Prem(Qt::Key_Return);
+        EXPECT_EQ(finestra->Estat(), etAlta);
+        for (const auto& [columna, text] : parCeles) {
+            finestra->Reixa->Dades().Posiciona(columna, 0);
+            finestra->Reixa->EntraACellActual();
+            QCoreApplication::processEvents();
+            tM72InplaceEdit* editor = finestra->Reixa->InplaceEdit();
+            EXPECT_TRUE(editor && editor->isVisible()) << columna;
+            if (!editor)
+                return finestra;
+            editor->selectAll();
+            for (const QChar c : text)
+                QTest::keyClick(editor, c.toLatin1());
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        CapturaFinestra(finestra, QStringLiteral("Taxora7_Informativa_Percepciones"));
+        Clica(finestra->BotoFIN);
+        return finestra;
+    }
+
     // The caption of the group's row of class parClasse, as the reports window shows it.
     static QString TextFilaLlistats(TM72LLISTF* parFinestra, const QString& parClasse)
     {
@@ -109,7 +157,8 @@ protected:
     // The model's return of 2018 opened on a company that files it, the payee typed on the
     // payees page and accepted, then the presentation date typed on the first page and the
     // return saved; the window stays open.
-    TTXMantenimentDeclaracioAbsReixa* EscriuInformativa(const tInformativa& parCas, int parEmpresa, const QString& parNif)
+    TTXMantenimentDeclaracioAbsReixa* EscriuInformativa(const tInformativa& parCas, int parEmpresa, const QString& parNif,
+                                                        bool parPresentada = true)
     {
         EmpresaAmbFormularis(parEmpresa, {{QLatin1String(parCas.Model), cColumnaAnual}});
         if (HasFatalFailure())
@@ -133,7 +182,7 @@ protected:
         Clica(finestra->BotoFIN);
         EXPECT_FALSE(finestra->AfegintRegistreaReixa());
         ClicaPestanya(finestra->PageControl, finestra->Pestanya1);
-        Desa(finestra, parCas.Capcalera + tCamps{{"D_FECHA", "21/01/2019"}});
+        Desa(finestra, parPresentada ? parCas.Capcalera + tCamps{{"D_FECHA", "21/01/2019"}} : parCas.Capcalera);
         return finestra;
     }
 };
@@ -250,6 +299,59 @@ TEST_F(RoadToFileInformativeTest, ThePayeesCertificateOfEachModelPrintsItsNifAnd
         EsperaExportacioCorrecta(exportacio, nif);
         EXPECT_TRUE(exportacio.Planes.join(u'\n').contains(cas.Total)) << exportacio.Planes.join(u'\n').toStdString();
     }
+}
+
+// Two companies each with a model 190 payee of key G 01 and a perceptions line typed in
+// Procesos > Percepciones S/IRPF; Informes > Percepciones S/IRPF for model 190 and the first
+// company lists its line and not the other company's.
+TEST_F(RoadToFileInformativeTest, ThePerceptionsListShowsTheLinesOfTheCompanyAsked)
+{
+    Caixes caixes({mr::Ok, mr::Ok, mr::Ok, mr::Ok, mr::Ok, mr::Ok});
+    caixes.Captura = QStringLiteral("Taxora7_Informativa_Percepciones_Mensaje");
+    caixes.TornaActivacio = true;
+    const tInformativa* cas190 = nullptr;
+    for (const tInformativa& cas : cInformatives)
+        if (QLatin1String(cas.Model) == QLatin1String("190"))
+            cas190 = &cas;
+    ASSERT_NE(cas190, nullptr);
+    const std::tuple<int, QString, QString> linies[] = {{51, QStringLiteral("55555555K"), QStringLiteral("1234")},
+                                                        {52, QStringLiteral("66666666Q"), QStringLiteral("4321")}};
+    for (const auto& [empresa, nif, base] : linies) {
+        SCOPED_TRACE(empresa);
+        // Lines are typed while the return is open: it is not dated.
+        TTXMantenimentDeclaracioAbsReixa* declaracio = EscriuInformativa(*cas190, empresa, nif, false);
+        ASSERT_NE(declaracio, nullptr);
+        declaracio->close();
+        QCoreApplication::processEvents();
+        TTXPERCF* finestra = TeclejaPercepcio(QStringLiteral("190"), empresa, nif,
+                                              {{0, "150318"}, {1, "G"}, {2, "01"}, {4, "1"}, {8, base}, {10, "150"}});
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT P_BASE_RET FROM TXPER WHERE P_EMPRESA=:E"), empresa)),
+                  Money(base.toInt()))
+            << caixes.Textos.join(u'\n').toStdString();
+        finestra->close();
+        QCoreApplication::processEvents();
+    }
+
+    QAction* informe = principal->AccioMenu(10166);
+    ASSERT_TRUE(informe && informe->isEnabled());
+    informe->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* llistats = TriaFilaLlistats(QStringLiteral("tTXPERIF"));
+    ASSERT_NE(llistats, nullptr);
+    RespostaLlistat(llistats, QStringLiteral("Modelo"), QStringLiteral("190"));
+    RespostaLlistat(llistats, QStringLiteral("NumeroEmpresa190"), QString::number(std::get<0>(linies[0])));
+    CapturaFinestra(llistats, QStringLiteral("Taxora7_Informativa_ListadoPercepciones"));
+    QTemporaryDir carpeta;
+    bool mostrada = false;
+    tExportacio exportacio;
+    PreviewIExportaLlistat(llistats, carpeta.path(), QStringLiteral("Taxora7_Informativa_Percepciones_Listado"), exportacio,
+                           mostrada);
+    ASSERT_TRUE(mostrada) << caixes.Textos.join(u'\n').toStdString();
+    EsperaExportacioCorrecta(exportacio, std::get<1>(linies[0]));
+    const QString text = exportacio.Planes.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("1.234,00"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(std::get<1>(linies[1])) || text.contains(QStringLiteral("4.321,00"))) << text.toStdString();
 }
 
 // One row of "Resúmenes Anuales": its answers ("%E" is the company's number) and what its PDF
