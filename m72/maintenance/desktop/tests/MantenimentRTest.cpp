@@ -4,6 +4,7 @@
 #include "DbMetadata.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Configuracions.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.Finestres.Busca.h"
 #include "M72.Finestres.MantenimentR.h"
 #include "M72.GLOB.h"
@@ -28,7 +29,9 @@ namespace {
 // model check box and the date of the powers, then the observations.
 class FinestraEmpreses : public TM72MANTRF {
 public:
-    FinestraEmpreses() : TM72MANTRF(nullptr, 0, tM72Opcions(), QColor(0, 90, 160))
+    // parOperacio: the operation whose level gives the window its rights.
+    explicit FinestraEmpreses(int parOperacio = 0)
+        : TM72MANTRF(nullptr, parOperacio, tM72Opcions(), QColor(0, 90, 160))
     {
         auto* logica = new TM72MANTRF_B;
         logica->Taula.TableName = QStringLiteral("TXEMP");
@@ -115,9 +118,9 @@ protected:
             connexio->ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF) VALUES (%1)").arg(fila));
     }
 
-    void Obre()
+    void Obre(int parOperacio = 0)
     {
-        finestra = new FinestraEmpreses;
+        finestra = new FinestraEmpreses(parOperacio);
         finestra->resize(1000, 640);
         // As the program opens it: created and shown, then its tables opened.
         finestra->show();
@@ -227,6 +230,62 @@ TEST_P(RegistreDb, InsertsFillsSavesMovesSearchesAndDeletesACompany)
     EXPECT_EQ(esborra.first(), TextPrograma(1550));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7").toInt(), 0);
     EXPECT_EQ(finestra->Estat(), etMostra) << "the neighbour is shown";
+}
+
+// The window's operation at each level it admits: read only shows the record with every field
+// and INS and SUP off; only adding adds a record and fills it in, but leaves the fields of a
+// record read off, so a typed change reaches no row; full does both and deletes.
+TEST_P(RegistreDb, TheOperationsLevelDecidesWhatTheUserMayTypeAndSave)
+{
+    constexpr int cOperacio = 90417;
+    tM72DretsAcces& drets = *GlobProva().DretsAcces;
+    drets.DefineixAcces(cOperacio, {AcLectura, AcNomesAlta, AcTotal}, AcTotal, {aoTancada, aoOberta});
+    struct Cas {
+        tM72Acces Acces;
+        bool Modifica;
+        bool Afegeix;
+    };
+    for (const Cas cas : {Cas{AcLectura, false, false}, Cas{AcNomesAlta, false, true}, Cas{AcTotal, true, true}}) {
+        SCOPED_TRACE(int(cas.Acces));
+        connexio->ExecSQL("DELETE FROM TXEMP");
+        Empreses();
+        drets.ModificaAcces(cOperacio, cas.Acces);
+        Obre(cOperacio);
+        MostraCodi("1");
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        for (QWidget* camp : std::initializer_list<QWidget*>{finestra->Descrip, finestra->Nif, finestra->Subcta,
+                                                              finestra->Model, finestra->Data})
+            EXPECT_EQ(camp->isEnabled(), cas.Modifica) << camp->objectName().toStdString();
+        EXPECT_EQ(finestra->BotoINS->isEnabled(), cas.Afegeix);
+        EXPECT_EQ(finestra->BotoSUP->isEnabled(), cas.Modifica);
+        Escriu(finestra->Nif, "Z7777777");
+        Preguntes([&] { Clica(finestra->BotoFIN); });
+        EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(),
+                  cas.Modifica ? "Z7777777" : "A11111111");
+        // Neither right: even a forced save writes nothing.
+        if (!cas.Modifica && !cas.Afegeix) {
+            finestra->Nif->setText("Z7777777");
+            EXPECT_EQ(finestra->GravaSiCal(false, true), 6);
+            EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=1").toString().trimmed(), "A11111111");
+        }
+        if (cas.Afegeix) {
+            MostraCodi("8");
+            ASSERT_EQ(finestra->Estat(), etAlta);
+            EXPECT_EQ(Valor("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=8").toInt(), 1);
+            EXPECT_TRUE(finestra->Nif->isEnabled());
+            Escriu(finestra->Descrip, "OCHO");
+            Escriu(finestra->Nif, "B88888888");
+            Preguntes([&] { Clica(finestra->BotoFIN); });
+            EXPECT_EQ(Valor("SELECT E_NOMBRE FROM TXEMP WHERE E_NUMERO=8").toString().trimmed(), "OCHO");
+            EXPECT_EQ(Valor("SELECT E_NIF FROM TXEMP WHERE E_NUMERO=8").toString().trimmed(), "B88888888");
+            // Read again, the new record is an existing one.
+            MostraCodi("8");
+            EXPECT_EQ(finestra->Nif->isEnabled(), cas.Modifica);
+        }
+        finestra->TancaTaules();
+        delete finestra.data();
+    }
+    drets.ModificaAcces(cOperacio, AcTotal);
 }
 
 TEST_P(RegistreDb, StateTableOfTheCodeAndTheButtons)
