@@ -12,6 +12,7 @@
 #include "ButtonKinds.h"
 #include "M72.MantUsuari.h"
 #include "MaintenanceLogic.h"
+#include "MaintenanceWindow.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -247,6 +248,44 @@ TEST_F(WindowRightsTest, TheUsersWindowIsTheSupervisorsWithFullAccess)
     Clica(finestra->BotoFIN);
     EXPECT_EQ(nom(QStringLiteral("NURIA")), QStringLiteral("Núria Puig"));
     Tanca(finestra);
+}
+
+
+// Every record window of the built-in read-only level (companies, forms, initial data, terminal):
+// its logic half is owned by the window, which answers by its own operation; the record it shows
+// has every bound field off.
+TEST_F(WindowRightsTest, EveryRecordWindowOfAReadOnlyUserShowsItsRecordWithTheFieldsOff)
+{
+    constexpr int cEmpresa = 45;
+    ASSERT_NO_FATAL_FAILURE(EmpresaDelSupervisor(cEmpresa));
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("ROSA"), QStringLiteral("rosa1"), QStringLiteral("Sólo Lectura")));
+    for (const int comanda : {10102, 10101, 1013, 1021}) {
+        SCOPED_TRACE(comanda);
+        QAction* accio = principal->AccioMenu(comanda);
+        ASSERT_TRUE(accio && accio->isEnabled());
+        accio->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
+        auto* finestra = activa ? qobject_cast<tM72MantMDIF*>(activa->widget()) : nullptr;
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_EQ(finestra->BackEnd()->parent(), finestra);
+        EXPECT_EQ(Glob().DretsAcces->QuinAccesHiHa(finestra->TagDretAccesFinestra, false), AcLectura);
+        EXPECT_FALSE(finestra->TeDretModificar());
+        EXPECT_FALSE(finestra->TeDretAlta());
+        if (auto* empreses = qobject_cast<TTXEMPMF*>(finestra))
+            MostraEmpresa(empreses, cEmpresa);
+        EXPECT_NE(finestra->Estat(), etBuit);
+        int camps = 0;
+        for (tM72Edit* edit : finestra->findChildren<tM72Edit*>()) {
+            if (edit->CampTaula.isEmpty() || !edit->isVisible())
+                continue;
+            ++camps;
+            EXPECT_FALSE(edit->isEnabled()) << edit->CampTaula.toStdString();
+        }
+        // The forms window shows its records in a grid only.
+        EXPECT_TRUE(camps > 0 || comanda == 10101);
+        Tanca(finestra);
+    }
 }
 
 }  // namespace
