@@ -83,8 +83,9 @@ struct tM72EstatBarraRegistre {
     bool PermetreAltes = true;
     bool PermetreBaixes = true;
     bool PermetreModificarCodi = false;
-    bool DretModificar = true;
-    bool DretAlta = true;
+    // The window's rights for its operation (TeDretModificar, TeDretAlta); none until it gives them.
+    bool DretModificar = false;
+    bool DretAlta = false;
     bool TeLogica = false;
     bool PotTenirCampsExtra = false;
     // The extra-fields designer is installed (the configuration button has something to open).

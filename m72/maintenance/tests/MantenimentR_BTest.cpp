@@ -96,6 +96,9 @@ protected:
         e.ControlActiu = parActiu;
         e.TeLogica = true;
         e.TaulaBuida = false;
+        // A user with full access to the window's operation.
+        e.DretModificar = true;
+        e.DretAlta = true;
         return e;
     }
 };
