@@ -1054,14 +1054,17 @@ void TTXMantenimentDeclaracioAbs::fPreparaSetPosicio(tModificacionsAFerAControls
     e.LCompleC = LComple->text() == QLatin1String("C");
     e.TagLlistats = TagLlistats;
     e.TagLlistaFitxa = TagLlistaFitxa;
-    // Printing is offered only to users with some access to the report operations.
-    const auto teAcces = [](int parTag) {
-        return parTag == 0 || !GLOB() || !GLOB()->DretsAcces || GLOB()->DretsAcces->QuinAccesHiHa(parTag, false) != AcNingun;
-    };
-    e.AccesTagLlistats = teAcces(TagLlistats);
-    e.AccesTagLlistaFitxa = teAcces(TagLlistaFitxa);
+    e.AccesTagLlistats = TeAccesLlistat(TagLlistats);
+    e.AccesTagLlistaFitxa = TeAccesLlistat(TagLlistaFitxa);
     PreparaBotonsDeclaracio(e, parModificacions);
     RefrescaBotoObservacions();
+}
+
+// Printing is offered only to users with some access to the report operation and to the groups
+// above it: a level that denies the model's reports denies its draft too.
+bool TTXMantenimentDeclaracioAbs::TeAccesLlistat(int parTag)
+{
+    return parTag == 0 || !GLOB() || !GLOB()->DretsAcces || GLOB()->DretsAcces->QuinAccesHiHa(parTag, true) != AcNingun;
 }
 
 void TTXMantenimentDeclaracioAbs::fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions)

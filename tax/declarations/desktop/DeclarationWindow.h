@@ -188,6 +188,8 @@ protected:
     // The sum of the model's result boxes (negative: the compensate/refund choice opens).
     Money ResultatModel() const;
     tTXEstatDeclaracio EstatDeclaracio();
+    // Whether the user may print under the report operation parTag (0: no operation to ask).
+    static bool TeAccesLlistat(int parTag);
 
 private:
     struct tEnllac {

@@ -50,7 +50,8 @@ void TTXMantenimentDeclaracioAbs::Boto2LinCClick()
 
 void TTXMantenimentDeclaracioAbs::ImprimeixEsborrany(bool parDirecte)
 {
-    if (!Logica()->Carregada())
+    // The key and the button reach here alike: the level's right on the draft decides.
+    if (!Logica()->Carregada() || TagLlistaFitxa == 0 || !TeAccesLlistat(TagLlistaFitxa))
         return;
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("CridatDesdeMantenimentDeclaracio"), QStringLiteral("S"));

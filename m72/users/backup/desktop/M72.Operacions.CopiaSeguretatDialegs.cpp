@@ -4,6 +4,7 @@
 #include "CopiaSeguretatRecuperacioExecucio.h"
 #include "DialogControlState.h"
 #include "M72.BD.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.CopiaSeguretat2.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
@@ -335,20 +336,45 @@ bool ConfirmaSubstitucioCopia(const QStringList& parEmpreses)
     return MissatgeDlg(text, mtConfirmation, mbYes | mbNo, 0, TextPrograma(1042), mbdNo) == mr::Yes;
 }
 
+namespace {
+
+// Whether the user's level allows the backup's operation, under which every backup and restore
+// window opens; without a rights registry (no user logged in yet) nothing is refused.
+bool TeAccesCopia()
+{
+    tM72GLOB* glob = GLOB();
+    return !glob || !glob->DretsAcces || glob->DretsAcces->QuinAccesHiHa(cOperacioCopia, true) != AcNingun;
+}
+
+// The process window of the definition D under the backup's operation, with the caption text
+// parNumCaption; 0 without opening anything when the level denies the operation.
+template <typename D>
+int ObreDialegCopia(int parNumCaption)
+{
+    if (!TeAccesCopia())
+        return 0;
+    std::unique_ptr<TM72TRARF> finestra(CreaFinestra<TM72TRARF>(cOperacioCopia, tM72Opcions()));
+    auto* definicio = new D(finestra.get());
+    tM72Opcions respostes;
+    return ExecutaDialegTractament(finestra.get(), definicio, parNumCaption, 0, respostes, tM72Opcions());
+}
+
+}  // namespace
+
 int ObreCopiaSeguretat()
 {
-    tM72Opcions respostes;
-    return ObreDialegTractament<tM72FinestraCopiaSeguretat>(46362, 0, respostes, tM72Opcions());
+    return ObreDialegCopia<tM72FinestraCopiaSeguretat>(46362);
 }
 
 int ObreRecuperacioCopia()
 {
-    tM72Opcions respostes;
-    return ObreDialegTractament<TM72FinestraCopiaSeguretatRecuperacio>(1042, 0, respostes, tM72Opcions());
+    return ObreDialegCopia<TM72FinestraCopiaSeguretatRecuperacio>(1042);
 }
 
 int ObreFinestraRecuperacio(const tM72Opcions& parOpcions)
 {
+    if (!TeAccesCopia())
+        return 0;
     tM72Opcions opcions = parOpcions;
     return ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio3>(cOperacioCopia, opcions);
 }

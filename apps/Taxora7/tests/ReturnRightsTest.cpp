@@ -1,0 +1,253 @@
+// The return windows' rights as users of different access levels meet them: from the program's own
+// start-up, logged in through the log-in routine with the company open again under their level, then
+// through the menus, the mouse and the keys. The backup and restore windows follow the backup's
+// operation.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "Buttons.h"
+#include "DeclarationWindow.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.GLOB.h"
+#include "M72.Finestres.Llistats.h"
+#include "M72.TrarF.h"
+#include "Memo.h"
+#include "ChoiceFields.h"
+#include "TX.Processos.Declaracio303.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cFinestra303 = 10147;
+constexpr int cGrup303 = 10167;
+constexpr int cFilaEsborrany303 = 10064;
+constexpr int cOperacioCopia = 1041;
+constexpr int cOperacioRecuperacio = 1042;
+const QString cUsuari = QStringLiteral("JOANA");
+const QString cClau = QStringLiteral("joana1");
+
+class ReturnRightsTest : public PassesAssessor {
+protected:
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        TornaSupervisor();
+    }
+
+    // The company parEmpresa with its 303 of the first quarter typed as the supervisor: [07] 1000,00.
+    void Empresa303Escrita(int parEmpresa)
+    {
+        ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(parEmpresa, {{QStringLiteral("303"), cColumnaTrimestral}}));
+        TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("303"), parEmpresa, peTrimestre1);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        Grava07(finestra, QStringLiteral("1000"));
+        TancaFinestres();
+        ASSERT_EQ(Base07(parEmpresa), Money(1000));
+    }
+    // [07] typed and left with Intro, which accepts the return; the bar's accept button when the
+    // window is still editing.
+    void Grava07(TTXMantenimentDeclaracioAbs* parFinestra, const QString& parValor)
+    {
+        tM72Edit* edit = EditDeCamp(parFinestra, QStringLiteral("D_007"));
+        ASSERT_NE(edit, nullptr);
+        EscriuA(edit, parValor);
+        Prem(Qt::Key_Return);
+        if (parFinestra->Posicio() != poMRBotons)
+            Clica(parFinestra->BotoFIN);
+    }
+    Money Base07(int parEmpresa)
+    {
+        return Money::fromVariant(
+            Valor(QStringLiteral("SELECT D_007 FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T' AND D_NUM_DEC=0"), parEmpresa));
+    }
+    void TancaFinestres()
+    {
+        for (QMdiSubWindow* sub : principal->AreaMDI()->subWindowList())
+            sub->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TTXMantenimentDeclaracio303MF* Obre303(int parEmpresa)
+    {
+        return qobject_cast<TTXMantenimentDeclaracio303MF*>(ObreDeclaracio(QStringLiteral("303"), parEmpresa, peTrimestre1));
+    }
+    static int ModalsOberts() { return QApplication::topLevelWidgets().count(); }
+};
+
+// Read-only on the 303 window: the return loads and shows its boxes, but neither a box nor the
+// payment editors take a change, "Verificar", modify, INS and SUP are off, and typing, Intro and the
+// bar's accept button leave the row as it was. Total on the same window types and saves.
+TEST_F(ReturnRightsTest, ReadOnlyReadsThe303AndChangesNothingWhileTotalSaves)
+{
+    constexpr int cEmpresa = 41;
+    ASSERT_NO_FATAL_FAILURE(Empresa303Escrita(cEmpresa));
+
+    DefineixNivell(QStringLiteral("Lectura 303"), {{cFinestra303, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Lectura 303")));
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cFinestra303, false), AcLectura);
+    TTXMantenimentDeclaracio303MF* finestra = Obre303(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    tM72Edit* base = finestra->Edit(QStringLiteral("D_007"));
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->TextSenseFormat().contains(QStringLiteral("1.000,00")) || base->text().contains(QStringLiteral("1.000,00")))
+        << base->text().toStdString();
+    EXPECT_FALSE(finestra->TeDretModificar());
+    EXPECT_FALSE(base->isEnabled());
+    EXPECT_FALSE(finestra->FechaPresentacion->isEnabled());
+    EXPECT_FALSE(finestra->PagoIBANEdit->isEnabled());
+    EXPECT_FALSE(finestra->PagoNRCDEdit->isEnabled());
+    EXPECT_FALSE(finestra->PagoRadioOpc->isEnabled());
+    EXPECT_FALSE(finestra->Observacions->isEnabled());
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    EXPECT_FALSE(finestra->BotoINI->isEnabled());
+    // Printing stays: the level keeps the draft.
+    EXPECT_TRUE(finestra->BotoF4->isEnabled());
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_303_SoloLectura"));
+
+    // A save attempt: the box typed and left, the modify and accept buttons clicked.
+    EscriuA(base, QStringLiteral("5000"));
+    Prem(Qt::Key_Return);
+    Clica(finestra->BotoINI);
+    if (finestra->Posicio() != poMRBotons)
+        Clica(finestra->BotoFIN);
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EscriuA(finestra->FechaPresentacion, QStringLiteral("20042018"));
+    Prem(Qt::Key_Return);
+    EXPECT_EQ(Base07(cEmpresa), Money(1000));
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT D_FECHA FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), cEmpresa).isNull());
+    TancaFinestres();
+
+    // Total on the window: the same boxes take the change and the row keeps it.
+    DefineixNivell(QStringLiteral("Total 303"), {{cFinestra303, AcTotal}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Total 303")));
+    finestra = Obre303(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_TRUE(finestra->Edit(QStringLiteral("D_007"))->isEnabled());
+    EXPECT_TRUE(finestra->FechaPresentacion->isEnabled());
+    EXPECT_TRUE(finestra->PagoIBANEdit->isEnabled());
+    EXPECT_TRUE(finestra->BotoINI->isEnabled());
+    EXPECT_TRUE(finestra->BotoINS->isEnabled());
+    Grava07(finestra, QStringLiteral("5000"));
+    EXPECT_EQ(Base07(cEmpresa), Money(5000));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_USUARIO FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='1T'"), cEmpresa)
+                  .toString()
+                  .trimmed(),
+              cUsuari);
+}
+
+// A level that denies the 303 draft, or the 303 reports as a whole: on a loaded return F4 and the
+// bar's print button are off, and the F4 key opens no report.
+TEST_F(ReturnRightsTest, WithoutTheDraftOrTheGroupALoadedReturnDoesNotPrint)
+{
+    constexpr int cEmpresa = 42;
+    ASSERT_NO_FATAL_FAILURE(Empresa303Escrita(cEmpresa));
+    const struct {
+        const char* Nivell;
+        int Operacio;
+    } casos[] = {{"Sin borrador 303", cFilaEsborrany303}, {"Sin informes 303", cGrup303}};
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Nivell);
+        DefineixNivell(QString::fromLatin1(cas.Nivell), {{cas.Operacio, AcNingun}});
+        ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QString::fromLatin1(cas.Nivell)));
+        TTXMantenimentDeclaracio303MF* finestra = Obre303(cEmpresa);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        ASSERT_EQ(finestra->Posicio(), poMRBotons);
+        // The level still reads and changes the return itself.
+        EXPECT_TRUE(finestra->Edit(QStringLiteral("D_007"))->isEnabled());
+        EXPECT_FALSE(finestra->BotoF4->isEnabled());
+        EXPECT_FALSE(finestra->BotoFIN->isEnabled());
+        const int abans = ModalsOberts();
+        Prem(Qt::Key_F4);
+        EXPECT_EQ(FinestraLlistats(), nullptr);
+        EXPECT_EQ(ModalsOberts(), abans);
+        EXPECT_EQ(finestra->Estat(), etMostra);
+        TancaFinestres();
+    }
+    // The supervisor prints from the same return: the button is on.
+    TornaSupervisor();
+    TTXMantenimentDeclaracio303MF* finestra = Obre303(cEmpresa);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_TRUE(finestra->BotoF4->isEnabled());
+    EXPECT_TRUE(finestra->BotoFIN->isEnabled());
+}
+
+// The backup and the restore windows open under the backup's operation: the supervisor reaches both
+// from their menu items, each window answering under 1041; a level that denies 1041 (keeping the
+// restore's own item) opens neither.
+TEST_F(ReturnRightsTest, TheBackupAndRestoreWindowsOpenUnderTheBackupsOperation)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    for (const int item : {cOperacioCopia, cOperacioRecuperacio}) {
+        SCOPED_TRACE(item);
+        int operacio = 0;
+        QString titol;
+        RespostaModal<TM72TRARF> resposta([&](TM72TRARF* parFinestra) {
+            operacio = parFinestra->TagDretAccesFinestra;
+            titol = parFinestra->windowTitle();
+            parFinestra->BotoESC->click();
+        });
+        QAction* accio = principal->AccioMenu(item);
+        ASSERT_TRUE(accio && accio->isEnabled());
+        accio->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(resposta.Respost());
+        EXPECT_EQ(operacio, cOperacioCopia);
+        EXPECT_FALSE(titol.isEmpty());
+    }
+
+    DefineixNivell(QStringLiteral("Sin copias"), {{cOperacioCopia, AcNingun}, {cOperacioRecuperacio, AcTotal}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Sin copias")));
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioCopia, true), AcNingun);
+    QAction* copia = principal->AccioMenu(cOperacioCopia);
+    ASSERT_NE(copia, nullptr);
+    EXPECT_FALSE(copia->isEnabled());
+    for (const int item : {cOperacioCopia, cOperacioRecuperacio}) {
+        SCOPED_TRACE(item);
+        // A window that opened would be modal: the next turn of its loop finds it and closes it.
+        int obert = 0;
+        const auto vigila = [&obert] {
+            QTimer::singleShot(0, [&obert] {
+                if (auto* modal = qobject_cast<TM72TRARF*>(QApplication::activeModalWidget())) {
+                    obert = modal->TagDretAccesFinestra;
+                    modal->BotoESC->click();
+                }
+            });
+        };
+        // The item as the menu or its key reaches it, whatever its own state.
+        QAction* accio = principal->AccioMenu(item);
+        ASSERT_NE(accio, nullptr);
+        if (accio->isEnabled()) {
+            vigila();
+            accio->trigger();
+        }
+        vigila();
+        principal->ExecutaComandaMenu(item, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(obert, 0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
