@@ -190,8 +190,8 @@ TEST_F(ReturnRightsTest, WithoutTheDraftOrTheGroupALoadedReturnDoesNotPrint)
 }
 
 // The backup and the restore windows open under the backup's operation: the supervisor reaches both
-// from their menu items, each window answering under 1041; a level that denies 1041 (keeping the
-// restore's own item) opens neither.
+// from their menu items, each window answering under 1041; with the company open, a level that
+// denies 1041 (keeping the restore's own item) opens neither.
 TEST_F(ReturnRightsTest, TheBackupAndRestoreWindowsOpenUnderTheBackupsOperation)
 {
     ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());

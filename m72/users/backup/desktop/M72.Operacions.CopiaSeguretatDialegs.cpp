@@ -339,19 +339,22 @@ bool ConfirmaSubstitucioCopia(const QStringList& parEmpreses)
 namespace {
 
 // Whether the user's level allows the backup's operation, under which every backup and restore
-// window opens; without a rights registry (no user logged in yet) nothing is refused.
-bool TeAccesCopia()
+// window opens; without a rights registry (no user logged in yet) nothing is refused. The operation
+// belongs to an open company: with none open a restore answers only to its own menu item.
+bool TeAccesCopia(bool parRecuperacio)
 {
     tM72GLOB* glob = GLOB();
-    return !glob || !glob->DretsAcces || glob->DretsAcces->QuinAccesHiHa(cOperacioCopia, true) != AcNingun;
+    if (!glob || !glob->DretsAcces || (parRecuperacio && !glob->EmpresaOberta()))
+        return true;
+    return glob->DretsAcces->QuinAccesHiHa(cOperacioCopia, true) != AcNingun;
 }
 
 // The process window of the definition D under the backup's operation, with the caption text
 // parNumCaption; 0 without opening anything when the level denies the operation.
 template <typename D>
-int ObreDialegCopia(int parNumCaption)
+int ObreDialegCopia(int parNumCaption, bool parRecuperacio)
 {
-    if (!TeAccesCopia())
+    if (!TeAccesCopia(parRecuperacio))
         return 0;
     std::unique_ptr<TM72TRARF> finestra(CreaFinestra<TM72TRARF>(cOperacioCopia, tM72Opcions()));
     auto* definicio = new D(finestra.get());
@@ -363,17 +366,17 @@ int ObreDialegCopia(int parNumCaption)
 
 int ObreCopiaSeguretat()
 {
-    return ObreDialegCopia<tM72FinestraCopiaSeguretat>(46362);
+    return ObreDialegCopia<tM72FinestraCopiaSeguretat>(46362, false);
 }
 
 int ObreRecuperacioCopia()
 {
-    return ObreDialegCopia<TM72FinestraCopiaSeguretatRecuperacio>(1042);
+    return ObreDialegCopia<TM72FinestraCopiaSeguretatRecuperacio>(1042, true);
 }
 
 int ObreFinestraRecuperacio(const tM72Opcions& parOpcions)
 {
-    if (!TeAccesCopia())
+    if (!TeAccesCopia(true))
         return 0;
     tM72Opcions opcions = parOpcions;
     return ObreFinestraModal<TM72FinestraCopiaSeguretatRecuperacio3>(cOperacioCopia, opcions);
