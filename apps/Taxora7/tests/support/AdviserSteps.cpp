@@ -285,18 +285,6 @@ tM72Edit* PassesAssessor::EditDeCamp(QWidget* parFinestra, const QString& parCam
     return nullptr;
 }
 
-void PassesAssessor::EscriuIGrava(TTXMantenimentDeclaracioAbs* parFinestra,
-                                  const QList<std::pair<QString, QString>>& parCaselles)
-{
-    for (const auto& [camp, valor] : parCaselles) {
-        tM72Edit* edit = EditDeCamp(parFinestra, camp);
-        ASSERT_NE(edit, nullptr) << camp.toStdString();
-        EscriuA(edit, valor);
-        Prem(Qt::Key_Return);
-    }
-    Clica(parFinestra->BotoFIN);
-}
-
 QVariant PassesAssessor::Valor(const QString& parSql, int parEmpresa)
 {
     tM72Opcions params;

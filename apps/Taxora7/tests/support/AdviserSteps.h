@@ -95,9 +95,6 @@ protected:
     TTXMantenimentDeclaracioAbs* ObreDeclaracio(const QString& parModel, int parEmpresa, tPeriode parPeriode);
     // The editor of a return window bound to the table field parCamp ("D_007"); none.
     static tM72Edit* EditDeCamp(QWidget* parFinestra, const QString& parCamp);
-    // Each box typed (left with Intro, so that the window proposes what follows from it), then
-    // the return saved with the bar's accept button.
-    void EscriuIGrava(TTXMantenimentDeclaracioAbs* parFinestra, const QList<std::pair<QString, QString>>& parCaselles);
 
     // The first value of parSql with :E bound to parEmpresa.
     QVariant Valor(const QString& parSql, int parEmpresa);
