@@ -115,23 +115,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The row of the group whose class is parClasse, chosen with a click on it.
-    bool TriaFila(TM72LLISTF* parLlistats, const QString& parClasse)
-    {
-        const tM72ArrayDefLlistesFixes files = parLlistats->Grup()->DefineixArrayLlistesFixes();
-        int fila = -1;
-        for (int i = 0; i < files.size(); ++i)
-            if (files.at(i).NomClasse == parClasse)
-                fila = i;
-        if (fila < 0)
-            return false;
-        tM72StringGrid* reixa = parLlistats->ReixaFixes;
-        const QPoint centre = reixa->Site()->visualRect(reixa->Dades().index(fila, 0)).center();
-        QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, centre);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return reixa->Row() == fila && parLlistats->FinestraOpcions->isVisible();
-    }
 
     // The typed edit of a question or an edit of the options panel.
     static tM72Edit* Editor(TM72LLISTF* parLlistats, const QString& parNom)
@@ -229,7 +212,7 @@ TEST_F(ReportsWindowRoadTest, AfterARowHasRunTheNextRowsQuestionsKeepTheKeysThey
     ASSERT_NE(llistats, nullptr);
 
     QFile::remove(FitxerAEAT(cEmpresa));
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT303")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT303")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QStringLiteral("200418")));
@@ -239,13 +222,13 @@ TEST_F(ReportsWindowRoadTest, AfterARowHasRunTheNextRowsQuestionsKeepTheKeysThey
 
     // The same window, another row: its questions take the keys.
     ActivaPrincipal();
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB303F")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB303F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     EXPECT_EQ(Editor(llistats, QStringLiteral("Periodo"))->text().trimmed(), QStringLiteral("1T"));
     EXPECT_TRUE(Editor(llistats, QStringLiteral("Fecha"))->text().isEmpty()) << Editor(llistats, QStringLiteral("Fecha"))->text().toStdString();
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     EXPECT_TRUE(Editor(llistats, QStringLiteral("Fecha"))->text().isEmpty()) << Editor(llistats, QStringLiteral("Fecha"))->text().toStdString();
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXI303")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXI303")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     tM72Edit* fecha = Editor(llistats, QStringLiteral("Fecha"));
     ASSERT_NE(fecha, nullptr);
@@ -268,7 +251,7 @@ TEST_F(ReportsWindowRoadTest, ThePresentationDateTakesATwoOrAFourDigitYear)
     ASSERT_NO_FATAL_FAILURE(EmpresaAmb303(cEmpresa));
     TM72LLISTF* llistats = Grup303();
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT303")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT303")));
     for (const QString& tecleig : {QStringLiteral("20042018"), QStringLiteral("200418")}) {
         ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), tecleig));
         tM72Edit* fecha = Editor(llistats, QStringLiteral("Fecha"));
@@ -298,7 +281,7 @@ TEST_F(ReportsWindowRoadTest, TheOptionsPanelShowsEveryLabelFieldAndReportRowWho
     CapturaFinestra(llistats, QStringLiteral("Taxora7_Grupo303_") + pantalla);
 
     for (const QString& classe : {QStringLiteral("tTXT303"), QStringLiteral("tTXI303"), QStringLiteral("tTXB303F")}) {
-        ASSERT_TRUE(TriaFila(llistats, classe)) << classe.toStdString();
+        ASSERT_TRUE(TriaFilaGrup(llistats, classe)) << classe.toStdString();
         CapturaFinestra(llistats, QStringLiteral("Taxora7_Opciones_") + classe + QStringLiteral("_") + pantalla);
         ASSERT_NO_FATAL_FAILURE(ReixaSencera(llistats));
         QWidget* panell = llistats->FinestraOpcions;

@@ -189,23 +189,6 @@ protected:
         return llistats;
     }
 
-    // The row of the group whose class is parClasse, chosen with a click on it.
-    bool TriaFila(TM72LLISTF* parLlistats, const QString& parClasse)
-    {
-        const tM72ArrayDefLlistesFixes files = parLlistats->Grup()->DefineixArrayLlistesFixes();
-        int fila = -1;
-        for (int i = 0; i < files.size(); ++i)
-            if (files.at(i).NomClasse == parClasse)
-                fila = i;
-        if (fila < 0)
-            return false;
-        tM72StringGrid* reixa = parLlistats->ReixaFixes;
-        const QPoint centre = reixa->Site()->visualRect(reixa->Dades().index(fila, 0)).center();
-        QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, centre);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return reixa->Row() == fila && parLlistats->FinestraOpcions->isVisible();
-    }
 
     // A question of the chosen row answered as the user types it.
     void Respon(TM72LLISTF* parLlistats, const QString& parPregunta, const QString& parText, bool parSurt = true)
@@ -336,7 +319,7 @@ TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsP
     CapturaFinestra(llistats, QStringLiteral("Taxora7_Grupo303"));
 
     // The agency's file of one company.
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT303")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT303")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
@@ -360,7 +343,7 @@ TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsP
     // The draft, to the preview and to PDF, from the "Informes" menu's group.
     llistats = GrupDesDelMenu(10167);
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB303F")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB303F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
     const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador303Preview"));
@@ -371,7 +354,7 @@ TEST_F(RoadToFileVatTest, The303GoesFromItsWindowToTheAgencysFileItsDraftAndItsP
     Esborra(QStringLiteral("303"), cEmpresa);
     llistats = GrupDesDelMenu(10167);
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXI303")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXI303")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
     missatges = Executa(llistats);
@@ -398,7 +381,7 @@ TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShow
     TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
     ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
     EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10160);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT390")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT390")));
     // The annual period is fixed.
     EXPECT_EQ(Pregunta(llistats, QStringLiteral("Periodo")), QStringLiteral("AN"));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
@@ -416,7 +399,7 @@ TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShow
     // The draft previews the company, the period and the result.
     llistats = GrupDesDelMenu(10160);
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB390F")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB390F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
     const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador390Preview"));
     EsperaExportacioCorrecta(borrador, QStringLiteral("Talleres Muñoz y Peña"));
@@ -447,7 +430,7 @@ TEST_F(RoadToFileVatTest, The347WithADeclaredPartyTypedInItsGridGoesToTheAgencys
     TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
     ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
     EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10159);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT347")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT347")));
     EXPECT_EQ(Pregunta(llistats, QStringLiteral("Periodo")), QStringLiteral("AN"));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
@@ -464,7 +447,7 @@ TEST_F(RoadToFileVatTest, The347WithADeclaredPartyTypedInItsGridGoesToTheAgencys
 
     llistats = GrupDesDelMenu(10159);
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB347F")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB347F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
     const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador347Preview"));
     EsperaExportacioCorrecta(borrador, QStringLiteral("GARCÍA LÓPEZ, JUAN"));
@@ -494,7 +477,7 @@ TEST_F(RoadToFileVatTest, The349WithAnOperationTypedInItsGridGoesToTheAgencysFil
     TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
     ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
     EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10165);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT349")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT349")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
@@ -508,7 +491,7 @@ TEST_F(RoadToFileVatTest, The349WithAnOperationTypedInItsGridGoesToTheAgencysFil
 
     llistats = GrupDesDelMenu(10165);
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB349F")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB349F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("1T")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
     const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador349Preview"));
@@ -547,7 +530,7 @@ TEST_F(RoadToFileVatTest, The340WithAnIssuedInvoiceTypedInItsBookGoesToTheAgency
     TM72LLISTF* llistats = GrupDesDeFinestra(finestra);
     ASSERT_NE(llistats, nullptr) << "F4 on the empty window opens no reports window";
     EXPECT_EQ(llistats->Grup()->DefineixPropietatsGrupLlistes().NumTagMenu, 10144);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXT340")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXT340")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("01")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa)));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Fecha"), QString::fromLatin1(cFechaPresentacion)));
@@ -563,7 +546,7 @@ TEST_F(RoadToFileVatTest, The340WithAnIssuedInvoiceTypedInItsBookGoesToTheAgency
 
     llistats = GrupDesDelMenu(10144);
     ASSERT_NE(llistats, nullptr);
-    ASSERT_TRUE(TriaFila(llistats, QStringLiteral("tTXB340F")));
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB340F")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("Periodo"), QStringLiteral("01")));
     ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
     const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador340Preview"));

@@ -143,14 +143,9 @@ protected:
             return nullptr;
         QList<std::pair<QString, QString>> caselles = parCami.Caselles;
         caselles << std::pair{QStringLiteral("D_FECHA"), cDataPresentacio};
-        for (const auto& [camp, valor] : caselles) {
-            tM72Edit* edit = EditDeCamp(finestra, camp);
-            EXPECT_NE(edit, nullptr) << camp.toStdString();
-            if (!edit)
-                return nullptr;
-            EscriuA(edit, valor);
-            Prem(Qt::Key_Return);
-        }
+        EscriuCamps(finestra, caselles);
+        if (HasFatalFailure())
+            return nullptr;
         // A box entered with a click is accepted by its Intro; FIN at the buttons would print.
         if (finestra->Estat() == etModificant)
             Clica(finestra->BotoFIN);
@@ -191,17 +186,7 @@ protected:
     // A click on the fixed report of that class: its options fill the window's panel.
     void TriaFila(TM72LLISTF* parFinestra, const QString& parClasse)
     {
-        const tM72ArrayDefLlistesFixes fixes = parFinestra->Grup()->DefineixArrayLlistesFixes();
-        int fila = -1;
-        for (int i = 0; i < fixes.size(); ++i)
-            if (fixes[i].NomClasse == parClasse)
-                fila = i;
-        ASSERT_GE(fila, 0) << parClasse.toStdString();
-        tM72StringGrid* reixa = parFinestra->ReixaFixes;
-        const QPoint centre = reixa->Site()->visualRect(reixa->Dades().index(fila, 0)).center();
-        TornaActivacio();
-        QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, centre);
-        QCoreApplication::processEvents();
+        TriaFilaGrup(parFinestra, parClasse);
         ASSERT_NE(parFinestra->DefinicioFinestraActual(), nullptr);
         ASSERT_EQ(parFinestra->DefinicioFinestraActual()->NomClasse(), parClasse);
     }

@@ -353,6 +353,24 @@ TM72LLISTF* PassesAssessor::TriaFilaLlistats(const QString& parClasse)
     return nullptr;
 }
 
+bool PassesAssessor::TriaFilaGrup(TM72LLISTF* parLlistats, const QString& parClasse)
+{
+    const tM72ArrayDefLlistesFixes files = parLlistats->Grup()->DefineixArrayLlistesFixes();
+    int fila = -1;
+    for (int i = 0; i < files.size(); ++i)
+        if (files.at(i).NomClasse == parClasse)
+            fila = i;
+    if (fila < 0)
+        return false;
+    tM72StringGrid* reixa = parLlistats->ReixaFixes;
+    const QPoint centre = reixa->Site()->visualRect(reixa->Dades().index(fila, 0)).center();
+    TornaActivacio();
+    QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, centre);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return reixa->Row() == fila && parLlistats->FinestraOpcions->isVisible();
+}
+
 void PassesAssessor::RespostaLlistat(TM72LLISTF* parFinestra, const QString& parNom, const QString& parText)
 {
     // The reports window builds its options again when the activation comes back to it: the

@@ -111,6 +111,9 @@ protected:
     // In the open reports window, a click on the row of the group's report of class parClasse;
     // the window, none when no reports window is open or the group has no such row.
     TM72LLISTF* TriaFilaLlistats(const QString& parClasse);
+    // In parLlistats, a click on the first column of the row of class parClasse: whether that row
+    // became the current one with its options shown.
+    bool TriaFilaGrup(TM72LLISTF* parLlistats, const QString& parClasse);
     // The selected report's option parNom (a question or an edit of its panel) typed, left with Intro.
     void RespostaLlistat(TM72LLISTF* parFinestra, const QString& parNom, const QString& parText);
     // The run button focused, then FIN: the selected report recorded to its file.
