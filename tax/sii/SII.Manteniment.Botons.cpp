@@ -129,7 +129,7 @@ void PreparaLlibre(const tSIIEstatBotons& e, tModificacionsAFerAControls& m)
     m[tBotoSIG].pEnabled = false;
     m[tBotoSUP].pTag = 60042;
     const bool acceptat = e.EstatRegistre.trimmed() == QLatin1String("C");
-    m[tBotoSUP].pEnabled = reixa && files && !((llibre == u'C' || llibre == u'E') && acceptat);
+    m[tBotoSUP].pEnabled = e.TeDretModificar && reixa && files && !((llibre == u'C' || llibre == u'E') && acceptat);
     if (reixa) {
         m[tBotoINI].pTag = 5014;
         m[tBotoINI].pTipusImatge = tBoto_INI_Rectificar;

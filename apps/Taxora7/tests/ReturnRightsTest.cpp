@@ -14,14 +14,21 @@
 #include "M72.TrarF.h"
 #include "Memo.h"
 #include "ChoiceFields.h"
+#include "DBGrid.h"
+#include "SII.Manteniment.Finestra.h"
 #include "TX.Processos.Declaracio303.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -35,6 +42,7 @@ constexpr int cGrup303 = 10167;
 constexpr int cFilaEsborrany303 = 10064;
 constexpr int cOperacioCopia = 1041;
 constexpr int cOperacioRecuperacio = 1042;
+constexpr int cOperacioSII = 10169;
 const QString cUsuari = QStringLiteral("JOANA");
 const QString cClau = QStringLiteral("joana1");
 
@@ -243,6 +251,82 @@ TEST_F(ReturnRightsTest, TheBackupAndRestoreWindowsOpenUnderTheBackupsOperation)
         QCoreApplication::processEvents();
         EXPECT_EQ(obert, 0);
     }
+}
+
+// Read-only on the SII records window: the issued invoice of a company with an SII book shows in
+// the book's grid and detail, but the detail's fields, INS, SUP and modify are off, and typing,
+// Intro, the bar's accept and SUP leave the record's row as it was.
+TEST_F(ReturnRightsTest, ReadOnlyReadsTheSiiRecordAndChangesNothing)
+{
+    constexpr int cEmpresa = 771;
+    DefineixNivell(QStringLiteral("Lectura SII"), {{cOperacioSII, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Lectura SII")));
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioSII, false), AcLectura);
+    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=771"));
+    c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=771"));
+    c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=771"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_SII) VALUES (771, 'LIBROS SII SL', 'B12345674', 'S')"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXSII (D_EMPRESA) VALUES (771)"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
+                             "R_DESCRIP, R_CON_NOM, R_CON_NIF, R_PER_IVA) VALUES (771001, 771, 'P', 'P', 'B12345674', "
+                             "'F-1', :fecha, 'VENTA', 'CLIENTE SA', '12345678Z', '03')"),
+              DbParams({{QStringLiteral("fecha"), QDate(2018, 3, 1)}}));
+    const auto descripcio = [&] {
+        return Valor(QStringLiteral("SELECT R_DESCRIP FROM TXSIIA WHERE R_EMPRESA=:E AND R_ID=771001"), cEmpresa)
+            .toString()
+            .trimmed();
+    };
+
+    QAction* accio = principal->AccioMenu(cOperacioSII);
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(SIIMantenimentMF.isNull());
+    TSIIMantenimentMF* f = SIIMantenimentMF;
+    EscriuA(f->Empresa, QString::number(cEmpresa));
+    Prem(Qt::Key_Return);
+    ASSERT_EQ(f->NumEmpresa(), cEmpresa);
+    EXPECT_FALSE(f->TeDretModificar());
+    EXPECT_FALSE(f->Observacions->isEnabled());
+    ClicaPestanya(f->PageControl, f->PageControl->widget(1));
+    ASSERT_EQ(f->LlibreActiu(), u'A');
+    ASSERT_TRUE(f->Reixa(u'A')->TeDades());
+    auto* descrip = qobject_cast<QLineEdit*>(f->Control(u'A', QStringLiteral("R_DESCRIP")));
+    ASSERT_NE(descrip, nullptr);
+    EXPECT_EQ(descrip->text(), QStringLiteral("VENTA"));
+    for (const char* camp : {"R_DESCRIP", "R_NUM_FAC", "R_FECH_FAC", "R_CON_NOM", "R_CON_NIF", "R_PER_IVA"}) {
+        QWidget* control = f->Control(u'A', QLatin1String(camp));
+        ASSERT_NE(control, nullptr) << camp;
+        EXPECT_FALSE(control->isEnabled()) << camp;
+    }
+    for (TSII_FrameFactura* marc : f->MarcsEmesa())
+        EXPECT_FALSE(marc->ReixaFacturaSujetaExenta->isEnabled());
+    EXPECT_FALSE(f->BotoINS->isEnabled());
+    EXPECT_FALSE(f->BotoSUP->isEnabled());
+    EXPECT_FALSE(f->BotoINI->isEnabled());
+    EXPECT_FALSE(f->Boto2LinB->isEnabled());
+    CapturaFinestra(f, QStringLiteral("Taxora7_SII_SoloLectura"));
+
+    // A change attempt: the field cannot take the focus, so the text is put in as a stale screen
+    // would hold it; the bar's accept then saves nothing. Then SUP, every question answered yes.
+    QTest::mouseClick(f->BotoINT, Qt::LeftButton);
+    descrip->setText(QStringLiteral("CAMBIADA"));
+    QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(descripcio(), QStringLiteral("VENTA"));
+    {
+        Caixes caixes({mr::Yes, mr::Yes});
+        QTest::mouseClick(f->BotoINT, Qt::LeftButton);
+        QTest::mouseClick(f->BotoSUP, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=:E"), cEmpresa).toInt(), 1);
+    EXPECT_EQ(descripcio(), QStringLiteral("VENTA"));
+    f->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

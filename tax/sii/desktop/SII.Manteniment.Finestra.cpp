@@ -1102,8 +1102,10 @@ void TSIIMantenimentMF::ActivaControls()
         return;
     const tSIIEstatEdicio estat = EstatEdicio();
     const bool editant = fAfegint || fModificantJaEnviat || Estat() == etModificant;
+    // A level that only reads the window changes no field, whatever the record's state.
+    const bool dret = TeDretModificar();
     for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it)
-        it.value()->setEnabled(PermetEditarSegonsEstat(estat, EsCampIdentitatSII(llibre, it.key())));
+        it.value()->setEnabled(dret && PermetEditarSegonsEstat(estat, EsCampIdentitatSII(llibre, it.key())));
     // The issuer's and the counterpart's identification: the NIF or the foreign fields.
     const auto exclusiva = [&](const QString& parNIF, const QString& parPais, const QString& parTipus,
                                const QString& parId, const QString& parNom) {
@@ -1125,7 +1127,7 @@ void TSIIMantenimentMF::ActivaControls()
     // The SII version and the invoice type lock some fields and force their marks.
     const tSIICampsSegonsVersio versio = CampsSegonsVersioSII(llibre, DonaVersioSII(QCoreApplication::arguments()),
                                                               TextCamp(llibre, QStringLiteral("R_TIP_FAC")));
-    const bool permes = PermetEditarSegonsEstat(estat, false);
+    const bool permes = dret && PermetEditarSegonsEstat(estat, false);
     for (const QString& camp : versio.Tancats)
         if (QWidget* control = p->Controls.value(camp))
             control->setEnabled(false);
@@ -1140,7 +1142,7 @@ void TSIIMantenimentMF::ActivaControls()
         if (auto* con = qobject_cast<QCheckBox*>(p->Controls.value(QStringLiteral("R_CON"))); con && !con->isChecked())
             for (const QString& camp : CampsContrapartSII())
                 p->Controls.value(camp)->setEnabled(false);
-    const bool ordinari = PermetEditarSegonsEstat(estat, false);
+    const bool ordinari = dret && PermetEditarSegonsEstat(estat, false);
     for (TSII_FrameFactura* marc : fMarcsEmesa)
         marc->PosaActiu(ordinari);
     for (TSII_FrameFacturaRebuda* marc : fMarcsRebuda)
@@ -1239,7 +1241,7 @@ bool TSIIMantenimentMF::Accepta()
         AcabaEdicio();
         return true;
     }
-    if (!fAfegint && !PermetEditarSegonsEstat(EstatEdicio(), false)) {
+    if (!TeDretModificar() || (!fAfegint && !PermetEditarSegonsEstat(EstatEdicio(), false))) {
         AcabaEdicio();
         return true;
     }
@@ -1316,7 +1318,7 @@ void TSIIMantenimentMF::Esborra(bool parAmbCtrl)
 {
     const QChar llibre = LlibreActiu();
     tPagina* p = Pagina(llibre);
-    if (!p || !p->Reixa->Active())
+    if (!p || !p->Reixa->Active() || !TeDretModificar())
         return;
     DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
     if (parAmbCtrl && QStringLiteral("ABCEFG").contains(llibre)) {
