@@ -37,6 +37,22 @@ bool IsMoney(const QVariant& parValue)
     return parValue.metaType() == QMetaType::fromType<Money>();
 }
 
+bool IsNullForEngine(const QVariant& parValue)
+{
+    if (!parValue.isValid() || parValue.isNull())
+        return true;
+    switch (parValue.typeId()) {
+    case QMetaType::QDate:
+        return !parValue.toDate().isValid();
+    case QMetaType::QTime:
+        return !parValue.toTime().isValid();
+    case QMetaType::QDateTime:
+        return !parValue.toDateTime().isValid();
+    default:
+        return false;
+    }
+}
+
 QString SqliteDateTimeText(const QDateTime& parValue)
 {
     return parValue.toString(cSqliteDateTimeFormat);

@@ -17,6 +17,10 @@ bool IsWholeNumber(const QVariant& parValue);
 
 bool IsMoney(const QVariant& parValue);
 
+// True for a value that every engine stores as NULL: no value, a null one, or a date, time or
+// moment that is not valid (an empty date field gives one).
+bool IsNullForEngine(const QVariant& parValue);
+
 // "yyyy-MM-dd HH:mm:ss.zzz", as SQLite keeps a timestamp.
 QString SqliteDateTimeText(const QDateTime& parValue);
 // That text, or ISO 8601 with or without milliseconds; an invalid value for any other.

@@ -966,7 +966,7 @@ void FirebirdSession::BindValue(XSQLVAR& parVar, Descriptor& parInputs, int parI
 {
     const short described = parVar.sqltype & ~1;
     parVar.sqlind = &parInputs.Indicator(parIndex);
-    if (!parValue.isValid() || parValue.isNull()) {
+    if (IsNullForEngine(parValue)) {
         parVar.sqltype = short(described | 1);
         parInputs.Indicator(parIndex) = -1;
         parVar.sqldata = parInputs.Buffer(parIndex, parVar.sqllen + 2);

@@ -83,7 +83,7 @@ int BindText(sqlite3_stmt* parStatement, int parIndex, const QString& parText)
 
 int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue)
 {
-    if (!parValue.isValid() || parValue.isNull())
+    if (IsNullForEngine(parValue))
         return sqlite3_bind_null(parStatement, parIndex);
     if (IsMoney(parValue))
         return sqlite3_bind_int64(parStatement, parIndex, parValue.value<Money>().units());

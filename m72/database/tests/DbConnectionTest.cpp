@@ -318,6 +318,35 @@ TEST_P(DbConnectionDbTest, NullsAndCollation)
     EXPECT_FALSE(query->Value(2).isValid());
 }
 
+// A date, time or moment that holds no value is stored as no value, never as the engine's day zero.
+TEST_P(DbConnectionDbTest, InvalidDatesAndTimesAreStoredAsNull)
+{
+    const struct {
+        const char* name;
+        QVariant date, time, moment;
+    } cases[] = {
+        {"empty", QVariant(QDate()), QVariant(QTime()), QVariant(QDateTime())},
+        {"typed null", QVariant(QMetaType::fromType<QDate>()), QVariant(QMetaType::fromType<QTime>()),
+         QVariant(QMetaType::fromType<QDateTime>())},
+        {"out of range", QVariant(QDate(2018, 2, 30)), QVariant(QTime(25, 0)),
+         QVariant(QDateTime(QDate(2018, 13, 1), QTime(10, 0)))},
+    };
+    int id = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, D, H, TS) VALUES (:ID, :D, :H, :TS)"),
+                           DbParams({{"ID", ++id}, {"D", c.date}, {"H", c.time}, {"TS", c.moment}}));
+        auto query = connection.Open(QStringLiteral("SELECT D, H, TS, CASE WHEN D IS NULL AND H IS NULL"
+                                                    " AND TS IS NULL THEN 1 ELSE 0 END FROM T WHERE ID = :ID"),
+                                     DbParams({{"ID", id}}));
+        ASSERT_TRUE(query->Next());
+        EXPECT_FALSE(query->Value(0).isValid()) << query->Value(0).toString().toStdString();
+        EXPECT_FALSE(query->Value(1).isValid()) << query->Value(1).toString().toStdString();
+        EXPECT_FALSE(query->Value(2).isValid()) << query->Value(2).toString().toStdString();
+        EXPECT_EQ(query->Value(3).toInt(), 1);
+    }
+}
+
 TEST_P(DbConnectionDbTest, TransactionsCommitAndRollBack)
 {
     connection.StartTransaction();

@@ -547,6 +547,22 @@ TEST(TaulaTemporalTest, SessionReadsFixedLengthTextsWithoutTrailingBlanks)
               (tM72ArrayOfVariant{"AB", "AB", "AB  ", "AB  ", " A", " A", " A", " A", "", "", "   ", "   "}));
 }
 
+// As on the database engines, a date, time or moment that holds no value is stored as NULL.
+TEST(TaulaTemporalTest, SessionStoresInvalidDatesAndTimesAsNull)
+{
+    DbConnection connexio;
+    connexio.Params() << QStringLiteral("DriverID=SQLite");
+    connexio.Connect();
+    connexio.ExecSQL(QStringLiteral("CREATE TABLE D (D DATE, H TIME, TS TIMESTAMP)"));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO D VALUES (:D, :H, :TS)"),
+                     DbParams({{"D", QDate()}, {"H", QTime()}, {"TS", QDateTime()}}));
+    connexio.ExecSQL(QStringLiteral("INSERT INTO D VALUES (:D, :H, :TS)"),
+                     DbParams({{"D", QDate(2018, 2, 30)}, {"H", QTime(25, 0)},
+                               {"TS", QDateTime(QDate(2018, 13, 1), QTime(10, 0))}}));
+    EXPECT_EQ(Rows(connexio, QStringLiteral("SELECT COUNT(*) FROM D WHERE D IS NULL AND H IS NULL AND TS IS NULL")),
+              tM72ArrayOfVariant{qint64(2)});
+}
+
 TEST(TaulaTemporalTest, SessionReportsEngineErrorsAndRollsBack)
 {
     DbConnection connexio;
