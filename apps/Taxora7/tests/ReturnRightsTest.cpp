@@ -16,7 +16,11 @@
 #include "ChoiceFields.h"
 #include "DBGrid.h"
 #include "SII.Manteniment.Finestra.h"
+#include "FullesModuls.h"
+#include "StringGrid.h"
 #include "TX.Processos.Declaracio303.h"
+#include "TX.Processos.Moduls.Comu.h"
+#include "TX.Processos.Moduls.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 
@@ -43,6 +47,7 @@ constexpr int cFilaEsborrany303 = 10064;
 constexpr int cOperacioCopia = 1041;
 constexpr int cOperacioRecuperacio = 1042;
 constexpr int cOperacioSII = 10169;
+constexpr int cOperacioModulsTX = 10137;
 const QString cUsuari = QStringLiteral("JOANA");
 const QString cClau = QStringLiteral("joana1");
 
@@ -327,6 +332,76 @@ TEST_F(ReturnRightsTest, ReadOnlyReadsTheSiiRecordAndChangesNothing)
     f->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The modules window under a read-only level: the activity shows its forecast units, but the
+// income-tax grid takes no change (its forecast column is not editable), modify is off, and the
+// bar's accept keeps the stored units. A total level on the same operation types into that column
+// and saves.
+TEST_F(ReturnRightsTest, ReadOnlyShowsTheModulesActivityAndOnlyTotalChangesItsUnits)
+{
+    constexpr int cEmpresa = 772;
+    EscriuDefinicionsDeProva();
+    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("DELETE FROM TXMOD WHERE M_EMPRESA=772"));
+    c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=772"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_131) VALUES (772, 'MARTIN SOLER, EVA', '12345678Z', 'S')"));
+    tTXActivitatDades activitat;
+    activitat.M_EMPRESA = cEmpresa;
+    activitat.M_ORDEN = 1;
+    activitat.M_EPI = QStringLiteral("T1");
+    activitat.M_M_UPn[0] = Money(1);
+    AfegeixActivitatATaula(activitat, *Glob().ThreadPrincipal, c);
+    const auto unitats = [&] {
+        return Money::fromVariant(Valor(QStringLiteral("SELECT M_M_UP1 FROM TXMOD WHERE M_EMPRESA=:E AND M_ORDEN=1"), cEmpresa));
+    };
+    const auto obre = [&]() -> TTXModuF* {
+        QAction* accio = principal->AccioMenu(cOperacioModulsTX);
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TTXModuF* f = TXModuF.data();
+        if (!f)
+            return nullptr;
+        EscriuA(f->Codi, QString::number(cEmpresa));
+        Prem(Qt::Key_Return);
+        return f;
+    };
+
+    for (const tM72Acces acces : {AcLectura, AcTotal}) {
+        SCOPED_TRACE(acces == AcLectura ? "read-only" : "total");
+        const QString nivell = acces == AcLectura ? QStringLiteral("Lectura módulos") : QStringLiteral("Total módulos");
+        DefineixNivell(nivell, {{cOperacioModulsTX, acces}});
+        ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, nivell));
+        TTXModuF* f = obre();
+        ASSERT_NE(f, nullptr);
+        tTXEstatModuls& e = f->EstatModuls();
+        ASSERT_EQ(e.Estat, etMostra) << e.Missatge.toStdString();
+        EXPECT_EQ(f->GridIRPF->Cells(1, 0), QStringLiteral("Personal asalariado"));
+        const bool total = acces == AcTotal;
+        EXPECT_EQ(f->TeDretModificar(), total);
+        EXPECT_EQ(f->GridIRPF->isEnabled(), total);
+        EXPECT_EQ(f->BotoINI->isEnabled(), total);
+        if (!total)
+            CapturaFinestra(f, QStringLiteral("Taxora7_Modulos_SoloLectura"));
+        // Modify, three units into the forecast column of the first row, and the bar's accept.
+        Clica(f->BotoINI);
+        EXPECT_EQ(f->GridIRPF->ObtePropietatsCelda(3, 0).Editable, total);
+        tM72StringGrid* graella = f->GridIRPF;
+        QTest::mouseDClick(graella->Site()->viewport(), Qt::LeftButton, {},
+                           graella->Site()->visualRect(graella->Dades().index(0, 3)).center());
+        QCoreApplication::processEvents();
+        if (QWidget* editor = QApplication::focusWidget()) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("3"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        Clica(f->BotoFIN);
+        EXPECT_EQ(unitats(), total ? Money(3) : Money(1));
+        TancaFinestres();
+    }
 }
 
 }  // namespace
