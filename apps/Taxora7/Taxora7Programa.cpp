@@ -97,10 +97,10 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaImpressioInformes(parGlob);
     // The print-queue window shows the report engine's queue.
     tM72FinestraCuaImpressio::PosaFont({[] {
-                                            QList<std::pair<QString, QString>> infos;
+                                            QList<tM72FeinaCuaImpressio> infos;
                                             if (tM72CuaImpressio* cua = CuaImpressio())
                                                 for (const tM72CuaImpressioInfo& info : cua->DonaLlistaAmbInfos())
-                                                    infos.append({info.NomLlista, info.ID});
+                                                    infos.append({info.NomLlista, info.ID, info.Error});
                                             return infos;
                                         },
                                         [](const QStringList& parIDs) {

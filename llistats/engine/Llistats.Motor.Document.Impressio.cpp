@@ -10,6 +10,8 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 tLLDialegsExportacio& dialegs()
@@ -207,8 +209,9 @@ bool tLLDocument::InicialitzaImprimir(DbConnection* parConnexio, const tM72Opcio
             else if (paper.Tipo == tLLTP_DINA5)
                 Impressora->SeleccionaPaper(11, landscape, 1485, 2100);
             else if (paper.Tipo == tLLTP_DefUsuario)
-                Impressora->SeleccionaPaper(256, landscape, int(paper.AnchoDefUsuarioCm * 100),
-                                            int(paper.AltoDefUsuarioCm * 100));
+                // Centimetres to tenths of a millimetre, to the nearest: 8.2 cm is 820, not 819.
+                Impressora->SeleccionaPaper(256, landscape, int(std::lround(paper.AnchoDefUsuarioCm * 100)),
+                                            int(std::lround(paper.AltoDefUsuarioCm * 100)));
         }
     }
     if (parDesti != tLLTDIImpressora)

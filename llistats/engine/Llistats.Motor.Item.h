@@ -131,6 +131,7 @@ public:
     virtual int Copies() const = 0;
     virtual void PosaCopies(int parCopies) = 0;
     virtual bool Imprimint() const = 0;
+    // Raises ELLError with the reason when the printer cannot start it.
     virtual void ComencaDocument(const QString& parTitol) = 0;
     virtual void NovaPlana() = 0;
     virtual void AcabaDocument() = 0;

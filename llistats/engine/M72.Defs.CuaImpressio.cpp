@@ -149,7 +149,7 @@ void tM72ThreadImprimir::FerExecucio(bool parThreaded)
             return;
         }
         bool empty = false;
-        std::unique_ptr<tLLDocument> done = Cua->treuPrimer(empty);
+        std::unique_ptr<tLLDocument> done = Cua->acabaFeina(document, error, empty);
         aPrimerThread([&] { done.reset(); }, parThreaded);
         aPrimerThread([this] { RefrescaInfoImpressio(Cua->Hooks); }, parThreaded);
         if (empty)
@@ -168,8 +168,12 @@ tM72CuaImpressio::~tM72CuaImpressio()
 {
     {
         QMutexLocker lock(&fUsExclusiu);
-        if (fThread && !fList.empty())
-            fList.front().Document->PosaUsuariHaCancelatImpressio(true);
+        if (fThread)
+            for (Feina& job : fList)
+                if (job.Error.isEmpty()) {
+                    job.Document->PosaUsuariHaCancelatImpressio(true);
+                    break;
+                }
     }
     for (auto& thread : fFils)
         thread->requestInterruption();
@@ -278,8 +282,8 @@ void tM72CuaImpressio::Imprimeix(tLLDocument* parDocument, tLLImpressora* parImp
     }
     {
         QMutexLocker lock(&fUsExclusiu);
-        fList.push_back(Feina{std::move(document), QString::number(++fSeguentID)});
-        fCount = int(fList.size());
+        fList.push_back(Feina{std::move(document), QString::number(++fSeguentID), QString()});
+        compta();
         if (!fThread) {
             esborraFils(false);
             auto thread = std::make_unique<tM72ThreadImprimir>(this, nullptr);
@@ -295,19 +299,39 @@ void tM72CuaImpressio::Imprimeix(tLLDocument* parDocument, tLLImpressora* parImp
 tLLDocument* tM72CuaImpressio::donaPrimerDocument()
 {
     QMutexLocker lock(&fUsExclusiu);
-    return fList.empty() ? nullptr : fList.front().Document.get();
+    for (const Feina& job : fList)
+        if (job.Error.isEmpty())
+            return job.Document.get();
+    return nullptr;
 }
 
-std::unique_ptr<tLLDocument> tM72CuaImpressio::treuPrimer(bool& parBuida)
+void tM72CuaImpressio::compta()
+{
+    int pending = 0;
+    for (const Feina& job : fList)
+        pending += job.Error.isEmpty() ? 1 : 0;
+    fCount = pending;
+}
+
+std::unique_ptr<tLLDocument> tM72CuaImpressio::acabaFeina(tLLDocument* parDocument, const QString& parError,
+                                                          bool& parBuida)
 {
     QMutexLocker lock(&fUsExclusiu);
     std::unique_ptr<tLLDocument> document;
-    if (!fList.empty()) {
-        document = std::move(fList.front().Document);
-        fList.pop_front();
+    for (auto it = fList.begin(); it != fList.end(); ++it) {
+        if (it->Document.get() != parDocument)
+            continue;
+        // A job the user cancelled goes whatever its end; a failed one waits for the user.
+        if (!parError.isEmpty() && !parDocument->UsuariHaCancelatImpressio()) {
+            it->Error = parError;
+        } else {
+            document = std::move(it->Document);
+            fList.erase(it);
+        }
+        break;
     }
-    fCount = int(fList.size());
-    parBuida = fList.empty();
+    compta();
+    parBuida = fCount == 0;
     if (parBuida)
         fThread = nullptr;
     return document;
@@ -318,7 +342,7 @@ tM72CuaImpressioInfos tM72CuaImpressio::DonaLlistaAmbInfos() const
     QMutexLocker lock(&fUsExclusiu);
     tM72CuaImpressioInfos infos;
     for (const Feina& job : fList)
-        infos << tM72CuaImpressioInfo{descripcio(*job.Document), job.ID};
+        infos << tM72CuaImpressioInfo{descripcio(*job.Document), job.ID, job.Error};
     return infos;
 }
 
@@ -329,18 +353,26 @@ void tM72CuaImpressio::Anula(const QStringList& parIDs)
         for (const QString& id : parIDs) {
             if (id.isEmpty())
                 continue;
+            // The one printing is the oldest job not failed while a worker runs.
+            tLLDocument* printing = nullptr;
+            if (fThread)
+                for (const Feina& job : fList)
+                    if (job.Error.isEmpty()) {
+                        printing = job.Document.get();
+                        break;
+                    }
             for (auto it = fList.end(); it != fList.begin();) {
                 --it;
                 if (it->ID != id)
                     continue;
-                if (it == fList.begin())
+                if (it->Document.get() == printing)
                     it->Document->PosaUsuariHaCancelatImpressio(true);  // the worker frees it
                 else
                     fList.erase(it);
                 break;
             }
         }
-        fCount = int(fList.size());
+        compta();
     }
     tM72ThreadImprimir::RefrescaInfoImpressio(Hooks);
 }

@@ -22,6 +22,7 @@ constexpr int cMissatgeRefrescaCuaImpressio = 1068;
 struct tM72CuaImpressioInfo {
     QString NomLlista;  // the document's "DescripcionDocumento"
     QString ID;         // a counter as decimal text, never reused in a run
+    QString Error;      // why the job could not print; empty while it waits or prints
 };
 using tM72CuaImpressioInfos = QList<tM72CuaImpressioInfo>;
 
@@ -36,7 +37,7 @@ struct tM72HooksCuaImpressio {
     std::function<void()> Notifica;
     // Runs a main-thread job inside the operation-in-progress window (text 111, no cancel).
     std::function<void(const std::function<void()>& parFeina)> ExecutaAPrimerThread;
-    // Shows that a job failed: its description and the engine's message.
+    // Shows that a job failed: its description and the reason (the job stays listed as failed).
     std::function<void(const QString& parDescripcio, const QString& parMissatge)> AvisaError;
     // Opens and closes the company database of a job's context (by default the context's
     // ObraBDEmpresa with its tax year and company, and TancaBDEmpresa).
@@ -80,8 +81,12 @@ public:
     // Queues the document, which the caller gives up; the printer stays the caller's (its
     // settings are copied). Raises ELLError when no printer can be made for the job.
     void Imprimeix(tLLDocument* parDocument, tLLImpressora* parImpressora);
+    // The jobs still to print, the one printing included (failed ones are not counted).
     int Count() const { return fCount.load(); }
+    // Every listed job in order, failed ones with their reason, until the user removes them.
     tM72CuaImpressioInfos DonaLlistaAmbInfos() const;
+    // A failed or waiting job goes at once; the one printing is cancelled and goes when its
+    // worker lets it go.
     void Anula(const QStringList& parIDs);
 
 private:
@@ -89,13 +94,17 @@ private:
     struct Feina {
         std::unique_ptr<tLLDocument> Document;
         QString ID;
+        QString Error;  // set when the job failed: it stays listed, unprinted
     };
 
     bool dialegImpressio(tLLDocument& parDocument);
+    // The oldest job not failed: the one the worker prints.
     tLLDocument* donaPrimerDocument();
-    // Takes the first job off the list; true when the list is now empty (the worker then
-    // ends and is no longer the queue's).
-    std::unique_ptr<tLLDocument> treuPrimer(bool& parBuida);
+    // Ends the worker's job: a job that failed (parError) stays listed as failed, any other
+    // leaves the list and is handed back to be freed. True when nothing is left to print (the
+    // worker then ends and is no longer the queue's).
+    std::unique_ptr<tLLDocument> acabaFeina(tLLDocument* parDocument, const QString& parError, bool& parBuida);
+    void compta();
     void informaError(tLLDocument& parDocument, const QString& parMissatge);
     void esborraFils(bool parTots);
 

@@ -1,11 +1,21 @@
 #include "M72.Finestres.CuaImpressio.Logica.h"
 
-QList<tM72FilaCuaImpressio> FilesCuaImpressio(const QList<std::pair<QString, QString>>& parInfos,
-                                             const QString& parTextImprimint, const QString& parTextEsperant)
+QList<tM72FilaCuaImpressio> FilesCuaImpressio(const QList<tM72FeinaCuaImpressio>& parInfos,
+                                             const QString& parTextImprimint, const QString& parTextEsperant,
+                                             const QString& parTextFallada)
 {
     QList<tM72FilaCuaImpressio> files;
-    for (qsizetype i = 0; i < parInfos.size(); ++i)
-        files.append({parInfos[i].first, i == 0 ? parTextImprimint : parTextEsperant, parInfos[i].second});
+    bool printing = false;
+    for (const tM72FeinaCuaImpressio& info : parInfos) {
+        QString state;
+        if (!info.Error.isEmpty()) {
+            state = parTextFallada + QStringLiteral(": ") + info.Error;
+        } else {
+            state = printing ? parTextEsperant : parTextImprimint;
+            printing = true;
+        }
+        files.append({info.Descripcio, state, info.ID});
+    }
     return files;
 }
 

@@ -395,6 +395,18 @@ void tM72Printer::preparaQPrinter()
     fQPrinter->setColorMode(Color() ? QPrinter::Color : QPrinter::GrayScale);
 }
 
+QString tM72Printer::motiuNoComenca() const
+{
+    if (!fFitxerPDF.isEmpty())
+        return QStringLiteral("no se puede crear el fichero %1").arg(fFitxerPDF);
+    const QString printer = NomImpressora();
+    if (printer.isEmpty())
+        return QStringLiteral("no hay ninguna impresora instalada en este equipo");
+    if (fQPrinter->outputFormat() != QPrinter::NativeFormat || fQPrinter->printerName() != printer)
+        return QStringLiteral("la impresora %1 no está disponible en este equipo").arg(printer);
+    return QStringLiteral("la impresora %1 no ha aceptado el documento").arg(printer);
+}
+
 void tM72Printer::ComencaDocument(const QString& parTitol)
 {
     preparaQPrinter();
@@ -402,7 +414,8 @@ void tM72Printer::ComencaDocument(const QString& parTitol)
     fPainter = std::make_unique<QPainter>();
     if (!fPainter->begin(fQPrinter.get())) {
         fPainter.reset();
-        return;
+        // Said, never taken for a document that printed.
+        throw ELLError(QStringLiteral("No se ha podido empezar a imprimir: %1.").arg(motiuNoComenca()));
     }
     fCanvas = std::make_unique<tLLCanvasPainter>(*fPainter);
 }

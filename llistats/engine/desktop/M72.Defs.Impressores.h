@@ -105,6 +105,7 @@ public:
     int Copies() const override;
     void PosaCopies(int parCopies) override;
     bool Imprimint() const override;
+    // Raises ELLError, with the reason, when the printer or the file cannot start the document.
     void ComencaDocument(const QString& parTitol) override;
     void NovaPlana() override;
     void AcabaDocument() override;
@@ -116,6 +117,7 @@ private:
     tM72ModeDispositiu modePerDefecte(const QString& parImpressora) const;
     QSize midaPaperMm10() const;
     void preparaQPrinter();
+    QString motiuNoComenca() const;
 
     std::shared_ptr<tM72ServeiImpressores> fServei;
     int fIndex = -1;

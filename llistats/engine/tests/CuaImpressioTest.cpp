@@ -53,6 +53,8 @@ public:
     void ComencaDocument(const QString& parTitol) override
     {
         fTitol = parTitol.section(QStringLiteral(" - "), 1);
+        if (fTitol == QLatin1String("Sin impresora"))
+            throw ELLError(QStringLiteral("No se ha podido empezar a imprimir: no hay ninguna impresora instalada en este equipo."));
         fImprimint = true;
         fRegistre.afegeix(QStringLiteral("inici:") + fTitol);
     }
@@ -308,7 +310,7 @@ TEST_P(CuaImpressioTest, ThePrintDialogOpensOnTheStoredRangeAndItsAnswerDecidesT
     }
 }
 
-TEST_P(CuaImpressioTest, AJobWhoseCompanyCannotOpenIsReportedAndTheNextPrints)
+TEST_P(CuaImpressioTest, AJobWhoseCompanyCannotOpenIsReportedListedAsFailedAndTheNextPrints)
 {
     auto cua = Cua();
     tLLDocument* missing = Document("Modelo 303");
@@ -320,9 +322,48 @@ TEST_P(CuaImpressioTest, AJobWhoseCompanyCannotOpenIsReportedAndTheNextPrints)
     EsperaBuida(*cua);
     // The error was posted before its job left the list.
     QCoreApplication::processEvents();
+    const tM72CuaImpressioInfos infos = cua->DonaLlistaAmbInfos();
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_EQ(infos[0].NomLlista, QStringLiteral("Modelo 303"));
+    EXPECT_EQ(infos[0].Error, QStringLiteral("La empresa 99 no existe"));
     cua.reset();
     EXPECT_EQ(errors, QStringList{"Modelo 303: La empresa 99 no existe"});
     EXPECT_EQ(registre.fets(), (QStringList{"inici:B", "plana:B", "fi:B"}));
+}
+
+TEST_P(CuaImpressioTest, AJobWhosePrinterCannotStartStaysListedAsFailedUntilTheUserRemovesIt)
+{
+    auto cua = Cua();
+    QSemaphore gate;
+    cua->Imprimeix(Document("Sin impresora"), &senderPrinter);
+    cua->Imprimeix(Document("B"), &senderPrinter);
+    EsperaBuida(*cua);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{"Sin impresora: No se ha podido empezar a imprimir: no hay ninguna impresora "
+                                  "instalada en este equipo."});
+    EXPECT_EQ(registre.fets(), (QStringList{"inici:B", "plana:B", "fi:B"}));
+    tM72CuaImpressioInfos infos = cua->DonaLlistaAmbInfos();
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_EQ(infos[0].NomLlista, QStringLiteral("Sin impresora"));
+    EXPECT_EQ(infos[0].ID, QStringLiteral("1"));
+    EXPECT_TRUE(infos[0].Error.contains(QStringLiteral("no hay ninguna impresora")));
+    EXPECT_EQ(cua->Count(), 0);  // nothing left to print: closing the program need not wait
+
+    // A job queued after it prints while the failed one stays ahead of it, and the printing
+    // one is the job after the failed one, not the failed one.
+    porta = &gate;
+    cua->Imprimeix(Document("C", 3), &senderPrinter);
+    infos = cua->DonaLlistaAmbInfos();
+    ASSERT_EQ(infos.size(), 2);
+    EXPECT_TRUE(infos[1].Error.isEmpty());
+    cua->Anula({infos[0].ID});
+    infos = cua->DonaLlistaAmbInfos();
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_EQ(infos[0].NomLlista, QStringLiteral("C"));
+    gate.release(3);
+    EsperaBuida(*cua);
+    EXPECT_TRUE(cua->DonaLlistaAmbInfos().isEmpty());
+    EXPECT_EQ(registre.fets().count("plana:C"), 3);
 }
 
 TEST_P(CuaImpressioTest, ClosingWhileADocumentPrintsCancelsItAndFreesEveryJob)

@@ -94,7 +94,7 @@ tM72FinestraCuaImpressio* tM72FinestraCuaImpressio::Actual()
 
 void tM72FinestraCuaImpressio::RefrescaInfoImprimint()
 {
-    const QList<std::pair<QString, QString>> infos = fontCua().Llista ? fontCua().Llista() : QList<std::pair<QString, QString>>();
+    const QList<tM72FeinaCuaImpressio> infos = fontCua().Llista ? fontCua().Llista() : QList<tM72FeinaCuaImpressio>();
     QPointer<tM72FinestraCuaImpressio>& finestra = instancia();
     if (infos.isEmpty()) {
         if (finestra) {
@@ -111,11 +111,14 @@ void tM72FinestraCuaImpressio::RefrescaInfoImprimint()
     }
     tM72FinestraCuaImpressio& f = *finestra;
     f.fFiles = FilesCuaImpressio(infos, TextProgramaODefecte(254, QStringLiteral("Imprimiendo")),
-                                 TextProgramaODefecte(253, QStringLiteral("En espera")));
+                                 TextProgramaODefecte(253, QStringLiteral("En espera")),
+                                 TextProgramaODefecte(255, QStringLiteral("No se ha podido imprimir")));
     f.Reixa->setRowCount(int(f.fFiles.size()));
     for (int fila = 0; fila < f.fFiles.size(); ++fila) {
         f.Reixa->setItem(fila, 0, new QTableWidgetItem(f.fFiles[fila].Descripcio));
-        f.Reixa->setItem(fila, 1, new QTableWidgetItem(f.fFiles[fila].Estat));
+        auto* estat = new QTableWidgetItem(f.fFiles[fila].Estat);
+        estat->setToolTip(f.fFiles[fila].Estat);
+        f.Reixa->setItem(fila, 1, estat);
         f.Reixa->setItem(fila, 2, new QTableWidgetItem(f.fFiles[fila].ID));
     }
     f.PosaIconaSafata(true);

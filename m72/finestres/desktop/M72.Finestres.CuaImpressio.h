@@ -16,7 +16,7 @@ class tM72Button;
 
 // The queue the window shows, installed by the program (the report engine's queue).
 struct tM72FontCuaImpressio {
-    std::function<QList<std::pair<QString, QString>>()> Llista;  // description, identifier
+    std::function<QList<tM72FeinaCuaImpressio>()> Llista;
     std::function<void(const QStringList& parIDs)> Anula;
 };
 

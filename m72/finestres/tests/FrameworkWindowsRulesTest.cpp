@@ -111,10 +111,20 @@ TEST(CuaImpressio, ThePrintingRowComesFirstAndACancelNamesOnlyTheSelectedRows)
     const QList<tM72FilaCuaImpressio> files = FilesCuaImpressio(
         {{QStringLiteral("Modelo 111"), QStringLiteral("4")}, {QStringLiteral("Modelo 115"), QStringLiteral("5")},
          {QStringLiteral("Empresas"), QStringLiteral("7")}},
-        QStringLiteral("Imprimiendo"), QStringLiteral("En espera"));
+        QStringLiteral("Imprimiendo"), QStringLiteral("En espera"), QStringLiteral("No se ha podido imprimir"));
     ASSERT_EQ(files.size(), 3);
     EXPECT_EQ(files[0].Estat, QStringLiteral("Imprimiendo"));
     EXPECT_EQ(files[2].Estat, QStringLiteral("En espera"));
+    // A failed job keeps its place with its reason; the printing one is the first not failed.
+    const QList<tM72FilaCuaImpressio> ambFallada = FilesCuaImpressio(
+        {{QStringLiteral("Modelo 303"), QStringLiteral("2"), QStringLiteral("no hay impresora")},
+         {QStringLiteral("Modelo 111"), QStringLiteral("4")}, {QStringLiteral("Modelo 115"), QStringLiteral("5")}},
+        QStringLiteral("Imprimiendo"), QStringLiteral("En espera"), QStringLiteral("No se ha podido imprimir"));
+    ASSERT_EQ(ambFallada.size(), 3);
+    EXPECT_EQ(ambFallada[0].Estat, QStringLiteral("No se ha podido imprimir: no hay impresora"));
+    EXPECT_EQ(ambFallada[1].Estat, QStringLiteral("Imprimiendo"));
+    EXPECT_EQ(ambFallada[2].Estat, QStringLiteral("En espera"));
+    EXPECT_EQ(IDsAAnular(ambFallada, {0}), (QStringList{QStringLiteral("2"), QString(), QString()}));
     EXPECT_EQ(IDsAAnular(files, {2, 1}), (QStringList{QString(), QStringLiteral("5"), QStringLiteral("7")}));
     EXPECT_EQ(IDsAAnular(files, {9}), (QStringList{QString(), QString(), QString()}));
 }

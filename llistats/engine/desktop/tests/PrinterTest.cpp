@@ -89,6 +89,33 @@ TEST(PrinterTest, CopyingSettingsTakesThePrinterAndItsDeviceMode)
     EXPECT_TRUE(copy.Apaisada());
 }
 
+TEST(PrinterTest, APrinterThatCannotStartTheDocumentSaysWhy)
+{
+    QTemporaryDir folder;
+    struct Cas {
+        QString Fitxer;  // print to this file; the fake service's default printer otherwise
+        QString Motiu;
+    };
+    const Cas cases[] = {
+        // A printer the system does not know (no CUPS queue of that name).
+        {QString(), QStringLiteral("la impresora Oficina laser no está disponible en este equipo")},
+        {folder.filePath(QStringLiteral("no/existe/cola.pdf")),
+         QStringLiteral("no se puede crear el fichero ") + folder.filePath(QStringLiteral("no/existe/cola.pdf"))},
+    };
+    for (const Cas& c : cases) {
+        tM72Printer printer(std::make_shared<ServeiFals>());
+        printer.PosaFitxerPDF(c.Fitxer);
+        try {
+            printer.ComencaDocument(QStringLiteral("Taxora7 - Modelo 303"));
+            ADD_FAILURE() << "started: " << c.Motiu.toStdString();
+        } catch (const ELLError& error) {
+            EXPECT_EQ(error.Missatge(), QStringLiteral("No se ha podido empezar a imprimir: ") + c.Motiu + u'.');
+        }
+        EXPECT_FALSE(printer.Imprimint());
+        EXPECT_EQ(printer.Canvas(), nullptr);
+    }
+}
+
 class PrinterQueueTest : public FirebirdTest {};
 
 TEST_F(PrinterQueueTest, ATwoPageReportPrintedThroughTheQueueReadsBackFromItsPdf)

@@ -502,7 +502,7 @@ TEST_P(FrameworkWindows, ServicesLinksFollowTheMakersSettings)
 
 TEST_P(FrameworkWindows, ThePrintQueueWindowFollowsTheQueueAndCancelsOnlyTheSelected)
 {
-    QList<std::pair<QString, QString>> cua = {{QStringLiteral("Modelo 111"), QStringLiteral("1")},
+    QList<tM72FeinaCuaImpressio> cua = {{QStringLiteral("Modelo 111"), QStringLiteral("1")},
                                               {QStringLiteral("Modelo 115"), QStringLiteral("2")},
                                               {QStringLiteral("Lista de empresas"), QStringLiteral("3")}};
     QStringList anulats;
@@ -511,8 +511,8 @@ TEST_P(FrameworkWindows, ThePrintQueueWindowFollowsTheQueueAndCancelsOnlyTheSele
                                             anulats = parIDs;
                                             cua.erase(std::remove_if(cua.begin(), cua.end(),
                                                                      [&](const auto& parFeina) {
-                                                                         return parIDs.contains(parFeina.second)
-                                                                                && parFeina.second != cua.first().second;
+                                                                         return parIDs.contains(parFeina.ID)
+                                                                                && parFeina.ID != cua.first().ID;
                                                                      }),
                                                       cua.end());
                                             QCoreApplication::postEvent(principal.get(),
