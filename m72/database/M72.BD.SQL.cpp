@@ -515,6 +515,15 @@ QString CometesSQL(const QString& parText)
     return QStringLiteral("'") + text + QStringLiteral("'");
 }
 
+QString CometesSQL(const QString& parText, tM72Engine parEngine)
+{
+    if (parEngine != te_MySql)
+        return CometesSQL(parText);
+    QString text = parText;
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    return CometesSQL(text);
+}
+
 void DonaValorsSQL(const QString& parSQL, const tM72Opcions& parOpcions, DbConnection* parConnexio,
                    tM72ArrayOfVariant& parValors)
 {

@@ -51,8 +51,13 @@ bool ExecutaSQLAmbOpcions(const QStringList& parSQL, const tM72Opcions& parOpcio
 bool ExecutaSQLAmbOpcionsTransaccio(bool parTransaccioOberta, const QStringList& parSQL,
                                     DbConnection* parConnexio, const tM72Opcions& parOpcions);
 
-// The text between single quotes with every quote doubled.
+// The text between single quotes with every quote doubled. Only for texts the program
+// writes itself: MariaDB reads a backslash in it as an escape.
 QString CometesSQL(const QString& parText);
+// The same literal as the engine reads it back unchanged: on MySQL backslashes are doubled
+// too (its sessions never run with NO_BACKSLASH_ESCAPES). For the few statements that take
+// no parameters, such as a column's DEFAULT.
+QString CometesSQL(const QString& parText, tM72Engine parEngine);
 
 // First-row values in column order (raw BLOBs as text); empty when there is no row or the
 // connection is not connected. Raises what opening the query raises, and DbEngineError

@@ -723,9 +723,9 @@ void afegeixCampsExtraFireBird(DbConnection& parConnexio, tM72DefTaula& parDefTa
                         + QStringLiteral(" f.RDB$FIELD_SUB_TYPE AS field_subtype") + crlf
                         + QStringLiteral("FROM RDB$RELATION_FIELDS r") + crlf
                         + QStringLiteral("LEFT JOIN RDB$FIELDS f ON r.RDB$FIELD_SOURCE = f.RDB$FIELD_NAME") + crlf
-                        + QStringLiteral("WHERE r.RDB$RELATION_NAME = ") + CometesSQL(parDefTaula.Nom)
+                        + QStringLiteral("WHERE r.RDB$RELATION_NAME = :TAULA")
                         + QStringLiteral(" ") + crlf + QStringLiteral("ORDER BY r.RDB$FIELD_POSITION") + crlf;
-    auto query = parConnexio.Open(sql);
+    auto query = parConnexio.Open(sql, DbParams({{"TAULA", parDefTaula.Nom}}));
     while (query->Next()) {
         const QString nom = query->Value(0).toString();
         const int longitud = query->Value(1).toInt();

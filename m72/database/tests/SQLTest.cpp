@@ -256,6 +256,26 @@ TEST_P(SQLDb, EscapesRunOnTheEngine)
     EXPECT_EQ(valors[6].toString(), QStringLiteral("ABCDEF!"));
 }
 
+// A literal quoted for its engine reads back as the very text: a backslash ends nothing on MariaDB.
+TEST_P(SQLDb, AQuotedTextReadsBackExactlyOnItsEngine)
+{
+    ASSERT_TRUE(ExecutaScriptSQL({"INSERT INTO TXMOV (M_ID,M_CONCEPTO) VALUES (1,'uno')"}));
+    const tM72Engine engine = EngineDeConnexio(*empresa);
+    for (const QString& text : {QStringLiteral("x\\'', (SELECT COUNT(*) FROM mysql.user)) -- "),
+                                QStringLiteral("fin \\"), QStringLiteral("\\\\''\\"), QStringLiteral("D'Arc")}) {
+        SCOPED_TRACE(text.toStdString());
+        tM72ArrayOfVariant valors;
+        DonaValorsSQLSimple("SELECT " + CometesSQL(text, engine) + ", 2 FROM TXMOV WHERE M_ID=1", empresa, valors);
+        ASSERT_EQ(valors.size(), 2);
+        // A Firebird literal is a CHAR, read without its trailing blanks.
+        QString esperat = text;
+        while (engine != te_MySql && esperat.endsWith(u' '))
+            esperat.chop(1);
+        EXPECT_EQ(valors[0].toString(), esperat);
+        EXPECT_EQ(valors[1].toInt(), 2);
+    }
+}
+
 TEST_P(SQLDb, CoalesceWrapsWholeNullableNamesOnly)
 {
     const int movs = context->QuinaTaulaEs("TXMOV");

@@ -2,7 +2,6 @@
 
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
-#include "M72.BD.SQL.h"
 #include "M72.BD.ValorsPerDefecte.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -74,7 +73,8 @@ QVariantMap parametres(const QVariantMap& parFila, int parNumero)
 // inside the caller's transaction.
 class tLot {
 public:
-    tLot(QString parTipus, const QString& parSQL) : fTipus(std::move(parTipus))
+    tLot(QString parTipus, const QString& parSQL, QVariantMap parFixos = {})
+        : fTipus(std::move(parTipus)), fFixos(std::move(parFixos))
     {
         static const QRegularExpression nom(QStringLiteral(":(p[A-Z_0-9]+)"));
         auto it = nom.globalMatch(parSQL);
@@ -87,7 +87,7 @@ public:
     {
         QVariantList valors;
         for (const QString& n : fNoms)
-            valors << parParametres.value(n);
+            valors << parParametres.value(n, fFixos.value(n));
         fFiles << valors;
     }
     int Files() const { return int(fFiles.size()); }
@@ -104,6 +104,7 @@ public:
 
 private:
     QString fTipus;
+    QVariantMap fFixos;
     QString fSQL;
     QStringList fNoms;
     QList<QVariantList> fFiles;
@@ -111,8 +112,10 @@ private:
 
 }  // namespace
 
-QString DonaSQLAltaEmpresaImportada(const tM72DefTaula& parTXEMP, DbConnection& parConnexio, tM72DadesDeThread* parContext)
+tTXAltaEmpresaImportada DonaSQLAltaEmpresaImportada(const tM72DefTaula& parTXEMP, DbConnection& parConnexio,
+                                                    tM72DadesDeThread* parContext)
 {
+    tTXAltaEmpresaImportada alta;
     QStringList columnes = columnesImportades();
     QStringList valors;
     for (const QString& c : columnes)
@@ -123,11 +126,15 @@ QString DonaSQLAltaEmpresaImportada(const tM72DefTaula& parTXEMP, DbConnection& 
         if (camp.startsWith(u'-') || opcio.Valor.isNull() || columnes.contains(camp) || !parTXEMP.DefCamps
             || parTXEMP.DefCamps->IndexOf(camp) < 0)
             continue;
+        // The users' values are text of their own: they go as parameters, never into the statement.
+        const QString parametre = QStringLiteral("pPRED_") + camp;
         columnes << camp;
-        valors << CometesSQL(opcio.Valor.toString());
+        valors << u':' + parametre;
+        alta.Predefinits.insert(parametre, opcio.Valor.toString());
     }
-    return QStringLiteral("INSERT INTO TXEMP (") + columnes.join(u',') + QStringLiteral(") VALUES (") + valors.join(u',')
-           + u')';
+    alta.SQL = QStringLiteral("INSERT INTO TXEMP (") + columnes.join(u',') + QStringLiteral(") VALUES (")
+               + valors.join(u',') + u')';
+    return alta;
 }
 
 tM72ResultatProces tTXImportacioEmpreses::Executa()
@@ -155,7 +162,8 @@ tM72ResultatProces tTXImportacioEmpreses::Executa()
             const int index = context->QuinaTaulaEs(NomTaulaTXEMP);
             if (index < 0)
                 return rp_Cancelat;
-            tLot altes(QStringLiteral("A"), DonaSQLAltaEmpresaImportada(context->Taules.at(index), connexio, context));
+            const tTXAltaEmpresaImportada alta = DonaSQLAltaEmpresaImportada(context->Taules.at(index), connexio, context);
+            tLot altes(QStringLiteral("A"), alta.SQL, alta.Predefinits);
             tLot modificacions(QStringLiteral("M"), cSQLModificacioEmpresaImportada);
             for (const QString& origen : origens) {
                 const QStringList parts = origen.split(codi1);

@@ -10,6 +10,7 @@
 #include "M72.TrarDef.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -22,10 +23,15 @@ extern const QString cSQLOrigenImportacioEmpreses;
 // The update of an existing company.
 extern const QString cSQLModificacioEmpresaImportada;
 
-// "INSERT INTO TXEMP (...)": the mapped columns as parameters, then every other column with a
-// default (the defaults of a new record for the code "0") as a quoted literal.
-QString DonaSQLAltaEmpresaImportada(const tM72DefTaula& parTXEMP, DbConnection& parConnexio,
-                                    tM72DadesDeThread* parContext);
+// "INSERT INTO TXEMP (...)": the mapped columns as parameters ":p" + column, then every other
+// column with a default (the defaults of a new record for the code "0") as parameter
+// ":pPRED_" + column, whose value Predefinits holds.
+struct tTXAltaEmpresaImportada {
+    QString SQL;
+    QVariantMap Predefinits;
+};
+tTXAltaEmpresaImportada DonaSQLAltaEmpresaImportada(const tM72DefTaula& parTXEMP, DbConnection& parConnexio,
+                                                    tM72DadesDeThread* parContext);
 
 class tTXImportacioEmpreses {
 public:

@@ -255,7 +255,8 @@ QString DefinicioColumna(DbConnection& parConnexio, const tTXColumna& parTipus)
     case tTXTipusColumna::Text:
         break;
     }
-    const QString defecte = parTipus.SenseDefecte ? QString() : QStringLiteral(" DEFAULT ") + CometesSQL(parTipus.Defecte);
+    const QString defecte = parTipus.SenseDefecte ? QString() : QStringLiteral(" DEFAULT ")
+                                                                + CometesSQL(parTipus.Defecte, EngineDeConnexio(parConnexio));
     if (mysql)
         return QStringLiteral("VARCHAR(%1)").arg(parTipus.Longitud)
                + (parTipus.SenseDefecte ? QString() : QStringLiteral(" NULL") + defecte);

@@ -7,6 +7,7 @@
 #include "TX.Finestres.ImportacioEmpreses_B.h"
 
 #include "M72.BD.SQL.h"
+#include "M72.Defs.Configuracions.h"
 
 namespace {
 
@@ -128,6 +129,32 @@ TEST_P(ImportacioEmpresesTest, EveryAccountingCompanyOfTheYearGoesInBatches)
     EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO BETWEEN 7101 AND 7110")), 10);
     EXPECT_EQ(Camp(7105, QStringLiteral("E_NOMBRE")), QStringLiteral("EMPRESA 7105"));
     EXPECT_EQ(tTXImportacioEmpreses().FilesPerLot, 100);
+}
+
+// The users' predefined values of TXEMP are text of their own: a backslash or a quote in one
+// changes nothing of the statement, and each column stores exactly what was typed.
+TEST_P(ImportacioEmpresesTest, PredefinedValuesAreStoredAsTypedWhateverTheyHold)
+{
+    const QString hostil = QStringLiteral("x\\'', (SELECT COUNT(*) FROM mysql.user)) -- ");
+    const QString persona = QStringLiteral("O'Brien \\ y C\u00EDa \\'");
+    QString xml = QStringLiteral("<VPREDEF_TXEMP><VERSION>000001</VERSION>"
+                                 "<CAMPO><NOMBRE>E_PERSONA</NOMBRE><VALOR>%1</VALOR></CAMPO>"
+                                 "<CAMPO><NOMBRE>OBSERVACIO</NOMBRE><VALOR>%2</VALOR></CAMPO>"
+                                 "</VPREDEF_TXEMP>")
+                      .arg(persona.toHtmlEscaped(), hostil.toHtmlEscaped());
+    GravaStreamConfiguracio(tM72tc_Si_Empresa, QStringLiteral("VPREDEF_TXEMP"), QString(), context, xml.toUtf8());
+    struct Neteja {
+        tM72DadesDeThread* context;
+        ~Neteja() { EsborraDocumentConfiguracio(tM72tc_Si_Empresa, QStringLiteral("VPREDEF_TXEMP"), QString(), context); }
+    } neteja{context};
+
+    Comptabilitat(7301, QStringLiteral("EMPRESA PREDEFINIDA SL"));
+    importacio.Empresa = QStringLiteral("7301");
+    ASSERT_EQ(importacio.Executa(), rp_Ok) << importacio.MissatgeError.toStdString();
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=7301")), 1);
+    EXPECT_EQ(Camp(7301, QStringLiteral("E_NOMBRE")), QStringLiteral("EMPRESA PREDEFINIDA SL"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT E_PERSONA FROM TXEMP WHERE E_NUMERO=7301")).toString(), persona);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACIO FROM TXEMP WHERE E_NUMERO=7301")).toString(), hostil);
 }
 
 // The process dialog: its questions, and the operation the user chose reaching the import.
