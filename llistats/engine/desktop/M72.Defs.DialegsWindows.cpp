@@ -10,6 +10,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -52,6 +55,74 @@ bool TM72PrinterSetupDialog::Execute(QWidget* parParent)
     if (finestra.exec() != QDialog::Accepted)
         return false;
     Impressora->CopiaCaracteristiques(copia);
+    return true;
+}
+
+TM72PrintDialog::TM72PrintDialog(QObject* AOwner) : QObject(AOwner) {}
+
+void TM72PrintDialog::PosaCopies(int parCopies)
+{
+    fCopies = std::max(1, parCopies);
+    if (Impressora)
+        Impressora->PosaCopies(fCopies);
+}
+
+bool TM72PrintDialog::Execute(QWidget* parParent)
+{
+    if (!Impressora)
+        return false;
+    QPrinter qprinter(QPrinter::HighResolution);
+    const QString nom = Impressora->NomImpressora();
+    const QString fitxer = Impressora->FitxerPDF();
+    if (!fitxer.isEmpty()) {
+        qprinter.setOutputFormat(QPrinter::PdfFormat);
+        qprinter.setOutputFileName(fitxer);
+    } else if (QPrinterInfo::availablePrinterNames().contains(nom)) {
+        qprinter.setPrinterName(nom);
+    }
+    qprinter.setCopyCount(Impressora->Copies());
+    qprinter.setCollateCopies(Collate);
+    qprinter.setColorMode(Impressora->Color() ? QPrinter::Color : QPrinter::GrayScale);
+    qprinter.setPageOrientation(Impressora->Apaisada() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    qprinter.setFromTo(FromPage, ToPage);
+    qprinter.setPrintRange(PrintRange == prSelection  ? QPrinter::Selection
+                           : PrintRange == prPageNums ? QPrinter::PageRange
+                                                      : QPrinter::AllPages);
+    QPrintDialog dialeg(&qprinter, parParent);
+    dialeg.setObjectName(QStringLiteral("M72DialegImpressio"));
+    QAbstractPrintDialog::PrintDialogOptions opcions = QAbstractPrintDialog::PrintShowPageSize
+                                                       | QAbstractPrintDialog::PrintCollateCopies;
+    if (Options & poPageNums)
+        opcions |= QAbstractPrintDialog::PrintPageRange;
+    if (Options & poSelection)
+        opcions |= QAbstractPrintDialog::PrintSelection;
+    if ((Options & poPrintToFile) && !(Options & poDisablePrintToFile))
+        opcions |= QAbstractPrintDialog::PrintToFile;
+    dialeg.setOptions(opcions);
+    dialeg.setMinMax(MinPage, MaxPage);
+    if (dialeg.exec() != QDialog::Accepted)
+        return false;
+    // A file instead of a printer: the printer and its settings stay, the pages go to the file.
+    if (qprinter.outputFormat() == QPrinter::PdfFormat && !qprinter.outputFileName().isEmpty()) {
+        PrintToFile = true;
+        Impressora->PosaFitxerPDF(qprinter.outputFileName());
+    } else {
+        PrintToFile = false;
+        Impressora->PosaFitxerPDF(QString());
+        // Another printer starts from its own defaults; the same one keeps its paper source and
+        // paper, and so does the bound one when the system offered the dialog no printer.
+        if (!qprinter.printerName().isEmpty() && qprinter.printerName() != nom)
+            Impressora->ActivaImpressora(qprinter.printerName());
+    }
+    Impressora->ActivaColor(qprinter.colorMode() == QPrinter::Color);
+    Impressora->PosaApaisada(qprinter.pageLayout().orientation() == QPageLayout::Landscape);
+    Collate = qprinter.collateCopies();
+    PrintRange = qprinter.printRange() == QPrinter::Selection   ? prSelection
+                 : qprinter.printRange() == QPrinter::PageRange ? prPageNums
+                                                                : prAllPages;
+    FromPage = qprinter.fromPage();
+    ToPage = qprinter.toPage();
+    PosaCopies(qprinter.copyCount());
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The printer set-up dialog bound to a given printer object instead of the program's shared
-// one: printer, paper, orientation, colour and paper source. It works on a copy; the bound
-// printer takes the choices only when the user accepts.
+// The printer set-up and print dialogs bound to a given printer object instead of the
+// program's shared one. The set-up dialog (printer, paper, orientation, colour and paper
+// source) works on a copy; the bound printer takes the choices only when the user accepts.
+// The print dialog is the platform's, filled from the bound printer.
 
 #include "M72.Defs.Impressores.h"
 
@@ -21,6 +22,43 @@ public:
     tM72Printer* Impressora = nullptr;
     // Shows the dialog over parParent; true when the user accepted.
     bool Execute(QWidget* parParent = nullptr);
+};
+
+enum tM72OpcioDialegImpressio {
+    poPrintToFile = 0x1,
+    poPageNums = 0x2,
+    poSelection = 0x4,
+    poWarning = 0x8,
+    poHelp = 0x10,
+    poDisablePrintToFile = 0x20,
+};
+enum tM72RangImpressio { prAllPages, prSelection, prPageNums };
+
+class TM72PrintDialog : public QObject {
+    Q_OBJECT
+public:
+    explicit TM72PrintDialog(QObject* AOwner = nullptr);
+    // Not owned.
+    tM72Printer* Impressora = nullptr;
+    bool Collate = false;
+    int FromPage = 0;
+    int ToPage = 0;
+    int MinPage = 0;
+    int MaxPage = 0;
+    int Options = 0;  // tM72OpcioDialegImpressio flags
+    bool PrintToFile = false;
+    tM72RangImpressio PrintRange = prAllPages;
+    int Copies() const { return fCopies; }
+    // Also the bound printer's copies.
+    void PosaCopies(int parCopies);
+    // Shows the platform's print dialog over parParent, filled from the bound printer; true
+    // when the user accepted. The bound printer then keeps its settings (paper source, paper)
+    // unless another printer was chosen, and takes the copies, colour and orientation of the
+    // answer; a file chosen instead of a printer receives the pages.
+    bool Execute(QWidget* parParent = nullptr);
+
+private:
+    int fCopies = 1;
 };
 
 // The window of the set-up dialog over the working copy (shown by Execute; tests find it by

@@ -94,6 +94,7 @@ public:
 
     // Pages go to this PDF file instead of the printer (tests, "print to file").
     void PosaFitxerPDF(const QString& parFitxer) { fFitxerPDF = parFitxer; }
+    const QString& FitxerPDF() const { return fFitxerPDF; }
 
     // --- The engine's printer
     bool Apaisada() const override;

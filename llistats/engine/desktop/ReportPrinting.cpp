@@ -2,6 +2,7 @@
 
 #include "M72.BD.h"
 #include "M72.Defs.CuaImpressio.h"
+#include "M72.Defs.DialegsWindows.h"
 #include "M72.Defs.Impressores.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPrintDialog>
 
 namespace {
 
@@ -20,24 +20,23 @@ QPointer<tM72CuaImpressio> gCua;
 bool dialegImpressio(tLLImpressora* parImpressora, int& parDe, int& parA, bool& parRang)
 {
     auto* printer = dynamic_cast<tM72Printer*>(parImpressora);
-    QPrinter qprinter;
-    if (printer)
-        qprinter.setPrinterName(printer->NomImpressora());
-    QPrintDialog dialog(&qprinter, QApplication::activeWindow());
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, 1000000);
-    qprinter.setPrintRange(QPrinter::AllPages);
-    qprinter.setFromTo(parDe, parA);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!printer)
         return false;
-    parRang = qprinter.printRange() == QPrinter::PageRange;
-    parDe = qprinter.fromPage();
-    parA = qprinter.toPage();
-    if (printer) {
-        // The user may have picked another printer.
-        printer->ActivaImpressora(qprinter.printerName());
-        printer->RefrescaCaches();
-    }
+    TM72PrintDialog dialog;
+    dialog.Impressora = printer;
+    dialog.FromPage = parDe;
+    dialog.ToPage = parA;
+    dialog.MinPage = 1;
+    dialog.MaxPage = 1000000;
+    dialog.PrintRange = prAllPages;
+    dialog.Options = poPageNums;
+    if (!dialog.Execute(QApplication::activeWindow()))
+        return false;
+    parRang = dialog.PrintRange == prPageNums;
+    parDe = dialog.FromPage;
+    parA = dialog.ToPage;
+    // The user may have picked another printer.
+    printer->RefrescaCaches();
     return true;
 }
 
