@@ -332,8 +332,19 @@ void carregaDocument(Execucio& parE, const QString& parNomDocument)
         text = LlegeixVariantDocument(*comu, parE.Nom.Grup, parE.Nom.Nom);
     if (parNomDocument == QLatin1String(" "))
         return;
-    if (text.isEmpty())
-        text = DonaLlistatMaster(parE.Nom.NomMaster);
+    if (text.isEmpty()) {
+        // A layout the installation does not ship is an error that names it, never a report
+        // without data.
+        try {
+            text = DonaLlistatMaster(parE.Nom.NomMaster);
+        } catch (const EM72ArxiuMaster& error) {
+            throw EM72ArxiuMaster(QStringLiteral("El diseño del listado %1 no está en la instalación: %2")
+                                      .arg(parE.Nom.NomMaster, error.Missatge()));
+        }
+        if (text.trimmed().isEmpty())
+            throw EM72ArxiuMaster(QStringLiteral("El diseño del listado %1 no está en la instalación (está vacío).")
+                                      .arg(parE.Nom.NomMaster));
+    }
     QByteArray llistes, textes;
     tM72LISRDef::DonaStreamsMembretes(parE.Context, parE.Opcions, llistes, textes);
     QString error;

@@ -102,6 +102,8 @@ protected:
                 return DocumentEmpreses(QStringLiteral("E_NUMERO_INEXISTENTE > 0"), QStringLiteral("Error"));
             if (parNom == QLatin1String("M72MembreteMasterLis"))
                 return Membrete();
+            if (parNom == QLatin1String("LISSINDISENO01"))
+                return QByteArray("\r\n");  // an entry of the archive with nothing in it
             throw EM72ArxiuMaster(QStringLiteral("No existe ") + parNom);
         };
         hooks.MissatgeInformacio = [this](int parText) { missatges << parText; };
@@ -260,6 +262,35 @@ TEST_P(ReportRunTest, AQueryTheEngineRefusesIsShownAsAnErrorNotAsNoData)
         EXPECT_TRUE(error.startsWith(TextLlista(125))) << error.toStdString();
     }
     EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("error.pdf"))));
+}
+
+TEST_P(ReportRunTest, AReportWhoseLayoutIsNotShippedIsAnErrorNamingItNotNoData)
+{
+    struct Cas {
+        const char* Nom;
+        tM72DestiLlista Desti;
+    };
+    const Cas cases[] = {{"LISNOENVIADO01", tM72DestiLlistaPantalla}, {"LISNOENVIADO01", tM72DestiLlistaExporta},
+                         {"LISSINDISENO01", tM72DestiLlistaPantalla}, {"LISSINDISENO01", tM72DestiLlistaExporta},
+                         {"LISSINDISENO01", tM72DestiLlistaImpressora}};
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(std::string(c.Nom) + " to " + std::to_string(int(c.Desti)));
+        missatges.clear();
+        tM72Opcions opcions = Opcions(QString::fromLatin1(c.Nom));
+        opcions.fPosaValorOpcio(QStringLiteral("{NombreFicheroExportacion}"), carpeta.filePath(QStringLiteral("sin.pdf")));
+        tM72DestiLlista desti = c.Desti;
+        QString missatge;
+        try {
+            tM72LISRDef().ExecutaDocument(desti, opcions);
+        } catch (const EM72Error& error) {
+            missatge = error.Missatge();
+        }
+        EXPECT_TRUE(missatge.contains(QString::fromLatin1(c.Nom))) << missatge.toStdString();
+        EXPECT_TRUE(missatge.contains(QStringLiteral("no está en la instalación"))) << missatge.toStdString();
+        EXPECT_TRUE(missatges.isEmpty()) << "reported as no data";
+        EXPECT_EQ(ultimaPreview, nullptr) << "a preview was opened";
+        ultimaPreview = nullptr;
+    }
 }
 
 TEST_P(ReportRunTest, APreviewClosedToOpenARecordIsKeptAndShownAgain)
