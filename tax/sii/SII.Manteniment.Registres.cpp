@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int cMaxLiniesSubjectes = 6;
-constexpr int cMaxLiniesExemptes = 7;
 constexpr int cPrimeraLiniaExempta = 50;
 constexpr int cFilesPerExecucio = 100;
 
@@ -307,7 +305,7 @@ void tSIIMarcFacturaEmesa::Grava(DbConnection& parConnexio, qint64 parID)
                             clau);
         int linia = cPrimeraLiniaExempta;
         for (const tSIILiniaExempta& l : Exemptes) {
-            if (l.Causa.trimmed().isEmpty() || linia >= cPrimeraLiniaExempta + cMaxLiniesExemptes)
+            if (l.Causa.trimmed().isEmpty())
                 continue;
             parConnexio.ExecSQLPositional(insercio, {parID, QString(fTipus), linia++, Import(Money()), Import(l.BI),
                                                      Import(NoSubjecta714), Import(Money()), Import(NoSubjectaTAI),
@@ -333,9 +331,10 @@ void tSIIMarcFacturaEmesa::Grava(DbConnection& parConnexio, qint64 parID)
     parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + taula
                             + QStringLiteral(" WHERE (R_ID=:pR_ID) AND (R_TIPO=:pR_TIPO) AND (R_LINEA<50)"),
                         clau);
+    // Every line held is written: the frame limits what the user adds, not what an import wrote.
     int linia = 1;
     for (const tSIILiniaIVA& l : Subjectes) {
-        if (l.EsBuida() || linia > cMaxLiniesSubjectes)
+        if (l.EsBuida())
             continue;
         parConnexio.ExecSQLPositional(
             insercio, {parID, QString(fTipus), linia++, Import(l.TipusIVA), Import(l.BI), Import(l.QuotaIVA),
@@ -399,7 +398,7 @@ void tSIIMarcFacturaRebuda::Grava(DbConnection& parConnexio, qint64 parID)
     const bool isp = fTipus == u'I';
     int linia = 1;
     for (const tSIILiniaIVA& l : Linies) {
-        if (l.EsBuida() || linia > cMaxLiniesSubjectes)
+        if (l.EsBuida())
             continue;
         parConnexio.ExecSQLPositional(insercio, {parID, QString(fTipus), linia++, Import(l.TipusIVA), Import(l.BI),
                                                  Import(l.QuotaIVA), Import(l.TipusReq), Import(l.QuotaReq),

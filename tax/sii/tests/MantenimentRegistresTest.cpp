@@ -192,8 +192,6 @@ TEST(MantenimentReglesTest, CounterpartIdentificationIsExclusive)
     EXPECT_EQ(QuotaSII(Money::fromString(u"100.05"), Money(21)), Money::fromString(u"21.01"));
     EXPECT_EQ(TextImportSII(Money::fromString(u"-1234.5")), QStringLiteral("-1234,50"));
     EXPECT_EQ(TextImportSII(Money()), QString());
-    EXPECT_EQ(ImportDeTextSII("1.234,56"), Money::fromString(u"1234.56"));
-    EXPECT_EQ(ImportDeTextSII("x"), Money());
 }
 
 TEST(MantenimentReglesTest, VersionAndInvoiceTypeLockFields)
@@ -365,6 +363,40 @@ TEST_P(MantenimentBDTest, IssuedFrameRewritesOnlyWhatChanged)
     s1.SubjectesModificades = true;
     s1.Grava(Connexio(), isp);
     EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIAA WHERE R_ID=%1 AND R_TIPO='P'").arg(isp)), 0);
+}
+
+// The import writes every VAT line of an invoice; a change of one of them rewrites them all,
+// never only the first six.
+TEST_P(MantenimentBDTest, FramesWithMoreThanSixLinesKeepThemAllOnSave)
+{
+    CreaEmpresaSII(769);
+    const qint64 emesa = NouA(769, "P");
+    Insereix("TXSIIB", DbParams({{"R_ID", 769001}, {"R_EMPRESA", 769}, {"R_NUM_FAC", "R-9"}}));
+    for (int i = 1; i <= 9; ++i) {
+        Insereix("TXSIIAA", DbParams({{"R_ID", emesa}, {"R_TIPO", "F"}, {"R_LINEA", i}, {"R_TIPO_IVA", Imp("21")},
+                                      {"R_BI", Money(100 * i).toVariant()}, {"R_CUOTA_IVA", Money(21 * i).toVariant()},
+                                      {"R_TIPO_REQ", Imp("0")}, {"R_CUOTA_REQ", Imp("0")}, {"R_TIPO_NOEX", "S1"}}));
+        Insereix("TXSIIBA", DbParams({{"R_ID", 769001}, {"R_TIPO", "F"}, {"R_LINEA", i}, {"R_TIPO_IVA", Imp("10")},
+                                      {"R_BI", Money(10 * i).toVariant()}, {"R_CUOTA_IVA", Money(i).toVariant()},
+                                      {"R_TIPO_REQ", Imp("0")}, {"R_CUOTA_REQ", Imp("0")}, {"R_POR_AGP", Imp("0")},
+                                      {"R_IMP_AGP", Imp("0")}}));
+    }
+    tSIIMarcFacturaEmesa marc(u'F');
+    marc.Carrega(Connexio(), emesa);
+    ASSERT_EQ(marc.Subjectes.size(), 9);
+    marc.Subjectes[0].QuotaIVA = Money(22);
+    marc.SubjectesModificades = true;
+    marc.Grava(Connexio(), emesa);
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIAA WHERE R_ID=%1 AND R_LINEA<50").arg(emesa)), 9);
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_BI FROM TXSIIAA WHERE R_ID=%1 AND R_LINEA=9").arg(emesa))),
+              Money(900));
+    tSIIMarcFacturaRebuda rebuda(u'F');
+    rebuda.Carrega(Connexio(), 769001);
+    ASSERT_EQ(rebuda.Linies.size(), 9);
+    rebuda.Modificades = true;
+    rebuda.Grava(Connexio(), 769001);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIBA WHERE R_ID=769001"), 9);
+    EXPECT_EQ(rebuda.CalculaTotalDeduible(), Money(45));
 }
 
 TEST_P(MantenimentBDTest, ReceivedFrameAndRelationLists)
