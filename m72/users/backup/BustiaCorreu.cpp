@@ -14,28 +14,10 @@ size_t AfegeixResposta(char* parDades, size_t parMida, size_t parNombre, void* p
 
 }  // namespace
 
-QString tM72ServidorCorreu::Url() const
+tM72ConnexioCorreu DonaServidorCorreu(const QString& parServidor)
 {
-    const QString esquema = Imap ? (Tls ? QStringLiteral("imaps") : QStringLiteral("imap"))
-                                 : (Tls ? QStringLiteral("pop3s") : QStringLiteral("pop3"));
-    return esquema + QStringLiteral("://") + Host + (Port > 0 ? u':' + QString::number(Port) : QString())
-           + (Imap ? QStringLiteral("/INBOX") : QStringLiteral("/"));
-}
-
-tM72ServidorCorreu DonaServidorCorreu(const QString& parServidor)
-{
-    tM72ServidorCorreu servidor;
-    const QString text = parServidor.trimmed();
-    servidor.Imap = text.toLower().contains(QLatin1String("imap"));
-    const int dosPunts = int(text.indexOf(u':'));
-    servidor.Host = (dosPunts < 0 ? text : text.left(dosPunts)).trimmed();
-    if (dosPunts >= 0) {
-        bool ok = false;
-        const int port = text.mid(dosPunts + 1).trimmed().toInt(&ok);
-        servidor.Port = ok && port > 0 && port < 65536 ? port : (servidor.Imap ? 993 : 110);
-    }
-    servidor.Tls = servidor.Port == (servidor.Imap ? 993 : 995);
-    return servidor;
+    const bool imap = parServidor.trimmed().toLower().contains(QLatin1String("imap"));
+    return DonaConnexioCorreu(imap ? tM72ProtocolCorreu::Imap : tM72ProtocolCorreu::Pop3, parServidor);
 }
 
 tM72BustiaCorreu::tM72BustiaCorreu(const QString& parServidor, const QString& parCompte, const QString& parClau)
@@ -64,19 +46,21 @@ bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdr
         return false;
     }
     QByteArray resposta;
-    QString base = fServidor.Url();
-    if (parSenseBustia && fServidor.Imap)
+    QString base = fServidor.Url;
+    if (parSenseBustia && EsImap())
         base.chop(5);  // "INBOX"
     const QByteArray url = (base + parCami).toUtf8();
     const QByteArray usuari = fCompte.toUtf8();
     const QByteArray clau = fClau.toUtf8();
-    const QByteArray certificats = Certificats.toLocal8Bit();
+    const QByteArray certificats = FitxerCertificatsCorreu(Certificats).toLocal8Bit();
     char missatgeError[CURL_ERROR_SIZE] = {};
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_USERNAME, usuari.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, clau.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, TempsConnexio);
+    // The password goes only over TLS: a plain port must switch with STARTTLS first.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificats.isEmpty())
@@ -93,6 +77,10 @@ bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdr
     if (codi != CURLE_OK) {
         Error = QString::fromUtf8(missatgeError[0] ? missatgeError : curl_easy_strerror(codi));
         switch (codi) {
+        case CURLE_USE_SSL_FAILED:
+            Error = MissatgeCorreuSenseXifrat();
+            TipusError = tM72ErrorCorreu::Xifrat;
+            break;
         case CURLE_LOGIN_DENIED:
             TipusError = tM72ErrorCorreu::Acces;
             break;
@@ -119,13 +107,13 @@ bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdr
 
 bool tM72BustiaCorreu::Connecta()
 {
-    return Executa(QString(), QByteArray("NOOP"), fServidor.Imap, nullptr, true);
+    return Executa(QString(), QByteArray("NOOP"), EsImap(), nullptr, true);
 }
 
 bool tM72BustiaCorreu::Compta(int& parMissatges)
 {
     QByteArray resposta;
-    if (fServidor.Imap) {
+    if (EsImap()) {
         // "* n EXISTS" of the mailbox's examination.
         if (!Executa(QString(), QByteArray("EXAMINE INBOX"), true, &resposta))
             return false;
@@ -147,21 +135,21 @@ bool tM72BustiaCorreu::Compta(int& parMissatges)
 
 bool tM72BustiaCorreu::Capcalera(int parNumero, QByteArray& parCapcalera)
 {
-    if (fServidor.Imap)
+    if (EsImap())
         return Executa(QStringLiteral(";MAILINDEX=%1;SECTION=HEADER").arg(parNumero), QByteArray(), true, &parCapcalera);
     return Executa(QString(), QByteArray("TOP ") + QByteArray::number(parNumero) + " 0", true, &parCapcalera);
 }
 
 bool tM72BustiaCorreu::Descarrega(int parNumero, QByteArray& parMissatge)
 {
-    if (fServidor.Imap)
+    if (EsImap())
         return Executa(QStringLiteral(";MAILINDEX=%1").arg(parNumero), QByteArray(), true, &parMissatge);
     return Executa(QString::number(parNumero), QByteArray(), true, &parMissatge);
 }
 
 bool tM72BustiaCorreu::Esborra(int parNumero)
 {
-    if (fServidor.Imap)
+    if (EsImap())
         return Executa(QString(), QByteArray("STORE ") + QByteArray::number(parNumero) + " +FLAGS (\\Deleted)", true,
                        nullptr)
                && Executa(QString(), QByteArray("EXPUNGE"), true, nullptr);

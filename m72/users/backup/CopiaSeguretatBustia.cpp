@@ -130,6 +130,12 @@ bool TM72FinestraCopiaSeguretatRecuperacio4_B::Connecta()
             fBustia = std::move(bustia);
             return true;
         }
+        // A server without STARTTLS will not offer it on a second try.
+        if (bustia->TipusError == tM72ErrorCorreu::Xifrat) {
+            Status(QString());
+            Missatge(3398);
+            return false;
+        }
         // A server that refuses the account refuses it again.
         if (bustia->TipusError == tM72ErrorCorreu::Acces && bustia->EsImap()) {
             Status(QString());

@@ -2,6 +2,7 @@
 
 #include "CopiaSeguretatFormat.h"
 #include "M72.Defs.Zevu.h"
+#include "MailConnection.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -51,12 +52,7 @@ QString AssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus, const QString& par
 
 QString UrlServidorSortida(const QString& parServidor)
 {
-    const QString text = parServidor.trimmed();
-    const QString host = text.section(u':', 0, 0).trimmed();
-    const QString port = text.section(u':', 1, 1).trimmed();
-    const bool implicit = port == QLatin1String("465");
-    return (implicit ? QStringLiteral("smtps://") : QStringLiteral("smtp://")) + host
-           + (port.toInt() > 0 ? u':' + QString::number(port.toInt()) : QString());
+    return DonaConnexioCorreu(tM72ProtocolCorreu::Smtp, parServidor).Url;
 }
 
 bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDesti, const QString& parAssumpte,
@@ -78,7 +74,7 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
     const QByteArray usuari = parCompte.Usuari.trimmed().toUtf8();
     const QByteArray clau = parCompte.Clau.toUtf8();
     const QByteArray de = '<' + parCompte.Adreca.trimmed().toUtf8() + '>';
-    const QByteArray certificats = parCompte.Certificats.toLocal8Bit();
+    const QByteArray certificats = FitxerCertificatsCorreu(parCompte.Certificats).toLocal8Bit();
     std::unique_ptr<curl_slist, AlliberaLlista> destinataris(
         curl_slist_append(nullptr, QByteArray('<' + parDesti.trimmed().toUtf8() + '>').constData()));
     curl_slist* capcaleres = nullptr;
@@ -111,10 +107,8 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
         curl_easy_setopt(c, CURLOPT_USERNAME, usuari.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, clau.constData());
     }
-    // Port 587 must be secured; other plain ports are when the server offers it.
-    curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     parCompte.Servidor.section(u':', 1, 1).trimmed() == QLatin1String("587") ? long(CURLUSESSL_ALL)
-                                                                                              : long(CURLUSESSL_TRY));
+    // The password goes only over TLS: a plain port must switch with STARTTLS first.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificats.isEmpty())
@@ -127,6 +121,10 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
     const CURLcode codi = curl_easy_perform(c);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    if (codi == CURLE_USE_SSL_FAILED) {
+        parError = MissatgeCorreuSenseXifrat();
+        return false;
+    }
     if (codi != CURLE_OK) {
         parError = QString::fromUtf8(missatgeError[0] ? missatgeError : curl_easy_strerror(codi));
         return false;

@@ -13,15 +13,16 @@
 QString AssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma, const QString& parEmpresa,
                             const QString& parExercici);
 
-// The user's outgoing account: server ("host" or "host:port"; 465 implicit TLS, 587 STARTTLS
-// required, any other port STARTTLS when offered), user name, password in the clear (the caller
-// turns the stored form back), and the sender's address.
+// The user's outgoing account: server ("host" or "host:port"; 465 implicit TLS, any other port
+// STARTTLS required, none port 25), user name, password in the clear (the caller turns the stored
+// form back), and the sender's address.
 struct tM72CompteSortida {
     QString Servidor;
     QString Usuari;
     QString Clau;
     QString Adreca;
-    // A certificate file to trust instead of the system's (a private server).
+    // A certificate file to trust instead of the system's (a private server); none: the one
+    // SSL_CERT_FILE names, if any.
     QString Certificats;
 };
 

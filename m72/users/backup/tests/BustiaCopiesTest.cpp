@@ -271,6 +271,17 @@ TEST_P(BustiaCopiesTest, FailuresLeaveTheListEmptyWithTheirMessage)
             EXPECT_FALSE(b->PotEsborrar());
         }
         {
+            // A plain port without STARTTLS: refused at the first try, the password never sent.
+            ServidorCorreuProva servidor(imap, Bustia(), false);
+            missatges.clear();
+            auto b = Finestra(servidor);
+            b->CarregaMissatges();
+            EXPECT_TRUE(b->Files.isEmpty());
+            EXPECT_EQ(missatges, QList<int>{3398});
+            EXPECT_EQ(servidor.Sessions(), 1);
+            EXPECT_EQ(servidor.ClausEnClar, 0);
+        }
+        {
             ServidorCorreuProva servidor(imap, {});
             missatges.clear();
             auto b = Finestra(servidor);
@@ -299,7 +310,7 @@ TEST_P(BustiaCopiesTest, FailuresLeaveTheListEmptyWithTheirMessage)
 TEST_P(BustiaCopiesTest, AMailedBackupGoesOutBySmtpAndComesBackThroughTheMailbox)
 {
     EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com:465")), QStringLiteral("smtps://smtp.example.com:465"));
-    EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com")), QStringLiteral("smtp://smtp.example.com"));
+    EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com")), QStringLiteral("smtp://smtp.example.com:25"));
     EXPECT_EQ(AssumpteCopiaCorreu(tcsCopiaSeguretat_Textos, QStringLiteral("TAXORA7"), {}, {}), QStringLiteral("@T@40@"));
     EXPECT_EQ(AssumpteCopiaCorreu(tcsCopiaSeguretat_Terminals, QStringLiteral("TAXORA7"), {}, {}),
               QStringLiteral("@U@40@TAXORA7"));

@@ -3,21 +3,89 @@
 // A mail server of the tests on 127.0.0.1 (a free plain port), one session at a time on a thread
 // of its own: POP3 (deletions take effect at QUIT), IMAP (deletions at EXPUNGE) or SMTP (what it
 // receives is added to the messages), with the account "ana" and the password "secreta",
-// speaking just the lines the mail clients use.
+// speaking just the lines the mail clients use. It offers STARTTLS (unless told not to) with a
+// certificate of its own for 127.0.0.1 and imap.localhost, which the process trusts through
+// SSL_CERT_FILE as an office trusts its private CA; it counts the passwords that reach it before
+// TLS.
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+
+// The stand-in's certificate (self-signed, its own CA) and the TLS context serving it, made once.
+class CertificatServidorCorreuProva {
+public:
+    static CertificatServidorCorreuProva& Instancia()
+    {
+        static CertificatServidorCorreuProva certificat;
+        return certificat;
+    }
+    SSL_CTX* Context() const { return fContext; }
+    QString Fitxer() const { return fCarpeta.filePath(QStringLiteral("correu-ca.pem")); }
+
+private:
+    CertificatServidorCorreuProva()
+    {
+        EVP_PKEY* clau = EVP_EC_gen("P-256");
+        X509* cert = X509_new();
+        if (!clau || !cert)
+            throw std::runtime_error("OpenSSL: test certificate");
+        X509_set_version(cert, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 0x4d41);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24 * 365);
+        X509_set_pubkey(cert, clau);
+        X509_NAME* nom = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(nom, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert, nom);
+        for (const auto& [nid, valor] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                         std::pair{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost,DNS:imap.localhost"}}) {
+            X509V3_CTX ctx;
+            X509V3_set_ctx_nodb(&ctx);
+            X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valor);
+            X509_add_ext(cert, ext, -1);
+            X509_EXTENSION_free(ext);
+        }
+        X509_sign(cert, clau, EVP_sha256());
+        const QByteArray fitxer = QFile::encodeName(Fitxer());
+        if (FILE* f = fopen(fitxer.constData(), "wb")) {
+            PEM_write_X509(f, cert);
+            fclose(f);
+        }
+        fContext = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate(fContext, cert);
+        SSL_CTX_use_PrivateKey(fContext, clau);
+        X509_free(cert);
+        EVP_PKEY_free(clau);
+        qputenv("SSL_CERT_FILE", fitxer);
+    }
+    ~CertificatServidorCorreuProva() { SSL_CTX_free(fContext); }
+
+    QTemporaryDir fCarpeta;
+    SSL_CTX* fContext = nullptr;
+};
 
 class ServidorCorreuProva {
 public:
@@ -25,9 +93,10 @@ public:
     static constexpr int Imap = 1;
     static constexpr int Smtp = 2;
 
-    ServidorCorreuProva(int parTipus, QList<QByteArray> parMissatges)
-        : imap(parTipus == Imap), smtp(parTipus == Smtp), missatges(std::move(parMissatges))
+    ServidorCorreuProva(int parTipus, QList<QByteArray> parMissatges, bool parOfereixTls = true)
+        : imap(parTipus == Imap), smtp(parTipus == Smtp), ofereixTls(parOfereixTls), missatges(std::move(parMissatges))
     {
+        CertificatServidorCorreuProva::Instancia();
         escolta = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in adreca{};
         adreca.sin_family = AF_INET;
@@ -63,14 +132,45 @@ public:
 
     const bool imap;
     const bool smtp;
+    const bool ofereixTls;
     int port = 0;
+    // Passwords (PASS, LOGIN, AUTH) received before the session switched to TLS.
+    std::atomic<int> ClausEnClar{0};
+    // Sessions that switched to TLS.
+    std::atomic<int> SessionsTls{0};
     // SMTP: the envelope's sender and recipients of the last message, and the credentials given.
     QByteArray De;
     QList<QByteArray> Per;
     QByteArray Credencials;
 
 private:
-    void Envia(int parSocket, const QByteArray& parText) { ::send(parSocket, parText.constData(), parText.size(), 0); }
+    void Envia(int parSocket, const QByteArray& parText)
+    {
+        if (fSsl)
+            SSL_write(fSsl, parText.constData(), int(parText.size()));
+        else
+            ::send(parSocket, parText.constData(), parText.size(), 0);
+    }
+    ssize_t Rep(int parSocket, char* parBuffer, int parMida)
+    {
+        return fSsl ? SSL_read(fSsl, parBuffer, parMida) : ::recv(parSocket, parBuffer, size_t(parMida), 0);
+    }
+    // After the positive answer to STARTTLS: the handshake; false ends the session.
+    bool IniciaTls(int parSocket)
+    {
+        fSsl = SSL_new(CertificatServidorCorreuProva::Instancia().Context());
+        SSL_set_fd(fSsl, parSocket);
+        if (SSL_accept(fSsl) != 1)
+            return false;
+        ++SessionsTls;
+        return true;
+    }
+    void ClauRebuda()
+    {
+        if (!fSsl)
+            ++ClausEnClar;
+    }
+    QByteArray OfertaTls(const QByteArray& parLinia) const { return ofereixTls && !fSsl ? parLinia : QByteArray(); }
 
     void Serveix()
     {
@@ -87,7 +187,7 @@ private:
             char buffer[1024];
             bool obert = true;
             while (obert) {
-                const ssize_t llegits = ::recv(client, buffer, sizeof buffer, 0);
+                const ssize_t llegits = Rep(client, buffer, int(sizeof buffer));
                 if (llegits <= 0)
                     break;
                 pendent.append(buffer, llegits);
@@ -101,6 +201,11 @@ private:
                                    : OrdrePop3(client, ordre, marcats);
                 }
             }
+            if (fSsl) {
+                SSL_shutdown(fSsl);
+                SSL_free(fSsl);
+                fSsl = nullptr;
+            }
             ::close(client);
         }
     }
@@ -111,9 +216,15 @@ private:
         const QByteArray verb = parts.value(0).toUpper();
         const int n = parts.value(1).toInt();
         const bool existeix = n >= 1 && n <= missatges.size() && !marcats.contains(n);
-        if (verb == "USER" || verb == "NOOP") {
+        if (verb == "CAPA") {
+            Envia(client, "+OK\r\n" + OfertaTls("STLS\r\n") + "USER\r\nTOP\r\n.\r\n");
+        } else if (verb == "STLS" && ofereixTls && !fSsl) {
+            Envia(client, "+OK\r\n");
+            return IniciaTls(client);
+        } else if (verb == "USER" || verb == "NOOP") {
             Envia(client, "+OK\r\n");
         } else if (verb == "PASS") {
+            ClauRebuda();
             Envia(client, parts.value(1) == "secreta" ? "+OK\r\n" : "-ERR acceso denegado\r\n");
         } else if (verb == "LIST") {
             QByteArray llista = "+OK\r\n";
@@ -154,10 +265,14 @@ private:
         const QByteArray verb = parts.value(1).toUpper();
         const QByteArray ok = etiqueta + " OK fet\r\n";
         if (verb == "CAPABILITY") {
-            Envia(client, "* CAPABILITY IMAP4rev1\r\n" + ok);
+            Envia(client, "* CAPABILITY IMAP4rev1" + OfertaTls(" STARTTLS") + "\r\n" + ok);
+        } else if (verb == "STARTTLS" && ofereixTls && !fSsl) {
+            Envia(client, ok);
+            return IniciaTls(client);
         } else if (verb == "NOOP") {
             Envia(client, ok);
         } else if (verb == "LOGIN") {
+            ClauRebuda();
             Envia(client, SenseCometes(parts.value(3)) == "secreta" ? ok : etiqueta + " NO acceso denegado\r\n");
         } else if (verb == "SELECT" || verb == "EXAMINE") {
             if (SenseCometes(parts.value(2)).toUpper() != "INBOX")
@@ -214,18 +329,23 @@ private:
         }
         if (fAuth) {
             fAuth = false;
+            ClauRebuda();
             Credencials = QByteArray::fromBase64(ordre);
             Envia(client, Credencials == QByteArray("\0ana\0secreta", 12) ? "235 ok\r\n" : "535 denegat\r\n");
             return true;
         }
         const QByteArray verb = ordre.left(4).toUpper();
-        if (verb == "EHLO") {
-            Envia(client, "250-prova\r\n250 AUTH PLAIN\r\n");
+        if (ordre.toUpper() == "STARTTLS" && ofereixTls && !fSsl) {
+            Envia(client, "220 endavant\r\n");
+            return IniciaTls(client);
+        } else if (verb == "EHLO") {
+            Envia(client, "250-prova\r\n" + OfertaTls("250-STARTTLS\r\n") + "250 AUTH PLAIN\r\n");
         } else if (verb == "HELO" || verb == "RSET" || verb == "NOOP") {
             Envia(client, "250 ok\r\n");
         } else if (verb == "AUTH") {
             const QList<QByteArray> parts = ordre.split(' ');
             if (parts.size() >= 3) {
+                ClauRebuda();
                 Credencials = QByteArray::fromBase64(parts.at(2));
                 Envia(client, Credencials == QByteArray("\0ana\0secreta", 12) ? "235 ok\r\n" : "535 denegat\r\n");
             } else {
@@ -252,6 +372,7 @@ private:
         return true;
     }
 
+    SSL* fSsl = nullptr;
     bool fDades = false;
     bool fAuth = false;
     QByteArray fMissatge;
