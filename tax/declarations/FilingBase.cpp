@@ -350,7 +350,10 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
 
     tM72DadesTelematic validador;
     validador.CalMostrarEmpresa = true;
+    // No file can carry a declarant without a NIF: its warning ends the run whatever the answer.
+    bool senseNIF = false;
     for (const tTXFilaTelematic& fila : files) {
+        senseNIF = senseNIF || fila.Text(QStringLiteral("E_NIF")).trimmed().isEmpty();
         validador.NumEmpresa = fila.Text(QStringLiteral("E_NUMERO"));
         validador.NifEmpresa = fila.Text(QStringLiteral("E_NIF"));
         validador.NomEmpresa = fila.Text(QStringLiteral("E_NOMBRE"));
@@ -362,7 +365,7 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         validador.CPiLocalitatFiscal = fila.Text(QStringLiteral("E_LOC_FIS"));
         validador.ValidaDadesBasiques();
     }
-    if (validador.MostraAvisos(0)) {
+    if (validador.MostraAvisos(0) || senseNIF) {
         resultat.Cancellat = true;
         return resultat;
     }

@@ -167,9 +167,9 @@ tTXRegistreTelematic& tTXRegistreTelematic::Iban(const QString& parCamp, const Q
 tTXRegistreTelematic& tTXRegistreTelematic::Import(const QString& parCamp, const Money& parValor, int parAmplada,
                                                    bool parAmbDecimals)
 {
-    const int espai = parValor.units() < 0 ? parAmplada - 1 : parAmplada;
+    const int espai = parValor.units() < 0 || parAmbDecimals ? parAmplada - 1 : parAmplada;
     if (SenseZerosEsquerra(FormataImportTelematic(qint16(espai + 20), parAmbDecimals, parValor)).size() > espai)
-        Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en %1 posiciones").arg(parAmplada));
+        Refusa(parCamp, QStringLiteral("tiene un importe que no cabe en las %1 cifras del campo").arg(espai));
     fTexte += FormataImportTelematic(qint16(parAmplada), parAmbDecimals, parValor);
     return *this;
 }
@@ -251,9 +251,17 @@ QByteArray tTXRegistreTelematic::Bytes() const
     return CodificaCodePage(fTexte, CodePage::Windows1252);
 }
 
+tTXRegistreTelematic& tTXRegistreTelematic::Obligatori(const QString& parCamp, const QString& parValor)
+{
+    if (parValor.trimmed().isEmpty())
+        Refusa(parCamp, QStringLiteral("está en blanco y el archivo de la Agencia Tributaria lo exige"));
+    return *this;
+}
+
 void tTXRegistreTelematic::Refusa(const QString& parCamp, const QString& parMotiu) const
 {
-    throw ETXTelematic(QStringLiteral("Empresa %1: el campo %2 %3.").arg(fEmpresa, parCamp, parMotiu));
+    const QString registre = fRegistre.isEmpty() ? QString() : QStringLiteral(" del ") + fRegistre;
+    throw ETXTelematic(QStringLiteral("Empresa %1: el campo %2%3 %4.").arg(fEmpresa, parCamp, registre, parMotiu));
 }
 
 bool EscriuTotTelematic(QIODevice& parDesti, const QByteArray& parBytes)

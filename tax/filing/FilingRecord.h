@@ -82,7 +82,9 @@ public:
     // A bank account in 34 positions (IbanTelematic): blank when there is none; refused when
     // longer than 34 characters or failing the IBAN check digits.
     tTXRegistreTelematic& Iban(const QString& parCamp, const QString& parValor);
-    // A signed amount (FormataImportTelematic): "N" first when negative.
+    // A signed amount (FormataImportTelematic): "N" first when negative. With decimals the
+    // first position is the sign's, so a positive amount must fit the remaining positions too
+    // (a digit there would be read as the sign); a count without decimals takes the width.
     tTXRegistreTelematic& Import(const QString& parCamp, const Money& parValor, int parAmplada = 17,
                                  bool parAmbDecimals = true);
     // An unsigned decimal (FormataDecimalTelematic) of parEnters + parDecimals digits.
@@ -111,11 +113,20 @@ public:
     // A record that goes into the text only when complete (type-2 records counted first).
     void Afegeix(const tTXRegistreTelematic& parAltre) { fTexte += parAltre.fTexte; }
 
-    // Raises ETXTelematic naming the company and the field.
+    // Names the record being built ("registro de tipo 1") in the refusals that follow.
+    void Registre(const QString& parRegistre) { fRegistre = parRegistre; }
+    // Names the next type-2 record by its order among the type-2 records of this text.
+    void RegistreTipus2() { fRegistre = QStringLiteral("registro de tipo 2 n.º %1").arg(++fTipus2); }
+    // Refuses a field the agency requires when its value is blank.
+    tTXRegistreTelematic& Obligatori(const QString& parCamp, const QString& parValor);
+
+    // Raises ETXTelematic naming the company, the record (when named) and the field.
     [[noreturn]] void Refusa(const QString& parCamp, const QString& parMotiu) const;
 
 private:
     QString fEmpresa;
+    QString fRegistre;
+    int fTipus2 = 0;
     QString fTexte;
 };
 

@@ -211,6 +211,19 @@ bool EsNIFPersonaFisica(const QString& parIdentificador)
     return EsDigitAscii(c) || c == u'X' || c == u'Y' || c == u'Z';
 }
 
+QString NomTelematic(const QString& parNom, bool parPersonaFisica)
+{
+    QString nom = NormalitzaLletresTelematic(parNom);
+    if (parPersonaFisica) {
+        // "PEREZ LOPEZ,ANA" must not join the surname and the first name.
+        nom.replace(u',', u' ').replace(u'_', u' ');
+        nom = NetejaTexteTelematic(nom, 0);
+    } else {
+        nom = NetejaTexteTelematic(nom, 1);
+    }
+    return nom.simplified();
+}
+
 void SeparaCodiPostalPoblacio(const QString& parText, QString& parPoblacio, QString& parCodiPostal)
 {
     parPoblacio.clear();

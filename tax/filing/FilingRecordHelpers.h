@@ -38,6 +38,11 @@ QString NormalitzaLletresTelematic(const QString& parText);
 QString NetejaTexteTelematic(const QString& parText, quint8 parTipus);
 // A natural person's NIF or a foreigner's NIE: the trimmed id starts with a digit, X, Y or Z.
 bool EsNIFPersonaFisica(const QString& parIdentificador);
+// A name as the agency's records carry it. A natural person's is "primer apellido segundo
+// apellido nombre": the comma between surnames and first name (and "_") become a blank, runs
+// of blanks one, letters only. Any other name is cleaned as alphanumeric (its commas kept).
+// Trimmed, letters normalised.
+QString NomTelematic(const QString& parNom, bool parPersonaFisica);
 // A text starting with a five-digit postal code ("08001 BARCELONA") split into the postal code
 // (always five positions, blanks when there is none) and the town (letters normalised).
 void SeparaCodiPostalPoblacio(const QString& parText, QString& parPoblacio, QString& parCodiPostal);

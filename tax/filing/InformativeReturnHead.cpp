@@ -13,25 +13,50 @@ void Identificacio(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QSt
 {
     r.Fix(parTipus + parModel);
     r.Text(QStringLiteral("I_EJERCIC"), ExerciciTelematic(), 4);
-    r.Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(f.Text(QStringLiteral("E_NIF"))), 9);
+    const QString nif = f.Text(QStringLiteral("E_NIF"));
+    r.Obligatori(QStringLiteral("E_NIF"), nif);
+    r.Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(nif), 9);
 }
 
 }  // namespace
 
+bool EsPersonaFisicaInformativa(const QString& parNif)
+{
+    // K, L and M numbers are given to natural persons without a DNI or NIE.
+    const QString nif = parNif.trimmed().toUpper();
+    return EsNIFPersonaFisica(nif) || nif.startsWith(u'K') || nif.startsWith(u'L') || nif.startsWith(u'M');
+}
+
+QString NomDeclarantInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
+{
+    const QString camp = f.Text(QStringLiteral("E_NOM_FIS")).trimmed().isEmpty() ? QStringLiteral("E_NOMBRE")
+                                                                               : QStringLiteral("E_NOM_FIS");
+    const QString valor = f.Text(camp);
+    // Checked before cleaning: a character the code page lacks is refused, never dropped.
+    r.ComprovaCodePage(camp, valor);
+    const QString nom = NomTelematic(valor, EsPersonaFisicaInformativa(f.Text(QStringLiteral("E_NIF"))));
+    r.Obligatori(camp, nom);
+    return nom;
+}
+
 void CapcaleraTipus1Informativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parModel)
 {
+    r.Registre(QStringLiteral("registro de tipo 1 (declarante)"));
     Identificacio(r, f, QStringLiteral("1"), parModel);
-    QString cognoms, nom;
-    tTXABSTF::DonaNomDeclarant(f, cognoms, nom);
-    const QString declarant = cognoms.isEmpty() ? nom : nom.isEmpty() ? cognoms : cognoms + QStringLiteral(", ") + nom;
-    r.Text(QStringLiteral("E_NOMBRE"), declarant, 40);
+    r.Text(QStringLiteral("E_NOMBRE"), NomDeclarantInformativa(r, f), 40);
     r.Fix(QStringLiteral("T"));
+    r.ComprovaCodePage(QStringLiteral("E_TELEFONO"), f.Text(QStringLiteral("E_TELEFONO")));
     r.Fix(FormataTelefonTelematic(f.Text(QStringLiteral("E_TELEFONO"))));
-    r.Text(QStringLiteral("E_REPNOMBR"), NetejaTexteTelematic(tTXABSTF::DonaNomRepresentant(f), 1), 40);
+    const QString campContacte = f.Text(QStringLiteral("E_REPNOMBR")).trimmed().isEmpty() ? QStringLiteral("E_PERSONA")
+                                                                                         : QStringLiteral("E_REPNOMBR");
+    r.ComprovaCodePage(campContacte, f.Text(campContacte));
+    // The contact is a person: surnames and first name apart by a blank, as the declarant's.
+    r.Text(QStringLiteral("E_REPNOMBR"), NomTelematic(tTXABSTF::DonaNomRepresentant(f), true), 40);
 }
 
 void CapcaleraTipus2Informativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parModel)
 {
+    r.RegistreTipus2();
     Identificacio(r, f, QStringLiteral("2"), parModel);
 }
 
@@ -48,23 +73,27 @@ void IdentificadorTipus1Informativa(tTXRegistreTelematic& r, const QString& parM
     r.Fix(parModel).Zeros(10);
 }
 
-void MarquesComplementariaInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, bool parNomesSiComplementaria)
+void MarquesComplementariaInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, tTXReferenciaAnterior parReferencia)
 {
     const bool posterior = f.Enter(QStringLiteral("D_NUM_DEC")) >= 1;
     const QString marca = posterior ? f.Text(QStringLiteral("D_COM_SUS")).trimmed().toUpper() : QString();
+    const bool complementariaOSubstitutiva = marca == QLatin1String("C") || marca == QLatin1String("S");
     r.Fix(marca == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral(" "));
     r.Fix(marca == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral(" "));
     const QString referencia = f.Text(QStringLiteral("D_REF_COMP")).trimmed();
+    if (parReferencia != tTXReferenciaAnterior::Sempre && !complementariaOSubstitutiva) {
+        // A first declaration names no earlier one, whatever the field still holds.
+        r.Zeros(13);
+        return;
+    }
     if (referencia.size() > 13)
         r.Refusa(QStringLiteral("D_REF_COMP"),
                  QStringLiteral("tiene %1 caracteres y el archivo solo admite 13").arg(referencia.size()));
     r.ComprovaCodePage(QStringLiteral("D_REF_COMP"), referencia);
-    if (!parNomesSiComplementaria)
-        r.Fix(OmpleEsquerra(referencia, 13, QStringLiteral("0")));
-    else if (marca == QLatin1String("C") || marca == QLatin1String("S"))
+    if (parReferencia == tTXReferenciaAnterior::PosteriorDreta)
         r.Fix(OmpleDreta(referencia, 13, QStringLiteral("0")));
     else
-        r.Zeros(13);
+        r.Fix(OmpleEsquerra(referencia, 13, QStringLiteral("0")));
 }
 
 void TextNormalitzatInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
@@ -84,27 +113,48 @@ void CodiZerosInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, co
     r.Fix(OmpleEsquerra(valor, parAmplada, QStringLiteral("0")));
 }
 
-QString NomViaInformativa(const tTXFilaTelematic& f)
-{
-    const QString tipus = f.Text(QStringLiteral("R_V_TIPO")).trimmed();
-    const QString nom = f.Text(QStringLiteral("R_V_NOM")).trimmed();
-    if (tipus.isEmpty() || tipus.toUpper() == QLatin1String("CALLE"))
-        return nom;
-    return tipus + u' ' + nom;
-}
-
 void AdrecaImmobleInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 {
-    r.Fix(QStringLiteral("CALLE"));
-    r.TextNet(QStringLiteral("R_V_NOM"), NomViaInformativa(f), 0, 50);
+    // The road's kind as the address holds it (the INE's code: CALLE, AVDA, PLAZA...); an
+    // address without one is a street.
+    const QString tipus = f.Text(QStringLiteral("R_V_TIPO")).trimmed();
+    r.TextNet(QStringLiteral("R_V_TIPO"), tipus.isEmpty() ? QStringLiteral("CALLE") : tipus, 0, 5);
+    r.TextNet(QStringLiteral("R_V_NOM"), f.Text(QStringLiteral("R_V_NOM")).trimmed(), 0, 50);
     TextNormalitzatInformativa(r, f, "R_V_TNUM", 3);
     r.Enter(QStringLiteral("R_V_NUMERO"), f.Enter(QStringLiteral("R_V_NUMERO")), 5);
     for (const char* camp : {"R_V_CNUM", "R_V_BLOQUE", "R_V_PORTAL", "R_V_ESCAL", "R_V_PISO", "R_V_PUERTA"})
         TextNormalitzatInformativa(r, f, camp, 3);
-    r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 0, 40);
+    // Free text: "Local 2" keeps its number.
+    r.TextNet(QStringLiteral("R_V_COMPL"), f.Text(QStringLiteral("R_V_COMPL")), 1, 40);
     r.TextNet(QStringLiteral("R_LOCALID"), f.Text(QStringLiteral("R_LOCALID")), 0, 30);
     r.TextNet(QStringLiteral("R_MUNICIP"), f.Text(QStringLiteral("R_MUNICIP")), 0, 30);
     r.Text(QStringLiteral("R_COD_MU"), f.Text(QStringLiteral("R_COD_MU")), 5);
+}
+
+void NIFsMenorInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
+{
+    const QString nif = f.Text(QStringLiteral("R_NIF_DEC"));
+    const QString representant = f.Text(QStringLiteral("R_NIF_REP"));
+    // A minor without a NIF of his own is filed by his representative's alone.
+    if (representant.trimmed().isEmpty())
+        r.Obligatori(QStringLiteral("R_NIF_DEC"), nif);
+    r.NIF(QStringLiteral("R_NIF_DEC"), nif);
+    r.NIF(QStringLiteral("R_NIF_REP"), representant);
+}
+
+bool PartPersonaFisicaInformativa(const tTXFilaTelematic& f)
+{
+    const QString nif = f.Text(QStringLiteral("R_NIF_DEC"));
+    return EsPersonaFisicaInformativa(nif.trimmed().isEmpty() ? f.Text(QStringLiteral("R_NIF_REP")) : nif);
+}
+
+QString NomPartInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, bool parPersonaFisica)
+{
+    const QString nom = f.Text(QStringLiteral("R_NOMBRE"));
+    r.ComprovaCodePage(QStringLiteral("R_NOMBRE"), nom);
+    const QString net = NomTelematic(nom, parPersonaFisica);
+    r.Obligatori(QStringLiteral("R_NOMBRE"), net);
+    return net;
 }
 
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,

@@ -24,13 +24,24 @@ void TancaRegistreInformativa(tTXRegistreTelematic& parRegistre, qsizetype parIn
 // Positions 108 to 120 of most models: the model followed by ten zeros.
 void IdentificadorTipus1Informativa(tTXRegistreTelematic& parRegistre, const QString& parModel);
 
+// What positions 123 to 135 carry: always the previous declaration's identifier zero-filled
+// on the left (Sempre), or, for a later "C" or "S" declaration only and thirteen zeros
+// otherwise, zero-filled on the left (PosteriorEsquerra) or on the right (PosteriorDreta).
+enum class tTXReferenciaAnterior { Sempre, PosteriorEsquerra, PosteriorDreta };
+
 // Positions 121 to 135: "C" or "S" by D_COM_SUS for a later declaration (number 1 or more;
-// declaration 0 is never complementary), then the previous declaration's identifier D_REF_COMP
-// zero-filled to 13 on the left. With parNomesSiComplementaria the identifier is written only
-// for a later "C" or "S" declaration, zero-filled on the right, and thirteen zeros otherwise.
-// An identifier longer than 13 characters is refused: cutting it would name another return.
+// declaration 0 is never complementary), then the previous declaration's identifier
+// D_REF_COMP as parReferencia says. An identifier longer than 13 characters is refused:
+// cutting it would name another return.
 void MarquesComplementariaInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
-                                      bool parNomesSiComplementaria = false);
+                                      tTXReferenciaAnterior parReferencia = tTXReferenciaAnterior::Sempre);
+
+// A natural person's NIF: a DNI or NIE (EsNIFPersonaFisica) or a K, L or M number.
+bool EsPersonaFisicaInformativa(const QString& parNif);
+
+// The declarant's name of the type-1 record: E_NOM_FIS, or E_NOMBRE when that is blank,
+// checked against the code page before it is cleaned (NomTelematic); a blank one is refused.
+QString NomDeclarantInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila);
 
 // A text column checked against the code page, normalised and padded on the right (cut).
 void TextNormalitzatInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
@@ -39,14 +50,23 @@ void TextNormalitzatInformativa(tTXRegistreTelematic& parRegistre, const tTXFila
 // is refused instead of cut.
 void CodiZerosInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, const char* parCamp,
                           int parAmplada);
-// The road's name of a property: R_V_NOM, with its type R_V_TIPO in front unless that is the
-// "CALLE" the record already says.
-QString NomViaInformativa(const tTXFilaTelematic& parFila);
-
-// The property's address of the 180 and 347 records: "CALLE", the road's name (50), kind of
-// numbering, number, qualifier, block, portal, staircase, floor, door, complement (40),
-// locality and municipality (30) and the municipality's code (5).
+// The property's address of the 180 and 347 records: the road's kind (5, "CALLE" when the
+// address holds none), its name (50), kind of numbering, number, qualifier, block, portal,
+// staircase, floor, door, complement (40, alphanumeric), locality and municipality (30) and
+// the municipality's code (5).
 void AdrecaImmobleInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila);
+
+// The party's NIF (R_NIF_DEC) and its legal representative's (R_NIF_REP), both checked: a
+// represented minor is filed with his own NIF and his representative's, and with the
+// representative's alone when he has none; without a representative the NIF is required.
+void NIFsMenorInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila);
+
+// R_NOMBRE checked against the code page, cleaned as a natural person's or not (NomTelematic);
+// a blank one is refused.
+QString NomPartInformativa(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, bool parPersonaFisica);
+// Whether the party of a row is a natural person by its NIF, or by its representative's NIF
+// when it has none of its own (a minor).
+bool PartPersonaFisicaInformativa(const tTXFilaTelematic& parFila);
 
 // The detail rows of the declaration in parFila from parTaula, in the order given. Database
 // errors rise.

@@ -60,7 +60,7 @@ void Entitat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, int parMembres)
     const qsizetype inici = r.Longitud();
     CapcaleraTipus1Informativa(r, f, QStringLiteral("184"));
     IdentificadorTipus1Informativa(r, QStringLiteral("184"));
-    MarquesComplementariaInformativa(r, f, true);
+    MarquesComplementariaInformativa(r, f, tTXReferenciaAnterior::PosteriorDreta);
     r.Enter(QStringLiteral("TX184B"), parMembres, 9);
     Enter(r, f, "D_TIPO", 1);
     CodiZero(r, f, "D_ACTIV");

@@ -29,7 +29,8 @@ QString Alternativa(const tTXFilaTelematic& f, const char* parFiscal, const char
 tPYTipusCampsFitxerEmpresa Declarant(const tTXFilaTelematic& f)
 {
     tPYTipusCampsFitxerEmpresa e;
-    e.E_NOMBRE = f.Text(QStringLiteral("E_NOMBRE"));
+    // The legal name, as every other model files it; the trade name when there is none.
+    e.E_NOMBRE = Alternativa(f, "E_NOM_FIS", "E_NOMBRE");
     e.E_NIF = f.Text(QStringLiteral("E_NIF"));
     e.E_TELEFONO = f.Text(QStringLiteral("E_TELEFONO"));
     e.E_REPNOMBR = f.Text(QStringLiteral("E_REPNOMBR"));
@@ -127,8 +128,13 @@ void Linia(tM72TaulaMemoria& t, const tTXFilaTelematic& e, const tTXFilaTelemati
 
 QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode, bool) const
 {
-    // Held whole in the layout: a declarant NIF the record cannot carry is refused there.
+    // Held whole in the layout: a declarant NIF the record cannot carry is refused there. The
+    // name is checked against the code page under the field it comes from.
     const tPYTipusCampsFitxerEmpresa declarant = Declarant(parFila);
+    tTXRegistreTelematic comprovacio(EmpresaTelematic(parFila));
+    comprovacio.Registre(QStringLiteral("registro de tipo 1 (declarante)"));
+    for (const char* camp : {"E_NOM_FIS", "E_NOMBRE"})
+        comprovacio.ComprovaCodePage(QLatin1String(camp), parFila.Text(QLatin1String(camp)));
     const QList<tTXFilaTelematic> linies =
         LlegeixLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode,
                                  QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"));

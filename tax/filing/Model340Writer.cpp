@@ -44,11 +44,6 @@ void Decimal(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* par
     r.Decimal(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), parEnters, 2);
 }
 
-QString IdFiscal9(const QString& parValor)
-{
-    return OmpleDreta(NormalitzaLletresTelematic(parValor).left(9), 9);
-}
-
 void Tipus1(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parPeriode)
 {
     const qsizetype inici = r.Longitud();
@@ -75,13 +70,13 @@ void Comu(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelem
     CapcaleraTipus2Informativa(r, e, QStringLiteral("340"));
     const qint64 tipus = f.Enter(QStringLiteral("R_TIP_NIF"));
     const QString nif = f.Text(QStringLiteral("R_NIF_DEC"));
-    r.Text(QStringLiteral("R_NIF_DEC"), tipus == 1 ? IdFiscal9(nif) : QString(), 9);
-    r.Text(QStringLiteral("R_NIF_REP"), tipus == 1 || tipus == 4 ? IdFiscal9(f.Text(QStringLiteral("R_NIF_REP"))) : QString(),
-           9);
-    const bool lletres = !(tipus == 1 || tipus == 4) || EsNIFPersonaFisica(nif);
-    const QString nom = f.Text(QStringLiteral("R_NOMBRE"));
-    r.ComprovaCodePage(QStringLiteral("R_NOMBRE"), nom);
-    r.Text(QStringLiteral("R_NOMBRE"), NetejaTexteTelematic(NormalitzaLletresTelematic(nom), lletres ? 0 : 1), 40);
+    // The party's identification, a Spanish NIF (kind 1, checked as in the other informative
+    // returns) or another document (kinds 2 to 6, positions 79-98), is required.
+    r.Obligatori(QStringLiteral("R_NIF_DEC"), nif);
+    r.NIF(QStringLiteral("R_NIF_DEC"), tipus == 1 ? nif : QString());
+    r.NIF(QStringLiteral("R_NIF_REP"), tipus == 1 || tipus == 4 ? f.Text(QStringLiteral("R_NIF_REP")) : QString());
+    const bool personaFisica = !(tipus == 1 || tipus == 4) || EsPersonaFisicaInformativa(nif);
+    r.Text(QStringLiteral("R_NOMBRE"), NomPartInformativa(r, f, personaFisica), 40);
     Text(r, f, "R_PAIS", 2);
     if (tipus < 0 || tipus > 9)
         r.Refusa(QStringLiteral("R_TIP_NIF"), QStringLiteral("no es un dígito"));

@@ -48,22 +48,30 @@ QString NumeroIVAEstranger(const tTXFilaTelematic& f)
     return prefix + OmpleDreta(numero, 15);
 }
 
+bool EsMenorDe14(const QString& parNif)
+{
+    return parNif.trimmed().toUpper().startsWith(u'K');
+}
+
 void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
 {
     const qsizetype inici = r.Longitud();
     CapcaleraTipus1Informativa(r, f, cModel);
     IdentificadorTipus1Informativa(r, cModel);
-    MarquesComplementariaInformativa(r, f);
+    MarquesComplementariaInformativa(r, f, tTXReferenciaAnterior::PosteriorEsquerra);
     r.Enter(QStringLiteral("D_001"), f.Enter(QStringLiteral("D_001")), 9);
     AmbSigne(r, f, "D_002");
     r.Enter(QStringLiteral("D_003"), f.Enter(QStringLiteral("D_003")), 9);
     AmbSigne(r, f, "D_004");
     r.Blancs(205);
-    // A natural person files the representative's NIF; a legal person none.
-    if (EsNIFPersonaFisica(f.Text(QStringLiteral("E_NIF"))))
+    // The legal representative of a declarant under 14. The company holds no birth date: the
+    // minor it shows is one filed under a K number, which is given to Spanish minors under 14.
+    if (EsMenorDe14(f.Text(QStringLiteral("E_NIF")))) {
+        r.Obligatori(QStringLiteral("E_NIF_REP"), f.Text(QStringLiteral("E_NIF_REP")));
         Nif(r, f, "E_NIF_REP");
-    else
+    } else {
         r.Blancs(9);
+    }
     TancaRegistreInformativa(r, inici);
 }
 
@@ -72,16 +80,31 @@ void Part(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelem
     const qsizetype inici = r.Longitud();
     CapcaleraTipus2Informativa(r, e, cModel);
     const bool estranger = f.Enter(QStringLiteral("R_PROVIN")) == cProvinciaEstranger;
-    if (estranger)
+    const QString nif = f.Text(QStringLiteral("R_NIF_DEC"));
+    const QString representant = f.Text(QStringLiteral("R_NIF_REP"));
+    // A party abroad is filed by its name and country (and its VAT number further on).
+    if (estranger) {
         r.Blancs(9);
-    else
+    } else {
+        if (representant.trimmed().isEmpty())
+            r.Obligatori(QStringLiteral("R_NIF_DEC"), nif);
         Nif(r, f, "R_NIF_DEC");
+    }
     Nif(r, f, "R_NIF_REP");
-    r.TextNet(QStringLiteral("R_NOMBRE"), f.Text(QStringLiteral("R_NOMBRE")), 1, 40);
+    r.Text(QStringLiteral("R_NOMBRE"), NomPartInformativa(r, f, !estranger && PartPersonaFisicaInformativa(f)), 40);
     r.Fix(QStringLiteral("D"));
     r.Enter(QStringLiteral("R_PROVIN"), f.Enter(QStringLiteral("R_PROVIN")), 2);
-    r.Text(QStringLiteral("R_PAIS"), f.Text(QStringLiteral("R_PAIS")), 3);
-    r.Text(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("R_CLAVE")).left(1), 1);
+    // Two letters, only for a party abroad: a resident's country is Spain by its province.
+    const QString pais = f.Text(QStringLiteral("R_PAIS")).trimmed().toUpper();
+    if (pais.size() > 2)
+        r.Refusa(QStringLiteral("R_PAIS"), QStringLiteral("tiene el código «%1» y el archivo solo admite el de dos letras").arg(pais));
+    if (!estranger && pais == QLatin1String("ES"))
+        r.Refusa(QStringLiteral("R_PAIS"), QStringLiteral("es «ES» para un declarado residente; el país solo se indica para los no residentes (provincia 99)"));
+    r.Text(QStringLiteral("R_PAIS"), pais, 2);
+    r.Blancs(1);
+    const QString clau = f.Text(QStringLiteral("R_CLAVE"));
+    r.Obligatori(QStringLiteral("R_CLAVE"), clau);
+    r.Text(QStringLiteral("R_CLAVE"), clau.trimmed().left(1).toUpper(), 1);
     AmbSigne(r, f, "R_IMPORTE");
     Marca(r, f, "R_OPE_SEG");
     Marca(r, f, "R_ARR_LOC");
@@ -105,22 +128,14 @@ void Immoble(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTe
 {
     const qsizetype inici = r.Longitud();
     CapcaleraTipus2Informativa(r, e, cModel);
-    // A lessor with a representative is filed under the representative's NIF alone.
-    const bool teRepresentant = !f.Text(QStringLiteral("R_NIF_REP")).trimmed().isEmpty();
-    if (teRepresentant)
-        r.Blancs(9);
-    else
-        Nif(r, f, "R_NIF_DEC");
-    if (teRepresentant)
-        Nif(r, f, "R_NIF_REP");
-    else
-        r.Blancs(9);
-    r.TextNet(QStringLiteral("R_NOMBRE"), f.Text(QStringLiteral("R_NOMBRE")), 1, 40);
+    NIFsMenorInformativa(r, f);
+    r.Text(QStringLiteral("R_NOMBRE"), NomPartInformativa(r, f, PartPersonaFisicaInformativa(f)), 40);
     r.Fix(QStringLiteral("I"));
     r.Blancs(23);
     // The rent has no sign position: a negative amount is refused, not filed as positive.
     r.Decimal(QStringLiteral("R_IMPORTE"), f.Import(QStringLiteral("R_IMPORTE")), 13, 2);
-    r.Enter(QStringLiteral("R_SITUACIO"), f.Enter(QStringLiteral("R_SITUACIO")), 1);
+    r.Codi(QStringLiteral("R_SITUACIO"), f.Text(QStringLiteral("R_SITUACIO")),
+           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     TextNormalitzatInformativa(r, f, "R_REF_CAT", 25);
     AdrecaImmobleInformativa(r, f);
     r.Enter(QStringLiteral("R_PROVIN"), f.Enter(QStringLiteral("R_PROVIN")), 2);

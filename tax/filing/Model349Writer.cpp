@@ -4,6 +4,7 @@
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
 #include "SelfAssessmentFrame.h"
+#include "TX.Defs.Paisos.h"
 #include "TX.Valida.NIFIVA.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString
     const qsizetype inici = r.Longitud();
     CapcaleraTipus1Informativa(r, f, cModel);
     IdentificadorTipus1Informativa(r, cModel);
-    MarquesComplementariaInformativa(r, f);
+    MarquesComplementariaInformativa(r, f, tTXReferenciaAnterior::PosteriorEsquerra);
     r.Text(QStringLiteral("D_PERIODO"), CodiPeriode(parPeriode), 2);
     // The totals have no sign position: a negative one is refused, not filed as positive.
     r.Enter(QStringLiteral("D_001"), f.Enter(QStringLiteral("D_001")), 9);
@@ -38,19 +39,34 @@ void Operador(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaT
 {
     CapcaleraTipus2Informativa(r, e, cModel);
     r.Blancs(58);
-    const QString pais = f.Text(QStringLiteral("R_PAIS")).trimmed().toUpper();
+    QString pais = f.Text(QStringLiteral("R_PAIS")).trimmed().toUpper();
+    // The country as its VAT prefix (Greece files EL), as the number is checked against it.
+    if (!EsPrefixIVAPaisUE(pais) && !DonaPrefixIVAPais(pais).isEmpty())
+        pais = DonaPrefixIVAPais(pais);
+    r.ComprovaCodePage(QStringLiteral("R_PAIS"), pais);
     r.Text(QStringLiteral("R_PAIS"), OmpleEsquerra(pais, 2), 2);
     const QString numero = f.Text(QStringLiteral("R_NIF_COM"));
     r.ComprovaCodePage(QStringLiteral("R_NIF_COM"), numero);
-    const QString normalitzat = NormalitzaLletresTelematic(numero).trimmed();
+    r.Obligatori(QStringLiteral("R_NIF_COM"), numero);
+    QString normalitzat = NormalitzaLletresTelematic(numero).trimmed();
+    // Positions 76-77 carry the country: a number typed with its prefix is filed without it.
+    QString compacte = normalitzat;
+    compacte.remove(u' ');
+    if (!pais.isEmpty() && compacte.startsWith(pais))
+        normalitzat = compacte.mid(pais.size()).trimmed();
     QString comprovat = normalitzat;
     QString control, lletra;
     if (normalitzat.isEmpty() || !ValidaNIFIVA(comprovat, pais, false, control, lletra))
         r.Refusa(QStringLiteral("R_NIF_COM"),
                  QStringLiteral("tiene el número de IVA «%1», que no es correcto para el país «%2»").arg(normalitzat, pais));
     r.Text(QStringLiteral("R_NIF_COM"), normalitzat, 15);
-    r.TextNet(QStringLiteral("R_NOMBRE"), f.Text(QStringLiteral("R_NOMBRE")), 1, 40);
-    r.Text(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("R_CLAVE")).left(1), 1);
+    r.Text(QStringLiteral("R_NOMBRE"), NomPartInformativa(r, f, false), 40);
+    // The keys of intra-community operations: deliveries (E, M, H), acquisitions (A),
+    // triangular operations (T), services rendered (S) and acquired (I), and the goods sent
+    // under call-off stock: transfers (R), returns (D) and substitutions (C).
+    r.Codi(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("R_CLAVE")),
+           {QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("H"), QStringLiteral("T"), QStringLiteral("A"),
+            QStringLiteral("S"), QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("D"), QStringLiteral("C")});
 }
 
 void Operacio(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaTelematic& f)

@@ -47,6 +47,7 @@ void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFil
     NomDeclarantTelematic(parRegistre, parFila, cognoms, nom);
     parRegistre.Blancs(1)
         .Fix(parTipus)
+        .Obligatori(QStringLiteral("E_NIF"), parFila.Text(QStringLiteral("E_NIF")))
         .Text(QStringLiteral("E_NIF"), NormalitzaLletresTelematic(parFila.Text(QStringLiteral("E_NIF"))), 9)
         .Text(QStringLiteral("E_NOMBRE"), cognoms, 60)
         .Text(QStringLiteral("E_NOMBRE"), parAmbNom ? nom : QString(), 20)
@@ -61,6 +62,7 @@ void NomDeclarantTelematic(tTXRegistreTelematic& parRegistre, const tTXFilaTelem
                                                                                      : QStringLiteral("E_NOM_FIS");
     parRegistre.ComprovaCodePage(camp, parFila.Text(camp));
     tTXABSTF::DonaNomDeclarant(parFila, parCognoms, parNom);
+    parRegistre.Obligatori(camp, parCognoms + parNom);
 }
 
 QString IndicadorComplementaria(const tTXFilaTelematic& parFila)

@@ -27,14 +27,14 @@ tTXTipusDeclaracio TipusIngres(const tTXFilaTelematic& parFila, bool parEsPerPre
 // Whether the declaration is paid by direct debit to a real account.
 bool EsDomiciliada(const tTXFilaTelematic& parFila);
 
-// Positions 12 to 108 of a page: a blank, the kind, the NIF, surnames or company name (60),
-// first name (20, blanks when not parAmbNom), tax year and period.
+// Positions 12 to 108 of a page: a blank, the kind, the NIF (refused when blank), surnames or
+// company name (60), first name (20, blanks when not parAmbNom), tax year and period.
 void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila,
                                  const QString& parTipus, const QString& parExercici, const QString& parPeriode,
                                  bool parAmbNom = true);
 
 // The declarant's name fields (DonaNomDeclarant), after refusing a name whose characters the
-// agency's code page cannot hold, naming the field it came from.
+// agency's code page cannot hold, naming the field it came from; a blank name is refused.
 void NomDeclarantTelematic(tTXRegistreTelematic& parRegistre, const tTXFilaTelematic& parFila, QString& parCognoms,
                            QString& parNom);
 

@@ -209,6 +209,8 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     const bool darrerPeriode = periode == peTrimestre4 || periode == peMes12;
     const bool exempt390 = f.EsS(QStringLiteral("D_EXO_390")) && !f.EsS(QStringLiteral("E_390"));
     const bool esGener = parPeriode == QLatin1String("01");
+    // The 2017 design ends page 1 at position 836 and page 3 at 659: what follows is reserved.
+    const bool disseny2017 = exercici.toInt() < 2018;
 
     tTXRegistreTelematic r(EmpresaTelematic(f));
     ObreAutoliquidacio(r, QStringLiteral("303"), exercici, parPeriode);
@@ -239,11 +241,14 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     Imports(r, f, Rang(25, 27));
     Decimals(r, f, 28, 39);
     Imports(r, f, Rang(40, 46));
-    r.Fix(darrerPeriode && exempt390 ? Flag12(f, QStringLiteral("D_EX_VO")) : QStringLiteral("0"))
-        .Fix(esGener ? QStringLiteral("0") : QStringLiteral("2"))
-        .Fix(esGener ? QStringLiteral("0") : Flag12(f, QStringLiteral("D_SII_VOL")))
-        .Fix(!darrerPeriode ? QStringLiteral("0") : exempt390 ? QStringLiteral("1") : QStringLiteral("2"))
-        .Blancs(578)
+    r.Fix(darrerPeriode && exempt390 ? Flag12(f, QStringLiteral("D_EX_VO")) : QStringLiteral("0"));
+    if (disseny2017)
+        r.Blancs(3);
+    else
+        r.Fix(esGener ? QStringLiteral("0") : QStringLiteral("2"))
+            .Fix(esGener ? QStringLiteral("0") : Flag12(f, QStringLiteral("D_SII_VOL")))
+            .Fix(!darrerPeriode ? QStringLiteral("0") : exempt390 ? QStringLiteral("1") : QStringLiteral("2"));
+    r.Blancs(578)
         .Blancs(13)
         .Fix(QStringLiteral("</T30301000>"));
     ComprovaLongitud(r, inici, 1442, "303/1");
@@ -278,7 +283,11 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     Imports(r, f, {80, 81, 93, 83, 84, 85, 86, 79, 88});
     r.Zeros(21);
     Imports(r, f, Rang(94, 99));
-    r.Zeros(5).Blancs(463).Fix(QStringLiteral("</T30303000>"));
+    if (disseny2017)
+        r.Blancs(5);
+    else
+        r.Zeros(5);
+    r.Blancs(463).Fix(QStringLiteral("</T30303000>"));
     ComprovaLongitud(r, inici, 1139, "303/3");
 
     // Page 4: pro-rata and differentiated regimes, in the last period of a company exempt from 390.
@@ -291,7 +300,7 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
             r.Text(Casella(b), f.Text(Casella(b)), 3)
                 .Import(Casella(b + 1), f.Import(Casella(b + 1)))
                 .Import(Casella(b + 2), f.Import(Casella(b + 2)))
-                .Text(Casella(b + 3), f.Text(Casella(b + 3)), 1)
+                .Codi(Casella(b + 3), f.Text(Casella(b + 3)), {QString(), QStringLiteral("G"), QStringLiteral("E")})
                 .Decimal(Casella(b + 4), f.Import(Casella(b + 4)), 3, 2);
         }
         Imports(r, f, Rang(700, 735));

@@ -119,6 +119,6 @@ inline QList<std::pair<QString, QVariant>> Declaracio303Completa()
             {"D_1J", Imp("21")}, {"D_E3IAE", "691.9"},
             // Activities declared, pro-rata and differentiated regimes.
             {"D_CL00", 1}, {"D_EP00", "722A"}, {"D_CL02", 2}, {"D_EP02", "691.9"}, {"D_500", "011"},
-            {"D_501", Imp("100000")}, {"D_502", Imp("-5000")}, {"D_503", "1"}, {"D_504", Imp("87")},
+            {"D_501", Imp("100000")}, {"D_502", Imp("-5000")}, {"D_503", "G"}, {"D_504", Imp("87")},
             {"D_700", Imp("12.34")}, {"D_735", Imp("-1")}};
 }

@@ -226,6 +226,29 @@ TEST_P(FilingRunTest, IncompleteCompanyDataStopTheRunWhenTheUserCancels)
     EXPECT_EQ(ExecutaTelematic(*escriptor, opcions).Escrites, 1);
 }
 
+// No file can carry a declarant without a NIF: its warning ends the run even when the user
+// answers OK, and nothing is written.
+TEST_P(FilingRunTest, ADeclarantWithoutNifStopsTheRunWhateverTheAnswer)
+{
+    Missatges missatges;
+    missatges.Installa();
+    missatges.Resposta = mrTXOk;
+    auto datos = EmpresaCompleta("", "SIN NIF SL");
+    Empresa(57, datos);
+    Declaracio("123", 57, "1T", 0, {{"D_008", Imp("3")}, {"D_FECHA", QDate(2018, 4, 2)}});
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "1T";
+    opcions.NumeroEmpresa = "57";
+    QFile::remove(winpaths::toLocal("C:\\AEAT\\1230057.TXT"));  // the other engine's case
+    const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXT123"), opcions);
+    EXPECT_TRUE(resultat.Cancellat);
+    EXPECT_EQ(resultat.Escrites, 0);
+    EXPECT_EQ(Llegeix("C:\\AEAT\\1230057.TXT"), "(no file)");
+    ASSERT_EQ(missatges.Numeros(), QList<int>{2940});
+    EXPECT_TRUE(missatges.Vistos[0].Texte.contains(QStringLiteral("Empresa 57: ") + TexteValidacio(2901)))
+        << missatges.Vistos[0].Texte.toStdString();
+}
+
 TEST_P(FilingRunTest, RefusedDeclarationIsListedWithItsReasonAndLeavesNoFile)
 {
     Missatges missatges;

@@ -57,13 +57,43 @@ TEST_P(Writer180Test, TwoPayeesAgainstTheHandWrittenFile)
     IgualQueGolden(fitxer, "180_0180_AN_dos_perceptors.txt");
 
     ASSERT_EQ(fitxer.size(), 3 * 502);
-    EXPECT_EQ(Camp(fitxer, 0, 121, 144), "  1800000000123000000002");
-    EXPECT_EQ(Camp(fitxer, 1, 135, 153), "CALLEAVDA DIAGONAL ");
-    EXPECT_EQ(Camp(fitxer, 1, 93, 96), "1950");
-    EXPECT_EQ(Camp(fitxer, 1, 323, 327), "08001");
-    EXPECT_EQ(Camp(fitxer, 2, 18, 35), "         11111111H");
+    // A first declaration names no earlier one; the road's kind stands in its own field.
+    EXPECT_EQ(Camp(fitxer, 0, 121, 144), "  0000000000000000000002");
+    EXPECT_EQ(Camp(fitxer, 1, 135, 148), "AVDA DIAGONAL ");
+    EXPECT_EQ(Camp(fitxer, 1, 36, 56), "GARCIA LOPEZ JUAN    ");
+    EXPECT_EQ(Camp(fitxer, 2, 18, 35), "87654321X11111111H");
     EXPECT_EQ(Camp(fitxer, 2, 78, 92), "2N0000000050000");
-    EXPECT_EQ(Camp(fitxer, 2, 140, 148), "DIAGONAL ");
+}
+
+// Design of model 180, exercise 2018: a natural person's complementary declaration, a minor
+// filed with his own NIF and his representative's and one with his representative's alone.
+TEST_P(Writer180Test, ComplementaryDeclarationOfANaturalPersonWithRepresentedMinors)
+{
+    Empresa(1889, {{"E_NIF", "33333333P"}, {"E_NOMBRE", "Ferrer Pons, Laia"}, {"E_TELEFONO", "972 11 22 33"}});
+    Declaracio("180", 1889, "AN", 0, {{"D_REF_COMP", "1800000000099"}});
+    Declaracio("180", 1889, "AN", 1,
+               {{"D_COM_SUS", "C"}, {"D_REF_COMP", "1800000000123"}, {"D_002", Imp("15000")}, {"D_003", Imp("2850")}});
+    const auto linia = [](std::initializer_list<std::pair<QString, QVariant>> parCamps) {
+        tM72Opcions o = Linia(1889, parCamps);
+        o.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+        return o;
+    };
+    Insereix("TX180A", linia({{"R_NIF_DEC", "22222222J"}, {"R_NIF_REP", "11111111H"}, {"R_NOMBRE", "Vidal Roca,Marc"},
+                              {"R_PROVIN", 17}, {"R_MODALID", 1}, {"R_IMP_BASE", Imp("12000")}, {"R_TPC_RET", 19},
+                              {"R_IMP_RET", Imp("2280")}, {"R_EJER_DEV", 2018}, {"R_SITUACIO", 1},
+                              {"R_REF_CAT", "9872023VH5797S0001WX"}, {"R_V_TIPO", "Plaza"}, {"R_V_NOM", "Catalunya"},
+                              {"R_V_TNUM", "NUM"}, {"R_V_NUMERO", 5}, {"R_V_CNUM", "bis"}, {"R_V_PISO", "1"},
+                              {"R_V_PUERTA", "A"}, {"R_V_COMPL", "Local 2"}, {"R_LOCALID", "Girona"},
+                              {"R_MUNICIP", "Girona"}, {"R_COD_MU", "17079"}, {"R_PROV_ALQ", 17}, {"R_CP", "17001"}}));
+    Insereix("TX180A", linia({{"R_NIF_DEC", ""}, {"R_NIF_REP", "87654321X"}, {"R_NOMBRE", "Vidal Roca, Nil"},
+                              {"R_PROVIN", 17}, {"R_MODALID", 1}, {"R_IMP_BASE", Imp("3000")}, {"R_TPC_RET", 19},
+                              {"R_IMP_RET", Imp("570")}, {"R_EJER_DEV", 2018}, {"R_SITUACIO", 3}, {"R_REF_CAT", ""},
+                              {"R_V_NOM", "Nou"}, {"R_V_NUMERO", 12}, {"R_LOCALID", "Girona"}, {"R_MUNICIP", "Girona"},
+                              {"R_COD_MU", "17079"}, {"R_PROV_ALQ", 17}, {"R_CP", "17004"}}));
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT180", "AN", 1889, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    IgualQueGolden(fitxer, "180_1889_AN_complementaria_menor.txt");
 }
 
 TEST_P(Writer180Test, WithoutPayeesTheDeclarantAloneAndLaterDeclarationsMarked)
@@ -95,8 +125,13 @@ TEST_P(Writer180Test, ValuesTheRecordCannotCarryAreRefused)
         {183, {"R_IMP_RET", Imp("-5")}, "R_IMP_RET"},
         {184, {"R_NIF_DEC", "12345678A"}, "R_NIF_DEC"},
         {185, {"R_NIF_REP", "11111111A"}, "R_NIF_REP"},
-        {186, {"R_NOMBRE", QString::fromUtf8("Łukasz")}, "R_NOMBRE"},
+        {186, {"R_NOMBRE", QString::fromUtf8("Łukasz Nowak")}, "R_NOMBRE"},
         {187, {"R_TPC_RET", 100}, "R_TPC_RET"},
+        // Required, and a situation outside 1 to 4.
+        {1801, {"R_NIF_DEC", ""}, "R_NIF_DEC"},
+        {1802, {"R_NOMBRE", " "}, "R_NOMBRE"},
+        {1803, {"R_SITUACIO", 5}, "R_SITUACIO"},
+        {1804, {"R_SITUACIO", 0}, "R_SITUACIO"},
     };
     for (const auto& c : casos) {
         // The embedded Firebird database keeps Latin-1 text: such a character only comes from MariaDB.
@@ -106,25 +141,28 @@ TEST_P(Writer180Test, ValuesTheRecordCannotCarryAreRefused)
         Declaracio("180", c.empresa, "AN", 0, {{"D_001", 1}, {"D_002", Imp("100")}, {"D_003", Imp("19")}});
         tM72Opcions linia = Linia(c.empresa, {{"R_NIF_DEC", "12345678Z"}, {"R_NOMBRE", "Correcto"}, {"R_MODALID", 1},
                                               {"R_IMP_BASE", Imp("100")}, {"R_IMP_RET", Imp("19")}, {"R_REF_CAT", "R"},
-                                              {"R_EJER_DEV", 2018}});
+                                              {"R_EJER_DEV", 2018}, {"R_SITUACIO", 1}});
         linia.fPosaValorOpcio(c.camp.first, c.camp.second);
         Insereix("TX180A", linia);
         bool ok = true;
         QString motiu;
         EXPECT_TRUE(Escriu("tTXT180", "AN", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.nomCamp;
         EXPECT_FALSE(ok) << c.nomCamp;
-        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa 0%1:").arg(c.empresa))) << motiu.toStdString();
-        EXPECT_TRUE(motiu.contains(QLatin1String(c.nomCamp))) << motiu.toStdString();
+        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1:").arg(c.empresa, 4, 10, QLatin1Char('0'))))
+            << motiu.toStdString();
+        EXPECT_TRUE(motiu.contains(QStringLiteral("el campo %1 del registro de tipo 2 n.º 1 ").arg(c.nomCamp)))
+            << motiu.toStdString();
     }
-    // The previous declaration's identifier is never cut, and a negative total has no sign to carry it.
+    // The previous declaration's identifier of a complementary one is never cut (a first
+    // declaration files none), and a negative total has no sign to carry it.
     Empresa(188, EmpresaInmobles());
-    Declaracio("180", 188, "AN", 0, {{"D_REF_COMP", "18000000001234"}});
-    Declaracio("180", 188, "AN", 1, {{"D_COM_SUS", "C"}, {"D_003", Imp("-1")}});
+    Declaracio("180", 188, "AN", 0, {{"D_REF_COMP", "18000000001234"}, {"D_003", Imp("-1")}});
+    Declaracio("180", 188, "AN", 1, {{"D_COM_SUS", "C"}, {"D_REF_COMP", "18000000001234"}});
     QString motiu;
     bool ok = true;
-    EXPECT_TRUE(Escriu("tTXT180", "AN", 188, false, 0, false, &ok, &motiu).isEmpty());
-    EXPECT_TRUE(motiu.contains(QLatin1String("D_REF_COMP"))) << motiu.toStdString();
     EXPECT_TRUE(Escriu("tTXT180", "AN", 188, true, 1, false, &ok, &motiu).isEmpty());
+    EXPECT_TRUE(motiu.contains(QLatin1String("D_REF_COMP"))) << motiu.toStdString();
+    EXPECT_TRUE(Escriu("tTXT180", "AN", 188, false, 0, false, &ok, &motiu).isEmpty());
     EXPECT_TRUE(motiu.contains(QLatin1String("D_003"))) << motiu.toStdString();
 }
 
@@ -134,6 +172,15 @@ TEST(InformativeRecordTest, FieldsRefuseWhatTheyCannotHold)
         std::function<void(tTXRegistreTelematic&)> escriu;
         const char* esperat;  // null: refused
     } casos[] = {
+        // A signed box of 17 positions: the sign's position is never a digit.
+        {[](tTXRegistreTelematic& r) { r.Import("D_071", Money::fromString(u"900000000000000")); }, nullptr},
+        {[](tTXRegistreTelematic& r) { r.Import("D_071", Money::fromString(u"99999999999999.99")); }, "09999999999999999"},
+        {[](tTXRegistreTelematic& r) { r.Import("D_071", Money::fromString(u"-99999999999999.99")); }, "N9999999999999999"},
+        {[](tTXRegistreTelematic& r) { r.Import("D_071", Money::fromString(u"-100000000000000")); }, nullptr},
+        {[](tTXRegistreTelematic& r) { r.Import("D_001", Money::fromString(u"99999999"), 8, false); }, "99999999"},
+        {[](tTXRegistreTelematic& r) { r.Obligatori("R_NIF_DEC", " "); }, nullptr},
+        {[](tTXRegistreTelematic& r) { r.Codi("R_CLAVE", "x", {"E", "A"}); }, nullptr},
+        {[](tTXRegistreTelematic& r) { r.Codi("R_CLAVE", "a", {"E", "A"}); }, "A"},
         {[](tTXRegistreTelematic& r) { r.Enter("R_SITUACIO", 9, 1); }, "9"},
         {[](tTXRegistreTelematic& r) { r.Enter("R_SITUACIO", 10, 1); }, nullptr},
         {[](tTXRegistreTelematic& r) { r.Enter("R_EJER_DEV", -1, 4); }, nullptr},
@@ -162,7 +209,9 @@ TEST(InformativeRecordTest, FieldsRefuseWhatTheyCannotHold)
                 EXPECT_EQ(r.Texte(), QLatin1String(c.esperat)) << "case " << n;
         } catch (const ETXTelematic& e) {
             EXPECT_EQ(c.esperat, nullptr) << "case " << n << ": " << e.Missatge().toStdString();
-            EXPECT_TRUE(e.Missatge().startsWith(QStringLiteral("Empresa 0001: el campo R_"))) << e.Missatge().toStdString();
+            EXPECT_TRUE(e.Missatge().startsWith(QStringLiteral("Empresa 0001: el campo R_"))
+                        || e.Missatge().startsWith(QStringLiteral("Empresa 0001: el campo D_")))
+                << e.Missatge().toStdString();
         }
         ++n;
     }

@@ -100,6 +100,13 @@ TEST_P(Writer190Test, LaterDeclarationsNamesAndRefusals)
         {195, EmpresaPersona(), {"R_RET_PRAC", Imp("-1")}, "L_RET_DIN"},
         {196, EmpresaPersona(), {"R_AMOVR", 10}, "L_AMOVRED"},
         {197, EmpresaPersona(), {"R_NOMBRE", QString::fromUtf8("Łukasz")}, "R_NOMBRE"},
+        // Required fields and a perception key outside A to L.
+        {1900, EmpresaPersona(), {"R_NIF_DEC", ""}, "R_NIF_DEC"},
+        {1901, EmpresaPersona(), {"R_NOMBRE", " "}, "R_NOMBRE"},
+        {1902, EmpresaPersona(), {"R_CLAVE", "M"}, "R_CLAVE"},
+        {1903, EmpresaPersona(), {"R_CLAVE", ""}, "R_CLAVE"},
+        {1904, {{"E_NIF", ""}, {"E_NOMBRE", "Ana"}}, {"R_NOMBRE", "X"}, "E_NIF"},
+        {1905, {{"E_NIF", "12345678Z"}, {"E_NOMBRE", " "}}, {"R_NOMBRE", "X"}, "E_NOMBRE"},
     };
     for (const auto& c : casos) {
         // The embedded Firebird database keeps Latin-1 text: such a character only comes from MariaDB.
@@ -107,16 +114,41 @@ TEST_P(Writer190Test, LaterDeclarationsNamesAndRefusals)
             continue;
         Empresa(c.empresa, c.empresaCamps);
         Declaracio("190", c.empresa, "AN", 0, {{"D_001", 1}});
-        tM72Opcions linia = Linia(c.empresa, "87654321X", "A", 1, {{"R_PER_DIN", Imp("100")}, {"R_RET_PRAC", Imp("10")}});
+        tM72Opcions linia = Linia(c.empresa, "87654321X", "A", 1,
+                                  {{"R_NOMBRE", "Puig Soler, Marta"}, {"R_PER_DIN", Imp("100")}, {"R_RET_PRAC", Imp("10")}});
         linia.fPosaValorOpcio(c.linia.first, c.linia.second);
         Insereix("TX190A", linia);
         QString motiu;
         ok = true;
         EXPECT_TRUE(Escriu("tTXT190", "AN", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.camp;
         EXPECT_FALSE(ok) << c.camp;
-        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa 0%1:").arg(c.empresa))) << motiu.toStdString();
-        EXPECT_TRUE(motiu.contains(QLatin1String(c.camp))) << motiu.toStdString();
+        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1:").arg(c.empresa, 4, 10, QLatin1Char('0'))))
+            << motiu.toStdString();
+        EXPECT_TRUE(motiu.contains(QStringLiteral("el campo %1 del registro de tipo ").arg(c.camp))) << motiu.toStdString();
     }
+}
+
+// Design of model 190, exercise 2018: the declarant is the company's legal name; a complementary
+// declaration with a minor filed by his representative's NIF alone and one with both.
+TEST_P(Writer190Test, LegalNameAndRepresentedMinorsAgainstTheHandWrittenFile)
+{
+    Empresa(198, {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Bar Prats"}, {"E_NOM_FIS", QString::fromUtf8("Hostelería Prats, S.L.")},
+                  {"E_REPNOMBR", "Soler, Anna"}, {"E_TELEFONO", "93-123 45 67"}});
+    Declaracio("190", 198, "AN", 1,
+               {{"D_COM_SUS", "C"}, {"D_REF_COMP", "1900000000888"}, {"D_001", 2}, {"D_002", Imp("9000")},
+                {"D_003", Imp("1200")}});
+    Insereix("TX190A", Linia(198, "", "L", 5,
+                             {{"R_NIF_REP", "87654321X"}, {"R_NOMBRE", "Vidal Roca, Nil"}, {"R_PROVIN", 17},
+                              {"R_PER_DIN", Imp("1000")}},
+                             1));
+    Insereix("TX190A", Linia(198, "22222222J", "A", 1,
+                             {{"R_NIF_REP", "11111111H"}, {"R_NOMBRE", "Vidal Roca,Marc"}, {"R_PROVIN", 17},
+                              {"R_PER_DIN", Imp("8000")}, {"R_RET_PRAC", Imp("1200")}, {"R_ANO_NAC", 2010}},
+                             1));
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT190", "AN", 198, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    IgualQueGolden(fitxer, "190_0198_AN_nombre_fiscal.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Writer190Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

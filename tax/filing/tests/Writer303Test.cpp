@@ -23,6 +23,17 @@ TEST_P(Writer303Test, LastPeriodAnswersFollowTheExemptionFromThe390)
     IgualQueGolden(Escriu("tTXT303", "4T", 24), "303_0024_4T_presenta_390.txt");
     IgualQueGolden(Escriu("tTXT303", "2T", 25), "303_0025_2T_sense_darrer_periode.txt");
 
+    // A 2017 period in the 2017 design: page 1 ends its answers at position 836 and page 3 at
+    // 659; what follows is reserved and blank.
+    Empresa(27, {{"E_NIF", "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", "N"}});
+    Declaracio("303", 27, "2T", 0, Declaracio303Completa());
+    Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2017");
+    context->RefrescaValorsTaulaINI();
+    const QByteArray disseny2017 = Escriu("tTXT303", "2T", 27);
+    Connexio().ExecSQL("UPDATE TXINI SET I_EJERCIC=2018");
+    context->RefrescaValorsTaulaINI();
+    IgualQueGolden(disseny2017, "303_0027_2T_2017.txt");
+
     // Exempt without operations in the year: "2" for the volume of operations.
     auto senseVolum = Declaracio303Completa();
     senseVolum.removeIf([](const auto& parCamp) { return parCamp.first == "D_EX_VO"; });

@@ -44,7 +44,7 @@ TEST_P(Writer340Test, FourBooksInOrderAndTheSubstitutiveIdentifier)
             o.fPosaValorOpcio(c, v);
         return o;
     };
-    Insereix("TX340A", fila({{"R_NUM_IVA", "0000012"}, {"R_TIP_NIF", 1}, {"R_NIF_DEC", "B87654321"},
+    Insereix("TX340A", fila({{"R_NUM_IVA", "0000012"}, {"R_TIP_NIF", 1}, {"R_NIF_DEC", "B87654323"},
                              {"R_NOMBRE", "Cliente, S.A."}, {"R_PAIS", "ES"}, {"R_FECH_EXP", QDate(2018, 2, 10)},
                              {"R_FECH_OP", QDate(2018, 2, 10)}, {"R_POR_IVA", Imp("21")}, {"R_B_IMPO", Imp("1000")},
                              {"R_IMP_IVA", Imp("210")}, {"R_TOTAL", Imp("1210")}, {"R_NUM_DOC", "F-12"}}));

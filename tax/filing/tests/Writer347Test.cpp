@@ -69,25 +69,51 @@ TEST_P(Writer347Test, PartiesAbroadAndAtHomeAndAPropertyAgainstTheHandWrittenFil
     // Key A first: the member state, then the party outside the Union (blank NIF and VAT number).
     EXPECT_EQ(Camp(fitxer, 1, 264, 280), "FR40303265045    ");
     EXPECT_EQ(Camp(fitxer, 2, 18, 26), QByteArray(9, ' '));
-    EXPECT_EQ(Camp(fitxer, 2, 77, 81), "99US ");
-    EXPECT_EQ(Camp(fitxer, 2, 264, 280), QByteArray(17, ' '));
-    EXPECT_EQ(Camp(fitxer, 3, 83, 98), "N000000000150050");
-    EXPECT_EQ(Camp(fitxer, 3, 99, 115), " X000000000600001");
-    EXPECT_EQ(Camp(fitxer, 3, 281, 283), "XX ");
-    EXPECT_EQ(Camp(fitxer, 4, 76, 76), "I");
+    EXPECT_EQ(Camp(fitxer, 2, 77, 82), "99US A");
+    EXPECT_EQ(Camp(fitxer, 3, 36, 54), "GARCIA LOPEZ JUAN  ");
     EXPECT_EQ(Camp(fitxer, 4, 141, 161), "CALLEAVENIDA DIAGONAL");
-    EXPECT_EQ(Camp(fitxer, 4, 222, 229), "LOCAL   ");
+    EXPECT_EQ(Camp(fitxer, 4, 222, 229), "LOCAL 2 ");
+}
+
+// Design of model 347, exercise 2018: a declarant under 14 (a K number) with his legal
+// representative, substitutive; a party who is a minor with both NIFs and a lessor filed by
+// his representative's alone.
+TEST_P(Writer347Test, SubstitutiveDeclarationOfAMinorAgainstTheHandWrittenFile)
+{
+    Empresa(3478, {{"E_NIF", "K1234567L"}, {"E_NOMBRE", "Soler Vidal, Pau"}, {"E_NIF_REP", "11111111H"},
+                   {"E_TELEFONO", "972112233"}});
+    Declaracio("347", 3478, "AN", 1,
+               {{"D_COM_SUS", "S"}, {"D_REF_COMP", "3470000000012"}, {"D_001", 1}, {"D_002", Imp("3600")},
+                {"D_003", 1}, {"D_004", Imp("9000")}});
+    const auto fila = [](const QList<std::pair<QString, QVariant>>& parCamps) {
+        tM72Opcions o = Fila(3478, parCamps);
+        o.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+        return o;
+    };
+    Insereix("TX347A", fila({{"R_NIF_DEC", "22222222J"}, {"R_NIF_REP", "87654321X"}, {"R_NOMBRE", "Roca Mas, Anna"},
+                             {"R_PROVIN", 17}, {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("3600")}, {"R_IMP1T", Imp("3600")}}));
+    Insereix("TX347B", fila({{"R_NIF_REP", "11111111H"}, {"R_NOMBRE", "Puig Rius, Jan"}, {"R_IMPORTE", Imp("9000")},
+                             {"R_SITUACIO", 1}, {"R_REF_CAT", "9872023VH5797S0001WX"}, {"R_V_TIPO", "Avda"},
+                             {"R_V_NOM", "Jaume I"}, {"R_V_TNUM", "NUM"}, {"R_V_NUMERO", 12}, {"R_V_PISO", "2"},
+                             {"R_V_PUERTA", "1"}, {"R_LOCALID", "Girona"}, {"R_MUNICIP", "Girona"},
+                             {"R_COD_MU", "17079"}, {"R_PROVIN", 17}, {"R_CP", "17002"}}));
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT347", "AN", 3478, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    IgualQueGolden(fitxer, "347_3478_AN_menor_sustitutiva.txt");
 }
 
 TEST_P(Writer347Test, EmptyDeclarationNaturalPersonAndARepresentedLessor)
 {
+    // An adult: his representative is no minor's, and is not filed.
     Empresa(3471, {{"E_NIF", "12345678Z"}, {"E_NOMBRE", "Roca Vidal, Marta"}, {"E_NIF_REP", "87654321x"}});
     Declaracio("347", 3471, "AN", 0, {});
     bool ok = false;
     QByteArray fitxer = Escriu("tTXT347", "AN", 3471, false, 0, false, &ok);
     EXPECT_TRUE(ok);
     ASSERT_EQ(fitxer.size(), 502);
-    EXPECT_EQ(Camp(fitxer, 0, 391, 399), "87654321X");
+    EXPECT_EQ(Camp(fitxer, 0, 18, 57), QByteArray("ROCA VIDAL MARTA").leftJustified(40, ' '));
+    EXPECT_EQ(Camp(fitxer, 0, 391, 399), QByteArray(9, ' '));
     EXPECT_EQ(Camp(fitxer, 0, 145, 185), " " + QByteArray(15, '0') + QByteArray(9, '0') + " " + QByteArray(15, '0'));
 
     auto immoble = Immoble();
@@ -101,8 +127,8 @@ TEST_P(Writer347Test, EmptyDeclarationNaturalPersonAndARepresentedLessor)
     Insereix("TX347B", Fila(3471, immoble));
     fitxer = Escriu("tTXT347", "AN", 3471);
     ASSERT_EQ(fitxer.size(), 2 * 502);
-    EXPECT_EQ(Camp(fitxer, 1, 18, 35), "         11111111H");
-    EXPECT_EQ(Camp(fitxer, 1, 141, 196), "CALLEAVDA DIAGONAL" + QByteArray(37, ' ') + "N");
+    EXPECT_EQ(Camp(fitxer, 1, 18, 35), "87654321X11111111H");
+    EXPECT_EQ(Camp(fitxer, 1, 141, 196), "AVDA DIAGONAL" + QByteArray(42, ' ') + "N");
     // Nothing for another period.
     EXPECT_TRUE(Escriu("tTXT347", "1T", 3471, false, 0, false, &ok).isEmpty());
     EXPECT_FALSE(ok);
@@ -111,9 +137,14 @@ TEST_P(Writer347Test, EmptyDeclarationNaturalPersonAndARepresentedLessor)
 TEST_P(Writer347Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndField)
 {
     const auto canvia = [](QList<std::pair<QString, QVariant>> parCamps, const char* parCamp, const QVariant& parValor) {
+        bool trobat = false;
         for (auto& [camp, valor] : parCamps)
-            if (camp == QLatin1String(parCamp))
+            if (camp == QLatin1String(parCamp)) {
                 valor = parValor;
+                trobat = true;
+            }
+        if (!trobat)
+            parCamps << std::pair<QString, QVariant>{QLatin1String(parCamp), parValor};
         return parCamps;
     };
     const struct {
@@ -125,22 +156,44 @@ TEST_P(Writer347Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndFie
         {3473, "R_IMP_MET", canvia(ParteEspanyola(), "R_IMP_MET", Imp("-6000.01")), {}, {}},
         {3474, "R_IMPORTE", {}, canvia(Immoble(), "R_IMPORTE", Imp("-12000")), {}},
         {3475, "R_NIF_DEC", {}, canvia(Immoble(), "R_NIF_DEC", "87654321A"), {}},
-        {3476, "D_REF_COMP", {}, {}, {{"D_REF_COMP", "34700000000012"}}},
+        {3476, "D_REF_COMP", {}, {}, {{"D_NUM_DEC", 1}, {"D_COM_SUS", "C"}, {"D_REF_COMP", "34700000000012"}}},
+        // Required fields, and a country the record cannot carry.
+        {3480, "R_NIF_DEC", canvia(ParteEspanyola(), "R_NIF_DEC", ""), {}, {}},
+        {3481, "R_NOMBRE", canvia(ParteEspanyola(), "R_NOMBRE", " "), {}, {}},
+        {3482, "R_CLAVE", canvia(ParteEspanyola(), "R_CLAVE", ""), {}, {}},
+        {3483, "R_PAIS", canvia(ParteEspanyola(), "R_PAIS", "ES"), {}, {}},
+        {3484, "R_PAIS", canvia(canvia(ParteEspanyola(), "R_PROVIN", 99), "R_PAIS", "FRA"), {}, {}},
+        {3485, "R_NIF_DEC", {}, canvia(Immoble(), "R_NIF_DEC", ""), {}},
+        {3486, "R_NOMBRE", {}, canvia(Immoble(), "R_NOMBRE", ""), {}},
+        {3487, "R_SITUACIO", {}, canvia(Immoble(), "R_SITUACIO", 5), {}},
     };
     for (const auto& c : casos) {
         Empresa(c.empresa, EmpresaComercial());
-        Declaracio("347", c.empresa, "AN", 0, c.capcalera);
+        QList<std::pair<QString, QVariant>> capcalera;
+        int numero = 0;
+        for (const auto& camp : c.capcalera)
+            if (camp.first == QLatin1String("D_NUM_DEC"))
+                numero = camp.second.toInt();
+            else
+                capcalera << camp;
+        Declaracio("347", c.empresa, "AN", numero, capcalera);
         if (!c.parte.isEmpty())
             Insereix("TX347A", Fila(c.empresa, c.parte));
         if (!c.immoble.isEmpty())
             Insereix("TX347B", Fila(c.empresa, c.immoble));
         bool ok = true;
         QString motiu;
-        EXPECT_TRUE(Escriu("tTXT347", "AN", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.empresa;
+        EXPECT_TRUE(Escriu("tTXT347", "AN", c.empresa, numero > 0, numero, false, &ok, &motiu).isEmpty()) << c.empresa;
         EXPECT_FALSE(ok) << c.empresa;
         EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1:").arg(c.empresa))) << motiu.toStdString();
         EXPECT_TRUE(motiu.contains(QLatin1String(c.camp))) << motiu.toStdString();
     }
+    // A declarant under 14 files his legal representative's NIF: without one he is refused.
+    Empresa(3479, {{"E_NIF", "K1234567L"}, {"E_NOMBRE", "Soler Vidal, Pau"}});
+    Declaracio("347", 3479, "AN", 0, {});
+    QString motiu;
+    EXPECT_TRUE(Escriu("tTXT347", "AN", 3479, false, 0, false, nullptr, &motiu).isEmpty());
+    EXPECT_TRUE(motiu.contains(QLatin1String("el campo E_NIF_REP del registro de tipo 1"))) << motiu.toStdString();
     // A member state's number that fails its check is left out, not refused: the party is
     // still filed by its name and country.
     Empresa(3477, EmpresaComercial());

@@ -51,8 +51,11 @@ QList<std::pair<QString, QVariant>> Amb(QList<std::pair<QString, QVariant>> parC
 TEST_P(Writer349Test, OperationsAndARectificationAgainstTheHandWrittenFile)
 {
     Empresa(349, EmpresaRoca());
-    Declaracio("349", 349, "1T", 0, {{"D_001", 2}, {"D_002", Imp("3000")}, {"D_003", 1}, {"D_004", Imp("250")}});
+    Declaracio("349", 349, "1T", 0, {{"D_001", 3}, {"D_002", Imp("5500")}, {"D_003", 1}, {"D_004", Imp("250")}});
     Insereix("TX349A", Fila(349, "1T", Amb(OperadorFrances(), {{"R_IMPORTE", Imp("2000")}})));
+    // Typed with its country's prefix: filed once, the country in front.
+    Insereix("TX349A", Fila(349, "1T", {{"R_PAIS", "DE"}, {"R_NIF_COM", "de 136458125"}, {"R_NOMBRE", QString::fromUtf8("Müller GmbH")},
+                                        {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("2500")}}));
     Insereix("TX349A", Fila(349, "1T", {{"R_PAIS", "PT"}, {"R_NIF_COM", "501964843"}, {"R_NOMBRE", "Vinhos do Porto Lda"},
                                         {"R_CLAVE", "A"}, {"R_IMPORTE", Imp("1000")}}));
     Insereix("TX349B", Fila(349, "1T", Amb(OperadorFrances(), {{"R_EJERC", 2017}, {"R_PERIOD", "AN"},
@@ -62,13 +65,31 @@ TEST_P(Writer349Test, OperationsAndARectificationAgainstTheHandWrittenFile)
     EXPECT_TRUE(ok);
     IgualQueGolden(fitxer, "349_0349_1T_operaciones.txt");
 
-    ASSERT_EQ(fitxer.size(), 4 * 502);
-    for (int n = 0; n < 4; ++n)
-        EXPECT_EQ(Camp(fitxer, n, 501, 502), "\r\n") << n;
-    EXPECT_EQ(Camp(fitxer, 0, 136, 137), "1T");
-    EXPECT_EQ(Camp(fitxer, 1, 76, 92), "FR40303265045    ");
-    EXPECT_EQ(Camp(fitxer, 2, 133, 146), "A0000000100000");
-    EXPECT_EQ(Camp(fitxer, 3, 134, 152), QByteArray(13, ' ') + "20170A");
+    ASSERT_EQ(fitxer.size(), 5 * 502);
+    EXPECT_EQ(Camp(fitxer, 0, 18, 57), QByteArray("ROCA VIDAL MARTA").leftJustified(40, ' '));
+    EXPECT_EQ(Camp(fitxer, 1, 76, 92), "DE136458125      ");
+    EXPECT_EQ(Camp(fitxer, 2, 76, 92), "FR40303265045    ");
+    EXPECT_EQ(Camp(fitxer, 4, 134, 152), QByteArray(13, ' ') + "20170A");
+}
+
+// Design of model 349, exercise 2018: a company's complementary declaration; a Greek operator
+// whose country was kept as GR is filed under its VAT prefix EL.
+TEST_P(Writer349Test, ComplementaryDeclarationOfACompanyAgainstTheHandWrittenFile)
+{
+    Empresa(3498, {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Exportadora Prats SL"}, {"E_REPNOMBR", "Soler, Anna"},
+                   {"E_TELEFONO", "93-123 45 67"}});
+    Declaracio("349", 3498, "2T", 0, {{"D_REF_COMP", "3490000000001"}});
+    Declaracio("349", 3498, "2T", 1, {{"D_COM_SUS", "C"}, {"D_REF_COMP", "3490000000045"}, {"D_001", 1}, {"D_002", Imp("1500")}});
+    tM72Opcions fila = Fila(3498, "2T", {{"R_PAIS", "GR"}, {"R_NIF_COM", "EL094259216"}, {"R_NOMBRE", "Athens Trading"},
+                                         {"R_CLAVE", "s"}, {"R_IMPORTE", Imp("1500")}});
+    fila.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
+    Insereix("TX349A", fila);
+    bool ok = false;
+    const QByteArray fitxer = Escriu("tTXT349", "2T", 3498, true, 1, false, &ok);
+    EXPECT_TRUE(ok);
+    IgualQueGolden(fitxer, "349_3498_2T_complementaria.txt");
+    // The first declaration names no earlier one.
+    EXPECT_EQ(Camp(Escriu("tTXT349", "2T", 3498), 0, 121, 135), "  " + QByteArray(13, '0'));
 }
 
 TEST_P(Writer349Test, YearQuarterAndMonthCodesAndARectificationOfExerciseZero)
@@ -104,16 +125,27 @@ TEST_P(Writer349Test, ValuesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndFie
         {3494, "R_IMPORTE", "TX349A", Amb(OperadorFrances(), {{"R_IMPORTE", Imp("-10")}}), {}},
         {3495, "R_IMP_ANT", "TX349B", Amb(OperadorFrances(), {{"R_EJERC", 2017}, {"R_PERIOD", "4T"}, {"R_IMP_ANT", Imp("-1")}}), {}},
         {3496, "D_002", nullptr, {}, {{"D_002", Imp("-3000")}}},
-        {3497, "D_REF_COMP", nullptr, {}, {{"D_REF_COMP", "34900000000012"}}},
+        {3497, "D_REF_COMP", nullptr, {}, {{"D_COM_SUS", "C"}, {"D_REF_COMP", "34900000000012"}}},
+        // Required fields and keys outside the design's list.
+        {3500, "R_NIF_COM", "TX349A", Amb(OperadorFrances(), {{"R_NIF_COM", " "}}), {}},
+        {3501, "R_NOMBRE", "TX349A", Amb(OperadorFrances(), {{"R_NOMBRE", ""}}), {}},
+        {3502, "R_CLAVE", "TX349A", Amb(OperadorFrances(), {{"R_CLAVE", ""}}), {}},
+        {3503, "R_CLAVE", "TX349A", Amb(OperadorFrances(), {{"R_CLAVE", "B"}}), {}},
+        {3504, "R_CLAVE", "TX349B", Amb(OperadorFrances(), {{"R_CLAVE", "X"}, {"R_EJERC", 2017}, {"R_PERIOD", "4T"}}), {}},
     };
     for (const auto& c : casos) {
         Empresa(c.empresa, EmpresaRoca());
-        Declaracio("349", c.empresa, "2T", 0, c.capcalera);
+        // A header with D_COM_SUS is the complementary declaration number 1.
+        int numero = 0;
+        for (const auto& camp : c.capcalera)
+            if (camp.first == QLatin1String("D_COM_SUS"))
+                numero = 1;
+        Declaracio("349", c.empresa, "2T", numero, c.capcalera);
         if (c.taula)
             Insereix(QLatin1String(c.taula), Fila(c.empresa, "2T", c.fila));
         bool ok = true;
         QString motiu;
-        EXPECT_TRUE(Escriu("tTXT349", "2T", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.empresa;
+        EXPECT_TRUE(Escriu("tTXT349", "2T", c.empresa, numero > 0, numero, false, &ok, &motiu).isEmpty()) << c.empresa;
         EXPECT_FALSE(ok) << c.empresa;
         EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1:").arg(c.empresa))) << motiu.toStdString();
         EXPECT_TRUE(motiu.contains(QLatin1String(c.camp))) << motiu.toStdString();

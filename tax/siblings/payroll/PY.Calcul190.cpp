@@ -76,10 +76,11 @@ void NIF(tTXRegistreTelematic& r, const QString& parCamp, const QString& parValo
     r.Fix(OmpleDreta(nif, 9, QStringLiteral("0")));
 }
 
-// The declarant NIF of both record kinds: the type-1 record's own NIF, never cut.
+// The declarant NIF of both record kinds: the type-1 record's own NIF, never cut, never blank.
 void NIFDeclarant(tTXRegistreTelematic& r, const QString& parNIF)
 {
     r.ComprovaCodePage(QStringLiteral("E_NIF"), parNIF);
+    r.Obligatori(QStringLiteral("E_NIF"), parNIF);
     const QString nif = TreuAccents(parNIF.trimmed());
     if (nif.size() > 9)
         r.Refusa(QStringLiteral("E_NIF"), QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(nif));
@@ -111,25 +112,26 @@ void Signat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parC
     r.ImportAmbSigne(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), 14);
 }
 
-QString Nom(const QString& parNom, bool parPersonaFisica)
-{
-    QString nom = parNom;
-    if (parPersonaFisica)
-        nom.replace(u'_', u' ');
-    return NetejaTexteTelematic(TreuAccents(nom), parPersonaFisica ? 0 : 1);
-}
 
 void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& c, const tPYTipusCampsFitxerEmpresa& e,
                const QString& parExercici)
 {
     const qsizetype inici = r.Longitud();
+    r.Registre(QStringLiteral("registro de tipo 1 (declarante)"));
     r.Fix(QStringLiteral("1190"));
     r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
     NIFDeclarant(r, e.E_NIF);
     r.ComprovaCodePage(QStringLiteral("E_NOMBRE"), e.E_NOMBRE);
     QString nom = e.E_NOMBRE;
-    nom.remove(u',').replace(u'.', u' ');
-    r.Text(QStringLiteral("E_NOMBRE"), Nom(nom, EsNIFPersonaFisica(e.E_NIF)), 40);
+    nom.replace(u'.', u' ');
+    const bool personaFisica = EsNIFPersonaFisica(e.E_NIF);
+    // A legal person's name without its commas; a natural person's surnames and first name
+    // apart by a blank.
+    if (!personaFisica)
+        nom.remove(u',');
+    nom = NomTelematic(nom, personaFisica);
+    r.Obligatori(QStringLiteral("E_NOMBRE"), nom);
+    r.Text(QStringLiteral("E_NOMBRE"), nom, 40);
     r.Fix(QStringLiteral("T")).Fix(FormataTelefonTelematic(e.E_TELEFONO));
     r.ComprovaCodePage(QStringLiteral("E_REPNOMBR"), e.E_REPNOMBR);
     r.Text(QStringLiteral("E_REPNOMBR"), NetejaTexteTelematic(TreuAccents(e.E_REPNOMBR).replace(u',', u' '), 1), 40);
@@ -223,26 +225,33 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const tPYTipu
                const QString& parExercici)
 {
     const qsizetype inici = r.Longitud();
+    r.RegistreTipus2();
     r.Fix(QStringLiteral("2190"));
     r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
     NIFDeclarant(r, e.E_NIF);
     const QString nif = f.Text(QStringLiteral("L_NIFTRA"));
-    NIF(r, QStringLiteral("R_NIF_DEC"), nif);
     const QString representant = f.Text(QStringLiteral("L_NIFREP"));
+    // A minor without a NIF of his own is filed by his representative's; anyone else by his own.
+    if (representant.trimmed().isEmpty())
+        r.Obligatori(QStringLiteral("R_NIF_DEC"), nif);
+    if (nif.trimmed().isEmpty())
+        r.Blancs(9);
+    else
+        NIF(r, QStringLiteral("R_NIF_DEC"), nif);
     if (representant.trimmed().isEmpty())
         r.Blancs(9);
     else
         NIF(r, QStringLiteral("R_NIF_REP"), representant);
-    QString nom = f.Text(QStringLiteral("L_DESCTRA"));
+    const QString nom = f.Text(QStringLiteral("L_DESCTRA"));
     r.ComprovaCodePage(QStringLiteral("R_NOMBRE"), nom);
-    nom = TreuAccents(nom);
-    while (nom.contains(QLatin1String("  ")))
-        nom.replace(QLatin1String("  "), QLatin1String(" "));
-    while (nom.contains(QLatin1String(" ,")))
-        nom.replace(QLatin1String(" ,"), QLatin1String(","));
-    r.Text(QStringLiteral("R_NOMBRE"), Nom(nom, EsNIFPersonaFisica(nif)), 40);
+    const QString net = NomTelematic(nom, EsNIFPersonaFisica(nif.trimmed().isEmpty() ? representant : nif));
+    r.Obligatori(QStringLiteral("R_NOMBRE"), net);
+    r.Text(QStringLiteral("R_NOMBRE"), net, 40);
     Codi(r, f, "L_CODPOS", 2);
-    Codi(r, f, "L_CLVPERC");
+    r.Codi(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("L_CLVPERC")),
+           {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
+            QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("J"),
+            QStringLiteral("K"), QStringLiteral("L")});
     Codi(r, f, "L_SUBCLAVE", 2);
     const QString clau = f.Text(QStringLiteral("L_CLVPERC")).trimmed().toUpper();
     const int subclau = TexteAEnter(f.Text(QStringLiteral("L_SUBCLAVE")).trimmed());
