@@ -92,6 +92,16 @@ TM72MantGridF::TM72MantGridF(QWidget* aOwner, int parNumFinestra, const tM72Opci
     DistribueixMant();
 }
 
+TM72MantGridF::~TM72MantGridF()
+{
+    tM72StringGridModel& dades = Reixa->Dades();
+    dades.OnObtePropietatsCelda = nullptr;
+    dades.OnCellSelect = nullptr;
+    dades.OnPolsatRetroCol1Fila1 = nullptr;
+    for (QObject* control : std::initializer_list<QObject*>{SplitterOBSERVACIO, Reixa, Reixa->Site(), BotoINT})
+        control->removeEventFilter(this);
+}
+
 TM72MantGridF_B* TM72MantGridF::BackEnd() const
 {
     return qobject_cast<TM72MantGridF_B*>(tM72FillaMDIF::BackEnd());
@@ -280,7 +290,8 @@ void TM72MantGridF::ActivaPestanyesExtra(bool parEnabled)
     for (int i = 0; i < PageControl->count(); ++i)
         if (PageControl->widget(i)->objectName().toUpper().startsWith(cNomPestanyaExtra))
             PageControl->setTabEnabled(i, parEnabled);
-    MemoEditOBSERVACIO->PosaEnabled(parEnabled);
+    // The memo is written with the lines: a user who may not change them reads it only.
+    MemoEditOBSERVACIO->PosaEnabled(parEnabled && TeDretModificar());
 }
 
 void TM72MantGridF::TornaACodi()
@@ -354,13 +365,14 @@ bool TM72MantGridF::eventFilter(QObject* parObjecte, QEvent* event)
     if (parObjecte == BotoINT && event->type() == QEvent::FocusOut)
         BotoINTExit();
     if (parObjecte == SplitterOBSERVACIO) {
-        auto* ratoli = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && ratoli->button() == Qt::LeftButton) {
-            fIniciArrossegament = int(ratoli->globalPosition().y());
+        // Every event of the splitter passes here: only the mouse's are mouse events.
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            fIniciArrossegament = int(static_cast<QMouseEvent*>(event)->globalPosition().y());
             return true;
         }
         if (event->type() == QEvent::MouseMove && fIniciArrossegament >= 0) {
-            const int y = int(ratoli->globalPosition().y());
+            const int y = int(static_cast<QMouseEvent*>(event)->globalPosition().y());
             const int nova = fAlcadaObservacions - (y - fIniciArrossegament);
             if (SplitterOBSERVACIOCanResize(nova)) {
                 fIniciArrossegament = y;

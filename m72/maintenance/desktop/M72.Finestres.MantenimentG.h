@@ -20,6 +20,9 @@ class TM72MantGridF : public tM72MantMDIF {
     Q_OBJECT
 public:
     TM72MantGridF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOpcions, const QColor& parColorMarcs);
+    // Takes the window's handlers off its grid and its filters off its controls: the base
+    // dialog hides what is shown while it goes, and the grid then asks for its cells.
+    ~TM72MantGridF() override;
 
     // ---- Form (besides the base's)
     QWidget* SplitterOBSERVACIO = nullptr;

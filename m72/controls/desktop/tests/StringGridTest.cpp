@@ -18,10 +18,12 @@ namespace {
 // A window holding one grid whose columns answer from a table the test fills.
 class ReixaGui : public ::testing::Test {
 protected:
-    QWidget finestra;
-    tM72StringGrid* reixa = nullptr;
+    // Before the window: a shown window hides its grid while it goes, and the grid then asks
+    // these handlers for its cells.
     std::map<int, std::function<void(int, tM72GridPropietatsCelda&)>> perColumna;
     QList<int> filesInserides;
+    QWidget finestra;
+    tM72StringGrid* reixa = nullptr;
 
     void SetUp() override
     {
