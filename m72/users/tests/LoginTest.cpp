@@ -12,6 +12,8 @@
 #include <openssl/evp.h>
 
 #include <QElapsedTimer>
+#include <QSet>
+#include <QtCore/qtestsupport_core.h>
 
 namespace {
 
@@ -291,56 +293,74 @@ TEST_P(LoginDb, ALogInKeepsTheSaltOfItsPasswordForTheStation)
     EXPECT_FALSE(bytes.contains(primera.section(u'$', 4, 4).toLatin1())) << bytes.toStdString();
 }
 
-// The program's own connections to the common database, as the server lists them.
-qint64 ConnexionsBDComu(DbConnection& parComu, tM72Engine parEngine)
+// The program's own connections to the common database, as the server lists them, by their id.
+QSet<qint64> ConnexionsBDComu(DbConnection& parComu, tM72Engine parEngine)
 {
     auto query = parComu.Open(
         parEngine == te_MySql
-            ? QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE()")
-            : QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"));
-    return query->Next() ? query->Value(0).toLongLong() : -1;
+            ? QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE()")
+            : QStringLiteral("SELECT MON$ATTACHMENT_ID FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"));
+    QSet<qint64> ids;
+    while (query->Next())
+        ids.insert(query->Value(0).toLongLong());
+    return ids;
+}
+
+// The connections opened since parAbans, once they are exactly parQuantes: a server takes a
+// closed connection off its list a moment after the client has left (MariaDB under load), so
+// the list is read again until it shows the state or the deadline passes.
+QSet<qint64> EsperaConnexionsNoves(DbConnection& parComu, tM72Engine parEngine, const QSet<qint64>& parAbans,
+                                   int parQuantes)
+{
+    QSet<qint64> noves;
+    QTest::qWaitFor(
+        [&] {
+            noves = ConnexionsBDComu(parComu, parEngine) - parAbans;
+            return noves.size() == parQuantes;
+        },
+        10000);
+    return noves;
 }
 
 TEST_P(LoginDb, TheUserLocksConnectionOpenedAheadHoldsTheLockOrIsClosed)
 {
     AfegeixUsuari(QStringLiteral("ANA"), QStringLiteral("Secret1"));
     DbConnection& comu = context->ConnexioComu();
-    const qint64 soles = ConnexionsBDComu(comu, GetParam());
-    ASSERT_GT(soles, 0);
+    const tM72Engine engine = GetParam();
+    const QSet<qint64> abans = ConnexionsBDComu(comu, engine);
+    ASSERT_FALSE(abans.isEmpty());
 
     // Taken by the log-in: the user's lock holds, on one connection more, until the user leaves.
+    // The connection opened ahead is that one, or it is closed: never a second one left open.
     tM72BDLock::AnticipaConnexioBloqueigPrograma(comu.Params());
     ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("ANA"), QStringLiteral("Secret1"), false), tidIdentificat);
     EXPECT_TRUE(glob->LockUsuariPerThreadPrincipal->HiHaAlgunBloqueig());
     EXPECT_TRUE(glob->LockUsuariPerThreadPrincipal->ComprovaBloqueig());
     EXPECT_FALSE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
-    EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles + 1);
+    const QSet<qint64> delBloqueig = EsperaConnexionsNoves(comu, engine, abans, 1);
+    EXPECT_EQ(delBloqueig.size(), 1);
     glob->LockUsuariPerThreadPrincipal->Release_Lock();
     EXPECT_TRUE(LockLliure(DonaIdLockUsuari(QStringLiteral("ANA"))));
-    // MariaDB takes a closed connection off its list a moment after the client has left, so
-    // only Firebird's list shows the closing at once.
-    const bool tancamentVisible = GetParam() == te_FireBird;
-    if (tancamentVisible)
-        EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles);
+    EXPECT_EQ(EsperaConnexionsNoves(comu, engine, abans, 0), QSet<qint64>());
 
     // Not taken: closed when forgotten.
+    const QSet<qint64> abansOblit = ConnexionsBDComu(comu, engine);
     tM72BDLock::AnticipaConnexioBloqueigPrograma(comu.Params());
     tM72BDLock::OblidaConnexioBloqueigPrograma();
-    if (tancamentVisible)
-        EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles);
+    EXPECT_EQ(EsperaConnexionsNoves(comu, engine, abansOblit, 0), QSet<qint64>());
 
     // Begun for another database: the lock opens its own connection, and holds.
     QStringList altres = comu.Params();
     for (QString& linia : altres)
         if (linia.startsWith(QLatin1String("Database="), Qt::CaseInsensitive))
             linia += QStringLiteral("_NO_EXISTE");
+    const QSet<qint64> abansAltra = ConnexionsBDComu(comu, engine);
     tM72BDLock::AnticipaConnexioBloqueigPrograma(altres);
     tM72BDLock bloqueig;
     ASSERT_TRUE(bloqueig.Get_Lock(QStringLiteral("PROVA"), tM72BD_ComuPrograma, cSenseInfo));
     EXPECT_TRUE(bloqueig.ComprovaBloqueig());
     EXPECT_FALSE(LockLliure(QStringLiteral("PROVA")));
-    if (tancamentVisible)
-        EXPECT_EQ(ConnexionsBDComu(comu, GetParam()), soles + 1);
+    EXPECT_EQ(EsperaConnexionsNoves(comu, engine, abansAltra, 1).size(), 1);
 }
 
 TEST_P(LoginDb, WorkingDateFollowsTheCalendarOrTheStoredDate)
