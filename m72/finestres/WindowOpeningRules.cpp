@@ -100,3 +100,40 @@ tM72SemaforObrintFinestra::~tM72SemaforObrintFinestra()
     if (fGlob)
         fGlob->SemaforObrintFinestra = false;
 }
+
+std::optional<QString> DonaCodiObertura(const tM72CampCridador& parCridador, tM72TipusDada parTipusCodi,
+                                        int parLongitudCodi, const QString& parCodiForcat)
+{
+    const tM72TipusDada tipus = parCridador.TipusDada;
+    const QString& text = parCridador.TextSenseFormat;
+    if (parCridador.Tipus == tM72CridadorObertura::CellaReixa) {
+        const auto numeric = [](tM72TipusDada t) { return t == tNumeric || t == tNumericPositiu; };
+        if (tipus != parTipusCodi && !(numeric(tipus) && numeric(parTipusCodi)) && parTipusCodi != tCaracter)
+            return std::nullopt;
+        if (!parCodiForcat.isEmpty())
+            return parCodiForcat;
+        if (!text.trimmed().isEmpty())
+            return text;
+        return std::nullopt;
+    }
+    if (tipus == parTipusCodi || parTipusCodi == tCaracter) {
+        QString codi;
+        if (!parCodiForcat.isEmpty())
+            codi = parCodiForcat;
+        else if (!text.trimmed().isEmpty())
+            codi = text;
+        else
+            return std::nullopt;
+        // A question hands its whole value on; an edit's is cut to what the code field holds.
+        if (parCridador.Tipus == tM72CridadorObertura::Edit && parLongitudCodi >= 1)
+            codi = codi.left(parLongitudCodi);
+        return codi;
+    }
+    if (tipus == tNumeric && parTipusCodi == tNumericPositiu) {
+        if (!parCodiForcat.isEmpty())
+            return parCodiForcat;
+        if (!text.isEmpty())
+            return QString::number(qAbs(TexteAEnter(text)));
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,8 @@
 // variables that are cleared before the next window opens, and the opening flag of the global
 // object, set for the span of one opening.
 
+#include "M72.Defs.Tipus.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -32,6 +34,21 @@ struct tM72PosicioComplement {
     bool TePosicio() const { return Left || Top || ClientWidth || ClientHeight; }
 };
 tM72PosicioComplement LlegeixPosicioComplement(const QStringList& parArguments);
+
+// The control a record window is opened from (its F2 link), as the code field sees it.
+enum class tM72CridadorObertura { Edit, Pregunta, CellaReixa };
+struct tM72CampCridador {
+    tM72CridadorObertura Tipus = tM72CridadorObertura::Edit;
+    tM72TipusDada TipusDada = tCaracter;  // the edit's type, the question's editor or the cell's
+    QString TextSenseFormat;
+};
+// What the empty code field (of type parTipusCodi, maximum length parLongitudCodi, counted
+// only from 1) of a record window opened from that control takes: the link's forced code
+// when there is one, else the control's value; none when the types do not match or there is
+// nothing to put. An edit's value is cut to the length, a question's or a cell's is not; a
+// negative number of a numeric edit or question becomes positive for a positive code.
+std::optional<QString> DonaCodiObertura(const tM72CampCridador& parCridador, tM72TipusDada parTipusCodi,
+                                        int parLongitudCodi, const QString& parCodiForcat);
 
 // Registers an action that clears a window variable at the next AnullaPuntersRegistrats.
 void RegistraAnullacio(std::function<void()> parAnulla);

@@ -113,6 +113,8 @@ void tM72FillaMDIF::ObreTaulesAmbDret()
     ObraTaules();
 }
 
+void tM72FillaMDIF::ObertaDesDe(QObject*, const QString&) {}
+
 void tM72FillaMDIF::ObraTaules()
 {
     if (fBackEnd)

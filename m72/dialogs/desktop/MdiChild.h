@@ -33,6 +33,10 @@ public:
     // Stores the state only.
     virtual void PosaEstat(tEstat parEstat);
     virtual void PosaTotEnBlanc();
+    // Just opened as an MDI child from a control (a typed edit, a question or a string grid's
+    // site; none from a menu), with the code a link forces (may be empty). Record windows show
+    // that code; others ignore it.
+    virtual void ObertaDesDe(QObject* parCridador, const QString& parCodiForcat);
 
     // Opens the tables unless the profile has no access to the window's operation: then it
     // opens nothing and asks the window to close (1111). Descendants call it at the end of

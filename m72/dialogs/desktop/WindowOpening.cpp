@@ -3,7 +3,11 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
+#include "MdiChild.h"
 #include "PassiveControls.h"
+#include "QuestionControl.h"
+#include "StringGrid.h"
+#include "TypedEdit.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -28,12 +32,46 @@ void PosaHooksMacroObertura(std::function<void()> parPausa, std::function<void()
     reprenMacro = std::move(parRepren);
 }
 
-QMdiArea* AreaMDI()
+namespace {
+
+QWidget* finestraPrincipal()
 {
     QWidget* principal = FinestraPrincipalPantalla();
     if (!principal)
         if (GLOB())
             principal = qobject_cast<QWidget*>(GLOB()->FormulariPrincipal());
+    return principal;
+}
+
+constexpr const char* cPropietatCodiForcat = "CodiForcarPerEnllacF2";
+
+// The control a command was run from as the record window sees it: the question around its
+// editor, the edit, or the grid site of an in-place editor; none for anything else.
+QObject* controlCridador(QObject* parCridador)
+{
+    for (QObject* o = parCridador; o; o = o->parent()) {
+        if (auto* pregunta = qobject_cast<tM72Preg*>(o))
+            return pregunta;
+        if (qobject_cast<tM72FillaMDIF*>(o) || (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()))
+            return nullptr;
+        if (auto* site = qobject_cast<tQ9GridSite*>(o))
+            return site;
+        if (auto* edit = qobject_cast<tM72Edit*>(o)) {
+            // An edit inside a question stands for the question.
+            for (QObject* p = edit->parent(); p && !qobject_cast<tM72FillaMDIF*>(p); p = p->parent())
+                if (auto* pregunta = qobject_cast<tM72Preg*>(p))
+                    return pregunta->Editor() == edit ? pregunta : static_cast<QObject*>(edit);
+            return edit;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QMdiArea* AreaMDI()
+{
+    QWidget* principal = finestraPrincipal();
     return principal ? principal->findChild<QMdiArea*>() : nullptr;
 }
 
@@ -100,6 +138,25 @@ void MostraFinestraOberta(QWidget* parFinestra)
     parFinestra->show();
     parFinestra->raise();
     parFinestra->activateWindow();
+}
+
+void AplicaCridador(QWidget* parFinestra, QObject* parCridador)
+{
+    auto* filla = qobject_cast<tM72FillaMDIF*>(parFinestra);
+    if (!filla)
+        return;
+    QWidget* principal = finestraPrincipal();
+    const QString forcat = principal ? principal->property(cPropietatCodiForcat).toString() : QString();
+    QObject* cridador = controlCridador(parCridador);
+    if (cridador || !forcat.isEmpty())
+        filla->ObertaDesDe(cridador, forcat);
+}
+
+void BuidaCodiForcat()
+{
+    if (QWidget* principal = finestraPrincipal())
+        if (!principal->property(cPropietatCodiForcat).toString().isEmpty())
+            principal->setProperty(cPropietatCodiForcat, QString());
 }
 
 void AfegeixDrecera(QWidget* parFinestra)

@@ -32,6 +32,11 @@ void ReprenMacro();
 void MostraNovaFinestraMDI(QWidget* parFinestra);
 // Brings an open window to the front.
 void MostraFinestraOberta(QWidget* parFinestra);
+// Hands a new MDI child its calling control (the edit, question or grid site it stands in)
+// and the main window's forced code.
+void AplicaCridador(QWidget* parFinestra, QObject* parCridador);
+// Empties the main window's CodiForcarPerEnllacF2.
+void BuidaCodiForcat();
 // What CreaFinestra does after constructing: translate, place, shortcut, clear variables.
 void PreparaFinestraCreada(QWidget* parFinestra);
 // The hidden Ctrl+Alt+Z that shows text numbers instead of texts.
@@ -49,14 +54,19 @@ T* Construeix(int parOperacio, const tM72Opcions& parOpcions)
 
 // Shows the window in parVariable, or creates one of class T, stores it there at once and
 // shows it. A constructor that raises leaves the variable none; the opening flag of the global
-// object is cleared on every path. parCridador is the calling control (may be none).
+// object is cleared on every path. parCridador is the calling control (may be none): a new
+// record window shows its code, or the code the main window's CodiForcarPerEnllacF2 forces,
+// which every opening empties.
 template <typename T>
 void ObreFinestraMDI(QPointer<T>& parVariable, int parOperacio, const tM72Opcions& parOpcions,
                      QObject* parCridador = nullptr)
 {
     using namespace WindowOpeningDetail;
-    Q_UNUSED(parCridador);
     tM72SemaforObrintFinestra semafor;
+    // The forced code serves this opening only, also when it fails.
+    struct tBuidaCodi {
+        ~tBuidaCodi() { BuidaCodiForcat(); }
+    } buidaCodi;
     ProcessaMissatgesSiNoMacro();
     PausaMacro();
     AnullaPuntersRegistrats();
@@ -72,6 +82,8 @@ void ObreFinestraMDI(QPointer<T>& parVariable, int parOperacio, const tM72Opcion
         MostraNovaFinestraMDI(parVariable);
         AfegeixDrecera(parVariable);
         ProcessaMissatgesSiNoMacro();
+        if (parVariable)
+            AplicaCridador(parVariable, parCridador);
     }
     ReprenMacro();
 }

@@ -36,6 +36,8 @@ class tM72SpeedButton;
 
 class TM72MainF : public QMainWindow {
     Q_OBJECT
+    // Window opening reads and clears it through the property (it sits below this window).
+    Q_PROPERTY(QString CodiForcarPerEnllacF2 MEMBER CodiForcarPerEnllacF2)
 public:
     explicit TM72MainF(QWidget* parent = nullptr);
     ~TM72MainF() override;
@@ -122,6 +124,8 @@ public:
     // The clock of the mail timer; tests replace it.
     std::function<QDateTime()> Rellotge;
 
+    // A record code that a link asks the next opened maintenance window to show; every MDI
+    // opening empties it.
     QString CodiForcarPerEnllacF2;
     bool TancarProgramaSenseCapPregunta = false;
     // SIGTERM or SIGINT: open dialogs are cancelled and the window closes without questions,

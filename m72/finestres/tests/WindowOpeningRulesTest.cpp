@@ -30,6 +30,52 @@ TEST(WindowOpeningRules, HelpLinkParts)
     EXPECT_EQ(DonaTagEnllac(casos[0].Enllac, -1), 0);
 }
 
+TEST(WindowOpeningRules, CodeARecordWindowTakesFromTheControlItWasOpenedFrom)
+{
+    using K = tM72CridadorObertura;
+    struct Cas {
+        const char* Nom;
+        tM72CampCridador Cridador;
+        tM72TipusDada TipusCodi;
+        int Longitud;
+        QString Forcat;
+        std::optional<QString> Esperat;
+    };
+    const QString llarg = QStringLiteral("ABCDEFGH");
+    const Cas casos[] = {
+        {"edit numeric into positive code", {K::Edit, tNumeric, QStringLiteral("-12")}, tNumericPositiu, 4, {},
+         QStringLiteral("12")},
+        {"question numeric into positive code", {K::Pregunta, tNumeric, QStringLiteral("-7")}, tNumericPositiu, 4, {},
+         QStringLiteral("7")},
+        {"edit of the same type", {K::Edit, tNumericPositiu, QStringLiteral("3")}, tNumericPositiu, 4, {},
+         QStringLiteral("3")},
+        {"edit cut to the code length", {K::Edit, tCaracter, llarg}, tCaracter, 5, {}, QStringLiteral("ABCDE")},
+        {"forced code cut for an edit", {K::Edit, tCaracter, QStringLiteral("X")}, tCaracter, 5, llarg,
+         QStringLiteral("ABCDE")},
+        {"forced code whole for a question", {K::Pregunta, tCaracter, QStringLiteral("X")}, tCaracter, 5, llarg, llarg},
+        {"no length: nothing cut", {K::Edit, tCaracter, llarg}, tCaracter, 0, {}, llarg},
+        {"any control into a character code", {K::Edit, tData, QStringLiteral("01/02/2020")}, tCaracter, 0, {},
+         QStringLiteral("01/02/2020")},
+        {"blank edit gives nothing", {K::Edit, tCaracter, QStringLiteral("   ")}, tCaracter, 5, {}, std::nullopt},
+        {"other types change nothing", {K::Edit, tData, QStringLiteral("01/02/2020")}, tNumericPositiu, 4, {},
+         std::nullopt},
+        {"other types ignore a forced code", {K::Pregunta, tMoneda, QStringLiteral("5")}, tNumericPositiu, 4,
+         QStringLiteral("9"), std::nullopt},
+        {"positive edit into a numeric code", {K::Edit, tNumericPositiu, QStringLiteral("5")}, tNumeric, 4, {},
+         std::nullopt},
+        {"cell of any numeric type", {K::CellaReixa, tNumericPositiu, QStringLiteral("-5")}, tNumeric, 1, {},
+         QStringLiteral("-5")},
+        {"cell not cut", {K::CellaReixa, tCaracter, llarg}, tCaracter, 2, {}, llarg},
+        {"cell with a forced code", {K::CellaReixa, tCaracter, llarg}, tCaracter, 2, QStringLiteral("Z"),
+         QStringLiteral("Z")},
+        {"blank cell", {K::CellaReixa, tCaracter, QStringLiteral(" ")}, tCaracter, 2, {}, std::nullopt},
+        {"cell of another type", {K::CellaReixa, tData, QStringLiteral("01/02/2020")}, tNumeric, 2, {},
+         std::nullopt},
+    };
+    for (const Cas& cas : casos)
+        EXPECT_EQ(DonaCodiObertura(cas.Cridador, cas.TipusCodi, cas.Longitud, cas.Forcat), cas.Esperat) << cas.Nom;
+}
+
 TEST(WindowOpeningRules, AddOnPlacementFromTheCommandLine)
 {
     const tM72PosicioComplement posicio = LlegeixPosicioComplement(

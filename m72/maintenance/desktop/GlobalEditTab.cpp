@@ -6,6 +6,9 @@
 #include "DbConnection.h"
 #include "GlobalChangeDialog.h"
 #include "GlobalEditColumns.h"
+#include "GlobalEditList.h"
+#include "HelpHooks.h"
+#include "M72.Finestres.Llista.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Finestres.ConfiguraColumnes.h"
@@ -208,8 +211,13 @@ tM72Opcions tM72MantMDIF::DonaOpcionsLlistaEdGlo() const
 
 void tM72MantMDIF::BotoF4Click()
 {
-    // The list runs on the report engine's run path, which the program does not have yet;
-    // its button stays disabled and its options are ready (DonaOpcionsLlistaEdGlo).
+    if (!EsEdGlo() || !DBGrid->Active())
+        return;
+    if (DBGrid->EditorInPlaceVisible())
+        DBGrid->setFocus();
+    ObreDefinicioLlistaAmbOpcions(tM72EGPF(), TagDretAccesFinestra, property(PropietatHelpContext).toInt(),
+                                  DonaOpcionsLlistaEdGlo());
+    RefrescaBotonsSegonsPosicio();
 }
 
 void tM72MantMDIF::BotoConfigClick()

@@ -74,6 +74,9 @@ public:
     bool PotTancarTaules() override;
     void TancaTaules() override;
     void PosaTotEnBlanc() override;
+    // From an edit, a question or a grid cell while empty: the code field takes its code (the
+    // link's forced one first) and Enter looks it up; otherwise as the base.
+    void ObertaDesDe(QObject* parCridador, const QString& parCodiForcat) override;
     // Also keeps the last position that differed from the new one (a position written again
     // does not forget where the focus came from).
     void PosaPosicio(tM72Posicio parPosicio) override;

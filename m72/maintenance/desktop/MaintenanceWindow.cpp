@@ -705,8 +705,7 @@ void tM72MantMDIF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificaci
         parModificacions[tBotoF3].pTag = buscant ? 5006 : 5036;
         parModificacions[tBotoF4].pTipusImatge = tBoto_F4_Fitxa;
         parModificacions[tBotoF4].pTag = 5037;
-        // The list runs on the report engine's run path, which the program does not have yet.
-        parModificacions[tBotoF4].pEnabled = false;
+        parModificacions[tBotoF4].pEnabled = DBGrid->Active();
         parModificacions[tBotoINS].pTag = 5012;
     } else {
         parModificacions[tBotoConfig].pTipusImatge = tBoto_CampsExtra;

@@ -110,6 +110,8 @@ public:
 
     virtual bool EsPestanyaManteniment() const;
     void PosaTotEnBlanc() override;
+    // A link's forced code: a shown record is left and the code is shown from the main tab.
+    void ObertaDesDe(QObject* parCridador, const QString& parCodiForcat) override;
     void ObraTaules() override;
     bool PotTancarTaules() override;
     void TancaTaules() override;

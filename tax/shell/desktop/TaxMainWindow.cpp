@@ -126,7 +126,7 @@ void TTXMainF::ExerciciSeguent()
 void TTXMainF::ConnectaFinestresConfiguracio()
 {
     PosaAccioComanda(cComandaFormularis, [](QObject*) { ObreFinestraFormularis(); });
-    PosaAccioComanda(cComandaEmpreses, [](QObject*) { ObreFinestraEmpreses(); });
+    PosaAccioComanda(cComandaEmpreses, [](QObject* parCridador) { ObreFinestraEmpreses(parCridador); });
     PosaAccioComanda(cComandaDadesInicials, [](QObject*) { ObreFinestraDadesInicials(); });
     PosaAccioComanda(cComandaDefinirOperacions, [](QObject*) { DefinirOperacions(); });
     PosaAccioComanda(cComandaExerciciSeguent, [this](QObject*) { ExerciciSeguent(); });
@@ -156,9 +156,17 @@ void TTXMainF::ConnectaGrupsLlistes()
 }
 
 // The companies window on the hint's company, as if its number were typed in the code: a company
-// shown is left first; one being edited stays.
+// shown is left first; one being edited stays. A window not open yet is opened on the link's
+// forced code.
 void TTXMainF::MostraEmpresaHint(const QString& parEmpresa)
 {
+    const QString codi = QString::number(parEmpresa.trimmed().toInt());
+    if (!TXEMPMF) {
+        if (auto* principal = qobject_cast<TM72MainF*>(FinestraPrincipalPantalla()))
+            principal->CodiForcarPerEnllacF2 = codi;
+        ObreFinestraEmpreses();
+        return;
+    }
     auto* finestra = qobject_cast<TTXEMPMF*>(ObreFinestraEmpreses());
     if (!finestra || finestra->DonaAccesFinestra() == AcNingun)
         return;
@@ -167,7 +175,7 @@ void TTXMainF::MostraEmpresaHint(const QString& parEmpresa)
     if (finestra->Estat() != etBuit || !finestra->Codi->isEnabled())
         return;
     finestra->Codi->setFocus(Qt::OtherFocusReason);
-    finestra->Codi->setText(QString::number(parEmpresa.trimmed().toInt()));
+    finestra->Codi->setText(codi);
     QKeyEvent prem(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(finestra->Codi, &prem);
     QKeyEvent deixa(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);

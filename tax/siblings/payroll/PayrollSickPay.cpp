@@ -38,7 +38,8 @@ tVariacionsCalendariPY LlegeixVariacionsCalendariPY(DbConnection& parConnexio, i
     return variacions;
 }
 
-QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& parVariacions, int parUltimaVariacio)
+QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& parVariacions, int parUltimaVariacio,
+                                     tMarquesCalendariPY parMarques)
 {
     QString resultat;
     bool primer = true;
@@ -48,7 +49,16 @@ QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& p
         // A variation that ended in an earlier year is not current.
         if (v.FBaixa.isValid() && v.FBaixa.year() < parAny)
             continue;
-        const QString dies = OmpleCalendariAny(parAny, v.Dies);
+        QString dies = OmpleCalendariAny(parAny, v.Dies);
+        if (v.PorcJMat > 0 && (parMarques.Marca || parMarques.JornadaReduida))
+            for (QChar& c : dies) {
+                if (c == QLatin1Char('0') || c == QLatin1Char('j'))
+                    continue;
+                if (parMarques.JornadaReduida)
+                    c = QLatin1Char('M');
+                if (parMarques.Marca)
+                    c = c == QLatin1Char(' ') ? QChar(205) : QChar(c.unicode() + 128);
+            }
         if (primer) {
             resultat = dies;
             primer = false;
@@ -62,11 +72,11 @@ QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& p
 }
 
 QString DonaCalendariDosAnys(int parAny, const tVariacionsCalendariPY* parAnterior,
-                             const tVariacionsCalendariPY& parActual, int parVariacio)
+                             const tVariacionsCalendariPY& parActual, int parVariacio, tMarquesCalendariPY parMarques)
 {
-    const QString anterior = parAnterior ? RecorreVariacionsTreballador(parAny - 1, *parAnterior, 999)
+    const QString anterior = parAnterior ? RecorreVariacionsTreballador(parAny - 1, *parAnterior, 999, parMarques)
                                          : QString(DiesAny(parAny - 1), QLatin1Char(' '));
-    return anterior + RecorreVariacionsTreballador(parAny, parActual, parVariacio);
+    return anterior + RecorreVariacionsTreballador(parAny, parActual, parVariacio, parMarques);
 }
 
 QDate DonaIniciBaixa(int parAny, const QString& parDosAnys, const QDate& parData, bool parBuscaRecaiguda,

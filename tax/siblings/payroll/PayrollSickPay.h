@@ -25,13 +25,22 @@ using tVariacionsCalendariPY = std::vector<tVariacioCalendariPY>;
 // The worker's variations in variation order; raises the database error of the query.
 tVariacionsCalendariPY LlegeixVariacionsCalendariPY(DbConnection& parConnexio, int parTreballador);
 
+// How a variation with a reduced working time for maternity (T_PORCJMAT above 0) shows its days
+// in a merged calendar: as they are, or rewritten (its "0" and "j" days never are).
+struct tMarquesCalendariPY {
+    bool Marca = false;          // a blank becomes character 205, any other day is shifted by 128
+    bool JornadaReduida = false;  // every day becomes "M" (then shifted when also marked)
+};
+
 // The worker's merged calendar of the year from the variations up to the last one: the first
 // current variation's calendar, its "0" days filled from the later ones; the year's length.
-QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& parVariacions, int parUltimaVariacio);
+QString RecorreVariacionsTreballador(int parAny, const tVariacionsCalendariPY& parVariacions, int parUltimaVariacio,
+                                     tMarquesCalendariPY parMarques = {});
 
 // The previous year's merged calendar (blank without its data) followed by this year's.
 QString DonaCalendariDosAnys(int parAny, const tVariacionsCalendariPY* parAnterior,
-                             const tVariacionsCalendariPY& parActual, int parVariacio);
+                             const tVariacionsCalendariPY& parActual, int parVariacio,
+                             tMarquesCalendariPY parMarques = {});
 
 // The first day of the sick-leave episode that holds the date, on a two-year calendar whose
 // position 1 is 1 January of the previous year. parRecaiguda reports a relapse ("F") day.

@@ -1120,9 +1120,9 @@ void TTXEMPMF::DistribueixFormularis()
     }
 }
 
-QWidget* ObreFinestraEmpreses()
+QWidget* ObreFinestraEmpreses(QObject* parCridador)
 {
-    ObreFinestraMDISimple(TXEMPMF, cOperacioEmpreses);
+    ObreFinestraMDIDesDe(TXEMPMF, cOperacioEmpreses, parCridador);
     return TXEMPMF.data();
 }
 

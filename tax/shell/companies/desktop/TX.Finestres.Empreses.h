@@ -139,8 +139,9 @@ private:
 
 extern QPointer<TTXEMPMF> TXEMPMF;
 
-// Opens (or brings forward) the companies window.
-QWidget* ObreFinestraEmpreses();
+// Opens (or brings forward) the companies window; from a field (its F2 link) a new window shows
+// the field's company.
+QWidget* ObreFinestraEmpreses(QObject* parCridador = nullptr);
 
 // The dialog of model 349's switch to monthly: the message and the months offered.
 class TTXEMMF1F : public TM72DLGF {
