@@ -92,6 +92,23 @@ tM72ArrayOfString LlegeixFilaLlistaXLS(const QString& parFitxer, const QString& 
     return {};
 }
 
+bool LlistaInstallacioDisponible(const QString& parFitxer)
+{
+    const std::optional<tM72FullaLlegida> fulla = fullaInstallacio(parFitxer);
+    if (!fulla)
+        return false;
+    for (int fila = 0; fila < fulla->Files(); ++fila)
+        if (!fulla->Cella(fila, 0).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool EsFormaEpigrafIAE(const QString& parCodi)
+{
+    static const QRegularExpression forma(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    return parCodi.size() <= 6 && forma.match(parCodi).hasMatch();
+}
+
 tM72ArrayOfString DonaLlistaADH()
 {
     return LlegeixLlistaXLS(QString::fromLatin1(cFitxerADH));

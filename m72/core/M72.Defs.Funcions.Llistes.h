@@ -33,6 +33,13 @@ tM72ArrayOfString LlegeixLlistaXLS(const QString& parFitxer);
 // cells up to the sheet's last used column joined by the character of code 1; empty when none.
 tM72ArrayOfString LlegeixFilaLlistaXLS(const QString& parFitxer, const QString& parCodi);
 
+// Whether the installation holds the list parFitxer with at least one entry. The lists that no
+// source here gives ship empty: an empty, missing or unreadable list cannot check a code, and the
+// fields over it accept any code of the right form, saying which list is missing.
+bool LlistaInstallacioDisponible(const QString& parFitxer);
+// An IAE heading's form: one to six digits, with at most one point between two of them ("659.4").
+bool EsFormaEpigrafIAE(const QString& parCodi);
+
 tM72ArrayOfString DonaLlistaADH();
 tM72ArrayOfString DonaLlistaCNAE();
 tM72ArrayOfString DonaLlistaProvincies();

@@ -258,6 +258,27 @@ QString BuscaEnLlista(const tM72ArrayOfString& parLlista, const QString& parCodi
     return QString();
 }
 
+// A province code as the INE numbers them, 01 to 52.
+bool EsFormaProvincia(const QString& parCodi)
+{
+    return parCodi.size() == 2 && NomesDigits(parCodi) && Entre(parCodi.toInt(), 1, 52);
+}
+
+// Tax offices and municipalities: five digits, the first two a province's.
+bool EsFormaCodiProvincial(const QString& parCodi)
+{
+    return parCodi.size() == 5 && NomesDigits(parCodi) && EsFormaProvincia(parCodi.left(2));
+}
+
+// With the list missing, a code of its form is accepted with no description and the hint names
+// the list; any other code is refused.
+void AcceptaSenseLlista(int parText, bool parFormaCorrecta, R& r)
+{
+    r.TextLlistaQueFalta = parText;
+    r.Descripcio.clear();
+    r.Valid = parFormaCorrecta;
+}
+
 void Provincies(tM72PregTipus parTipus, R& r)
 {
     const QString codi = TrimMajuscules(r.Codi);
@@ -275,18 +296,21 @@ void Provincies(tM72PregTipus parTipus, R& r)
     r.Descripcio = BuscaEnLlista(llista, clau);
     r.Valid = !EsBlanc(r.Descripcio);
     if (!r.Valid && senseLlista)
-        RefusaSenseComprovar(cTextFaltaLlistaProvincies, r);
+        AcceptaSenseLlista(cTextFaltaLlistaProvincies, EsFormaProvincia(clau), r);
 }
 
 // Public registers: provinces, tax offices, banks and municipalities; a blank code is valid
-// with no description. A list the installation lacks refuses every code, saying so.
+// with no description. With a list the installation lacks, a code of the list's form is
+// accepted unchecked, the hint naming the list.
 bool RegistresPublics(tM72PregTipus parTipus, R& r)
 {
     if (parTipus != tM72PregProvincies && parTipus != tM72PregProvinciesAmbNoResident && parTipus != tM72PregBancs
         && parTipus != tM72PregAdmHisenda && parTipus != tM72PregMunicipis)
         return false;
-    if (EsBlanc(r.Codi))
+    if (EsBlanc(r.Codi)) {
+        r.TextLlistaQueFalta = TextLlistaQueFaltaSegonsTipus(parTipus);
         return true;
+    }
     switch (parTipus) {
     case tM72PregBancs: {
         const QString codi = r.Codi.trimmed();
@@ -299,7 +323,7 @@ bool RegistresPublics(tM72PregTipus parTipus, R& r)
     }
     case tM72PregAdmHisenda:
         if (DonaLlistaADH().isEmpty()) {
-            RefusaSenseComprovar(cTextFaltaLlistaADH, r);
+            AcceptaSenseLlista(cTextFaltaLlistaADH, EsFormaCodiProvincial(r.Codi), r);
             return true;
         }
         r.Descripcio = DonaTextADH(r.Codi);
@@ -307,7 +331,7 @@ bool RegistresPublics(tM72PregTipus parTipus, R& r)
     case tM72PregMunicipis: {
         const tM72ArrayOfString llista = DonaLlistaMunicipis();
         if (llista.isEmpty()) {
-            RefusaSenseComprovar(cTextFaltaLlistaMunicipis, r);
+            AcceptaSenseLlista(cTextFaltaLlistaMunicipis, EsFormaCodiProvincial(r.Codi.trimmed()), r);
             return true;
         }
         r.Descripcio = BuscaEnLlista(llista, r.Codi.trimmed());
@@ -524,6 +548,21 @@ void SenseConsulta(tM72PregTipus parTipus, bool parTotsPermesos, R& r)
 }
 
 }  // namespace
+
+int TextLlistaQueFaltaSegonsTipus(tM72PregTipus parTipus)
+{
+    switch (parTipus) {
+    case tM72PregProvincies:
+    case tM72PregProvinciesAmbNoResident:
+        return LlistaInstallacioDisponible(QString::fromLatin1(cFitxerProvincies)) ? 0 : cTextFaltaLlistaProvincies;
+    case tM72PregMunicipis:
+        return LlistaInstallacioDisponible(QString::fromLatin1(cFitxerMunicipis)) ? 0 : cTextFaltaLlistaMunicipis;
+    case tM72PregAdmHisenda:
+        return LlistaInstallacioDisponible(QString::fromLatin1(cFitxerADH)) ? 0 : cTextFaltaLlistaADH;
+    default:
+        return 0;
+    }
+}
 
 QChar SeparadorClauEmpresa()
 {

@@ -17,6 +17,9 @@ struct tM72PregDescripcioResultat {
     // A code refused because nothing here can check it (a list the installation lacks, a
     // lookup of another program): the text that says so, also the description. 0 otherwise.
     int TextMotiu = 0;
+    // The list the code would be checked against is missing from the installation: a code of
+    // the list's form is accepted with no description, and the field's hint gives this text.
+    int TextLlistaQueFalta = 0;
 };
 
 // Why a code could not be checked.
@@ -24,6 +27,11 @@ constexpr int cTextFaltaLlistaProvincies = 336;
 constexpr int cTextFaltaLlistaMunicipis = 337;
 constexpr int cTextFaltaLlistaADH = 338;
 constexpr int cTextConsultaAltrePrograma = 339;
+constexpr int cTextFaltaLlistaIAE = 340;
+
+// The text that names the missing list of the installation that a kind's codes are checked
+// against; 0 when the kind reads no list or its list is there.
+int TextLlistaQueFaltaSegonsTipus(tM72PregTipus parTipus);
 
 // The separator inside a company key: year, this character, company.
 QChar SeparadorClauEmpresa();

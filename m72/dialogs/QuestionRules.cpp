@@ -83,9 +83,15 @@ void tM72PregB::PosaTexteDescripcio(const QString& parText)
     fTexteDescripcio = TrimDreta(parText);
 }
 
+QString tM72PregB::AvisLlistaQueFalta() const
+{
+    return fTextLlistaQueFalta ? E().Text(fTextLlistaQueFalta) : QString();
+}
+
 tM72PregConfiguracioEdit tM72PregB::PosaTipus(tM72PregTipus parTipus)
 {
     Tipus = parTipus;
+    fTextLlistaQueFalta = TextLlistaQueFaltaSegonsTipus(parTipus);
     const tM72PregConfiguracioEdit c = ConfiguracioEditPreg(parTipus);
     TipusEditor = c.Tipus;
     if (c.Descripcio == tM72PregDescripcio::Amagada) {
@@ -110,6 +116,7 @@ bool tM72PregB::PosaValorADescripcio()
         ClauDescripcio(), Tipus, TipusInicialitzacio == tM72iTodos, Seccion_o_Departamento_o_Articulo_o_Convenio);
     PosaTexteDescripcio(r.Descripcio);
     fTextMotiu = r.TextMotiu;
+    fTextLlistaQueFalta = r.TextLlistaQueFalta;
     if (Tipus == tM72PregKVART || Tipus == tM72PregKVARTdeSeccio || Tipus == tM72PregKVARTdeDepartament)
         Text = r.Codi;
     DescripcioVisible = MostrarDescripcio && r.MostrarDescripcio && !EsPregSenseMostrarDescripcio(Tipus)

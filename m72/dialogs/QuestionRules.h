@@ -45,6 +45,9 @@ public:
     QString ValorInicialPerPrimeriUltim;
 
     QString TexteDescripcio() const { return fTexteDescripcio; }
+    // The hint that names the installation's missing list the kind checks against; empty when
+    // the list is there (or the kind reads none).
+    QString AvisLlistaQueFalta() const;
     // Stores the text right-trimmed.
     void PosaTexteDescripcio(const QString& parText);
 
@@ -99,4 +102,6 @@ private:
     QString fTexteDescripcio;
     // Why the last lookup refused the code unchecked (a text number; 0 none).
     int fTextMotiu = 0;
+    // The missing list's text (0 none), as the kind or the last lookup found it.
+    int fTextLlistaQueFalta = 0;
 };

@@ -58,6 +58,7 @@ void tM72Preg::PosaTipus(tM72PregTipus parTipus)
     else if (config.Descripcio == tM72PregDescripcio::Igual)
         fB.MostrarDescripcio = mostravaDescripcio;
     AjustaAmplada(config.Amplada.value_or(width()));
+    MostraAvisLlista();
 }
 
 void tM72Preg::AplicaConfiguracio(const tM72PregConfiguracioEdit& parConfig)
@@ -206,6 +207,20 @@ void tM72Preg::MostraDescripcio()
 {
     fDescrip->PosaCaption(isEnabled() || MostraValorQuanNotEnabled ? fB.TexteDescripcio() : QString());
     fDescrip->setVisible(fB.MostrarDescripcio && fB.DescripcioVisible);
+    MostraAvisLlista();
+}
+
+void tM72Preg::MostraAvisLlista()
+{
+    const QString avis = fB.AvisLlistaQueFalta();
+    if (!avis.isEmpty()) {
+        if (!fHintPropi)
+            fHintPropi = fEditor->toolTip();
+        fEditor->setToolTip(avis);
+    } else if (fHintPropi) {
+        fEditor->setToolTip(*fHintPropi);
+        fHintPropi.reset();
+    }
 }
 
 bool tM72Preg::PosaValorADescripcio()

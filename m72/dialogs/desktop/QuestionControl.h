@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class tM72Descripcio;
 class tM72Edit;
@@ -106,6 +107,8 @@ private:
     void AjustaAmplada(int parAmplada);
     bool EditorValida(tM72Edit* parSender, QString& parValor, bool parMostrarMissatges);
     void MostraDescripcio();
+    // The edit's hint names the missing list while there is one; its own hint otherwise.
+    void MostraAvisLlista();
     static int AnyInicial();
 
     tM72PregB fB;
@@ -114,4 +117,6 @@ private:
     tM72Descripcio* fDescrip = nullptr;
     // A key sent on by the owner's handler is not filtered again.
     bool fReenviantTecla = false;
+    // The edit's own hint, kept while it shows a missing list's.
+    std::optional<QString> fHintPropi;
 };

@@ -85,37 +85,74 @@ TEST_F(QuestionLists, ProvincesMunicipalitiesAndTaxOffices)
     EXPECT_FALSE(Busca("CODAUTO", tM72PregMunicipis).Valid);
     EXPECT_TRUE(Busca("", tM72PregMunicipis).Valid);
 
-    // The tax offices ship empty: every code is refused, naming the missing list.
+    // The tax offices ship empty: a code of an office's form is taken unchecked, the hint naming
+    // the missing list.
     const auto oficina = Busca("08600", tM72PregAdmHisenda);
-    EXPECT_FALSE(oficina.Valid);
-    EXPECT_EQ(oficina.TextMotiu, cTextFaltaLlistaADH);
-    EXPECT_EQ(oficina.Descripcio, entorn.Textos.value(cTextFaltaLlistaADH));
+    EXPECT_TRUE(oficina.Valid);
+    EXPECT_EQ(oficina.TextLlistaQueFalta, cTextFaltaLlistaADH);
+    EXPECT_EQ(oficina.TextMotiu, 0);
+    EXPECT_TRUE(oficina.Descripcio.isEmpty());
     EXPECT_TRUE(Busca(" ", tM72PregAdmHisenda).Valid);
+    EXPECT_EQ(Busca(" ", tM72PregAdmHisenda).TextLlistaQueFalta, cTextFaltaLlistaADH);
+    // The shipped lists check as they always did, and name nothing missing.
+    EXPECT_EQ(Busca("08019", tM72PregMunicipis).TextLlistaQueFalta, 0);
+    EXPECT_EQ(TextLlistaQueFaltaSegonsTipus(tM72PregMunicipis), 0);
+    EXPECT_EQ(TextLlistaQueFaltaSegonsTipus(tM72PregProvincies), 0);
+    EXPECT_EQ(TextLlistaQueFaltaSegonsTipus(tM72PregAdmHisenda), cTextFaltaLlistaADH);
 }
 
-TEST_F(QuestionLists, MissingListsRefuseEveryCodeSayingWhich)
+TEST_F(QuestionLists, MissingListsTakeCodesOfTheirFormUncheckedSayingWhichIsMissing)
 {
     TempInstallRoot buida;
-    const auto provincia = Busca("8", tM72PregProvincies);
-    EXPECT_FALSE(provincia.Valid);
-    EXPECT_EQ(provincia.TextMotiu, cTextFaltaLlistaProvincies);
-    EXPECT_EQ(provincia.Descripcio, entorn.Textos.value(cTextFaltaLlistaProvincies));
+    const struct {
+        const char* Codi;
+        tM72PregTipus Tipus;
+        bool Valid;
+        int Falta;
+    } casos[] = {
+        {"8", tM72PregProvincies, true, cTextFaltaLlistaProvincies},
+        {"52", tM72PregProvincies, true, cTextFaltaLlistaProvincies},
+        {"53", tM72PregProvincies, false, cTextFaltaLlistaProvincies},
+        {"0801", tM72PregProvincies, false, cTextFaltaLlistaProvincies},
+        {"8", tM72PregProvinciesAmbNoResident, true, cTextFaltaLlistaProvincies},
+        {"08019", tM72PregMunicipis, true, cTextFaltaLlistaMunicipis},
+        {"97979", tM72PregMunicipis, false, cTextFaltaLlistaMunicipis},
+        {"0801", tM72PregMunicipis, false, cTextFaltaLlistaMunicipis},
+        {"28600", tM72PregAdmHisenda, true, cTextFaltaLlistaADH},
+        {"2860A", tM72PregAdmHisenda, false, cTextFaltaLlistaADH},
+        {"286000", tM72PregAdmHisenda, false, cTextFaltaLlistaADH},
+    };
+    for (const auto& c : casos) {
+        const auto r = Busca(QLatin1String(c.Codi), c.Tipus);
+        EXPECT_EQ(r.Valid, c.Valid) << c.Codi << " " << NomPregTipus(c.Tipus).toStdString();
+        EXPECT_EQ(r.TextLlistaQueFalta, c.Falta) << c.Codi;
+        EXPECT_EQ(r.TextMotiu, 0) << c.Codi;
+        EXPECT_TRUE(r.Descripcio.isEmpty()) << c.Codi;
+    }
     EXPECT_TRUE(Busca("0", tM72PregProvincies).Valid);
     EXPECT_EQ(Busca("99", tM72PregProvinciesAmbNoResident).Descripcio, QStringLiteral("NO RESIDENTE"));
-    EXPECT_EQ(Busca("8", tM72PregProvinciesAmbNoResident).TextMotiu, cTextFaltaLlistaProvincies);
-    EXPECT_EQ(Busca("08019", tM72PregMunicipis).TextMotiu, cTextFaltaLlistaMunicipis);
     // The countries are built in: nothing to miss.
     EXPECT_TRUE(Busca("ES", tM72PregTXPaisISO).Valid);
+    EXPECT_EQ(Busca("ES", tM72PregTXPaisISO).TextLlistaQueFalta, 0);
 
-    // Leaving the question tells the user why the code was refused.
+    // Leaving the question takes the code with no message and no description; its hint names the list.
     tM72PregB preg;
     preg.PosaTipus(tM72PregMunicipis);
+    EXPECT_EQ(preg.AvisLlistaQueFalta(), entorn.Textos.value(cTextFaltaLlistaMunicipis)) << "before any code";
     QString codi = QStringLiteral("08019");
+    EXPECT_TRUE(preg.ValidaSegonsTipus(codi, true));
+    EXPECT_TRUE(entorn.Missatges.isEmpty());
+    EXPECT_TRUE(preg.TexteDescripcio().isEmpty());
+    EXPECT_EQ(preg.AvisLlistaQueFalta(), entorn.Textos.value(cTextFaltaLlistaMunicipis));
+
+    // A list dropped into the installation checks at once, and the hint goes.
+    winpaths::setInstallRoot(QStringLiteral(TAXORA_DATA_DIR));
+    codi = QStringLiteral("08019");
+    EXPECT_TRUE(preg.ValidaSegonsTipus(codi, true));
+    EXPECT_EQ(preg.TexteDescripcio(), QStringLiteral("Barcelona"));
+    EXPECT_TRUE(preg.AvisLlistaQueFalta().isEmpty());
+    codi = QStringLiteral("08999");
     EXPECT_FALSE(preg.ValidaSegonsTipus(codi, true));
-    ASSERT_EQ(entorn.Missatges.size(), 1);
-    EXPECT_EQ(entorn.Missatges[0].Numero, M72MSG_MissatgeNum);
-    EXPECT_EQ(entorn.Missatges[0].WParam, cTextFaltaLlistaMunicipis);
-    EXPECT_EQ(preg.TexteDescripcio(), entorn.Textos.value(cTextFaltaLlistaMunicipis));
 }
 
 TEST_F(QuestionLists, AnUnknownCodeOfAPresentListIsRefusedWithoutAMessage)
@@ -164,6 +201,11 @@ TEST_F(QuestionLists, EveryKindWithALookupRefusesANonsenseCode)
             const auto r = Busca(QStringLiteral("97979"), tipus);
             if (AcceptaQualsevolCodi(tipus)) {
                 EXPECT_TRUE(r.Valid) << nom;
+                continue;
+            }
+            // With no lists, a kind over a missing list takes a code of the list's form.
+            if (r.TextLlistaQueFalta && !ambLlistes && r.Valid) {
+                EXPECT_TRUE(r.Descripcio.isEmpty()) << nom;
                 continue;
             }
             EXPECT_FALSE(r.Valid) << nom;

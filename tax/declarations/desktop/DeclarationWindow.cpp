@@ -1275,8 +1275,7 @@ void TTXMantenimentDeclaracioAbs::Boto2LinDClick(bool parCtrl)
         const int text = PageControl->currentIndex() == 0 || parCtrl ? 46440 : 46441;
         if (MissatgeDlgNum(text, mtWarning, mbYes | mbNo, 0, 175, mbdYes) != mr::Yes)
             return;
-        if (!Logica()->PosaEnBlancDeclaracio(Logica()->EmpresaActual(), Logica()->PeriodeActual(),
-                                             Logica()->NumeroActual(), CampsDetallValorObligatori, error)) {
+        if (!CallBackPosaEnBlancCampsDeclaracio(error)) {
             MostraError(error);
             return;
         }
@@ -1293,6 +1292,12 @@ void TTXMantenimentDeclaracioAbs::Boto2LinDClick(bool parCtrl)
         return;
     if (!Logica()->PosaEnBlancPeriode(periode, CampsDetallValorObligatori, error))
         MostraError(error);
+}
+
+bool TTXMantenimentDeclaracioAbs::CallBackPosaEnBlancCampsDeclaracio(QString& parError)
+{
+    return Logica()->PosaEnBlancDeclaracio(Logica()->EmpresaActual(), Logica()->PeriodeActual(), Logica()->NumeroActual(),
+                                           CampsDetallValorObligatori, parError);
 }
 
 void TTXMantenimentDeclaracioAbs::MouPeriode(int parPas)

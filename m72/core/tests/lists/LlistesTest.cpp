@@ -156,6 +156,37 @@ TEST(Llistes, SheetsWrittenByTheBuild)
     winpaths::resetInstallRoot();
 }
 
+// A list checks codes only with entries in it: absent, empty (as the build ships the lists no
+// source gives) and title-only sheets cannot.
+TEST(Llistes, AListIsAvailableOnlyWithEntries)
+{
+    TempInstallRoot arrel;
+    const QString iae = QString::fromLatin1(cFitxerIAE);
+    EXPECT_FALSE(LlistaInstallacioDisponible(iae)) << "absent";
+    escriuFulla(arrel.file(iae), {});
+    EXPECT_FALSE(LlistaInstallacioDisponible(iae)) << "empty";
+    escriuFulla(arrel.file(iae), {{" ", "Sin epígrafe", "1"}});
+    EXPECT_FALSE(LlistaInstallacioDisponible(iae)) << "no code";
+    escriuFulla(arrel.file(iae), {{"751", "Abogados", "2"}});
+    EXPECT_TRUE(LlistaInstallacioDisponible(iae));
+    EXPECT_FALSE(LlistaInstallacioDisponible(QStringLiteral("../fora.xls")));
+
+    winpaths::setInstallRoot(QStringLiteral(TAXORA_DATA_DIR));
+    for (const char* llista : {cFitxerProvincies, cFitxerMunicipis})
+        EXPECT_TRUE(LlistaInstallacioDisponible(QString::fromLatin1(llista))) << llista;
+    for (const char* llista : {cFitxerIAE, cFitxerCNAE, cFitxerADH, cFitxerCODRM, cFitxerLMEAT})
+        EXPECT_FALSE(LlistaInstallacioDisponible(QString::fromLatin1(llista))) << llista;
+    winpaths::setInstallRoot(arrel.path());
+}
+
+TEST(Llistes, TheFormOfAnIaeHeading)
+{
+    for (const char* bo : {"751", "659.4", "1", "6599", "659912", "1.1"})
+        EXPECT_TRUE(EsFormaEpigrafIAE(QLatin1String(bo))) << bo;
+    for (const char* dolent : {"", " 751", "751 ", "659.", ".4", "65.9.4", "6599123", "659A", "A", "6-59"})
+        EXPECT_FALSE(EsFormaEpigrafIAE(QLatin1String(dolent))) << dolent;
+}
+
 TEST(Llistes, MasterReportsOfTheArchive)
 {
     TempInstallRoot arrel;

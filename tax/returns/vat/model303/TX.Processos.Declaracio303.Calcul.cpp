@@ -275,11 +275,15 @@ bool ValidaPercentatge303(const QString& parValor)
     return valor >= Money() && valor <= Money(100);
 }
 
-bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& parDescripcio, bool& parTrobat)
+bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& parDescripcio, bool& parTrobat,
+                      bool& parSenseLlista)
 {
     parTrobat = false;
+    parSenseLlista = !LlistaInstallacioDisponible(QString::fromLatin1(cFitxerIAE));
     if (parValor.trimmed().isEmpty())
         return true;
+    if (parSenseLlista)
+        return EsFormaEpigrafIAE(parValor.trimmed());
     const int clau = TexteAEnter(parClau);
     const QString separador(QChar(1));
     for (const QString& item : DonaEpigrafsIAE(QString::number(clau == 0 ? 1 : clau))) {

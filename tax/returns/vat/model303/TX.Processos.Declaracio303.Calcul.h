@@ -68,9 +68,10 @@ bool ValidaImportPositiu303(const QString& parValor);
 // A percentage from 0 to 100.
 bool ValidaPercentatge303(const QString& parValor);
 // An IAE epigraph of the activity kind parClau (empty or 0: kind 1); parDescripcio gets its
-// text (up to 300 characters). Empty values are accepted with no text.
+// text (up to 300 characters). Empty values are accepted with no text. With no IAE list in the
+// installation (parSenseLlista set) any code of a heading's form is accepted unchecked.
 bool ValidaEpigraf303(const QString& parValor, const QString& parClau, QString& parDescripcio,
-                      bool& parTrobat);
+                      bool& parTrobat, bool& parSenseLlista);
 
 // ---- VAT breakdown of the deductible pairs (0: [28]/[29] .. 5: [38]/[39])
 // The options the breakdown dialog is opened with.

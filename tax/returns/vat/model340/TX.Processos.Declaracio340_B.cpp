@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "M72.BD.h"
+#include "M72.BD.SQL.h"
 #include "M72.Defs.Taula.h"
 #include "Money.h"
 
@@ -76,6 +77,33 @@ bool Recalcula340(tM72Taula& t)
     if (t.State() == dsEdit || t.State() == dsInsert)
         t.Post();
     return canviat;
+}
+
+bool EsborraLlibres340(const tM72Taula& parCapcalera, QString& parError)
+{
+    QStringList sql;
+    for (const char* taula : {"TX340A", "TX340B", "TX340C", "TX340D"})
+        sql << QStringLiteral("DELETE FROM %1 WHERE (R_EMPRESA=:R_EMPRESA) AND (R_PERIODO=:R_PERIODO) AND "
+                              "(R_NUM_DEC=:R_NUM_DEC)")
+                   .arg(QLatin1String(taula));
+    DbConnection* connexio = parCapcalera.Connection;
+    if (!connexio) {
+        parError = QStringLiteral("No hay conexión con la empresa");
+        return false;
+    }
+    connexio->ClearLastError();
+    const tM72Opcions claus =
+        DbParams({{QStringLiteral("R_EMPRESA"), parCapcalera.FieldByName(QStringLiteral("D_EMPRESA")).toInt()},
+                  {QStringLiteral("R_PERIODO"), parCapcalera.FieldByName(QStringLiteral("D_PERIODO")).toString()},
+                  {QStringLiteral("R_NUM_DEC"), parCapcalera.FieldByName(QStringLiteral("D_NUM_DEC")).toInt()}});
+    if (ExecutaSQLAmbOpcions(sql, claus, connexio)) {
+        parError.clear();
+        return true;
+    }
+    parError = connexio->LastError().Message;
+    if (parError.isEmpty())
+        parError = QStringLiteral("No se han podido borrar los registros de los libros");
+    return false;
 }
 
 int Llibre340(const QString& parEditor)

@@ -21,6 +21,11 @@ constexpr int cTexte340FaltaClauDeclarat = 36027;
 // field was written; a header left in edit or insert state is posted either way.
 bool Recalcula340(tM72Taula& parCapcalera);
 
+// Deletes every row of the four books of the header's key (D_EMPRESA, D_PERIODO, D_NUM_DEC)
+// on the header's connection, in one transaction. False with the engine's message in parError
+// when anything failed (nothing deleted).
+bool EsborraLlibres340(const tM72Taula& parCapcalera, QString& parError);
+
 // Book index 0..3 (A..D) of an editor name ("NifDecl_FE" is book 0); -1 for none.
 int Llibre340(const QString& parEditor);
 

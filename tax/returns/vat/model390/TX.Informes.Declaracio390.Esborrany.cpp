@@ -124,10 +124,10 @@ bool tTXB390F::Previ(QObject* parPart) const
 {
     const bool resultat = TTXABSBF::Previ(parPart);
     // The shipped draft is a banded part: it reads the same rows, from a connection it keeps, each
-    // run replacing the rows of the one before.
+    // run replacing the rows of the one before. The rows come through the report's own context: a
+    // queued print runs on a thread of its own, whose connections are its own.
     if (auto* informe = dynamic_cast<tLLInforme*>(parPart)) {
-        tLLDocument* document = informe->Document();
-        tM72DadesDeThread* context = document && document->ThreadM72Ptr ? document->ThreadM72Ptr : ThreadPrincipal();
+        tM72DadesDeThread* context = informe->ContextDades();
         if (!context)
             return resultat;
         const QList<QObject*> anteriors =
@@ -140,9 +140,9 @@ bool tTXB390F::Previ(QObject* parPart) const
         qDeleteAll(anteriors);
         return resultat;
     }
-    if (!parPart || !parPart->inherits("tLLFusionRTF") || !parPart->parent() || !parPart->parent()->inherits("tLLDocument"))
-        return resultat;
-    tM72DadesDeThread* context = ThreadPrincipal();
+    // The report classes carry no meta-object of their own: the document is told by its type.
+    auto* document = parPart && parPart->inherits("tLLFusionRTF") ? dynamic_cast<tLLDocument*>(parPart->parent()) : nullptr;
+    tM72DadesDeThread* context = document ? document->ThreadM72Ptr : nullptr;
     if (!context)
         return resultat;
     std::unique_ptr<tM72ConnexioTemporal> connexio;

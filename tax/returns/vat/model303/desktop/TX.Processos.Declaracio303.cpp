@@ -3,11 +3,13 @@
 #include "ChoiceFields.h"
 #include "DeclarationWindowRegistry.h"
 #include "M72.Defs.Constants.Colors.h"
+#include "M72.Defs.Funcions.Llistes.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.Defs.Taula.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "QuestionLookups.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Declaracio303.DesglosIVA.h"
 #include "TX.Processos.Declaracio303.Importacio.h"
@@ -555,6 +557,7 @@ void TTXMantenimentDeclaracio303MF::ConstrueixPagines()
         Edit(NN("D_EP%1", n))->OnValida = [this, n](tM72Edit*, QString& parText, bool) {
             return ValidaEpigraf(n, parText);
         };
+    MostraAvisLlistaIAE(!LlistaInstallacioDisponible(QString::fromLatin1(cFitxerIAE)));
     const auto informa = [this](bool parBo, int parMissatge, bool parMostrar) {
         if (!parBo && parMostrar)
             MissatgeDlgNum(parMissatge, mtInformation, mbOK, 0, TagDretAccesFinestra, mbdOK);
@@ -884,11 +887,22 @@ bool TTXMantenimentDeclaracio303MF::ValidaDesglos(int parParella, tM72Edit* parS
     return false;
 }
 
+void TTXMantenimentDeclaracio303MF::MostraAvisLlistaIAE(bool parSenseLlista)
+{
+    const QString avis = parSenseLlista ? TextPrograma(cTextFaltaLlistaIAE) : QString();
+    for (int n = 0; n <= 5; ++n)
+        Edit(NN("D_EP%1", n))->setToolTip(avis);
+}
+
 bool TTXMantenimentDeclaracio303MF::ValidaEpigraf(int parFila, QString& parText)
 {
     QString descripcio;
     bool trobat = false;
-    if (!ValidaEpigraf303(parText, Edit(NN("D_CL%1", parFila))->TextSenseFormat(), descripcio, trobat))
+    bool senseLlista = false;
+    const bool valid =
+        ValidaEpigraf303(parText, Edit(NN("D_CL%1", parFila))->TextSenseFormat(), descripcio, trobat, senseLlista);
+    MostraAvisLlistaIAE(senseLlista);
+    if (!valid)
         return false;
     if (trobat && !fSenseMissatges) {
         tM72Edit* activitat = Edit(NN("D_AC%1", parFila));

@@ -70,6 +70,8 @@ private:
     void MarcaMensual();
     bool ValidaDesglos(int parParella, tM72Edit* parSender, const QString& parText);
     bool ValidaEpigraf(int parFila, QString& parText);
+    // The epigraph boxes' hint names the missing IAE list while there is none to check against.
+    void MostraAvisLlistaIAE(bool parSenseLlista);
 
     QMap<QString, QWidget*> fControls;
     QMap<QString, tM72Descripcio*> fPanells;

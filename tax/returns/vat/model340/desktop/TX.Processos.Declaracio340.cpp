@@ -13,6 +13,8 @@
 #include "TX.Processos.Declaracio340.ImportacioLedga.h"
 #include "M72.TrarF.h"
 #include "TX.Processos.Declaracio340_B.h"
+#include "TX.Valida.NIF.h"
+#include "TX.Valida.RefCadastral.h"
 #include "QuestionControl.h"
 #include "TypedEdit.h"
 #include "DBGrid.h"
@@ -273,13 +275,23 @@ TTXMantenimentDeclaracio340MF::TTXMantenimentDeclaracio340MF(QWidget* aOwner, in
     Etiqueta(TabSheet[2], QStringLiteral("Regularización anual de la deducción"), 290, 4);
     D_LRBI_R = CreaCasella(TabSheet[2], QStringLiteral("D_LRBI_R"), tMoneda, 520, 2, 120);
 
-    // Trimmed record numbers; identifiers and cadastral references through the schema's checks.
-    for (int llibre = 0; llibre < 4; ++llibre)
-        Editors[QStringLiteral("NoIVA") + QLatin1String(cSufixos[std::size_t(llibre)])]->OnValida =
-            [](tM72Edit*, QString& parText, bool) {
-                parText = parText.trimmed();
-                return true;
+    // Trimmed record numbers; identifiers and cadastral references through the schema's checks,
+    // which may offer a correction or ask whether to keep what was typed. A valid one is taken
+    // without a notice, as in every field hook.
+    for (int llibre = 0; llibre < 4; ++llibre) {
+        const QString sufix = QLatin1String(cSufixos[std::size_t(llibre)]);
+        Editors[QStringLiteral("NoIVA") + sufix]->OnValida = [](tM72Edit*, QString& parText, bool) {
+            parText = parText.trimmed();
+            return true;
+        };
+        for (const char* nif : {"NifDecl", "NifRepres"})
+            Editors[QLatin1String(nif) + sufix]->OnValida = [](tM72Edit* parSender, QString& parText, bool) {
+                return parText.trimmed().isEmpty() || ValidaNIFAmbConfirmacio(parSender->TextSenseFormat(), parText, false);
             };
+    }
+    Editors[QStringLiteral("RefCadastral_FE")]->OnValida = [](tM72Edit* parSender, QString& parText, bool) {
+        return parText.trimmed().isEmpty() || ValidaReferenciaCadastral(parSender->TextSenseFormat(), parText, false);
+    };
 
     TagLlistats = 10144;
     TagLlistaFitxa = 10145;
@@ -366,6 +378,13 @@ bool TTXMantenimentDeclaracio340MF::DControlActiu(QWidget* parControl)
         return base && EditorActiu340(parControl->objectName(), {},
                                       Carregada() && !DeclaracioPresentada());
     return base;
+}
+
+bool TTXMantenimentDeclaracio340MF::CallBackPosaEnBlancCampsDeclaracio(QString& parError)
+{
+    if (PageControl->currentIndex() == 0 && Logica()->Carregada() && !EsborraLlibres340(Logica()->Taula, parError))
+        return false;
+    return TTXMantenimentDeclaracioAbsReixa::CallBackPosaEnBlancCampsDeclaracio(parError);
 }
 
 void TTXMantenimentDeclaracio340MF::fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions)

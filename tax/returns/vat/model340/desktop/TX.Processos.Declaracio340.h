@@ -40,6 +40,8 @@ public:
     int DonaTexteConfirmacioReixa(int parTipus) override;
     bool ValidaEditorDetall(QWidget* parControl) override;
     bool DControlActiu(QWidget* parControl) override;
+    // From the summary page the books' rows go first: a blanked return files no records.
+    bool CallBackPosaEnBlancCampsDeclaracio(QString& parError) override;
 
 protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;

@@ -10,6 +10,7 @@
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "QuestionLookups.h"
 #include "TX.Informes.Declaracio390.Esborrany.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Declaracio390.Calcul.h"
@@ -703,10 +704,17 @@ void tTXMantenimentDeclaracio390MF::PosaValidadors()
     for (int c : {658, 659, 85, 92, 93, 95, 96, 524, 97, 98, 525, 526, 662, 99, 653, 103, 104, 105, 110, 112, 100, 101,
                   102, 227, 228, 106, 107, 230, 109, 231, 232, 111, 113, 523})
         valida(C(c), positiu, 33216);
+    // With no IAE list in the installation the headings are taken as typed; the hint says why no
+    // activity is filled in.
+    const QString avisIAE = LlistaInstallacioDisponible(QString::fromLatin1(cFitxerIAE))
+                                ? QString()
+                                : TextPrograma(cTextFaltaLlistaIAE);
     for (int n = 0; n <= 5; ++n) {
         valida(NN("D_CL%1", n), [](QString& v) { return EsClau390Valida(v); }, 33214);
-        if (tM72Edit* edit = Edit(NN("D_EP%1", n)))
+        if (tM72Edit* edit = Edit(NN("D_EP%1", n))) {
             edit->OnValida = [this, n](tM72Edit*, QString& parText, bool) { return ValidaEpigraf(n, parText); };
+            edit->setToolTip(avisIAE);
+        }
     }
     for (const char* camp : {"D_NIF_EDOM", "D_NIFC00", "D_NIFR01", "D_NIFR02", "D_NIFR03"})
         if (tM72Edit* edit = Edit(QLatin1String(camp)))

@@ -4,6 +4,8 @@
 #include "DbConnection.h"
 #include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
@@ -101,6 +103,57 @@ TEST_P(Esborrany390Test, TheDraftsRowsPlacePage6AndTheRepresentative)
     EXPECT_EQ(PreparaTaulaEsborrany390(*context, "D_EMPRESA=-1", buida).RecordCount(), 0);
 }
 
+// The mail-merge part of a report document, as the report engine names its class.
+class tLLFusionRTF : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
+// A report prepared on a context of its own (a queued print's thread) reads through that context's
+// company connection, never through the main thread's: here the main thread has no company open.
+TEST_P(Esborrany390Test, TheDraftReadsThroughTheReportsOwnContext)
+{
+    CreaEmpresa(3904, DbParams({{"E_NIF", QStringLiteral("12345678Z")}, {"E_NOMBRE", QStringLiteral("EMPRESA 3904")},
+                                {"E_390", QStringLiteral("S")}}));
+    Declaracio(3904, "0");
+    tM72DadesDeThread senseEmpresa;
+    PosaThreadPrincipal(&senseEmpresa);
+    struct Restaura {
+        tM72DadesDeThread* Context;
+        ~Restaura() { PosaThreadPrincipal(Context); }
+    } restaura{context};
+
+    const auto llegeix = [](DbConnection* parConnexio) {
+        QStringList files;
+        auto q = parConnexio->Open(QStringLiteral("SELECT D_EMPRESA,E_NIF,D_084_7 FROM TXTEM"));
+        while (q->Next())
+            files << QStringLiteral("%1 %2 %3").arg(q->Value(0).toInt()).arg(q->Value(1).toString().trimmed(),
+                                                                           Money::fromVariant(q->Value(2)).toString());
+        return files;
+    };
+    const QStringList esperades = {QStringLiteral("3904 12345678Z ") + Money(20).toString()};
+    tTXB390F esborrany;
+
+    tLLDocument document;
+    document.ThreadM72Ptr = context;
+    auto* fusio = new tLLFusionRTF(&document);
+    fusio->setProperty("Expresion_Condiciones", QStringLiteral("D_EMPRESA=3904"));
+    esborrany.Previ(fusio);
+    const quintptr adreca = fusio->property("ConexionTablaTemporal").value<quintptr>();
+    ASSERT_NE(adreca, quintptr(0)) << "the merge part got no data";
+    EXPECT_EQ(llegeix(reinterpret_cast<DbConnection*>(adreca)), esperades);
+
+    tLLDocument documentBandes;
+    documentBandes.ThreadM72Ptr = context;
+    auto* informe = new tLLInforme(&documentBandes);
+    informe->Opcions.fPosaValorOpcio(QStringLiteral("Periodo"), QStringLiteral("AN"));
+    informe->Opcions.fPosaValorOpcio(QStringLiteral("NumeroEmpresa"), QStringLiteral("3904"));
+    esborrany.Previ(informe);
+    ASSERT_NE(informe->ConnexioSQL, nullptr) << "the banded part got no data";
+    EXPECT_EQ(llegeix(informe->ConnexioSQL), esperades);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, Esborrany390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 class LlistaDiferencies390 : public ::testing::Test {
@@ -162,3 +215,5 @@ TEST_F(LlistaDiferencies390, TheListPrintsEveryRowInOrder)
 }
 
 }  // namespace
+
+#include "Esborrany390Test.moc"
