@@ -112,7 +112,10 @@ void tM72FinestraCuaImpressio::RefrescaInfoImprimint()
     tM72FinestraCuaImpressio& f = *finestra;
     f.fFiles = FilesCuaImpressio(infos, TextProgramaODefecte(254, QStringLiteral("Imprimiendo")),
                                  TextProgramaODefecte(253, QStringLiteral("En espera")),
-                                 TextProgramaODefecte(255, QStringLiteral("No se ha podido imprimir")));
+                                 TextProgramaODefecte(255, QStringLiteral("Error")));
+    bool fallades = false;
+    for (const tM72FeinaCuaImpressio& info : infos)
+        fallades = fallades || !info.Error.isEmpty();
     f.Reixa->setRowCount(int(f.fFiles.size()));
     for (int fila = 0; fila < f.fFiles.size(); ++fila) {
         f.Reixa->setItem(fila, 0, new QTableWidgetItem(f.fFiles[fila].Descripcio));
@@ -120,6 +123,16 @@ void tM72FinestraCuaImpressio::RefrescaInfoImprimint()
         estat->setToolTip(f.fFiles[fila].Estat);
         f.Reixa->setItem(fila, 1, estat);
         f.Reixa->setItem(fila, 2, new QTableWidgetItem(f.fFiles[fila].ID));
+    }
+    // A failed job's reason is read whole: the state takes half the width and wraps.
+    f.Reixa->setWordWrap(fallades);
+    f.Reixa->horizontalHeader()->setSectionResizeMode(1, fallades ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (fallades) {
+        f.Reixa->resizeRowsToContents();
+    } else {
+        f.Reixa->setColumnWidth(1, 20 * 8);
+        for (int fila = 0; fila < f.Reixa->rowCount(); ++fila)
+            f.Reixa->setRowHeight(fila, 20);
     }
     f.PosaIconaSafata(true);
     if (f.Reixa->currentRow() < 0)

@@ -1,0 +1,177 @@
+// Printing a report on a machine without a printer, from the program's own start-up: the job
+// that cannot start stays in the print queue's window as failed, with its description and the
+// reason, the user is told why, and removes it from the window; Ctrl+FIN opens the print
+// dialog on the job's printer before the job is queued, and that dialog keeps the printer's
+// tray and colour and takes the copies typed.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "M72.Defs.CuaImpressio.h"
+#include "M72.Defs.Impressores.h"
+#include "M72.Finestres.CuaImpressio.h"
+#include "M72.Finestres.Llistats.h"
+#include "ReportPrinting.h"
+#include "TaxMainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+// An office colour printer with two paper trays, as a printer service offers it.
+class ServeiOficina : public tM72ServeiImpressores {
+public:
+    QStringList Impressores() const override { return {QStringLiteral("Color planta 2")}; }
+    QString ImpressoraPerDefecte() const override { return QStringLiteral("Color planta 2"); }
+    QList<tM72SafataImpressora> Safates(const QString&) const override
+    {
+        return {{QStringLiteral("Bandeja 1"), 15}, {QStringLiteral("Bandeja manual"), 4}};
+    }
+    QList<tM72PaperImpressora> Papers(const QString&) const override
+    {
+        return {{QStringLiteral("A4"), 9, QSize(2100, 2970)}};
+    }
+    bool EsColor(const QString&) const override { return true; }
+    bool AfegeixFormulari(const QString&, const QString&, const QSize&) override { return false; }
+};
+
+class PrintingTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            GTEST_SKIP() << "this machine has a printer: the job would print";
+        tM72FinestraCuaImpressio::HiHaSafata = [] { return false; };
+    }
+
+    // "Listados" > "Empresas" with its general list's row chosen.
+    TM72LLISTF* LlistatEmpreses()
+    {
+        QAction* accio = principal->AccioMenu(10106);
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        return TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
+    }
+
+    // The queue window once it lists a failed job.
+    static tM72FinestraCuaImpressio* CuaAmbFallada()
+    {
+        QTest::qWaitFor(
+            [] {
+                tM72FinestraCuaImpressio* cua = tM72FinestraCuaImpressio::Actual();
+                return cua && !cua->Files().isEmpty()
+                       && cua->Files().first().Estat.startsWith(QStringLiteral("Error: "));
+            },
+            30000);
+        return tM72FinestraCuaImpressio::Actual();
+    }
+
+    // The failed job removed with the window's delete button: the window goes with it.
+    static void TreuFallada(tM72FinestraCuaImpressio* parCua)
+    {
+        QPointer<tM72FinestraCuaImpressio> cua(parCua);
+        parCua->Reixa->selectRow(0);
+        parCua->BotoSUP->click();
+        QTest::qWaitFor([&cua] { return cua.isNull(); }, 10000);
+        EXPECT_TRUE(cua.isNull()) << "the failed job is still listed";
+    }
+};
+
+TEST_F(PrintingTest, AReportThatCannotStartItsPrinterStaysQueuedAsFailedAndTheUserIsToldWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    Caixes caixes;
+    caixes.Captura = QStringLiteral("Taxora7_ImpresionFallida_Aviso");
+    TM72LLISTF* llistats = LlistatEmpreses();
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GravaLlistat(llistats));
+    tM72FinestraCuaImpressio* cua = CuaAmbFallada();
+    ASSERT_NE(cua, nullptr) << "the job vanished from the queue";
+    QTest::qWaitFor([&caixes] { return !caixes.Textos.isEmpty(); }, 10000);
+    ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'\n').toStdString();
+    const QString descripcio = cua->Files().first().Descripcio;
+    EXPECT_FALSE(descripcio.isEmpty());
+    EXPECT_TRUE(caixes.Textos[0].contains(descripcio)) << caixes.Textos[0].toStdString();
+    EXPECT_TRUE(caixes.Textos[0].contains(QStringLiteral("no hay ninguna impresora instalada en este equipo")))
+        << caixes.Textos[0].toStdString();
+    ASSERT_EQ(cua->Reixa->rowCount(), 1);
+    EXPECT_EQ(cua->Reixa->item(0, 0)->text(), descripcio);
+    EXPECT_EQ(cua->Reixa->item(0, 1)->text(),
+              QStringLiteral("Error: No se ha podido empezar a imprimir: no hay ninguna impresora "
+                             "instalada en este equipo."));
+    CapturaFinestra(cua, QStringLiteral("Taxora7_ColaImpresion_Fallida"));
+    ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
+}
+
+TEST_F(PrintingTest, CtrlFinOpensThePrintDialogOnTheJobBeforeItIsQueued)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    Caixes caixes;
+    TM72LLISTF* llistats = LlistatEmpreses();
+    ASSERT_NE(llistats, nullptr);
+    int copies = 0;
+    RespostaModal<QPrintDialog> dialeg([&copies](QPrintDialog* parDialeg) {
+        CapturaFinestra(parDialeg, QStringLiteral("Taxora7_DialogoImpresion"));
+        if (auto* spin = parDialeg->findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            spin->setValue(2);
+            copies = spin->value();
+        }
+        parDialeg->accept();
+    });
+    llistats->BotoINT->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    // The user holds Ctrl while pressing the print button's key.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialeg.Respost()) << "Ctrl+FIN printed without the print dialog";
+    EXPECT_EQ(copies, 2);
+    tM72FinestraCuaImpressio* cua = CuaAmbFallada();
+    ASSERT_NE(cua, nullptr) << "the accepted job never reached the queue";
+    ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
+}
+
+TEST_F(PrintingTest, TheQueuedJobsPrintDialogKeepsThePrintersTrayAndColourAndTakesTheCopies)
+{
+    tM72CuaImpressio* cua = CuaImpressio();
+    ASSERT_NE(cua, nullptr);
+    ASSERT_TRUE(bool(cua->Hooks.DialegImpressio)) << "the program installed no print dialog for its queue";
+    tM72Printer impressora(std::make_shared<ServeiOficina>());
+    impressora.SelectPaperBin(2);
+    impressora.ActivaColor(false);
+    RespostaModal<QPrintDialog> dialeg([](QPrintDialog* parDialeg) {
+        if (auto* spin = parDialeg->findChild<QSpinBox*>(QStringLiteral("copies")))
+            spin->setValue(3);
+        parDialeg->accept();
+    });
+    int de = 3, a = 5;
+    bool rang = true;
+    ASSERT_TRUE(cua->Hooks.DialegImpressio(&impressora, de, a, rang));
+    ASSERT_TRUE(dialeg.Respost());
+    EXPECT_FALSE(rang);  // all pages
+    EXPECT_EQ(impressora.Copies(), 3);
+    EXPECT_EQ(impressora.NomImpressora(), QStringLiteral("Color planta 2"));
+    EXPECT_EQ(impressora.GetPaperBinNumeroPosicio(), 2) << "the tray went back to the printer's default";
+    EXPECT_FALSE(impressora.EstaColorActivat()) << "colour went back to the printer's default";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return programtest::ExecutaProves(argc, argv);
+}
