@@ -48,7 +48,7 @@ QStringList Entrades(std::initializer_list<const char*> parCodis)
 
 QList<tSIICampDetall> Estranger()
 {
-    return {{QStringLiteral("R_EF_PA"), QStringLiteral("País"), T::Text, 2},
+    return {{QStringLiteral("R_EF_PA"), QStringLiteral("País"), T::Pais, 2},
             {QStringLiteral("R_EF_PA_T"), QStringLiteral("Tipo Id. País"), T::Llista, 2, cTipusIdentificacio},
             {QStringLiteral("R_EF_PA_ID"), QStringLiteral("Id. en País"), T::Text, 20}};
 }
@@ -78,7 +78,7 @@ const QList<tSIIDefLlibre>& LlibresSII()
             Entrades({"F1", "F2", "F3", "F4", "R1", "R2", "R3", "R4", "R5"});
         const QStringList tipusRebudes =
             Entrades({"F1", "F2", "R1", "R2", "R3", "R4", "R5", "F3", "F4", "F5", "F6"});
-        const tSIICampDetall nif{QStringLiteral("R_EF_NIF"), QStringLiteral("NIF Emisor"), T::Text, 9};
+        const tSIICampDetall nif{QStringLiteral("R_EF_NIF"), QStringLiteral("NIF Emisor"), T::NIF, 9};
         const tSIICampDetall nom{QStringLiteral("R_EF_NOM"), QStringLiteral("Nombre Emisor"), T::Text, 40};
         const tSIICampDetall numero{QStringLiteral("R_NUM_FAC"), QStringLiteral("Nº Factura"), T::Text, 60};
         const tSIICampDetall data{QStringLiteral("R_FECH_FAC"), QStringLiteral("Fecha Factura"), T::Data, 10};
@@ -99,7 +99,7 @@ const QList<tSIIDefLlibre>& LlibresSII()
                    {QStringLiteral("R_IMP_SIVA"), QStringLiteral("Importe sin IVA"), T::Import, 12},
                    {QStringLiteral("R_DESCRIP"), QStringLiteral("Descripción"), T::Text, 106},
                    {QStringLiteral("R_NUM_ACU"), QStringLiteral("Nº Acuerdo"), T::Text, 15},
-                   {QStringLiteral("R_PER_IVA"), QStringLiteral("Período IVA"), T::Text, 2},
+                   {QStringLiteral("R_PER_IVA"), QStringLiteral("Período IVA"), T::Periode, 2},
                    {QStringLiteral("R_REF_EXT"), QStringLiteral("Ref. Externa"), T::Text, 30},
                    {QStringLiteral("R_EMIT_TER"), QStringLiteral("Emitida por terceros"), T::Marca},
                    {QStringLiteral("R_VAR_DEST"), QStringLiteral("Varios destinatarios"), T::Marca},
@@ -126,7 +126,7 @@ const QList<tSIIDefLlibre>& LlibresSII()
                           {QStringLiteral("R_CUOTA_DED"), QStringLiteral("Cuota Deducible"), T::Import, 14},
                           {QStringLiteral("R_DESCRIP"), QStringLiteral("Descripción"), T::Text, 500},
                           {QStringLiteral("R_NUM_ACU"), QStringLiteral("Nº Acuerdo"), T::Text, 15},
-                          {QStringLiteral("R_PER_IVA"), QStringLiteral("Período IVA"), T::Text, 2},
+                          {QStringLiteral("R_PER_IVA"), QStringLiteral("Período IVA"), T::Periode, 2},
                           {QStringLiteral("R_REF_EXT"), QStringLiteral("Ref. Externa"), T::Text, 30},
                           {QStringLiteral("R_FS_72_73"), QStringLiteral("Simplificada art. 7.2 y 7.3"), T::Marca},
                           {QStringLiteral("R_D_PLAZO"), QStringLiteral("Dificultad de plazo"), T::Marca}},
@@ -160,7 +160,7 @@ const QList<tSIIDefLlibre>& LlibresSII()
                       + QList<tSIICampDetall>{
                           numero, data, {QStringLiteral("R_BIEN"), QStringLiteral("Bien"), T::Text, 40},
                           {QStringLiteral("R_FECH_UT"), QStringLiteral("Inicio Utilización"), T::Data, 10},
-                          {QStringLiteral("R_PRO"), QStringLiteral("Prorrata"), T::Import, 4},
+                          {QStringLiteral("R_PRO"), QStringLiteral("Prorrata"), T::Nombre, 4},
                           {QStringLiteral("R_REG"), QStringLiteral("Regularización"), T::Import, 14},
                           {QStringLiteral("R_ID_ENT"), QStringLiteral("Id. Entrega"), T::Text, 40},
                           {QStringLiteral("R_REG_DEF"), QStringLiteral("Regularización Efectiva"), T::Import, 14},
@@ -179,7 +179,7 @@ const QList<tSIIDefLlibre>& LlibresSII()
                            {QStringLiteral("S$S-Sustitución"), QStringLiteral("I$I-Diferencias")}},
                           {QStringLiteral("R_CLV_DEC"), QStringLiteral("Clave Declarado"), T::Llista, 1,
                            {QStringLiteral("D$D-Declarante"), QStringLiteral("R$R-Remitente")}},
-                          {QStringLiteral("R_ESTADO_MI"), QStringLiteral("Estado Miembro"), T::Text, 2},
+                          {QStringLiteral("R_ESTADO_MI"), QStringLiteral("Estado Miembro"), T::PaisUE, 2},
                           {QStringLiteral("R_DESCRIP"), QStringLiteral("Descripción"), T::Text, 20},
                           {QStringLiteral("R_DIR_OPE"), QStringLiteral("Dirección Operador"), T::Text, 106},
                           {QStringLiteral("R_FAC_DOC"), QStringLiteral("Facturas o Documentos"), T::Text, 106},

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-enum class tSIITipusControl { Text, Data, Import, Marca, Llista };
+// Text, upper-case NIF with its check, date, amount (two decimals), positive number with two
+// decimals, check box, list, country (ISO code or blank), EU member state and monthly VAT period.
+enum class tSIITipusControl { Text, NIF, Data, Import, Nombre, Marca, Llista, Pais, PaisUE, Periode };
 
 struct tSIIColumnaLlibre {
     QString Camp;

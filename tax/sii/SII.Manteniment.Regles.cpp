@@ -1,5 +1,7 @@
 #include "SII.Manteniment.Regles.h"
 
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.Funcions.h"
 #include "SII.Defs.DatesSII.h"
 
 #include <array>
@@ -21,18 +23,18 @@ bool EsLlibreFactures(QChar parLlibre)
     return parLlibre == u'A' || parLlibre == u'B';
 }
 
+// A date as the detail's date edits give it ("dd/mm/yy" or "dd/mm/yyyy"), read as every typed
+// date of the program is read; no date when it is none.
 QDate DataDeText(const QString& parText)
 {
     const QString text = parText.trimmed();
-    for (const char* format : {"dd/MM/yyyy", "yyyy-MM-dd", "dd/MM/yy"}) {
-        QDate data = QDate::fromString(text, QLatin1String(format));
-        if (data.isValid()) {
-            if (data.year() < 1950)
-                data = data.addYears(100);
-            return data;
-        }
+    if (text.isEmpty())
+        return {};
+    try {
+        return TexteAData(text);
+    } catch (const EConvertError&) {
+        return {};
     }
-    return {};
 }
 
 bool EsPrimerSemestre(const QDate& parData, const QDate& parAvui)
@@ -432,10 +434,3 @@ QString TextImportSII(const Money& parImport, bool parZeroVisible)
         .arg(absolut % 100, 2, 10, QChar(u'0'));
 }
 
-Money ImportDeTextSII(const QString& parText)
-{
-    QString text = parText.trimmed();
-    if (text.contains(u','))
-        text = text.remove(u'.').replace(u',', u'.');
-    return Money::tryFromString(text).value_or(Money());
-}

@@ -134,10 +134,9 @@ tSIIAccioEsborrar AccioEsborrarSII(const QString& parEstat, const QString& parMo
 // The question asked before: 60177 to restore, 60041 otherwise.
 int PreguntaEsborrarSII(const QString& parEstat);
 
-// An amount as the detail shows it (comma, two decimals; zero blank unless parZeroVisible), and
-// the amount of a typed text (thousands points allowed, 0 when it is no number).
+// An amount as the detail shows it (comma, two decimals; zero blank unless parZeroVisible). Typed
+// amounts are read with TexteAMoneda, as every amount of the program.
 QString TextImportSII(const Money& parImport, bool parZeroVisible = false);
-Money ImportDeTextSII(const QString& parText);
 
 // The amount of a rate over a base, rounded to cents.
 Money QuotaSII(const Money& parBase, const Money& parTipus);

@@ -1,20 +1,26 @@
 #include "SII.Manteniment.Finestra.h"
 #include "SII.Manteniment.Finestra.Pagina.h"
 
+#include "ChoiceFields.h"
 #include "DBGrid.h"
 #include "FilingRecordHelpers.h"
 #include "GridSearch.h"
 #include "HelpHooks.h"
 #include "SII.Manteniment.FacturesAR.h"
 #include "M72.BD.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.Funcions.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "QuestionControl.h"
 #include "SII.Defs.Varini.h"
 #include "SII.Dialegs.h"
 #include "SII.Dialegs.Installa.h"
 #include "SII.Processos.Envio.h"
+#include "StoredValueCombo.h"
+#include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
@@ -34,6 +40,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QPointer<TSIIMantenimentMF> SIIMantenimentMF;
@@ -44,12 +51,6 @@ constexpr int cOperacioSII = 10169;
 const QColor cBlau = QColor::fromRgb(cColorSIIBlau);
 
 
-QString TextData(const QVariant& parValor)
-{
-    const QDate data = parValor.toDate();
-    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 // The user's working date; today while none is set.
 QDate DataTreball()
 {
@@ -57,9 +58,68 @@ QDate DataTreball()
     return data.isValid() ? data : QDate::currentDate();
 }
 
-QDate DataText(const QString& parText)
+// The text of a detail control as the rules read it: the typed text of an edit or question, the
+// stored value of a list, "S" or "N" of a check box.
+QString TextControl(const QWidget* parControl)
 {
-    return QDate::fromString(parText.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (auto* preg = qobject_cast<const tM72Preg*>(parControl))
+        return preg->Text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(parControl))
+        return edit->text();
+    if (auto* llista = qobject_cast<const tM72ComboBox*>(parControl))
+        return llista->ItemsFitxer.value(llista->currentIndex());
+    if (auto* marca = qobject_cast<const tM72CheckBox*>(parControl))
+        return marca->ValorCampAFitxer();
+    return {};
+}
+
+void PosaTextControl(QWidget* parControl, const QString& parText)
+{
+    if (auto* preg = qobject_cast<tM72Preg*>(parControl)) {
+        preg->PosaText(parText);
+        preg->PosaValorADescripcio();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(parControl)) {
+        edit->setText(parText);
+    } else if (auto* llista = qobject_cast<tM72ComboBox*>(parControl)) {
+        llista->setCurrentIndex(int(llista->ItemsFitxer.indexOf(parText.trimmed())));
+    } else if (auto* marca = qobject_cast<tM72CheckBox*>(parControl)) {
+        marca->PosaChecked(parText.trimmed() == marca->ItemFitxerValorChecked);
+    }
+}
+
+// A typed date edit's value; none when blank. Raises EConvertError when the text is no date.
+QVariant DataDeControl(const tM72Edit* parEdit)
+{
+    const QString text = parEdit->TextSenseFormat().trimmed();
+    return text.isEmpty() ? QVariant() : QVariant(TexteAData(text));
+}
+
+// As DataDeControl; no date when the text is none.
+QDate DataDeEditTolerant(const tM72Edit* parEdit)
+{
+    try {
+        return DataDeControl(parEdit).toDate();
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+// The monthly period as the books keep it: two digits, blank for none.
+QString TextPeriode(const QString& parText)
+{
+    const int mes = TexteAEnter(parText.trimmed());
+    return mes > 0 ? QStringLiteral("%1").arg(mes, 2, 10, QChar(u'0')) : QString();
+}
+
+// The identification kinds of a counterpart that may be unregistered (books A, D and H): the
+// language text's list, "code$description" entries separated by ";".
+QStringList TipusIdentificacioNoCensat()
+{
+    QStringList entrades;
+    for (const QString& entrada : TexteSII(60167).split(u';', Qt::SkipEmptyParts))
+        if (entrada.contains(u'$'))
+            entrades << entrada.trimmed();
+    return entrades.isEmpty() ? TipusIdentificacioSII() : entrades;
 }
 
 // The mark of a field with a wrong value: the rows' red.
@@ -78,17 +138,7 @@ namespace {
 class tDetallFinestra : public tSIIDetall {
 public:
     tDetallFinestra(TSIIMantenimentMF& parFinestra) : fFinestra(parFinestra), fLlibre(parFinestra.LlibreActiu()) {}
-    QString Text(const QString& parCamp) const override
-    {
-        QWidget* control = fFinestra.Control(fLlibre, parCamp);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            return edit->text();
-        if (auto* llista = qobject_cast<QComboBox*>(control))
-            return llista->currentData().toString();
-        if (auto* marca = qobject_cast<QCheckBox*>(control))
-            return marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        return {};
-    }
+    QString Text(const QString& parCamp) const override { return TextControl(fFinestra.Control(fLlibre, parCamp)); }
     bool Actiu(const QString& parCamp) const override
     {
         QWidget* control = fFinestra.Control(fLlibre, parCamp);
@@ -96,11 +146,8 @@ public:
     }
     void PosaText(const QString& parCamp, const QString& parText) override
     {
-        QWidget* control = fFinestra.Control(fLlibre, parCamp);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->setText(parText);
-        else if (auto* llista = qobject_cast<QComboBox*>(control))
-            llista->setCurrentIndex(llista->findData(parText));
+        if (QWidget* control = fFinestra.Control(fLlibre, parCamp))
+            PosaTextControl(control, parText);
     }
     QStringList TipusNoExemptMarcs() const override
     {
@@ -181,15 +228,15 @@ TSIIMantenimentMF::TSIIMantenimentMF(QWidget* aOwner, int parNumFinestra, const 
     });
     connect(BotoF4, &QAbstractButton::clicked, this, [this] { Exporta(); });
     // The invoice and accounting dates fill the period and the first semester's fields.
-    if (auto* data = qobject_cast<QLineEdit*>(Control(u'A', QStringLiteral("R_FECH_FAC"))))
+    if (auto* data = qobject_cast<tM72Edit*>(Control(u'A', QStringLiteral("R_FECH_FAC"))))
         connect(data, &QLineEdit::editingFinished, this, [this, data] {
             tDetallFinestra detall(*this);
-            ValidaDataFacturaEmesaSII(detall, DataText(data->text()), DataTreball());
+            ValidaDataFacturaEmesaSII(detall, DataDeEditTolerant(data), DataTreball());
         });
-    if (auto* data = qobject_cast<QLineEdit*>(Control(u'B', QStringLiteral("R_FECH_CON"))))
+    if (auto* data = qobject_cast<tM72Edit*>(Control(u'B', QStringLiteral("R_FECH_CON"))))
         connect(data, &QLineEdit::editingFinished, this, [this, data] {
             tDetallFinestra detall(*this);
-            ValidaDataComptableRebudaSII(detall, DataText(data->text()), DataTreball());
+            ValidaDataComptableRebudaSII(detall, DataDeEditTolerant(data), DataTreball());
         });
     connect(BotoFIN, &tM72SpeedButton::OnClick, this, [this] { BotoFINClick(); });
     connect(BotoINI, &tM72SpeedButton::OnClick, this, [this] { BotoINIClick(); });
@@ -281,6 +328,106 @@ void TSIIMantenimentMF::CreaPaginaPrincipal()
     });
 }
 
+QWidget* TSIIMantenimentMF::CreaControl(const tSIICampDetall& parCamp, QChar parLlibre, QWidget* parPare)
+{
+    using T = tSIITipusControl;
+    switch (parCamp.Tipus) {
+    case T::Marca: {
+        auto* marca = new tM72CheckBox(parPare);
+        marca->CampTaula = parCamp.Camp;
+        connect(marca, &tM72CheckBox::OnCheckedChanged, this, [this] { ActivaControls(); });
+        return marca;
+    }
+    case T::Llista: {
+        auto* llista = new tM72ComboBox(parPare);
+        llista->CampTaula = parCamp.Camp;
+        for (const QString& entrada : parCamp.Entrades) {
+            llista->addItem(entrada.section(u'$', 1), CodiEntradaSII(entrada));
+            llista->ItemsFitxer << CodiEntradaSII(entrada);
+        }
+        connect(llista, &QComboBox::currentIndexChanged, this, [this] { ActivaControls(); });
+        return llista;
+    }
+    case T::Pais:
+    case T::PaisUE:
+    case T::Periode: {
+        auto* preg = new tM72Preg(parPare);
+        preg->PosaTipus(parCamp.Tipus == T::Pais     ? tM72PregTXPaisISO_o_Blanc
+                        : parCamp.Tipus == T::PaisUE ? tM72PregPaisUE
+                                                     : tM72PregMesAmb0);
+        preg->PosaCampTaula(parCamp.Camp);
+        preg->MostraValorQuanNotEnabled = true;
+        connect(preg->Editor(), &QLineEdit::textChanged, this, [this] {
+            if (!fCarregant)
+                ActivaControls();
+        });
+        return preg;
+    }
+    default: break;
+    }
+    auto* edit = new tM72Edit(parPare);
+    edit->CampTaula = parCamp.Camp;
+    switch (parCamp.Tipus) {
+    case T::Data:
+        edit->PosaTipus(tData);
+        edit->PosaDataAmbAny4Digits(true);
+        edit->PosaOpcions(edit->Opcions() | toe_AcceptaDataEnBlanc);
+        edit->PosaTipusBoto(TbDesplegaCalendari);
+        break;
+    case T::Import:
+        edit->PosaTipus(tMoneda);
+        edit->PosaLongitudDecimals(2);
+        edit->setMaxLength(parCamp.Longitud > 0 ? parCamp.Longitud : 14);
+        break;
+    case T::Nombre:
+        edit->PosaTipus(tNumericPositiu);
+        edit->PosaLongitudDecimals(2);
+        edit->setMaxLength(parCamp.Longitud > 0 ? parCamp.Longitud : 5);
+        break;
+    case T::NIF:
+        edit->Majuscules = true;
+        edit->setMaxLength(parCamp.Longitud);
+        edit->PosaTipusBoto(TbVerificarNif);
+        edit->OnValida = [this](tM72Edit* parEdit, QString& parText, bool parMissatges) {
+            return ValidaNIF(parEdit, parText, parMissatges);
+        };
+        edit->OnPulsaBusca = [this](tM72Edit* parEdit) { ClickVerificaNIF(parEdit); };
+        break;
+    default:
+        if (parCamp.Longitud > 0)
+            edit->setMaxLength(parCamp.Longitud);
+    }
+    Q_UNUSED(parLlibre);
+    connect(edit, &QLineEdit::textEdited, this, [this] { ActivaControls(); });
+    return edit;
+}
+
+bool TSIIMantenimentMF::ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges)
+{
+    if (parText.trimmed().isEmpty())
+        return true;
+    QString valor = parText.trimmed();
+    QString control;
+    const bool valid = parMostrarMissatges ? ValidaNIFAmbConfirmacio(parEdit->TextSenseFormat(), valor, false)
+                                           : ::ValidaNIF(valor, false, control);
+    if (!valid)
+        return false;
+    parText = valor;
+    return true;
+}
+
+void TSIIMantenimentMF::ClickVerificaNIF(tM72Edit* parEdit)
+{
+    QString valor = parEdit->TextSenseFormat().trimmed();
+    if (!valor.isEmpty() && ValidaNIFAmbConfirmacio(parEdit->TextSenseFormat(), valor, true)) {
+        parEdit->PosaTextSenseFormat(valor);
+        // Checked now: leaving the field does not ask again.
+        parEdit->JaValidatOK = true;
+    }
+    if (parEdit->isEnabled())
+        parEdit->setFocus();
+}
+
 void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
 {
     auto pagina = std::make_unique<tPagina>();
@@ -353,37 +500,21 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
     const auto afegeix = [&](const tSIICampDetall& parCamp, QWidget* parPare, QGridLayout* parGraella, int parFila,
                              int parColumna) {
         auto* etiqueta = new QLabel(parCamp.Etiqueta, parPare);
-        QWidget* control = nullptr;
-        switch (parCamp.Tipus) {
-        case tSIITipusControl::Marca: {
-            auto* marca = new QCheckBox(parPare);
-            connect(marca, &QCheckBox::toggled, this, [this] { ActivaControls(); });
-            control = marca;
-            break;
-        }
-        case tSIITipusControl::Llista: {
-            auto* llista = new QComboBox(parPare);
-            for (const QString& entrada : parCamp.Entrades)
-                llista->addItem(entrada.section(u'$', 1), CodiEntradaSII(entrada));
-            connect(llista, &QComboBox::currentIndexChanged, this, [this] { ActivaControls(); });
-            control = llista;
-            break;
-        }
-        default: {
-            // A field with a list under F3 takes the list's choice.
-            auto* edit = CodiBuscaCampSII(parLlibre.Lletra, parCamp.Camp) != 0 ? new tM72Edit(parPare)
-                                                                                : new QLineEdit(parPare);
-            if (parCamp.Longitud > 0 && parCamp.Tipus == tSIITipusControl::Text)
-                edit->setMaxLength(parCamp.Longitud);
-            connect(edit, &QLineEdit::textEdited, this, [this] { ActivaControls(); });
-            control = edit;
-        }
-        }
+        QWidget* control = CreaControl(parCamp, parLlibre.Lletra, parPare);
         control->setObjectName(lletra + parCamp.Camp);
         pagina->Tipus[parCamp.Camp] = parCamp.Tipus;
         etiqueta->setBuddy(control);
         pagina->Controls[parCamp.Camp] = control;
         pagina->Etiquetes[parCamp.Camp] = etiqueta;
+        if (auto* marca = qobject_cast<tM72CheckBox*>(control)) {
+            // A check box carries its own caption over the label's and the field's cells.
+            marca->PosaCaption(parCamp.Etiqueta);
+            marca->Color = Qt::transparent;
+            marca->setMinimumWidth(marca->fontMetrics().horizontalAdvance(parCamp.Etiqueta) + 24);
+            etiqueta->hide();
+            parGraella->addWidget(control, parFila, parColumna * 2, 1, 2);
+            return;
+        }
         parGraella->addWidget(etiqueta, parFila, parColumna * 2);
         parGraella->addWidget(control, parFila, parColumna * 2 + 1);
     };
@@ -391,6 +522,9 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         afegeix(camp, campsCaixa, graella, n % qMax(files, 1), n / qMax(files, 1));
         ++n;
     }
+    // The fields share the width; the labels keep theirs.
+    for (int c = 0; c < columnesDetall; ++c)
+        graella->setColumnStretch(c * 2 + 1, 1);
     detall->addWidget(campsCaixa);
     auto* inferior = new QHBoxLayout;
     QGroupBox* contrapart = nullptr;
@@ -399,20 +533,20 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         marc->setObjectName(lletra + QStringLiteral("FrameContraparte"));
         marc->setStyleSheet(QStringLiteral("QGroupBox { color: #0075EA; }"));
         auto* g = new QGridLayout(marc);
-        const QStringList& tipus = TipusIdentificacioSII();
+        // Books A, D and H admit a counterpart not registered (AdmetNoCensado).
+        const QStringList tipus = QStringLiteral("ADH").contains(parLlibre.Lletra) ? TipusIdentificacioNoCensat()
+                                                                                   : TipusIdentificacioSII();
         const QList<tSIICampDetall> camps{
             {QStringLiteral("R_CON_NOM"), QStringLiteral("Nombre"), tSIITipusControl::Text, 40},
-            {QStringLiteral("R_CON_NIF"), QStringLiteral("NIF"), tSIITipusControl::Text, 9},
-            {QStringLiteral("R_CON_NIFR"), QStringLiteral("NIF Repres."), tSIITipusControl::Text, 9},
-            {QStringLiteral("R_CON_PA"), QStringLiteral("Pais"), tSIITipusControl::Text, 2},
+            {QStringLiteral("R_CON_NIF"), QStringLiteral("NIF"), tSIITipusControl::NIF, 9},
+            {QStringLiteral("R_CON_NIFR"), QStringLiteral("NIF Repres."), tSIITipusControl::NIF, 9},
+            {QStringLiteral("R_CON_PA"), QStringLiteral("Pais"), tSIITipusControl::Pais, 2},
             {QStringLiteral("R_CON_PA_T"), QStringLiteral("Tipo Id. País"), tSIITipusControl::Llista, 2, tipus},
             {QStringLiteral("R_CON_PA_ID"), QStringLiteral("Id. en País"), tSIITipusControl::Text, 20}};
         // Beside the breakdown frames the counterpart stands in one column.
         const int perColumna = parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B' ? 6 : 3;
         for (int i = 0; i < camps.size(); ++i)
             afegeix(camps.at(i), marc, g, i % perColumna, i / perColumna);
-        connect(qobject_cast<QComboBox*>(pagina->Controls[QStringLiteral("R_CON_PA_T")]), &QComboBox::currentIndexChanged,
-                this, [this] { ActivaControls(); });
         contrapart = marc;
     }
     if (parLlibre.Lletra == u'A' || parLlibre.Lletra == u'B') {
@@ -455,7 +589,10 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         botons->addStretch(1);
         detall->addLayout(botons);
         for (const char* camp : {"R_REC_BASE", "R_REC_CUOTA", "R_REC_RECR"}) {
-            auto* edit = new QLineEdit(pagina->PanellDetall);
+            auto* edit = new tM72Edit(pagina->PanellDetall);
+            edit->PosaTipus(tMoneda);
+            edit->PosaLongitudDecimals(2);
+            edit->setMaxLength(14);
             edit->setObjectName(lletra + QLatin1String(camp));
             edit->hide();
             pagina->Controls[QLatin1String(camp)] = edit;
@@ -619,6 +756,13 @@ void TSIIMantenimentMF::CanviFocus(QWidget* parAnterior, QWidget* parNou)
 {
     if (parAnterior == BotoINT && LlibreActiu() != QChar())
         fPolsatModifGrup = tEstatModifGrup::ModificantTot;
+    // Leaving the received VAT lines offers their deductible sum, once the focus has settled.
+    if (LlibreActiu() == u'B' && !fMarcsRebuda.isEmpty() && parAnterior && parNou && isAncestorOf(parNou)) {
+        QTableWidget* linies = fMarcsRebuda.first()->ReixaFactura;
+        const auto dins = [linies](QWidget* w) { return w == linies || linies->isAncestorOf(w); };
+        if (dins(parAnterior) && !dins(parNou))
+            QTimer::singleShot(0, this, [this] { RecalculaTotalDeduible(); });
+    }
     if (!parNou || !isAncestorOf(parNou))
         return;
     if (parNou == BotoINT) {
@@ -759,9 +903,11 @@ int TSIIMantenimentMF::CodiBuscaFocus() const
     QWidget* focus = QApplication::focusWidget();
     if (!p || !focus)
         return 0;
-    for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it)
-        if (it.value() == focus && focus->isEnabled())
+    for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it) {
+        auto* preg = qobject_cast<tM72Preg*>(it.value());
+        if ((it.value() == focus || (preg && preg->Editor() == focus)) && focus->isEnabled())
             return CodiBuscaCampSII(LlibreActiu(), it.key());
+    }
     return 0;
 }
 
@@ -951,19 +1097,19 @@ bool TSIIMantenimentMF::EsCampEditable(const QString& parCamp) const
 
 QString TSIIMantenimentMF::TextCamp(QChar parLlibre, const QString& parCamp) const
 {
-    QWidget* control = Control(parLlibre, parCamp);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* llista = qobject_cast<QComboBox*>(control))
-        return llista->currentData().toString();
-    return {};
+    return TextControl(Control(parLlibre, parCamp));
 }
 
 void TSIIMantenimentMF::PosaTextCamp(QChar parLlibre, const QString& parCamp, const QString& parText)
 {
-    QWidget* control = Control(parLlibre, parCamp);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(parText);
+    if (QWidget* control = Control(parLlibre, parCamp))
+        PosaTextControl(control, parText);
+}
+
+void TSIIMantenimentMF::PosaImportCamp(QChar parLlibre, const QString& parCamp, const Money& parImport)
+{
+    if (auto* edit = qobject_cast<tM72Edit*>(Control(parLlibre, parCamp)))
+        edit->PosaTextSenseFormat(parImport.isZero() ? QString() : MonedaATexte(parImport));
 }
 
 void TSIIMantenimentMF::CarregaDetall()
@@ -982,19 +1128,26 @@ void TSIIMantenimentMF::CarregaDetall()
             if (p->Def->Columnes.at(c).Camp == it.key())
                 columna = c;
         const QVariant valor = fila && columna >= 0 ? reixa->ObteValorDBFilaActiva(columna) : QVariant();
-        if (auto* edit = qobject_cast<QLineEdit*>(it.value())) {
-            if (valor.typeId() == QMetaType::QDate)
-                edit->setText(TextData(valor));
-            else if (valor.canConvert<Money>() && valor.userType() == qMetaTypeId<Money>())
-                edit->setText(TextImportSII(Money::fromVariant(valor)));
-            else
+        if (auto* preg = qobject_cast<tM72Preg*>(it.value())) {
+            preg->PosaText(valor.toString().trimmed());
+            preg->PosaValorADescripcio();
+        } else if (auto* edit = qobject_cast<tM72Edit*>(it.value())) {
+            edit->JaValidatOK = false;
+            if (edit->Tipus() == tData)
+                edit->setText(valor.toDate().isValid() ? valor.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            else if (edit->Tipus() == tMoneda || edit->Tipus() == tNumericPositiu) {
+                // A numeric value shows as an amount, blank when zero.
+                const Money import = valor.isNull() || !valor.isValid() ? Money() : Money::fromVariant(valor);
+                edit->PosaTextSenseFormat(import.isZero() ? QString() : MonedaATexte(import));
+            } else
                 edit->setText(valor.toString().trimmed());
-        } else if (auto* llista = qobject_cast<QComboBox*>(it.value())) {
-            llista->setCurrentIndex(fila ? llista->findData(valor.toString().trimmed()) : (fAfegint ? 0 : -1));
-        } else if (auto* marca = qobject_cast<QCheckBox*>(it.value())) {
-            marca->setChecked(valor.toString() == QLatin1String("S"));
+        } else if (auto* llista = qobject_cast<tM72ComboBox*>(it.value())) {
+            llista->setCurrentIndex(fila ? int(llista->ItemsFitxer.indexOf(valor.toString().trimmed())) : (fAfegint ? 0 : -1));
+        } else if (auto* marca = qobject_cast<tM72CheckBox*>(it.value())) {
+            marca->PosaChecked(valor.toString().trimmed() == marca->ItemFitxerValorChecked);
         }
     }
+    fTotalDeduibleOfert.reset();
     const qint64 id = fila ? reixa->ObteValorDBFilaActiva(0).toLongLong() : 0;
     DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
     if (llibre == u'A')
@@ -1011,8 +1164,8 @@ void TSIIMantenimentMF::CarregaDetall()
         const QDate avui = DataTreball();
         for (const char* camp : {"R_FECH_FAC", "R_COB_FECH", "R_PAG_FECH"})
             PosaTextCamp(llibre, QLatin1String(camp), avui.toString(QStringLiteral("dd/MM/yyyy")));
-        if (auto* con = qobject_cast<QCheckBox*>(Control(llibre, QStringLiteral("R_CON"))))
-            con->setChecked(true);
+        if (auto* con = qobject_cast<tM72CheckBox*>(Control(llibre, QStringLiteral("R_CON"))))
+            con->PosaChecked(true);
     }
     for (tSIILlistaDades* llista : {&LlistaFacturesAgrupades, &LlistaFacturesRectificades, &LlistaImmobles})
         *llista = tSIILlistaDades();
@@ -1075,15 +1228,15 @@ void TSIIMantenimentMF::MostraRelacio(tSIITipusRelacio parTipus)
         const qint64 id = fAfegint || !p->Reixa->TeDades() ? 0 : p->Reixa->ObteValorDBFilaActiva(0).toLongLong();
         CarregaRelacioSII(ThreadPrincipal()->GetConnexioEmpresa(), parTipus, id, llista);
     }
-    Money base = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_BASE")));
-    Money quota = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_CUOTA")));
-    Money recarrec = ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_REC_RECR")));
+    Money base = TexteAMoneda(TextCamp(llibre, QStringLiteral("R_REC_BASE")));
+    Money quota = TexteAMoneda(TextCamp(llibre, QStringLiteral("R_REC_CUOTA")));
+    Money recarrec = TexteAMoneda(TextCamp(llibre, QStringLiteral("R_REC_RECR")));
     const bool permes = PermetEditarSegonsEstat(EstatEdicio(), false);
     if (TSIIFacturesAR::MostraRelacioFactures(parTipus, llista, base, quota, recarrec, permes, this) && permes) {
         if (EsRelacioRectificadesSII(parTipus)) {
-            PosaTextCamp(llibre, QStringLiteral("R_REC_BASE"), TextImportSII(base));
-            PosaTextCamp(llibre, QStringLiteral("R_REC_CUOTA"), TextImportSII(quota));
-            PosaTextCamp(llibre, QStringLiteral("R_REC_RECR"), TextImportSII(recarrec));
+            PosaImportCamp(llibre, QStringLiteral("R_REC_BASE"), base);
+            PosaImportCamp(llibre, QStringLiteral("R_REC_CUOTA"), quota);
+            PosaImportCamp(llibre, QStringLiteral("R_REC_RECR"), recarrec);
         }
         // Changing a list edits the record.
         if (Estat() == etMostra)
@@ -1134,12 +1287,12 @@ void TSIIMantenimentMF::ActivaControls()
     if (permes) {
         fCarregant = true;
         for (const QString& camp : versio.Marcats + versio.Desmarcats)
-            if (auto* marca = qobject_cast<QCheckBox*>(p->Controls.value(camp)))
-                marca->setChecked(versio.Marcats.contains(camp));
+            if (auto* marca = qobject_cast<tM72CheckBox*>(p->Controls.value(camp)))
+                marca->PosaChecked(versio.Marcats.contains(camp));
         fCarregant = false;
     }
     if (llibre == u'A')
-        if (auto* con = qobject_cast<QCheckBox*>(p->Controls.value(QStringLiteral("R_CON"))); con && !con->isChecked())
+        if (auto* con = qobject_cast<tM72CheckBox*>(p->Controls.value(QStringLiteral("R_CON"))); con && !con->Checked())
             for (const QString& camp : CampsContrapartSII())
                 p->Controls.value(camp)->setEnabled(false);
     const bool ordinari = dret && PermetEditarSegonsEstat(estat, false);
@@ -1203,25 +1356,57 @@ tSIIRegistre TSIIMantenimentMF::RecullRegistre()
     const auto tipus = [p](const QString& parCamp) { return p->Tipus.value(parCamp, tSIITipusControl::Text); };
     for (auto it = p->Controls.cbegin(); it != p->Controls.cend(); ++it) {
         QVariant valor;
-        if (auto* edit = qobject_cast<QLineEdit*>(it.value())) {
-            switch (tipus(it.key())) {
-            case tSIITipusControl::Data:
-                valor = edit->text().trimmed().isEmpty() ? QVariant() : QVariant(DataText(edit->text()));
-                break;
-            case tSIITipusControl::Import:
-                valor = ImportDeTextSII(edit->text()).toVariant();
-                break;
-            default:
+        if (auto* preg = qobject_cast<tM72Preg*>(it.value())) {
+            valor = tipus(it.key()) == tSIITipusControl::Periode ? TextPeriode(preg->Text()) : preg->Text().trimmed();
+        } else if (auto* edit = qobject_cast<tM72Edit*>(it.value())) {
+            // Read as every typed value of the program: a date of either year length, an amount
+            // whose points are thousands.
+            if (edit->Tipus() == tData)
+                valor = DataDeControl(edit);
+            else if (edit->Tipus() == tMoneda || edit->Tipus() == tNumericPositiu)
+                valor = edit->TextAsCurrency().toVariant();
+            else
                 valor = edit->text().trimmed();
-            }
-        } else if (auto* llista = qobject_cast<QComboBox*>(it.value())) {
-            valor = llista->currentIndex() >= 0 ? llista->currentData().toString() : QString();
-        } else if (auto* marca = qobject_cast<QCheckBox*>(it.value())) {
-            valor = marca->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        } else if (auto* llista = qobject_cast<tM72ComboBox*>(it.value())) {
+            valor = llista->ItemsFitxer.value(llista->currentIndex());
+        } else if (auto* marca = qobject_cast<tM72CheckBox*>(it.value())) {
+            valor = marca->ValorCampAFitxer();
         }
         r.Camps[it.key()] = valor;
     }
     return r;
+}
+
+void TSIIMantenimentMF::RecalculaTotalDeduible()
+{
+    if (LlibreActiu() != u'B' || fMarcsRebuda.isEmpty() || fCarregant)
+        return;
+    TSII_FrameFacturaRebuda* desglos = fMarcsRebuda.first();
+    desglos->Recull();
+    if (!desglos->Dades.Modificades)
+        return;
+    const Money total = desglos->Dades.CalculaTotalDeduible();
+    if (total == TexteAMoneda(TextCamp(u'B', QStringLiteral("R_CUOTA_DED"))) || fTotalDeduibleOfert == total)
+        return;
+    fTotalDeduibleOfert = total;
+    if (MissatgeDlgNum(60184, mtConfirmation, mbYes | mbNo, 0, 175, mbdYes) == mr::Yes)
+        PosaImportCamp(u'B', QStringLiteral("R_CUOTA_DED"), total);
+}
+
+tM72Edit* TSIIMantenimentMF::DataNoValida() const
+{
+    tPagina* p = Pagina(LlibreActiu());
+    if (!p)
+        return nullptr;
+    for (QWidget* control : p->Controls)
+        if (auto* edit = qobject_cast<tM72Edit*>(control); edit && edit->Tipus() == tData && edit->isEnabled()) {
+            try {
+                DataDeControl(edit);
+            } catch (const EConvertError&) {
+                return edit;
+            }
+        }
+    return nullptr;
 }
 
 bool TSIIMantenimentMF::Accepta()
@@ -1245,15 +1430,18 @@ bool TSIIMantenimentMF::Accepta()
         AcabaEdicio();
         return true;
     }
-    if (llibre == u'B' && !fMarcsRebuda.isEmpty()) {
-        // Changed VAT lines offer their sum as the deductible quota.
-        TSII_FrameFacturaRebuda* desglos = fMarcsRebuda.first();
-        desglos->Recull();
-        const Money total = desglos->Dades.CalculaTotalDeduible();
-        if (desglos->Dades.Modificades && total != ImportDeTextSII(TextCamp(llibre, QStringLiteral("R_CUOTA_DED")))
-            && MissatgeDlgNum(60184, mtConfirmation, mbYes | mbNo, 0, 175, mbdYes) == mr::Yes)
-            PosaTextCamp(llibre, QStringLiteral("R_CUOTA_DED"), TextImportSII(total, true));
+    // The focused typed edit is checked as leaving it would; an invalid value keeps the record.
+    if (auto* focus = qobject_cast<tM72Edit*>(QApplication::focusWidget()); focus && p->PanellDetall->isAncestorOf(focus)
+                                                                            && !focus->Valida(true))
+        return false;
+    // A date that is none is refused by its edit's own message, never saved as no date.
+    if (tM72Edit* data = DataNoValida()) {
+        data->setFocus();
+        data->Valida(true);
+        return false;
     }
+    if (llibre == u'B')
+        RecalculaTotalDeduible();
     tDetallFinestra detall(*this);
     const tSIIVerificacio v =
         VerificaRegistreSII(llibre, detall, ThreadPrincipal()->Exercici().toInt(),

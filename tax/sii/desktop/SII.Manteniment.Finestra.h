@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -118,6 +119,17 @@ private:
     tPagina* Pagina(QChar parLlibre) const;
     void CreaPaginaPrincipal();
     void CreaPaginaLlibre(const tSIIDefLlibre& parLlibre);
+    // A detail field on the framework's controls: typed edits (dates, amounts, upper-case NIFs
+    // with their check button), questions (countries, period), lists and check boxes.
+    QWidget* CreaControl(const tSIICampDetall& parCamp, QChar parLlibre, QWidget* parPare);
+    // The NIF fields' check when they are left, and their button.
+    bool ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges);
+    void ClickVerificaNIF(tM72Edit* parEdit);
+    // The received VAT lines' deductible sum offered for the deductible quota when it differs
+    // from it and from the sum last offered.
+    void RecalculaTotalDeduible();
+    // The first filled date edit of the detail that holds no date; none when all are dates.
+    tM72Edit* DataNoValida() const;
     void ObreReixa(QChar parLlibre);
     // The company read again after a dialog changed its books.
     void RecarregaEmpresa();
@@ -125,6 +137,7 @@ private:
     void ActivaControls();
     QString TextCamp(QChar parLlibre, const QString& parCamp) const;
     void PosaTextCamp(QChar parLlibre, const QString& parCamp, const QString& parText);
+    void PosaImportCamp(QChar parLlibre, const QString& parCamp, const Money& parImport);
     tSIIEstatEdicio EstatEdicio() const;
     tSIIRegistre RecullRegistre();
     void AcabaEdicio();
@@ -165,6 +178,8 @@ private:
     bool fEmpresaSII = false;
     QMetaObject::Connection fConnexioFocus;
     tEstatModifGrup fPolsatModifGrup = tEstatModifGrup::Desactivat;
+    // The deductible sum the user was last asked about; none since the record was loaded.
+    std::optional<Money> fTotalDeduibleOfert;
 };
 
 // The open window, if any.

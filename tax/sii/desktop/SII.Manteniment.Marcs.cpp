@@ -2,6 +2,9 @@
 
 #include "SII.Manteniment.Regles.h"
 #include "SII.Processos.Envio.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.GLOB.h"
+#include "StoredValueCombo.h"
 #include "TypedEdit.h"
 
 #include <QComboBox>
@@ -15,6 +18,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The rows a user fills: six subject lines, seven exempt ones.
+constexpr int cFilesSubjectes = 6;
+constexpr int cFilesExemptes = 7;
 
 QTableWidget* Graella(QWidget* parPare, const QList<int>& parTitols, int parFiles)
 {
@@ -40,31 +47,67 @@ void PosaCella(QTableWidget* parGraella, int parFila, int parCol, const QString&
     parGraella->setItem(parFila, parCol, new QTableWidgetItem(parText));
 }
 
-void BuidaGraella(QTableWidget* parGraella)
+// Empties the grid and leaves it with parFiles rows: its own rows, or more when a record holds more
+// lines (an import writes them all), so that every line is shown and saved back.
+void BuidaGraella(QTableWidget* parGraella, int parFilesMinimes, qsizetype parLinies)
 {
     parGraella->clearContents();
+    parGraella->setRowCount(int(qMax<qsizetype>(parFilesMinimes, parLinies)));
 }
 
+Money ImportCella(QTableWidget* parGraella, int parFila, int parCol)
+{
+    return TexteAMoneda(Cella(parGraella, parFila, parCol));
+}
+
+// The amount of a line computed from its base and rate, when both are there.
+void CalculaQuota(QTableWidget* parGraella, int parFila, int parBase, int parTipus, int parQuota)
+{
+    if (parQuota >= parGraella->columnCount())
+        return;
+    const Money base = ImportCella(parGraella, parFila, parBase);
+    const Money tipus = ImportCella(parGraella, parFila, parTipus);
+    if (Cella(parGraella, parFila, parBase).isEmpty() || Cella(parGraella, parFila, parTipus).isEmpty())
+        return;
+    PosaCella(parGraella, parFila, parQuota, TextImportSII(QuotaSII(base, tipus), true));
+}
+
+// A grid that takes no change shows the inactive background of every disabled field.
 void PosaActiuGraella(QTableWidget* parGraella, bool parActiu)
 {
     parGraella->setEditTriggers(parActiu ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    const tM72GLOB* glob = GLOB();
+    const QColor inactiu = QColor::fromRgba(glob ? glob->InactiuFonsColor : cColorFonsInactiuDefecte);
+    parGraella->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #0075EA; } "
+                                             "QTableWidget:disabled { background-color: %1; }")
+                                  .arg(inactiu.name()));
     parGraella->setEnabled(parActiu);
 }
 
-// The cause of an exempt line is typed in the framework's edit, which takes the choice of its list
-// under F3.
-class tEditorCausaExempcio : public QStyledItemDelegate {
+// The cells are typed in the framework's edit: rates and amounts as amounts of two decimals (its
+// points are thousands), the cause of an exempt line in upper case, which takes the choice of its
+// list under F3.
+class tEditorCella : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parPare, const QStyleOptionViewItem& parOpcio,
-                          const QModelIndex& parIndex) const override
+    tEditorCella(QObject* parPare, bool parAmbCausa) : QStyledItemDelegate(parPare), fAmbCausa(parAmbCausa) {}
+    QWidget* createEditor(QWidget* parPare, const QStyleOptionViewItem&, const QModelIndex& parIndex) const override
     {
-        if (parIndex.column() != 0)
-            return QStyledItemDelegate::createEditor(parPare, parOpcio, parIndex);
         auto* edit = new tM72Edit(parPare);
-        edit->setMaxLength(2);
+        edit->ManualINTRO = true;
+        edit->ManualRETRO = true;
+        if (fAmbCausa && parIndex.column() == 0) {
+            edit->Majuscules = true;
+            edit->setMaxLength(2);
+        } else {
+            edit->PosaTipus(tMoneda);
+            edit->PosaLongitudDecimals(2);
+            edit->setMaxLength(14);
+        }
         return edit;
     }
+
+private:
+    bool fAmbCausa;
 };
 
 }  // namespace
@@ -79,23 +122,28 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     graella->setContentsMargins(4, 2, 4, 2);
     ReixaFacturaSujeta = Graella(sujeta, Dades.EsServeis() ? QList<int>{60056, 60057, 60058}
                                                            : QList<int>{60056, 60057, 60058, 60059, 60060},
-                                 6);
+                                 cFilesSubjectes);
     graella->addWidget(ReixaFacturaSujeta, 0, 0, 1, 2);
     graella->addWidget(new QLabel(QStringLiteral("Tipo No Exenta"), sujeta), 1, 0);
-    NoExentaTipo = new QComboBox(sujeta);
+    NoExentaTipo = new tM72ComboBox(sujeta);
     NoExentaTipo->addItems({QString(), QStringLiteral("S1-No Exenta"), QStringLiteral("S2-No Exenta ISP")});
     graella->addWidget(NoExentaTipo, 1, 1);
     auto* dreta = new QVBoxLayout;
     auto* exenta = new QGroupBox(QStringLiteral("Exenta"), this);
     auto* capsaExenta = new QVBoxLayout(exenta);
     capsaExenta->setContentsMargins(4, 2, 4, 2);
-    ReixaFacturaSujetaExenta = Graella(exenta, {62209, 62210}, 7);
+    ReixaFacturaSujetaExenta = Graella(exenta, {62209, 62210}, cFilesExemptes);
     capsaExenta->addWidget(ReixaFacturaSujetaExenta);
     auto* noSujeta = new QGroupBox(QStringLiteral("No Sujeta"), this);
     auto* formulari = new QHBoxLayout(noSujeta);
     formulari->setContentsMargins(4, 2, 4, 2);
-    NoSujeta7_14 = new QLineEdit(noSujeta);
-    NoSujetaTAI = new QLineEdit(noSujeta);
+    for (QLineEdit** camp : {&NoSujeta7_14, &NoSujetaTAI}) {
+        auto* edit = new tM72Edit(noSujeta);
+        edit->PosaTipus(tMoneda);
+        edit->PosaLongitudDecimals(2);
+        edit->setMaxLength(14);
+        *camp = edit;
+    }
     formulari->addWidget(new QLabel(QStringLiteral("Importe Art 7,14"), noSujeta));
     formulari->addWidget(NoSujeta7_14);
     formulari->addWidget(new QLabel(QStringLiteral("Importe TAI"), noSujeta));
@@ -104,7 +152,20 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
     dreta->addWidget(noSujeta);
     capsa->addWidget(sujeta, 3);
     capsa->addLayout(dreta, 2);
-    ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCausaExempcio(ReixaFacturaSujetaExenta));
+    ReixaFacturaSujetaExenta->setItemDelegate(new tEditorCella(ReixaFacturaSujetaExenta, true));
+    ReixaFacturaSujeta->setItemDelegate(new tEditorCella(ReixaFacturaSujeta, false));
+    // The VAT and surcharge amounts follow the base and the rates typed.
+    connect(ReixaFacturaSujeta, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* parItem) {
+        if (fCalculant)
+            return;
+        fCalculant = true;
+        const int c = parItem->column();
+        if (c == 0 || c == 1)
+            CalculaQuota(ReixaFacturaSujeta, parItem->row(), 1, 0, 2);
+        if ((c == 3 || c == 1) && !Dades.EsServeis())
+            CalculaQuota(ReixaFacturaSujeta, parItem->row(), 1, 3, 4);
+        fCalculant = false;
+    });
     // An exemption cause is empty or one of "E1" to "E6".
     connect(ReixaFacturaSujetaExenta, &QTableWidget::itemChanged, this, [](QTableWidgetItem* parItem) {
         if (parItem->column() != 0)
@@ -118,8 +179,9 @@ TSII_FrameFactura::TSII_FrameFactura(QChar parTipus, QWidget* parPare) : QWidget
 
 void TSII_FrameFactura::Mostra()
 {
-    BuidaGraella(ReixaFacturaSujeta);
-    BuidaGraella(ReixaFacturaSujetaExenta);
+    fCalculant = true;
+    BuidaGraella(ReixaFacturaSujeta, cFilesSubjectes, Dades.Subjectes.size());
+    BuidaGraella(ReixaFacturaSujetaExenta, cFilesExemptes, Dades.Exemptes.size());
     for (int f = 0; f < Dades.Subjectes.size() && f < ReixaFacturaSujeta->rowCount(); ++f) {
         const tSIILiniaIVA& l = Dades.Subjectes.at(f);
         const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq};
@@ -132,9 +194,10 @@ void TSII_FrameFactura::Mostra()
     }
     const QString tipus = Dades.TipusNoExempt;
     NoExentaTipo->setCurrentIndex(tipus == QLatin1String("S2") ? 2 : (tipus == QLatin1String("S1") ? 1 : 0));
-    NoSujeta7_14->setText(TextImportSII(Dades.NoSubjecta714));
-    NoSujetaTAI->setText(TextImportSII(Dades.NoSubjectaTAI));
+    static_cast<tM72Edit*>(NoSujeta7_14)->PosaTextSenseFormat(Dades.NoSubjecta714.isZero() ? QString() : MonedaATexte(Dades.NoSubjecta714));
+    static_cast<tM72Edit*>(NoSujetaTAI)->PosaTextSenseFormat(Dades.NoSubjectaTAI.isZero() ? QString() : MonedaATexte(Dades.NoSubjectaTAI));
     fMostrades = Dades.Subjectes;
+    fCalculant = false;
 }
 
 void TSII_FrameFactura::Recull()
@@ -142,12 +205,12 @@ void TSII_FrameFactura::Recull()
     QList<tSIILiniaIVA> subjectes;
     for (int f = 0; f < ReixaFacturaSujeta->rowCount(); ++f) {
         tSIILiniaIVA l;
-        l.TipusIVA = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 0));
-        l.BI = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 1));
-        l.QuotaIVA = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 2));
+        l.TipusIVA = ImportCella(ReixaFacturaSujeta, f, 0);
+        l.BI = ImportCella(ReixaFacturaSujeta, f, 1);
+        l.QuotaIVA = ImportCella(ReixaFacturaSujeta, f, 2);
         if (!Dades.EsServeis()) {
-            l.TipusReq = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 3));
-            l.QuotaReq = ImportDeTextSII(Cella(ReixaFacturaSujeta, f, 4));
+            l.TipusReq = ImportCella(ReixaFacturaSujeta, f, 3);
+            l.QuotaReq = ImportCella(ReixaFacturaSujeta, f, 4);
         }
         if (!l.EsBuida())
             subjectes << l;
@@ -157,14 +220,14 @@ void TSII_FrameFactura::Recull()
     Dades.Exemptes.clear();
     for (int f = 0; f < ReixaFacturaSujetaExenta->rowCount(); ++f) {
         const tSIILiniaExempta l{Cella(ReixaFacturaSujetaExenta, f, 0).toUpper(),
-                                 ImportDeTextSII(Cella(ReixaFacturaSujetaExenta, f, 1))};
+                                 ImportCella(ReixaFacturaSujetaExenta, f, 1)};
         if (!l.Causa.isEmpty() || !l.BI.isZero())
             Dades.Exemptes << l;
     }
     const int tipus = NoExentaTipo->currentIndex();
     Dades.TipusNoExempt = tipus == 2 ? QStringLiteral("S2") : (tipus == 1 ? QStringLiteral("S1") : QString());
-    Dades.NoSubjecta714 = ImportDeTextSII(NoSujeta7_14->text());
-    Dades.NoSubjectaTAI = ImportDeTextSII(NoSujetaTAI->text());
+    Dades.NoSubjecta714 = TexteAMoneda(NoSujeta7_14->text());
+    Dades.NoSubjectaTAI = TexteAMoneda(NoSujetaTAI->text());
 }
 
 void TSII_FrameFactura::PosaActiu(bool parActiu)
@@ -181,13 +244,30 @@ TSII_FrameFacturaRebuda::TSII_FrameFacturaRebuda(QChar parTipus, QWidget* parPar
     capsa->setContentsMargins(2, 2, 2, 2);
     ReixaFactura = Graella(this, parTipus == u'F' ? QList<int>{62250, 62251, 62252, 62253, 62254, 62255, 62256}
                                                   : QList<int>{62250, 62251, 62252, 62253, 62254},
-                           6);
+                           cFilesSubjectes);
     capsa->addWidget(ReixaFactura);
+    ReixaFactura->setItemDelegate(new tEditorCella(ReixaFactura, false));
+    // The VAT, surcharge and compensation amounts follow the base and the rates typed.
+    connect(ReixaFactura, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* parItem) {
+        if (fCalculant)
+            return;
+        fCalculant = true;
+        const int c = parItem->column();
+        const int f = parItem->row();
+        if (c == 0 || c == 1)
+            CalculaQuota(ReixaFactura, f, 1, 0, 2);
+        if (c == 3 || c == 1)
+            CalculaQuota(ReixaFactura, f, 1, 3, 4);
+        if (c == 5 || c == 1)
+            CalculaQuota(ReixaFactura, f, 1, 5, 6);
+        fCalculant = false;
+    });
 }
 
 void TSII_FrameFacturaRebuda::Mostra()
 {
-    BuidaGraella(ReixaFactura);
+    fCalculant = true;
+    BuidaGraella(ReixaFactura, cFilesSubjectes, Dades.Linies.size());
     for (int f = 0; f < Dades.Linies.size() && f < ReixaFactura->rowCount(); ++f) {
         const tSIILiniaIVA& l = Dades.Linies.at(f);
         const QList<Money> valors{l.TipusIVA, l.BI, l.QuotaIVA, l.TipusReq, l.QuotaReq, l.PorAGP, l.ImpAGP};
@@ -195,6 +275,7 @@ void TSII_FrameFacturaRebuda::Mostra()
             PosaCella(ReixaFactura, f, c, TextImportSII(valors.at(c)));
     }
     fMostrades = Dades.Linies;
+    fCalculant = false;
 }
 
 void TSII_FrameFacturaRebuda::Recull()
@@ -204,7 +285,7 @@ void TSII_FrameFacturaRebuda::Recull()
         tSIILiniaIVA l;
         Money* camps[] = {&l.TipusIVA, &l.BI, &l.QuotaIVA, &l.TipusReq, &l.QuotaReq, &l.PorAGP, &l.ImpAGP};
         for (int c = 0; c < ReixaFactura->columnCount(); ++c)
-            *camps[c] = ImportDeTextSII(Cella(ReixaFactura, f, c));
+            *camps[c] = ImportCella(ReixaFactura, f, c);
         if (!l.EsBuida())
             linies << l;
     }

@@ -32,6 +32,8 @@ public:
 
 private:
     QList<tSIILiniaIVA> fMostrades;
+    // Set while the frame fills or computes its own cells.
+    bool fCalculant = false;
 };
 
 // One breakdown of a received invoice.
@@ -47,4 +49,6 @@ public:
 
 private:
     QList<tSIILiniaIVA> fMostrades;
+    // Set while the frame fills or computes its own cells.
+    bool fCalculant = false;
 };

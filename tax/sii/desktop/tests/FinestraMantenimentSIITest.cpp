@@ -22,6 +22,9 @@
 #include "WindowOpening.h"
 
 #include <QApplication>
+#include "ChoiceFields.h"
+#include "QuestionControl.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -220,17 +223,18 @@ TEST_P(FinestraMantenimentSIITest, TheRecordsStateDecidesWhatMayChange)
     emit data->editingFinished();
     EXPECT_EQ(static_cast<QComboBox*>(f->Control(u'A', "R_CLV_REG"))->currentData().toString(), QStringLiteral("16"));
     EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_DESCRIP"))->text(), QStringLiteral("Registro del primer semestre"));
-    EXPECT_EQ(static_cast<QLineEdit*>(f->Control(u'A', "R_PER_IVA"))->text(), QStringLiteral("06"));
+    EXPECT_EQ(qobject_cast<tM72Preg*>(f->Control(u'A', "R_PER_IVA"))->Text().toInt(), 6);
     // Version 1.1: an invoice of type F1 must have a counterpart; an F2 may go without.
     auto* tipus = static_cast<QComboBox*>(f->Control(u'A', "R_TIP_FAC"));
-    auto* con = static_cast<QCheckBox*>(f->Control(u'A', "R_CON"));
+    auto* con = qobject_cast<tM72CheckBox*>(f->Control(u'A', "R_CON"));
+    ASSERT_NE(con, nullptr);
     tipus->setCurrentIndex(tipus->findData("F2"));
     EXPECT_TRUE(con->isEnabled());
-    con->setChecked(false);
+    con->PosaChecked(false);
     EXPECT_FALSE(Actiu(f, "R_CON_NOM"));
     tipus->setCurrentIndex(tipus->findData("F1"));
     EXPECT_FALSE(con->isEnabled());
-    EXPECT_TRUE(con->isChecked());
+    EXPECT_TRUE(con->Checked());
     EXPECT_TRUE(Actiu(f, "R_CON_NOM"));
     // The exempt grid refuses "E7"; a base without a cause stops the accept.
     TSII_FrameFactura* marc = f->MarcsEmesa().at(1);

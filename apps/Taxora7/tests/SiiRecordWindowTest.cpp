@@ -1,0 +1,363 @@
+// The SII records window's detail as an adviser types into it, from the program's own start-up
+// (menu item 10169), on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the private
+// MariaDB server: dates, amounts and NIFs are read by the framework's typed edits, the breakdown
+// computes its amounts, and an invoice with more VAT lines than the frame's rows keeps them all.
+
+#include "ProgramTestSupport.h"
+
+#include "Buttons.h"
+#include "ChoiceFields.h"
+#include "DBGrid.h"
+#include "DbConnection.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "Money.h"
+#include "QuestionControl.h"
+#include "SII.Manteniment.Finestra.h"
+#include "StoredValueCombo.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cOperacioSII = 10169;
+
+class SiiRecordWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        principal = Principal();
+        ASSERT_NE(principal, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0001")));
+    }
+    void TearDown() override
+    {
+        Caixes tancament;
+        if (SIIMantenimentMF) {
+            SIIMantenimentMF->close();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(SIIMantenimentMF.isNull()) << tancament.Textos.join(u'|').toStdString();
+    }
+
+    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
+    QVariant Valor(const QString& parSQL)
+    {
+        auto query = Connexio().Open(parSQL);
+        return query->Next() ? query->Value(0) : QVariant();
+    }
+    int Compta(const QString& parSQL) { return Valor(parSQL).toInt(); }
+
+    // A company with an SII book and its issued invoice parID, of parLinies VAT lines as the import
+    // writes them (line i: base 100 x i at 21 %).
+    void EmpresaAmbFactura(int parEmpresa, qint64 parID, int parLinies)
+    {
+        DbConnection& c = Connexio();
+        for (const char* taula : {"TXSIIAA", "TXSIIAB", "TXSIIAC"})
+            c.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE R_ID IN (SELECT R_ID FROM TXSIIA WHERE R_EMPRESA=%2)")
+                          .arg(QLatin1String(taula))
+                          .arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=%1").arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("DELETE FROM TXSIIB WHERE R_EMPRESA=%1").arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=%1").arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_SII) VALUES (%1, 'LIBROS SII SL', "
+                                 "'B12345674', 'S')")
+                      .arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("INSERT INTO TXSII (D_EMPRESA) VALUES (%1)").arg(parEmpresa));
+        c.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, "
+                                 "R_FECH_FAC, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_CON, R_CON_NOM, R_CON_NIF, R_PER_IVA, "
+                                 "R_TOTAL) VALUES (:id, :e, 'P', 'P', 'B12345674', :num, :fecha, 'F1', '01', 'VENTA', "
+                                 "'S', 'CLIENTE SA', '12345678Z', '03', :total)"),
+                  DbParams({{QStringLiteral("id"), parID},
+                            {QStringLiteral("e"), parEmpresa},
+                            {QStringLiteral("num"), QStringLiteral("F-%1").arg(parLinies)},
+                            {QStringLiteral("fecha"), QDate(2018, 3, 1)},
+                            {QStringLiteral("total"), Money(121 * parLinies * (parLinies + 1) / 2).toVariant()}}));
+        for (int i = 1; i <= parLinies; ++i)
+            c.ExecSQL(QStringLiteral("INSERT INTO TXSIIAA (R_ID, R_TIPO, R_LINEA, R_TIPO_IVA, R_BI, R_CUOTA_IVA, "
+                                     "R_TIPO_REQ, R_CUOTA_REQ, R_CAUSA_EX, R_TIPO_NOEX) VALUES (:id, 'F', :l, :t, :b, "
+                                     ":q, :tr, :qr, '', 'S1')"),
+                      DbParams({{QStringLiteral("id"), parID},
+                                {QStringLiteral("l"), i},
+                                {QStringLiteral("t"), Money(21).toVariant()},
+                                {QStringLiteral("b"), Money(100 * i).toVariant()},
+                                {QStringLiteral("q"), Money(21 * i).toVariant()},
+                                {QStringLiteral("tr"), Money().toVariant()},
+                                {QStringLiteral("qr"), Money().toVariant()}}));
+    }
+
+    // The window from its menu item, the company typed and Enter, the book's page clicked.
+    TSIIMantenimentMF* Obre(int parEmpresa, int parPagina)
+    {
+        QAction* accio = principal->AccioMenu(cOperacioSII);
+        EXPECT_TRUE(accio && accio->isEnabled());
+        if (!accio)
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(SIIMantenimentMF.isNull());
+        TSIIMantenimentMF* f = SIIMantenimentMF;
+        if (!f)
+            return nullptr;
+        f->Empresa->setFocus();
+        QTest::keyClicks(f->Empresa, QString::number(parEmpresa));
+        QTest::keyClick(f->Empresa, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->NumEmpresa(), parEmpresa);
+        QTabBar* pestanyes = f->PageControl->tabBar();
+        QTest::mouseClick(pestanyes, Qt::LeftButton, {}, pestanyes->tabRect(parPagina).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->PageControl->currentIndex(), parPagina);
+        return f;
+    }
+
+    // A click into a detail field and the text typed over what it showed.
+    static void Escriu(QWidget* parControl, const QString& parText)
+    {
+        auto* preg = qobject_cast<tM72Preg*>(parControl);
+        QWidget* edit = preg ? static_cast<QWidget*>(preg->Editor()) : parControl;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(edit->hasFocus()) << parControl->objectName().toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(edit))
+            e->selectAll();
+        QTest::keyClicks(edit, parText);
+    }
+
+    // A cell of a breakdown grid typed and left with Enter, as the user edits a line.
+    static void EscriuCella(QTableWidget* parGraella, int parFila, int parCol, const QString& parText)
+    {
+        parGraella->setFocus();
+        parGraella->setCurrentCell(parFila, parCol);
+        if (!parGraella->item(parFila, parCol))
+            parGraella->setItem(parFila, parCol, new QTableWidgetItem);
+        parGraella->editItem(parGraella->item(parFila, parCol));
+        QCoreApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && parGraella->isAncestorOf(editor));
+        if (auto* e = qobject_cast<QLineEdit*>(editor))
+            e->selectAll();
+        QTest::keyClicks(editor, parText);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    static QString Cella(QTableWidget* parGraella, int parFila, int parCol)
+    {
+        const QTableWidgetItem* item = parGraella->item(parFila, parCol);
+        return item ? item->text() : QString();
+    }
+
+    TTXMainF* principal = nullptr;
+};
+
+// A date typed with a two-digit year, an amount with a thousands point and a NIF in lower case are
+// read as the framework reads them everywhere: 15/03/2018, 1234 euros and upper case.
+TEST_F(SiiRecordWindowTest, TypedDatesAmountsAndNifsAreSavedAsTheyWereMeant)
+{
+    constexpr int cEmpresa = 781;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 781001, 1));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->Reixa(u'A')->TeDades());
+    // The date's mask takes the digits and puts its separators: 15/03/18.
+    auto* data = qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_FECH_OPE")));
+    ASSERT_NE(data, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Escriu(data, QStringLiteral("150318")));
+    EXPECT_EQ(data->text(), QStringLiteral("15/03/18"));
+    CapturaFinestra(f, QStringLiteral("Taxora7_SII_FechaAnoCorto"));
+    // An amount copied from a statement, with its thousands point.
+    QApplication::clipboard()->setText(QStringLiteral("1.234"));
+    ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_TOTAL")), QString()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_CON_NIF")), QStringLiteral("12345678z")));
+    EXPECT_EQ(data->text(), QStringLiteral("15/03/2018"));
+    {
+        Caixes caixes;
+        QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT R_FECH_OPE FROM TXSIIA WHERE R_ID=781001")).toDate(), QDate(2018, 3, 15));
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_TOTAL FROM TXSIIA WHERE R_ID=781001"))), Money(1234));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT R_CON_NIF FROM TXSIIA WHERE R_ID=781001")).toString().trimmed(),
+              QStringLiteral("12345678Z"));
+    // Shown again from the row as saved.
+    EXPECT_EQ(data->TextSenseFormat(), QStringLiteral("15/03/2018"));
+    EXPECT_EQ(qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_TOTAL")))->TextAsCurrency(), Money(1234));
+}
+
+// The NIF's button checks it and offers the right control letter; the counterpart's identification
+// kinds of the issued invoices admit one not registered ("07"), those of the received ones do not;
+// the countries are the country question.
+TEST_F(SiiRecordWindowTest, TheNifButtonCorrectsAndTheIdentificationIsTheFrameworks)
+{
+    constexpr int cEmpresa = 782;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 782001, 1));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    auto* nif = qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_CON_NIF")));
+    ASSERT_NE(nif, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Escriu(nif, QStringLiteral("12345678A")));
+    ASSERT_NE(nif->Boto(), nullptr);
+    {
+        Caixes caixes({mr::Yes});
+        caixes.TornaActivacio = true;
+        QTest::mouseClick(nif->Boto(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixes.Textos.size(), 1);
+    }
+    EXPECT_EQ(nif->TextSenseFormat(), QStringLiteral("12345678Z"));
+    EXPECT_TRUE(nif->hasFocus());
+    auto* tipusA = qobject_cast<tM72ComboBox*>(f->Control(u'A', QStringLiteral("R_CON_PA_T")));
+    auto* tipusB = qobject_cast<tM72ComboBox*>(f->Control(u'B', QStringLiteral("R_EF_PA_T")));
+    ASSERT_TRUE(tipusA && tipusB);
+    EXPECT_TRUE(tipusA->ItemsFitxer.contains(QStringLiteral("07")));
+    EXPECT_FALSE(tipusB->ItemsFitxer.contains(QStringLiteral("07")));
+    auto* pais = qobject_cast<tM72Preg*>(f->Control(u'A', QStringLiteral("R_CON_PA")));
+    ASSERT_NE(pais, nullptr);
+    EXPECT_EQ(pais->Tipus(), tM72PregTXPaisISO_o_Blanc);
+    Caixes tancament;
+    QTest::mouseClick(f->BotoINI, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT R_CON_NIF FROM TXSIIA WHERE R_ID=782001")).toString().trimmed(),
+              QStringLiteral("12345678Z"));
+}
+
+// An invoice of six lines fills the frame's rows; one of nine shows all nine, and a change of its
+// description saves the record with every line kept.
+TEST_F(SiiRecordWindowTest, AnInvoiceWithMoreLinesThanTheFramesRowsKeepsThemAll)
+{
+    constexpr int cEmpresa = 783;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 783006, 6));
+    // The second invoice of the company, nine lines.
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, "
+                                      "R_FECH_FAC, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_CON, R_CON_NOM, R_CON_NIF, "
+                                      "R_PER_IVA) VALUES (783009, 783, 'P', 'P', 'B12345674', 'F-9', :fecha, 'F1', '01', "
+                                      "'VENTA', 'S', 'CLIENTE SA', '12345678Z', '03')"),
+                       DbParams({{QStringLiteral("fecha"), QDate(2018, 3, 2)}}));
+    for (int i = 1; i <= 9; ++i)
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIAA (R_ID, R_TIPO, R_LINEA, R_TIPO_IVA, R_BI, R_CUOTA_IVA, "
+                                          "R_TIPO_REQ, R_CUOTA_REQ, R_CAUSA_EX, R_TIPO_NOEX) VALUES (783009, 'F', :l, :t, "
+                                          ":b, :q, :tr, :qr, '', 'S1')"),
+                           DbParams({{QStringLiteral("l"), i},
+                                     {QStringLiteral("t"), Money(21).toVariant()},
+                                     {QStringLiteral("b"), Money(100 * i).toVariant()},
+                                     {QStringLiteral("q"), Money(21 * i).toVariant()},
+                                     {QStringLiteral("tr"), Money().toVariant()},
+                                     {QStringLiteral("qr"), Money().toVariant()}}));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    tM72DBGrid* reixa = f->Reixa(u'A');
+    QTableWidget* linies = f->MarcsEmesa().at(0)->ReixaFacturaSujeta;
+    ASSERT_TRUE(reixa->Localitza(0, 783006));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cella(linies, 5, 1), QStringLiteral("600,00"));
+    CapturaFinestra(f, QStringLiteral("Taxora7_SII_Factura6Lineas"));
+    ASSERT_TRUE(reixa->Localitza(0, 783009));
+    QCoreApplication::processEvents();
+    ASSERT_GE(linies->rowCount(), 9);
+    EXPECT_EQ(Cella(linies, 8, 1), QStringLiteral("900,00"));
+    EXPECT_EQ(Cella(linies, 8, 2), QStringLiteral("189,00"));
+    linies->scrollToItem(linies->item(8, 0));
+    CapturaFinestra(f, QStringLiteral("Taxora7_SII_Factura9Lineas"));
+    ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_DESCRIP")), QStringLiteral("VENTA CORREGIDA")));
+    {
+        Caixes caixes;
+        QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT R_DESCRIP FROM TXSIIA WHERE R_ID=783009")).toString().trimmed(),
+              QStringLiteral("VENTA CORREGIDA"));
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIAA WHERE R_ID=783009 AND R_LINEA<50")), 9);
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_BI FROM TXSIIAA WHERE R_ID=783009 AND R_LINEA=9"))),
+              Money(900));
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIAA WHERE R_ID=783006")), 6);
+}
+
+// A breakdown line's VAT and surcharge follow the base and the rates typed with Enter; the received
+// lines' deductible sum is offered for the deductible quota when the lines are left.
+TEST_F(SiiRecordWindowTest, BreakdownAmountsAreComputedAndTheDeductibleSumOffered)
+{
+    constexpr int cEmpresa = 784;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 784001, 1));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIB (R_ID, R_EMPRESA, R_ESTADO, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
+                                      "R_FECH_CON, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_PER_IVA, R_CON_NOM, R_CON_NIF) "
+                                      "VALUES (784101, 784, 'P', 'A11111111', 'R-1', :f, :f, 'F1', '01', 'COMPRA', '03', "
+                                      "'PROVEEDOR SA', '12345678Z')"),
+                       DbParams({{QStringLiteral("f"), QDate(2018, 3, 5)}}));
+    TSIIMantenimentMF* f = Obre(cEmpresa, 1);
+    ASSERT_TRUE(f);
+    QTableWidget* emesa = f->MarcsEmesa().at(0)->ReixaFacturaSujeta;
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 1, 0, QStringLiteral("21")));
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 1, 1, QStringLiteral("1234")));
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(emesa, 1, 3, QStringLiteral("5,2")));
+    EXPECT_EQ(Cella(emesa, 1, 2), QStringLiteral("259,14"));
+    EXPECT_EQ(Cella(emesa, 1, 4), QStringLiteral("64,17"));
+    {
+        Caixes caixes;
+        QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_CUOTA_IVA FROM TXSIIAA WHERE R_ID=784001 AND R_LINEA=2"))),
+              Money::fromString(u"259.14"));
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_BI FROM TXSIIAA WHERE R_ID=784001 AND R_LINEA=2"))),
+              Money(1234));
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_CUOTA_REQ FROM TXSIIAA WHERE R_ID=784001 AND R_LINEA=2"))),
+              Money::fromString(u"64.17"));
+
+    // The received invoice: a line typed, then the focus to the accounting date offers 30,50.
+    QTabBar* pestanyes = f->PageControl->tabBar();
+    QTest::mouseClick(pestanyes, Qt::LeftButton, {}, pestanyes->tabRect(2).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->LlibreActiu(), u'B');
+    QTableWidget* rebuda = f->MarcsRebuda().at(0)->ReixaFactura;
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(rebuda, 0, 0, QStringLiteral("10")));
+    ASSERT_NO_FATAL_FAILURE(EscriuCella(rebuda, 0, 1, QStringLiteral("305")));
+    EXPECT_EQ(Cella(rebuda, 0, 2), QStringLiteral("30,50"));
+    {
+        Caixes caixes({mr::Yes});
+        QWidget* data = f->Control(u'B', QStringLiteral("R_FECH_CON"));
+        QTest::mouseClick(data, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 60184));
+    }
+    EXPECT_EQ(qobject_cast<tM72Edit*>(f->Control(u'B', QStringLiteral("R_CUOTA_DED")))->TextAsCurrency(),
+              Money::fromString(u"30.5"));
+    {
+        Caixes caixes;
+        QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // Asked once: the accept does not ask again about the same sum.
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_CUOTA_DED FROM TXSIIB WHERE R_ID=784101"))),
+              Money::fromString(u"30.5"));
+    EXPECT_EQ(Compta(QStringLiteral("SELECT COUNT(*) FROM TXSIIBA WHERE R_ID=784101")), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
