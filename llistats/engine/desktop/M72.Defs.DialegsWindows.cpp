@@ -106,13 +106,15 @@ bool TM72PrintDialog::Execute(QWidget* parParent)
     if (qprinter.outputFormat() == QPrinter::PdfFormat && !qprinter.outputFileName().isEmpty()) {
         PrintToFile = true;
         Impressora->PosaFitxerPDF(qprinter.outputFileName());
-    } else {
+    } else if (!qprinter.printerName().isEmpty()) {
         PrintToFile = false;
         Impressora->PosaFitxerPDF(QString());
-        // Another printer starts from its own defaults; the same one keeps its paper source and
-        // paper, and so does the bound one when the system offered the dialog no printer.
-        if (!qprinter.printerName().isEmpty() && qprinter.printerName() != nom)
+        // Another printer starts from its own defaults; the same one keeps its paper source and paper.
+        if (qprinter.printerName() != nom)
             Impressora->ActivaImpressora(qprinter.printerName());
+    } else {
+        // The system offered the dialog no printer: the bound one stays as it was.
+        PrintToFile = !Impressora->FitxerPDF().isEmpty();
     }
     Impressora->ActivaColor(qprinter.colorMode() == QPrinter::Color);
     Impressora->PosaApaisada(qprinter.pageLayout().orientation() == QPageLayout::Landscape);
