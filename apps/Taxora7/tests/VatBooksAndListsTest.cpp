@@ -98,7 +98,7 @@ protected:
     }
 };
 
-TEST_F(VatBooksAndListsTest, The340BlankedFromItsSummaryFilesNoBookRecordAndItsIdentifiersAreChecked)
+TEST_F(VatBooksAndListsTest, The340sIdentifiersAndCadastralReferenceAreCheckedAsTheyAreLeft)
 {
     constexpr int cEmpresa = 84;
     ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("340"), cColumnaMensual}}));
@@ -146,6 +146,33 @@ TEST_F(VatBooksAndListsTest, The340BlankedFromItsSummaryFilesNoBookRecordAndItsI
     EXPECT_TRUE(caixes[0].contains(u'H')) << caixes[0].toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT R_NIF_REP FROM TX340B WHERE R_EMPRESA=:E"), cEmpresa).toString().trimmed(),
               QStringLiteral("11111111A"));
+    ASSERT_EQ(Registres("TX340A", cEmpresa), 1);
+    ASSERT_EQ(Registres("TX340B", cEmpresa), 1);
+}
+
+TEST_F(VatBooksAndListsTest, The340BlankedFromItsSummaryFilesNoBookRecord)
+{
+    constexpr int cEmpresa = 86;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("340"), cColumnaMensual}}));
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("340"), cEmpresa, peMes01);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    ASSERT_NO_FATAL_FAILURE(EscriuRegistre(finestra, 1,
+                                           {{QStringLiteral("NoIVA_FE"), QStringLiteral("1")},
+                                            {QStringLiteral("IdNIF_FE"), QStringLiteral("1")},
+                                            {QStringLiteral("NifDecl_FE"), QStringLiteral("12345678Z")},
+                                            {QStringLiteral("Decl_FE"), QStringLiteral("GARCÍA LÓPEZ JUAN")},
+                                            {QStringLiteral("BImp_FE"), QStringLiteral("1000")},
+                                            {QStringLiteral("QIVA_FE"), QStringLiteral("210")},
+                                            {QStringLiteral("TotFac_FE"), QStringLiteral("1210")}}));
+    ASSERT_NO_FATAL_FAILURE(EscriuRegistre(finestra, 2,
+                                           {{QStringLiteral("NoIVA_FR"), QStringLiteral("2")},
+                                            {QStringLiteral("IdNIF_FR"), QStringLiteral("1")},
+                                            {QStringLiteral("NifDecl_FR"), QStringLiteral("11111111H")},
+                                            {QStringLiteral("Decl_FR"), QStringLiteral("SUMINISTROS ÑANDÚ SL")},
+                                            {QStringLiteral("BImp_FR"), QStringLiteral("500")},
+                                            {QStringLiteral("QIVA_FR"), QStringLiteral("105")},
+                                            {QStringLiteral("TotFac_FR"), QStringLiteral("605")}}));
     ASSERT_EQ(Registres("TX340A", cEmpresa), 1);
     ASSERT_EQ(Registres("TX340B", cEmpresa), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT D_NUM_REG FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='01'"), cEmpresa).toInt(), 2);
