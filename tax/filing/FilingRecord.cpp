@@ -260,7 +260,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Obligatori(const QString& parCamp, c
 
 void tTXRegistreTelematic::Refusa(const QString& parCamp, const QString& parMotiu) const
 {
-    const QString registre = fRegistre.isEmpty() ? QString() : QStringLiteral(" del ") + fRegistre;
+    const QString registre = fRegistre.isEmpty() ? QString() : u' ' + fRegistre;
     throw ETXTelematic(QStringLiteral("Empresa %1: el campo %2%3 %4.").arg(fEmpresa, parCamp, registre, parMotiu));
 }
 

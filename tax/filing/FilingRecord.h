@@ -113,10 +113,11 @@ public:
     // A record that goes into the text only when complete (type-2 records counted first).
     void Afegeix(const tTXRegistreTelematic& parAltre) { fTexte += parAltre.fTexte; }
 
-    // Names the record being built ("registro de tipo 1") in the refusals that follow.
+    // Names the record being built in the refusals that follow, with its preposition ("del
+    // registro de tipo 1 (declarante)", "de la página 3").
     void Registre(const QString& parRegistre) { fRegistre = parRegistre; }
     // Names the next type-2 record by its order among the type-2 records of this text.
-    void RegistreTipus2() { fRegistre = QStringLiteral("registro de tipo 2 n.º %1").arg(++fTipus2); }
+    void RegistreTipus2() { fRegistre = QStringLiteral("del registro de tipo 2 n.º %1").arg(++fTipus2); }
     // Refuses a field the agency requires when its value is blank.
     tTXRegistreTelematic& Obligatori(const QString& parCamp, const QString& parValor);
 

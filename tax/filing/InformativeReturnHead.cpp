@@ -41,7 +41,7 @@ QString NomDeclarantInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic&
 
 void CapcaleraTipus1Informativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parModel)
 {
-    r.Registre(QStringLiteral("registro de tipo 1 (declarante)"));
+    r.Registre(QStringLiteral("del registro de tipo 1 (declarante)"));
     Identificacio(r, f, QStringLiteral("1"), parModel);
     r.Text(QStringLiteral("E_NOMBRE"), NomDeclarantInformativa(r, f), 40);
     r.Fix(QStringLiteral("T"));

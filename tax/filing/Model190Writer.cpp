@@ -132,7 +132,7 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // name is checked against the code page under the field it comes from.
     const tPYTipusCampsFitxerEmpresa declarant = Declarant(parFila);
     tTXRegistreTelematic comprovacio(EmpresaTelematic(parFila));
-    comprovacio.Registre(QStringLiteral("registro de tipo 1 (declarante)"));
+    comprovacio.Registre(QStringLiteral("del registro de tipo 1 (declarante)"));
     for (const char* camp : {"E_NOM_FIS", "E_NOMBRE"})
         comprovacio.ComprovaCodePage(QLatin1String(camp), parFila.Text(QLatin1String(camp)));
     const QList<tTXFilaTelematic> linies =

@@ -44,6 +44,7 @@ void IdentificacioAutoliquidacio(tTXRegistreTelematic& parRegistre, const tTXFil
 {
     QString cognoms;
     QString nom;
+    parRegistre.Registre(QStringLiteral("de la página 1"));
     NomDeclarantTelematic(parRegistre, parFila, cognoms, nom);
     parRegistre.Blancs(1)
         .Fix(parTipus)

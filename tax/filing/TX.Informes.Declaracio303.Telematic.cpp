@@ -125,6 +125,7 @@ void Pagina2(tTXRegistreTelematic& r, const tTXFilaTelematic& f, bool parComplem
 {
     const qsizetype inici = r.Longitud();
     const int a = parComplementaria ? 3 : 1;
+    r.Registre(parComplementaria ? QStringLiteral("de la página 2 complementaria") : QStringLiteral("de la página 2"));
     r.Fix(QStringLiteral("<T30302000>")).Fix(parComplementaria ? QStringLiteral("C") : QStringLiteral(" "));
     BlocClau(r, f, a);
     BlocClau(r, f, a + 1);
@@ -261,6 +262,7 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
 
     // Page 3: result, account, activities and the volume of operations.
     inici = r.Longitud();
+    r.Registre(QStringLiteral("de la página 3"));
     r.Fix(QStringLiteral("<T30303000>"));
     Imports(r, f, {59, 60, 61, 62, 63, 74, 75, 76, 64});
     r.Decimal(Casella(65), f.Import(Casella(65)), 3, 2).Fix(QStringLiteral("0000"));
@@ -294,6 +296,7 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     if (exempt390 && !f.Text(QStringLiteral("D_500")).trimmed().isEmpty()
         && (parPeriode == QLatin1String("12") || parPeriode == QLatin1String("4T"))) {
         inici = r.Longitud();
+        r.Registre(QStringLiteral("de la página 4"));
         r.Fix(QStringLiteral("<T30304000> "));
         for (int fila = 0; fila < 5; ++fila) {
             const int b = 500 + 5 * fila;

@@ -44,8 +44,9 @@ TEST_P(DeclarantLimitsTest, EveryModelRefusesADeclarantItCannotFile)
             EXPECT_FALSE(ok) << on;
             EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1: el campo %2").arg(empresa).arg(c.camp))) << on;
             const bool informativa = QByteArray(m.model) != "111" && QByteArray(m.model) != "303";
-            if (informativa)
-                EXPECT_TRUE(motiu.contains(QLatin1String(" del registro de tipo 1 (declarante) "))) << on;
+            EXPECT_TRUE(motiu.contains(informativa ? QStringLiteral(" del registro de tipo 1 (declarante) ")
+                                                   : QStringLiteral(" de la página 1 ")))
+                << on;
         }
     }
 }

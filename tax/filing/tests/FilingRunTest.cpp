@@ -267,7 +267,7 @@ TEST_P(FilingRunTest, RefusedDeclarationIsListedWithItsReasonAndLeavesNoFile)
     ASSERT_EQ(missatges.Numeros(), QList<int>{40060});
     EXPECT_EQ(missatges.Vistos[0].Texte,
               QString::fromUtf8("No se han generado las declaraciones de las empresas 0047.\r\nEmpresa 0047: el campo D_004 "
-                                "tiene un valor negativo en una casilla que no admite signo."));
+                                "de la página 1 tiene un valor negativo en una casilla que no admite signo."));
     EXPECT_EQ(missatges.Vistos[0].Titol, QString::fromUtf8("Presentación telemática del modelo 123"));
 
     // A file of the same name from before stays as it was, in the single-file and direct kinds.

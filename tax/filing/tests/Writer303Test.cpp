@@ -111,7 +111,8 @@ TEST_P(Writer303Test, ActivitiesDecideTheSimplifiedPagesAndReturnsFollowEachOthe
     QString motiu;
     EXPECT_EQ(Escriu("tTXT303", "3T", 23, true, 3, false, &ok, &motiu), QByteArray());
     EXPECT_FALSE(ok);
-    EXPECT_EQ(motiu, "Empresa 0023: el campo D_REF_COMP tiene 16 caracteres y el archivo solo admite 13.");
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0023: el campo D_REF_COMP de la página 3 tiene 16 caracteres y el archivo "
+                                       "solo admite 13."));
 
     // Two returns to one stream: the second starts right after the first one's closing tag.
     QBuffer buffer;
@@ -142,6 +143,23 @@ TEST_P(Writer303Test, NoActivityMarkOnlyWithoutAnyOperation)
         EXPECT_EQ(linia.mid(cPagina1 + 12, 1), "N") << c.periode;
         EXPECT_EQ(linia.mid(cPagina1 + 1442 + 306, 1), c.marca) << c.periode;
     }
+}
+
+// The pro-rata kind of page 4 is general (G), special (E) or blank: any other is refused, and
+// the return with it.
+TEST_P(Writer303Test, AProRataKindOutsideGEOrBlankIsRefused)
+{
+    Empresa(28, {{"E_NIF", "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", "N"}});
+    auto caselles = Declaracio303Completa();
+    for (auto& [camp, valor] : caselles)
+        if (camp == QLatin1String("D_503"))
+            valor = QStringLiteral("1");
+    Declaracio("303", 28, "4T", 0, caselles);
+    bool ok = true;
+    QString motiu;
+    EXPECT_TRUE(Escriu("tTXT303", "4T", 28, false, 0, false, &ok, &motiu).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa 0028: el campo D_503 de la página 4 tiene el valor «1»"))) << motiu.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Writer303Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);

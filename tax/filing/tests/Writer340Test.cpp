@@ -99,6 +99,41 @@ TEST_P(Writer340Test, EveryLaterDeclarationIsSubstitutiveAndNumberedOn)
     }
 }
 
+// A party's NIF is checked as in the other informative returns; the identification and the
+// name are required.
+TEST_P(Writer340Test, PartiesTheAgencyWouldRefuseStopTheReturnNamingCompanyAndField)
+{
+    const struct {
+        int empresa;
+        QList<std::pair<QString, QVariant>> fila;
+        const char* camp;
+    } casos[] = {
+        {3431, {{"R_TIP_NIF", 1}, {"R_NIF_DEC", "B87654321"}, {"R_NOMBRE", "Cliente SA"}}, "R_NIF_DEC"},
+        {3432, {{"R_TIP_NIF", 1}, {"R_NIF_DEC", "B87654323"}, {"R_NIF_REP", "11111111A"}, {"R_NOMBRE", "Cliente SA"}}, "R_NIF_REP"},
+        {3433, {{"R_TIP_NIF", 1}, {"R_NIF_DEC", ""}, {"R_NOMBRE", "Cliente SA"}}, "R_NIF_DEC"},
+        {3434, {{"R_TIP_NIF", 2}, {"R_NIF_DEC", " "}, {"R_NOMBRE", "Fournisseur"}}, "R_NIF_DEC"},
+        {3435, {{"R_TIP_NIF", 1}, {"R_NIF_DEC", "B87654323"}, {"R_NOMBRE", ""}}, "R_NOMBRE"},
+    };
+    for (const auto& c : casos) {
+        Empresa(c.empresa, EmpresaTaller());
+        Declaracio("340", c.empresa, "04", 0, {});
+        tM72Opcions fila;
+        fila.fPosaValorOpcio(QStringLiteral("R_EMPRESA"), c.empresa);
+        fila.fPosaValorOpcio(QStringLiteral("R_PERIODO"), QStringLiteral("04"));
+        fila.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 0);
+        fila.fPosaValorOpcio(QStringLiteral("R_NUM_IVA"), QStringLiteral("1"));
+        for (const auto& [camp, valor] : c.fila)
+            fila.fPosaValorOpcio(camp, valor);
+        Insereix("TX340A", fila);
+        bool ok = true;
+        QString motiu;
+        EXPECT_TRUE(Escriu("tTXT340", "04", c.empresa, false, 0, false, &ok, &motiu).isEmpty()) << c.empresa;
+        EXPECT_FALSE(ok) << c.empresa;
+        EXPECT_TRUE(motiu.startsWith(QStringLiteral("Empresa %1: el campo %2 del registro de tipo 2 n.º 1 ").arg(c.empresa).arg(c.camp)))
+            << motiu.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer340Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_P(WritersTest, AccountsAreWrittenWithoutBlanksAndAWrongOneRefusesTheReturn)
     QString motiu;
     EXPECT_EQ(Escriu("tTXT123", "1T", 16, false, 0, false, &ok, &motiu), QByteArray());
     EXPECT_FALSE(ok);
-    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0016: el campo D_IBAN tiene la cuenta IBAN ES9121000418450200051333, "
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0016: el campo D_IBAN de la página 1 tiene la cuenta IBAN ES9121000418450200051333, "
                                        "cuyos dígitos de control no son correctos."));
     // Only a written account is checked: a result that is not paid writes no account.
     Declaracio("123", 16, "2T", 0, {{"D_008", Imp("0")}, {"D_PAG", "C"}, {"D_IBAN", "ES91 2100 0418 4502 0005 1333"}});
@@ -159,7 +159,8 @@ TEST_P(WritersTest, RefusedDeclarationsLeaveTheStreamUntouchedAndNameCompanyAndF
     QString motiu;
     EXPECT_EQ(Escriu("tTXT115", "1T", 14, false, 0, false, &ok, &motiu), QByteArray());
     EXPECT_FALSE(ok);
-    EXPECT_EQ(motiu, "Empresa 0014: el campo D_002 tiene un valor negativo en una casilla que no admite signo.");
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0014: el campo D_002 de la página 1 tiene un valor negativo en una casilla "
+                                       "que no admite signo."));
 
     // A Firebird company database (ISO8859-1) cannot even store a character the agency's code
     // page lacks; a MySQL one can, and the writer refuses it.
@@ -168,7 +169,7 @@ TEST_P(WritersTest, RefusedDeclarationsLeaveTheStreamUntouchedAndNameCompanyAndF
     if (MySql()) {
         EXPECT_EQ(Escriu("tTXT111", "1T", 15, false, 0, false, &ok, &motiu), QByteArray());
         EXPECT_FALSE(ok);
-        EXPECT_TRUE(motiu.startsWith(QString::fromUtf8("Empresa 0015: el campo E_NOMBRE contiene el carácter «Ł»")))
+        EXPECT_TRUE(motiu.startsWith(QString::fromUtf8("Empresa 0015: el campo E_NOMBRE de la página 1 contiene el carácter «Ł»")))
             << motiu.toStdString();
     }
 
@@ -176,7 +177,8 @@ TEST_P(WritersTest, RefusedDeclarationsLeaveTheStreamUntouchedAndNameCompanyAndF
     Declaracio("131", 14, "1T", 1, {{"D_REF_COMP", "1310123456789XYZ"}});
     EXPECT_EQ(Escriu("tTXT131", "1T", 14, true, 1, false, &ok, &motiu), QByteArray());
     EXPECT_FALSE(ok);
-    EXPECT_EQ(motiu, "Empresa 0014: el campo D_REF_COMP tiene 16 caracteres y el archivo solo admite 13.");
+    EXPECT_EQ(motiu, QString::fromUtf8("Empresa 0014: el campo D_REF_COMP de la página 1 tiene 16 caracteres y el archivo "
+                                       "solo admite 13."));
 
     // No declaration: false, nothing written, nothing to say.
     motiu.clear();

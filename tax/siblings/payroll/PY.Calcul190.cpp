@@ -117,7 +117,7 @@ void Declarant(tTXRegistreTelematic& r, const tTXFilaTelematic& c, const tPYTipu
                const QString& parExercici)
 {
     const qsizetype inici = r.Longitud();
-    r.Registre(QStringLiteral("registro de tipo 1 (declarante)"));
+    r.Registre(QStringLiteral("del registro de tipo 1 (declarante)"));
     r.Fix(QStringLiteral("1190"));
     r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
     NIFDeclarant(r, e.E_NIF);
