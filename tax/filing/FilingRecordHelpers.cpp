@@ -83,6 +83,9 @@ bool EsDigitAscii(QChar c)
 struct CurlEasyDeleter {
     void operator()(CURL* h) const { curl_easy_cleanup(h); }
 };
+struct CurlMultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
 struct CurlListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -93,17 +96,28 @@ size_t AfegeixCos(char* parDades, size_t parMida, size_t parN, void* parDesti)
     return parMida * parN;
 }
 
-std::optional<QByteArray> DescarregaAmbCurl(const QString& parAdreca)
+// The transfer's own check, at every progress report of libcurl: a cancelled lookup stops there
+// too, not only between the turns of the loop.
+int ComprovaCancellacio(void* parCancellat, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return *static_cast<const bool*>(parCancellat) ? 1 : 0;
+}
+
+}  // namespace
+
+std::optional<QByteArray> DescarregaPaginaAEAT(const QString& parAdreca, const std::function<bool()>& parContinua)
 {
     static const bool inicialitzat = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!inicialitzat)
         return std::nullopt;
     std::unique_ptr<CURL, CurlEasyDeleter> curl(curl_easy_init());
-    if (!curl)
+    std::unique_ptr<CURLM, CurlMultiDeleter> multi(curl_multi_init());
+    if (!curl || !multi)
         return std::nullopt;
     std::unique_ptr<curl_slist, CurlListDeleter> capcaleres(curl_slist_append(nullptr, "Accept: text/html, */*"));
     const QByteArray adreca = parAdreca.toUtf8();
     QByteArray cos;
+    bool cancellat = false;
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, adreca.constData());
     // HTTPS only, also after a redirect, with the peer's certificate and name verified.
@@ -119,10 +133,39 @@ std::optional<QByteArray> DescarregaAmbCurl(const QString& parAdreca)
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, capcaleres.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AfegeixCos);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &cos);
-    if (curl_easy_perform(h) != CURLE_OK)
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ComprovaCancellacio);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancellat);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    // No CURLOPT_PROXY: libcurl takes the office's proxy from https_proxy, all_proxy and no_proxy.
+
+    // One turn at most every 50 ms, so that the caller can let the window through and cancel.
+    curl_multi_add_handle(multi.get(), h);
+    int enCurs = 1;
+    CURLcode resultat = CURLE_OK;
+    while (enCurs > 0) {
+        if (curl_multi_perform(multi.get(), &enCurs) != CURLM_OK)
+            break;
+        if (parContinua && !parContinua())
+            cancellat = true;
+        if (cancellat)
+            break;
+        if (enCurs > 0 && curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr) != CURLM_OK)
+            break;
+    }
+    int pendents = 0;
+    bool acabat = false;
+    while (CURLMsg* missatge = curl_multi_info_read(multi.get(), &pendents))
+        if (missatge->msg == CURLMSG_DONE && missatge->easy_handle == h) {
+            resultat = missatge->data.result;
+            acabat = true;
+        }
+    curl_multi_remove_handle(multi.get(), h);
+    if (cancellat || !acabat || resultat != CURLE_OK)
         return std::nullopt;
     return cos;
 }
+
+namespace {
 
 bool EsAdrecaAEATPermesa(const QString& parAdreca)
 {
@@ -331,8 +374,9 @@ QString ObrePaginaPresentacioAEAT(const QString& parIdentificador, const QString
         query.addQueryItem(QStringLiteral("test"), QStringLiteral("si"));
     url.setQuery(query);
 
-    const auto descarrega = EntornTelematic().DescarregaAdreca ? EntornTelematic().DescarregaAdreca : DescarregaAmbCurl;
-    const std::optional<QByteArray> cos = descarrega(url.toString(QUrl::FullyEncoded));
+    const QString pagina = url.toString(QUrl::FullyEncoded);
+    const std::optional<QByteArray> cos =
+        EntornTelematic().DescarregaAdreca ? EntornTelematic().DescarregaAdreca(pagina) : DescarregaPaginaAEAT(pagina);
     if (!cos)
         return QString();
     const QString resposta = QString::fromUtf8(*cos).trimmed();

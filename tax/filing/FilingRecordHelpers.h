@@ -61,10 +61,18 @@ QString FormataTelefonTelematic(const QString& parText);
 struct tTXEntornTelematic {
     tTXPreguntaValidacio Pregunta;
     std::function<void(const QString& parDocument)> ObreDocument;
-    // The body of an HTTPS GET; nothing when it failed (network, TLS, HTTP status).
+    // The body of an HTTPS GET; nothing when it failed (network, TLS, HTTP status) or was
+    // cancelled. The program's runs DescarregaPaginaAEAT under the operation-in-progress window.
     std::function<std::optional<QByteArray>(const QString& parAdreca)> DescarregaAdreca;
 };
 tTXEntornTelematic& EntornTelematic();
+
+// The body of an HTTPS GET (redirects to HTTPS only, certificates verified, 30 seconds at most,
+// the proxy of the environment's https_proxy, all_proxy and no_proxy); nothing when it failed or
+// parContinua answered false. parContinua, when given, is called at least every 50 ms while
+// the transfer runs (to let a window through and read its cancel button).
+std::optional<QByteArray> DescarregaPaginaAEAT(const QString& parAdreca,
+                                               const std::function<bool()>& parContinua = {});
 
 // Opens a file or a web address with the desktop's application, started with an argument list
 // (never through a shell). The result is not examined.

@@ -15,6 +15,8 @@
 #include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
+#include "OperationProgressWindow.h"
+#include "PassiveControls.h"
 #include "MaintenanceLogic.h"
 #include "QuestionControl.h"
 #include "StringGrid.h"
@@ -26,12 +28,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -367,6 +377,66 @@ TEST_F(RoadToFileWithholdingTest, The111IsFiledPrintedOnTheOfficialFormAndDrafte
     QFile escrit(fitxer);
     ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << fitxer.toStdString();
     ComprovaRegistre(escrit.readAll(), cCami111, "I");
+    escrit.close();
+
+    // With the redirect service set, the lookup of the agency's page runs under the operation
+    // window; a service that takes the connection and never answers is left at once by its
+    // cancel, and no page opens.
+    const int servei = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(servei, 0);
+    sockaddr_in adreca{};
+    adreca.sin_family = AF_INET;
+    adreca.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t mida = sizeof adreca;
+    ASSERT_EQ(::bind(servei, reinterpret_cast<sockaddr*>(&adreca), sizeof adreca), 0);
+    ASSERT_EQ(::listen(servei, 4), 0);
+    ::getsockname(servei, reinterpret_cast<sockaddr*>(&adreca), &mida);
+    struct Tanca {
+        int Socket;
+        ~Tanca()
+        {
+            ::close(Socket);
+            qunsetenv("TAXORA_REDIRECCIO_AEAT");
+        }
+    } tanca{servei};
+    qputenv("TAXORA_REDIRECCIO_AEAT", QByteArray("https://127.0.0.1:") + QByteArray::number(ntohs(adreca.sin_port)));
+    QString titol;
+    QString text;
+    QElapsedTimer rellotge;
+    qint64 alCancellar = -1;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        TM72OENPRF* operacio = OperacioEnProcesActual();
+        if (alCancellar >= 0 || !operacio || operacio->Texto->text() != TextDe(QStringLiteral("TXLANG01"), 2917))
+            return;
+        // The user cancels once the service has the connection (waiting in its queue).
+        pollfd espera{servei, POLLIN, 0};
+        if (::poll(&espera, 1, 0) <= 0 || rellotge.elapsed() < 500)
+            return;
+        titol = operacio->windowTitle();
+        text = operacio->Texto->text();
+        EXPECT_TRUE(operacio->Cancelar->isVisible());
+        CapturaFinestra(operacio, QStringLiteral("Taxora7_Consulta_Pagina_AEAT"));
+        alCancellar = rellotge.elapsed();
+        operacio->Cancelar->click();
+    });
+    QFile::remove(fitxer);
+    ASSERT_NO_FATAL_FAILURE(TriaFila(llistats, QStringLiteral("tTXI111")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, cCami111.Empresa, cDataPregunta));
+    Caixes avisos;
+    vigia.start();
+    rellotge.start();
+    Clica(llistats->BotoFIN);
+    vigia.stop();
+    ASSERT_GE(alCancellar, 0) << "no lookup under the operation window reached the service";
+    EXPECT_LT(rellotge.elapsed() - alCancellar, 2000) << "the cancel did not end the lookup";
+    EXPECT_EQ(titol, TextDe(QStringLiteral("TXLANG01"), 2918));
+    EXPECT_EQ(text, TextDe(QStringLiteral("TXLANG01"), 2917));
+    // The file is written and told, as before; the cancelled lookup adds no box.
+    EXPECT_EQ(avisos.Textos.size(), 1) << avisos.Textos.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(fitxer));
+    EXPECT_EQ(OperacioEnProcesActual(), nullptr);
 }
 
 TEST_F(RoadToFileWithholdingTest, The115IsFiledAndDrafted)

@@ -5,10 +5,15 @@
 #include "TempInstallRoot.h"
 #include "WinPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -191,6 +196,88 @@ TEST_F(PaginaPresentacioTest, ServiceMustBeHttpsAndHostsComeFromTheSetting)
     demanades.clear();
     EXPECT_EQ(ObrePaginaPresentacioAEAT("d111_2017", "f"), "");
     EXPECT_TRUE(demanades.isEmpty());
+}
+
+// The lookup itself, on the network of the test: a server that never answers is left at once
+// when the caller cancels, and the environment's proxy carries the request.
+class DescarregaPaginaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* nom : cVariables) {
+            desades.append(qgetenv(nom));
+            qunsetenv(nom);
+        }
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < int(std::size(cVariables)); ++i)
+            if (desades.at(i).isNull())
+                qunsetenv(cVariables[i]);
+            else
+                qputenv(cVariables[i], desades.at(i));
+    }
+
+    static constexpr const char* cVariables[] = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                                                 "no_proxy",    "NO_PROXY"};
+    QList<QByteArray> desades;
+};
+
+TEST_F(DescarregaPaginaTest, ACancelledLookupOfAServerThatNeverAnswersEndsAtOnce)
+{
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> clients;
+    QObject::connect(&servidor, &QTcpServer::newConnection, [&] { clients << servidor.nextPendingConnection(); });
+    QElapsedTimer rellotge;
+    rellotge.start();
+    qint64 cancellatAls = -1;
+    int crides = 0;
+    const std::optional<QByteArray> cos = DescarregaPaginaAEAT(
+        QStringLiteral("https://127.0.0.1:%1/m72/prg/php/txredir.php").arg(servidor.serverPort()), [&] {
+            ++crides;
+            QCoreApplication::processEvents();
+            // The user cancels once the server has the connection and says nothing.
+            if (clients.isEmpty() || rellotge.elapsed() < 300)
+                return rellotge.elapsed() < 20000;
+            if (cancellatAls < 0)
+                cancellatAls = rellotge.elapsed();
+            return false;
+        });
+    EXPECT_FALSE(cos.has_value());
+    EXPECT_EQ(clients.size(), 1);
+    ASSERT_GE(cancellatAls, 0) << "the server was never reached";
+    EXPECT_LT(rellotge.elapsed() - cancellatAls, 500) << "the lookup went on after the cancel";
+    // The window is let through while the server is silent, several times a second.
+    EXPECT_GE(crides, 5);
+}
+
+TEST_F(DescarregaPaginaTest, TheEnvironmentsProxyCarriesTheRequest)
+{
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    QByteArray peticio;
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        QTcpSocket* client = proxy.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, [&, client] {
+            peticio += client->readAll();
+            if (peticio.contains("\r\n\r\n")) {
+                client->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+                client->disconnectFromHost();
+            }
+        });
+    });
+    qputenv("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.serverPort()).toLatin1());
+    QElapsedTimer rellotge;
+    rellotge.start();
+    const std::optional<QByteArray> cos =
+        DescarregaPaginaAEAT(QStringLiteral("https://www1.agenciatributaria.gob.es/wlpl/OVCT-CXEW/Presentacion"), [&] {
+            QCoreApplication::processEvents();
+            return rellotge.elapsed() < 10000;
+        });
+    EXPECT_FALSE(cos.has_value()) << "the proxy refused the tunnel";
+    EXPECT_TRUE(peticio.startsWith("CONNECT www1.agenciatributaria.gob.es:443 HTTP/1.1\r\n")) << peticio.constData();
+    EXPECT_LT(rellotge.elapsed(), 10000);
 }
 
 TEST(FilingRecordTest, BuilderRefusesWhatAFieldCannotCarryNamingCompanyAndField)

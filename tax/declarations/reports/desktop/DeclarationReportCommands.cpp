@@ -11,6 +11,9 @@
 #include "M72.TrarF.h"
 #include "MessageBox.h"
 #include "ObservationsWindow.h"
+#include "OperationProgressWindow.h"
+
+#include <QCoreApplication>
 
 void ObrePeriodesCalculats(const QString& parModel, int parEmpresa, int parOperacio)
 {
@@ -64,10 +67,29 @@ int MostraMissatgeTelematic(const tTXMissatgeValidacio& parMissatge)
                        parMissatge.Titol, defecte);
 }
 
+// The agency-page lookup under the operation-in-progress window: the program stays painted, and
+// the cancel button leaves the lookup at once (no page is opened then).
+namespace {
+
+std::optional<QByteArray> DescarregaAmbOperacioEnProces(const QString& parAdreca)
+{
+    std::optional<QByteArray> cos;
+    ExecutaAmbOperacioEnProces(2918, 2917, true, [&](TM72OENPRF* parFinestra) {
+        cos = DescarregaPaginaAEAT(parAdreca, [parFinestra] {
+            QCoreApplication::processEvents();
+            return !parFinestra->PolsatCancelar;
+        });
+    });
+    return cos;
+}
+
+}  // namespace
+
 void InstallaGrupsInformsDeclaracions()
 {
     // The filing rows run in the reports window: their messages are the program's boxes.
     EntornTelematic().Pregunta = MostraMissatgeTelematic;
+    EntornTelematic().DescarregaAdreca = DescarregaAmbOperacioEnProces;
     for (const tTXDefGrupInforms& grup : GrupsInformsDeclaracions()) {
         const int tag = grup.Propietats.NumTagMenu;
         RegistraGrupLlistes(tag, [tag]() -> std::unique_ptr<tM72LlistDEFF> { return CreaGrupInformsPerTag(tag); });
