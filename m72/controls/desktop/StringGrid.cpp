@@ -288,6 +288,31 @@ tM72StringGrid::~tM72StringGrid()
     fAmagant = true;
 }
 
+void tM72StringGrid::DropWindowHandlers(QObject* parFinestra)
+{
+    tM72StringGridModel& dades = *fDades;
+    dades.OnObtePropietatsCelda = nullptr;
+    dades.OnValidaLinea = nullptr;
+    dades.OnCellSelect = nullptr;
+    dades.OnUsuariInsertaFila = nullptr;
+    dades.OnUsuariEsborraFilesSeleccionades = nullptr;
+    dades.OnExecutaAutoIncrementa = nullptr;
+    dades.OnPolsatINTROUltimaCasella = nullptr;
+    dades.OnPolsatRetroCol1Fila1 = nullptr;
+    OnValidaCell = nullptr;
+    OnPolsatINTRO = nullptr;
+    OnShowEditor = nullptr;
+    OnCellClick = nullptr;
+    OnCellDblClick = nullptr;
+    OnMouseDown = nullptr;
+    if (!parFinestra)
+        return;
+    for (QObject* objecte : std::initializer_list<QObject*>{this, fSite, fSite->viewport()})
+        objecte->removeEventFilter(parFinestra);
+    disconnect(fDades.get(), nullptr, parFinestra, nullptr);
+    disconnect(this, nullptr, parFinestra, nullptr);
+}
+
 tM72GridPropietatsCelda tM72StringGrid::ObtePropietatsCelda(int parCol, int parRow)
 {
     return fDades->ObtePropietatsCelda(parCol, parRow);

@@ -99,6 +99,11 @@ public:
     std::function<void(int parCol, int parRow, Qt::MouseButton parBoto, Qt::KeyboardModifiers parShift)> OnCellClick;
     std::function<void(int parCol, int parRow, Qt::MouseButton parBoto, Qt::KeyboardModifiers parShift)> OnCellDblClick;
     std::function<void(Qt::MouseButton parBoto, Qt::KeyboardModifiers parShift, const QPoint& parPunt)> OnMouseDown;
+    // Drops every handler of the grid and of its logic (the texts' lookup stays), the window's
+    // event filters on the grid and its view, and the window's connections to them. A window
+    // that set handlers calls it from its destructor: a shown window hides its grid while it
+    // goes, and the grid then asks the handlers for its cells.
+    void DropWindowHandlers(QObject* parFinestra);
 
     // Images for cells with UsarImageList; the text is the index.
     QList<QPixmap> ImageList;

@@ -94,12 +94,9 @@ TM72MantGridF::TM72MantGridF(QWidget* aOwner, int parNumFinestra, const tM72Opci
 
 TM72MantGridF::~TM72MantGridF()
 {
-    tM72StringGridModel& dades = Reixa->Dades();
-    dades.OnObtePropietatsCelda = nullptr;
-    dades.OnCellSelect = nullptr;
-    dades.OnPolsatRetroCol1Fila1 = nullptr;
-    for (QObject* control : std::initializer_list<QObject*>{SplitterOBSERVACIO, Reixa, Reixa->Site(), BotoINT})
-        control->removeEventFilter(this);
+    Reixa->DropWindowHandlers(this);
+    SplitterOBSERVACIO->removeEventFilter(this);
+    BotoINT->removeEventFilter(this);
 }
 
 TM72MantGridF_B* TM72MantGridF::BackEnd() const

@@ -115,6 +115,9 @@ void TTXFORMF::FormCreate()
 
 TTXFORMF::~TTXFORMF()
 {
+    // A shown window hides its grids while it goes: they must not ask this one for their cells.
+    Formularis->DropWindowHandlers(this);
+    FormularisSII->DropWindowHandlers(this);
     if (auto* logica = Logica()) {
         logica->Formularis = nullptr;
         logica->FormularisSII = nullptr;

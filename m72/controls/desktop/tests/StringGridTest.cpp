@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
@@ -352,6 +353,89 @@ TEST_F(ReixaGui, ScrollingWhileEditingDropsTheTypedText)
     QApplication::processEvents();
     EXPECT_FALSE(reixa->MostrantInplaceEdit());
     EXPECT_EQ(reixa->Cells(0, 0), "0");
+}
+
+// A window over a grid, as the framework's windows are dialogs: what its grid asked of it
+// once its destructor had begun is counted outside it.
+class FinestraAmbReixa : public QDialog {
+public:
+    FinestraAmbReixa(bool parTreuGestors, bool& parAnant, int& parPreguntesAnant)
+        : fTreuGestors(parTreuGestors), fAnant(parAnant)
+    {
+        resize(300, 200);
+        reixa = new tM72StringGrid(this);
+        reixa->setGeometry(0, 0, 300, 200);
+        reixa->Dades().OnObtePropietatsCelda = [&parAnant, &parPreguntesAnant](int, int, tM72GridPropietatsCelda&) {
+            if (parAnant)
+                ++parPreguntesAnant;
+        };
+        reixa->OnCellClick = [&parAnant, &parPreguntesAnant](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+            if (parAnant)
+                ++parPreguntesAnant;
+        };
+        reixa->PosaColCount(3);
+        reixa->PosaRowCount(2);
+    }
+    ~FinestraAmbReixa() override
+    {
+        fAnant = true;
+        if (fTreuGestors)
+            reixa->DropWindowHandlers(this);
+    }
+    tM72StringGrid* reixa = nullptr;
+
+private:
+    bool fTreuGestors;
+    bool& fAnant;
+};
+
+TEST(ReixaFinestra, AShownWindowThatGoesDropsItsHandlersFiltersAndConnectionsFromItsGrid)
+{
+    // The premise: deleting a shown window hides its grid, and the grid asks for its cells.
+    for (const bool treuGestors : {false, true}) {
+        SCOPED_TRACE(treuGestors ? "handlers dropped" : "handlers kept");
+        bool anant = false;
+        int preguntesAnant = 0;
+        auto* finestra = new FinestraAmbReixa(treuGestors, anant, preguntesAnant);
+        finestra->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+        // Closing its tables empties the grid just before the window goes.
+        finestra->reixa->PosaRowCount(0);
+        delete finestra;
+        if (treuGestors)
+            EXPECT_EQ(preguntesAnant, 0);
+        else
+            EXPECT_GT(preguntesAnant, 0);
+    }
+
+    // The window's filters and connections go with its handlers; the grid's own texts stay.
+    QWidget finestra;
+    auto* reixa = new tM72StringGrid(&finestra);
+    reixa->PosaColCount(2);
+    reixa->PosaRowCount(1);
+    struct Filtre : QObject {
+        int vistos = 0;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++vistos;
+            return false;
+        }
+    } filtre;
+    int canvis = 0;
+    reixa->installEventFilter(&filtre);
+    reixa->Site()->installEventFilter(&filtre);
+    QObject::connect(&reixa->Dades(), &QAbstractItemModel::dataChanged, &filtre, [&canvis] { ++canvis; });
+    reixa->Dades().OnValidaLinea = [](int, bool) { return false; };
+    reixa->DropWindowHandlers(&filtre);
+    EXPECT_FALSE(reixa->Dades().OnValidaLinea);
+    EXPECT_TRUE(reixa->Dades().TextIdioma);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    reixa->PosaCells(0, 0, QStringLiteral("x"));
+    QApplication::processEvents();
+    EXPECT_EQ(filtre.vistos, 0);
+    EXPECT_EQ(canvis, 0);
+    EXPECT_EQ(reixa->Cells(0, 0), "x");
 }
 
 }  // namespace
