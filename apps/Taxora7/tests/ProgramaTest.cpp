@@ -444,7 +444,7 @@ TEST_F(ProgramaTest, TheFrameworkWindowsCommandsAndMessagesAreInstalled)
     EXPECT_EQ(glob->MacrosEstat, tme_Inactiu);
 
     // The print queue's refresh reaches the queue window: an empty queue leaves none.
-    QCoreApplication::sendEvent(principal, new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+    QCoreApplication::sendEvent(principal, std::make_unique<tM72Missatge>(M72MSG_RefrescaCuaImpressio).get());
     EXPECT_EQ(tM72FinestraCuaImpressio::Actual(), nullptr);
     QLineEdit corregit;
     tM72Missatge registra(M72MSG_CorrectorAfegeixControl, qintptr(&corregit));

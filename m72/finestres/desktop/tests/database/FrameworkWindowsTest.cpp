@@ -519,7 +519,7 @@ TEST_P(FrameworkWindows, ThePrintQueueWindowFollowsTheQueueAndCancelsOnlyTheSele
                                                                         new tM72Missatge(M72MSG_RefrescaCuaImpressio));
                                         }});
     tM72FinestraCuaImpressio::HiHaSafata = [] { return false; };
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_RefrescaCuaImpressio).get());
     tM72FinestraCuaImpressio* finestra = tM72FinestraCuaImpressio::Actual();
     ASSERT_NE(finestra, nullptr);
     // Without a tray the window itself tells the user, leaving the focus where it was.
@@ -539,7 +539,7 @@ TEST_P(FrameworkWindows, ThePrintQueueWindowFollowsTheQueueAndCancelsOnlyTheSele
 
     cua.clear();
     QPointer<tM72FinestraCuaImpressio> vigilada(finestra);
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_RefrescaCuaImpressio));
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_RefrescaCuaImpressio).get());
     EXPECT_TRUE(vigilada.isNull());
     EXPECT_EQ(tM72FinestraCuaImpressio::Actual(), nullptr);
     tM72FinestraCuaImpressio::PosaFont({});
@@ -577,14 +577,14 @@ TEST_P(FrameworkWindows, PrintScreenPrintsTheCaptureAcrossThePrintableWidth)
 TEST_P(FrameworkWindows, TheMainWindowKeepsTheLiveSpellingControlsAndHidesTheHint)
 {
     QLineEdit a, b;
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorAfegeixControl, qintptr(&a)));
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorAfegeixControl, qintptr(&b)));
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorAfegeixControl, qintptr(&a)));
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_CorrectorAfegeixControl, qintptr(&a)).get());
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_CorrectorAfegeixControl, qintptr(&b)).get());
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_CorrectorAfegeixControl, qintptr(&a)).get());
     EXPECT_EQ(ControlsCorrectorRegistrats().size(), 2);
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorTreuControl, qintptr(&a)));
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_CorrectorTreuControl, qintptr(&a)).get());
     ASSERT_EQ(ControlsCorrectorRegistrats().size(), 1);
     EXPECT_EQ(ControlsCorrectorRegistrats().first(), &b);
-    QCoreApplication::sendEvent(principal.get(), new tM72Missatge(M72MSG_CorrectorTreuControl, qintptr(&b)));
+    QCoreApplication::sendEvent(principal.get(), std::make_unique<tM72Missatge>(M72MSG_CorrectorTreuControl, qintptr(&b)).get());
     // Message 2150 is answered (the hint, when there is one, is hidden).
     tM72Missatge amaga(M72MSG_AmagaHintAjuda);
     QCoreApplication::sendEvent(principal.get(), &amaga);
