@@ -2,7 +2,8 @@
 // that cannot start stays in the print queue's window as failed, with its description and the
 // reason, the user is told why, and removes it from the window; Ctrl+FIN opens the print
 // dialog on the job's printer before the job is queued, and that dialog keeps the printer's
-// tray and colour and takes the copies typed.
+// tray and colour and takes the copies typed. A report whose layout the installation does not
+// ship names the layout instead of saying there is no data.
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QSpinBox>
@@ -23,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <zip.h>
 
 using namespace programtest;
 
@@ -145,6 +149,69 @@ TEST_F(PrintingTest, CtrlFinOpensThePrintDialogOnTheJobBeforeItIsQueued)
     ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
 }
 
+// The installation this binary runs on lacks one layout of the companies' reports and ships
+// another one empty.
+constexpr const char* cDissenyTret = "txemff01.docifr";
+constexpr const char* cDissenyBuit = "txemft01.docifr";
+
+void TreuDissenys(const QString& parArrel)
+{
+    QDirIterator arxius(parArrel, {QStringLiteral("TXlrm.zip")}, QDir::Files, QDirIterator::Subdirectories);
+    while (arxius.hasNext()) {
+        const QByteArray nom = QFile::encodeName(arxius.next());
+        int error = 0;
+        zip_t* arxiu = zip_open(nom.constData(), 0, &error);
+        if (!arxiu)
+            continue;
+        const zip_int64_t tret = zip_name_locate(arxiu, cDissenyTret, ZIP_FL_NOCASE);
+        if (tret >= 0)
+            zip_delete(arxiu, zip_uint64_t(tret));
+        const zip_int64_t buit = zip_name_locate(arxiu, cDissenyBuit, ZIP_FL_NOCASE);
+        if (buit >= 0)
+            if (zip_source_t* res = zip_source_buffer(arxiu, nullptr, 0, 0))
+                if (zip_file_replace(arxiu, zip_uint64_t(buit), res, 0) < 0)
+                    zip_source_free(res);
+        zip_close(arxiu);
+    }
+}
+
+class DissenysTest : public PassesAssessor {};
+
+// "Listados" > "Empresas": a report whose layout is missing, and one whose layout is empty, run
+// to the preview: the user is told which layout the installation lacks, never "no data".
+TEST_F(DissenysTest, AReportWhoseLayoutIsNotShippedNamesTheLayoutInsteadOfSayingThereIsNoData)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QString senseDades = TextDe(QStringLiteral("TXLANG01"), 123);
+    ASSERT_FALSE(senseDades.isEmpty());
+    for (const auto& [classe, disseny] : {std::pair{QStringLiteral("TTXEMFFF"), QStringLiteral("TXEMFF01")},
+                                          std::pair{QStringLiteral("TTXEMFTF"), QStringLiteral("TXEMFT01")}}) {
+        SCOPED_TRACE(classe.toStdString());
+        QAction* accio = principal->AccioMenu(10106);
+        ASSERT_TRUE(accio && accio->isEnabled());
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72LLISTF* llistats = TriaFilaLlistats(classe);
+        ASSERT_NE(llistats, nullptr);
+        bool preview = false;
+        ResponModal("TLLPreviewF", [&preview](QWidget* parPreview) {
+            preview = true;
+            parPreview->close();
+        });
+        Caixes caixes;
+        caixes.Captura = QStringLiteral("Taxora7_DisenoNoInstalado_") + disseny;
+        llistats->BotoINT->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        Clica(llistats->BotoINT);
+        EXPECT_FALSE(preview) << "the report ran without its layout";
+        ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'\n').toStdString();
+        EXPECT_TRUE(caixes.Textos[0].contains(disseny, Qt::CaseInsensitive)) << caixes.Textos[0].toStdString();
+        EXPECT_TRUE(caixes.Textos[0].contains(QStringLiteral("no está en la instalación")))
+            << caixes.Textos[0].toStdString();
+        EXPECT_FALSE(caixes.Textos[0].contains(senseDades));
+    }
+}
+
 TEST_F(PrintingTest, TheQueuedJobsPrintDialogKeepsThePrintersTrayAndColourAndTakesTheCopies)
 {
     tM72CuaImpressio* cua = CuaImpressio();
@@ -173,5 +240,7 @@ TEST_F(PrintingTest, TheQueuedJobsPrintDialogKeepsThePrintersTrayAndColourAndTak
 
 int main(int argc, char** argv)
 {
-    return programtest::ExecutaProves(argc, argv);
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = TreuDissenys;
+    return programtest::ExecutaProves(argc, argv, arrencada);
 }
