@@ -9,8 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-// Buttons OK and Cancel of the message box (tTXMissatgeValidacio::Botons), and its Cancel result.
-constexpr int cBotonsTXOkCancel = 1;
+// Buttons OK and Cancel of the message box (tTXMissatgeValidacio::Botons: the box's button
+// flags, OK 4 and Cancel 8), and its Cancel result.
+constexpr int cBotonsTXOkCancel = 4 | 8;
 constexpr int mrTXCancel = 2;
 
 class tM72DadesTelematic {

@@ -102,7 +102,7 @@ TEST(FilingDataValidatorTest, WarningsOfSeveralCompaniesAccumulateWithTheirNumbe
     };
     EXPECT_TRUE(dades.MostraAvisos(0));
     ASSERT_EQ(vistos.size(), 1);
-    EXPECT_EQ(vistos[0].Botons, cBotonsTXOkCancel);
+    EXPECT_EQ(vistos[0].Botons, 4 | 8);  // the box's OK and Cancel buttons
     EXPECT_EQ(vistos[0].Texte, Text(2940) + "\rEmpresa 1: " + Text(2905) + "\nEmpresa 7: " + Text(2905));
     EXPECT_TRUE(dades.Avisos.isEmpty());
     // Nothing to show: false, and no box.
