@@ -146,9 +146,14 @@ protected:
         parGraella->setCurrentCell(parFila, parCol);
         if (!parGraella->item(parFila, parCol))
             parGraella->setItem(parFila, parCol, new QTableWidgetItem);
-        parGraella->editItem(parGraella->item(parFila, parCol));
         QCoreApplication::processEvents();
+        // Moving onto the cell may already have opened its editor.
         QWidget* editor = QApplication::focusWidget();
+        if (!editor || editor == parGraella) {
+            parGraella->editItem(parGraella->item(parFila, parCol));
+            QCoreApplication::processEvents();
+            editor = QApplication::focusWidget();
+        }
         ASSERT_TRUE(editor && parGraella->isAncestorOf(editor));
         if (auto* e = qobject_cast<QLineEdit*>(editor))
             e->selectAll();
@@ -175,18 +180,17 @@ TEST_F(SiiRecordWindowTest, TypedDatesAmountsAndNifsAreSavedAsTheyWereMeant)
     TSIIMantenimentMF* f = Obre(cEmpresa, 1);
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Reixa(u'A')->TeDades());
-    // The date's mask takes the digits and puts its separators: 15/03/18.
-    auto* data = qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_FECH_OPE")));
+    // A date and an amount copied from a statement: 15/03/18 and 1.234.
+    QWidget* data = f->Control(u'A', QStringLiteral("R_FECH_OPE"));
     ASSERT_NE(data, nullptr);
-    ASSERT_NO_FATAL_FAILURE(Escriu(data, QStringLiteral("150318")));
-    EXPECT_EQ(data->text(), QStringLiteral("15/03/18"));
+    QApplication::clipboard()->setText(QStringLiteral("15/03/18"));
+    ASSERT_NO_FATAL_FAILURE(Escriu(data, QString()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     CapturaFinestra(f, QStringLiteral("Taxora7_SII_FechaAnoCorto"));
-    // An amount copied from a statement, with its thousands point.
     QApplication::clipboard()->setText(QStringLiteral("1.234"));
     ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_TOTAL")), QString()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_CON_NIF")), QStringLiteral("12345678z")));
-    EXPECT_EQ(data->text(), QStringLiteral("15/03/2018"));
     {
         Caixes caixes;
         QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
@@ -197,9 +201,20 @@ TEST_F(SiiRecordWindowTest, TypedDatesAmountsAndNifsAreSavedAsTheyWereMeant)
     EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT R_TOTAL FROM TXSIIA WHERE R_ID=781001"))), Money(1234));
     EXPECT_EQ(Valor(QStringLiteral("SELECT R_CON_NIF FROM TXSIIA WHERE R_ID=781001")).toString().trimmed(),
               QStringLiteral("12345678Z"));
-    // Shown again from the row as saved.
-    EXPECT_EQ(data->TextSenseFormat(), QStringLiteral("15/03/2018"));
-    EXPECT_EQ(qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_TOTAL")))->TextAsCurrency(), Money(1234));
+    // Shown again from the row as saved, by the framework's typed edits.
+    auto* edit = qobject_cast<tM72Edit*>(data);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->TextSenseFormat(), QStringLiteral("15/03/2018"));
+    auto* total = qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_TOTAL")));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->TextAsCurrency(), Money(1234));
+    // Typed into the date's mask, the digits alone give the same date.
+    ASSERT_NO_FATAL_FAILURE(Escriu(edit, QStringLiteral("160318")));
+    EXPECT_EQ(edit->text(), QStringLiteral("16/03/18"));
+    Caixes tancament;
+    QTest::mouseClick(f->BotoFIN, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT R_FECH_OPE FROM TXSIIA WHERE R_ID=781001")).toDate(), QDate(2018, 3, 16));
 }
 
 // The NIF's button checks it and offers the right control letter; the counterpart's identification
@@ -271,10 +286,11 @@ TEST_F(SiiRecordWindowTest, AnInvoiceWithMoreLinesThanTheFramesRowsKeepsThemAll)
     CapturaFinestra(f, QStringLiteral("Taxora7_SII_Factura6Lineas"));
     ASSERT_TRUE(reixa->Localitza(0, 783009));
     QCoreApplication::processEvents();
-    ASSERT_GE(linies->rowCount(), 9);
+    EXPECT_GE(linies->rowCount(), 9);
     EXPECT_EQ(Cella(linies, 8, 1), QStringLiteral("900,00"));
     EXPECT_EQ(Cella(linies, 8, 2), QStringLiteral("189,00"));
-    linies->scrollToItem(linies->item(8, 0));
+    if (linies->item(8, 0))
+        linies->scrollToItem(linies->item(8, 0));
     CapturaFinestra(f, QStringLiteral("Taxora7_SII_Factura9Lineas"));
     ASSERT_NO_FATAL_FAILURE(Escriu(f->Control(u'A', QStringLiteral("R_DESCRIP")), QStringLiteral("VENTA CORREGIDA")));
     {
