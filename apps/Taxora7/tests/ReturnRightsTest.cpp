@@ -21,6 +21,7 @@
 #include "TX.Processos.Declaracio303.h"
 #include "TX.Processos.Moduls.Comu.h"
 #include "TX.Processos.Moduls.h"
+#include "TX.Percepcions.Finestra.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
 
@@ -48,6 +49,7 @@ constexpr int cOperacioCopia = 1041;
 constexpr int cOperacioRecuperacio = 1042;
 constexpr int cOperacioSII = 10169;
 constexpr int cOperacioModulsTX = 10137;
+constexpr int cOperacioPercepcions = 10136;
 const QString cUsuari = QStringLiteral("JOANA");
 const QString cClau = QStringLiteral("joana1");
 
@@ -402,6 +404,50 @@ TEST_F(ReturnRightsTest, ReadOnlyShowsTheModulesActivityAndOnlyTotalChangesItsUn
         EXPECT_EQ(unitats(), total ? Money(3) : Money(1));
         TancaFinestres();
     }
+}
+
+// The perceptions grid window under a read-only level: the payee's stored line shows, but the
+// grid, the observations, modify and SUP are off (INS copies the lines, which reading allows), and
+// a cell typed into and the bar's accept leave the line as it was.
+TEST_F(ReturnRightsTest, ReadOnlyShowsThePerceptionsLineAndChangesNothing)
+{
+    constexpr int cEmpresa = 773;
+    const QString nif = QStringLiteral("12345678Z");
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("190"), cColumnaAnual}}));
+    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
+    c.ExecSQL(QStringLiteral("DELETE FROM TXPER WHERE P_EMPRESA=773"));
+    c.ExecSQL(QStringLiteral("INSERT INTO TXPER (P_MODELO, P_EMPRESA, P_NIF_PER, P_LINEA, P_FECHA, P_MODALID, P_BASE_RET) "
+                             "VALUES (190, 773, :n, 1, :f, 1, 2500)"),
+              DbParams({{QStringLiteral("n"), nif}, {QStringLiteral("f"), QDate(2018, 3, 15)}}));
+    const auto base = [&] {
+        return Money::fromVariant(Valor(QStringLiteral("SELECT P_BASE_RET FROM TXPER WHERE P_EMPRESA=:E"), cEmpresa));
+    };
+    ASSERT_EQ(base(), Money(2500));
+
+    DefineixNivell(QStringLiteral("Lectura percepciones"), {{cOperacioPercepcions, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Lectura percepciones")));
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioPercepcions, false), AcLectura);
+    TTXPERCF* f = ObrePercepcions(QStringLiteral("190"), cEmpresa, nif);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Estat(), etMostra);
+    EXPECT_FALSE(f->TeDretModificar());
+    EXPECT_FALSE(f->Reixa->isEnabled());
+    EXPECT_FALSE(f->BotoSUP->isEnabled());
+    EXPECT_FALSE(f->BotoINI->isEnabled());
+    EXPECT_TRUE(f->MemoEditOBSERVACIO->isReadOnly());
+    CapturaFinestra(f, QStringLiteral("Taxora7_Percepciones_SoloLectura"));
+
+    // The base cell double-clicked and typed into, then Intro and the bar's accept.
+    QTest::mouseDClick(f->Reixa->Site()->viewport(), Qt::LeftButton, {},
+                       f->Reixa->Site()->visualRect(f->Reixa->Dades().index(0, 8)).center());
+    QCoreApplication::processEvents();
+    if (QWidget* editor = QApplication::focusWidget()) {
+        QTest::keyClicks(editor, QStringLiteral("9999"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    Clica(f->BotoFIN);
+    EXPECT_EQ(base(), Money(2500));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TXPER WHERE P_EMPRESA=:E"), cEmpresa).toInt(), 1);
 }
 
 }  // namespace

@@ -87,52 +87,6 @@ protected:
         ASSERT_TRUE(data.Respost());
     }
 
-    // The payee's perceptions line typed in Procesos > Percepciones S/IRPF: the model, the
-    // company and the NIF each with Intro, then the line's cells each with Intro, saved with FIN.
-    // parCeles: column and text.
-    TTXPERCF* TeclejaPercepcio(const QString& parModel, int parEmpresa, const QString& parNif,
-                               const QList<std::pair<int, QString>>& parCeles)
-    {
-        QAction* percepcions = principal->AccioMenu(10136);
-        EXPECT_TRUE(percepcions && percepcions->isEnabled());
-        if (!percepcions)
-            return nullptr;
-        percepcions->trigger();
-        QCoreApplication::processEvents();
-        auto* finestra = qobject_cast<TTXPERCF*>(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr);
-        if (!finestra)
-            for (QMdiSubWindow* sub : principal->findChildren<QMdiArea*>().value(0)->subWindowList())
-                if (auto* f = qobject_cast<TTXPERCF*>(sub->widget()))
-                    finestra = f;
-        EXPECT_NE(finestra, nullptr);
-        if (!finestra)
-            return nullptr;
-        EscriuA(finestra->Codi, parModel);
-        Prem(Qt::Key_Return);
-        EscriuA(finestra->EmpresaActual()->Editor(), QString::number(parEmpresa));
-        Prem(Qt::Key_Return);
-        EscriuA(finestra->NIF, parNif);
-        Prem(Qt::Key_Return);
-        EXPECT_EQ(finestra->Estat(), etAlta);
-        for (const auto& [columna, text] : parCeles) {
-            finestra->Reixa->Dades().Posiciona(columna, 0);
-            finestra->Reixa->EntraACellActual();
-            QCoreApplication::processEvents();
-            tM72InplaceEdit* editor = finestra->Reixa->InplaceEdit();
-            EXPECT_TRUE(editor && editor->isVisible()) << columna;
-            if (!editor)
-                return finestra;
-            editor->selectAll();
-            for (const QChar c : text)
-                QTest::keyClick(editor, c.toLatin1());
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        }
-        CapturaFinestra(finestra, QStringLiteral("Taxora7_Informativa_Percepciones"));
-        Clica(finestra->BotoFIN);
-        return finestra;
-    }
-
     // The caption of the group's row of class parClasse, as the reports window shows it.
     static QString TextFilaLlistats(TM72LLISTF* parFinestra, const QString& parClasse)
     {
@@ -326,6 +280,7 @@ TEST_F(RoadToFileInformativeTest, ThePerceptionsListShowsTheLinesOfTheCompanyAsk
         TTXPERCF* finestra = TeclejaPercepcio(QStringLiteral("190"), empresa, nif,
                                               {{0, "150318"}, {1, "G"}, {2, "01"}, {4, "1"}, {8, base}, {10, "150"}});
         ASSERT_NE(finestra, nullptr);
+        CapturaFinestra(finestra, QStringLiteral("Taxora7_Informativa_Percepciones"));
         EXPECT_EQ(Money::fromVariant(Valor(QStringLiteral("SELECT P_BASE_RET FROM TXPER WHERE P_EMPRESA=:E"), empresa)),
                   Money(base.toInt()))
             << caixes.Textos.join(u'\n').toStdString();

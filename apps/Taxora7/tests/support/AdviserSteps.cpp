@@ -14,6 +14,7 @@
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "MaintenanceLogic.h"
 #include "StringGrid.h"
+#include "TX.Percepcions.Finestra.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -257,6 +258,55 @@ void PassesAssessor::PosaPeriodePrincipal(tPeriode parPeriode)
     for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
         QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
     EXPECT_EQ(principal->Periode(), parPeriode);
+}
+
+TTXPERCF* PassesAssessor::ObrePercepcions(const QString& parModel, int parEmpresa, const QString& parNif)
+{
+    QAction* percepcions = principal->AccioMenu(10136);
+    EXPECT_TRUE(percepcions && percepcions->isEnabled());
+    if (!percepcions || !percepcions->isEnabled())
+        return nullptr;
+    percepcions->trigger();
+    QCoreApplication::processEvents();
+    TTXPERCF* finestra = nullptr;
+    for (QMdiSubWindow* sub : principal->findChildren<QMdiArea*>().value(0)->subWindowList())
+        if (auto* f = qobject_cast<TTXPERCF*>(sub->widget()))
+            finestra = f;
+    EXPECT_NE(finestra, nullptr);
+    if (!finestra)
+        return nullptr;
+    EscriuA(finestra->Codi, parModel);
+    Prem(Qt::Key_Return);
+    EscriuA(finestra->EmpresaActual()->Editor(), QString::number(parEmpresa));
+    Prem(Qt::Key_Return);
+    EscriuA(finestra->NIF, parNif);
+    Prem(Qt::Key_Return);
+    return finestra;
+}
+
+TTXPERCF* PassesAssessor::TeclejaPercepcio(const QString& parModel, int parEmpresa, const QString& parNif,
+                                           const QList<std::pair<int, QString>>& parCeles)
+{
+    TTXPERCF* finestra = ObrePercepcions(parModel, parEmpresa, parNif);
+    if (!finestra)
+        return nullptr;
+    EXPECT_EQ(finestra->Estat(), etAlta);
+    for (const auto& [columna, text] : parCeles) {
+        finestra->Reixa->Dades().Posiciona(columna, 0);
+        finestra->Reixa->EntraACellActual();
+        QCoreApplication::processEvents();
+        tM72InplaceEdit* editor = finestra->Reixa->InplaceEdit();
+        EXPECT_TRUE(editor && editor->isVisible()) << columna;
+        if (!editor)
+            return finestra;
+        editor->selectAll();
+        for (const QChar c : text)
+            QTest::keyClick(editor, c.toLatin1());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    Clica(finestra->BotoFIN);
+    return finestra;
 }
 
 TTXMantenimentDeclaracioAbs* PassesAssessor::ObreDeclaracio(const QString& parModel, int parEmpresa,

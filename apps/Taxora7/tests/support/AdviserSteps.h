@@ -27,6 +27,7 @@ class QTabWidget;
 class TTXEMPMF;
 class TTXMainF;
 class TTXMantenimentDeclaracioAbs;
+class TTXPERCF;
 class tM72Edit;
 
 namespace programtest {
@@ -96,6 +97,13 @@ protected:
     // The editor of a return window bound to the table field parCamp ("D_007"); none.
     static tM72Edit* EditDeCamp(QWidget* parFinestra, const QString& parCamp);
 
+    // Procesos > Percepciones S/IRPF with the model, the company and the payee's NIF each typed
+    // with Intro: the window, whatever it loaded.
+    TTXPERCF* ObrePercepcions(const QString& parModel, int parEmpresa, const QString& parNif);
+    // A new perceptions line for that payee: its cells typed each with Intro (column and text),
+    // saved with FIN.
+    TTXPERCF* TeclejaPercepcio(const QString& parModel, int parEmpresa, const QString& parNif,
+                               const QList<std::pair<int, QString>>& parCeles);
     // The first value of parSql with :E bound to parEmpresa.
     QVariant Valor(const QString& parSql, int parEmpresa);
     // The periods of a company's returns of a model, in order.
