@@ -86,6 +86,27 @@ TEST(FilingRecordHelpersTest, LettersAndNames)
     EXPECT_FALSE(EsNIFPersonaFisica(""));
 }
 
+// A natural person's name as the records carry it: "primer apellido segundo apellido nombre".
+TEST(FilingRecordHelpersTest, NamesOfNaturalPersonsWithoutTheComma)
+{
+    const struct {
+        const char* nom;
+        bool personaFisica;
+        const char* esperat;
+    } casos[] = {
+        {"Pérez López, Ana", true, "PEREZ LOPEZ ANA"},
+        {"Pérez López,Ana", true, "PEREZ LOPEZ ANA"},  // the comma never joins surname and name
+        {"  Puig  Soler , Marta ", true, "PUIG SOLER MARTA"},
+        {"Roca_Vidal, Pau", true, "ROCA VIDAL PAU"},
+        {"Sant-Martí, Joan 2", true, "SANT-MARTI JOAN"},
+        {"Cliente, S.A.", false, "CLIENTE, S.A."},
+        {" Muñoz & Cía. 3 ", false, "MUÑOZ & CIA. 3"},
+        {"", true, ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NomTelematic(QString::fromUtf8(c.nom), c.personaFisica), QString::fromUtf8(c.esperat)) << c.nom;
+}
+
 TEST(FilingRecordHelpersTest, PostalCodeTownStreetAndNumber)
 {
     const struct {
