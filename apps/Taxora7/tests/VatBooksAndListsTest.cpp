@@ -200,6 +200,55 @@ TEST_F(VatBooksAndListsTest, The340BlankedFromItsSummaryFilesNoBookRecord)
     CapturaFinestra(finestra, QStringLiteral("Taxora7_340EnBlancoLibroA"));
 }
 
+// With no return shown, blanking blanks every return of the main window's period that has not
+// been presented: their books' records go too, a presented return keeps its own.
+TEST_F(VatBooksAndListsTest, The340sPeriodBlankedFilesNoBookRecordOfTheReturnsItBlanks)
+{
+    constexpr int cPendent = 87, cPresentada = 88;
+    for (const int empresa : {cPendent, cPresentada}) {
+        ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(empresa, {{QStringLiteral("340"), cColumnaMensual}}));
+        TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("340"), empresa, peMes02);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        ASSERT_NO_FATAL_FAILURE(EscriuRegistre(finestra, 1,
+                                               {{QStringLiteral("NoIVA_FE"), QStringLiteral("1")},
+                                                {QStringLiteral("IdNIF_FE"), QStringLiteral("1")},
+                                                {QStringLiteral("NifDecl_FE"), QStringLiteral("12345678Z")},
+                                                {QStringLiteral("Decl_FE"), QStringLiteral("GARCÍA LÓPEZ JUAN")},
+                                                {QStringLiteral("TotFac_FE"), QStringLiteral("1210")}}));
+        ASSERT_EQ(Registres("TX340A", empresa), 1);
+        if (empresa == cPresentada) {
+            ASSERT_NO_FATAL_FAILURE(ClicaPagina(finestra, 0));
+            tM72Edit* data = EditDeCamp(finestra, QStringLiteral("D_FECHA"));
+            ASSERT_NE(data, nullptr);
+            EscriuA(data, QStringLiteral("200318"));
+            Prem(Qt::Key_Return);
+            if (finestra->Estat() == etModificant)
+                Clica(finestra->BotoFIN);
+            ASSERT_FALSE(
+                Valor(QStringLiteral("SELECT D_FECHA FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='02'"), empresa).isNull());
+        }
+        finestra->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("340"), cPendent, peMes02);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClicaPagina(finestra, 0));
+    Clica(finestra->BotoINT);
+    ASSERT_EQ(finestra->Estat(), etBuit);
+    ASSERT_TRUE(finestra->Boto2LinD->isEnabled());
+    {
+        Caixes confirmacio({mr::Ok});
+        Clica(finestra->Boto2LinD);
+        ASSERT_EQ(confirmacio.Textos.size(), 1) << confirmacio.Textos.join(u'\n').toStdString();
+        EXPECT_EQ(confirmacio.Textos[0], TextDe(QStringLiteral("TXLANG01"), 25755));
+    }
+    EXPECT_EQ(Registres("TX340A", cPendent), 0);
+    EXPECT_EQ(Registres("TX340A", cPresentada), 1) << "a presented return is not blanked";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT D_TOTAL FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='02'"), cPendent).toInt(), 0);
+}
+
 TEST_F(VatBooksAndListsTest, The303TakesEpigraphsWithoutTheIaeListAndChecksThemWithIt)
 {
     constexpr int cEmpresa = 85;

@@ -1287,15 +1287,16 @@ void TTXMantenimentDeclaracioAbs::Boto2LinDClick(bool parCtrl)
     }
     if (MissatgeDlgNum(25755, mtWarning, mbOK | mbCancel, 0, 175, mbdOK) != mr::Ok)
         return;
-    tPeriode periode = PeriodePrincipal();
-    if (periode == peAutomatic)
+    if (PeriodePrincipal() == peAutomatic)
         return;
-    if (!Logica()->PosaEnBlancPeriode(periode, CampsDetallValorObligatori, error))
+    if (!CallBackPosaEnBlancCampsDeclaracio(error))
         MostraError(error);
 }
 
 bool TTXMantenimentDeclaracioAbs::CallBackPosaEnBlancCampsDeclaracio(QString& parError)
 {
+    if (!Carregada())
+        return Logica()->PosaEnBlancPeriode(PeriodePrincipal(), CampsDetallValorObligatori, parError);
     return Logica()->PosaEnBlancDeclaracio(Logica()->EmpresaActual(), Logica()->PeriodeActual(), Logica()->NumeroActual(),
                                            CampsDetallValorObligatori, parError);
 }

@@ -138,8 +138,9 @@ public:
     void BotoINSClick();
     virtual void BotoSUPClick();
     virtual void Boto2LinDClick(bool parCtrl = false);
-    // Blanks the boxes of the loaded return (after the user confirmed); false with the message
-    // when nothing was blanked. Models that keep more than boxes clear it here too.
+    // Blanks the boxes of the loaded return, or with none loaded every blankable return of the
+    // main window's period (after the user confirmed); false with the message when nothing was
+    // blanked. Models that keep more than boxes clear it here too.
     virtual bool CallBackPosaEnBlancCampsDeclaracio(QString& parError);
     virtual void Boto2LinAClick(bool parCtrl = false);
     // The import kinds the importer offers for the shown return or period and page.

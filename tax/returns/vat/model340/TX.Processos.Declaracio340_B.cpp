@@ -79,6 +79,38 @@ bool Recalcula340(tM72Taula& t)
     return canviat;
 }
 
+namespace {
+
+bool ExecutaEsborrat(DbConnection& parConnexio, const QStringList& parSQL, const tM72Opcions& parParams,
+                     QString& parError)
+{
+    parConnexio.ClearLastError();
+    if (ExecutaSQLAmbOpcions(parSQL, parParams, &parConnexio)) {
+        parError.clear();
+        return true;
+    }
+    parError = parConnexio.LastError().Message;
+    if (parError.isEmpty())
+        parError = QStringLiteral("No se han podido borrar los registros de los libros");
+    return false;
+}
+
+}  // namespace
+
+bool EsborraLlibresPeriode340(DbConnection& parConnexio, const QString& parPeriode, QString& parError)
+{
+    QStringList sql;
+    for (const char* taula : {"TX340A", "TX340B", "TX340C", "TX340D"})
+        sql << QStringLiteral("DELETE FROM %1 WHERE (R_PERIODO=:R_PERIODO) AND EXISTS (SELECT 1 FROM TX340 H WHERE "
+                              "H.D_EMPRESA=%1.R_EMPRESA AND H.D_PERIODO=%1.R_PERIODO AND H.D_NUM_DEC=%1.R_NUM_DEC AND "
+                              "H.D_FECHA IS NULL) AND NOT EXISTS (SELECT 1 FROM TXEMP E WHERE E.E_NUMERO=%1.R_EMPRESA "
+                              "AND E.E_340=:MARCA)")
+                   .arg(QLatin1String(taula));
+    return ExecutaEsborrat(parConnexio, sql,
+                           DbParams({{QStringLiteral("R_PERIODO"), parPeriode}, {QStringLiteral("MARCA"), QStringLiteral("D")}}),
+                           parError);
+}
+
 bool EsborraLlibres340(const tM72Taula& parCapcalera, QString& parError)
 {
     QStringList sql;
@@ -91,19 +123,11 @@ bool EsborraLlibres340(const tM72Taula& parCapcalera, QString& parError)
         parError = QStringLiteral("No hay conexión con la empresa");
         return false;
     }
-    connexio->ClearLastError();
     const tM72Opcions claus =
         DbParams({{QStringLiteral("R_EMPRESA"), parCapcalera.FieldByName(QStringLiteral("D_EMPRESA")).toInt()},
                   {QStringLiteral("R_PERIODO"), parCapcalera.FieldByName(QStringLiteral("D_PERIODO")).toString()},
                   {QStringLiteral("R_NUM_DEC"), parCapcalera.FieldByName(QStringLiteral("D_NUM_DEC")).toInt()}});
-    if (ExecutaSQLAmbOpcions(sql, claus, connexio)) {
-        parError.clear();
-        return true;
-    }
-    parError = connexio->LastError().Message;
-    if (parError.isEmpty())
-        parError = QStringLiteral("No se han podido borrar los registros de los libros");
-    return false;
+    return ExecutaEsborrat(*connexio, sql, claus, parError);
 }
 
 int Llibre340(const QString& parEditor)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class DbConnection;
 class tM72Taula;
 
 // Language texts of the refusals of a book record.
@@ -25,6 +26,10 @@ bool Recalcula340(tM72Taula& parCapcalera);
 // on the header's connection, in one transaction. False with the engine's message in parError
 // when anything failed (nothing deleted).
 bool EsborraLlibres340(const tM72Taula& parCapcalera, QString& parError);
+
+// Deletes the books' rows of every return of the period that blanking the period blanks: no
+// presentation date, and a company that does not keep model 340 marked "D". The same answer.
+bool EsborraLlibresPeriode340(DbConnection& parConnexio, const QString& parPeriode, QString& parError);
 
 // Book index 0..3 (A..D) of an editor name ("NifDecl_FE" is book 0); -1 for none.
 int Llibre340(const QString& parEditor);

@@ -382,8 +382,15 @@ bool TTXMantenimentDeclaracio340MF::DControlActiu(QWidget* parControl)
 
 bool TTXMantenimentDeclaracio340MF::CallBackPosaEnBlancCampsDeclaracio(QString& parError)
 {
-    if (PageControl->currentIndex() == 0 && Logica()->Carregada() && !EsborraLlibres340(Logica()->Taula, parError))
-        return false;
+    if (PageControl->currentIndex() == 0) {
+        // A blanked return's books would otherwise still be filed, numbers, NIFs and names.
+        const bool esborrats = Carregada() && Logica()->Carregada()
+                                   ? EsborraLlibres340(Logica()->Taula, parError)
+                                   : EsborraLlibresPeriode340(ThreadPrincipal()->GetConnexioEmpresa(),
+                                                              TexteCodiPeriode(PeriodePrincipal()), parError);
+        if (!esborrats)
+            return false;
+    }
     return TTXMantenimentDeclaracioAbsReixa::CallBackPosaEnBlancCampsDeclaracio(parError);
 }
 
