@@ -39,7 +39,8 @@ void Operador(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaT
 {
     CapcaleraTipus2Informativa(r, e, cModel);
     r.Blancs(58);
-    QString pais = f.Text(QStringLiteral("R_PAIS")).trimmed().toUpper();
+    const QString paisDesat = f.Text(QStringLiteral("R_PAIS")).trimmed().toUpper();
+    QString pais = paisDesat;
     // The country as its VAT prefix (Greece files EL), as the number is checked against it.
     if (!EsPrefixIVAPaisUE(pais) && !DonaPrefixIVAPais(pais).isEmpty())
         pais = DonaPrefixIVAPais(pais);
@@ -54,6 +55,8 @@ void Operador(tTXRegistreTelematic& r, const tTXFilaTelematic& e, const tTXFilaT
     compacte.remove(u' ');
     if (!pais.isEmpty() && compacte.startsWith(pais))
         normalitzat = compacte.mid(pais.size()).trimmed();
+    else if (!paisDesat.isEmpty() && compacte.startsWith(paisDesat))
+        normalitzat = compacte.mid(paisDesat.size()).trimmed();
     QString comprovat = normalitzat;
     QString control, lletra;
     if (normalitzat.isEmpty() || !ValidaNIFIVA(comprovat, pais, false, control, lletra))

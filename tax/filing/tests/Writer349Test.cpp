@@ -73,14 +73,14 @@ TEST_P(Writer349Test, OperationsAndARectificationAgainstTheHandWrittenFile)
 }
 
 // Design of model 349, exercise 2018: a company's complementary declaration; a Greek operator
-// whose country was kept as GR is filed under its VAT prefix EL.
+// whose country and number were kept with GR is filed under its VAT prefix EL.
 TEST_P(Writer349Test, ComplementaryDeclarationOfACompanyAgainstTheHandWrittenFile)
 {
     Empresa(3498, {{"E_NIF", "B12345674"}, {"E_NOMBRE", "Exportadora Prats SL"}, {"E_REPNOMBR", "Soler, Anna"},
                    {"E_TELEFONO", "93-123 45 67"}});
     Declaracio("349", 3498, "2T", 0, {{"D_REF_COMP", "3490000000001"}});
     Declaracio("349", 3498, "2T", 1, {{"D_COM_SUS", "C"}, {"D_REF_COMP", "3490000000045"}, {"D_001", 1}, {"D_002", Imp("1500")}});
-    tM72Opcions fila = Fila(3498, "2T", {{"R_PAIS", "GR"}, {"R_NIF_COM", "EL094259216"}, {"R_NOMBRE", "Athens Trading"},
+    tM72Opcions fila = Fila(3498, "2T", {{"R_PAIS", "GR"}, {"R_NIF_COM", "GR094259216"}, {"R_NOMBRE", "Athens Trading"},
                                          {"R_CLAVE", "s"}, {"R_IMPORTE", Imp("1500")}});
     fila.fPosaValorOpcio(QStringLiteral("R_NUM_DEC"), 1);
     Insereix("TX349A", fila);
