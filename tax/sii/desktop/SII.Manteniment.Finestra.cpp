@@ -328,7 +328,7 @@ void TSIIMantenimentMF::CreaPaginaPrincipal()
     });
 }
 
-QWidget* TSIIMantenimentMF::CreaControl(const tSIICampDetall& parCamp, QChar parLlibre, QWidget* parPare)
+QWidget* TSIIMantenimentMF::CreaControl(const tSIICampDetall& parCamp, QWidget* parPare)
 {
     using T = tSIITipusControl;
     switch (parCamp.Tipus) {
@@ -397,7 +397,6 @@ QWidget* TSIIMantenimentMF::CreaControl(const tSIICampDetall& parCamp, QChar par
         if (parCamp.Longitud > 0)
             edit->setMaxLength(parCamp.Longitud);
     }
-    Q_UNUSED(parLlibre);
     connect(edit, &QLineEdit::textEdited, this, [this] { ActivaControls(); });
     return edit;
 }
@@ -500,7 +499,7 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
     const auto afegeix = [&](const tSIICampDetall& parCamp, QWidget* parPare, QGridLayout* parGraella, int parFila,
                              int parColumna) {
         auto* etiqueta = new QLabel(parCamp.Etiqueta, parPare);
-        QWidget* control = CreaControl(parCamp, parLlibre.Lletra, parPare);
+        QWidget* control = CreaControl(parCamp, parPare);
         control->setObjectName(lletra + parCamp.Camp);
         pagina->Tipus[parCamp.Camp] = parCamp.Tipus;
         etiqueta->setBuddy(control);

@@ -121,7 +121,7 @@ private:
     void CreaPaginaLlibre(const tSIIDefLlibre& parLlibre);
     // A detail field on the framework's controls: typed edits (dates, amounts, upper-case NIFs
     // with their check button), questions (countries, period), lists and check boxes.
-    QWidget* CreaControl(const tSIICampDetall& parCamp, QChar parLlibre, QWidget* parPare);
+    QWidget* CreaControl(const tSIICampDetall& parCamp, QWidget* parPare);
     // The NIF fields' check when they are left, and their button.
     bool ValidaNIF(tM72Edit* parEdit, QString& parText, bool parMostrarMissatges);
     void ClickVerificaNIF(tM72Edit* parEdit);
