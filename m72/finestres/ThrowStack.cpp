@@ -57,7 +57,9 @@ QList<tM72FramePila> Simbolitza(const boost::stacktrace::frame::native_frame_ptr
 {
     QList<tM72FramePila> pila;
     for (std::size_t i = 0; i < parNum; ++i) {
-        const boost::stacktrace::frame frame(parFrames[i]);
+        // Each address is where a call returns to, which may already be the next line's code
+        // (or the routine's end): the call itself is the byte before.
+        const boost::stacktrace::frame frame(static_cast<const char*>(parFrames[i]) - 1);
         tM72FramePila element;
         element.Rutina = QString::fromStdString(frame.name());
         element.Fitxer = QString::fromStdString(frame.source_file());
