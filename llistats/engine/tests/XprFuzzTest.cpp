@@ -154,7 +154,12 @@ TEST_F(XprFuzzTest, MalformedFormulasNeverCrashTheParser)
     for (const QString& formula : valid)
         EXPECT_TRUE(TryFormula(formula)) << formula.toStdString();
     // Linear work takes a few seconds even on a loaded machine; a quadratic step would take hours.
+    // The address sanitizer's checks make every step several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(timer.elapsed(), 150000);
+#else
     EXPECT_LT(timer.elapsed(), 30000);
+#endif
 }
 
 TEST_F(XprFuzzTest, DeepNestingIsAnErrorNotAStackOverflow)
@@ -206,7 +211,12 @@ TEST_F(XprFuzzTest, HugeFormulasFinishQuickly)
     EXPECT_EQ(Evaluate("'" + longText + "' + 'y'")->StringResult().size(), 1000001);
     EXPECT_EQ(Evaluate(QString("MaxI(") + QString("A, ").repeated(50000) + "7)")->IntegerResult(), 7);
     // Linear work takes a few seconds even on a loaded machine; a quadratic step would take hours.
+    // The address sanitizer's checks make every step several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(timer.elapsed(), 150000);
+#else
     EXPECT_LT(timer.elapsed(), 30000);
+#endif
 }
 
 }  // namespace

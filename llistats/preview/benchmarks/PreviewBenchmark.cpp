@@ -84,10 +84,14 @@ void PagesIntoTheCache(benchmark::State& parState)
         const qint64 bytesCache = cache.MidaFitxer() + cachePautat.MidaFitxer() + cacheHint.MidaFitxer();
         parState.counters["cache_MB"] = double(bytesCache) / 1e6;
         parState.counters["rss_growth_MB"] = double(creixement) / 1e6;
+        // The address sanitizer keeps freed blocks resident (its quarantine): the growth says
+        // nothing there.
+#if !defined(__SANITIZE_ADDRESS__)
         if (creixement >= bytesCache / 10) {
             parState.SkipWithError("resident memory grows with the cached pages");
             return;
         }
+#endif
         document->FinalitzaImprimir();
     }
     parState.SetItemsProcessed(parState.iterations() * kPages);
