@@ -380,9 +380,10 @@ QWidget* TSIIMantenimentMF::CreaControl(const tSIICampDetall& parCamp, QWidget* 
         edit->setMaxLength(parCamp.Longitud > 0 ? parCamp.Longitud : 14);
         break;
     case T::Nombre:
+        // The field's digits and the decimal comma: a prorata of 4 digits reads up to 99,99.
         edit->PosaTipus(tNumericPositiu);
         edit->PosaLongitudDecimals(2);
-        edit->setMaxLength(parCamp.Longitud > 0 ? parCamp.Longitud : 5);
+        edit->setMaxLength((parCamp.Longitud > 0 ? parCamp.Longitud : 4) + 1);
         break;
     case T::NIF:
         edit->Majuscules = true;
