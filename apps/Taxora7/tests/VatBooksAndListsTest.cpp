@@ -249,6 +249,38 @@ TEST_F(VatBooksAndListsTest, The340sPeriodBlankedFilesNoBookRecordOfTheReturnsIt
     EXPECT_EQ(Valor(QStringLiteral("SELECT D_TOTAL FROM TX340 WHERE D_EMPRESA=:E AND D_PERIODO='02'"), cPendent).toInt(), 0);
 }
 
+// The 390's representatives: a valid NIF is taken as it is left, with no notice; a wrong letter is
+// offered its correction.
+TEST_F(VatBooksAndListsTest, The390sRepresentativeNifIsTakenWithoutANoticeAndCorrected)
+{
+    constexpr int cEmpresa = 89;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("390"), cColumnaAnual}}));
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("390"), cEmpresa, peAnual);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    tM72Edit* nif = EditDeCamp(finestra, QStringLiteral("D_NIFR02"));
+    ASSERT_NE(nif, nullptr);
+    QTabWidget* pagines = finestra->PageControl;
+    for (int i = 0; i < pagines->count(); ++i)
+        if (pagines->widget(i)->isAncestorOf(nif))
+            ASSERT_NO_FATAL_FAILURE(ClicaPagina(finestra, i));
+    {
+        Caixes caixes;
+        EscriuA(nif, QStringLiteral("12345678Z"));
+        Prem(Qt::Key_Tab);
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(nif->TextSenseFormat().trimmed(), QStringLiteral("12345678Z"));
+    {
+        Caixes caixes({mr::Yes});
+        EscriuA(nif, QStringLiteral("11111111A"));
+        Prem(Qt::Key_Tab);
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos[0].contains(u'H')) << caixes.Textos[0].toStdString();
+    }
+    EXPECT_EQ(nif->TextSenseFormat().trimmed(), QStringLiteral("11111111H"));
+}
+
 TEST_F(VatBooksAndListsTest, The303TakesEpigraphsWithoutTheIaeListAndChecksThemWithIt)
 {
     constexpr int cEmpresa = 85;

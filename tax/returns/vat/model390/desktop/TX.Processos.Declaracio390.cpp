@@ -718,13 +718,14 @@ void tTXMantenimentDeclaracio390MF::PosaValidadors()
     }
     for (const char* camp : {"D_NIF_EDOM", "D_NIFC00", "D_NIFR01", "D_NIFR02", "D_NIFR03"})
         if (tM72Edit* edit = Edit(QLatin1String(camp)))
-            edit->OnValida = [this, camp](tM72Edit*, QString& parText, bool parMostra) {
+            // A valid number is taken without a notice, as in every field hook.
+            edit->OnValida = [this, camp](tM72Edit*, QString& parText, bool) {
                 if (parText.trimmed().isEmpty())
                     return true;
                 const QString anterior = Carregada() && Logica()->Carregada()
                                              ? Logica()->Taula.FieldByName(QLatin1String(camp)).toString().trimmed()
                                              : QString();
-                return ValidaNIFAmbConfirmacio(anterior, parText, parMostra);
+                return ValidaNIFAmbConfirmacio(anterior, parText, false);
             };
 }
 
