@@ -4,6 +4,8 @@
 #include "M72.Defs.Regional.h"
 #include "PassiveControls.h"
 #include "QuestionFakeContext.h"
+#include "QuestionLookups.h"
+#include "TempInstallRoot.h"
 #include "TypedEdit.h"
 
 #include <QApplication>
@@ -76,6 +78,26 @@ TEST_F(QuestionControl, ANewQuestionAndItsLayout)
     EXPECT_TRUE(preg->Descripcio()->isHidden());
     EXPECT_TRUE(preg->Editor()->CaractersValids.contains(' '));
     EXPECT_TRUE(preg->Editor()->CaractersValids.contains('7'));
+}
+
+// Over a list the installation lacks, the edit's hint names the list from the moment the kind is
+// set; a code of the list's form is taken with no description; another kind gets its own hint back.
+TEST_F(QuestionControl, TheHintNamesTheMissingListTheKindChecksAgainst)
+{
+    TempInstallRoot senseLlistes;
+    entorn.Textos.insert(cTextFaltaLlistaADH, QStringLiteral("Falta la lista de Administraciones de Hacienda (M72ADH.xls)"));
+    preg->Editor()->setToolTip(QStringLiteral("Oficina de la empresa"));
+    preg->PosaTipus(tM72PregAdmHisenda);
+    EXPECT_EQ(preg->Editor()->toolTip(), entorn.Textos.value(cTextFaltaLlistaADH));
+    QString codi = QStringLiteral("28600");
+    EXPECT_TRUE(preg->ValidaSegonsTipus(codi, true));
+    EXPECT_TRUE(preg->TexteDescripcio().isEmpty());
+    EXPECT_TRUE(entorn.Missatges.isEmpty());
+    EXPECT_EQ(preg->Editor()->toolTip(), entorn.Textos.value(cTextFaltaLlistaADH));
+    codi = QStringLiteral("2860");
+    EXPECT_FALSE(preg->ValidaSegonsTipus(codi, true));
+    preg->PosaTipus(tM72PregMes);
+    EXPECT_EQ(preg->Editor()->toolTip(), QStringLiteral("Oficina de la empresa"));
 }
 
 TEST_F(QuestionControl, DisablingShowsAnEmptyBox)
