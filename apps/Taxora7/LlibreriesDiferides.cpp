@@ -70,6 +70,15 @@ TAXORA_DIFERIDA(Curl, CURLcode, curl_mime_filename, (curl_mimepart* part, const 
 TAXORA_DIFERIDA(Curl, CURLcode, curl_mime_type, (curl_mimepart* part, const char* mimetype), (part, mimetype))
 TAXORA_DIFERIDA(Curl, curl_slist*, curl_slist_append, (curl_slist* list, const char* data), (list, data))
 TAXORA_DIFERIDA(Curl, void, curl_slist_free_all, (curl_slist* list), (list))
+TAXORA_DIFERIDA(Curl, CURLM*, curl_multi_init, (void), ())
+TAXORA_DIFERIDA(Curl, CURLMcode, curl_multi_cleanup, (CURLM* multi), (multi))
+TAXORA_DIFERIDA(Curl, CURLMcode, curl_multi_add_handle, (CURLM* multi, CURL* easy), (multi, easy))
+TAXORA_DIFERIDA(Curl, CURLMcode, curl_multi_remove_handle, (CURLM* multi, CURL* easy), (multi, easy))
+TAXORA_DIFERIDA(Curl, CURLMcode, curl_multi_perform, (CURLM* multi, int* running), (multi, running))
+TAXORA_DIFERIDA(Curl, CURLMcode, curl_multi_poll,
+                (CURLM* multi, struct curl_waitfd extra_fds[], unsigned int extra_nfds, int timeout_ms, int* ret),
+                (multi, extra_fds, extra_nfds, timeout_ms, ret))
+TAXORA_DIFERIDA(Curl, CURLMsg*, curl_multi_info_read, (CURLM* multi, int* msgs), (multi, msgs))
 
 // The option's number says the type of its one argument (curl's CURLOPTTYPE_ ranges).
 extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...)

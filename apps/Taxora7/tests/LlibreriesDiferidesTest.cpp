@@ -126,6 +126,30 @@ TEST(LlibreriesDiferides, CurlGetsEveryKindOfOptionAndAnswers)
     EXPECT_EQ(curl_mime_encoder(part, "no such encoding"), CURLE_BAD_FUNCTION_ARGUMENT);
     curl_mime_free(mime);
     curl_easy_reset(curl);
+
+    // The same file through a multi handle, as the agency-page lookup reads it.
+    rebut.clear();
+    EXPECT_EQ(curl_easy_setopt(curl, CURLOPT_URL, url.constData()), CURLE_OK);
+    EXPECT_EQ(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Rep), CURLE_OK);
+    EXPECT_EQ(curl_easy_setopt(curl, CURLOPT_WRITEDATA, &rebut), CURLE_OK);
+    CURLM* multi = curl_multi_init();
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(curl_multi_add_handle(multi, curl), CURLM_OK);
+    int enCurs = 1;
+    CURLcode resultat = CURLE_COULDNT_CONNECT;
+    for (int volta = 0; enCurs > 0 && volta < 1000; ++volta) {
+        ASSERT_EQ(curl_multi_perform(multi, &enCurs), CURLM_OK);
+        if (enCurs > 0)
+            ASSERT_EQ(curl_multi_poll(multi, nullptr, 0, 50, nullptr), CURLM_OK);
+    }
+    int queden = 0;
+    while (CURLMsg* missatge = curl_multi_info_read(multi, &queden))
+        if (missatge->msg == CURLMSG_DONE)
+            resultat = missatge->data.result;
+    EXPECT_EQ(resultat, CURLE_OK);
+    EXPECT_EQ(rebut, QByteArray("Casilla 27: 1.234,56\n"));
+    EXPECT_EQ(curl_multi_remove_handle(multi, curl), CURLM_OK);
+    EXPECT_EQ(curl_multi_cleanup(multi), CURLM_OK);
     curl_easy_cleanup(curl);
 }
 
