@@ -22,6 +22,7 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 QPointer<TTXMantenimentDeclaracio184MF> TXMantenimentDeclaracio184MF;
@@ -301,7 +302,29 @@ TTXMantenimentDeclaracio184MF::~TTXMantenimentDeclaracio184MF() = default;
 tM72Edit* TTXMantenimentDeclaracio184MF::Edit(const QString& parNom) const
 {
     const auto it = Editors.find(parNom);
-    return it == Editors.end() ? nullptr : qobject_cast<tM72Edit*>(it->second);
+    if (it == Editors.end())
+        return nullptr;
+    if (auto* pregunta = qobject_cast<tM72Preg*>(it->second))
+        return pregunta->Editor();
+    return qobject_cast<tM72Edit*>(it->second);
+}
+
+tM72Preg* TTXMantenimentDeclaracio184MF::PreguntaDetall(QWidget* parPanell, const char* parNom, tM72PregTipus parTipus,
+                                                       bool parDescripcio, int parTexte, const tLloc& parLloc)
+{
+    auto* p = new tM72Preg(parPanell);
+    p->setObjectName(QLatin1String(parNom));
+    p->PosaTipus(parTipus);
+    p->PosaCampTaula(QStringLiteral("R_") + QLatin1String(parNom).mid(2));
+    p->PosaMostrarDescripcio(parDescripcio);
+    p->MostraValorQuanNotEnabled = true;
+    p->Editor()->Majuscules = true;
+    // The situation and the member's kind are numbers in their tables: none shows as blank.
+    if (parTipus == tM72PregTXDeclaracio184ClauSituacioImmoble || parTipus == tM72PregTXDeclaracio184MembresTipusParticipacio)
+        p->Editor()->PosaTipus(tNumericPositiu);
+    p->setProperty("Tag", 0);
+    EtiquetaDetall(parPanell, p, parTexte, parLloc);
+    return p;
 }
 
 void TTXMantenimentDeclaracio184MF::CreaPaginaEntitat()
@@ -398,10 +421,11 @@ void TTXMantenimentDeclaracio184MF::CreaDetallRendes(QWidget* parDetall)
                                         96);
     MarcRObtingudes = MarcInformativa(panell, QStringLiteral("MarcRObtingudes"), TextPrograma(37717), 4, 114, 950, 120);
     const int f1 = 24, f2 = 64, f3 = 126, f4 = 168;
-    tM72Edit* clau = EditDetall(panell, "S_CLVSCA", tCaracter, 3, 37720, {10, f1, 44});
-    clau->Majuscules = true;
-    clau->setProperty("Tag", 1);
-    EditDetall(panell, "S_ORDEN", tNumericPositiu, 3, 37723, {62, f1, 44});
+    // The key and the situation are described beside them: the date and the cash criterion go to
+    // the second row to make room.
+    PreguntaDetall(panell, "S_CLVSCA", tM72PregTXDeclaracio184RendesClauSubclau, true, 37720, {10, f1, 300})
+        ->setProperty("Tag", 1);
+    EditDetall(panell, "S_ORDEN", tNumericPositiu, 3, 37723, {318, f1, 44});
     auto* pais = new tM72Preg(panell);
     pais->setObjectName(QStringLiteral("S_PAIS"));
     pais->PosaTipus(tM72PregTXPaisISO);
@@ -409,21 +433,21 @@ void TTXMantenimentDeclaracio184MF::CreaDetallRendes(QWidget* parDetall)
     pais->PosaMostrarDescripcio(false);
     pais->MostraValorQuanNotEnabled = true;
     pais->setProperty("Tag", 0);
-    EtiquetaDetall(panell, pais, 37726, {114, f1, 50});
-    EditDetall(panell, "S_REGRTOS", tNumericPositiu, 1, 37727, {172, f1, 60});
-    EditDetall(panell, "S_TIPO_ACT", tNumericPositiu, 1, 37728, {240, f1, 90});
-    EditDetall(panell, "S_EPIGRAFE", tNumericPositiu, 4, 37729, {338, f1, 80});
-    EditDetall(panell, "S_NIF", tCaracter, 9, 37730, {426, f1, 90})->Majuscules = true;
-    EditDetall(panell, "S_DENOMINA", tCaracter, 20, 37731, {524, f1, 180});
-    EditDetall(panell, "S_FECHA", tData, 8, 37732, {712, f1, 80});
+    EtiquetaDetall(panell, pais, 37726, {370, f1, 50});
+    EditDetall(panell, "S_REGRTOS", tNumericPositiu, 1, 37727, {428, f1, 60});
+    EditDetall(panell, "S_TIPO_ACT", tNumericPositiu, 1, 37728, {496, f1, 90});
+    EditDetall(panell, "S_EPIGRAFE", tNumericPositiu, 4, 37729, {594, f1, 80});
+    EditDetall(panell, "S_NIF", tCaracter, 9, 37730, {682, f1, 90})->Majuscules = true;
+    EditDetall(panell, "S_DENOMINA", tCaracter, 20, 37731, {780, f1, 168});
+    EditDetall(panell, "S_FECHA", tData, 8, 37732, {616, f2, 80});
     auto* caixa = new tM72CheckBox(panell);
     caixa->setObjectName(QStringLiteral("S_ICR_CBPG"));
     caixa->CampTaula = QStringLiteral("R_ICR_CBPG");
     caixa->setProperty("Tag", 0);
-    EtiquetaDetall(panell, caixa, 37985, {800, f1, 130});
-    caixa->setGeometry(800, f1 + 16, 24, 20);
-    EditDetall(panell, "S_SITUACIO", tNumericPositiu, 1, 37737, {10, f2, 70});
-    EditDetall(panell, "S_REF_CAT", tCaracter, 20, 37738, {88, f2, 180})->Majuscules = true;
+    EtiquetaDetall(panell, caixa, 37985, {704, f2, 130});
+    caixa->setGeometry(704, f2 + 16, 24, 20);
+    PreguntaDetall(panell, "S_SITUACIO", tM72PregTXDeclaracio184ClauSituacioImmoble, true, 37737, {10, f2, 410});
+    EditDetall(panell, "S_REF_CAT", tCaracter, 20, 37738, {428, f2, 180})->Majuscules = true;
 
     // Values and boxes: two rows of amounts, the expenses at the right of the second.
     const int w = 108, pas = 116;
@@ -462,11 +486,10 @@ void TTXMantenimentDeclaracio184MF::CreaDetallMembres(QWidget* parDetall)
     const int f1 = 24, f2 = 88, f3 = 128, f4 = 168;
     EditDetall(panell, "M_NIF", tCaracter, 9, 9504, {10, f1, 90})->Majuscules = true;
     Edit(QStringLiteral("M_NIF"))->setProperty("Tag", 1);
-    EditDetall(panell, "M_NOMBRE", tCaracter, 30, 37721, {108, f1, 250});
-    tM72Edit* clau = EditDetall(panell, "M_CLVSCA", tCaracter, 3, 37720, {366, f1, 44});
-    clau->Majuscules = true;
-    clau->setProperty("Tag", 1);
-    EditDetall(panell, "M_ORDEN", tNumericPositiu, 3, 37984, {418, f1, 50});
+    EditDetall(panell, "M_NOMBRE", tCaracter, 30, 37721, {108, f1, 220});
+    PreguntaDetall(panell, "M_CLVSCA", tM72PregTXDeclaracio184MembresClauSubclau, true, 37720, {336, f1, 190})
+        ->setProperty("Tag", 1);
+    EditDetall(panell, "M_ORDEN", tNumericPositiu, 3, 37984, {534, f1, 50});
     EditDetall(panell, "M_IMPORTE", tMoneda, 14, 37763, {604, f1, 108});
     EditDetall(panell, "M_REDUCCIO", tMoneda, 14, 37764, {720, f1, 108});
     EditDetall(panell, "M_PROV_DED", tMoneda, 14, 37978, {836, f1, 108});
@@ -480,7 +503,7 @@ void TTXMantenimentDeclaracio184MF::CreaDetallMembres(QWidget* parDetall)
     provincia->setProperty("Tag", 0);
     EtiquetaDetall(panell, provincia, 37766, {120, f2, 188});
     EditDetall(panell, "M_PAIS", tCaracter, 2, 37767, {316, f2, 40})->Majuscules = true;
-    EditDetall(panell, "M_TIPOPART", tNumericPositiu, 1, 37768, {364, f2, 110});
+    PreguntaDetall(panell, "M_TIPOPART", tM72PregTXDeclaracio184MembresTipusParticipacio, false, 37768, {364, f2, 110});
     EditDetall(panell, "M_DOMIFIS", tCaracter, 40, 37769, {482, f2, 300});
     auto* membre = new tM72CheckBox(panell);
     membre->setObjectName(QStringLiteral("M_MIEM3112"));
@@ -492,10 +515,10 @@ void TTXMantenimentDeclaracio184MF::CreaDetallMembres(QWidget* parDetall)
     tM72Edit* part = EditDetall(panell, "M_PORPART", tNumeric, 8, 37772, {128, f3, 100});
     part->PosaLongitudDecimals(4);
     EditDetall(panell, "M_NATURAL", tNumericPositiu, 1, 37979, {10, f4, 80});
-    EditDetall(panell, "M_SITUACIO", tNumericPositiu, 1, 37980, {98, f4, 70});
-    EditDetall(panell, "M_REF_CAT", tCaracter, 20, 37981, {176, f4, 180})->Majuscules = true;
-    EditDetall(panell, "M_CLV_DEC", tCaracter, 1, 37982, {364, f4, 100})->Majuscules = true;
-    EditDetall(panell, "M_TPC_TIT", tNumeric, 6, 37983, {472, f4, 90})->PosaLongitudDecimals(2);
+    PreguntaDetall(panell, "M_SITUACIO", tM72PregTXDeclaracio184ClauSituacioImmoble, true, 37980, {98, f4, 410});
+    EditDetall(panell, "M_REF_CAT", tCaracter, 20, 37981, {516, f4, 180})->Majuscules = true;
+    EditDetall(panell, "M_CLV_DEC", tCaracter, 1, 37982, {704, f4, 100})->Majuscules = true;
+    EditDetall(panell, "M_TPC_TIT", tNumeric, 6, 37983, {812, f4, 90})->PosaLongitudDecimals(2);
 }
 
 bool TTXMantenimentDeclaracio184MF::Estricte(tPos184 parPosicio, bool parAmbDeclaracio) const
@@ -597,12 +620,12 @@ void TTXMantenimentDeclaracio184MF::PosaValidadors()
     };
     referencia("S_REF_CAT", p184RRefCadastral);
     referencia("M_REF_CAT", p184MRefCadastral);
-    // The keys: only those of the page's table (their lookup lists have no entries to offer).
-    Edit("S_CLVSCA")->OnValida = [](tM72Edit*, QString& parText, bool) {
+    // The keys: only those of the page's table, after the question's own lookup of the key.
+    qobject_cast<tM72Preg*>(Editors[QStringLiteral("S_CLVSCA")])->OnValida = [](QObject*, QString& parText, bool) {
         parText = parText.trimmed().toUpper();
         return parText.isEmpty() || MatriuRendes184().Fila(parText) >= 0;
     };
-    Edit("M_CLVSCA")->OnValida = [](tM72Edit*, QString& parText, bool) {
+    qobject_cast<tM72Preg*>(Editors[QStringLiteral("M_CLVSCA")])->OnValida = [](QObject*, QString& parText, bool) {
         parText = parText.trimmed().toUpper();
         return parText.isEmpty() || MatriuMembres184().Fila(parText) >= 0;
     };
@@ -808,13 +831,33 @@ void TTXMantenimentDeclaracio184MF::BotoINSClick184()
     Edit(QStringLiteral("M_CLVSCA"))->setFocus();
 }
 
+bool TTXMantenimentDeclaracio184MF::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    // On the rents page with its detail shown a digit on the browse button goes to the number
+    // panel (the grid pages' base takes no digits).
+    if (parObjecte == BotoINT && event->type() == QEvent::KeyPress && LletraActiva() == 0 && PanellDetall[0]
+        && PanellDetall[0]->isVisible()) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isDigit()) {
+            if (PanellNum->isHidden()) {
+                PanellNum->clear();
+                PanellNum->show();
+                PanellNum->raise();
+            }
+            if (PanellNum->text().size() < DigitsCercaPanellNum)
+                PanellNum->setText(PanellNum->text() + text.at(0));
+        }
+    }
+    return TTXMantenimentDeclaracioAbsReixa::eventFilter(parObjecte, event);
+}
+
 bool TTXMantenimentDeclaracio184MF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
     if (parTecla == VK::Retorn) {
         QWidget* focus = QApplication::focusWidget();
         const int i = LletraActiva();
-        if ((i == 0 && focus == Editors[QStringLiteral("S_CLVSCA")])
-            || (i == 1 && focus == Editors[QStringLiteral("M_CLVSCA")]))
+        if ((i == 0 && focus == Edit(QStringLiteral("S_CLVSCA")))
+            || (i == 1 && focus == Edit(QStringLiteral("M_CLVSCA"))))
             RefrescaBotonsSegonsPosicio();
     }
     return TTXMantenimentDeclaracioAbsReixa::FormKeyDown(parTecla, parModificadors);

@@ -6,6 +6,7 @@
 // (the tables of TX.Declaracio184.h).
 
 #include "DeclarationGridWindow.h"
+#include "QuestionKinds.h"
 
 #include <QPointer>
 
@@ -72,6 +73,7 @@ public:
     tM72Descripcio* NomD_activ = nullptr;
     tM72Descripcio* TotalRegistrosMiembros = nullptr;
     // The rents and members details' editors by name (S_..., M_...), and the computed net income.
+    // The rents and members keys, the situations and the member's kind are questions.
     std::map<QString, QWidget*> Editors;
     tM72Descripcio* PS_11 = nullptr;
     tM72Marc* MarcRendes = nullptr;
@@ -81,6 +83,7 @@ public:
     tM72Marc* MarcRendiments = nullptr;
     tM72Marc* MarcDadesAddicionals = nullptr;
 
+    // The editor of that name (a question's own edit for a question); none.
     tM72Edit* Edit(const QString& parNom) const;
     tPos184 Posicio184() const { return fPosicio184; }
 
@@ -105,6 +108,7 @@ public:
     void RecalculaRendimentNet(const QString& parEditor, const QString& parValor);
 
 protected:
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
 
@@ -116,6 +120,8 @@ private:
     void EtiquetaDetall(QWidget* parPanell, QWidget* parEditor, int parTexte, const tLloc& parLloc);
     tM72Edit* EditDetall(QWidget* parPanell, const char* parNom, tM72TipusDada parTipus, int parLongitud, int parTexte,
                          const tLloc& parLloc);
+    tM72Preg* PreguntaDetall(QWidget* parPanell, const char* parNom, tM72PregTipus parTipus, bool parDescripcio,
+                             int parTexte, const tLloc& parLloc);
     void CreaPaginaEntitat();
     void CreaDetallRendes(QWidget* parDetall);
     void CreaDetallMembres(QWidget* parDetall);
