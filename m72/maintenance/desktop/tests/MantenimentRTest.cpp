@@ -11,6 +11,8 @@
 #include "Memo.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+#include "QuestionControl.h"
+#include "StringGrid.h"
 #include "TX.Defs.VarIni.h"
 #include "TypedEdit.h"
 
@@ -650,6 +652,49 @@ TEST_P(RegistreDb, F3WithoutACriterionOpensTheSearchWindowWithTheTypedName)
         EXPECT_EQ(finestra->Codi->text(), ambMarca ? "2" : "3");
         EXPECT_EQ(finestra->Descrip->text(), ambMarca ? "BETA" : "ALMACEN");
     }
+}
+
+// A record window opened empty from another control takes the control's code and shows its
+// record: a grid cell's numeric code; a question's code, the link's forced code first.
+TEST_P(RegistreDb, OpenedFromAControlTheCodeFieldShowsItsRecord)
+{
+    Empreses();
+    QWidget origen;
+    tM72StringGrid reixa(&origen);
+    reixa.Dades().PosaFixedRows(0);
+    reixa.PosaColCount(1);
+    reixa.PosaRowCount(1);
+    reixa.PosaCells(0, 0, QStringLiteral("2"));
+    reixa.Dades().OnObtePropietatsCelda = [](int, int, tM72GridPropietatsCelda& parPropietats) {
+        parPropietats.Tipus = tNumeric;
+    };
+    reixa.EntraAPrimeraCell();
+    ASSERT_EQ(reixa.Cells(reixa.Col(), reixa.Row()), QStringLiteral("2"));
+    Obre();
+    finestra->ObertaDesDe(reixa.Site(), QString());
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Estat(), etMostra);
+    EXPECT_EQ(finestra->Descrip->text().trimmed(), QStringLiteral("BETA"));
+    EXPECT_TRUE(finestra->NomFormMDIOrigen.isEmpty()) << "the grid sits on no MDI child";
+
+    finestra->PosaTotEnBlanc();
+    tM72Preg pregunta(&origen);
+    pregunta.PosaTipus(tM72PregEmpresa);
+    pregunta.Editor()->PosaTipus(tNumeric);
+    pregunta.Editor()->setText(QStringLiteral("-1"));
+    finestra->ObertaDesDe(&pregunta, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Descrip->text().trimmed(), QStringLiteral("ALFA")) << "-1 of a numeric question is company 1";
+
+    finestra->PosaTotEnBlanc();
+    finestra->ObertaDesDe(&pregunta, QStringLiteral("3"));
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Descrip->text().trimmed(), QStringLiteral("ALMACEN"));
+
+    // Not empty any more: the caller's code is not taken, the forced one is, from the main tab.
+    finestra->ObertaDesDe(&pregunta, QStringLiteral("2"));
+    QApplication::processEvents();
+    EXPECT_EQ(finestra->Descrip->text().trimmed(), QStringLiteral("BETA"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegistreDb, TAXORA_ENGINES);
