@@ -5,6 +5,7 @@
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
+#include "SiiRecords.h"
 
 #include "Buttons.h"
 #include "DeclarationWindow.h"
@@ -269,16 +270,7 @@ TEST_F(ReturnRightsTest, ReadOnlyReadsTheSiiRecordAndChangesNothing)
     DefineixNivell(QStringLiteral("Lectura SII"), {{cOperacioSII, AcLectura}});
     ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Lectura SII")));
     ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioSII, false), AcLectura);
-    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
-    c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=771"));
-    c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=771"));
-    c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=771"));
-    c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_SII) VALUES (771, 'LIBROS SII SL', 'B12345674', 'S')"));
-    c.ExecSQL(QStringLiteral("INSERT INTO TXSII (D_EMPRESA) VALUES (771)"));
-    c.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
-                             "R_DESCRIP, R_CON_NOM, R_CON_NIF, R_PER_IVA) VALUES (771001, 771, 'P', 'P', 'B12345674', "
-                             "'F-1', :fecha, 'VENTA', 'CLIENTE SA', '12345678Z', '03')"),
-              DbParams({{QStringLiteral("fecha"), QDate(2018, 3, 1)}}));
+    EscriuEmpresaSIIAmbFactura(Glob().ThreadPrincipal->GetConnexioEmpresa(), 771, 771001, 1);
     const auto descripcio = [&] {
         return Valor(QStringLiteral("SELECT R_DESCRIP FROM TXSIIA WHERE R_EMPRESA=:E AND R_ID=771001"), cEmpresa)
             .toString()

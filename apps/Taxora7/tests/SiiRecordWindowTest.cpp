@@ -4,6 +4,7 @@
 // computes its amounts, and an invoice with more VAT lines than the frame's rows keeps them all.
 
 #include "ProgramTestSupport.h"
+#include "SiiRecords.h"
 
 #include "Buttons.h"
 #include "ChoiceFields.h"
@@ -61,45 +62,6 @@ protected:
         return query->Next() ? query->Value(0) : QVariant();
     }
     int Compta(const QString& parSQL) { return Valor(parSQL).toInt(); }
-
-    // A company with an SII book and its issued invoice parID, of parLinies VAT lines as the import
-    // writes them (line i: base 100 x i at 21 %).
-    void EmpresaAmbFactura(int parEmpresa, qint64 parID, int parLinies)
-    {
-        DbConnection& c = Connexio();
-        for (const char* taula : {"TXSIIAA", "TXSIIAB", "TXSIIAC"})
-            c.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE R_ID IN (SELECT R_ID FROM TXSIIA WHERE R_EMPRESA=%2)")
-                          .arg(QLatin1String(taula))
-                          .arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=%1").arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("DELETE FROM TXSIIB WHERE R_EMPRESA=%1").arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=%1").arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_SII) VALUES (%1, 'LIBROS SII SL', "
-                                 "'B12345674', 'S')")
-                      .arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("INSERT INTO TXSII (D_EMPRESA) VALUES (%1)").arg(parEmpresa));
-        c.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, "
-                                 "R_FECH_FAC, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_CON, R_CON_NOM, R_CON_NIF, R_PER_IVA, "
-                                 "R_TOTAL) VALUES (:id, :e, 'P', 'P', 'B12345674', :num, :fecha, 'F1', '01', 'VENTA', "
-                                 "'S', 'CLIENTE SA', '12345678Z', '03', :total)"),
-                  DbParams({{QStringLiteral("id"), parID},
-                            {QStringLiteral("e"), parEmpresa},
-                            {QStringLiteral("num"), QStringLiteral("F-%1").arg(parLinies)},
-                            {QStringLiteral("fecha"), QDate(2018, 3, 1)},
-                            {QStringLiteral("total"), Money(121 * parLinies * (parLinies + 1) / 2).toVariant()}}));
-        for (int i = 1; i <= parLinies; ++i)
-            c.ExecSQL(QStringLiteral("INSERT INTO TXSIIAA (R_ID, R_TIPO, R_LINEA, R_TIPO_IVA, R_BI, R_CUOTA_IVA, "
-                                     "R_TIPO_REQ, R_CUOTA_REQ, R_CAUSA_EX, R_TIPO_NOEX) VALUES (:id, 'F', :l, :t, :b, "
-                                     ":q, :tr, :qr, '', 'S1')"),
-                      DbParams({{QStringLiteral("id"), parID},
-                                {QStringLiteral("l"), i},
-                                {QStringLiteral("t"), Money(21).toVariant()},
-                                {QStringLiteral("b"), Money(100 * i).toVariant()},
-                                {QStringLiteral("q"), Money(21 * i).toVariant()},
-                                {QStringLiteral("tr"), Money().toVariant()},
-                                {QStringLiteral("qr"), Money().toVariant()}}));
-    }
 
     // The window from its menu item, the company typed and Enter, the book's page clicked.
     TSIIMantenimentMF* Obre(int parEmpresa, int parPagina)
@@ -176,7 +138,7 @@ protected:
 TEST_F(SiiRecordWindowTest, TypedDatesAmountsAndNifsAreSavedAsTheyWereMeant)
 {
     constexpr int cEmpresa = 781;
-    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 781001, 1));
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 781001, 1));
     TSIIMantenimentMF* f = Obre(cEmpresa, 1);
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Reixa(u'A')->TeDades());
@@ -223,7 +185,7 @@ TEST_F(SiiRecordWindowTest, TypedDatesAmountsAndNifsAreSavedAsTheyWereMeant)
 TEST_F(SiiRecordWindowTest, TheNifButtonCorrectsAndTheIdentificationIsTheFrameworks)
 {
     constexpr int cEmpresa = 782;
-    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 782001, 1));
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 782001, 1));
     TSIIMantenimentMF* f = Obre(cEmpresa, 1);
     ASSERT_TRUE(f);
     auto* nif = qobject_cast<tM72Edit*>(f->Control(u'A', QStringLiteral("R_CON_NIF")));
@@ -259,7 +221,7 @@ TEST_F(SiiRecordWindowTest, TheNifButtonCorrectsAndTheIdentificationIsTheFramewo
 TEST_F(SiiRecordWindowTest, AnInvoiceWithMoreLinesThanTheFramesRowsKeepsThemAll)
 {
     constexpr int cEmpresa = 783;
-    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 783006, 6));
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 783006, 6));
     // The second invoice of the company, nine lines.
     Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, "
                                       "R_FECH_FAC, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_CON, R_CON_NOM, R_CON_NIF, "
@@ -312,7 +274,7 @@ TEST_F(SiiRecordWindowTest, AnInvoiceWithMoreLinesThanTheFramesRowsKeepsThemAll)
 TEST_F(SiiRecordWindowTest, BreakdownAmountsAreComputedAndTheDeductibleSumOffered)
 {
     constexpr int cEmpresa = 784;
-    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFactura(cEmpresa, 784001, 1));
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 784001, 1));
     Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIB (R_ID, R_EMPRESA, R_ESTADO, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
                                       "R_FECH_CON, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_PER_IVA, R_CON_NOM, R_CON_NIF) "
                                       "VALUES (784101, 784, 'P', 'A11111111', 'R-1', :f, :f, 'F1', '01', 'COMPRA', '03', "

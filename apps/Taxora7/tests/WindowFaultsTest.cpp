@@ -4,6 +4,7 @@
 // progress window that paints, and the window it then opens has the keyboard.
 
 #include "ProgramTestSupport.h"
+#include "SiiRecords.h"
 
 #include "DbConnection.h"
 #include "DBGrid.h"
@@ -397,17 +398,7 @@ TEST_F(WindowFaultsTest, TheUsersColoursReachTheOpenWindows)
 TEST_F(WindowFaultsTest, TheSiiDialogIsCaptionedSendOrQuery)
 {
     ASSERT_TRUE(Glob().EmpresaOberta());
-    DbConnection& c = Glob().ThreadPrincipal->GetConnexioEmpresa();
-    c.ExecSQL(QStringLiteral("DELETE FROM TXSIIA WHERE R_EMPRESA=769"));
-    c.ExecSQL(QStringLiteral("DELETE FROM TXSII WHERE D_EMPRESA=769"));
-    c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=769"));
-    c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_SII) VALUES (769, 'LIBROS SII SL', 'B12345674', 'S')"));
-    c.ExecSQL(QStringLiteral("INSERT INTO TXSII (D_EMPRESA) VALUES (769)"));
-    // One issued invoice to query.
-    c.ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, R_FECH_FAC, "
-                             "R_DESCRIP, R_CON_NOM, R_CON_NIF, R_PER_IVA) VALUES (769001, 769, 'P', 'P', 'B12345674', "
-                             "'F-1', :fecha, 'VENTA', 'CLIENTE SA', '12345678Z', '03')"),
-              DbParams({{QStringLiteral("fecha"), QDate(2018, 3, 1)}}));
+    EscriuEmpresaSIIAmbFactura(Glob().ThreadPrincipal->GetConnexioEmpresa(), 769, 769001, 1);
     PrincipalTX()->AccioMenu(10169)->trigger();
     QCoreApplication::processEvents();
     ASSERT_FALSE(SIIMantenimentMF.isNull());
