@@ -6,6 +6,7 @@
 #include <freexl.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -22,6 +23,42 @@ QString textNumero(double parValor)
     if (std::isfinite(parValor) && parValor == std::floor(parValor) && std::fabs(parValor) < 1e15)
         return QString::number(qint64(parValor));
     return QString::number(parValor, 'g', 15);
+}
+
+// The largest sheets each format can hold; a position beyond them is no sheet Excel wrote, and
+// taking it would make every reader walk billions of empty rows.
+constexpr int cMaximFilesXlsx = 1048576;
+constexpr int cMaximColumnesXlsx = 16384;
+constexpr unsigned int cMaximFilesXls = 65536;
+constexpr unsigned int cMaximColumnesXls = 256;
+// A shared-strings part holding more texts than a sheet has rows is no reference list; the bound
+// keeps a small compressed part from filling memory with millions of empty texts.
+constexpr qsizetype cMaximCadenesCompartides = 1048576;
+
+EM72Error errorMida(const QString& parFitxer, qint64 parFila, qint64 parColumna, qint64 parMaxFiles,
+                    qint64 parMaxColumnes)
+{
+    return errorFitxer(parFitxer, QStringLiteral("la hoja usa la fila %1 y la columna %2, fuera de las %3 filas "
+                                                 "y %4 columnas que admite el formato")
+                                      .arg(parFila)
+                                      .arg(parColumna)
+                                      .arg(parMaxFiles)
+                                      .arg(parMaxColumnes));
+}
+
+// A row number of a position: its digits read with saturation, so that an endless number reads as
+// beyond every limit instead of as no number; -1 when it is no number.
+qint64 numeroPosicio(QStringView parText)
+{
+    if (parText.isEmpty())
+        return -1;
+    qint64 numero = 0;
+    for (const QChar c : parText) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        numero = std::min<qint64>(numero * 10 + (c.unicode() - '0'), qint64(1) << 40);
+    }
+    return numero;
 }
 
 // ---- .xls
@@ -47,6 +84,8 @@ tM72FullaLlegida llegeixXls(const QString& parFitxer)
     unsigned short columnes = 0;
     if (freexl_worksheet_dimensions(handle, &files, &columnes) != FREEXL_OK)
         throw errorFitxer(parFitxer, QStringLiteral("no se pueden leer las dimensiones de la hoja"));
+    if (files > cMaximFilesXls || columnes > cMaximColumnesXls)
+        throw errorMida(parFitxer, files, columnes, cMaximFilesXls, cMaximColumnesXls);
     tM72FullaLlegida fulla;
     for (unsigned int fila = 0; fila < files; ++fila)
         for (unsigned short columna = 0; columna < columnes; ++columna) {
@@ -177,26 +216,36 @@ QStringList cadenesCompartides(zip_t* parArxiu, const QString& parFitxer)
     QStringList cadenes;
     QXmlStreamReader xml(llegeixEntrada(parArxiu, parFitxer, nom, false));
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
+            if (cadenes.size() == cMaximCadenesCompartides)
+                throw errorFitxer(parFitxer, QStringLiteral("la parte %1 tiene más de %2 textos compartidos")
+                                                 .arg(nom)
+                                                 .arg(cMaximCadenesCompartides));
             cadenes << textCadena(xml);
+        }
     if (!cadenes.isEmpty() || xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
         comprovaXml(xml, parFitxer, nom);
     return cadenes;
 }
 
-// "BC12" -> row 11, column 54; false when it is no cell reference.
-bool posicioCella(const QString& parRef, int& parFila, int& parColumna)
+// "BC12" -> row 11, column 54; false when it is no cell reference. Raises EM72Error when the
+// reference lies beyond the sheet's limits.
+bool posicioCella(const QString& parFitxer, const QString& parRef, int& parFila, int& parColumna)
 {
-    int i = 0;
-    int columna = 0;
-    while (i < parRef.size() && parRef.at(i) >= u'A' && parRef.at(i) <= u'Z' && i < 3)
-        columna = columna * 26 + (parRef.at(i++).unicode() - 'A' + 1);
-    bool ok = false;
-    const int fila = parRef.mid(i).toInt(&ok);
-    if (columna == 0 || !ok || fila < 1)
+    qsizetype i = 0;
+    qint64 columna = 0;
+    while (i < parRef.size() && parRef.at(i) >= u'A' && parRef.at(i) <= u'Z') {
+        if (columna <= cMaximColumnesXlsx)
+            columna = columna * 26 + (parRef.at(i).unicode() - 'A' + 1);
+        ++i;
+    }
+    const qint64 fila = numeroPosicio(QStringView(parRef).mid(i));
+    if (columna == 0 || fila < 1)
         return false;
-    parFila = fila - 1;
-    parColumna = columna - 1;
+    if (fila > cMaximFilesXlsx || columna > cMaximColumnesXlsx)
+        throw errorMida(parFitxer, fila, columna, cMaximFilesXlsx, cMaximColumnesXlsx);
+    parFila = int(fila - 1);
+    parColumna = int(columna - 1);
     return true;
 }
 
@@ -216,13 +265,20 @@ tM72FullaLlegida llegeixXlsx(const QString& parFitxer)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"row") {
-            const int r = atribut(xml, u"r").toInt();
-            fila = r > 0 ? r - 1 : fila + 1;
+            const qint64 r = numeroPosicio(atribut(xml, u"r"));
+            const qint64 seguent = r > 0 ? r : qint64(fila) + 2;
+            if (seguent > cMaximFilesXlsx)
+                throw errorMida(parFitxer, seguent, 1, cMaximFilesXlsx, cMaximColumnesXlsx);
+            fila = int(seguent - 1);
             columna = -1;
         } else if (xml.name() == u"c") {
             const QString tipus = atribut(xml, u"t");
-            if (!posicioCella(atribut(xml, u"r"), fila, columna))
+            if (!posicioCella(parFitxer, atribut(xml, u"r"), fila, columna)) {
+                if (columna + 1 >= cMaximColumnesXlsx)
+                    throw errorMida(parFitxer, qint64(fila) + 1, qint64(columna) + 2, cMaximFilesXlsx,
+                                    cMaximColumnesXlsx);
                 ++columna;
+            }
             QString valor;
             bool teValor = false;
             while (!xml.atEnd()) {

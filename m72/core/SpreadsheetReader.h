@@ -26,5 +26,6 @@ private:
     int fColumnes = 0;
 };
 
-// Raises EM72Error when the file cannot be opened or is not a workbook of its extension.
+// Raises EM72Error when the file cannot be opened, is not a workbook of its extension, or places
+// cells or shared texts beyond what its format holds.
 tM72FullaLlegida LlegeixPrimeraFulla(const QString& parFitxer);
