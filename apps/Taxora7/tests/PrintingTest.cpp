@@ -8,6 +8,10 @@
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
+#include "DeclarationWindow.h"
+#include "Llistats.Preview.h"
+#include "TypedEdit.h"
+
 #include "M72.Defs.CuaImpressio.h"
 #include "M72.Defs.Impressores.h"
 #include "M72.Finestres.CuaImpressio.h"
@@ -119,6 +123,49 @@ TEST_F(PrintingTest, AReportThatCannotStartItsPrinterStaysQueuedAsFailedAndTheUs
               QStringLiteral("Error: No se ha podido empezar a imprimir: no hay ninguna impresora "
                              "instalada en este equipo."));
     CapturaFinestra(cua, QStringLiteral("Taxora7_ColaImpresion_Fallida"));
+    ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
+}
+
+// A 303 typed and saved, printed with its window's print button and sent from its draft to the
+// printer: the return's job fails the same way and stays listed.
+TEST_F(PrintingTest, AReturnPrintedFromItsWindowWithNoPrinterStaysQueuedAsFailed)
+{
+    constexpr int cEmpresa = 8401;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("303"), cColumnaTrimestral}}));
+    TTXMantenimentDeclaracioAbs* finestra = ObreDeclaracio(QStringLiteral("303"), cEmpresa, peTrimestre1);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    tM72Edit* base = EditDeCamp(finestra, QStringLiteral("D_007"));
+    ASSERT_NE(base, nullptr);
+    EscriuA(base, QStringLiteral("1000"));
+    Prem(Qt::Key_Return);
+    if (finestra->Estat() != etMostra)
+        Clica(finestra->BotoFIN);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    Caixes caixes;
+    // The return's print shows its draft; the preview's print button takes it to the printer
+    // through the print dialog.
+    bool preview = false;
+    ResponModal("TLLPreviewF", [&preview](QWidget* parModal) {
+        preview = true;
+        auto* finestraPreview = static_cast<TLLPreviewF*>(parModal);
+        CapturaFinestra(finestraPreview, QStringLiteral("Taxora7_303_Preview"));
+        finestraPreview->Imprimir->click();
+        finestraPreview->Cancelar->click();
+    });
+    RespostaModal<QPrintDialog> dialeg([](QPrintDialog* parDialeg) { parDialeg->accept(); });
+    ASSERT_TRUE(finestra->BotoFIN->isEnabled());
+    Clica(finestra->BotoFIN);
+    ASSERT_TRUE(preview) << "the return showed no draft";
+    ASSERT_TRUE(dialeg.Respost()) << "the draft went to the printer without the print dialog";
+    tM72FinestraCuaImpressio* cua = CuaAmbFallada();
+    ASSERT_NE(cua, nullptr) << "the return's job vanished from the queue";
+    QTest::qWaitFor([&caixes] { return !caixes.Textos.isEmpty(); }, 10000);
+    ASSERT_FALSE(caixes.Textos.isEmpty());
+    EXPECT_TRUE(caixes.Textos.last().contains(QStringLiteral("no hay ninguna impresora instalada en este equipo")))
+        << caixes.Textos.join(u'\n').toStdString();
+    EXPECT_TRUE(caixes.Textos.last().contains(cua->Files().first().Descripcio)) << caixes.Textos.last().toStdString();
+    CapturaFinestra(cua, QStringLiteral("Taxora7_ColaImpresion_303"));
     ASSERT_NO_FATAL_FAILURE(TreuFallada(cua));
 }
 
