@@ -67,8 +67,59 @@ struct TancaXls {
     void operator()(const void* parHandle) const { freexl_close(parHandle); }
 };
 
+quint16 paraula16(const QByteArray& parDades, qsizetype parPosicio)
+{
+    return quint16(quint8(parDades[parPosicio]) | quint8(parDades[parPosicio + 1]) << 8);
+}
+
+quint32 paraula32(const QByteArray& parDades, qsizetype parPosicio)
+{
+    return quint32(paraula16(parDades, parPosicio)) | quint32(paraula16(parDades, parPosicio + 2)) << 16;
+}
+
+// freexl trusts the compound document's header and the name lengths of the directory's first
+// sector, which it copies from a buffer on its stack: a length beyond the 64 bytes of the name
+// field makes it read kilobytes past that buffer. Such a file is refused before freexl sees it.
+void comprovaDocumentCompost(const QString& parFitxer)
+{
+    QFile fitxer(parFitxer);
+    if (!fitxer.open(QIODevice::ReadOnly))
+        throw errorFitxer(parFitxer, QStringLiteral("no se puede abrir: %1").arg(fitxer.errorString()));
+    const QByteArray capcalera = fitxer.read(512);
+    static const QByteArray signatura("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (capcalera.size() < 512 || !capcalera.startsWith(signatura))
+        throw errorFitxer(parFitxer, QStringLiteral("no es un libro de Excel 97-2003"));
+    const quint16 versio = paraula16(capcalera, 0x1A);
+    const quint16 ordre = paraula16(capcalera, 0x1C);
+    const quint16 desplSector = paraula16(capcalera, 0x1E);
+    const quint16 desplMiniSector = paraula16(capcalera, 0x20);
+    if (ordre != 0xFFFE || desplMiniSector != 6 || !((versio == 3 && desplSector == 9) || (versio == 4 && desplSector == 12)))
+        throw errorFitxer(parFitxer, QStringLiteral("la cabecera del documento está dañada (versión %1, sectores de "
+                                                    "2^%2 bytes, minisectores de 2^%3 bytes)")
+                                         .arg(versio)
+                                         .arg(desplSector)
+                                         .arg(desplMiniSector));
+    const qint64 midaSector = qint64(1) << desplSector;
+    const quint32 primerDirectori = paraula32(capcalera, 0x30);
+    if (primerDirectori >= 0xFFFFFFFAu || !fitxer.seek((qint64(primerDirectori) + 1) * midaSector))
+        throw errorFitxer(parFitxer, QStringLiteral("el directorio del documento está fuera del fichero"));
+    const QByteArray directori = fitxer.read(midaSector);
+    if (directori.size() != midaSector)
+        throw errorFitxer(parFitxer, QStringLiteral("el directorio del documento está fuera del fichero"));
+    constexpr qsizetype midaEntrada = 128;
+    for (qsizetype entrada = 0; entrada < directori.size() / midaEntrada; ++entrada) {
+        const quint16 midaNom = paraula16(directori, entrada * midaEntrada + 64);
+        if (midaNom > 64 || midaNom % 2 != 0)
+            throw errorFitxer(parFitxer, QStringLiteral("el directorio del documento está dañado (la entrada %1 "
+                                                        "declara un nombre de %2 bytes, como mucho son 64)")
+                                             .arg(entrada)
+                                             .arg(midaNom));
+    }
+}
+
 tM72FullaLlegida llegeixXls(const QString& parFitxer)
 {
+    comprovaDocumentCompost(parFitxer);
     const void* handle = nullptr;
     const int obert = freexl_open(QFile::encodeName(parFitxer).constData(), &handle);
     // freexl wants its handle closed even when opening failed.
