@@ -105,7 +105,7 @@ bool LlistaInstallacioDisponible(const QString& parFitxer)
 
 bool EsFormaEpigrafIAE(const QString& parCodi)
 {
-    static const QRegularExpression forma(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    static const QRegularExpression forma(QStringLiteral("^[0-9]+(\\.[0-9]+)?\\z"));
     return parCodi.size() <= 6 && forma.match(parCodi).hasMatch();
 }
 

@@ -111,7 +111,7 @@ bool DbIsMySql(const DbConnection& parConnexio)
 
 bool DbIsIdentifier(const QString& parNom)
 {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}\\z"));
     return identificador.match(parNom).hasMatch();
 }
 

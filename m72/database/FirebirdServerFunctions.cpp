@@ -21,7 +21,7 @@ QRegularExpression Pattern(const QString& parPattern)
 
 bool IsCompanyFolder(const QString& parFolder)
 {
-    static const QRegularExpression folder = Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\$"));
+    static const QRegularExpression folder = Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\\\z"));
     return folder.match(parFolder).hasMatch();
 }
 
@@ -94,7 +94,7 @@ public:
     QString CompanyFlags(const QString& parYear, const QString& parProgram,
                          const QString& parDataFolder) override
     {
-        static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
+        static const QRegularExpression year(QStringLiteral("^\\d{4}\\z"));
         if (!year.match(parYear).hasMatch())
             RaiseInvalid(parYear);
         QString flags;
@@ -406,20 +406,20 @@ bool IsProgramCode(const QString& parCode)
 {
     // A program code, or one followed by "TMP" or "ANT": the databases a restore fills
     // and sets aside while the restored data take the company's place.
-    static const QRegularExpression upperCaseCode(QStringLiteral("^[A-Z]{2}(TMP|ANT)?$"));
+    static const QRegularExpression upperCaseCode(QStringLiteral("^[A-Z]{2}(TMP|ANT)?\\z"));
     return upperCaseCode.match(parCode).hasMatch();
 }
 
 bool IsCompanyDatabaseName(const QString& parFileName)
 {
-    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}(TMP|ANT)?_\\d{4}_\\d{4}\\.GDB$"));
+    static const QRegularExpression name = Pattern(QStringLiteral("^[A-Z]{2}(TMP|ANT)?_\\d{4}_\\d{4}\\.GDB\\z"));
     return name.match(parFileName).hasMatch();
 }
 
 bool IsDuplicateFileName(const QString& parFileName)
 {
     static const QRegularExpression name =
-        Pattern(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}#[0-9A-F]*#\\d{14}\\.dup$"));
+        Pattern(QStringLiteral("^[A-Z]{2}_\\d{4}_\\d{4}#[0-9A-F]*#\\d{14}\\.dup\\z"));
     return name.match(parFileName).hasMatch();
 }
 
@@ -430,14 +430,14 @@ bool IsDataFolder(const QString& parFolder)
 
 bool IsDuplicatesFolder(const QString& parFolder)
 {
-    static const QRegularExpression folder = Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\DUP\\\\$"));
+    static const QRegularExpression folder = Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72\\\\DATOS\\\\DUP\\\\\\z"));
     return folder.match(parFolder).hasMatch();
 }
 
 bool IsServerFolder(const QString& parFolder)
 {
     static const QRegularExpression folder =
-        Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72(\\\\DATOS(\\\\DUP)?)?\\\\?$"));
+        Pattern(QStringLiteral("^[A-Z]:\\\\ZLINE72(\\\\DATOS(\\\\DUP)?)?\\\\?\\z"));
     return folder.match(parFolder).hasMatch();
 }
 

@@ -66,7 +66,7 @@ ServerFieldParts SplitServerField(const QString& parIPServidor)
 
 bool IsValidPrefix(const QString& parPrefix)
 {
-    static const QRegularExpression prefix(QStringLiteral("^[A-Za-z0-9_]{0,20}$"));
+    static const QRegularExpression prefix(QStringLiteral("^[A-Za-z0-9_]{0,20}\\z"));
     return prefix.match(parPrefix).hasMatch();
 }
 
@@ -81,7 +81,7 @@ bool IsMySqlProgramCode(const QString& parCode)
 {
     // "TMP" or "ANT" after the code: the databases a restore fills and sets aside while
     // the restored data take the company's place.
-    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}(TMP|ANT)?$"));
+    static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9]{1,2}(TMP|ANT)?\\z"));
     return code.match(parCode).hasMatch();
 }
 

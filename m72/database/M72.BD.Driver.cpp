@@ -29,7 +29,7 @@ bool IsFourDigits(const QString& parText)
 
 QString CheckedInstallerYear(const QString& parAny)
 {
-    static const QRegularExpression any(QStringLiteral("^(\\d{4})?$"));
+    static const QRegularExpression any(QStringLiteral("^(\\d{4})?\\z"));
     if (!any.match(parAny).hasMatch())
         RaiseInvalidDatabaseName(parAny);
     return parAny;

@@ -649,7 +649,7 @@ namespace {
 // only plain identifiers may pass.
 void comprovaNomColumnaExtra(const QString& parNom)
 {
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,30}$"));
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,30}\\z"));
     if (!parNom.isEmpty() && !identificador.match(parNom).hasMatch())
         throw EM72DefinicioBD(QStringLiteral("Nombre de campo extra incorrecto: ") + parNom);
 }

@@ -183,7 +183,7 @@ TEST(Llistes, TheFormOfAnIaeHeading)
 {
     for (const char* bo : {"751", "659.4", "1", "6599", "659912", "1.1"})
         EXPECT_TRUE(EsFormaEpigrafIAE(QLatin1String(bo))) << bo;
-    for (const char* dolent : {"", " 751", "751 ", "659.", ".4", "65.9.4", "6599123", "659A", "A", "6-59"})
+    for (const char* dolent : {"", " 751", "751 ", "659.", ".4", "65.9.4", "6599123", "659A", "A", "6-59", "751\n", "65.4\n"})
         EXPECT_FALSE(EsFormaEpigrafIAE(QLatin1String(dolent))) << dolent;
 }
 
