@@ -26,7 +26,9 @@
 #include "MainWindowReports.h"
 #include "MaintenanceLogic.h"
 #include "PreviewFieldHints.h"
+#include "ReportPrinting.h"
 #include "ReportRunHooks.h"
+#include "M72.Defs.CuaImpressio.h"
 #include "SII.Dialegs.h"
 #include "SII.Manteniment.DialegEsborrar.h"
 #include "SII.Tractaments.Manteniment.ExportacioDialeg.h"
@@ -92,6 +94,14 @@ std::vector<tGanxo> GanxosDelProces()
         {"tM72GLOB::OnPosaPosicioFinestraPrincipal", bool(glob.OnPosaPosicioFinestraPrincipal)},
         {"tM72GLOB::OnPosaPosicioAjuda", bool(glob.OnPosaPosicioAjuda)},
         {"tM72GLOB::OnDonaDocumentsCuaImpressio", bool(glob.OnDonaDocumentsCuaImpressio)},
+        // The print queue's own hooks: its printer copies, dialog, notice, main-thread runner and
+        // the failed job's message.
+        {"CuaImpressio()", CuaImpressio() != nullptr},
+        {"CuaImpressio()->Hooks.CopiaImpressora", CuaImpressio() && bool(CuaImpressio()->Hooks.CopiaImpressora)},
+        {"CuaImpressio()->Hooks.DialegImpressio", CuaImpressio() && bool(CuaImpressio()->Hooks.DialegImpressio)},
+        {"CuaImpressio()->Hooks.Notifica", CuaImpressio() && bool(CuaImpressio()->Hooks.Notifica)},
+        {"CuaImpressio()->Hooks.ExecutaAPrimerThread", CuaImpressio() && bool(CuaImpressio()->Hooks.ExecutaAPrimerThread)},
+        {"CuaImpressio()->Hooks.AvisaError", CuaImpressio() && bool(CuaImpressio()->Hooks.AvisaError)},
         {"tM72GLOB::OnCorrespondencia_ObteLangDestinatarisSerie", bool(glob.OnCorrespondencia_ObteLangDestinatarisSerie)},
         {"tM72GLOB::OnCorrespondencia_PreparaEnviamentSerie", bool(glob.OnCorrespondencia_PreparaEnviamentSerie)},
         {"tM72GLOB::OnCorrespondencia_DonaTaulesBuscar", bool(glob.OnCorrespondencia_DonaTaulesBuscar)},
@@ -157,6 +167,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnMouPeriodeFinestraPrincipal", bool(OnMouPeriodeFinestraPrincipal)},
         {"OnPreguntaValidacio", bool(OnPreguntaValidacio)},
         {"EntornTelematic().Pregunta", bool(EntornTelematic().Pregunta)},
+        {"EntornTelematic().DescarregaAdreca", bool(EntornTelematic().DescarregaAdreca)},
         {"OnPreguntaSiNo130", bool(OnPreguntaSiNo130)},
         {"OnDemanaDadesComunera130", bool(OnDemanaDadesComunera130)},
         {"OnDemanaDadesSocietat131", bool(OnDemanaDadesSocietat131)},
