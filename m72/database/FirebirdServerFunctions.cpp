@@ -83,7 +83,8 @@ public:
     {
         QStringList years;
         for (const QString& name : CompanyFiles(parProgram, parDataFolder)) {
-            const QString year = name.mid(3, 4);
+            // After the program code: a restore's set-aside and temporary files have five letters.
+            const QString year = name.mid(parProgram.size() + 1, 4);
             if (!years.contains(year))
                 years.append(year);
         }
@@ -99,9 +100,9 @@ public:
             RaiseInvalid(parYear);
         QString flags;
         for (const QString& name : CompanyFiles(parProgram, parDataFolder)) {
-            if (name.mid(3, 4) != parYear)
+            if (name.mid(parProgram.size() + 1, 4) != parYear)
                 continue;
-            const int number = name.mid(8, 4).toInt();
+            const int number = name.mid(parProgram.size() + 6, 4).toInt();
             if (flags.size() <= number)
                 flags += QString(number + 1 - flags.size(), 'N');
             flags[number] = 'S';

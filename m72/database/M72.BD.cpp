@@ -1,5 +1,6 @@
 #include "M72.BD.h"
 
+#include "CompanyRestoreLeftovers.h"
 #include "CommonDatabaseTables.h"
 #include "M72.BD.Programa.h"
 #include "M72.BD.TaulesComunes.h"
@@ -369,9 +370,11 @@ void tM72DadesDeThread::ObraBDEmpresa(const QString& parExercici, const QString&
     TancaBDEmpresa();
     QString exercici = parExercici;
     QString numEmpresa = parNumEmpresa;
-    if (!exercici.isEmpty() && !numEmpresa.isEmpty())
+    if (!exercici.isEmpty() && !numEmpresa.isEmpty()) {
+        RecoverInterruptedRestore(*this, programa::Programa2(), exercici, numEmpresa);
         DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::Programa2(), exercici, numEmpresa,
                                           fDiscEmpresesFireBird, *fConnexioEmpresa);
+    }
     // Never opened as a whole company: its tables or rows are missing.
     if (fConnexioEmpresa->Connected() && esCreacioNoAcabada(*fConnexioEmpresa)) {
         DesconnectaINetejaParams(*fConnexioEmpresa);
@@ -469,6 +472,8 @@ QStringList tM72DadesDeThread::DonaLlistaExercicis(const QString& parPrograma2, 
 
 QStringList tM72DadesDeThread::DonaLlistaEmpreses(const QString& parPrograma2, const QString& parFiltreExercici)
 {
+    // A restore stopped between its renames has left the company's database under another name.
+    RecoverInterruptedRestores(*this, programa::ProgramaOActual(parPrograma2), parFiltreExercici);
     return DonaDriver().Driver_DonaLlistaEmpreses(IPServidor, programa::ProgramaOActual(parPrograma2),
                                                   fDiscEmpresesFireBird, *fConnexioComu, parFiltreExercici);
 }

@@ -22,6 +22,10 @@ struct tM72ProgresCopia {
     std::function<bool()> Cancelat;
     // Restore: bytes of the table's data member read so far, told every 16 KB of rows and at its end.
     std::function<void(quint64 parBytes)> BytesTaula;
+    // Restore of a company: after each step of putting the restored database in the company's
+    // place (1 the company's own set aside, 2 the restored one in its place, 3 the one set
+    // aside dropped).
+    std::function<void(int parPas)> PasLloc;
 };
 
 // The ".DEF" text of a table, with its columns in order.

@@ -229,39 +229,50 @@ void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, co
 }
 
 int PosaBDRecuperadaAlSeuLloc(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
-                              const QString& parEmpresa)
+                              const QString& parEmpresa, tM72ProgresCopia* parProgres)
 {
     const QString temporal = parPrograma2 + QStringLiteral("TMP");
     const QString apartada = parPrograma2 + QStringLiteral("ANT");
+    const auto pas = [&](int parPas) {
+        if (parProgres && parProgres->PasLloc)
+            parProgres->PasLloc(parPas);
+    };
     int resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
-    if (resultat == 0)
+    if (resultat == 0) {
+        pas(2);
         return 0;
+    }
     if (resultat != 1) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
         return 3377;
     }
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
+    // From here until the next rename the company has no database of its own name: a stop
+    // in between is mended when the company list is read or the company opened.
     const int r2 = parContext.RenombraBDEmpresa(parPrograma2, parExercici, parEmpresa, apartada, parEmpresa);
     if (r2 != 0) {
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
         return 3376;
     }
+    pas(1);
     resultat = parContext.RenombraBDEmpresa(temporal, parExercici, parEmpresa, parPrograma2, parEmpresa);
     if (resultat != 0) {
         parContext.RenombraBDEmpresa(apartada, parExercici, parEmpresa, parPrograma2, parEmpresa);
         EsborraSiHiEs(parContext, temporal, parExercici, parEmpresa);
         return 3377;
     }
+    pas(2);
     EsborraSiHiEs(parContext, apartada, parExercici, parEmpresa);
+    pas(3);
     return 0;
 }
 
 namespace {
 
 void PosaBDRecuperada(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
-                      const QString& parEmpresa)
+                      const QString& parEmpresa, tM72ProgresCopia* parProgres)
 {
-    switch (PosaBDRecuperadaAlSeuLloc(parContext, parPrograma2, parExercici, parEmpresa)) {
+    switch (PosaBDRecuperadaAlSeuLloc(parContext, parPrograma2, parExercici, parEmpresa, parProgres)) {
     case 0: return;
     case 3376: throw EM72CopiaSeguretat(TextCopia(3376).arg(parEmpresa, parExercici));
     default: throw EM72CopiaSeguretat(TextCopia(3377));
@@ -335,7 +346,7 @@ bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxe
         EsborraSiHiEs(parContext, temporal, exercici, empresa);
         return false;
     }
-    PosaBDRecuperada(parContext, programa2, exercici, empresa);
+    PosaBDRecuperada(parContext, programa2, exercici, empresa, parProgres);
     if (parContext.Engine != te_FireBird) {
         DbConnection desti;
         parContext.ObraBDEmpresaDeterminada(programa2, exercici, empresa, desti);

@@ -44,7 +44,7 @@ void EsborraSiHiEs(tM72DadesDeThread& parContext, const QString& parPrograma, co
 // back when the move fails. 0 done; 3376 the company's own could not be set aside (in use);
 // 3377 the new one could not be moved in. On failure the temporary database is dropped.
 int PosaBDRecuperadaAlSeuLloc(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
-                              const QString& parEmpresa);
+                              const QString& parEmpresa, tM72ProgresCopia* parProgres = nullptr);
 
 // Restores a common-data archive onto parDesti in one transaction: the program's rows of
 // each table are replaced; any failure leaves the tables as they were. The archive may only
