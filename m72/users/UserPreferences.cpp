@@ -4,6 +4,8 @@
 #include "M72.Defs.Configuracions.h"
 #include "M72.Defs.Funcions.h"
 
+#include <algorithm>
+
 const QString cVersioPosicions = QStringLiteral("40.A");
 
 namespace {
@@ -34,9 +36,12 @@ QRect AreaTreball(const tM72InfoPantalles& parPantalles, int parMonitor)
                                                                        : QRect();
 }
 
+// A position or size of the settings document, bounded far beyond any desktop so that the
+// sums that place a window cannot overflow.
 int Valor(const QString& parDocument, const char* parEtiqueta)
 {
-    return TexteAEnter(DonaValorEtiquetaXML(parDocument, QString::fromLatin1(parEtiqueta)));
+    constexpr int cLimit = 1 << 20;
+    return std::clamp(TexteAEnter(DonaValorEtiquetaXML(parDocument, QString::fromLatin1(parEtiqueta))), -cLimit, cLimit);
 }
 
 struct ConjuntAjuda {

@@ -30,7 +30,8 @@ bool readLeaf(const unsigned char* node, size_t keyLength, std::vector<std::pair
     const uint8_t recBits = node[20];
     const uint8_t dupBits = node[21];
     const uint8_t infoLength = node[23];
-    if (infoLength == 0 || infoLength > 8 || size_t(count) * infoLength > kNode - 24)
+    // The shift counts come from the file: beyond the 64 bits of an entry they mean nothing.
+    if (infoLength == 0 || infoLength > 8 || size_t(count) * infoLength > kNode - 24 || unsigned(recBits) + dupBits >= 64)
         return false;
     std::string previous;
     size_t tail = kNode;

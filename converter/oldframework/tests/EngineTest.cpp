@@ -203,6 +203,32 @@ TEST_F(Engine, TakesTagsFromTheCdxDirectoryAndSeeksInThem)
     EXPECT_EQ(text(data, "CODIGO"), "15");
 }
 
+// The tag directory's leaf gives the bit widths of its entries; widths whose sum passes the 64
+// bits of an entry are a damaged index: the table opens with its records and without those tags.
+TEST_F(Engine, ACdxDirectoryWithShiftsBeyondAnEntryOpensTheTableWithoutTags)
+{
+    const struct {
+        int recBits;
+        int dupBits;
+        size_t tags;
+    } cases[] = {{24, 4, 3}, {60, 4, 0}, {24, 40, 0}, {32, 32, 0}, {255, 255, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.recBits) + "+" + std::to_string(c.dupBits));
+        // The directory's root, a leaf, is the node at 1024.
+        corrupt("FOXCLI.CDX", 1024 + 20, QByteArray(1, char(c.recBits)) + char(c.dupBits));
+        DATA4* data = open("FOXCLI.DBF");
+        ASSERT_NE(data, nullptr);
+        size_t tags = 0;
+        for (TAG4* tag = d4tagNext(data, nullptr); tag; tag = d4tagNext(data, tag))
+            ++tags;
+        EXPECT_EQ(tags, c.tags);
+        EXPECT_EQ(d4recCountDo(data), 6);
+        EXPECT_EQ(d4goLow(data, 6, 0), r4success);
+        EXPECT_EQ(text(data, "CODIGO"), "12");
+        d4close(data);
+    }
+}
+
 TEST_F(Engine, WritesRecordsAndMemosThatReadBackAfterReopening)
 {
     for (const char* name : {"FOXCLI.DBF", "DB3OEM.DBF"}) {

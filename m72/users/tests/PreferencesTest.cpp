@@ -6,6 +6,8 @@
 #include "UserLogin.h"
 #include "UserPreferences.h"
 
+#include <climits>
+
 namespace {
 
 // Two monitors of 1920 x 1080 side by side, a task bar of 40 pixels, frames of 8 pixels.
@@ -73,6 +75,13 @@ TEST(Preferences, MainWindowPlacement)
         {"maximised", Document("40.A", "M", 10, 20, 1200, 900), DuesPantalles(), "max centred 0,0 1040x784"},
         {"maximised on the second monitor", Document("40.A", "M", 1930, 20, 1200, 900), DuesPantalles(),
          "max size-only 1930,0 1040x784"},
+        // Values no program wrote: bounded before they are added to anything.
+        {"X of INT_MAX", Document("40.A", "N", INT_MAX, 20, 1200, 900), DuesPantalles(), "normal 0,20 1200x900"},
+        {"X of INT_MIN + 1", Document("40.A", "N", INT_MIN + 1, 20, 1200, 900), DuesPantalles(), "normal -1048576,20 1200x900"},
+        {"maximised at INT_MAX", Document("40.A", "M", INT_MAX, 20, 1200, 900), DuesPantalles(),
+         "max size-only 1930,0 1040x784"},
+        {"sizes of INT_MAX", Document("40.A", "N", 10, INT_MAX, INT_MAX, INT_MAX), DuesPantalles(),
+         "normal 10,1048576 1040x784"},
     };
     for (const auto& cas : casos)
         EXPECT_EQ(Text(CalculaPosicioFinestraPrincipal(cas.document, cas.info)), cas.esperat) << cas.nom;
@@ -91,6 +100,15 @@ TEST(Preferences, HelpPlacementIsCorrectedToTheScreens)
     EXPECT_EQ(QList<int>({p.MonitorG, p.XG, p.YG, p.WG, p.HG}), QList<int>({2, 0, 0, 0, 0}));
     p = CalculaPosicioAjuda(document.arg(QStringLiteral("40.B")), 2);
     EXPECT_EQ(QList<int>({p.Monitor, p.X, p.Y, p.W, p.H}), QList<int>({3, 100, 100, 600, 300}));
+    // Positions no program wrote are bounded before the sums that check them.
+    p = CalculaPosicioAjuda(QStringLiteral("<version>40.A</version><HelpM>1</HelpM><HelpX>%1</HelpX><HelpY>%1</HelpY>"
+                                           "<HelpW>%1</HelpW><HelpH>600</HelpH><HelpMG>1</HelpMG><HelpXG>%2</HelpXG>"
+                                           "<HelpYG>0</HelpYG><HelpWG>%1</HelpWG><HelpHG>%1</HelpHG>")
+                                .arg(INT_MAX)
+                                .arg(INT_MIN + 1),
+                            2);
+    EXPECT_EQ(QList<int>({p.Monitor, p.X, p.Y, p.W, p.H}), QList<int>({1, 1048576, 1048576, 1048576, 600}));
+    EXPECT_EQ(QList<int>({p.MonitorG, p.XG, p.YG, p.WG, p.HG}), QList<int>({1, 0, 0, 0, 0}));
     p = CalculaPosicioAjuda(std::nullopt, 2);
     EXPECT_FALSE(p.Acoblada);
     EXPECT_EQ(p.W, 0);
