@@ -6,6 +6,12 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <unistd.h>
+
 namespace {
 
 zip_t* Zip(void* parZip)
@@ -26,11 +32,23 @@ tM72ArxiuCopiaEscriptura::tM72ArxiuCopiaEscriptura(const QString& parFitxer, con
     const QFileInfo carpeta(QFileInfo(parFitxer).absolutePath());
     if (!carpeta.isDir() || !carpeta.isWritable())
         throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
-    int error = 0;
-    // libzip writes into a temporary file beside the archive and renames it on closing.
-    fZip = zip_open(QFile::encodeName(parFitxer).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!fZip)
+    // The archive holds a company's whole year: readable by its owner only. It is written under
+    // a hidden name of its own, made 0600 before anything is in it (libzip's temporary file
+    // beside it takes the mode of the file it replaces), and takes its name once whole.
+    QByteArray aPart = QFile::encodeName(QFileInfo(parFitxer).absolutePath() + QStringLiteral("/.")
+                                         + QFileInfo(parFitxer).fileName() + QStringLiteral(".XXXXXX"));
+    const int descriptor = ::mkstemp(aPart.data());
+    if (descriptor < 0)
         throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
+    ::close(descriptor);
+    fAPart = QFile::decodeName(aPart);
+    int error = 0;
+    // libzip writes into a temporary file beside that one and renames it on closing.
+    fZip = zip_open(aPart.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!fZip) {
+        QFile::remove(fAPart);
+        throw EM72CopiaNoCreada(TextCopia(3313).arg(parFitxer));
+    }
 }
 
 tM72ArxiuCopiaEscriptura::~tM72ArxiuCopiaEscriptura()
@@ -88,6 +106,12 @@ void tM72ArxiuCopiaEscriptura::Tanca()
     }
     fZip = nullptr;
     fTemporals.clear();
+    if (::rename(QFile::encodeName(fAPart).constData(), QFile::encodeName(fFitxer).constData()) != 0) {
+        const QString motiu = QString::fromLocal8Bit(std::strerror(errno));
+        Descarta();
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + motiu);
+    }
+    fAPart.clear();
 }
 
 void tM72ArxiuCopiaEscriptura::Descarta()
@@ -96,6 +120,9 @@ void tM72ArxiuCopiaEscriptura::Descarta()
         zip_discard(Zip(fZip));
     fZip = nullptr;
     fTemporals.clear();
+    if (!fAPart.isEmpty())
+        QFile::remove(fAPart);
+    fAPart.clear();
 }
 
 tM72ArxiuCopiaLectura::tM72ArxiuCopiaLectura(const QString& parFitxer, const QByteArray& parClau)
@@ -141,24 +168,38 @@ QByteArray tM72ArxiuCopiaLectura::Llegeix(const QString& parNom) const
     zip_stat_t estat;
     if (zip_stat(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE, &estat) != 0)
         throw ArxiuNoValid(fFitxer);
+    // The declared size comes from the file: deflate makes at most 1032 bytes of each byte it
+    // stores (stored data, and the 12 bytes of the encryption header, fewer), so a member that
+    // claims more than its stored bytes can give is refused before anything is read, and what
+    // is read grows with the bytes that really come.
+    constexpr quint64 cMaximInflat = 1032;
+    const bool midesConegudes = (estat.valid & ZIP_STAT_SIZE) && (estat.valid & ZIP_STAT_COMP_SIZE);
+    if (!midesConegudes || estat.comp_size > std::numeric_limits<quint64>::max() / cMaximInflat
+        || estat.size > estat.comp_size * cMaximInflat + 64)
+        throw EM72CopiaSeguretat(TextCopia(46394).arg(QFileInfo(fFitxer).fileName(), parNom,
+                                                      QString::number(midesConegudes ? estat.size : 0)));
     zip_file_t* membre = zip_fopen(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE);
     if (!membre)
         throw ArxiuNoValid(fFitxer);
+    constexpr qsizetype cTros = 1 << 16;
     QByteArray dades;
-    dades.resize(qsizetype(estat.size));
-    zip_int64_t llegits = 0;
-    while (llegits < zip_int64_t(estat.size)) {
-        const zip_int64_t n = zip_fread(membre, dades.data() + llegits, estat.size - zip_uint64_t(llegits));
-        if (n <= 0)
-            break;
-        llegits += n;
-    }
+    dades.reserve(qsizetype(qMin<quint64>(estat.size, quint64(cTros) * 16)));
+    QByteArray tros(cTros, Qt::Uninitialized);
+    bool finalOk = true;
     // Reading to the end checks the CRC: a wrong password that passed the header check
-    // or damaged data fail here.
-    char resta;
-    const bool finalOk = llegits == zip_int64_t(estat.size) && zip_fread(membre, &resta, 1) == 0;
+    // or damaged data fail there.
+    for (;;) {
+        const zip_int64_t n = zip_fread(membre, tros.data(), zip_uint64_t(cTros));
+        if (n == 0)
+            break;
+        if (n < 0 || quint64(dades.size()) + quint64(n) > estat.size) {
+            finalOk = false;
+            break;
+        }
+        dades.append(tros.constData(), qsizetype(n));
+    }
     zip_fclose(membre);
-    if (!finalOk)
+    if (!finalOk || quint64(dades.size()) != estat.size)
         throw ArxiuNoValid(fFitxer);
     return dades;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A backup archive on disk: a ZIP whose members are encrypted with the traditional PKWARE
-// scheme under the archive password. Writing goes to a temporary file that takes the
-// archive's name only when it is complete, so an interrupted backup leaves no archive.
+// scheme under the archive password. Writing goes to a hidden file (mode 0600, as the archive)
+// that takes the archive's name only when it is complete, so an interrupted backup leaves no
+// archive.
 
 #include "CopiaSeguretatFormat.h"
 
@@ -34,6 +35,7 @@ private:
     void Xifra(qint64 parIndex, const QString& parNom);
 
     QString fFitxer;
+    QString fAPart;  // the hidden file the archive is written under until it is whole
     QByteArray fClau;
     void* fZip = nullptr;  // zip_t
     std::vector<std::unique_ptr<QTemporaryFile>> fTemporals;

@@ -98,7 +98,9 @@ void LlegeixPart(GMimeObject* /*parPare*/, GMimeObject* parPart, gpointer parDad
         const QString cami = QDir(lectura.carpeta).filePath(nom);
         QFile::remove(cami);
         QFile fitxer(cami);
-        if (!fitxer.open(QIODevice::WriteOnly) || fitxer.write(bytes) != bytes.size() || !fitxer.flush()) {
+        // A mailed backup archive holds a company's year: its owner's only, as the archives written here.
+        if (!fitxer.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || fitxer.write(bytes) != bytes.size() || !fitxer.flush()) {
             lectura.error = fitxer.errorString();
             fitxer.remove();
             return;

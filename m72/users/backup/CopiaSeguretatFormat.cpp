@@ -57,6 +57,8 @@ const QHash<int, const char*>& TextosEspanyol()
         {46391, "La copia de seguridad %1 contiene la tabla %2, que el programa no define."},
         {46393, "La copia de seguridad es de una versión de datos que el programa no puede recuperar."},
         {46392, "La copia de seguridad contiene un nombre de tabla o de campo no válido: %1."},
+        {46394, "La copia de seguridad %1 está dañada: su parte %2 dice ocupar %3 bytes, más de lo que puede contener "
+                "el archivo."},
     };
     return textos;
 }

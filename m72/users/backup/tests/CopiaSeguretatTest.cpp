@@ -1,6 +1,7 @@
 // Archives written from one database and read back into another, on embedded Firebird and
 // on MariaDB: the format's bytes, the rows restored, and archives that must be refused.
 
+#include "CopiaSeguretatArxiu.h"
 #include "CopiaSeguretatRecuperacio.h"
 #include "DbConnection.h"
 #include "DbMetadata.h"
@@ -16,6 +17,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -264,6 +270,100 @@ TEST_P(CopiaSeguretatTest, DamagedOrForeignArchiveIsRefusedAndNothingIsWritten)
         EXPECT_THROW(Recupera(ajena), EM72CopiaSeguretat);
         EXPECT_EQ(Files(desti), QStringList{QStringLiteral("77")});
     }
+}
+
+// The archive holds a company's year: it and the file it is written under are its owner's
+// only, whatever the umask; a cancelled one leaves nothing in the folder.
+TEST_P(CopiaSeguretatTest, ArchiveAndItsFileAsideAreReadableByTheOwnerOnly)
+{
+    Insereix(1, QStringLiteral("uno"), Money(1).toVariant());
+    const mode_t mascara = ::umask(022);
+    const auto modes = [&] {
+        QStringList vistos;
+        for (const QFileInfo& fitxer : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            struct stat estat {};
+            EXPECT_EQ(::stat(QFile::encodeName(fitxer.filePath()).constData(), &estat), 0);
+            vistos << fitxer.fileName().left(4) + QStringLiteral(":%1").arg(estat.st_mode & 0777, 0, 8);
+        }
+        return vistos;
+    };
+    QStringList mentre;
+    tM72ProgresCopia progres;
+    progres.Taula = [&](const QString&) { mentre << modes(); };
+    const QString fitxer = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+    EXPECT_TRUE(EscriuCopiaTaules(origen, DbUserTables(origen), QString(), fitxer, QString(),
+                                  {{QStringLiteral("Ejercicio"), QStringLiteral("2018")}}, cMoment, &progres));
+    EXPECT_EQ(mentre, QStringList{QStringLiteral(".TX_:600")});
+    EXPECT_EQ(modes(), QStringList{QStringLiteral("TX_2:600")});
+    Recupera(fitxer);
+    EXPECT_EQ(Files(desti).size(), 1);
+
+    QFile::remove(fitxer);
+    progres.Cancelat = [] { return true; };
+    EXPECT_FALSE(EscriuCopiaTaules(origen, DbUserTables(origen), QString(), fitxer, QString(),
+                                   {{QStringLiteral("Ejercicio"), QStringLiteral("2018")}}, cMoment, &progres));
+    EXPECT_EQ(modes(), QStringList());
+    ::umask(mascara);
+}
+
+// A member whose header claims 3 GiB in an archive of a few hundred bytes is refused before
+// anything is allocated for it, quickly and with a message that names it.
+TEST_P(CopiaSeguretatTest, MemberClaimingMoreThanTheArchiveHoldsIsRefusedAtOnce)
+{
+    Insereix(1, QStringLiteral("uno"), Money(1).toVariant());
+    const QString bona = EscriuCopia();
+    QFile fitxer(bona);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    QByteArray bytes = fitxer.readAll();
+    fitxer.close();
+    ASSERT_LT(bytes.size(), 4096);
+
+    // The uncompressed size of TXPRU.DAT in its local header and in the central directory.
+    const auto posa32 = [&](qsizetype parPosicio, quint32 parValor) {
+        for (int i = 0; i < 4; ++i)
+            bytes[parPosicio + i] = char((parValor >> (8 * i)) & 0xFF);
+    };
+    const auto llegeix16 = [&](qsizetype parPosicio) {
+        return int(quint8(bytes[parPosicio])) | (int(quint8(bytes[parPosicio + 1])) << 8);
+    };
+    int canviats = 0;
+    for (qsizetype i = 0; i + 46 < bytes.size(); ++i) {
+        if (bytes.mid(i, 4) == QByteArray("PK\x03\x04", 4) && bytes.mid(i + 30, llegeix16(i + 26)) == "TXPRU.DAT") {
+            posa32(i + 22, 0xC0000000u);
+            ++canviats;
+        } else if (bytes.mid(i, 4) == QByteArray("PK\x01\x02", 4)
+                   && bytes.mid(i + 46, llegeix16(i + 28)) == "TXPRU.DAT") {
+            posa32(i + 24, 0xC0000000u);
+            ++canviats;
+        }
+    }
+    ASSERT_EQ(canviats, 2);
+    const QString inflat = QDir(carpeta).filePath(QStringLiteral("TX_2018_0003_20181015_093012.ZIP"));
+    QFile f(inflat);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    struct rusage abans {};
+    ::getrusage(RUSAGE_SELF, &abans);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    try {
+        tM72ArxiuCopiaLectura arxiu(inflat, ClauArxiuCopia());
+        arxiu.Llegeix(QStringLiteral("TXPRU.DAT"));
+        ADD_FAILURE() << "a member of 3 GiB was read";
+    } catch (const EM72CopiaSeguretat& error) {
+        EXPECT_EQ(error.Missatge(), QStringLiteral("La copia de seguridad TX_2018_0003_20181015_093012.ZIP está dañada: "
+                                                   "su parte TXPRU.DAT dice ocupar 3221225472 bytes, más de lo que "
+                                                   "puede contener el archivo."));
+    }
+    // The whole restore refuses it too, and the destination gets nothing.
+    EXPECT_THROW(Recupera(inflat), EM72CopiaSeguretat);
+    EXPECT_FALSE(DbUserTables(desti).contains(QStringLiteral("TXPRU")) && !Files(desti).isEmpty());
+    struct rusage despres {};
+    ::getrusage(RUSAGE_SELF, &despres);
+    EXPECT_LT(rellotge.elapsed(), 5000);
+    EXPECT_LT(despres.ru_maxrss - abans.ru_maxrss, 64L * 1024);  // KiB
 }
 
 TEST_P(CopiaSeguretatTest, ArchiveWithInvalidTableNameIsRefused)

@@ -94,6 +94,9 @@ TEST_P(CorreuCopiaTest, AMailedArchiveIsSavedUnderItsBaseNameAndRestored)
     QFile adjunt(llegit.Adjunts.at(0));
     ASSERT_TRUE(adjunt.open(QIODevice::ReadOnly));
     EXPECT_EQ(adjunt.readAll(), bytes);
+    // The archive holds a company's year: its owner's only.
+    EXPECT_EQ(adjunt.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_FALSE(QFileInfo::exists(QDir(privada.path()).filePath(QStringLiteral("../../") + nom)));
 
     tM72EntornRecuperacio entorn;
