@@ -1318,6 +1318,9 @@ int packData(DATA4& data)
         if (image[0] == '*')
             continue;
         packed.append(image, data.recordLength);
+        // A damaged flag reads as a live record everywhere; written as one, so that the table still
+        // opens when that record moves to the front (the open checks the first record's flag).
+        packed[packed.size() - data.recordLength] = ' ';
         ++kept;
     }
     packed += '\x1A';

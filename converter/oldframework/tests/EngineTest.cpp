@@ -284,6 +284,43 @@ TEST_F(Engine, PacksDeletedRecordsAndCompactsTheMemoFile)
     EXPECT_EQ(QFileInfo(dir_.filePath("FOXCLI.DBF")).size(), 520 + 5 * 69 + 1);
 }
 
+// A record whose deletion flag is neither " " nor "*" reads as live; a pack keeps it as a live
+// record, so the table opens again even when that record becomes the first.
+TEST_F(Engine, APackWritesADamagedDeletionFlagAsLive)
+{
+    code4accessMode(code_, OPEN4DENY_RW);
+    for (const char flag : {'X', '\0', '#', '\x7F'}) {
+        SCOPED_TRACE(int(flag));
+        // The fixture's table of six records (the fourth deleted), with record 1 deleted and
+        // record 2 ("05") damaged.
+        ASSERT_TRUE(QFile::remove(dir_.filePath("FOXCLI.DBF")));
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath("FOXCLI.DBF"), dir_.filePath("FOXCLI.DBF")));
+        QFile::setPermissions(dir_.filePath("FOXCLI.DBF"), QFile::ReadOwner | QFile::WriteOwner);
+        corrupt("FOXCLI.DBF", 520, QByteArray(1, '*'));
+        corrupt("FOXCLI.DBF", 520 + 69, QByteArray(1, flag));
+        DATA4* data = open("FOXCLI.DBF");
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(d4pack(data), r4success);
+        d4close(data);
+        QFile packed(dir_.filePath("FOXCLI.DBF"));
+        ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(packed.seek(520));
+        EXPECT_EQ(packed.read(1), QByteArray(" "));
+        packed.close();
+
+        data = open("FOXCLI.DBF");
+        ASSERT_NE(data, nullptr);
+        std::string codes;
+        for (long rec = 1; rec <= d4recCountDo(data); ++rec) {
+            ASSERT_EQ(d4goLow(data, rec, 0), r4success);
+            EXPECT_FALSE(d4deleted(data));
+            codes += text(data, "CODIGO") + " ";
+        }
+        EXPECT_EQ(codes, "05 10 30 12 ");
+        d4close(data);
+    }
+}
+
 TEST_F(Engine, RecordAndFileLocksConflictBetweenOpens)
 {
     DATA4* first = open("FOXCLI.DBF");
