@@ -2,7 +2,9 @@
 
 #include "CopiaSeguretatEscriptor.h"
 #include "DbConnection.h"
+#include "M72.BD.Locks.h"
 #include "M72.BD.h"
+#include "UserLogin.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,23 @@ QString ValorSwitch(const QStringList& parArguments, const QString& parSwitch, b
     return valor;
 }
 
+// A user's active mark outlives a program that crashed; his lock lives exactly as long as his
+// session. A mark whose lock this process can take (and the server confirms) is stale. Where
+// the program keeps no user locks, or the server cannot be asked, the mark stands.
+bool UsuariConnectat(const QString& parCodi)
+{
+    tM72BDLock lock;
+    try {
+        if (!lock.Get_Lock(DonaIdLockUsuari(parCodi), tM72BD_ComuPrograma, QString(QChar(1))))
+            return true;
+        const bool lliure = lock.ComprovaBloqueig();
+        lock.Release_Lock();
+        return !lliure;
+    } catch (const EM72Error&) {
+        return true;
+    }
+}
+
 // Whether a user is working on that company's year now.
 bool EmpresaEnUs(tM72DadesDeThread& parContext, int parExercici, int parEmpresa)
 {
@@ -29,15 +48,20 @@ bool EmpresaEnUs(tM72DadesDeThread& parContext, int parExercici, int parEmpresa)
     const int actiu = query->FieldIndex(QStringLiteral("U_A_ACTIVO"));
     if (actiu < 0)
         return false;
+    const int codi = query->FieldIndex(QStringLiteral("U_CODIGO"));
     const int exercici = query->FieldIndex(QStringLiteral("U_U_EJERCICIO"));
     const int empresa = query->FieldIndex(QStringLiteral("U_U_EMPRESA"));
+    QStringList marcats;
     while (query->Next()) {
         if (query->Value(actiu).toString().trimmed().isEmpty())
             continue;
         if (exercici >= 0 && empresa >= 0 && query->Value(exercici).toString().trimmed().toInt() == parExercici
             && query->Value(empresa).toString().trimmed().toInt() == parEmpresa)
-            return true;
+            marcats << (codi >= 0 ? query->Value(codi).toString().trimmed() : QString());
     }
+    for (const QString& usuari : marcats)
+        if (usuari.isEmpty() || UsuariConnectat(usuari))
+            return true;
     return false;
 }
 

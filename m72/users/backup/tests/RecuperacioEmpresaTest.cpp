@@ -4,6 +4,8 @@
 #include "CopiaFixture.h"
 #include "CopiaSeguretatDirecta.h"
 #include "CopiaSeguretatRecuperacio.h"
+#include "M72.BD.Locks.h"
+#include "UserLogin.h"
 
 #include <QFile>
 
@@ -171,9 +173,22 @@ TEST_P(RecuperacioEmpresaTest, DirectBackupExitCodesAndOlderArchivesDeletedAfter
     PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO"), QStringLiteral("PUESTO1"));
     PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_U_EJERCICIO"), 2018);
     PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_U_EMPRESA"), 1);
+    // Logged in: her session holds her lock, and the company is refused.
+    auto sessio = std::make_unique<tM72BDLock>();
+    ASSERT_TRUE(sessio->Get_Lock(DonaIdLockUsuari(QStringLiteral("ANA")), tM72BD_ComuPrograma, QString(QChar(1))));
     EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("2018"), QStringLiteral("0001"), carpeta), ara),
               cscdEmpresaEnUs);
     EXPECT_TRUE(QFile::exists(antic));
+    // Her program gone without logging out: the mark stays, her lock is free, the backup runs.
+    sessio.reset();
+    EXPECT_EQ(ExecutaCopiaSeguretatDirecta(*context, opcions(QStringLiteral("2018"), QStringLiteral("0001"), carpeta), ara),
+              cscdFeta);
+    EXPECT_FALSE(QFile::exists(antic));
+    EXPECT_EQ(Camp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO")).toString().trimmed(), QStringLiteral("PUESTO1"));
+    {
+        QFile f(antic);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     PosaCamp(QStringLiteral("ANA"), QStringLiteral("U_A_ACTIVO"), QString());
 
     // "*" is the current calendar year.
