@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -59,7 +60,8 @@ QList<tM72FramePila> Simbolitza(const boost::stacktrace::frame::native_frame_ptr
     for (std::size_t i = 0; i < parNum; ++i) {
         // Each address is where a call returns to, which may already be the next line's code
         // (or the routine's end): the call itself is the byte before.
-        const boost::stacktrace::frame frame(static_cast<const char*>(parFrames[i]) - 1);
+        const auto adreca = reinterpret_cast<std::uintptr_t>(parFrames[i]);
+        const boost::stacktrace::frame frame(reinterpret_cast<const void*>(adreca ? adreca - 1 : 0));
         tM72FramePila element;
         element.Rutina = QString::fromStdString(frame.name());
         element.Fitxer = QString::fromStdString(frame.source_file());
