@@ -337,8 +337,10 @@ TEST_F(ProgramaTest, AnExceptionInAButtonHandlerOpensTheErrorWindowAndWritesTheL
         CapturaFinestra(parError, QStringLiteral("Taxora7_FinestraError"));
         parError->BotoReintentar->click();
     });
-    QTest::mouseClick(boto, Qt::LeftButton);
-    ASSERT_TRUE(resposta.Respost());
+    // Pressed from the event loop rather than with the mouse or a key: an error that unwinds
+    // through Qt's delivery of an input event leaves Qt's own copy of the event behind.
+    QTimer::singleShot(0, boto, [boto] { boto->click(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resposta.Respost(); }));
     EXPECT_TRUE(informe.contains(QStringLiteral("Importe fuera de rango en la casilla 27"))) << informe.toStdString();
     EXPECT_TRUE(informe.startsWith(QStringLiteral("TAXORA7"))) << informe.toStdString();
     QFile log(DonaRutaZevu(QString()));

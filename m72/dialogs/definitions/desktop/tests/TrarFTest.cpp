@@ -326,7 +326,9 @@ TEST_F(TrarF, AnExceptionCancelsAndReachesTheErrorWindow)
     DefinicioFixa::Pas = [](tM72ParemetresProces&, int) { throw EM72Error(QStringLiteral("Disco lleno")); };
     QStringList errors;
     tM72Aplicacio::PosaOnExcepcio([&](const std::exception& e) { errors << tM72Aplicacio::TextError(e); });
-    ResponModal("TM72TRARF", [&](QWidget* parModal) { QTest::mouseClick(static_cast<TM72TRARF*>(parModal)->BotoINT, Qt::LeftButton); });
+    // The button is pressed, not clicked with the mouse: an error that unwinds through Qt's
+    // delivery of a mouse event leaves Qt's own copy of the event behind.
+    ResponModal("TM72TRARF", [&](QWidget* parModal) { static_cast<TM72TRARF*>(parModal)->BotoINT->click(); });
     tM72Opcions respostes;
     const int resultat = ObreDialegTractament<DefinicioFixa>(0, 0, respostes, {});
     tM72Aplicacio::PosaOnExcepcio([](const std::exception& parError) {
