@@ -279,4 +279,43 @@ TEST(ArrencadaTaxora7Test, SigtermAndSigintCloseTheProgramAsClosingDoes)
     qunsetenv("TAXORA_ROOT");
 }
 
+// The password handed over with "/PSW=" logs the user in, and the process list shows it masked
+// while the program runs.
+TEST(ArrencadaTaxora7Test, PasswordSwitchIsMaskedInTheProcessList)
+{
+    QTemporaryDir arrel;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_ROOT"), arrel.path());
+    ASSERT_EQ(executa({QStringLiteral("/COPIA:") + arrel.path()}, entorn).codi, 1);
+    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    {
+        tM72GLOB glob{QStringList{}};
+        glob.PosaPrograma(QStringLiteral("TAXORA7"));
+        glob.PosaPrograma2(QStringLiteral("TX"));
+        glob.PosaPrograma2B(QStringLiteral("TX"));
+        glob.PosaRevisioProgramaAny(QStringLiteral("2018"));
+        ASSERT_TRUE(glob.ThreadPrincipal->ObraBDComu());
+        GravaClauUsuari(glob.ThreadPrincipal->ConnexioComu(), QStringLiteral("X"), QStringLiteral("secret7"));
+    }
+    qunsetenv("TAXORA_ROOT");
+    QProcess programa;
+    programa.setProcessEnvironment(entorn);
+    programa.start(QStringLiteral(TAXORA7_EXE), {QStringLiteral("X"), QStringLiteral("/psw=secret7"),
+                                                 QStringLiteral("/CREAREJERCICIO:2018:0001")});
+    // Once it says it is working, it has logged in with the password.
+    QString sortida;
+    while (!sortida.contains(QLatin1Char('\n')) && programa.waitForReadyRead(120000))
+        sortida += QString::fromUtf8(programa.readAllStandardOutput());
+    ASSERT_EQ(programa.state(), QProcess::Running) << programa.readAllStandardError().toStdString();
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(programa.processId()));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+    ::kill(static_cast<pid_t>(programa.processId()), SIGTERM);
+    EXPECT_TRUE(programa.waitForFinished(30000));
+    ASSERT_GE(arguments.size(), 4);
+    EXPECT_EQ(arguments.at(1), "X");
+    EXPECT_EQ(arguments.at(2), "/psw=xxxxxxx");
+    EXPECT_EQ(arguments.at(3), "/CREAREJERCICIO:2018:0001");
+}
+
 }  // namespace
