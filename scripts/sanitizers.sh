@@ -4,6 +4,7 @@
 # the system's libraries are listed, each with its reason, in tests/sanitizers/lsan.supp.
 #
 #   scripts/sanitizers.sh [ctest arguments...]      e.g. scripts/sanitizers.sh -R m72controls
+#   TAXORA_SANITIZERS_TARGETS=m72controls_desktop_tests scripts/sanitizers.sh -R m72controls_desktop
 #
 # The folder is $TAXORA_SANITIZERS_DIR (default: build-sanitizers beside the sources). The MariaDB
 # tests talk to the server named by TAXORA_TEST_MYSQL_* when they are set, else to a private one
@@ -22,7 +23,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-nice -n 10 cmake --build "$build" -j "$jobs"
+# TAXORA_SANITIZERS_TARGETS="a b": those targets only (a whole build takes some 30 GB).
+targets=()
+for target in ${TAXORA_SANITIZERS_TARGETS:-}; do targets+=(--target "$target"); done
+nice -n 10 cmake --build "$build" -j "$jobs" "${targets[@]}"
 
 if [ -z "${TAXORA_TEST_MYSQL_HOST:-}" ]; then
   source "$root/scripts/mariadb-private.sh" start
