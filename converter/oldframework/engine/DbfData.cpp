@@ -825,13 +825,13 @@ int readStructure(DATA4& data, bool exclusive)
     return r4success;
 }
 
-int openMemo(DATA4& data)
+int openMemo(DATA4& data, const std::string& parPath)
 {
     const bool hasMemo = std::any_of(data.fields.begin(), data.fields.end(), [](const auto& f) { return isMemoType(f->type); });
     if (!hasMemo)
         return r4success;
     const bool dbt = data.version == 0x83 || data.version == 0x8B;
-    const std::string path = withExtension(data.fileName, dbt ? ".DBT" : ".FPT");
+    const std::string path = parPath.empty() ? withExtension(data.fileName, dbt ? ".DBT" : ".FPT") : parPath;
     int error = 0;
     data.memo = MemoFile::open(path, dbt ? MemoFile::Kind::Dbt : MemoFile::Kind::Fpt, data.readOnly, error);
     if (data.memo)
@@ -852,9 +852,10 @@ DATA4* openData(CODE4& code, const std::string& name)
     data->fileName = path;
     data->readOnly = code.setting("code4readOnly") != 0;
     data->exclusive = code.setting("code4accessMode") == OPEN4DENY_RW;
-    if (finishInterruptedRewrite(code, path) < 0)
+    std::string readData, readMemo;
+    if (finishInterruptedRewrite(code, path, readData, readMemo) < 0)
         return nullptr;
-    data->fd.reset(::open(path.c_str(), (data->readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
+    data->fd.reset(::open((readData.empty() ? path : readData).c_str(), (data->readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC));
     if (!data->fd) {
         code.fail(e4open);
         return nullptr;
@@ -869,7 +870,7 @@ DATA4* openData(CODE4& code, const std::string& name)
         code.fail(rc);
         return nullptr;
     }
-    if (const int rc = openMemo(*data); rc < 0) {
+    if (const int rc = openMemo(*data, readMemo); rc < 0) {
         code.fail(rc);
         return nullptr;
     }
@@ -1446,8 +1447,29 @@ int compressMemo(DATA4& data)
     return r4success;
 }
 
-int finishInterruptedRewrite(CODE4& code, const std::string& path)
+namespace {
+
+// The sizes of the new table and memo file that a committed compaction's marker gives.
+bool readStepMarker(const std::string& parMarker, unsigned long long& parDataSize, unsigned long long& parMemoSize)
 {
+    std::string text(96, '\0');
+    UniqueFd markerFd(::open(parMarker.c_str(), O_RDONLY | O_CLOEXEC));
+    const ssize_t n = markerFd ? ::pread(markerFd.get(), text.data(), text.size() - 1, 0) : -1;
+    return n > 0 && std::sscanf(text.c_str(), "M61STEP MEMO %llu %llu", &parDataSize, &parMemoSize) == 2;
+}
+
+bool hasSize(const std::string& parPath, unsigned long long parSize)
+{
+    struct stat info {};
+    return ::stat(parPath.c_str(), &info) == 0 && uint64_t(info.st_size) == parSize;
+}
+
+}  // namespace
+
+int finishInterruptedRewrite(CODE4& code, const std::string& path, std::string& parReadData, std::string& parReadMemo)
+{
+    parReadData.clear();
+    parReadMemo.clear();
     const std::string fpt = resolveCase(withExtension(path, ".FPT"));
     const std::string dbt = resolveCase(withExtension(path, ".DBT"));
     const RewriteFiles withFpt(path, fpt), withDbt(path, dbt);
@@ -1459,11 +1481,11 @@ int finishInterruptedRewrite(CODE4& code, const std::string& path)
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd && !lockRange(fd.get(), kOpenModeByte, 1, true))
         return code.fail(e4open);
-    if (code.setting("code4readOnly"))
-        return marked ? code.fail(e4data) : r4success;  // the temporary files are never read
-    ::unlink(withFpt.markerTemp.c_str());
     if (!marked) {
+        if (code.setting("code4readOnly"))
+            return r4success;  // the old files are whole; the temporary ones are never read
         // Stopped before its commit: the old files are whole; what was written aside goes.
+        ::unlink(withFpt.markerTemp.c_str());
         ::unlink(withFpt.dataTemp.c_str());
         ::unlink(withFpt.memoTemp.c_str());
         ::unlink(withDbt.memoTemp.c_str());
@@ -1472,23 +1494,33 @@ int finishInterruptedRewrite(CODE4& code, const std::string& path)
     }
     // Committed: the renames are completed in their order, then the files must be the ones
     // the marker describes; anything else cannot be decided and the table is damaged.
-    std::string text(96, '\0');
     unsigned long long dataSize = 0, memoSize = 0;
-    {
-        UniqueFd markerFd(::open(withFpt.marker.c_str(), O_RDONLY | O_CLOEXEC));
-        const ssize_t n = markerFd ? ::pread(markerFd.get(), text.data(), text.size() - 1, 0) : -1;
-        if (n <= 0 || std::sscanf(text.c_str(), "M61STEP MEMO %llu %llu", &dataSize, &memoSize) != 2)
-            return code.fail(e4data);
+    if (!readStepMarker(withFpt.marker, dataSize, memoSize))
+        return code.fail(e4data);
+    // A dBase table's memo file is the .DBT, also once its new one has been renamed into place.
+    const bool dbtTable = exists(withDbt.memoTemp) || (!exists(withFpt.memoTemp) && !exists(fpt) && exists(dbt));
+    const RewriteFiles& files = dbtTable ? withDbt : withFpt;
+    if (code.setting("code4readOnly")) {
+        // Nothing is renamed: the new pair is read where it stands when the marker finds it
+        // whole, the old pair as long as neither of its files has been replaced.
+        const std::string newData = exists(files.dataTemp) ? files.dataTemp : files.data;
+        const std::string newMemo = exists(files.memoTemp) ? files.memoTemp : files.memo;
+        if (hasSize(newData, dataSize) && hasSize(newMemo, memoSize)) {
+            if (newData != files.data)
+                parReadData = newData;
+            if (newMemo != files.memo)
+                parReadMemo = newMemo;
+            return r4success;
+        }
+        return exists(files.dataTemp) && exists(files.memoTemp) ? r4success : code.fail(e4data);
     }
-    const RewriteFiles& files = exists(withDbt.memoTemp) ? withDbt : withFpt;
+    ::unlink(withFpt.markerTemp.c_str());
     if (exists(files.memoTemp) && ::rename(files.memoTemp.c_str(), files.memo.c_str()) != 0)
         return code.fail(e4rename);
     if (exists(files.dataTemp) && ::rename(files.dataTemp.c_str(), files.data.c_str()) != 0)
         return code.fail(e4rename);
     syncFolderOf(path);
-    struct stat dataInfo {}, memoInfo {};
-    if (::stat(files.data.c_str(), &dataInfo) != 0 || uint64_t(dataInfo.st_size) != dataSize
-        || ::stat(files.memo.c_str(), &memoInfo) != 0 || uint64_t(memoInfo.st_size) != memoSize)
+    if (!hasSize(files.data, dataSize) || !hasSize(files.memo, memoSize))
         return code.fail(e4data);
     ::unlink(files.marker.c_str());
     syncFolderOf(path);

@@ -64,8 +64,10 @@ int unlockAll(DATA4& data);
 int packData(DATA4& data);
 int compressMemo(DATA4& data);
 // Before an open: completes a memo compaction that was stopped after its commit, or removes
-// what a stopped pack or compaction had written aside; e4data when it cannot tell.
-int finishInterruptedRewrite(CODE4& code, const std::string& path);
+// what a stopped pack or compaction had written aside; e4data when it cannot tell. A read-only
+// open changes nothing: it is told in parReadData and parReadMemo which whole pair of files to
+// read (the new one of a committed step when it is complete; empty: the table's own files).
+int finishInterruptedRewrite(CODE4& code, const std::string& path, std::string& parReadData, std::string& parReadMemo);
 
 // Field values.
 XValue fieldValue(FIELD4& field);

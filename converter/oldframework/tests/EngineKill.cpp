@@ -22,6 +22,7 @@ CODE4* code4initP();
 int code4initUndo(CODE4*);
 int code4errorCode(CODE4*, int);
 int code4accessMode(CODE4*, int);
+int code4readOnly(CODE4*, int);
 DATA4* d4open(CODE4*, const char*);
 DATA4* d4create(CODE4*, const char*, const FIELD4INFO*, const TAG4INFO*);
 int d4close(DATA4*);
@@ -146,10 +147,11 @@ protected:
         long wrongMemos = 0;
         std::string lastMemo;
     };
-    Found reopen()
+    Found reopen(bool readOnly = false)
     {
         Found found;
         CODE4* code = code4initP();
+        code4readOnly(code, readOnly ? 1 : 0);
         DATA4* data = d4open(code, table().c_str());
         if (data) {
             found.opened = true;
@@ -254,6 +256,37 @@ TEST_F(EngineKill, AnAppendWithAMemoIsWholeOrAbsent)
         ++kills;
     }
     EXPECT_GE(kills, 3);
+}
+
+// A read-only open after a memo compaction was killed reads the old table or the new one whole,
+// also between its renames, and leaves the step as it found it for the next open for writing.
+TEST_F(EngineKill, AReadOnlyOpenReadsAKilledMemoCompactionWithoutFinishingIt)
+{
+    const auto old = expected(false);
+    int kills = 0, committed = 0;
+    for (int k = 1;; ++k) {
+        restore();
+        const bool killed = runKilledAt(k, true, d4memoCompress);
+        const QStringList left = leftovers();
+        const Found readOnly = reopen(true);
+        ASSERT_TRUE(readOnly.opened) << "killed at step " << k << ": " << left.join(' ').toStdString();
+        EXPECT_EQ(readOnly.records, old) << "killed at step " << k;
+        EXPECT_EQ(readOnly.wrongMemos, 0) << "killed at step " << k;
+        EXPECT_EQ(leftovers(), left) << "killed at step " << k;
+        const Found written = reopen();
+        ASSERT_TRUE(written.opened) << "killed at step " << k;
+        EXPECT_EQ(written.records, old) << "killed at step " << k;
+        EXPECT_EQ(written.wrongMemos, 0) << "killed at step " << k;
+        EXPECT_TRUE(leftovers().isEmpty()) << "killed at step " << k;
+        if (!killed)
+            break;
+        ++kills;
+        committed += left.contains(QStringLiteral("KILL.DBF.m61step"));
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("committed", committed);
+    EXPECT_GE(kills, 5);
+    EXPECT_GE(committed, 3);  // after the commit, between the renames and after them
 }
 
 }  // namespace
