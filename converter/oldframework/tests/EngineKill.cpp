@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -287,6 +288,60 @@ TEST_F(EngineKill, AReadOnlyOpenReadsAKilledMemoCompactionWithoutFinishingIt)
     RecordProperty("committed", committed);
     EXPECT_GE(kills, 5);
     EXPECT_GE(committed, 3);  // after the commit, between the renames and after them
+}
+
+// A dBase III table's compaction killed with its new .DBT in place and the table not yet: read
+// whole by a read-only open, finished by the next open for writing.
+TEST_F(EngineKill, ADbaseTableKilledBetweenTheRenamesOfItsCompactionOpensWhole)
+{
+    for (const char* name : {"DB3OEM.DBF", "DB3OEM.DBT"}) {
+        const QString target = dir_.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(OLDFRAMEWORK_FIXTURES)).filePath(QString::fromLatin1(name)), target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const std::string path = dir_.filePath("DB3OEM.DBF").toStdString();
+    // Each record's memo; empty when the table does not open.
+    auto memos = [&](bool readOnly) {
+        std::vector<std::string> texts;
+        CODE4* code = code4initP();
+        code4readOnly(code, readOnly ? 1 : 0);
+        if (DATA4* data = d4open(code, path.c_str())) {
+            for (long rec = 1; rec <= d4recCountDo(data); ++rec) {
+                d4goLow(data, rec, 0);
+                FIELD4* notes = d4field(data, "NOTAS");
+                const char* text = f4memoPtr(notes);
+                texts.push_back(text ? std::string(text, f4memoLen(notes)) : "<damaged>");
+            }
+            d4close(data);
+        }
+        code4initUndo(code);
+        return texts;
+    };
+    const std::vector<std::string> before = memos(false);
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_EQ(before[1].size(), 1000u);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        cbengine::stepHook = [](const char* step) {
+            if (std::strcmp(step, "memo:renamed-memo") == 0)
+                ::raise(SIGKILL);
+        };
+        CODE4* code = code4initP();
+        code4accessMode(code, OPEN4DENY_RW);
+        DATA4* data = d4open(code, path.c_str());
+        ::_exit(data && d4memoCompress(data) == r4success ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const QStringList left = leftovers();
+    EXPECT_EQ(left, QStringList({"DB3OEM.DBF.m61step", "DB3OEM.DBF.m61tmp"}));
+
+    EXPECT_EQ(memos(true), before);
+    EXPECT_EQ(leftovers(), left);
+    EXPECT_EQ(memos(false), before);
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 }  // namespace
