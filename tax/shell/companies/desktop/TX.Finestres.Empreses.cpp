@@ -250,7 +250,13 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     ObreTaulesAmbDret();
 }
 
-TTXEMPMF::~TTXEMPMF() = default;
+TTXEMPMF::~TTXEMPMF()
+{
+    // A shown window hides its grids while it goes: they must not ask this one for their cells.
+    for (tM72StringGrid* reixa : {Formularis, FormularisSII})
+        if (reixa)
+            reixa->DropWindowHandlers(this);
+}
 
 void TTXEMPMF::FormCreate()
 {
