@@ -179,8 +179,9 @@ QByteArray llegeixEntrada(zip_t* parArxiu, const QString& parFitxer, const QStri
             throw errorFitxer(parFitxer, QStringLiteral("falta la parte %1").arg(parNom));
         return QByteArray();
     }
-    // No reference list comes near this; a larger part is no workbook of ours.
-    constexpr zip_uint64_t maxim = 256u * 1024u * 1024u;
+    // The largest reference list (the municipalities) is a sheet of under 2 MB. The bound keeps a
+    // small compressed part from taking gigabytes once read and parsed (about ten times its size).
+    constexpr zip_uint64_t maxim = 16u * 1024u * 1024u;
     if (!(estat.valid & ZIP_STAT_SIZE) || estat.size > maxim)
         throw errorFitxer(parFitxer, QStringLiteral("la parte %1 es demasiado grande").arg(parNom));
     std::unique_ptr<zip_file_t, TancaEntrada> entrada(zip_fopen(parArxiu, nom.constData(), 0));

@@ -89,16 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasFullaHostil{"UnreferencedCellsPastTheLastColumn",
                        "<row r=\"1\"><c r=\"XFD1\"><v>1</v></c><c><v>2</v></c></row>", {}, "la columna 16385,"},
         CasFullaHostil{"MoreSharedStringsThanAllowed", "<row><c t=\"s\"><v>0</v></c></row>",
-                       repeteix("<si/>", 1048577), "tiene más de 1048576 textos compartidos"}),
+                       repeteix("<si/>", 1048577), "tiene más de 1048576 textos compartidos"},
+        // Parts that a few kilobytes inflate to over 16 MB are refused before they are read.
+        CasFullaHostil{"SharedStringsPartBeyondItsBound", "<row><c t=\"s\"><v>0</v></c></row>",
+                       repeteix("<si/>", 3400000), "la parte xl/sharedStrings.xml es demasiado grande"},
+        CasFullaHostil{"SheetPartBeyondItsBound", repeteix("<row>" + repeteix("<c><v>1</v></c>", 16000) + "</row>", 71),
+                       {}, "la parte xl/worksheets/sheet1.xml es demasiado grande"}),
     [](const auto& parInfo) { return std::string(parInfo.param.nom); });
 
-// Each file is a few hundred bytes (the shared strings a few KB compressed): refused at once with
-// a message that says why, instead of a walk over billions of rows or gigabytes of texts.
+// Each file is a few hundred bytes (the large parts some KB compressed): refused at once with a
+// message that says why, instead of a walk over billions of rows or gigabytes of texts.
 TEST_P(FullesHostils, RefusedQuicklyWithTheReason)
 {
     QTemporaryDir dir;
     const QString ruta = escriuXlsx(dir, GetParam().files, GetParam().cadenes);
-    EXPECT_LT(QFileInfo(ruta).size(), 20000);
+    EXPECT_LT(QFileInfo(ruta).size(), 40000);
     QElapsedTimer temps;
     temps.start();
     try {
@@ -112,21 +117,21 @@ TEST_P(FullesHostils, RefusedQuicklyWithTheReason)
     EXPECT_LT(temps.elapsed(), 5000);
 }
 
-TEST(FullesAlLimit, TheLastRowAndColumnOfTheFormatAreRead)
+TEST(FullesAlLimit, TheLastRowAndColumnOfTheFormatAndTheLastSharedTextAreRead)
 {
     QTemporaryDir dir;
+    const std::string cadenes = "<si><t>x</t></si>" + repeteix("<si/>", 1048574) + "<si><t>últim</t></si>";
     const tM72FullaLlegida fulla = LlegeixPrimeraFulla(
-        escriuXlsx(dir, "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"
+        escriuXlsx(dir, "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
                         "<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>",
-                   repeteix("<si><t>x</t></si>", 1048575) + "<si><t>últim</t></si>"));
+                   cadenes));
     EXPECT_EQ(fulla.Files(), 1048576);
     EXPECT_EQ(fulla.Columnes(), 16384);
     EXPECT_EQ(fulla.Cella(0, 0), QStringLiteral("x"));
     EXPECT_EQ(fulla.Cella(1048575, 16383), QStringLiteral("7"));
 
-    const tM72FullaLlegida ultima = LlegeixPrimeraFulla(
-        escriuXlsx(dir, "<row><c t=\"s\"><v>1048575</v></c></row>",
-                   repeteix("<si><t>x</t></si>", 1048575) + "<si><t>últim</t></si>"));
+    const tM72FullaLlegida ultima =
+        LlegeixPrimeraFulla(escriuXlsx(dir, "<row><c t=\"s\"><v>1048575</v></c></row>", cadenes));
     EXPECT_EQ(ultima.Cella(0, 0), QStringLiteral("últim"));
 }
 
