@@ -2,6 +2,7 @@
 
 #include "CodePages.h"
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FilingDataValidator.h"
 #include "FilingRecordHelpers.h"
 #include "M72.BD.h"
@@ -16,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -100,45 +104,109 @@ QString LiniaNRC(const QString& parModel, const QString& parPeriode, const tTXFi
            + OmpleDreta(parFila.Text(QStringLiteral("D_NRC")), 22) + QString(27, u' ') + QStringLiteral("\r\n");
 }
 
-// The files of one run, each written whole (written aside and moved into place): the first
-// write of a path in the run replaces what was there, the following ones add to it. A file
-// that cannot be written is left as it was.
+// The files of one run, built in memory and written once each when the walk is over, whole
+// (written aside and moved into place): a killed run leaves every file as it was before the run
+// or as the run made it, never a part of either. Each piece of a file belongs to the company
+// whose return it carries (0 for the batch's own lines): the returns of a file that cannot be
+// written are taken out of the other files too, and are not marked as presented.
 class FitxersDeLaPassada {
 public:
     explicit FitxersDeLaPassada(tTXResultatTelematic& parResultat) : fResultat(parResultat) {}
 
-    bool Escriu(const QString& parRutaWindows, const QByteArray& parBytes, QString& parError)
+    // The return of parEmpresa, as its writer built it.
+    void Afegeix(const QString& parRutaWindows, int parEmpresa, const QByteArray& parBytes)
     {
-        const QString local = winpaths::toLocal(parRutaWindows);
-        QDir().mkpath(QFileInfo(local).absolutePath());
-        const bool afegeix = fEscrits.contains(local);
-        if (!(afegeix ? AppendWholeFile(local, parBytes, &parError) : ReplaceWholeFile(local, parBytes, &parError)))
-            return false;
-        if (!afegeix) {
-            fEscrits << local;
-            fResultat.Fitxers << local;
-        }
-        return true;
+        AfegeixPeca(parRutaWindows, {parEmpresa, parBytes, true});
     }
 
-    // A text of the batch's own files in the agency's code page; characters it cannot hold are
-    // refused, so such a file is left unwritten rather than altered.
-    bool EscriuText(const QString& parRutaWindows, const QString& parText)
+    // A text of the batch's own files in the agency's code page, about the return of parEmpresa
+    // (0: about the batch); characters it cannot hold are refused, so such a file is left
+    // unwritten rather than altered.
+    bool AfegeixText(const QString& parRutaWindows, int parEmpresa, const QString& parText)
     {
-        QString error;
         try {
-            if (Escriu(parRutaWindows, CodificaCodePage(parText, CodePage::Windows1252), error))
-                return true;
+            AfegeixPeca(parRutaWindows, {parEmpresa, CodificaCodePage(parText, CodePage::Windows1252), false});
+            return true;
         } catch (const ECodePageError& e) {
-            error = e.Missatge();
+            fResultat.Motius << QStringLiteral("%1: %2").arg(QFileInfo(winpaths::toLocal(parRutaWindows)).fileName(),
+                                                              e.Missatge());
+            return false;
         }
-        fResultat.Motius << QStringLiteral("%1: %2").arg(QFileInfo(winpaths::toLocal(parRutaWindows)).fileName(), error);
-        return false;
+    }
+
+    // Writes the files of the returns first, then those about them (payment lines, control
+    // file) without the lines of returns whose file failed; a file about returns that all
+    // failed is not written. Answers the companies whose returns are in no written file.
+    QSet<int> Desa()
+    {
+        QSet<int> fallides;
+        for (const bool deDeclaracions : {true, false})
+            for (const Fitxer& fitxer : fFitxers)
+                if (fitxer.DeDeclaracions() == deDeclaracions)
+                    DesaFitxer(fitxer, fallides);
+        return fallides;
     }
 
 private:
+    struct Peca {
+        int Empresa = 0;
+        QByteArray Bytes;
+        bool EsDeclaracio = false;
+    };
+    struct Fitxer {
+        QString Local;
+        QList<Peca> Peces;
+        bool DeDeclaracions() const
+        {
+            return std::any_of(Peces.begin(), Peces.end(), [](const Peca& p) { return p.EsDeclaracio; });
+        }
+    };
+
+    void AfegeixPeca(const QString& parRutaWindows, Peca parPeca)
+    {
+        const QString local = winpaths::toLocal(parRutaWindows);
+        auto fitxer = std::find_if(fFitxers.begin(), fFitxers.end(), [&](const Fitxer& f) { return f.Local == local; });
+        if (fitxer == fFitxers.end())
+            fitxer = fFitxers.insert(fFitxers.end(), Fitxer{local, {}});
+        fitxer->Peces.append(std::move(parPeca));
+    }
+
+    void DesaFitxer(const Fitxer& parFitxer, QSet<int>& parFallides)
+    {
+        QByteArray bytes;
+        QList<int> empreses;
+        bool deFallides = false;
+        for (const Peca& peca : parFitxer.Peces) {
+            if (peca.Empresa != 0 && parFallides.contains(peca.Empresa)) {
+                deFallides = true;
+                continue;
+            }
+            bytes += peca.Bytes;
+            if (peca.Empresa != 0)
+                empreses << peca.Empresa;
+        }
+        if (deFallides && empreses.isEmpty())
+            return;
+        QString error;
+        QDir().mkpath(QFileInfo(parFitxer.Local).absolutePath());
+        if (ReplaceWholeFile(parFitxer.Local, bytes, &error)) {
+            fResultat.Fitxers << parFitxer.Local;
+            return;
+        }
+        if (!parFitxer.DeDeclaracions()) {
+            fResultat.Motius << QStringLiteral("%1: %2").arg(QFileInfo(parFitxer.Local).fileName(), error);
+            return;
+        }
+        for (int empresa : empreses) {
+            if (parFallides.contains(empresa))
+                continue;
+            parFallides << empresa;
+            fResultat.Motius << QStringLiteral("Empresa %1: %2.").arg(Empresa4(empresa), error);
+        }
+    }
+
     tTXResultatTelematic& fResultat;
-    QSet<QString> fEscrits;
+    std::vector<Fitxer> fFitxers;
 };
 
 QString SQLSeleccio(const QString& parModel, const tTXOpcionsTelematic& parOpcions, bool parTeData, bool parEsLots,
@@ -234,6 +302,10 @@ bool tTXABSTF::GravaTelematic(const QString& parPeriode, bool parEsComplementari
         if (parMotiu)
             *parMotiu = QStringLiteral("Empresa %1: no se ha podido escribir el archivo (%2).")
                             .arg(Empresa4(parNumEmpresaOrigen), parStreamDesti.errorString());
+    } catch (const DbEngineError&) {
+        // The database failing under the run ends it: a batch without the returns it could not
+        // read would replace the earlier whole one.
+        throw;
     } catch (const EM72Error& e) {
         // The writer answers false and the run lists the company; the reason goes with it.
         if (parMotiu)
@@ -377,6 +449,8 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
     QString nomLot;
     bool algunaEscrita = false;
     auto noEscrita = [&](int parEmpresa) { resultat.EmpresesNoEscrites << Empresa4(parEmpresa); };
+    // The returns built, to be marked as presented once their files are in place.
+    QList<std::pair<int, int>> escrites;  // company, declaration number
 
     for (const tTXFilaTelematic& fila : files) {
         const int numEmpresa = int(fila.Enter(QStringLiteral("E_NUMERO")));
@@ -409,21 +483,11 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         QBuffer declaracio;
         declaracio.open(QIODevice::WriteOnly);
         QString motiu;
-        bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
-                                                   parOpcions.ParaImprimirPreDeclaracio, numEmpresa, declaracio, &motiu);
-        bool fitxerFallit = false;
+        const bool escrita = parEscriptor.GravaTelematic(periode, complementaries, numDeclaracio,
+                                                         parOpcions.ParaImprimirPreDeclaracio, numEmpresa, declaracio, &motiu);
         if (escrita) {
-            QString error;
-            if (!fitxers.Escriu(ruta, declaracio.data(), error)) {
-                escrita = false;
-                fitxerFallit = true;
-                motiu = QStringLiteral("Empresa %1: %2.").arg(Empresa4(numEmpresa), error);
-            }
-        }
-        if (escrita) {
-            ++resultat.Escrites;
-            if (!nomesImprimeix)
-                MarcaDeclaracioPresentada(posicioTaula, periode, numDeclaracio, QString::number(numEmpresa));
+            fitxers.Afegeix(ruta, numEmpresa, declaracio.data());
+            escrites.append({numEmpresa, numDeclaracio});
         } else {
             noEscrita(numEmpresa);
             if (!motiu.isEmpty())
@@ -433,11 +497,9 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
             algunaEscrita = true;
             // A payment line only for a return that is in the batch.
             if (perNRC && escrita)
-                fitxers.EscriuText(CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT"), LiniaNRC(model, periode, fila));
+                fitxers.AfegeixText(CarpetaArrel(carpeta) + QStringLiteral("NRC.TXT"), numEmpresa,
+                                    LiniaNRC(model, periode, fila));
         }
-        // A batch folder whose file cannot be written stops the walk.
-        if (perLot && fitxerFallit)
-            break;
     }
 
     if (esLots && parOpcions.FormatoGrabacion != QLatin1String("M") && !nomLot.isEmpty()) {
@@ -448,9 +510,28 @@ tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTe
         for (const char* sub : {"ACEPTADAS\\", "RECHAZADAS\\", "RESUMEN\\", "ACEPTADOS\\", "RECHAZADOS\\"})
             linies << superior + QString::fromLatin1(sub) + nomLot;
         linies << superior + QStringLiteral("NOTRATABLES\\") << superior + QStringLiteral("LOG\\") + nomLot;
-        fitxers.EscriuText(superior + QStringLiteral("lotes") + model + QStringLiteral(".TXT"),
-                           linies.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        fitxers.AfegeixText(superior + QStringLiteral("lotes") + model + QStringLiteral(".TXT"), 0,
+                            linies.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
+
+    // The files replace the older ones once, whole; the returns they carry are marked as
+    // presented in one commit right after, so that a run killed before it leaves them to be
+    // filed again and never marks a return whose file is not there.
+    const QSet<int> fallides = fitxers.Desa();
+    {
+        DbTransactionScope transaccio(connexio);
+        for (const auto& [numEmpresa, numDeclaracio] : escrites) {
+            if (fallides.contains(numEmpresa)) {
+                noEscrita(numEmpresa);
+                continue;
+            }
+            ++resultat.Escrites;
+            if (!nomesImprimeix)
+                MarcaDeclaracioPresentada(posicioTaula, periode, numDeclaracio, QString::number(numEmpresa));
+        }
+        transaccio.Commit();
+    }
+    std::sort(resultat.EmpresesNoEscrites.begin(), resultat.EmpresesNoEscrites.end());
 
     if (!resultat.EmpresesNoEscrites.isEmpty()) {
         QString text = TexteValidacio(cTextNoEscrites).arg(resultat.EmpresesNoEscrites.join(u','));

@@ -94,9 +94,10 @@ struct tTXResultatTelematic {
 // initial data are those of the main thread's context. parAra gives the time of the batch
 // folder's name (now when none). Database errors rise; every other failure is told through
 // the environment's message box and the result.
-// Each file is written whole: a declaration reaches it only once built, through a copy aside
-// moved into place (the first write of a file in the run replaces an older one of the same
-// name, later ones add to it), so that a killed run leaves the file before or after that write.
+// The run's files are built in memory and each replaces an older one of the same name once,
+// whole, when the walk is over (a copy aside, synced, moved into place, mode 0600); the returns
+// they carry are marked as presented in one commit just after. A killed run leaves every file
+// as it was before the run or as the run made it, never shorter.
 tTXResultatTelematic ExecutaTelematic(const tTXABSTF& parEscriptor, tTXOpcionsTelematic parOpcions,
                                       const std::function<QDateTime()>& parAra = {});
 

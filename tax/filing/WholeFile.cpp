@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,9 +73,16 @@ bool ReplaceWholeFile(const QString& parLocalPath, const QByteArray& parBytes, Q
                                                + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".tmp"));
     {
         Fd file;
-        file.fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Filing files hold a company's tax data: its owner's alone, the copy aside from the start.
+        file.fd = ::open(aside.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (file.fd < 0)
             return Fail(parError, QStringLiteral("No se ha podido crear el archivo"), QFile::decodeName(aside));
+        // An aside left by an earlier run that was killed has its old mode: not widened here.
+        if (::fchmod(file.fd, 0600) != 0) {
+            Fail(parError, QStringLiteral("No se ha podido proteger el archivo"), QFile::decodeName(aside));
+            ::unlink(aside.constData());
+            return false;
+        }
         Step(WholeFileStep::AsideOpened, parLocalPath);
         const qsizetype half = parBytes.size() / 2;
         bool ok = WriteAll(file.fd, parBytes.constData(), half);
@@ -100,19 +108,4 @@ bool ReplaceWholeFile(const QString& parLocalPath, const QByteArray& parBytes, Q
         return Fail(parError, QStringLiteral("No se ha podido asegurar la carpeta"), QFile::decodeName(folder));
     Step(WholeFileStep::FolderSynced, parLocalPath);
     return true;
-}
-
-bool AppendWholeFile(const QString& parLocalPath, const QByteArray& parBytes, QString* parError)
-{
-    QFile old(parLocalPath);
-    QByteArray content;
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            if (parError)
-                *parError = QStringLiteral("No se ha podido leer el archivo %1: %2").arg(parLocalPath, old.errorString());
-            return false;
-        }
-        content = old.readAll();
-    }
-    return ReplaceWholeFile(parLocalPath, content + parBytes, parError);
 }

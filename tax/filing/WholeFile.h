@@ -9,12 +9,10 @@
 
 #include <functional>
 
-// The file becomes exactly parBytes. False, with the reason in parError, when it could not;
-// the old file is then untouched.
+// The file becomes exactly parBytes, readable and writable by its owner only (0600), as is
+// its copy aside. False, with the reason in parError, when it could not; the old file is then
+// untouched.
 bool ReplaceWholeFile(const QString& parLocalPath, const QByteArray& parBytes, QString* parError = nullptr);
-// The file becomes its old content followed by parBytes (just parBytes when there was none),
-// through a copy aside as ReplaceWholeFile.
-bool AppendWholeFile(const QString& parLocalPath, const QByteArray& parBytes, QString* parError = nullptr);
 
 // The steps of one replacement, in order.
 enum class WholeFileStep {

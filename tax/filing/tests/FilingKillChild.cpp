@@ -4,9 +4,12 @@
 // period and date in the folder "C:\Aeat\Lotes\Mata\".
 //
 // Arguments: installation root, engine ("FireBird" or "MySql"), the file step at which to die
-// (0: none), writer class, period, date, recording format ("M" or "D"), payment form ("C" or
-// "N"); the server string (with its password) comes in TAXORA_KILL_CHILD_SERVER. Exit 0 when the run wrote something, 2 on wrong arguments, 3
-// when the company cannot be opened, 4 when nothing was written.
+// (0: none; "t" and a number of microseconds: killed that long after the run starts, wherever
+// it is), writer class, period, date, recording format ("M" or "D"), payment form ("C" or
+// "N"); the server string (with its password) comes in TAXORA_KILL_CHILD_SERVER. Prints the
+// declarations written, the file steps and the run's microseconds. Exit 0 when the run wrote
+// something, 2 on wrong arguments, 3 when the company cannot be opened, 4 when nothing was
+// written.
 
 #include "FilingBase.h"
 #include "FilingKinds.h"
@@ -20,11 +23,14 @@
 #include "WinPaths.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <ibase.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -57,7 +63,8 @@ int main(int argc, char** argv)
         return 3;
     }
 
-    const int pasMortal = arguments[3].toInt();
+    const bool perTemps = arguments[3].startsWith(u't');
+    const int pasMortal = perTemps ? 0 : arguments[3].toInt();
     int pas = 0;
     SetWholeFileStepHook([&](WholeFileStep, const QString&) {
         if (++pas == pasMortal) {
@@ -78,9 +85,37 @@ int main(int argc, char** argv)
     const auto escriptor = DonaClasseTelematic(arguments[4]);
     if (!escriptor)
         return 2;
-    const tTXResultatTelematic resultat =
-        ExecutaTelematic(*escriptor, opcions, [] { return QDateTime(QDate(2019, 1, 28), QTime(10, 30)); });
-    std::printf("%d declarations, %d file steps\n", resultat.Escrites, pas);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    if (perTemps) {
+        // As a kill from outside, wherever the run is. The embedded engine is stopped first (its
+        // attachments cut, what was not committed rolled back as by the kill): killed while one of
+        // its threads holds the mutex of its shared lock file, it leaves every other process of
+        // that lock folder waiting for ever. A server's session is killed with no warning.
+        const bool integrat = context.Engine == te_FireBird;
+        std::thread([microsegons = arguments[3].mid(1).toLongLong(), integrat] {
+            std::this_thread::sleep_for(std::chrono::microseconds(microsegons));
+            if (integrat)
+                fb_shutdown(0, fb_shutrsn_app_stopped);
+            ::kill(::getpid(), SIGKILL);
+        }).detach();
+    }
+    tTXResultatTelematic resultat;
+    try {
+        resultat = ExecutaTelematic(*escriptor, opcions, [] { return QDateTime(QDate(2019, 1, 28), QTime(10, 30)); });
+    } catch (const EM72Error& error) {
+        // The engine stopped under the run: its kill is on its way.
+        if (!perTemps)
+            throw;
+        for (;;)
+            ::pause();
+    }
+    std::printf("%d declarations, %d file steps, %lld us\n", resultat.Escrites, pas, rellotge.nsecsElapsed() / 1000);
+    std::fflush(stdout);
+    if (perTemps) {
+        // The run ended before its kill came: nothing more may happen that the kill could cut.
+        ::_exit(resultat.Escrites > 0 ? 0 : 4);
+    }
     PosaThreadPrincipal(nullptr);
     return resultat.Escrites > 0 ? 0 : 4;
 }
