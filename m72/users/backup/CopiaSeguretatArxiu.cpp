@@ -163,44 +163,52 @@ quint64 tM72ArxiuCopiaLectura::Mida(const QString& parNom) const
     return estat.size;
 }
 
-QByteArray tM72ArxiuCopiaLectura::Llegeix(const QString& parNom) const
+quint64 tM72ArxiuCopiaLectura::MidaComprovada(const QString& parNom) const
 {
     zip_stat_t estat;
     if (zip_stat(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE, &estat) != 0)
         throw ArxiuNoValid(fFitxer);
     // The declared size comes from the file: deflate makes at most 1032 bytes of each byte it
     // stores (stored data, and the 12 bytes of the encryption header, fewer), so a member that
-    // claims more than its stored bytes can give is refused before anything is read, and what
-    // is read grows with the bytes that really come.
+    // claims more than its stored bytes can give is refused before anything is read.
     constexpr quint64 cMaximInflat = 1032;
     const bool midesConegudes = (estat.valid & ZIP_STAT_SIZE) && (estat.valid & ZIP_STAT_COMP_SIZE);
     if (!midesConegudes || estat.comp_size > std::numeric_limits<quint64>::max() / cMaximInflat
         || estat.size > estat.comp_size * cMaximInflat + 64)
         throw EM72CopiaSeguretat(TextCopia(46394).arg(QFileInfo(fFitxer).fileName(), parNom,
                                                       QString::number(midesConegudes ? estat.size : 0)));
-    zip_file_t* membre = zip_fopen(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE);
-    if (!membre)
+    return estat.size;
+}
+
+tM72LectorDadesCopia::Font tM72ArxiuCopiaLectura::FontMembre(const QString& parNom) const
+{
+    const quint64 mida = MidaComprovada(parNom);
+    zip_file_t* obert = zip_fopen(Zip(fZip), parNom.toLatin1().constData(), ZIP_FL_NOCASE);
+    if (!obert)
         throw ArxiuNoValid(fFitxer);
+    std::shared_ptr<zip_file_t> membre(obert, [](zip_file_t* parMembre) { zip_fclose(parMembre); });
+    auto llegits = std::make_shared<quint64>(0);
+    const QString fitxer = fFitxer;
+    // Reading to the end checks the CRC: a wrong password that passed the header check or
+    // damaged data fail there, as more or fewer bytes than declared do.
+    return [membre, llegits, mida, fitxer](char* parDesti, qint64 parMax) -> qint64 {
+        const zip_int64_t n = zip_fread(membre.get(), parDesti, zip_uint64_t(parMax));
+        if (n < 0 || *llegits + quint64(n) > mida || (n == 0 && *llegits != mida))
+            throw ArxiuNoValid(fitxer);
+        *llegits += quint64(n);
+        return qint64(n);
+    };
+}
+
+QByteArray tM72ArxiuCopiaLectura::Llegeix(const QString& parNom) const
+{
+    // What is kept grows with the bytes that really come, never with the declared size.
+    const tM72LectorDadesCopia::Font font = FontMembre(parNom);
     constexpr qsizetype cTros = 1 << 16;
     QByteArray dades;
-    dades.reserve(qsizetype(qMin<quint64>(estat.size, quint64(cTros) * 16)));
     QByteArray tros(cTros, Qt::Uninitialized);
-    bool finalOk = true;
-    // Reading to the end checks the CRC: a wrong password that passed the header check
-    // or damaged data fail there.
-    for (;;) {
-        const zip_int64_t n = zip_fread(membre, tros.data(), zip_uint64_t(cTros));
-        if (n == 0)
-            break;
-        if (n < 0 || quint64(dades.size()) + quint64(n) > estat.size) {
-            finalOk = false;
-            break;
-        }
+    while (const qint64 n = font(tros.data(), cTros))
         dades.append(tros.constData(), qsizetype(n));
-    }
-    zip_fclose(membre);
-    if (!finalOk || quint64(dades.size()) != estat.size)
-        throw ArxiuNoValid(fFitxer);
     return dades;
 }
 

@@ -56,8 +56,15 @@ public:
     // The member's bytes, checked against its CRC. Raises EM72CopiaSeguretat (text 46390)
     // for a missing or damaged member, or one the archive password does not open.
     QByteArray Llegeix(const QString& parNom) const;
+    // The member's bytes pulled piece by piece, for a member that may be large: its declared
+    // size is checked first as by Llegeix, its CRC and size when its end is read. The source
+    // raises EM72CopiaSeguretat as Llegeix does; it must not outlive this object.
+    tM72LectorDadesCopia::Font FontMembre(const QString& parNom) const;
 
 private:
+    // The member's declared size, refused (text 46394) when its stored bytes cannot give it.
+    quint64 MidaComprovada(const QString& parNom) const;
+
     QString fFitxer;
     void* fZip = nullptr;  // zip_t
 };

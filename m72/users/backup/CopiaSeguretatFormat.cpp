@@ -57,6 +57,7 @@ const QHash<int, const char*>& TextosEspanyol()
         {46391, "La copia de seguridad %1 contiene la tabla %2, que el programa no define."},
         {46393, "La copia de seguridad es de una versión de datos que el programa no puede recuperar."},
         {46392, "La copia de seguridad contiene un nombre de tabla o de campo no válido: %1."},
+        {46395, "La copia de seguridad contiene un registro de más de %1 MB: no se puede recuperar."},
         {46394, "La copia de seguridad %1 está dañada: su parte %2 dice ocupar %3 bytes, más de lo que puede contener "
                 "el archivo."},
     };
@@ -273,6 +274,41 @@ QByteArray CodificaCampCopia(const QVariant& parValor, const QString& parTipus)
 
 bool tM72LectorDadesCopia::SeguentFila(QList<QVariant>& parValors)
 {
+    for (;;) {
+        const qsizetype inici = fPos;
+        bool sencera = false;
+        const bool fila = FilaDelBuffer(parValors, sencera);
+        // A row that ran to the buffer's end may go on in the bytes still to come.
+        if (fFi || (fila && sencera))
+            return fila;
+        fPos = inici;
+        Omple();
+    }
+}
+
+void tM72LectorDadesCopia::Omple()
+{
+    fDades.remove(0, fPos);
+    fBase += fPos;
+    fPos = 0;
+    // A row is held whole until it ends: one that never ends (a member inflating to gigabytes of
+    // one value) is refused once it passes what any row of ours can hold.
+    if (fDades.size() > cMaximBytesFila)
+        throw EM72CopiaSeguretat(TextCopia(46395).arg(cMaximBytesFila >> 20));
+    // As much again as the buffer holds, up to 16 MB: a long row is read again a few times,
+    // not once a piece.
+    const qsizetype tros = qBound<qsizetype>(qsizetype(1) << 16, fDades.size(), qsizetype(1) << 24);
+    const qsizetype abans = fDades.size();
+    fDades.resize(abans + tros);
+    const qint64 llegits = fFont(fDades.data() + abans, tros);
+    fDades.resize(abans + qsizetype(qMax<qint64>(llegits, 0)));
+    if (llegits <= 0)
+        fFi = true;
+}
+
+bool tM72LectorDadesCopia::FilaDelBuffer(QList<QVariant>& parValors, bool& parSencera)
+{
+    parSencera = false;
     parValors.clear();
     const auto esFiFila = [](char c) { return c == '\r' || c == '\n' || c == 26; };
     while (fPos < fDades.size() && (esFiFila(fDades.at(fPos)) || fDades.at(fPos) == ' '))
@@ -316,8 +352,10 @@ bool tM72LectorDadesCopia::SeguentFila(QList<QVariant>& parValors)
             parValors << QVariant();
         else
             parValors << QVariant(valor);
-        if (fiFila || fPos >= fDades.size())
+        if (fiFila || fPos >= fDades.size()) {
+            parSencera = fiFila;
             return true;
+        }
     }
 }
 

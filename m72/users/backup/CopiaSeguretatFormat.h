@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 // A backup or a restore that cannot go on; the message is for the user.
 class EM72CopiaSeguretat : public EM72Error {
 public:
@@ -84,19 +86,32 @@ QList<tM72CampCopia> LlegeixEstructura(const QByteArray& parDef);
 // EM72CopiaSeguretat "Tipo no soportado : <type>" for a type the format has no text for.
 QByteArray CodificaCampCopia(const QVariant& parValor, const QString& parTipus);
 
-// Reads the values of a data member row after row, as the format splits them.
+// Reads the values of a data member row after row, as the format splits them: from bytes in
+// memory, or pulled piece by piece from a source (which answers the bytes it put in parDesti,
+// up to parMax, and 0 at the end), holding no more than the row being read and one piece.
 class tM72LectorDadesCopia {
 public:
-    explicit tM72LectorDadesCopia(QByteArray parDades) : fDades(std::move(parDades)) {}
+    using Font = std::function<qint64(char* parDesti, qint64 parMax)>;
+    // Longer rows are refused (text 46395) when read from a source.
+    static constexpr qsizetype cMaximBytesFila = qsizetype(256) << 20;
+    explicit tM72LectorDadesCopia(QByteArray parDades) : fDades(std::move(parDades)), fFi(true) {}
+    explicit tM72LectorDadesCopia(Font parFont) : fFont(std::move(parFont)) {}
     // The next row's raw values (nothing quoted is NUL: a null is an invalid QVariant;
     // otherwise a QByteArray of the value's bytes); false at the end of the data.
     bool SeguentFila(QList<QVariant>& parValors);
     // Bytes of the data read so far.
-    qsizetype Posicio() const { return fPos; }
+    qint64 Posicio() const { return fBase + fPos; }
 
 private:
+    // One row from what the buffer holds; parSencera: it ended inside the buffer.
+    bool FilaDelBuffer(QList<QVariant>& parValors, bool& parSencera);
+    void Omple();
+
+    Font fFont;
     QByteArray fDades;
     qsizetype fPos = 0;
+    qint64 fBase = 0;  // bytes of the source dropped from the buffer's front
+    bool fFi = false;  // the source has no more bytes
 };
 
 // The value of a raw ".DAT" field for a structure column (null stays null). Raises

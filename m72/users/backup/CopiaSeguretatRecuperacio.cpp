@@ -156,7 +156,8 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
             posicions << -1;
         }
     }
-    tM72LectorDadesCopia lector(parArxiu.Llegeix(NomDat(parTaula)));
+    // Rows are loaded as they are read: the member is never held whole.
+    tM72LectorDadesCopia lector(parArxiu.FontMembre(NomDat(parTaula)));
     if (!columnes.isEmpty()) {
         const QString insert = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + columnes.join(u',')
                                + QStringLiteral(") VALUES (") + QStringList(columnes.size(), QStringLiteral("?")).join(u',')
@@ -164,7 +165,7 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         QList<QVariant> brut;
         qint64 fila = 0;
         DbTransactionScope transaccio(parDesti);
-        qsizetype avisat = 0;
+        qint64 avisat = 0;
         const auto avisa = [&](bool parFinal) {
             if (parProgres && parProgres->BytesTaula
                 && (parFinal ? lector.Posicio() != avisat : lector.Posicio() - avisat >= cBytesPerAvis)) {

@@ -395,6 +395,33 @@ TEST(CopiaSeguretatFormatTest, DataLinesSplitAsTheFormatSays)
     EXPECT_EQ(fila.at(0).toByteArray(), QByteArray("6"));
     EXPECT_FALSE(lector.SeguentFila(fila));
 
+    // Pulled from a source a few bytes at a time, the rows split at every boundary are the same.
+    const QByteArray dades(" \r\n\"a\"\"b\",1 234,NUL,\"NUL\",\"x,\r\ny\"\r\n\r\n5,,\r\n" + QByteArray(70000, 'm')
+                           + ",\"" + QByteArray(3000, 'q') + "\"\"\"\r\n\x1A" "6");
+    const auto files = [](tM72LectorDadesCopia& parLector) {
+        QList<QList<QVariant>> totes;
+        QList<QVariant> una;
+        while (parLector.SeguentFila(una))
+            totes << una;
+        return totes;
+    };
+    tM72LectorDadesCopia enMemoria(dades);
+    const QList<QList<QVariant>> esperades = files(enMemoria);
+    ASSERT_EQ(esperades.size(), 4);
+    EXPECT_EQ(esperades.at(2).at(1).toByteArray().size(), 3001);
+    for (const qint64 mida : {1, 2, 3, 7, 4096}) {
+        SCOPED_TRACE(mida);
+        qsizetype donats = 0;
+        tM72LectorDadesCopia perTrossos([&](char* parDesti, qint64 parMax) -> qint64 {
+            const qsizetype n = qMin<qsizetype>(qMin<qint64>(parMax, mida), dades.size() - donats);
+            memcpy(parDesti, dades.constData() + donats, size_t(n));
+            donats += n;
+            return n;
+        });
+        EXPECT_EQ(files(perTrossos), esperades);
+        EXPECT_EQ(perTrossos.Posicio(), enMemoria.Posicio());
+    }
+
     tM72CampCopia numeric{QStringLiteral("D"), QStringLiteral("numeric"), 15, 2};
     EXPECT_EQ(DescodificaCampCopia(QVariant(QByteArray("1 234.5")), numeric).value<Money>().toString(),
               QStringLiteral("1234.5"));
