@@ -197,6 +197,7 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
         if (OnPasCreacioEmpresa)
             OnPasCreacioEmpresa(++pas);
     };
+    EsborraCreacioNoAcabada(programa2, parExercici, parNumEmpresa);
     bool resultat = fCreaBDEmpresaSenseTaules(programa2, parExercici, parNumEmpresa, *fConnexioEmpresa);
     auto desfes = [&]() {
         resultat = false;
@@ -265,6 +266,28 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
                                           parNumEmpresa, fDiscEmpresesFireBird, *fConnexioEmpresaAnterior);
     TancaEmpresaAnteriorNoAcabada();
     return resultat;
+}
+
+void tM72DadesDeThread::EsborraCreacioNoAcabada(const QString& parPrograma2, const QString& parExercici,
+                                                const QString& parNumEmpresa)
+{
+    // What a creation killed before its last commit left of this company is no company: it goes,
+    // without a question (the creation may run unattended), and the company is made anew. A
+    // finished company is kept, and its creation fails as before.
+    bool noAcabada = false;
+    {
+        DbConnection connexio;
+        try {
+            DonaDriver().Driver_ObraBDEmpresa(IPServidor, parPrograma2, parExercici, parNumEmpresa,
+                                              fDiscEmpresesFireBird, connexio);
+            noAcabada = connexio.Connected() && CreacioNoAcabada(connexio);
+        } catch (const DbEngineError& error) {
+            if (error.Kind() == ekServerGone)
+                throw;
+        }
+    }
+    if (noAcabada)
+        DonaDriver().Driver_EsborraBDEmpresa(IPServidor, parPrograma2, parExercici, parNumEmpresa, fDiscEmpresesFireBird);
 }
 
 bool tM72DadesDeThread::CreacioNoAcabada(DbConnection& parConnexio)

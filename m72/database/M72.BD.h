@@ -259,7 +259,8 @@ public:
     // half-made database first; the error then reaches the caller. The database is made
     // without forced writes and has them switched on once its tables exist. The INI row and
     // the program's initial rows are committed together as the last step: until then the
-    // database is no company (CreacioNoAcabada), whatever stops the creation.
+    // database is no company (CreacioNoAcabada), whatever stops the creation. What such a
+    // stopped creation left of the same company is dropped first, without a question.
     bool CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
                        bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure);
     bool EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,
@@ -275,6 +276,9 @@ public:
     // True when the company database on parConnexio is one whose creation did not finish:
     // its INI table is missing or holds no row. Raises the DbEngineError of a lost connection.
     static bool CreacioNoAcabada(DbConnection& parConnexio);
+    // Drops the database of that company when its creation did not finish (no INI row); a
+    // missing or finished one is left. Raises only when the server is gone.
+    void EsborraCreacioNoAcabada(const QString& parPrograma2, const QString& parExercici, const QString& parNumEmpresa);
 
     // The stored data version of the company database on parBDaVerificar against VerDat.
     static tM72ComparacioVerDats ComparaVerDat(DbConnection& parBDaVerificar);

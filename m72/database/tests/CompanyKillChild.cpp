@@ -3,8 +3,9 @@
 // the embedded engine was shut down under the process.
 //
 // Arguments: installation root, engine root folder, engine ("FireBird" or "MySQL"), then
-//   "crea" <company number> <step at which to die, 0 for none>: creates the company of 2018 as
-//      the database tests do; prints the number of steps; exit 0 created, 1 not created;
+//   "crea" <company number> <step at which to die, 0 for none; or "t" and the microseconds after
+//      which it is killed>: creates the company of 2018 as the database tests do; prints the
+//      number of steps; exit 0 created, 1 not created;
 //   "atura" <company number>: opens the common database, shuts the embedded engine down and
 //      asks the state of that company of 2018; prints the answer, or the error's kind and
 //      message; exit 0 answered, 1 raised.
@@ -20,14 +21,39 @@
 
 #include <ibase.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
-int Crea(tM72DadesDeThread& parContext, const QString& parNumEmpresa, int parPasMortal)
+int Crea(tM72DadesDeThread& parContext, const QString& parNumEmpresa, const QString& parMort)
 {
+    // "t" and microseconds: killed that long after the creation starts, wherever it is. The
+    // embedded engine is stopped first, as below.
+    if (parMort.startsWith(u't')) {
+        const bool integrat = parContext.Engine == te_FireBird;
+        std::thread([microsegons = parMort.mid(1).toLongLong(), integrat] {
+            std::this_thread::sleep_for(std::chrono::microseconds(microsegons));
+            if (integrat)
+                fb_shutdown(0, fb_shutrsn_app_stopped);
+            ::kill(::getpid(), SIGKILL);
+        }).detach();
+        try {
+            const bool creada = parContext.CreaBDEmpresa(QStringLiteral("2018"), parNumEmpresa, false,
+                                                         tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+            std::printf("0\n");
+            std::fflush(stdout);
+            ::_exit(creada ? 0 : 1);
+        } catch (const EM72Error&) {
+            // The engine stopped under the creation: its kill is on its way.
+            for (;;)
+                ::pause();
+        }
+    }
+    const int parPasMortal = parMort.toInt();
     int passos = 0;
     OnPasCreacioEmpresa = [&](int parPas) {
         passos = parPas;
@@ -81,7 +107,7 @@ int main(int argc, char** argv)
     PosaThreadPrincipal(&context);
     int codi = 2;
     if (arguments[4] == QLatin1String("crea") && arguments.size() == 7)
-        codi = Crea(context, arguments[5], arguments[6].toInt());
+        codi = Crea(context, arguments[5], arguments[6]);
     else if (arguments[4] == QLatin1String("atura"))
         codi = Atura(context, arguments[5]);
     PosaThreadPrincipal(nullptr);

@@ -5,10 +5,13 @@
 #include "WinPaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
+#include <cstdio>
+#include <random>
 
 #include <functional>
 #include <stdexcept>
@@ -471,9 +474,10 @@ protected:
     }
 };
 
-// Killed after any step before the last, what is left is named as unfinished by the list,
-// refused by the open with a message that names it, and removed to create the company again;
-// killed after the last, it is a whole company.
+// Killed after any step before the last, what is left is named as unfinished by the list and
+// refused by the open with a message that names it; the next creation of that number, as an
+// unattended one runs, drops it and makes the company. Killed after the last, it is a whole
+// company.
 TEST_P(CreacioMatadaDb, IsNamedAndRefusedUntilItsLastStepAndCreatedAgain)
 {
     ASSERT_TRUE(context->ObraBDComu());
@@ -500,10 +504,12 @@ TEST_P(CreacioMatadaDb, IsNamedAndRefusedUntilItsLastStepAndCreatedAgain)
             ASSERT_EQ(missatges.size(), 1);
             EXPECT_TRUE(missatges.first().startsWith("La creación de la empresa 0001 del ejercicio 2018 no terminó"))
                 << missatges.first().toStdString();
-            // What the creation window does: the unfinished database goes, the company is made.
-            ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
-            ASSERT_TRUE(CreaEmpresa("1"));
-            EXPECT_EQ(context->NomEmpresa(), QStringLiteral("ACME, S.L."));
+            // Created again with nothing removed first and nobody to answer a question.
+            const Fill altre = Executa({"crea", "1", "0"});
+            ASSERT_EQ(altre.Codi, 0) << altre.Sortida.toStdString();
+            context->ObraBDEmpresa("2018", "1");
+            ASSERT_TRUE(context->ConnexioEmpresa().Connected());
+            EXPECT_TRUE(missatges.size() == 1) << missatges.join('|').toStdString();
         } else {
             EXPECT_TRUE(context->ConnexioEmpresa().Connected());
             EXPECT_TRUE(missatges.isEmpty());
@@ -513,6 +519,60 @@ TEST_P(CreacioMatadaDb, IsNamedAndRefusedUntilItsLastStepAndCreatedAgain)
         context->TancaBDEmpresa();
         ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
     }
+}
+
+// Killed at 20 random moments of the creation: afterwards there is no company, one that the
+// list names as unfinished and the open refuses, or a whole one; creating it again unattended
+// (no question, nothing removed by hand) then gives a whole company.
+TEST_P(CreacioMatadaDb, KilledAtRandomMomentsLeavesNoCompanyOrAWholeOneAfterCreatingItAgain)
+{
+    ASSERT_TRUE(context->ObraBDComu());
+    QElapsedTimer rellotge;
+    rellotge.start();
+    const Fill sencer = Executa({"crea", "1", "0"});
+    const qint64 durada = rellotge.nsecsElapsed() / 1000;
+    ASSERT_EQ(sencer.Codi, 0) << sencer.Sortida.toStdString();
+    ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
+    QStringList missatges;
+    OnMissatgeBD = [&](const QString& parText) { missatges.append(parText); };
+    std::mt19937_64 atzar(std::random_device{}());
+    std::uniform_int_distribution<qint64> moment(0, durada);
+    int morts = 0, absents = 0, noAcabades = 0, senceres = 0, trencades = 0;
+    for (int vegada = 0; morts < 20; ++vegada) {
+        ASSERT_LT(vegada, 60) << "the creations ended before their kills";
+        const qint64 microsegons = moment(atzar);
+        SCOPED_TRACE("killed after " + std::to_string(microsegons) + " us");
+        const Fill fill = Executa({"crea", "1", QStringLiteral("t%1").arg(microsegons)});
+        if (fill.Mort)
+            ++morts;
+        const QStringList llista = context->DonaCopiaLlistaEmpreses("TX", "2018");
+        const QString estat = llista.isEmpty() ? QString() : Estat();
+        missatges.clear();
+        if (llista.isEmpty()) {
+            ++absents;
+        } else if (estat == "2018/0001//IN") {
+            context->ObraBDEmpresa("2018", "1");
+            if (!context->ConnexioEmpresa().Connected() && missatges.size() == 1)
+                ++noAcabades;
+            else
+                ++trencades;
+        } else if (estat == "2018/0001/ACME, S.L./OK") {
+            ++senceres;
+        } else {
+            ++trencades;
+            ADD_FAILURE() << estat.toStdString();
+        }
+        context->TancaBDEmpresa();
+        if (estat != "2018/0001/ACME, S.L./OK") {
+            const Fill altre = Executa({"crea", "1", "0"});
+            ASSERT_EQ(altre.Codi, 0) << altre.Sortida.toStdString();
+            EXPECT_EQ(Estat(), "2018/0001/ACME, S.L./OK");
+        }
+        ASSERT_TRUE(context->EsborraBDEmpresa("TX", "2018", "1"));
+    }
+    std::printf("[ tally    ] %s: kills %d, absent %d, unfinished (refused, created again) %d, whole %d, broken %d\n",
+                EsFireBird() ? "FireBird" : "MySQL", morts, absents, noAcabades, senceres, trencades);
+    EXPECT_EQ(trencades, 0);
 }
 
 // A connection lost for another reason than a damaged database (the embedded engine shut down
