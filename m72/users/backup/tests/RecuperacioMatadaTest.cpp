@@ -195,6 +195,21 @@ TEST_P(RecuperacioMatadaTest, LeftoversOfAStoppedRestoreAreMendedByTheListAndThe
         EXPECT_FALSE(Existeix(QStringLiteral("TXANT")));
         EXPECT_FALSE(Existeix(QStringLiteral("TXTMP")));
     }
+
+    // A restored database that a restore is still loading (a connection on it) is left to it.
+    SCOPED_TRACE("restored database in use");
+    ASSERT_TRUE(RecuperaDadesEmpresa(*context, arxiu, QStringLiteral("2")));
+    ASSERT_EQ(context->RenombraBDEmpresa("TX", "2018", "0002", "TXTMP", "0001"), 0);
+    DbConnection carregant;
+    context->ObraBDEmpresaDeterminada(QStringLiteral("TXTMP"), QStringLiteral("2018"), QStringLiteral("0001"),
+                                      carregant);
+    ASSERT_TRUE(carregant.Connected());
+    EXPECT_TRUE(Llistada());
+    EXPECT_EQ(MovimentsOberts(), vells);
+    EXPECT_TRUE(Existeix(QStringLiteral("TXTMP")));
+    carregant.Disconnect();
+    EXPECT_TRUE(Llistada());
+    EXPECT_FALSE(Existeix(QStringLiteral("TXTMP")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecuperacioMatadaTest, TAXORA_ENGINES);
