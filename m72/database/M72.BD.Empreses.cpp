@@ -273,14 +273,18 @@ void tM72DadesDeThread::EsborraCreacioNoAcabada(const QString& parPrograma2, con
 {
     // What a creation killed before its last commit left of this company is no company: it goes,
     // without a question (the creation may run unattended), and the company is made anew. A
-    // finished company is kept, and its creation fails as before.
+    // finished company, or one that another connection holds, is kept, and the creation fails.
     bool noAcabada = false;
     {
         DbConnection connexio;
         try {
             DonaDriver().Driver_ObraBDEmpresa(IPServidor, parPrograma2, parExercici, parNumEmpresa,
                                               fDiscEmpresesFireBird, connexio);
-            noAcabada = connexio.Connected() && CreacioNoAcabada(connexio);
+            // A creation still running elsewhere holds it open: it is left to finish.
+            noAcabada = connexio.Connected() && CreacioNoAcabada(connexio)
+                        && DonaDriver().Driver_DonaConnexionsActives(connexio, parPrograma2, IPServidor, parExercici,
+                                                                     parNumEmpresa, fDiscEmpresesFireBird)
+                               <= 1;
         } catch (const DbEngineError& error) {
             if (error.Kind() == ekServerGone)
                 throw;
