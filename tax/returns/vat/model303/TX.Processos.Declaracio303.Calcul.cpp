@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio303.Calcul.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.Llistes.h"
@@ -63,6 +64,21 @@ Money SumaDesglos(const tM72Taula& parTaula, int parCasella, bool* parAlgunNoZer
     if (parAlgunNoZero)
         *parAlgunNoZero = algun;
     return suma;
+}
+
+// After a computation that failed midway: what it wrote is undone, and a table that was not
+// being edited shows the stored row again.
+void TornaAlGuardat(tM72Taula& parTaula, DbTransactionScope& parTransaccio)
+{
+    if (!parTransaccio.Owns())
+        return;
+    try {
+        parTransaccio.Rollback();
+        if (parTaula.Active() && parTaula.State() == dsBrowse)
+            parTaula.Refresh();
+    } catch (const EM72Error&) {
+        // The computation's own error is the one the caller is told.
+    }
 }
 
 bool EsTrimestre1a3(tPeriode parPeriode)
@@ -132,7 +148,9 @@ bool EsDeclaracioMensual(bool parEmpresaSII, tPeriode parPeriode)
     return parEmpresaSII || (parPeriode >= peMes01 && parPeriode <= peMes12);
 }
 
-bool Recalcula303(tM72Taula& parTaulaDeclaracio)
+namespace {
+
+bool CalculaIGrava303(tM72Taula& parTaulaDeclaracio)
 {
     tM72Taula& t = parTaulaDeclaracio;
     const tM72EstatTaula estatEntrada = t.State();
@@ -231,6 +249,25 @@ bool Recalcula303(tM72Taula& parTaulaDeclaracio)
     if (estatEntrada != dsEdit && estatEntrada != dsInsert)
         t.Post();
     return true;
+}
+
+}  // namespace
+
+bool Recalcula303(tM72Taula& parTaulaDeclaracio)
+{
+    if (!parTaulaDeclaracio.Connection)
+        return CalculaIGrava303(parTaulaDeclaracio);
+    // The breakdown totals and the boxes computed from them are stored together: a return
+    // never holds the one without the other.
+    DbTransactionScope transaccio(*parTaulaDeclaracio.Connection);
+    try {
+        const bool escrit = CalculaIGrava303(parTaulaDeclaracio);
+        transaccio.Commit();
+        return escrit;
+    } catch (const EM72Error&) {
+        TornaAlGuardat(parTaulaDeclaracio, transaccio);
+        throw;
+    }
 }
 
 bool DesglosQuadra303(const tM72Taula& parTaula, int parParella, const Money& parBase, const Money& parQuota)
@@ -369,6 +406,8 @@ bool TraspassaPeriodeSeguent303(tM72DadesDeThread& parContext, const tM72Taula& 
                                                         parTaula.FieldByName(QStringLiteral("D_COBRO")))
                                        .toVariant()}});
     DbConnection& connexio = parContext.GetConnexioEmpresa();
+    // The next return's carried amount and its boxes computed from it, together.
+    DbTransactionScope transaccio(connexio);
     if (!ExecutaSQLAmbOpcions({QStringLiteral("UPDATE TX303 SET") + cCRLF + QStringLiteral("D_REG_DEV=:D_REG_DEV,D_067=:D_067")
                                    + cCRLF
                                    + QStringLiteral("WHERE (D_FECHA IS NULL) AND (D_EMPRESA=:D_EMPRESA) AND "
@@ -385,5 +424,6 @@ bool TraspassaPeriodeSeguent303(tM72DadesDeThread& parContext, const tM72Taula& 
     if (!seguentTaula.IsEmpty())
         Recalcula303(seguentTaula);
     seguentTaula.Close();
+    transaccio.Commit();
     return true;
 }

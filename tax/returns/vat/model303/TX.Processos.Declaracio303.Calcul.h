@@ -38,7 +38,9 @@ QString CampCasella303(int parCasella);
 // Derives every computed box of the current row, its result kind and payment choice, and
 // writes what changed. True when the row is in edit or insert state at the end: it is then
 // posted, unless the caller was editing (left in edit for the caller to post). An edit
-// pending at entry is posted after the breakdown totals are written into it.
+// pending at entry is posted after the breakdown totals are written into it. Its writes are one
+// transaction of the table's connection (or part of the caller's, when one is open): an error
+// rolls them back and rises, the table showing the stored row again.
 bool Recalcula303(tM72Taula& parTaulaDeclaracio);
 
 // [64] x [65] / 100 brought to four decimals (ties to even), then to cents.
@@ -81,8 +83,8 @@ void GravaDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions);
 
 // ---- Presentation date
 // The next period's first return (not presented) gets the monthly-refund flag and the amount to
-// compensate of the presented return, then is recomputed. Nothing for 4T, 12 and AN. False,
-// nothing written, when the statement fails.
+// compensate of the presented return, then is recomputed, in one transaction. Nothing for 4T, 12
+// and AN. False, nothing written, when the statement fails.
 bool TraspassaPeriodeSeguent303(tM72DadesDeThread& parContext, const tM72Taula& parTaula, bool parEmpresaSII);
 // What a return leaves to compensate in the next period: [72] of a negative result unless it
 // asked for a refund ("D").

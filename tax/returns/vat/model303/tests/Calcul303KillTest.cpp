@@ -1,0 +1,204 @@
+// Model 303's computation under a kill: a child process (Calcul303KillChild.cpp) computes one
+// return over and over and is stopped with SIGKILL at a random moment, its engine running; the
+// stored return must then be the one before that computation or the one after it, whole: its
+// computed boxes follow from its typed boxes of one step.
+
+#include "Calcul303KillSteps.h"
+#include "EmpresaTXFixture.h"
+#include "M72.Defs.Taula.h"
+#include "TX.Processos.Declaracio303.Calcul.h"
+#include "WinPaths.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <random>
+
+namespace {
+
+class Calcul303KillTest : public EmpresaTXTest {
+protected:
+    static constexpr int cMorts = 20;
+    static constexpr int cPerRonda = 5;
+    // Each kill on a company of its own: a row that a killed process had changed stays locked
+    // until the engine finds its owner gone (on Firebird, at its deadlock scan, seconds later).
+    static constexpr int cPrimeraEmpresa = 4731;
+
+    int fEmpresa = cPrimeraEmpresa;
+
+    // The return of step 0 of company parEmpresa, computed.
+    void PosaDeclaracio(int parEmpresa)
+    {
+        fEmpresa = parEmpresa;
+        if (Compta("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:e", DbParams({{"e", fEmpresa}})) == 0)
+            CreaEmpresa(fEmpresa);
+        Connexio().ExecSQL("DELETE FROM TX303 WHERE D_EMPRESA=:e", DbParams({{"e", fEmpresa}}));
+        const tTecleig303 t = Tecleig303(0);
+        Connexio().ExecSQL("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_009,D_029_21,D_029_10) "
+                           "VALUES (:E,'2T',0,:Q,:A,:B)",
+                           DbParams({{"E", fEmpresa},
+                                     {"Q", t.Quota009.toVariant()},
+                                     {"A", t.Quota029Al21.toVariant()},
+                                     {"B", t.Quota029Al10.toVariant()}}));
+        tM72Taula taula(context);
+        taula.Connection = &Connexio();
+        taula.TableName = "TX303";
+        taula.SetFilter("(D_EMPRESA=:E) AND (D_PERIODO='2T') AND (D_NUM_DEC=0)", DbParams({{"E", fEmpresa}}));
+        taula.SetFiltered(true);
+        taula.Open();
+        ASSERT_FALSE(taula.IsEmpty());
+        Recalcula303(taula);
+    }
+
+    struct Fill {
+        bool Mort = false;  // killed by our SIGKILL
+        int Codi = 0;
+        int DarrerPas = 0;  // the last step it said it had computed
+        QString Sortida;
+    };
+
+    // One child per company, started together; each, once it has computed at least once, is
+    // killed its own delay (ms) later.
+    std::vector<Fill> ExecutaIMata(const std::vector<std::pair<int, int>>& parEmpresesIRetards)
+    {
+        std::vector<std::unique_ptr<QProcess>> processos;
+        std::vector<QByteArray> sortides(parEmpresesIRetards.size());
+        for (const auto& [empresa, retard] : parEmpresesIRetards) {
+            auto proces = std::make_unique<QProcess>();
+            proces->setProgram(QStringLiteral(TAXORA_303_KILL_CHILD));
+            proces->setArguments({winpaths::installRoot(), QString::fromStdString(NomEngine({GetParam(), 0})),
+                                  QString::number(empresa), "2T"});
+            // The server string carries the password: in the environment, not on the command line.
+            QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+            entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
+            proces->setProcessEnvironment(entorn);
+            proces->start();
+            processos.push_back(std::move(proces));
+        }
+        QEventLoop bucle;
+        int acabats = 0;
+        for (size_t i = 0; i < processos.size(); ++i) {
+            QProcess* proces = processos[i].get();
+            EXPECT_TRUE(proces->waitForStarted(120000));
+            while (!sortides[i].contains('\n') && proces->state() == QProcess::Running && proces->waitForReadyRead(120000))
+                sortides[i] += proces->readAllStandardOutput();
+            QObject::connect(proces, &QProcess::finished, &bucle, [&] {
+                if (++acabats == int(processos.size()))
+                    bucle.quit();
+            });
+            if (proces->state() != QProcess::Running) {
+                ++acabats;
+                continue;
+            }
+            QTimer::singleShot(parEmpresesIRetards[i].second, Qt::PreciseTimer, proces,
+                               [proces] { ::kill(static_cast<pid_t>(proces->processId()), SIGKILL); });
+        }
+        if (acabats < int(processos.size())) {
+            QTimer::singleShot(120000, &bucle, &QEventLoop::quit);
+            bucle.exec();
+        }
+        std::vector<Fill> fills;
+        for (size_t i = 0; i < processos.size(); ++i) {
+            QProcess& proces = *processos[i];
+            if (proces.state() != QProcess::NotRunning) {
+                proces.kill();
+                proces.waitForFinished();
+            }
+            sortides[i] += proces.readAllStandardOutput();
+            Fill fill{proces.exitStatus() == QProcess::CrashExit && proces.exitCode() == SIGKILL, proces.exitCode(), 0,
+                      QString::fromUtf8(sortides[i] + proces.readAllStandardError())};
+            const QList<QByteArray> linies = sortides[i].trimmed().split('\n');
+            fill.DarrerPas = linies.isEmpty() ? 0 : linies.last().trimmed().toInt();
+            fills.push_back(fill);
+        }
+        return fills;
+    }
+
+    Money Import(const QString& parCamp)
+    {
+        return Money::fromVariant(
+            Valor("SELECT " + parCamp + " FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO='2T' AND D_NUM_DEC=0",
+                  DbParams({{"E", fEmpresa}})));
+    }
+
+    // Whether every computed box stored is that of step parPas.
+    bool CalculatDelPas(int parPas, QString& parDiferencies)
+    {
+        bool igual = true;
+        for (const auto& [camp, valor] : Calculades303(parPas)) {
+            const Money guardat = Import(camp);
+            if (guardat != valor) {
+                igual = false;
+                parDiferencies += QStringLiteral(" %1=%2 (step %3: %4)")
+                                      .arg(camp, guardat.toString(), QString::number(parPas), valor.toString());
+            }
+        }
+        return igual;
+    }
+};
+
+// 20 kills at random moments of a child that computes the return again and again: each leaves
+// the typed boxes of one step with the computed boxes of that step (the new save whole) or of
+// the step before (the computation not stored: the previous save kept), never a mixture.
+TEST_P(Calcul303KillTest, AKilledComputationLeavesThePreviousSaveOrTheNewOneWhole)
+{
+    std::random_device aleatori;
+    const unsigned llavor = aleatori();
+    std::mt19937 generador(llavor);
+    std::uniform_int_distribution<int> retard(0, 40);
+    SCOPED_TRACE("seed " + std::to_string(llavor));
+    int morts = 0, anteriors = 0, nous = 0, trencats = 0;
+    // In rounds of a few children at once: a process that outlives a killed one waits for the
+    // pages it held until the engine finds it gone, once per round.
+    for (int ronda = 0; ronda < cMorts / cPerRonda; ++ronda) {
+        std::vector<std::pair<int, int>> empresesIRetards;
+        for (int k = 0; k < cPerRonda; ++k) {
+            const int empresa = cPrimeraEmpresa + ronda * cPerRonda + k;
+            PosaDeclaracio(empresa);
+            ASSERT_FALSE(HasFatalFailure());
+            empresesIRetards.emplace_back(empresa, retard(generador));
+        }
+        // Detached while the children run: the embedded engine's lock table lives in a file
+        // shared by the processes on the database, and a process killed holding its mutex would
+        // leave every other one waiting. The next process to attach once all have gone starts
+        // the table afresh.
+        Connexio().Disconnect();
+        const std::vector<Fill> fills = ExecutaIMata(empresesIRetards);
+        Connexio().Connect();
+        for (int k = 0; k < cPerRonda; ++k) {
+            const Fill& fill = fills[k];
+            fEmpresa = empresesIRetards[k].first;
+            const int ms = empresesIRetards[k].second;
+            ASSERT_TRUE(fill.Mort) << "code " << fill.Codi << ": " << fill.Sortida.toStdString();
+            ASSERT_GE(fill.DarrerPas, 1) << fill.Sortida.toStdString();
+            ++morts;
+            // Step k's typed boxes are written in one statement: [29]'s breakdown is that of [09]'s step.
+            const int pas = PasDeQuota303(Import("D_009"));
+            ASSERT_TRUE(pas == fill.DarrerPas || pas == fill.DarrerPas + 1)
+                << "stored step " << pas << ", the child had computed step " << fill.DarrerPas;
+            EXPECT_EQ(Import("D_029_21"), Tecleig303(pas).Quota029Al21);
+            QString diferenciesNou, diferenciesAnterior;
+            if (CalculatDelPas(pas, diferenciesNou))
+                ++nous;
+            else if (pas == fill.DarrerPas + 1 && CalculatDelPas(pas - 1, diferenciesAnterior))
+                ++anteriors;
+            else {
+                ++trencats;
+                ADD_FAILURE() << "killed after " << ms << " ms at step " << pas << ":" << diferenciesNou.toStdString();
+            }
+        }
+    }
+    std::printf("kills %d, previous save kept %d, new save whole %d, broken %d\n", morts, anteriors, nous, trencats);
+    EXPECT_EQ(morts, cMorts);
+    EXPECT_EQ(trencats, 0);
+    EXPECT_EQ(anteriors + nous, cMorts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, Calcul303KillTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
+
+}  // namespace
