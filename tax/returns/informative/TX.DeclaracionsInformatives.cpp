@@ -13,6 +13,8 @@
 bool RecalculaTotalsInformativa(tM72Taula& t, const QString& parSQL)
 {
     QVariant numero, base, retencio;
+    // The totals are read and stored in one transaction: they are those of the records read.
+    DbTransactionScope transaccio(*t.Connection);
     {
         auto q = t.Connection->Open(
             parSQL, DbParams({{QStringLiteral("empresa"), t.FieldByName(QStringLiteral("D_EMPRESA")).toInt()},
@@ -43,6 +45,7 @@ bool RecalculaTotalsInformativa(tM72Taula& t, const QString& parSQL)
     t.SetFieldByName(QStringLiteral("D_003"), r.toVariant());
     if (!editava)
         t.Post();
+    transaccio.Commit();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio340_B.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.h"
 #include "M72.BD.SQL.h"
 #include "M72.Defs.Taula.h"
@@ -52,6 +53,8 @@ bool Recalcula340(tM72Taula& t)
     };
     qint64 registres = 0;
     Money base, iva, total;
+    // The totals are read and stored in one transaction: they are those of the records read.
+    DbTransactionScope transaccio(*t.Connection);
     {
         DbConnection& c = *t.Connection;
         auto q = c.Open(sql, DbParams({{QStringLiteral("empresa"), t.FieldByName(QStringLiteral("D_EMPRESA")).toInt()},
@@ -76,6 +79,7 @@ bool Recalcula340(tM72Taula& t)
            {registres, base.toVariant(), iva.toVariant(), total.toVariant()});
     if (t.State() == dsEdit || t.State() == dsInsert)
         t.Post();
+    transaccio.Commit();
     return canviat;
 }
 

@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio347_B.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FilingRecordHelpers.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -41,6 +42,8 @@ bool RecalculaRecomptesDeclaracio(tM72Taula& t, const QString& parSQL, const QSt
 {
     qint64 numero[2] = {0, 0};
     Money suma[2];
+    // The counts are read and stored in one transaction: they are those of the records read.
+    DbTransactionScope transaccio(*t.Connection);
     {
         auto q = t.Connection->Open(
             parSQL, DbParams({{QStringLiteral("empresa"), t.FieldByName(QStringLiteral("D_EMPRESA")).toInt()},
@@ -71,6 +74,7 @@ bool RecalculaRecomptesDeclaracio(tM72Taula& t, const QString& parSQL, const QSt
     t.SetFieldByName(QStringLiteral("D_003"), numero[1]);
     t.SetFieldByName(QStringLiteral("D_004"), suma[1].toVariant());
     t.Post();
+    transaccio.Commit();
     return true;
 }
 
