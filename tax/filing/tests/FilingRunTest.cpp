@@ -337,6 +337,47 @@ TEST_P(FilingRunTest, BatchByPaymentReferenceWritesPaymentAndControlFiles)
                                             "aplicaciones/ov/porlotif.html?mod=123"});
 }
 
+// A return whose file cannot be written (a folder holds its name) is listed with the reason,
+// left unmarked and out of the payment file; the other return of the batch is filed as usual.
+TEST_P(FilingRunTest, AReturnWhoseFileCannotBeWrittenIsListedUnmarkedAndOutOfThePaymentFile)
+{
+    Missatges missatges;
+    missatges.Installa();
+    for (int empresa : {45, 46}) {
+        auto dades = EmpresaCompleta(empresa == 45 ? "B45454545" : "B46464646", "EMPRESA SL");
+        dades << std::pair<QString, QVariant>("E_LETRAS", "ABCD") << std::pair<QString, QVariant>("E_ADM_FIS", "08001")
+              << std::pair<QString, QVariant>("E_IBAN_BCO", "es12345678901234567890");
+        Empresa(empresa, dades);
+        Declaracio("123", empresa, "4T", 0,
+                   {{"D_008", Imp("10")}, {"D_PAG", "N"}, {"D_NRC", QStringLiteral("12345678901234567890%1").arg(empresa)},
+                    {"D_FECHA", QDate(2019, 1, 19)}});
+    }
+    const QString lot = QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\123-190119-210119-905\\");
+    QFile::remove(winpaths::toLocal(QStringLiteral("C:\\Aeat\\NRC.TXT")));
+    ASSERT_TRUE(QDir().mkpath(winpaths::toLocal(lot + "1230045.TXT")));
+
+    tTXOpcionsTelematic opcions;
+    opcions.Periodo = "4T";
+    opcions.Fecha = "19/01/2019";
+    opcions.FormaPago = "N";
+    const tTXResultatTelematic resultat = ExecutaTelematic(*DonaClasseTelematic("tTXL123"), opcions, [] {
+        return QDateTime(QDate(2019, 1, 21), QTime(9, 5, 3));
+    });
+    EXPECT_EQ(resultat.Escrites, 1);
+    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0045"});
+    ASSERT_EQ(resultat.Motius.size(), 1);
+    EXPECT_TRUE(resultat.Motius.first().startsWith("Empresa 0045: No se ha podido sustituir el archivo"))
+        << resultat.Motius.first().toStdString();
+    EXPECT_EQ(Llegeix(lot + "1230046.TXT"), Escriu("tTXT123", "4T", 46));
+    const QByteArray pagaments = Llegeix("C:\\Aeat\\NRC.TXT");
+    EXPECT_EQ(pagaments.size(), 145);
+    EXPECT_TRUE(pagaments.contains("B46464646")) << pagaments.toStdString();
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=45 AND D_PERIODO='4T'").toString(), "");
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=46 AND D_PERIODO='4T'").toString(), "S");
+    EXPECT_EQ(missatges.Numeros(), QList<int>{40060});
+    QDir(winpaths::toLocal(lot)).removeRecursively();
+}
+
 TEST_P(FilingRunTest, BatchInOneFileByDirectDebit)
 {
     Missatges missatges;
