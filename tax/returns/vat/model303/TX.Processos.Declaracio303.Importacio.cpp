@@ -1,6 +1,7 @@
 #include "TX.Processos.Declaracio303.Importacio.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "LG.Calculs.IVA.h"
 #include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.BD.SQL.h"
@@ -286,6 +287,8 @@ bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread,
         taula.Last();
         if (taula.IsEmpty())
             continue;
+        // The amount carried or deducted and the boxes computed from it are stored together.
+        DbTransactionScope transaccio(connexio);
         if (copia.DeExerciciAnterior) {
             const Money aCompensar = copia.ACompensar.value(empresa);
             if (taula.FieldByName(QStringLiteral("D_067")).isNull()
@@ -306,6 +309,7 @@ bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread,
             }
         }
         Recalcula303(taula);
+        transaccio.Commit();
     }
     return resposta;
 }
