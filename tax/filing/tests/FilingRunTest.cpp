@@ -343,8 +343,8 @@ TEST_P(FilingRunTest, AReturnWhoseFileCannotBeWrittenIsListedUnmarkedAndOutOfThe
 {
     Missatges missatges;
     missatges.Installa();
-    for (int empresa : {45, 46}) {
-        auto dades = EmpresaCompleta(empresa == 45 ? "B45454545" : "B46464646", "EMPRESA SL");
+    for (int empresa : {75, 76}) {
+        auto dades = EmpresaCompleta(empresa == 75 ? "B75757575" : "B76767676", "EMPRESA SL");
         dades << std::pair<QString, QVariant>("E_LETRAS", "ABCD") << std::pair<QString, QVariant>("E_ADM_FIS", "08001")
               << std::pair<QString, QVariant>("E_IBAN_BCO", "es12345678901234567890");
         Empresa(empresa, dades);
@@ -354,7 +354,7 @@ TEST_P(FilingRunTest, AReturnWhoseFileCannotBeWrittenIsListedUnmarkedAndOutOfThe
     }
     const QString lot = QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\123-190119-210119-905\\");
     QFile::remove(winpaths::toLocal(QStringLiteral("C:\\Aeat\\NRC.TXT")));
-    ASSERT_TRUE(QDir().mkpath(winpaths::toLocal(lot + "1230045.TXT")));
+    ASSERT_TRUE(QDir().mkpath(winpaths::toLocal(lot + "1230075.TXT")));
 
     tTXOpcionsTelematic opcions;
     opcions.Periodo = "4T";
@@ -364,16 +364,16 @@ TEST_P(FilingRunTest, AReturnWhoseFileCannotBeWrittenIsListedUnmarkedAndOutOfThe
         return QDateTime(QDate(2019, 1, 21), QTime(9, 5, 3));
     });
     EXPECT_EQ(resultat.Escrites, 1);
-    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0045"});
+    EXPECT_EQ(resultat.EmpresesNoEscrites, QStringList{"0075"});
     ASSERT_EQ(resultat.Motius.size(), 1);
-    EXPECT_TRUE(resultat.Motius.first().startsWith("Empresa 0045: No se ha podido sustituir el archivo"))
+    EXPECT_TRUE(resultat.Motius.first().startsWith("Empresa 0075: No se ha podido sustituir el archivo"))
         << resultat.Motius.first().toStdString();
-    EXPECT_EQ(Llegeix(lot + "1230046.TXT"), Escriu("tTXT123", "4T", 46));
+    EXPECT_EQ(Llegeix(lot + "1230076.TXT"), Escriu("tTXT123", "4T", 76));
     const QByteArray pagaments = Llegeix("C:\\Aeat\\NRC.TXT");
     EXPECT_EQ(pagaments.size(), 145);
-    EXPECT_TRUE(pagaments.contains("B46464646")) << pagaments.toStdString();
-    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=45 AND D_PERIODO='4T'").toString(), "");
-    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=46 AND D_PERIODO='4T'").toString(), "S");
+    EXPECT_TRUE(pagaments.contains("B76767676")) << pagaments.toStdString();
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=75 AND D_PERIODO='4T'").toString(), "");
+    EXPECT_EQ(Valor("SELECT D_IND_PRE FROM TX123 WHERE D_EMPRESA=76 AND D_PERIODO='4T'").toString(), "S");
     EXPECT_EQ(missatges.Numeros(), QList<int>{40060});
     QDir(winpaths::toLocal(lot)).removeRecursively();
 }
