@@ -13,7 +13,7 @@
 
 #include "FilingBase.h"
 #include "FilingKinds.h"
-#include "FirebirdRoot.h"
+#include "KillChildProgram.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
@@ -39,29 +39,10 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments();
     if (arguments.size() != 9)
         return 2;
-    // As the test binary does: the program object first, then the identity and the tables.
-    tM72GLOB glob;
-    glob.PosaPrograma(QStringLiteral("TAXORA7"));
-    GLOB()->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR));
-    winpaths::setInstallRoot(arguments[1]);
-    EnsureFirebirdRoot();
-    tM72IdentitatPrograma identitat;
-    identitat.Programa = QStringLiteral("TAXORA7");
-    identitat.RevisioProgramaAny = QStringLiteral("2018");
-    tM72Idioma::PosaIdentitatPrograma(identitat);
-    ConfiguracioContext().VerDat = cVersioDadesTX;
-    InicialitzaProgramaTX();
-
-    tM72DadesDeThread context;
-    context.Engine = arguments[2] == QLatin1String("MySql") ? te_MySql : te_FireBird;
-    context.IPServidor = qEnvironmentVariable("TAXORA_KILL_CHILD_SERVER");
-    context.PosaLUsuari(QStringLiteral("PROVES"));
-    PosaThreadPrincipal(&context);
-    context.ObraBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"));
-    if (!context.GetConnexioEmpresa().Connected()) {
-        std::printf("company not opened: %s\n", qPrintable(context.GetConnexioEmpresa().LastError().Message));
+    tProgramaFillTX programa(arguments[1], arguments[2]);
+    if (!programa.ObreEmpresa())
         return 3;
-    }
+    tM72DadesDeThread& context = programa.Context;
 
     const bool perTemps = arguments[3].startsWith(u't');
     const int pasMortal = perTemps ? 0 : arguments[3].toInt();
