@@ -54,37 +54,42 @@ bool MoveIn(tM72DadesDeThread& parContext, const QString& parDesDe, const QStrin
 
 }  // namespace
 
-void RecoverInterruptedRestore(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+bool RecoverInterruptedRestore(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
                                const QString& parNumEmpresa)
 {
     if (parPrograma2.size() != 2 || parExercici.isEmpty() || parNumEmpresa.isEmpty())
-        return;
+        return false;
     const QString apartada = parPrograma2 + QStringLiteral("ANT");
     const QString temporal = parPrograma2 + QStringLiteral("TMP");
     const DatabaseState antiga = StateOf(parContext, apartada, parExercici, parNumEmpresa);
     int usosTemporal = 0;
     const DatabaseState nova = StateOf(parContext, temporal, parExercici, parNumEmpresa, &usosTemporal);
     if (antiga == DatabaseState::Missing && nova == DatabaseState::Missing)
-        return;
+        return false;
     DatabaseState empresa = StateOf(parContext, parPrograma2, parExercici, parNumEmpresa);
     if (empresa == DatabaseState::Unknown)
-        return;
+        return false;
+    bool mogut = false;
     if (empresa != DatabaseState::Whole) {
         // The company's own data first: they were whole before the restore began.
-        if (antiga == DatabaseState::Whole && MoveIn(parContext, apartada, parPrograma2, parExercici, parNumEmpresa, empresa))
+        if (antiga == DatabaseState::Whole
+            && MoveIn(parContext, apartada, parPrograma2, parExercici, parNumEmpresa, empresa)) {
             empresa = DatabaseState::Whole;
+            mogut = true;
+        }
         // A restored database over an empty one is the second rename stopped half-way; over
         // no database at all it may still be loading, and is left to its restore.
         else if (empresa == DatabaseState::NotWhole && nova == DatabaseState::Whole && usosTemporal <= 1
                  && MoveIn(parContext, temporal, parPrograma2, parExercici, parNumEmpresa, empresa))
-            return;
+            return true;
     }
     if (empresa != DatabaseState::Whole)
-        return;
+        return false;
     if (antiga != DatabaseState::Missing && antiga != DatabaseState::Unknown)
         Drop(parContext, apartada, parExercici, parNumEmpresa);
     if (nova != DatabaseState::Missing && nova != DatabaseState::Unknown && usosTemporal <= 1)
         Drop(parContext, temporal, parExercici, parNumEmpresa);
+    return mogut;
 }
 
 void RecoverInterruptedRestores(tM72DadesDeThread& parContext, const QString& parPrograma2,

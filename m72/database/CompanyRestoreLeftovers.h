@@ -14,8 +14,8 @@ class tM72DadesDeThread;
 // empty database a move of tables leaves); failing that, a whole restored database not in use
 // is moved in over such an empty one. Leftovers beside a whole company are dropped (a restored
 // one only when no connection uses it: a restore may be loading it). Never raises; what it
-// cannot mend is left as it was.
-void RecoverInterruptedRestore(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
+// cannot mend is left as it was. True when a database was moved into the company's place.
+bool RecoverInterruptedRestore(tM72DadesDeThread& parContext, const QString& parPrograma2, const QString& parExercici,
                                const QString& parNumEmpresa);
 
 // The same for every company of parPrograma2 with a set-aside or restored database (of the

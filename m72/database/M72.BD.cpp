@@ -371,9 +371,19 @@ void tM72DadesDeThread::ObraBDEmpresa(const QString& parExercici, const QString&
     QString exercici = parExercici;
     QString numEmpresa = parNumEmpresa;
     if (!exercici.isEmpty() && !numEmpresa.isEmpty()) {
-        RecoverInterruptedRestore(*this, programa::Programa2(), exercici, numEmpresa);
-        DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::Programa2(), exercici, numEmpresa,
-                                          fDiscEmpresesFireBird, *fConnexioEmpresa);
+        const auto obre = [&] {
+            DonaDriver().Driver_ObraBDEmpresa(IPServidor, programa::Programa2(), exercici, numEmpresa,
+                                              fDiscEmpresesFireBird, *fConnexioEmpresa);
+        };
+        obre();
+        // A restore stopped between its renames leaves no company, or an empty database, in its
+        // place: only then are the databases it set aside looked for, and the open tried again.
+        const bool oberta = fConnexioEmpresa->Connected();
+        if (!oberta || esCreacioNoAcabada(*fConnexioEmpresa)) {
+            DesconnectaINetejaParams(*fConnexioEmpresa);
+            if (RecoverInterruptedRestore(*this, programa::Programa2(), exercici, numEmpresa) || oberta)
+                obre();
+        }
     }
     // Never opened as a whole company: its tables or rows are missing.
     if (fConnexioEmpresa->Connected() && esCreacioNoAcabada(*fConnexioEmpresa)) {
