@@ -223,21 +223,7 @@ TEST_F(SiiRecordWindowTest, AnInvoiceWithMoreLinesThanTheFramesRowsKeepsThemAll)
     constexpr int cEmpresa = 783;
     ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresa, 783006, 6));
     // The second invoice of the company, nine lines.
-    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIA (R_ID, R_EMPRESA, R_ESTADO, R_CONTRASTE, R_EF_NIF, R_NUM_FAC, "
-                                      "R_FECH_FAC, R_TIP_FAC, R_CLV_REG, R_DESCRIP, R_CON, R_CON_NOM, R_CON_NIF, "
-                                      "R_PER_IVA) VALUES (783009, 783, 'P', 'P', 'B12345674', 'F-9', :fecha, 'F1', '01', "
-                                      "'VENTA', 'S', 'CLIENTE SA', '12345678Z', '03')"),
-                       DbParams({{QStringLiteral("fecha"), QDate(2018, 3, 2)}}));
-    for (int i = 1; i <= 9; ++i)
-        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXSIIAA (R_ID, R_TIPO, R_LINEA, R_TIPO_IVA, R_BI, R_CUOTA_IVA, "
-                                          "R_TIPO_REQ, R_CUOTA_REQ, R_CAUSA_EX, R_TIPO_NOEX) VALUES (783009, 'F', :l, :t, "
-                                          ":b, :q, :tr, :qr, '', 'S1')"),
-                           DbParams({{QStringLiteral("l"), i},
-                                     {QStringLiteral("t"), Money(21).toVariant()},
-                                     {QStringLiteral("b"), Money(100 * i).toVariant()},
-                                     {QStringLiteral("q"), Money(21 * i).toVariant()},
-                                     {QStringLiteral("tr"), Money().toVariant()},
-                                     {QStringLiteral("qr"), Money().toVariant()}}));
+    EscriuFacturaEmesaSII(Connexio(), cEmpresa, 783009, 9, QDate(2018, 3, 2));
     TSIIMantenimentMF* f = Obre(cEmpresa, 1);
     ASSERT_TRUE(f);
     tM72DBGrid* reixa = f->Reixa(u'A');
