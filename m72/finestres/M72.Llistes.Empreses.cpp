@@ -106,6 +106,9 @@ QStringList FilesLlistaEmpreses(QStringList parLlista, int parExercici, const tM
                 continue;
             pendents.erase(trobada);
             algun = true;
+            // A database whose creation did not finish is no company: it is not listed.
+            if (camp(entrada, 3) == cEstatEmpresaNoAcabada)
+                continue;
             if (parExercici == 0 || parExercici == exercici)
                 files << QStringList{camp(entrada, 0), camp(entrada, 1), camp(entrada, 2)}.join(cCodi1);
         }

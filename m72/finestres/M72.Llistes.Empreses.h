@@ -26,6 +26,7 @@ public:
 QStringList FilesLlistaEmpreses(tM72DadesDeThread& parContext, int parExercici);
 // The same over a company list ("exercise<1>number<1>...") and the server's answer for the
 // entries still unnamed ("exercise<1>number<1>name<1>state" for some of them). The list ends
-// when an answer names none of them: what was named so far is listed.
+// when an answer names none of them: what was named so far is listed. A database whose creation
+// did not finish (state "IN") is left out.
 using tM72InfoEmpreses = std::function<QStringList(const QStringList& parPendents)>;
 QStringList FilesLlistaEmpreses(QStringList parLlista, int parExercici, const tM72InfoEmpreses& parInfo);

@@ -59,6 +59,17 @@ TEST(LlistaEmpreses, OneExerciseOrAllAndWhatTheServerNamedBeforeItStopped)
     });
     EXPECT_TRUE(altres.isEmpty());
     EXPECT_EQ(preguntes, 1);
+
+    // A database whose creation did not finish is answered as such, and is not listed.
+    const QStringList senseNoAcabada = FilesLlistaEmpreses(llista, 0, [](const QStringList& parPendents) {
+        QStringList info;
+        for (const QString& pendent : parPendents)
+            info << pendent.section(s, 0, 1) + s + (pendent.section(s, 1, 1) == u"0002" ? QString() : QStringLiteral("Empresa"))
+                        + s + (pendent.section(s, 1, 1) == u"0002" ? QStringLiteral("IN") : QStringLiteral("OK"));
+        return info;
+    });
+    EXPECT_EQ(senseNoAcabada, (QStringList{QStringLiteral("2018") + s + QStringLiteral("0001") + s + QStringLiteral("Empresa"),
+                                           QStringLiteral("2018") + s + QStringLiteral("0003") + s + QStringLiteral("Empresa")}));
 }
 
 }  // namespace

@@ -764,8 +764,19 @@ TEST_P(FrameworkWindows, TheLatestImprovementsShowTheEditionsDocumentPrintItAndO
 
 TEST_P(FrameworkWindows, TheCompanyListListsOneExerciseOrEveryOne)
 {
+    // Company 3 of 2019 as a creation killed before its last commit leaves it: no INI row. It is
+    // no company, and the list leaves it out.
+    glob->CreaEmpresa(QStringLiteral("2019"), QStringLiteral("3"), QString::fromUtf8("Sólo Lectura"));
+    ASSERT_TRUE(glob->EmpresaOberta());
+    glob->ThreadPrincipal->GetConnexioEmpresa().ExecSQL(QStringLiteral("DELETE FROM TXINI"));
+    glob->TancaEmpresa(false);
     glob->CreaEmpresa(QStringLiteral("2019"), QStringLiteral("2"), QString::fromUtf8("Sólo Lectura"));
     ASSERT_TRUE(glob->EmpresaOberta());
+    {
+        QStringList info{QStringLiteral("2019") + QChar(1) + QStringLiteral("0003") + QChar(1)};
+        context->DonaInfoEmpreses(info, QString());
+        ASSERT_EQ(info.join(u'|').replace(QChar(1), u'/'), QStringLiteral("2019/0003//IN"));
+    }
     const QStringList totes = FilesLlistaEmpreses(*context, 0);
     const QStringList de2019 = FilesLlistaEmpreses(*context, 2019);
     auto claus = [](const QStringList& parFiles) {
@@ -816,7 +827,9 @@ TEST_P(FrameworkWindows, TheCompanyListListsOneExerciseOrEveryOne)
         if (!*exercici)
             EXPECT_LT(text.indexOf(QStringLiteral("0001")), text.indexOf(QStringLiteral("0002"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("2019"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("0003"))) << text.toStdString();
     }
+    EXPECT_TRUE(glob->EsborraEmpresa(QStringLiteral("2019"), QStringLiteral("3")));
 }
 
 TEST_P(FrameworkWindows, TheCompanyWindowPrintsTheListAndMovesTheUserToAnotherDrive)
