@@ -1,6 +1,7 @@
 #include "DeclarationGrid.h"
 
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.Defs.Errors.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
@@ -191,10 +192,31 @@ tM72TipusDada tTXReixaDeclaracio::TipusCamp(const QString& parCamp) const
     return i < 0 ? tCaracter : camps.Items(i)->Tipus;
 }
 
-void tTXReixaDeclaracio::Recalcula()
+bool tTXReixaDeclaracio::Recalcula()
 {
-    if (OnRecalcula && OnRecalcula() && OnRecarrega)
+    return OnRecalcula && OnRecalcula();
+}
+
+void tTXReixaDeclaracio::Recarrega(bool parCanvi)
+{
+    if (parCanvi && OnRecarrega)
         OnRecarrega();
+}
+
+// A record written and the header recomputed from it: committed together, or neither of them.
+void tTXReixaDeclaracio::DesfesCanvi(DbTransactionScope& parTransaccio)
+{
+    try {
+        parTransaccio.Rollback();
+        fModel->Cancel();
+        fModel->Refresh();
+        if (fFila >= Files())
+            fFila = TeDades() ? Files() - 1 : -1;
+        if (OnTornaAlGuardat)
+            OnTornaAlGuardat();
+    } catch (const EM72Error&) {
+        // The failed save's own error is the one the user is told.
+    }
 }
 
 tTXResultatReixa tTXReixaDeclaracio::Grava(const QMap<QString, QVariant>& parValors)
@@ -210,33 +232,46 @@ tTXResultatReixa tTXReixaDeclaracio::Grava(const QMap<QString, QVariant>& parVal
             camps << it.key();
             valors << it.value();
         }
-        try {
-            const int fila = fModel->Insereix(camps, valors);
-            fFila = fila >= 0 ? fila : fFila;
-        } catch (const EM72Error& e) {
-            return {false, 26004, e.Missatge()};
+        bool canvi = false;
+        {
+            DbTransactionScope transaccio(fConnexio);
+            try {
+                const int fila = fModel->Insereix(camps, valors);
+                fFila = fila >= 0 ? fila : fFila;
+                canvi = Recalcula();
+                transaccio.Commit();
+            } catch (const EM72Error& e) {
+                DesfesCanvi(transaccio);
+                return {false, 26004, e.Missatge()};
+            }
         }
         // The panel stays ready for the next new record.
-        Recalcula();
+        Recarrega(canvi);
         fAfegint = true;
         return resultat;
     }
     if (fFila < 0)
         return resultat;
-    try {
-        for (auto it = parValors.cbegin(); it != parValors.cend(); ++it) {
-            const int columna = Columna(it.key());
-            if (columna >= 0)
-                fModel->GravaValor(fFila, columna, it.value());
+    bool canvi = false;
+    {
+        DbTransactionScope transaccio(fConnexio);
+        try {
+            for (auto it = parValors.cbegin(); it != parValors.cend(); ++it) {
+                const int columna = Columna(it.key());
+                if (columna >= 0)
+                    fModel->GravaValor(fFila, columna, it.value());
+            }
+            if (fModel->TeCanvisPendents())
+                fModel->Post();
+            canvi = Recalcula();
+            transaccio.Commit();
+        } catch (const EM72Error& e) {
+            DesfesCanvi(transaccio);
+            return {false, 26005, e.Missatge()};
         }
-        if (fModel->TeCanvisPendents())
-            fModel->Post();
-    } catch (const EM72Error& e) {
-        fModel->Cancel();
-        return {false, 26005, e.Missatge()};
     }
     fModificant = false;
-    Recalcula();
+    Recarrega(canvi);
     return resultat;
 }
 
@@ -259,13 +294,20 @@ tTXResultatReixa tTXReixaDeclaracio::Esborra(bool parTot)
             files << f;
     else
         files << fFila;
-    try {
-        fModel->EsborraFiles(files);
-    } catch (const EM72Error& e) {
-        return {false, 0, e.Missatge()};
+    bool canvi = false;
+    {
+        DbTransactionScope transaccio(fConnexio);
+        try {
+            fModel->EsborraFiles(files);
+            canvi = Recalcula();
+            transaccio.Commit();
+        } catch (const EM72Error& e) {
+            DesfesCanvi(transaccio);
+            return {false, 0, e.Missatge()};
+        }
     }
     Abandona();
     PosaFila(parTot ? -1 : fFila);
-    Recalcula();
+    Recarrega(canvi);
     return {};
 }

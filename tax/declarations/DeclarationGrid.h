@@ -50,6 +50,8 @@ struct tTXResultatReixa {
     QString Error;
 };
 
+class DbTransactionScope;
+
 class tTXReixaDeclaracio {
 public:
     // parCamps: the grid's columns (fields of TX<model><letter>); parModel: the rows of the
@@ -95,10 +97,15 @@ public:
     std::function<bool()> OnRecalcula;
     // Runs after a recalculation that wrote (the window reloads the return).
     std::function<void()> OnRecarrega;
+    // Runs after a save or deletion that failed, the record and the header's recalculation both
+    // rolled back (the window shows the stored return again).
+    std::function<void()> OnTornaAlGuardat;
 
 private:
     int Columna(const QString& parCamp) const;
-    void Recalcula();
+    bool Recalcula();
+    void Recarrega(bool parCanvi);
+    void DesfesCanvi(DbTransactionScope& parTransaccio);
 
     DbConnection& fConnexio;
     QString fNomTaula;

@@ -66,6 +66,7 @@ tDetallDeclaracioABS* TTXMantenimentDeclaracioAbsReixa::AfegeixReixa(QChar parLl
                                                       &Reixa[i]->Model());
     fReixes[i]->OnRecalcula = [this] { return Logica()->Carregada() && Recalcula(Logica()->Taula); };
     fReixes[i]->OnRecarrega = [this] { MostraResultat(); };
+    fReixes[i]->OnTornaAlGuardat = [this] { TornaAlGuardat(); };
     Reixa[i]->OnCellSelect = [this](tM72DBGrid*, int, int parFilaAnterior) {
         Q_UNUSED(parFilaAnterior);
         if (auto* reixa = ReixaActiva(); reixa && !reixa->Afegint())

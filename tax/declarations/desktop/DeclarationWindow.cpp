@@ -4,6 +4,7 @@
 #include "ChoiceFields.h"
 #include "DBGrid.h"
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "M72.BD.h"
 #include "DeclarationReportCommands.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -18,6 +19,7 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <optional>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -779,8 +781,23 @@ void TTXMantenimentDeclaracioAbs::ExitComuEditors(QWidget* parSender)
     WidgetAControl(*enllac);
     fGravant = true;
     try {
-        const bool escrit = Logica()->GravaControl(*enllac->Control, EditEmpresa->TextSenseFormat()).Escrit;
-        const bool canvi = Recalcula(Logica()->Taula);
+        // The typed value and the boxes computed from it are stored together: a return never
+        // holds a box without the totals that follow from it.
+        bool escrit = false, canvi = false;
+        std::optional<DbTransactionScope> transaccio;
+        if (Logica()->Taula.Connection)
+            transaccio.emplace(*Logica()->Taula.Connection);
+        try {
+            escrit = Logica()->GravaControl(*enllac->Control, EditEmpresa->TextSenseFormat()).Escrit;
+            canvi = Recalcula(Logica()->Taula);
+            if (transaccio)
+                transaccio->Commit();
+        } catch (const EM72Error&) {
+            if (transaccio)
+                transaccio->Rollback();
+            TornaAlGuardat();
+            throw;
+        }
         const bool esCheck = qobject_cast<tM72CheckBox*>(parSender) != nullptr;
         if (canvi || escrit || (esCheck && escrit))
             MostraResultat();
@@ -792,6 +809,21 @@ void TTXMantenimentDeclaracioAbs::ExitComuEditors(QWidget* parSender)
         return;
     }
     fGravant = false;
+}
+
+void TTXMantenimentDeclaracioAbs::TornaAlGuardat()
+{
+    try {
+        tM72Taula& taula = Logica()->Taula;
+        if (taula.State() == dsEdit || taula.State() == dsInsert)
+            taula.Cancel();
+        const tM72LlistaObj llista = LlistaObj();
+        if (Logica()->Moure(tTXMovDec_Recarrega, EditEmpresa->TextSenseFormat(), PeriodeFormulari, llista))
+            LlistaAControls();
+        CarregaDeclaracio();
+    } catch (const EM72Error&) {
+        // The failed save's own error is the one the user is told.
+    }
 }
 
 void TTXMantenimentDeclaracioAbs::EntraEditor(QWidget* parWidget)

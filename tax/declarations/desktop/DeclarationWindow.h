@@ -195,6 +195,9 @@ protected:
     // Whether the user may print under the report operation parTag (0: no operation to ask).
     static bool TeAccesLlistat(int parTag);
 
+    // After a save that failed and was rolled back: the editors show the stored return again.
+    void TornaAlGuardat();
+
 private:
     struct tEnllac {
         QPointer<QWidget> Widget;

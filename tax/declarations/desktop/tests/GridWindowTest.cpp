@@ -330,6 +330,154 @@ TEST_P(FinestraReixaTest, InformativeReturnsMarkTheirLaterKind)
     finestra->close();
 }
 
+// The engine refuses an update of TX180 that meets parCondicio (over OLD and NEW), as it refuses
+// any write it cannot make; taken off when the object goes.
+class RefusaCapcalera {
+public:
+    RefusaCapcalera(DbConnection& parConnexio, bool parMySql, const QString& parCondicio)
+        : fConnexio(parConnexio), fMySql(parMySql)
+    {
+        if (fMySql) {
+            fConnexio.ExecSQL(QStringLiteral("CREATE TRIGGER TX_PROVA_REFUSA BEFORE UPDATE ON TX180 FOR EACH ROW BEGIN "
+                                             "IF %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Escritura "
+                                             "rechazada'; END IF; END")
+                                  .arg(parCondicio));
+        } else {
+            fConnexio.ExecSQL(QStringLiteral("CREATE EXCEPTION TX_PROVA_REFUSA 'Escritura rechazada'"));
+            fConnexio.ExecSQL(QStringLiteral("CREATE TRIGGER TX_PROVA_REFUSA FOR TX180 BEFORE UPDATE AS BEGIN IF (%1) "
+                                             "THEN EXCEPTION TX_PROVA_REFUSA; END")
+                                  .arg(parCondicio));
+        }
+    }
+    ~RefusaCapcalera()
+    {
+        try {
+            fConnexio.ExecSQL(QStringLiteral("DROP TRIGGER TX_PROVA_REFUSA"));
+            if (!fMySql)
+                fConnexio.ExecSQL(QStringLiteral("DROP EXCEPTION TX_PROVA_REFUSA"));
+        } catch (const EM72Error& error) {
+            ADD_FAILURE() << error.Missatge().toStdString();
+        }
+    }
+
+private:
+    DbConnection& fConnexio;
+    bool fMySql;
+};
+
+// A record saved and the header's totals recomputed from it are one write: when the engine
+// refuses the header's new totals, the record is not stored either (added, edited or deleted),
+// and the return keeps records and totals that agree. A value typed in a header box and the
+// recomputation it starts are one write too.
+TEST_P(FinestraReixaTest, ARecordAndTheHeaderTotalsItChangesAreStoredTogether)
+{
+    const int empresa = MySql() ? 864 : 863;
+    CreaEmpresa(empresa, DbParams({{"E_NOMBRE", "TOTALES SL"}, {"E_180", "S"}, {"E_180_PER", "A"}}));
+    Connexio().ExecSQL("INSERT INTO TX180 (D_EMPRESA,D_PERIODO,D_NUM_DEC) VALUES (:e,'AN',0)",
+                       DbParams({{"e", empresa}}));
+    const QString sufix = MySql() ? QStringLiteral("_mysql") : QString();
+    const auto sumaRegistres = [&] {
+        return Money::fromVariant(Valor("SELECT COALESCE(SUM(R_IMP_BASE),0) FROM TX180A WHERE R_EMPRESA=:e",
+                                        DbParams({{"e", empresa}})));
+    };
+    RespostesModals modals;
+    std::unique_ptr<FinestraReixaProva> finestra(CreaFinestra<FinestraReixaProva>(10180, {}));
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QApplication::processEvents();
+    finestra->Situacio->clear();
+    finestra->Situacio->addItems({QStringLiteral("Con referencia"), QStringLiteral("Sin referencia")});
+    finestra->Situacio->ItemsFitxer = {QStringLiteral("1"), QStringLiteral("2")};
+    Escriu(finestra->EditEmpresa, QString::number(empresa));
+    QTest::keyClick(finestra->EditEmpresa, Qt::Key_Return);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    finestra->PageControl->setCurrentIndex(1);
+    QApplication::processEvents();
+    finestra->Boto2LinB->click();
+    finestra->Situacio->setCurrentIndex(0);
+    Perceptor(*finestra, "11111111H", "PRIMER", "100");
+    Perceptor(*finestra, "22222222J", "SEGON", "200");
+    ASSERT_EQ(Registres(empresa), 2);
+    ASSERT_EQ(Capcalera("D_001", empresa).toInt(), 2);
+
+    {
+        const RefusaCapcalera refusa(Connexio(), MySql(),
+                                     QStringLiteral("NEW.D_EMPRESA = %1 AND NEW.D_001 = 3").arg(empresa));
+        // A third record: the header's count of 3 is refused, and the record goes with it.
+        modals.Espera(&TM72DLGF::Aceptar, "reixa_totals_refusats" + sufix);
+        Perceptor(*finestra, "33333333P", "TERCER", "300");
+        ASSERT_EQ(modals.Textos.size(), 1);
+        EXPECT_EQ(modals.Textos.last(), TextPrograma(26004));
+        EXPECT_EQ(Registres(empresa), 2);
+        EXPECT_EQ(Capcalera("D_001", empresa).toInt(), 2);
+        EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), sumaRegistres());
+        EXPECT_EQ(finestra->Reixa[0]->Model().RowCount(), 2);
+        modals.Espera(&TM72DLGF::Si);
+        finestra->BotoINIClick();
+        QApplication::setActiveWindow(finestra.get());
+    }
+    {
+        // An edited base whose new sum the engine refuses: the record keeps its stored base.
+        const RefusaCapcalera refusa(Connexio(), MySql(),
+                                     QStringLiteral("NEW.D_EMPRESA = %1 AND NEW.D_002 = 250").arg(empresa));
+        const int fila = FilaDe(*finestra, "11111111H");
+        ASSERT_GE(fila, 0);
+        finestra->Reixa[0]->PosaRow(fila);
+        QApplication::processEvents();
+        Escriu(finestra->Base, "50");
+        modals.Espera(&TM72DLGF::Aceptar);
+        finestra->BotoFINClick();
+        ASSERT_EQ(modals.Textos.size(), 3);
+        EXPECT_EQ(modals.Textos.last(), TextPrograma(26005));
+        EXPECT_EQ(Money::fromVariant(Valor("SELECT R_IMP_BASE FROM TX180A WHERE R_EMPRESA=:e AND R_NIF_DEC='11111111H'",
+                                           DbParams({{"e", empresa}}))),
+                  Money::fromString(u"100"));
+        EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), sumaRegistres());
+        // A deletion whose new count the engine refuses: both records stay.
+        finestra->Reixa[0]->PosaRow(FilaDe(*finestra, "22222222J"));
+        QApplication::processEvents();
+    }
+    {
+        const RefusaCapcalera refusa(Connexio(), MySql(),
+                                     QStringLiteral("NEW.D_EMPRESA = %1 AND NEW.D_001 = 1").arg(empresa));
+        modals.Espera(&TM72DLGF::Si);
+        modals.Espera(&TM72DLGF::Aceptar);
+        finestra->BotoSUPClick();
+        EXPECT_EQ(Registres(empresa), 2);
+        EXPECT_EQ(Capcalera("D_001", empresa).toInt(), 2);
+        EXPECT_EQ(finestra->Reixa[0]->Model().RowCount(), 2);
+    }
+
+    // The header's own box: a sum typed over the computed one is put back by the recomputation;
+    // when the engine refuses that, the typed value is not stored either.
+    QApplication::setActiveWindow(finestra.get());
+    finestra->PageControl->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), Money::fromString(u"300"));
+    {
+        const RefusaCapcalera refusa(Connexio(), MySql(),
+                                     QStringLiteral("NEW.D_EMPRESA = %1 AND OLD.D_002 = 5 AND NEW.D_002 <> 5").arg(empresa));
+        modals.Espera(&TM72DLGF::Aceptar, "casella_totals_refusats" + sufix);
+        Escriu(finestra->D_002, "5");
+        finestra->D_001->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modals.Pendents() == 0; }));
+        QApplication::processEvents();
+        EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), Money::fromString(u"300"));
+        EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), sumaRegistres());
+        EXPECT_EQ(Money::fromString(finestra->D_002->TextSenseFormat().replace(u',', u'.')), Money::fromString(u"300"))
+            << finestra->D_002->text().toStdString();
+    }
+    // Without the refusal the typed value is computed over at once, and stored so.
+    Escriu(finestra->D_002, "5");
+    finestra->D_001->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), Money::fromString(u"300"));
+    CapturaFinestra(finestra.get(), "casella_totals" + sufix);
+    EXPECT_TRUE(modals.Inesperats.isEmpty()) << modals.Inesperats.join(" | ").toStdString();
+    finestra->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, FinestraReixaTest, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 }  // namespace
