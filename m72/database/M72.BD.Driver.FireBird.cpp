@@ -581,12 +581,48 @@ std::optional<QString> tM72BD_DriverFireBird::NomBDEmpresa(const QString& /*parI
 bool tM72BD_DriverFireBird::CreaBDEmpresaBuida(DbConnection& parConnexio, const QString& parIPServidor,
                                                const QString& parNomBD)
 {
-    PosaConnectionParamsFireBird(parConnexio, parIPServidor, parNomBD);
     // Thousands of pages are written while its tables are made: each would wait for the
     // disk. The creation switches them on once the database is complete (one that fails
     // is dropped).
-    parConnexio.Params().append(QStringLiteral("ForcedWrites=False"));
-    return CreaBD(parConnexio);
+    const auto posaParams = [&](const QString& parNom) {
+        PosaConnectionParamsFireBird(parConnexio, parIPServidor, parNom);
+        parConnexio.Params().append(QStringLiteral("ForcedWrites=False"));
+    };
+    const QString server = ServerField(parIPServidor);
+    if (!IsLocalFirebirdServer(server)) {
+        posaParams(parNomBD);
+        return CreaBD(parConnexio);
+    }
+    // The engine writes a new database's first pages one after another: a process stopped
+    // meanwhile would leave, under the company's name, a file that opens as no database and
+    // that no creation could replace. It is made under a name of its own, which no company
+    // list reads, and takes the company's name once it is a database; what a creation stopped
+    // before that left under the name of its own is dropped by the next one.
+    const QString provisional = NomAmbMarca(parNomBD, QStringLiteral("_CREANDO"));
+    const QString fitxerProvisional = FileForServer(server, provisional);
+    if (QFileInfo(fitxerProvisional).isFile()) {
+        EsborraBDProvisional(parIPServidor, provisional);
+        QFile::remove(fitxerProvisional);
+    }
+    posaParams(provisional);
+    if (!CreaBD(parConnexio))
+        return false;
+    parConnexio.Disconnect();
+    const QStringList params = parConnexio.Params();
+    if (MoveLocalDatabaseFile(params, fitxerProvisional, FileForServer(server, parNomBD)) != 0) {
+        EsborraBDProvisional(parIPServidor, provisional);
+        QFile::remove(fitxerProvisional);
+        parConnexio.Disconnect();
+        return false;
+    }
+    posaParams(parNomBD);
+    try {
+        parConnexio.Connect();
+    } catch (const DbEngineError&) {
+        parConnexio.Disconnect();
+        return false;
+    }
+    return parConnexio.Connected();
 }
 
 bool tM72BD_DriverFireBird::EsborraBDEmpresa(const QString& parIPServidor, const QString& parPrograma2,

@@ -1,6 +1,7 @@
 // A company database creation in a process of its own, stopped with SIGKILL after one step of
-// the creation, so that a test can look at what a kill leaves; and a company list asked after
-// the embedded engine was shut down under the process.
+// the creation or at a moment of it, its engine at work (the test gives it a lock folder of its
+// own, KillChildProcess.h), so that a test can look at what a kill leaves; and a company list
+// asked after the embedded engine was shut down under the process.
 //
 // Arguments: installation root, engine root folder, engine ("FireBird" or "MySQL"), then
 //   "crea" <company number> <step at which to die, 0 for none; or "t" and the microseconds after
@@ -31,40 +32,25 @@ namespace {
 
 int Crea(tM72DadesDeThread& parContext, const QString& parNumEmpresa, const QString& parMort)
 {
-    // "t" and microseconds: killed that long after the creation starts, wherever it is. The
-    // embedded engine is stopped first, as below.
+    // "t" and microseconds: killed that long after the creation starts, wherever it is.
     if (parMort.startsWith(u't')) {
-        const bool integrat = parContext.Engine == te_FireBird;
-        std::thread([microsegons = parMort.mid(1).toLongLong(), integrat] {
+        std::thread([microsegons = parMort.mid(1).toLongLong()] {
             std::this_thread::sleep_for(std::chrono::microseconds(microsegons));
-            if (integrat)
-                fb_shutdown(0, fb_shutrsn_app_stopped);
             ::kill(::getpid(), SIGKILL);
         }).detach();
-        try {
-            const bool creada = parContext.CreaBDEmpresa(QStringLiteral("2018"), parNumEmpresa, false,
-                                                         tM72DriverElementDefs{te_edEstructura, te_edProcessos});
-            std::printf("0\n");
-            std::fflush(stdout);
-            ::_exit(creada ? 0 : 1);
-        } catch (const EM72Error&) {
-            // The engine stopped under the creation: its kill is on its way.
-            for (;;)
-                ::pause();
-        }
+        const bool creada = parContext.CreaBDEmpresa(QStringLiteral("2018"), parNumEmpresa, false,
+                                                     tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+        std::printf("0\n");
+        std::fflush(stdout);
+        // Ended before its kill came: nothing more may happen that the kill could cut.
+        ::_exit(creada ? 0 : 1);
     }
     const int parPasMortal = parMort.toInt();
     int passos = 0;
     OnPasCreacioEmpresa = [&](int parPas) {
         passos = parPas;
-        if (parPas == parPasMortal) {
-            // The embedded engine stops its threads first: one of them killed while holding the
-            // mutex of a shared-memory file the engine keeps for every process of the machine
-            // would leave all of them waiting. What was not committed is rolled back by this as
-            // by the kill, so the company's files are left as the kill leaves them.
-            fb_shutdown(0, fb_shutrsn_app_stopped);
+        if (parPas == parPasMortal)
             ::kill(::getpid(), SIGKILL);
-        }
     };
     const bool creada = parContext.CreaBDEmpresa(QStringLiteral("2018"), parNumEmpresa, false,
                                                  tM72DriverElementDefs{te_edEstructura, te_edProcessos});

@@ -1,5 +1,6 @@
 #include "ContextFixture.h"
 #include "FirebirdSession.h"
+#include "KillChildProcess.h"
 #include "M72.Defs.Taula.h"
 
 #include "WinPaths.h"
@@ -449,20 +450,27 @@ protected:
         QString Sortida;
     };
 
+    // The child runs with a lock folder of its own, this process off the embedded databases
+    // until it has gone (KillChildProcess.h): a child killed in the engine's shared memory can
+    // keep nobody else waiting.
     Fill Executa(const QStringList& parOrdre)
     {
-        QProcess proces;
-        proces.setProgram(QStringLiteral(TAXORA_COMPANY_KILL_CHILD));
-        proces.setArguments(QStringList{winpaths::installRoot(), EngineRoot(), EsFireBird() ? "FireBird" : "MySQL"}
-                            + parOrdre);
+        const bool integrat = EsFireBird();
+        if (integrat) {
+            context->TancaBDEmpresa();
+            context->ConnexioComu().Disconnect();
+        }
+        const KillChildLocks bloquejos;
         // The server string carries the password: in the environment, not on the command line.
-        QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment entorn = bloquejos.Entorn();
         entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
-        proces.setProcessEnvironment(entorn);
-        proces.start();
-        EXPECT_TRUE(proces.waitForFinished(120000));
-        return {proces.exitStatus() == QProcess::CrashExit && proces.exitCode() == SIGKILL, proces.exitCode(),
-                QString::fromUtf8(proces.readAllStandardOutput() + proces.readAllStandardError()).trimmed()};
+        const KillChildResult fill =
+            RunKillChild(QStringLiteral(TAXORA_COMPANY_KILL_CHILD),
+                         QStringList{winpaths::installRoot(), EngineRoot(), integrat ? "FireBird" : "MySQL"} + parOrdre,
+                         entorn);
+        if (integrat)
+            context->ObraBDComu();
+        return {fill.Mort, fill.Codi, QString::fromUtf8(fill.Sortida).trimmed()};
     }
 
     // The company list's answer for company 1 of 2018, its fields joined by "/".
