@@ -25,8 +25,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <ibase.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -47,14 +45,11 @@ int main(int argc, char** argv)
     const bool perTemps = arguments[3].startsWith(u't');
     const int pasMortal = perTemps ? 0 : arguments[3].toInt();
     int pas = 0;
+    // Killed with its engine at work: the test gives it a lock folder of its own
+    // (KillChildProcess.h), so that nobody else waits on what the kill leaves there.
     SetWholeFileStepHook([&](WholeFileStep, const QString&) {
-        if (++pas == pasMortal) {
-            // The embedded engine stops its threads first: killed while one of them holds the
-            // mutex of a shared-memory file it keeps for every process of the machine, it would
-            // leave all of them waiting. The files written so far are what the test looks at.
-            fb_shutdown(0, fb_shutrsn_app_stopped);
+        if (++pas == pasMortal)
             ::kill(::getpid(), SIGKILL);
-        }
     });
 
     tTXOpcionsTelematic opcions;
@@ -69,28 +64,14 @@ int main(int argc, char** argv)
     QElapsedTimer rellotge;
     rellotge.start();
     if (perTemps) {
-        // As a kill from outside, wherever the run is. The embedded engine is stopped first (its
-        // attachments cut, what was not committed rolled back as by the kill): killed while one of
-        // its threads holds the mutex of its shared lock file, it leaves every other process of
-        // that lock folder waiting for ever. A server's session is killed with no warning.
-        const bool integrat = context.Engine == te_FireBird;
-        std::thread([microsegons = arguments[3].mid(1).toLongLong(), integrat] {
+        // As a kill from outside, wherever the run is, the engine or a server's session at work.
+        std::thread([microsegons = arguments[3].mid(1).toLongLong()] {
             std::this_thread::sleep_for(std::chrono::microseconds(microsegons));
-            if (integrat)
-                fb_shutdown(0, fb_shutrsn_app_stopped);
             ::kill(::getpid(), SIGKILL);
         }).detach();
     }
-    tTXResultatTelematic resultat;
-    try {
-        resultat = ExecutaTelematic(*escriptor, opcions, [] { return QDateTime(QDate(2019, 1, 28), QTime(10, 30)); });
-    } catch (const EM72Error& error) {
-        // The engine stopped under the run: its kill is on its way.
-        if (!perTemps)
-            throw;
-        for (;;)
-            ::pause();
-    }
+    const tTXResultatTelematic resultat =
+        ExecutaTelematic(*escriptor, opcions, [] { return QDateTime(QDate(2019, 1, 28), QTime(10, 30)); });
     std::printf("%d declarations, %d file steps, %lld us\n", resultat.Escrites, pas, rellotge.nsecsElapsed() / 1000);
     std::fflush(stdout);
     if (perTemps) {

@@ -1,4 +1,5 @@
 #include "FilingFixture.h"
+#include "KillChildProcess.h"
 
 #include "WinPaths.h"
 
@@ -61,22 +62,28 @@ protected:
     Fill Executa(int parPas, const QStringList& parOpcions) { return Executa(QString::number(parPas), parOpcions); }
 
     // parPas: the file step at which the child dies, or "t" and the microseconds after which it is killed.
+    // The child runs with a lock folder of its own, this process off the databases until it has
+    // gone (KillChildProcess.h): killed with its engine at work, it keeps nobody waiting.
     Fill Executa(const QString& parPas, const QStringList& parOpcions)
     {
-        QProcess proces;
-        proces.setProgram(QStringLiteral(TAXORA_FILING_KILL_CHILD));
-        proces.setArguments(QStringList{winpaths::installRoot(), QString::fromStdString(NomEngine({GetParam(), 0})),
-                                        parPas}
-                            + parOpcions);
+        const bool integrat = GetParam() == te_FireBird;
+        if (integrat) {
+            Connexio().Disconnect();
+            context->ConnexioComu().Disconnect();
+        }
+        const KillChildLocks bloquejos;
         // The server string carries the password: in the environment, not on the command line.
-        QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment entorn = bloquejos.Entorn();
         entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
-        proces.setProcessEnvironment(entorn);
-        proces.setProcessChannelMode(QProcess::MergedChannels);
-        proces.start();
-        EXPECT_TRUE(proces.waitForFinished(120000));
-        return {proces.exitStatus() == QProcess::CrashExit && proces.exitCode() == SIGKILL, proces.exitCode(),
-                proces.readAll()};
+        const KillChildResult fill = RunKillChild(
+            QStringLiteral(TAXORA_FILING_KILL_CHILD),
+            QStringList{winpaths::installRoot(), QString::fromStdString(NomEngine({GetParam(), 0})), parPas} + parOpcions,
+            entorn);
+        if (integrat) {
+            Connexio().Connect();
+            context->ObraBDComu();
+        }
+        return {fill.Mort, fill.Codi, fill.Sortida};
     }
 
     // How many of the fourth quarter's 303 returns of the two companies are marked as presented.

@@ -5,6 +5,7 @@
 
 #include "Calcul303KillSteps.h"
 #include "EmpresaTXFixture.h"
+#include "KillChildProcess.h"
 #include "M72.Defs.Taula.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
 #include "WinPaths.h"
@@ -66,6 +67,8 @@ protected:
     // killed its own delay (ms) later.
     std::vector<Fill> ExecutaIMata(const std::vector<std::pair<int, int>>& parEmpresesIRetards)
     {
+        // The round's children share a lock folder of their own (KillChildProcess.h).
+        const KillChildLocks bloquejos;
         std::vector<std::unique_ptr<QProcess>> processos;
         std::vector<QByteArray> sortides(parEmpresesIRetards.size());
         for (const auto& [empresa, retard] : parEmpresesIRetards) {
@@ -74,7 +77,7 @@ protected:
             proces->setArguments({winpaths::installRoot(), QString::fromStdString(NomEngine({GetParam(), 0})),
                                   QString::number(empresa), "2T"});
             // The server string carries the password: in the environment, not on the command line.
-            QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+            QProcessEnvironment entorn = bloquejos.Entorn();
             entorn.insert(QStringLiteral("TAXORA_KILL_CHILD_SERVER"), context->IPServidor);
             proces->setProcessEnvironment(entorn);
             proces->start();
@@ -163,11 +166,12 @@ TEST_P(Calcul303KillTest, AKilledComputationLeavesThePreviousSaveOrTheNewOneWhol
             ASSERT_FALSE(HasFatalFailure());
             empresesIRetards.emplace_back(empresa, retard(generador));
         }
-        // Detached while the children run: the embedded engine's lock table lives in a file
-        // shared by the processes on the database, and a process killed holding its mutex would
-        // leave every other one waiting. The next process to attach once all have gone starts
-        // the table afresh.
+        // Off the databases while the children run, which have a lock folder of their own: the
+        // embedded engine's lock table lives in a file shared by the processes on the database,
+        // and a process killed holding its mutex would leave every other one waiting. This
+        // process attaches again under its own folder once they have gone.
         Connexio().Disconnect();
+        context->ConnexioComu().Disconnect();
         const std::vector<Fill> fills = ExecutaIMata(empresesIRetards);
         Connexio().Connect();
         for (int k = 0; k < cPerRonda; ++k) {
