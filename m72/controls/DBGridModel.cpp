@@ -8,7 +8,12 @@
 
 #include <algorithm>
 
-tM72DBGridModel::tM72DBGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+tM72DBGridModel::tM72DBGridModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    fTemporitzadorCompte.setSingleShot(true);
+    fTemporitzadorCompte.setInterval(0);
+    connect(&fTemporitzadorCompte, &QTimer::timeout, this, [this] { CompletaCompte(); });
+}
 
 // ---- Source
 
@@ -131,18 +136,17 @@ void tM72DBGridModel::PosaActive(bool parActiu)
     }
     fSQL.Dialecte = SqlDialectOf(ConnexioOberta());
     ResolClau();
+    // The statement of the types carries the grid's conditions: a condition the engine refuses
+    // rises here, to the caller that opens the grid. The rows are read when a view asks.
     LlegeixTipus();
     ReconstrueixIndexos();
     beginResetModel();
     fActiu = true;
     fLectures = 0;
-    try {
-        Refresh();
-    } catch (...) {
-        fActiu = false;
-        endResetModel();
-        throw;
-    }
+    fFiles = 0;
+    fCompte = Compte::Desconegut;
+    fPagines.clear();
+    fUsPagines.clear();
     endResetModel();
 }
 
@@ -153,6 +157,8 @@ void tM72DBGridModel::Tanca()
     beginResetModel();
     fActiu = false;
     fFiles = 0;
+    fCompte = Compte::Desconegut;
+    fTemporitzadorCompte.stop();
     fPagines.clear();
     fUsPagines.clear();
     fFilaPendent = -1;
@@ -166,24 +172,87 @@ void tM72DBGridModel::Refresh()
         return;
     fPagines.clear();
     fUsPagines.clear();
+    if (fCompte == Compte::Desconegut)
+        return;  // nobody has seen the rows since the reset: they are read when asked
+    // The views keep the rows they have until the count comes.
+    fCompte = Compte::Provisional;
+    if (fFiles > 0)
+        emit dataChanged(index(0, 0), index(int(fFiles) - 1, std::max(0, ColCount() - 1)));
+    ProgramaCompte();
+}
+
+void tM72DBGridModel::AsseguraFilesVistes() const
+{
+    if (!fActiu || fCompte != Compte::Desconegut)
+        return;
+    // The first page: the rows of a short result are all there; for a longer one its rows
+    // are shown until the count comes.
+    fCompte = Compte::Provisional;
+    fFiles = fFilesPerPagina;
+    try {
+        FilaLlegida(0);
+    } catch (...) {
+        fFiles = 0;
+        fCompte = Compte::Desconegut;
+        throw;
+    }
+    const int llegides = int(fPagines.value(0).Files.size());
+    fFiles = llegides;
+    if (llegides < fFilesPerPagina)
+        fCompte = Compte::Exacte;
+    else
+        ProgramaCompte();
+}
+
+void tM72DBGridModel::ProgramaCompte() const
+{
+    fTemporitzadorCompte.start();
+}
+
+void tM72DBGridModel::CompletaCompte() const
+{
+    if (!fActiu || fCompte == Compte::Exacte)
+        return;
+    fTemporitzadorCompte.stop();
     const tM72SentenciaSQL s = fSQL.SelectCount();
     auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
     const qint64 files = query->Next() ? query->Value(0).toLongLong() : 0;
-    if (files != fFiles) {
-        beginResetModel();
-        fFiles = files;
-        endResetModel();
-    } else if (fFiles > 0) {
-        emit dataChanged(index(0, 0), index(int(fFiles) - 1, std::max(0, ColCount() - 1)));
+    query.reset();
+    auto* model = const_cast<tM72DBGridModel*>(this);
+    const Compte abans = fCompte;
+    fCompte = Compte::Exacte;
+    if (abans == Compte::Desconegut || files == fFiles) {
+        fFiles = files;  // no view has seen other rows
+        return;
     }
+    // The views keep their position: the rows come or go at the end.
+    if (files > fFiles) {
+        model->beginInsertRows(QModelIndex(), int(fFiles), int(files) - 1);
+        fFiles = files;
+        model->endInsertRows();
+    } else {
+        model->beginRemoveRows(QModelIndex(), int(files), int(fFiles) - 1);
+        fFiles = files;
+        model->endRemoveRows();
+    }
+}
+
+int tM72DBGridModel::RowCount() const
+{
+    CompletaCompte();
+    return fActiu ? int(fFiles) : 0;
 }
 
 void tM72DBGridModel::Rellegeix()
 {
     ReconstrueixIndexos();
     beginResetModel();
+    fFiles = 0;
+    fCompte = Compte::Desconegut;
+    fTemporitzadorCompte.stop();
+    fPagines.clear();
+    fUsPagines.clear();
     endResetModel();
-    Refresh();
 }
 
 void tM72DBGridModel::PosaFilesPerPagina(int parFiles)
@@ -197,6 +266,7 @@ void tM72DBGridModel::PosaFilesPerPagina(int parFiles)
 
 const tM72DBGridModel::Fila* tM72DBGridModel::FilaLlegida(int parRow) const
 {
+    AsseguraFilesVistes();
     if (!fActiu || parRow < 0 || parRow >= fFiles)
         return nullptr;
     const int numPagina = parRow / fFilesPerPagina;
@@ -316,7 +386,7 @@ int tM72DBGridModel::Localitza(int parCol, tM72CondicioFiltre parCondicio, const
                                bool parEndavant)
 {
     const QString camp = CampColumna(parCol);
-    if (!fActiu || camp.isEmpty() || parDesDe < 0 || parDesDe >= std::max<qint64>(fFiles, 1))
+    if (!fActiu || camp.isEmpty() || parDesDe < 0 || parDesDe >= std::max(RowCount(), 1))
         return -1;
     tM72SentenciaSQL condicio = fSQL.Condicio(camp, parCondicio, parValor);
     if (const Fila* desDe = FilaLlegida(parDesDe)) {
@@ -338,7 +408,7 @@ int tM72DBGridModel::Localitza(int parCol, tM72CondicioFiltre parCondicio, const
 void tM72DBGridModel::GravaValor(int parRow, int parCol, const QVariant& parValor)
 {
     const QString camp = CampColumna(parCol);
-    if (!fActiu || camp.isEmpty() || parRow < 0 || parRow >= fFiles)
+    if (!fActiu || camp.isEmpty() || parRow < 0 || parRow >= rowCount())
         return;
     if (fSQL.CampsClau.isEmpty())
         throw EM72Error(QStringLiteral("La tabla %1 no tiene clave: sus filas no se pueden modificar.")
@@ -406,8 +476,9 @@ void tM72DBGridModel::EsborraFiles(const QList<int>& parFiles)
         return;
     Cancel();
     QList<QVariantList> claus;
+    const int files = RowCount();
     for (const int fila : parFiles)
-        if (fila >= 0 && fila < fFiles)
+        if (fila >= 0 && fila < files)
             claus << Clau(fila);
     DbConnection& connexio = ConnexioOberta();
     DbTransactionScope transaccio(connexio);
@@ -423,7 +494,10 @@ void tM72DBGridModel::EsborraFiles(const QList<int>& parFiles)
 
 int tM72DBGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : RowCount();
+    if (parent.isValid() || !fActiu)
+        return 0;
+    AsseguraFilesVistes();
+    return int(fFiles);
 }
 
 int tM72DBGridModel::columnCount(const QModelIndex& parent) const

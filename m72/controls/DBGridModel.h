@@ -5,6 +5,12 @@
 // bounded number of pages, and writes edited values back by the row key. Filters, extra
 // conditions and the sort order are its SQL builder's (tM72DBGridSQL); every change of them
 // reads the rows again from the server. Errors of the engine rise as DbEngineError.
+//
+// Counting the rows of a large table takes far longer than reading the screen of them, so a
+// view is not kept waiting for it: right after opening (or a change of the rows) the views see
+// the rows of the first page, the count runs from a zero timer once they have painted, and the
+// rows it adds (or takes away) are announced as inserted (removed) at the end. RowCount() is
+// always the exact count: it runs the count first when it has not run yet.
 
 #include "DBGridSQL.h"
 
@@ -12,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QTimer>
 
 #include <functional>
 
@@ -58,7 +65,13 @@ public:
     int LecturesPagina() const { return fLectures; }
 
     // ---- Rows
-    int RowCount() const { return fActiu ? int(fFiles) : 0; }
+    // The exact count (run now when it has not run yet).
+    int RowCount() const;
+    // Whether the views already have the exact count (otherwise they have the first page's rows
+    // and the count is due).
+    bool CompteExacte() const { return !fActiu || fCompte == Compte::Exacte; }
+    // Runs the count now when it is due.
+    void CompletaCompte() const;
     // The value of a column (an edit pending on the row wins); invalid for a column without field.
     QVariant Valor(int parRow, int parCol) const;
     QVariantList ValorsColumnes(int parRow) const;
@@ -78,7 +91,8 @@ public:
     void PosaColumnesOrdenades(const QString& parText);
     // 1 ascending, -1 descending, 0 not sorted.
     int OrdreColumna(int parCol) const;
-    // Reads the count and the rows again (the position is the caller's).
+    // Reads the rows again, and counts them again (the position is the caller's): the views
+    // keep the rows they had until the count says otherwise.
     void Refresh();
 
     // ---- Locating: the first row from parDesDe on (backward: the last one up to it), in the
@@ -116,6 +130,10 @@ private:
     // The place in the order of the first row (the last with parInvers) that meets the condition.
     int FilaDeLaPrimera(const tM72SentenciaSQL& parCondicio, bool parInvers);
     void LlegeixTipus();
+    // The rows the views see: right after a reset the first page decides them (the count is
+    // then due unless the page was not full).
+    void AsseguraFilesVistes() const;
+    void ProgramaCompte() const;
     void ResolClau();
     void ReconstrueixIndexos();
     void Tanca();
@@ -126,7 +144,12 @@ private:
     DbConnection* fConnexio = nullptr;
     QString fKeyFieldNames;
     bool fActiu = false;
-    qint64 fFiles = 0;
+    // The rows the views see, and what they are: none asked yet since the last reset, the
+    // first page's (or those of before a refresh) with the count due, or the count.
+    mutable qint64 fFiles = 0;
+    enum class Compte { Desconegut, Provisional, Exacte };
+    mutable Compte fCompte = Compte::Desconegut;
+    mutable QTimer fTemporitzadorCompte;
     int fFilesPerPagina = 40;
     // Places in a row read of each column's value (-1 none) and of the key's values.
     QList<int> fIndexColumna;

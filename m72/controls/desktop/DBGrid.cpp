@@ -157,6 +157,8 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
 
 void tQ9DBGridSite::keyPressEvent(QKeyEvent* event)
 {
+    // A key that moves goes as far as the rows there are, not the first page's.
+    fGrid->Model().CompletaCompte();
     if (!fGrid->VistaKeyDown(event))
         QTableView::keyPressEvent(event);
 }
@@ -282,7 +284,8 @@ void tM72DBGrid::PosaActive(bool parActiu)
         PostSegur();
     }
     fModel->PosaActive(parActiu);
-    if (parActiu && fModel->RowCount() > 0 && Row() < 0)
+    // The rows the view has (the first page's until the count comes).
+    if (parActiu && fModel->rowCount() > 0 && Row() < 0)
         fSite->setCurrentIndex(fModel->index(0, std::max(0, ColIndex(0))));
 }
 

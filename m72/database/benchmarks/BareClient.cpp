@@ -268,11 +268,13 @@ QByteArray ScreenSelect(std::int64_t parOffset, int parRows, bool parFirebird)
                                 + QByteArray::number(parRows));
 }
 
-BareRead FirebirdRead(const QString& parFile, const char* parSelect)
+BareRead FirebirdRead(const QString& parFile, const char* parSelect, bool parAttachInClock = false)
 {
-    FirebirdBare bare(parFile);
     QElapsedTimer clock;
     clock.start();
+    FirebirdBare bare(parFile);
+    if (!parAttachInClock)
+        clock.restart();
     std::vector<char> area = SqlDaArea(4);
     auto* outputs = reinterpret_cast<XSQLDA*>(area.data());
     bare.Prepare(parSelect, outputs);
@@ -315,6 +317,11 @@ BareRead BareFirebirdRead(const QString& parFile)
 BareRead BareFirebirdReadScreen(const QString& parFile, std::int64_t parOffset, int parRows)
 {
     return FirebirdRead(parFile, ScreenSelect(parOffset, parRows, true).constData());
+}
+
+BareRead BareFirebirdAttachAndReadScreen(const QString& parFile, std::int64_t parOffset, int parRows)
+{
+    return FirebirdRead(parFile, ScreenSelect(parOffset, parRows, true).constData(), true);
 }
 
 double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues)
@@ -366,11 +373,13 @@ double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareR
 
 namespace {
 
-BareRead MariaDbRead(const QString& parDatabase, const char* parSelect)
+BareRead MariaDbRead(const QString& parDatabase, const char* parSelect, bool parConnectInClock = false)
 {
-    auto mysql = ConnectMariaDb(parDatabase);
     QElapsedTimer clock;
     clock.start();
+    auto mysql = ConnectMariaDb(parDatabase);
+    if (!parConnectInClock)
+        clock.restart();
     auto statement = PrepareMariaDb(mysql.get(), parSelect);
     CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
     long long id = 0;
@@ -419,4 +428,9 @@ BareRead BareMariaDbRead(const QString& parDatabase)
 BareRead BareMariaDbReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows)
 {
     return MariaDbRead(parDatabase, ScreenSelect(parOffset, parRows, false).constData());
+}
+
+BareRead BareMariaDbConnectAndReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows)
+{
+    return MariaDbRead(parDatabase, ScreenSelect(parOffset, parRows, false).constData(), true);
 }

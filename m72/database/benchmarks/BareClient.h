@@ -24,6 +24,8 @@ double BareFirebirdInsert(const QString& parFile, std::int64_t parRows, BareRowV
 BareRead BareFirebirdRead(const QString& parFile);
 // Rows parOffset .. parOffset+parRows-1 in key order: one screen of a grid.
 BareRead BareFirebirdReadScreen(const QString& parFile, std::int64_t parOffset, int parRows);
+// The same with the attachment made inside the clock, as a window that opens its own.
+BareRead BareFirebirdAttachAndReadScreen(const QString& parFile, std::int64_t parOffset, int parRows);
 // Sweeps the database now: the record versions and index entries of deleted rows go before
 // the next measure instead of whenever the engine's background collector gets to them.
 void BareFirebirdSweep(const QString& parFile);
@@ -32,3 +34,4 @@ void BareFirebirdSweep(const QString& parFile);
 double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareRowValues parRowValues);
 BareRead BareMariaDbRead(const QString& parDatabase);
 BareRead BareMariaDbReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows);
+BareRead BareMariaDbConnectAndReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows);

@@ -1,15 +1,20 @@
 // The database grid over MOVIMIENTOS (integer key, text, amount, date) on an embedded
 // Firebird database and on a MariaDB server: the time to the first painted screen and to the
 // last one (Ctrl+End), and the process's resident memory there, against the bare client
-// library reading the same screen (m72/database/benchmarks).
+// library reading the same screen (m72/database/benchmarks). Both first screens make their
+// attachment inside the clock (first_screen/bare is their ratio; the goal is 2 whatever the
+// table's size; first_rows/bare stops the grid's clock when its rows are read, before the
+// paint); count_s is how long after the first screen the grid has its exact row count.
 //
-// The row count is the argument: 1000 for the brief run of the test command, 100000 and
-// 1000000 for the real measure (--benchmark_filter=/1000000/). The MariaDB variant needs the
-// server of TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD; without it it is skipped.
+// The row count is the argument: 1000 for the brief run of the test command, 10000, 100000 and
+// 1000000 for the real measure (--benchmark_filter=/1000000/). Each is repeated five times and
+// printed as median, mean, spread, minimum and maximum. The MariaDB variant needs the server of
+// TAXORA_TEST_MYSQL_HOST, _PORT, _USER and _PASSWORD; without it it is skipped.
 
 #include "BareClient.h"
 #include "MovimentsTable.h"
 #include "BenchmarkMain.h"
+#include "BenchmarkStatistics.h"
 #include "DBGrid.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
@@ -130,6 +135,13 @@ BareRead LecturaPantalla(BaseDades& parBase, tM72Engine parEngine, qint64 parOff
                                     : BareMariaDbReadScreen(parBase.Nom, parOffset, 40);
 }
 
+// The first screen with the attachment inside the clock, as the grid's.
+BareRead LecturaPrimeraPantallaAmbConnexio(BaseDades& parBase, tM72Engine parEngine)
+{
+    return parEngine == te_FireBird ? BareFirebirdAttachAndReadScreen(parBase.Nom, 0, 40)
+                                    : BareMariaDbConnectAndReadScreen(parBase.Nom, 0, 40);
+}
+
 void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
 {
     if (parEngine == te_MySql && !qEnvironmentVariableIsSet("TAXORA_TEST_MYSQL_HOST")) {
@@ -165,9 +177,19 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         grid->PosaConnection(&connexio);
         grid->AplicaColWidthsiTitols(-1);
         grid->PosaActive(true);
+        const double pagina = rellotge.nsecsElapsed() / 1e9;  // the rows of the first screen are read
         finestra.grab();  // the first paint
         const double primera = rellotge.nsecsElapsed() / 1e9;
         const int lecturesPrimera = grid->Model().LecturesPagina();
+        rellotge.restart();
+        // The count comes from the event loop after the paint.
+        while (!grid->Model().CompteExacte() && rellotge.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!grid->Model().CompteExacte())
+            state.SkipWithError("the count never came");
+        const double compte = rellotge.nsecsElapsed() / 1e9;
+        if (grid->Model().rowCount() != files)
+            state.SkipWithError("the count is not the table's");
         rellotge.restart();
         QKeyEvent fi(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(grid->Site(), &fi);
@@ -177,7 +199,13 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         if (grid->Row() != files - 1 || lecturesPrimera == 0 || grid->Model().LecturesPagina() == lecturesPrimera)
             state.SkipWithError("the screens were not read");
         state.counters["first_screen_s"] = primera;
+        state.counters["count_s"] = compte;
         state.counters["last_screen_s"] = ultima;
+        const BareRead primeraAmbConnexio = LecturaPrimeraPantallaAmbConnexio(base, parEngine);
+        state.counters["bare_attach_first_screen_s"] = primeraAmbConnexio.seconds;
+        state.counters["first_screen/bare"] = primera / primeraAmbConnexio.seconds;
+        state.counters["first_rows_s"] = pagina;
+        state.counters["first_rows/bare"] = pagina / primeraAmbConnexio.seconds;
         const BareRead primeraNua = LecturaPantalla(base, parEngine, 0);
         const BareRead ultimaNua = LecturaPantalla(base, parEngine, std::max<qint64>(0, files - 40));
         if (primeraNua.rows != std::min<qint64>(files, 40) || ultimaNua.rows != std::min<qint64>(files, 40))
@@ -191,8 +219,22 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
     PosaThreadPrincipal(nullptr);
 }
 
-BENCHMARK_CAPTURE(BM_DBGrid, FireBird, te_FireBird)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DBGrid, MySQL, te_MySql)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+void Mides(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->Arg(1000)
+        ->Arg(10000)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_DBGrid, FireBird, te_FireBird)->Apply(Mides);
+BENCHMARK_CAPTURE(BM_DBGrid, MySQL, te_MySql)->Apply(Mides);
 
 }  // namespace
 

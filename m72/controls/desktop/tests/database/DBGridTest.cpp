@@ -198,6 +198,83 @@ TEST_P(DBGridGui, CentresTheViewAndKeepsTheBarWhenAllRowsFit)
     EXPECT_EQ(grid->Row(), 100);
 }
 
+// The screen comes before the count: a table of more rows than a page shows its first page
+// at once, the count runs after the paint and the scroll range follows it without moving the
+// focus; a key that moves goes by the whole count even before it came.
+TEST_P(DBGridGui, PaintsTheFirstPageBeforeTheRowsAreCounted)
+{
+    OmpleMoviments(250);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    tM72DBGridModel& model = grid->Model();
+    ASSERT_EQ(model.FilesPerPagina(), 40);
+    // Whether the rows were counted when the rows first reached the screen.
+    struct PrimerPintat : QObject {
+        tM72DBGridModel* Model = nullptr;
+        int Pintats = 0;
+        bool CompteAlPrimer = true;
+        bool eventFilter(QObject*, QEvent* parEvent) override
+        {
+            if (parEvent->type() == QEvent::Paint && Pintats++ == 0)
+                CompteAlPrimer = Model->CompteExacte();
+            return false;
+        }
+    } pintat;
+    pintat.Model = &model;
+    grid->Site()->viewport()->installEventFilter(&pintat);
+    grid->PosaNomTaula(QStringLiteral("TXMOV"));
+    grid->PosaConnection(&context->ConnexioEmpresa());
+    grid->AplicaColWidthsiTitols(-1);
+    grid->PosaActive(true);
+    QScrollBar* barra = grid->Site()->verticalScrollBar();
+    const int filesPantalla = grid->VisibleRowCount();
+    ASSERT_GT(filesPantalla, 5);
+    ASSERT_LT(filesPantalla, 40);
+    // Not counted yet: the first page is there and the focus is on its first row.
+    ASSERT_FALSE(model.CompteExacte());
+    EXPECT_EQ(model.rowCount(), 40);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(model.Text(39, 1), QStringLiteral("Concepto 40"));
+    EXPECT_EQ(model.LecturesPagina(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.CompteExacte(); }));
+    EXPECT_GE(pintat.Pintats, 1);
+    EXPECT_FALSE(pintat.CompteAlPrimer);
+    EXPECT_EQ(model.rowCount(), 250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barra->maximum() == 250 - filesPantalla; }));
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(grid->ObteValorDBFilaActiva(1).toString(), QStringLiteral("Concepto 1"));
+    CapturaFinestra(&finestra, QStringLiteral("dbgrid_primera_pagina_comptada"));
+
+    // Opened again, Ctrl+End goes to the last of the 250 rows before the count came.
+    grid->PosaActive(false);
+    grid->PosaActive(true);
+    ASSERT_FALSE(model.CompteExacte());
+    EXPECT_EQ(model.rowCount(), 40);
+    QKeyEvent fi(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(grid->Site(), &fi);
+    EXPECT_TRUE(model.CompteExacte());
+    EXPECT_EQ(grid->Row(), 249);
+    EXPECT_EQ(grid->ObteValorDBFilaActiva(1).toString(), QStringLiteral("Concepto 250"));
+    QApplication::processEvents();
+    EXPECT_EQ(barra->value(), 250 - filesPantalla);
+
+    // Rows that one page holds whole need no count; fewer rows after a refresh leave the end.
+    model.PosaFilesPerPagina(300);
+    grid->PosaActive(false);
+    grid->PosaActive(true);
+    EXPECT_TRUE(model.CompteExacte());
+    EXPECT_EQ(model.rowCount(), 250);
+    model.PosaFilesPerPagina(40);
+    context->ConnexioEmpresa().ExecSQL(QStringLiteral("DELETE FROM TXMOV WHERE M_ID > 200"));
+    grid->PosaRow(10);
+    grid->Refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.CompteExacte(); }));
+    EXPECT_EQ(model.rowCount(), 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return barra->maximum() == 200 - filesPantalla; }));
+    EXPECT_EQ(grid->Row(), 10);
+    EXPECT_EQ(model.Text(199, 1), QStringLiteral("Concepto 200"));
+}
+
 TEST_P(DBGridGui, TypingEditsTheCellAndWritesItBack)
 {
     OmpleMoviments(3);
