@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 tLLHookAvaluador OnInicialitzaAvaluadorInforme = nullptr;
@@ -60,6 +61,10 @@ tLLBanda* tLLInforme::banda(int parIndex) const
 
 QByteArray tLLInforme::CodificaTexteExportat(const QString& parTexte)
 {
+    // Plain ASCII is the same bytes in the OEM page: numbers, dates and most codes of a list
+    // skip the converter.
+    if (std::all_of(parTexte.cbegin(), parTexte.cend(), [](QChar parCaracter) { return parCaracter.unicode() < 0x80; }))
+        return parTexte.toLatin1();
     if (!fCodificadorExportat)
         fCodificadorExportat = std::make_unique<CodificadorCodePage>(CodePage::Cp850);
     return fCodificadorExportat->Codifica(parTexte);

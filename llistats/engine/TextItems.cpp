@@ -378,6 +378,26 @@ std::optional<Money> importDe(const QVariant& parValor)
     }
 }
 
+// A date field's text: day, month and the year's last two digits, each of two figures,
+// between "/" (whatever the settings' separator).
+QString texteDDMMAA(const QDate& parData)
+{
+    int year = 0, month = 0, day = 0;
+    parData.getDate(&year, &month, &day);
+    if (year < 0)
+        return QStringLiteral("%1/%2/%3")
+            .arg(day, 2, 10, QChar(u'0'))
+            .arg(month, 2, 10, QChar(u'0'))
+            .arg(year % 100, 2, 10, QChar(u'0'));
+    const int parts[] = {day, month, year % 100};
+    QString text(8, u'/');
+    for (int i = 0; i < 3; ++i) {
+        text[i * 3] = QChar(u'0' + parts[i] / 10);
+        text[i * 3 + 1] = QChar(u'0' + parts[i] % 10);
+    }
+    return text;
+}
+
 }  // namespace
 
 void tLLFormula::ReiniciaSuma(tLLInforme* parInforme)
@@ -491,10 +511,7 @@ QString tLLFormula::TexteFormula(tLLInforme* parInforme, bool parDisseny, QVaria
         if (!date.isValid())
             return {};
         parValorNumeric = date;
-        return QStringLiteral("%1/%2/%3")
-            .arg(date.day(), 2, 10, QChar(u'0'))
-            .arg(date.month(), 2, 10, QChar(u'0'))
-            .arg(date.year() % 100, 2, 10, QChar(u'0'));
+        return texteDDMMAA(date);
     }
     default:
         break;
@@ -539,6 +556,8 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
     QVariant numeric;
     bool negative = false;
     QString text = TexteFormula(parInforme, parDisseny, numeric, negative);
+    // Whether text is still the one written from the value (no answer, no adaptation).
+    bool ownText = true;
 
     if (!MostrarValoresRepetidos && !parDisseny && EsDestiDibuix(desti) && text == fUltimTexteImpres)
         return;
@@ -562,14 +581,17 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
             for (const PreguntesList& entry : parInforme->LlistaEditPreguntesINDIVIDUALS)
                 if (entry.PREGF_IdFormula == QString::number(PREGF_IdFormula) && ++seen == PREGF_VegadesImpresa) {
                     text = entry.Valor;
+                    ownText = false;
                     break;
                 }
         }
     }
     if (OnAdaptaTexteFormula) {
         QString adapted = text;
-        if (OnAdaptaTexteFormula(this, parInforme, adapted))
+        if (OnAdaptaTexteFormula(this, parInforme, adapted)) {
             text = adapted;
+            ownText = false;
+        }
     }
 
     const bool numericKind = TipoCampo == tLLtcpNumerico || TipoCampo == tLLtcpMonedaPrograma;
@@ -580,7 +602,8 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
         return;
     }
     if (desti == tLLTDIExportCSV || desti == tLLTDIExportTXT) {
-        ExportaTXTiCSV(text, parInforme);
+        const bool ownDate = ownText && TipoCampo == tLLtcpFecha && numeric.typeId() == QMetaType::QDate;
+        ExportaTXTiCSV(text, parInforme, ownDate ? numeric.toDate() : QDate());
         return;
     }
     if (EsDestiFullCalcul(desti)) {
@@ -651,7 +674,7 @@ void tLLFormula::afegeixHint(tLLInforme* parInforme, const QRect& parMarc, const
     }
 }
 
-void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme)
+void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme, const QDate& parData)
 {
     if (AnchuraAlExportar == 0 || !parInforme->ExportStream)
         return;
@@ -675,7 +698,9 @@ void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme)
             quoted.replace(u'"', QStringLiteral("\"\""));
             field = u'"' + quoted + u'"';
         } else if (TipoCampo == tLLtcpFecha && !text.isEmpty()) {
-            field = DataATexteAAAAMMDD(TexteADataSegur(text).date());
+            // The text read back as a date: what its two-digit year reads as, today for a
+            // text that is no date.
+            field = DataATexteAAAAMMDD(parData.isValid() ? DataRellegidaDDMMAA(parData) : TexteADataSegurSenseHora(text));
         } else {
             field = text;
         }

@@ -88,7 +88,9 @@ public:
 
     void Imprimir(tLLInforme* parInforme, tLLCanvas* parCanvas, const tLLTamanyPlana& parArea, int parZoom,
                   bool parDisseny) override;
-    void ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme);
+    // parData: the date parTexte was written from, when it is a date field's own text (the
+    // CSV field is then worked out from it instead of from the text).
+    void ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme, const QDate& parData = QDate());
     void ExportaXLS(const QVariant& parValor, tLLInforme* parInforme);
     void OblidaExpressions() override;
 

@@ -116,8 +116,30 @@ QString twoDigits(int value)
 QString yearMonthDay(const QDate& date, const QString& separator)
 {
     const QDate shown = orDayZero(date);
-    return QStringLiteral("%1").arg(shown.year(), 4, 10, QChar(u'0')) + separator + twoDigits(shown.month())
-           + separator + twoDigits(shown.day());
+    int year = 0, month = 0, day = 0;
+    shown.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return QStringLiteral("%1").arg(year, 4, 10, QChar(u'0')) + separator + twoDigits(month) + separator
+               + twoDigits(day);
+    // Written character by character: exports write one per record.
+    const qsizetype gap = separator.size();
+    QString text(8 + 2 * gap, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[i] = QChar(u'0' + value % 10);
+        out += digits;
+    };
+    const auto putSeparator = [&out, &separator, gap] {
+        std::copy_n(separator.constData(), gap, out);
+        out += gap;
+    };
+    put(year, 4);
+    putSeparator();
+    put(month, 2);
+    putSeparator();
+    put(day, 2);
+    return text;
 }
 
 QString ddmmyyyy(const QDate& date)
@@ -179,11 +201,13 @@ public:
         if (fPos != fText.size())
             return std::nullopt;
 
-        int year = QDate::currentDate().year();
+        int year = 0;
         int month = 0;
         int day = 0;
         int yearDigits = 4;
         if (count == 2) {
+            // Today is read only where it gives the year: it costs a look at the time zone.
+            year = QDate::currentDate().year();
             const bool dayFirst = order.startsWith(u'D');
             day = dayFirst ? n[0] : n[1];
             month = dayFirst ? n[1] : n[0];
@@ -530,7 +554,9 @@ QString NetejaNomFullaCalcul(const QString& parNom)
 
 // --- numbers and money ---------------------------------------------------------------------
 
-int TexteAEnter(const QString& parText)
+namespace {
+
+int tolerantInteger(QStringView parText)
 {
     qsizetype i = 0;
     const qsizetype n = parText.size();
@@ -554,6 +580,13 @@ int TexteAEnter(const QString& parText)
     if (digits == 0 || !fits)
         return 0;
     return int(negative ? -value : value);
+}
+
+}  // namespace
+
+int TexteAEnter(const QString& parText)
+{
+    return tolerantInteger(parText);
 }
 
 double TexteAReal(const QString& parText)
@@ -673,8 +706,10 @@ QString DataATexteAAAAMMDD(const QDate& parData)
 
 QDate TexteAAAAMMDDAData(const QString& parText)
 {
-    const QDate date = validDate(TexteAEnter(parText.mid(0, 4)), TexteAEnter(parText.mid(4, 2)),
-                                 TexteAEnter(parText.mid(6, 2)));
+    // Views of the text: reports read a date of every record this way.
+    const QStringView text(parText);
+    const QDate date = validDate(tolerantInteger(text.mid(0, 4)), tolerantInteger(text.mid(4, 2)),
+                                 tolerantInteger(text.mid(6, 2)));
     if (!date.isValid())
         throwInvalidDate(parText);
     return date;
@@ -754,6 +789,33 @@ QDateTime TexteADataSegur(const QString& parText)
     } catch (const EConvertError&) {
         return QDateTime::currentDateTime();
     }
+}
+
+QDate TexteADataSegurSenseHora(const QString& parText)
+{
+    try {
+        return TexteAData(parText);
+    } catch (const EConvertError&) {
+        return QDate::currentDate();
+    }
+}
+
+QDate DataRellegidaDDMMAA(const QDate& parData)
+{
+    int year = 0, month = 0, day = 0;
+    parData.getDate(&year, &month, &day);
+    const tM72FormatRegional format = FormatRegionalActual();
+    if (parData.isValid() && year >= 0 && format.SeparadorData == u'/'
+        && dateOrder(format.FormatDataCurta) == QLatin1String("DMY")) {
+        // The text's two-digit year is given its century by TexteAData; day and month are
+        // those of the date, which February 29th of the new year may not have.
+        const QDate read = validDate(expandTwoDigitYear(year % 100), month, day);
+        return read.isValid() ? read : QDate::currentDate();
+    }
+    return TexteADataSegurSenseHora(QStringLiteral("%1/%2/%3")
+                                        .arg(day, 2, 10, QChar(u'0'))
+                                        .arg(month, 2, 10, QChar(u'0'))
+                                        .arg(year % 100, 2, 10, QChar(u'0')));
 }
 
 QTime TexteAHora(const QString& parText)

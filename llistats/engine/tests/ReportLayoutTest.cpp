@@ -1,4 +1,6 @@
 #include "CodePages.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Regional.h"
 #include "ReportTestSupport.h"
 
 #include <QJsonDocument>
@@ -237,6 +239,46 @@ TEST_F(ReportLayoutTest, CsvFieldsFollowTheExportOrderAndDoubleTheirQuotes)
     EXPECT_EQ(Export(document, tLLTDIExportCSV, options),
               "20180307;\"O'Neil\";1234.50\r\n;\"Pep \"\"el\"\" Gran\";-1.25\r\n");
     EXPECT_EQ(document.ExportNumLineaExportada, 2);
+}
+
+// A CSV date is the printed "dd/MM/yy" text read back under the current settings and
+// century pivot, written "yyyymmdd"; an empty or null value gives an empty field.
+TEST_F(ReportLayoutTest, CsvDatesAreThePrintedTextReadBack)
+{
+    const tM72FormatRegional savedFormat = FormatRegionalActual();
+    const int savedPivot = ConfiguracioPivotSegle();
+    tM72FormatRegional monthFirst = FormatRegionalEspanyol();
+    monthFirst.FormatDataCurta = QStringLiteral("MM/dd/yy");
+    const struct {
+        const char* name;
+        tM72FormatRegional format;
+        int pivot;
+        const char* line;
+    } cases[] = {
+        {"Spanish", FormatRegionalEspanyol(), 80, "20180305,19850615,20000229,20181231,20800101,,\r\n"},
+        {"pivot 10", FormatRegionalEspanyol(), 10, "19180305,19850615,20000229,19181231,19800101,,\r\n"},
+        {"month first", monthFirst, 80, "20180503,TODAY,TODAY,TODAY,20800101,,\r\n"},
+    };
+    tLLDocument document;
+    tLLInforme* informe = Informe(document, "SELECT '2018-03-05' AS A, '1985-06-15' AS B, '2000-02-29' AS C, "
+                                            "'20181231' AS D, '2080-01-01' AS E, NULL AS F, '' AS G "
+                                            "FROM CLI WHERE C_NUM = 1");
+    tLLBanda* band = informe->Bandas()->fGetBanda(0);
+    for (const char* column : {"A", "B", "C", "D", "E", "F", "G"})
+        Formula(band, column, 0, 0, tLLtcpFecha);
+    for (const auto& c : cases) {
+        PosaFormatRegionalActual(c.format);
+        PosaConfiguracioPivotSegle(c.pivot);
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const QByteArray csv = Export(document, tLLTDIExportCSV);
+        const QString tomorrow = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const QString line = QString::fromLatin1(c.line);
+        EXPECT_TRUE(csv == QString(line).replace(QLatin1String("TODAY"), today).toLatin1()
+                    || csv == QString(line).replace(QLatin1String("TODAY"), tomorrow).toLatin1())
+            << c.name << ": " << csv.toStdString();
+    }
+    PosaFormatRegionalActual(savedFormat);
+    PosaConfiguracioPivotSegle(savedPivot);
 }
 
 TEST_F(ReportLayoutTest, TxtFieldsArePaddedOrCutToTheirWidthInTheOemPage)

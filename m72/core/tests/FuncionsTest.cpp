@@ -342,6 +342,11 @@ TEST_F(FuncionsTest, FixedDateAndTimeFormats)
     EXPECT_EQ(DataATexteAAAAMMDD(may1), text("20180501"));
     EXPECT_EQ(DataATexteAAAAMMDD(QDate()), text("18991230"));
     EXPECT_EQ(DataATexteAAAAMMDD(QDate(987, 6, 5)), text("09870605"));
+    EXPECT_EQ(DataATexteAAAAMMDD(QDate(1, 1, 1)), text("00010101"));
+    EXPECT_EQ(DataATexteAAAAMMDD(QDate(9999, 12, 31)), text("99991231"));
+    EXPECT_EQ(DataATexteAAAAMMDD(QDate(10000, 1, 2)), text("100000102"));
+    EXPECT_EQ(DataATexteAAAAMMDD(QDate(-5, 3, 4)), text("-0050304"));
+    EXPECT_EQ(DataATexteISO(QDate(9, 10, 11)), text("0009-10-11"));
     EXPECT_EQ(DataATexteISO(may1), text("2018-05-01"));
     EXPECT_EQ(HoraATexteHHMMSS(QTime(7, 5, 9)), text("070509"));
     EXPECT_EQ(HoraATexteHHMMSS(QTime()), text("000000"));
@@ -413,12 +418,15 @@ TEST_F(FuncionsTest, TexteADataExpandsTwoDigitYearsByThePivot)
         {25, "01/05/2099", QDate(2099, 5, 1)}, {80, "1/5/2018", QDate(2018, 5, 1)},
         {80, " 1/ 5/18", QDate(2018, 5, 1)},   {80, "29/2/16", QDate(2016, 2, 29)},
         {80, "01/05/9", QDate(2009, 5, 1)},    {80, "01/05", QDate(thisYear, 5, 1)},
+        {80, " 1 / 5 ", QDate(thisYear, 5, 1)}, {80, "29/02/2000", QDate(2000, 2, 29)},
+        {80, "1/5/0018", QDate(18, 5, 1)},    {80, "31/12/9999", QDate(9999, 12, 31)},
     };
     for (const auto& c : cases) {
         PosaConfiguracioPivotSegle(c.pivot);
         EXPECT_EQ(TexteAData(text(c.text)), c.expected) << c.text << " pivot " << c.pivot;
     }
-    for (const char* bad : {"", "abc", "31/02/2018", "01-05-2018", "01/05/18x", "  /  /  ", "1/13/18"})
+    for (const char* bad : {"", "abc", "31/02/2018", "01-05-2018", "01/05/18x", "  /  /  ", "1/13/18", "29/02/1900",
+                            "1/5/0000", "01/05/10000", "/5/18"})
         EXPECT_THROW(TexteAData(text(bad)), EConvertError) << bad;
 }
 
@@ -431,6 +439,90 @@ TEST_F(FuncionsTest, TexteADataSeguraFallsBackToNow)
         EXPECT_LE(before, result) << bad;
         EXPECT_LE(result, QDateTime::currentDateTime()) << bad;
     }
+}
+
+// Today where a reading falls back to it: either side of a midnight passed while it ran.
+bool IsToday(const QDate& parDate, const QDate& parBefore)
+{
+    return parDate == parBefore || parDate == QDate::currentDate();
+}
+
+TEST_F(FuncionsTest, TexteADataSegurSenseHoraIsTheDateOfTheSafeReading)
+{
+    const struct {
+        int pivot;
+        const char* text;
+        QDate expected;  // null: today
+    } cases[] = {
+        {80, "1/5/18", QDate(2018, 5, 1)},   {80, "01/05/75", QDate(2075, 5, 1)},
+        {80, "01/05/81", QDate(1981, 5, 1)}, {25, "01/05/30", QDate(1930, 5, 1)},
+        {80, "29/02/00", QDate(2000, 2, 29)}, {99, "29/02/00", QDate(2000, 2, 29)},
+        {-1, "29/02/00", QDate()},           {80, "01/05/1975", QDate(1975, 5, 1)},
+        {80, "", QDate()},                   {80, "xx", QDate()},
+        {80, "31/02/18", QDate()},           {80, "01/13/18", QDate()},
+        {80, "  /  /  ", QDate()},
+    };
+    for (const auto& c : cases) {
+        PosaConfiguracioPivotSegle(c.pivot);
+        const QDate before = QDate::currentDate();
+        const QDate read = TexteADataSegurSenseHora(text(c.text));
+        if (c.expected.isNull())
+            EXPECT_TRUE(IsToday(read, before)) << c.text << " gave " << read.toString().toStdString();
+        else
+            EXPECT_EQ(read, c.expected) << c.text << " pivot " << c.pivot;
+        EXPECT_EQ(read, TexteADataSegur(text(c.text)).date()) << c.text;
+    }
+}
+
+// The date a "dd/MM/yy" text is read back as, worked out from the date, is the reading of the
+// text itself under every setting: the plain Spanish one (worked out) and others (read).
+TEST_F(FuncionsTest, DataRellegidaDDMMAAIsTheReadingOfItsTwoDigitText)
+{
+    tM72FormatRegional monthFirst = FormatRegionalEspanyol();
+    monthFirst.FormatDataCurta = QStringLiteral("MM/dd/yy");
+    tM72FormatRegional dashes = FormatRegionalEspanyol();
+    dashes.SeparadorData = u'-';
+    const struct {
+        const char* name;
+        tM72FormatRegional format;
+    } settings[] = {{"Spanish", FormatRegionalEspanyol()}, {"month first", monthFirst}, {"dashes", dashes}};
+    const int pivots[] = {80, 25, 99, 0, -1};
+    const QDate dates[] = {QDate(2018, 3, 5),  QDate(1975, 6, 15), QDate(1985, 6, 15), QDate(2080, 12, 31),
+                           QDate(2081, 1, 1),  QDate(1900, 1, 1),  QDate(2000, 2, 29), QDate(1996, 2, 29),
+                           QDate(2096, 2, 29), QDate(1, 1, 1),     QDate(9999, 12, 31), QDate(12, 11, 13),
+                           QDate(-5, 3, 4),    QDate()};
+    for (const auto& setting : settings) {
+        PosaFormatRegionalActual(setting.format);
+        for (int pivot : pivots) {
+            PosaConfiguracioPivotSegle(pivot);
+            for (const QDate& date : dates) {
+                const QString written = QStringLiteral("%1/%2/%3")
+                                            .arg(date.day(), 2, 10, QChar(u'0'))
+                                            .arg(date.month(), 2, 10, QChar(u'0'))
+                                            .arg(date.year() % 100, 2, 10, QChar(u'0'));
+                const QDate before = QDate::currentDate();
+                const QDate expected = TexteADataSegurSenseHora(written);
+                const QDate worked = DataRellegidaDDMMAA(date);
+                if (expected == before || expected == QDate::currentDate())
+                    EXPECT_TRUE(IsToday(worked, before)) << setting.name << " " << written.toStdString();
+                else
+                    EXPECT_EQ(worked, expected) << setting.name << " pivot " << pivot << " " << written.toStdString();
+            }
+        }
+    }
+    // The century is the pivot's, not the date's; a February 29th its new year lacks is today.
+    PosaFormatRegionalActual(FormatRegionalEspanyol());
+    PosaConfiguracioPivotSegle(80);
+    EXPECT_EQ(DataRellegidaDDMMAA(QDate(1975, 6, 15)), QDate(2075, 6, 15));
+    EXPECT_EQ(DataRellegidaDDMMAA(QDate(2085, 6, 15)), QDate(1985, 6, 15));
+    EXPECT_EQ(DataRellegidaDDMMAA(QDate(2018, 3, 5)), QDate(2018, 3, 5));
+    EXPECT_EQ(DataRellegidaDDMMAA(QDate(1900, 2, 28)), QDate(2000, 2, 28));
+    PosaConfiguracioPivotSegle(-1);
+    const QDate before = QDate::currentDate();
+    EXPECT_TRUE(IsToday(DataRellegidaDDMMAA(QDate(2000, 2, 29)), before));
+    PosaFormatRegionalActual(monthFirst);
+    PosaConfiguracioPivotSegle(80);
+    EXPECT_EQ(DataRellegidaDDMMAA(QDate(2018, 3, 5)), QDate(2018, 5, 3));
 }
 
 TEST_F(FuncionsTest, DateMasks)

@@ -1,14 +1,18 @@
 // A 2,000-row list of six fields exported to CSV and to TXT, beside the same list exported
 // to an Excel 97 workbook: text files convert every field to the OEM code page, and must
-// not cost more than the workbook for it.
+// not cost more than the workbook for it. ExportaCSVContraXLS97 runs both in each iteration
+// and gives the ratio (the goal: at most 1).
 
 #include "Llistats.Motor.Document.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "TextItems.h"
 
+#include "BenchmarkStatistics.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
 // A failed check fails the run (read by main()).
 bool gExportacioTexteFallada = false;
@@ -62,31 +66,64 @@ void Llistat(tLLDocument& parDocument)
     }
 }
 
+// One export of the list; the bytes written, or -1 (the state failed) for a wrong output.
+qint64 UnaExportacio(benchmark::State& state, tLLDocument& parDocument, tLLTipusDestiImpressio parDesti)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!parDocument.InicialitzaImprimir(&Dades(), {}, &buffer, parDesti)) {
+        Falla(state, "the export did not start");
+        return -1;
+    }
+    for (int n = parDocument.DonaSeguentPlanaaImprimir(); !parDocument.EstaTotImpres() && n != -1;
+         n = parDocument.DonaSeguentPlanaaImprimir())
+        parDocument.ImprimirPlana(n);
+    parDocument.FinalitzaImprimir();
+    const bool text = parDesti == tLLTDIExportCSV || parDesti == tLLTDIExportTXT;
+    if ((text && buffer.data().count("\r\n") != kFiles) || buffer.size() == 0 || !parDocument.UltimError.isEmpty()) {
+        Falla(state, "wrong output");
+        return -1;
+    }
+    return buffer.size();
+}
+
 void Exporta(benchmark::State& state, tLLTipusDestiImpressio parDesti)
 {
     tLLDocument document;
     Llistat(document);
     qint64 bytes = 0;
     for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!document.InicialitzaImprimir(&Dades(), {}, &buffer, parDesti)) {
-            Falla(state, "the export did not start");
+        bytes = UnaExportacio(state, document, parDesti);
+        if (bytes < 0)
             return;
-        }
-        for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
-             n = document.DonaSeguentPlanaaImprimir())
-            document.ImprimirPlana(n);
-        document.FinalitzaImprimir();
-        bytes = buffer.size();
-        const bool text = parDesti == tLLTDIExportCSV || parDesti == tLLTDIExportTXT;
-        if ((text && buffer.data().count("\r\n") != kFiles) || bytes == 0 || !document.UltimError.isEmpty()) {
-            Falla(state, "wrong output");
-            return;
-        }
     }
     state.counters["rows_per_second"] = benchmark::Counter(double(kFiles) * state.iterations(), benchmark::Counter::kIsRate);
     state.counters["bytes"] = double(bytes);
+}
+
+// CSV and Excel 97 one after the other in each iteration, so that both meet the same load;
+// the time is the CSV export's.
+void ExportaCSVContraXLS97(benchmark::State& state)
+{
+    tLLDocument document;
+    Llistat(document);
+    double csv = 0;
+    double xls = 0;
+    for (auto _ : state) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        if (UnaExportacio(state, document, tLLTDIExportCSV) < 0)
+            return;
+        const double araCsv = rellotge.nsecsElapsed() / 1e9;
+        rellotge.restart();
+        if (UnaExportacio(state, document, tLLTDIExportXLS97) < 0)
+            return;
+        xls += rellotge.nsecsElapsed() / 1e9;
+        csv += araCsv;
+        state.SetIterationTime(araCsv);
+    }
+    state.counters["csv/xls97"] = csv / xls;
+    state.counters["xls97_ms"] = 1000 * xls / double(state.iterations());
 }
 
 void ExportaCSV(benchmark::State& state)
@@ -104,5 +141,12 @@ void ExportaXLS97(benchmark::State& state)
 BENCHMARK(ExportaCSV)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportaTXT)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportaXLS97)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportaCSVContraXLS97)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", Minim)
+    ->ComputeStatistics("max", Maxim);
 
 }  // namespace
