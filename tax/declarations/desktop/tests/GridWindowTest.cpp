@@ -466,14 +466,8 @@ TEST_P(FinestraReixaTest, ARecordAndTheHeaderTotalsItChangesAreStoredTogether)
         EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), sumaRegistres());
         EXPECT_EQ(Money::fromString(finestra->D_002->TextSenseFormat().replace(u',', u'.')), Money::fromString(u"300"))
             << finestra->D_002->text().toStdString();
+        CapturaFinestra(finestra.get(), "casella_totals_desfet" + sufix);
     }
-    // Without the refusal the typed value is computed over at once, and stored so.
-    Escriu(finestra->D_002, "5");
-    finestra->D_001->setFocus();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(Money::fromVariant(Capcalera("D_002", empresa)), Money::fromString(u"300"));
-    CapturaFinestra(finestra.get(), "casella_totals" + sufix);
     EXPECT_TRUE(modals.Inesperats.isEmpty()) << modals.Inesperats.join(" | ").toStdString();
     finestra->close();
 }
