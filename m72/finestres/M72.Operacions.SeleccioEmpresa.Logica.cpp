@@ -337,11 +337,14 @@ tM72SeleccioEmpresa::tResultat tM72SeleccioEmpresa::Accepta(const QString& parNu
         return tr_Continua;
     }
     const QString numero = fReixa.Cells(cColNumero, fila);
-    if (EstatFila(fila) == cEstatEmpresaNoAcabada) {
+    // Chosen before the idle filler reached it: its state is read now, so that a company whose
+    // creation did not finish is never answered (in search mode) or opened as a company.
+    const QString estat = EstatFila(fila).isEmpty() ? EstatActual(fila) : EstatFila(fila);
+    if (estat == cEstatEmpresaNoAcabada) {
         Missatge(cTextCreacioNoAcabada, TextCreacioNoAcabada(cTextCreacioNoAcabada, numero));
         return tr_Continua;
     }
-    if (EstatFila(fila) == cEstatEmpresaError) {
+    if (estat == cEstatEmpresaError) {
         Missatge(561, Text(561).arg(numero));
         return tr_Continua;
     }

@@ -294,6 +294,17 @@ TEST_F(SeleccioEmpresaTest, AnUnfinishedCompanyIsNamedRefusedAndCreatedAgain)
     EXPECT_EQ(textos.value(0), "590 [0003] [2018]");
     EXPECT_FALSE(glob->EmpresaOberta());
 
+    // Search mode, before the names are filled in: the state is read when the number is typed,
+    // and the unfinished company is not answered.
+    missatges.clear();
+    auto cerca = Finestra(false, Opcions({{"nomesbuscar", "S"}, {"any", "2018"}}));
+    ASSERT_TRUE(reixa.Cells(2, 2).isEmpty());
+    EXPECT_EQ(cerca->Accepta(QStringLiteral("3")), tM72SeleccioEmpresa::tr_Continua);
+    EXPECT_EQ(missatges, QList<int>({590}));
+    EXPECT_TRUE(opcions.fBuscaValorOpcio("numempresa").toString().isEmpty());
+    EXPECT_EQ(cerca->Accepta(QStringLiteral("1")), tM72SeleccioEmpresa::tr_Acceptat);
+    EXPECT_EQ(opcions.fBuscaValorOpcio("numempresa").toString(), "0001");
+
     // Create mode, before the names are filled in: the state is read when the number is typed.
     missatges.clear();
     auto creacio = Finestra(true, Opcions({{"any", "2018"}}));
