@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -196,28 +197,44 @@ QStringList ClausCercades()
     return claus;
 }
 
+// A key of the tag as the bare search holds it: the code's eight bytes in place, beside its
+// record number, in one flat sorted array.
+constexpr int kAmpladaClau = 8;
+struct EntradaPlana {
+    std::array<char, kAmpladaClau> Clau;
+    int Registre;
+};
+
 // Seeks on the tag against a plain binary search for the same keys over the sorted codes held
-// in memory (what a seek costs beyond finding the key).
+// in memory as one flat array of fixed-width keys (what a seek costs beyond finding the key).
+// Both sides are given the keys as the caller has them (text).
 void BM_CerquesContraCercaBinaria(benchmark::State& state)
 {
     TM61Taula& taula = entorn().taula;
     AsseguraTag(taula);
-    std::vector<std::pair<QByteArray, int>> ordenades;
-    ordenades.reserve(kRegistres);
-    for (int i = 0; i < kRegistres; ++i)
-        ordenades.emplace_back(CodiDe(int((qint64(i) * 7919) % kRegistres)).toLatin1(), i + 1);
-    std::sort(ordenades.begin(), ordenades.end());
+    std::vector<EntradaPlana> ordenades(kRegistres);
+    for (int i = 0; i < kRegistres; ++i) {
+        const QByteArray codi = CodiDe(int((qint64(i) * 7919) % kRegistres)).toLatin1();
+        std::copy_n(codi.constData(), kAmpladaClau, ordenades[size_t(i)].Clau.begin());
+        ordenades[size_t(i)].Registre = i + 1;
+    }
+    std::sort(ordenades.begin(), ordenades.end(),
+              [](const EntradaPlana& parA, const EntradaPlana& parB) { return parA.Clau < parB.Clau; });
     const QStringList claus = ClausCercades();
     double binaria = 0;
     double perTaula = 0;
     for (auto _ : state) {
         const double araBinaria = Segons([&] {
             for (const QString& clau : claus) {
-                const QByteArray bytes = clau.toLatin1();
+                std::array<char, kAmpladaClau> bytes{};
+                for (int i = 0; i < kAmpladaClau && i < clau.size(); ++i)
+                    bytes[size_t(i)] = char(clau[i].unicode());
                 const auto it = std::lower_bound(ordenades.begin(), ordenades.end(), bytes,
-                                                 [](const auto& parEntrada, const QByteArray& parClau) { return parEntrada.first < parClau; });
-                Comprova(it != ordenades.end() && it->first == bytes, "trobar la clau");
-                benchmark::DoNotOptimize(it->second);
+                                                 [](const EntradaPlana& parEntrada, const std::array<char, kAmpladaClau>& parClau) {
+                                                     return parEntrada.Clau < parClau;
+                                                 });
+                Comprova(it != ordenades.end() && it->Clau == bytes, "trobar la clau");
+                benchmark::DoNotOptimize(it->Registre);
             }
         });
         const double araTaula = Segons([&] {
@@ -236,7 +253,7 @@ void BM_CerquesContraCercaBinaria(benchmark::State& state)
 }
 
 // Several runs, of which the median, spread, minimum and maximum are printed: the median ratio
-// is the one to judge by (the goal is 2 for both).
+// is the one to judge by (the goals: 2 for the read, 3 for the seeks).
 void Repetit(benchmark::internal::Benchmark* parBenchmark)
 {
     parBenchmark->UseManualTime()

@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,25 @@ void UniqueFd::reset(int fd)
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = fd;
+}
+
+bool FileMapping::map(int fd, size_t length)
+{
+    reset();
+    void* address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    if (address == MAP_FAILED)
+        return false;
+    data_ = static_cast<const char*>(address);
+    size_ = length;
+    return true;
+}
+
+void FileMapping::reset()
+{
+    if (data_)
+        ::munmap(const_cast<char*>(data_), size_);
+    data_ = nullptr;
+    size_ = 0;
 }
 
 bool readAt(int fd, void* buffer, size_t size, uint64_t offset)
@@ -353,8 +373,32 @@ void copyRecord(std::string& parDesti, const char* parOrigen, size_t parLongitud
 
 bool readRecordBytesFromFile(DATA4& data, long rec, std::string& out);
 
+// The counted records mapped for reading, as far as the file holds them: a truncation of the
+// file never reaches a counted record (appends undone and dropped lie past the count), so no
+// read through the mapping passes the file's end. Without a mapping records are read.
+void mapRecords(DATA4& data)
+{
+    data.mapping.reset();
+    const uint64_t counted = data.headerLength + uint64_t(data.recCount) * data.recordLength;
+    const uint64_t length = std::min<uint64_t>(counted, fileSize(data.fd.get()));
+    if (data.recCount > 0 && length > data.headerLength)
+        data.mapping.map(data.fd.get(), size_t(length));
+}
+
 bool readRecordBytes(DATA4& data, long rec, std::string& out)
 {
+    const uint64_t start = data.headerLength + uint64_t(rec - 1) * data.recordLength;
+    if (start + data.recordLength > data.mapping.size() && rec <= long(data.recCount)) {
+        // Mapped again once the records counted since make a good part of the table; a few
+        // appended ones are read.
+        const uint64_t counted = data.headerLength + uint64_t(data.recCount) * data.recordLength;
+        if (counted - data.mapping.size() >= std::max<uint64_t>(data.mapping.size() / 4, 1u << 20))
+            mapRecords(data);
+    }
+    if (start + data.recordLength <= data.mapping.size()) {
+        copyRecord(out, data.mapping.data() + start, data.recordLength);
+        return true;
+    }
     if (rec >= data.cacheFirst && rec < data.cacheFirst + data.cacheCount) {
         copyRecord(out, data.cache.data() + size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);
         return true;
@@ -427,6 +471,7 @@ bool memoPointer(const FIELD4& field, uint32_t& block)
     return true;
 }
 
+// Writes into the record buffer: the caller keeps the stored record first where it matters.
 void setMemoPointer(FIELD4& field, uint32_t block)
 {
     char* p = field.data->record.data() + field.offset;
@@ -477,6 +522,7 @@ int writeMemos(DATA4& data)
         const int rc = data.memo->write(old, field->memo, block);
         if (rc < 0)
             return rc;
+        keepStoredRecord(data);
         setMemoPointer(*field, block);
         field->memoChanged = false;
     }
@@ -881,7 +927,8 @@ DATA4* openData(CODE4& code, const std::string& name)
         c = char(std::toupper((unsigned char)c));
     data->alias = alias;
     data->record.assign(data->recordLength, ' ');
-    data->oldRecord = data->record;
+    recordIsStored(*data);
+    mapRecords(*data);
     data->recNo = long(data->recCount) + 1;
     data->eof = true;
     data->bof = true;
@@ -1045,7 +1092,8 @@ int goRecord(DATA4& data, long rec)
         return r4entry;
     if (!readRecordBytes(data, rec, data.record))
         return data.code->fail(e4read);
-    copyRecord(data.oldRecord, data.record.data(), data.record.size());
+    // The stored record is kept apart only once something writes into the buffer.
+    recordIsStored(data);
     data.recNo = rec;
     data.eof = false;
     data.bof = false;
@@ -1062,7 +1110,7 @@ int goEofPosition(DATA4& data)
     data.appending = false;
     data.recNo = long(data.recCount) + 1;
     data.record.assign(data.recordLength, ' ');
-    data.oldRecord = data.record;
+    recordIsStored(data);
     data.eof = true;
     data.changed = false;
     data.tagPos = -1;
@@ -1079,7 +1127,7 @@ int refreshRecord(DATA4& data)
     if (!readAt(data.fd.get(), data.record.data(), data.recordLength,
                 data.headerLength + uint64_t(data.recNo - 1) * data.recordLength))
         return data.code->fail(e4read);
-    data.oldRecord = data.record;
+    recordIsStored(data);
     data.changed = false;
     data.tagPos = -1;
     resetMemos(data);
@@ -1098,13 +1146,13 @@ int writeRecord(DATA4& data, long rec, bool doLock)
     }
     if (const int rc = writeMemos(data); rc < 0)
         return data.code->fail(rc);
-    if (const int rc = updateKeys(data, uint32_t(rec), &data.oldRecord); rc != r4success)
+    if (const int rc = updateKeys(data, uint32_t(rec), &storedRecord(data)); rc != r4success)
         return rc;
     if (!writeAt(data.fd.get(), data.record.data(), data.recordLength,
                  data.headerLength + uint64_t(rec - 1) * data.recordLength))
         return data.code->fail(e4write);
     invalidateCache(data);
-    data.oldRecord = data.record;
+    recordIsStored(data);
     data.changed = false;
     return r4success;
 }
@@ -1173,7 +1221,7 @@ int appendRecord(DATA4& data)
     stepDone("append:count");
     invalidateCache(data);
     data.recNo = rec;
-    data.oldRecord = data.record;
+    recordIsStored(data);
     data.changed = false;
     data.appending = false;
     data.eof = false;
@@ -1277,6 +1325,7 @@ int reopenReplaced(DATA4& data)
     data.fileLocked = false;
     data.lockedRecords.clear();
     invalidateCache(data);
+    mapRecords(data);
     return r4success;
 }
 
@@ -1565,6 +1614,7 @@ void assignField(FIELD4& field, const char* text, size_t length)
         field.memoChanged = true;
         return;
     }
+    keepStoredRecord(data);
     char* p = data.record.data() + field.offset;
     std::string value(text, length);
     switch (field.type) {

@@ -179,6 +179,7 @@ CB_EXPORT int d4appendStart(DATA4* data, short useMemoEntries)
             field->memoLoaded = true;
             field->memoChanged = false;
         }
+        keepStoredRecord(*data);
         std::memset(data->record.data() + field->offset, ' ', field->len);
     }
     return r4success;
@@ -186,6 +187,7 @@ CB_EXPORT int d4appendStart(DATA4* data, short useMemoEntries)
 
 CB_EXPORT int d4blank(DATA4* data)
 {
+    keepStoredRecord(*data);
     data->record.replace(1, data->recordLength - 1, data->recordLength - 1, ' ');
     data->record[0] = ' ';
     for (auto& field : data->fields) {
@@ -256,6 +258,7 @@ CB_EXPORT int d4changed(DATA4* data, int flag)
 
 CB_EXPORT int d4delete(DATA4* data)
 {
+    keepStoredRecord(*data);
     data->record[0] = '*';
     data->changed = true;
     return r4success;
@@ -263,6 +266,7 @@ CB_EXPORT int d4delete(DATA4* data)
 
 CB_EXPORT int d4recall(DATA4* data)
 {
+    keepStoredRecord(*data);
     data->record[0] = ' ';
     data->changed = true;
     return r4success;
@@ -312,7 +316,12 @@ CB_EXPORT long d4recCountDo(DATA4* data)
 }
 
 CB_EXPORT long d4recNoLow(DATA4* data) { return data->eof ? long(data->recCount) + 1 : data->recNo; }
-CB_EXPORT char* d4recordLow(DATA4* data) { return data->record.data(); }
+// The whole buffer handed out for writing: the stored record is kept apart first.
+CB_EXPORT char* d4recordLow(DATA4* data)
+{
+    keepStoredRecord(*data);
+    return data->record.data();
+}
 CB_EXPORT unsigned long d4recWidthLow(DATA4* data) { return data->recordLength; }
 
 CB_EXPORT int d4refresh(DATA4* data)
@@ -468,6 +477,7 @@ CB_EXPORT void f4assignLong(FIELD4* field, long value) { f4assignDouble(field, d
 CB_EXPORT void f4assignInt(FIELD4* field, int value) { f4assignDouble(field, double(value)); }
 CB_EXPORT void f4blank(FIELD4* field) { assignField(*field, "", 0); }
 CB_EXPORT int f4char(FIELD4* field) { return (unsigned char)field->data->record[field->offset]; }
+// For reading the field in place; values are written through the f4assign entry points.
 CB_EXPORT char* f4ptr(FIELD4* field) { return field->data->record.data() + field->offset; }
 CB_EXPORT char* f4data(FIELD4* field) { return f4ptr(field); }
 CB_EXPORT int f4decimals(FIELD4* field) { return int(field->dec); }

@@ -34,6 +34,25 @@ private:
     int fd_ = -1;
 };
 
+// The first bytes of a file mapped for reading, unmapped by its owner. Reads through it see
+// every write to the file (this process's or another's) as a read of the file would.
+class FileMapping {
+public:
+    FileMapping() = default;
+    ~FileMapping() { reset(); }
+    FileMapping(const FileMapping&) = delete;
+    FileMapping& operator=(const FileMapping&) = delete;
+    // Maps the first `length` bytes of `fd`; false (nothing mapped) when the system refuses.
+    bool map(int fd, size_t length);
+    void reset();
+    const char* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 // The value of an expression: C text, N number, D date (Julian day, 0 blank), L logical.
 struct XValue {
     char type = 'C';
@@ -154,7 +173,10 @@ struct DATA4 {
     std::unique_ptr<MemoFile> memo;
 
     std::string record;     // current record buffer
-    std::string oldRecord;  // the record as last read or written (keys to take out of tags)
+    // The record as last read or written (the keys to take out of the tags), kept apart only
+    // once the buffer is about to change (oldSaved); until then it is the buffer itself.
+    std::string oldRecord;
+    bool oldSaved = false;
     long recNo = 0;
     bool bof = false;
     bool eof = false;
@@ -168,6 +190,8 @@ struct DATA4 {
     std::set<unsigned long> lockedRecords;
     bool fileLocked = false;
 
+    // The counted records as they stood mapped (see mapRecords); records past it are read.
+    cbengine::FileMapping mapping;
     // Read-ahead of consecutive records for scans.
     std::string cache;
     long cacheFirst = 0;
@@ -176,6 +200,23 @@ struct DATA4 {
     DATA4();
     ~DATA4();
 };
+
+namespace cbengine {
+
+// The stored record: the buffer itself until a change to it began.
+inline const std::string& storedRecord(const DATA4& data) { return data.oldSaved ? data.oldRecord : data.record; }
+// Called before anything writes into the record buffer: keeps the stored record apart.
+inline void keepStoredRecord(DATA4& data)
+{
+    if (data.oldSaved)
+        return;
+    data.oldRecord = data.record;
+    data.oldSaved = true;
+}
+// The buffer now holds the stored record (just read or written).
+inline void recordIsStored(DATA4& data) { data.oldSaved = false; }
+
+}  // namespace cbengine
 
 struct CODE4 {
     std::unordered_map<std::string, int> settings;  // the SET entry points, by name

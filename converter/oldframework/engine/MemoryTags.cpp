@@ -4,6 +4,7 @@
 #include "XBaseExpression.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include <fcntl.h>
@@ -80,14 +81,33 @@ std::string trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// upperByte of every byte of each code page (0 Windows-1252, 1 OEM), looked up by the key
+// comparisons of seeks and sorts.
+const unsigned char* upperTable(bool oem)
+{
+    static const auto tables = [] {
+        std::array<std::array<unsigned char, 256>, 2> result {};
+        for (int c = 0; c < 256; ++c) {
+            result[0][size_t(c)] = upperByte((unsigned char)c, false);
+            result[1][size_t(c)] = upperByte((unsigned char)c, true);
+        }
+        return result;
+    }();
+    return tables[oem ? 1 : 0].data();
+}
+
 int compareBytes(const TAG4& tag, const std::string& a, const std::string& b, size_t n)
 {
     if (!tag.caseless)
         return std::memcmp(a.data(), b.data(), n);
-    const bool oem = tag.oem;
+    const unsigned char* upper = upperTable(tag.oem);
     for (size_t i = 0; i < n; ++i) {
-        const unsigned char x = upperByte((unsigned char)a[i], oem);
-        const unsigned char y = upperByte((unsigned char)b[i], oem);
+        unsigned char x = (unsigned char)a[i];
+        unsigned char y = (unsigned char)b[i];
+        if (x == y)
+            continue;
+        x = upper[x];
+        y = upper[y];
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -254,6 +274,7 @@ void rebuildTag(TAG4& tag)
     DATA4& data = *tag.index->data;
     const std::string saved = data.record;
     const std::string savedOld = data.oldRecord;
+    const bool savedOldSaved = data.oldSaved;
     const long savedRec = data.recNo;
     const bool savedChanged = data.changed;
     const bool savedEof = data.eof, savedBof = data.bof;
@@ -275,6 +296,7 @@ void rebuildTag(TAG4& tag)
     }
     data.record = saved;
     data.oldRecord = savedOld;
+    data.oldSaved = savedOldSaved;
     data.recNo = savedRec;
     data.changed = savedChanged;
     data.eof = savedEof;
@@ -361,10 +383,16 @@ long tagPosition(DATA4& data)
     if (data.recNo < 1 || data.recNo > long(data.recCount))
         return -1;
     std::string key;
-    const std::string saved = data.record;
-    data.record = data.oldRecord;  // the key the tag holds is that of the stored record
-    const bool inTag = currentKey(*tag, key);
-    data.record = saved;
+    bool inTag = false;
+    if (data.oldSaved) {
+        // The key the tag holds is that of the stored record.
+        const std::string saved = data.record;
+        data.record = data.oldRecord;
+        inTag = currentKey(*tag, key);
+        data.record = saved;
+    } else {
+        inTag = currentKey(*tag, key);
+    }
     if (!inTag)
         return -1;
     auto it = std::lower_bound(tag->entries.begin(), tag->entries.end(), key,
