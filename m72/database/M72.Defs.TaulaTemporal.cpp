@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -327,7 +328,11 @@ tM72TaulaMemoria::tM72TaulaMemoria(tM72ConnexioTemporal& parConnexio, const QStr
       fCamps(std::move(parCamps)),
       fSelectSQL(SelectSQL()),
       fInsertSQL(InsertSQL()),
-      fUpdateSQL(UpdateSQL())
+      fUpdateSQL(UpdateSQL()),
+      fFirstSQL(QStringLiteral("SELECT MIN(rowid) FROM ") + QuotedName(fNom)),
+      fLastSQL(QStringLiteral("SELECT MAX(rowid) FROM ") + QuotedName(fNom)),
+      fNextSQL(fFirstSQL + QStringLiteral(" WHERE rowid > ?")),
+      fPriorSQL(fLastSQL + QStringLiteral(" WHERE rowid < ?"))
 {
 }
 
@@ -352,16 +357,13 @@ void tM72TaulaMemoria::RequireBrowsing() const
 
 qint64 tM72TaulaMemoria::Neighbour(qint64 parFrom, bool parForward) const
 {
-    const QString sql = parForward ? QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE rowid > :R")
-                                   : QStringLiteral("SELECT MAX(rowid) FROM %1 WHERE rowid < :R");
-    auto query = fConnexio->Open(sql.arg(QuotedName(fNom)), DbParams({{"R", parFrom}}));
+    auto query = fConnexio->OpenPositional(parForward ? fNextSQL : fPriorSQL, {parFrom});
     return query->Next() ? query->Value(0).toLongLong() : 0;
 }
 
 qint64 tM72TaulaMemoria::EdgeRow(bool parFirst) const
 {
-    const QString sql = parFirst ? QStringLiteral("SELECT MIN(rowid) FROM %1") : QStringLiteral("SELECT MAX(rowid) FROM %1");
-    auto query = fConnexio->Open(sql.arg(QuotedName(fNom)));
+    auto query = fConnexio->OpenPositional(parFirst ? fFirstSQL : fLastSQL, {});
     return query->Next() ? query->Value(0).toLongLong() : 0;
 }
 
@@ -369,13 +371,23 @@ void tM72TaulaMemoria::MoveTo(qint64 parRowId)
 {
     fCurrent = 0;
     fCurrentValues.clear();
+    fCurrentUnread = false;
     if (parRowId == 0)
         return;
-    auto query = fConnexio->Open(fSelectSQL, DbParams({{"R", parRowId}}));
+    auto query = fConnexio->OpenPositional(fSelectSQL, {parRowId});
     if (!query->Next())
         return;
     fCurrent = parRowId;
     fCurrentValues = query->Values();
+}
+
+void tM72TaulaMemoria::ReadCurrent() const
+{
+    if (!fCurrentUnread)
+        return;
+    fCurrentUnread = false;
+    auto query = fConnexio->OpenPositional(fSelectSQL, {fCurrent});
+    fCurrentValues = query->Next() ? query->Values() : QVariantList();
 }
 
 void tM72TaulaMemoria::First()
@@ -459,6 +471,7 @@ QVariant tM72TaulaMemoria::FieldValue(int parIndex) const
     Field(parIndex);
     if (Modifying())
         return fRecord.at(parIndex);
+    ReadCurrent();
     return fCurrentValues.value(parIndex);
 }
 
@@ -475,7 +488,7 @@ QString tM72TaulaMemoria::SelectSQL() const
     QStringList names;
     for (const MemoryField& camp : fCamps)
         names.append(QuotedName(camp.Nom));
-    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :R").arg(names.join(QLatin1String(", ")), QuotedName(fNom));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(QLatin1String(", ")), QuotedName(fNom));
 }
 
 QString tM72TaulaMemoria::InsertSQL() const
@@ -484,7 +497,7 @@ QString tM72TaulaMemoria::InsertSQL() const
     QStringList marks;
     for (int i = 0; i < FieldCount(); ++i) {
         names.append(QuotedName(fCamps[i].Nom));
-        marks.append(QStringLiteral(":P%1").arg(i));
+        marks.append(QStringLiteral("?"));
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(QuotedName(fNom), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
@@ -494,17 +507,9 @@ QString tM72TaulaMemoria::UpdateSQL() const
 {
     QStringList assignments;
     for (int i = 0; i < FieldCount(); ++i)
-        assignments.append(QStringLiteral("%1 = :P%2").arg(QuotedName(fCamps[i].Nom)).arg(i));
-    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = :ROWID")
+        assignments.append(QuotedName(fCamps[i].Nom) + QStringLiteral(" = ?"));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
         .arg(QuotedName(fNom), assignments.join(QLatin1String(", ")));
-}
-
-tM72Opcions tM72TaulaMemoria::RecordParams() const
-{
-    tM72Opcions params;
-    for (int i = 0; i < FieldCount(); ++i)
-        params.fOpcions.append({QStringLiteral("P%1").arg(i), fRecord.at(i)});
-    return params;
 }
 
 void tM72TaulaMemoria::Post()
@@ -513,17 +518,25 @@ void tM72TaulaMemoria::Post()
         throw EConvertError(QStringLiteral("La tabla %1 no está en edición").arg(fNom));
     qint64 row = fCurrent;
     if (Appending()) {
-        fConnexio->ExecSQL(fInsertSQL, RecordParams());
-        auto query = fConnexio->Open(QStringLiteral("SELECT last_insert_rowid()"));
-        row = query->Next() ? query->Value(0).toLongLong() : 0;
+        fConnexio->ExecSQLPositional(fInsertSQL, fRecord);
+        if (const std::optional<qint64> key = fConnexio->LastGeneratedKey()) {
+            row = *key;
+        } else {
+            auto query = fConnexio->OpenPositional(QStringLiteral("SELECT last_insert_rowid()"), {});
+            row = query->Next() ? query->Value(0).toLongLong() : 0;
+        }
     } else {
-        tM72Opcions params = RecordParams();
-        params.fOpcions.append({QStringLiteral("ROWID"), fCurrent});
-        fConnexio->ExecSQL(fUpdateSQL, params);
+        QVariantList values = fRecord;
+        values.append(fCurrent);
+        fConnexio->ExecSQLPositional(fUpdateSQL, values);
     }
     fState = State::Browsing;
     fRecord.clear();
-    MoveTo(row);
+    // The saved row is read back when a value of it is asked: rows added one after another
+    // are not read at all.
+    fCurrent = row;
+    fCurrentValues.clear();
+    fCurrentUnread = row != 0;
     fBof = false;
     fEof = false;
 }
@@ -544,8 +557,7 @@ void tM72TaulaMemoria::Delete()
         throw EConvertError(QStringLiteral("La tabla %1 no tiene ninguna fila actual").arg(fNom));
     Cancel();
     const qint64 deleted = fCurrent;
-    fConnexio->ExecSQL(QStringLiteral("DELETE FROM %1 WHERE rowid = :R").arg(QuotedName(fNom)),
-                       DbParams({{"R", deleted}}));
+    fConnexio->ExecSQLPositional(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuotedName(fNom)), {deleted});
     const qint64 next = Neighbour(deleted, true);
     MoveTo(next != 0 ? next : Neighbour(deleted, false));
     fBof = !HasCurrent();

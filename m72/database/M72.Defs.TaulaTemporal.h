@@ -102,17 +102,19 @@ private:
 
     tM72TaulaMemoria(tM72ConnexioTemporal& parConnexio, const QString& parNom, int parTag,
                      std::vector<MemoryField> parCamps);
-    // The statements on the row fields, built once with the table.
+    // The statements on the row fields, built once with the table (positional parameters:
+    // the session keeps them compiled between rows).
     QString SelectSQL() const;
     QString InsertSQL() const;
     QString UpdateSQL() const;
-    tM72Opcions RecordParams() const;
     void RequireBrowsing() const;
     // The row id next to parFrom in that direction (0: none).
     qint64 Neighbour(qint64 parFrom, bool parForward) const;
     qint64 EdgeRow(bool parFirst) const;
     // Makes that row current and reads its values (0: no current row).
     void MoveTo(qint64 parRowId);
+    // Reads the values of the current row when Post left them unread.
+    void ReadCurrent() const;
 
     tM72ConnexioTemporal* fConnexio;
     QString fNom;
@@ -121,11 +123,13 @@ private:
     const QString fSelectSQL;
     const QString fInsertSQL;
     const QString fUpdateSQL;
+    const QString fFirstSQL, fLastSQL, fNextSQL, fPriorSQL;
     std::unique_ptr<tDefTaulaContenidor> fContenidor;
     State fState = State::Browsing;
     QVariantList fRecord;
     qint64 fCurrent = 0;
-    QVariantList fCurrentValues;
+    mutable QVariantList fCurrentValues;
+    mutable bool fCurrentUnread = false;
     bool fEof = true;
     bool fBof = true;
 };

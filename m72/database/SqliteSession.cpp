@@ -10,7 +10,10 @@
 #include <QTime>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -281,6 +284,22 @@ QVariant ColumnValue(sqlite3_stmt* parStatement, int parIndex, DeclaredKind parK
 
 // ---- Session and query
 
+// What a query tells of its columns, read once per compiled statement.
+struct ColumnsInfo {
+    QStringList Names;
+    QStringList Origins;
+    std::vector<DeclaredKind> Kinds;
+    std::vector<DbColumnType> Types;
+};
+
+// A compiled statement, with what its compilation told of it.
+struct PreparedStatement {
+    StatementPtr Handle;
+    bool ChangesSchema = false;
+    bool Inserts = false;
+    std::shared_ptr<const ColumnsInfo> Columns;
+};
+
 class SqliteQuery;
 
 class SqliteSession final : public DbSession {
@@ -298,6 +317,7 @@ public:
         if (result != SQLITE_OK)
             Raise(db, result);
         sqlite3_extended_result_codes(db, 1);
+        sqlite3_set_authorizer(db, &SqliteSession::Authorize, this);
         fDb = std::move(owned);
     }
 
@@ -320,22 +340,32 @@ public:
 
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override
     {
-        StatementPtr statement = Prepare(parSQL, parParams);
+        fLastKey.reset();
+        PreparedStatement statement = Prepare(parSQL, parParams);
         const sqlite3_int64 before = sqlite3_total_changes64(Db());
         int result;
-        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        while ((result = sqlite3_step(statement.Handle.get())) == SQLITE_ROW) {
         }
         if (result != SQLITE_DONE)
             Raise(Db(), result);
         // Unlike sqlite3_changes, the difference is 0 for statements that change no rows.
-        return sqlite3_total_changes64(Db()) - before;
+        const qint64 changes = sqlite3_total_changes64(Db()) - before;
+        if (statement.Inserts && changes > 0)
+            fLastKey = qint64(sqlite3_last_insert_rowid(Db()));
+        Recycle(parSQL, std::move(statement));
+        return changes;
     }
+
+    // The row id of the last row that the last Execute inserted.
+    std::optional<qint64> LastGeneratedKey() const override { return fLastKey; }
 
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override;
     bool ReturnsRows(const QString& parSQL) override
     {
-        StatementPtr statement = Prepare(parSQL, {});
-        return sqlite3_column_count(statement.get()) > 0;
+        PreparedStatement statement = Prepare(parSQL, {}, false);
+        const bool rows = sqlite3_column_count(statement.Handle.get()) > 0;
+        Recycle(parSQL, std::move(statement));
+        return rows;
     }
 
     sqlite3* Db() const
@@ -345,17 +375,70 @@ public:
         return fDb.get();
     }
 
-    // One statement with its parameters bound; raises for none or for several.
-    StatementPtr Prepare(const QString& parSQL, const QVariantList& parParams) const
+    // One statement with its parameters bound; raises for none or for several. A statement
+    // run before comes back from the idle ones, already compiled (with parBind false its
+    // parameters are left unbound).
+    PreparedStatement Prepare(const QString& parSQL, const QVariantList& parParams, bool parBind = true)
+    {
+        PreparedStatement statement;
+        if (const auto idle = fIdle.find(parSQL); idle != fIdle.end()) {
+            statement = std::move(idle->second);
+            fIdle.erase(idle);
+            sqlite3_clear_bindings(statement.Handle.get());
+        } else {
+            statement = Compile(parSQL);
+        }
+        sqlite3_stmt* raw = statement.Handle.get();
+        if (!parBind)
+            return statement;
+        if (sqlite3_bind_parameter_count(raw) != parParams.size())
+            RaiseOwn(QStringLiteral("La sentencia SQL espera %1 parámetros y recibe %2")
+                         .arg(sqlite3_bind_parameter_count(raw))
+                         .arg(parParams.size()));
+        for (int i = 0; i < parParams.size(); ++i) {
+            const int result = BindValue(raw, i + 1, parParams.at(i));
+            if (result != SQLITE_OK)
+                Raise(Db(), result);
+        }
+        return statement;
+    }
+
+    // A statement done with goes back to the idle ones for its next run; one that changes
+    // the schema is not kept, and the others are compiled again after it.
+    void Recycle(const QString& parSQL, PreparedStatement parStatement)
+    {
+        if (!parStatement.Handle || !fDb)
+            return;
+        if (parStatement.ChangesSchema) {
+            fIdle.clear();
+            return;
+        }
+        sqlite3_reset(parStatement.Handle.get());
+        if (fIdle.size() >= cMaxIdleStatements)
+            fIdle.clear();
+        fIdle.insert_or_assign(parSQL, std::move(parStatement));
+    }
+
+    void Register(SqliteQuery* parQuery) { fQueries.insert(parQuery); }
+    void Unregister(SqliteQuery* parQuery) { fQueries.erase(parQuery); }
+
+private:
+    static constexpr std::size_t cMaxIdleStatements = 64;
+
+    PreparedStatement Compile(const QString& parSQL)
     {
         const QByteArray sql = parSQL.toUtf8();
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
+        fCompiling = {};
         int result = sqlite3_prepare_v2(Db(), sql.constData(), int(sql.size()), &raw, &tail);
-        StatementPtr statement(raw);
+        PreparedStatement statement;
+        statement.Handle.reset(raw);
+        statement.ChangesSchema = fCompiling.ChangesSchema;
+        statement.Inserts = fCompiling.Inserts;
         if (result != SQLITE_OK)
             Raise(Db(), result);
-        if (!statement)
+        if (!raw)
             RaiseOwn(QStringLiteral("La sentencia SQL está vacía"));
         const char* end = sql.constData() + sql.size();
         sqlite3_stmt* rest = nullptr;
@@ -363,22 +446,40 @@ public:
         StatementPtr restOwner(rest);
         if (result != SQLITE_OK || rest)
             RaiseOwn(QStringLiteral("Solo se admite una sentencia SQL cada vez"));
-        if (sqlite3_bind_parameter_count(raw) != parParams.size())
-            RaiseOwn(QStringLiteral("La sentencia SQL espera %1 parámetros y recibe %2")
-                         .arg(sqlite3_bind_parameter_count(raw))
-                         .arg(parParams.size()));
-        for (int i = 0; i < parParams.size(); ++i) {
-            result = BindValue(raw, i + 1, parParams.at(i));
-            if (result != SQLITE_OK)
-                Raise(Db(), result);
-        }
         return statement;
     }
 
-    void Register(SqliteQuery* parQuery) { fQueries.insert(parQuery); }
-    void Unregister(SqliteQuery* parQuery) { fQueries.erase(parQuery); }
+    // Told by SQLite, while a statement compiles, of every action it will take.
+    static int Authorize(void* parSession, int parAction, const char*, const char*, const char*, const char*)
+    {
+        auto& compiling = static_cast<SqliteSession*>(parSession)->fCompiling;
+        switch (parAction) {
+        case SQLITE_INSERT:
+            compiling.Inserts = true;
+            break;
+        case SQLITE_READ:
+        case SQLITE_SELECT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+        case SQLITE_FUNCTION:
+        case SQLITE_TRANSACTION:
+        case SQLITE_SAVEPOINT:
+        case SQLITE_RECURSIVE:
+            break;
+        default:
+            // CREATE, DROP, ALTER, PRAGMA, ATTACH and the like.
+            compiling.ChangesSchema = true;
+            break;
+        }
+        return SQLITE_OK;
+    }
 
-private:
+    struct {
+        bool ChangesSchema = false;
+        bool Inserts = false;
+    } fCompiling;
+    std::unordered_map<QString, PreparedStatement> fIdle;
+    std::optional<qint64> fLastKey;
     void Run(const char* parSQL)
     {
         const int result = sqlite3_exec(Db(), parSQL, nullptr, nullptr, nullptr);
@@ -392,41 +493,46 @@ private:
 
 class SqliteQuery final : public DbQuery {
 public:
-    SqliteQuery(SqliteSession& parSession, StatementPtr parStatement)
-        : fSession(&parSession), fStatement(std::move(parStatement))
+    SqliteQuery(SqliteSession& parSession, const QString& parSQL, PreparedStatement parStatement)
+        : fSession(&parSession), fSQL(parSQL), fPrepared(std::move(parStatement)), fStatement(fPrepared.Handle.get())
     {
-        const int count = sqlite3_column_count(fStatement.get());
-        for (int i = 0; i < count; ++i) {
-            fNames.append(QString::fromUtf8(sqlite3_column_name(fStatement.get(), i)));
-            const char* declared = sqlite3_column_decltype(fStatement.get(), i);
-            fKinds.push_back(DeclaredKindOf(declared));
-            fTypes.push_back(ColumnTypeOf(declared));
-            const char* origin = sqlite3_column_table_name(fStatement.get(), i);
-            fOrigins.append(origin ? QString::fromUtf8(origin) : QString());
+        if (!fPrepared.Columns) {
+            auto columns = std::make_shared<ColumnsInfo>();
+            const int count = sqlite3_column_count(fStatement);
+            for (int i = 0; i < count; ++i) {
+                columns->Names.append(QString::fromUtf8(sqlite3_column_name(fStatement, i)));
+                const char* declared = sqlite3_column_decltype(fStatement, i);
+                columns->Kinds.push_back(DeclaredKindOf(declared));
+                columns->Types.push_back(ColumnTypeOf(declared));
+                const char* origin = sqlite3_column_table_name(fStatement, i);
+                columns->Origins.append(origin ? QString::fromUtf8(origin) : QString());
+            }
+            fPrepared.Columns = std::move(columns);
         }
+        fColumns = fPrepared.Columns;
         parSession.Register(this);
     }
 
     ~SqliteQuery() override { Close(); }
 
-    int FieldCount() const override { return int(fNames.size()); }
+    int FieldCount() const override { return int(fColumns->Names.size()); }
 
     QString FieldName(int parIndex) const override
     {
         CheckIndex(parIndex);
-        return fNames.at(parIndex);
+        return fColumns->Names.at(parIndex);
     }
 
     DbColumnType FieldType(int parIndex) const override
     {
         CheckIndex(parIndex);
-        return fTypes[parIndex];
+        return fColumns->Types[parIndex];
     }
 
     QString FieldOrigin(int parIndex) const override
     {
         CheckIndex(parIndex);
-        return fOrigins.at(parIndex);
+        return fColumns->Origins.at(parIndex);
     }
 
     bool Next() override
@@ -434,13 +540,13 @@ public:
         fRow.clear();
         if (!fStatement)
             return false;
-        const int result = sqlite3_step(fStatement.get());
+        const int result = sqlite3_step(fStatement);
         if (result == SQLITE_DONE) {
             Close();
             return false;
         }
         if (result != SQLITE_ROW) {
-            sqlite3* db = sqlite3_db_handle(fStatement.get());
+            sqlite3* db = sqlite3_db_handle(fStatement);
             try {
                 Raise(db, result);
             } catch (...) {
@@ -450,7 +556,7 @@ public:
         }
         fRow.reserve(FieldCount());
         for (int i = 0; i < FieldCount(); ++i)
-            fRow.append(ColumnValue(fStatement.get(), i, fKinds[i]));
+            fRow.append(ColumnValue(fStatement, i, fColumns->Kinds[i]));
         return true;
     }
 
@@ -462,11 +568,13 @@ public:
 
     void Close()
     {
-        fStatement.reset();
+        fStatement = nullptr;
         if (fSession) {
             fSession->Unregister(this);
+            fSession->Recycle(fSQL, std::move(fPrepared));
             fSession = nullptr;
         }
+        fPrepared.Handle.reset();
     }
 
 private:
@@ -477,11 +585,10 @@ private:
     }
 
     SqliteSession* fSession;
-    StatementPtr fStatement;
-    QStringList fNames;
-    QStringList fOrigins;
-    std::vector<DeclaredKind> fKinds;
-    std::vector<DbColumnType> fTypes;
+    QString fSQL;
+    PreparedStatement fPrepared;
+    sqlite3_stmt* fStatement;
+    std::shared_ptr<const ColumnsInfo> fColumns;
     QVariantList fRow;
 };
 
@@ -491,12 +598,15 @@ void SqliteSession::Detach()
     const std::set<SqliteQuery*> queries = fQueries;
     for (SqliteQuery* query : queries)
         query->Close();
+    fIdle.clear();
+    fLastKey.reset();
     fDb.reset();
 }
 
 std::unique_ptr<DbQuery> SqliteSession::Open(const QString& parSQL, const QVariantList& parParams)
 {
-    return std::make_unique<SqliteQuery>(*this, Prepare(parSQL, parParams));
+    fLastKey.reset();
+    return std::make_unique<SqliteQuery>(*this, parSQL, Prepare(parSQL, parParams));
 }
 
 }  // namespace

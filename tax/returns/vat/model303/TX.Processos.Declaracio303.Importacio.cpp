@@ -406,7 +406,8 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
     }
 
     if (ultimMes == 12 && !empresa.EsS(QStringLiteral("E_390"))) {
-        v.Posa(QStringLiteral("D_DA00"), HiHaDeclarats347(parDadesThreadLEDGA7) && tipusPeriode == QLatin1String("T")
+        // A monthly return answers no without asking the accounting.
+        v.Posa(QStringLiteral("D_DA00"), tipusPeriode == QLatin1String("T") && HiHaDeclarats347(parDadesThreadLEDGA7)
                                              ? QStringLiteral("S")
                                              : QStringLiteral("N"));
         Money bases, basesCaixa, exemptesIntra, exemptes, exemptesSenseDeduccio, inversioSubjecte, bensInversio;

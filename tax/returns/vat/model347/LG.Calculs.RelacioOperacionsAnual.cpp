@@ -2,6 +2,7 @@
 
 #include "FilingRecordHelpers.h"
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "LG.Calculs.IVA.h"
 #include "LG.Calculs.PagamentFraccionat.h"
 #include "M72.BD.h"
@@ -196,6 +197,17 @@ struct tLGCalcul347::Impl {
 
     tLiniesAssentamentLG LGASS, LGFAC, LGFACAnt, LGREBAnt, LGREBAct;
     QHash<QString, std::size_t> fIndexLGFAC, fIndexLGFACAnt;
+    // The test mode reads the lines of the invoices, of the receipts and of the year before
+    // only when the walk comes to need them (most companies never do); until then those
+    // queries are opened on no rows, so that one that cannot be opened fails as before.
+    struct tConsultaDiferida {
+        DbConnection* Connexio = nullptr;
+        bool AmbTercers = false, Observacions = false;
+        QString Condicio;
+        QDate Fi;
+    };
+    std::map<const tLiniesAssentamentLG*, tConsultaDiferida> fDiferides;
+    bool fErrorLectura = false;
     bool fAnteriorConnectada = false;
     bool fHiHaValorIniAnt = false;
     bool fAnteriorCaixa = false;
@@ -217,17 +229,35 @@ struct tLGCalcul347::Impl {
     Impl(tLGCalcul347& parQ, tM72DadesDeThread& parCtx) : q(parQ), ctx(parCtx) {}
 
     // ---- Queries
-    QString Camps(const QString& parTaulaSBC, bool parObservacions) const
+    // The columns that the lines keep (LlegeixLiniesAssentamentLG): narrower rows to sort and fetch.
+    static QString CampsLinia()
     {
-        QString camps = QStringLiteral("LGASS.*");
-        for (const char* c : {"S_NUMERO", "S_CONCEPTO", "S_PERSONA", "S_IDIOMA", "S_DOMICIL", "S_LOCALID", "S_CODPAIS",
-                              "S_PAIS", "S_TELEFONO", "S_TELEFAX", "S_E_MAIL", "S_NOM_FIS", "S_NIF", "S_COMENTAR",
-                              "S_PROIVACJ"})
-            camps += u',' + parTaulaSBC + u'.' + QLatin1String(c);
-        if (parObservacions)
-            camps += u',' + parTaulaSBC + QStringLiteral(".OBSERVACIO");
-        return camps;
+        return QStringLiteral("LGASS.A_CODIGO,LGASS.A_CODIGOBD,LGASS.A_NUM_DOCE,LGASS.A_NUM_DOCS,LGASS.A_NUM_DOCN,"
+                              "LGASS.A_FECHA,LGASS.A_LINEA,LGASS.A_DESCRIP,LGASS.A_CL_IVA,LGASS.A_TC_IVA,"
+                              "LGASS.A_IMPORTE,LGASS.A_SUBCNTA,LGASS.A_DEB_HAB");
     }
+
+    // The third parties' data of the subaccounts of a database, read once: the lines take it
+    // from here instead of a join that would repeat it on every line.
+    const QHash<QString, tLiniaAssentamentLG>& Tercers(DbConnection& parConnexio, bool parObservacions)
+    {
+        auto& tercers = fTercers[&parConnexio];
+        if (tercers)
+            return *tercers;
+        QString sql = QStringLiteral("SELECT S_NUMERO AS A_SUBCNTA,S_CONCEPTO,S_DOMICIL,S_LOCALID,S_CODPAIS,S_NOM_FIS,"
+                                     "S_NIF,S_COMENTAR,S_PROIVACJ");
+        if (parObservacions)
+            sql += QStringLiteral(",OBSERVACIO");
+        tLiniesAssentamentLG subcomptes;
+        auto query = parConnexio.Open(sql + QStringLiteral(" FROM LGSBC"));
+        LlegeixLiniesAssentamentLG(*query, subcomptes);
+        tercers = std::make_unique<QHash<QString, tLiniaAssentamentLG>>();
+        tercers->reserve(qsizetype(subcomptes.size()));
+        for (tLiniaAssentamentLG& s : subcomptes)
+            tercers->insert(s.Subcompte, std::move(s));
+        return *tercers;
+    }
+    std::map<const DbConnection*, std::unique_ptr<QHash<QString, tLiniaAssentamentLG>>> fTercers;
 
     static bool TeObservacions(DbConnection& parConnexio)
     {
@@ -257,12 +287,14 @@ struct tLGCalcul347::Impl {
         return QStringLiteral("((LGASS.A_CODIGOBD='A') OR (LGASS.A_CODIGOBD='C'))");
     }
 
-    void Obre(DbConnection& parConnexio, const QString& parCamps, const QString& parCondicio, const QDate& parFi,
-              tLiniesAssentamentLG& parLinies, bool& parError)
+    // The lines up to parFi that meet the condition, in the order of the entries; with
+    // parAmbTercers each with its subaccount's third party (nothing for a subaccount that
+    // does not exist).
+    void Obre(DbConnection& parConnexio, bool parAmbTercers, bool parObservacions, const QString& parCondicio,
+              const QDate& parFi, tLiniesAssentamentLG& parLinies, bool& parError, bool parNomesComprova = false)
     {
         parLinies.clear();
-        QString sql = QStringLiteral("SELECT ") + parCamps
-                      + QStringLiteral(" FROM LGASS LEFT JOIN LGSBC ON (LGASS.A_SUBCNTA=LGSBC.S_NUMERO)")
+        QString sql = QStringLiteral("SELECT ") + CampsLinia() + QStringLiteral(" FROM LGASS")
                       + QStringLiteral(" WHERE (LGASS.A_NUM_DOCS<>'_') AND (LGASS.A_FECHA<=:FECHAF)");
         tM72Opcions params = DbParams({{QStringLiteral("FECHAF"), parFi}});
         if (!parCondicio.isEmpty())
@@ -277,11 +309,62 @@ struct tLGCalcul347::Impl {
             params.fPosaValorOpcio(QStringLiteral("NIF"), fNIFUnSol);
         }
         try {
+            if (parNomesComprova) {
+                // Compiled and opened on no rows: it fails where the whole query would.
+                parConnexio.Open(sql + QStringLiteral(" AND (1=2)") + cOrdre, params);
+                return;
+            }
             auto query = parConnexio.Open(sql + cOrdre, params);
             LlegeixLiniesAssentamentLG(*query, parLinies);
+            query.reset();
+            if (parAmbTercers) {
+                const QHash<QString, tLiniaAssentamentLG>& tercers = Tercers(parConnexio, parObservacions);
+                for (tLiniaAssentamentLG& l : parLinies) {
+                    const auto t = tercers.constFind(l.Subcompte);
+                    if (t == tercers.constEnd())
+                        continue;
+                    l.NIF = t->NIF;
+                    l.CodiPais = t->CodiPais;
+                    l.ProIVACaixa = t->ProIVACaixa;
+                    l.Concepte = t->Concepte;
+                    l.NomFiscal = t->NomFiscal;
+                    l.Domicili = t->Domicili;
+                    l.Localitat = t->Localitat;
+                    l.Comentari = t->Comentari;
+                    l.Observacions = t->Observacions;
+                }
+            }
         } catch (const DbEngineError&) {
             parError = true;
         }
+    }
+
+    // Opens the query, or in the test mode checks it and leaves its reading to Linies.
+    void ObreODifereix(DbConnection& parConnexio, bool parAmbTercers, bool parObservacions, const QString& parCondicio,
+                       const QDate& parFi, tLiniesAssentamentLG& parLinies, bool& parError)
+    {
+        if (fTipus != tCalcul347_TestHiHaDeclaratsCompresiVendes) {
+            Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError);
+            return;
+        }
+        Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError, true);
+        fDiferides[&parLinies] = {&parConnexio, parAmbTercers, parObservacions, parCondicio, parFi};
+    }
+
+    // The lines of a query, read now when their reading was left for later.
+    const tLiniesAssentamentLG& Linies(tLiniesAssentamentLG& parLinies)
+    {
+        const auto diferida = fDiferides.find(&parLinies);
+        if (diferida == fDiferides.end())
+            return parLinies;
+        const tConsultaDiferida c = diferida->second;
+        fDiferides.erase(diferida);
+        Obre(*c.Connexio, c.AmbTercers, c.Observacions, c.Condicio, c.Fi, parLinies, fErrorLectura);
+        if (&parLinies == &LGFAC)
+            Indexa(LGFAC, fIndexLGFAC);
+        else if (&parLinies == &LGFACAnt)
+            Indexa(LGFACAnt, fIndexLGFACAnt);
+        return parLinies;
     }
 
     bool ObreConsultes()
@@ -304,10 +387,12 @@ struct tLGCalcul347::Impl {
             condicioLGASS = QStringLiteral("(LGASS.A_CODIGOBD > 'B')");
         else if (fTipusEfectiu == 3)
             condicioLGASS = QStringLiteral("((LGASS.A_CODIGOBD < 'C') OR (LGASS.A_CODIGOBD = 'Z'))");
-        Obre(actual, Camps(QStringLiteral("LGSBC"), observacions), condicioLGASS, fi, LGASS, error);
-        Obre(actual, QStringLiteral("LGASS.*"), CondicioFactures(), fi, LGFAC, error);
-        Obre(actual, QStringLiteral("LGASS.*"), QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi,
-             LGREBAct, error);
+        fDiferides.clear();
+        fTercers.clear();
+        Obre(actual, true, observacions, condicioLGASS, fi, LGASS, error);
+        ObreODifereix(actual, false, false, CondicioFactures(), fi, LGFAC, error);
+        ObreODifereix(actual, false, false,
+                      QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi, LGREBAct, error);
         fHiHaValorIniAnt = false;
         LGFACAnt.clear();
         LGREBAnt.clear();
@@ -322,10 +407,11 @@ struct tLGCalcul347::Impl {
                                         : (fTipusEfectiu == 0 || fTipusEfectiu == 2 || fTipusEfectiu == 4)
                                             ? QStringLiteral("(LGASS.A_CODIGOBD='C')")
                                             : QStringLiteral("(1=2)");
-            Obre(anterior, Camps(QStringLiteral("LGSBC"), observacionsAnt),
-                 QStringLiteral("(LGASS.A_NUM_DOCE <> '-') AND ") + facturesAnt, fiAnt, LGFACAnt, error);
-            Obre(anterior, QStringLiteral("LGASS.*"),
-                 QStringLiteral("(LGASS.A_NUM_DOCE <> '-') AND ") + CondicioRebuts(fAnteriorCaixa), fiAnt, LGREBAnt, error);
+            ObreODifereix(anterior, true, observacionsAnt,
+                          QStringLiteral("(LGASS.A_NUM_DOCE <> '-') AND ") + facturesAnt, fiAnt, LGFACAnt, error);
+            ObreODifereix(anterior, false, false,
+                          QStringLiteral("(LGASS.A_NUM_DOCE <> '-') AND ") + CondicioRebuts(fAnteriorCaixa), fiAnt,
+                          LGREBAnt, error);
         }
         Indexa(LGFAC, fIndexLGFAC);
         Indexa(LGFACAnt, fIndexLGFACAnt);
@@ -513,7 +599,13 @@ struct tLGCalcul347::Impl {
     {
         tM72TaulaMemoria& t = *fACSBC;
         t.Append();
-        const auto s = [&](const char* c, const QVariant& v) { t.SetFieldValue(QLatin1String(c), v); };
+        // Field by field in the order of DefinicioACSBC, which is the table's.
+        int camp = 0;
+        const auto s = [&](const char* c, const QVariant& v) {
+            Q_ASSERT(t.Field(camp).Nom == QLatin1String(c));
+            Q_UNUSED(c);
+            t.SetFieldValue(camp++, v);
+        };
         s("AC_SUBCNTA", f.Subcompte.isEmpty() ? QVariant() : QVariant(f.Subcompte.toLongLong()));
         s("AC_NIF", f.NIF.trimmed());
         s("AC_IMP3000", f.Imp3000[0].toVariant());
@@ -543,18 +635,6 @@ struct tLGCalcul347::Impl {
         s("AC_IVAIISP", f.IVAIISP.isNull() ? QVariant() : QVariant(f.IVAIISP));
         s("AC_COD_MU", f.CodiMunicipi.left(5));
         t.Post();
-    }
-
-    // Mode 0: a row that would be declared ends the walk.
-    bool Declarable(const Money& parImport, const QString& parNIF)
-    {
-        const Money absolut = parImport < Money() ? -parImport : parImport;
-        if (fTipus == tCalcul347_TestHiHaDeclaratsCompresiVendes && absolut > cLlindar347
-            && !parNIF.trimmed().startsWith(u'-')) {
-            q.ResultatTestHiHaDeclaratsCompresiVendes = true;
-            return true;
-        }
-        return false;
     }
 
     // ---- One entry
@@ -679,14 +759,15 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                         bool esLloguer = false;
                         if (!l.NumDocE.startsWith(u'-')) {
                             trobada = BuscaFacturaIvaCaixa(codi == QLatin1String("B") ? QStringLiteral("V") : QStringLiteral("C"),
-                                                           l.NumDocE, l.NumDocS, l.NumDocN, LGFAC, fIndexLGFAC,
+                                                           l.NumDocE, l.NumDocS, l.NumDocN, Linies(LGFAC), fIndexLGFAC,
                                                            fCacheEntrades, esLloguer);
                             ambLloguer = esLloguer;
                         } else if (EsDescripcioExerciciAnterior(ctx, l.Descripcio)
                                    && q.LlistaSubcomptesQuePodenBuscarIvaCaixaExerciciAnt.contains(QString::number(tercerCobrament))) {
                             tCache cache;
                             trobada = BuscaFacturaIvaCaixa(codi == QLatin1String("B") ? QStringLiteral("V") : QStringLiteral("C"),
-                                                           QStringLiteral("0"), l.NumDocS, l.NumDocN, LGFACAnt, fIndexLGFACAnt,
+                                                           QStringLiteral("0"), l.NumDocS, l.NumDocN, Linies(LGFACAnt),
+                                                           fIndexLGFACAnt,
                                                            cache, esLloguer);
                             ambLloguer = esLloguer;
                         }
@@ -801,10 +882,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
         f.ProIVACaixa = dadesCobrament.ProIVACaixa;
         f.Localitat = dadesCobrament.Localitat;
         f.IVAIISP = QStringLiteral("N");
-        const bool declarable = Declarable(ambLloguer ? f.LloguerCaixa : f.ImpCaixa, f.NIF);
         Grava(f);
-        if (declarable)
-            return;
     }
     if (ambLloguer && !lloguer[0].isZero() && hiHaTercerLloguer && !tercerLloguer.Subcompte.isEmpty() && !intracom
         && !estranger) {
@@ -828,7 +906,6 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                           ? valor.trimmed()
                           : tercerLloguer.Comentari;
         f.IVAIISP = QStringLiteral("N");
-        Declarable(f.Lloguer[0], f.NIF);
         Grava(f);
         return;
     }
@@ -869,10 +946,7 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
                 }
             }
         }
-        const bool declarable = Declarable(f.Imp3000[0], f.NIF);
         Grava(f);
-        if (declarable)
-            return;
         for (int t = int(tercers.size()) - 1; t >= 0; --t) {
             if (tercers[t].Linia.Subcompte != f.Subcompte)
                 continue;
@@ -886,6 +960,10 @@ void tLGCalcul347::Impl::AnalitzaAssentament(std::size_t& i)
 bool tLGCalcul347::Impl::CalculaMeritatIvaCaixaExerciciAnterior()
 {
     if (q.LlistaSubcomptesQuePodenBuscarIvaCaixaExerciciAnt.isEmpty() || !fAnteriorConnectada)
+        return true;
+    for (tLiniesAssentamentLG* linies : {&LGFACAnt, &LGREBAnt, &LGREBAct})
+        Linies(*linies);
+    if (fErrorLectura)
         return true;
     const QSet<QString> preseleccionats(q.LlistaSubcomptesQuePodenBuscarIvaCaixaExerciciAnt.cbegin(),
                                         q.LlistaSubcomptesQuePodenBuscarIvaCaixaExerciciAnt.cend());
@@ -1165,6 +1243,9 @@ void tLGCalcul347::Impl::Agrupa()
             && llogatsMeritatAnt.isZero())
             continue;
         q.ResultatTestHiHaDeclaratsCompresiVendes = true;
+        // The test stops at the first third party declared.
+        if (fTipus == tCalcul347_TestHiHaDeclaratsCompresiVendes)
+            return;
         const QString varis = subcomptes >= 2 ? QStringLiteral("*") : QString();
         const QString dades = identificacio + cSep + (locals.isEmpty() ? adreca : locals);
         const auto afegeix = [&](bool parPrincipal) {
@@ -1243,9 +1324,11 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
 {
     ResultatTestHiHaDeclaratsCompresiVendes = false;
     d->fTipus = parTipusCalcul;
+    // The test asks what the computation of both kinds would declare.
     d->fTipusEfectiu = parTipusCalcul == tCalcul347_UnSolCalcul
                            ? (EsSubcompteClient347(NumSBC.trimmed()) ? tCalcul347_NomesVendes : tCalcul347_NomesCompres)
-                           : parTipusCalcul;
+                       : parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes ? tCalcul347_CompresiVendes
+                                                                                        : parTipusCalcul;
     d->fAnyInici = DataINILG(d->ctx, QStringLiteral("I_INI_EJER")).year();
     if (!d->ObreConsultes())
         return trc347ErrorObertura;
@@ -1256,24 +1339,31 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
         trc347 resultat = trc347Ok;
         if (!d->ComprovaUnSol(resultat))
             return resultat;
-    } else if (parTipusCalcul != tCalcul347_TestHiHaDeclaratsCompresiVendes && d->fHiHaValorIniAnt) {
+    } else if (d->fHiHaValorIniAnt) {
         d->PreseleccionaSubcomptes();
     }
     d->fCacheEntrades = {};
+    // The work table's rows go in as one transaction of the private connection.
+    DbTransactionScope files(*d->fConnexioLocal);
     int comptador = 0;
     std::size_t i = 0;
-    while (i < d->LGASS.size() && !ResultatTestHiHaDeclaratsCompresiVendes) {
+    while (i < d->LGASS.size() && !d->fErrorLectura) {
         ProcessaMissatgesCada(comptador, 20);
         if (comptador == 1 && OnCancelat && OnCancelat())
             return trc347Cancelat;
         const std::size_t abans = i;
         d->AnalitzaAssentament(i);
-        // An entry that ended early (mode 0) still moves the walk on.
+        // The walk always moves on.
         while (i < d->LGASS.size() && i > abans && MateixaEntrada(d->LGASS[i], d->LGASS[abans]))
             ++i;
     }
-    if (!d->CalculaMeritatIvaCaixaExerciciAnterior())
+    if (!d->fErrorLectura && !d->CalculaMeritatIvaCaixaExerciciAnterior())
         return trc347Cancelat;
+    if (d->fErrorLectura) {
+        // Lines that the test mode read late could not be: as when a query does not open.
+        return trc347ErrorObertura;
+    }
+    files.Commit();
     d->Agrupa();
     if (parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes)
         for (QStringList* llista : LlistesParalleles())

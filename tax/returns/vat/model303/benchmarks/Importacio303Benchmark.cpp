@@ -1,13 +1,16 @@
-// The model 303 import of a fourth quarter from an accounting database of a year of entry lines
-// (embedded Firebird), beside the quarter's VAT totals alone: the import adds the year's totals
-// for the annual pages, the third-party test, the return's write and its computation. The
-// counters give the seconds of each and their ratio. The line count is the argument: 2000 for
-// a quick run, 20000 for the real measure. A wrong imported box stops the run with a failure.
+// The model 303 import of a fourth quarter from an accounting database of a year of entry lines,
+// on embedded Firebird and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that variant is
+// skipped), beside the VAT totals that it needs: the quarter's and the year's, asked as the import
+// asks them. The import adds the third-party test of the model 347 box, the return's write and its
+// computation. The counters give the seconds of the import, of the two totals, of the 347 test
+// alone, and the ratio of the import to the totals. The line count is the argument: 2000 for a
+// quick run, 20000 for the real measure. A wrong imported box stops the run with a failure.
 
 #include "BenchmarkEmpresaTX.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
 #include "LG.Calculs.IVA.h"
+#include "LG.Calculs.RelacioOperacionsAnual.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
@@ -17,6 +20,7 @@
 #include "WinPaths.h"
 
 #include "BenchmarkStatistics.h"
+#include "MariaDbFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,11 +38,36 @@ namespace {
 
 constexpr int cEmpresa = 701;
 
+// The program on an install root of its own, and the main context on a new tax company database
+// of 2018 on that engine.
+bool IniciaEmpresa(const QString& parCarpeta, tM72Engine parMotor, const QString& parServidor,
+                   std::unique_ptr<tM72DadesDeThread>& parContext)
+{
+    winpaths::setInstallRoot(parCarpeta);
+    PrepareFirebirdRoot(parCarpeta + QStringLiteral("/firebird"));
+    tM72IdentitatPrograma identitat;
+    identitat.Programa = QStringLiteral("TAXORA7");
+    identitat.RevisioProgramaAny = QStringLiteral("2018");
+    tM72Idioma::PosaIdentitatPrograma(identitat);
+    ConfiguracioContext().VerDat = cVersioDadesTX;
+    InicialitzaProgramaTX();
+    parContext = std::make_unique<tM72DadesDeThread>();
+    parContext->Engine = parMotor;
+    parContext->IPServidor = parServidor;
+    parContext->PosaLUsuari(QStringLiteral("BENCH"));
+    PosaThreadPrincipal(parContext.get());
+    return parContext->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                     tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+}
+
 class Bases {
 public:
-    explicit Bases(qint64 parLinies)
+    Bases(tM72Engine parMotor, qint64 parLinies)
     {
-        Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context), "the tax company database");
+        if (parMotor == te_MySql)
+            fMariaDb = std::make_unique<MariaDbCaseDatabases>();
+        Comprova(IniciaEmpresa(fCarpeta.path(), parMotor, fMariaDb ? fMariaDb->ServerString() : QString(), Context),
+                 "the tax company database");
         Context->PosaExercici(QStringLiteral("2018"));
         Context->PosaNumEmpresa(QStringLiteral("1"));
         Context->ObraBDComu();
@@ -58,6 +87,8 @@ public:
         if (Comptabilitat.Connected())
             Comptabilitat.Disconnect();
         Germa.reset();
+        if (Context)
+            Context->TancaBDEmpresa();
         PosaThreadPrincipal(nullptr);
         Context.reset();
     }
@@ -105,79 +136,109 @@ private:
         Comptabilitat.Disconnect();
     }
     QTemporaryDir fCarpeta;
+    std::unique_ptr<MariaDbCaseDatabases> fMariaDb;
 };
 
-std::map<qint64, std::unique_ptr<Bases>>& Totes()
+std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<Bases>>& Totes()
 {
-    static std::map<qint64, std::unique_ptr<Bases>> bases;
+    static std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<Bases>> bases;
     return bases;
 }
 
-Bases& Bd(qint64 parLinies)
+Bases& Bd(tM72Engine parMotor, qint64 parLinies)
 {
     auto& bases = Totes();
-    if (!bases.count(parLinies)) {
+    const auto clau = std::make_pair(parMotor, parLinies);
+    if (!bases.count(clau)) {
         bases.clear();
-        bases[parLinies] = std::make_unique<Bases>(parLinies);
+        bases[clau] = std::make_unique<Bases>(parMotor, parLinies);
     }
-    return *bases[parLinies];
+    return *bases[clau];
 }
 
-void BM_Importacio303QuartTrimestre(benchmark::State& parEstat)
+void BM_Importacio303QuartTrimestre(benchmark::State& parEstat, tM72Engine parMotor)
 {
-    Bases& bd = Bd(parEstat.range(0));
+    if (parMotor == te_MySql && !TestMariaDbServer()) {
+        parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return;
+    }
+    Bases& bd = Bd(parMotor, parEstat.range(0));
     const tTX72ProcessosImportacio303 importador;
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("NomPestanyaFormulari"), QStringLiteral("pestanya1"));
-    double segonsImportacio = 0, segonsTotals = 0;
+    double segonsImportacio = 0, segonsTotals = 0, segons347 = 0;
     for (auto _ : parEstat) {
         QElapsedTimer rellotge;
         rellotge.start();
         Comprova(ImportaDeLEDGA7oKORVA7(importador, *bd.Context, QStringLiteral("LEDGA7"), cEmpresa, peTrimestre4, false,
                                         0, opcions),
                  "the import");
-        segonsImportacio += rellotge.nsecsElapsed() / 1e9;
+        const double importacio = rellotge.nsecsElapsed() / 1e9;
+        segonsImportacio += importacio;
+        parEstat.SetIterationTime(importacio);
         auto query = bd.Context->GetConnexioEmpresa().Open(
-            QStringLiteral("SELECT D_007 FROM TX303 WHERE D_EMPRESA=:e AND D_PERIODO='4T'"), DbParams({{"e", cEmpresa}}));
+            QStringLiteral("SELECT D_007,D_DA00 FROM TX303 WHERE D_EMPRESA=:e AND D_PERIODO='4T'"), DbParams({{"e", cEmpresa}}));
         Comprova(query->Next() && Money::fromVariant(query->Value(0)) == Money(100) * bd.VendesQuart, "[07]");
+        Comprova(query->Value(1).toString() == QLatin1String("S"), "the 347 box");
+        query.reset();
 
-        // The quarter's totals alone, on the accounting database opened the same way.
+        // The totals that the import asks, on the accounting database opened the same way.
         bd.Germa->ObraBDEmpresaDeterminada(QStringLiteral("LG"), QStringLiteral("2018"),
                                            FormataNumEmpresa(QString::number(cEmpresa)), bd.Germa->GetConnexioEmpresa());
         bd.Germa->Programa2Forcat = QStringLiteral("LG");
         bd.Germa->RefrescaValorsTaulaINI();
-        rellotge.restart();
-        std::unique_ptr<tM72ConnexioTemporal> connexio;
         bool caixa = false;
-        tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*bd.Germa, connexio, QStringLiteral("4"), 10, 12,
-                                                            QStringLiteral("T"), false, 0, 1, caixa, true);
-        taula.First();
+        rellotge.restart();
+        {
+            std::unique_ptr<tM72ConnexioTemporal> connexio;
+            tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*bd.Germa, connexio, QStringLiteral("4"), 10, 12,
+                                                                QStringLiteral("T"), false, 0, 1, caixa, true, true);
+            taula.First();
+            Comprova(Money::fromVariant(taula.FieldValue(QStringLiteral("BI_21"))) == Money(100) * bd.VendesQuart,
+                     "BI_21");
+        }
+        {
+            std::unique_ptr<tM72ConnexioTemporal> connexio;
+            tM72TaulaMemoria& taula = DonaDadesIVAComptabilitat(*bd.Germa, connexio, QStringLiteral("1"), 1, 12,
+                                                                QStringLiteral("T"), false, 1, 1, caixa, false);
+            taula.First();
+            Comprova(taula.HasCurrent(), "the year's totals");
+        }
         segonsTotals += rellotge.nsecsElapsed() / 1e9;
-        Comprova(Money::fromVariant(taula.FieldValue(QStringLiteral("BI_21"))) == Money(100) * bd.VendesQuart, "BI_21");
-        connexio.reset();
+        // The 347 test alone, for the share of the import that it takes.
+        rellotge.restart();
+        Comprova(HiHaDeclarats347(*bd.Germa), "HiHaDeclarats347");
+        segons347 += rellotge.nsecsElapsed() / 1e9;
         bd.Germa->GetConnexioEmpresa().Disconnect();
     }
     parEstat.counters["seconds_import"] = benchmark::Counter(segonsImportacio, benchmark::Counter::kAvgIterations);
-    parEstat.counters["seconds_quarter_totals"] = benchmark::Counter(segonsTotals, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_totals"] = benchmark::Counter(segonsTotals, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_347"] = benchmark::Counter(segons347, benchmark::Counter::kAvgIterations);
     parEstat.counters["ratio"] = segonsTotals > 0 ? segonsImportacio / segonsTotals : 0;
     parEstat.counters["lines"] = double(parEstat.range(0));
 }
 
-BENCHMARK(BM_Importacio303QuartTrimestre)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Minim)
-    ->ComputeStatistics("max", Maxim);
+void Registra(const char* parNom, tM72Engine parMotor)
+{
+    benchmark::RegisterBenchmark(parNom, BM_Importacio303QuartTrimestre, parMotor)
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Registra("BM_Importacio303QuartTrimestre/Firebird", te_FireBird);
+    Registra("BM_Importacio303QuartTrimestre/MariaDB", te_MySql);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

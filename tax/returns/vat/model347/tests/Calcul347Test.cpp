@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Calcul347 : public ComptabilitatTest {
@@ -87,6 +89,98 @@ TEST_P(Calcul347, TestModeAndTheQuestionWhetherAnyoneIsDeclared)
     auto c = Calcula(tCalcul347_TestHiHaDeclaratsCompresiVendes);
     EXPECT_TRUE(c->ResultatTestHiHaDeclaratsCompresiVendes);
     EXPECT_TRUE(c->LlistaSBC.isEmpty());
+}
+
+// The quick question answers what the whole computation of both kinds declares: the same
+// threshold (above 3,005.06, per third party once grouped), the same exclusions.
+TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
+{
+    struct Cas {
+        const char* Nom;
+        std::function<void()> Moviments;
+        bool Declarats;
+    };
+    const Cas casos[] = {
+        {"no movement", [] {}, false},
+        {"one sale of exactly the threshold",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Venda(43000001, 1, QDate(2018, 2, 10), "3005.06", "3005.06", "0");
+         },
+         false},
+        {"two sales a cent above it together",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Venda(43000001, 1, QDate(2018, 2, 10), "3005.06", "3005.06", "0");
+             Venda(43000001, 2, QDate(2018, 12, 10), "0.01", "0.01", "0");
+         },
+         true},
+        {"a sale above it less a credit note",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Venda(43000001, 1, QDate(2018, 2, 10), "4000", "4000", "0");
+             Document("V", 2, QDate(2018, 6, 1), {{43000001, "H", "1500"}, {70000001, "D", "1500"}});
+         },
+         false},
+        {"a sale above it on the generic customers' subaccount",
+         [&] {
+             Tercer(43000000, "B11111111");
+             Venda(43000000, 1, QDate(2018, 2, 10), "5000", "5000", "0");
+         },
+         false},
+        {"a sale above it to an identification number beginning with a dash",
+         [&] {
+             Tercer(43000005, "-");
+             Venda(43000005, 1, QDate(2018, 2, 10), "5000", "5000", "0");
+         },
+         false},
+        {"a purchase a cent above it",
+         [&] {
+             Tercer(40000001, "B33333333");
+             Compra(40000001, 1, QDate(2018, 8, 1), "3005.07", "3005.07", "0");
+         },
+         true},
+        {"two subaccounts of one third party",
+         [&] {
+             Tercer(43000001, "B22222222");
+             Tercer(43000002, "B22222222");
+             Venda(43000001, 1, QDate(2018, 2, 10), "2000", "2000", "0");
+             Venda(43000002, 2, QDate(2018, 5, 10), "2000", "2000", "0");
+         },
+         true},
+        {"a purchase above it with a withholding",
+         [&] {
+             Tercer(41000001, "B44444444");
+             Document("C", 1, QDate(2018, 3, 1),
+                      {{41000001, "H", "4150"}, {62300001, "D", "5000"}, {47200001, "D", "1050", "O", "21"},
+                       {47510001, "H", "1900"}});
+         },
+         false},
+        {"a supplier's row at the threshold less another subaccount's",
+         [&] {
+             Tercer(40000001, "B55555555");
+             Tercer(40000002, "B55555555");
+             Compra(40000001, 1, QDate(2018, 3, 1), "3005.06", "3005.06", "0");
+             Document("C", 2, QDate(2018, 4, 1), {{40000002, "D", "5.06"}, {60000001, "H", "5.06"}});
+         },
+         true},
+        {"cash above 6,000 collected for an earlier exercise",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Document("B", 1, QDate(2018, 4, 1),
+                      {{43000001, "H", "6500"}, {57000001, "D", "6500", "", "0", "COBRO E:2017"}}, "A", "-");
+         },
+         true},
+    };
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(cas.Nom);
+        Obre(2018);
+        cas.Moviments();
+        tLGCalcul347 complet(*context);
+        ASSERT_EQ(complet.Calcula(tCalcul347_CompresiVendes), trc347Ok);
+        EXPECT_EQ(!complet.LlistaSBC.isEmpty(), cas.Declarats) << "the whole computation";
+        EXPECT_EQ(HiHaDeclarats347(*context), cas.Declarats) << "the question";
+    }
 }
 
 TEST_P(Calcul347, WithholdingsAndIntraCommunityEntriesWriteNoThirdPartyRow)
