@@ -43,7 +43,8 @@ protected:
 
     bool MySql() const { return GetParam(); }
 
-    KillChildResult Executa(const QString& parOrdre, int parPasMortal = 0)
+    // parPasMortal: the step after which the child is killed (0: as the creation starts); -1: none.
+    KillChildResult Executa(const QString& parOrdre, int parPasMortal = -1)
     {
         QProcessEnvironment entorn = fBloquejos.Entorn();
         // The server string carries the password: in the environment, not on the command line.
@@ -51,7 +52,7 @@ protected:
         const QByteArray senyal = "pas " + QByteArray::number(parPasMortal);
         return RunKillChild(QStringLiteral(TAXORA_CREACIO_KILL_CHILD),
                             {fArrel.path(), MySql() ? QStringLiteral("MySql") : QStringLiteral("FireBird"), parOrdre},
-                            entorn, [&](const QByteArray& parLinia) { return parPasMortal > 0 && parLinia == senyal; });
+                            entorn, [&](const QByteArray& parLinia) { return parPasMortal >= 0 && parLinia == senyal; });
     }
 
     // What the program started again finds of the company.
@@ -102,12 +103,12 @@ TEST_P(CreacioEmpresaMatada, KilledWhileItRunsTheCompanyIsWholeOrAbsentOrRefused
 
     const int rondes = qEnvironmentVariableIsSet("TAXORA_KILL_ROUNDS") ? qEnvironmentVariableIntValue("TAXORA_KILL_ROUNDS") : 3;
     std::mt19937 atzar(std::random_device{}());
-    // Killed after a step: from the empty database to the initial rows written, their commit
-    // still to come.
-    std::uniform_int_distribution<int> pas(1, passos - 1);
+    // Killed after a step: from the start (the database file being made) to the initial rows
+    // written, their commit still to come. The first rounds take the two ends.
+    std::uniform_int_distribution<int> pas(0, passos - 1);
     int morts = 0, acabades = 0, absents = 0, noAcabades = 0, senceres = 0, trencades = 0;
     for (int ronda = 0; ronda < rondes; ++ronda) {
-        const int mortal = pas(atzar);
+        const int mortal = ronda == 0 ? 0 : ronda == 1 ? passos - 1 : pas(atzar);
         SCOPED_TRACE("killed after step " + std::to_string(mortal) + " of " + std::to_string(passos));
         const KillChildResult fill = Executa(QStringLiteral("crea"), mortal);
         if (fill.Mort)

@@ -3,8 +3,9 @@
 // started again to say what the kill left.
 //
 // Arguments: installation root, engine ("FireBird" or "MySql"), then
-//   "crea": creates company 1 of 2018 as the program does, printing "pas <n>" after each step
-//      of the creation (the test kills it after one of them); prints "creada <0|1> <steps>"
+//   "crea": creates company 1 of 2018 as the program does, printing "pas 0" as it starts and
+//      "pas <n>" after each step of the creation (the test kills it after one of them); prints
+//      "creada <0|1> <steps>"
 //      at the end; exit 0 created, 1 not created;
 //   "mira": what the program finds of company 1 of 2018: prints "llistada <0|1> estat <state>
 //      oberta <0|1> taules <n> ini <rows> versio <data version> formularis <rows>"; exit 0;
@@ -32,6 +33,10 @@ int Crea(tM72DadesDeThread& parContext)
         std::printf("pas %d\n", parPas);
         std::fflush(stdout);
     };
+    // Step 0: the creation starts (the test may kill it there, while it looks for what an
+    // earlier creation left and makes the database file).
+    std::printf("pas 0\n");
+    std::fflush(stdout);
     bool creada = false;
     try {
         creada = parContext.CreaBDEmpresa(cExercici, cEmpresa, false,
