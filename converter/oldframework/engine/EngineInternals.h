@@ -146,6 +146,10 @@ struct TAG4 {
         uint32_t rec;
     };
     std::vector<Entry> entries;
+    // Beside each entry, the first eight bytes of its key as the tag compares them (capitals
+    // for a caseless tag; zeros past a shorter key), big-endian: a seek narrows the entries to
+    // those of its own first bytes in this flat array before it compares whole keys.
+    std::vector<uint64_t> prefixes;
 };
 
 struct INDEX4 {

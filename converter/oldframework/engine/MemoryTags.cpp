@@ -114,6 +114,19 @@ int compareBytes(const TAG4& tag, const std::string& a, const std::string& b, si
     return 0;
 }
 
+uint64_t keyPrefix(const TAG4& tag, const std::string& key)
+{
+    const unsigned char* upper = tag.caseless ? upperTable(tag.oem) : nullptr;
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        unsigned char c = 0;
+        if (i < key.size())
+            c = upper ? upper[(unsigned char)key[i]] : (unsigned char)key[i];
+        value = value << 8 | c;
+    }
+    return value;
+}
+
 bool lessKey(const TAG4& tag, const std::string& a, const std::string& b)
 {
     const int order = compareBytes(tag, a, b, std::min(a.size(), b.size()));
@@ -269,6 +282,7 @@ bool currentKey(TAG4& tag, std::string& key)
 void rebuildTag(TAG4& tag)
 {
     tag.entries.clear();
+    tag.prefixes.clear();
     if (tag.broken)
         return;
     DATA4& data = *tag.index->data;
@@ -294,6 +308,9 @@ void rebuildTag(TAG4& tag)
                                 [](const TAG4::Entry& a, const TAG4::Entry& b) { return a.key == b.key; });
         tag.entries.erase(last, tag.entries.end());
     }
+    tag.prefixes.reserve(tag.entries.size());
+    for (const TAG4::Entry& entry : tag.entries)
+        tag.prefixes.push_back(keyPrefix(tag, entry.key));
     data.record = saved;
     data.oldRecord = savedOld;
     data.oldSaved = savedOldSaved;
@@ -356,8 +373,10 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
                                        [&](const TAG4::Entry& e, const std::string& k) { return lessKey(tag, e.key, k); });
             while (it != entries.end() && it->key == change.oldKey && it->rec != rec)
                 ++it;
-            if (it != entries.end() && it->key == change.oldKey)
+            if (it != entries.end() && it->key == change.oldKey) {
+                tag.prefixes.erase(tag.prefixes.begin() + (it - entries.begin()));
                 entries.erase(it);
+            }
         }
         if (change.hasNew) {
             auto it = std::upper_bound(entries.begin(), entries.end(), change.newKey,
@@ -365,6 +384,7 @@ int updateKeys(DATA4& data, uint32_t rec, const std::string* before)
             // Equal keys stay in record order.
             while (it != entries.begin() && (it - 1)->key == change.newKey && (it - 1)->rec > rec)
                 --it;
+            tag.prefixes.insert(tag.prefixes.begin() + (it - entries.begin()), keyPrefix(tag, change.newKey));
             entries.insert(it, {change.newKey, rec});
         }
     }
@@ -477,7 +497,23 @@ int tagSeek(DATA4& data, const std::string& key)
     if (const int rc = flushChanged(data); rc < 0)
         return rc;
     const bool exactLength = tag.keyType != 'C';
-    auto it = std::lower_bound(tag.entries.begin(), tag.entries.end(), key, [&](const TAG4::Entry& e, const std::string& k) {
+    auto first = tag.entries.begin();
+    auto last = tag.entries.end();
+    if (!tag.descending && tag.prefixes.size() == tag.entries.size()) {
+        // Entries whose first bytes (as many as the key has, up to eight) order below the
+        // key's come before it, those ordering above after it: only the equal ones are
+        // compared whole.
+        const size_t compared = std::min<size_t>(key.size(), 8);
+        const uint64_t mask = compared == 0 ? 0 : ~uint64_t(0) << (8 * (8 - compared));
+        const uint64_t sought = keyPrefix(tag, key) & mask;
+        const auto low = std::lower_bound(tag.prefixes.begin(), tag.prefixes.end(), sought,
+                                          [mask](uint64_t parPrefix, uint64_t parSought) { return (parPrefix & mask) < parSought; });
+        const auto high = std::upper_bound(low, tag.prefixes.end(), sought,
+                                           [mask](uint64_t parSought, uint64_t parPrefix) { return parSought < (parPrefix & mask); });
+        first = tag.entries.begin() + (low - tag.prefixes.begin());
+        last = tag.entries.begin() + (high - tag.prefixes.begin());
+    }
+    auto it = std::lower_bound(first, last, key, [&](const TAG4::Entry& e, const std::string& k) {
         if (exactLength)
             return lessKey(tag, e.key, k);
         // Keys shorter than the tag's compare by their own length.

@@ -12,9 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 extern "C" {
 CODE4* code4initP();
@@ -62,6 +64,9 @@ long f4long(FIELD4*);
 int f4int(FIELD4*);
 int code4lockAttempts(CODE4*, int);
 int d4seekN(DATA4*, const char*, short);
+int code4collatingSequence(CODE4*, int);
+char* d4recordLow(DATA4*);
+int d4changed(DATA4*, int);
 int f4true(FIELD4*);
 void f4assign(FIELD4*, const char*);
 void f4assignDouble(FIELD4*, double);
@@ -205,6 +210,137 @@ TEST_F(Engine, TakesTagsFromTheCdxDirectoryAndSeeksInThem)
 
 // The tag directory's leaf gives the bit widths of its entries; widths whose sum passes the 64
 // bits of an entry are a damaged index: the table opens with its records and without those tags.
+// Keys as a caseless tag of 12 characters orders them.
+std::string Capitals(std::string parText)
+{
+    for (char& c : parText)
+        c = char(std::toupper((unsigned char)c));
+    return parText;
+}
+
+bool BelowKey(const std::string& parEntry, const std::string& parKey)
+{
+    const int order = std::memcmp(parEntry.data(), parKey.data(), std::min(parEntry.size(), parKey.size()));
+    return order < 0 || (order == 0 && parEntry.size() < parKey.size());
+}
+
+// A seek lands on the first entry of its tag that does not order below the key, whatever the
+// key's length and case, and keeps doing so while records change their keys (through the
+// field calls or the record buffer), are deleted and appended: each changed record leaves its
+// old key, which only the record as it was stored can give.
+TEST_F(Engine, SeeksLandOnTheFirstKeyNotBelowTheSoughtOneWhileKeysChange)
+{
+    code4collatingSequence(code_, 1001);
+    const FIELD4INFO fields[] = {{"CODIGO", 'C', 12, 0, 0}, {"NUM", 'N', 6, 0, 0}, {nullptr, 0, 0, 0, 0}};
+    const TAG4INFO tags[] = {{"TAG1", "CODIGO", nullptr, 0, 0}, {"TAG2", "NUM", nullptr, 0, 0}, {nullptr, nullptr, nullptr, 0, 0}};
+    DATA4* data = d4create(code_, path("CLAVES.DBF").c_str(), fields, tags);
+    ASSERT_NE(data, nullptr) << code4errorCode(code_, r4check);
+    const char* codes[] = {"ABCDEFGH0001", "abcdefgh0002", "ABCDEFGH", "ABCDEFG", "ABCDEFGZ", "abcdefgh",
+                           "B",            "",             "ABCDEFGH00", "Abc",  "ZZZZZZZZZZZZ", "ab"};
+    int n = 0;
+    for (const char* code : codes) {
+        d4appendStart(data, 0);
+        d4blank(data);
+        f4assign(d4field(data, "CODIGO"), code);
+        f4assignDouble(d4field(data, "NUM"), double(n++ * 7 % 5));
+        ASSERT_EQ(d4append(data), r4success);
+    }
+    auto check = [&](const char* parWhen) {
+        SCOPED_TRACE(parWhen);
+        // Every record once in the tag, in the order of its current key.
+        d4tagSelectP(data, d4tag(data, "TAG1"));
+        std::vector<std::pair<std::string, long>> order;
+        std::set<long> records;
+        for (int rc = d4top(data); rc == r4success; rc = d4skip(data, 1)) {
+            order.emplace_back(Capitals(f4str(d4field(data, "CODIGO"))), d4recNoLow(data));
+            EXPECT_TRUE(records.insert(d4recNoLow(data)).second) << "record " << d4recNoLow(data) << " twice";
+        }
+        ASSERT_EQ(long(records.size()), d4recCountDo(data));
+        for (size_t i = 1; i < order.size(); ++i)
+            EXPECT_FALSE(BelowKey(order[i].first, order[i - 1].first)) << order[i].first;
+        std::vector<std::string> probes = {"ABCDEFGH0", "ABCDEFGI", "abcdefgh00000", "A", "zz", " ", "ABCDEFGH0001X"};
+        for (const auto& entry : order)
+            for (size_t length = 0; length <= entry.first.size(); ++length) {
+                probes.push_back(entry.first.substr(0, length));
+                std::string lower = entry.first.substr(0, length);
+                for (char& c : lower)
+                    c = char(std::tolower((unsigned char)c));
+                probes.push_back(lower);
+            }
+        for (const std::string& probe : probes) {
+            const std::string key = Capitals(probe).substr(0, 12);
+            size_t i = 0;
+            while (i < order.size() && BelowKey(order[i].first, key))
+                ++i;
+            const int rc = d4seek(data, probe.c_str());
+            if (i == order.size()) {
+                EXPECT_EQ(rc, r4eof) << "'" << probe << "'";
+                continue;
+            }
+            EXPECT_EQ(rc, order[i].first.compare(0, key.size(), key) == 0 ? r4success : r4after) << "'" << probe << "'";
+            EXPECT_EQ(d4recNoLow(data), order[i].second) << "'" << probe << "'";
+        }
+        // The number tag: the first record of the sought number or above.
+        d4tagSelectP(data, d4tag(data, "TAG2"));
+        std::vector<std::pair<double, long>> numbers;
+        for (int rc = d4top(data); rc == r4success; rc = d4skip(data, 1))
+            numbers.emplace_back(number(data, "NUM"), d4recNoLow(data));
+        ASSERT_EQ(long(numbers.size()), d4recCountDo(data));
+        for (int sought = -1; sought <= 8; ++sought) {
+            size_t i = 0;
+            while (i < numbers.size() && numbers[i].first < sought)
+                ++i;
+            const int rc = d4seek(data, std::to_string(sought).c_str());
+            if (i == numbers.size()) {
+                EXPECT_EQ(rc, r4eof) << sought;
+                continue;
+            }
+            EXPECT_EQ(rc, numbers[i].first == sought ? r4success : r4after) << sought;
+            EXPECT_EQ(d4recNoLow(data), numbers[i].second) << sought;
+        }
+    };
+    check("as appended");
+
+    // Through the field calls: record 2 takes a key below its old one, record 3 a new number.
+    ASSERT_EQ(d4goLow(data, 2, 1), r4success);
+    f4assign(d4field(data, "CODIGO"), "abcdefgh0000");
+    ASSERT_EQ(d4writeLow(data, 2, 0, 0), r4success);
+    ASSERT_EQ(d4goLow(data, 3, 1), r4success);
+    f4assignDouble(d4field(data, "NUM"), 8);
+    ASSERT_EQ(d4writeLow(data, 3, 0, 0), r4success);
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    EXPECT_EQ(d4seek(data, "abcdefgh0002"), r4after);
+    EXPECT_NE(d4recNoLow(data), 2);
+    EXPECT_EQ(d4seek(data, "ABCDEFGH0000"), r4success);
+    EXPECT_EQ(d4recNoLow(data), 2);
+    check("after field changes");
+
+    // Through the record buffer, after a move that changed nothing.
+    ASSERT_EQ(d4goLow(data, 10, 1), r4success);
+    ASSERT_EQ(d4goLow(data, 1, 1), r4success);
+    std::memcpy(d4recordLow(data) + 1, "AAAAAAAAAAAA", 12);
+    d4changed(data, 1);
+    ASSERT_EQ(d4goLow(data, 4, 1), r4success);  // the move writes the changed record
+    d4tagSelectP(data, d4tag(data, "TAG1"));
+    EXPECT_EQ(d4seek(data, "ABCDEFGH0001"), r4after);
+    EXPECT_NE(d4recNoLow(data), 1);
+    EXPECT_EQ(d4seek(data, "aaaa"), r4success);
+    EXPECT_EQ(d4recNoLow(data), 1);
+    check("after a change in the buffer");
+
+    // A deletion keeps the key; an append adds one equal to another's.
+    ASSERT_EQ(d4goLow(data, 5, 1), r4success);
+    d4delete(data);
+    ASSERT_EQ(d4writeLow(data, 5, 0, 0), r4success);
+    d4appendStart(data, 0);
+    d4blank(data);
+    f4assign(d4field(data, "CODIGO"), "abcdefgh");
+    f4assignDouble(d4field(data, "NUM"), 2);
+    ASSERT_EQ(d4append(data), r4success);
+    check("after a deletion and an append");
+    d4close(data);
+}
+
 TEST_F(Engine, ACdxDirectoryWithShiftsBeyondAnEntryOpensTheTableWithoutTags)
 {
     const struct {
