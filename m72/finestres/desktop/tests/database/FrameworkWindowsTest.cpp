@@ -42,6 +42,7 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -829,6 +830,32 @@ TEST_P(FrameworkWindows, TheCompanyListListsOneExerciseOrEveryOne)
         EXPECT_TRUE(text.contains(QStringLiteral("2019"))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("0003"))) << text.toStdString();
     }
+
+    // A search for a company (the window in search mode) refuses it with text 590 when it is
+    // chosen at once, before the window has filled in its rows; a whole company is answered.
+    int exercici = 2019;
+    QString numero;
+    QString avis;
+    ResponModal("TM72EMPLF", [&avis](QWidget* parModal) {
+        auto* finestra = qobject_cast<TM72EMPLF*>(parModal);
+        ASSERT_NE(finestra, nullptr);
+        ResponModal("TM72DLGF", [&avis](QWidget* parCaixa) {
+            avis = qobject_cast<TM72DLGF*>(parCaixa)->Texto->toPlainText();
+            CapturaFinestra(parCaixa, QStringLiteral("CercaEmpresaNoAcabada"));
+            qobject_cast<TM72DLGF*>(parCaixa)->Aceptar->click();
+        });
+        finestra->EditNumEmpresa->setText(QStringLiteral("3"));
+        finestra->BotoINT->click();
+        EXPECT_TRUE(finestra->isVisible());
+        finestra->EditNumEmpresa->setText(QStringLiteral("2"));
+        finestra->BotoINT->click();
+    });
+    EXPECT_EQ(SeleccionaEmpresaExercici(QString(), false, true, false, QStringLiteral("TX"), false, exercici, numero),
+              mr::Ok);
+    EXPECT_TRUE(avis.startsWith(QString::fromUtf8("La creación de la empresa 0003 del ejercicio 2019 no terminó")))
+        << avis.toStdString();
+    EXPECT_EQ(exercici, 2019);
+    EXPECT_EQ(numero, QStringLiteral("0002"));
     EXPECT_TRUE(glob->EsborraEmpresa(QStringLiteral("2019"), QStringLiteral("3")));
 }
 
