@@ -10,7 +10,44 @@
 
 namespace {
 
-constexpr int cMidaBuffer = 16384;
+constexpr int cMidaBuffer = 1 << 16;
+
+// The backup's reads in one read-only transaction, unless the caller has one open: a
+// transaction of their own for each table and each question about its structure would be
+// begun and ended (on Firebird a commit that waits for the disk) a hundred times a company.
+class tLecturaCopia {
+public:
+    explicit tLecturaCopia(DbConnection& parConnexio) : fConnexio(parConnexio)
+    {
+        if (!parConnexio.InTransaction()) {
+            parConnexio.StartTransactionReadOnly();
+            fPropia = true;
+        }
+    }
+    ~tLecturaCopia()
+    {
+        if (fPropia && fConnexio.InTransaction()) {
+            try {
+                fConnexio.Rollback();
+            } catch (const DbEngineError&) {
+                // The reads are over; a connection that failed ends its transaction itself.
+            }
+        }
+    }
+    tLecturaCopia(const tLecturaCopia&) = delete;
+    tLecturaCopia& operator=(const tLecturaCopia&) = delete;
+    void Acaba()
+    {
+        if (fPropia) {
+            fPropia = false;
+            fConnexio.Commit();
+        }
+    }
+
+private:
+    DbConnection& fConnexio;
+    bool fPropia = false;
+};
 
 QString ValorPrimeraFila(DbConnection& parConnexio, const QString& parSQL)
 {
@@ -64,8 +101,12 @@ bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const
     if (!parWhere.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + parWhere;
     auto query = parConnexio.Open(sql);
+    // Each column's class is told once for the whole table.
+    QList<tM72ClasseCampCopia> classes;
+    for (const tM72CampCopia& camp : parCamps)
+        classes << ClasseCampCopia(camp);
     QByteArray buffer;
-    buffer.reserve(cMidaBuffer);
+    buffer.reserve(cMidaBuffer + cMidaBuffer / 4);
     const auto buida = [&]() {
         if (!buffer.isEmpty() && parDesti.write(buffer) != buffer.size())
             throw EM72CopiaSeguretat(TextCopia(3309));
@@ -78,21 +119,13 @@ bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const
         if (parProgres && parProgres->Registres)
             parProgres->Registres(parRegistres);
         for (int i = 0; i < parCamps.size(); ++i) {
-            QByteArray camp = CodificaCampCopia(query->Value(i), parCamps.at(i).Tipus);
             if (i > 0)
-                camp.prepend(',');
-            if (buffer.size() + camp.size() > cMidaBuffer)
-                buida();
-            if (camp.size() > cMidaBuffer) {
-                if (parDesti.write(camp) != camp.size())
-                    throw EM72CopiaSeguretat(TextCopia(3309));
-            } else {
-                buffer += camp;
-            }
+                buffer += ',';
+            AfegeixCampCopia(buffer, query->Value(i), classes.at(i), parCamps.at(i).Tipus);
         }
-        if (buffer.size() + 2 > cMidaBuffer)
-            buida();
         buffer += "\r\n";
+        if (buffer.size() >= cMidaBuffer)
+            buida();
     }
     buida();
     return true;
@@ -104,6 +137,7 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
                        tM72ProgresCopia* parProgres)
 {
     tM72ArxiuCopiaEscriptura arxiu(parFitxer, ClauArxiuCopia());
+    tLecturaCopia lectura(parConnexio);
     qint64 registres = 0;
     const auto cancelat = [&]() { return parProgres && parProgres->Cancelat && parProgres->Cancelat(); };
     for (const QString& taula : parTaules) {
@@ -120,6 +154,7 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
             return false;  // the archive object discards everything
         arxiu.AfegeixFitxer(taula.toUpper() + QStringLiteral(".DAT"), std::move(dades));
     }
+    lectura.Acaba();
     QList<QPair<QString, QString>> resum;
     resum << qMakePair(QStringLiteral("VerCpy"), QStringLiteral("1.0"));
     resum << parResum;
@@ -134,13 +169,18 @@ QString CreaCopiaEmpresa(DbConnection& parConnexioEmpresa, const QString& parPro
                          const QString& parEmpresa, const QString& parCarpeta, const QString& parClau,
                          const QDateTime& parMoment, tM72ProgresCopia* parProgres)
 {
-    const QStringList taules = DbUserTables(parConnexioEmpresa);
+    QStringList taules;
     const QString taulaIni = parPrograma2 + QStringLiteral("INI");
     QString verDat;
     QString nomEmpresa;
-    if (taules.contains(taulaIni)) {
-        verDat = ValorPrimeraFila(parConnexioEmpresa, QStringLiteral("SELECT I_VERDAT FROM ") + taulaIni);
-        nomEmpresa = ValorPrimeraFila(parConnexioEmpresa, QStringLiteral("SELECT I_EMPRESA FROM ") + taulaIni);
+    {
+        tLecturaCopia lectura(parConnexioEmpresa);
+        taules = DbUserTables(parConnexioEmpresa);
+        if (taules.contains(taulaIni)) {
+            verDat = ValorPrimeraFila(parConnexioEmpresa, QStringLiteral("SELECT I_VERDAT FROM ") + taulaIni);
+            nomEmpresa = ValorPrimeraFila(parConnexioEmpresa, QStringLiteral("SELECT I_EMPRESA FROM ") + taulaIni);
+        }
+        lectura.Acaba();
     }
     const QString exercici = parExercici.rightJustified(4, u'0');
     const QString empresa = parEmpresa.rightJustified(4, u'0');

@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace {
 
 const char* const cClauDefecte =
@@ -94,6 +96,163 @@ bool EsTipus(const QString& parTipus, std::initializer_list<const char*> parNoms
 QString TextSenseBlancs(const QByteArray& parBrut)
 {
     return QString::fromLatin1(parBrut).remove(u' ');
+}
+
+// Windows-1252 is ISO-8859-1 but for the bytes 0x80 to 0x9F: a text without them (and without
+// those characters) converts without the converter, byte for byte.
+bool SenseBytesC1(const char* parDades, qsizetype parMida)
+{
+    for (qsizetype i = 0; i < parMida; ++i) {
+        const auto c = static_cast<unsigned char>(parDades[i]);
+        if (c >= 0x80 && c <= 0x9F)
+            return false;
+    }
+    return true;
+}
+
+QString TextAnsi(const char* parDades, qsizetype parMida)
+{
+    if (SenseBytesC1(parDades, parMida))
+        return QString::fromLatin1(parDades, parMida);
+    return DescodificaCodePage(QByteArray(parDades, parMida), CodePage::Windows1252);
+}
+
+// Appends the text's Windows-1252 bytes between quotes, a quote doubled, as EntreCometes(Ansi()).
+void AfegeixTextEntreCometes(QByteArray& parDesti, const QString& parText)
+{
+    const qsizetype inici = parDesti.size();
+    parDesti.resize(inici + parText.size() + 2);
+    char* desti = parDesti.data() + inici;
+    *desti++ = '"';
+    bool directe = true;
+    qsizetype cometes = 0;
+    for (const QChar c : parText) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u <= 0x9F)) {
+            directe = false;
+            break;
+        }
+        if (u == '"')
+            ++cometes;
+        *desti++ = char(u);
+    }
+    if (!directe) {
+        parDesti.truncate(inici);
+        parDesti += EntreCometes(Ansi(parText));
+        return;
+    }
+    *desti = '"';
+    if (cometes > 0) {
+        const QByteArray text = parDesti.mid(inici + 1, parText.size());
+        parDesti.truncate(inici);
+        parDesti += EntreCometes(text);
+    }
+}
+
+void AfegeixXifres(QByteArray& parDesti, int parValor, int parXifres)
+{
+    char text[4];
+    for (int i = parXifres - 1; i >= 0; --i) {
+        text[i] = char('0' + parValor % 10);
+        parValor /= 10;
+    }
+    parDesti.append(text, parXifres);
+}
+
+// A date as "yyyyMMdd" for the years that take four digits; false for any other (the generic
+// formatting writes those).
+bool AfegeixData(QByteArray& parDesti, const QDate& parData)
+{
+    if (!parData.isValid())
+        return false;
+    int any = 0, mes = 0, dia = 0;
+    parData.getDate(&any, &mes, &dia);
+    if (any < 1 || any > 9999)
+        return false;
+    AfegeixXifres(parDesti, any, 4);
+    AfegeixXifres(parDesti, mes, 2);
+    AfegeixXifres(parDesti, dia, 2);
+    return true;
+}
+
+void AfegeixHora(QByteArray& parDesti, const QTime& parHora)
+{
+    AfegeixXifres(parDesti, parHora.hour(), 2);
+    AfegeixXifres(parDesti, parHora.minute(), 2);
+    AfegeixXifres(parDesti, parHora.second(), 2);
+}
+
+// An amount as Money::toString('.') writes it: the whole part, and the decimals without their
+// trailing zeros.
+void AfegeixImport(QByteArray& parDesti, const Money& parImport)
+{
+    const qint64 unitats = parImport.units();
+    quint64 magnitud = unitats < 0 ? quint64(0) - quint64(unitats) : quint64(unitats);
+    if (unitats < 0)
+        parDesti += '-';
+    parDesti += QByteArray::number(magnitud / quint64(Money::UnitsPerWhole));
+    quint64 decimals = magnitud % quint64(Money::UnitsPerWhole);
+    if (decimals == 0)
+        return;
+    int xifres = 4;
+    while (decimals % 10 == 0) {
+        decimals /= 10;
+        --xifres;
+    }
+    parDesti += '.';
+    AfegeixXifres(parDesti, int(decimals), xifres);
+}
+
+bool SonXifres(const char* parDades, qsizetype parMida)
+{
+    for (qsizetype i = 0; i < parMida; ++i)
+        if (parDades[i] < '0' || parDades[i] > '9')
+            return false;
+    return true;
+}
+
+int Xifres(const char* parDades, int parMida)
+{
+    int valor = 0;
+    for (int i = 0; i < parMida; ++i)
+        valor = valor * 10 + (parDades[i] - '0');
+    return valor;
+}
+
+// A whole number of at most 18 digits with its sign, as toLongLong reads it.
+std::optional<qint64> EnterSimple(const char* parDades, qsizetype parMida)
+{
+    qsizetype i = 0;
+    const bool negatiu = parMida > 0 && parDades[0] == '-';
+    if (parMida > 0 && (parDades[0] == '-' || parDades[0] == '+'))
+        ++i;
+    if (parMida - i < 1 || parMida - i > 18 || !SonXifres(parDades + i, parMida - i))
+        return std::nullopt;
+    qint64 valor = 0;
+    for (; i < parMida; ++i)
+        valor = valor * 10 + (parDades[i] - '0');
+    return negatiu ? -valor : valor;
+}
+
+// An amount "-ddd.dddd" (at most 14 whole digits and 4 decimals), as Money reads it.
+std::optional<Money> ImportSimple(const char* parDades, qsizetype parMida)
+{
+    const char* punt = static_cast<const char*>(std::memchr(parDades, '.', size_t(parMida)));
+    const qsizetype enters = punt ? punt - parDades : parMida;
+    const qsizetype decimals = punt ? parMida - enters - 1 : 0;
+    const bool negatiu = parMida > 0 && parDades[0] == '-';
+    const qsizetype signe = negatiu ? 1 : 0;
+    if (enters - signe < 1 || enters - signe > 14 || (punt && (decimals < 1 || decimals > 4))
+        || !SonXifres(parDades + signe, enters - signe) || (punt && !SonXifres(punt + 1, decimals)))
+        return std::nullopt;
+    qint64 unitats = 0;
+    for (qsizetype i = signe; i < enters; ++i)
+        unitats = unitats * 10 + (parDades[i] - '0');
+    qint64 fraccio = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        fraccio = fraccio * 10 + (i < decimals ? punt[1 + i] - '0' : 0);
+    unitats = unitats * Money::UnitsPerWhole + fraccio;
+    return Money::fromUnits(negatiu ? -unitats : unitats);
 }
 
 }  // namespace
@@ -272,12 +431,110 @@ QByteArray CodificaCampCopia(const QVariant& parValor, const QString& parTipus)
     return moment.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
 }
 
+tM72ClasseCampCopia ClasseCampCopia(const QString& parTipus, int parDecimals)
+{
+    if (parTipus == QLatin1String("char"))
+        return tM72ClasseCampCopia::Caracter;
+    if (parTipus == QLatin1String("memo"))
+        return tM72ClasseCampCopia::Memo;
+    if (parTipus == QLatin1String("int") || parTipus == QLatin1String("bigint"))
+        return tM72ClasseCampCopia::Enter;
+    if (parTipus == QLatin1String("numeric"))
+        return parDecimals == 0 ? tM72ClasseCampCopia::NumericEnter : tM72ClasseCampCopia::Decimal;
+    if (parTipus == QLatin1String("date"))
+        return tM72ClasseCampCopia::Data;
+    if (parTipus == QLatin1String("time"))
+        return tM72ClasseCampCopia::Hora;
+    if (parTipus == QLatin1String("timestamp") || parTipus == QLatin1String("datetime"))
+        return tM72ClasseCampCopia::Moment;
+    return tM72ClasseCampCopia::NoSuportat;
+}
+
+void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
+                      const QString& parTipus)
+{
+    if (parClasse == tM72ClasseCampCopia::NoSuportat)
+        throw EM72CopiaSeguretat(QStringLiteral("Tipo no soportado : ") + parTipus);
+    if (!parValor.isValid() || parValor.isNull()) {
+        parDesti += "NUL";
+        return;
+    }
+    const int tipus = parValor.typeId();
+    switch (parClasse) {
+    case tM72ClasseCampCopia::Caracter:
+        if (tipus == QMetaType::QString) {
+            const QString& text = *static_cast<const QString*>(parValor.constData());
+            if (!text.isEmpty())
+                AfegeixTextEntreCometes(parDesti, text);
+            return;
+        }
+        break;
+    case tM72ClasseCampCopia::Memo:
+        if (tipus == QMetaType::QString) {
+            AfegeixTextEntreCometes(parDesti, *static_cast<const QString*>(parValor.constData()));
+            return;
+        }
+        break;
+    case tM72ClasseCampCopia::Enter:
+        if (tipus == QMetaType::LongLong || tipus == QMetaType::Int) {
+            const qint64 valor = parValor.toLongLong();
+            if (valor != 0)
+                parDesti += QByteArray::number(valor);
+            return;
+        }
+        break;
+    case tM72ClasseCampCopia::NumericEnter:
+    case tM72ClasseCampCopia::Decimal: {
+        const Money valor = Money::fromVariant(parValor);
+        if (!valor.isZero())
+            AfegeixImport(parDesti, valor);
+        return;
+    }
+    case tM72ClasseCampCopia::Data:
+        if (tipus == QMetaType::QDate && AfegeixData(parDesti, *static_cast<const QDate*>(parValor.constData())))
+            return;
+        break;
+    case tM72ClasseCampCopia::Hora:
+        if (tipus == QMetaType::QTime && static_cast<const QTime*>(parValor.constData())->isValid()) {
+            AfegeixHora(parDesti, *static_cast<const QTime*>(parValor.constData()));
+            return;
+        }
+        break;
+    case tM72ClasseCampCopia::Moment:
+        if (tipus == QMetaType::QDateTime) {
+            const QDateTime& moment = *static_cast<const QDateTime*>(parValor.constData());
+            const qsizetype abans = parDesti.size();
+            if (moment.isValid() && AfegeixData(parDesti, moment.date())) {
+                AfegeixHora(parDesti, moment.time());
+                return;
+            }
+            parDesti.truncate(abans);
+        }
+        break;
+    case tM72ClasseCampCopia::NoSuportat: break;
+    }
+    // Any other kind of value: the general conversions.
+    parDesti += CodificaCampCopia(parValor, parTipus);
+}
+
 bool tM72LectorDadesCopia::SeguentFila(QList<QVariant>& parValors)
+{
+    Fila fila;
+    parValors.clear();
+    if (!SeguentFila(fila))
+        return false;
+    parValors.reserve(fila.Valors.size());
+    for (const Fila::Valor& valor : std::as_const(fila.Valors))
+        parValors << (valor.Nul ? QVariant() : QVariant(fila.Bytes.mid(valor.Inici, valor.Mida)));
+    return true;
+}
+
+bool tM72LectorDadesCopia::SeguentFila(Fila& parFila)
 {
     for (;;) {
         const qsizetype inici = fPos;
         bool sencera = false;
-        const bool fila = FilaDelBuffer(parValors, sencera);
+        const bool fila = FilaDelBuffer(parFila, sencera);
         // A row that ran to the buffer's end may go on in the bytes still to come.
         if (fFi || (fila && sencera))
             return fila;
@@ -306,36 +563,52 @@ void tM72LectorDadesCopia::Omple()
         fFi = true;
 }
 
-bool tM72LectorDadesCopia::FilaDelBuffer(QList<QVariant>& parValors, bool& parSencera)
+bool tM72LectorDadesCopia::FilaDelBuffer(Fila& parFila, bool& parSencera)
 {
     parSencera = false;
-    parValors.clear();
+    parFila.Bytes.clear();
+    parFila.Valors.clear();
+    const char* const dades = fDades.constData();
+    const qsizetype mida = fDades.size();
     const auto esFiFila = [](char c) { return c == '\r' || c == '\n' || c == 26; };
-    while (fPos < fDades.size() && (esFiFila(fDades.at(fPos)) || fDades.at(fPos) == ' '))
+    // Characters that end a run of plain ones: a quote, a separator, a row end, a blank.
+    const auto esEspecial = [&](char c) { return c == '"' || c == ',' || c == ' ' || esFiFila(c); };
+    while (fPos < mida && (esFiFila(dades[fPos]) || dades[fPos] == ' '))
         ++fPos;
-    if (fPos >= fDades.size())
+    if (fPos >= mida)
         return false;
     for (;;) {
-        QByteArray valor;
+        const qsizetype inici = parFila.Bytes.size();
         bool citat = false;
         bool fiFila = false;
-        while (fPos < fDades.size()) {
-            const char c = fDades.at(fPos);
+        while (fPos < mida) {
+            const char c = dades[fPos];
             if (c == '"') {
                 citat = true;
                 ++fPos;
-                while (fPos < fDades.size()) {
-                    const char d = fDades.at(fPos++);
-                    if (d == '"') {
-                        if (fPos < fDades.size() && fDades.at(fPos) == '"') {
-                            valor += '"';
-                            ++fPos;
-                            continue;
-                        }
+                while (fPos < mida) {
+                    const void* cometa = std::memchr(dades + fPos, '"', size_t(mida - fPos));
+                    const qsizetype fi = cometa ? static_cast<const char*>(cometa) - dades : mida;
+                    parFila.Bytes.append(dades + fPos, fi - fPos);
+                    fPos = fi;
+                    if (fPos >= mida)
                         break;
+                    ++fPos;
+                    if (fPos < mida && dades[fPos] == '"') {
+                        parFila.Bytes.append('"');
+                        ++fPos;
+                        continue;
                     }
-                    valor += d;
+                    break;
                 }
+                continue;
+            }
+            if (!esEspecial(c)) {
+                qsizetype fi = fPos + 1;
+                while (fi < mida && !esEspecial(dades[fi]))
+                    ++fi;
+                parFila.Bytes.append(dades + fPos, fi - fPos);
+                fPos = fi;
                 continue;
             }
             ++fPos;
@@ -345,14 +618,11 @@ bool tM72LectorDadesCopia::FilaDelBuffer(QList<QVariant>& parValors, bool& parSe
                 fiFila = true;
                 break;
             }
-            if (c != ' ')
-                valor += c;
         }
-        if (!citat && valor == "NUL")
-            parValors << QVariant();
-        else
-            parValors << QVariant(valor);
-        if (fiFila || fPos >= fDades.size()) {
+        const qsizetype llargada = parFila.Bytes.size() - inici;
+        const bool nul = !citat && llargada == 3 && std::memcmp(parFila.Bytes.constData() + inici, "NUL", 3) == 0;
+        parFila.Valors.append({inici, llargada, nul});
+        if (fiFila || fPos >= mida) {
             parSencera = fiFila;
             return true;
         }
@@ -409,6 +679,62 @@ QVariant DescodificaCampCopia(const QVariant& parBrut, const tM72CampCopia& parC
     if (!data.isValid())
         throw refusa();
     return QDateTime(data, hora.isValid() ? hora : QTime(0, 0));
+}
+
+QVariant DescodificaCampCopia(const char* parDades, qsizetype parMida, const tM72CampCopia& parCamp,
+                              tM72ClasseCampCopia parClasse)
+{
+    if (parClasse == tM72ClasseCampCopia::Caracter || parClasse == tM72ClasseCampCopia::Memo) {
+        if (parMida == 0) {
+            static const QString buit = DescodificaCodePage(QByteArray(), CodePage::Windows1252);
+            return buit;
+        }
+        return TextAnsi(parDades, parMida);
+    }
+    // Blanks are dropped from numbers and dates: a value with them takes the general way.
+    if (!std::memchr(parDades, ' ', size_t(parMida))) {
+        switch (parClasse) {
+        case tM72ClasseCampCopia::Enter:
+        case tM72ClasseCampCopia::NumericEnter:
+            if (parMida == 0)
+                return QVariant(qint64(0));
+            if (const auto valor = EnterSimple(parDades, parMida))
+                return QVariant(*valor);
+            break;
+        case tM72ClasseCampCopia::Decimal:
+            if (parMida == 0)
+                return Money().toVariant();
+            if (const auto valor = ImportSimple(parDades, parMida))
+                return valor->toVariant();
+            break;
+        case tM72ClasseCampCopia::Data:
+            if (parMida >= 8 && SonXifres(parDades, 8)) {
+                const QDate data(Xifres(parDades, 4), Xifres(parDades + 4, 2), Xifres(parDades + 6, 2));
+                if (data.isValid())
+                    return data;
+            }
+            break;
+        case tM72ClasseCampCopia::Hora:
+            if (parMida >= 6 && SonXifres(parDades, 6)) {
+                const QTime hora(Xifres(parDades, 2), Xifres(parDades + 2, 2), Xifres(parDades + 4, 2));
+                if (hora.isValid())
+                    return hora;
+            }
+            break;
+        case tM72ClasseCampCopia::Moment:
+            if ((parMida == 8 || parMida >= 14) && SonXifres(parDades, parMida == 8 ? 8 : 14)) {
+                const QDate data(Xifres(parDades, 4), Xifres(parDades + 4, 2), Xifres(parDades + 6, 2));
+                QTime hora;
+                if (parMida >= 14)
+                    hora = QTime(Xifres(parDades + 8, 2), Xifres(parDades + 10, 2), Xifres(parDades + 12, 2));
+                if (data.isValid())
+                    return QDateTime(data, hora.isValid() ? hora : QTime(0, 0));
+            }
+            break;
+        default: break;
+        }
+    }
+    return DescodificaCampCopia(QVariant(QByteArray(parDades, parMida)), parCamp);
 }
 
 QByteArray TextResumCopia(const QList<QPair<QString, QString>>& parValors, const QString& parClau)

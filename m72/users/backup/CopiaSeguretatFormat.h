@@ -86,6 +86,20 @@ QList<tM72CampCopia> LlegeixEstructura(const QByteArray& parDef);
 // EM72CopiaSeguretat "Tipo no soportado : <type>" for a type the format has no text for.
 QByteArray CodificaCampCopia(const QVariant& parValor, const QString& parTipus);
 
+// What a column's values are in the format, told once per table instead of by the type's
+// name for every value: the integer kinds, NUMERIC without decimals (written as an amount,
+// read as a whole number) and with them, and a type the format has no text for.
+enum class tM72ClasseCampCopia { Caracter, Memo, Enter, NumericEnter, Decimal, Data, Hora, Moment, NoSuportat };
+tM72ClasseCampCopia ClasseCampCopia(const QString& parTipus, int parDecimals);
+inline tM72ClasseCampCopia ClasseCampCopia(const tM72CampCopia& parCamp)
+{
+    return ClasseCampCopia(parCamp.Tipus, parCamp.Decimals);
+}
+// Appends the text CodificaCampCopia gives for a value of the column parTipus, of class
+// parClasse, to parDesti (the same bytes, the same refusal).
+void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
+                      const QString& parTipus);
+
 // Reads the values of a data member row after row, as the format splits them: from bytes in
 // memory, or pulled piece by piece from a source (which answers the bytes it put in parDesti,
 // up to parMax, and 0 at the end), holding no more than the row being read and one piece.
@@ -99,12 +113,23 @@ public:
     // The next row's raw values (nothing quoted is NUL: a null is an invalid QVariant;
     // otherwise a QByteArray of the value's bytes); false at the end of the data.
     bool SeguentFila(QList<QVariant>& parValors);
+    // The same values, their bytes one after another in one array that the next row reuses.
+    struct Fila {
+        struct Valor {
+            qsizetype Inici = 0;
+            qsizetype Mida = 0;
+            bool Nul = false;
+        };
+        QByteArray Bytes;
+        QList<Valor> Valors;
+    };
+    bool SeguentFila(Fila& parFila);
     // Bytes of the data read so far.
     qint64 Posicio() const { return fBase + fPos; }
 
 private:
     // One row from what the buffer holds; parSencera: it ended inside the buffer.
-    bool FilaDelBuffer(QList<QVariant>& parValors, bool& parSencera);
+    bool FilaDelBuffer(Fila& parFila, bool& parSencera);
     void Omple();
 
     Font fFont;
@@ -117,6 +142,10 @@ private:
 // The value of a raw ".DAT" field for a structure column (null stays null). Raises
 // EM72CopiaSeguretat for a text that is not a number or a date of its type.
 QVariant DescodificaCampCopia(const QVariant& parBrut, const tM72CampCopia& parCamp);
+// The same for the raw bytes parDades..parDades+parMida of a value that is not NUL, of
+// the column's class (ClasseCampCopia): what DescodificaCampCopia gives, the same refusals.
+QVariant DescodificaCampCopia(const char* parDades, qsizetype parMida, const tM72CampCopia& parCamp,
+                              tM72ClasseCampCopia parClasse);
 
 // Summary lines ("key=value", CR LF between them). parClau non-blank adds ClaveHash last.
 QByteArray TextResumCopia(const QList<QPair<QString, QString>>& parValors, const QString& parClau);

@@ -124,6 +124,83 @@ bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti,
     return CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres);
 }
 
+namespace {
+
+// The rows of a table sent to the engine a lot at a time: on MySQL one INSERT of many rows
+// (prepared once for a full lot), elsewhere the one-row INSERT prepared once and run for each.
+class tLotInsercio {
+public:
+    tLotInsercio(DbConnection& parDesti, const QString& parTaula, const QStringList& parColumnes)
+        : fDesti(parDesti), fColumnes(int(parColumnes.size()))
+    {
+        fInici = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + parColumnes.join(u',')
+                 + QStringLiteral(") VALUES ");
+        fFila = u'(' + QStringList(fColumnes, QStringLiteral("?")).join(u',') + u')';
+        // The placeholders of one statement stay well within what the server takes (65,535).
+        if (DbIsMySql(parDesti))
+            fMaximFiles = qBound(1, cMaximValors / qMax(fColumnes, 1), cMaximFiles);
+        fValors.reserve(fColumnes * fMaximFiles);
+    }
+
+    // The values of a new row, all null, to be filled.
+    QVariant* NovaFila()
+    {
+        fValors.resize(fValors.size() + fColumnes);
+        return fValors.data() + fValors.size() - fColumnes;
+    }
+    void DescartaFila() { fValors.resize(fValors.size() - fColumnes); }
+    // The row filled is kept; the lot is sent when full or past its bytes.
+    void FilaFeta(qsizetype parBytes)
+    {
+        ++fFiles;
+        fBytes += parBytes;
+        if (fFiles >= fMaximFiles || fBytes >= cMaximBytes)
+            Envia();
+    }
+    void Envia()
+    {
+        if (fFiles == 0)
+            return;
+        fDesti.ExecSQLPositional(Sentencia(fFiles), fValors);
+        fValors.resize(0);
+        fFiles = 0;
+        fBytes = 0;
+    }
+
+private:
+    static constexpr int cMaximFiles = 500;
+    static constexpr int cMaximValors = 20000;
+    // A lot of long texts goes out before it holds more than this of the archive's bytes.
+    static constexpr qsizetype cMaximBytes = qsizetype(1) << 20;
+
+    const QString& Sentencia(int parFiles)
+    {
+        QString& sentencia = fSentencies[parFiles];
+        if (sentencia.isEmpty()) {
+            sentencia.reserve(fInici.size() + parFiles * (fFila.size() + 1));
+            sentencia = fInici;
+            for (int i = 0; i < parFiles; ++i) {
+                if (i > 0)
+                    sentencia += u',';
+                sentencia += fFila;
+            }
+        }
+        return sentencia;
+    }
+
+    DbConnection& fDesti;
+    const int fColumnes;
+    int fMaximFiles = 1;
+    QString fInici;
+    QString fFila;
+    QHash<int, QString> fSentencies;
+    QVariantList fValors;
+    int fFiles = 0;
+    qsizetype fBytes = 0;
+};
+
+}  // namespace
+
 bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, const QString& parTaula,
                        const QList<tM72CampCopia>& parCamps, QHash<qint64, qint64>& parMapaSII,
                        tM72ProgresCopia* parProgres)
@@ -140,12 +217,15 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
     QStringList columnesDesti;
     for (const DbColumnInfo& columna : DbTableColumns(parDesti, parTaula))
         columnesDesti << columna.Name.toUpper();
-    // Which archive values go into which insert column; -1: read and dropped.
+    // Which archive values go into which insert column; -1: read and dropped. Each column's
+    // class is told once for the whole member.
     QList<int> posicions;
+    QList<tM72ClasseCampCopia> classes;
     QStringList columnes;
     int posicioRID = -1;
     for (int i = 0; i < parCamps.size(); ++i) {
         const tM72CampCopia& camp = parCamps.at(i);
+        classes << ClasseCampCopia(camp);
         if (camp.Nom == QLatin1String("R_ID"))
             posicioRID = i;
         const bool generat = ConstraintDe(parTaula, camp) == tcPrimaryKeyGenerator;
@@ -159,12 +239,10 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
     // Rows are loaded as they are read: the member is never held whole.
     tM72LectorDadesCopia lector(parArxiu.FontMembre(NomDat(parTaula)));
     if (!columnes.isEmpty()) {
-        const QString insert = QStringLiteral("INSERT INTO ") + parTaula + QStringLiteral(" (") + columnes.join(u',')
-                               + QStringLiteral(") VALUES (") + QStringList(columnes.size(), QStringLiteral("?")).join(u',')
-                               + u')';
-        QList<QVariant> brut;
+        tM72LectorDadesCopia::Fila brut;
         qint64 fila = 0;
         DbTransactionScope transaccio(parDesti);
+        tLotInsercio lot(parDesti, parTaula, columnes);
         qint64 avisat = 0;
         const auto avisa = [&](bool parFinal) {
             if (parProgres && parProgres->BytesTaula
@@ -175,10 +253,15 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         };
         while (lector.SeguentFila(brut)) {
             avisa(false);
-            QVariantList valors(columnes.size());
+            QVariant* valors = lot.NovaFila();
             bool inserir = true;
             for (int i = 0; i < parCamps.size(); ++i) {
-                const QVariant valor = DescodificaCampCopia(brut.value(i, QVariant(QByteArray())), parCamps.at(i));
+                // A row shorter than the structure leaves its last values blank.
+                const tM72LectorDadesCopia::Fila::Valor* llegit = i < brut.Valors.size() ? &brut.Valors.at(i) : nullptr;
+                QVariant valor = llegit && llegit->Nul
+                                     ? QVariant()
+                                     : DescodificaCampCopia(llegit ? brut.Bytes.constData() + llegit->Inici : "",
+                                                            llegit ? llegit->Mida : 0, parCamps.at(i), classes.at(i));
                 if (i == posicioRID && (capcaleraSII || detallSII)) {
                     const qint64 origen = valor.toLongLong();
                     if (capcaleraSII) {
@@ -192,17 +275,20 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
                     }
                 }
                 if (posicions.at(i) >= 0)
-                    valors[posicions.at(i)] = valor;
+                    valors[posicions.at(i)] = std::move(valor);
             }
-            if (!inserir)
+            if (!inserir) {
+                lot.DescartaFila();
                 continue;
-            parDesti.ExecSQLPositional(insert, valors);
+            }
+            lot.FilaFeta(brut.Bytes.size());
             ++fila;
             if (fila % cFilesPerLot == 0 && parProgres && parProgres->Cancelat && parProgres->Cancelat())
                 return false;  // the scope rolls the table's rows back
             if (parProgres && parProgres->Registres)
                 parProgres->Registres(fila);
         }
+        lot.Envia();
         transaccio.Commit();
         avisa(true);
     }
@@ -337,6 +423,10 @@ bool RecuperaDadesEmpresa(tM72DadesDeThread& parContext, const QString& parFitxe
                 throw EM72CopiaSeguretat(TextCopia(46393));
             }
         }
+        // The temporary database is filled without waiting for the disk; the company it
+        // becomes waits for it on every write, as a company the program creates.
+        if (complet && parContext.Engine == te_FireBird)
+            connexio.SetForcedWrites(true);
         connexio.Disconnect();
     } catch (...) {
         connexio.Disconnect();

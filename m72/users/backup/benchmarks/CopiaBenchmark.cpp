@@ -153,10 +153,13 @@ BENCHMARK_CAPTURE(BM_CopiaContraClientNu, MariaDB, te_MySql)->Apply(Mides);
 
 }  // namespace
 
+void TancaEmpresesBenchmark();
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int resultat = RunCheckedBenchmarks(argc, argv);
     BasesDadesPerMotor<BaseDades>().clear();
+    TancaEmpresesBenchmark();
     return resultat;
 }

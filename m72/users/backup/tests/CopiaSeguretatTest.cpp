@@ -5,6 +5,7 @@
 #include "CopiaSeguretatRecuperacio.h"
 #include "DbConnection.h"
 #include "DbMetadata.h"
+#include "DbTransactionScope.h"
 #include "DbValues.h"
 #include "M72.BD.Driver.h"
 #include "FirebirdFixture.h"
@@ -74,6 +75,49 @@ protected:
                        DbParams({{"N", parNumero}, {"NOM", parNom}, {"I", parImport}, {"B", parBig},
                                  {"D", QDate(2018, 1, 2)}, {"TS", QDateTime(QDate(2018, 3, 4), QTime(5, 6, 7))},
                                  {"H", QTime(23, 59, 58)}, {"M", parMemo}}));
+    }
+
+    // The rows of the archive kept from before the restore and the writer were made faster
+    // (tests/data/TXPRU_ANTIC.ZIP): every kind of value, the texts the format quotes, amounts at
+    // the column's ends, and more rows than one lot of the restore's inserts.
+    void InsereixFilesArxiuAntic()
+    {
+        const QString insert = QStringLiteral("INSERT INTO TXPRU (E_NUMERO, E_NOMBRE, D_IMPORTE, BIG, D, TS, H, MEMO)"
+                                              " VALUES (:N, :NOM, :I, :B, :D, :TS, :H, :M)");
+        QByteArray memo(300, 'm');
+        memo[5] = '"';
+        memo[6] = '"';
+        memo[50] = '\r';
+        memo[51] = '\n';
+        memo[52] = ',';
+        const auto import = [](const char* parText) { return Money::fromString(QString::fromLatin1(parText)).toVariant(); };
+        const struct {
+            QVariant Nom, Import, Big, Data, Moment, Hora, Memo;
+        } files[] = {
+            {QStringLiteral("Peña \"Mayor\", 2º"), import("1234.5"), qint64(5000000000LL), QDate(2018, 1, 2),
+             QDateTime(QDate(2018, 3, 4), QTime(5, 6, 7)), QTime(23, 59, 58), memo},
+            {QString(), import("0"), qint64(-5), QVariant(), QVariant(), QVariant(), QByteArray()},
+            {QStringLiteral("NUL"), import("-0.25"), QVariant(), QDate(1999, 12, 31), QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+             QTime(0, 0), QVariant()},
+            {QVariant(), import("9999999999999.99"), qint64(0), QDate(2024, 2, 29),
+             QDateTime(QDate(2018, 12, 31), QTime(23, 59, 59)), QTime(12, 0, 1), QVariant()},
+            {QStringLiteral("  blancos"), import("-7"), qint64(1), QDate(1900, 1, 1),
+             QDateTime(QDate(1900, 1, 1), QTime(0, 0, 1)), QTime(9, 5, 0), QByteArray("NUL")},
+            {QStringLiteral("Ñandú ü ª º ¡¿ ß ÿ"), import("0.01"), qint64(-900000000000000000LL), QDate(2018, 10, 15),
+             QDateTime(QDate(2018, 10, 15), QTime(9, 30, 12)), QTime(9, 30, 12), QByteArray(1, '\0')},
+        };
+        int numero = 0;
+        for (const auto& fila : files)
+            origen.ExecSQL(insert, DbParams({{"N", ++numero}, {"NOM", fila.Nom}, {"I", fila.Import}, {"B", fila.Big},
+                                             {"D", fila.Data}, {"TS", fila.Moment}, {"H", fila.Hora}, {"M", fila.Memo}}));
+        DbTransactionScope transaccio(origen);
+        while (++numero <= 1206)
+            origen.ExecSQL(insert, DbParams({{"N", numero}, {"NOM", QStringLiteral("Fila %1 ñ, \"%1\"").arg(numero)},
+                                             {"I", Money::fromUnits(numero * 1234567LL).toVariant()},
+                                             {"B", qint64(numero) * 1000003}, {"D", QDate(2018, 1, 1).addDays(numero % 365)},
+                                             {"TS", QDateTime(QDate(2018, 1, 1).addDays(numero % 365), QTime(numero % 24, numero % 60, numero % 60))},
+                                             {"H", QTime(numero % 24, 30, 0)}, {"M", QVariant()}}));
+        transaccio.Commit();
     }
 
     // The table's rows in key order, every value as text.
@@ -374,6 +418,30 @@ TEST_P(CopiaSeguretatTest, ArchiveWithInvalidTableNameIsRefused)
     EXPECT_THROW(CodificaCampCopia(QVariant(1.5), QStringLiteral("float")), EM72CopiaSeguretat);
 }
 
+// An archive the writer made before its rows were written and restored by lots restores to the
+// same rows on either engine, and the writer still writes the same data bytes for those rows.
+TEST_P(CopiaSeguretatTest, ArchiveWrittenBeforeRestoresAndIsWrittenAgainByteForByte)
+{
+    InsereixFilesArxiuAntic();
+    const QString antic = QStringLiteral(TAXORA_BACKUP_TEST_DATA) + QStringLiteral("/TXPRU_ANTIC.ZIP");
+    Recupera(antic);
+    const QStringList recuperades = Files(desti);
+    const QStringList originals = Files(origen);
+    ASSERT_EQ(recuperades.size(), 1206);
+    ASSERT_EQ(originals.size(), 1206);
+    for (int i = 0; i < originals.size(); ++i)
+        EXPECT_EQ(recuperades.at(i).toStdString(), originals.at(i).toStdString());
+
+    tM72ArxiuCopiaLectura vell(antic, ClauArxiuCopia());
+    tM72ArxiuCopiaLectura nou(EscriuCopia(), ClauArxiuCopia());
+    const QByteArray dades = nou.Llegeix(QStringLiteral("TXPRU.DAT"));
+    EXPECT_TRUE(dades == vell.Llegeix(QStringLiteral("TXPRU.DAT")));
+    EXPECT_TRUE(dades.contains("\r\n3,\"NUL\",-0.25,NUL,19991231,20000101000000,000000,NUL\r\n"));
+    EXPECT_TRUE(dades.contains("\r\n4,NUL,9999999999999.99,,20240229,20181231235959,120001,NUL\r\n"));
+    if (!MySql())
+        EXPECT_EQ(nou.Llegeix(QStringLiteral("TXPRU.DEF")), vell.Llegeix(QStringLiteral("TXPRU.DEF")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CopiaSeguretatTest, ::testing::Values(te_FireBird, te_MySql),
                          [](const auto& parInfo) { return std::string(parInfo.param == te_MySql ? "MariaDB" : "Firebird"); });
 
@@ -433,6 +501,116 @@ TEST(CopiaSeguretatFormatTest, DataLinesSplitAsTheFormatSays)
     EXPECT_EQ(NomFitxerCopia(BaseNomCopia(tcsCopiaSeguretat, QStringLiteral("TX"), QStringLiteral("2018"),
                                           QStringLiteral("1")), cMoment),
               QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+}
+
+// The classes told once per column give the bytes and the values of the conversions by the
+// type's name, refusals included, for every byte and for the edges of numbers, amounts, dates
+// and times.
+TEST(CopiaSeguretatFormatTest, ColumnClassesConvertAsTheTypeNames)
+{
+    const auto text = [](const QVariant& parValor) {
+        if (!parValor.isValid())
+            return QStringLiteral("<null>");
+        const QString valor = IsMoney(parValor) ? parValor.value<Money>().toString()
+                              : parValor.typeId() == QMetaType::QDateTime
+                                  ? parValor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                  : parValor.toString();
+        return QString::fromLatin1(parValor.typeName()) + u':' + valor;
+    };
+    const auto escriu = [](const QVariant& parValor, const QString& parTipus, int parDecimals) {
+        QByteArray esperat, escrit;
+        try {
+            esperat = CodificaCampCopia(parValor, parTipus);
+        } catch (const EM72CopiaSeguretat& error) {
+            esperat = "refused: " + error.Missatge().toUtf8();
+        }
+        try {
+            escrit = "prefix,";
+            AfegeixCampCopia(escrit, parValor, ClasseCampCopia(parTipus, parDecimals), parTipus);
+            escrit.remove(0, 7);
+        } catch (const EM72CopiaSeguretat& error) {
+            escrit = "refused: " + error.Missatge().toUtf8();
+        }
+        return std::pair{esperat, escrit};
+    };
+    QList<QVariant> textos{QString(), QStringLiteral("a\"b\"\""), QStringLiteral("€ y Ÿ"), QStringLiteral("ĳ"),
+                           QStringLiteral("\u0081\u008D"), QByteArray("crudo\"\xF1"), QVariant(), 42};
+    for (char16_t c = 0; c < 0x180; ++c)
+        textos << QString(QChar(c)) + QStringLiteral("x");
+    for (const QString tipus : {"char", "memo"})
+        for (const QVariant& valor : textos) {
+            const auto [esperat, escrit] = escriu(valor, tipus, 0);
+            EXPECT_EQ(escrit, esperat) << tipus.toStdString() << " " << text(valor).toStdString();
+        }
+    const auto import = [](const char* parText) { return Money::fromString(QString::fromLatin1(parText)).toVariant(); };
+    const struct {
+        const char* Tipus;
+        int Decimals;
+        QList<QVariant> Valors;
+    } valors[] = {
+        {"int", 0, {0, 7, -7, qint64(5000000000LL), import("12.75"), QStringLiteral("15"), QVariant()}},
+        {"bigint", 0, {qint64(-9223372036854775807LL), qint64(0)}},
+        {"numeric", 2, {import("0"), import("-0.0001"), import("1234.5"), import("-922337203685477.5807"),
+                        import("100"), qint64(3), QVariant()}},
+        {"numeric", 0, {import("15"), qint64(-15), 0}},
+        {"date", 0, {QDate(2018, 2, 28), QDate(1, 1, 1), QDate(9999, 12, 31), QDate(-5, 3, 1), QDate(),
+                     QDateTime(QDate(2018, 5, 6), QTime(7, 8, 9)), QStringLiteral("2018-01-02"), QVariant()}},
+        {"time", 0, {QTime(0, 0), QTime(23, 59, 59, 999), QTime(), QVariant()}},
+        {"timestamp", 0, {QDateTime(QDate(2018, 12, 31), QTime(23, 59, 59)), QDateTime(QDate(12, 1, 2), QTime(3, 4)),
+                          QDateTime(), QDate(2018, 1, 1), QVariant()}},
+        {"datetime", 0, {QDateTime(QDate(2018, 1, 1), QTime(0, 0))}},
+        {"float", 0, {1.5, QVariant()}},
+    };
+    for (const auto& cas : valors)
+        for (const QVariant& valor : cas.Valors) {
+            const auto [esperat, escrit] = escriu(valor, QLatin1String(cas.Tipus), cas.Decimals);
+            EXPECT_EQ(escrit, esperat) << cas.Tipus << " " << text(valor).toStdString();
+        }
+
+    const auto llegeix = [&](const QByteArray& parBrut, const tM72CampCopia& parCamp) {
+        QString esperat, llegit;
+        try {
+            esperat = text(DescodificaCampCopia(QVariant(parBrut), parCamp));
+        } catch (const EM72CopiaSeguretat& error) {
+            esperat = QStringLiteral("refused: ") + error.Missatge();
+        }
+        try {
+            llegit = text(DescodificaCampCopia(parBrut.constData(), parBrut.size(), parCamp, ClasseCampCopia(parCamp)));
+        } catch (const EM72CopiaSeguretat& error) {
+            llegit = QStringLiteral("refused: ") + error.Missatge();
+        }
+        return std::pair{esperat, llegit};
+    };
+    QList<QByteArray> bytes{QByteArray(), QByteArray("\x80\x81\x9F\xA0\xFF"), QByteArray(" a b ")};
+    for (int b = 0; b < 256; ++b)
+        bytes << QByteArray(1, char(b)) + "y";
+    for (const QString tipus : {"char", "memo"})
+        for (const QByteArray& brut : bytes) {
+            const auto [esperat, llegit] = llegeix(brut, tM72CampCopia{QStringLiteral("C"), tipus});
+            EXPECT_EQ(llegit, esperat) << tipus.toStdString() << " " << brut.toHex().toStdString();
+        }
+    const struct {
+        const char* Tipus;
+        int Decimals;
+        QList<QByteArray> Textos;
+    } textosLlegits[] = {
+        {"int", 0, {"", "0", "+5", "-0", "007", "12 3", "1e3", "123456789012345678", "1234567890123456789",
+                    "-", "+", "5.", "x1", "-922337203685477580"}},
+        {"numeric", 0, {"", "15", "-15", "1.5"}},
+        {"numeric", 2, {"", "0", "-0.25", "1234.5", "99999999999999.9999", "999999999999999.99", "1.23456", "5.",
+                        ".5", "-", "+3", "1 234.5", "1e2", "-0", "12345678901234"}},
+        {"date", 0, {"20180228", "20180229", "20200229", "2018022", "201802281", "2018-02-2", "abcdefgh", "00000101",
+                     "20181301", "00010101", "", "2018 0228"}},
+        {"time", 0, {"235959", "240000", "2359", "23595x", "000000", "1234567", ""}},
+        {"timestamp", 0, {"20181231", "201812312359", "20181231235959", "2018123124000", "20181231240000",
+                          "20181231235959999", "20181232000000", "2018123", "2018123123595x", ""}},
+    };
+    for (const auto& cas : textosLlegits)
+        for (const QByteArray& brut : cas.Textos) {
+            const tM72CampCopia camp{QStringLiteral("C"), QLatin1String(cas.Tipus), 15, cas.Decimals};
+            const auto [esperat, llegit] = llegeix(brut, camp);
+            EXPECT_EQ(llegit, esperat) << cas.Tipus << " " << brut.toStdString();
+        }
 }
 
 }  // namespace

@@ -1,0 +1,343 @@
+// The backup and the restore of a whole tax company (every table of the tax schema; 100,000 rows
+// in the largest, the VAT book TX340A) beside the engine's own tools over the same company in
+// the same round: the program's archive against "gbak -b" and "mariadb-dump", its restore
+// (through the temporary database, into a new company number) against "gbak -c" and loading the
+// dump with the "mariadb" client into a new database. Each round runs all four; the counters of
+// the aggregates give the median, fastest and slowest round of each time and ratio.
+//
+// The tools are processes: their attach is inside their clock, as the program's restore makes
+// its own connections inside its clock; the program's backup reads through a connection made
+// before its clock. The dump's empty database is made before its clock.
+
+#include "BenchMariaDb.h"
+#include "BenchmarkStatistics.h"
+#include "CopiaSeguretatRecuperacio.h"
+#include "DbConnection.h"
+#include "DbMetadata.h"
+#include "DbTransactionScope.h"
+#include "FirebirdRoot.h"
+#include "FirebirdSession.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "MariaDbFixture.h"
+#include "MariaDbSession.h"
+#include "Money.h"
+#include "TX.Defs.DadesInicials.h"
+#include "TX.Defs.VarTX.h"
+#include "WinPaths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The company's rows: the largest table and a few more beside the rows a new company has.
+struct TaulaOmplerta {
+    const char* Nom;
+    int Files;
+    const char* Clau;  // a column given a value of its own per row; nullptr when none
+};
+constexpr TaulaOmplerta cTaules[] = {{"TXEMP", 100, "E_NUMERO"},
+                                     {"TXCNF", 50, "C_IDENT"},
+                                     {"TX340A", 100000, nullptr},
+                                     {"TX340B", 20000, nullptr},
+                                     {"TX347A", 10000, nullptr}};
+
+[[noreturn]] void Falla(const QString& parQue)
+{
+    throw std::runtime_error(parQue.toStdString());
+}
+
+// Runs a tool; its standard input from parEntrada when given. Fails on a non-zero exit.
+void Executa(const QString& parPrograma, const QStringList& parArguments, const QString& parEntrada = QString())
+{
+    QProcess proces;
+    proces.setProgram(parPrograma);
+    proces.setArguments(parArguments);
+    proces.setProcessChannelMode(QProcess::MergedChannels);
+    if (!parEntrada.isEmpty())
+        proces.setStandardInputFile(parEntrada);
+    proces.start();
+    if (!proces.waitForFinished(600000) || proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0)
+        Falla(parPrograma + QStringLiteral(" failed: ") + QString::fromLocal8Bit(proces.readAll()));
+}
+
+// The value of row parFila for a column, as the program's tables take it.
+QVariant ValorColumna(const DbColumnInfo& parColumna, qint64 parFila, bool parClau)
+{
+    const QString tipus = parColumna.TypeName;
+    const bool text = tipus.contains(QLatin1String("char"));
+    if (parClau)
+        return text ? QVariant(QStringLiteral("K%1").arg(parFila)) : QVariant(parFila + 1);
+    // Detail rows belong to one of the companies of TXEMP.
+    if (parColumna.Name.endsWith(QLatin1String("_EMPRESA")))
+        return parFila % 100 + 1;
+    if (parColumna.Nullable && parFila % 11 == 3)
+        return QVariant();
+    if (text) {
+        if (parFila % 4 == 2)
+            return QString();
+        static const QString cTextos[] = {QStringLiteral("Peña Martínez, S.L. %1"), QStringLiteral("B%1"),
+                                          QString(), QStringLiteral("Calle \"Mayor\" %1, 2º")};
+        return cTextos[parFila % 4].arg(parFila).left(qMax(parColumna.Length, 1));
+    }
+    if (tipus == QLatin1String("date"))
+        return QDate(2018, 1, 1).addDays(parFila % 365);
+    if (tipus == QLatin1String("timestamp") || tipus == QLatin1String("datetime"))
+        return QDateTime(QDate(2018, 1, 1).addDays(parFila % 365), QTime(9, 30, int(parFila % 60)));
+    if (tipus == QLatin1String("time"))
+        return QTime(10, int(parFila % 60), 5);
+    if (tipus.contains(QLatin1String("blob")) || tipus.contains(QLatin1String("text")))
+        return QStringLiteral("Observación %1\r\nsegunda línea").arg(parFila);
+    const int enters = (parColumna.Precision > 0 ? parColumna.Precision : 9) - parColumna.Scale;
+    qint64 maxim = 1;
+    for (int i = 0; i < qMin(enters, 9); ++i)
+        maxim *= 10;
+    if (tipus == QLatin1String("smallint"))
+        maxim = qMin<qint64>(maxim, 30000);
+    if (parColumna.Scale > 0)
+        return Money::fromUnits((parFila * 7919 % maxim) * Money::UnitsPerWhole
+                                + (parFila % 100) * (Money::UnitsPerWhole / 100))
+            .toVariant();
+    return parFila * 7919 % maxim;
+}
+
+void OmpleTaula(DbConnection& parConnexio, const TaulaOmplerta& parTaula)
+{
+    const QString taula = QLatin1String(parTaula.Nom);
+    QList<DbColumnInfo> columnes;
+    for (const DbColumnInfo& columna : DbTableColumns(parConnexio, taula))
+        if (!columna.AutoIncrement && !EsColumnaAutoinc(taula, columna.Name))
+            columnes << columna;
+    QStringList noms;
+    for (const DbColumnInfo& columna : columnes)
+        noms << columna.Name;
+    const QString insert = QStringLiteral("INSERT INTO ") + taula + QStringLiteral(" (") + noms.join(u',')
+                           + QStringLiteral(") VALUES (") + QStringList(noms.size(), QStringLiteral("?")).join(u',')
+                           + u')';
+    DbTransactionScope transaccio(parConnexio);
+    parConnexio.ExecSQL(QStringLiteral("DELETE FROM ") + taula);
+    QVariantList valors(columnes.size());
+    for (qint64 fila = 0; fila < parTaula.Files; ++fila) {
+        for (int i = 0; i < columnes.size(); ++i)
+            valors[i] = ValorColumna(columnes.at(i), fila,
+                                     parTaula.Clau && columnes.at(i).Name == QLatin1String(parTaula.Clau));
+        parConnexio.ExecSQLPositional(insert, valors);
+    }
+    transaccio.Commit();
+}
+
+qint64 Files(DbConnection& parConnexio, const QString& parTaula)
+{
+    auto query = parConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + parTaula);
+    return query->Next() ? query->Value(0).toLongLong() : -1;
+}
+
+// The tax program started on an install root of its own, and company 1 of 2018 filled.
+class Empresa {
+public:
+    explicit Empresa(tM72Engine parEngine) : fEngine(parEngine)
+    {
+        winpaths::setInstallRoot(fArrel.path());
+        PrepareFirebirdRoot(fArrel.path() + QStringLiteral("/firebird"));
+        // A real installation's databases wait for the disk once complete.
+        SetFirebirdForcedWrites(true);
+        static const bool iniciat = [] {
+            tM72IdentitatPrograma identitat;
+            identitat.Programa = QStringLiteral("TAXORA7");
+            identitat.RevisioProgramaAny = QStringLiteral("2018");
+            tM72Idioma::PosaIdentitatPrograma(identitat);
+            ConfiguracioContext().VerDat = cVersioDadesTX;
+            InicialitzaProgramaTX();
+            return true;
+        }();
+        (void)iniciat;
+        Context.Engine = parEngine;
+        if (parEngine == te_MySql) {
+            fMariaDb = std::make_unique<MariaDbCaseDatabases>();
+            Context.IPServidor = fMariaDb->ServerString();
+        }
+        Context.PosaLUsuari(QStringLiteral("BENCH"));
+        PosaThreadPrincipal(&Context);
+        if (!Context.ObraBDComu())
+            Falla(QStringLiteral("the common database"));
+        if (!Context.CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                   tM72DriverElementDefs{te_edEstructura, te_edProcessos}))
+            Falla(QStringLiteral("the tax company database"));
+        Context.TancaBDEmpresa();
+        Obre(QStringLiteral("1"), Connexio);
+        for (const TaulaOmplerta& taula : cTaules)
+            OmpleTaula(Connexio, taula);
+        Taules = DbUserTables(Connexio);
+        if (parEngine == te_MySql) {
+            const MariaDbServer servidor = *TestMariaDbServer();
+            QFile opcions(Carpeta(QStringLiteral("client.cnf")));
+            if (!opcions.open(QIODevice::WriteOnly))
+                Falla(QStringLiteral("the client options"));
+            opcions.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            opcions.write(QStringLiteral("[client]\nhost=%1\nport=%2\nuser=%3\npassword=%4\n")
+                              .arg(servidor.host, servidor.port, servidor.user, servidor.password)
+                              .toUtf8());
+        }
+    }
+
+    ~Empresa()
+    {
+        Connexio.Disconnect();
+        PosaThreadPrincipal(nullptr);
+    }
+
+    void Obre(const QString& parEmpresa, DbConnection& parConnexio)
+    {
+        Context.ObraBDEmpresaDeterminada(QStringLiteral("TX"), QStringLiteral("2018"), parEmpresa, parConnexio);
+        if (!parConnexio.Connected())
+            Falla(QStringLiteral("company ") + parEmpresa + QStringLiteral(" does not open"));
+    }
+
+    QString Carpeta(const QString& parNom) const { return fArrel.path() + u'/' + parNom; }
+    QString Opcions() const { return QStringLiteral("--defaults-extra-file=") + Carpeta(QStringLiteral("client.cnf")); }
+    // The company database as the tools name it: its file, or its database on the server.
+    QString BaseDades() const { return Connexio.Param(QStringLiteral("Database")); }
+
+    tM72Engine fEngine;
+    tM72DadesDeThread Context;
+    DbConnection Connexio;
+    QStringList Taules;
+
+private:
+    QTemporaryDir fArrel;
+    std::unique_ptr<MariaDbCaseDatabases> fMariaDb;
+};
+
+std::map<tM72Engine, std::unique_ptr<Empresa>>& Empreses()
+{
+    static std::map<tM72Engine, std::unique_ptr<Empresa>> empreses;
+    return empreses;
+}
+
+// The restored company has every row of every table of the original.
+void ComprovaRecuperada(Empresa& parEmpresa)
+{
+    DbConnection recuperada;
+    parEmpresa.Obre(QStringLiteral("2"), recuperada);
+    if (DbUserTables(recuperada) != parEmpresa.Taules)
+        Falla(QStringLiteral("the restored company lacks tables"));
+    for (const TaulaOmplerta& taula : cTaules)
+        if (Files(recuperada, QLatin1String(taula.Nom)) != taula.Files)
+            Falla(QStringLiteral("the restored company lacks rows of ") + QLatin1String(taula.Nom));
+}
+
+void BM_CopiaEmpresaContraEines(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !TestMariaDbServer()) {
+        parState.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        return;
+    }
+    try {
+        std::unique_ptr<Empresa>& creada = Empreses()[parEngine];
+        if (!creada)
+            creada = std::make_unique<Empresa>(parEngine);
+        Empresa& empresa = *creada;
+        const bool fireBird = parEngine == te_FireBird;
+        const QString carpeta = empresa.Carpeta(QStringLiteral("copias"));
+        QDir().mkpath(carpeta);
+        const QString bolcat = empresa.Carpeta(fireBird ? QStringLiteral("copia.fbk") : QStringLiteral("copia.sql"));
+        const QString recuperadaEina = empresa.Carpeta(QStringLiteral("RECUPERADA.GDB"));
+        const QString baseEina = QStringLiteral("benchrec") + QString::number(QCoreApplication::applicationPid());
+        double copia = 0, copiaEina = 0, recuperacio = 0, recuperacioEina = 0;
+        for (auto _ : parState) {
+            QDir(carpeta).removeRecursively();
+            QDir().mkpath(carpeta);
+            QFile::remove(bolcat);
+            QFile::remove(recuperadaEina);
+            empresa.Context.EsborraBDEmpresa(QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("2"));
+            DbConnection servidor;
+            if (!fireBird) {
+                servidor.Params() = BenchMariaDb::Params(QString());
+                servidor.Connect();
+                servidor.ExecSQL(QStringLiteral("DROP DATABASE IF EXISTS ") + baseEina);
+                servidor.ExecSQL(QStringLiteral("CREATE DATABASE ") + baseEina
+                                 + QStringLiteral(" DEFAULT CHARACTER SET utf8 DEFAULT COLLATE utf8_spanish_ci"));
+            }
+
+            QElapsedTimer rellotge;
+            rellotge.start();
+            const QString arxiu = CreaCopiaEmpresa(empresa.Connexio, QStringLiteral("TX"), QStringLiteral("2018"),
+                                                   QStringLiteral("1"), carpeta + u'/', QString(),
+                                                   QDateTime(QDate(2018, 10, 15), QTime(9, 30, 12)));
+            copia = rellotge.nsecsElapsed() / 1e9;
+            if (arxiu.isEmpty())
+                Falla(QStringLiteral("the backup was not written"));
+
+            rellotge.restart();
+            if (fireBird)
+                Executa(QStringLiteral("gbak"), {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                                 empresa.BaseDades(), bolcat});
+            else
+                Executa(QStringLiteral("mariadb-dump"), {empresa.Opcions(), QStringLiteral("--result-file=") + bolcat,
+                                                         empresa.BaseDades()});
+            copiaEina = rellotge.nsecsElapsed() / 1e9;
+
+            rellotge.restart();
+            if (!RecuperaDadesEmpresa(empresa.Context, arxiu, QStringLiteral("2")))
+                Falla(QStringLiteral("the restore did not end"));
+            recuperacio = rellotge.nsecsElapsed() / 1e9;
+            ComprovaRecuperada(empresa);
+
+            rellotge.restart();
+            if (fireBird)
+                Executa(QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                                 bolcat, recuperadaEina});
+            else
+                Executa(QStringLiteral("mariadb"), {empresa.Opcions(), baseEina}, bolcat);
+            recuperacioEina = rellotge.nsecsElapsed() / 1e9;
+            if (!fireBird)
+                servidor.ExecSQL(QStringLiteral("DROP DATABASE ") + baseEina);
+            parState.SetIterationTime(copia + recuperacio);
+        }
+        QFile::remove(bolcat);
+        QFile::remove(recuperadaEina);
+        empresa.Context.EsborraBDEmpresa(QStringLiteral("TX"), QStringLiteral("2018"), QStringLiteral("2"));
+        parState.counters["copia_s"] = copia;
+        parState.counters["eina_copia_s"] = copiaEina;
+        parState.counters["copia_x_eina"] = copiaEina > 0 ? copia / copiaEina : 0;
+        parState.counters["recuperacio_s"] = recuperacio;
+        parState.counters["eina_recuperacio_s"] = recuperacioEina;
+        parState.counters["recuperacio_x_eina"] = recuperacioEina > 0 ? recuperacio / recuperacioEina : 0;
+    } catch (const EM72Error& error) {
+        parState.SkipWithError(error.Missatge().toStdString().c_str());
+    } catch (const std::exception& error) {
+        parState.SkipWithError(error.what());
+    }
+}
+
+void Rondes(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly()
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+BENCHMARK_CAPTURE(BM_CopiaEmpresaContraEines, FireBird, te_FireBird)->Apply(Rondes);
+BENCHMARK_CAPTURE(BM_CopiaEmpresaContraEines, MariaDB, te_MySql)->Apply(Rondes);
+
+}  // namespace
+
+// Before the application object goes (the main() of the binary calls it).
+void TancaEmpresesBenchmark()
+{
+    Empreses().clear();
+}
