@@ -203,10 +203,14 @@ void tM72Taula::ComprovaEditant() const
 int tM72Taula::PosicioCamp(const QString& parNomCamp) const
 {
     // A name as declared is found without folding case: a walk over the rows asks for
-    // the same fields on every row.
+    // the same fields on every row, and a row being filled in gives them one after another,
+    // so the field after the last one found is tried first.
+    const int seguent = fDarrerCampTrobat + 1 < fCamps.size() ? fDarrerCampTrobat + 1 : 0;
+    if (seguent < fCamps.size() && fCamps.at(seguent) == parNomCamp)
+        return fDarrerCampTrobat = seguent;
     for (int i = 0; i < fCamps.size(); ++i)
         if (fCamps.at(i) == parNomCamp)
-            return i;
+            return fDarrerCampTrobat = i;
     const QString nom = parNomCamp.trimmed();
     for (int i = 0; i < fCamps.size(); ++i)
         if (fCamps.at(i).compare(nom, Qt::CaseInsensitive) == 0)

@@ -199,6 +199,8 @@ private:
     tM72EstatTaula fEstat = dsInactive;
     tM72DefTaula fDefTaula;
     QStringList fCamps;
+    // Where the last field asked for by name was found.
+    mutable int fDarrerCampTrobat = -1;
     std::vector<int> fCampsClau;
     // The rows read so far; the SELECT stays open while rows remain to be read.
     static constexpr int cFilesPerPagina = 50;

@@ -563,6 +563,37 @@ void SetTime(ValueSlot& parSlot, enum_field_types& parType, enum_field_types par
                                                               : MYSQL_TIMESTAMP_DATETIME;
 }
 
+// An amount as the exact decimal text that Money::toString gives (no trailing zeros in the
+// decimals), written into parText's own room: a wide row binds a dozen of them.
+void SetDecimalText(QByteArray& parText, qint64 parUnits)
+{
+    const quint64 magnitude = parUnits < 0 ? 0 - quint64(parUnits) : quint64(parUnits);
+    char digits[32];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    quint64 decimals = magnitude % quint64(Money::UnitsPerWhole);
+    int places = 4;
+    while (places > 0 && decimals % 10 == 0) {
+        decimals /= 10;
+        --places;
+    }
+    for (int i = 0; i < places; ++i) {
+        *--p = char('0' + decimals % 10);
+        decimals /= 10;
+    }
+    if (places > 0)
+        *--p = '.';
+    quint64 whole = magnitude / quint64(Money::UnitsPerWhole);
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (parUnits < 0)
+        *--p = '-';
+    parText.resize(qsizetype(end - p));
+    std::memcpy(parText.data(), p, std::size_t(end - p));
+}
+
 // One value bound in its own type: amounts as exact decimals, dates as dates; an empty
 // date or time is no value, as in the text of a statement.
 void BindParameter(MYSQL_BIND& parBind, ValueSlot& parSlot, const QVariant& parValue)
@@ -582,7 +613,12 @@ void BindParameter(MYSQL_BIND& parBind, ValueSlot& parSlot, const QVariant& parV
     if (!parValue.isValid() || parValue.isNull()) {
         type = MYSQL_TYPE_NULL;
     } else if (IsMoney(parValue)) {
-        setBytes(MYSQL_TYPE_NEWDECIMAL, parValue.value<Money>().toString().toLatin1());
+        type = MYSQL_TYPE_NEWDECIMAL;
+        SetDecimalText(parSlot.bytes, static_cast<const Money*>(parValue.constData())->units());
+        parSlot.length = (unsigned long)parSlot.bytes.size();
+        parBind.buffer = parSlot.bytes.data();
+        parBind.buffer_length = parSlot.length;
+        parBind.length = &parSlot.length;
     } else {
         switch (parValue.typeId()) {
         case QMetaType::Bool:
@@ -641,7 +677,21 @@ void BindParameter(MYSQL_BIND& parBind, ValueSlot& parSlot, const QVariant& parV
             setBytes(MYSQL_TYPE_BLOB, parValue.toByteArray());
             break;
         default:
-            setBytes(MYSQL_TYPE_STRING, parValue.toString().toUtf8());
+            if (parValue.typeId() == QMetaType::QString) {
+                // Into the slot's own room, which stays where it is while the texts fit in it.
+                const QString& text = *static_cast<const QString*>(parValue.constData());
+                const QByteArray utf8 = text.toUtf8();
+                parSlot.bytes.resize(utf8.size());
+                if (!utf8.isEmpty())
+                    std::memcpy(parSlot.bytes.data(), utf8.constData(), std::size_t(utf8.size()));
+                type = MYSQL_TYPE_STRING;
+                parSlot.length = (unsigned long)parSlot.bytes.size();
+                parBind.buffer = parSlot.bytes.data();
+                parBind.buffer_length = parSlot.length;
+                parBind.length = &parSlot.length;
+            } else {
+                setBytes(MYSQL_TYPE_STRING, parValue.toString().toUtf8());
+            }
             break;
         }
     }
@@ -755,6 +805,11 @@ struct PreparedStatement {
     std::vector<MYSQL_BIND> results;
     std::vector<ValueSlot> resultSlots;
     bool inUse = false;
+    // Whether the server has the parameters' types and places as they are in parameters:
+    // a statement run again with values of the same types in the same places is not bound
+    // again, so that the types are not sent with every run.
+    bool parametersBound = false;
+    std::vector<MYSQL_BIND> fresh;
 
     MYSQL_STMT* Get() const { return statement.get(); }
 
@@ -763,6 +818,7 @@ struct PreparedStatement {
     bool Prepare(MYSQL* parMysql)
     {
         mysql = parMysql;
+        parametersBound = false;
         statement.reset(mysql_stmt_init(parMysql));
         if (!statement)
             RaiseOwn(QStringLiteral("No hay memoria para una sentencia"));
@@ -793,12 +849,34 @@ struct PreparedStatement {
             RaiseOwn(QStringLiteral("La sentencia espera %1 parámetros y se han dado %2")
                          .arg(expected)
                          .arg(parParams.size()));
-        parameters.assign(expected, MYSQL_BIND{});
+        fresh.assign(expected, MYSQL_BIND{});
         parameterSlots.resize(expected);
         for (unsigned long i = 0; i < expected; ++i)
-            BindParameter(parameters[i], parameterSlots[i], parParams.at(qsizetype(i)));
-        if (expected > 0 && mysql_stmt_bind_param(Get(), parameters.data()) != 0)
+            BindParameter(fresh[i], parameterSlots[i], parParams.at(qsizetype(i)));
+        if (expected == 0)
+            return;
+        if (parametersBound && SameBinding(fresh, parameters))
+            return;  // the lengths and values are read from the slots at the run
+        parametersBound = false;
+        parameters.swap(fresh);
+        if (mysql_stmt_bind_param(Get(), parameters.data()) != 0)
             RaiseStatement(Get());
+        parametersBound = true;
+    }
+
+    // The same types from the same places (an input's length is read through its pointer).
+    static bool SameBinding(const std::vector<MYSQL_BIND>& parA, const std::vector<MYSQL_BIND>& parB)
+    {
+        if (parA.size() != parB.size())
+            return false;
+        for (std::size_t i = 0; i < parA.size(); ++i) {
+            const MYSQL_BIND& a = parA[i];
+            const MYSQL_BIND& b = parB[i];
+            if (a.buffer_type != b.buffer_type || a.buffer != b.buffer || a.length != b.length
+                || a.is_null != b.is_null || a.is_unsigned != b.is_unsigned)
+                return false;
+        }
+        return true;
     }
 
     // Runs it with those values; true when it gave a result to fetch.
@@ -1230,7 +1308,7 @@ public:
     qint64 Execute(const QString& parSQL, const QVariantList& parParams) override
     {
         fLastGeneratedKey = 0;
-        const QByteArray sql = parSQL.toUtf8();
+        const QByteArray sql = Utf8(parSQL);
         if (!parParams.isEmpty()) {
             if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql)) {
                 Borrowed borrowed(*prepared);
@@ -1260,7 +1338,7 @@ public:
 
     std::unique_ptr<DbQuery> Open(const QString& parSQL, const QVariantList& parParams) override
     {
-        const QByteArray sql = parSQL.toUtf8();
+        const QByteArray sql = Utf8(parSQL);
         if (!parParams.isEmpty()) {
             if (std::shared_ptr<PreparedStatement> prepared = Prepared(sql))
                 return OpenPrepared(std::move(prepared), parParams);
@@ -1288,6 +1366,18 @@ public:
         if (!prepared.Prepare(Ready()))
             return false;
         return mysql_stmt_field_count(prepared.Get()) > 0;
+    }
+
+    // The statement's text for the server. A table posts the very same text row after row:
+    // the last one's bytes are kept while the text is shared with it.
+    QByteArray Utf8(const QString& parSQL)
+    {
+        if (!parSQL.isSharedWith(fLastSqlText) || parSQL.constData() != fLastSqlText.constData()
+            || parSQL.size() != fLastSqlText.size()) {
+            fLastSqlText = parSQL;
+            fLastSqlUtf8 = parSQL.toUtf8();
+        }
+        return fLastSqlUtf8;
     }
 
     // A query whose result is no longer read from the connection.
@@ -1402,6 +1492,8 @@ private:
     // loses them.
     unsigned long fCacheThread = 0;
     std::map<QByteArray, std::shared_ptr<PreparedStatement>> fCache;
+    QString fLastSqlText;
+    QByteArray fLastSqlUtf8;
     MariaDbQuery* fStreaming = nullptr;
     // The AUTO_INCREMENT value that the server answered the last Execute with; 0 for none.
     my_ulonglong fLastGeneratedKey = 0;

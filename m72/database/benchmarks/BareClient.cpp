@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -433,4 +434,127 @@ BareRead BareMariaDbReadScreen(const QString& parDatabase, std::int64_t parOffse
 BareRead BareMariaDbConnectAndReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows)
 {
     return MariaDbRead(parDatabase, ScreenSelect(parOffset, parRows, false).constData(), true);
+}
+
+namespace {
+
+QByteArray WideInsert(std::span<const BareWideColumn> parColumns, const char* parTable, const char* parReturning)
+{
+    QByteArray names;
+    QByteArray marks;
+    for (const BareWideColumn& column : parColumns) {
+        names += (names.isEmpty() ? "" : ",") + QByteArray(column.name);
+        marks += marks.isEmpty() ? "?" : ",?";
+    }
+    QByteArray sql = QByteArray("INSERT INTO ") + parTable + " (" + names + ") VALUES (" + marks + ")";
+    if (parReturning)
+        sql += QByteArray(" RETURNING ") + parReturning;
+    return sql;
+}
+
+}  // namespace
+
+double BareFirebirdInsertWide(const QString& parFile, const char* parTable, const char* parKey,
+                              std::span<const BareWideColumn> parColumns, std::int64_t parRows,
+                              BareWideValue parValue)
+{
+    FirebirdBare bare(parFile);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<char> keyArea = SqlDaArea(1);
+    auto* keyOutput = reinterpret_cast<XSQLDA*>(keyArea.data());
+    bare.Prepare(WideInsert(parColumns, parTable, parKey).constData(), keyOutput);
+    ISC_INT64 keyBuffer = 0;
+    short keyIndicator = 0;
+    XSQLVAR& keyVar = keyOutput->sqlvar[0];
+    keyVar.sqldata = reinterpret_cast<char*>(&keyBuffer);
+    keyVar.sqlind = &keyIndicator;
+
+    const int count = int(parColumns.size());
+    std::vector<char> area = SqlDaArea(count);
+    auto* inputs = reinterpret_cast<XSQLDA*>(area.data());
+    inputs->sqld = short(count);
+    std::vector<std::array<char, 256>> texts(parColumns.size());
+    std::vector<ISC_INT64> numbers(parColumns.size());
+    short notNull = 0;
+    for (int c = 0; c < count; ++c) {
+        XSQLVAR& var = inputs->sqlvar[c];
+        var.sqlind = &notNull;
+        if (parColumns[std::size_t(c)].kind == 'C') {
+            var.sqltype = SQL_TEXT + 1;
+            var.sqlsubtype = 4;  // UTF8
+            var.sqldata = texts[std::size_t(c)].data();
+        } else {
+            var.sqltype = SQL_INT64 + 1;
+            var.sqlscale = parColumns[std::size_t(c)].kind == 'M' ? -2 : 0;
+            var.sqllen = sizeof(ISC_INT64);
+            var.sqldata = reinterpret_cast<char*>(&numbers[std::size_t(c)]);
+        }
+    }
+    QString text;
+    for (std::int64_t i = 0; i < parRows; ++i) {
+        for (int c = 0; c < count; ++c) {
+            std::int64_t number = 0;
+            parValue(i, c, text, number);
+            if (parColumns[std::size_t(c)].kind == 'C') {
+                const QByteArray bytes = text.toUtf8();
+                std::memcpy(texts[std::size_t(c)].data(), bytes.constData(), size_t(bytes.size()));
+                inputs->sqlvar[c].sqllen = short(bytes.size());
+            } else {
+                numbers[std::size_t(c)] = number;
+            }
+        }
+        bare.ExecuteReturning(inputs, keyOutput);
+        CheckGeneratedKey(KeyOf(keyVar));
+    }
+    bare.Commit();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+double BareMariaDbInsertWide(const QString& parDatabase, const char* parTable,
+                             std::span<const BareWideColumn> parColumns, std::int64_t parRows, BareWideValue parValue)
+{
+    auto mysql = ConnectMariaDb(parDatabase);
+    QElapsedTimer clock;
+    clock.start();
+    CheckMariaDb(mysql_query(mysql.get(), "START TRANSACTION") == 0, mysql.get());
+    auto statement = PrepareMariaDb(mysql.get(), WideInsert(parColumns, parTable, nullptr).constData());
+    const std::size_t count = parColumns.size();
+    std::vector<std::array<char, 256>> texts(count);
+    std::vector<unsigned long> lengths(count);
+    std::vector<long long> numbers(count);
+    std::vector<MYSQL_BIND> binds(count, MYSQL_BIND{});
+    for (std::size_t c = 0; c < count; ++c) {
+        if (parColumns[c].kind == 'N') {
+            binds[c].buffer_type = MYSQL_TYPE_LONGLONG;
+            binds[c].buffer = &numbers[c];
+        } else {
+            // Amounts go as their text, as a DECIMAL value is written.
+            binds[c].buffer_type = parColumns[c].kind == 'M' ? MYSQL_TYPE_NEWDECIMAL : MYSQL_TYPE_STRING;
+            binds[c].buffer = texts[c].data();
+            binds[c].length = &lengths[c];
+        }
+    }
+    CheckStatement(mysql_stmt_bind_param(statement.get(), binds.data()) == 0, statement.get());
+    QString text;
+    for (std::int64_t i = 0; i < parRows; ++i) {
+        for (std::size_t c = 0; c < count; ++c) {
+            std::int64_t number = 0;
+            parValue(i, int(c), text, number);
+            if (parColumns[c].kind == 'C') {
+                const QByteArray bytes = text.toUtf8();
+                std::memcpy(texts[c].data(), bytes.constData(), size_t(bytes.size()));
+                lengths[c] = (unsigned long)bytes.size();
+            } else if (parColumns[c].kind == 'M') {
+                lengths[c] = (unsigned long)std::snprintf(texts[c].data(), texts[c].size(), "%lld.%02lld",
+                                                          (long long)(number / 100), (long long)(number % 100));
+            } else {
+                numbers[c] = number;
+            }
+        }
+        CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
+        CheckGeneratedKey(std::int64_t(mysql_stmt_insert_id(statement.get())));
+    }
+    CheckMariaDb(mysql_query(mysql.get(), "COMMIT") == 0, mysql.get());
+    return clock.nsecsElapsed() / 1e9;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 // What a read gave back, so that the caller checks that every row came.
 struct BareRead {
@@ -35,3 +36,16 @@ double BareMariaDbInsert(const QString& parDatabase, std::int64_t parRows, BareR
 BareRead BareMariaDbRead(const QString& parDatabase);
 BareRead BareMariaDbReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows);
 BareRead BareMariaDbConnectAndReadScreen(const QString& parDatabase, std::int64_t parOffset, int parRows);
+
+// A wide table's rows: the columns written (the generated key left out) and the value of each
+// column of each row: kind 'N' a whole number, 'C' a text, 'M' an amount in cents. Each insert
+// takes its row's generated key back (parKey on Firebird).
+struct BareWideColumn {
+    const char* name;
+    char kind;
+};
+using BareWideValue = void (*)(std::int64_t parRow, int parColumn, QString& parText, std::int64_t& parNumber);
+double BareFirebirdInsertWide(const QString& parFile, const char* parTable, const char* parKey,
+                              std::span<const BareWideColumn> parColumns, std::int64_t parRows, BareWideValue parValue);
+double BareMariaDbInsertWide(const QString& parDatabase, const char* parTable,
+                             std::span<const BareWideColumn> parColumns, std::int64_t parRows, BareWideValue parValue);

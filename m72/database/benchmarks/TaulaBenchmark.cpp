@@ -12,7 +12,8 @@
 // _PASSWORD name (scripts/mariadb-private.sh starts one); without them it is skipped.
 //
 // The row count is the benchmark's argument: 1000 for a quick run, 100000 for the real
-// measure (--benchmark_filter=/100000/).
+// measure (--benchmark_filter=/100000/). BM_InsercioAmplaContraClientNu writes the rows of a
+// 28-column table (WideTable.h) both ways: 1000 rows briefly, 20000 for the real measure.
 //
 // One run of the bare read takes a few tens of milliseconds, so a single figure is noise:
 // each measure is repeated and only the median, mean, spread, minimum and maximum of its
@@ -22,6 +23,7 @@
 #include "BenchDatabases.h"
 #include "BenchMariaDb.h"
 #include "MovimentsTable.h"
+#include "WideTable.h"
 #include "BenchmarkMain.h"
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
@@ -40,9 +42,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -61,6 +65,23 @@ QDate Data(qint64 parFila)
 
 // Row i's values for the bare client: the same as the component writes.
 
+// The wide table's columns as the bare client writes them: every one but the generated key.
+std::span<const BareWideColumn> ColumnesNues()
+{
+    static const std::vector<BareWideColumn> columnes = [] {
+        std::vector<BareWideColumn> llista;
+        for (std::size_t i = 1; i < cColumnesAmples.size(); ++i)
+            llista.push_back({cColumnesAmples[i].Nom, cColumnesAmples[i].Tipus});
+        return llista;
+    }();
+    return columnes;
+}
+
+void ValorNu(std::int64_t parFila, int parColumna, QString& parText, std::int64_t& parNombre)
+{
+    ValorAmple(parFila, parColumna + 1, parText, parNombre);
+}
+
 // One database per engine for the whole run.
 class BaseDades {
 public:
@@ -68,20 +89,22 @@ public:
 
     void CreaTaula()
     {
-        const tM72DefTaula def = DefinicioMoviments();
-        Context.Taules.append(def);
-        Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
+        for (const tM72DefTaula& def : {DefinicioMoviments(), DefinicioAmpla()}) {
+            Context.Taules.append(def);
+            Connexio.ExecuteScript(Context.DonaDriver().Driver_DonaDDLCrearTaula(def, te_edEstructura | te_edProcessos));
+        }
     }
 
     // Empties the table and has its deleted rows collected, so that neither side of a
     // measure pays for clearing the other's rows (nor reads past their index entries).
-    virtual void Buida()
+    virtual void Buida(const QString& parTaula = QStringLiteral("MOVIMIENTOS"))
     {
-        Connexio.ExecSQL(QStringLiteral("DELETE FROM MOVIMIENTOS"));
-        Connexio.Open(QStringLiteral("SELECT COUNT(*) FROM MOVIMIENTOS"))->Next();
+        Connexio.ExecSQL(QStringLiteral("DELETE FROM ") + parTaula);
+        Connexio.Open(QStringLiteral("SELECT COUNT(*) FROM ") + parTaula)->Next();
     }
 
     virtual double InsercioNua(qint64 parFiles) = 0;
+    virtual double InsercioAmplaNua(qint64 parFiles) = 0;
     virtual BareRead LecturaNua() = 0;
 
     DbConnection Connexio;
@@ -106,12 +129,16 @@ public:
     ~BaseDadesFireBird() override { Connexio.Disconnect(); }
 
     double InsercioNua(qint64 parFiles) override { return BareFirebirdInsert(Fitxer(), parFiles, ValorsFilaMoviment); }
+    double InsercioAmplaNua(qint64 parFiles) override
+    {
+        return BareFirebirdInsertWide(Fitxer(), "TX347A", "R_ID", ColumnesNues(), parFiles, ValorNu);
+    }
     BareRead LecturaNua() override { return BareFirebirdRead(Fitxer()); }
     // The full read only hands the deleted rows to a background collector; a sweep
     // removes them before the clock starts.
-    void Buida() override
+    void Buida(const QString& parTaula) override
     {
-        BaseDades::Buida();
+        BaseDades::Buida(parTaula);
         BareFirebirdSweep(Fitxer());
     }
 
@@ -139,9 +166,13 @@ public:
 
     // Emptied by making the table again: the rows a DELETE leaves are purged by the server in
     // the background, during whichever measure comes next.
-    void Buida() override { Connexio.ExecSQL(QStringLiteral("TRUNCATE TABLE MOVIMIENTOS")); }
+    void Buida(const QString& parTaula) override { Connexio.ExecSQL(QStringLiteral("TRUNCATE TABLE ") + parTaula); }
 
     double InsercioNua(qint64 parFiles) override { return BareMariaDbInsert(fServidor.Nom(), parFiles, ValorsFilaMoviment); }
+    double InsercioAmplaNua(qint64 parFiles) override
+    {
+        return BareMariaDbInsertWide(fServidor.Nom(), "TX347A", ColumnesNues(), parFiles, ValorNu);
+    }
     BareRead LecturaNua() override { return BareMariaDbRead(fServidor.Nom()); }
 
 private:
@@ -349,6 +380,111 @@ void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
     parState.counters["primera_fila_taula/nu"] = primeraFila / primeraFilaNua;
 }
 
+double SegonsProcessador()
+{
+    timespec ara{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ara);
+    return double(ara.tv_sec) + double(ara.tv_nsec) / 1e9;
+}
+
+// The wide table's rows through the table component, as a window's logic half writes a
+// return's detail lines: every field set by name, then posted; all in one transaction, on a
+// connection made before the clock starts.
+double InsereixAmplaPerTaula(BaseDades& parBd, qint64 parFiles)
+{
+    DbConnection connexio;
+    connexio.Params() = parBd.Connexio.Params();
+    connexio.Connect();
+    QStringList noms;
+    for (const ColumnaAmpla& columna : cColumnesAmples)
+        noms << QString::fromLatin1(columna.Nom);
+    QElapsedTimer rellotge;
+    rellotge.start();
+    tM72Taula taula(&parBd.Context);
+    taula.Connection = &connexio;
+    taula.TableName = QStringLiteral("TX347A");
+    connexio.StartTransaction();
+    taula.Open();
+    QString text;
+    for (qint64 i = 0; i < parFiles; ++i) {
+        taula.Append();
+        for (int c = 1; c < int(cColumnesAmples.size()); ++c) {
+            std::int64_t nombre = 0;
+            ValorAmple(i, c, text, nombre);
+            switch (cColumnesAmples[std::size_t(c)].Tipus) {
+            case 'C': taula.SetFieldByName(noms.at(c), text); break;
+            case 'N': taula.SetFieldByName(noms.at(c), qint64(nombre)); break;
+            default: taula.SetFieldByName(noms.at(c), QVariant::fromValue(Money::fromUnits(nombre * (Money::UnitsPerWhole / 100))));
+            }
+        }
+        taula.Post();
+        if (taula.FieldByName(noms.at(0)).isNull())
+            throw DbEngineError(ekOther, 0, QStringLiteral("La fila no ha recibido su clave generada"));
+    }
+    connexio.Commit();
+    return rellotge.nsecsElapsed() / 1e9;
+}
+
+// Both sides in both orders, as for the narrow table.
+void BM_InsercioAmplaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
+        parState.SkipWithError("skipped: MariaDB: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
+                               "'source scripts/mariadb-private.sh start' first)");
+        return;
+    }
+    BaseDades* base = nullptr;
+    try {
+        base = &Bd(parEngine);
+    } catch (const DbEngineError& error) {
+        parState.SkipWithError(("the database could not be made: " + error.Missatge()).toStdString().c_str());
+        return;
+    }
+    BaseDades& bd = *base;
+    const qint64 files = parState.range(0);
+    const QString taula = QStringLiteral("TX347A");
+    double nua = 0;
+    double component = 0;
+    // This process's own processor time on each side (the server's is not in it).
+    double cpuNua = 0;
+    double cpuComponent = 0;
+    try {
+        for (auto _ : parState) {
+            double nuaAra = 0;
+            double componentAra = 0;
+            const auto insereixNua = [&] {
+                bd.Buida(taula);
+                const double cpu = SegonsProcessador();
+                nuaAra += bd.InsercioAmplaNua(files) / 2;
+                cpuNua += SegonsProcessador() - cpu;
+            };
+            const auto insereixTaula = [&] {
+                bd.Buida(taula);
+                const double cpu = SegonsProcessador();
+                componentAra += InsereixAmplaPerTaula(bd, files) / 2;
+                cpuComponent += SegonsProcessador() - cpu;
+            };
+            insereixNua();
+            insereixTaula();
+            insereixTaula();
+            insereixNua();
+            nua += nuaAra;
+            component += componentAra;
+            parState.SetIterationTime(componentAra);
+        }
+    } catch (const DbEngineError& error) {
+        parState.SkipWithError(error.Missatge().toStdString().c_str());
+    }
+    if (parState.error_occurred())
+        return;
+    const double total = double(files) * double(parState.iterations());
+    parState.counters["nu_insercio_files/s"] = total / nua;
+    parState.counters["taula_insercio_files/s"] = total / component;
+    parState.counters["insercio_taula/nu"] = component / nua;
+    parState.counters["cpu_nu_us/fila"] = 1e6 * cpuNua / (2 * total);
+    parState.counters["cpu_taula_us/fila"] = 1e6 * cpuComponent / (2 * total);
+}
+
 constexpr int cRepeticions = 5;
 
 void Repetit(benchmark::internal::Benchmark* parBenchmark)
@@ -365,6 +501,21 @@ void Repetit(benchmark::internal::Benchmark* parBenchmark)
 
 BENCHMARK_CAPTURE(BM_TaulaContraClientNu, FireBird, te_FireBird)->Apply(Repetit);
 BENCHMARK_CAPTURE(BM_TaulaContraClientNu, MariaDB, te_MySql)->Apply(Repetit);
+
+void RepetitAmple(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->Arg(1000)
+        ->Arg(20000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(cRepeticions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+BENCHMARK_CAPTURE(BM_InsercioAmplaContraClientNu, FireBird, te_FireBird)->Apply(RepetitAmple);
+BENCHMARK_CAPTURE(BM_InsercioAmplaContraClientNu, MariaDB, te_MySql)->Apply(RepetitAmple);
 
 }  // namespace
 

@@ -54,6 +54,38 @@ TEST_F(MariaDbSessionTest, NumbersAndDatesComeBackInTheProgramsTypes)
         EXPECT_EQ(First(QString::fromLatin1(sql)), value) << sql;
 }
 
+// Amounts go to the server as exact decimal texts, row after row of the same statement, and
+// reading the two columns in turn by statements of the same length gives each its own.
+TEST_F(MariaDbSessionTest, AmountsBoundRowAfterRowComeBackExactly)
+{
+    const char* const imports[] = {"0", "0.0001", "-0.0001", "1", "-1", "12.5", "-12.34", "1234.5678", "100",
+                                   "999999999.9999", "-999999999.9999", "-0.5"};
+    const QString insert = QStringLiteral("INSERT INTO T (ID, A, X) VALUES (:ID, :A, :X)");
+    int id = 0;
+    for (const char* import : imports)
+        connection.ExecSQL(insert, DbParams({{"ID", ++id},
+                                             {"A", QVariant::fromValue(Money::fromString(QString::fromLatin1(import)))},
+                                             {"X", QString::fromLatin1(import).left(10)}}));
+    // A null between two amounts, and a longer text after shorter ones.
+    connection.ExecSQL(insert, DbParams({{"ID", 100}, {"A", QVariant()}, {"X", QStringLiteral("n")}}));
+    connection.ExecSQL(insert, DbParams({{"ID", 101},
+                                         {"A", QVariant::fromValue(Money::fromString(u"5.25"))},
+                                         {"X", QStringLiteral("0123456789")}}));
+    EXPECT_TRUE(First(QStringLiteral("SELECT A FROM T WHERE ID = 100")).isNull());
+    EXPECT_EQ(First(QStringLiteral("SELECT A FROM T WHERE ID = 101")), QVariant::fromValue(Money::fromString(u"5.25")));
+    EXPECT_EQ(First(QStringLiteral("SELECT X FROM T WHERE ID = 101")).toString(), QStringLiteral("0123456789"));
+    id = 0;
+    for (const char* import : imports) {
+        ++id;
+        EXPECT_EQ(First(QStringLiteral("SELECT A FROM T WHERE ID = :I"), DbParams({{"I", id}})),
+                  QVariant::fromValue(Money::fromString(QString::fromLatin1(import))))
+            << import;
+        EXPECT_EQ(First(QStringLiteral("SELECT X FROM T WHERE ID = :I"), DbParams({{"I", id}})).toString(),
+                  QString::fromLatin1(import).left(10))
+            << import;
+    }
+}
+
 TEST_F(MariaDbSessionTest, ValuesNeverChangeTheStatement)
 {
     const QString hostile = QStringLiteral("x' OR '1'='1; DROP TABLE T; -- \\");
