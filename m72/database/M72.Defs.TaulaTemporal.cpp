@@ -334,6 +334,8 @@ tM72TaulaMemoria::tM72TaulaMemoria(tM72ConnexioTemporal& parConnexio, const QStr
       fNextSQL(fFirstSQL + QStringLiteral(" WHERE rowid > ?")),
       fPriorSQL(fLastSQL + QStringLiteral(" WHERE rowid < ?"))
 {
+    for (int i = FieldCount() - 1; i >= 0; --i)
+        fIndexNoms.insert(fCamps[i].Nom, i);
 }
 
 DbConnection& tM72TaulaMemoria::Connexio() const
@@ -343,6 +345,9 @@ DbConnection& tM72TaulaMemoria::Connexio() const
 
 int tM72TaulaMemoria::FieldIndex(const QString& parNom) const
 {
+    // Callers mostly write the name as the definition does.
+    if (const auto exacte = fIndexNoms.constFind(parNom); exacte != fIndexNoms.constEnd())
+        return *exacte;
     for (int i = 0; i < FieldCount(); ++i)
         if (QString::compare(fCamps[i].Nom, parNom, Qt::CaseInsensitive) == 0)
             return i;

@@ -12,6 +12,8 @@
 #include "DbConnection.h"
 #include "M72.BD.Estruc.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -120,6 +122,7 @@ private:
     QString fNom;
     int fTag;
     std::vector<MemoryField> fCamps;
+    QHash<QString, int> fIndexNoms;
     const QString fSelectSQL;
     const QString fInsertSQL;
     const QString fUpdateSQL;
