@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -267,14 +268,22 @@ TEST_P(FilingKillTest, BatchFileKilledAtRandomMomentsIsTheOldOrTheWholeNewOne)
         DesmarcaPresentades(64, 65);
     };
     prepara();
-    const Fill sencer = Executa(0, opcions);
-    ASSERT_EQ(sencer.Codi, 0) << sencer.Sortida.toStdString();
+    // The run's length is the shortest of three whole runs: the first of a binary, on a loaded
+    // machine, can take several times as long as the next, and most kills drawn within it would
+    // come after the run had ended.
+    static const QRegularExpression temps(QStringLiteral("(\\d+) us"));
+    qint64 durada = 0;
+    for (int vegada = 0; vegada < 3; ++vegada) {
+        prepara();
+        const Fill sencer = Executa(0, opcions);
+        ASSERT_EQ(sencer.Codi, 0) << sencer.Sortida.toStdString();
+        const qint64 aquesta = temps.match(QString::fromUtf8(sencer.Sortida)).captured(1).toLongLong();
+        ASSERT_GT(aquesta, 0) << sencer.Sortida.toStdString();
+        durada = vegada == 0 ? aquesta : std::min(durada, aquesta);
+    }
     const QByteArray nou = Contingut(fitxer).value_or(QByteArray());
     ASSERT_GT(nou.size(), vell.size());
     ASSERT_EQ(Presentades(64, 65), 2);
-    static const QRegularExpression temps(QStringLiteral("(\\d+) us"));
-    const qint64 durada = temps.match(QString::fromUtf8(sencer.Sortida)).captured(1).toLongLong();
-    ASSERT_GT(durada, 0) << sencer.Sortida.toStdString();
 
     std::mt19937_64 atzar(std::random_device{}());
     std::uniform_int_distribution<qint64> moment(0, durada);
