@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
 namespace {
 
 constexpr int cMidaBuffer = 1 << 16;
@@ -84,7 +88,9 @@ QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& p
         else if (clau.contains(columna.Name.toUpper()))
             camp.Clau = QStringLiteral("KEY");
         camp.Default = columna.Default == QLatin1String("0.00") ? QStringLiteral("0") : columna.Default;
-        text += CodificaCodePageSubstituint(LiniaEstructura(camp), CodePage::Windows1252) + "\r\n";
+        const QString linia = LiniaEstructura(camp);
+        const bool ascii = std::all_of(linia.cbegin(), linia.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        text += (ascii ? linia.toLatin1() : CodificaCodePageSubstituint(linia, CodePage::Windows1252)) + "\r\n";
         parCamps << camp;
     }
     return text;
@@ -112,16 +118,30 @@ bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const
             throw EM72CopiaSeguretat(TextCopia(3309));
         buffer.clear();
     };
-    while (query->Next()) {
+    // Each row's values are made in one place, without a list of their own per row.
+    const int columnes = int(parCamps.size());
+    std::vector<std::aligned_storage_t<sizeof(QVariant), alignof(QVariant)>> espai(std::size_t(qMax(columnes, 1)));
+    QVariant* const valors = reinterpret_cast<QVariant*>(espai.data());
+    struct Desfes {
+        QVariant* Valors;
+        int Mida;
+        ~Desfes()
+        {
+            for (int i = 0; i < Mida; ++i)
+                Valors[i].~QVariant();
+        }
+    };
+    while (query->NextInto(valors, columnes)) {
+        const Desfes desfes{valors, columnes};
         if (parProgres && parRegistres % 100 == 0 && parProgres->Cancelat && parProgres->Cancelat())
             return false;
         ++parRegistres;
         if (parProgres && parProgres->Registres)
             parProgres->Registres(parRegistres);
-        for (int i = 0; i < parCamps.size(); ++i) {
+        for (int i = 0; i < columnes; ++i) {
             if (i > 0)
                 buffer += ',';
-            AfegeixCampCopia(buffer, query->Value(i), classes.at(i), parCamps.at(i).Tipus);
+            AfegeixCampCopia(buffer, valors[i], classes.at(i), parCamps.at(i).Tipus);
         }
         buffer += "\r\n";
         if (buffer.size() >= cMidaBuffer)

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -75,7 +76,11 @@ void EscriuPrimerByte(const QString& parFitxer, char parByte)
 
 QByteArray Ansi(const QString& parText)
 {
-    return CodificaCodePageSubstituint(parText, CodePage::Windows1252);
+    // Windows-1252 is ISO-8859-1 but for 0x80 to 0x9F: other texts of Latin-1 take no converter.
+    for (const QChar c : parText)
+        if (c.unicode() > 0xFF || (c.unicode() >= 0x80 && c.unicode() <= 0x9F))
+            return CodificaCodePageSubstituint(parText, CodePage::Windows1252);
+    return parText.toLatin1();
 }
 
 QByteArray EntreCometes(const QByteArray& parBytes)
@@ -149,6 +154,14 @@ void AfegeixTextEntreCometes(QByteArray& parDesti, const QString& parText)
     }
 }
 
+template <typename tEnter>
+void AfegeixNombre(QByteArray& parDesti, tEnter parValor)
+{
+    char text[24];
+    const auto fi = std::to_chars(text, text + sizeof text, parValor).ptr;
+    parDesti.append(text, fi - text);
+}
+
 void AfegeixXifres(QByteArray& parDesti, int parValor, int parXifres)
 {
     char text[4];
@@ -190,7 +203,7 @@ void AfegeixImport(QByteArray& parDesti, const Money& parImport)
     quint64 magnitud = unitats < 0 ? quint64(0) - quint64(unitats) : quint64(unitats);
     if (unitats < 0)
         parDesti += '-';
-    parDesti += QByteArray::number(magnitud / quint64(Money::UnitsPerWhole));
+    AfegeixNombre(parDesti, magnitud / quint64(Money::UnitsPerWhole));
     quint64 decimals = magnitud % quint64(Money::UnitsPerWhole);
     if (decimals == 0)
         return;
@@ -479,7 +492,7 @@ void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72Classe
         if (tipus == QMetaType::LongLong || tipus == QMetaType::Int) {
             const qint64 valor = parValor.toLongLong();
             if (valor != 0)
-                parDesti += QByteArray::number(valor);
+                AfegeixNombre(parDesti, valor);
             return;
         }
         break;
