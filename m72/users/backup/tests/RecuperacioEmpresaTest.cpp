@@ -4,6 +4,7 @@
 #include "CopiaFixture.h"
 #include "CopiaSeguretatDirecta.h"
 #include "CopiaSeguretatRecuperacio.h"
+#include "FirebirdSession.h"
 #include "M72.BD.Locks.h"
 #include "UserLogin.h"
 
@@ -130,6 +131,26 @@ TEST_P(RecuperacioEmpresaTest, NewerDataVersionIsRefusedAndTheCompanyKeepsItsDat
     EXPECT_EQ(Moviments(QStringLiteral("0001")).size(), 1);
     EXPECT_TRUE(Moviments(QStringLiteral("0001")).at(0).contains(QStringLiteral("actual")));
     EXPECT_FALSE(Existeix(QStringLiteral("TXTMP"), QStringLiteral("0001")));
+}
+
+// The temporary database is loaded without waiting for the disk; the company it becomes waits
+// for it on every write, as a company the program creates does.
+TEST_P(RecuperacioEmpresaTest, RestoredCompanyHasForcedWritesOn)
+{
+    if (GetParam() != te_FireBird)
+        GTEST_SKIP() << "forced writes are Firebird's";
+    PosaMoviments(QStringLiteral("0001"), {QStringLiteral("uno")});
+    const QString fitxer = Copia();
+    SetFirebirdForcedWrites(true);
+    const bool recuperada = RecuperaDadesEmpresa(*context, fitxer, QStringLiteral("3"));
+    SetFirebirdForcedWrites(false);
+    ASSERT_TRUE(recuperada);
+    DbConnection connexio;
+    Obre(QStringLiteral("0003"), connexio);
+    auto query = connexio.Open(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+    ASSERT_TRUE(query->Next());
+    EXPECT_EQ(query->Value(0).toInt(), 1);
+    EXPECT_EQ(Moviments(QStringLiteral("0003")).size(), 1);
 }
 
 TEST_P(RecuperacioEmpresaTest, DirectBackupExitCodesAndOlderArchivesDeletedAfterAGoodRun)
