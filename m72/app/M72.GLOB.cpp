@@ -483,9 +483,17 @@ void tM72GLOB::CreaEmpresa(const QString& parExercici, const QString& parNumEmpr
 {
     bool creada = false;
     std::exception_ptr error;
+    // The creator's access row is part of the company: committed with its initial rows.
+    const auto accesCreador = [&](DbConnection& parConnexio) {
+        if (!ThreadPrincipal->EsSupervisorReal())
+            parConnexio.ExecSQL(QStringLiteral("INSERT INTO ") + NomTaulaAccessosEmpresa()
+                                    + QStringLiteral(" (A_CODIGO,A_GRUPO) VALUES (:codigo,:grupo)"),
+                                DbParams({{QStringLiteral("codigo"), LUsuari()},
+                                          {QStringLiteral("grupo"), parGrupDretsAccesActiu}}));
+    };
     try {
         creada = ThreadPrincipal->CreaBDEmpresa(parExercici, parNumEmpresa, false,
-                                                tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+                                                tM72DriverElementDefs{te_edEstructura, te_edProcessos}, accesCreador);
     } catch (...) {
         error = std::current_exception();
     }
@@ -498,11 +506,6 @@ void tM72GLOB::CreaEmpresa(const QString& parExercici, const QString& parNumEmpr
             std::rethrow_exception(error);
         return;
     }
-    if (!ThreadPrincipal->EsSupervisorReal())
-        ThreadPrincipal->GetConnexioEmpresa().ExecSQL(
-            QStringLiteral("INSERT INTO ") + NomTaulaAccessosEmpresa()
-                + QStringLiteral(" (A_CODIGO,A_GRUPO) VALUES (:codigo,:grupo)"),
-            DbParams({{QStringLiteral("codigo"), LUsuari()}, {QStringLiteral("grupo"), parGrupDretsAccesActiu}}));
     RecarregaDretsAcces(parGrupDretsAccesActiu);
     AplicaEstructuraCampsExtra(*ThreadPrincipal);
     EnviaAFillesMDI(WM_ObraTaules);

@@ -184,7 +184,8 @@ void tM72DadesDeThread::CreaCarpetesRutaDades()
 }
 
 bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
-                                      bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure)
+                                      bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure,
+                                      const std::function<void(DbConnection&)>& parDadesCreador)
 {
     if (parExercici.isEmpty() || parNumEmpresa.isEmpty())
         return false;
@@ -242,6 +243,8 @@ bool tM72DadesDeThread::CreaBDEmpresa(const QString& parExercici, const QString&
                 if (ConfiguracioContext().OnInicialitzaTaulesEmpresa)
                     omplerta = ConfiguracioContext().OnInicialitzaTaulesEmpresa(Taules, *fConnexioEmpresa,
                                                                                parExercici.toInt());
+                if (omplerta && parDadesCreador)
+                    parDadesCreador(*fConnexioEmpresa);
                 if (omplerta) {
                     passa();
                     transaccio.Commit();

@@ -261,8 +261,11 @@ public:
     // the program's initial rows are committed together as the last step: until then the
     // database is no company (CreacioNoAcabada), whatever stops the creation. What such a
     // stopped creation left of the same company is dropped first, without a question.
+    // parDadesCreador writes, in that same last transaction, what the caller adds to every new
+    // company (the access row of the user who creates it).
     bool CreaBDEmpresa(const QString& parExercici, const QString& parNumEmpresa,
-                       bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure);
+                       bool parSenseOmplirTaules, tM72DriverElementDefs parElementsAIncloure,
+                       const std::function<void(DbConnection&)>& parDadesCreador = {});
     bool EsborraBDEmpresa(const QString& parPrograma2, const QString& parExercici,
                           const QString& parNumEmpresa);
     bool EsborraDUP(const QString& parRutaDup);

@@ -130,6 +130,25 @@ protected:
     FillaProva filla;
 };
 
+// The creator's access row is written with the company's initial rows: a creation whose row
+// the engine refuses (a group name longer than its column) leaves no company behind, and the
+// next creation of that number makes it whole.
+TEST_P(GlobEmpresaTest, TheCreatorsAccessRowIsCommittedWithTheCompany)
+{
+    EXPECT_THROW(glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("8"), QString(40, u'G')), EM72Error);
+    EXPECT_FALSE(glob->EmpresaOberta());
+    EXPECT_FALSE(ExisteixEmpresa(QStringLiteral("8")));
+    EXPECT_TRUE(context->DonaCopiaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018"))
+                    .filter(QStringLiteral("0008"))
+                    .isEmpty());
+    glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("8"), kNomesLectura);
+    ASSERT_TRUE(glob->EmpresaOberta());
+    EXPECT_EQ(Valor(context->GetConnexioEmpresa(), QStringLiteral("SELECT A_GRUPO FROM TXACU WHERE A_CODIGO='ANA'"))
+                  .toString()
+                  .trimmed(),
+              kNomesLectura);
+}
+
 TEST_P(GlobEmpresaTest, CreatingACompanyOpensItForItsCreator)
 {
     glob->CreaEmpresa(QStringLiteral("2018"), QStringLiteral("7"), kNomesLectura);
