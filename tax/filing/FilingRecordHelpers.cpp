@@ -4,6 +4,7 @@
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
 #include "WinPaths.h"
+#include "ModulEnvios.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -81,13 +80,13 @@ bool EsDigitAscii(QChar c)
 // ---- libcurl, owned by RAII handles
 
 struct CurlEasyDeleter {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+    void operator()(CURL* h) const { ModulEnvios().easy_cleanup(h); }
 };
 struct CurlMultiDeleter {
-    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+    void operator()(CURLM* m) const { ModulEnvios().multi_cleanup(m); }
 };
 struct CurlListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { ModulEnvios().slist_free_all(l); }
 };
 
 size_t AfegeixCos(char* parDades, size_t parMida, size_t parN, void* parDesti)
@@ -107,59 +106,59 @@ int ComprovaCancellacio(void* parCancellat, curl_off_t, curl_off_t, curl_off_t, 
 
 std::optional<QByteArray> DescarregaPaginaAEAT(const QString& parAdreca, const std::function<bool()>& parContinua)
 {
-    static const bool inicialitzat = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool inicialitzat = ModulEnvios().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!inicialitzat)
         return std::nullopt;
-    std::unique_ptr<CURL, CurlEasyDeleter> curl(curl_easy_init());
-    std::unique_ptr<CURLM, CurlMultiDeleter> multi(curl_multi_init());
+    std::unique_ptr<CURL, CurlEasyDeleter> curl(ModulEnvios().easy_init());
+    std::unique_ptr<CURLM, CurlMultiDeleter> multi(ModulEnvios().multi_init());
     if (!curl || !multi)
         return std::nullopt;
-    std::unique_ptr<curl_slist, CurlListDeleter> capcaleres(curl_slist_append(nullptr, "Accept: text/html, */*"));
+    std::unique_ptr<curl_slist, CurlListDeleter> capcaleres(ModulEnvios().slist_append(nullptr, "Accept: text/html, */*"));
     const QByteArray adreca = parAdreca.toUtf8();
     QByteArray cos;
     bool cancellat = false;
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, adreca.constData());
+    ModulEnvios().easy_setopt(h, CURLOPT_URL, adreca.constData());
     // HTTPS only, also after a redirect, with the peer's certificate and name verified.
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible)");
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, capcaleres.get());
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AfegeixCos);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &cos);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ComprovaCancellacio);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancellat);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    ModulEnvios().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    ModulEnvios().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    ModulEnvios().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    ModulEnvios().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    ModulEnvios().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    ModulEnvios().easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    ModulEnvios().easy_setopt(h, CURLOPT_TIMEOUT, 30L);
+    ModulEnvios().easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    ModulEnvios().easy_setopt(h, CURLOPT_USERAGENT, "Mozilla/3.0 (compatible)");
+    ModulEnvios().easy_setopt(h, CURLOPT_HTTPHEADER, capcaleres.get());
+    ModulEnvios().easy_setopt(h, CURLOPT_WRITEFUNCTION, AfegeixCos);
+    ModulEnvios().easy_setopt(h, CURLOPT_WRITEDATA, &cos);
+    ModulEnvios().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ComprovaCancellacio);
+    ModulEnvios().easy_setopt(h, CURLOPT_XFERINFODATA, &cancellat);
+    ModulEnvios().easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     // No CURLOPT_PROXY: libcurl takes the office's proxy from https_proxy, all_proxy and no_proxy.
 
     // One turn at most every 50 ms, so that the caller can let the window through and cancel.
-    curl_multi_add_handle(multi.get(), h);
+    ModulEnvios().multi_add_handle(multi.get(), h);
     int enCurs = 1;
     CURLcode resultat = CURLE_OK;
     while (enCurs > 0) {
-        if (curl_multi_perform(multi.get(), &enCurs) != CURLM_OK)
+        if (ModulEnvios().multi_perform(multi.get(), &enCurs) != CURLM_OK)
             break;
         if (parContinua && !parContinua())
             cancellat = true;
         if (cancellat)
             break;
-        if (enCurs > 0 && curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr) != CURLM_OK)
+        if (enCurs > 0 && ModulEnvios().multi_poll(multi.get(), nullptr, 0, 50, nullptr) != CURLM_OK)
             break;
     }
     int pendents = 0;
     bool acabat = false;
-    while (CURLMsg* missatge = curl_multi_info_read(multi.get(), &pendents))
+    while (CURLMsg* missatge = ModulEnvios().multi_info_read(multi.get(), &pendents))
         if (missatge->msg == CURLMSG_DONE && missatge->easy_handle == h) {
             resultat = missatge->data.result;
             acabat = true;
         }
-    curl_multi_remove_handle(multi.get(), h);
+    ModulEnvios().multi_remove_handle(multi.get(), h);
     if (cancellat || !acabat || resultat != CURLE_OK)
         return std::nullopt;
     return cos;

@@ -8,12 +8,12 @@
 #include "SII.Defs.DatesSII.h"
 #include "SII.Defs.Varini.h"
 #include "SII.Processos.Envio.Respostes.h"
+#include "ModulEnvios.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <curl/curl.h>
 #include <openssl/crypto.h>
 
 #include <memory>
@@ -69,8 +69,8 @@ bool EscriuFitxer(const QString& parFitxer, const QByteArray& parContingut)
     return escrit;
 }
 
-struct LliuraCurl { void operator()(CURL* p) const { curl_easy_cleanup(p); } };
-struct LliuraLlista { void operator()(curl_slist* p) const { curl_slist_free_all(p); } };
+struct LliuraCurl { void operator()(CURL* p) const { ModulEnvios().easy_cleanup(p); } };
+struct LliuraLlista { void operator()(curl_slist* p) const { ModulEnvios().slist_free_all(p); } };
 
 size_t EscriuResposta(char* parDades, size_t parMida, size_t parNombre, void* parFitxer)
 {
@@ -88,7 +88,7 @@ struct tResultatCrida {
 
 void InicialitzaCurl()
 {
-    static const bool inicialitzat = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool inicialitzat = ModulEnvios().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Q_UNUSED(inicialitzat);
 }
 
@@ -98,7 +98,7 @@ tResultatCrida Posta(const QString& parURL, const QByteArray& parPeticio, const 
 {
     tResultatCrida resultat;
     InicialitzaCurl();
-    std::unique_ptr<CURL, LliuraCurl> curl(curl_easy_init());
+    std::unique_ptr<CURL, LliuraCurl> curl(ModulEnvios().easy_init());
     QFile resposta(parFitxerResposta);
     if (!curl || !resposta.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         resultat.Error = TexteSII(62065).arg(parFitxerResposta);
@@ -106,46 +106,46 @@ tResultatCrida Posta(const QString& parURL, const QByteArray& parPeticio, const 
     }
     NomesPropietari(parFitxerResposta);
     std::unique_ptr<curl_slist, LliuraLlista> capcaleres(
-        curl_slist_append(nullptr, "Content-Type: text/xml; charset=utf-8"));
-    curl_slist_append(capcaleres.get(), "SOAPAction: \"\"");
-    curl_slist_append(capcaleres.get(), "Expect:");
+        ModulEnvios().slist_append(nullptr, "Content-Type: text/xml; charset=utf-8"));
+    ModulEnvios().slist_append(capcaleres.get(), "SOAPAction: \"\"");
+    ModulEnvios().slist_append(capcaleres.get(), "Expect:");
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = parURL.toUtf8();
     const QByteArray fitxerCA = QFile::encodeName(parSettings.FitxerCA());
     curl_blob certificat{const_cast<char*>(parPKCS12.constData()), size_t(parPKCS12.size()), CURL_BLOB_COPY};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_URL, url.constData());
     // The certificate goes only to the configured address: HTTPS, no redirections.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    ModulEnvios().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    ModulEnvios().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    ModulEnvios().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    ModulEnvios().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!fitxerCA.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, fitxerCA.constData());
-    curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &certificat);
-    curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "P12");
-    curl_easy_setopt(c, CURLOPT_KEYPASSWD, parContrasenya.constData());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, capcaleres.get());
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, parPeticio.constData());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(parPeticio.size()));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, EscriuResposta);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(parSettings.TempsMaxim()));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode codi = curl_easy_perform(c);
+        ModulEnvios().easy_setopt(c, CURLOPT_CAINFO, fitxerCA.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_SSLCERT_BLOB, &certificat);
+    ModulEnvios().easy_setopt(c, CURLOPT_SSLCERTTYPE, "P12");
+    ModulEnvios().easy_setopt(c, CURLOPT_KEYPASSWD, parContrasenya.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_HTTPHEADER, capcaleres.get());
+    ModulEnvios().easy_setopt(c, CURLOPT_POST, 1L);
+    ModulEnvios().easy_setopt(c, CURLOPT_POSTFIELDS, parPeticio.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(parPeticio.size()));
+    ModulEnvios().easy_setopt(c, CURLOPT_WRITEFUNCTION, EscriuResposta);
+    ModulEnvios().easy_setopt(c, CURLOPT_WRITEDATA, &resposta);
+    ModulEnvios().easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    ModulEnvios().easy_setopt(c, CURLOPT_TIMEOUT, long(parSettings.TempsMaxim()));
+    ModulEnvios().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode codi = ModulEnvios().easy_perform(c);
     OPENSSL_cleanse(parContrasenya.data(), size_t(parContrasenya.size()));
     resposta.close();
     if (codi != CURLE_OK) {
-        const QString detall = QString::fromUtf8(*errorBuffer ? errorBuffer : curl_easy_strerror(codi));
+        const QString detall = QString::fromUtf8(*errorBuffer ? errorBuffer : ModulEnvios().easy_strerror(codi));
         resultat.Error = TexteSII(62066).arg(detall);
         return resultat;
     }
     resultat.Transport = true;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resultat.CodiHTTP);
+    ModulEnvios().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resultat.CodiHTTP);
     char* tipus = nullptr;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &tipus);
+    ModulEnvios().easy_getinfo(c, CURLINFO_CONTENT_TYPE, &tipus);
     resultat.TipusContingut = tipus ? QString::fromLatin1(tipus).toLower() : QString();
     return resultat;
 }

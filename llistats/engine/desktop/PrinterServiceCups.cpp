@@ -1,51 +1,14 @@
 #include "M72.Defs.Impressores.h"
+#include "ModulImpresion.h"
 
 #include <QMap>
 #include <QMutex>
 #include <QPageSize>
 #include <QPrinterInfo>
 
-#include <cups/cups.h>
-
 #include <cmath>
 
 namespace {
-
-// A CUPS destination with its details, freed together.
-class DestiCups {
-public:
-    explicit DestiCups(const QString& parNom)
-    {
-        fDest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, parNom.toUtf8().constData(), nullptr);
-        if (fDest)
-            fInfo = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, fDest);
-    }
-    ~DestiCups()
-    {
-        if (fInfo)
-            cupsFreeDestInfo(fInfo);
-        if (fDest)
-            cupsFreeDests(1, fDest);
-    }
-    DestiCups(const DestiCups&) = delete;
-    DestiCups& operator=(const DestiCups&) = delete;
-
-    QStringList valors(const char* parOpcio) const
-    {
-        QStringList values;
-        if (!fDest || !fInfo)
-            return values;
-        ipp_attribute_t* attribute = cupsFindDestSupported(CUPS_HTTP_DEFAULT, fDest, fInfo, parOpcio);
-        for (int i = 0; attribute && i < ippGetCount(attribute); ++i)
-            if (const char* value = ippGetString(attribute, i, nullptr))
-                values << QString::fromUtf8(value);
-        return values;
-    }
-
-private:
-    cups_dest_t* fDest = nullptr;
-    cups_dinfo_t* fInfo = nullptr;
-};
 
 class ServeiCups : public tM72ServeiImpressores {
 public:
@@ -57,7 +20,7 @@ public:
         // Paper sources keep the order CUPS gives; their codes are positions from 1, as a
         // driver numbers its bins.
         QList<tM72SafataImpressora> bins;
-        const QStringList sources = DestiCups(parImpressora).valors(CUPS_MEDIA_SOURCE);
+        const QStringList sources = ModulImpresion().ValorsOpcio(parImpressora, "media-source");
         for (int i = 0; i < sources.size(); ++i)
             bins << tM72SafataImpressora{sources[i], i + 1};
         return bins;
@@ -79,7 +42,7 @@ public:
 
     bool EsColor(const QString& parImpressora) const override
     {
-        return DestiCups(parImpressora).valors(CUPS_PRINT_COLOR_MODE).contains(QStringLiteral("color"));
+        return ModulImpresion().ValorsOpcio(parImpressora, "print-color-mode").contains(QStringLiteral("color"));
     }
 
     bool AfegeixFormulari(const QString& parImpressora, const QString& parNom, const QSize& parMidaMm10) override

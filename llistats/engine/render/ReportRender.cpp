@@ -3,6 +3,8 @@
 #include "Llistats.Motor.Definicions.h"
 #include "PainterCanvas.h"
 
+#include "ModulPdf.h"
+
 #include "M72.Defs.Funcions.h"
 #include "WinPaths.h"
 
@@ -12,8 +14,6 @@
 #include <QPdfWriter>
 #include <QRandomGenerator>
 
-#include <qpdf/qpdf-c.h>
-
 #include <cmath>
 
 namespace {
@@ -21,31 +21,16 @@ namespace {
 // The marker file whose presence makes "{PDFNoRectificable}" exports unchangeable.
 const QString kMarcaNoRectificar = QStringLiteral("C:\\ZLINE72\\M72_NO_RECTIFICAR_PDF.TXT");
 
-struct QpdfHandle {
-    QpdfHandle() : Data(qpdf_init()) {}
-    ~QpdfHandle() { qpdf_cleanup(&Data); }
-    QpdfHandle(const QpdfHandle&) = delete;
-    QpdfHandle& operator=(const QpdfHandle&) = delete;
-    qpdf_data Data;
-};
-
 // The PDF encrypted so that it can be printed and copied from but not changed. The owner
 // password is random and kept nowhere: nobody can lift the restriction afterwards.
 QByteArray XifratNoRectificable(const QByteArray& parPdf)
 {
-    QpdfHandle qpdf;
-    qpdf_silence_errors(qpdf.Data);
     const QByteArray owner = QByteArray::number(QRandomGenerator::system()->generate64(), 36)
                              + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-    if (QPDF_ERRORS & qpdf_read_memory(qpdf.Data, "informe", parPdf.constData(), qpdf_offset_t(parPdf.size()), nullptr))
+    QByteArray xifrat;
+    if (!ModulPdf().XifraNoRectificable(parPdf, owner, xifrat))
         throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
-    if (QPDF_ERRORS & qpdf_init_write_memory(qpdf.Data))
-        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
-    qpdf_set_r6_encryption_parameters2(qpdf.Data, "", owner.constData(), QPDF_TRUE, QPDF_TRUE, QPDF_FALSE, QPDF_FALSE,
-                                       QPDF_FALSE, QPDF_FALSE, qpdf_r3p_full, QPDF_TRUE);
-    if (QPDF_ERRORS & qpdf_write(qpdf.Data))
-        throw ELLError(QStringLiteral("No se puede proteger el documento PDF"));
-    return QByteArray(reinterpret_cast<const char*>(qpdf_get_buffer(qpdf.Data)), qsizetype(qpdf_get_buffer_length(qpdf.Data)));
+    return xifrat;
 }
 
 class EscriptorPDF final : public tLLEscriptorPDF {

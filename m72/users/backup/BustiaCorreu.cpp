@@ -1,8 +1,7 @@
 #include "BustiaCorreu.h"
+#include "ModulEnvios.h"
 
 #include <QRegularExpression>
-
-#include <curl/curl.h>
 
 namespace {
 
@@ -23,15 +22,15 @@ tM72ConnexioCorreu DonaServidorCorreu(const QString& parServidor)
 tM72BustiaCorreu::tM72BustiaCorreu(const QString& parServidor, const QString& parCompte, const QString& parClau)
     : fServidor(DonaServidorCorreu(parServidor)), fCompte(parCompte), fClau(parClau)
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    fCurl = curl_easy_init();
+    ModulEnvios().global_init(CURL_GLOBAL_DEFAULT);
+    fCurl = ModulEnvios().easy_init();
 }
 
 tM72BustiaCorreu::~tM72BustiaCorreu()
 {
     // Ending the session sends QUIT: POP3 removes the deleted messages then.
     if (fCurl)
-        curl_easy_cleanup(static_cast<CURL*>(fCurl));
+        ModulEnvios().easy_cleanup(static_cast<CURL*>(fCurl));
 }
 
 bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdre, bool parAmbCos,
@@ -54,28 +53,28 @@ bool tM72BustiaCorreu::Executa(const QString& parCami, const QByteArray& parOrdr
     const QByteArray clau = fClau.toUtf8();
     const QByteArray certificats = FitxerCertificatsCorreu(Certificats).toLocal8Bit();
     char missatgeError[CURL_ERROR_SIZE] = {};
-    curl_easy_reset(curl);
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, usuari.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, clau.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, TempsConnexio);
+    ModulEnvios().easy_reset(curl);
+    ModulEnvios().easy_setopt(curl, CURLOPT_URL, url.constData());
+    ModulEnvios().easy_setopt(curl, CURLOPT_USERNAME, usuari.constData());
+    ModulEnvios().easy_setopt(curl, CURLOPT_PASSWORD, clau.constData());
+    ModulEnvios().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, TempsConnexio);
     // The password goes only over TLS: a plain port must switch with STARTTLS first.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    ModulEnvios().easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    ModulEnvios().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    ModulEnvios().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificats.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, certificats.constData());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, missatgeError);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AfegeixResposta);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &resposta);
+        ModulEnvios().easy_setopt(curl, CURLOPT_CAINFO, certificats.constData());
+    ModulEnvios().easy_setopt(curl, CURLOPT_ERRORBUFFER, missatgeError);
+    ModulEnvios().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AfegeixResposta);
+    ModulEnvios().easy_setopt(curl, CURLOPT_WRITEDATA, &resposta);
     if (!parOrdre.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, parOrdre.constData());
+        ModulEnvios().easy_setopt(curl, CURLOPT_CUSTOMREQUEST, parOrdre.constData());
     if (!parAmbCos)
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    const CURLcode codi = curl_easy_perform(curl);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+        ModulEnvios().easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    const CURLcode codi = ModulEnvios().easy_perform(curl);
+    ModulEnvios().easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     if (codi != CURLE_OK) {
-        Error = QString::fromUtf8(missatgeError[0] ? missatgeError : curl_easy_strerror(codi));
+        Error = QString::fromUtf8(missatgeError[0] ? missatgeError : ModulEnvios().easy_strerror(codi));
         switch (codi) {
         case CURLE_USE_SSL_FAILED:
             Error = MissatgeCorreuSenseXifrat();

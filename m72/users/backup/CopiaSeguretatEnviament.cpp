@@ -3,25 +3,24 @@
 #include "CopiaSeguretatFormat.h"
 #include "M72.Defs.Zevu.h"
 #include "MailConnection.h"
+#include "ModulEnvios.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
-
-#include <curl/curl.h>
 
 #include <memory>
 
 namespace {
 
 struct AlliberaCurl {
-    void operator()(CURL* parCurl) const { curl_easy_cleanup(parCurl); }
+    void operator()(CURL* parCurl) const { ModulEnvios().easy_cleanup(parCurl); }
 };
 struct AlliberaMime {
-    void operator()(curl_mime* parMime) const { curl_mime_free(parMime); }
+    void operator()(curl_mime* parMime) const { ModulEnvios().mime_free(parMime); }
 };
 struct AlliberaLlista {
-    void operator()(curl_slist* parLlista) const { curl_slist_free_all(parLlista); }
+    void operator()(curl_slist* parLlista) const { ModulEnvios().slist_free_all(parLlista); }
 };
 
 // A header value as an encoded word when it is not plain ASCII.
@@ -64,8 +63,8 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
         parError = QStringLiteral("Falta la cuenta de correo saliente o la dirección de destino.");
         return false;
     }
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    std::unique_ptr<CURL, AlliberaCurl> curl(curl_easy_init());
+    ModulEnvios().global_init(CURL_GLOBAL_DEFAULT);
+    std::unique_ptr<CURL, AlliberaCurl> curl(ModulEnvios().easy_init());
     if (!curl) {
         parError = QStringLiteral("No se puede preparar el envío del correo.");
         return false;
@@ -76,57 +75,57 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
     const QByteArray de = '<' + parCompte.Adreca.trimmed().toUtf8() + '>';
     const QByteArray certificats = FitxerCertificatsCorreu(parCompte.Certificats).toLocal8Bit();
     std::unique_ptr<curl_slist, AlliberaLlista> destinataris(
-        curl_slist_append(nullptr, QByteArray('<' + parDesti.trimmed().toUtf8() + '>').constData()));
+        ModulEnvios().slist_append(nullptr, QByteArray('<' + parDesti.trimmed().toUtf8() + '>').constData()));
     curl_slist* capcaleres = nullptr;
     for (const QByteArray& linia :
          {"Date: "
               + QLocale::c().toString(QDateTime::currentDateTime().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1()
               + " +0000",
           "From: " + de, "To: <" + parDesti.trimmed().toUtf8() + '>', "Subject: " + Capcalera(parAssumpte)})
-        capcaleres = curl_slist_append(capcaleres, linia.constData());
+        capcaleres = ModulEnvios().slist_append(capcaleres, linia.constData());
     std::unique_ptr<curl_slist, AlliberaLlista> llistaCapcaleres(capcaleres);
 
-    std::unique_ptr<curl_mime, AlliberaMime> mime(curl_mime_init(curl.get()));
-    curl_mimepart* text = curl_mime_addpart(mime.get());
-    curl_mime_data(text, QFileInfo(parFitxer).fileName().toUtf8().constData(), CURL_ZERO_TERMINATED);
-    curl_mime_type(text, "text/plain; charset=utf-8");
-    curl_mimepart* adjunt = curl_mime_addpart(mime.get());
+    std::unique_ptr<curl_mime, AlliberaMime> mime(ModulEnvios().mime_init(curl.get()));
+    curl_mimepart* text = ModulEnvios().mime_addpart(mime.get());
+    ModulEnvios().mime_data(text, QFileInfo(parFitxer).fileName().toUtf8().constData(), CURL_ZERO_TERMINATED);
+    ModulEnvios().mime_type(text, "text/plain; charset=utf-8");
+    curl_mimepart* adjunt = ModulEnvios().mime_addpart(mime.get());
     const QByteArray cami = parFitxer.toLocal8Bit();
-    if (curl_mime_filedata(adjunt, cami.constData()) != CURLE_OK) {
+    if (ModulEnvios().mime_filedata(adjunt, cami.constData()) != CURLE_OK) {
         parError = QStringLiteral("No se puede leer el archivo de la copia de seguridad.");
         return false;
     }
-    curl_mime_filename(adjunt, QFileInfo(parFitxer).fileName().toUtf8().constData());
-    curl_mime_type(adjunt, "application/octet-stream");
-    curl_mime_encoder(adjunt, "base64");
+    ModulEnvios().mime_filename(adjunt, QFileInfo(parFitxer).fileName().toUtf8().constData());
+    ModulEnvios().mime_type(adjunt, "application/octet-stream");
+    ModulEnvios().mime_encoder(adjunt, "base64");
 
     char missatgeError[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_URL, url.constData());
     if (!usuari.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, usuari.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, clau.constData());
+        ModulEnvios().easy_setopt(c, CURLOPT_USERNAME, usuari.constData());
+        ModulEnvios().easy_setopt(c, CURLOPT_PASSWORD, clau.constData());
     }
     // The password goes only over TLS: a plain port must switch with STARTTLS first.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    ModulEnvios().easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    ModulEnvios().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    ModulEnvios().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificats.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, certificats.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, destinataris.get());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, llistaCapcaleres.get());
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
-    const CURLcode codi = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+        ModulEnvios().easy_setopt(c, CURLOPT_CAINFO, certificats.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+    ModulEnvios().easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
+    ModulEnvios().easy_setopt(c, CURLOPT_MAIL_RCPT, destinataris.get());
+    ModulEnvios().easy_setopt(c, CURLOPT_HTTPHEADER, llistaCapcaleres.get());
+    ModulEnvios().easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    ModulEnvios().easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
+    const CURLcode codi = ModulEnvios().easy_perform(c);
+    ModulEnvios().easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
     if (codi == CURLE_USE_SSL_FAILED) {
         parError = MissatgeCorreuSenseXifrat();
         return false;
     }
     if (codi != CURLE_OK) {
-        parError = QString::fromUtf8(missatgeError[0] ? missatgeError : curl_easy_strerror(codi));
+        parError = QString::fromUtf8(missatgeError[0] ? missatgeError : ModulEnvios().easy_strerror(codi));
         return false;
     }
     return true;
