@@ -15,6 +15,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -159,6 +160,55 @@ tM72DefTaula DefinicioACSBC()
     return def;
 }
 
+// A value of the work table as SQLite holds it: NULL, an integer or a text (UTF-8).
+struct tValorGuardat {
+    bool Nul = true;
+    qint64 Enter = 0;
+    QByteArray Text;
+};
+
+// SQL's order of the values of one column: NULL first, integers by value, texts byte by byte.
+int Compara(const tValorGuardat& a, const tValorGuardat& b)
+{
+    if (a.Nul || b.Nul)
+        return int(b.Nul) - int(a.Nul);
+    if (a.Enter != b.Enter)
+        return a.Enter < b.Enter ? -1 : 1;
+    return a.Text.compare(b.Text);
+}
+
+// The columns of cColumnesGrup then AC_IVAIISP; AC_EJERMET and AC_SUBCNTA hold integers.
+constexpr int cColumnesClau = 13;
+constexpr int cEjerMet = 3, cSubcnta = 4, cIvaIisp = 12;
+// The sums in the order of LlegeixAgrupat's: IMPMET, IMPORT, IMPCAJ, IMP1T..IMP4T, IMCJEA,
+// IMPALQ, ALQCAJ, ALQ1T..ALQ4T, AQCJEA.
+constexpr int cSumes = 15;
+using tClauGuardada = std::array<tValorGuardat, cColumnesClau>;
+using tSumesGuardades = std::array<qint64, cSumes>;
+
+struct tOrdreClau {
+    int Columnes = cColumnesClau;
+    bool operator()(const tClauGuardada& a, const tClauGuardada& b) const
+    {
+        for (int i = 0; i < Columnes; ++i)
+            if (const int c = Compara(a[i], b[i]); c != 0)
+                return c < 0;
+        return false;
+    }
+};
+
+tValorGuardat Text(const QString& parText)
+{
+    return {false, 0, parText.toUtf8()};
+}
+
+tValorGuardat Enter(const QVariant& parValor)
+{
+    if (!parValor.isValid() || parValor.isNull())
+        return {};
+    return {false, parValor.toLongLong(), {}};
+}
+
 }  // namespace
 
 bool EsSubcompteClient347(const QString& s)
@@ -194,6 +244,10 @@ struct tLGCalcul347::Impl {
     int fTipusEfectiu = tCalcul347_CompresiVendes;
     std::unique_ptr<tM72ConnexioTemporal> fConnexioLocal;
     tM72TaulaMemoria* fACSBC = nullptr;
+    // The test mode keeps the work table's rows here, grouped as they come, and groups them
+    // as the SQL of Agrupa would.
+    bool fFilesEnMemoria = false;
+    std::map<tClauGuardada, tSumesGuardades, tOrdreClau> fGrups;
 
     tLiniesAssentamentLG LGASS, LGFAC, LGFACAnt, LGREBAnt, LGREBAct;
     QHash<QString, std::size_t> fIndexLGFAC, fIndexLGFACAnt;
@@ -597,6 +651,10 @@ struct tLGCalcul347::Impl {
     // ---- Rows of the work table
     void Grava(const tFilaACSBC& f)
     {
+        if (fFilesEnMemoria) {
+            GuardaEnMemoria(f);
+            return;
+        }
         tM72TaulaMemoria& t = *fACSBC;
         t.Append();
         // Field by field in the order of DefinicioACSBC, which is the table's.
@@ -635,6 +693,31 @@ struct tLGCalcul347::Impl {
         s("AC_IVAIISP", f.IVAIISP.isNull() ? QVariant() : QVariant(f.IVAIISP));
         s("AC_COD_MU", f.CodiMunicipi.left(5));
         t.Post();
+    }
+
+    // The row as the table would hold it (the conversions of its fields), added to its group.
+    void GuardaEnMemoria(const tFilaACSBC& f)
+    {
+        tClauGuardada clau;
+        clau[0] = Text(EsSubcompteClient347(f.Subcompte) ? QStringLiteral("S") : QStringLiteral("N"));
+        clau[1] = Text(f.NIF.trimmed());
+        clau[2] = Text(f.ISPCaixa);
+        clau[cEjerMet] = Enter(f.ExerciciMetalic);
+        clau[cSubcnta] = f.Subcompte.isEmpty() ? tValorGuardat() : Enter(QVariant(f.Subcompte.toLongLong()));
+        clau[5] = Text(f.ProIVACaixa.left(1));
+        clau[6] = Text(f.Empresa.left(40));
+        clau[7] = Text(f.Localitat.left(40));
+        clau[8] = Text(f.Domicili.left(40));
+        clau[9] = Text(f.CodiPais.left(3));
+        clau[10] = Text(f.CodiMunicipi.left(5));
+        clau[11] = Text(f.Comentari.left(35));
+        clau[cIvaIisp] = f.IVAIISP.isNull() ? tValorGuardat() : Text(f.IVAIISP);
+        const Money sumes[cSumes] = {f.Metalic,    f.Imp3000[0], f.ImpCaixa,     f.Imp3000[1],   f.Imp3000[2],
+                                     f.Imp3000[3], f.Imp3000[4], f.ImpCaixaAnt,  f.Lloguer[0],   f.LloguerCaixa,
+                                     f.Lloguer[1], f.Lloguer[2], f.Lloguer[3],   f.Lloguer[4],   f.LloguerCaixaAnt};
+        tSumesGuardades& grup = fGrups.try_emplace(std::move(clau), tSumesGuardades{}).first->second;
+        for (int i = 0; i < cSumes; ++i)
+            grup[i] += sumes[i].units();
     }
 
     // ---- One entry
@@ -1119,20 +1202,94 @@ Money Absolut(const Money& parImport)
     return parImport < Money() ? -parImport : parImport;
 }
 
+// A grouped row from the values of its group, as LlegeixAgrupat reads it from SQL.
+tFilaAgrupada FilaAgrupada(const tClauGuardada& parClau, const tSumesGuardades& parSumes, bool parAmbIVAIISP)
+{
+    const auto valor = [&](int c) -> QVariant {
+        const tValorGuardat& v = parClau[c];
+        if (v.Nul)
+            return QVariant();
+        return c == cEjerMet || c == cSubcnta ? QVariant(v.Enter) : QVariant(QString::fromUtf8(v.Text));
+    };
+    const auto text = [&](int c) { return WithoutTrailingBlanks(valor(c).toString()); };
+    const auto diners = [&](int i) { return Money::fromUnits(parSumes[i]); };
+    tFilaAgrupada f;
+    f.Venda = text(0);
+    f.NIF = text(1);
+    f.ISPCaixa = valor(2).toString();
+    const QVariant sbc = valor(cSubcnta);
+    f.Subcompte = sbc.isNull() ? QString() : QString::number(sbc.toLongLong());
+    f.ProIVACaixa = text(5);
+    f.Empresa = text(6);
+    f.Localitat = text(7);
+    f.Domicili = text(8);
+    f.CodiPais = text(9);
+    f.CodiMunicipi = text(10);
+    f.Comentari = text(11);
+    f.IVAIISP = parAmbIVAIISP ? text(cIvaIisp) : QString();
+    f.Exercici = valor(cEjerMet);
+    f.Metalic = diners(0);
+    f.Import = diners(1);
+    f.ImpCaixa = diners(2);
+    f.ImpCaixaAnt = diners(7);
+    f.Lloguer = diners(8);
+    f.LloguerCaixa = diners(9);
+    f.LloguerCaixaAnt = diners(14);
+    for (int t = 0; t < 4; ++t) {
+        f.T[t] = diners(3 + t);
+        f.LloguerT[t] = diners(10 + t);
+    }
+    return f;
+}
+
 }  // namespace
 
 void tLGCalcul347::Impl::Agrupa()
 {
-    DbConnection& local = *fConnexioLocal;
-    local.ExecSQL(QStringLiteral("DELETE FROM ACSBC WHERE AC_SUBCNTA IN (17300000, 40000000, 40300000, 40400000, "
-                                 "40500000, 41000000, 43000000, 43300000, 43400000, 43500000, 44000000, 52300000) OR "
-                                 "(AC_NIF LIKE '-%')"));
+    // The generic subaccounts and the identification numbers beginning with "-" are not declared.
+    const qint64 generics[] = {17300000, 40000000, 40300000, 40400000, 40500000, 41000000,
+                               43000000, 43300000, 43400000, 43500000, 44000000, 52300000};
+    std::vector<tFilaAgrupada> files, perTercer;
+    if (fFilesEnMemoria) {
+        // As the SQL below: the groups with the purchase side's AC_IVAIISP, and without it the
+        // neighbours that differ only there, in the same order.
+        const tClauGuardada* anterior = nullptr;
+        tSumesGuardades acumulades{};
+        const tOrdreClau sensIVAIISP{cColumnesClau - 1};
+        for (const auto& [clau, sumes] : fGrups) {
+            const bool generic = !clau[cSubcnta].Nul
+                                 && std::find(std::begin(generics), std::end(generics), clau[cSubcnta].Enter)
+                                        != std::end(generics);
+            if (generic || clau[1].Text.startsWith('-'))
+                continue;
+            files.push_back(FilaAgrupada(clau, sumes, true));
+            if (anterior && !sensIVAIISP(*anterior, clau)) {
+                for (int i = 0; i < cSumes; ++i)
+                    acumulades[i] += sumes[i];
+                continue;
+            }
+            if (anterior)
+                perTercer.push_back(FilaAgrupada(*anterior, acumulades, false));
+            anterior = &clau;
+            acumulades = sumes;
+        }
+        if (anterior)
+            perTercer.push_back(FilaAgrupada(*anterior, acumulades, false));
+    } else {
+        DbConnection& local = *fConnexioLocal;
+        QStringList llista;
+        for (qint64 g : generics)
+            llista << QString::number(g);
+        local.ExecSQL(QStringLiteral("DELETE FROM ACSBC WHERE AC_SUBCNTA IN (") + llista.join(QStringLiteral(", "))
+                      + QStringLiteral(") OR (AC_NIF LIKE '-%')"));
+        perTercer = LlegeixAgrupat(local, false);
+        files = LlegeixAgrupat(local, true);
+    }
     fCompresSuperiors.clear();
-    for (const tFilaAgrupada& f : LlegeixAgrupat(local, false))
+    for (const tFilaAgrupada& f : perTercer)
         if (f.Venda == QLatin1String("N") && f.Import >= cLlindar347)
             fCompresSuperiors.insert(f.NIF.trimmed().isEmpty() ? QStringLiteral("#") + f.Subcompte : f.NIF);
 
-    std::vector<tFilaAgrupada> files = LlegeixAgrupat(local, true);
     if (fTipus == tCalcul347_UnSolCalcul && !q.NumSBC.trimmed().isEmpty()) {
         std::vector<tFilaAgrupada> filtrades;
         for (const tFilaAgrupada& f : files)
@@ -1330,6 +1487,8 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
                        : parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes ? tCalcul347_CompresiVendes
                                                                                         : parTipusCalcul;
     d->fAnyInici = DataINILG(d->ctx, QStringLiteral("I_INI_EJER")).year();
+    d->fFilesEnMemoria = parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes;
+    d->fGrups.clear();
     if (!d->ObreConsultes())
         return trc347ErrorObertura;
     for (QStringList* llista : LlistesParalleles())

@@ -164,6 +164,33 @@ TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
              Document("C", 2, QDate(2018, 4, 1), {{40000002, "D", "5.06"}, {60000001, "H", "5.06"}});
          },
          true},
+        {"a rent of premises above it",
+         [&] {
+             Tercer(43000009, "B66666666");
+             Document("V", 1, QDate(2018, 5, 1),
+                      {{43000009, "D", "4840"}, {75200001, "H", "4000"}, {47700001, "H", "840", "O", "21"},
+                       {47330001, "D", "0"}});
+         },
+         true},
+        {"a cash-basis sale below it, collected in part",
+         [&] {
+             Ini({{"I_IVACAJA", QStringLiteral("S")}});
+             Tercer(43000001, "B11111111");
+             Venda(43000001, 1, QDate(2018, 2, 10), "2420", "2000", "420");
+             Document("B", 1, QDate(2018, 3, 1), {{43000001, "H", "300"}, {57200001, "D", "300"}});
+         },
+         false},
+        {"an outstanding cash-basis invoice of the year before",
+         [&] {
+             Ini({{"I_IVACAJA", QStringLiteral("S")}});
+             Anterior().ExecSQL(QStringLiteral("UPDATE LGINI SET I_IVACAJA='S'"));
+             Tercer(43000001, "B11111111");
+             Subcompte(43000001, QStringLiteral("B11111111"), QString(), QString(), true);
+             Document("V", 1, QDate(2017, 6, 10),
+                      {{43000001, "D", "4840"}, {70000001, "H", "4000"}, {47700001, "H", "840", "O", "21"}}, "A", "0",
+                      true);
+         },
+         true},
         {"cash above 6,000 collected for an earlier exercise",
          [&] {
              Tercer(43000001, "B11111111");
