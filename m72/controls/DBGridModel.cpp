@@ -174,7 +174,17 @@ void tM72DBGridModel::Refresh()
     fUsPagines.clear();
     if (fCompte == Compte::Desconegut)
         return;  // nobody has seen the rows since the reset: they are read when asked
-    // The views keep the rows they have until the count comes.
+    const tM72SentenciaSQL compte = fSQL.SelectCount();
+    if (compte.SQL != fCompteDe.SQL || compte.Valors != fCompteDe.Valors) {
+        // Other conditions: other rows, read again from the first page.
+        beginResetModel();
+        fFiles = 0;
+        fCompte = Compte::Desconegut;
+        fTemporitzadorCompte.stop();
+        endResetModel();
+        return;
+    }
+    // The same rows, changed: the views keep the ones they have until the count comes.
     fCompte = Compte::Provisional;
     if (fFiles > 0)
         emit dataChanged(index(0, 0), index(int(fFiles) - 1, std::max(0, ColCount() - 1)));
@@ -196,6 +206,7 @@ void tM72DBGridModel::AsseguraFilesVistes() const
         fCompte = Compte::Desconegut;
         throw;
     }
+    fCompteDe = fSQL.SelectCount();
     const int llegides = int(fPagines.value(0).Files.size());
     fFiles = llegides;
     if (llegides < fFilesPerPagina)
@@ -218,6 +229,7 @@ void tM72DBGridModel::CompletaCompte() const
     auto query = ConnexioOberta().OpenPositional(s.SQL, s.Valors);
     const qint64 files = query->Next() ? query->Value(0).toLongLong() : 0;
     query.reset();
+    fCompteDe = s;
     auto* model = const_cast<tM72DBGridModel*>(this);
     const Compte abans = fCompte;
     fCompte = Compte::Exacte;

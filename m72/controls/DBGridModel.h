@@ -150,6 +150,8 @@ private:
     enum class Compte { Desconegut, Provisional, Exacte };
     mutable Compte fCompte = Compte::Desconegut;
     mutable QTimer fTemporitzadorCompte;
+    // The count statement of the rows the views have.
+    mutable tM72SentenciaSQL fCompteDe;
     int fFilesPerPagina = 40;
     // Places in a row read of each column's value (-1 none) and of the key's values.
     QList<int> fIndexColumna;

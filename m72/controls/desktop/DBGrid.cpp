@@ -729,6 +729,9 @@ void tM72DBGrid::Refresh()
     int fila = clau.isEmpty() ? -1 : fModel->FilaDeClau(clau);
     if (fila < 0 && fModel->RowCount() > 0)
         fila = 0;
+    // A row now past the rows the view has (others came before it) waits for the count.
+    if (fila >= fModel->rowCount())
+        fModel->CompletaCompte();
     if (fila >= 0)
         fSite->setCurrentIndex(fModel->index(fila, std::max(0, columna)));
 }
