@@ -273,6 +273,15 @@ TEST_P(DBGridGui, PaintsTheFirstPageBeforeTheRowsAreCounted)
     EXPECT_TRUE(QTest::qWaitFor([&] { return barra->maximum() == 200 - filesPantalla; }));
     EXPECT_EQ(grid->Row(), 10);
     EXPECT_EQ(model.Text(199, 1), QStringLiteral("Concepto 200"));
+
+    // Under another condition the rows are the new ones at once, never the old ones' count.
+    grid->PosaRow(2);
+    model.Consulta().FiltreAfegit = QStringLiteral("(M_ID <= 5)");
+    grid->Refresh();
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_TRUE(model.CompteExacte());
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->ObteValorDBFilaActiva(1).toString(), QStringLiteral("Concepto 3"));
 }
 
 TEST_P(DBGridGui, TypingEditsTheCellAndWritesItBack)
