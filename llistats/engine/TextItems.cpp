@@ -556,7 +556,7 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
     QVariant numeric;
     bool negative = false;
     QString text = TexteFormula(parInforme, parDisseny, numeric, negative);
-    // Whether text is still the one written from the value (no answer, no adaptation).
+    // Whether text is still the one written from the value (no answer or adaptation changed it).
     bool ownText = true;
 
     if (!MostrarValoresRepetidos && !parDisseny && EsDestiDibuix(desti) && text == fUltimTexteImpres)
@@ -580,8 +580,9 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
             int seen = 0;
             for (const PreguntesList& entry : parInforme->LlistaEditPreguntesINDIVIDUALS)
                 if (entry.PREGF_IdFormula == QString::number(PREGF_IdFormula) && ++seen == PREGF_VegadesImpresa) {
+                    // An answer left as it was printed still stands for the value.
+                    ownText = ownText && entry.Valor == text;
                     text = entry.Valor;
-                    ownText = false;
                     break;
                 }
         }
@@ -589,8 +590,8 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
     if (OnAdaptaTexteFormula) {
         QString adapted = text;
         if (OnAdaptaTexteFormula(this, parInforme, adapted)) {
+            ownText = ownText && adapted == text;
             text = adapted;
-            ownText = false;
         }
     }
 
@@ -698,9 +699,10 @@ void tLLFormula::ExportaTXTiCSV(const QString& parTexte, tLLInforme* parInforme,
             quoted.replace(u'"', QStringLiteral("\"\""));
             field = u'"' + quoted + u'"';
         } else if (TipoCampo == tLLtcpFecha && !text.isEmpty()) {
-            // The text read back as a date: what its two-digit year reads as, today for a
-            // text that is no date.
-            field = DataATexteAAAAMMDD(parData.isValid() ? DataRellegidaDDMMAA(parData) : TexteADataSegurSenseHora(text));
+            // The field's own date as it is, as the spreadsheets write it; a text put in its
+            // place is read as a date (its two-digit year under the century pivot, today for a
+            // text that is no date).
+            field = DataATexteAAAAMMDD(parData.isValid() ? parData : TexteADataSegurSenseHora(text));
         } else {
             field = text;
         }

@@ -241,9 +241,9 @@ TEST_F(ReportLayoutTest, CsvFieldsFollowTheExportOrderAndDoubleTheirQuotes)
     EXPECT_EQ(document.ExportNumLineaExportada, 2);
 }
 
-// A CSV date is the printed "dd/MM/yy" text read back under the current settings and
-// century pivot, written "yyyymmdd"; an empty or null value gives an empty field.
-TEST_F(ReportLayoutTest, CsvDatesAreThePrintedTextReadBack)
+// A CSV date is the field's date, written "yyyymmdd", whatever the settings and the century
+// pivot make of its printed "dd/MM/yy" text; an empty or null value gives an empty field.
+TEST_F(ReportLayoutTest, CsvDatesAreTheFieldsDatesUnderAnySettings)
 {
     const tM72FormatRegional savedFormat = FormatRegionalActual();
     const int savedPivot = ConfiguracioPivotSegle();
@@ -253,11 +253,10 @@ TEST_F(ReportLayoutTest, CsvDatesAreThePrintedTextReadBack)
         const char* name;
         tM72FormatRegional format;
         int pivot;
-        const char* line;
     } cases[] = {
-        {"Spanish", FormatRegionalEspanyol(), 80, "20180305,19850615,20000229,20181231,20800101,,\r\n"},
-        {"pivot 10", FormatRegionalEspanyol(), 10, "19180305,19850615,20000229,19181231,19800101,,\r\n"},
-        {"month first", monthFirst, 80, "20180503,TODAY,TODAY,TODAY,20800101,,\r\n"},
+        {"Spanish", FormatRegionalEspanyol(), 80},
+        {"pivot 10", FormatRegionalEspanyol(), 10},
+        {"month first", monthFirst, 80},
     };
     tLLDocument document;
     tLLInforme* informe = Informe(document, "SELECT '2018-03-05' AS A, '1985-06-15' AS B, '2000-02-29' AS C, "
@@ -269,13 +268,7 @@ TEST_F(ReportLayoutTest, CsvDatesAreThePrintedTextReadBack)
     for (const auto& c : cases) {
         PosaFormatRegionalActual(c.format);
         PosaConfiguracioPivotSegle(c.pivot);
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-        const QByteArray csv = Export(document, tLLTDIExportCSV);
-        const QString tomorrow = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-        const QString line = QString::fromLatin1(c.line);
-        EXPECT_TRUE(csv == QString(line).replace(QLatin1String("TODAY"), today).toLatin1()
-                    || csv == QString(line).replace(QLatin1String("TODAY"), tomorrow).toLatin1())
-            << c.name << ": " << csv.toStdString();
+        EXPECT_EQ(Export(document, tLLTDIExportCSV), "20180305,19850615,20000229,20181231,20800101,,\r\n") << c.name;
     }
     PosaFormatRegionalActual(savedFormat);
     PosaConfiguracioPivotSegle(savedPivot);

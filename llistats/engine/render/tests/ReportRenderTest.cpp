@@ -1,3 +1,5 @@
+#include "M72.Defs.Funcions.h"
+#include "M72.Defs.Regional.h"
 #include "PainterCanvas.h"
 #include "ReportRender.h"
 #include "ReportTestSupport.h"
@@ -290,6 +292,140 @@ TEST_F(ReportRenderTest, Xls97RollsOverToANewSheetWhenTheRowsRunOut)
     EXPECT_EQ(xls.Cell(0, 0), QVariant("Número"));
     EXPECT_DOUBLE_EQ(xls.Cell(1, 0).toDouble(), 65536);
     EXPECT_EQ(rows, 6u);
+}
+
+// --- Dates in CSV beside Excel 97 ------------------------------------------------------------
+
+// The Spanish settings and a century pivot for one test; the process's own are put back.
+class DatesExportadesTest : public ReportRenderTest {
+protected:
+    DatesExportadesTest() : fFormatDesat(FormatRegionalActual()), fPivotDesat(ConfiguracioPivotSegle())
+    {
+        PosaFormatRegionalActual(FormatRegionalEspanyol());
+        db.ExecuteScript(QStringLiteral("CREATE TABLE FECHAS (N INTEGER, CASO VARCHAR(30), F DATE);\n"));
+    }
+    ~DatesExportadesTest() override
+    {
+        PosaFormatRegionalActual(fFormatDesat);
+        PosaConfiguracioPivotSegle(fPivotDesat);
+    }
+
+    // A list of FECHAS by N: the case's name and its date, a field each.
+    tLLFormula* LlistatDeDates(tLLDocument& parDocument)
+    {
+        tLLInforme* informe = Informe(parDocument, QStringLiteral("SELECT CASO, F FROM FECHAS ORDER BY N"));
+        tLLBanda* detail = informe->Bandas()->fGetBanda(0);
+        Formula(detail, QStringLiteral("CASO"), 0, 0, tLLtcpCaracter, 30);
+        return Formula(detail, QStringLiteral("F"), 6, 0, tLLtcpFecha, 10);
+    }
+
+    // The CSV lines split into fields.
+    static QList<QStringList> CampsCsv(const QByteArray& parCsv)
+    {
+        QList<QStringList> lines;
+        for (const QString& line : QString::fromLatin1(parCsv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            lines << line.split(u',');
+        return lines;
+    }
+
+    // The list exported to an Excel 97 book, written to a file for the reader.
+    QString ExportaXls97(tLLDocument& parDocument, const QString& parNom)
+    {
+        const QString name = folder.filePath(parNom);
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Export(parDocument, tLLTDIExportXLS97));
+        return name;
+    }
+
+    tM72FormatRegional fFormatDesat;
+    int fPivotDesat;
+};
+
+// A date field gives the same date in CSV ("yyyymmdd") as in Excel 97 (a date cell), whatever
+// century the pivot gives its printed two-digit year; no date is an empty field and no cell.
+TEST_F(DatesExportadesTest, CsvDatesAreTheDatesOfTheExcel97Cells)
+{
+    const struct {
+        const char* name;
+        const char* value;  // nullptr: NULL
+        const char* csv;
+    } dates[] = {
+        {"1975", "1975-06-15", "19750615"},        {"2075", "2075-06-15", "20750615"},
+        {"29 Feb 1976", "1976-02-29", "19760229"}, {"29 Feb 2000", "2000-02-29", "20000229"},
+        {"29 Feb 2096", "2096-02-29", "20960229"}, {"year 1", "0001-01-01", "00010101"},
+        {"null", nullptr, ""},                     {"empty", "", ""},
+    };
+    int n = 0;
+    for (const auto& d : dates)
+        db.ExecuteScript(QStringLiteral("INSERT INTO FECHAS VALUES (%1, '%2', %3);\n")
+                             .arg(++n)
+                             .arg(QLatin1String(d.name))
+                             .arg(d.value ? QStringLiteral("'%1'").arg(QLatin1String(d.value)) : QStringLiteral("NULL")));
+    tLLDocument document;
+    LlistatDeDates(document);
+    for (int pivot : {80, 10}) {
+        PosaConfiguracioPivotSegle(pivot);
+        const QList<QStringList> csv = CampsCsv(Export(document, tLLTDIExportCSV));
+        ASSERT_EQ(csv.size(), n) << "pivot " << pivot;
+        XlsReader xls(ExportaXls97(document, QStringLiteral("fechas%1.xls").arg(pivot)));
+        ASSERT_TRUE(xls.ok) << xls.result;
+        unsigned rows = 0;
+        unsigned short columns = 0;
+        xls.Select(0, rows, columns);
+        for (int row = 0; row < n; ++row) {
+            const auto& d = dates[row];
+            const QString where = QStringLiteral("pivot %1, %2").arg(pivot).arg(QLatin1String(d.name));
+            ASSERT_EQ(csv[row].size(), 2) << where.toStdString();
+            EXPECT_EQ(csv[row][0].toStdString(), '"' + std::string(d.name) + '"');
+            EXPECT_EQ(csv[row][1].toStdString(), d.csv) << where.toStdString();
+            EXPECT_EQ(xls.Cell(row, 0), QVariant(QString::fromLatin1(d.name))) << where.toStdString();
+            const QVariant cell = xls.Cell(row, 1);
+            if (*d.csv == 0) {
+                EXPECT_FALSE(cell.isValid()) << where.toStdString();
+            } else {
+                ASSERT_EQ(cell.typeId(), QMetaType::QDate) << where.toStdString() << " " << cell.toString().toStdString();
+                // Excel 97 has no date before 1900: the reader gives such a cell as 1 January 1900.
+                if (cell.toDate() > QDate(1900, 1, 1))
+                        EXPECT_EQ(cell.toDate().toString(QStringLiteral("yyyyMMdd")).toStdString(), csv[row][1].toStdString())
+                        << where.toStdString();
+            }
+        }
+    }
+}
+
+// A date answered in the preview: an answer left as it was printed is still the field's
+// date; an answer typed over it is read as a text under the pivot, as ever, and one that is
+// no date is today.
+TEST_F(DatesExportadesTest, AnAnsweredDateIsReadAsTextOnlyWhereTheAnswerChangedIt)
+{
+    db.ExecuteScript(QStringLiteral("INSERT INTO FECHAS VALUES (1, 'kept', '1975-06-15');\n"
+                                    "INSERT INTO FECHAS VALUES (2, 'typed', '2018-03-05');\n"
+                                    "INSERT INTO FECHAS VALUES (3, 'no date', '2018-03-05');\n"));
+    PosaConfiguracioPivotSegle(80);
+    tLLDocument document;
+    LlistatDeDates(document)->PreguntarAlImprimir = true;
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+    tLLCanvasGravador canvas;
+    document.ImprimirPlana(1, &canvas);
+    document.FinalitzaImprimir();
+    tM72Opcions answered;
+    {
+        tM72Opcions options;
+        tLLRespostesPreguntes individual, global;
+        document.AfegeixPreguntes_a_Opcions(options, individual, global);
+        ASSERT_EQ(individual.Llista().size(), 3);
+        EXPECT_EQ(individual.Llista()[0].Valor, "15/06/75");
+        individual.Llista()[1].Valor = QStringLiteral("15/06/75");
+        individual.Llista()[2].Valor = QStringLiteral("pendiente");
+        answered = options;
+    }
+    document.ObtePreguntes_de_Opcions(answered);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QByteArray csv = Export(document, tLLTDIExportCSV, answered);
+    const QString tomorrow = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString expected = QStringLiteral("\"kept\",19750615\r\n\"typed\",20750615\r\n\"no date\",%1\r\n");
+    EXPECT_TRUE(csv == expected.arg(today).toLatin1() || csv == expected.arg(tomorrow).toLatin1()) << csv.toStdString();
 }
 
 QByteArray zipEntry(const QString& parPath, const char* parEntry)
