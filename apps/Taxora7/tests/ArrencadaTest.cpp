@@ -67,6 +67,19 @@ TEST(ArrencadaTaxora7Test, StartsFromItsBuildFolderFindsItsTextsAndOpensItsCommo
     EXPECT_TRUE(QFileInfo::exists(QFileInfo(QStringLiteral(TAXORA7_EXE)).dir().filePath(QStringLiteral("TX.GDB"))));
 }
 
+// Its modules are loaded at their services' first use: started where it finds none of them, the
+// program starts and runs its unattended mode as always.
+TEST(ArrencadaTaxora7Test, StartsWithoutItsModules)
+{
+    QTemporaryDir desti;
+    QTemporaryDir senseModuls;
+    QProcessEnvironment entorn = entornNet();
+    entorn.insert(QStringLiteral("TAXORA_MODULES"), senseModuls.path());
+    const Resultat r = executa({QStringLiteral("/COPIA:") + desti.path()}, entorn);
+    EXPECT_EQ(r.codi, 1) << r.errors.toStdString();
+    EXPECT_FALSE(r.errors.contains(QStringLiteral("módulo"))) << r.errors.toStdString();
+}
+
 TEST(ArrencadaTaxora7Test, UnattendedBackupWithAnUnreachableServerEndsWithThree)
 {
     QTemporaryDir arrel;

@@ -6,8 +6,11 @@
 #include "ProgramTestSupport.h"
 #include "PreviewExportSupport.h"
 
+#include "CapturaFinestres.h"
 #include "DbConnection.h"
+#include "Llistats.Preview.h"
 #include "M72.DretsAccesUsuari.h"
+#include "M72.Finestres.Error.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.Finestres.Main.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -18,8 +21,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +61,56 @@ TEST_F(PreviewExportTest, TheCompanyListExportsThePdfOfWhatThePreviewShows)
     ASSERT_TRUE(opcions.Respost());
     ASSERT_TRUE(mostrada);
     EsperaExportacioCorrecta(exportacio, QStringLiteral("ASESORIA PDF SL"));
+}
+
+// The company list exported to an Excel workbook from the preview: with the program's modules
+// not in the folder where the program looks for them, the error window tells the user which
+// module cannot be loaded and where it was looked for, and the preview stays; with them, the
+// same export writes the workbook.
+TEST_F(PreviewExportTest, AnExcelExportWhoseModuleIsMissingTellsTheUserWhichAndWhere)
+{
+    QTemporaryDir senseModuls;
+    const QString llibre = fCarpeta.filePath(QStringLiteral("Taxora7_ListaEmpresas.xlsx"));
+    tExportacio amb;
+    bool mostrada = false, previewDavant = false;
+    QString informe;
+    RespostaModal<TM72LISRF> opcions([&](TM72LISRF* parOpcions) {
+        ResponModal("TLLPreviewF", [&](QWidget* parModal) {
+            auto* preview = static_cast<TLLPreviewF*>(parModal);
+            mostrada = true;
+            qputenv("TAXORA_MODULES", QFile::encodeName(senseModuls.path()));
+            RespostaModal<TM72FinestraError> error([&](TM72FinestraError* parError) {
+                informe = parError->MemoDetallat->toPlainText();
+                CapturaFinestra(parError, QStringLiteral("Taxora7_ModuloExcelNoCargado"));
+                parError->BotoReintentar->click();
+            });
+            // From the event loop, as a click arrives: the error leaves the export there.
+            QTimer::singleShot(0, preview, [preview, &llibre] { ExportaDesDePreview(preview, llibre); });
+            QTest::qWaitFor([&] { return error.Respost(); }, 10000);
+            qunsetenv("TAXORA_MODULES");
+            previewDavant = preview->isVisible() && QApplication::activeModalWidget() == preview;
+            amb = ExportaDesDePreview(preview, llibre);
+            preview->Cancelar->click();
+        });
+        parOpcions->BotoINT->setFocus();
+        QCoreApplication::processEvents();
+        parOpcions->BotoINT->click();
+        QCoreApplication::processEvents();
+        parOpcions->BotoESC->click();
+    });
+    ASSERT_TRUE(Principal()->ExecutaComandaMenu(1033, nullptr));
+    ASSERT_TRUE(opcions.Respost());
+    ASSERT_TRUE(mostrada);
+    ASSERT_FALSE(informe.isEmpty()) << "the program's error window did not show";
+    EXPECT_TRUE(informe.contains(
+        QStringLiteral("No se puede cargar el módulo de libros Excel (libtaxora7_xlsx.so): no está en ")
+        + senseModuls.path()))
+        << informe.toStdString();
+    EXPECT_TRUE(previewDavant) << "the preview is no longer in front";
+    EXPECT_TRUE(amb.Missatges.isEmpty()) << amb.Missatges.join(u'\n').toStdString();
+    QFile fitxer(llibre);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly)) << "no workbook written";
+    EXPECT_EQ(fitxer.read(2), QByteArray("PK"));
 }
 
 // The users' access list fills its table from the levels window's rows in its own step too.
