@@ -483,6 +483,7 @@ void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72Classe
         }
         break;
     case tM72ClasseCampCopia::Memo:
+    case tM72ClasseCampCopia::MemoBinari:
         if (tipus == QMetaType::QString) {
             AfegeixTextEntreCometes(parDesti, *static_cast<const QString*>(parValor.constData()));
             return;
@@ -697,6 +698,8 @@ QVariant DescodificaCampCopia(const QVariant& parBrut, const tM72CampCopia& parC
 QVariant DescodificaCampCopia(const char* parDades, qsizetype parMida, const tM72CampCopia& parCamp,
                               tM72ClasseCampCopia parClasse)
 {
+    if (parClasse == tM72ClasseCampCopia::MemoBinari)
+        return QByteArray(parDades, parMida);
     if (parClasse == tM72ClasseCampCopia::Caracter || parClasse == tM72ClasseCampCopia::Memo) {
         if (parMida == 0) {
             static const QString buit = DescodificaCodePage(QByteArray(), CodePage::Windows1252);

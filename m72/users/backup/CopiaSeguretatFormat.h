@@ -88,8 +88,10 @@ QByteArray CodificaCampCopia(const QVariant& parValor, const QString& parTipus);
 
 // What a column's values are in the format, told once per table instead of by the type's
 // name for every value: the integer kinds, NUMERIC without decimals (written as an amount,
-// read as a whole number) and with them, and a type the format has no text for.
-enum class tM72ClasseCampCopia { Caracter, Memo, Enter, NumericEnter, Decimal, Data, Hora, Moment, NoSuportat };
+// read as a whole number) and with them, and a type the format has no text for. A "memo"
+// restored into a column that keeps bytes (not text) is MemoBinari: its value is the raw bytes
+// of the field, never a text (ClasseCampCopia does not tell it: the destination does).
+enum class tM72ClasseCampCopia { Caracter, Memo, MemoBinari, Enter, NumericEnter, Decimal, Data, Hora, Moment, NoSuportat };
 tM72ClasseCampCopia ClasseCampCopia(const QString& parTipus, int parDecimals);
 inline tM72ClasseCampCopia ClasseCampCopia(const tM72CampCopia& parCamp)
 {
@@ -143,7 +145,8 @@ private:
 // EM72CopiaSeguretat for a text that is not a number or a date of its type.
 QVariant DescodificaCampCopia(const QVariant& parBrut, const tM72CampCopia& parCamp);
 // The same for the raw bytes parDades..parDades+parMida of a value that is not NUL, of
-// the column's class (ClasseCampCopia): what DescodificaCampCopia gives, the same refusals.
+// the column's class (ClasseCampCopia): what DescodificaCampCopia gives, the same refusals;
+// for MemoBinari the bytes themselves (a QByteArray).
 QVariant DescodificaCampCopia(const char* parDades, qsizetype parMida, const tM72CampCopia& parCamp,
                               tM72ClasseCampCopia parClasse);
 

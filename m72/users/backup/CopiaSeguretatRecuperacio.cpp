@@ -10,6 +10,7 @@
 #include "Money.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -80,6 +81,51 @@ tM72DefTaula DefinicioDe(const QString& parTaula, const QList<tM72CampCopia>& pa
     return definicio;
 }
 
+// On Firebird a text column of the program's definitions is CHAR, which pads its values with
+// blanks and gives them back without any at the end: the blanks a VARCHAR value ends with
+// would be lost. The archive names both "char", so the restore makes each a VARCHAR of its
+// length (what the other engine makes of it too); values that came from a CHAR column were
+// written without their filling blanks and read back the same.
+QString DDLTextVariable(QString parDDL, const QList<tM72CampCopia>& parCamps)
+{
+    for (const tM72CampCopia& camp : parCamps) {
+        if (camp.Tipus != QLatin1String("char"))
+            continue;
+        // Each column is "NAME CHAR(n)...", after the opening parenthesis or a comma.
+        for (const char* abans : {"(", ","}) {
+            const QString definicio = QLatin1String(abans) + camp.Nom + QStringLiteral(" CHAR(");
+            const qsizetype lloc = parDDL.indexOf(definicio);
+            if (lloc >= 0) {
+                parDDL.insert(lloc + definicio.size() - 5, QStringLiteral("VAR"));
+                break;
+            }
+        }
+    }
+    return parDDL;
+}
+
+// The memo columns of a table that keep bytes rather than text: a memo of the archive is the
+// raw bytes of the value, and goes into such a column unchanged. MariaDB tells text columns by
+// their type ("longtext"...), Firebird by the blob's subtype (1: text).
+QSet<QString> ColumnesMemoText(DbConnection& parDesti, const QString& parTaula,
+                               const QList<DbColumnInfo>& parColumnes)
+{
+    QSet<QString> text;
+    if (DbIsMySql(parDesti)) {
+        for (const DbColumnInfo& columna : parColumnes)
+            if (columna.TypeName.endsWith(QLatin1String("text")))
+                text.insert(columna.Name.toUpper());
+        return text;
+    }
+    auto query = parDesti.Open(QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
+        " WHERE RF.RDB$RELATION_NAME = :TABLA AND F.RDB$FIELD_TYPE = 261 AND F.RDB$FIELD_SUB_TYPE = 1"),
+        DbParams({{"TABLA", parTaula.toUpper()}}));
+    while (query->Next())
+        text.insert(query->Value(0).toString().trimmed().toUpper());
+    return text;
+}
+
 EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
 {
     return EM72CopiaSeguretat(TextCopia(46390).arg(QFileInfo(parFitxer).fileName()));
@@ -119,7 +165,8 @@ bool RecuperaTaulaCopia(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti,
 {
     const tM72DefTaula definicio = DefinicioDe(parTaula, parCamps);
     const QString ddl = DbIsMySql(parDesti) ? tM72MySQLDDL::DonaDDLCrearTaula(definicio, te_edEstructura)
-                                            : tM72FireBirdDDL::DonaDDLCrearTaula(definicio, te_edEstructura);
+                                            : DDLTextVariable(tM72FireBirdDDL::DonaDDLCrearTaula(definicio, te_edEstructura),
+                                                              parCamps);
     parDesti.ExecuteScript(ddl);
     return CarregaDadesTaula(parArxiu, parDesti, parTaula, parCamps, parMapaSII, parProgres);
 }
@@ -215,8 +262,10 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
         parProgres->Taula(parTaula);
 
     QStringList columnesDesti;
-    for (const DbColumnInfo& columna : DbTableColumns(parDesti, parTaula))
+    const QList<DbColumnInfo> infoDesti = DbTableColumns(parDesti, parTaula);
+    for (const DbColumnInfo& columna : infoDesti)
         columnesDesti << columna.Name.toUpper();
+    const QSet<QString> memosText = ColumnesMemoText(parDesti, parTaula, infoDesti);
     // Which archive values go into which insert column; -1: read and dropped. Each column's
     // class is told once for the whole member.
     QList<int> posicions;
@@ -226,6 +275,8 @@ bool CarregaDadesTaula(tM72ArxiuCopiaLectura& parArxiu, DbConnection& parDesti, 
     for (int i = 0; i < parCamps.size(); ++i) {
         const tM72CampCopia& camp = parCamps.at(i);
         classes << ClasseCampCopia(camp);
+        if (classes.last() == tM72ClasseCampCopia::Memo && !memosText.contains(camp.Nom))
+            classes.last() = tM72ClasseCampCopia::MemoBinari;
         if (camp.Nom == QLatin1String("R_ID"))
             posicioRID = i;
         const bool generat = ConstraintDe(parTaula, camp) == tcPrimaryKeyGenerator;

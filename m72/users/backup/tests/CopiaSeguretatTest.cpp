@@ -410,6 +410,64 @@ TEST_P(CopiaSeguretatTest, MemberClaimingMoreThanTheArchiveHoldsIsRefusedAtOnce)
     EXPECT_LT(despres.ru_maxrss - abans.ru_maxrss, 64L * 1024);  // KiB
 }
 
+// Binary memos come back byte for byte (every byte value, among them the Windows-1252 letters
+// and the format's quote, comma and line ends), and the blanks a VARCHAR keeps at the end of a
+// value stay; a fixed CHAR column reads without its filling blanks as before.
+TEST_P(CopiaSeguretatTest, BinaryMemosAndVarcharBlanksComeBackExactly)
+{
+    origen.ExecuteScript(MySql()
+        ? QStringLiteral("CREATE TABLE TXBIN (E_NUMERO INTEGER NOT NULL PRIMARY KEY, V VARCHAR(20), C CHAR(12),"
+                         " B LONGBLOB) ENGINE=INNODB;\r\n")
+        : QStringLiteral("CREATE TABLE TXBIN (E_NUMERO INTEGER NOT NULL PRIMARY KEY, V VARCHAR(20), C CHAR(12),"
+                         " B BLOB SUB_TYPE BINARY);\r\n"));
+    QByteArray todos;
+    for (int i = 0; i < 256; ++i)
+        todos.append(char(i));
+    const struct {
+        QVariant Varchar, Char, Binari;
+    } casos[] = {
+        {QStringLiteral("  blancos  "), QStringLiteral("fijo"), todos},
+        {QStringLiteral(" "), QStringLiteral(" x"), QByteArray("\xF1")},
+        {QStringLiteral("Peña \"2º\"   "), QString(), QByteArray("\xC3\xB1\r\n,\"\"")},
+        {QStringLiteral("sin"), QStringLiteral("a"), QByteArray(70000, '\xE9')},
+    };
+    int numero = 0;
+    for (const auto& cas : casos)
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXBIN (E_NUMERO, V, C, B) VALUES (:N, :V, :C, :B)"),
+                       DbParams({{"N", ++numero}, {"V", cas.Varchar}, {"C", cas.Char}, {"B", cas.Binari}}));
+    const QString fitxer = EscriuCopia();
+    {
+        tM72ArxiuCopiaLectura arxiu(fitxer, ClauArxiuCopia());
+        const QByteArray dat = arxiu.Llegeix(QStringLiteral("TXBIN.DAT"));
+        // The binary value is written as its raw bytes, the quote doubled.
+        EXPECT_TRUE(dat.contains(",\"\xF1\"\r\n")) << dat.left(400).toStdString();
+        EXPECT_TRUE(dat.contains("\"\xC3\xB1\r\n,\"\"\"\"\""));
+        EXPECT_TRUE(dat.contains("\"  blancos  \""));
+    }
+    Recupera(fitxer);
+
+    auto query = desti.Open(QStringLiteral("SELECT E_NUMERO, V, C, B FROM TXBIN ORDER BY 1"));
+    numero = 0;
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(numero);
+        ASSERT_TRUE(query->Next());
+        EXPECT_EQ(query->Value(0).toInt(), ++numero);
+        EXPECT_EQ(query->Value(1).toString(), cas.Varchar.toString());
+        EXPECT_EQ(query->Value(2).toString().trimmed(), cas.Char.toString().trimmed());
+        const QByteArray binari = query->Value(3).toByteArray();
+        EXPECT_EQ(binari.size(), cas.Binari.toByteArray().size());
+        EXPECT_TRUE(binari == cas.Binari.toByteArray()) << binari.left(20).toHex().toStdString();
+    }
+    EXPECT_FALSE(query->Next());
+    // The restored table is the program's schema: a VARCHAR column stays VARCHAR of its length.
+    for (const DbColumnInfo& columna : DbTableColumns(desti, QStringLiteral("TXBIN")))
+        if (columna.Name.toUpper() == QLatin1String("V")) {
+            EXPECT_EQ(columna.TypeName, QStringLiteral("varchar"));
+            EXPECT_EQ(columna.Length, 20);
+        }
+
+}
+
 TEST_P(CopiaSeguretatTest, ArchiveWithInvalidTableNameIsRefused)
 {
     // A structure line naming a column that is no identifier never reaches a statement.
