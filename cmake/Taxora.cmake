@@ -23,7 +23,20 @@ function(taxora_add_pch_targets)
     add_executable(taxora_test_pch ${main})
     target_link_libraries(taxora_test_pch PRIVATE Qt6::Core GTest::gtest)
     target_precompile_headers(taxora_test_pch PRIVATE ${TAXORA_PCH_HEADERS} <gtest/gtest.h>)
+    taxora_test_compile_options(taxora_test_pch)
   endif()
+endfunction()
+
+# Tests and benchmarks keep line tables only (enough for a backtrace with files and lines): nobody
+# steps through them often enough to pay for their full debug information on every build. Tests are
+# also optimised lightly: their code is glue around the libraries' (which keep -O2), and -O1
+# compiles in much less time. Benchmarks keep -O2, as what they measure is built.
+function(taxora_test_debug_info target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endfunction()
+function(taxora_test_compile_options target)
+  taxora_test_debug_info(${target})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 endfunction()
 
 # taxora_add_library(<target> LINKS <libs...>)
@@ -71,6 +84,7 @@ function(taxora_add_test name)
     target_link_libraries(${name} PRIVATE taxora_testsupport_gui)
   endif()
   target_precompile_headers(${name} REUSE_FROM taxora_test_pch)
+  taxora_test_compile_options(${name})
   if(NOT ARG_SCREENS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES
@@ -104,6 +118,7 @@ function(taxora_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  taxora_test_debug_info(${name})
   if(TAXORA_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "benchmark"
