@@ -106,7 +106,7 @@ function(taxora_add_test name)
   endforeach()
 endfunction()
 
-# taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...> [ARGS <args...>])
+# taxora_add_benchmark(<name> SOURCES <files...> LINKS <libs...> [INCLUDES <dirs...>] [ARGS <args...>])
 # Benchmarks are built always and run once, briefly, by the test command; ARGS narrows
 # what that brief run measures (e.g. --benchmark_filter=/1000/). A failed check must fail the
 # run: RunCheckedBenchmarks (tests/BenchmarkMain.h) runs them so from a main() of their own.
@@ -114,10 +114,10 @@ function(taxora_add_benchmark name)
   if(NOT TAXORA_BUILD_BENCHMARKS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;INCLUDES;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${ARG_INCLUDES})
   taxora_test_debug_info(${name})
   if(TAXORA_BUILD_TESTS)
     add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${ARG_ARGS})

@@ -9,6 +9,7 @@
 #include "FirebirdRoot.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 #include "TempInstallRoot.h"
@@ -42,12 +43,7 @@ Empresa190& Base()
         Empresa190 b;
         b.Arrel = std::make_unique<TempInstallRoot>();
         EnsureFirebirdRoot();
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
+        IniciaProgramaTXProva();
         b.Context = std::make_unique<tM72DadesDeThread>();
         b.Context->Engine = te_FireBird;
         b.Context->PosaLUsuari(QStringLiteral("BENCH"));

@@ -12,6 +12,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "MariaDbFixture.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.VarTX.h"
 #include "TempInstallRoot.h"
 
@@ -28,12 +29,7 @@ namespace {
 void IniciaPrograma()
 {
     static const bool iniciat = [] {
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = QStringLiteral("17.B18B");
-        InicialitzaProgramaTX();
+        IniciaProgramaTXProva(QStringLiteral("17.B18B"));
         return true;
     }();
     (void)iniciat;

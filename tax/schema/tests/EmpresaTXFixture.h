@@ -10,6 +10,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "MariaDbFixture.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 #include "TempInstallRoot.h"
@@ -59,12 +60,7 @@ private:
         if (!fRoot) {
             fRoot = std::make_unique<TempInstallRoot>();
             EnsureFirebirdRoot();
-            tM72IdentitatPrograma identitat;
-            identitat.Programa = QStringLiteral("TAXORA7");
-            identitat.RevisioProgramaAny = QStringLiteral("2018");
-            tM72Idioma::PosaIdentitatPrograma(identitat);
-            ConfiguracioContext().VerDat = cVersioDadesTX;
-            InicialitzaProgramaTX();
+            IniciaProgramaTXProva();
         }
         parEmpresa.Context = std::make_unique<tM72DadesDeThread>();
         parEmpresa.Context->Engine = parEngine;

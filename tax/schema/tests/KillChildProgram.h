@@ -8,6 +8,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.GLOB.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 #include "WinPaths.h"
@@ -25,12 +26,7 @@ public:
         GLOB()->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR));
         winpaths::setInstallRoot(parArrel);
         EnsureFirebirdRoot();
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
+        IniciaProgramaTXProva();
         Context.Engine = parMotor == QLatin1String("MySql") ? te_MySql : te_FireBird;
         Context.IPServidor = qEnvironmentVariable("TAXORA_KILL_CHILD_SERVER");
         Context.PosaLUsuari(QStringLiteral("PROVES"));

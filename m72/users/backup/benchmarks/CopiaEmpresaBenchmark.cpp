@@ -22,6 +22,7 @@
 #include "MariaDbFixture.h"
 #include "MariaDbSession.h"
 #include "Money.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 #include "WinPaths.h"
@@ -152,12 +153,7 @@ public:
         // A real installation's databases wait for the disk once complete.
         SetFirebirdForcedWrites(true);
         static const bool iniciat = [] {
-            tM72IdentitatPrograma identitat;
-            identitat.Programa = QStringLiteral("TAXORA7");
-            identitat.RevisioProgramaAny = QStringLiteral("2018");
-            tM72Idioma::PosaIdentitatPrograma(identitat);
-            ConfiguracioContext().VerDat = cVersioDadesTX;
-            InicialitzaProgramaTX();
+            IniciaProgramaTXProva();
             return true;
         }();
         (void)iniciat;

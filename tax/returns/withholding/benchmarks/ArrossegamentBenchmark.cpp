@@ -11,6 +11,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "MariaDbFixture.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.Defs.VarTX.h"
 #include "TX.Perceptors.Arrossega.h"
@@ -30,12 +31,7 @@ constexpr int cPerceptors = 5000;
 void IniciaPrograma()
 {
     static const bool iniciat = [] {
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
+        IniciaProgramaTXProva();
         return true;
     }();
     (void)iniciat;

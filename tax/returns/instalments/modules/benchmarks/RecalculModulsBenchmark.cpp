@@ -12,6 +12,7 @@
 #include "M72.Controls.Idioma.h"
 #include "ExportOutputs.h"
 #include "M72.GLOB.h"
+#include "ProgramaTXProva.h"
 #include "ReportRunHooks.h"
 #include "TX.Informes.Moduls.h"
 #include "ReportRender.h"
@@ -64,12 +65,7 @@ struct tEntorn {
     tEntorn()
     {
         EnsureFirebirdRoot();
-        tM72IdentitatPrograma identitat;
-        identitat.Programa = QStringLiteral("TAXORA7");
-        identitat.RevisioProgramaAny = QStringLiteral("2018");
-        tM72Idioma::PosaIdentitatPrograma(identitat);
-        ConfiguracioContext().VerDat = cVersioDadesTX;
-        InicialitzaProgramaTX();
+        IniciaProgramaTXProva();
         Context.PosaLUsuari(QStringLiteral("PROVES"));
         PosaThreadPrincipal(&Context);
         if (!Context.CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,

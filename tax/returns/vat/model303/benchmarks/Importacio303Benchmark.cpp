@@ -14,6 +14,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Funcions.h"
+#include "ProgramaTXProva.h"
 #include "TX.Defs.DadesInicials.h"
 #include "TX.ImportacioGermans.h"
 #include "TX.Processos.Declaracio303.Importacio.h"
@@ -45,12 +46,7 @@ bool IniciaEmpresa(const QString& parCarpeta, tM72Engine parMotor, const QString
 {
     winpaths::setInstallRoot(parCarpeta);
     PrepareFirebirdRoot(parCarpeta + QStringLiteral("/firebird"));
-    tM72IdentitatPrograma identitat;
-    identitat.Programa = QStringLiteral("TAXORA7");
-    identitat.RevisioProgramaAny = QStringLiteral("2018");
-    tM72Idioma::PosaIdentitatPrograma(identitat);
-    ConfiguracioContext().VerDat = cVersioDadesTX;
-    InicialitzaProgramaTX();
+    IniciaProgramaTXProva();
     parContext = std::make_unique<tM72DadesDeThread>();
     parContext->Engine = parMotor;
     parContext->IPServidor = parServidor;
