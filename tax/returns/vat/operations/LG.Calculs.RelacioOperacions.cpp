@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,7 +179,33 @@ public:
 private:
     // --- settings and queries
     QString Ini(const char* n) { return TexteINILG(ctx, QLatin1String(n)); }
-    bool IVACaixa() { return Ini("I_IVACAJA") == QLatin1String("S"); }
+    // The settings below stay the same for the whole build: each is read once.
+    bool IVACaixa()
+    {
+        if (!fIVACaixa)
+            fIVACaixa = Ini("I_IVACAJA") == QLatin1String("S");
+        return *fIVACaixa;
+    }
+    bool SenseMarcaDigits()
+    {
+        if (!fSenseMarcaDigits)
+            fSenseMarcaDigits = SenseFitxerMarcaDigits();
+        return *fSenseMarcaDigits;
+    }
+    bool TeSerieRectificativa()
+    {
+        if (!fTeSerieRectificativa)
+            fTeSerieRectificativa = !Ini("I_SERIE_R").isEmpty();
+        return *fTeSerieRectificativa;
+    }
+    int AnyIniciExercici()
+    {
+        if (!fAnyIniciExercici)
+            fAnyIniciExercici = DataINILG(ctx, QStringLiteral("I_INI_EJER")).year();
+        return *fAnyIniciExercici;
+    }
+    std::optional<bool> fIVACaixa, fSenseMarcaDigits, fTeSerieRectificativa;
+    std::optional<int> fAnyIniciExercici;
     void Prepara();
     void Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates);
 
@@ -207,6 +235,7 @@ private:
     // --- cash basis
     void ProcessaCobramentsCaixa(const QString& parTipus, QChar parSerie);
     bool EsCriteriCaixa(const tLinia& l) { return IVACaixa() || l.B.ProIVACaixa == QLatin1String("S"); }
+    void CarregaTotes(bool parAnterior);
     bool BuscaFacturaCobrament(const QString& parLlibre, const tLinia& parCobrament);
     void GravaCobramentCaixa(const QString& parTipus, const t340Subcompte& x, const Money& parImport,
                              const QDate& parDataOp, const QString& parNumDoc, const QString& parBanc,
@@ -232,6 +261,8 @@ private:
 
     tLinies inv, cob, totes, totesAnt, invAnt, cobAnt, cobMenys;
     QHash<QString, std::size_t> indexTotes, indexTotesAnt;
+    QStringList sqlTotes, sqlTotesAnt;  // empty for the previous year when it is not connected
+    bool totesLlegides = false, totesAntLlegides = false;
     std::size_t i = 0, j = 0, jAnt = 0, jCobAnt = 0, jCobMenys = 0;
 
     // working state
@@ -340,23 +371,15 @@ void tConstructor::Prepara()
         t << joinAsc;
     t << QStringLiteral("WHERE ((A_CODIGOBD='A') OR (A_CODIGOBD='C')) ")
       << QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA");
-    Consulta(actual, t, totes, false);
-    for (std::size_t k = totes.size(); k-- > 0;)
-        indexTotes.insert(ClauAmbLlibre(totes.L[k]), k);
+    // Every invoice of both years is read only when a collection looks for the one it settles.
+    sqlTotes = t;
     if (anterior.Connected()) {
-        try {
-            QStringList ta = t;
-            if (teCapcalera) {
-                // The previous year's database may lack the header columns: join only the subaccounts.
-                ta = {QStringLiteral("SELECT *"), QStringLiteral("FROM LGASS")};
-                ta << joinSbc << QStringLiteral("WHERE ((A_CODIGOBD='A') OR (A_CODIGOBD='C')) ")
-                   << QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA");
-            }
-            Consulta(anterior, ta, totesAnt, false);
-            for (std::size_t k = totesAnt.size(); k-- > 0;)
-                indexTotesAnt.insert(ClauAmbLlibre(totesAnt.L[k]), k);
-        } catch (const std::exception&) {
-            totesAnt = tLinies();
+        sqlTotesAnt = t;
+        if (teCapcalera) {
+            // The previous year's database may lack the header columns: join only the subaccounts.
+            sqlTotesAnt = {QStringLiteral("SELECT *"), QStringLiteral("FROM LGASS")};
+            sqlTotesAnt << joinSbc << QStringLiteral("WHERE ((A_CODIGOBD='A') OR (A_CODIGOBD='C')) ")
+                        << QStringLiteral("ORDER BY A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA,A_LINEA");
         }
     }
 
@@ -614,7 +637,7 @@ void tConstructor::Regles(std::size_t k, bool op)
     }
 
     // 10. Bases and withholdings.
-    const bool marca = SenseFitxerMarcaDigits();
+    const bool marca = SenseMarcaDigits();
     if (vendes) {
         if (fSII && g == 473 && !ultimNum.isEmpty() && ultimDoc == docClau.trimmed())
             taula.Connexio().ExecSQL(
@@ -642,7 +665,7 @@ void tConstructor::Regles(std::size_t k, bool op)
         if (l.TeRectifica)
             rectificativa = rectificativa || EsValorS(l.Rectifica);
         else
-            rectificativa = rectificativa || EsSerieRectificativa(ctx, b);
+            rectificativa = rectificativa || (TeSerieRectificativa() && EsSerieRectificativa(ctx, b));
     }
 
     // 12. VAT lines.
@@ -996,8 +1019,10 @@ void tConstructor::TancaLlibre()
 
 void tConstructor::FaseMetalic()
 {
-    QStringList s{QStringLiteral("SELECT LGASS.*, S_NUMERO, S_NIF, S_CODPAIS, S_DOMICIL, S_LOCALID, S_COMENTAR, "
-                                 "S_NOM_FIS, S_CONCEPTO "),
+    // Only the columns the cash receipts look at.
+    QStringList s{QStringLiteral("SELECT LGASS.A_CODIGO, LGASS.A_CODIGOBD, LGASS.A_NUM_DOCE, LGASS.A_NUM_DOCS, "
+                                 "LGASS.A_NUM_DOCN, LGASS.A_FECHA, LGASS.A_DESCRIP, LGASS.A_CL_IVA, LGASS.A_IMPORTE, "
+                                 "LGASS.A_SUBCNTA, LGASS.A_DEB_HAB, S_NIF, S_CODPAIS "),
                   QStringLiteral("FROM LGASS "),
                   QStringLiteral("INNER JOIN (SELECT DISTINCT A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA "),
                   QStringLiteral("FROM LGASS "), QStringLiteral("WHERE (A_CODIGOBD<='B') AND ")};
@@ -1067,7 +1092,7 @@ void tConstructor::FaseMetalic()
 void tConstructor::AcumulaMetalicAssentament(const tLinies& q, std::size_t de, std::size_t fins,
                                              std::vector<tMetalic>& parMet)
 {
-    int anyM = DataINILG(ctx, QStringLiteral("I_INI_EJER")).year();
+    int anyM = AnyIniciExercici();
     Money caixa;
     bool candidat = true, estrangerUE = false, ambPais = false, liniaCoV = false, liniaE = false;
     struct tClient {
@@ -1106,7 +1131,7 @@ void tConstructor::AcumulaMetalicAssentament(const tLinies& q, std::size_t de, s
             if (l.B.NumDocE.startsWith(u'-')) {
                 const int pos = l.B.Descripcio.indexOf(QLatin1String("E:"));
                 anyM = pos >= 0 ? TexteAEnter(l.B.Descripcio.mid(pos + 2, 4))
-                                : DataINILG(ctx, QStringLiteral("I_INI_EJER")).year() - 1;
+                                : AnyIniciExercici() - 1;
             }
             if (codi == QLatin1String("V") && l.B.DebitHaver == QLatin1String("H"))
                 caixa -= l.B.Import;
@@ -1177,12 +1202,35 @@ void tConstructor::EmetMetalic()
 
 // ---------------------------------------------------------------- cash basis
 
+void tConstructor::CarregaTotes(bool parAnterior)
+{
+    if (!parAnterior) {
+        if (std::exchange(totesLlegides, true))
+            return;
+        Consulta(ctx.GetConnexioEmpresa(), sqlTotes, totes, false);
+        for (std::size_t k = totes.size(); k-- > 0;)
+            indexTotes.insert(ClauAmbLlibre(totes.L[k]), k);
+        return;
+    }
+    if (std::exchange(totesAntLlegides, true) || sqlTotesAnt.isEmpty())
+        return;
+    try {
+        Consulta(ctx.ConnexioEmpresaAnterior(), sqlTotesAnt, totesAnt, false);
+        for (std::size_t k = totesAnt.size(); k-- > 0;)
+            indexTotesAnt.insert(ClauAmbLlibre(totesAnt.L[k]), k);
+    } catch (const std::exception&) {
+        totesAnt = tLinies();
+        indexTotesAnt.clear();
+    }
+}
+
 bool tConstructor::BuscaFacturaCobrament(const QString& parLlibre, const tLinia& parCobrament)
 {
     const QString objectiu = (parLlibre == QLatin1String("V") ? QStringLiteral("A") : QStringLiteral("C"))
                              + QStringLiteral("0") + OmpleDreta(parCobrament.B.NumDocS, 1)
                              + OmpleEsquerra(QString::number(parCobrament.B.NumDocN), 6);
     const bool anterior = parCobrament.B.NumDocE == QLatin1String("-");
+    CarregaTotes(anterior);
     const tLinies& q = anterior ? totesAnt : totes;
     const QHash<QString, std::size_t>& index = anterior ? indexTotesAnt : indexTotes;
     const auto it = index.constFind(objectiu);
