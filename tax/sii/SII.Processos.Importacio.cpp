@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace
@@ -81,12 +82,7 @@ public:
     {
         parTX.StartTransaction();
         try {
-            const qint64 id = InsereixCapcalera(parTX);
-            for (const auto& [taula, camps] : fLinies) {
-                tCamps ambID = camps;
-                ambID.prepend({QStringLiteral("R_ID"), id});
-                Insereix(parTX, taula, ambID, false);
-            }
+            EscriuDins(parTX);
             parTX.Commit();
             return {};
         } catch (const std::exception& e) {
@@ -96,21 +92,38 @@ public:
         }
     }
 
+    // The header and its lines in the transaction open on parTX; raises the engine's error.
+    void EscriuDins(DbConnection& parTX) const
+    {
+        const qint64 id = InsereixCapcalera(parTX);
+        for (const auto& [taula, camps] : fLinies) {
+            tCamps ambID = camps;
+            ambID.prepend({QStringLiteral("R_ID"), id});
+            Insereix(parTX, taula, ambID, false);
+        }
+    }
+
     static std::unique_ptr<DbQuery> Insereix(DbConnection& parTX, const QString& parTaula, const tCamps& parCamps,
                                              bool parRetornaID)
     {
-        QStringList noms, valors;
-        tM72Opcions params;
+        // The values go by position: the statement of a shape is prepared once and
+        // no value is looked up by name.
+        QString noms, marques;
+        QVariantList valors;
+        valors.reserve(parCamps.size());
         for (const auto& [camp, valor] : parCamps) {
-            noms << camp;
-            valors << u':' + camp;
-            params.fPosaValorOpcio(camp, valor);
+            if (!valors.isEmpty()) {
+                noms += u',';
+                marques += u',';
+            }
+            noms += camp;
+            marques += u'?';
+            valors.append(valor);
         }
-        const QString sql =
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(parTaula, noms.join(u','), valors.join(u','));
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(parTaula, noms, marques);
         if (parRetornaID && parTX.InsertReturns())
-            return parTX.Open(sql + QStringLiteral(" RETURNING R_ID"), params);
-        parTX.ExecSQL(sql, params);
+            return parTX.OpenPositional(sql + QStringLiteral(" RETURNING R_ID"), valors);
+        parTX.ExecSQLPositional(sql, valors);
         return parRetornaID ? parTX.Open(QStringLiteral("SELECT LAST_INSERT_ID()")) : nullptr;
     }
 
@@ -126,6 +139,104 @@ private:
     QString fTaula;
     tCamps fCapcalera;
     std::vector<std::pair<QString, tCamps>> fLinies;
+};
+
+// The documents of a book written in transactions of a few hundred instead of one each:
+// a commit per invoice was most of the import's writing. A document the engine refuses
+// undoes its batch; the documents written before it in that batch are written again in
+// one transaction and the refused one alone in its own, as a single write would have
+// done, so that what stays and what is reported are those of one transaction per
+// document. The batch open at the end (or when the book stops on an error) is committed.
+class tLotDocumentsSII
+{
+public:
+    using tInforma = std::function<void(const QString&)>;
+
+    explicit tLotDocumentsSII(DbConnection& parTX) : fTX(parTX) {}
+    ~tLotDocumentsSII()
+    {
+        try {
+            Tanca();
+        } catch (const std::exception&) {
+        }
+    }
+    tLotDocumentsSII(const tLotDocumentsSII&) = delete;
+    tLotDocumentsSII& operator=(const tLotDocumentsSII&) = delete;
+
+    // The engine's message when parDocument is refused, empty when written. parInforma
+    // reports a later refusal of it (when its batch cannot be written again).
+    QString Escriu(const tDocumentSII& parDocument, tInforma parInforma)
+    {
+        if (!fObert) {
+            fTX.StartTransaction();
+            fObert = true;
+        }
+        try {
+            parDocument.EscriuDins(fTX);
+        } catch (const std::exception&) {
+            Desfes();
+            RepeteixLot();
+            return parDocument.Escriu(fTX);
+        }
+        fFets.push_back({parDocument, std::move(parInforma)});
+        if (fFets.size() >= cMida)
+            Tanca();
+        return {};
+    }
+
+    // Commits the documents written.
+    void Tanca()
+    {
+        if (!fObert)
+            return;
+        try {
+            fTX.Commit();
+        } catch (const std::exception&) {
+            Desfes();
+            RepeteixLot();
+            return;
+        }
+        fObert = false;
+        fFets.clear();
+    }
+
+private:
+    static constexpr std::size_t cMida = 250;
+
+    void Desfes()
+    {
+        fObert = false;
+        if (fTX.InTransaction())
+            fTX.Rollback();
+    }
+
+    // The batch undone written again: in one transaction, or else one document at a time.
+    void RepeteixLot()
+    {
+        std::vector<std::pair<tDocumentSII, tInforma>> fets;
+        fets.swap(fFets);
+        if (fets.empty())
+            return;
+        try {
+            fTX.StartTransaction();
+            for (const auto& fet : fets)
+                fet.first.EscriuDins(fTX);
+            fTX.Commit();
+            return;
+        } catch (const std::exception&) {
+            if (fTX.InTransaction())
+                fTX.Rollback();
+        }
+        for (const auto& [document, informa] : fets) {
+            const QString error = document.Escriu(fTX);
+            if (!error.isEmpty() && informa)
+                informa(error);
+        }
+    }
+
+    DbConnection& fTX;
+    std::vector<std::pair<tDocumentSII, tInforma>> fFets;
+    bool fObert = false;
 };
 
 // The counterpart of an invoice row, as the issued and received books hold it.
@@ -308,6 +419,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
     const bool ivaCaixa = IvaCaixa();
     const bool anteriorSII = EsDataIniciSIIAssolida();
     tLectorLGTEM lector(parLGTEM);
+    tLotDocumentsSII lot(fTX);
     const QString tipus = QStringLiteral("E");
     while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
@@ -474,9 +586,12 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
                                            {QStringLiteral("R_CUOTA_REQ"), e.NoSubjecte.toVariant()},
                                            {QStringLiteral("R_CAUSA_EX"), e.Causa}});
         doc.PosaValorCapcalera(QStringLiteral("R_TOTAL"), total.toVariant());
-        const QString error = doc.Escriu(fTX);
+        const auto informa = [this, numero](const QString& parError) {
+            fErrors.Grava(QStringLiteral("A"), numero, TexteSII(62320) + u' ' + parError);
+        };
+        const QString error = lot.Escriu(doc, informa);
         if (!error.isEmpty())
-            fErrors.Grava(QStringLiteral("A"), numero, TexteSII(62320) + u' ' + error);
+            informa(error);
         else
             existents.insert(SenseEspais(numero));
     }
@@ -519,6 +634,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
     const QVariant prorrata = fLG.ValorINI(QStringLiteral("I_PROR_ANT"));
     const bool anteriorSII = EsDataIniciSIIAssolida();
     tLectorLGTEM lector(parLGTEM);
+    tLotDocumentsSII lot(fTX);
     const QString tipus = QStringLiteral("R");
     while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
@@ -661,9 +777,12 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
             deduible = Money();
         doc.PosaValorCapcalera(QStringLiteral("R_TOTAL"), total.toVariant());
         doc.PosaValorCapcalera(QStringLiteral("R_CUOTA_DED"), deduible.toVariant());
-        const QString error = doc.Escriu(fTX);
+        const auto informa = [this, referencia](const QString& parError) {
+            fErrors.Grava(QStringLiteral("B"), referencia, TexteSII(62320) + u' ' + parError);
+        };
+        const QString error = lot.Escriu(doc, informa);
         if (!error.isEmpty())
-            fErrors.Grava(QStringLiteral("B"), referencia, TexteSII(62320) + u' ' + error);
+            informa(error);
     }
 }
 

@@ -1,14 +1,17 @@
-// The SII import of a month of issued invoices from an accounting database
-// (embedded Firebird), each invoice of two VAT lines, beside bare prepared
-// INSERTs of the same header and line rows in one transaction: the counters
-// give the seconds of each and their ratio. The invoice count is the argument:
-// 500 for a quick run, 5000 for the real measure. A wrong row count stops the
-// run.
+// The SII import of a month of issued invoices from an accounting database, each invoice of
+// two VAT lines, on embedded Firebird and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one
+// that variant is skipped), beside a bare read and write of the same rows: the month's entry
+// lines of the accounting database with their accounts read value by value, and prepared
+// INSERTs of the header and line rows that the import left, in one transaction, on the same
+// connections (made before either clock starts). The counters give the seconds of each and
+// their ratio. The invoice count is the argument: 500 for a quick run, 5000 for the real
+// measure. A wrong row count stops the run.
 
 #include "BenchmarkEmpresaTX.h"
 #include "BenchmarkStatistics.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
+#include "MariaDbFixture.h"
 #include "SII.Processos.Importacio.h"
 #include "TX.ImportacioGermans.h"
 
@@ -27,10 +30,39 @@ namespace {
 
 constexpr int cEmpresa = 703;
 
+// The program on an install root of its own, and the main context on a new tax company database
+// of 2018 on that engine.
+bool IniciaEmpresaSII(const QString &parCarpeta, tM72Engine parMotor,
+                      const QString &parServidor,
+                      std::unique_ptr<tM72DadesDeThread> &parContext) {
+  if (parMotor == te_FireBird)
+    return IniciaEmpresaTXBenchmark(parCarpeta, parContext);
+  winpaths::setInstallRoot(parCarpeta);
+  PrepareFirebirdRoot(parCarpeta + QStringLiteral("/firebird"));
+  tM72IdentitatPrograma identitat;
+  identitat.Programa = QStringLiteral("TAXORA7");
+  identitat.RevisioProgramaAny = QStringLiteral("2018");
+  tM72Idioma::PosaIdentitatPrograma(identitat);
+  ConfiguracioContext().VerDat = cVersioDadesTX;
+  InicialitzaProgramaTX();
+  parContext = std::make_unique<tM72DadesDeThread>();
+  parContext->Engine = parMotor;
+  parContext->IPServidor = parServidor;
+  parContext->PosaLUsuari(QStringLiteral("BENCH"));
+  PosaThreadPrincipal(parContext.get());
+  return parContext->CreaBDEmpresa(
+      QStringLiteral("2018"), QStringLiteral("1"), false,
+      tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+}
+
 class Bases {
 public:
-  explicit Bases(qint64 parFactures) {
-    Comprova(IniciaEmpresaTXBenchmark(fCarpeta.path(), Context),
+  Bases(tM72Engine parMotor, qint64 parFactures) {
+    if (parMotor == te_MySql)
+      fMariaDb = std::make_unique<MariaDbCaseDatabases>();
+    Comprova(IniciaEmpresaSII(fCarpeta.path(), parMotor,
+                              fMariaDb ? fMariaDb->ServerString() : QString(),
+                              Context),
              "the tax company database");
     Context->PosaExercici(QStringLiteral("2018"));
     Context->PosaNumEmpresa(QStringLiteral("1"));
@@ -51,6 +83,8 @@ public:
   }
   ~Bases() {
     Germa.reset();
+    if (Context)
+      Context->TancaBDEmpresa();
     PosaThreadPrincipal(nullptr);
     Context.reset();
   }
@@ -119,20 +153,38 @@ private:
     parLg.ExecuteScript(sentencies.join(QStringLiteral(";\n")) + u';');
   }
   QTemporaryDir fCarpeta;
+  std::unique_ptr<MariaDbCaseDatabases> fMariaDb;
 };
 
-std::map<qint64, std::unique_ptr<Bases>> &Totes() {
-  static std::map<qint64, std::unique_ptr<Bases>> bases;
+std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<Bases>> &Totes() {
+  static std::map<std::pair<tM72Engine, qint64>, std::unique_ptr<Bases>> bases;
   return bases;
 }
 
-Bases &Bd(qint64 parFactures) {
+Bases &Bd(tM72Engine parMotor, qint64 parFactures) {
   auto &bases = Totes();
-  if (!bases.count(parFactures)) {
+  const auto clau = std::make_pair(parMotor, parFactures);
+  if (!bases.count(clau)) {
     bases.clear();
-    bases[parFactures] = std::make_unique<Bases>(parFactures);
+    bases[clau] = std::make_unique<Bases>(parMotor, parFactures);
   }
-  return *bases[parFactures];
+  return *bases[clau];
+}
+
+// The month's entry lines with their accounts, every value read: the rows the
+// import reads from the accounting database.
+qint64 LlegeixAssentaments(DbConnection &parLG) {
+  auto query = parLG.Open(
+      QStringLiteral("SELECT LGASS.*, LGSBC.* FROM LGASS LEFT JOIN LGSBC ON "
+                     "LGASS.A_SUBCNTA=LGSBC.S_NUMERO WHERE LGASS.A_FECHA "
+                     "BETWEEN :i AND :f ORDER BY A_CODIGOBD, A_NUM_DOCS, "
+                     "A_NUM_DOCN, A_LINEA"),
+      DbParams({{"i", QDate(2018, 3, 1)}, {"f", QDate(2018, 3, 31)}}));
+  qint64 valors = 0;
+  while (query->Next())
+    for (int i = 0; i < query->FieldCount(); ++i)
+      valors += query->Value(i).isNull() ? 0 : 1;
+  return valors;
 }
 
 // The company's rows of a table, every column, as the import left them.
@@ -175,8 +227,17 @@ void Buida(DbConnection &parTX) {
                 DbParams({{"e", cEmpresa}}));
 }
 
-void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat) {
-  Bases &bd = Bd(parEstat.range(0));
+void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat,
+                                    tM72Engine parMotor) {
+  if (parMotor == te_MySql && !TestMariaDbServer()) {
+    parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") +
+                            MariaDbMissingReason())
+                               .toStdString()
+                               .c_str());
+    return;
+  }
+  Bases &bd = Bd(parMotor, parEstat.range(0));
+  DbConnection &lg = bd.Germa->GetConnexioEmpresa();
   DbConnection &tx = bd.Context->GetConnexioEmpresa();
   const qint64 factures = parEstat.range(0);
   double segonsImportacio = 0, segonsSQL = 0, informes = 0;
@@ -189,7 +250,9 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat) {
     Comprova(importador.Importa(sliFacturesEmeses, QDate(2018, 3, 1),
                                 QDate(2018, 3, 31)),
              "the import");
-    segonsImportacio += rellotge.nsecsElapsed() / 1e9;
+    const double importacio = rellotge.nsecsElapsed() / 1e9;
+    segonsImportacio += importacio;
+    parEstat.SetIterationTime(importacio);
     informes = double(errors.Files().size());
 
     const tFiles capcaleres = LlegeixFiles(
@@ -204,6 +267,7 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat) {
     Buida(tx);
 
     rellotge.restart();
+    Comprova(LlegeixAssentaments(lg) > 4 * factures, "the entry lines");
     {
       DbTransactionScope transaccio(tx);
       Insereix(tx, QStringLiteral("TXSIIA"), capcaleres);
@@ -214,7 +278,7 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat) {
   }
   parEstat.counters["seconds_import"] =
       benchmark::Counter(segonsImportacio, benchmark::Counter::kAvgIterations);
-  parEstat.counters["seconds_bare_sql"] =
+  parEstat.counters["seconds_bare"] =
       benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
   parEstat.counters["ratio"] = segonsSQL > 0 ? segonsImportacio / segonsSQL : 0;
   parEstat.counters["invoices"] = double(factures);
@@ -223,20 +287,25 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat) {
   parEstat.counters["reports"] = informes;
 }
 
-BENCHMARK(BM_ImportacioSIIFacturesEmeses)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Minim)
-    ->ComputeStatistics("max", Maxim);
+void Registra(const char *parNom, tM72Engine parMotor) {
+  benchmark::RegisterBenchmark(parNom, BM_ImportacioSIIFacturesEmeses, parMotor)
+      ->Arg(500)
+      ->Arg(5000)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min", Minim)
+      ->ComputeStatistics("max", Maxim);
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  Registra("BM_ImportacioSIIFacturesEmeses/Firebird", te_FireBird);
+  Registra("BM_ImportacioSIIFacturesEmeses/MariaDB", te_MySql);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
