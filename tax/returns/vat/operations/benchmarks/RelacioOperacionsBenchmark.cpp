@@ -1,5 +1,6 @@
 // The relation of VAT operations of a month of journal lines on an embedded Firebird accounting
-// database, beside a bare read of its invoice-lines query (the same text, every column taken and
+// database and on a MariaDB server (TAXORA_TEST_MYSQL_*; without one that variant is skipped),
+// beside a bare read of its invoice-lines query (the same text, every column taken and
 // nothing done with it): the counters give the seconds of each and their ratio. Each repetition
 // measures both sides in turn; the median, spread, minimum and maximum are printed.
 //
@@ -16,6 +17,7 @@
 
 #include "BenchmarkComptabilitat.h"
 #include "BenchmarkStatistics.h"
+#include "MariaDbFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,18 +37,108 @@ namespace {
 
 using namespace BenchmarkComptabilitat;
 
-// The database of the line count given, its documents spread as the measure reads them.
-Comptabilitat& Bd(qint64 parLinies)
-{
-    return BenchmarkComptabilitat::Bd(parLinies, QDate(2018, 3, 1), 31);
-}
-
 const QDate cInici(2018, 3, 1), cFi(2018, 3, 31);
 
-// The invoice lines of the month as the relation reads them, by the same query.
-qint64 LlegeixLiniesNues(Comptabilitat& parBd)
+// The same accounting database on a MariaDB server: the documents of the Firebird one, three
+// lines each, spread over the month.
+class ComptabilitatMariaDb {
+public:
+    explicit ComptabilitatMariaDb(qint64 parLinies)
+    {
+        winpaths::setInstallRoot(fCarpeta.path());
+        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
+        tM72Idioma::PosaIdentitatPrograma(
+            {QStringLiteral("LEDGA7"), QStringLiteral("LG"), QStringLiteral("LG"), QStringLiteral("2018"), QString()});
+        ConfiguracioContext().VerDat = QStringLiteral("16.A006");
+        ConfiguracioContext().OnInicialitzaDefinicioTaulesEmpresa = &DefineixTaulesEmpresaLG;
+        Context = std::make_unique<tM72DadesDeThread>();
+        Context->Engine = te_MySql;
+        Context->IPServidor = fServidor.ServerString();
+        Context->PosaLUsuari(QStringLiteral("BENCH"));
+        PosaThreadPrincipal(Context.get());
+        Comprova(Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                        tM72DriverElementDefs{te_edEstructura, te_edProcessos}),
+                 "the accounting database on MariaDB");
+        DbConnection& c = Context->GetConnexioEmpresa();
+        c.ExecSQL(QStringLiteral("UPDATE LGINI SET I_INI_EJER='2018-01-01', I_FIN_EJER='2018-12-31'"));
+        QStringList sentencies;
+        for (qint64 sbc : {43000001, 70000001, 47700001, 60000001, 47200001, 40000001})
+            sentencies << QStringLiteral("INSERT INTO LGSBC (S_NUMERO, S_CONCEPTO) VALUES (%1, 'S%1')").arg(sbc);
+        const QString linia = QStringLiteral(
+            "INSERT INTO LGASS (A_CODIGO, A_CODIGOBD, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, A_FECHA, A_LINEA, A_DESCRIP, "
+            "A_CL_IVA, A_TC_IVA, A_IMPORTE, A_SUBCNTA, A_DEB_HAB, A_BANCO, A_USUARIO) VALUES ('%1', '%2', '0', 'A', %3, "
+            "'%4', %5, '', '%6', %7, %8, %9, '%10', ' ', 'BENCH')");
+        struct L {
+            qint64 Sbc;
+            const char *DH, *Import, *Classe, *Tipus;
+        };
+        const L vendes[] = {{43000001, "D", "121", "", "0"}, {70000001, "H", "100", "", "0"}, {47700001, "H", "21", "O", "21"}};
+        const L compres[] = {{60000001, "D", "50", "", "0"}, {47200001, "D", "10.5", "O", "21"}, {40000001, "H", "60.5", "", "0"}};
+        for (qint64 n = 0; 3 * n < parLinies; ++n) {
+            const bool venda = n % 2 == 0;
+            const L* linies = venda ? vendes : compres;
+            for (int i = 0; i < 3; ++i)
+                sentencies << linia.arg(venda ? "V" : "C", venda ? "A" : "C")
+                                  .arg(n / 2 + 1)
+                                  .arg(cInici.addDays(n % 31).toString(Qt::ISODate))
+                                  .arg(i + 1)
+                                  .arg(QLatin1String(linies[i].Classe), QLatin1String(linies[i].Tipus),
+                                       QLatin1String(linies[i].Import))
+                                  .arg(linies[i].Sbc)
+                                  .arg(QLatin1String(linies[i].DH));
+            if (venda)
+                ++Vendes;
+        }
+        c.ExecuteScript(sentencies.join(QStringLiteral(";\n")) + u';');
+        Context->RefrescaValorsTaulaINI();
+    }
+    ~ComptabilitatMariaDb()
+    {
+        if (Context)
+            Context->TancaBDEmpresa();
+        PosaThreadPrincipal(nullptr);
+        Context.reset();
+    }
+
+    std::unique_ptr<tM72DadesDeThread> Context;
+    qint64 Vendes = 0;
+
+private:
+    QTemporaryDir fCarpeta;
+    MariaDbCaseDatabases fServidor;
+};
+
+std::unique_ptr<ComptabilitatMariaDb>& BaseMariaDb()
 {
-    auto query = parBd.Context->GetConnexioEmpresa().Open(
+    static std::unique_ptr<ComptabilitatMariaDb> base;
+    return base;
+}
+
+// The context and the sales count of the engine's database of the line count given, its
+// documents spread as the measure reads them; one database at a time.
+std::pair<tM72DadesDeThread*, qint64> Bd(tM72Engine parMotor, qint64 parLinies)
+{
+    static qint64 liniesMariaDb = 0;
+    if (parMotor == te_FireBird) {
+        BaseMariaDb().reset();
+        liniesMariaDb = 0;
+        Comptabilitat& bd = BenchmarkComptabilitat::Bd(parLinies, cInici, 31);
+        PosaThreadPrincipal(bd.Context.get());
+        return {bd.Context.get(), bd.Vendes};
+    }
+    if (!BaseMariaDb() || liniesMariaDb != parLinies) {
+        Comptabilitats().clear();
+        BaseMariaDb().reset();
+        BaseMariaDb() = std::make_unique<ComptabilitatMariaDb>(parLinies);
+        liniesMariaDb = parLinies;
+    }
+    return {BaseMariaDb()->Context.get(), BaseMariaDb()->Vendes};
+}
+
+// The invoice lines of the month as the relation reads them, by the same query.
+qint64 LlegeixLiniesNues(tM72DadesDeThread& parContext)
+{
+    auto query = parContext.GetConnexioEmpresa().Open(
         QStringLiteral("SELECT LGASS.*, S_NUMERO, S_NIF,S_PROIVACJ, S_CODPAIS, S_DOMICIL, S_LOCALID, S_COMENTAR, "
                        "S_NOM_FIS, S_CONCEPTO \r\nFROM LGASS\r\nLEFT JOIN LGSBC ON\r\n(LGASS.A_SUBCNTA=LGSBC.S_NUMERO)\r\n"
                        "WHERE (A_FECHA>= :FECHAI) AND (A_FECHA<=:FECHAF) AND \r\n((A_CODIGOBD='A') OR (A_CODIGOBD='C'))\r\n"
@@ -62,26 +154,32 @@ qint64 LlegeixLiniesNues(Comptabilitat& parBd)
     return files;
 }
 
-void BM_RelacioOperacionsMes(benchmark::State& parEstat)
+void BM_RelacioOperacionsMes(benchmark::State& parEstat, tM72Engine parMotor)
 {
-    Comptabilitat& bd = Bd(parEstat.range(0));
-    LlegeixLiniesNues(bd);
+    if (parMotor == te_MySql && !TestMariaDbServer()) {
+        parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        for (auto _ : parEstat) {
+        }
+        return;
+    }
+    const auto [context, vendes] = Bd(parMotor, parEstat.range(0));
+    LlegeixLiniesNues(*context);
     double segonsCalcul = 0, segonsSQL = 0;
     const qint64 documents = (parEstat.range(0) + 2) / 3;
     for (auto _ : parEstat) {
         QElapsedTimer rellotge;
         rellotge.start();
         std::unique_ptr<tM72ConnexioTemporal> connexio;
-        CreaTaulaOperacionsIVA(*bd.Context, connexio, false, cInici, cFi, false, false);
+        CreaTaulaOperacionsIVA(*context, connexio, false, cInici, cFi, false, false);
         segonsCalcul += rellotge.nsecsElapsed() / 1e9;
         tTotalsOperacionsIVA totals;
         DonaTotalsOperacionsIVA(connexio.get(), totals);
-        Comprova(totals.NumEmeses == bd.Vendes, "one issued row per sales invoice");
+        Comprova(totals.NumEmeses == vendes, "one issued row per sales invoice");
         Comprova(totals.NumEmeses + totals.NumRebudes == documents, "one row per invoice");
-        Comprova(totals.BaseEmeses == Money(100) * bd.Vendes, "issued bases");
+        Comprova(totals.BaseEmeses == Money(100) * vendes, "issued bases");
 
         rellotge.restart();
-        const qint64 llegides = LlegeixLiniesNues(bd);
+        const qint64 llegides = LlegeixLiniesNues(*context);
         segonsSQL += rellotge.nsecsElapsed() / 1e9;
         Comprova(llegides == 3 * documents, "bare read of every line");
     }
@@ -90,25 +188,32 @@ void BM_RelacioOperacionsMes(benchmark::State& parEstat)
     parEstat.counters["ratio"] = segonsSQL > 0 ? segonsCalcul / segonsSQL : 0;
     parEstat.counters["lines"] = double(parEstat.range(0));
 }
-BENCHMARK(BM_RelacioOperacionsMes)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Minim)
-    ->ComputeStatistics("max", Maxim);
+
+void Registra(const char* parNom, tM72Engine parMotor)
+{
+    benchmark::RegisterBenchmark(parNom, BM_RelacioOperacionsMes, parMotor)
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Registra("BM_RelacioOperacionsMes", te_FireBird);
+    Registra("BM_RelacioOperacionsMes/MariaDB", te_MySql);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    BaseMariaDb().reset();
     Comptabilitats().clear();
     benchmark::Shutdown();
     return 0;
