@@ -42,15 +42,40 @@ bool DataBuida(const QVariant& parValor)
     return parValor.isNull() || !parValor.toDate().isValid() || parValor.toDate() <= cDataZero;
 }
 
-Money Diners(const DbQuery& parQuery, const char* parCamp)
+template <typename tFila>
+Money Diners(const tFila& parQuery, const char* parCamp)
 {
     return Money::fromVariant(parQuery.Value(QLatin1String(parCamp)));
 }
 
-QString Text(const DbQuery& parQuery, const char* parCamp)
+template <typename tFila>
+QString Text(const tFila& parQuery, const char* parCamp)
 {
     return parQuery.Value(QLatin1String(parCamp)).toString();
 }
+
+// The current row of a query whose columns are found by name once each: the rows of
+// LGTEM are read field by field by name, and a name is looked up among all the columns.
+class tFilaPerNom
+{
+public:
+    explicit tFilaPerNom(const DbQuery& parQuery) : fQuery(parQuery) {}
+    QVariant Value(const QString& parCamp) const
+    {
+        auto trobat = fIndexs.constFind(parCamp);
+        if (trobat == fIndexs.constEnd()) {
+            const int index = fQuery.FieldIndex(parCamp);
+            if (index < 0)
+                return fQuery.Value(parCamp); // the query's own error for an unknown field
+            trobat = fIndexs.insert(parCamp, index);
+        }
+        return fQuery.Value(*trobat);
+    }
+
+private:
+    const DbQuery& fQuery;
+    mutable QHash<QString, int> fIndexs;
+};
 
 QString DosDigits(int parValor)
 {
@@ -99,41 +124,55 @@ public:
         for (const auto& [taula, camps] : fLinies) {
             tCamps ambID = camps;
             ambID.prepend({QStringLiteral("R_ID"), id});
-            Insereix(parTX, taula, ambID, false);
+            Insereix(parTX, taula, ambID);
         }
     }
 
-    static std::unique_ptr<DbQuery> Insereix(DbConnection& parTX, const QString& parTaula, const tCamps& parCamps,
-                                             bool parRetornaID)
+    static void Insereix(DbConnection& parTX, const QString& parTaula, const tCamps& parCamps)
     {
-        // The values go by position: the statement of a shape is prepared once and
-        // no value is looked up by name.
-        QString noms, marques;
         QVariantList valors;
-        valors.reserve(parCamps.size());
+        parTX.ExecSQLPositional(Insercio(parTaula, parCamps, valors), valors);
+    }
+
+private:
+    // The INSERT of the fields, its values by position: the statement of a shape is
+    // prepared once and no value is looked up by name.
+    static QString Insercio(const QString& parTaula, const tCamps& parCamps, QVariantList& parValors)
+    {
+        QString noms, marques;
+        parValors.clear();
+        parValors.reserve(parCamps.size());
         for (const auto& [camp, valor] : parCamps) {
-            if (!valors.isEmpty()) {
+            if (!parValors.isEmpty()) {
                 noms += u',';
                 marques += u',';
             }
             noms += camp;
             marques += u'?';
-            valors.append(valor);
+            parValors.append(valor);
         }
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(parTaula, noms, marques);
-        if (parRetornaID && parTX.InsertReturns())
-            return parTX.OpenPositional(sql + QStringLiteral(" RETURNING R_ID"), valors);
-        parTX.ExecSQLPositional(sql, valors);
-        return parRetornaID ? parTX.Open(QStringLiteral("SELECT LAST_INSERT_ID()")) : nullptr;
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(parTaula, noms, marques);
     }
 
-private:
     qint64 InsereixCapcalera(DbConnection& parTX) const
     {
-        auto q = Insereix(parTX, fTaula, fCapcalera, true);
-        if (!q || !q->Next() || q->Value(0).isNull())
+        QVariantList valors;
+        const QString sql = Insercio(fTaula, fCapcalera, valors);
+        QVariant id;
+        if (parTX.InsertReturns()) {
+            QVariantList fila;
+            parTX.ExecSQLReturningPositional(sql + QStringLiteral(" RETURNING R_ID"), valors, fila);
+            if (!fila.isEmpty())
+                id = fila.front();
+        } else {
+            parTX.ExecSQLPositional(sql, valors);
+            auto q = parTX.Open(QStringLiteral("SELECT LAST_INSERT_ID()"));
+            if (q->Next())
+                id = q->Value(0);
+        }
+        if (id.isNull())
             throw EM72Error(QStringLiteral("No se ha obtenido el identificador del registro."));
-        return q->Value(0).toLongLong();
+        return id.toLongLong();
     }
 
     QString fTaula;
@@ -246,7 +285,8 @@ struct tContrapart {
 
 // parAmbTipusPropi: a counterpart of another class with an identifier kind of 2 or more keeps
 // that kind (the issued book); else it is taken by its NIF (the received book's issuer).
-tContrapart DonaContrapart(const DbQuery& parFila, bool parAmbTipusPropi)
+template <typename tFila>
+tContrapart DonaContrapart(const tFila& parFila, bool parAmbTipusPropi)
 {
     const QString classe = Text(parFila, "R_TIPO_IVA");
     const int tipusNif = parFila.Value(QStringLiteral("R_TIP_NIF")).toInt();
@@ -267,7 +307,8 @@ tContrapart DonaContrapart(const DbQuery& parFila, bool parAmbTipusPropi)
     return c;
 }
 
-bool MateixDocument(const DbQuery& parFila, const QString& parTipus, const QString& parDocument)
+template <typename tFila>
+bool MateixDocument(const tFila& parFila, const QString& parTipus, const QString& parDocument)
 {
     return Text(parFila, "R_TIPO") == parTipus && Text(parFila, "R_NUM_DOC") == parDocument;
 }
@@ -281,10 +322,11 @@ public:
         auto n = parLGTEM.Open(QStringLiteral("SELECT COUNT(*) FROM LGTEM"));
         Total = n->Next() ? n->Value(0).toInt() : 0;
         fQuery = parLGTEM.Open(QStringLiteral("SELECT * FROM LGTEM ORDER BY R_TIPO, R_NUM_IVA"));
+        fFila = std::make_unique<tFilaPerNom>(*fQuery);
         fHiHa = fQuery->Next();
     }
     bool HiHa() const { return fHiHa; }
-    const DbQuery& Fila() const { return *fQuery; }
+    const tFilaPerNom& Fila() const { return *fFila; }
     void Seguent()
     {
         fHiHa = fQuery->Next();
@@ -293,20 +335,21 @@ public:
     // Passes over the rows that open no document of the book: another kind, or a cash-basis row "Z".
     bool BuscaDocument(const QString& parTipus)
     {
-        while (fHiHa && (Text(*fQuery, "R_TIPO") != parTipus || Text(*fQuery, "R_CLV_OP") == QLatin1String("Z")))
+        while (fHiHa && (Text(*fFila, "R_TIPO") != parTipus || Text(*fFila, "R_CLV_OP") == QLatin1String("Z")))
             Seguent();
         return fHiHa;
     }
     // Passes over the rest of the document.
     void SaltaDocument(const QString& parTipus, const QString& parDocument)
     {
-        while (fHiHa && MateixDocument(*fQuery, parTipus, parDocument))
+        while (fHiHa && MateixDocument(*fFila, parTipus, parDocument))
             Seguent();
     }
     int Total = 0, Fets = 0;
 
 private:
     std::unique_ptr<DbQuery> fQuery;
+    std::unique_ptr<tFilaPerNom> fFila;
     bool fHiHa = false;
 };
 
@@ -423,7 +466,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
     const QString tipus = QStringLiteral("E");
     while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
-        const DbQuery& f = lector.Fila();
+        const tFilaPerNom& f = lector.Fila();
         const QString numDoc = Text(f, "R_NUM_DOC");
         QString numero = numDoc;
         if (numero.startsWith(u'0'))
@@ -521,7 +564,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
                                           ? QStringLiteral("T")
                                           : QStringLiteral("F");
         while (lector.HiHa() && MateixDocument(lector.Fila(), tipus, numDoc)) {
-            const DbQuery& l = lector.Fila();
+            const tFilaPerNom& l = lector.Fila();
             const Money tipusIVA = Diners(l, "R_POR_IVA"), base = Diners(l, "R_B_IMPO"), iva = Diners(l, "R_IMP_IVA"),
                         tipusReq = Diners(l, "R_POR_REQ"), req = Diners(l, "R_IMP_REQ"), ret = Diners(l, "R_RET");
             total += base + iva + req - ret;
@@ -638,7 +681,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
     const QString tipus = QStringLiteral("R");
     while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
-        const DbQuery& f = lector.Fila();
+        const tFilaPerNom& f = lector.Fila();
         const QString numDoc = Text(f, "R_NUM_DOC");
         const QString document = SenseEspais(numDoc);
         QString numero = SenseEspais(Text(f, "R_NUM_FCO"));
@@ -736,7 +779,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
         bool ambRecarrec = false;
         int linia = 0;
         while (lector.HiHa() && MateixDocument(lector.Fila(), tipus, numDoc)) {
-            const DbQuery& l = lector.Fila();
+            const tFilaPerNom& l = lector.Fila();
             const QString c = Text(l, "R_TIPO_IVA");
             const int tn = l.Value(QStringLiteral("R_TIP_NIF")).toInt();
             Money tipusIVA = Diners(l, "R_POR_IVA"), iva = Diners(l, "R_IMP_IVA");
@@ -951,8 +994,7 @@ void tSIIImportadorComptabilitat::ImportaCobraments(const QDate& parInici, const
                  {QStringLiteral("R_COB_FECH"), dataCobrament},
                  {QStringLiteral("R_COB_IMP"), import.toVariant()},
                  {QStringLiteral("R_COB_MED"), mitja},
-                 {QStringLiteral("R_COB_CM"), referencia}},
-                false);
+                 {QStringLiteral("R_COB_CM"), referencia}});
             existents.insert(clauExistent);
         } catch (const std::exception& e) {
             fErrors.Grava(QStringLiteral("C"), numero, QString::fromUtf8(e.what()));
@@ -1052,8 +1094,7 @@ void tSIIImportadorComptabilitat::ImportaPagaments(const QDate& parInici, const 
                  {QStringLiteral("R_PAG_FECH"), dataPagament},
                  {QStringLiteral("R_PAG_IMP"), import.toVariant()},
                  {QStringLiteral("R_PAG_MED"), mitja},
-                 {QStringLiteral("R_PAG_CM"), referencia}},
-                false);
+                 {QStringLiteral("R_PAG_CM"), referencia}});
             existents.insert(clauExistent);
         } catch (const std::exception& e) {
             fErrors.Grava(QStringLiteral("E"), referenciaDoc, QString::fromUtf8(e.what()));
@@ -1123,8 +1164,7 @@ void tSIIImportadorComptabilitat::ImportaCobramentsMetallic(DbConnection& parOPE
                                         {QStringLiteral("R_CON_PA"), pais},
                                         {QStringLiteral("R_CON_PA_T"), DosDigits(tipus)},
                                         {QStringLiteral("R_CON_PA_ID"), id},
-                                        {QStringLiteral("R_IMP_MET"), import.toVariant()}},
-                                       false);
+                                        {QStringLiteral("R_IMP_MET"), import.toVariant()}});
                 existents[clau] = import;
             } catch (const std::exception& e) {
                 fErrors.Grava(QStringLiteral("D"), nif9.isEmpty() ? id : nif9, QString::fromUtf8(e.what()));

@@ -4,8 +4,9 @@
 // lines of the accounting database with their accounts read value by value, and prepared
 // INSERTs of the header and line rows that the import left, in one transaction, on the same
 // connections (made before either clock starts). The counters give the seconds of each and
-// their ratio. The invoice count is the argument: 500 for a quick run, 5000 for the real
-// measure. A wrong row count stops the run.
+// the ratios of the import to the read and the inserts, and to the inserts alone. The invoice
+// count is the argument: 500 for a quick run, 5000 for the real measure. A wrong row count
+// stops the run.
 
 #include "BenchmarkEmpresaTX.h"
 #include "BenchmarkStatistics.h"
@@ -171,14 +172,18 @@ Bases &Bd(tM72Engine parMotor, qint64 parFactures) {
   return *bases[clau];
 }
 
-// The month's entry lines with their accounts, every value read: the rows the
-// import reads from the accounting database.
+// The month's entry lines with the columns of their accounts that the import
+// asks, every value read: the rows the import reads from the accounting
+// database, by the statement it reads them with.
 qint64 LlegeixAssentaments(DbConnection &parLG) {
   auto query = parLG.Open(
-      QStringLiteral("SELECT LGASS.*, LGSBC.* FROM LGASS LEFT JOIN LGSBC ON "
-                     "LGASS.A_SUBCNTA=LGSBC.S_NUMERO WHERE LGASS.A_FECHA "
-                     "BETWEEN :i AND :f ORDER BY A_CODIGOBD, A_NUM_DOCS, "
-                     "A_NUM_DOCN, A_LINEA"),
+      QStringLiteral("SELECT LGASS.*, S_NUMERO, S_NIF, S_PROIVACJ, S_CODPAIS, "
+                     "S_DOMICIL, S_LOCALID, S_COMENTAR, S_NOM_FIS, S_CONCEPTO "
+                     "FROM LGASS LEFT JOIN LGSBC ON "
+                     "(LGASS.A_SUBCNTA=LGSBC.S_NUMERO) WHERE (A_FECHA>=:i) AND "
+                     "(A_FECHA<=:f) AND ((A_CODIGOBD='A') OR (A_CODIGOBD='C')) "
+                     "ORDER BY A_CODIGOBD, A_NUM_DOCE, A_NUM_DOCS, A_NUM_DOCN, "
+                     "A_FECHA, A_LINEA"),
       DbParams({{"i", QDate(2018, 3, 1)}, {"f", QDate(2018, 3, 31)}}));
   qint64 valors = 0;
   while (query->Next())
@@ -240,7 +245,7 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat,
   DbConnection &lg = bd.Germa->GetConnexioEmpresa();
   DbConnection &tx = bd.Context->GetConnexioEmpresa();
   const qint64 factures = parEstat.range(0);
-  double segonsImportacio = 0, segonsSQL = 0, informes = 0;
+  double segonsImportacio = 0, segonsLectura = 0, segonsSQL = 0, informes = 0;
   for (auto _ : parEstat) {
     Buida(tx);
     tSIIErrorsImportacio errors;
@@ -268,6 +273,8 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat,
 
     rellotge.restart();
     Comprova(LlegeixAssentaments(lg) > 4 * factures, "the entry lines");
+    segonsLectura += rellotge.nsecsElapsed() / 1e9;
+    rellotge.restart();
     {
       DbTransactionScope transaccio(tx);
       Insereix(tx, QStringLiteral("TXSIIA"), capcaleres);
@@ -278,9 +285,16 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat,
   }
   parEstat.counters["seconds_import"] =
       benchmark::Counter(segonsImportacio, benchmark::Counter::kAvgIterations);
-  parEstat.counters["seconds_bare"] =
+  parEstat.counters["seconds_bare_read"] =
+      benchmark::Counter(segonsLectura, benchmark::Counter::kAvgIterations);
+  parEstat.counters["seconds_bare_insert"] =
       benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
-  parEstat.counters["ratio"] = segonsSQL > 0 ? segonsImportacio / segonsSQL : 0;
+  // To the bare read and insert; and to the inserts alone.
+  parEstat.counters["ratio"] = segonsLectura + segonsSQL > 0
+                                   ? segonsImportacio / (segonsLectura + segonsSQL)
+                                   : 0;
+  parEstat.counters["ratio_insert"] =
+      segonsSQL > 0 ? segonsImportacio / segonsSQL : 0;
   parEstat.counters["invoices"] = double(factures);
   // The import's warnings of the last run (the journal gives the invoices no
   // description).
