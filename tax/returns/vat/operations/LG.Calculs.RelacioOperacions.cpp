@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -205,6 +206,18 @@ private:
         return *fAnyIniciExercici;
     }
     std::optional<bool> fIVACaixa, fSenseMarcaDigits, fTeSerieRectificativa;
+    // The rows' fields by position, each name looked up once (keyed by the text of the call).
+    void PosaCamp(const char* parCamp, const QVariant& parValor)
+    {
+        auto it = fIndexCamps.find(parCamp);
+        if (it == fIndexCamps.end())
+            it = fIndexCamps.emplace(parCamp, taula.FieldIndex(QLatin1String(parCamp))).first;
+        if (it->second < 0)
+            taula.SetFieldValue(QLatin1String(parCamp), parValor);  // says which field is missing
+        else
+            taula.SetFieldValue(it->second, parValor);
+    }
+    std::unordered_map<const char*, int> fIndexCamps;
     std::optional<int> fAnyIniciExercici;
     void Prepara();
     void Consulta(DbConnection& c, const QStringList& parSQL, tLinies& parLinies, bool parAmbDates);
@@ -911,7 +924,7 @@ void tConstructor::GravaOperacio(const QString& parTipus, QString parClau, const
     if (rectificativa && (parTipus == QLatin1String("E") || parTipus == QLatin1String("R")))
         parClau = QStringLiteral("D");
 
-    const auto set = [&](const char* camp, const QVariant& valor) { taula.SetFieldValue(QLatin1String(camp), valor); };
+    const auto set = [&](const char* camp, const QVariant& valor) { PosaCamp(camp, valor); };
     taula.Append();
     set("R_TIPO_IVA", classe);
     set("R_TIPO", parTipus);
@@ -1256,7 +1269,7 @@ void tConstructor::GravaCobramentCaixa(const QString& parTipus, const t340Subcom
                                        const Money& parTotIVA, const Money& parTotFac)
 {
     Avanca();
-    const auto set = [&](const char* camp, const QVariant& valor) { taula.SetFieldValue(QLatin1String(camp), valor); };
+    const auto set = [&](const char* camp, const QVariant& valor) { PosaCamp(camp, valor); };
     taula.Append();
     set("R_TIPO", parTipus == QLatin1String("B") ? QStringLiteral("E") : QStringLiteral("R"));
     set("R_NUM_IVA", Comptador(comptador));
