@@ -244,6 +244,55 @@ TEST_P(ImportacioTest, LongIssuedNumbersAreFoundAgainAndEachDocumentIsWrittenWho
     EXPECT_EQ(Linies("TXSIIAA", "TXSIIA"), 4) << "the lines of the documents written before stay";
 }
 
+TEST_P(ImportacioTest, RefusedDocumentsAmongHundredsLeaveTheOthersWholeAndAreReportedInOrder)
+{
+    // More documents than one transaction of the import takes, two of them refused
+    // (a VAT rate the table cannot hold) after others of the same transaction, and
+    // one without a description after the second.
+    std::vector<tFilaLGTEM> files;
+    for (int n = 1; n <= 600; ++n) {
+        tFilaLGTEM f{{"R_TIPO", "E"},          {"R_NUM_DOC", QStringLiteral("0D%1").arg(n)},
+                     {"R_CLV_OP", " "},        {"R_TIPO_IVA", "O"},
+                     {"R_TIP_NIF", 1},         {"R_NIF_DEC", "B12345674"},
+                     {"R_DESCRIP", "VENTA"},   {"R_FECH_OP", QDate(2018, 3, 15)},
+                     {"R_POR_IVA", Imp("21")}, {"R_B_IMPO", Imp(QByteArray::number(n).constData())},
+                     {"R_IMP_IVA", Imp("21")}};
+        if (n == 100 || n == 400)
+            f["R_POR_IVA"] = Imp("100000000");
+        if (n == 401)
+            f["R_DESCRIP"] = QString();
+        files.push_back(f);
+    }
+    DbConnection& taula = LGTEM(files);
+    tSIIImportadorComptabilitat importador(*comptabilitat, Connexio(), cEmpresa, errors);
+    importador.ImportaFacturesEmeses(taula, QDate(2018, 3, 1), QDate(2018, 3, 31));
+
+    EXPECT_EQ(Files("TXSIIA"), 598);
+    EXPECT_EQ(Compta("SELECT COUNT(*) FROM TXSIIA WHERE R_EMPRESA=:e AND R_NUM_FAC IN ('D100','D400')",
+                     DbParams({{"e", cEmpresa}})),
+              0);
+    // Each header has its own line, of its own base.
+    EXPECT_EQ(Linies("TXSIIAA", "TXSIIA", QStringLiteral("L.R_LINEA=1 AND R.R_TOTAL=L.R_BI+21")), 598);
+    EXPECT_EQ(Linies("TXSIIAA", "TXSIIA"), 598);
+    EXPECT_EQ(Money::fromVariant(Valor("SELECT SUM(L.R_BI) FROM TXSIIAA L JOIN TXSIIA R ON R.R_ID=L.R_ID WHERE "
+                                       "R.R_EMPRESA=:e",
+                                       DbParams({{"e", cEmpresa}}))),
+              Money(600 * 601 / 2 - 100 - 400));
+    ASSERT_EQ(errors.Files().size(), 3) << Errors().join(u'\n').toStdString();
+    EXPECT_EQ(errors.Files()[0].Document, QStringLiteral("D100"));
+    EXPECT_TRUE(errors.Files()[0].Descripcio.startsWith(TexteSII(62320)));
+    EXPECT_EQ(errors.Files()[1].Document, QStringLiteral("D400"));
+    EXPECT_TRUE(errors.Files()[1].Descripcio.startsWith(TexteSII(62320)));
+    EXPECT_EQ(errors.Files()[2].Document, QStringLiteral("D401"));
+    EXPECT_EQ(errors.Files()[2].Descripcio, TexteSII(62322));
+
+    // A second run finds every document written and adds none.
+    errors = tSIIErrorsImportacio();
+    importador.ImportaFacturesEmeses(taula, QDate(2018, 3, 1), QDate(2018, 3, 31));
+    EXPECT_EQ(Files("TXSIIA"), 598);
+    EXPECT_EQ(Linies("TXSIIAA", "TXSIIA"), 598);
+}
+
 TEST_P(ImportacioTest, ExemptLinesOfTwoKindsGiveTwoRowsOfLineFifty)
 {
     const tFilaLGTEM e{{"R_TIPO", "E"},         {"R_NUM_DOC", "0A5"},
