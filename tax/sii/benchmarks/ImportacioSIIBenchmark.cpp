@@ -6,7 +6,7 @@
 // connections (made before either clock starts). The counters give the seconds of each and
 // the ratios of the import to the read and the inserts, and to the inserts alone. The invoice
 // count is the argument: 500 for a quick run, 5000 for the real measure. A wrong row count
-// stops the run.
+// stops the run, and so does an import slower than 6x the bare side.
 
 #include "BenchmarkEmpresaTX.h"
 #include "BenchmarkStatistics.h"
@@ -290,6 +290,9 @@ void BM_ImportacioSIIFacturesEmeses(benchmark::State &parEstat,
   parEstat.counters["seconds_bare_insert"] =
       benchmark::Counter(segonsSQL, benchmark::Counter::kAvgIterations);
   // To the bare read and insert; and to the inserts alone.
+  // The goal is 3x; twice that, even on a loaded machine, is a regression.
+  Comprova(segonsImportacio < 6 * (segonsLectura + segonsSQL),
+           "the import within 6x of the bare read and inserts");
   parEstat.counters["ratio"] = segonsLectura + segonsSQL > 0
                                    ? segonsImportacio / (segonsLectura + segonsSQL)
                                    : 0;
