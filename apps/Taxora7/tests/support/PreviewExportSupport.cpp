@@ -74,6 +74,11 @@ tExportacio ExportaDesDePreview(TLLPreviewF* parPreview, const QString& parFitxe
     resultat.PreviewDavant = parPreview->isVisible() && QApplication::activeModalWidget() == parPreview
                              && QApplication::activeWindow() == parPreview;
     resultat.ProgresVisible = EsVisibleOperacioEnProces();
+    // Only a PDF is read back: QtPdf's loader keeps what it allocated for a file that is not one.
+    QFile exportat(parFitxer);
+    if (!exportat.open(QIODevice::ReadOnly) || exportat.read(5) != QByteArrayLiteral("%PDF-"))
+        return resultat;
+    exportat.close();
     QPdfDocument lector;
     if (lector.load(parFitxer) != QPdfDocument::Error::None)
         return resultat;
