@@ -800,24 +800,6 @@ QDate TexteADataSegurSenseHora(const QString& parText)
     }
 }
 
-QDate DataRellegidaDDMMAA(const QDate& parData)
-{
-    int year = 0, month = 0, day = 0;
-    parData.getDate(&year, &month, &day);
-    const tM72FormatRegional format = FormatRegionalActual();
-    if (parData.isValid() && year >= 0 && format.SeparadorData == u'/'
-        && dateOrder(format.FormatDataCurta) == QLatin1String("DMY")) {
-        // The text's two-digit year is given its century by TexteAData; day and month are
-        // those of the date, which February 29th of the new year may not have.
-        const QDate read = validDate(expandTwoDigitYear(year % 100), month, day);
-        return read.isValid() ? read : QDate::currentDate();
-    }
-    return TexteADataSegurSenseHora(QStringLiteral("%1/%2/%3")
-                                        .arg(day, 2, 10, QChar(u'0'))
-                                        .arg(month, 2, 10, QChar(u'0'))
-                                        .arg(year % 100, 2, 10, QChar(u'0')));
-}
-
 QTime TexteAHora(const QString& parText)
 {
     QString text = parText;

@@ -90,11 +90,6 @@ QDate TexteAData(const QString& parText);
 QDateTime TexteADataSegur(const QString& parText);
 // The date of TexteADataSegur, without its time: today when the text is not a date.
 QDate TexteADataSegurSenseHora(const QString& parText);
-// What the date written "dd/MM/yy" (with "/", the year's last two digits) reads back as
-// through TexteADataSegurSenseHora under the current settings: the century comes from the
-// pivot, and today where the text reads as no date. Worked out without the text where the
-// settings read "dd/MM/yy" plainly.
-QDate DataRellegidaDDMMAA(const QDate& parData);
 QTime TexteAHora(const QString& parText);
 // "dd/MM/yy" with the current date separator; empty for no date.
 QString DataATexteDDMMAA(const QDate& parData);

@@ -474,57 +474,6 @@ TEST_F(FuncionsTest, TexteADataSegurSenseHoraIsTheDateOfTheSafeReading)
     }
 }
 
-// The date a "dd/MM/yy" text is read back as, worked out from the date, is the reading of the
-// text itself under every setting: the plain Spanish one (worked out) and others (read).
-TEST_F(FuncionsTest, DataRellegidaDDMMAAIsTheReadingOfItsTwoDigitText)
-{
-    tM72FormatRegional monthFirst = FormatRegionalEspanyol();
-    monthFirst.FormatDataCurta = QStringLiteral("MM/dd/yy");
-    tM72FormatRegional dashes = FormatRegionalEspanyol();
-    dashes.SeparadorData = u'-';
-    const struct {
-        const char* name;
-        tM72FormatRegional format;
-    } settings[] = {{"Spanish", FormatRegionalEspanyol()}, {"month first", monthFirst}, {"dashes", dashes}};
-    const int pivots[] = {80, 25, 99, 0, -1};
-    const QDate dates[] = {QDate(2018, 3, 5),  QDate(1975, 6, 15), QDate(1985, 6, 15), QDate(2080, 12, 31),
-                           QDate(2081, 1, 1),  QDate(1900, 1, 1),  QDate(2000, 2, 29), QDate(1996, 2, 29),
-                           QDate(2096, 2, 29), QDate(1, 1, 1),     QDate(9999, 12, 31), QDate(12, 11, 13),
-                           QDate(-5, 3, 4),    QDate()};
-    for (const auto& setting : settings) {
-        PosaFormatRegionalActual(setting.format);
-        for (int pivot : pivots) {
-            PosaConfiguracioPivotSegle(pivot);
-            for (const QDate& date : dates) {
-                const QString written = QStringLiteral("%1/%2/%3")
-                                            .arg(date.day(), 2, 10, QChar(u'0'))
-                                            .arg(date.month(), 2, 10, QChar(u'0'))
-                                            .arg(date.year() % 100, 2, 10, QChar(u'0'));
-                const QDate before = QDate::currentDate();
-                const QDate expected = TexteADataSegurSenseHora(written);
-                const QDate worked = DataRellegidaDDMMAA(date);
-                if (expected == before || expected == QDate::currentDate())
-                    EXPECT_TRUE(IsToday(worked, before)) << setting.name << " " << written.toStdString();
-                else
-                    EXPECT_EQ(worked, expected) << setting.name << " pivot " << pivot << " " << written.toStdString();
-            }
-        }
-    }
-    // The century is the pivot's, not the date's; a February 29th its new year lacks is today.
-    PosaFormatRegionalActual(FormatRegionalEspanyol());
-    PosaConfiguracioPivotSegle(80);
-    EXPECT_EQ(DataRellegidaDDMMAA(QDate(1975, 6, 15)), QDate(2075, 6, 15));
-    EXPECT_EQ(DataRellegidaDDMMAA(QDate(2085, 6, 15)), QDate(1985, 6, 15));
-    EXPECT_EQ(DataRellegidaDDMMAA(QDate(2018, 3, 5)), QDate(2018, 3, 5));
-    EXPECT_EQ(DataRellegidaDDMMAA(QDate(1900, 2, 28)), QDate(2000, 2, 28));
-    PosaConfiguracioPivotSegle(-1);
-    const QDate before = QDate::currentDate();
-    EXPECT_TRUE(IsToday(DataRellegidaDDMMAA(QDate(2000, 2, 29)), before));
-    PosaFormatRegionalActual(monthFirst);
-    PosaConfiguracioPivotSegle(80);
-    EXPECT_EQ(DataRellegidaDDMMAA(QDate(2018, 3, 5)), QDate(2018, 5, 3));
-}
-
 TEST_F(FuncionsTest, DateMasks)
 {
     const char* shortCases[][2] = {
