@@ -143,10 +143,7 @@ void tM72DBGridModel::PosaActive(bool parActiu)
     beginResetModel();
     fActiu = true;
     fLectures = 0;
-    fFiles = 0;
-    fCompte = Compte::Desconegut;
-    fPagines.clear();
-    fUsPagines.clear();
+    OblidaFiles();
     endResetModel();
 }
 
@@ -156,11 +153,7 @@ void tM72DBGridModel::Tanca()
         return;
     beginResetModel();
     fActiu = false;
-    fFiles = 0;
-    fCompte = Compte::Desconegut;
-    fTemporitzadorCompte.stop();
-    fPagines.clear();
-    fUsPagines.clear();
+    OblidaFiles();
     fFilaPendent = -1;
     fValorsPendents.clear();
     endResetModel();
@@ -178,9 +171,7 @@ void tM72DBGridModel::Refresh()
     if (compte.SQL != fCompteDe.SQL || compte.Valors != fCompteDe.Valors) {
         // Other conditions: other rows, read again from the first page.
         beginResetModel();
-        fFiles = 0;
-        fCompte = Compte::Desconegut;
-        fTemporitzadorCompte.stop();
+        OblidaFiles();
         endResetModel();
         return;
     }
@@ -189,6 +180,16 @@ void tM72DBGridModel::Refresh()
     if (fFiles > 0)
         emit dataChanged(index(0, 0), index(int(fFiles) - 1, std::max(0, ColCount() - 1)));
     ProgramaCompte();
+}
+
+void tM72DBGridModel::OblidaFiles()
+{
+    // No row read and none counted: the first view that asks reads the first page again.
+    fFiles = 0;
+    fCompte = Compte::Desconegut;
+    fTemporitzadorCompte.stop();
+    fPagines.clear();
+    fUsPagines.clear();
 }
 
 void tM72DBGridModel::AsseguraFilesVistes() const
@@ -259,11 +260,7 @@ void tM72DBGridModel::Rellegeix()
 {
     ReconstrueixIndexos();
     beginResetModel();
-    fFiles = 0;
-    fCompte = Compte::Desconegut;
-    fTemporitzadorCompte.stop();
-    fPagines.clear();
-    fUsPagines.clear();
+    OblidaFiles();
     endResetModel();
 }
 

@@ -132,6 +132,7 @@ private:
     void LlegeixTipus();
     // The rows the views see: right after a reset the first page decides them (the count is
     // then due unless the page was not full).
+    void OblidaFiles();
     void AsseguraFilesVistes() const;
     void ProgramaCompte() const;
     void ResolClau();
