@@ -184,6 +184,22 @@ BaseDades& Bd(tM72Engine parEngine)
     return BaseDadesDelMotor<BaseDades, BaseDadesFireBird, BaseDadesMariaDb>(parEngine);
 }
 
+// The benchmark's database, or nullptr with the round skipped and the reason told.
+BaseDades* BdOSalta(benchmark::State& parState, tM72Engine parEngine)
+{
+    if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
+        parState.SkipWithError("skipped: MariaDB: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
+                               "'source scripts/mariadb-private.sh start' first)");
+        return nullptr;
+    }
+    try {
+        return &Bd(parEngine);
+    } catch (const DbEngineError& error) {
+        parState.SkipWithError(("the database could not be made: " + error.Missatge()).toStdString().c_str());
+        return nullptr;
+    }
+}
+
 // Both reads start from the same memory state: whatever the writes before them left to the
 // allocator is handed back to the system outside every clock, so that neither read pays for
 // faulting in pages the other one finds ready.
@@ -327,18 +343,9 @@ bool LlegeixAlternant(BaseDades& parBd, qint64 parFiles, benchmark::State& parSt
 
 void BM_TaulaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
 {
-    if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
-        parState.SkipWithError("skipped: MariaDB: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
-                               "'source scripts/mariadb-private.sh start' first)");
+    BaseDades* base = BdOSalta(parState, parEngine);
+    if (!base)
         return;
-    }
-    BaseDades* base = nullptr;
-    try {
-        base = &Bd(parEngine);
-    } catch (const DbEngineError& error) {
-        parState.SkipWithError(("the database could not be made: " + error.Missatge()).toStdString().c_str());
-        return;
-    }
     BaseDades& bd = *base;
     const qint64 files = parState.range(0);
     double insercioNua = 0;
@@ -428,18 +435,9 @@ double InsereixAmplaPerTaula(BaseDades& parBd, qint64 parFiles)
 // Both sides in both orders, as for the narrow table.
 void BM_InsercioAmplaContraClientNu(benchmark::State& parState, tM72Engine parEngine)
 {
-    if (parEngine == te_MySql && !BaseDadesMariaDb::HiHaServidor()) {
-        parState.SkipWithError("skipped: MariaDB: no server named (TAXORA_TEST_MYSQL_HOST and _PORT are not set; "
-                               "'source scripts/mariadb-private.sh start' first)");
+    BaseDades* base = BdOSalta(parState, parEngine);
+    if (!base)
         return;
-    }
-    BaseDades* base = nullptr;
-    try {
-        base = &Bd(parEngine);
-    } catch (const DbEngineError& error) {
-        parState.SkipWithError(("the database could not be made: " + error.Missatge()).toStdString().c_str());
-        return;
-    }
     BaseDades& bd = *base;
     const qint64 files = parState.range(0);
     const QString taula = QStringLiteral("TX347A");
