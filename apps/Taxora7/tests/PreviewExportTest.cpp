@@ -92,11 +92,7 @@ TEST_F(PreviewExportTest, AnExcelExportWhoseModuleIsMissingTellsTheUserWhichAndW
             amb = ExportaDesDePreview(preview, llibre);
             preview->Cancelar->click();
         });
-        parOpcions->BotoINT->setFocus();
-        QCoreApplication::processEvents();
-        parOpcions->BotoINT->click();
-        QCoreApplication::processEvents();
-        parOpcions->BotoESC->click();
+        ExecutaITancaOpcions(parOpcions);
     });
     ASSERT_TRUE(Principal()->ExecutaComandaMenu(1033, nullptr));
     ASSERT_TRUE(opcions.Respost());

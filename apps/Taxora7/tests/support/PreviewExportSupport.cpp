@@ -102,6 +102,11 @@ void PreviewIExporta(TM72LISRF* parOpcions, const QString& parCarpeta, const QSt
         parExportacio = ExportaDesDePreview(preview, QDir(parCarpeta).filePath(parCaptura + QStringLiteral(".pdf")));
         preview->Cancelar->click();
     });
+    ExecutaITancaOpcions(parOpcions);
+}
+
+void ExecutaITancaOpcions(TM72LISRF* parOpcions)
+{
     parOpcions->BotoINT->setFocus();
     QCoreApplication::processEvents();
     parOpcions->BotoINT->click();

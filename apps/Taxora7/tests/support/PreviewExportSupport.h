@@ -27,6 +27,10 @@ struct tExportacio {
 // Presses the preview's export button, answers its dialog with parFitxer and reads back the PDF.
 tExportacio ExportaDesDePreview(TLLPreviewF* parPreview, const QString& parFitxer);
 
+// In a report's options window: runs the report (INT with no question focused), then closes the
+// options window once the report's own window is answered.
+void ExecutaITancaOpcions(TM72LISRF* parOpcions);
+
 // In a report's options window: runs the preview (INT with no question focused), grabs it as
 // parCaptura, exports it to <parCarpeta>/<parCaptura>.pdf and closes it; then closes the options.
 void PreviewIExporta(TM72LISRF* parOpcions, const QString& parCarpeta, const QString& parCaptura,
