@@ -57,10 +57,14 @@ QString ParamValue(const QStringList& parParams, const QString& parKey)
 
 int DbQuery::FieldIndex(const QString& parName) const
 {
-    for (int i = 0; i < FieldCount(); ++i)
+    if (const auto known = fIndexByName.constFind(parName); known != fIndexByName.constEnd())
+        return *known;
+    int index = -1;
+    for (int i = 0; i < FieldCount() && index < 0; ++i)
         if (QString::compare(FieldName(i), parName, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            index = i;
+    fIndexByName.insert(parName, index);
+    return index;
 }
 
 QVariant DbQuery::Value(const QString& parName) const

@@ -7,6 +7,7 @@
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Tipus.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -89,7 +90,7 @@ public:
     virtual int FieldCount() const = 0;
     // The column's name or alias, as the engine reports it (upper case unless quoted).
     virtual QString FieldName(int parIndex) const = 0;
-    // Case-insensitive; -1 when absent.
+    // Case-insensitive; -1 when absent. Each name is looked for once per result.
     int FieldIndex(const QString& parName) const;
     // The column's declared type; known before the first row.
     virtual DbColumnType FieldType(int parIndex) const = 0;
@@ -112,6 +113,10 @@ public:
     // without a current row: a reader that keeps the rows takes them without a list for
     // each. False, having made none, at the end.
     virtual bool NextInto(QVariant* parValues, int parCount);
+private:
+    // The names asked for, as asked, with their column (-1: absent): a loop over the rows asks
+    // the same few names on every row, and a result's columns do not change.
+    mutable QHash<QString, int> fIndexByName;
 };
 
 // Named parameters from pairs: DbParams({{"USU", code}, {"FECHA", date}}).

@@ -42,40 +42,15 @@ bool DataBuida(const QVariant& parValor)
     return parValor.isNull() || !parValor.toDate().isValid() || parValor.toDate() <= cDataZero;
 }
 
-template <typename tFila>
-Money Diners(const tFila& parQuery, const char* parCamp)
+Money Diners(const DbQuery& parQuery, const char* parCamp)
 {
     return Money::fromVariant(parQuery.Value(QLatin1String(parCamp)));
 }
 
-template <typename tFila>
-QString Text(const tFila& parQuery, const char* parCamp)
+QString Text(const DbQuery& parQuery, const char* parCamp)
 {
     return parQuery.Value(QLatin1String(parCamp)).toString();
 }
-
-// The current row of a query whose columns are found by name once each: the rows of
-// LGTEM are read field by field by name, and a name is looked up among all the columns.
-class tFilaPerNom
-{
-public:
-    explicit tFilaPerNom(const DbQuery& parQuery) : fQuery(parQuery) {}
-    QVariant Value(const QString& parCamp) const
-    {
-        auto trobat = fIndexs.constFind(parCamp);
-        if (trobat == fIndexs.constEnd()) {
-            const int index = fQuery.FieldIndex(parCamp);
-            if (index < 0)
-                return fQuery.Value(parCamp); // the query's own error for an unknown field
-            trobat = fIndexs.insert(parCamp, index);
-        }
-        return fQuery.Value(*trobat);
-    }
-
-private:
-    const DbQuery& fQuery;
-    mutable QHash<QString, int> fIndexs;
-};
 
 QString DosDigits(int parValor)
 {
@@ -285,8 +260,7 @@ struct tContrapart {
 
 // parAmbTipusPropi: a counterpart of another class with an identifier kind of 2 or more keeps
 // that kind (the issued book); else it is taken by its NIF (the received book's issuer).
-template <typename tFila>
-tContrapart DonaContrapart(const tFila& parFila, bool parAmbTipusPropi)
+tContrapart DonaContrapart(const DbQuery& parFila, bool parAmbTipusPropi)
 {
     const QString classe = Text(parFila, "R_TIPO_IVA");
     const int tipusNif = parFila.Value(QStringLiteral("R_TIP_NIF")).toInt();
@@ -307,8 +281,7 @@ tContrapart DonaContrapart(const tFila& parFila, bool parAmbTipusPropi)
     return c;
 }
 
-template <typename tFila>
-bool MateixDocument(const tFila& parFila, const QString& parTipus, const QString& parDocument)
+bool MateixDocument(const DbQuery& parFila, const QString& parTipus, const QString& parDocument)
 {
     return Text(parFila, "R_TIPO") == parTipus && Text(parFila, "R_NUM_DOC") == parDocument;
 }
@@ -322,11 +295,10 @@ public:
         auto n = parLGTEM.Open(QStringLiteral("SELECT COUNT(*) FROM LGTEM"));
         Total = n->Next() ? n->Value(0).toInt() : 0;
         fQuery = parLGTEM.Open(QStringLiteral("SELECT * FROM LGTEM ORDER BY R_TIPO, R_NUM_IVA"));
-        fFila = std::make_unique<tFilaPerNom>(*fQuery);
         fHiHa = fQuery->Next();
     }
     bool HiHa() const { return fHiHa; }
-    const tFilaPerNom& Fila() const { return *fFila; }
+    const DbQuery& Fila() const { return *fQuery; }
     void Seguent()
     {
         fHiHa = fQuery->Next();
@@ -335,21 +307,20 @@ public:
     // Passes over the rows that open no document of the book: another kind, or a cash-basis row "Z".
     bool BuscaDocument(const QString& parTipus)
     {
-        while (fHiHa && (Text(*fFila, "R_TIPO") != parTipus || Text(*fFila, "R_CLV_OP") == QLatin1String("Z")))
+        while (fHiHa && (Text(*fQuery, "R_TIPO") != parTipus || Text(*fQuery, "R_CLV_OP") == QLatin1String("Z")))
             Seguent();
         return fHiHa;
     }
     // Passes over the rest of the document.
     void SaltaDocument(const QString& parTipus, const QString& parDocument)
     {
-        while (fHiHa && MateixDocument(*fFila, parTipus, parDocument))
+        while (fHiHa && MateixDocument(*fQuery, parTipus, parDocument))
             Seguent();
     }
     int Total = 0, Fets = 0;
 
 private:
     std::unique_ptr<DbQuery> fQuery;
-    std::unique_ptr<tFilaPerNom> fFila;
     bool fHiHa = false;
 };
 
@@ -466,7 +437,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
     const QString tipus = QStringLiteral("E");
     while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
-        const tFilaPerNom& f = lector.Fila();
+        const DbQuery& f = lector.Fila();
         const QString numDoc = Text(f, "R_NUM_DOC");
         QString numero = numDoc;
         if (numero.startsWith(u'0'))
@@ -564,7 +535,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
                                           ? QStringLiteral("T")
                                           : QStringLiteral("F");
         while (lector.HiHa() && MateixDocument(lector.Fila(), tipus, numDoc)) {
-            const tFilaPerNom& l = lector.Fila();
+            const DbQuery& l = lector.Fila();
             const Money tipusIVA = Diners(l, "R_POR_IVA"), base = Diners(l, "R_B_IMPO"), iva = Diners(l, "R_IMP_IVA"),
                         tipusReq = Diners(l, "R_POR_REQ"), req = Diners(l, "R_IMP_REQ"), ret = Diners(l, "R_RET");
             total += base + iva + req - ret;
@@ -681,7 +652,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
     const QString tipus = QStringLiteral("R");
     while (lector.BuscaDocument(tipus)) {
         Avanca(lector.Fets, lector.Total);
-        const tFilaPerNom& f = lector.Fila();
+        const DbQuery& f = lector.Fila();
         const QString numDoc = Text(f, "R_NUM_DOC");
         const QString document = SenseEspais(numDoc);
         QString numero = SenseEspais(Text(f, "R_NUM_FCO"));
@@ -779,7 +750,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
         bool ambRecarrec = false;
         int linia = 0;
         while (lector.HiHa() && MateixDocument(lector.Fila(), tipus, numDoc)) {
-            const tFilaPerNom& l = lector.Fila();
+            const DbQuery& l = lector.Fila();
             const QString c = Text(l, "R_TIPO_IVA");
             const int tn = l.Value(QStringLiteral("R_TIP_NIF")).toInt();
             Money tipusIVA = Diners(l, "R_POR_IVA"), iva = Diners(l, "R_IMP_IVA");
