@@ -4,14 +4,17 @@
 #include "XBaseExpression.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +44,90 @@ void UniqueFd::reset(int fd)
     fd_ = fd;
 }
 
+// Another program may cut a table short while it is mapped here (a pack of another process, a
+// copy over it): a read of a page past the new end raises SIGBUS. The handler below puts a page
+// of zeros in its place, so the copy ends, and counts the fault; the reader then treats the
+// record as unreadable. Each mapping is registered so that faults of other memory reach the
+// handler that was there before.
+namespace {
+
+constexpr int kMappingSlots = 1024;
+std::atomic<uintptr_t> gMappedStart[kMappingSlots];
+std::atomic<uintptr_t> gMappedEnd[kMappingSlots];
+std::atomic<unsigned> gMappingFaults{0};
+struct sigaction gPreviousBusAction;
+std::once_flag gBusHandlerInstalled;
+
+bool inRegisteredMapping(uintptr_t address)
+{
+    for (int i = 0; i < kMappingSlots; ++i) {
+        const uintptr_t start = gMappedStart[i].load(std::memory_order_acquire);
+        if (start && address >= start && address < gMappedEnd[i].load(std::memory_order_acquire))
+            return true;
+    }
+    return false;
+}
+
+void onBusError(int signal, siginfo_t* info, void* context)
+{
+    const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
+    if (inRegisteredMapping(address)) {
+        const uintptr_t page = address & ~(uintptr_t(::sysconf(_SC_PAGESIZE)) - 1);
+        if (::mmap(reinterpret_cast<void*>(page), size_t(::sysconf(_SC_PAGESIZE)), PROT_READ,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+            gMappingFaults.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+    // Not ours: the action that was there before handles the fault raised again on return.
+    if (gPreviousBusAction.sa_flags & SA_SIGINFO) {
+        gPreviousBusAction.sa_sigaction(signal, info, context);
+        return;
+    }
+    ::sigaction(SIGBUS, &gPreviousBusAction, nullptr);
+}
+
+void installBusHandler()
+{
+    std::call_once(gBusHandlerInstalled, [] {
+        struct sigaction action {};
+        action.sa_sigaction = onBusError;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &gPreviousBusAction);
+    });
+}
+
+int registerMapping(const char* data, size_t size)
+{
+    for (int i = 0; i < kMappingSlots; ++i) {
+        uintptr_t expected = 0;
+        if (gMappedStart[i].compare_exchange_strong(expected, reinterpret_cast<uintptr_t>(data))) {
+            // Nothing reads through the mapping before it is returned.
+            gMappedEnd[i].store(reinterpret_cast<uintptr_t>(data) + size, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+unsigned mappingFaults() { return gMappingFaults.load(std::memory_order_relaxed); }
+
 bool FileMapping::map(int fd, size_t length)
 {
     reset();
+    installBusHandler();
     void* address = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
     if (address == MAP_FAILED)
         return false;
+    slot_ = registerMapping(static_cast<const char*>(address), length);
+    if (slot_ < 0) {
+        // Every slot taken: this table is read from the file.
+        ::munmap(address, length);
+        return false;
+    }
     data_ = static_cast<const char*>(address);
     size_ = length;
     return true;
@@ -54,10 +135,13 @@ bool FileMapping::map(int fd, size_t length)
 
 void FileMapping::reset()
 {
-    if (data_)
+    if (data_) {
+        gMappedStart[slot_].store(0, std::memory_order_release);
         ::munmap(const_cast<char*>(data_), size_);
+    }
     data_ = nullptr;
     size_ = 0;
+    slot_ = -1;
 }
 
 bool readAt(int fd, void* buffer, size_t size, uint64_t offset)
@@ -396,8 +480,14 @@ bool readRecordBytes(DATA4& data, long rec, std::string& out)
             mapRecords(data);
     }
     if (start + data.recordLength <= data.mapping.size()) {
+        const unsigned faults = mappingFaults();
         copyRecord(out, data.mapping.data() + start, data.recordLength);
-        return true;
+        if (mappingFaults() == faults)
+            return true;
+        // The file was cut short under the mapping: read from the file from now on.
+        data.mapping.reset();
+        data.cacheCount = 0;
+        return readRecordBytesFromFile(data, rec, out);
     }
     if (rec >= data.cacheFirst && rec < data.cacheFirst + data.cacheCount) {
         copyRecord(out, data.cache.data() + size_t(rec - data.cacheFirst) * data.recordLength, data.recordLength);

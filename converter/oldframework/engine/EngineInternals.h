@@ -51,6 +51,7 @@ public:
 private:
     const char* data_ = nullptr;
     size_t size_ = 0;
+    int slot_ = -1;
 };
 
 // The value of an expression: C text, N number, D date (Julian day, 0 blank), L logical.

@@ -528,6 +528,28 @@ TEST_F(Engine, EvaluatesTheRestrictedExpressionGrammar)
     }
 }
 
+// Another program cuts an open table short: the records it took away are reported unreadable
+// (the table was mapped for reading; the pages past the new end are not read as a crash), and
+// the table reads again once the file is whole.
+TEST_F(Engine, ATableCutShortByAnotherProgramReportsItsRecordsUnreadable)
+{
+    DATA4* data = open("FOXCLI.DBF");
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(d4goLow(data, 1, 0), r4success);
+    const std::string first = text(data, "CODIGO");
+    QFile file(dir_.filePath(QStringLiteral("FOXCLI.DBF")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    ASSERT_TRUE(file.resize(0));
+    EXPECT_NE(d4goLow(data, 3, 0), r4success);
+    code4errorCode(code_, 0);
+    ASSERT_EQ(file.write(whole), whole.size());
+    file.close();
+    ASSERT_EQ(d4goLow(data, 1, 0), r4success);
+    EXPECT_EQ(text(data, "CODIGO"), first);
+    d4close(data);
+}
+
 TEST_F(Engine, RefusesDamagedHeadersAndMemosWithoutReadingPastTheFile)
 {
     // A count beyond the records the file holds.
