@@ -1,0 +1,219 @@
+#pragma once
+
+// The report designer: a modal window in which the user changes a report document. A banded
+// report part is laid out as a sheet of paper at a zoom, one frame zone per band and one
+// frame per item; the structure and property dialogs sit at the right. Every change of a
+// frame is written at once into the item's centimetre properties, so the document always
+// reflects the screen; cancelling only tells the caller not to store it.
+//
+// The zone and frame handlers, the painting of frames and bands, the pop-up menu and the
+// clipboard are in Llistats.Generador.Edicio.cpp.
+
+#include "DesignUnits.h"
+#include "DesignerDialogs.h"
+#include "DesignerModes.h"
+#include "Llistats.Motor.Banda.h"
+#include "M72.Defs.Tipus.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DbConnection;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSlider;
+class QSplitter;
+class QToolButton;
+class tLLDocument;
+class tLLGrupo;
+class tLLInforme;
+class tLLRegla;
+class tLLScrollBox;
+class tLLSprite;
+class tLLSpriteZonaAmbSprites;
+class tM72Idioma;
+class tfLLRectangleMarcatge;
+
+// Opens the expression builder on its options ("#expresion#", "#tablas#"...); its modal result.
+using tOnMostraConstructorExpressions = std::function<int(tM72Opcions& parOpcions)>;
+
+// What a caller hands the designer.
+struct tLLGeneradorEntrada {
+    // The document to change, in place; it stays the caller's. The run path has started it
+    // for printing (preview destination) so that every part has its connection and printer.
+    tLLDocument* Document = nullptr;
+    // The run's options, when the caller keeps them apart from the document's own.
+    tM72Opcions* Opcions = nullptr;
+    tLLEditantMembrete EditantMembrete = tLLem_No;
+    // The master the document comes from: the default-report button loads it; empty hides it.
+    QString NomDocumentEditant;
+    // The company's letterhead documents (reports, RTF texts) as stored text; empty when none.
+    QByteArray MembreteLlistes;
+    QByteArray MembreteTextes;
+    // The database connection; the document's own when none is given.
+    DbConnection* Connexio = nullptr;
+    // The preview button is off (it always is while a letterhead is edited).
+    bool DesactivaPreview = false;
+    tOnMostraConstructorExpressions OnMostraConstructorExpressions;
+    // The language library of the texts, and its display mode; the program's when none.
+    tM72Idioma* Idioma = nullptr;
+    int IdiomaMostraIDEnllocLang = 0;
+    QWidget* Pare = nullptr;
+};
+
+// Shows the designer on the document; true when the user accepted the changes (OK), so that
+// the caller stores the document. Cancelling asks text 4003 and keeps the window on No.
+bool ObreGeneradorLlistats(const tLLGeneradorEntrada& parEntrada);
+
+class tLLGeneradorF : public QDialog {
+    Q_OBJECT
+public:
+    explicit tLLGeneradorF(QWidget* parent = nullptr);
+    ~tLLGeneradorF() override;
+
+    // --- Opening
+    // The document edited: the window's own empty one until a caller puts its own (which
+    // stays the caller's).
+    tLLDocument* Document() const { return fDocument; }
+    void PosaDocument(tLLDocument* parDocument);
+    QString NomDocumentEditant;
+    QByteArray StreamMembretesLlistes;
+    QByteArray StreamMembretesTextes;
+    tOnMostraConstructorExpressions OnMostraConstructorExpressions;
+    tM72Idioma* IdiomaDLLHInstance = nullptr;
+    int IdiomaMostraIDEnllocLang = 0;
+    // The run's options (the document's own when none was given).
+    tM72Opcions* Opcions() const;
+    void PosaOpcions(tM72Opcions* parOpcions) { fOpcions = parOpcions; }
+
+    // Shows the first part that can be shown and runs the window; the modal result (1 OK).
+    int ShowModal();
+
+    int Zoom() const { return fZoom; }
+    void PosaZoom(int parZoom);
+    tLLEditantMembrete EditantMembrete() const { return fEditantMembrete; }
+    void PosaEditantMembrete(tLLEditantMembrete parMode);
+    // Screen pixels per inch of the design (the screen's logical resolution).
+    double Dpi() const { return fDpi; }
+
+    // --- Parts
+    void CarregaInformeAPanelInforme(tLLInforme* parInforme);
+    void RecalculaMidaPaperiMarges(tLLInforme* parInforme);
+    void CarregaPropietatsASprite(tLLSprite* parSprite);
+    void CarregaPropietatsAZonaSprites(tLLSpriteZonaAmbSprites* parZona);
+    // The frame that shows an item, zone by zone; none when the item is not shown.
+    tLLSprite* BuscaSprite(const QObject* parItem) const;
+    // Band zones in order (the free area below the bands last), without PanelInforme.
+    QList<tLLSpriteZonaAmbSprites*> Zones() const;
+    tLLInforme* InformeMostrat = nullptr;
+    QObject* RTFMostrat = nullptr;
+    QObject* PDFMostrat = nullptr;
+    bool EditantFondo = false;
+
+    tLLBanda* GAfegeixBanda(tLLInforme* parInforme, tLLTipoBanda parTipus);
+    tLLGrupo* GAfegeixGrup(tLLInforme* parInforme);
+    QString GCanviaNomGrup(tLLInforme* parInforme, tLLGrupo* parGrup, const QString& parNom);
+
+    QString LlegeixText(int parNumero) const;
+    QString LlegeixHint(int parNumero) const;
+
+    // Centimetres and pixels at the window's zoom and resolution.
+    int CmAPixels(double parCm) const { return DesignCmAPixels(parCm, fDpi, fZoom); }
+    double PixelsACm(int parPixels) const { return DesignPixelsACm(parPixels, fDpi, fZoom); }
+
+    // --- The docked dialogs: none until they are built.
+    tLLDialegEstructura* DialegEstructura = nullptr;
+    tLLDialegPropietats* DialegPropietats = nullptr;
+
+    // --- Commands of the surface (Llistats.Generador.Edicio.cpp)
+    void CopiaObjectesMarcats();
+    void EnganxaObjectes();
+
+    // --- Components (other windows and the tests find them by these names)
+    QWidget* ContenidorInformeiRegles = nullptr;
+    QWidget* PanelReglaH = nullptr;
+    QWidget* PanelReglaV = nullptr;
+    QFrame* MarcaReglaH = nullptr;
+    QFrame* MarcaReglaV = nullptr;
+    tLLScrollBox* ScrollBoxInforme = nullptr;
+    QWidget* PanelPeuPagina = nullptr;
+    QWidget* FullInforme = nullptr;
+    tLLSpriteZonaAmbSprites* PanelInforme = nullptr;
+    tLLRegla* ReglaH = nullptr;
+    tLLRegla* ReglaV = nullptr;
+    tfLLRectangleMarcatge* RectangleMarcatge = nullptr;
+    QSplitter* SplitterV = nullptr;
+    QWidget* PanelPerDockDialegs = nullptr;
+    QWidget* PanelEstructura = nullptr;
+    QSplitter* SplitterH = nullptr;
+    QWidget* PanelPropietats = nullptr;
+    QFrame* PanelPeuPropietats = nullptr;
+    QWidget* PanelPeu = nullptr;
+    QWidget* PanelBotonsInforme = nullptr;
+    QButtonGroup* GrupEines = nullptr;
+    QToolButton* BotoFletxa = nullptr;
+    QToolButton* BotoEtiqueta = nullptr;
+    QToolButton* BotoFormula = nullptr;
+    QToolButton* BotoLinea = nullptr;
+    QToolButton* BotoFigura = nullptr;
+    QToolButton* BotoImatge = nullptr;
+    QToolButton* BotoImatgeVariaBLE = nullptr;
+    QToolButton* BotoCodigoBarras = nullptr;
+    QToolButton* BotoGrafico = nullptr;
+    QLabel* LZoom = nullptr;
+    QSlider* ZoomTrackBar = nullptr;
+    QToolButton* BotoDefectoInforme = nullptr;
+    QToolButton* BotoImportar = nullptr;
+    QToolButton* BotoExportar = nullptr;
+    QToolButton* BotoPreview = nullptr;
+    QToolButton* BotoINT = nullptr;
+    QToolButton* BotoESC = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QAction* PopUpItemAlinearVertical = nullptr;
+    QAction* PopUpItemAlinearHorizontal = nullptr;
+    QAction* PopUpItemCopiar = nullptr;
+    QAction* PopUpItemPegar = nullptr;
+    QAction* PopUpItemBringToFront = nullptr;
+    QAction* PopUpItemSendToBack = nullptr;
+    tLLSprite* SpritePopUp = nullptr;
+
+public slots:
+    // Any result but OK asks text 4003 first and closes only on Yes.
+    void done(int parResultat) override;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
+    void resizeEvent(QResizeEvent* parEvent) override;
+
+private:
+    void creaComponents();
+    void disposaBotonsPeu();
+    void posaCaptions();
+    void BotoPreviewClick();
+    void BotoDefectoInformeClick();
+    void BotoExportarClick();
+    void BotoImportarClick();
+    void ZoomTrackBarChange(int parPosicio);
+    void mouReglesAScroll();
+    void disposaZonaAZoom(tLLSpriteZonaAmbSprites* parZona);
+    void buidaPanelInforme();
+
+    std::unique_ptr<tLLDocument> fDocumentPropi;
+    tLLDocument* fDocument = nullptr;
+    tM72Opcions* fOpcions = nullptr;
+    int fZoom = 0;
+    tLLEditantMembrete fEditantMembrete = tLLem_No;
+    double fDpi = 96;
+    bool fSemafor = false;
+    bool fSemaforAdaptantMarquesSeleccio = false;
+    bool fTancantAmbOK = false;
+};
