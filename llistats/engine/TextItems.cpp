@@ -7,6 +7,7 @@
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
 #include "M72.Defs.Funcions.h"
+#include "M72.Defs.Regional.h"
 #include "RecordSource.h"
 
 #include <QCoreApplication>
@@ -535,6 +536,24 @@ QString tLLFormula::TexteFormula(tLLInforme* parInforme, bool parDisseny, QVaria
     return text;
 }
 
+namespace {
+
+// An amount typed over a field: a number cell when it reads as one in the regional format,
+// the text as typed otherwise, nothing when blank.
+QVariant celaDImportEscrit(const QString& parText)
+{
+    QString text = TreuEspais(parText);
+    if (text.isEmpty())
+        return {};
+    const tM72FormatRegional format = FormatRegionalActual();
+    text.remove(format.SeparadorMilers);
+    if (const std::optional<Money> amount = Money::tryFromString(text, format.SeparadorDecimal))
+        return amount->toDouble();
+    return parText;
+}
+
+}  // namespace
+
 void tLLFormula::Imprimir(tLLInforme* parInforme, tLLCanvas* parCanvas, const tLLTamanyPlana& parArea, int parZoom,
                           bool parDisseny)
 {
@@ -608,11 +627,15 @@ void tLLFormula::imprimeix(tLLInforme* parInforme, tLLCanvas* parCanvas, const t
         return;
     }
     if (EsDestiFullCalcul(desti)) {
+        // The cell holds what the page shows: the field's own value, or the answer typed over it
+        // read as the CSV reads it.
         QVariant cell;
         if (TipoCampo == tLLtcpFecha)
-            cell = numeric;
-        else if (numericKind)
+            cell = ownText || text.trimmed().isEmpty() ? numeric : QVariant(TexteADataSegurSenseHora(text));
+        else if (numericKind && ownText)
             cell = numeric.isValid() ? QVariant(numeric.value<Money>().toDouble()) : QVariant();
+        else if (numericKind)
+            cell = celaDImportEscrit(text);
         else
             cell = text;
         ExportaXLS(cell, parInforme);

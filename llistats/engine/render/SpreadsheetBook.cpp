@@ -71,7 +71,11 @@ void tLLLlibreEnMemoria::EscriuNumero(int parFila, int parColumna, double parVal
 
 void tLLLlibreEnMemoria::EscriuData(int parFila, int parColumna, const QDate& parData)
 {
-    escriu(parFila, parColumna, parData);
+    // A spreadsheet has no date before 1900: such a date is written as its text.
+    if (parData.isValid() && parData < QDate(1900, 1, 1))
+        escriu(parFila, parColumna, parData.toString(QStringLiteral("dd/MM/yyyy")));
+    else
+        escriu(parFila, parColumna, parData);
 }
 
 void tLLLlibreEnMemoria::FormatDataColumna(int parColumna)

@@ -22,6 +22,14 @@ constexpr quint16 kXfCell = 15;
 constexpr quint16 kXfDate = 16;
 const QDate kDateBase(1899, 12, 30);
 
+// The day number of a cell: Excel counts a 29 February 1900 that never was, so the days
+// before 1 March 1900 are one fewer from the base.
+double serialExcel(const QDate& parData)
+{
+    const qint64 days = kDateBase.daysTo(parData);
+    return double(parData < QDate(1900, 3, 1) ? days - 1 : days);
+}
+
 class Bytes {
 public:
     QByteArray Data;
@@ -280,7 +288,7 @@ QByteArray sheet(const tLLLlibreEnMemoria::Fulla& parFulla, SharedStrings& parSt
             s.Record(0x0203, b.Data);
         } else {
             b.u16(kXfDate);
-            b.f64(double(kDateBase.daysTo(std::get<QDate>(value))));
+            b.f64(serialExcel(std::get<QDate>(value)));
             s.Record(0x0203, b.Data);
         }
     }

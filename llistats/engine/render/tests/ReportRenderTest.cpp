@@ -354,7 +354,9 @@ TEST_F(DatesExportadesTest, CsvDatesAreTheDatesOfTheExcel97Cells)
         {"1975", "1975-06-15", "19750615"},        {"2075", "2075-06-15", "20750615"},
         {"29 Feb 1976", "1976-02-29", "19760229"}, {"29 Feb 2000", "2000-02-29", "20000229"},
         {"29 Feb 2096", "2096-02-29", "20960229"}, {"year 1", "0001-01-01", "00010101"},
-        {"null", nullptr, ""},                     {"empty", "", ""},
+        {"15 Feb 1900", "1900-02-15", "19000215"}, {"1 Mar 1900", "1900-03-01", "19000301"},
+        {"31 Dec 1899", "1899-12-31", "18991231"}, {"null", nullptr, ""},
+        {"empty", "", ""},
     };
     int n = 0;
     for (const auto& d : dates)
@@ -384,11 +386,15 @@ TEST_F(DatesExportadesTest, CsvDatesAreTheDatesOfTheExcel97Cells)
             if (*d.csv == 0) {
                 EXPECT_FALSE(cell.isValid()) << where.toStdString();
             } else {
-                ASSERT_EQ(cell.typeId(), QMetaType::QDate) << where.toStdString() << " " << cell.toString().toStdString();
-                // Excel 97 has no date before 1900: the reader gives such a cell as 1 January 1900.
-                if (cell.toDate() > QDate(1900, 1, 1))
-                        EXPECT_EQ(cell.toDate().toString(QStringLiteral("yyyyMMdd")).toStdString(), csv[row][1].toStdString())
+                const QDate date = QDate::fromString(QString::fromLatin1(d.csv), QStringLiteral("yyyyMMdd"));
+                if (date.year() < 1900) {
+                    // Excel 97 has no date before 1900: the cell holds the date's text.
+                    EXPECT_EQ(cell, QVariant(date.toString(QStringLiteral("dd/MM/yyyy")))) << where.toStdString();
+                } else {
+                    ASSERT_EQ(cell.typeId(), QMetaType::QDate) << where.toStdString() << " " << cell.toString().toStdString();
+                    EXPECT_EQ(cell.toDate().toString(QStringLiteral("yyyyMMdd")).toStdString(), csv[row][1].toStdString())
                         << where.toStdString();
+                }
             }
         }
     }
@@ -426,6 +432,66 @@ TEST_F(DatesExportadesTest, AnAnsweredDateIsReadAsTextOnlyWhereTheAnswerChangedI
     const QString tomorrow = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QString expected = QStringLiteral("\"kept\",19750615\r\n\"typed\",20750615\r\n\"no date\",%1\r\n");
     EXPECT_TRUE(csv == expected.arg(today).toLatin1() || csv == expected.arg(tomorrow).toLatin1()) << csv.toStdString();
+    // The Excel 97 cells hold the same dates.
+    const QString name = folder.filePath(QStringLiteral("respuestas.xls"));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Export(document, tLLTDIExportXLS97, answered));
+    }
+    XlsReader xls(name);
+    ASSERT_TRUE(xls.ok) << xls.result;
+    unsigned rows = 0;
+    unsigned short columns = 0;
+    xls.Select(0, rows, columns);
+    EXPECT_EQ(xls.Cell(0, 1), QVariant(QDate(1975, 6, 15)));
+    EXPECT_EQ(xls.Cell(1, 1), QVariant(QDate(2075, 6, 15)));
+    EXPECT_TRUE(xls.Cell(2, 1).toDate() >= QDate::fromString(today, QStringLiteral("yyyyMMdd"))) << xls.Cell(2, 1).toString().toStdString();
+}
+
+// An amount answered in the preview: the Excel 97 cell holds the answer typed over it, as a
+// number when it reads as one and as its text otherwise; an answer left as printed keeps the
+// field's amount.
+TEST_F(DatesExportadesTest, AnAnsweredAmountGoesToTheExcel97CellAsTyped)
+{
+    db.ExecuteScript(QStringLiteral("CREATE TABLE IMPORTES (N INTEGER, CASO VARCHAR(30), I NUMERIC(15,2));\n"
+                                    "INSERT INTO IMPORTES VALUES (1, 'kept', 100.25);\n"
+                                    "INSERT INTO IMPORTES VALUES (2, 'typed', 100.25);\n"
+                                    "INSERT INTO IMPORTES VALUES (3, 'text', 100.25);\n"));
+    tLLDocument document;
+    tLLInforme* informe = Informe(document, QStringLiteral("SELECT CASO, I FROM IMPORTES ORDER BY N"));
+    tLLBanda* detail = informe->Bandas()->fGetBanda(0);
+    Formula(detail, QStringLiteral("CASO"), 0, 0, tLLtcpCaracter, 30);
+    Formula(detail, QStringLiteral("I"), 6, 0, tLLtcpNumerico, 12)->PreguntarAlImprimir = true;
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+    tLLCanvasGravador canvas;
+    document.ImprimirPlana(1, &canvas);
+    document.FinalitzaImprimir();
+    tM72Opcions answered;
+    {
+        tM72Opcions options;
+        tLLRespostesPreguntes individual, global;
+        document.AfegeixPreguntes_a_Opcions(options, individual, global);
+        ASSERT_EQ(individual.Llista().size(), 3);
+        individual.Llista()[1].Valor = QStringLiteral("1.234,56");
+        individual.Llista()[2].Valor = QStringLiteral("pendiente");
+        answered = options;
+    }
+    document.ObtePreguntes_de_Opcions(answered);
+    const QString name = folder.filePath(QStringLiteral("importes.xls"));
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Export(document, tLLTDIExportXLS97, answered));
+    }
+    XlsReader xls(name);
+    ASSERT_TRUE(xls.ok) << xls.result;
+    unsigned rows = 0;
+    unsigned short columns = 0;
+    xls.Select(0, rows, columns);
+    EXPECT_DOUBLE_EQ(xls.Cell(0, 1).toDouble(), 100.25);
+    EXPECT_DOUBLE_EQ(xls.Cell(1, 1).toDouble(), 1234.56);
+    EXPECT_EQ(xls.Cell(2, 1), QVariant(QStringLiteral("pendiente")));
 }
 
 QByteArray zipEntry(const QString& parPath, const char* parEntry)
