@@ -565,6 +565,23 @@ bool CarregaDocumentDefinicio(tLLDocument& parDocument, const QByteArray& parTex
     return ok;
 }
 
+bool CarregaComponentDefinicio(tLLComponent& parArrel, const QByteArray& parText, QString* parError)
+{
+    try {
+        if (parText.size() > kMaxText)
+            throw EStorageError(QStringLiteral("Documento demasiado grande"));
+        TextReader reader(parText);
+        reader.ReadRoot(parArrel);
+        reparaInformesDins(parArrel);
+        return true;
+    } catch (const EM72Error& error) {
+        if (parError)
+            *parError = error.Missatge();
+        reparaInformesDins(parArrel);
+        return false;
+    }
+}
+
 bool CarregaDocumentDefinicio(tLLDocument& parDocument, QIODevice& parStream, QIODevice* parMembretes,
                               bool parBuidaPrimer, QString* parError)
 {

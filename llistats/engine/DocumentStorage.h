@@ -25,6 +25,11 @@ bool CarregaDocumentDefinicio(tLLDocument& parDocument, QIODevice& parStream, QI
 bool CarregaDocumentDefinicio(tLLDocument& parDocument, const QByteArray& parText, const QByteArray* parMembretes,
                               bool parBuidaPrimer, QString* parError = nullptr);
 
+// Reads a stored component of parArrel's own class into parArrel: its properties, then its
+// children created as new components, with the same allow-list and limits as a document.
+// False, with the reason in parError when given, on any fault; what was read before it stays.
+bool CarregaComponentDefinicio(tLLComponent& parArrel, const QByteArray& parText, QString* parError = nullptr);
+
 // Each banded part with bands of the letterhead document gives its first band to every
 // banded part of the document as a letterhead band.
 void AplicaMembretesADocument(tLLDocument& parDocument, const QByteArray& parMembretes);
