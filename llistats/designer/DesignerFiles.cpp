@@ -203,6 +203,8 @@ tLLResultatImportacio ImportaDocumentDeFitxer(tLLDocument& parDocument, const tL
             return tLLResultatImportacio::NoLlegible;
     }
     fitxer.seek(0);
+    if (parImportacio.AbansDeCarregar)
+        parImportacio.AbansDeCarregar();
     // The file's parts replace the document's, also while a letterhead is edited; only a report
     // document takes the company's letterheads of reports.
     const bool ambMembretes = parImportacio.EditantMembrete == tLLem_No && !parImportacio.MembretesLlistes.isEmpty();

@@ -62,6 +62,8 @@ struct tLLImportacioDocument {
     QByteArray MembretesTextes;
     // Empty when the installation has none: an old report file then is not imported.
     tLLConvertidorInformeAnterior Convertidor;
+    // Once the file has been read as a document, before the document is reloaded from it.
+    std::function<void()> AbansDeCarregar;
 };
 
 // Reads the file into the document: first into a scratch document as a test, so that a file
