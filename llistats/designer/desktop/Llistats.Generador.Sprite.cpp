@@ -9,7 +9,7 @@ namespace {
 
 const QColor ColorPrimerGrup(0xFF, 0x00, 0x00);
 const QColor ColorGrup(0x80, 0x80, 0x80);
-const QColor ColorSilver(0xC0, 0xC0, 0xC0);
+const QColor ColorVoraZona(0xC0, 0xC0, 0xC0);
 
 // Clears the re-entry guard however the normalisation ends.
 struct SemaforActiu {
@@ -363,7 +363,7 @@ void tLLSpriteZonaAmbSprites::ComposaWorkSpace()
         if (OnPintaFondoZona)
             OnPintaFondoZona(this);
     } else {
-        QPen vora(ColorSilver, 0, Qt::DotLine);
+        QPen vora(ColorVoraZona, 0, Qt::DotLine);
         canvas.setPen(vora);
         const QPoint punts[] = {{0, 0}, {width() - 1, 0}, {width() - 1, height() - 1}, {0, height() - 1}, {0, 0}};
         canvas.drawPolyline(punts, 5);
