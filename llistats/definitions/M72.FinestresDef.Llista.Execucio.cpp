@@ -195,6 +195,11 @@ bool executaPreview(const tM72LISRDef& parDefinicio, Execucio& parE)
 
 void executaGenerador(const tM72LISRDef& parDefinicio, Execucio& parE)
 {
+    if (DefinirProhibitPerDrets(parE.Opcions) || (parE.Document && DefinirProhibitPerDrets(parE.Document->Opcions))) {
+        if (parE.Document && parE.ResultatPreview == cResultatPreviewGenerador)
+            parE.Document->FinalitzaImprimir();
+        return;
+    }
     posaS(parE.Opcions, QStringLiteral("{ListadoModificado}"));
     posaS(parE.Opcions, QStringLiteral("{MostrarGenerador}"));
     if (!parE.Document)
@@ -206,12 +211,26 @@ void executaGenerador(const tM72LISRDef& parDefinicio, Execucio& parE)
         return;
     }
     if (HooksLlista().ObreGenerador) {
-        QByteArray llistes, textes;
-        tM72LISRDef::DonaStreamsMembretes(parE.Context, parE.Opcions, llistes, textes);
+        tM72EntradaGenerador entrada;
+        entrada.Document = parE.Document.get();
+        entrada.Opcions = &parE.Opcions;
+        tM72LISRDef::DonaStreamsMembretes(parE.Context, parE.Opcions, entrada.MembretesLlistes, entrada.MembretesTextes);
+        const tM72Opcions& opcionsDocument = parE.Document->Opcions;
+        const QString nomDocument = opcionsDocument.fBuscaValorOpcio(QStringLiteral("NombreDocumento")).toString();
+        if (esS(opcionsDocument, QStringLiteral("{PreviewBotonMembreteDesactivado}"))
+            && nomDocument.mid(2, 5) != QLatin1String("_FMT_"))
+            entrada.NomDocumentEditant = nomDocument;
+        entrada.DesactivaPreview = esS(parE.Opcions, QStringLiteral("{GeneradorSinPreview}"));
+        entrada.ObreConstructorExpressions = [&parDefinicio](tM72Opcions& parOpcions) {
+            return parDefinicio.ObreConstructorExpressions(parOpcions);
+        };
         if (HooksLlista().AmagaOperacioEnProces)
             HooksLlista().AmagaOperacioEnProces();
-        if (HooksLlista().ObreGenerador(parDefinicio, *parE.Document, parE.Opcions, llistes, textes))
-            parDefinicio.GravaDocumentATaula(ThreadPrincipal(), *parE.Document, parE.Nom.Nom, parE.Nom.Grup);
+        // A design that could not be stored is not lost: the user was told why and the designer
+        // opens again on it (a cancel ends).
+        while (HooksLlista().ObreGenerador(entrada)
+               && !parDefinicio.GravaDocumentATaula(ThreadPrincipal(), *parE.Document, parE.Nom.Nom, parE.Nom.Grup)) {
+        }
     }
     parE.Document->FinalitzaImprimir();
 }

@@ -171,6 +171,13 @@ QByteArray LlegeixVariantDocument(DbConnection& parConnexio, const QString& parG
 
 // ---- The class
 
+const QString cOpcioDefinirSenseDrets = QStringLiteral("{PreviewDefinirSinDerechos}");
+
+bool DefinirProhibitPerDrets(const tM72Opcions& parOpcions)
+{
+    return parOpcions.fBuscaValorOpcio(cOpcioDefinirSenseDrets).toString() == QLatin1String("S");
+}
+
 QString TextLlista(int parNumero)
 {
     if (GLOB() && GLOB()->Idioma)
@@ -194,6 +201,13 @@ bool tM72LISRDef::Previ(QObject*) const
 }
 
 void tM72LISRDef::PreparaOpcionsPerEnvioSerie(int, tM72Opcions&) const {}
+
+int tM72LISRDef::ObreConstructorExpressions(tM72Opcions& parOpcions) const
+{
+    // The modal result of a cancelled window.
+    constexpr int cCancel = 2;
+    return HooksLlista().ObreConstructorExpressions ? HooksLlista().ObreConstructorExpressions(parOpcions) : cCancel;
+}
 
 void tM72LISRDef::EnviaACuaImpressio(std::unique_ptr<tLLDocument> parDocument, tLLImpressora* parImpressora) const
 {
@@ -223,7 +237,24 @@ bool tM72LISRDef::GravaDocumentATaula(tM72DadesDeThread* parContext, tLLDocument
         } catch (const DbEngineError& error) {
             if (error.Kind() != ekUKViolated)
                 throw;
-            // The same group and name stored before: this version replaces it.
+            // The same group and name stored before: this version replaces it, as long as the
+            // user may change that row as the reports window lets them.
+            auto fila = connexio->Open(QStringLiteral("SELECT D_ACCESO, D_USUARIO FROM DOCUMENTOS "
+                                                      "WHERE (D_GRUPO=:G) AND (D_NOMBRE=:N)"),
+                                       DbParams({{QStringLiteral("G"), parGrup}, {QStringLiteral("N"), parNom}}));
+            if (fila->Next()) {
+                const QString acces = fila->Value(0).toString().trimmed();
+                const QString usuari = fila->Value(1).toString().trimmed();
+                if (!PotSobreescriureDocument(acces, usuari, parContext->LUsuari().trimmed(),
+                                              GLOB() && GLOB()->EsSupervisor())) {
+                    if (HooksLlista().MissatgeError)
+                        HooksLlista().MissatgeError(
+                            QStringLiteral("El documento %1 es del usuario %2, que no permite modificarlo: no se ha "
+                                           "guardado.")
+                                .arg(parNom.trimmed().isEmpty() ? parGrup : parNom, usuari));
+                    return false;
+                }
+            }
             connexio->ExecSQL(QStringLiteral("UPDATE DOCUMENTOS SET D_DOCUMENTO=:D WHERE (D_GRUPO=:G) AND (D_NOMBRE=:N)"),
                               params);
         }
@@ -233,6 +264,14 @@ bool tM72LISRDef::GravaDocumentATaula(tM72DadesDeThread* parContext, tLLDocument
         return false;
     }
     return true;
+}
+
+bool PotSobreescriureDocument(const QString& parAcces, const QString& parUsuariFila, const QString& parUsuari,
+                              bool parSupervisor)
+{
+    if (parSupervisor || parUsuariFila.compare(parUsuari, Qt::CaseInsensitive) == 0)
+        return true;
+    return parAcces != QLatin1String("R") && parAcces != QLatin1String("V");
 }
 
 void tM72LISRDef::DonaStreamsMembretes(tM72DadesDeThread* parContext, const tM72Opcions& parOpcions,

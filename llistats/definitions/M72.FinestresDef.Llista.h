@@ -46,7 +46,8 @@ public:
     // Called once the document is loaded, before it goes to its destination.
     virtual void PosaOrigenFormulari(tM72DestiLlista parDesti, tLLDocument*& parDocument, tM72Opcions& parOpcions) const;
     // Stores the document as the user's variant of group and name (a second store replaces the
-    // first). False, with the database's message shown, when nothing could be stored.
+    // first, unless it is another user's read-only or private document and the user is no
+    // supervisor). False, with the database's or that message shown, when nothing was stored.
     virtual bool GravaDocumentATaula(tM72DadesDeThread* parContext, tLLDocument& parDocument, const QString& parNom,
                                      const QString& parGrup) const;
     // Hands the document to the print queue; the queue copies the printer.
@@ -58,6 +59,9 @@ public:
     virtual bool Previ(QObject* parPart) const;
     // Lets a definition adapt the options of each message of a serial e-mailing.
     virtual void PreparaOpcionsPerEnvioSerie(int parNumeroMissatge, tM72Opcions& parOpcions) const;
+    // Opens the expression builder on the options (operation 0); its modal result, a cancel
+    // when the program has no builder.
+    virtual int ObreConstructorExpressions(tM72Opcions& parOpcions) const;
 
     // Shows the preview kept by the last run again; nothing without one.
     static void ContinuaPreviewAnterior();
@@ -71,6 +75,11 @@ public:
     static QString PreguntaIntervalPagines();
 };
 
+// The option that a window whose user may not redesign the report hands to its runs: the
+// preview's "Definir" stays off and no designer opens.
+extern const QString cOpcioDefinirSenseDrets;
+bool DefinirProhibitPerDrets(const tM72Opcions& parOpcions);
+
 // A language text of the report run (its number without the program's language library).
 QString TextLlista(int parNumero);
 // A column of the current user's USUARIOS row; NULL for a column the row lacks.
@@ -83,5 +92,9 @@ QString SufixImpressoraUsuari(const tM72LectorUsuari& parUsuari, const tM72Opcio
 void OmpleOpcionsUsuari(const tM72LectorUsuari& parUsuari, tM72Opcions& parOpcions, const QString& parSufix);
 // The printer a run makes: name, bin and colour of the user's printer "{NumeroImpresoraDefUsu}".
 tM72ImpressoraUsuari ImpressoraUsuari(const tM72LectorUsuari& parUsuari, const tM72Opcions& parOpcions);
+// Whether the user may replace a stored document of that access ("U" shared, "R" read-only for
+// others, "V" private) and owner: the owner and supervisors always, others only a shared one.
+bool PotSobreescriureDocument(const QString& parAcces, const QString& parUsuariFila, const QString& parUsuari,
+                              bool parSupervisor);
 // The stored variant of group and name; empty when there is none.
 QByteArray LlegeixVariantDocument(DbConnection& parConnexio, const QString& parGrup, const QString& parNom);

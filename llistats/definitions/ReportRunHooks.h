@@ -74,6 +74,25 @@ struct tM72ImpressoraUsuari {
     bool Color = false;
 };
 
+// What the designer is opened on.
+struct tM72EntradaGenerador {
+    // Changed in place; it stays the caller's.
+    tLLDocument* Document = nullptr;
+    // The run's options (the document's own when none).
+    tM72Opcions* Opcions = nullptr;
+    // The designer's letterhead mode: 0 a report document, 1 the letterhead of reports, 2 of
+    // texts, 3 of letters, 4 the footer of e-mails.
+    int EditantMembrete = 0;
+    // The master the document comes from (its default-report button loads it); empty: none.
+    QString NomDocumentEditant;
+    // The company's letterheads of reports and of RTF texts, as stored text.
+    QByteArray MembretesLlistes;
+    QByteArray MembretesTextes;
+    bool DesactivaPreview = false;
+    // What opens the expression builder for the designer's property dialog.
+    std::function<int(tM72Opcions& parOpcions)> ObreConstructorExpressions;
+};
+
 struct tM72HooksLlista {
     // --- The preview, connected by the preview window. Without it a preview run behaves as
     // a preview closed at once (result 4).
@@ -106,11 +125,12 @@ struct tM72HooksLlista {
     // Posts a framework message to the main window.
     std::function<void(int parMissatge)> PostaAFormulariPrincipal;
 
-    // --- The designer on the document; true when the user accepted (the run then stores it).
-    // Without it destination 8 opens nothing.
-    std::function<bool(const tM72LISRDef& parDefinicio, tLLDocument& parDocument, tM72Opcions& parOpcions,
-                       const QByteArray& parMembretesLlistes, const QByteArray& parMembretesTextes)>
-        ObreGenerador;
+    // --- The designer on a document (a report's or a letterhead); true when the user accepted
+    // (the caller then stores it). Without it destination 8 opens nothing.
+    std::function<bool(const tM72EntradaGenerador& parEntrada)> ObreGenerador;
+    // The expression builder on its options ("#expresion#", "#tablas#"...); its modal result.
+    // Without it the builder is not offered (the result is a cancel).
+    std::function<int(tM72Opcions& parOpcions)> ObreConstructorExpressions;
 
     // --- Correspondence: sends the PDF as a message. Without it nothing is sent.
     std::function<void(int parIndexTaula, int parCodiDestinatari, const QString& parAssumpte,

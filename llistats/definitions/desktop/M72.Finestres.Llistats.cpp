@@ -559,7 +559,7 @@ void TM72LLISTF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
     if (!fDefinicio || !fPanell)
         return;
     // The report shown prepares the same bar for where the focus is; on a grid, F4 and the run
-    // button stay the window's, and the designer is not offered.
+    // button stay the window's. The design button follows the user's rights on the selection.
     const tModificacions f4 = m[tBotoF4];
     const tModificacions intro = m[tBotoINT];
     tM72EstatBotonsLlista estat;
@@ -570,7 +570,6 @@ void TM72LLISTF::fPreparaSetPosicio(tModificacionsAFerAControls& m)
     estat.ActivaSUP = CalActivarBotoSUP();
     estat.TePrimerControl = fPanell->DonaPrimerControl() != nullptr;
     PreparaBotonsLlista(m, estat);
-    m[tBotoConfig].pEnabled = false;
     // A report without preview disables the focused run button: the window is left with no
     // control focused, which still counts as the run button's place while FIN records.
     if (estat.Posicio == cPosicioCap && !m[tBotoINT].pEnabled && BotoINT->hasFocus())
@@ -695,6 +694,11 @@ tM72Opcions TM72LLISTF::OpcionsBoto(QAbstractButton* parBoto) const
                             BotoMembret->TipusImatge() == tBoto_MembretBlanc ? QStringLiteral("S") : QStringLiteral("N"));
     if (!BotoConfig->isEnabled())
         opcions.fPosaValorOpcio(QStringLiteral("{PreviewBotonDefinirListaDesactivado}"), QStringLiteral("S"));
+    // The rights on the selected report, wherever the focus is (a run from the options panel or
+    // the run button): a user who may not redesign it gets no "Definir" in its preview.
+    const int reixa = fReixaActiva == ReixaFixes ? 1 : fReixaActiva == ReixaLProg ? 2 : fReixaActiva == ReixaGProg ? 3 : 0;
+    if (reixa == 0 || !LlistatRectificable(seleccioDe(*this, fReixaActiva, reixa, accesTotalSeleccio(*this, reixa))))
+        opcions.fPosaValorOpcio(cOpcioDefinirSenseDrets, QStringLiteral("S"));
     return opcions;
 }
 

@@ -6,10 +6,13 @@
 #include "PreviewInstall.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace {
 
 bool gInstallada = false;
+// The document of the run's preview being shown, for the window's services.
+const tLLDocument* gDocumentMostrat = nullptr;
 
 tLMostrarPautat pautatFinestra(tM72PautatPreview parPautat)
 {
@@ -78,6 +81,7 @@ void tM72PreviewFinestra::PosaMostrarPautat(tM72PautatPreview parPautat)
 
 int tM72PreviewFinestra::ShowModalInicial()
 {
+    const QScopedValueRollback<const tLLDocument*> mostrat(gDocumentMostrat, fDocument.get());
     return fFinestra ? fFinestra->ShowModalInicial() : cResultatPreviewTancat;
 }
 
@@ -85,6 +89,7 @@ int tM72PreviewFinestra::ShowModal()
 {
     if (!fFinestra)
         return cResultatPreviewTancat;
+    const QScopedValueRollback<const tLLDocument*> mostrat(gDocumentMostrat, fDocument.get());
     // The window takes the keys again while shown; closing drops its filter.
     qApp->installEventFilter(fFinestra.data());
     return fFinestra->exec();
@@ -122,7 +127,10 @@ tLLServeisPreview ServeisPreviewExecucio()
     };
     // Sending by e-mail or fax needs the correspondence hook.
     serveis.PotEnviarCorreu = [] { return static_cast<bool>(HooksLlista().Envia); };
-    // "Definir" hands the document to the report designer.
-    serveis.PotDefinirLlistat = [] { return static_cast<bool>(HooksLlista().ObreGenerador); };
+    // "Definir" hands the document to the report designer, never when the user's rights forbid
+    // redesigning the report (whatever keys are held).
+    serveis.PotDefinirLlistat = [] {
+        return HooksLlista().ObreGenerador && !(gDocumentMostrat && DefinirProhibitPerDrets(gDocumentMostrat->Opcions));
+    };
     return serveis;
 }

@@ -226,6 +226,47 @@ TEST_P(ReportRunTest, AStoreTheDatabaseRefusesSaysWhyAndStoresNothing)
     EXPECT_EQ(fila->Value(0).toInt(), 0);
 }
 
+TEST_P(ReportRunTest, AnotherUsersReadOnlyOrPrivateDocumentIsNeverOverwritten)
+{
+    struct Cas {
+        const char* Nom;
+        const char* Acces;
+        const char* Usuari;
+        bool Desat;
+    };
+    const Cas casos[] = {{"AJENO_R", "R", "OTRO", false}, {"AJENO_V", "V", "OTRO", false},
+                         {"AJENO_U", "U", "OTRO", true},  {"AJENO_BLANCO", "", "OTRO", true},
+                         {"PROPIO_R", "R", "PROVES", true}};
+    const tM72LISRDef definicio;
+    for (const Cas& cas : casos) {
+        Comu().ExecSQL(QStringLiteral("INSERT INTO DOCUMENTOS (D_GRUPO, D_NOMBRE, D_ACCESO, D_USUARIO, D_DOCUMENTO) "
+                                      "VALUES ('TX_PROG_LEMP', :N, :A, :U, 'antes')"),
+                       DbParams({{QStringLiteral("N"), QString::fromUtf8(cas.Nom)},
+                                 {QStringLiteral("A"), QString::fromUtf8(cas.Acces)},
+                                 {QStringLiteral("U"), QString::fromUtf8(cas.Usuari)}}));
+        errors.clear();
+        tLLDocument document;
+        ASSERT_TRUE(CarregaDocumentDefinicio(document, DocumentEmpreses(QString(), QStringLiteral("Cambiado")), nullptr, true));
+        EXPECT_EQ(definicio.GravaDocumentATaula(context, document, QString::fromUtf8(cas.Nom),
+                                                QStringLiteral("TX_PROG_LEMP")),
+                  cas.Desat)
+            << cas.Nom;
+        EXPECT_EQ(errors.size(), cas.Desat ? 0 : 1) << cas.Nom;
+        auto fila = Comu().Open(QStringLiteral("SELECT D_DOCUMENTO, D_ACCESO, D_USUARIO FROM DOCUMENTOS "
+                                               "WHERE D_GRUPO='TX_PROG_LEMP' AND D_NOMBRE=:N"),
+                                DbParams({{QStringLiteral("N"), QString::fromUtf8(cas.Nom)}}));
+        ASSERT_TRUE(fila->Next());
+        EXPECT_EQ(fila->Value(0).toString().contains(QStringLiteral("Cambiado")), cas.Desat) << cas.Nom;
+        // The owner and the access stay those of the row.
+        EXPECT_EQ(fila->Value(1).toString().trimmed(), QString::fromUtf8(cas.Acces)) << cas.Nom;
+        EXPECT_EQ(fila->Value(2).toString().trimmed(), QString::fromUtf8(cas.Usuari)) << cas.Nom;
+        EXPECT_FALSE(fila->Next());
+    }
+    // A supervisor may replace any of them.
+    EXPECT_TRUE(PotSobreescriureDocument(QStringLiteral("V"), QStringLiteral("OTRO"), QStringLiteral("PROVES"), true));
+    EXPECT_FALSE(PotSobreescriureDocument(QStringLiteral("R"), QStringLiteral("OTRO"), QStringLiteral("PROVES"), false));
+}
+
 TEST_P(ReportRunTest, AnExportWithoutPagesSaysSoUnlessTheCallerAsksForSilence)
 {
     EXPECT_TRUE(ExportaPDF(Opcions(QStringLiteral("LISVACIO01"))).size() <= 1);
