@@ -1,0 +1,144 @@
+#include "LetterheadMenu.h"
+
+#include "DbConnection.h"
+#include "DocumentStorage.h"
+#include "Llistats.Motor.Document.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
+#include "M72.ConstructorExpressions.h"
+#include "M72.Finestres.ConstructorExpressions.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "RecordSource.h"
+#include "ReportRunHooks.h"
+#include "WindowOpening.h"
+
+namespace {
+
+// The designer's letterhead modes (0 a report document).
+enum tModeGenerador { cModeDocument = 0, cModeMembreteLlistats = 1, cModeMembreteTextes = 2, cModeMembreteCartes = 3,
+                      cModePeuEmail = 4 };
+
+struct tMembrete {
+    int Comanda;
+    const char* Camp;    // column of the company's initial data
+    const char* Master;  // the installation's master letterhead
+    int Mode;
+};
+
+constexpr tMembrete kMembretes[] = {
+    {1027, "I_MEMBRETE", "M72MembreteMasterLis", cModeMembreteLlistats},
+    {1029, "I_MEMBRTXT", "M72MembreteMasterTxt", cModeMembreteTextes},
+    {1036, "I_MEMBRFAX", "M72MembreteMasterFax", cModeDocument},
+    {1037, "I_MEMBRCAR", "M72MembreteMasterCar", cModeMembreteCartes},
+    {1038, "I_PIEEMAIL", "M72MembretePieEmail", cModePeuEmail},
+};
+
+// The items whose documents the designer edits today.
+constexpr int kComandesInstallades[] = {1027};
+
+const tMembrete* membrete(int parComanda)
+{
+    for (const tMembrete& m : kMembretes)
+        if (m.Comanda == parComanda)
+            return &m;
+    return nullptr;
+}
+
+QString taulaINI()
+{
+    return (GLOB() ? GLOB()->Programa2() : QStringLiteral("TX")) + QStringLiteral("INI");
+}
+
+void avisa(const QString& parText)
+{
+    MissatgeDlg(parText, mtError, mbOK, 0, QString(), mbdOK);
+}
+
+// The expression builder of the letterhead's formulas, on the fields of the initial data.
+int constructorExpressionsMembrete(tM72Opcions& parOpcions)
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    std::unique_ptr<tLLCursor> cursor;
+    tM72QueryConstructor query;
+    DbConnection* connexio = context ? &context->GetConnexioEmpresa() : nullptr;
+    if (connexio && connexio->Connected()) {
+        query.SQL = ExpandeixEscapesSQL(QStringLiteral("SELECT * FROM ") + taulaINI() + QStringLiteral(" {LIMIT(1)}"),
+                                        SqlDialectOf(*connexio));
+        cursor = std::make_unique<tLLCursor>(LectorDeQuery(connexio->Open(query.SQL)));
+        query.Cursor = cursor.get();
+        parOpcions.fPosaValorOpcio(cCEQuerySQL, qintptr(&query));
+    }
+    parOpcions.fPosaValorOpcio(cCETablas, taulaINI());
+    const int resultat = ObreFinestraModal<TM72ConstructorExpressionsF>(0, parOpcions);
+    // The query lives no longer than this call.
+    parOpcions.fPosaValorOpcio(cCEQuerySQL, QVariant());
+    return resultat;
+}
+
+// Writes the letterhead into its column of the initial data; false, with the engine's reason
+// shown, when the database refused it.
+bool desaMembrete(tM72DadesDeThread& parContext, const tMembrete& parMembrete, const tLLDocument& parDocument)
+{
+    const QString text = QString::fromUtf8(TexteDocumentDefinicio(parDocument));
+    try {
+        // The column is one of the table above, never a value typed by the user.
+        parContext.GetConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE ") + taulaINI() + QStringLiteral(" SET ")
+                                                    + QString::fromLatin1(parMembrete.Camp) + QStringLiteral("=:D"),
+                                                DbParams({{QStringLiteral("D"), text}}));
+    } catch (const DbEngineError& error) {
+        avisa(error.Missatge());
+        return false;
+    }
+    parContext.RefrescaValorsTaulaINI();
+    return true;
+}
+
+}  // namespace
+
+void MenuCabecerasClick(int parComanda)
+{
+    const tMembrete* m = membrete(parComanda);
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!m || !context || !HooksLlista().ObreGenerador)
+        return;
+    QString master = QString::fromLatin1(m->Master);
+    if (parComanda == 1027 && GLOB() && GLOB()->Programa2() == QLatin1String("PY"))
+        master = QStringLiteral("PYMembreteMasterLis");
+    QByteArray text = context->ValorINI(QString::fromLatin1(m->Camp)).toString().toUtf8();
+    try {
+        if (text.trimmed().isEmpty())
+            text = DonaLlistatMaster(master);
+    } catch (const EM72Error& error) {
+        avisa(error.Missatge());
+        return;
+    }
+    tLLDocument document;
+    QString error;
+    // A stored letterhead that cannot be read is not replaced by an empty one.
+    if (!CarregaDocumentDefinicio(document, text, nullptr, true, &error)) {
+        avisa(QStringLiteral("No se puede leer el membrete guardado: %1").arg(error));
+        return;
+    }
+    document.ThreadM72Ptr = context;
+    document.ConnexioSQL = &context->GetConnexioEmpresa();
+    document.Opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), master);
+
+    tM72EntradaGenerador entrada;
+    entrada.Document = &document;
+    entrada.Opcions = &document.Opcions;
+    entrada.EditantMembrete = m->Mode;
+    entrada.NomDocumentEditant = master;
+    entrada.DesactivaPreview = m->Mode != cModeDocument;
+    entrada.ObreConstructorExpressions = constructorExpressionsMembrete;
+    // A letterhead that could not be stored is not lost: the designer opens again on it.
+    while (HooksLlista().ObreGenerador(entrada) && !desaMembrete(*context, *m, document)) {
+    }
+}
+
+void InstallaMenuCabeceras(TM72MainF& parPrincipal)
+{
+    for (int comanda : kComandesInstallades)
+        parPrincipal.PosaAccioComanda(comanda, [comanda](QObject*) { MenuCabecerasClick(comanda); });
+}
