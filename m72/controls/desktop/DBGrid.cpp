@@ -138,8 +138,9 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
     setHorizontalHeader(new CapcaleraPintadaPerReixa<tM72DBGrid>(parGrid, QHeaderView::Interactive));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The cells keep the pixel of their grid lines, which paintEvent draws itself.
     setShowGrid(true);
-    setGridStyle(Qt::SolidLine);
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -152,6 +153,80 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
     } else {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void tQ9DBGridSite::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    // The grid lines where the view draws them (the last pixel row and column of each cell,
+    // through the rows and columns under each dirty rectangle), as one-pixel fills: the
+    // view's pen walks a long line pixel by pixel, which cost more than all the cells' fills.
+    const QHeaderView* horitzontal = horizontalHeader();
+    const QHeaderView* vertical = verticalHeader();
+    if (!model() || horitzontal->count() == 0 || vertical->count() == 0)
+        return;
+    QStyleOptionViewItem opcio;
+    initViewItemOption(&opcio);
+    const QColor color = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &opcio, this)));
+    const bool dretaAEsquerra = isRightToLeft();
+    const int x = horitzontal->length() - horitzontal->offset() - (dretaAEsquerra ? 0 : 1);
+    const int y = vertical->length() - vertical->offset() - 1;
+    QPainter pintor(viewport());
+    for (QRect area : event->region()) {
+        area.setBottom(std::min(area.bottom(), y));
+        if (dretaAEsquerra)
+            area.setLeft(std::max(area.left(), viewport()->width() - x));
+        else
+            area.setRight(std::min(area.right(), x));
+        if (!area.isValid())
+            continue;
+        int esquerra = horitzontal->visualIndexAt(area.left());
+        int dreta = horitzontal->visualIndexAt(area.right());
+        if (dretaAEsquerra)
+            std::swap(esquerra, dreta);
+        if (esquerra == -1)
+            esquerra = 0;
+        if (dreta == -1)
+            dreta = horitzontal->count() - 1;
+        int baix = vertical->visualIndexAt(area.bottom());
+        if (baix == -1)
+            baix = vertical->count() - 1;
+        const int dalt = vertical->visualIndexAt(area.top());
+        if (dalt == -1 || dalt > baix)
+            continue;
+        while (baix > dalt && vertical->isSectionHidden(vertical->logicalIndex(baix)))
+            --baix;
+        for (int v = dalt; v <= baix; ++v) {
+            const int fila = vertical->logicalIndex(v);
+            if (vertical->isSectionHidden(fila))
+                continue;
+            const int liniaY = rowViewportPosition(fila) + rowHeight(fila) - 1;
+            pintor.fillRect(QRect(area.left(), liniaY, area.width(), 1), color);
+        }
+        for (int h = esquerra; h <= dreta; ++h) {
+            const int col = horitzontal->logicalIndex(h);
+            if (horitzontal->isSectionHidden(col))
+                continue;
+            const int liniaX = columnViewportPosition(col) + (dretaAEsquerra ? 0 : columnWidth(col) - 1);
+            pintor.fillRect(QRect(liniaX, area.top(), 1, area.height()), color);
+        }
+        // Styles that draw the top and left lines of a table without headers.
+        if (!style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &opcio, this))
+            continue;
+        if (horitzontal->isHidden()) {
+            const int fila = vertical->logicalIndex(dalt);
+            if (!vertical->isSectionHidden(fila) && rowViewportPosition(fila) == area.top())
+                pintor.fillRect(QRect(area.left(), area.top(), area.width(), 1), color);
+        }
+        if (vertical->isHidden()) {
+            const int col = horitzontal->logicalIndex(esquerra);
+            if (!horitzontal->isSectionHidden(col)) {
+                const int colX = columnViewportPosition(col) + (dretaAEsquerra ? columnWidth(esquerra) - 1 : 0);
+                if (colX == (dretaAEsquerra ? area.right() : area.left()))
+                    pintor.fillRect(QRect(colX, area.top(), 1, area.height()), color);
+            }
+        }
     }
 }
 
@@ -1092,8 +1167,12 @@ void tM72DBGrid::PintaCelda(QPainter& parCanvas, const QRect& parRect, int parCo
         font.setFamily(p.FontName);
         parCanvas.setFont(font);
     }
-    const QString textValor = fModel->Text(parRow, parCol);
-    if (p.ValorsColumnaMarca.contains(u';')) {
+    // The model's text of the cell: a calculated or mark column's is asked here; a plain
+    // column's only where it decides the colour, as its text is the value's.
+    const bool calculada = fModel->ColumnesCalculades.value(parCol);
+    const bool marca = p.ValorsColumnaMarca.contains(u';');
+    const QString textValor = calculada || marca ? fModel->Text(parRow, parCol) : QString();
+    if (marca) {
         parCanvas.fillRect(parRect, fons);
         const int glyph = tM72StringGridModel::GlyphMarca(p.ValorsColumnaMarca, textValor);
         if (glyph >= 0) {
@@ -1109,13 +1188,14 @@ void tM72DBGrid::PintaCelda(QPainter& parCanvas, const QRect& parRect, int parCo
         const bool zero = valor.isValid() && !valor.isNull() && Money::fromVariant(valor) == Money();
         if (!p.PintarZero && zero)
             colorText = fons;
-        else if (p.NumericsNegatiusEnVermell && textValor.startsWith(u'-'))
+        else if (p.NumericsNegatiusEnVermell
+                 && (calculada ? textValor : tM72DBGridModel::TextDeValor(valor)).startsWith(u'-'))
             colorText = QColor(255, 0, 0);
     }
     parCanvas.fillRect(parRect, fons);
     const QRect rect = parRect.adjusted(2, 2, -2, -2);
     QString text = p.Tipus == tData && p.DataAmbAny4Digits ? TextEditor(valor, true) : TextEditor(valor, false);
-    if (fModel->ColumnesCalculades.value(parCol))
+    if (calculada)
         text = textValor;
     if (p.CampTaula.compare(QLatin1String("U_U_EMPRESA"), Qt::CaseInsensitive) == 0 && !text.isEmpty())
         text = text.rightJustified(4, u'0');

@@ -67,6 +67,7 @@ public:
     void PremsaBase(QMouseEvent* parEvent) { QTableView::mousePressEvent(parEvent); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -138,6 +138,18 @@ QPixmap DibuixaGlyph(const Glyph& g)
     return pixmap;
 }
 
+// The pixels that a one-pixel pen outlines a rectangle with (its size plus one), as fills: a
+// pen walks a long line pixel by pixel.
+void PintaContorn(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
+{
+    const int amplada = parRect.width() + 1, alcada = parRect.height() + 1;
+    parCanvas.fillRect(QRect(parRect.left(), parRect.top(), amplada, 1), parColor);
+    parCanvas.fillRect(QRect(parRect.left(), parRect.top() + alcada - 1, amplada, 1), parColor);
+    // The sides without the corners, which a translucent colour would cover twice.
+    parCanvas.fillRect(QRect(parRect.left(), parRect.top() + 1, 1, alcada - 2), parColor);
+    parCanvas.fillRect(QRect(parRect.left() + amplada - 1, parRect.top() + 1, 1, alcada - 2), parColor);
+}
+
 }  // namespace
 
 QPixmap DonaImatgeReixa(int parIndex)
@@ -176,11 +188,10 @@ void PintaFonsCeldaFixa(QPainter& parCanvas, const QRect& parRect, const QColor&
 
 void PintaMarcReixa(QPainter& parCanvas, const QRect& parRect, const QColor& parColor)
 {
-    parCanvas.setPen(DonaColorClar(parColor));
-    parCanvas.drawRect(parRect.adjusted(0, 0, -1, -1));
-    parCanvas.drawRect(parRect.adjusted(1, 1, -2, -2));
-    parCanvas.setPen(parColor);
-    parCanvas.drawRect(parRect.adjusted(0, 0, -1, -1));
+    const QColor clar = DonaColorClar(parColor);
+    PintaContorn(parCanvas, parRect.adjusted(0, 0, -1, -1), clar);
+    PintaContorn(parCanvas, parRect.adjusted(1, 1, -2, -2), clar);
+    PintaContorn(parCanvas, parRect.adjusted(0, 0, -1, -1), parColor);
     PintaCantonsMarc(parCanvas, parRect, parColor);
 }
 
