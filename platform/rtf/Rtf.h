@@ -9,8 +9,16 @@
 // skipped with their contents.
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QTextFormat>
+
+#include <functional>
+#include <memory>
 
 class QTextDocument;
 
@@ -24,12 +32,21 @@ struct PageSetup {
     int MarginRight = 1800;
     int MarginTop = 1440;
     int MarginBottom = 1440;
+    // Distance of a header's top from the paper's top, of a footer's bottom from its bottom.
+    int MarginHeader = 720;
+    int MarginFooter = 720;
     bool operator==(const PageSetup&) const = default;
 };
 
 // The character-format property that marks the text of a merge field; its value is the field's
 // name.
 constexpr int MergeFieldProperty = QTextFormat::UserProperty + 72;
+// The character-format property of a page-number field: "PAGE" or "NUMPAGES".
+constexpr int PageFieldProperty = QTextFormat::UserProperty + 73;
+// The image-format properties of a picture read from RTF: its bytes and their kind ("png",
+// "jpeg"), written back as they came.
+constexpr int PictureBytesProperty = QTextFormat::UserProperty + 74;
+constexpr int PictureKindProperty = QTextFormat::UserProperty + 75;
 
 // Reads parRtf into parDocument (cleared first) and answers the page it names. False, with a
 // Spanish message in parError, when the bytes are not an RTF document (no "{\rtf" start or
@@ -38,6 +55,91 @@ bool Read(const QByteArray& parRtf, QTextDocument& parDocument, PageSetup* parPa
           QString* parError = nullptr);
 // The RTF of the document on that page.
 QByteArray Write(const QTextDocument& parDocument, const PageSetup& parPage);
+
+// A text with its page, headers and footers. Header and footer texts are documents of their
+// own; each covers a range of the pages.
+enum class HeaderFooterKind { Header, Footer };
+enum class PageRange { AllPages, FirstPage, NotFirstPage, LastPage };
+struct HeaderFooter {
+    HeaderFooterKind Kind = HeaderFooterKind::Header;
+    PageRange Range = PageRange::AllPages;
+    std::shared_ptr<QTextDocument> Text;
+    // No visible character (blanks and paragraph ends only, no picture).
+    bool Empty() const;
+};
+
+struct RichText {
+    RichText();
+    std::shared_ptr<QTextDocument> Body;
+    PageSetup Page;
+    QList<HeaderFooter> HeadersFooters;
+
+    // A copy that shares no document with this one.
+    RichText Clone() const;
+    // The first block of that kind, or null.
+    const HeaderFooter* First(HeaderFooterKind parKind) const;
+    // Sets (or replaces) the text of that kind and range.
+    void SetHeaderFooter(HeaderFooterKind parKind, PageRange parRange, std::shared_ptr<QTextDocument> parText);
+};
+
+// Reads the whole text: body, page, headers and footers ("\header" all pages, or every page but
+// the first under "\titlepg"; "\headerf" the first page; our "\*\headerlast" the last), PNG and
+// JPEG pictures, page breaks and PAGE fields. False with a Spanish message as Read.
+bool ReadRich(const QByteArray& parRtf, RichText& parText, QString* parError = nullptr);
+QByteArray WriteRich(const RichText& parText);
+
+// What a laid-out page is drawn as, in layout units from the paper's top left corner.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour) = 0;
+    virtual void Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour) = 0;
+    virtual void Picture(const QRectF& parRect, const QImage& parImage) = 0;
+};
+
+// The text laid out in pages of its paper: the body between the margins, pushed below a taller
+// header and kept above a taller footer; page breaks start a page; a line never splits.
+class PageLayout {
+public:
+    explicit PageLayout(const RichText& parText);
+    int PageCount() const { return int(fPages.size()); }
+    // Draws page parIndex (from 0): header, body lines, footer, PAGE fields as the page's number.
+    void PaintPage(int parIndex, PageSink& parSink) const;
+    // The paper in layout units.
+    QSizeF PaperSize() const;
+
+private:
+    struct LineRef {
+        int Block = 0;
+        int Line = 0;
+    };
+    struct Page {
+        QList<LineRef> Lines;
+        qreal Offset = 0;  // added to a body line's document y
+    };
+    const HeaderFooter* blockFor(HeaderFooterKind parKind, int parPage, int parCount) const;
+    void paginate(int parCountGuess);
+
+    RichText fText;
+    qreal fBodyWidth = 0;
+    QList<Page> fPages;
+};
+
+// Draws the lines of a laid-out document at parOrigin; parPage and parCount fill PAGE fields.
+void PaintDocument(const QTextDocument& parDocument, const QPointF& parOrigin, int parPage, int parCount,
+                   PageSink& parSink);
+
+// Merge fields of a text in order: each field's name and its text's position.
+struct MergeFieldRef {
+    QString Name;
+    int Position = 0;
+    int Length = 0;
+};
+QList<MergeFieldRef> MergeFields(const QTextDocument& parDocument);
+// Replaces the text of every merge field by what parValue answers for it (name, current text);
+// the replacement keeps the field's format and name.
+void ReplaceMergeFields(QTextDocument& parDocument,
+                        const std::function<QString(int parIndex, const QString& parName, const QString& parText)>& parValue);
 
 // Twips and the document's layout units (pixels at 96 per inch, 15 twips each).
 inline qreal TwipsToUnits(int parTwips)

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include <cmath>
 
@@ -85,6 +87,20 @@ bool IsSkippedDestination(const QByteArray& parWord)
     return skipped.contains(parWord);
 }
 
+// The page-number kind of a field instruction, empty for another kind of field.
+QString PageFieldOf(const QString& parInstruction)
+{
+    const QString word = parInstruction.trimmed().section(u' ', 0, 0).toUpper();
+    return word == QLatin1String("PAGE") || word == QLatin1String("NUMPAGES") ? word : QString();
+}
+
+// A header or footer group read apart: its kind, the range its word names, its RTF.
+struct RawHeaderFooter {
+    HeaderFooterKind Kind;
+    PageRange Range;
+    QByteArray Rtf;
+};
+
 class Reader {
 public:
     Reader(const QByteArray& parRtf, QTextDocument& parDocument)
@@ -93,11 +109,41 @@ public:
         , fCursor(&parDocument)
     {
     }
+    // A header's text: the fonts and colours of its document.
+    Reader(const QByteArray& parRtf, QTextDocument& parDocument, const Reader& parParent)
+        : Reader(parRtf, parDocument)
+    {
+        fFonts = parParent.fFonts;
+        fColours = parParent.fColours;
+        fInherited = true;
+    }
+
+    QList<RawHeaderFooter> HeadersFooters;
+    bool TitlePage = false;
+
+    // The headers and footers read as documents of their own.
+    void ReadHeadersFooters(RichText& parText)
+    {
+        for (const RawHeaderFooter& raw : std::as_const(HeadersFooters)) {
+            auto doc = std::make_shared<QTextDocument>();
+            doc->setDocumentMargin(0);
+            doc->setDefaultFont(fDocument.defaultFont());
+            Reader sub(raw.Rtf, *doc, *this);
+            PageSetup ignored;
+            QString error;
+            sub.Run(ignored, error);
+            PageRange range = raw.Range;
+            if (range == PageRange::AllPages && TitlePage)
+                range = PageRange::NotFirstPage;
+            parText.SetHeaderFooter(raw.Kind, range, doc);
+        }
+    }
 
     bool Run(PageSetup& parPage, QString& parError)
     {
         fPage = &parPage;
         fDocument.clear();
+        fPictures = 0;
         fCursor = QTextCursor(&fDocument);
         int i = 0;
         while (i < fIn.size() && (fIn.at(i) == ' ' || fIn.at(i) == '\r' || fIn.at(i) == '\n' || fIn.at(i) == '\t'))
@@ -152,7 +198,18 @@ private:
         if (fTrailingParagraph && fDocument.blockCount() > 1)
             fCursor.deletePreviousChar();
         else
-            fCursor.setBlockFormat(State().Block);
+            fCursor.setBlockFormat(BlockFormat());
+    }
+
+    // The format of the paragraph that ends: the one in force, and a page break before it when
+    // a \page opened it.
+    QTextBlockFormat BlockFormat()
+    {
+        QTextBlockFormat format = State().Block;
+        if (fBreakBefore)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        fBreakBefore = false;
+        return format;
     }
 
     void CloseGroup()
@@ -171,6 +228,10 @@ private:
                 QTextCharFormat format = State().Char;
                 format.setProperty(MergeFieldProperty, merge);
                 fCursor.insertText(QStringLiteral("«%1»").arg(merge), format);
+            } else if (const QString page = PageFieldOf(field.Instruction); !field.ResultSeen && !page.isEmpty()) {
+                QTextCharFormat format = State().Char;
+                format.setProperty(PageFieldProperty, page);
+                fCursor.insertText(QStringLiteral("1"), format);
             }
         }
     }
@@ -225,6 +286,8 @@ private:
                 format.setAnchorHref(link);
             } else if (!merge.isEmpty()) {
                 format.setProperty(MergeFieldProperty, merge);
+            } else if (const QString page = PageFieldOf(instruction); !page.isEmpty()) {
+                format.setProperty(PageFieldProperty, page);
             }
         }
         fCursor.insertText(parText, format);
@@ -246,7 +309,7 @@ private:
         if (State().Dest != Destination::Text && State().Dest != Destination::FieldResult)
             return;
         // A paragraph takes the format in force when it ends.
-        fCursor.setBlockFormat(State().Block);
+        fCursor.setBlockFormat(BlockFormat());
         fCursor.insertBlock(State().Block, State().Char);
         fTrailingParagraph = true;
     }
@@ -340,8 +403,136 @@ private:
         }
     }
 
+    // The bytes up to the end of the group that is open (its closing brace not taken).
+    QByteArray RestOfGroup()
+    {
+        const int start = fPos;
+        int depth = 0;
+        while (fPos < fIn.size()) {
+            const char c = fIn.at(fPos);
+            if (c == '\\') {
+                fPos += 2;
+                continue;
+            }
+            if (c == '{')
+                ++depth;
+            else if (c == '}' && depth-- == 0)
+                break;
+            ++fPos;
+        }
+        fPos = std::min(fPos, int(fIn.size()));
+        return fIn.mid(start, fPos - start);
+    }
+
+    bool HeaderFooterWord(const QByteArray& w, bool parIgnorable)
+    {
+        HeaderFooterKind kind;
+        PageRange range;
+        if (w == "header" || w == "footer") {
+            range = PageRange::AllPages;
+        } else if (w == "headerf" || w == "footerf") {
+            range = PageRange::FirstPage;
+        } else if (parIgnorable && (w == "headerlast" || w == "footerlast")) {
+            range = PageRange::LastPage;
+        } else {
+            return false;
+        }
+        kind = w.startsWith("header") ? HeaderFooterKind::Header : HeaderFooterKind::Footer;
+        const QByteArray body = RestOfGroup();
+        if (State().Dest == Destination::Text && !fInherited)
+            HeadersFooters.append({kind, range, "{\\rtf1 " + body + "}"});
+        State().Dest = Destination::Skip;
+        return true;
+    }
+
+    // A PNG or JPEG picture at the cursor, its size in twips from its goal and scale; other
+    // kinds (metafiles) are passed over.
+    void Picture()
+    {
+        const QByteArray body = RestOfGroup();
+        State().Dest = Destination::Skip;
+        QByteArray kind;
+        QByteArray hex;
+        int goalW = 0, goalH = 0, scaleX = 100, scaleY = 100, depth = 0;
+        for (int i = 0; i < body.size();) {
+            const char c = body.at(i);
+            if (c == '{') {
+                ++depth;
+                ++i;
+            } else if (c == '}') {
+                --depth;
+                ++i;
+            } else if (c == '\\') {
+                int j = i + 1;
+                while (j < body.size() && std::isalpha(uchar(body.at(j))))
+                    ++j;
+                const QByteArray word = body.mid(i + 1, j - i - 1);
+                int k = j;
+                if (k < body.size() && (body.at(k) == '-' || std::isdigit(uchar(body.at(k)))))
+                    ++k;
+                while (k < body.size() && std::isdigit(uchar(body.at(k))))
+                    ++k;
+                const int number = body.mid(j, k - j).toInt();
+                if (depth == 0) {
+                    if (word == "pngblip")
+                        kind = "png";
+                    else if (word == "jpegblip")
+                        kind = "jpeg";
+                    else if (word == "picwgoal")
+                        goalW = number;
+                    else if (word == "pichgoal")
+                        goalH = number;
+                    else if (word == "picscalex" && number > 0)
+                        scaleX = number;
+                    else if (word == "picscaley" && number > 0)
+                        scaleY = number;
+                }
+                i = std::max(k, i + 2);
+                if (i < body.size() && body.at(i) == ' ')
+                    ++i;
+            } else {
+                if (depth == 0 && std::isxdigit(uchar(c)))
+                    hex += c;
+                ++i;
+            }
+        }
+        if (kind.isEmpty())
+            return;
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        QImage image;
+        if (!image.loadFromData(bytes, kind.constData()))
+            return;
+        const QString name = QStringLiteral("rtfpict://%1").arg(++fPictures);
+        fDocument.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        format.setWidth(TwipsToUnits(goalW > 0 ? goalW * scaleX / 100 : UnitsToTwips(image.width())));
+        format.setHeight(TwipsToUnits(goalH > 0 ? goalH * scaleY / 100 : UnitsToTwips(image.height())));
+        format.setProperty(PictureBytesProperty, bytes);
+        format.setProperty(PictureKindProperty, QString::fromLatin1(kind));
+        fCursor.insertImage(format);
+        fTrailingParagraph = false;
+    }
+
     void Word(const QByteArray& w, bool hasValue, int value)
     {
+        if (State().Dest != Destination::Skip) {
+            const bool ignorable = fIgnorable;
+            if (HeaderFooterWord(w, ignorable)) {
+                fIgnorable = false;
+                return;
+            }
+            // A word processor's picture group: its \pict is read, its metafile copy (nonshppict) not.
+            if (w == "shppict" && ignorable) {
+                fIgnorable = false;
+                return;
+            }
+            if (w == "pict" && (State().Dest == Destination::Text || State().Dest == Destination::FieldResult)) {
+                fIgnorable = false;
+                Picture();
+                return;
+            }
+        }
         static const QList<QByteArray> destinations = {"fonttbl", "colortbl", "field", "fldinst", "fldrslt"};
         if (destinations.contains(w) || IsSkippedDestination(w) || fIgnorable) {
             EnterDestination(w);
@@ -370,6 +561,17 @@ private:
         QTextBlockFormat& bl = s.Block;
         if (w == "par") {
             EndParagraph();
+        } else if (w == "page") {
+            if (s.Dest == Destination::Text) {
+                EndParagraph();
+                fBreakBefore = true;
+            }
+        } else if (w == "titlepg") {
+            TitlePage = true;
+        } else if (w == "headery") {
+            fPage->MarginHeader = value;
+        } else if (w == "footery") {
+            fPage->MarginFooter = value;
         } else if (w == "line") {
             AppendText(QString(QChar::LineSeparator));
         } else if (w == "tab") {
@@ -506,9 +708,26 @@ private:
     int fRed = 0, fGreen = 0, fBlue = 0;
     bool fColourSet = false;
     QList<Field> fFields;
+    bool fBreakBefore = false;
+    bool fInherited = false;
+    int fPictures = 0;
 };
 
 }  // namespace
+
+bool ReadRich(const QByteArray& parRtf, RichText& parText, QString* parError)
+{
+    parText.HeadersFooters.clear();
+    parText.Page = PageSetup();
+    parText.Body->setDocumentMargin(0);
+    QString error;
+    Reader reader(parRtf, *parText.Body);
+    const bool ok = reader.Run(parText.Page, error);
+    reader.ReadHeadersFooters(parText);
+    if (parError)
+        *parError = error;
+    return ok;
+}
 
 bool Read(const QByteArray& parRtf, QTextDocument& parDocument, PageSetup* parPage, QString* parError)
 {

@@ -10,7 +10,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextImageFormat>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rtf {
@@ -133,6 +135,9 @@ QString FieldInstruction(const QTextCharFormat& f)
     const QString merge = f.property(MergeFieldProperty).toString();
     if (!merge.isEmpty())
         return QStringLiteral("MERGEFIELD %1").arg(merge);
+    const QString page = f.property(PageFieldProperty).toString();
+    if (!page.isEmpty())
+        return page;
     return QString();
 }
 
@@ -141,7 +146,8 @@ QByteArray Body(const QTextDocument& parDocument, Tables& parTables)
     QByteArray out;
     for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next()) {
         if (block != parDocument.begin())
-            out += "\\par\r\n";
+            out += block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? "\\page\r\n"
+                                                                                               : "\\par\r\n";
         out += ParagraphWords(block.blockFormat());
         QString openField;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -161,7 +167,21 @@ QByteArray Body(const QTextDocument& parDocument, Tables& parTables)
                 openField = field;
             }
             out += '{' + CharacterWords(f, parTables);
-            Escape(fragment.text(), out);
+            if (f.isImageFormat() && !f.property(PictureBytesProperty).toByteArray().isEmpty()) {
+                const QTextImageFormat image = f.toImageFormat();
+                const QByteArray bytes = image.property(PictureBytesProperty).toByteArray();
+                const QByteArray kind = image.property(PictureKindProperty).toString() == QLatin1String("jpeg")
+                                            ? "\\jpegblip"
+                                            : "\\pngblip";
+                out += "{\\pict" + kind + "\\picwgoal" + QByteArray::number(UnitsToTwips(image.width()))
+                    + "\\pichgoal" + QByteArray::number(UnitsToTwips(image.height())) + "\r\n";
+                const QByteArray hex = bytes.toHex();
+                for (qsizetype i = 0; i < hex.size(); i += 128)
+                    out += hex.mid(i, 128) + "\r\n";
+                out += '}';
+            } else if (!f.isImageFormat()) {
+                Escape(fragment.text(), out);
+            }
             out += '}';
         }
         if (!openField.isEmpty())
@@ -172,11 +192,37 @@ QByteArray Body(const QTextDocument& parDocument, Tables& parTables)
 
 }  // namespace
 
-QByteArray Write(const QTextDocument& parDocument, const PageSetup& parPage)
+namespace {
+
+QByteArray WriteWith(const QTextDocument& parDocument, const PageSetup& parPage, const QList<HeaderFooter>* parBlocks)
 {
     Tables tables;
     tables.Font(parDocument.defaultFont().family());
     const QByteArray body = Body(parDocument, tables);
+    QByteArray blocks;
+    if (parBlocks) {
+        bool titlePage = false;
+        for (const HeaderFooter& b : *parBlocks)
+            titlePage = titlePage || b.Range == PageRange::FirstPage || b.Range == PageRange::NotFirstPage;
+        if (titlePage)
+            blocks += "\\titlepg\r\n";
+        for (const HeaderFooter& b : *parBlocks) {
+            if (!b.Text || (titlePage && b.Range == PageRange::AllPages
+                            && std::any_of(parBlocks->begin(), parBlocks->end(), [&](const HeaderFooter& o) {
+                                   return o.Kind == b.Kind && o.Range == PageRange::NotFirstPage;
+                               })))
+                continue;
+            const bool header = b.Kind == HeaderFooterKind::Header;
+            QByteArray word;
+            switch (b.Range) {
+            case PageRange::AllPages:
+            case PageRange::NotFirstPage: word = header ? "\\header" : "\\footer"; break;
+            case PageRange::FirstPage: word = header ? "\\headerf" : "\\footerf"; break;
+            case PageRange::LastPage: word = header ? "\\*\\headerlast" : "\\*\\footerlast"; break;
+            }
+            blocks += '{' + word + ' ' + Body(*b.Text, tables) + "}\r\n";
+        }
+    }
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
     for (qsizetype i = 0; i < tables.Fonts.size(); ++i) {
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
@@ -190,11 +236,27 @@ QByteArray Write(const QTextDocument& parDocument, const PageSetup& parPage)
     out += "}\r\n";
     out += "\\paperw" + QByteArray::number(parPage.PaperWidth) + "\\paperh" + QByteArray::number(parPage.PaperHeight)
         + "\\margl" + QByteArray::number(parPage.MarginLeft) + "\\margr" + QByteArray::number(parPage.MarginRight)
-        + "\\margt" + QByteArray::number(parPage.MarginTop) + "\\margb" + QByteArray::number(parPage.MarginBottom)
-        + "\r\n";
+        + "\\margt" + QByteArray::number(parPage.MarginTop) + "\\margb" + QByteArray::number(parPage.MarginBottom);
+    if (parPage.MarginHeader != 720 || parPage.MarginFooter != 720)
+        out += "\\headery" + QByteArray::number(parPage.MarginHeader) + "\\footery"
+               + QByteArray::number(parPage.MarginFooter);
+    out += "\r\n";
+    out += blocks;
     out += body;
     out += "\r\n}\r\n";
     return out;
+}
+
+}  // namespace
+
+QByteArray Write(const QTextDocument& parDocument, const PageSetup& parPage)
+{
+    return WriteWith(parDocument, parPage, nullptr);
+}
+
+QByteArray WriteRich(const RichText& parText)
+{
+    return WriteWith(*parText.Body, parText.Page, &parText.HeadersFooters);
 }
 
 }  // namespace rtf

@@ -1,0 +1,181 @@
+#include "Rtf.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Drawn {
+    enum Kind { Text, Line, Picture } Type;
+    QRectF Rect;
+    QString Texte;
+    QFont Font;
+};
+
+class Recorder : public rtf::PageSink {
+public:
+    void Text(const QRectF& r, const QString& t, const QFont& f, const QColor&) override
+    {
+        Items.push_back({Drawn::Text, r, t, f});
+    }
+    void Line(const QPointF& a, const QPointF& b, qreal, const QColor&) override
+    {
+        Items.push_back({Drawn::Line, QRectF(a, b), {}, {}});
+    }
+    void Picture(const QRectF& r, const QImage&) override { Items.push_back({Drawn::Picture, r, {}, {}}); }
+    QString Joined() const
+    {
+        QStringList texts;
+        for (const Drawn& d : Items)
+            if (d.Type == Drawn::Text)
+                texts << d.Texte;
+        return texts.join(u' ').simplified();
+    }
+    const Drawn* Find(const QString& parText) const
+    {
+        for (const Drawn& d : Items)
+            if (d.Type == Drawn::Text && d.Texte.contains(parText))
+                return &d;
+        return nullptr;
+    }
+    std::vector<Drawn> Items;
+};
+
+QByteArray PngHex(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toHex();
+}
+
+// A letter on A4 with 2 cm margins: a first-page header, another for the rest, a last-page footer
+// with the page number, a picture, and a body long enough for three pages with a forced break.
+QByteArray Letter()
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}"
+                     "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\headery1134\\titlepg\r\n"
+                     "{\\headerf \\pard\\f0\\fs20 Membrete primera\\par Calle Mayor 1\\par Madrid\\par Tel\\'e9fono\\par "
+                     "Cuatro\\par Cinco\\par Seis\\par Siete\\par Ocho\\par Nueve\\par}"
+                     "{\\header \\pard\\f0\\fs20 Membrete siguientes}"
+                     "{\\*\\footerlast \\pard\\f0\\fs20 P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} de "
+                     "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}}\r\n"
+                     "\\pard\\f0\\fs20 Estimado cliente {\\field{\\*\\fldinst MERGEFIELD 0030E_NOMBRE}{\\fldrslt "
+                     "\\'abE_NOMBRE\\'bb}}:\\par "
+                     "{\\pict\\pngblip\\picwgoal1440\\pichgoal720 "
+                     + PngHex(8, 4) + "}\\par ";
+    for (int i = 1; i <= 70; ++i)
+        rtf += "L\\'ednea " + QByteArray::number(i) + " del cuerpo\\par ";
+    rtf += "\\page Anexo final\\par}";
+    return rtf;
+}
+
+TEST(RtfPages, HeadersByRangeFooterOnTheLastPageFieldsPicturesAndPaging)
+{
+    rtf::RichText text;
+    QString error;
+    ASSERT_TRUE(rtf::ReadRich(Letter(), text, &error)) << error.toStdString();
+    ASSERT_EQ(text.HeadersFooters.size(), 3);
+    EXPECT_EQ(text.Page.MarginHeader, 1134);
+    EXPECT_FALSE(text.First(rtf::HeaderFooterKind::Header)->Empty());
+    ASSERT_EQ(rtf::MergeFields(*text.Body).size(), 1);
+    EXPECT_EQ(rtf::MergeFields(*text.Body).first().Name, QStringLiteral("0030E_NOMBRE"));
+
+    // Written and read again: the same blocks, picture and text.
+    rtf::RichText again;
+    ASSERT_TRUE(rtf::ReadRich(rtf::WriteRich(text), again, &error)) << error.toStdString();
+    EXPECT_EQ(again.Body->toPlainText(), text.Body->toPlainText());
+    ASSERT_EQ(again.HeadersFooters.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(again.HeadersFooters[i].Range, text.HeadersFooters[i].Range) << i;
+        EXPECT_EQ(again.HeadersFooters[i].Text->toPlainText(), text.HeadersFooters[i].Text->toPlainText()) << i;
+    }
+    EXPECT_EQ(rtf::WriteRich(again), rtf::WriteRich(text));
+
+    for (const rtf::RichText* t : {&text, &again}) {
+        const rtf::PageLayout layout(*t);
+        ASSERT_EQ(layout.PageCount(), 3) << "70 lines over two pages and the annex after its break";
+        std::vector<Recorder> pages(3);
+        for (int p = 0; p < 3; ++p)
+            layout.PaintPage(p, pages[p]);
+        EXPECT_TRUE(pages[0].Joined().contains(QStringLiteral("Membrete primera")));
+        EXPECT_FALSE(pages[0].Joined().contains(QStringLiteral("siguientes")));
+        for (int p = 1; p < 3; ++p) {
+            EXPECT_TRUE(pages[p].Joined().contains(QStringLiteral("Membrete siguientes"))) << p;
+            EXPECT_FALSE(pages[p].Joined().contains(QStringLiteral("primera"))) << p;
+        }
+        EXPECT_FALSE(pages[0].Joined().contains(QStringLiteral("gina")));
+        EXPECT_TRUE(pages[2].Joined().contains(QString::fromUtf8("Página 3 de 3"))) << pages[2].Joined().toStdString();
+        EXPECT_TRUE(pages[2].Joined().contains(QStringLiteral("Anexo final")));
+        EXPECT_FALSE(pages[1].Joined().contains(QStringLiteral("Anexo")));
+        // The header starts at its margin (2 cm = 75.6 units); the body below the tall first
+        // header, and at the top margin under the short one.
+        const Drawn* header = pages[0].Find(QStringLiteral("Membrete primera"));
+        const Drawn* nine = pages[0].Find(QStringLiteral("Nueve"));
+        const Drawn* body = pages[0].Find(QStringLiteral("Estimado"));
+        ASSERT_TRUE(header && nine && body);
+        EXPECT_NEAR(header->Rect.top(), 75.6, 0.5);
+        EXPECT_NEAR(header->Rect.left(), 75.6, 0.5);
+        EXPECT_GE(body->Rect.top(), nine->Rect.bottom() - 0.5);
+        const Drawn* second = pages[1].Find(QStringLiteral("siguientes"));
+        ASSERT_TRUE(second);
+        double firstBody = 1e9;
+        for (const Drawn& d : pages[1].Items)
+            if (d.Type == Drawn::Text && d.Texte.startsWith(QString::fromUtf8("Línea")))
+                firstBody = std::min(firstBody, d.Rect.top());
+        EXPECT_GE(firstBody, second->Rect.bottom() - 0.5);
+        // No line is cut at the bottom margin (2 cm from the paper's 1122.5 units).
+        for (const Recorder& r : pages)
+            for (const Drawn& d : r.Items)
+                if (d.Texte.startsWith(QString::fromUtf8("Línea")))
+                    EXPECT_LE(d.Rect.bottom(), 1122.5 - 75.6 + 0.5) << d.Texte.toStdString();
+        // The picture keeps its goal size: 1 x 0.5 inch.
+        const auto picture = std::find_if(pages[0].Items.begin(), pages[0].Items.end(),
+                                          [](const Drawn& d) { return d.Type == Drawn::Picture; });
+        ASSERT_NE(picture, pages[0].Items.end());
+        EXPECT_NEAR(picture->Rect.width(), 96, 0.5);
+        EXPECT_NEAR(picture->Rect.height(), 48, 0.5);
+        // Every body line printed once, in order over the pages.
+        QStringList lines;
+        for (const Recorder& r : pages)
+            for (const Drawn& d : r.Items)
+                if (d.Texte.startsWith(QString::fromUtf8("Línea")))
+                    lines << d.Texte.section(u' ', 1, 1);
+        ASSERT_EQ(lines.size(), 70);
+        for (int i = 0; i < 70; ++i)
+            EXPECT_EQ(lines[i], QString::number(i + 1));
+    }
+}
+
+TEST(RtfPages, MergeFieldsAreReplacedInPlaceKeepingTheirNames)
+{
+    rtf::RichText text;
+    ASSERT_TRUE(rtf::ReadRich(Letter(), text));
+    rtf::RichText copy = text.Clone();
+    rtf::ReplaceMergeFields(*copy.Body, [](int i, const QString& name, const QString& current) {
+        EXPECT_EQ(i, 0);
+        EXPECT_EQ(name, QStringLiteral("0030E_NOMBRE"));
+        EXPECT_EQ(current, QString::fromUtf8("«E_NOMBRE»"));
+        return QStringLiteral("ASESORES DEL NORTE SL");
+    });
+    EXPECT_TRUE(copy.Body->toPlainText().startsWith(QStringLiteral("Estimado cliente ASESORES DEL NORTE SL:")));
+    EXPECT_TRUE(text.Body->toPlainText().contains(QString::fromUtf8("«E_NOMBRE»"))) << "the design text stays";
+    ASSERT_EQ(rtf::MergeFields(*copy.Body).size(), 1);
+    rtf::ReplaceMergeFields(*copy.Body, [](int, const QString&, const QString&) { return QString(); });
+    EXPECT_TRUE(copy.Body->toPlainText().startsWith(QStringLiteral("Estimado cliente  :")));
+    EXPECT_EQ(rtf::MergeFields(*copy.Body).size(), 1) << "a blank field keeps its place";
+    // The clone keeps the pictures.
+    const rtf::PageLayout layout(copy);
+    Recorder page;
+    layout.PaintPage(0, page);
+    EXPECT_TRUE(std::any_of(page.Items.begin(), page.Items.end(), [](const Drawn& d) { return d.Type == Drawn::Picture; }));
+}
+
+}  // namespace
