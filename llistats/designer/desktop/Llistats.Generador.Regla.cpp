@@ -13,6 +13,8 @@ const QColor ColorMilimetreRegla(0xC0, 0xC0, 0xC0);
 tLLRegla::tLLRegla(QWidget* AOwner) : QWidget(AOwner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Layouts cannot make it taller than SetBounds allows.
+    setMaximumHeight(LimitAlcada());
     resize(20, 2000);
 }
 

@@ -347,6 +347,11 @@ void tLLSpriteZonaAmbSprites::ComposaWorkSpace()
         WorkSpace.setDevicePixelRatio(dpr);
     }
     QPainter canvas(&WorkSpace);
+    fCanvas = &canvas;
+    struct Allibera {
+        QPainter*& Canvas;
+        ~Allibera() { Canvas = nullptr; }
+    } allibera{fCanvas};
     const QRect tot(0, 0, width(), height());
     if (DibuixFons && !DibuixFons->isNull())
         canvas.fillRect(tot, QBrush(*DibuixFons));

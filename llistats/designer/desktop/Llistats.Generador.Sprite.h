@@ -221,6 +221,8 @@ public:
 
     // Composes the zone into WorkSpace (also what a nested zone copies from its parent).
     void ComposaWorkSpace();
+    // The painter on WorkSpace while the zone composes it (for OnPintaFondoZona), else null.
+    QPainter* CanvasWorkSpace() const { return fCanvas; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -237,4 +239,5 @@ private:
     void posaCursor(Qt::CursorShape parCursor);
 
     tLLSpriteOperacioDefinicioZona fOperacioCursor = tLLSpriteOPZ_NoEdicio;
+    QPainter* fCanvas = nullptr;
 };
