@@ -12,6 +12,7 @@
 #include "DesignUnits.h"
 #include "DesignerDialogs.h"
 #include "DesignerModes.h"
+#include "Llistats.Generador.Sprite.h"
 #include "Llistats.Motor.Banda.h"
 #include "M72.Defs.Tipus.h"
 
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DbConnection;
 class QAction;
@@ -38,10 +40,9 @@ class tLLGrupo;
 class tLLInforme;
 class tLLRegla;
 class tLLScrollBox;
-class tLLSprite;
-class tLLSpriteZonaAmbSprites;
+class tLLfItem;
 class tM72Idioma;
-class tfLLRectangleMarcatge;
+struct tLLContextFitxers;
 
 // Opens the expression builder on its options ("#expresion#", "#tablas#"...); its modal result.
 using tOnMostraConstructorExpressions = std::function<int(tM72Opcions& parOpcions)>;
@@ -68,6 +69,17 @@ struct tLLGeneradorEntrada {
     tM72Idioma* Idioma = nullptr;
     int IdiomaMostraIDEnllocLang = 0;
     QWidget* Pare = nullptr;
+};
+
+// The rubber band drawn across the zones of the printable area: only its dotted outline, and
+// transparent to the mouse so that the zones under it keep their events.
+class tfLLRectangleMarcatge : public QWidget {
+    Q_OBJECT
+public:
+    explicit tfLLRectangleMarcatge(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Shows the designer on the document; true when the user accepted the changes (OK), so that
@@ -134,9 +146,17 @@ public:
     tLLDialegEstructura* DialegEstructura = nullptr;
     tLLDialegPropietats* DialegPropietats = nullptr;
 
-    // --- Commands of the surface (Llistats.Generador.Edicio.cpp)
+    // --- The surface (Llistats.Generador.Edicio.cpp)
+    // Puts a frame for the item in the zone (labels, formulas, lines, figures, images, barcodes
+    // and charts; none for anything else).
+    tLLSprite* PosaItemAZona(tLLSpriteZonaAmbSprites* parZona, tLLfItem* parItem);
+    void OnMarcaSprite(tLLSprite* parSprite, tLLSpriteTipusMarcatge parMarcatge);
+    // Copies the property dialog's selected items to the clipboard; pastes the clipboard's
+    // items into the band selected in the structure tree. Both need their dialog.
     void CopiaObjectesMarcats();
     void EnganxaObjectes();
+    // The ruler marks for a point of the paper.
+    void MouMarquesRegla(int parX, int parY);
 
     // --- Components (other windows and the tests find them by these names)
     QWidget* ContenidorInformeiRegles = nullptr;
@@ -195,7 +215,41 @@ protected:
     void resizeEvent(QResizeEvent* parEvent) override;
 
 private:
+    // The events a zone gets: the printable area and the background's zone get them all; a
+    // letterhead band (read-only) neither moves nor drags; the free area below the bands
+    // paints no background, defines nothing and creates nothing.
+    enum class tLLTipusZona { Fons, Banda, Membrete, Lliure };
+
     void creaComponents();
+    void disposaContenidor();
+    void disposaZones();
+    void mostraPrimeraPart();
+    void reconstrueixDespresDeCarregar();
+    tLLContextFitxers contextFitxers();
+    QString textSencer(int parNumero, bool parHint) const;
+    tLLSpriteZonaAmbSprites* creaZona(tLLBanda* parBanda, tLLTipusZona parTipus);
+    tfLLRectangleMarcatge* creaRectangleMarcatge(QWidget* parPare);
+
+    // Llistats.Generador.Edicio.cpp
+    void lligaEventsZona(tLLSpriteZonaAmbSprites* parZona, tLLTipusZona parTipus);
+    void EinaClick(QToolButton* parBoto);
+    tLLfItem* creaItemEina(QObject* parOwner) const;
+    void OnAltaObjecte(tLLSpriteZonaAmbSprites* parZona, int X, int Y);
+    void OnCanviadaPosiciooMida(tLLSprite* parSprite, bool parX, bool parY, bool parWidth, bool parHeight);
+    void OnMouseDown(tLLSpriteZonaAmbSprites* parZona, Qt::MouseButton parBoto, Qt::KeyboardModifiers parShift,
+                     int X, int Y);
+    void OnMouseMove(tLLSpriteZonaAmbSprites* parZona, Qt::MouseButtons parBotons, Qt::KeyboardModifiers parShift,
+                     int X, int Y);
+    void OnMouseUp(tLLSpriteZonaAmbSprites* parZona, Qt::KeyboardModifiers parShift);
+    void OnDragOver(bool& parAccepta) const;
+    void OnAdaptaMarquesGrup();
+    void OnPopUp(tLLSpriteZonaAmbSprites* parZona, int X, int Y, tLLSprite* parSprite);
+    void OnPintaFondoZona(tLLSpriteZonaAmbSprites* parZona);
+    bool DibuixaSprite(tLLSprite* parSprite, QPainter& parCanvas);
+    bool mouMarcats(tLLSpriteZonaAmbSprites* parZona, int X, int Y);
+    void PopUpAlinea(bool parVertical);
+    void PopUpOrdre(bool parAlFront);
+
     void disposaBotonsPeu();
     void posaCaptions();
     void BotoPreviewClick();
@@ -207,6 +261,11 @@ private:
     void disposaZonaAZoom(tLLSpriteZonaAmbSprites* parZona);
     void buidaPanelInforme();
 
+    QList<tLLSpriteZonaAmbSprites*> fZones;       // band zones in band order, the free area last
+    QList<tLLSpriteZonaAmbSprites*> fZonesAbaix;  // the page footer's, at the bottom
+    tLLSpriteZonaAmbSprites* fZonaLliure = nullptr;
+    // The items shown by the cursor frames while a tool is chosen (the frames cannot own them).
+    std::vector<std::unique_ptr<tLLfItem>> fItemsCursor;
     std::unique_ptr<tLLDocument> fDocumentPropi;
     tLLDocument* fDocument = nullptr;
     tM72Opcions* fOpcions = nullptr;
