@@ -86,18 +86,24 @@ tLLSpriteMarcaSeleccio MarcaSotaPunt(const QRect& parSprite, int parX, int parY)
     return tLLSpriteSPR_msCap;
 }
 
-std::vector<tLLSpriteMarcaSeleccio> MarquesVisibles(tLLSpriteTipusMarcatge parTipus, bool parNomesM21iM23,
-                                                     bool parNomesM12iM32)
+const std::vector<tLLSpriteMarcaSeleccio>& MarquesVisibles(tLLSpriteTipusMarcatge parTipus, bool parNomesM21iM23,
+                                                            bool parNomesM12iM32)
 {
+    // Painted for every frame at every paint: fixed lists, nothing allocated.
+    static const std::vector<tLLSpriteMarcaSeleccio> cap;
+    static const std::vector<tLLSpriteMarcaSeleccio> horitzontals{tLLSpriteSPR_msM11, tLLSpriteSPR_msM13};
+    static const std::vector<tLLSpriteMarcaSeleccio> verticals{tLLSpriteSPR_msM11, tLLSpriteSPR_msM31};
+    static const std::vector<tLLSpriteMarcaSeleccio> cantonades{tLLSpriteSPR_msM11, tLLSpriteSPR_msM13,
+                                                                tLLSpriteSPR_msM31, tLLSpriteSPR_msM33};
     if (parTipus == tLLSpriteSPRM_No)
-        return {};
+        return cap;
     if (parNomesM21iM23)
-        return {tLLSpriteSPR_msM11, tLLSpriteSPR_msM13};
+        return horitzontals;
     if (parNomesM12iM32)
-        return {tLLSpriteSPR_msM11, tLLSpriteSPR_msM31};
+        return verticals;
     if (parTipus == tLLSpriteSPRM_Si)
         return MarquesSeleccioEnOrdre();
-    return {tLLSpriteSPR_msM11, tLLSpriteSPR_msM13, tLLSpriteSPR_msM31, tLLSpriteSPR_msM33};
+    return cantonades;
 }
 
 bool EsMarcaSuperior(tLLSpriteMarcaSeleccio parMarca) { return Fila(parMarca) == 1; }

@@ -53,8 +53,8 @@ bool PuntSobreMarca(const QRect& parSprite, tLLSpriteMarcaSeleccio parMarca, int
 // The first handle under the point in the order of MarquesSeleccioEnOrdre(), msCap when none.
 tLLSpriteMarcaSeleccio MarcaSotaPunt(const QRect& parSprite, int parX, int parY);
 // The handles a frame shows for its mark kind and restrictions (none when not marked).
-std::vector<tLLSpriteMarcaSeleccio> MarquesVisibles(tLLSpriteTipusMarcatge parTipus, bool parNomesM21iM23,
-                                                     bool parNomesM12iM32);
+const std::vector<tLLSpriteMarcaSeleccio>& MarquesVisibles(tLLSpriteTipusMarcatge parTipus, bool parNomesM21iM23,
+                                                            bool parNomesM12iM32);
 
 bool EsMarcaSuperior(tLLSpriteMarcaSeleccio parMarca);
 bool EsMarcaInferior(tLLSpriteMarcaSeleccio parMarca);

@@ -500,6 +500,16 @@ TEST(SpriteZona, PaintingLayersInvisibleFramesAndDeletion)
     EXPECT_EQ(z.Banda->LlistaSprites.IndexOf(z.C), -1);
     EXPECT_EQ(z.Banda->LlistaSprites.Count(), 3);
     EXPECT_EQ(z.Pixel(QPoint(100, 100)), ColorPagina);
+
+    // A frame of a negative layer is neither painted nor found, but a rubber band marks it.
+    tLLSprite* negativa = z.Banda->AddSprite(nullptr, -1, 400, 20);
+    negativa->PosaWidth(30);
+    negativa->PosaHeight(20);
+    EXPECT_EQ(z.Banda->SpriteaPosicio(410, 25), nullptr);
+    EXPECT_EQ(z.Pixel(QPoint(410, 25)), ColorPagina);
+    z.Banda->MarcaObjectesDeRectangle(QRect(QPoint(420, 30), QPoint(395, 10)));
+    EXPECT_EQ(negativa->EstaSpriteMarcat(), tLLSpriteSPRM_PrimerGrup);
+    EXPECT_EQ(z.B->EstaSpriteMarcat(), tLLSpriteSPRM_No);
 }
 
 }  // namespace
