@@ -398,7 +398,8 @@ void tLLSpriteZonaAmbSprites::paintEvent(QPaintEvent*)
 
 void tLLSpriteZonaAmbSprites::posaCursor(Qt::CursorShape parCursor)
 {
-    if (cursor().shape() != parCursor)
+    // A zone that never set one shows its parent's: the default cursor is set as well.
+    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != parCursor)
         setCursor(parCursor);
 }
 

@@ -76,7 +76,8 @@ public:
 class tLLSprite {
 public:
     // Raises EM72Error "Owner ha de ser tLLSpriteZonaAmbSprites" when AOwner is not a zone. The
-    // frame is not in the zone's list until AddSprite puts it there.
+    // frame is not in the zone's list (AddSprite makes frames that are); until the list takes it
+    // (Put) its maker owns it.
     explicit tLLSprite(QObject* AOwner);
     ~tLLSprite();
     tLLSprite(const tLLSprite&) = delete;

@@ -237,6 +237,10 @@ TEST(SpriteZona, ResizeByHandles)
 TEST(SpriteZona, CursorsOverHandlesAndDrops)
 {
     Zones z;
+    // Empty space shows the default cursor, not the page's.
+    z.Pagina->setCursor(Qt::WaitCursor);
+    z.Mou(QPoint(20, 220));
+    EXPECT_EQ(z.Banda->cursor().shape(), Qt::ArrowCursor);
     z.Clic(Centre(z.A->Rect()));
     const struct {
         tLLSpriteMarcaSeleccio Marca;
