@@ -249,8 +249,11 @@ void tLLGeneradorF::creaComponents()
     ScrollBoxInforme->setWidget(contingut);
     PanelPeuPagina = new QWidget(contingut);
     PanelPeuPagina->setObjectName(QStringLiteral("PanelPeuPagina"));
+    PanelPeuPagina->setAutoFillBackground(true);
     FullInforme = new QWidget(contingut);
     FullInforme->setObjectName(QStringLiteral("FullInforme"));
+    // A child takes its parent's background role unless told: the scroll box's is the workspace's.
+    FullInforme->setBackgroundRole(QPalette::Window);
     FullInforme->setAutoFillBackground(true);
     FullInforme->setPalette(fons(Qt::white));
     FullInforme->move(kMargePaper, kMargePaper);
