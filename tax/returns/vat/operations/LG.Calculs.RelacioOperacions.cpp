@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -28,6 +29,7 @@ const QString cSenseDocument = QString(QChar(0xFF));
 // One journal line with the subaccount and header columns the queries join.
 struct tLinia {
     tLiniaAssentamentLG B;
+    QString Clau;    // the document's letters and number, as ComposaNumeroDocumentLG writes them
     qint64 Sbc = 0;  // A_SUBCNTA, 0 when NULL
     QString NumFco;
     QDate FechFco;
@@ -106,6 +108,7 @@ void Llegeix(DbQuery& q, tLinies& parLinies)
         l.FechCon = date(fechCon);
         l.TeFechFac = fechFac >= 0;
         l.FechFac = date(fechFac);
+        l.Clau = ComposaNumeroDocumentLG(b);
         parLinies.B.push_back(b);
         parLinies.L.push_back(std::move(l));
     }
@@ -122,12 +125,12 @@ bool EsGeneric(qint64 s)
            || s == 52300000;
 }
 
-QString ClauDocument(const tLinia& l) { return ComposaNumeroDocumentLG(l.B); }
+const QString& ClauDocument(const tLinia& l) { return l.Clau; }
 
 // Book, document letters and number, the key the collections point at.
 QString ClauAmbLlibre(const tLinia& l)
 {
-    return OmpleDreta(l.B.CodiBD, 1) + ComposaNumeroDocumentLG(l.B);
+    return OmpleDreta(l.B.CodiBD, 1) + l.Clau;
 }
 
 Money Quota(const Money& parBase, const Money& parTipus)
@@ -166,6 +169,16 @@ struct tEntradaMetalic {
     int Any = 0;
     bool DinsPeriode = false;
 };
+
+// The subaccounts whose number is written beginning with 570 or 571 (the cash lines of a
+// receipt), as ranges of the INTEGER column for each length up to ten digits.
+QString SubcomptesCaixa(const QString& parCamp)
+{
+    QStringList rangs;
+    for (qint64 desde = 570; desde <= std::numeric_limits<qint32>::max(); desde *= 10)
+        rangs << QStringLiteral("(%1>=%2 AND %1<%3)").arg(parCamp).arg(desde).arg(desde / 570 * 572);
+    return rangs.join(QStringLiteral(" OR "));
+}
 
 class tConstructor {
 public:
@@ -1032,30 +1045,47 @@ void tConstructor::TancaLlibre()
 
 void tConstructor::FaseMetalic()
 {
-    // Only the columns the cash receipts look at.
+    // The SII import declares no cash receipts.
+    if (fSII)
+        return;
+    // Only the columns the cash receipts look at, of the lines of the documents of the first two
+    // books that have a customer line. A document without a cash line (its number in its book,
+    // on any day) gives its customers nothing whatever else it holds, so the lines are read
+    // from the documents with one: few, found by the subaccount's index, each document's lines
+    // then by the key. The book, dates and series asked of the customer line are asked of each
+    // line (the document key holds them).
     QStringList s{QStringLiteral("SELECT LGASS.A_CODIGO, LGASS.A_CODIGOBD, LGASS.A_NUM_DOCE, LGASS.A_NUM_DOCS, "
                                  "LGASS.A_NUM_DOCN, LGASS.A_FECHA, LGASS.A_DESCRIP, LGASS.A_CL_IVA, LGASS.A_IMPORTE, "
                                  "LGASS.A_SUBCNTA, LGASS.A_DEB_HAB, S_NIF, S_CODPAIS "),
-                  QStringLiteral("FROM LGASS "),
-                  QStringLiteral("INNER JOIN (SELECT DISTINCT A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN,A_FECHA "),
-                  QStringLiteral("FROM LGASS "), QStringLiteral("WHERE (A_CODIGOBD<='B') AND ")};
-    if (fSII)
-        s << QStringLiteral("(1=2) AND ");
-    s << QStringLiteral("(A_FECHA>=:FECHAI) AND (A_FECHA<=:FECHAF) AND ")
-      << QStringLiteral("(A_NUM_DOCS <> '_') AND ")
-      << QStringLiteral("(({TRUNCATE(A_SUBCNTA/100000)}=430) OR ")
-      << QStringLiteral(" ({TRUNCATE(A_SUBCNTA/100000)}=433) OR ")
-      << QStringLiteral(" ({TRUNCATE(A_SUBCNTA/100000)}=434) OR ")
-      << QStringLiteral(" ({TRUNCATE(A_SUBCNTA/100000)}=435) OR ")
-      << QStringLiteral(" ({TRUNCATE(A_SUBCNTA/100000)}=440))) ")
-      << QStringLiteral(" LGASS1 ON (LGASS.A_CODIGOBD = LGASS1.A_CODIGOBD) AND ")
-      << QStringLiteral("(LGASS.A_NUM_DOCE = LGASS1.A_NUM_DOCE) AND ")
-      << QStringLiteral("(LGASS.A_NUM_DOCS = LGASS1.A_NUM_DOCS) AND ")
-      << QStringLiteral("(LGASS.A_NUM_DOCN = LGASS1.A_NUM_DOCN) AND ")
-      << QStringLiteral("(LGASS.A_FECHA = LGASS1.A_FECHA) ") << QStringLiteral("INNER JOIN LGSBC ")
-      << QStringLiteral("ON LGASS.A_SUBCNTA=LGSBC.S_NUMERO ")
+                  QStringLiteral("FROM (SELECT DISTINCT A_CODIGOBD,A_NUM_DOCE,A_NUM_DOCS,A_NUM_DOCN FROM LGASS "),
+                  QStringLiteral("WHERE (A_CODIGOBD<='B') AND (") + SubcomptesCaixa(QStringLiteral("A_SUBCNTA"))
+                      + QStringLiteral(")) CAIXA "),
+                  QStringLiteral("INNER JOIN LGASS ON (LGASS.A_CODIGOBD = CAIXA.A_CODIGOBD) AND "),
+                  QStringLiteral("(LGASS.A_NUM_DOCE = CAIXA.A_NUM_DOCE) AND (LGASS.A_NUM_DOCS = CAIXA.A_NUM_DOCS) AND "),
+                  QStringLiteral("(LGASS.A_NUM_DOCN = CAIXA.A_NUM_DOCN) "),
+                  QStringLiteral("INNER JOIN LGSBC ON LGASS.A_SUBCNTA=LGSBC.S_NUMERO "), QStringLiteral("WHERE ")};
+    s << QStringLiteral("(LGASS.A_FECHA>=:FECHAI) AND (LGASS.A_FECHA<=:FECHAF) AND (LGASS.A_NUM_DOCS <> '_') AND ")
+      << QStringLiteral("EXISTS (SELECT 1 FROM LGASS LGASS1 WHERE (LGASS1.A_CODIGOBD = LGASS.A_CODIGOBD) AND ")
+      << QStringLiteral("(LGASS1.A_NUM_DOCE = LGASS.A_NUM_DOCE) AND ")
+      << QStringLiteral("(LGASS1.A_NUM_DOCS = LGASS.A_NUM_DOCS) AND ")
+      << QStringLiteral("(LGASS1.A_NUM_DOCN = LGASS.A_NUM_DOCN) AND ")
+      << QStringLiteral("(LGASS1.A_FECHA = LGASS.A_FECHA) AND ")
+      << QStringLiteral("(({TRUNCATE(LGASS1.A_SUBCNTA/100000)}=430) OR ")
+      << QStringLiteral(" ({TRUNCATE(LGASS1.A_SUBCNTA/100000)}=433) OR ")
+      << QStringLiteral(" ({TRUNCATE(LGASS1.A_SUBCNTA/100000)}=434) OR ")
+      << QStringLiteral(" ({TRUNCATE(LGASS1.A_SUBCNTA/100000)}=435) OR ")
+      << QStringLiteral(" ({TRUNCATE(LGASS1.A_SUBCNTA/100000)}=440))) ")
       << QStringLiteral("ORDER BY LGASS.A_CODIGOBD, LGASS.A_NUM_DOCE,LGASS.A_NUM_DOCS,LGASS.A_NUM_DOCN, LGASS.A_LINEA");
     DbConnection& c = ctx.GetConnexioEmpresa();
+    // A journal without cash lines in those books has no receipt to read: the statement above
+    // would find none either, but an engine that misjudges the few cash lines may go through
+    // every line of the books to learn it.
+    {
+        auto caixa = c.Open(QStringLiteral("SELECT COUNT(*) FROM LGASS WHERE (A_CODIGOBD<='B') AND (")
+                            + SubcomptesCaixa(QStringLiteral("A_SUBCNTA")) + u')');
+        if (!caixa->Next() || caixa->Value(0).toLongLong() == 0)
+            return;
+    }
     auto q = c.Open(ExpandeixEscapesSQL(s.join(cCRLF), SqlDialectOf(c)),
                     DbParams({{QStringLiteral("FECHAI"), QDate(any, 1, 1)}, {QStringLiteral("FECHAF"), fFi}}));
     tLinies linies;
