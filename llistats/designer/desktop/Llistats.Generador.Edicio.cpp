@@ -534,6 +534,8 @@ bool tLLGeneradorF::mouMarcats(tLLSpriteZonaAmbSprites* parZona, int X, int Y)
                     nou->NomesMarquesM12iM32 = sprite->NomesMarquesM12iM32;
                     const tLLSpriteTipusMarcatge marca = marques.TipusMarcatge;
                     const int xDown = marques.fSpriteXDown;
+                    if (SpritePopUp == sprite)
+                        SpritePopUp = nullptr;
                     zona->DeleteSprite(sprite);
                     posaMarca(nou, marca);
                     if (nou->EdicioMarquesSeleccio) {

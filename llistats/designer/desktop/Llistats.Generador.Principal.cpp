@@ -836,21 +836,25 @@ void tLLGeneradorF::BotoPreviewClick()
         for (tLLFormula* formula : informe->FormulesBandes())
             formula->fHintAPreviewCacheNumTaula = -1;
     setFocus(Qt::OtherFocusReason);
-    TLLPreviewF preview(this);
+    // The preview and its printer ask the printers of the document's own printer.
+    tLLImpressora* anterior = fDocument->Impressora;
+    const bool anteriorPropia = fDocument->OwnsImpressora;
+    auto* m72 = dynamic_cast<tM72Printer*>(anterior);
+    const std::shared_ptr<tM72ServeiImpressores> servei = m72 ? m72->Servei() : ServeiImpressoresSistema();
+    TLLPreviewF preview(this, servei);
     preview.HintApreviewLinksActivats = false;
     for (tLLInforme* informe : fDocument->Parts())
         informe->EstatProcesImpressio = tLLepi_Pendent;
     if (fDocument->Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarGenerador}")).toString() == QLatin1String("S"))
         fDocument->Opcions.fPosaValorOpcio(QStringLiteral("{MostrarGenerador}"), QStringLiteral("N"));
 
-    tLLImpressora* anterior = fDocument->Impressora;
-    const bool anteriorPropia = fDocument->OwnsImpressora;
-    auto impressora = std::make_unique<tM72Printer>();
-    if (auto* m72 = dynamic_cast<tM72Printer*>(anterior))
+    auto impressora = std::make_unique<tM72Printer>(servei);
+    if (m72)
         impressora->CopiaCaracteristiques(*m72);
     fDocument->OwnsImpressora = false;
     try {
-        if (fDocument->InicialitzaImprimir(fDocument->ConnexioSQL, *Opcions(), impressora.get(), tLLTDIPreview)) {
+        const tM72Opcions opcions = fDocument->Opcions;
+        if (fDocument->InicialitzaImprimir(fDocument->ConnexioSQL, opcions, impressora.get(), tLLTDIPreview)) {
             preview.Impressora().CopiaCaracteristiques(*impressora);
             preview.PosaDocument(fDocument);
             preview.ShowModalInicial();

@@ -17,10 +17,15 @@
 #include "ShapeItems.h"
 #include "TextItems.h"
 #include "Buttons.h"
+#include "DesignerClipboard.h"
+#include "Llistats.Preview.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSlider>
@@ -514,6 +519,92 @@ TEST_P(GeneradorTest, EmptyLabelsAreOutlinedInLightGrey)
         EXPECT_EQ(imatge.pixel(0, zDetall->height() - 1), qRgb(192, 192, 192));
         EXPECT_EQ(imatge.pixel(1, zDetall->height() - 1), qRgb(255, 255, 255));
         EXPECT_EQ(imatge.pixel(2, zDetall->height() - 1), qRgb(192, 192, 192));
+    });
+}
+
+TEST_P(GeneradorTest, ALabelIsAddedWithItsToolAndStretchedFromTheClick)
+{
+    Obre([&](tLLGeneradorF& g) {
+        g.ZoomTrackBar->setValue(100);
+        tLLSpriteZonaAmbSprites* zona = zonaDe(g, capcalera);
+        const int abans = int(capcalera->Items().size());
+        g.BotoEtiqueta->click();
+        EXPECT_EQ(zona->OperacioCursor(), tLLSpriteOPZ_Alta);
+        ASSERT_NE(zona->SpriteCursor, nullptr);
+        // The letterhead takes nothing.
+        EXPECT_EQ(zonaDe(g, membrete1)->OperacioCursor(), tLLSpriteOPZ_Seleccio);
+        envia(zona, QEvent::MouseMove, QPoint(300, 40), Qt::NoButton, Qt::NoButton);
+        envia(zona, QEvent::MouseButtonPress, QPoint(300, 40), Qt::LeftButton, Qt::LeftButton);
+        ASSERT_EQ(capcalera->Items().size(), abans + 1);
+        auto* nova = dynamic_cast<tLLEtiqueta*>(capcalera->Items().last());
+        ASSERT_NE(nova, nullptr);
+        // Centred on the click: a 2 x 0.5 cm label is 76 x 19 px.
+        EXPECT_DOUBLE_EQ(nova->LeftCm, 6.932);  // 300 - 38
+        EXPECT_DOUBLE_EQ(nova->TopCm, 0.820);   // 40 - 9
+        EXPECT_TRUE(g.BotoFletxa->isChecked());
+        tLLSprite* frame = g.BuscaSprite(nova);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->EstaSpriteMarcat(), tLLSpriteSPRM_Si);
+        // Dragging on from the click stretches it by its bottom-right corner.
+        envia(zona, QEvent::MouseMove, QPoint(330, 50), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(zona->OperacioCursor(), tLLSpriteOPZ_Seleccio);
+        envia(zona, QEvent::MouseMove, QPoint(360, 70), Qt::NoButton, Qt::LeftButton);
+        envia(zona, QEvent::MouseButtonRelease, QPoint(360, 70), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(frame->Rect(), QRect(262, 31, 76 + 60, 19 + 30));
+        EXPECT_DOUBLE_EQ(nova->WidthCm, 3.598);
+        EXPECT_DOUBLE_EQ(nova->HeightCm, 1.296);
+        EXPECT_DOUBLE_EQ(nova->LeftCm, 6.932);
+        // With the selection tool a click adds nothing.
+        envia(zona, QEvent::MouseButtonPress, QPoint(600, 20), Qt::LeftButton, Qt::LeftButton);
+        envia(zona, QEvent::MouseButtonRelease, QPoint(600, 20), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(capcalera->Items().size(), abans + 1);
+        CapturaFinestra(&g, QStringLiteral("GeneradorEtiquetaNova"));
+    });
+}
+
+TEST_P(GeneradorTest, PopUpMenuPastesOnlyTheDesignersFormat)
+{
+    Obre([&](tLLGeneradorF& g) {
+        g.ZoomTrackBar->setValue(100);
+        tLLSpriteZonaAmbSprites* zona = zonaDe(g, capcalera);
+        for (bool format : {false, true}) {
+            auto* dades = new QMimeData;
+            dades->setText(QStringLiteral("Relación"));
+            if (format)
+                dades->setData(kFormatClipboardDisseny, TexteClipboardItems({titol}));
+            QApplication::clipboard()->setMimeData(dades);
+            envia(zona, QEvent::MouseButtonPress, QPoint(60, 20), Qt::RightButton, Qt::RightButton);
+            envia(zona, QEvent::MouseButtonRelease, QPoint(60, 20), Qt::RightButton, Qt::NoButton);
+            EXPECT_TRUE(g.PopupMenu->isVisible());
+            EXPECT_EQ(g.PopUpItemPegar->isEnabled(), format);
+            EXPECT_EQ(g.SpritePopUp, g.BuscaSprite(titol));
+            g.PopupMenu->hide();
+        }
+        // The right press left the title where it was among its band's items.
+        EXPECT_EQ(capcalera->Items().first(), titol);
+        CapturaFinestra(&g, QStringLiteral("GeneradorMenu"));
+    });
+}
+
+TEST_P(GeneradorTest, PreviewShowsTheDocumentAndGivesItsPrinterBack)
+{
+    document->Opcions.fPosaValorOpcio(QStringLiteral("{MostrarGenerador}"), QStringLiteral("S"));
+    tLLImpressora* propia = document->Impressora;
+    QString pagines;
+    Obre([&](tLLGeneradorF& g) {
+        ResponModal("TLLPreviewF", [&](QWidget* parModal) {
+            auto* preview = static_cast<TLLPreviewF*>(parModal);
+            pagines = preview->LabelPag->text();
+            EXPECT_FALSE(preview->HintApreviewLinksActivats);
+            EXPECT_NE(preview->Document(), nullptr);
+            preview->Cancelar->click();
+        });
+        g.BotoPreview->click();
+        EXPECT_FALSE(pagines.isEmpty());
+        EXPECT_EQ(document->Impressora, propia);
+        // The preview paints as printing does, and so does everything after it.
+        EXPECT_EQ(document->Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarGenerador}")).toString(),
+                  QStringLiteral("N"));
     });
 }
 
