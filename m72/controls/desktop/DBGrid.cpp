@@ -158,7 +158,15 @@ tQ9DBGridSite::tQ9DBGridSite(tM72DBGrid* parGrid, QWidget* parent, bool parBanda
 
 void tQ9DBGridSite::paintEvent(QPaintEvent* event)
 {
-    QTableView::paintEvent(event);
+    struct Pintat {
+        explicit Pintat(tM72DBGrid* parGrid) : Grid(parGrid) { Grid->fFilaPintada.emplace(); }
+        ~Pintat() { Grid->fFilaPintada.reset(); }
+        tM72DBGrid* Grid;
+    };
+    {
+        const Pintat pintat(fGrid);
+        QTableView::paintEvent(event);
+    }
     // The grid lines where the view draws them (the last pixel row and column of each cell,
     // through the rows and columns under each dirty rectangle), as one-pixel fills: the
     // view's pen walks a long line pixel by pixel, which cost more than all the cells' fills.
@@ -1144,8 +1152,11 @@ void tM72DBGrid::setFocus()
 
 void tM72DBGrid::PintaCelda(QPainter& parCanvas, const QRect& parRect, int parCol, int parRow)
 {
-    const QVariantList valors = fModel->ValorsColumnes(parRow);
-    const QVariantList claus = fModel->Clau(parRow);
+    if (fFilaPintada && fFilaPintada->Fila != parRow)
+        *fFilaPintada = {parRow, fModel->ValorsColumnes(parRow), fModel->Clau(parRow)};
+    // Copies (sharing the data): nothing an owner's event does while it paints pulls them away.
+    const QVariantList valors = fFilaPintada ? fFilaPintada->Valors : fModel->ValorsColumnes(parRow);
+    const QVariantList claus = fFilaPintada ? fFilaPintada->Claus : fModel->Clau(parRow);
     if (OnDrawCelda) {
         bool fet = false;
         OnDrawCelda(parCanvas, parRect, parCol, parRow, claus, valors, fet);

@@ -14,6 +14,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 class tM72DBGrid;
 
@@ -261,4 +262,12 @@ private:
     QStringList fTitols;
     bool fSortintEditor = false;
     bool fAjustantScroll = false;
+    // While a view paints: the key and column values of the row last painted, which each of
+    // its cells would otherwise ask the model again.
+    struct FilaPintada {
+        int Fila = -1;
+        QVariantList Valors;
+        QVariantList Claus;
+    };
+    std::optional<FilaPintada> fFilaPintada;
 };
