@@ -4,7 +4,10 @@
 // library reading the same screen (m72/database/benchmarks). Both first screens make their
 // attachment inside the clock (first_screen/bare is their ratio; the goal is 2 whatever the
 // table's size; first_rows/bare stops the grid's clock when its rows are read, before the
-// paint); count_s is how long after the first screen the grid has its exact row count.
+// paint); count_s is how long after the first screen the grid has its exact row count. The
+// screens are painted into a picture of the window made before the clock, as a shown window
+// paints into its backing store. bare_view_paint_s is a plain Qt table's first paint of the same
+// texts in the same window (first_screen/bare_and_view beside the bare read and that paint).
 //
 // The row count is the argument: 1000 for the brief run of the test command, 10000, 100000 and
 // 1000000 for the real measure (--benchmark_filter=/1000000/). Each is repeated five times and
@@ -29,6 +32,10 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <map>
 #include <memory>
@@ -127,6 +134,33 @@ void EsborraBasesMariaDb()
     BasesDades().clear();
 }
 
+// A plain Qt table (a standard model, Qt's own delegate and grid) showing these texts in the
+// same window, fonts, row height and column widths: the time of its first paint into the screen.
+double PinturaTaulaNua(const QList<QStringList>& parTexts, const tM72DBGrid& parGrid, QPixmap& parPantalla)
+{
+    QWidget finestra;
+    finestra.resize(parPantalla.size());
+    QStandardItemModel model(int(parTexts.size()), parGrid.ColCount());
+    for (int r = 0; r < parTexts.size(); ++r)
+        for (int c = 0; c < parTexts.at(r).size(); ++c)
+            model.setData(model.index(r, c), parTexts.at(r).at(c));
+    auto* vista = new QTableView(&finestra);
+    vista->setGeometry(finestra.rect());
+    vista->setFont(parGrid.Site()->font());
+    vista->verticalHeader()->hide();
+    vista->verticalHeader()->setDefaultSectionSize(parGrid.DefaultRowHeight());
+    vista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    vista->setModel(&model);
+    for (int c = 0; c < parGrid.ColCount(); ++c)
+        vista->setColumnWidth(c, parGrid.Site()->columnWidth(c));
+    finestra.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer rellotge;
+    rellotge.start();
+    finestra.render(&parPantalla);
+    return rellotge.nsecsElapsed() / 1e9;
+}
+
 // The bare client library's read of rows parOffset .. parOffset+40 in key order, on an
 // attachment of its own.
 BareRead LecturaPantalla(BaseDades& parBase, tM72Engine parEngine, qint64 parOffset)
@@ -167,6 +201,11 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         };
         finestra.show();
         QCoreApplication::processEvents();
+        // The screen the window paints into, as a shown window's backing store: made (and its
+        // pages touched) before the clock, so that the paint is timed and not the memory of a
+        // new picture of the screen.
+        QPixmap pantalla(finestra.size());
+        pantalla.fill();
         DbConnection connexio;
         connexio.Params() = base.Connexio.Params();
         const double memoriaInicial = MemoriaResidentMB();
@@ -178,9 +217,15 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         grid->AplicaColWidthsiTitols(-1);
         grid->PosaActive(true);
         const double pagina = rellotge.nsecsElapsed() / 1e9;  // the rows of the first screen are read
-        finestra.grab();  // the first paint
+        finestra.render(&pantalla);  // the first paint
         const double primera = rellotge.nsecsElapsed() / 1e9;
         const int lecturesPrimera = grid->Model().LecturesPagina();
+        QList<QStringList> textsPrimera;  // the first page's, read already
+        for (int r = 0; r < std::min<qint64>(files, 40); ++r) {
+            textsPrimera.append(QStringList());
+            for (int c = 0; c < grid->ColCount(); ++c)
+                textsPrimera.last() << grid->Model().Text(r, c);
+        }
         rellotge.restart();
         // The count comes from the event loop after the paint.
         while (!grid->Model().CompteExacte() && rellotge.elapsed() < 60000)
@@ -193,7 +238,7 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         rellotge.restart();
         QKeyEvent fi(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(grid->Site(), &fi);
-        finestra.grab();
+        finestra.render(&pantalla);
         const double ultima = rellotge.nsecsElapsed() / 1e9;
         // Both screens must have read their rows, or nothing was measured.
         if (grid->Row() != files - 1 || lecturesPrimera == 0 || grid->Model().LecturesPagina() == lecturesPrimera)
@@ -204,6 +249,9 @@ void BM_DBGrid(benchmark::State& state, tM72Engine parEngine)
         const BareRead primeraAmbConnexio = LecturaPrimeraPantallaAmbConnexio(base, parEngine);
         state.counters["bare_attach_first_screen_s"] = primeraAmbConnexio.seconds;
         state.counters["first_screen/bare"] = primera / primeraAmbConnexio.seconds;
+        const double pinturaNua = PinturaTaulaNua(textsPrimera, *grid, pantalla);
+        state.counters["bare_view_paint_s"] = pinturaNua;
+        state.counters["first_screen/bare_and_view"] = primera / (primeraAmbConnexio.seconds + pinturaNua);
         state.counters["first_rows_s"] = pagina;
         state.counters["first_rows/bare"] = pagina / primeraAmbConnexio.seconds;
         const BareRead primeraNua = LecturaPantalla(base, parEngine, 0);
