@@ -7,9 +7,14 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +30,114 @@ EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
 }
 
 }  // namespace
+
+// The announced members and the thread that runs zip_close over them. libzip reads a member
+// (its size first) only when the archive reaches it, so the source of each one waits there
+// until the caller gives it: the thread compresses a table's data while the next is read.
+struct tM72ArxiuCopiaEscriptura::tEnCurs {
+    struct Membre {
+        tEnCurs* EnCurs = nullptr;
+        QString Nom;
+        // Set by the caller's thread, under the lock.
+        bool Lliurat = false;
+        QByteArray Dades;
+        std::unique_ptr<QTemporaryFile> Fitxer;
+        QByteArray Cami;  // the file's path, for the writing thread
+        qint64 Mida = 0;
+        std::time_t Moment = 0;
+        // The writing thread's alone once given.
+        qint64 Posicio = 0;
+        int Descriptor = -1;
+        zip_error_t Error;
+    };
+
+    std::mutex Lock;
+    std::condition_variable Canvi;
+    bool Abandonat = false;
+    std::vector<std::unique_ptr<Membre>> Membres;
+    std::thread Fil;
+    bool Escrit = false;  // zip_close wrote the archive (and freed its handle)
+    QString Motiu;
+
+    // Waits until the member is given; false when the archive is abandoned first.
+    bool Espera(Membre& parMembre)
+    {
+        std::unique_lock<std::mutex> lock(Lock);
+        Canvi.wait(lock, [&] { return parMembre.Lliurat || Abandonat; });
+        return parMembre.Lliurat;
+    }
+
+    static zip_int64_t Font(void* parEstat, void* parDades, zip_uint64_t parMida, zip_source_cmd_t parOrdre);
+};
+
+zip_int64_t tM72ArxiuCopiaEscriptura::tEnCurs::Font(void* parEstat, void* parDades, zip_uint64_t parMida,
+                                                    zip_source_cmd_t parOrdre)
+{
+    Membre& membre = *static_cast<Membre*>(parEstat);
+    switch (parOrdre) {
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    case ZIP_SOURCE_STAT: {
+        if (!membre.EnCurs->Espera(membre)) {
+            zip_error_set(&membre.Error, ZIP_ER_CANCELLED, 0);
+            return -1;
+        }
+        if (parMida < sizeof(zip_stat_t)) {
+            zip_error_set(&membre.Error, ZIP_ER_INVAL, 0);
+            return -1;
+        }
+        zip_stat_t* estat = static_cast<zip_stat_t*>(parDades);
+        zip_stat_init(estat);
+        estat->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        estat->size = zip_uint64_t(membre.Mida);
+        estat->mtime = membre.Moment;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_OPEN:
+        if (!membre.EnCurs->Espera(membre)) {
+            zip_error_set(&membre.Error, ZIP_ER_CANCELLED, 0);
+            return -1;
+        }
+        membre.Posicio = 0;
+        if (!membre.Cami.isEmpty()) {
+            membre.Descriptor = ::open(membre.Cami.constData(), O_RDONLY | O_CLOEXEC);
+            if (membre.Descriptor < 0) {
+                zip_error_set(&membre.Error, ZIP_ER_OPEN, errno);
+                return -1;
+            }
+        }
+        return 0;
+    case ZIP_SOURCE_READ: {
+        if (membre.Descriptor >= 0) {
+            ssize_t llegits;
+            do
+                llegits = ::read(membre.Descriptor, parDades, size_t(parMida));
+            while (llegits < 0 && errno == EINTR);
+            if (llegits < 0) {
+                zip_error_set(&membre.Error, ZIP_ER_READ, errno);
+                return -1;
+            }
+            return llegits;
+        }
+        const qint64 resta = qMin<qint64>(membre.Dades.size() - membre.Posicio, qint64(parMida));
+        memcpy(parDades, membre.Dades.constData() + membre.Posicio, size_t(resta));
+        membre.Posicio += resta;
+        return resta;
+    }
+    case ZIP_SOURCE_CLOSE:
+        if (membre.Descriptor >= 0)
+            ::close(membre.Descriptor);
+        membre.Descriptor = -1;
+        return 0;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&membre.Error, parDades, parMida);
+    case ZIP_SOURCE_FREE:
+        return 0;  // the member is the archive object's
+    default:
+        zip_error_set(&membre.Error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
 
 tM72ArxiuCopiaEscriptura::tM72ArxiuCopiaEscriptura(const QString& parFitxer, const QByteArray& parClau)
     : fFitxer(parFitxer), fClau(parClau)
@@ -63,8 +176,92 @@ void tM72ArxiuCopiaEscriptura::Xifra(qint64 parIndex, const QString& parNom)
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
 }
 
+void tM72ArxiuCopiaEscriptura::AnunciaMembres(const QStringList& parNoms)
+{
+    if (!fZip || fEnCurs)
+        throw EM72CopiaSeguretat(TextCopia(3309));
+    // The members live as long as the archive's handle that reads them.
+    fEnCurs = std::make_unique<tEnCurs>();
+    for (const QString& nom : parNoms) {
+        auto membre = std::make_unique<tEnCurs::Membre>();
+        membre->EnCurs = fEnCurs.get();
+        membre->Nom = nom;
+        zip_error_init(&membre->Error);
+        zip_source_t* font = zip_source_function(Zip(fZip), &tEnCurs::Font, membre.get());
+        if (!font)
+            throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + nom);
+        const zip_int64_t index = zip_file_add(Zip(fZip), nom.toLatin1().constData(), font, ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(font);
+            throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + nom);
+        }
+        fEnCurs->Membres.push_back(std::move(membre));
+        Xifra(index, nom);
+    }
+}
+
+bool tM72ArxiuCopiaEscriptura::Lliura(const QString& parNom, QByteArray parDades,
+                                     std::unique_ptr<QTemporaryFile> parFitxer)
+{
+    for (const auto& membre : fEnCurs->Membres) {
+        if (membre->Nom != parNom)
+            continue;
+        {
+            const std::lock_guard<std::mutex> lock(fEnCurs->Lock);
+            if (membre->Lliurat)
+                return false;
+            membre->Mida = parFitxer ? parFitxer->size() : parDades.size();
+            membre->Cami = parFitxer ? QFile::encodeName(parFitxer->fileName()) : QByteArray();
+            membre->Dades = std::move(parDades);
+            membre->Fitxer = std::move(parFitxer);
+            membre->Moment = std::time(nullptr);
+            membre->Lliurat = true;
+        }
+        fEnCurs->Canvi.notify_all();
+        // The writing begins with the first member given.
+        if (!fEnCurs->Fil.joinable()) {
+            tEnCurs* const escriptura = fEnCurs.get();
+            zip_t* const zip = Zip(fZip);
+            fEnCurs->Fil = std::thread([escriptura, zip] {
+                const bool escrit = zip_close(zip) == 0;
+                const QString motiu = escrit ? QString() : QString::fromLocal8Bit(zip_strerror(zip));
+                const std::lock_guard<std::mutex> lock(escriptura->Lock);
+                escriptura->Escrit = escrit;
+                escriptura->Motiu = motiu;
+            });
+        }
+        return true;
+    }
+    return false;
+}
+
+bool tM72ArxiuCopiaEscriptura::EsperaEscriptura(bool parAbandona, QString& parMotiu)
+{
+    if (parAbandona) {
+        {
+            const std::lock_guard<std::mutex> lock(fEnCurs->Lock);
+            fEnCurs->Abandonat = true;
+        }
+        fEnCurs->Canvi.notify_all();
+    }
+    if (!fEnCurs->Fil.joinable())
+        return false;  // nothing was given: nothing written
+    fEnCurs->Fil.join();
+    const bool escrit = fEnCurs->Escrit;
+    parMotiu = fEnCurs->Motiu;
+    // A whole archive freed its handle; one that failed keeps it for zip_discard.
+    if (escrit)
+        fZip = nullptr;
+    return escrit;
+}
+
 void tM72ArxiuCopiaEscriptura::AfegeixMembre(const QString& parNom, const QByteArray& parDades)
 {
+    if (fEnCurs) {
+        if (!Lliura(parNom, parDades, nullptr))
+            throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+        return;
+    }
     void* copia = malloc(size_t(qMax<qsizetype>(parDades.size(), 1)));
     memcpy(copia, parDades.constData(), size_t(parDades.size()));
     zip_source_t* font = zip_source_buffer(Zip(fZip), copia, zip_uint64_t(parDades.size()), 1);
@@ -83,6 +280,11 @@ void tM72ArxiuCopiaEscriptura::AfegeixMembre(const QString& parNom, const QByteA
 void tM72ArxiuCopiaEscriptura::AfegeixFitxer(const QString& parNom, std::unique_ptr<QTemporaryFile> parFitxer)
 {
     parFitxer->flush();
+    if (fEnCurs) {
+        if (!Lliura(parNom, QByteArray(), std::move(parFitxer)))
+            throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
+        return;
+    }
     zip_source_t* font = zip_source_file(Zip(fZip), QFile::encodeName(parFitxer->fileName()).constData(), 0, -1);
     if (!font)
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + parNom);
@@ -99,7 +301,18 @@ void tM72ArxiuCopiaEscriptura::Tanca()
 {
     if (!fZip)
         return;
-    if (zip_close(Zip(fZip)) != 0) {
+    if (fEnCurs) {
+        bool complet = true;
+        for (const auto& membre : fEnCurs->Membres)
+            complet = complet && membre->Lliurat;  // read by this thread alone, which sets it
+        QString motiu;
+        const bool escrit = EsperaEscriptura(!complet, motiu);
+        if (!escrit || !complet) {
+            Descarta();
+            throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + motiu);
+        }
+        fEnCurs.reset();
+    } else if (zip_close(Zip(fZip)) != 0) {
         const QString motiu = QString::fromLocal8Bit(zip_strerror(Zip(fZip)));
         Descarta();
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + motiu);
@@ -116,10 +329,15 @@ void tM72ArxiuCopiaEscriptura::Tanca()
 
 void tM72ArxiuCopiaEscriptura::Descarta()
 {
+    if (fEnCurs && fEnCurs->Fil.joinable()) {
+        QString motiu;
+        EsperaEscriptura(true, motiu);
+    }
     if (fZip)
         zip_discard(Zip(fZip));
     fZip = nullptr;
     fTemporals.clear();
+    fEnCurs.reset();
     if (!fAPart.isEmpty())
         QFile::remove(fAPart);
     fAPart.clear();

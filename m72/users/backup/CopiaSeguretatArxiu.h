@@ -24,21 +24,35 @@ public:
     tM72ArxiuCopiaEscriptura(const tM72ArxiuCopiaEscriptura&) = delete;
     tM72ArxiuCopiaEscriptura& operator=(const tM72ArxiuCopiaEscriptura&) = delete;
 
+    // Names every member, in archive order, before any is given, and begins writing the
+    // archive on a thread of its own: each member is compressed as soon as it is given (by
+    // AfegeixMembre or AfegeixFitxer, under one of these names, each once) while the caller
+    // makes the next. Without it, everything is compressed when the archive is closed.
+    void AnunciaMembres(const QStringList& parNoms);
     void AfegeixMembre(const QString& parNom, const QByteArray& parDades);
-    // The file's bytes are read when the archive is closed; the file must live until then.
+    // The file's bytes are read when the archive is closed (or, once announced, when its turn
+    // comes); the archive keeps the file until then.
     void AfegeixFitxer(const QString& parNom, std::unique_ptr<QTemporaryFile> parFitxer);
-    // Writes the archive under its name. Raises EM72CopiaSeguretat on failure.
+    // Writes the archive under its name. Raises EM72CopiaSeguretat on failure, and when an
+    // announced member was never given.
     void Tanca();
     void Descarta();
 
 private:
+    struct tEnCurs;
     void Xifra(qint64 parIndex, const QString& parNom);
+    // Hands an announced member to the writing thread; false when the name was not announced.
+    bool Lliura(const QString& parNom, QByteArray parDades, std::unique_ptr<QTemporaryFile> parFitxer);
+    // Ends the writing thread (abandoning the members not given when parAbandona) and
+    // answers whether it wrote the whole archive; parMotiu gets libzip's reason otherwise.
+    bool EsperaEscriptura(bool parAbandona, QString& parMotiu);
 
     QString fFitxer;
     QString fAPart;  // the hidden file the archive is written under until it is whole
     QByteArray fClau;
     void* fZip = nullptr;  // zip_t
     std::vector<std::unique_ptr<QTemporaryFile>> fTemporals;
+    std::unique_ptr<tEnCurs> fEnCurs;  // the members announced and the thread writing them
 };
 
 class tM72ArxiuCopiaLectura {

@@ -157,12 +157,19 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
                        tM72ProgresCopia* parProgres)
 {
     tM72ArxiuCopiaEscriptura arxiu(parFitxer, ClauArxiuCopia());
+    QStringList membres;
+    for (const QString& taula : parTaules) {
+        if (!DbIsIdentifier(taula))
+            throw EM72CopiaSeguretat(TextCopia(46392).arg(taula));
+        membres << taula.toUpper() + QStringLiteral(".DEF") << taula.toUpper() + QStringLiteral(".DAT");
+    }
+    membres << QStringLiteral("Resumen.Txt");
+    // Each table's data is compressed while the next one is read.
+    arxiu.AnunciaMembres(membres);
     tLecturaCopia lectura(parConnexio);
     qint64 registres = 0;
     const auto cancelat = [&]() { return parProgres && parProgres->Cancelat && parProgres->Cancelat(); };
     for (const QString& taula : parTaules) {
-        if (!DbIsIdentifier(taula))
-            throw EM72CopiaSeguretat(TextCopia(46392).arg(taula));
         if (parProgres && parProgres->Taula)
             parProgres->Taula(taula);
         QList<tM72CampCopia> camps;

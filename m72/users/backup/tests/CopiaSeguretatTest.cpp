@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <QElapsedTimer>
 
@@ -348,6 +350,66 @@ TEST_P(CopiaSeguretatTest, ArchiveAndItsFileAsideAreReadableByTheOwnerOnly)
                                    {{QStringLiteral("Ejercicio"), QStringLiteral("2018")}}, cMoment, &progres));
     EXPECT_EQ(modes(), QStringList());
     ::umask(mascara);
+}
+
+// Members named before they are made are compressed as they are given, in any order, and
+// come back under their names in the named order; an archive left before its members are all
+// given (a backup stopped or failed) leaves nothing in the folder, whatever it had written.
+TEST(ArxiuCopiaTest, AnnouncedMembersComeBackWholeAndAnUnfinishedArchiveLeavesNothing)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QByteArray gran;
+    for (int i = 0; gran.size() < 6 * 1024 * 1024; ++i)
+        gran += "Fila " + QByteArray::number(i * 7919 % 100003) + ",\"Peña\",12.5\r\n";
+    const auto fitxer = [&](const QByteArray& parDades) {
+        auto temporal = std::make_unique<QTemporaryFile>(carpeta.filePath(QStringLiteral("dades_XXXXXX")));
+        EXPECT_TRUE(temporal->open());
+        temporal->write(parDades);
+        return temporal;
+    };
+    const QStringList noms{QStringLiteral("A.DEF"), QStringLiteral("A.DAT"), QStringLiteral("B.DAT"),
+                           QStringLiteral("Resumen.Txt")};
+    const QString cami = carpeta.filePath(QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+    {
+        tM72ArxiuCopiaEscriptura arxiu(cami, ClauArxiuCopia());
+        arxiu.AnunciaMembres(noms);
+        arxiu.AfegeixFitxer(QStringLiteral("B.DAT"), fitxer(QByteArray("b\r\n")));
+        arxiu.AfegeixMembre(QStringLiteral("A.DEF"), QByteArray("E_NUMERO,int,0,0,NOT NULL,KEY,\r\n"));
+        arxiu.AfegeixFitxer(QStringLiteral("A.DAT"), fitxer(gran));
+        EXPECT_THROW(arxiu.AfegeixMembre(QStringLiteral("A.DEF"), QByteArray("again")), EM72CopiaSeguretat);
+        EXPECT_THROW(arxiu.AfegeixMembre(QStringLiteral("C.DEF"), QByteArray()), EM72CopiaSeguretat);
+        arxiu.AfegeixMembre(QStringLiteral("Resumen.Txt"), QByteArray());
+        arxiu.Tanca();
+    }
+    tM72ArxiuCopiaLectura llegit(cami, ClauArxiuCopia());
+    EXPECT_EQ(llegit.Membres(), noms);
+    EXPECT_TRUE(llegit.Llegeix(QStringLiteral("A.DAT")) == gran);
+    EXPECT_EQ(llegit.Llegeix(QStringLiteral("B.DAT")), QByteArray("b\r\n"));
+    EXPECT_EQ(llegit.Llegeix(QStringLiteral("A.DEF")), QByteArray("E_NUMERO,int,0,0,NOT NULL,KEY,\r\n"));
+    EXPECT_TRUE(llegit.Llegeix(QStringLiteral("Resumen.Txt")).isEmpty());
+    ASSERT_TRUE(QFile::remove(cami));
+
+    const auto restants = [&] {
+        return QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    {
+        // Closed with a member never given: refused.
+        tM72ArxiuCopiaEscriptura arxiu(cami, ClauArxiuCopia());
+        arxiu.AnunciaMembres(noms);
+        arxiu.AfegeixMembre(QStringLiteral("A.DEF"), QByteArray("x"));
+        arxiu.AfegeixFitxer(QStringLiteral("A.DAT"), fitxer(gran));
+        EXPECT_THROW(arxiu.Tanca(), EM72CopiaSeguretat);
+        EXPECT_EQ(restants(), QStringList());
+    }
+    {
+        // Left while the thread writes the first members and waits for the next.
+        tM72ArxiuCopiaEscriptura arxiu(cami, ClauArxiuCopia());
+        arxiu.AnunciaMembres(noms);
+        arxiu.AfegeixFitxer(QStringLiteral("A.DAT"), fitxer(gran));
+        arxiu.AfegeixMembre(QStringLiteral("A.DEF"), QByteArray("x"));
+    }
+    EXPECT_EQ(restants(), QStringList());
 }
 
 // A member whose header claims 3 GiB in an archive of a few hundred bytes is refused before
