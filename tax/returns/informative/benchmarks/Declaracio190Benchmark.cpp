@@ -1,0 +1,198 @@
+// The model 190 filing file of a company of 20,000 payees on embedded Firebird and on a MariaDB
+// server (TAXORA_TEST_MYSQL_*; without one that variant is skipped), beside a bare read of its
+// payee rows: the writer's own statement, every column taken, and a 502-byte line written per
+// payee. Each round measures both in turn; the counters give the seconds of each and their
+// ratio, with the median, spread, fastest and slowest of five rounds. A writer that does not
+// give the declarant's record and every payee's stops the run with a failure.
+
+#include "BenchmarkMain.h"
+#include "BenchmarkStatistics.h"
+#include "DbConnection.h"
+#include "DbTransactionScope.h"
+#include "FilingKinds.h"
+#include "FirebirdRoot.h"
+#include "M72.BD.h"
+#include "MariaDbFixture.h"
+#include "Money.h"
+#include "ProgramaTXProva.h"
+#include "TempInstallRoot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace {
+
+const QString cSelect = QStringLiteral(
+    "SELECT * FROM TX190A WHERE (R_EMPRESA=:EMPRESA) AND (R_PERIODO=:PERIODO) AND (R_NUM_DEC=:NUMDEC) ORDER BY "
+    "R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV");
+
+QString NIF(int parNumero)
+{
+    return QStringLiteral("%1").arg(parNumero, 8, 10, QLatin1Char('0'))
+           + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at(parNumero % 23);
+}
+
+// The company and its 190 of the year with the payees, on one engine; one at a time.
+class Empresa190 {
+public:
+    Empresa190(tM72Engine parMotor, int parPerceptors) : Motor(parMotor), Perceptors(parPerceptors)
+    {
+        EnsureFirebirdRoot();
+        IniciaProgramaTXProva();
+        if (parMotor == te_MySql)
+            fServidor = std::make_unique<MariaDbCaseDatabases>();
+        Context = std::make_unique<tM72DadesDeThread>();
+        Context->Engine = parMotor;
+        if (fServidor)
+            Context->IPServidor = fServidor->ServerString();
+        Context->PosaLUsuari(QStringLiteral("BENCH"));
+        PosaThreadPrincipal(Context.get());
+        if (!Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                    tM72DriverElementDefs{te_edEstructura, te_edProcessos})) {
+            Error = QStringLiteral("the company database could not be created");
+            return;
+        }
+        DbConnection& c = Context->GetConnexioEmpresa();
+        DbTransactionScope transaccio(c);
+        c.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NIF,E_NOMBRE) VALUES (1,'B12345674','TALLERES SL')"));
+        c.ExecSQLPositional(QStringLiteral("INSERT INTO TX190 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_001,D_002,D_003) "
+                                           "VALUES (1,'AN',0,?,?,?)"),
+                            {parPerceptors, Money(qint64(parPerceptors) * 21000).toVariant(),
+                             Money(qint64(parPerceptors) * 3150).toVariant()});
+        for (int i = 1; i <= parPerceptors; ++i)
+            c.ExecSQLPositional(QStringLiteral("INSERT INTO TX190A (R_EMPRESA,R_PERIODO,R_NUM_DEC,R_NIF_DEC,R_CLAVE,"
+                                               "R_SUBCLAVE,R_EJER_DEV,R_NOMBRE,R_PROVIN,R_PER_DIN,R_RET_PRAC,R_ANO_NAC,"
+                                               "R_SIT_FAM,R_GAS_DED) VALUES (1,'AN',0,?,'A',1,2018,?,8,21000,3150,1980,3,1270)"),
+                                {NIF(10000000 + i), QStringLiteral("PERCEPTOR NUMERO %1").arg(i)});
+        transaccio.Commit();
+    }
+    ~Empresa190()
+    {
+        if (Context)
+            Context->TancaBDEmpresa();
+        PosaThreadPrincipal(nullptr);
+        Context.reset();
+    }
+
+    tM72Engine Motor;
+    int Perceptors;
+    TempInstallRoot Arrel;
+    std::unique_ptr<tM72DadesDeThread> Context;
+    QString Error;
+
+private:
+    std::unique_ptr<MariaDbCaseDatabases> fServidor;
+};
+
+std::unique_ptr<Empresa190>& Base()
+{
+    static std::unique_ptr<Empresa190> base;
+    return base;
+}
+
+// The payee rows as the writer reads them, turned into lines of the file's size with no layout.
+qint64 LecturaNua(DbConnection& parConnexio, QBuffer& parBuffer)
+{
+    parBuffer.write(QByteArray(500, ' ') + "\r\n");
+    auto q = parConnexio.Open(cSelect, DbParams({{QStringLiteral("EMPRESA"), 1}, {QStringLiteral("PERIODO"), QStringLiteral("AN")},
+                                                 {QStringLiteral("NUMDEC"), 0}}));
+    const int columnes = q->FieldCount();
+    const int nif = q->FieldIndex(QStringLiteral("R_NIF_DEC")), nom = q->FieldIndex(QStringLiteral("R_NOMBRE")),
+              import = q->FieldIndex(QStringLiteral("R_PER_DIN"));
+    qint64 files = 0;
+    while (q->Next()) {
+        for (int i = 0; i < columnes; ++i)
+            benchmark::DoNotOptimize(q->Value(i));
+        QString linia = QStringLiteral("2190") + q->Value(nif).toString() + q->Value(nom).toString()
+                        + q->Value(import).toString();
+        linia = linia.leftJustified(500, u' ', true) + QStringLiteral("\r\n");
+        parBuffer.write(linia.toLatin1());
+        ++files;
+    }
+    return files;
+}
+
+void BM_Escriptor190(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    if (parMotor == te_MySql && !TestMariaDbServer()) {
+        parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        for (auto _ : parEstat) {
+        }
+        return;
+    }
+    const int perceptors = int(parEstat.range(0));
+    std::unique_ptr<Empresa190>& b = Base();
+    if (!b || b->Motor != parMotor || b->Perceptors != perceptors) {
+        b.reset();
+        b = std::make_unique<Empresa190>(parMotor, perceptors);
+    }
+    if (!b->Error.isEmpty()) {
+        parEstat.SkipWithError(b->Error.toStdString().c_str());
+        return;
+    }
+    const auto escriptor = DonaClasseTelematic(QStringLiteral("tTXT190"));
+    const qint64 mida = qint64(perceptors + 1) * 502;
+    double segonsEscriptor = 0, segonsNus = 0;
+    for (auto _ : parEstat) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QString motiu;
+        const bool escrit = escriptor->GravaTelematic(QStringLiteral("AN"), false, 0, false, 1, buffer, &motiu);
+        segonsEscriptor += rellotge.nsecsElapsed() / 1e9;
+        if (!escrit || buffer.size() != mida) {
+            parEstat.SkipWithError(("the writer did not write every payee: " + motiu.toStdString()).c_str());
+            break;
+        }
+
+        rellotge.restart();
+        QBuffer nu;
+        nu.open(QIODevice::WriteOnly);
+        const qint64 files = LecturaNua(b->Context->GetConnexioEmpresa(), nu);
+        segonsNus += rellotge.nsecsElapsed() / 1e9;
+        if (files != perceptors || nu.size() != mida) {
+            parEstat.SkipWithError("the bare read did not give every payee");
+            break;
+        }
+    }
+    parEstat.counters["seconds_writer"] = benchmark::Counter(segonsEscriptor, benchmark::Counter::kAvgIterations);
+    parEstat.counters["seconds_bare_read"] = benchmark::Counter(segonsNus, benchmark::Counter::kAvgIterations);
+    parEstat.counters["ratio"] = segonsNus > 0 ? segonsEscriptor / segonsNus : 0;
+    parEstat.counters["payees"] = perceptors;
+}
+
+// 20,000 payees, five rounds; the test command's brief run takes 1,000 once.
+void Registra(const char* parNom, tM72Engine parMotor)
+{
+    benchmark::RegisterBenchmark(parNom, BM_Escriptor190, parMotor)
+        ->Arg(1000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
+    benchmark::RegisterBenchmark(parNom, BM_Escriptor190, parMotor)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Registra("BM_Escriptor190", te_FireBird);
+    Registra("BM_Escriptor190/MariaDB", te_MySql);
+    const int resultat = RunCheckedBenchmarks(argc, argv);
+    Base().reset();
+    return resultat;
+}
