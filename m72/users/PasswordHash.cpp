@@ -12,6 +12,7 @@
 #include <openssl/sha.h>
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QStringList>
 
 #include <atomic>
@@ -33,14 +34,13 @@ constexpr int cMaximIteracions = 10000000;
 
 constexpr auto cBase64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
 
-// The SHA-256 state as its 32-byte digest (big-endian words).
+// The SHA-256 state as its 32-byte digest (big-endian words), a word at a time: byte by byte
+// it cost a sixth of the hash.
 void EscriuEstat(const SHA256_CTX& parEstat, unsigned char* parDesti)
 {
     for (int i = 0; i < 8; ++i) {
-        parDesti[4 * i] = static_cast<unsigned char>(parEstat.h[i] >> 24);
-        parDesti[4 * i + 1] = static_cast<unsigned char>(parEstat.h[i] >> 16);
-        parDesti[4 * i + 2] = static_cast<unsigned char>(parEstat.h[i] >> 8);
-        parDesti[4 * i + 3] = static_cast<unsigned char>(parEstat.h[i]);
+        const quint32 paraula = qToBigEndian(quint32(parEstat.h[i]));
+        std::memcpy(parDesti + 4 * i, &paraula, sizeof paraula);
     }
 }
 
@@ -92,7 +92,9 @@ QByteArray Pbkdf2(const QString& parClau, const QByteArray& parSal, int parItera
     bloc[SHA256_DIGEST_LENGTH] = 0x80;
     bloc[SHA256_CBLOCK - 2] = cBitsMissatge >> 8;
     bloc[SHA256_CBLOCK - 1] = cBitsMissatge & 0xff;
-    auto* resultat = reinterpret_cast<unsigned char*>(hash.data());
+    // The XOR of the Us, in four words that stay in registers.
+    quint64 resultat[cBytesHash / 8];
+    std::memcpy(resultat, u, sizeof resultat);
     for (int iteracio = 1; iteracio < parIteracions; ++iteracio) {
         if (parAtura && (iteracio & 0x1fff) == 0 && parAtura->load(std::memory_order_relaxed)) {
             hash.clear();
@@ -104,9 +106,15 @@ QByteArray Pbkdf2(const QString& parClau, const QByteArray& parSal, int parItera
         std::memcpy(estat.h, exterior.h, sizeof estat.h);
         SHA256_Transform(&estat, bloc);
         EscriuEstat(estat, bloc);
-        for (int i = 0; i < cBytesHash; ++i)
-            resultat[i] ^= bloc[i];
+        for (int i = 0; i < cBytesHash / 8; ++i) {
+            quint64 paraula;
+            std::memcpy(&paraula, bloc + 8 * i, sizeof paraula);
+            resultat[i] ^= paraula;
+        }
     }
+    if (!hash.isEmpty())
+        std::memcpy(hash.data(), resultat, sizeof resultat);
+    OPENSSL_cleanse(resultat, sizeof resultat);
     OPENSSL_cleanse(clauBloc, sizeof clauBloc);
     OPENSSL_cleanse(pad, sizeof pad);
     OPENSSL_cleanse(&interior, sizeof interior);
