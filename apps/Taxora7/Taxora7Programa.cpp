@@ -154,10 +154,7 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
 
 }  // namespace
 
-tTaxora7::tTaxora7(tM72GLOB& parGlob) : fGlob(parGlob)
-{
-    InstallaFontsPrograma();
-}
+tTaxora7::tTaxora7(tM72GLOB& parGlob) : fGlob(parGlob) {}
 
 tTaxora7::~tTaxora7()
 {
@@ -184,6 +181,9 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     // The common database opens, and the log-in's slow password check runs, while the splash and
     // the main window are built.
     AnticipaInici(parArguments);
+    // The program's fonts, before the first window draws a text, once the common database has
+    // begun to open (finding their files in the program's folder takes a few milliseconds).
+    InstallaFontsPrograma();
 
     InstallaDialegsIdentificacio();
     TM72FinestraSplash::MostraFinestra(true);

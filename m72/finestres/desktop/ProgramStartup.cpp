@@ -219,13 +219,13 @@ void AnticipaInici(const QStringList& parArguments)
     context.DonaDriver();
     // A database that does not open is left to ProcessaInici, which tries again and says why.
     gIniciAnticipat = std::async(std::launch::async, [&context, usuari = arguments.Usuari, clau = arguments.Clau] {
-        // Once attached, while its tables are checked: the check of the password handed over
-        // (its stored salt read first, so that the hash begins soonest), then the user lock's own
-        // connection.
+        // Once attached, while its tables are checked: the user lock's own connection begun on
+        // its thread (the log-in takes the lock right after the check), then the check of the
+        // password handed over (its stored salt read first, so that the hash begins soonest).
         context.ObraBDComu([&](DbConnection& parComu) {
+            tM72BDLock::AnticipaConnexioBloqueigPrograma(parComu.Params());
             if (!usuari.isEmpty())
                 AnticipaIdentificacio(parComu, usuari, clau);
-            tM72BDLock::AnticipaConnexioBloqueigPrograma(parComu.Params());
         });
     });
 }
