@@ -1262,6 +1262,7 @@ public:
         fCache.clear();
         fInTransaction = false;
         fMysql.reset();
+        fVersioVista = nullptr;
     }
 
     bool Attached() const override { return fMysql != nullptr; }
@@ -1292,13 +1293,18 @@ public:
         fInTransaction = true;
     }
 
-    // MariaDB from 10.5; MySQL has no RETURNING.
+    // MariaDB from 10.5; MySQL has no RETURNING. Asked before every row a table inserts: the
+    // answer is kept for the server's version text, which a reconnection makes again.
     bool InsertReturns() const override
     {
         if (!fMysql)
             return false;
         const char* info = mysql_get_server_info(fMysql.get());
-        return info && std::strstr(info, "MariaDB") && mysql_get_server_version(fMysql.get()) >= 100500;
+        if (info != fVersioVista) {
+            fVersioVista = info;
+            fInsertReturns = info && std::strstr(info, "MariaDB") && mysql_get_server_version(fMysql.get()) >= 100500;
+        }
+        return fInsertReturns;
     }
 
     void Commit() override { EndTransaction("COMMIT"); }
@@ -1486,6 +1492,9 @@ private:
 
     QStringList fParams;
     MysqlHandle fMysql;
+    // InsertReturns' answer and the version text it was read from.
+    mutable const char* fVersioVista = nullptr;
+    mutable bool fInsertReturns = false;
     bool fInTransaction = false;
     bool fNoWait = false;
     // The server connection that the cached statements were prepared on; a reconnection
