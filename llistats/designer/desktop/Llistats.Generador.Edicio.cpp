@@ -423,8 +423,8 @@ void tLLGeneradorF::OnMouseMove(tLLSpriteZonaAmbSprites* parZona, Qt::MouseButto
     if (parZona->OperacioCursor() != tLLSpriteOPZ_Seleccio)
         return;
 
-    // A band's height by its edge.
-    if (RectangleMarcatge->isHidden() && bandaDeZona(parZona)) {
+    // A band's height by its edge (the background's zone fills the printable area: it has none).
+    if (RectangleMarcatge->isHidden() && bandaDeZona(parZona) && !dynamic_cast<tLLFondo*>(parZona->DadesPtr)) {
         const bool peu = esPeuPagina(parZona);
         if (EsVoraBanda(peu, Y, parZona->height()) || parZona->cursor().shape() == Qt::SplitVCursor) {
             if (parZona->cursor().shape() == Qt::ArrowCursor)

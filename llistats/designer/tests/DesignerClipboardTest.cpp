@@ -114,7 +114,6 @@ INSTANTIATE_TEST_SUITE_P(Taula, ClipboardDolentTest, ::testing::Values(
     CasDolent{"empty", ""},
     CasDolent{"another root", "object tLLInforme\r\nend\r\n"},
     CasDolent{"unknown class", "object tLLBanda\r\nobject TShellExecute\r\nend\r\nend\r\n"},
-    CasDolent{"part of a later version", "object tLLBanda\r\nobject tLLPDF\r\nend\r\nend\r\n"},
     CasDolent{"an item after a bad one",
               "object tLLBanda\r\nobject tLLEtiqueta\r\nend\r\nobject tLLEtiqueta\r\nNoExiste = 1\r\nend\r\nend\r\n"},
     CasDolent{"no end", "object tLLBanda\r\nobject tLLEtiqueta\r\nend\r\n"},
@@ -134,7 +133,12 @@ TEST(DesignerClipboard, BoundsOfTheReaderHold)
     EXPECT_TRUE(LlegeixClipboardItems(text, *banda, &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(banda->Items().isEmpty());
-    // A band pasted inside the band is dropped; its items with it.
+    // Parts and bands inside the band are no items: they are dropped, with what they hold.
+    for (const char* classe : {"tLLInforme", "tLLPDF"})
+        EXPECT_TRUE(LlegeixClipboardItems("object tLLBanda\r\nobject " + QByteArray(classe) + "\r\nend\r\nend\r\n", *banda)
+                        .isEmpty())
+            << classe;
+    EXPECT_TRUE(banda->Items().isEmpty());
     EXPECT_TRUE(LlegeixClipboardItems("object tLLBanda\r\nobject tLLBanda\r\nobject tLLEtiqueta\r\nend\r\nend\r\nend\r\n",
                                       *banda)
                     .isEmpty());

@@ -578,11 +578,12 @@ TEST_P(GeneradorTest, PopUpMenuPastesOnlyTheDesignersFormat)
             EXPECT_TRUE(g.PopupMenu->isVisible());
             EXPECT_EQ(g.PopUpItemPegar->isEnabled(), format);
             EXPECT_EQ(g.SpritePopUp, g.BuscaSprite(titol));
+            if (format)
+                CapturaFinestra(g.PopupMenu, QStringLiteral("GeneradorMenu"));
             g.PopupMenu->hide();
         }
         // The right press left the title where it was among its band's items.
         EXPECT_EQ(capcalera->Items().first(), titol);
-        CapturaFinestra(&g, QStringLiteral("GeneradorMenu"));
     });
 }
 
