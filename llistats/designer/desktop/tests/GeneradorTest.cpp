@@ -419,6 +419,21 @@ TEST_P(GeneradorTest, ARubberBandAcrossTwoBandsMarksInBoth)
         EXPECT_DOUBLE_EQ(nom->LeftCm, DesignPixelsACm(DesignCmAPixels(nomLeft, 96, 100) + 38, 96, 100));
         EXPECT_EQ(nom->parent(), detall);
         CapturaFinestra(&g, QStringLiteral("GeneradorGrup"));
+        // Down 80 px: the title into the detail, the number and the name into the report end.
+        arrossega(zCapcalera, QPoint(100, 20), QPoint(100, 20 + 80));
+        EXPECT_EQ(titol->parent(), detall);
+        EXPECT_EQ(g.BuscaSprite(titol)->Y(), 8 + 80 - 76);
+        EXPECT_EQ(nom->parent(), final);
+        // Frames over several zones make one group with one first member.
+        int primers = 0;
+        int grup = 0;
+        for (tLLSpriteZonaAmbSprites* zona : g.Zones())
+            for (tLLSprite* sprite : zona->LlistaSprites) {
+                primers += sprite->EstaSpriteMarcat() == tLLSpriteSPRM_PrimerGrup ? 1 : 0;
+                grup += sprite->EstaSpriteMarcat() == tLLSpriteSPRM_Grup ? 1 : 0;
+            }
+        EXPECT_EQ(primers, 1);
+        EXPECT_EQ(grup, 2);
     });
 }
 
