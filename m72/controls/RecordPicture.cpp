@@ -1,0 +1,182 @@
+#include "RecordPicture.h"
+
+#include "AttachmentZlib.h"
+#include "DbConnection.h"
+#include "ImageItem.h"
+#include "Llistats.Motor.Informe.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "RecordSource.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+
+QString SelectAnnexos(const QString& parTaula)
+{
+    return QStringLiteral("SELECT X_ANEXO, X_NOMBRE, X_EXTENSION, X_AFICHA FROM ") + parTaula
+           + QStringLiteral(" WHERE (X_TABLA=:pX_TABLA) AND (X_CODIGO=:pX_CODIGO) ORDER BY X_AFICHA");
+}
+
+// Whether the bytes start as a picture the platform reads.
+bool EsImatgeLlegible(const QByteArray& parFitxer)
+{
+    QBuffer buffer;
+    buffer.setData(parFitxer);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer);
+    return lector.canRead();
+}
+
+// Reads the rows of one table; true when a marked row was found (loaded or not).
+bool LlegeixTaula(DbConnection& parConnexio, const QString& parTaula, const tM72Opcions& parParams,
+                  int parResultatSiImatge, tM72ImatgeAnnexTrobada& parTrobada)
+{
+    auto query = parConnexio.Open(SelectAnnexos(parTaula), parParams);
+    while (query->Next()) {
+        const QString marca = query->Value(3).toString().trimmed();
+        if (marca.isEmpty()) {
+            parTrobada.HiHaAnnex = true;
+            continue;
+        }
+        if (marca == QLatin1String("C")) {
+            LlegeixColorsAnnex(query->Value(1).toString(), parTrobada.ColorFons, parTrobada.ColorTexte);
+            return true;
+        }
+        QByteArray fitxer;
+        if (DescomprimeixAnnex(query->Value(0).toByteArray(), fitxer) && !fitxer.isEmpty()
+            && EsImatgeLlegible(fitxer)) {
+            parTrobada.Fitxer = std::move(fitxer);
+            parTrobada.Extensio = query->Value(2).toString().trimmed();
+            parTrobada.Resultat = parResultatSiImatge;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula,
+                                              const QString& parCodi)
+{
+    tM72ImatgeAnnexTrobada trobada;
+    if (parCodi.trimmed().isEmpty())
+        return trobada;
+    const tM72Opcions params = DbParams({{QStringLiteral("pX_TABLA"), parNomTaula}, {QStringLiteral("pX_CODIGO"), parCodi}});
+    const QString propia = tM72Idioma::IdentitatPrograma().Programa2.toUpper() + QStringLiteral("ANX");
+    if (LlegeixTaula(parContext.GetConnexioEmpresa(), propia, params, 1, trobada))
+        return trobada;
+    parContext.ObraBDTextesiAnnexes();
+    DbConnection& textos = parContext.ConnexioTextesiAnnexes();
+    if (textos.Connected())
+        LlegeixTaula(textos, QStringLiteral("ANEXOS"), params, 2, trobada);
+    return trobada;
+}
+
+int BuscaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula, const QString& parCodi,
+                     qint64& parColorFons, qint64& parColorTexte, bool& parHiHaAnnex, QImage& parImatge)
+{
+    parHiHaAnnex = false;
+    parColorFons = cSenseColorAnnex;
+    parColorTexte = cSenseColorAnnex;
+    parImatge = QImage();
+    tM72ImatgeAnnexTrobada trobada = BuscaFitxerImatgeAnnex(parContext, parNomTaula, parCodi);
+    parHiHaAnnex = trobada.HiHaAnnex;
+    parColorFons = trobada.ColorFons;
+    parColorTexte = trobada.ColorTexte;
+    if (trobada.Resultat == 0)
+        return 0;
+    if (!parImatge.loadFromData(trobada.Fitxer)) {
+        parImatge = QImage();
+        return 0;
+    }
+    return trobada.Resultat;
+}
+
+bool CarregaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula, const QString& parCodi,
+                        QImage& parImatge, bool& parHiHaAnnex)
+{
+    qint64 fons = cSenseColorAnnex, texte = cSenseColorAnnex;
+    const int resultat = BuscaImatgeAnnex(parContext, parNomTaula, parCodi, fons, texte, parHiHaAnnex, parImatge);
+    return resultat == 1 || resultat == 2;
+}
+
+bool ImatgeInformeSegonsAnnex(tM72DadesDeThread* parContext, const QString& parNomTaula, tLLImagen* parItem,
+                              tLLInforme* parInforme)
+{
+    if (!parItem)
+        return false;
+    parItem->EsMetaFile = false;
+    tM72DadesDeThread* context = parContext ? parContext : ThreadPrincipal();
+    if (!parInforme || !context)
+        return false;
+    const int numTaula = context->QuinaTaulaEs(parNomTaula.trimmed());
+    if (numTaula < 0 || numTaula >= context->DefTaules().size())
+        return false;
+    const tM72DefTaula& def = context->DefTaules().at(numTaula);
+    if (!def.DefCamps || def.DefCamps->Count() == 0)
+        return false;
+    const QString campCodi = def.DefCamps->Items(0)->NomCamp;
+    // The in-memory record table and the report's query are both read through its cursor.
+    const tLLCursor* cursor = parInforme->Cursor();
+    if (!cursor)
+        return false;
+    int index = -1;
+    for (int i = 0; i < int(cursor->Camps().size()); ++i)
+        if (cursor->Camps().at(size_t(i)).Nom.compare(campCodi, Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    if (index < 0)
+        return false;
+    const QVariant valor = cursor->Valor(index);
+    const QString codi = valor.typeId() == QMetaType::Double ? QString::number(valor.toDouble(), 'f', 0)
+                                                             : valor.toString();
+    bool hiHaAnnex = false;
+    return CarregaImatgeAnnex(*context, def.Nom, codi.trimmed(), parItem->ImagenBinario, hiHaAnnex);
+}
+
+bool LlegeixColorAnnex(const QString& parText, qint64& parColor)
+{
+    const QString text = parText.trimmed();
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const qint64 valor = text.startsWith(u'$') ? text.mid(1).toLongLong(&ok, 16) : text.toLongLong(&ok, 10);
+    if (!ok || text == QLatin1String("$") || valor < -0x80000000LL || valor > 0xFFFFFFFFLL)
+        return false;
+    parColor = valor;
+    return true;
+}
+
+void LlegeixColorsAnnex(const QString& parNom, qint64& parColorFons, qint64& parColorTexte)
+{
+    parColorFons = cColorFonsAnnexDefecte;
+    parColorTexte = cColorTexteAnnexDefecte;
+    if (parNom.trimmed().isEmpty())
+        return;
+    const QStringList peces = parNom.split(u'|');
+    qint64 valor = 0;
+    if (LlegeixColorAnnex(peces.value(0), valor))
+        parColorFons = valor;
+    if (LlegeixColorAnnex(peces.value(1), valor))
+        parColorTexte = valor;
+}
+
+QString FormataColorAnnex(qint64 parColor)
+{
+    return QStringLiteral("$") + QStringLiteral("%1").arg(quint32(parColor), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QString ProtegeNomFitxer(const QString& parText)
+{
+    static const std::pair<QChar, const char*> cCanvis[] = {
+        {u'$', "$A"}, {u'*', "$B"}, {u'?', "$C"}, {QChar(0xBF), "$D"}, {u'/', "$E"}, {u'\\', "$F"}, {u'>', "$G"},
+        {u'<', "$H"}, {u':', "$I"}, {u',', "$J"}, {u';', "$K"}, {u'+', "$L"}, {u' ', "$N"}};
+    QString text = parText;
+    for (const auto& [caracter, substitut] : cCanvis)
+        text.replace(caracter, QLatin1String(substitut));
+    return text;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The picture or fixed colours of a record, read from its attachments: the company's own table
+// (the module code and "ANX", TXANX here) first, the shared ANEXOS of the texts and attachments
+// database only when the company's has no marked row of the record. A marked row is the
+// record's picture (any mark but "C") or its two colours ("C", kept in X_NOMBRE as
+// "$00BBGGRR|$00BBGGRR"). Database errors of the queries reach the caller; a damaged or
+// unreadable picture counts as none.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class tM72DadesDeThread;
+class tLLImagen;
+class tLLInforme;
+
+// No colour: the record has a picture, or nothing marked.
+constexpr qint64 cSenseColorAnnex = -1;
+constexpr qint64 cColorFonsAnnexDefecte = 0xFFFFFF;
+constexpr qint64 cColorTexteAnnexDefecte = 0;
+
+// What the search found: the marked row's file as stored (inflated) and its extension, or its
+// colours; whether the record has ordinary attachments beside it.
+struct tM72ImatgeAnnexTrobada {
+    // 0 nothing, 1 a picture of the company's table, 2 a picture of the shared one.
+    int Resultat = 0;
+    bool HiHaAnnex = false;
+    QByteArray Fitxer;
+    QString Extensio;
+    qint64 ColorFons = cSenseColorAnnex;
+    qint64 ColorTexte = cSenseColorAnnex;
+};
+
+// The search without decoding: Fitxer holds the picture file when Resultat is 1 or 2 (its
+// header read as a picture's). Raises DbEngineError when a query fails.
+tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula,
+                                              const QString& parCodi);
+
+// 0, 1 or 2 as above, the picture decoded into parImatge (cleared otherwise); the colours of a
+// colour row, -1 when none; parHiHaAnnex: the record has ordinary attachments.
+int BuscaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula, const QString& parCodi,
+                     qint64& parColorFons, qint64& parColorTexte, bool& parHiHaAnnex, QImage& parImatge);
+// True when a picture was loaded (BuscaImatgeAnnex gave 1 or 2).
+bool CarregaImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula, const QString& parCodi,
+                        QImage& parImatge, bool& parHiHaAnnex);
+
+// The report engine's hook for image items bound to a table: the picture of the record whose
+// code (the table's first field) the report's current row holds. False when the report, the
+// table or the field is missing, or the record has no picture.
+bool ImatgeInformeSegonsAnnex(tM72DadesDeThread* parContext, const QString& parNomTaula, tLLImagen* parItem,
+                              tLLInforme* parInforme);
+
+// The two colours of a colour row's X_NOMBRE ("$00BBGGRR|$00BBGGRR"); a missing or unreadable
+// piece gives white for the background and black for the text.
+void LlegeixColorsAnnex(const QString& parNom, qint64& parColorFons, qint64& parColorTexte);
+// A colour value as the colour row keeps it: "$" and eight upper-case hexadecimal digits.
+QString FormataColorAnnex(qint64 parColor);
+// "$"-prefixed hexadecimal or decimal; false when the text is neither.
+bool LlegeixColorAnnex(const QString& parText, qint64& parColor);
+
+// The text with the characters file names cannot hold replaced ("$" first, so that the result
+// decodes back): a record key as a piece of a picture cache file's name.
+QString ProtegeNomFitxer(const QString& parText);
