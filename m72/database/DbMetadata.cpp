@@ -48,12 +48,14 @@ QString NomTipusFirebird(int parTipus, int parSubtipus, int parEscala)
     }
 }
 
+constexpr int cFirebirdIso8859_1 = 21;  // RDB$CHARACTER_SETS
+
 QList<DbColumnInfo> ColumnesFirebird(DbConnection& parConnexio, const QString& parTaula)
 {
     auto query = parConnexio.Open(QStringLiteral(
         "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_PRECISION,"
         " F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0),"
-        " RF.RDB$IDENTITY_TYPE, COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE)"
+        " RF.RDB$IDENTITY_TYPE, COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE), F.RDB$CHARACTER_SET_ID"
         " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
         " WHERE RF.RDB$RELATION_NAME = :TABLA AND COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"
         " ORDER BY RF.RDB$FIELD_POSITION"),
@@ -63,7 +65,9 @@ QList<DbColumnInfo> ColumnesFirebird(DbConnection& parConnexio, const QString& p
         DbColumnInfo columna;
         columna.Name = Trimmed(query->Value(0));
         const int escala = query->Value(4).toInt();
-        columna.TypeName = NomTipusFirebird(query->Value(1).toInt(), query->Value(2).toInt(), escala);
+        const int tipus = query->Value(1).toInt();
+        columna.TypeName = NomTipusFirebird(tipus, query->Value(2).toInt(), escala);
+        columna.Latin1 = (tipus == 14 || tipus == 37) && query->Value(9).toInt() == cFirebirdIso8859_1;
         columna.Precision = query->Value(3).toInt();
         columna.Scale = -escala;
         columna.Length = query->Value(5).toInt();
@@ -134,6 +138,18 @@ QList<DbColumnInfo> DbTableColumns(DbConnection& parConnexio, const QString& par
 {
     ExigeixIdentificador(parTaula);
     return DbIsMySql(parConnexio) ? ColumnesMySql(parConnexio, parTaula) : ColumnesFirebird(parConnexio, parTaula);
+}
+
+QString DbRawTextSelect(const DbColumnInfo& parColumna)
+{
+    ExigeixIdentificador(parColumna.Name);
+    if (!parColumna.Latin1 || parColumna.Length <= 0)
+        return parColumna.Name;
+    // OCTETS takes the bytes as they are: the engine converts nothing, one byte a character.
+    return QStringLiteral("CAST(%1 AS %2(%3) CHARACTER SET OCTETS)")
+        .arg(parColumna.Name, parColumna.TypeName == QLatin1String("char") ? QStringLiteral("CHAR")
+                                                                            : QStringLiteral("VARCHAR"))
+        .arg(parColumna.Length);
 }
 
 QStringList DbPrimaryKey(DbConnection& parConnexio, const QString& parTaula)

@@ -24,6 +24,8 @@ struct DbColumnInfo {
     // The default as written in the definition, quotes of a quoted text removed; empty
     // when there is none.
     QString Default;
+    // A Firebird CHAR or VARCHAR kept in ISO 8859-1, as the program's databases keep texts.
+    bool Latin1 = false;
 };
 
 // Whether the connection talks to MySQL / MariaDB (else Firebird).
@@ -34,6 +36,11 @@ QStringList DbUserTables(DbConnection& parConnexio);
 
 // The table's columns in their order. parTaula must be a plain identifier (EM72Error else).
 QList<DbColumnInfo> DbTableColumns(DbConnection& parConnexio, const QString& parTaula);
+
+// What a select list names to read the column: a Latin1 one as the bytes its table keeps (a
+// QByteArray; a CHAR filled with blanks to its length), not converted to the connection's
+// UTF-8 value by value; any other column by its name.
+QString DbRawTextSelect(const DbColumnInfo& parColumna);
 
 // The columns of the table's primary key, upper case.
 QStringList DbPrimaryKey(DbConnection& parConnexio, const QString& parTaula);

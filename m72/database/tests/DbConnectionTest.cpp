@@ -1,4 +1,5 @@
 #include "DbConnection.h"
+#include "DbMetadata.h"
 #include "DbTransactionScope.h"
 #include "FirebirdFixture.h"
 #include "FirebirdSession.h"
@@ -304,6 +305,57 @@ TEST_P(DbConnectionDbTest, FixedLengthTextsComeWithoutTrailingBlanks)
         // Varying texts keep what was stored.
         EXPECT_EQ(query->Value(3), QVariant(QString::fromUtf8(c.stored)));
     }
+}
+
+// Texts kept in ISO 8859-1 are read as their bytes where the engine can give them so (a CHAR
+// filled with its blanks), every other column by its name and as its usual value.
+TEST_P(DbConnectionDbTest, Latin1TextColumnsAreReadAsTheirBytes)
+{
+    connection.ExecuteScript(Sql("CREATE TABLE L (ID INTEGER NOT NULL, C CHAR(6) COLLATE ES_ES_CI_AI, V VARCHAR(6),"
+                                 " U VARCHAR(6) CHARACTER SET UTF8, N INTEGER);",
+                                 "CREATE TABLE L (ID INTEGER NOT NULL, C CHAR(6), V VARCHAR(6),"
+                                 " U VARCHAR(6) CHARACTER SET utf8mb4, N INTEGER);"));
+    const QList<DbColumnInfo> columnes = DbTableColumns(connection, QStringLiteral("L"));
+    ASSERT_EQ(columnes.size(), 5);
+    QStringList seleccio;
+    for (const DbColumnInfo& columna : columnes) {
+        SCOPED_TRACE(columna.Name.toStdString());
+        const bool latin1 = !MySql() && (columna.Name == u"C" || columna.Name == u"V");
+        EXPECT_EQ(columna.Latin1, latin1);
+        seleccio << DbRawTextSelect(columna);
+        if (!latin1)
+            EXPECT_EQ(seleccio.constLast(), columna.Name);
+    }
+    const struct {
+        int id;
+        const char* text;  // UTF-8
+        QByteArray fix, variable;
+    } cases[] = {{1, "Ñú \"x\"", QByteArray("\xD1\xFA \"x\""), QByteArray("\xD1\xFA \"x\"")},
+                 {2, "A  ", QByteArray("A     "), QByteArray("A  ")},
+                 {3, "", QByteArray(6, ' '), QByteArray()}};
+    for (const auto& c : cases)
+        connection.ExecSQL(QStringLiteral("INSERT INTO L (ID, C, V, U, N) VALUES (:ID, :T, :T, :T, :ID)"),
+                           DbParams({{"ID", c.id}, {"T", QString::fromUtf8(c.text)}}));
+    connection.ExecSQL(QStringLiteral("INSERT INTO L (ID) VALUES (4)"));
+    auto query = connection.Open(QStringLiteral("SELECT ") + seleccio.join(u',') + QStringLiteral(" FROM L ORDER BY ID"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(query->Next());
+        const QString text = QString::fromUtf8(c.text);
+        if (MySql()) {
+            EXPECT_EQ(query->Value(1), QVariant(WithoutTrailingBlanks(text)));
+            EXPECT_EQ(query->Value(2), QVariant(text));
+        } else {
+            EXPECT_EQ(query->Value(1), QVariant(c.fix));
+            EXPECT_EQ(query->Value(2), QVariant(c.variable));
+        }
+        EXPECT_EQ(query->Value(3), QVariant(text));
+        EXPECT_EQ(query->Value(4), QVariant(qint64(c.id)));
+    }
+    ASSERT_TRUE(query->Next());
+    for (int i = 1; i < 5; ++i)
+        EXPECT_FALSE(query->Value(i).isValid()) << i;
+    EXPECT_FALSE(query->Next());
 }
 
 TEST_P(DbConnectionDbTest, NullsAndCollation)

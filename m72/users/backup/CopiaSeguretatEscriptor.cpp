@@ -61,15 +61,28 @@ QString ValorPrimeraFila(DbConnection& parConnexio, const QString& parSQL)
     return query->Value(0).toString().trimmed();
 }
 
-}  // namespace
+// How the data of a column is read: by its name, or as the ISO 8859-1 bytes its table keeps
+// (a CHAR without the blanks that fill it, as a CHAR value is read by name).
+enum class tLecturaCamp { PerNom, Latin1Fix, Latin1Variable };
 
-QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& parTaula,
-                                     QList<tM72CampCopia>& parCamps)
+struct tSeleccioCamps {
+    QStringList Expressions;
+    QList<tLecturaCamp> Lectures;
+};
+
+QByteArray EstructuraTaula(DbConnection& parConnexio, const QString& parTaula, QList<tM72CampCopia>& parCamps,
+                           tSeleccioCamps& parSeleccio)
 {
     const QStringList clau = DbPrimaryKey(parConnexio, parTaula);
     QByteArray text;
     parCamps.clear();
+    parSeleccio = {};
     for (const DbColumnInfo& columna : DbTableColumns(parConnexio, parTaula)) {
+        parSeleccio.Expressions << DbRawTextSelect(columna);
+        parSeleccio.Lectures << (!columna.Latin1 || parSeleccio.Expressions.constLast() == columna.Name
+                                     ? tLecturaCamp::PerNom
+                                 : columna.TypeName == QLatin1String("char") ? tLecturaCamp::Latin1Fix
+                                                                             : tLecturaCamp::Latin1Variable);
         tM72CampCopia camp;
         camp.Nom = columna.Name;
         camp.Tipus = TipusCopiaDeTipusBD(columna.TypeName);
@@ -96,21 +109,22 @@ QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& p
     return text;
 }
 
-bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const QList<tM72CampCopia>& parCamps,
-                       const QString& parWhere, QIODevice& parDesti, tM72ProgresCopia* parProgres,
-                       qint64& parRegistres)
+bool ExportaDades(DbConnection& parConnexio, const QString& parTaula, const QList<tM72CampCopia>& parCamps,
+                  const tSeleccioCamps& parSeleccio, const QString& parWhere, QIODevice& parDesti,
+                  tM72ProgresCopia* parProgres, qint64& parRegistres)
 {
-    QStringList noms;
-    for (const tM72CampCopia& camp : parCamps)
-        noms << camp.Nom;
-    QString sql = QStringLiteral("SELECT ") + noms.join(u',') + QStringLiteral(" FROM ") + parTaula;
+    QString sql = QStringLiteral("SELECT ") + parSeleccio.Expressions.join(u',') + QStringLiteral(" FROM ") + parTaula;
     if (!parWhere.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + parWhere;
     auto query = parConnexio.Open(sql);
     // Each column's class is told once for the whole table.
     QList<tM72ClasseCampCopia> classes;
-    for (const tM72CampCopia& camp : parCamps)
-        classes << ClasseCampCopia(camp);
+    QList<tLecturaCamp> lectures;
+    for (qsizetype i = 0; i < parCamps.size(); ++i) {
+        classes << ClasseCampCopia(parCamps.at(i));
+        lectures << (classes.constLast() == tM72ClasseCampCopia::Caracter ? parSeleccio.Lectures.at(i)
+                                                                          : tLecturaCamp::PerNom);
+    }
     QByteArray buffer;
     buffer.reserve(cMidaBuffer + cMidaBuffer / 4);
     const auto buida = [&]() {
@@ -141,7 +155,17 @@ bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const
         for (int i = 0; i < columnes; ++i) {
             if (i > 0)
                 buffer += ',';
-            AfegeixCampCopia(buffer, valors[i], classes.at(i), parCamps.at(i).Tipus);
+            const QVariant& valor = valors[i];
+            if (lectures.at(i) != tLecturaCamp::PerNom && valor.typeId() == QMetaType::QByteArray) {
+                const QByteArray& bytes = *static_cast<const QByteArray*>(valor.constData());
+                qsizetype mida = bytes.size();
+                if (lectures.at(i) == tLecturaCamp::Latin1Fix)
+                    while (mida > 0 && bytes.at(mida - 1) == ' ')
+                        --mida;
+                AfegeixTextLatin1CampCopia(buffer, bytes.constData(), mida);
+                continue;
+            }
+            AfegeixCampCopia(buffer, valor, classes.at(i), parCamps.at(i).Tipus);
         }
         buffer += "\r\n";
         if (buffer.size() >= cMidaBuffer)
@@ -149,6 +173,27 @@ bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const
     }
     buida();
     return true;
+}
+
+}  // namespace
+
+QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& parTaula,
+                                     QList<tM72CampCopia>& parCamps)
+{
+    tSeleccioCamps seleccio;
+    return EstructuraTaula(parConnexio, parTaula, parCamps, seleccio);
+}
+
+bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const QList<tM72CampCopia>& parCamps,
+                       const QString& parWhere, QIODevice& parDesti, tM72ProgresCopia* parProgres,
+                       qint64& parRegistres)
+{
+    tSeleccioCamps seleccio;
+    for (const tM72CampCopia& camp : parCamps) {
+        seleccio.Expressions << camp.Nom;
+        seleccio.Lectures << tLecturaCamp::PerNom;
+    }
+    return ExportaDades(parConnexio, parTaula, parCamps, seleccio, parWhere, parDesti, parProgres, parRegistres);
 }
 
 bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, const QString& parWhere,
@@ -173,11 +218,13 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
         if (parProgres && parProgres->Taula)
             parProgres->Taula(taula);
         QList<tM72CampCopia> camps;
-        arxiu.AfegeixMembre(taula.toUpper() + QStringLiteral(".DEF"), CreaStreamEstructuraTaula(parConnexio, taula, camps));
+        tSeleccioCamps seleccio;
+        arxiu.AfegeixMembre(taula.toUpper() + QStringLiteral(".DEF"),
+                            EstructuraTaula(parConnexio, taula, camps, seleccio));
         auto dades = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/Q9_XXXXXX"));
         if (!dades->open())
             throw EM72CopiaSeguretat(TextCopia(3309));
-        if (!ExportaDadesTaula(parConnexio, taula, camps, parWhere, *dades, parProgres, registres) || cancelat())
+        if (!ExportaDades(parConnexio, taula, camps, seleccio, parWhere, *dades, parProgres, registres) || cancelat())
             return false;  // the archive object discards everything
         arxiu.AfegeixFitxer(taula.toUpper() + QStringLiteral(".DAT"), std::move(dades));
     }

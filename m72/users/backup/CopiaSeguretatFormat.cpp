@@ -531,6 +531,29 @@ void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72Classe
     parDesti += CodificaCampCopia(parValor, parTipus);
 }
 
+void AfegeixTextLatin1CampCopia(QByteArray& parDesti, const char* parDades, qsizetype parMida)
+{
+    if (parMida == 0)
+        return;
+    if (!SenseBytesC1(parDades, parMida)) {
+        AfegeixTextEntreCometes(parDesti, QString::fromLatin1(parDades, parMida));
+        return;
+    }
+    parDesti += '"';
+    const char* const fi = parDades + parMida;
+    for (const char* tros = parDades; tros < fi;) {
+        const auto* cometa = static_cast<const char*>(std::memchr(tros, '"', size_t(fi - tros)));
+        if (!cometa) {
+            parDesti.append(tros, fi - tros);
+            break;
+        }
+        parDesti.append(tros, cometa + 1 - tros);
+        parDesti += '"';
+        tros = cometa + 1;
+    }
+    parDesti += '"';
+}
+
 bool tM72LectorDadesCopia::SeguentFila(QList<QVariant>& parValors)
 {
     Fila fila;

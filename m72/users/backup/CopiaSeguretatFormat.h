@@ -102,6 +102,10 @@ inline tM72ClasseCampCopia ClasseCampCopia(const tM72CampCopia& parCamp)
 void AfegeixCampCopia(QByteArray& parDesti, const QVariant& parValor, tM72ClasseCampCopia parClasse,
                       const QString& parTipus);
 
+// Appends what AfegeixCampCopia writes for a "char" value whose text is these ISO 8859-1
+// bytes (the same bytes, converted only where Windows-1252 differs).
+void AfegeixTextLatin1CampCopia(QByteArray& parDesti, const char* parDades, qsizetype parMida);
+
 // Reads the values of a data member row after row, as the format splits them: from bytes in
 // memory, or pulled piece by piece from a source (which answers the bytes it put in parDesti,
 // up to parMax, and 0 at the end), holding no more than the row being read and one piece.

@@ -14,6 +14,7 @@
 #include "PasswordHash.h"
 #include "Printers.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -528,6 +529,40 @@ TEST_P(CopiaSeguretatTest, BinaryMemosAndVarcharBlanksComeBackExactly)
             EXPECT_EQ(columna.Length, 20);
         }
 
+}
+
+// Texts the database keeps in ISO 8859-1 are read for the archive as their bytes: the data
+// member has the bytes the values read one by one give (blanks ending a CHAR dropped, those of
+// a VARCHAR kept, quotes doubled, the characters Windows-1252 lacks converted as before).
+TEST_P(CopiaSeguretatTest, TextsReadAsTheirBytesWriteTheSameDataAsTheirValues)
+{
+    origen.ExecuteScript(MySql() ? QStringLiteral("CREATE TABLE TXTXT (N INTEGER NOT NULL PRIMARY KEY, C CHAR(12),"
+                                                  " V VARCHAR(12)) ENGINE=INNODB;\r\n")
+                                 : QStringLiteral("CREATE TABLE TXTXT (N INTEGER NOT NULL PRIMARY KEY,"
+                                                  " C CHAR(12) COLLATE ES_ES_CI_AI, V VARCHAR(12));\r\n"));
+    const QString textos[] = {QStringLiteral("Peña \"Mayor\""), QStringLiteral("  dos  "), QString(),
+                              QStringLiteral("\"\""), QStringLiteral("C1 \u0085\u009F ÿ"), QStringLiteral("x,\r\ny")};
+    int numero = 0;
+    for (const QString& text : textos)
+        origen.ExecSQL(QStringLiteral("INSERT INTO TXTXT (N, C, V) VALUES (:N, :T, :T)"),
+                       DbParams({{"N", ++numero}, {"T", text}}));
+    origen.ExecSQL(QStringLiteral("INSERT INTO TXTXT (N) VALUES (99)"));
+
+    const QString fitxer = QDir(carpeta).filePath(QStringLiteral("TX_2018_0001_20181015_093012.ZIP"));
+    ASSERT_TRUE(EscriuCopiaTaules(origen, {QStringLiteral("TXTXT")}, QString(), fitxer, QString(), {}, cMoment));
+    QList<tM72CampCopia> camps;
+    CreaStreamEstructuraTaula(origen, QStringLiteral("TXTXT"), camps);
+    QBuffer perValors;
+    ASSERT_TRUE(perValors.open(QIODevice::WriteOnly));
+    qint64 registres = 0;
+    ASSERT_TRUE(ExportaDadesTaula(origen, QStringLiteral("TXTXT"), camps, QString(), perValors, nullptr, registres));
+    EXPECT_EQ(registres, 7);
+    const QByteArray dades = tM72ArxiuCopiaLectura(fitxer, ClauArxiuCopia()).Llegeix(QStringLiteral("TXTXT.DAT"));
+    EXPECT_EQ(dades.toStdString(), perValors.data().toStdString());
+    EXPECT_TRUE(dades.contains("1,\"Pe\xF1" "a \"\"Mayor\"\"\",\"Pe\xF1" "a \"\"Mayor\"\"\"\r\n"));
+    EXPECT_TRUE(dades.contains("2,\"  dos\",\"  dos  \"\r\n"));
+    EXPECT_TRUE(dades.contains("3,,\r\n"));
+    EXPECT_TRUE(dades.contains("99,NUL,NUL\r\n"));
 }
 
 TEST_P(CopiaSeguretatTest, ArchiveWithInvalidTableNameIsRefused)
