@@ -4,6 +4,8 @@
 #include "ChartItem.h"
 #include "ImageItem.h"
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.PDF.h"
+#include "Llistats.Motor.Rtf.h"
 #include "ShapeItems.h"
 #include "TextItems.h"
 
@@ -21,6 +23,8 @@ constexpr int kMaxDepth = 32;
 constexpr int kMaxComponents = 200000;
 constexpr qsizetype kMaxString = 4 * 1024 * 1024;
 constexpr int kMaxListItems = 100000;
+// A byte block holds at most an embedded PDF document.
+constexpr qsizetype kMaxBytes = cLLMidaMaximaPDF;
 
 class EStorageError : public ELLError {
 public:
@@ -301,9 +305,14 @@ private:
             return new tLLCodigoBarras(&parOwner);
         if (parClass == QLatin1String("tLLGrafico"))
             return new tLLGrafico(&parOwner);
-        static const QStringList later = {"tLLDocument", "tLLRTF", "tLLFusionRTF", "tLLPDF"};
-        if (later.contains(parClass))
-            fail(QStringLiteral("la clase %1 no se puede leer en esta versión").arg(parClass));
+        if (parClass == QLatin1String("tLLFusionRTF"))
+            return new tLLFusionRTF(&parOwner);
+        if (parClass == QLatin1String("tLLRTF"))
+            return new tLLRTF(&parOwner);
+        if (parClass == QLatin1String("tLLPDF"))
+            return new tLLPDF(&parOwner);
+        if (parClass == QLatin1String("tLLDocument"))
+            fail(QStringLiteral("un documento no puede estar dentro de otro componente"));
         fail(QStringLiteral("clase desconocida %1").arg(parClass));
     }
 
@@ -402,7 +411,7 @@ private:
                 if (fPos >= fText.size() || !std::isxdigit(uchar(fText.at(fPos))))
                     fail(QStringLiteral("bloque binario no válido"));
                 hex += fText.at(fPos++);
-                if (hex.size() > 2 * kMaxString)
+                if (hex.size() > 2 * kMaxBytes)
                     fail(QStringLiteral("bloque binario demasiado largo"));
             }
             ++fPos;

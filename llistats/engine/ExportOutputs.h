@@ -10,6 +10,8 @@
 
 #include <QDate>
 #include <QIODevice>
+#include <QImage>
+#include <QSizeF>
 
 #include <functional>
 #include <memory>
@@ -20,6 +22,9 @@ public:
     // A new page of that size; the canvas lives until the page ends.
     virtual tLLCanvas* ComencaPlana(double parAmpladaCm, double parAlcadaCm) = 0;
     virtual void AcabaPlana() = 0;
+    // Page parPlana (from 0) of the PDF document parPdf placed next, unchanged (its own size,
+    // text and drawings); false when the writer cannot, and the caller then draws the page.
+    virtual bool AfegeixPlanaPDF(const QByteArray& parPdf, int parPlana) { return false; }
     // Writes the document to its stream.
     virtual void Acaba() = 0;
     // Drops what was drawn; nothing is written.
@@ -44,9 +49,21 @@ public:
     virtual void Desa(QIODevice& parDesti) = 0;
 };
 
+// A PDF document read for its pages: their count and size, and each drawn as a picture.
+class tLLLectorPDF {
+public:
+    virtual ~tLLLectorPDF() = default;
+    virtual int NombrePlanes() const = 0;
+    // Width and height in centimetres.
+    virtual QSizeF MidaPlanaCm(int parPlana) const = 0;
+    virtual QImage Renderitza(int parPlana, const QSize& parMidaPixels) = 0;
+};
+
 struct tLLFabricaExportacions {
     std::function<std::unique_ptr<tLLEscriptorPDF>(QIODevice& parDesti, const tM72Opcions& parOpcions)> PDF;
     std::function<std::unique_ptr<tLLLlibreCalcul>(bool parExcel97, const QString& parPrimeraFulla)> LlibreCalcul;
+    // Null when the bytes are no PDF document it can read (parError says why).
+    std::function<std::unique_ptr<tLLLectorPDF>(const QByteArray& parPdf, QString& parError)> LectorPDF;
 };
 
 void PosaFabricaExportacions(const tLLFabricaExportacions& parFabrica);

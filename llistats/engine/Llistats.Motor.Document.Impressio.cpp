@@ -3,6 +3,8 @@
 
 #include "Llistats.Motor.Document.h"
 
+#include "Llistats.Motor.PDF.h"
+#include "Llistats.Motor.Rtf.h"
 #include "M72.BD.h"
 #include "M72.Defs.Funcions.h"
 
@@ -10,6 +12,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -175,7 +178,7 @@ bool tLLDocument::PreparaImpressio(DbConnection* parConnexio, const tM72Opcions&
     fNumPlanaDocument = 0;
     ExportPDFDocument.reset();
     ExportXLSDocument.reset();
-    for (tLLInforme* part : Parts()) {
+    for (tLLPartDocument* part : PartsDocument()) {
         part->EstatProcesImpressio = tLLepi_Pendent;
         part->OffsetNumPlanaDocument = 0;
     }
@@ -196,8 +199,31 @@ bool tLLDocument::InicialitzaImprimir(DbConnection* parConnexio, const tM72Opcio
     if (!PreparaImpressio(parConnexio, parOpcions, parDesti))
         return false;
     Impressora = parImpressora;
+    tLLPartDocument* firstPart = nullptr;
+    for (tLLPartDocument* part : PartsDocument())
+        if (dynamic_cast<tLLInforme*>(part) || dynamic_cast<tLLFusionRTF*>(part)) {
+            firstPart = part;
+            break;
+        }
+    if (auto* merge = dynamic_cast<tLLFusionRTF*>(firstPart); Impressora && merge && !merge->Textos().isEmpty()) {
+        // The first text's page: A4 or Letter by their sizes, any other as a user paper of the
+        // text's exact size.
+        const rtf::PageSetup& page = merge->Textos().first()->RTF.Page;
+        const bool landscape = page.PaperWidth > page.PaperHeight;
+        Impressora->PosaApaisada(landscape);
+        const int w = int(std::lround(page.PaperWidth * 25.4 / 1440.0));
+        const int h = int(std::lround(page.PaperHeight * 25.4 / 1440.0));
+        const int shortSide = std::min(w, h), longSide = std::max(w, h);
+        if (shortSide == 210 && longSide == 297)
+            Impressora->SeleccionaPaper(9, landscape, 2100, 2970);
+        else if (shortSide == 216 && longSide == 279)
+            Impressora->SeleccionaPaper(1, landscape, 2159, 2794);
+        else
+            Impressora->SeleccionaPaper(256, landscape, int(std::lround(page.PaperWidth * 254.0 / 1440.0)),
+                                        int(std::lround(page.PaperHeight * 254.0 / 1440.0)));
+    }
     if (Impressora) {
-        if (tLLInforme* first = Parts().value(0)) {
+        if (auto* first = dynamic_cast<tLLInforme*>(firstPart)) {
             const tLLPapel& paper = first->Papel;
             if (paper.OrientacionInforme == tLLTO_Vertical)
                 Impressora->PosaApaisada(false);
@@ -309,9 +335,9 @@ void tLLDocument::FinalitzaImprimir()
     if (!fEnMarxa)
         return;
     fEnMarxa = false;
-    for (tLLInforme* part : Parts())
+    for (tLLPartDocument* part : PartsDocument())
         if (part->EstatProcesImpressio != tLLepi_Finalitzat)
-            part->FinalitzaImprimirInforme();
+            part->FinalitzaPartDocument();
     for (tLLInforme* part : Parts())
         if (UltimError.isEmpty() && !part->UltimError.isEmpty())
             UltimError = part->UltimError;
@@ -365,10 +391,10 @@ void tLLDocument::AbandonaImpressio()
     if (!fEnMarxa)
         return;
     fEnMarxa = false;
-    for (tLLInforme* part : Parts()) {
+    for (tLLPartDocument* part : PartsDocument()) {
         try {
             if (part->EstatProcesImpressio != tLLepi_Finalitzat)
-                part->FinalitzaImprimirInforme();
+                part->FinalitzaPartDocument();
         } catch (const EM72Error& error) {
             qWarning().noquote() << "Informe:" << error.Missatge();
         }
@@ -397,6 +423,12 @@ void tLLDocument::oblidaSortides()
         part->ExportXLS = nullptr;
         part->ExportStream = nullptr;
     }
+    for (tLLFusionRTF* part : Components<tLLFusionRTF>()) {
+        part->ExportPDF = nullptr;
+        part->ExportStream = nullptr;
+    }
+    for (tLLPDF* part : Components<tLLPDF>())
+        part->ExportPDF = nullptr;
     if (fCalAlliverarExportStream) {
         fFitxerExportacio.reset();
         fCalAlliverarExportStream = false;

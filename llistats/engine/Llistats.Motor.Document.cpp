@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "DbConnection.h"
 #include "Llistats.Motor.Avaluador.h"
+#include "Llistats.Motor.Rtf.h"
+#include "M72.BD.SQL.h"
 #include "M72.BD.h"
 
 #include <QDebug>
@@ -48,7 +51,7 @@ tLLDocument::~tLLDocument()
     if (OwnsImpressora)
         delete Impressora;
     // Parts end before the outputs they may still refer to.
-    for (tLLInforme* part : Parts())
+    for (tLLPartDocument* part : PartsDocument())
         delete part;
 }
 
@@ -66,36 +69,65 @@ int tLLDocument::DonaSeguentPlanaaImprimir() const
 
 bool tLLDocument::EstaTotImpres() const
 {
-    for (tLLInforme* part : Parts())
-        if (part->EstatProcesImpressio != tLLepi_Finalitzat)
+    for (tLLPartDocument* part : PartsDocument())
+        if (!part->PartImpresa(const_cast<tLLDocument&>(*this)))
             return false;
     return true;
 }
 
-bool tLLDocument::iniciaPart(tLLInforme* parPart)
+bool ConsultaDocumentTeFiles(tLLDocument& parDocument, const QString& parSQL)
 {
-    parPart->Previ = Previ;
-    return parPart->InicialitzaImprimirInforme(ConnexioSQL, Opcions, TipusDestiImpressio, Impressora,
-                                               ExportPDFDocument.get(), ExportXLSDocument.get(), ExportStream);
+    DbConnection* connection = parDocument.ConnexioSQL;
+    if (!connection || !connection->Connected())
+        return false;
+    const QString sql = tLLInforme::AdaptaSQL(parSQL, parDocument.Opcions, parDocument.ThreadM72Ptr);
+    if (sql.isEmpty())
+        return false;
+    try {
+        tM72ArrayOfVariant values;
+        DonaValorsSQLSimple(sql, connection, values);
+        return !values.isEmpty();
+    } catch (const EM72Error& error) {
+        qWarning().noquote() << "Informe: SQL:" << error.Missatge();
+        return false;
+    }
 }
 
-void tLLDocument::reiniciaPart(tLLInforme* parPart)
+bool tLLDocument::iniciaPart(tLLPartDocument* parPart)
 {
-    parPart->FinalitzaImprimirInforme();
+    return parPart->IniciaPartDocument(*this);
+}
+
+void tLLDocument::reiniciaPart(tLLPartDocument* parPart)
+{
+    parPart->FinalitzaPartDocument();
     if (!iniciaPart(parPart))
         parPart->EstatProcesImpressio = tLLepi_Finalitzat;
+}
+
+void tLLDocument::reiniciaPartsDesDe(const QList<tLLComponent*>& components, int parIndex)
+{
+    for (int j = parIndex; j < components.size(); ++j)
+        if (auto* later = dynamic_cast<tLLPartDocument*>(components[j])) {
+            later->FinalitzaPartDocument();
+            later->OffsetNumPlanaDocument = 0;
+            if (!iniciaPart(later))
+                later->EstatProcesImpressio = tLLepi_Finalitzat;
+            else
+                later->EstatProcesImpressio = tLLepi_Pendent;
+        }
 }
 
 int tLLDocument::donaPrimeraPlanaPartSeguent(int parIndex) const
 {
     const QList<tLLComponent*> components = Components<tLLComponent>();
-    auto* part = dynamic_cast<tLLInforme*>(components.value(parIndex));
+    auto* part = dynamic_cast<tLLPartDocument*>(components.value(parIndex));
     if (!part)
         throw ELLError(QStringLiteral("tLLDocument.ImprimirPlana ERR1"));
     if (part->EstatProcesImpressio != tLLepi_Finalitzat)
-        throw ELLError(QStringLiteral("tLLDocument.ImprimirPlana ERR2I"));
+        throw ELLError(QStringLiteral("tLLDocument.ImprimirPlana ERR2") + part->LletraPart());
     for (int i = parIndex + 1; i < components.size(); ++i)
-        if (auto* next = dynamic_cast<tLLInforme*>(components[i])) {
+        if (auto* next = dynamic_cast<tLLPartDocument*>(components[i])) {
             if (next->EstatProcesImpressio == tLLepi_Pendent)
                 break;
             return next->OffsetNumPlanaDocument;
@@ -132,9 +164,9 @@ bool tLLDocument::imprimeixPlana(int parNumPlana, tLLCanvas* parCanvas, tLLCanva
 bool tLLDocument::imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components, int parNumPlana, tLLCanvas* parCanvas,
                                          tLLCanvas* parCanvasPautat, bool& parMes)
 {
-    tLLInforme* found = nullptr;
+    tLLPartDocument* found = nullptr;
     for (int i = 0; i < components.size() && !found; ++i) {
-        auto* part = dynamic_cast<tLLInforme*>(components[i]);
+        auto* part = dynamic_cast<tLLPartDocument*>(components[i]);
         if (!part)
             continue;
         switch (part->EstatProcesImpressio) {
@@ -143,15 +175,9 @@ bool tLLDocument::imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components,
                 fNumPlanaDocument = part->OffsetNumPlanaDocument - 1;
                 reiniciaPart(part);
                 part->OffsetNumPlanaDocument = fNumPlanaDocument + 1;
-                for (int j = i + 1; j < components.size(); ++j)
-                    if (auto* later = dynamic_cast<tLLInforme*>(components[j])) {
-                        later->FinalitzaImprimirInforme();
-                        later->OffsetNumPlanaDocument = 0;
-                        if (!iniciaPart(later))
-                            later->EstatProcesImpressio = tLLepi_Finalitzat;
-                        else
-                            later->EstatProcesImpressio = tLLepi_Pendent;
-                    }
+                // Later parts of every kind start over (their offsets were those of the run
+                // before).
+                reiniciaPartsDesDe(components, i + 1);
                 found = part;
             }
             break;
@@ -162,6 +188,8 @@ bool tLLDocument::imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components,
                 fNumPlanaDocument = part->OffsetNumPlanaDocument - 1;
                 reiniciaPart(part);
                 part->OffsetNumPlanaDocument = fNumPlanaDocument + 1;
+                if (part->LletraPart() == u'P')
+                    reiniciaPartsDesDe(components, i + 1);
                 found = part;
             }
             break;
@@ -181,9 +209,9 @@ bool tLLDocument::imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components,
         return false;
     // The page printed (a range may start past the part's first page).
     fNumPlanaDocument = parNumPlana;
-    parMes = found->ImprimirPlanaInforme(parNumPlana, parCanvas, parCanvasPautat);
+    parMes = found->ImprimeixPlanaPartDocument(parNumPlana, parCanvas, parCanvasPautat);
     if (!parMes) {
-        found->FinalitzaImprimirInforme();
+        found->FinalitzaPartDocument();
         fNumPlanaDocument = found->fNumPlanaActual;
     }
     return true;
@@ -212,13 +240,32 @@ void tLLDocument::AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, tLLRespost
     parIndividuals.Llista().clear();
     parGlobals.Llista().clear();
     const QList<tLLComponent*> components = Components<tLLComponent>();
-    for (int i = 0; i < components.size(); ++i)
+    for (int i = 0; i < components.size(); ++i) {
         if (auto* part = dynamic_cast<tLLInforme*>(components[i]))
             for (PreguntesList entry : part->LlistaEditPreguntesINDIVIDUALS) {
                 entry.NumInforme_o_FusioRTF = i;
                 entry.NumRTFDinsFusioRTF = 0;
                 parIndividuals.Llista() << entry;
             }
+        if (auto* merge = dynamic_cast<tLLFusionRTF*>(components[i])) {
+            const QList<tLLComponent*> texts = merge->Components<tLLComponent>();
+            for (int t = 0; t < texts.size(); ++t) {
+                auto* text = dynamic_cast<tLLRTF*>(texts[t]);
+                if (!text)
+                    continue;
+                for (PreguntesList entry : text->LlistaEditPreguntesINDIVIDUALS) {
+                    entry.NumInforme_o_FusioRTF = i;
+                    entry.NumRTFDinsFusioRTF = t;
+                    parIndividuals.Llista() << entry;
+                }
+                for (PreguntesList entry : text->LlistaEditPreguntesGLOBALS) {
+                    entry.NumInforme_o_FusioRTF = i;
+                    entry.NumRTFDinsFusioRTF = t;
+                    parGlobals.Llista() << entry;
+                }
+            }
+        }
+    }
     parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"), QVariant::fromValue(parIndividuals));
     parOpcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesGLOBALS"), QVariant::fromValue(parGlobals));
 }
@@ -226,21 +273,42 @@ void tLLDocument::AfegeixPreguntes_a_Opcions(tM72Opcions& parOpcions, tLLRespost
 void tLLDocument::ObtePreguntes_de_Opcions(const tM72Opcions& parOpcions)
 {
     const auto answers = llistaDOpcio(parOpcions, QStringLiteral("LlistaEditPreguntesINDIVIDUALS"));
-    if (!answers)
-        return;
-    const QList<PreguntesList>* individuals = &answers->Llista();
+    const auto globals = llistaDOpcio(parOpcions, QStringLiteral("LlistaEditPreguntesGLOBALS"));
     const QList<tLLComponent*> components = Components<tLLComponent>();
+    // Components that are no part (a print job's database context) do not count in the
+    // stored part indexes.
     int contexts = 0;
     for (int i = 0; i < components.size(); ++i) {
-        if (!dynamic_cast<tLLInforme*>(components[i])) {
+        if (!dynamic_cast<tLLPartDocument*>(components[i])) {
             ++contexts;
             continue;
         }
-        auto* part = static_cast<tLLInforme*>(components[i]);
-        part->LlistaEditPreguntesINDIVIDUALS.clear();
-        for (const PreguntesList& entry : *individuals)
-            if (entry.NumInforme_o_FusioRTF == i - contexts)
-                part->LlistaEditPreguntesINDIVIDUALS << entry;
+        if (auto* part = dynamic_cast<tLLInforme*>(components[i]); part && answers) {
+            part->LlistaEditPreguntesINDIVIDUALS.clear();
+            for (const PreguntesList& entry : answers->Llista())
+                if (entry.NumInforme_o_FusioRTF == i - contexts)
+                    part->LlistaEditPreguntesINDIVIDUALS << entry;
+        }
+        if (auto* merge = dynamic_cast<tLLFusionRTF*>(components[i])) {
+            const QList<tLLComponent*> texts = merge->Components<tLLComponent>();
+            for (int t = 0; t < texts.size(); ++t) {
+                auto* text = dynamic_cast<tLLRTF*>(texts[t]);
+                if (!text)
+                    continue;
+                if (answers) {
+                    text->LlistaEditPreguntesINDIVIDUALS.clear();
+                    for (const PreguntesList& entry : answers->Llista())
+                        if (entry.NumInforme_o_FusioRTF == i - contexts && entry.NumRTFDinsFusioRTF == t)
+                            text->LlistaEditPreguntesINDIVIDUALS << entry;
+                }
+                if (globals) {
+                    text->LlistaEditPreguntesGLOBALS.clear();
+                    for (const PreguntesList& entry : globals->Llista())
+                        if (entry.NumInforme_o_FusioRTF == i - contexts && entry.NumRTFDinsFusioRTF == t)
+                            text->LlistaEditPreguntesGLOBALS << entry;
+                }
+            }
+        }
     }
 }
 

@@ -113,6 +113,8 @@ public:
 
     // The banded parts, in order.
     QList<tLLInforme*> Parts() const { return Components<tLLInforme>(); }
+    // Every part (banded, mail merge, embedded PDF), in order.
+    QList<tLLPartDocument*> PartsDocument() const { return Components<tLLPartDocument>(); }
 
     // Printer and previews; another destination raises ELLError
     // "LL:InicialitzaImprimir con destino incorrecto".
@@ -156,8 +158,10 @@ private:
     bool imprimeixPlanaDUnaPart(const QList<tLLComponent*>& components, int parNumPlana, tLLCanvas* parCanvas,
                                 tLLCanvas* parCanvasPautat, bool& parMes);
     void oblidaSortides();
-    bool iniciaPart(tLLInforme* parPart);
-    void reiniciaPart(tLLInforme* parPart);
+    bool iniciaPart(tLLPartDocument* parPart);
+    void reiniciaPart(tLLPartDocument* parPart);
+    // Every part from component parIndex on is ended, started again and given offset 0.
+    void reiniciaPartsDesDe(const QList<tLLComponent*>& components, int parIndex);
     int donaPrimeraPlanaPartSeguent(int parIndex) const;
     bool iniciaExportacio(tLLTipusDestiImpressio parDesti);
 

@@ -21,7 +21,7 @@
 tLLHookAvaluador OnInicialitzaAvaluadorInforme = nullptr;
 tLLHookAvaluador OnObreDadesInforme = nullptr;
 
-tLLInforme::tLLInforme(QObject* parOwner) : tLLComponent(parOwner)
+tLLInforme::tLLInforme(QObject* parOwner) : tLLPartDocument(parOwner)
 {
     fFondo = new tLLFondo(this);
     fBandas = new tLLBandas(this);
@@ -386,6 +386,14 @@ bool tLLInforme::InicialitzaImprimirInforme(DbConnection* parConnexio, const tM7
             (TexteAEnter(Opcions.fBuscaValorOpcio(QStringLiteral("Etiquetas_Primera_Fila")).toString()) - 1) * across;
     }
     return result;
+}
+
+bool tLLInforme::IniciaPartDocument(tLLDocument& parDocument)
+{
+    Previ = parDocument.Previ;
+    return InicialitzaImprimirInforme(parDocument.ConnexioSQL, parDocument.Opcions, parDocument.TipusDestiImpressio,
+                                      parDocument.Impressora, parDocument.ExportPDFDocument.get(),
+                                      parDocument.ExportXLSDocument.get(), parDocument.ExportStream);
 }
 
 bool tLLInforme::AvancaFinsPlana(int parNumPlana)

@@ -11,6 +11,7 @@
 #include "Llistats.Motor.Banda.h"
 #include "Llistats.Motor.Grup.h"
 #include "Llistats.Motor.Item.h"
+#include "Llistats.Motor.Part.h"
 
 #include <QIODevice>
 
@@ -54,7 +55,6 @@ private:
 };
 Q_DECLARE_METATYPE(tLLRespostesPreguntes)
 
-using tLLFuncioPrevi = std::function<bool(QObject* parPart)>;
 using tLLFuncioFiltreNoSQL = std::function<void(tLLInforme*, tM72Opcions&, tLLSalta)>;
 using tLLFuncioInicialitzaCalculEspecialDocumentKORVA7 = std::function<void(tLLInforme*)>;
 using tLLFuncioCalculEspecialDocumentKORVA7 = std::function<void(tLLInforme*, tM72Opcions&, tLLSaltaEF)>;
@@ -66,7 +66,7 @@ using tLLHookAvaluador = void (*)(tLLAvaluador*, tM72DadesDeThread*);
 extern tLLHookAvaluador OnInicialitzaAvaluadorInforme;
 extern tLLHookAvaluador OnObreDadesInforme;
 
-class tLLInforme : public tLLComponent {
+class tLLInforme : public tLLPartDocument {
 public:
     explicit tLLInforme(QObject* parOwner = nullptr);
     ~tLLInforme() override;
@@ -113,10 +113,7 @@ public:
     tLLLlibreCalcul* ExportXLS = nullptr;
     QIODevice* ExportStream = nullptr;
     bool ExportLineaPlena = false;
-    qint32 OffsetNumPlanaDocument = 0;
-    qint32 fNumPlanaActual = 0;
     qint32 fNumPlanaLlistat = 0;
-    tLLEstatProcesImpressio EstatProcesImpressio = tLLepi_Pendent;
     qint32 fNumColumnaEtiquetaImprimint = 0;
     double fPosicioYCmPrimeraImpressioEtiquetaAPlana = -1;
     qint32 fNumEtiquetaASaltarAlPrincipi = 0;
@@ -164,6 +161,15 @@ public:
     bool ImprimirPlanaInforme(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat);
     void FinalitzaImprimirInforme();
     bool AvancaFinsPlana(int parNumPlana);
+
+    // --- The document's page walk
+    bool IniciaPartDocument(tLLDocument& parDocument) override;
+    bool ImprimeixPlanaPartDocument(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas* parCanvasPautat) override
+    {
+        return ImprimirPlanaInforme(parNumPlana, parCanvas, parCanvasPautat);
+    }
+    void FinalitzaPartDocument() override { FinalitzaImprimirInforme(); }
+    QChar LletraPart() const override { return u'I'; }
 
     QString AdaptaExpressioSegonsOpcions(const QString& parExpressio);
     // Adapts and compiles once (number kept in parNum), evaluates and converts to a Boolean;

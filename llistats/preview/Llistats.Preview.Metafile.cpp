@@ -1,5 +1,7 @@
 #include "Llistats.Preview.Metafile.h"
 
+#include "Llistats.Motor.Rtf.h"
+
 #include "Llistats.Motor.Document.h"
 #include "PainterCanvas.h"
 
@@ -35,10 +37,25 @@ bool LlegeixMarcaPregunta(const QString& parTexte, tLLDocument* parDocument, tLL
     const QList<tLLComponent*> components = parDocument->Components<tLLComponent>();
     if (part >= components.size())
         return false;
+    if (camps.size() >= 4) {
+        auto* merge = dynamic_cast<tLLFusionRTF*>(components.at(part));
+        bool ok3 = false;
+        const int texte = camps.at(2).toInt(&ok3);
+        const QString tipus = camps.at(3).left(1);
+        if (!merge || !ok3 || texte < 0 || (tipus != QLatin1String("I") && tipus != QLatin1String("G")))
+            return false;
+        auto* rtf = dynamic_cast<tLLRTF*>(merge->Components<tLLComponent>().value(texte));
+        if (!rtf)
+            return false;
+        const bool global = tipus == QLatin1String("G");
+        parMarca = {pregunta, nullptr, rtf, global,
+                    global ? &rtf->LlistaEditPreguntesGLOBALS : &rtf->LlistaEditPreguntesINDIVIDUALS};
+        return true;
+    }
     auto* informe = dynamic_cast<tLLInforme*>(components.at(part));
     if (!informe)
         return false;
-    parMarca = {pregunta, informe};
+    parMarca = {pregunta, informe, nullptr, false, &informe->LlistaEditPreguntesINDIVIDUALS};
     return true;
 }
 
@@ -49,6 +66,10 @@ bool DocumentTePreguntes(const tLLDocument* parDocument)
     for (const tLLInforme* part : parDocument->Parts())
         if (!part->LlistaEditPreguntesINDIVIDUALS.isEmpty())
             return true;
+    for (const tLLFusionRTF* merge : parDocument->Components<tLLFusionRTF>())
+        for (const tLLRTF* text : merge->Textos())
+            if (!text->LlistaEditPreguntesINDIVIDUALS.isEmpty() || !text->LlistaEditPreguntesGLOBALS.isEmpty())
+                return true;
     return false;
 }
 
@@ -133,7 +154,7 @@ void tM72Metafile::Draw(QPainter& parPainter, const QRect& parDesti)
         tLLMarcaPregunta marca;
         if (LlegeixMarcaPregunta(r.Texte, Document, marca)) {
             if (EsPerThumbs) {
-                const QList<PreguntesList>& llista = marca.Informe->LlistaEditPreguntesINDIVIDUALS;
+                const QList<PreguntesList>& llista = *marca.Llista;
                 if (marca.NumPregunta < llista.size())
                     canvas.DrawText(desti, llista.at(marca.NumPregunta).Valor, r.Font, tllTextNoClip | tllTextNoPrefix);
             } else if (OnMarcaPregunta) {

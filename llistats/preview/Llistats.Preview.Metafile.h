@@ -21,12 +21,17 @@ class tLLInforme;
 
 // The marker text a question is printed as, and its parsed fields.
 inline constexpr char16_t cMarcaPregunta[] = u"XIDENTIFXVELTRSETXPREGX";
+struct PreguntesList;
+class tLLRTF;
 struct tLLMarcaPregunta {
     int NumPregunta = -1;
-    tLLInforme* Informe = nullptr;
+    tLLInforme* Informe = nullptr;  // a banded part's question
+    tLLRTF* RTF = nullptr;          // a merge text's question ("entry#part#text#I" or "#G")
+    bool Global = false;
+    QList<PreguntesList>* Llista = nullptr;  // the list that holds the entry
 };
-// The question a marker text names, when its report part exists in the document; RTF
-// question markers (four fields) are not placed: they stay text.
+// The question a marker text names, when its part (and, for a merge, its RTF text) exists in
+// the document.
 bool LlegeixMarcaPregunta(const QString& parTexte, tLLDocument* parDocument, tLLMarcaPregunta& parMarca);
 
 // Whether any report part of the document has print-time questions.

@@ -303,20 +303,25 @@ void ReplaceMergeFields(QTextDocument& parDocument,
                         const std::function<QString(int, const QString&, const QString&)>& parValue)
 {
     const QList<MergeFieldRef> fields = MergeFields(parDocument);
-    // From the last, so that the positions of the earlier ones hold.
+    // Values asked in field order, then written from the last field so that the positions of
+    // the earlier ones hold.
+    QStringList values;
+    for (int i = 0; i < fields.size(); ++i) {
+        QTextCursor cursor(&parDocument);
+        cursor.setPosition(fields[i].Position);
+        cursor.setPosition(fields[i].Position + fields[i].Length, QTextCursor::KeepAnchor);
+        values << parValue(i, fields[i].Name, cursor.selectedText());
+    }
     for (int i = int(fields.size()) - 1; i >= 0; --i) {
         const MergeFieldRef& field = fields.at(i);
         QTextCursor cursor(&parDocument);
-        cursor.setPosition(field.Position);
-        cursor.setPosition(field.Position + field.Length, QTextCursor::KeepAnchor);
-        const QString current = cursor.selectedText();
         cursor.setPosition(field.Position);
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
         QTextCharFormat format = cursor.charFormat();
         cursor.setPosition(field.Position);
         cursor.setPosition(field.Position + field.Length, QTextCursor::KeepAnchor);
         format.setProperty(MergeFieldProperty, field.Name);
-        QString text = parValue(i, field.Name, current);
+        QString text = values.at(i);
         // A field never vanishes: an empty one would lose its place and name.
         if (text.isEmpty())
             text = QStringLiteral(" ");

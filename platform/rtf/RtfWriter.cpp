@@ -134,7 +134,8 @@ QString FieldInstruction(const QTextCharFormat& f)
         return QStringLiteral("HYPERLINK \"%1\"").arg(f.anchorHref());
     const QString merge = f.property(MergeFieldProperty).toString();
     if (!merge.isEmpty())
-        return QStringLiteral("MERGEFIELD %1").arg(merge);
+        return merge.contains(u' ') ? QStringLiteral("MERGEFIELD \"%1\"").arg(merge)
+                                    : QStringLiteral("MERGEFIELD %1").arg(merge);
     const QString page = f.property(PageFieldProperty).toString();
     if (!page.isEmpty())
         return page;

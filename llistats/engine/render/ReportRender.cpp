@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QRandomGenerator>
 
@@ -68,11 +69,36 @@ public:
         fCanvas.reset();
     }
 
+    bool AfegeixPlanaPDF(const QByteArray& parPdf, int parPlana) override
+    {
+        if (parPdf.isEmpty() || parPlana < 0)
+            return false;
+        qsizetype document = -1;
+        for (qsizetype i = 1; i < fDocuments.size() && document < 0; ++i)
+            if (fDocuments[i].constData() == parPdf.constData() || fDocuments[i] == parPdf)
+                document = i;
+        if (document < 0) {
+            fDocuments << parPdf;
+            document = fDocuments.size() - 1;
+        }
+        fPlanes.append({int(document), parPlana});
+        return true;
+    }
+
     void Acaba() override
     {
         if (fPainter.isActive() && !fPainter.end())
             throw ELLError(QStringLiteral("No se puede escribir el documento PDF"));
-        const QByteArray pdf = fNoRectificable ? XifratNoRectificable(fMemoria.data()) : fMemoria.data();
+        QByteArray own = fMemoria.data();
+        if (fDocuments.size() > 1) {
+            // The embedded documents' pages go in unchanged, in their places among the report's.
+            fDocuments[0] = own;
+            QByteArray joined;
+            if (!ModulPdf().Empalma(fDocuments, fPlanes, joined))
+                throw ELLError(QStringLiteral("No se pueden unir las páginas de los documentos PDF del informe"));
+            own = joined;
+        }
+        const QByteArray pdf = fNoRectificable ? XifratNoRectificable(own) : own;
         if (fDesti.write(pdf) != pdf.size())
             throw ELLError(QStringLiteral("No se puede escribir el documento PDF: ") + fDesti.errorString());
     }
@@ -137,6 +163,7 @@ private:
             } else {
                 fWriter.newPage();
             }
+            fPlanes.append({0, fPlanesPropies++});
             fCanvas = std::make_unique<tLLCanvasPainter>(fPainter);
         }
         return *fCanvas;
@@ -150,6 +177,54 @@ private:
     QPageSize fMidaPendent;
     std::unique_ptr<tLLCanvasPainter> fCanvas;
     std::unique_ptr<CanvasDiferit> fDiferit;
+    // The documents whose pages make the result (the first: the pages drawn here) and the
+    // pages in order.
+    QList<QByteArray> fDocuments{QByteArray()};
+    QList<QPair<int, int>> fPlanes;
+    int fPlanesPropies = 0;
+};
+
+class LectorPDF final : public tLLLectorPDF {
+public:
+    bool Obre(const QByteArray& parPdf, QString& parError)
+    {
+        fBytes = parPdf;
+        fBuffer.setData(fBytes);
+        fBuffer.open(QIODevice::ReadOnly);
+        fDocument.load(&fBuffer);
+        if (fDocument.status() != QPdfDocument::Status::Ready || fDocument.pageCount() <= 0) {
+            switch (fDocument.error()) {
+            case QPdfDocument::Error::IncorrectPassword: parError = QStringLiteral("está protegido con contraseña"); break;
+            case QPdfDocument::Error::UnsupportedSecurityScheme:
+                parError = QStringLiteral("su protección no se puede leer");
+                break;
+            default: parError = QStringLiteral("no se puede leer como documento PDF"); break;
+            }
+            return false;
+        }
+        return true;
+    }
+    int NombrePlanes() const override { return fDocument.pageCount(); }
+    QSizeF MidaPlanaCm(int parPlana) const override
+    {
+        const QSizeF points = fDocument.pagePointSize(parPlana);
+        return {points.width() * 2.54 / 72.0, points.height() * 2.54 / 72.0};
+    }
+    QImage Renderitza(int parPlana, const QSize& parMidaPixels) override
+    {
+        QImage image = fDocument.render(parPlana, parMidaPixels);
+        // Transparent paper prints white.
+        QImage white(image.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QPainter painter(&white);
+        painter.drawImage(0, 0, image);
+        return white;
+    }
+
+private:
+    QByteArray fBytes;
+    QBuffer fBuffer;
+    QPdfDocument fDocument;
 };
 
 }  // namespace
@@ -165,6 +240,12 @@ void RegistraExportacionsRender()
 {
     tLLFabricaExportacions fabrica;
     fabrica.PDF = CreaEscriptorPDF;
+    fabrica.LectorPDF = [](const QByteArray& parPdf, QString& parError) -> std::unique_ptr<tLLLectorPDF> {
+        auto reader = std::make_unique<LectorPDF>();
+        if (!reader->Obre(parPdf, parError))
+            return nullptr;
+        return reader;
+    };
     fabrica.LlibreCalcul = [](bool parExcel97, const QString& parPrimeraFulla) {
         return parExcel97 ? CreaLlibreXLS97(parPrimeraFulla) : CreaLlibreXLSX(parPrimeraFulla);
     };

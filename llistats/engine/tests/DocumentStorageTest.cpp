@@ -179,7 +179,14 @@ TEST(DocumentStorageTest, UntrustedTextIsRefusedWithItsReason)
         deep += "object tLLInforme\r\n";
     const Case cases[] = {
         {"object tLLDocument\r\n  object TForm1\r\n  end\r\nend\r\n", "clase desconocida TForm1"},
-        {"object tLLDocument\r\n  object tLLRTF\r\n  end\r\nend\r\n", "no se puede leer"},
+        {"object tLLDocument\r\n  object tLLFusionRTF\r\n    object tLLRTF\r\n      Texto = {68656C6C6F}\r\n"
+         "    end\r\n  end\r\nend\r\n",
+         "no está en formato RTF"},
+        {"object tLLDocument\r\n  object tLLPDF\r\n    Contenido = {68656C6C6F}\r\n  end\r\nend\r\n",
+         "no es un documento PDF"},
+        {"object tLLDocument\r\n  object tLLPDF\r\n    Contenido = {255044462}\r\n  end\r\nend\r\n",
+         "bloque binario no válido"},
+        {"object tLLDocument\r\n  object tLLDocument\r\n  end\r\nend\r\n", "dentro de otro"},
         {"object tLLDocument\r\n  Copias = 'x'\r\nend\r\n", "Copias"},
         {"object tLLDocument\r\n  Desconocida = 1\r\nend\r\n", "no existe"},
         {"object tLLDocument\r\n  CondicionFiltroUsuario = 'abc\r\nend\r\n", "sin cerrar"},

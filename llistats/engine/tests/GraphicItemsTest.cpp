@@ -328,17 +328,6 @@ TEST(GraphicItemsStorageTest, AnEmptyBitmapIsStoredAsOnePixelAndACorruptBlockRea
     EXPECT_EQ(images[0]->ImagenBinario.size(), QSize(1, 1));
 }
 
-TEST(GraphicItemsStorageTest, DocumentsWithRtfOrPdfPartsStayRefusedByName)
-{
-    for (const char* kind : {"tLLRTF", "tLLFusionRTF", "tLLPDF"}) {
-        tLLDocument document;
-        QString error;
-        const QByteArray text = QByteArray("object tLLDocument\r\n  object ") + kind + "\r\n  end\r\nend\r\n";
-        EXPECT_FALSE(CarregaDocumentDefinicio(document, text, nullptr, true, &error));
-        EXPECT_TRUE(error.contains(QString::fromLatin1(kind))) << error.toStdString();
-    }
-}
-
 // --- Barcodes and charts through the print loop --------------------------------------------
 
 class GraphicItemsReportTest : public ReportFixture {

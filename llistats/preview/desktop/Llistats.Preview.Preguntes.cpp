@@ -86,9 +86,9 @@ void tPreguntaFormula::paintEvent(QPaintEvent* event)
 
 void tPreguntaFormula::desaValor(const QString& parText)
 {
-    if (!Informe)
+    if (!Llista)
         return;
-    QList<PreguntesList>& llista = Informe->LlistaEditPreguntesINDIVIDUALS;
+    QList<PreguntesList>& llista = *Llista;
     if (IDPreg >= 0 && IDPreg < llista.size())
         llista[IDPreg].Valor = parText;
 }
@@ -186,10 +186,27 @@ tM72TipusDada TipusDadaPregunta(tLLTipoCampoFormula parTipoCampo)
 
 void TLLPreviewF::colocaPregunta(const tLLMarcaPregunta& parMarca, const QRect& parRect)
 {
-    const QList<PreguntesList>& llista = parMarca.Informe->LlistaEditPreguntesINDIVIDUALS;
+    const QList<PreguntesList>& llista = *parMarca.Llista;
     if (parMarca.NumPregunta >= llista.size())
         return;
     const PreguntesList& entrada = llista.at(parMarca.NumPregunta);
+    if (parMarca.RTF) {
+        // A merge text's field: as wide as its marker, in the text's size.
+        auto* camp = new tPreguntaFormula(this, ConteImatge);
+        camp->setObjectName(QStringLiteral("Pregunta%1").arg(fComptadorPreguntes + 1));
+        camp->Comptador = ++fComptadorPreguntes;
+        camp->IDPreg = parMarca.NumPregunta;
+        camp->EsPreguntaGLOBAL = parMarca.Global;
+        camp->Llista = parMarca.Llista;
+        camp->setText(entrada.Valor);
+        camp->RealFontSize = 10;
+        camp->setFont(QFont(QStringLiteral("Arial"), camp->RealFontSize));
+        camp->RealLeft = parRect.left();
+        camp->RealTop = parRect.top() - 1;
+        camp->RealWidth = std::max(parRect.width(), QFontMetrics(camp->font()).horizontalAdvance(entrada.Valor) + 8);
+        camp->RealHeight = parRect.height();
+        return;
+    }
     tLLFormula* formula = BuscaFormulaPerIdentificador(parMarca.Informe, entrada.PREGF_IdFormula);
     if (!formula)
         return;
@@ -199,6 +216,7 @@ void TLLPreviewF::colocaPregunta(const tLLMarcaPregunta& parMarca, const QRect& 
     camp->IDPreg = parMarca.NumPregunta;
     camp->setText(entrada.Valor);
     camp->Informe = parMarca.Informe;
+    camp->Llista = parMarca.Llista;
     QFont f(formula->Fuente.Name, formula->Fuente.Size);
     f.setBold(formula->Fuente.Bold);
     f.setItalic(formula->Fuente.Italic);

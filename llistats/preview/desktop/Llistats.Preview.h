@@ -66,6 +66,8 @@ public:
     int IDPreg = -1;
     bool EsPreguntaGLOBAL = false;
     tLLInforme* Informe = nullptr;
+    // The list whose entry the field edits (a banded part's or a merge text's).
+    QList<PreguntesList>* Llista = nullptr;
     TLLPreviewF* Preview = nullptr;
     int RealTop = 0, RealLeft = 0, RealWidth = 0, RealHeight = 0, RealFontSize = 0;
     QString AntTextValor;

@@ -1,0 +1,267 @@
+// Embedded PDF and mail-merge parts among banded ones, exported to PDF and read back with
+// QtPdf: page order, the embedded pages' own text and sizes, ranges on a printer, spreadsheet
+// exports, conditions, and the bound on what a part may carry.
+
+#include "Llistats.Motor.PDF.h"
+#include "Llistats.Motor.Rtf.h"
+#include "M72.Defs.Funcions.h"
+#include "ReportRender.h"
+#include "ReportTestSupport.h"
+#include "TempInstallRoot.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace {
+
+// A PDF of three pages of the agency's: A4 upright, A4 landscape, Letter upright.
+QByteArray PdfAgencia()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 14));
+    painter.drawText(QPointF(72, 100), QStringLiteral("Agencia hoja uno"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    writer.newPage();
+    painter.drawText(QPointF(72, 100), QStringLiteral("Agencia hoja dos"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    writer.newPage();
+    painter.drawText(QPointF(72, 100), QStringLiteral("Agencia hoja tres"));
+    painter.end();
+    return bytes;
+}
+
+class ImpressoraFulls : public tLLImpressora {
+public:
+    bool Apaisada() const override { return false; }
+    void PosaApaisada(bool) override {}
+    bool SeleccionaPaper(int, bool, int, int) override { return true; }
+    QSize MidaFisicaTwips() const override { return QSize(11906, 16838); }
+    QSize MidaImprimibleTwips() const override { return QSize(11906, 16838); }
+    QPoint OrigenImprimibleTwips() const override { return {}; }
+    int Copies() const override { return 1; }
+    void PosaCopies(int) override {}
+    bool Imprimint() const override { return fImprimint; }
+    void ComencaDocument(const QString&) override
+    {
+        fImprimint = true;
+        Fulls.emplace_back(72);
+    }
+    void NovaPlana() override { Fulls.emplace_back(72); }
+    void AcabaDocument() override { fImprimint = false; }
+    void AbandonaDocument() override { fImprimint = false; }
+    tLLCanvas* Canvas() override { return &Fulls.back(); }
+    bool Color() const override { return false; }
+    std::deque<tLLCanvasGravador> Fulls;
+
+private:
+    bool fImprimint = false;
+};
+
+class EmbeddedPartsRenderTest : public ReportFixture {
+protected:
+    static void SetUpTestSuite() { RegistraExportacionsRender(); }
+
+    // Two clients a page.
+    tLLInforme* Llistat(tLLDocument& parDocument, const QString& parSQL)
+    {
+        tLLInforme* informe = Informe(parDocument, parSQL);
+        tLLBanda* detail = informe->Bandas()->fGetBanda(0);
+        detail->HeightCm = 12;
+        Formula(detail, QStringLiteral("C_NOMBRE"), 1)->WidthCm = 6;
+        return informe;
+    }
+    tLLPDF* Pdf(tLLDocument& parDocument, const QString& parCondicio = {})
+    {
+        auto* part = new tLLPDF(&parDocument);
+        part->PosaContingut(PdfAgencia());
+        part->FormulaCondicionImpresion = parCondicio;
+        return part;
+    }
+    QPdfDocument& Llegeix(const QByteArray& parPdf)
+    {
+        fBuffers.push_back(std::make_unique<QBuffer>());
+        fBuffers.back()->setData(parPdf);
+        fBuffers.back()->open(QIODevice::ReadOnly);
+        fReaders.push_back(std::make_unique<QPdfDocument>());
+        fReaders.back()->load(fBuffers.back().get());
+        return *fReaders.back();
+    }
+    static QString Text(QPdfDocument& parPdf, int parPage)
+    {
+        return parPdf.getAllText(parPage).text().remove(u'\n').remove(u'\r');
+    }
+
+    std::vector<std::unique_ptr<QBuffer>> fBuffers;
+    std::vector<std::unique_ptr<QPdfDocument>> fReaders;
+    QTemporaryDir folder;
+};
+
+TEST_F(EmbeddedPartsRenderTest, EmbeddedPagesGoIntoThePdfUnchangedAndMergedPagesKeepTheirPaper)
+{
+    tLLDocument document;
+    Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 4 ORDER BY C_NUM"));
+    Pdf(document);
+    auto* merge = new tLLFusionRTF(&document);
+    merge->SQL = QStringLiteral("SELECT * FROM CLI WHERE C_NUM = 1");
+    auto* letter = new tLLRTF(merge);
+    ASSERT_TRUE(letter->CarregaTexte("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw12240\\paperh15840 "
+                                     "\\pard\\f0\\fs24 Carta a {\\field{\\*\\fldinst MERGEFIELD 0030C_NOMBRE}"
+                                     "{\\fldrslt x}}\\par}"));
+    TempInstallRoot root;
+    for (bool locked : {false, true}) {
+        tM72Opcions options;
+        if (locked) {
+            // Joined first, then protected.
+            QFile marker(root.file("M72_NO_RECTIFICAR_PDF.TXT"));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+            options.fPosaValorOpcio("{PDFNoRectificable}", "S");
+        }
+        const QByteArray bytes = Export(document, tLLTDIExportPDF, options);
+        EXPECT_EQ(bytes.contains("/Encrypt"), locked);
+        QPdfDocument& pdf = Llegeix(bytes);
+        ASSERT_EQ(pdf.status(), QPdfDocument::Status::Ready);
+        ASSERT_EQ(pdf.pageCount(), 6);
+        EXPECT_TRUE(Text(pdf, 0).contains(QStringLiteral("Ana"))) << Text(pdf, 0).toStdString();
+        EXPECT_TRUE(Text(pdf, 1).contains(QStringLiteral("Pep"))) << Text(pdf, 1).toStdString();
+        const char* words[] = {"uno", "dos", "tres"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Text(pdf, 2 + i), QStringLiteral("Agencia hoja ") + words[i]) << i;
+        EXPECT_NEAR(pdf.pagePointSize(2).width(), 595.3, 0.5);
+        EXPECT_NEAR(pdf.pagePointSize(3).width(), 841.9, 0.5) << "the landscape page stays landscape";
+        EXPECT_NEAR(pdf.pagePointSize(3).height(), 595.3, 0.5);
+        EXPECT_NEAR(pdf.pagePointSize(4).width(), 612, 0.5) << "the Letter page stays Letter";
+        EXPECT_NEAR(pdf.pagePointSize(5).width(), 612, 0.5) << "a Letter text is exported on Letter";
+        EXPECT_NEAR(pdf.pagePointSize(5).height(), 792, 0.5);
+        EXPECT_TRUE(Text(pdf, 5).contains(QStringLiteral("Carta a Ana"))) << Text(pdf, 5).toStdString();
+    }
+}
+
+TEST_F(EmbeddedPartsRenderTest, ARangeStartsASheetBeforeTheSecondPageOnlyAndPreviewsDrawThePages)
+{
+    tLLDocument document;
+    Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 4 ORDER BY C_NUM"));
+    Pdf(document);
+    tM72Opcions options;
+    options.fPosaValorOpcio("{ImprimirRangoPaginas}", "4-5");
+    ImpressoraFulls printer;
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, options, &printer, tLLTDIImpressora));
+    QList<int> asked;
+    for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+         n = document.DonaSeguentPlanaaImprimir()) {
+        asked << n;
+        document.ImprimirPlana(n);
+    }
+    document.FinalitzaImprimir();
+    EXPECT_EQ(asked, (QList<int>{4, 5}));
+    ASSERT_EQ(printer.Fulls.size(), 2u);
+    for (const tLLCanvasGravador& sheet : printer.Fulls) {
+        ASSERT_EQ(sheet.Registres().size(), 1u);
+        EXPECT_EQ(sheet.Registres()[0].Type, tLLDrawRecord::Image);
+    }
+    // The landscape page at 72 per inch, then the Letter one.
+    EXPECT_EQ(printer.Fulls[0].Registres()[0].Rect.size(), QSize(842, 595));
+    EXPECT_EQ(printer.Fulls[1].Registres()[0].Rect.size(), QSize(612, 792));
+    const QImage page = printer.Fulls[0].Registres()[0].Imatge;
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::white));
+    bool ink = false;
+    for (int y = 80; y < 110 && !ink; ++y)
+        for (int x = 72; x < 200 && !ink; ++x)
+            ink = page.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(ink) << "the page's text is drawn";
+
+    const std::map<int, QStringList> preview = Preview(document);
+    EXPECT_EQ(preview.size(), 2u) << "the banded pages; the PDF pages are pictures";
+}
+
+TEST_F(EmbeddedPartsRenderTest, SpreadsheetsEndThePartAndConditionsDecideIt)
+{
+    {
+        tLLDocument document;
+        Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 4 ORDER BY C_NUM"));
+        Pdf(document);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &buffer, tLLTDIExportXLS));
+        int calls = 0;
+        for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1 && calls < 50;
+             n = document.DonaSeguentPlanaaImprimir(), ++calls)
+            document.ImprimirPlana(n);
+        document.FinalitzaImprimir();
+        EXPECT_LT(calls, 10) << "the PDF part ends at once";
+        EXPECT_TRUE(buffer.data().startsWith("PK")) << "the workbook of the banded part";
+    }
+    struct Case {
+        const char* condition;
+        int pages;
+    };
+    const Case cases[] = {
+        {"", 5},
+        {"[Falta]", 2},
+        {"[Incluir] = 1", 5},
+        {"SELECT C_NUM FROM CLI WHERE C_NUM = 99", 2},
+        {"select C_NUM FROM CLI WHERE C_NUM = 1", 5},
+        {"1 +", 5},
+    };
+    for (const Case& c : cases) {
+        tLLDocument document;
+        Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 4 ORDER BY C_NUM"));
+        Pdf(document, QString::fromLatin1(c.condition));
+        tM72Opcions options;
+        options.fPosaValorOpcio("Incluir", 1);
+        QPdfDocument& pdf = Llegeix(Export(document, tLLTDIExportPDF, options));
+        EXPECT_EQ(pdf.pageCount(), c.pages) << c.condition;
+    }
+}
+
+TEST_F(EmbeddedPartsRenderTest, APdfOverTheBoundOrNoPdfIsRefusedAtImportWithItsReason)
+{
+    tLLPDF part;
+    const QString big = folder.filePath("grande.pdf");
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PdfAgencia());
+    file.resize(cLLMidaMaximaPDF + 1);
+    file.close();
+    QString error;
+    EXPECT_FALSE(part.ImportarPDF(big, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8("grande.pdf ocupa 12,0 MB y un informe admite documentos PDF de "
+                                                 "12,0 MB como máximo")))
+        << error.toStdString();
+    EXPECT_TRUE(part.Contingut().isEmpty());
+
+    const QString text = folder.filePath("nota.pdf");
+    QFile notPdf(text);
+    ASSERT_TRUE(notPdf.open(QIODevice::WriteOnly));
+    notPdf.write("no soy un PDF");
+    notPdf.close();
+    EXPECT_FALSE(part.ImportarPDF(text, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8("no es un documento PDF válido"))) << error.toStdString();
+
+    const QString good = folder.filePath("bueno.pdf");
+    const QByteArray agency = PdfAgencia();
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+    goodFile.write(agency);
+    goodFile.close();
+    ASSERT_TRUE(part.ImportarPDF(good, &error)) << error.toStdString();
+    EXPECT_EQ(part.NombrePlanes(), 3);
+    const QString back = folder.filePath("copia.pdf");
+    ASSERT_TRUE(part.ExportarPDF(back));
+    QFile backFile(back);
+    ASSERT_TRUE(backFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backFile.readAll(), agency);
+}
+
+}  // namespace
