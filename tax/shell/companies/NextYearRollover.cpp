@@ -11,6 +11,9 @@
 #include "TX.Processos.Moduls_B.Recalcul.h"
 
 #include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -232,29 +235,61 @@ void tTXCICIProces::CreaDeclaracionsModel(const QString& parModel, DbConnection&
     tLot ajustos(parDesti, QStringLiteral("UPDATE TXEMP SET %1=? WHERE (E_NUMERO=?)").arg(camp), QStringLiteral("TXEMP"), OnLot);
     QList<std::pair<qint64, QString>> declarants;
     {
-        auto query = parDesti.Open(QStringLiteral("SELECT * FROM TXEMP ORDER BY E_NUMERO"));
-        const int indexPer = query->FieldIndex(camp + QStringLiteral("_PER"));
+        // Only the columns looked at: the company table is wide. Whether it has the model's
+        // periodicity is asked of a statement that reads no row.
+        bool ambPeriodicitat = false;
+        if (parModel != QLatin1String("SII")) {
+            auto columnes = parDesti.Open(QStringLiteral("SELECT * FROM TXEMP WHERE 1=0"));
+            ambPeriodicitat = columnes->FieldIndex(camp + QStringLiteral("_PER")) >= 0;
+        }
+        auto query = parDesti.Open(QStringLiteral("SELECT E_NUMERO,") + camp
+                                   + (ambPeriodicitat ? u',' + camp + QStringLiteral("_PER") : QString())
+                                   + QStringLiteral(" FROM TXEMP ORDER BY E_NUMERO"));
         while (query->Next()) {
-            const qint64 numero = query->Value(QStringLiteral("E_NUMERO")).toLongLong();
-            const QString valor = query->Value(camp).toString().trimmed();
+            const qint64 numero = query->Value(0).toLongLong();
+            const QString valor = query->Value(1).toString().trimmed();
             if (valor == QLatin1String("S"))
-                declarants.append({numero, parModel == QLatin1String("SII") || indexPer < 0
-                                               ? QStringLiteral("A")
-                                               : query->Value(indexPer).toString().trimmed()});
+                declarants.append({numero, ambPeriodicitat ? query->Value(2).toString().trimmed() : QStringLiteral("A")});
             else if (valor == QLatin1String("D"))
                 ajustos.Afegeix({QStringLiteral("N"), numero});
             else
                 ajustos.Afegeix({QVariant(QMetaType(QMetaType::QString)), numero});
         }
     }
-    for (const auto& [numero, periodicitat] : declarants) {
-        const auto [primer, ultim] = periodes(parModel, periodicitat);
-        tTXArraySQL sql;
-        DonaSQLCreaDeclaracionsPeriodes(parModel, primer, ultim, sql, &fContext);
-        tM72Opcions opcions;
-        opcions.fPosaValorOpcio(QStringLiteral("EMPRESA"), numero);
-        if (!ExecutaSQLAmbOpcions(sql, opcions, &parDesti))
+    // The statements of a periodicity differ from company to company only in the company's
+    // number: each is made once, and the companies' returns go in batches, each in one
+    // transaction (a refused one ends the rollover, which removes the new year).
+    const SqlDialect dialecte = SqlDialectOf(parDesti);
+    QHash<QString, QStringList> sentencies;
+    const auto sentenciesDe = [&](const QString& parPeriodicitat) -> const QStringList& {
+        auto it = sentencies.find(parPeriodicitat);
+        if (it == sentencies.end()) {
+            const auto [primer, ultim] = periodes(parModel, parPeriodicitat);
+            tTXArraySQL sql;
+            DonaSQLCreaDeclaracionsPeriodes(parModel, primer, ultim, sql, &fContext);
+            QStringList llestes;
+            for (const QString& sentencia : SplitSqlScript(sql.join(QStringLiteral("\n;")), dialecte == SqlDialect::MySql))
+                llestes << ExpandeixEscapesSQL(sentencia, dialecte);
+            it = sentencies.insert(parPeriodicitat, llestes);
+        }
+        return *it;
+    };
+    for (qsizetype inici = 0; inici < declarants.size(); inici += cFilesPerLotTancament) {
+        const qsizetype fi = std::min(declarants.size(), inici + qsizetype(cFilesPerLotTancament));
+        try {
+            DbTransactionScope transaccio(parDesti);
+            for (qsizetype k = inici; k < fi; ++k) {
+                const auto& [numero, periodicitat] = declarants.at(k);
+                const tM72Opcions opcions = DbParams({{QStringLiteral("EMPRESA"), numero}});
+                for (const QString& sentencia : sentenciesDe(periodicitat))
+                    parDesti.ExecSQL(sentencia, opcions);
+            }
+            transaccio.Commit();
+        } catch (const DbEngineError&) {
             throw DbEngineError(ekOther, 0, parDesti.LastError().Message);
+        }
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
     }
     ajustos.Executa();
 }

@@ -13,7 +13,7 @@
 
 class DbConnection;
 
-// Rows per execution of a copy or a settings update.
+// Rows per execution of a copy or a settings update; companies per transaction of their empty returns.
 constexpr int cFilesPerLotTancament = 100;
 
 class tTXCICIProces {

@@ -1,12 +1,15 @@
 // The next-year rollover of a tax company database holding 5,000 client companies (each filing
-// 303 quarterly and 111 monthly) on embedded Firebird, beside the bare client inserting the same
-// rows into the new year: the companies' rows and their empty returns, one prepared statement a
-// table in one transaction. The counters give the seconds of each and their ratio; a rollover or
-// a bare run that leaves the new year without every company and return stops with a failure.
+// 303 quarterly and 111 monthly) on embedded Firebird and on a MariaDB server (TAXORA_TEST_MYSQL_*;
+// without one that variant is skipped), beside the bare client inserting the same rows into the
+// new year: the companies' rows and their empty returns, one prepared statement a table in one
+// transaction. Each round measures both in turn; the counters give the seconds of each and their
+// ratio, with the median, spread, fastest and slowest of five rounds. A rollover or a bare run
+// that leaves the new year without every company and return stops with a failure.
 
 #include "BenchmarkEmpresaTX.h"
 #include "BenchmarkMain.h"
 #include "BenchmarkStatistics.h"
+#include "MariaDbFixture.h"
 #include "DbConnection.h"
 #include "DbTransactionScope.h"
 #include "FirebirdRoot.h"
@@ -35,9 +38,23 @@ constexpr int cMesos = 12;
 
 class EmpresaTX {
 public:
-    explicit EmpresaTX(int parEmpreses) : Empreses(parEmpreses)
+    EmpresaTX(tM72Engine parMotor, int parEmpreses) : Motor(parMotor), Empreses(parEmpreses)
     {
-        Creada = IniciaEmpresaTXBenchmark(fCarpeta.path(), Context, cExercici, cEmpresa);
+        if (parMotor == te_MySql) {
+            // The program started as for Firebird, the company database on the server.
+            IniciaEmpresaTXBenchmark(fCarpeta.path(), Context, cExercici, cEmpresa);
+            Context->EsborraBDEmpresa(QStringLiteral("TX"), cExercici, cEmpresa);
+            Context = std::make_unique<tM72DadesDeThread>();
+            Context->Engine = te_MySql;
+            fServidor = std::make_unique<MariaDbCaseDatabases>();
+            Context->IPServidor = fServidor->ServerString();
+            Context->PosaLUsuari(QStringLiteral("BENCH"));
+            PosaThreadPrincipal(Context.get());
+            Creada = Context->CreaBDEmpresa(cExercici, cEmpresa, false,
+                                            tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+        } else {
+            Creada = IniciaEmpresaTXBenchmark(fCarpeta.path(), Context, cExercici, cEmpresa);
+        }
         if (!Creada)
             return;
         QStringList sentencies;
@@ -50,6 +67,8 @@ public:
     }
     ~EmpresaTX()
     {
+        if (Context)
+            Context->TancaBDEmpresa();
         PosaThreadPrincipal(nullptr);
         Context.reset();
     }
@@ -71,11 +90,13 @@ public:
     void EsborraSeguent() const { Context->EsborraBDEmpresa(QStringLiteral("TX"), cSeguent, cEmpresa); }
 
     std::unique_ptr<tM72DadesDeThread> Context;
+    tM72Engine Motor;
     int Empreses;
     bool Creada = false;
 
 private:
     QTemporaryDir fCarpeta;
+    std::unique_ptr<MariaDbCaseDatabases> fServidor;
 };
 
 // The same rows with bare statements: this year's companies read and inserted as they are, and
@@ -116,11 +137,19 @@ std::unique_ptr<EmpresaTX>& BaseDades()
     return bd;
 }
 
-void BM_TancamentExercici(benchmark::State& parEstat)
+void BM_TancamentExercici(benchmark::State& parEstat, tM72Engine parMotor)
 {
+    if (parMotor == te_MySql && !TestMariaDbServer()) {
+        parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+        for (auto _ : parEstat) {
+        }
+        return;
+    }
     std::unique_ptr<EmpresaTX>& bd = BaseDades();
-    if (!bd || bd->Empreses != parEstat.range(0))
-        bd = std::make_unique<EmpresaTX>(int(parEstat.range(0)));
+    if (!bd || bd->Motor != parMotor || bd->Empreses != parEstat.range(0)) {
+        bd.reset();
+        bd = std::make_unique<EmpresaTX>(parMotor, int(parEstat.range(0)));
+    }
     if (!bd->Creada) {
         parEstat.SkipWithError("the tax company database could not be created");
         return;
@@ -161,20 +190,31 @@ void BM_TancamentExercici(benchmark::State& parEstat)
     parEstat.counters["ratio"] = segonsSQL > 0 ? segonsTancament / segonsSQL : 0;
     parEstat.counters["companies"] = double(parEstat.range(0));
 }
-// 5,000 companies; the test command's brief run takes the small case.
-BENCHMARK(BM_TancamentExercici)
-    ->Arg(200)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(1)
-    ->ReportAggregatesOnly(false);
+// 5,000 companies, five rounds; the test command's brief run takes the small case once.
+void Registra(const char* parNom, tM72Engine parMotor)
+{
+    benchmark::RegisterBenchmark(parNom, BM_TancamentExercici, parMotor)
+        ->Arg(200)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(1);
+    benchmark::RegisterBenchmark(parNom, BM_TancamentExercici, parMotor)
+        ->Arg(5000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Registra("BM_TancamentExercici", te_FireBird);
+    Registra("BM_TancamentExercici/MariaDB", te_MySql);
     const int resultat = RunCheckedBenchmarks(argc, argv);
     BaseDades().reset();
     return resultat;
