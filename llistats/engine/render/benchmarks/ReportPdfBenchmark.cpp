@@ -19,6 +19,7 @@
 #include <vector>
 
 extern bool gExportacioTexteFallada;
+bool MergeBenchmarkFailed();
 
 namespace {
 
@@ -221,5 +222,5 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return gFailed || gExportacioTexteFallada ? 1 : 0;
+    return gFailed || gExportacioTexteFallada || MergeBenchmarkFailed() ? 1 : 0;
 }

@@ -1,0 +1,181 @@
+// A letter of ten merge fields over 1,000 rows exported to PDF, beside the same letter (its
+// fields already filled) laid out and drawn 1,000 times onto a bare QPdfWriter: the ratio is what
+// the merge adds (query, evaluator, field rules, copies of the text).
+
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Rtf.h"
+#include "M72.Defs.TaulaTemporal.h"
+#include "PainterCanvas.h"
+#include "ReportRender.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <ctime>
+
+namespace merge_benchmark {
+
+constexpr int kCartes = 1000;
+bool gMergeFailed = false;
+
+const char* const kFields[] = {"N", "NOMBRE", "NIF", "DOMICILIO", "CP", "POBLACION", "PROVINCIA", "IMPORTE", "FECHA", "REF"};
+
+tM72ConnexioTemporal& BaseCartes()
+{
+    static tM72ConnexioTemporal db;
+    if (!db.Connected()) {
+        db.Connect();
+        db.ExecuteScript(QStringLiteral(
+            "CREATE TABLE CARTAS (N INTEGER, NOMBRE VARCHAR(40), NIF VARCHAR(9), DOMICILIO VARCHAR(40), CP VARCHAR(5), "
+            "POBLACION VARCHAR(30), PROVINCIA VARCHAR(20), IMPORTE DOUBLE, FECHA DATE, REF VARCHAR(12));\n"
+            "INSERT INTO CARTAS WITH RECURSIVE S(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM S WHERE X < %1) "
+            "SELECT X, 'Cliente número ' || X, printf('%08dA', X), 'Calle Mayor ' || X, '28001', 'Madrid', 'Madrid', "
+            "X * 1.25, '2026-03-05', 'REF-' || X FROM S;\n")
+                             .arg(kCartes));
+    }
+    return db;
+}
+
+// The letter: a paragraph around each field, on A4.
+QByteArray Letter(bool parFilled)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                     "\\margt1134\\margb1134\r\n\\pard\\f0\\fs22 ";
+    for (const char* field : kFields) {
+        rtf += QByteArray("Dato ") + field + ": ";
+        if (parFilled)
+            rtf += QByteArray("valor de ") + field;
+        else
+            rtf += QByteArray("{\\field{\\*\\fldinst MERGEFIELD 0030") + field + "}{\\fldrslt x}}";
+        rtf += ". Le rogamos compruebe este dato en su pr\\'f3xima visita al despacho.\\par ";
+    }
+    return rtf + "}";
+}
+
+double ProcessadorCartes()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+int MergeToPdf(tLLDocument& parDocument, qint64& parBytes)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!parDocument.InicialitzaImprimir(&BaseCartes(), {}, &buffer, tLLTDIExportPDF))
+        return 0;
+    for (int n = parDocument.DonaSeguentPlanaaImprimir(); !parDocument.EstaTotImpres() && n != -1;
+         n = parDocument.DonaSeguentPlanaaImprimir())
+        parDocument.ImprimirPlana(n);
+    const int pages = parDocument.NumPlanaDocument();
+    parDocument.FinalitzaImprimir();
+    parBytes = buffer.data().size();
+    return buffer.data().startsWith("%PDF") ? pages : 0;
+}
+
+int BareLayouts(const rtf::RichText& parText, qint64& parBytes)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(cLLResolucioPDF);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        tLLCanvasPainter canvas(painter);
+        struct Sink : rtf::PageSink {
+            tLLCanvas* Canvas = nullptr;
+            double Scale = cLLResolucioPDF / 96.0;
+            void Text(const QRectF& r, const QString& t, const QFont& f, const QColor&) override
+            {
+                tLLFont font;
+                font.Name = f.family();
+                font.Size = int(f.pointSizeF());
+                Canvas->DrawText(QRect(int(r.left() * Scale), int(r.top() * Scale), int(r.width() * Scale),
+                                       int(r.height() * Scale)),
+                                 t, font, tllTextNoPrefix | tllTextNoClip);
+            }
+            void Line(const QPointF&, const QPointF&, qreal, const QColor&) override {}
+            void Picture(const QRectF&, const QImage&) override {}
+        } sink;
+        sink.Canvas = &canvas;
+        for (int i = 0; i < kCartes; ++i) {
+            if (i > 0)
+                writer.newPage();
+            const rtf::RichText copy = parText.Clone();
+            const rtf::PageLayout layout(copy);
+            layout.PaintPage(0, sink);
+        }
+        painter.end();
+    }
+    parBytes = buffer.data().size();
+    return kCartes;
+}
+
+void MergeLetterAgainstBareLayouts(benchmark::State& state)
+{
+    tLLDocument document;
+    auto* merge = new tLLFusionRTF(&document);
+    merge->SQL = QStringLiteral("SELECT * FROM CARTAS ORDER BY N");
+    auto* text = new tLLRTF(merge);
+    rtf::RichText filled;
+    if (!text->CarregaTexte(Letter(false)) || !rtf::ReadRich(Letter(true), filled)) {
+        gMergeFailed = true;
+        state.SkipWithError("the letter does not read");
+        return;
+    }
+    qint64 mergeBytes = 0, bareBytes = 0;
+    if (MergeToPdf(document, mergeBytes) != kCartes || BareLayouts(filled, bareBytes) != kCartes) {
+        gMergeFailed = true;
+        state.SkipWithError("wrong page count or no PDF");
+        return;
+    }
+    double merged = 0, bare = 0;
+    for (auto _ : state) {
+        double start = ProcessadorCartes();
+        const int pages = MergeToPdf(document, mergeBytes);
+        const double mergeTime = ProcessadorCartes() - start;
+        start = ProcessadorCartes();
+        BareLayouts(filled, bareBytes);
+        bare += ProcessadorCartes() - start;
+        merged += mergeTime;
+        if (pages != kCartes) {
+            gMergeFailed = true;
+            state.SkipWithError("wrong page count");
+            return;
+        }
+        state.SetIterationTime(mergeTime);
+    }
+    state.counters["merge/bare"] = merged / bare;
+    state.counters["pages"] = kCartes;
+    state.counters["merge_bytes/bare_bytes"] = double(mergeBytes) / double(bareBytes);
+}
+
+double minimumMerge(const std::vector<double>& parValues)
+{
+    return *std::min_element(parValues.begin(), parValues.end());
+}
+double maximumMerge(const std::vector<double>& parValues)
+{
+    return *std::max_element(parValues.begin(), parValues.end());
+}
+BENCHMARK(MergeLetterAgainstBareLayouts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", minimumMerge)
+    ->ComputeStatistics("max", maximumMerge);
+
+}  // namespace merge_benchmark
+
+bool MergeBenchmarkFailed()
+{
+    return merge_benchmark::gMergeFailed;
+}
