@@ -50,59 +50,74 @@ QString NomTipusFirebird(int parTipus, int parSubtipus, int parEscala)
 
 constexpr int cFirebirdIso8859_1 = 21;  // RDB$CHARACTER_SETS
 
+// The select list and joins of the column questions; the table's name is the last column.
+const char* const cColumnesFirebird =
+    "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_PRECISION,"
+    " F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0),"
+    " RF.RDB$IDENTITY_TYPE, COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE), F.RDB$CHARACTER_SET_ID,"
+    " RF.RDB$RELATION_NAME"
+    " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE";
+
+DbColumnInfo ColumnaFirebird(const DbQuery& parQuery)
+{
+    DbColumnInfo columna;
+    columna.Name = Trimmed(parQuery.Value(0));
+    const int escala = parQuery.Value(4).toInt();
+    const int tipus = parQuery.Value(1).toInt();
+    columna.TypeName = NomTipusFirebird(tipus, parQuery.Value(2).toInt(), escala);
+    columna.Latin1 = (tipus == 14 || tipus == 37) && parQuery.Value(9).toInt() == cFirebirdIso8859_1;
+    columna.Precision = parQuery.Value(3).toInt();
+    columna.Scale = -escala;
+    columna.Length = parQuery.Value(5).toInt();
+    columna.Nullable = parQuery.Value(6).toInt() == 0;
+    columna.AutoIncrement = parQuery.Value(7).isValid() && !parQuery.Value(7).isNull();
+    if (parQuery.Value(8).isValid() && !parQuery.Value(8).isNull())
+        columna.Default = NetejaDefault(parQuery.Value(8).toString());
+    return columna;
+}
+
 QList<DbColumnInfo> ColumnesFirebird(DbConnection& parConnexio, const QString& parTaula)
 {
-    auto query = parConnexio.Open(QStringLiteral(
-        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_PRECISION,"
-        " F.RDB$FIELD_SCALE, F.RDB$CHARACTER_LENGTH, COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0),"
-        " RF.RDB$IDENTITY_TYPE, COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE), F.RDB$CHARACTER_SET_ID"
-        " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
-        " WHERE RF.RDB$RELATION_NAME = :TABLA AND COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"
-        " ORDER BY RF.RDB$FIELD_POSITION"),
-        DbParams({{"TABLA", parTaula.toUpper()}}));
+    auto query = parConnexio.Open(QLatin1String(cColumnesFirebird)
+                                      + QStringLiteral(" WHERE RF.RDB$RELATION_NAME = :TABLA AND COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"
+                                                       " ORDER BY RF.RDB$FIELD_POSITION"),
+                                  DbParams({{"TABLA", parTaula.toUpper()}}));
     QList<DbColumnInfo> columnes;
-    while (query->Next()) {
-        DbColumnInfo columna;
-        columna.Name = Trimmed(query->Value(0));
-        const int escala = query->Value(4).toInt();
-        const int tipus = query->Value(1).toInt();
-        columna.TypeName = NomTipusFirebird(tipus, query->Value(2).toInt(), escala);
-        columna.Latin1 = (tipus == 14 || tipus == 37) && query->Value(9).toInt() == cFirebirdIso8859_1;
-        columna.Precision = query->Value(3).toInt();
-        columna.Scale = -escala;
-        columna.Length = query->Value(5).toInt();
-        columna.Nullable = query->Value(6).toInt() == 0;
-        columna.AutoIncrement = query->Value(7).isValid() && !query->Value(7).isNull();
-        if (query->Value(8).isValid() && !query->Value(8).isNull())
-            columna.Default = NetejaDefault(query->Value(8).toString());
-        columnes << columna;
-    }
+    while (query->Next())
+        columnes << ColumnaFirebird(*query);
     return columnes;
+}
+
+const char* const cColumnesMySql =
+    "SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE,"
+    " IS_NULLABLE, EXTRA, COLUMN_DEFAULT, TABLE_NAME FROM information_schema.COLUMNS"
+    " WHERE TABLE_SCHEMA = DATABASE()";
+
+DbColumnInfo ColumnaMySql(const DbQuery& parQuery)
+{
+    DbColumnInfo columna;
+    columna.Name = Trimmed(parQuery.Value(0));
+    columna.TypeName = Trimmed(parQuery.Value(1)).toLower();
+    columna.Length = parQuery.Value(2).toInt();
+    columna.Precision = parQuery.Value(3).toInt();
+    columna.Scale = parQuery.Value(4).toInt();
+    columna.Nullable = Trimmed(parQuery.Value(5)).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+    columna.AutoIncrement = Trimmed(parQuery.Value(6)).contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
+    const QVariant valor = parQuery.Value(7);
+    // MariaDB lists a column without default as NULL or as the text NULL.
+    if (valor.isValid() && !valor.isNull() && valor.toString() != QLatin1String("NULL"))
+        columna.Default = NetejaDefault(valor.toString());
+    return columna;
 }
 
 QList<DbColumnInfo> ColumnesMySql(DbConnection& parConnexio, const QString& parTaula)
 {
-    auto query = parConnexio.Open(QStringLiteral(
-        "SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE,"
-        " IS_NULLABLE, EXTRA, COLUMN_DEFAULT FROM information_schema.COLUMNS"
-        " WHERE TABLE_SCHEMA = DATABASE() AND UPPER(TABLE_NAME) = :TABLA ORDER BY ORDINAL_POSITION"),
-        DbParams({{"TABLA", parTaula.toUpper()}}));
+    auto query = parConnexio.Open(QLatin1String(cColumnesMySql)
+                                      + QStringLiteral(" AND UPPER(TABLE_NAME) = :TABLA ORDER BY ORDINAL_POSITION"),
+                                  DbParams({{"TABLA", parTaula.toUpper()}}));
     QList<DbColumnInfo> columnes;
-    while (query->Next()) {
-        DbColumnInfo columna;
-        columna.Name = Trimmed(query->Value(0));
-        columna.TypeName = Trimmed(query->Value(1)).toLower();
-        columna.Length = query->Value(2).toInt();
-        columna.Precision = query->Value(3).toInt();
-        columna.Scale = query->Value(4).toInt();
-        columna.Nullable = Trimmed(query->Value(5)).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
-        columna.AutoIncrement = Trimmed(query->Value(6)).contains(QLatin1String("auto_increment"), Qt::CaseInsensitive);
-        const QVariant valor = query->Value(7);
-        // MariaDB lists a column without default as NULL or as the text NULL.
-        if (valor.isValid() && !valor.isNull() && valor.toString() != QLatin1String("NULL"))
-            columna.Default = NetejaDefault(valor.toString());
-        columnes << columna;
-    }
+    while (query->Next())
+        columnes << ColumnaMySql(*query);
     return columnes;
 }
 
@@ -138,6 +153,38 @@ QList<DbColumnInfo> DbTableColumns(DbConnection& parConnexio, const QString& par
 {
     ExigeixIdentificador(parTaula);
     return DbIsMySql(parConnexio) ? ColumnesMySql(parConnexio, parTaula) : ColumnesFirebird(parConnexio, parTaula);
+}
+
+QHash<QString, QList<DbColumnInfo>> DbColumnsOfTables(DbConnection& parConnexio)
+{
+    const bool mySql = DbIsMySql(parConnexio);
+    auto query = parConnexio.Open(
+        mySql ? QLatin1String(cColumnesMySql) + QStringLiteral(" ORDER BY TABLE_NAME, ORDINAL_POSITION")
+              : QLatin1String(cColumnesFirebird)
+                    + QStringLiteral(" WHERE COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"
+                                     " ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION"));
+    QHash<QString, QList<DbColumnInfo>> columnes;
+    const int taula = mySql ? 8 : 10;
+    while (query->Next())
+        columnes[Trimmed(query->Value(taula)).toUpper()] << (mySql ? ColumnaMySql(*query) : ColumnaFirebird(*query));
+    return columnes;
+}
+
+QHash<QString, QStringList> DbPrimaryKeysOfTables(DbConnection& parConnexio)
+{
+    const QString sql = DbIsMySql(parConnexio)
+        ? QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE"
+                         " WHERE TABLE_SCHEMA = DATABASE() AND CONSTRAINT_NAME = 'PRIMARY'"
+                         " ORDER BY TABLE_NAME, ORDINAL_POSITION")
+        : QStringLiteral("SELECT RC.RDB$RELATION_NAME, S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS RC"
+                         " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME"
+                         " WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
+                         " ORDER BY RC.RDB$RELATION_NAME, S.RDB$FIELD_POSITION");
+    auto query = parConnexio.Open(sql);
+    QHash<QString, QStringList> claus;
+    while (query->Next())
+        claus[Trimmed(query->Value(0)).toUpper()] << Trimmed(query->Value(1)).toUpper();
+    return claus;
 }
 
 QString DbRawTextSelect(const DbColumnInfo& parColumna)

@@ -6,6 +6,7 @@
 
 #include "DbConnection.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,13 @@ QStringList DbUserTables(DbConnection& parConnexio);
 
 // The table's columns in their order. parTaula must be a plain identifier (EM72Error else).
 QList<DbColumnInfo> DbTableColumns(DbConnection& parConnexio, const QString& parTaula);
+
+// The columns of every table of the attached database (user tables and any other kind its
+// engine lists), by upper-case table name, as DbTableColumns gives each: one question for all.
+QHash<QString, QList<DbColumnInfo>> DbColumnsOfTables(DbConnection& parConnexio);
+// The primary key's columns of every table that has one, by upper-case table name, as
+// DbPrimaryKey gives each.
+QHash<QString, QStringList> DbPrimaryKeysOfTables(DbConnection& parConnexio);
 
 // What a select list names to read the column: a Latin1 one as the bytes its table keeps (a
 // QByteArray; a CHAR filled with blanks to its length), not converted to the connection's

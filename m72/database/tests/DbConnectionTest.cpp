@@ -358,6 +358,44 @@ TEST_P(DbConnectionDbTest, Latin1TextColumnsAreReadAsTheirBytes)
     EXPECT_FALSE(query->Next());
 }
 
+// Asked for the whole database at once, each table has the columns and key it has when asked alone.
+TEST_P(DbConnectionDbTest, ColumnsAndKeysOfEveryTableAreThoseOfEachTableAlone)
+{
+    connection.ExecuteScript(Sql("CREATE TABLE K2 (A CHAR(3) NOT NULL, B INTEGER NOT NULL, C VARCHAR(8) DEFAULT 'x',"
+                                 " D NUMERIC(9,3), PRIMARY KEY (B, A));\r\n"
+                                 "CREATE TABLE SENSE (Z DATE, Y BLOB SUB_TYPE TEXT);",
+                                 "CREATE TABLE K2 (A CHAR(3) NOT NULL, B INTEGER NOT NULL, C VARCHAR(8) DEFAULT 'x',"
+                                 " D DECIMAL(9,3), PRIMARY KEY (B, A)) ENGINE = INNODB;\r\n"
+                                 "CREATE TABLE SENSE (Z DATE, Y LONGTEXT) ENGINE = INNODB;"));
+    const auto text = [](const QList<DbColumnInfo>& parColumnes) {
+        QStringList linies;
+        for (const DbColumnInfo& c : parColumnes)
+            linies << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 [%8] %9")
+                          .arg(c.Name, c.TypeName)
+                          .arg(c.Length)
+                          .arg(c.Precision)
+                          .arg(c.Scale)
+                          .arg(c.Nullable)
+                          .arg(c.AutoIncrement)
+                          .arg(c.Default)
+                          .arg(c.Latin1);
+        return linies.join(u'\n').toStdString();
+    };
+    const QHash<QString, QList<DbColumnInfo>> columnes = DbColumnsOfTables(connection);
+    const QHash<QString, QStringList> claus = DbPrimaryKeysOfTables(connection);
+    const QStringList taules = DbUserTables(connection);
+    ASSERT_EQ(taules, (QStringList{QStringLiteral("K2"), QStringLiteral("SENSE"), QStringLiteral("T")}));
+    for (const QString& taula : taules) {
+        SCOPED_TRACE(taula.toStdString());
+        ASSERT_TRUE(columnes.contains(taula));
+        EXPECT_FALSE(columnes.value(taula).isEmpty());
+        EXPECT_EQ(text(columnes.value(taula)), text(DbTableColumns(connection, taula)));
+        EXPECT_EQ(claus.value(taula), DbPrimaryKey(connection, taula));
+    }
+    EXPECT_EQ(claus.value(QStringLiteral("K2")), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_FALSE(claus.contains(QStringLiteral("SENSE")));
+}
+
 TEST_P(DbConnectionDbTest, NullsAndCollation)
 {
     connection.ExecSQL(QStringLiteral("INSERT INTO T (ID, TEXT, AMOUNT) VALUES (:ID, :TEXT, :AMOUNT)"),

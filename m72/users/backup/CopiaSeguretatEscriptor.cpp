@@ -70,14 +70,13 @@ struct tSeleccioCamps {
     QList<tLecturaCamp> Lectures;
 };
 
-QByteArray EstructuraTaula(DbConnection& parConnexio, const QString& parTaula, QList<tM72CampCopia>& parCamps,
-                           tSeleccioCamps& parSeleccio)
+QByteArray EstructuraTaula(const QString& parTaula, const QList<DbColumnInfo>& parColumnes, const QStringList& parClau,
+                           QList<tM72CampCopia>& parCamps, tSeleccioCamps& parSeleccio)
 {
-    const QStringList clau = DbPrimaryKey(parConnexio, parTaula);
     QByteArray text;
     parCamps.clear();
     parSeleccio = {};
-    for (const DbColumnInfo& columna : DbTableColumns(parConnexio, parTaula)) {
+    for (const DbColumnInfo& columna : parColumnes) {
         parSeleccio.Expressions << DbRawTextSelect(columna);
         parSeleccio.Lectures << (!columna.Latin1 || parSeleccio.Expressions.constLast() == columna.Name
                                      ? tLecturaCamp::PerNom
@@ -98,7 +97,7 @@ QByteArray EstructuraTaula(DbConnection& parConnexio, const QString& parTaula, Q
                            || (camp.Tipus == QLatin1String("numeric") && camp.Decimals == 0);
         if (columna.AutoIncrement || (enter && EsColumnaAutoinc(parTaula, columna.Name)))
             camp.Clau = QStringLiteral("AUTOINC");
-        else if (clau.contains(columna.Name.toUpper()))
+        else if (parClau.contains(columna.Name.toUpper()))
             camp.Clau = QStringLiteral("KEY");
         camp.Default = columna.Default == QLatin1String("0.00") ? QStringLiteral("0") : columna.Default;
         const QString linia = LiniaEstructura(camp);
@@ -181,7 +180,8 @@ QByteArray CreaStreamEstructuraTaula(DbConnection& parConnexio, const QString& p
                                      QList<tM72CampCopia>& parCamps)
 {
     tSeleccioCamps seleccio;
-    return EstructuraTaula(parConnexio, parTaula, parCamps, seleccio);
+    return EstructuraTaula(parTaula, DbTableColumns(parConnexio, parTaula), DbPrimaryKey(parConnexio, parTaula),
+                           parCamps, seleccio);
 }
 
 bool ExportaDadesTaula(DbConnection& parConnexio, const QString& parTaula, const QList<tM72CampCopia>& parCamps,
@@ -212,6 +212,9 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
     // Each table's data is compressed while the next one is read.
     arxiu.AnunciaMembres(membres);
     tLecturaCopia lectura(parConnexio);
+    // The structure of every table asked at once, not table by table.
+    const QHash<QString, QList<DbColumnInfo>> columnes = DbColumnsOfTables(parConnexio);
+    const QHash<QString, QStringList> claus = DbPrimaryKeysOfTables(parConnexio);
     qint64 registres = 0;
     const auto cancelat = [&]() { return parProgres && parProgres->Cancelat && parProgres->Cancelat(); };
     for (const QString& taula : parTaules) {
@@ -219,8 +222,12 @@ bool EscriuCopiaTaules(DbConnection& parConnexio, const QStringList& parTaules, 
             parProgres->Taula(taula);
         QList<tM72CampCopia> camps;
         tSeleccioCamps seleccio;
+        const auto trobades = columnes.constFind(taula.toUpper());
         arxiu.AfegeixMembre(taula.toUpper() + QStringLiteral(".DEF"),
-                            EstructuraTaula(parConnexio, taula, camps, seleccio));
+                            trobades != columnes.cend()
+                                ? EstructuraTaula(taula, *trobades, claus.value(taula.toUpper()), camps, seleccio)
+                                : EstructuraTaula(taula, DbTableColumns(parConnexio, taula),
+                                                  DbPrimaryKey(parConnexio, taula), camps, seleccio));
         auto dades = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/Q9_XXXXXX"));
         if (!dades->open())
             throw EM72CopiaSeguretat(TextCopia(3309));
