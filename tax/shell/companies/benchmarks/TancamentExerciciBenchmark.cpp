@@ -190,7 +190,7 @@ void BM_TancamentExercici(benchmark::State& parEstat, tM72Engine parMotor)
     parEstat.counters["ratio"] = segonsSQL > 0 ? segonsTancament / segonsSQL : 0;
     parEstat.counters["companies"] = double(parEstat.range(0));
 }
-// 5,000 companies, five rounds; the test command's brief run takes the small case once.
+// 5,000 companies, five rounds; the test command's brief run takes the small case once on Firebird.
 void Registra(const char* parNom, tM72Engine parMotor)
 {
     benchmark::RegisterBenchmark(parNom, BM_TancamentExercici, parMotor)
