@@ -367,7 +367,8 @@ void carregaDocument(Execucio& parE, const QString& parNomDocument)
     QByteArray llistes, textes;
     tM72LISRDef::DonaStreamsMembretes(parE.Context, parE.Opcions, llistes, textes);
     QString error;
-    if (!CarregaDocumentDefinicio(*parE.Document, text, llistes.isEmpty() ? nullptr : &llistes, true, &error))
+    if (!CarregaDocumentDefinicio(*parE.Document, text, llistes.isEmpty() ? nullptr : &llistes, true, &error,
+                                  textes.isEmpty() ? nullptr : &textes))
         throw EM72Error(QStringLiteral("El documento %1 no se puede leer: %2").arg(parNomDocument, error));
     parE.Document->ObtePreguntes_de_Opcions(parE.Opcions);
     parE.Document->DataUsuari = GLOB() ? GLOB()->DonaDataUsuari()

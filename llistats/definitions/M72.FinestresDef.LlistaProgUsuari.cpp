@@ -1,5 +1,7 @@
 #include "M72.FinestresDef.LlistaProgUsuari.h"
 
+#include "Llistats.Motor.Rtf.h"
+
 #include "ChartItem.h"
 #include "DocumentStorage.h"
 #include "Llistats.Motor.Document.h"
@@ -479,6 +481,10 @@ void DadesConsultaDocumentUsuari(const QByteArray& parText, QString& parTaules, 
         return;
     parCondicio = document.CondicionFiltroUsuario;
     const QList<tLLComponent*> parts = document.Components<tLLComponent>();
+    if (auto* merge = parts.isEmpty() ? nullptr : dynamic_cast<tLLFusionRTF*>(parts.first())) {
+        parTaules = DonaTaulesConsulta(merge->SQL);
+        return;
+    }
     auto* informe = parts.isEmpty() ? nullptr : dynamic_cast<tLLInforme*>(parts.first());
     if (!informe)
         return;

@@ -166,9 +166,10 @@ tM72ReixesLlistats CarregaReixesLlistats(const tM72LlistDEFF& parGrup, const tM7
     return reixes;
 }
 
-bool FilaUsuariDisponible(const QString& parIcona)
+bool FilaUsuariDisponible(const QString&)
 {
-    return parIcona != QLatin1String("1");
+    // Lists and RTF texts alike are made and run.
+    return true;
 }
 
 QChar TipusFilaUsuari(bool parGrafic, const QString& parIcona)

@@ -50,8 +50,7 @@ QString DonaTaulesConsulta(const QString& parSQL);
 // The grids of the group; the documents come from one query on parConnexio (none: no documents).
 tM72ReixesLlistats CarregaReixesLlistats(const tM72LlistDEFF& parGrup, const tM72EntornLlistats& parEntorn,
                                          DbConnection* parConnexio);
-// Whether the user rows of that icon can be made and run: the RTF texts ("1") cannot, since the
-// report engine does not read the RTF merge part their documents are made of.
+// Whether the user rows of that icon can be made and run (lists "0" and RTF texts "1" both can).
 bool FilaUsuariDisponible(const QString& parIcona);
 // The document kind of a user row: "G" on the charts' grid; on the lists' grid "T" for an RTF
 // text's icon, else "L".

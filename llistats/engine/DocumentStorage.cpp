@@ -546,7 +546,7 @@ void GuardaDocumentDefinicio(const tLLComponent& parComponent, QIODevice& parStr
 }
 
 bool CarregaDocumentDefinicio(tLLDocument& parDocument, const QByteArray& parText, const QByteArray* parMembretes,
-                              bool parBuidaPrimer, QString* parError)
+                              bool parBuidaPrimer, QString* parError, const QByteArray* parMembretesRTF)
 {
     if (parBuidaPrimer) {
         const QList<tLLComponent*> components = parDocument.Components<tLLComponent>();
@@ -571,6 +571,8 @@ bool CarregaDocumentDefinicio(tLLDocument& parDocument, const QByteArray& parTex
     }
     if (parMembretes)
         AplicaMembretesADocument(parDocument, *parMembretes);
+    if (parMembretesRTF)
+        AplicaMembretesRTFADocument(parDocument, *parMembretesRTF);
     return ok;
 }
 
@@ -599,6 +601,16 @@ bool CarregaDocumentDefinicio(tLLDocument& parDocument, QIODevice& parStream, QI
     if (parMembretes)
         letterheads = parMembretes->read(kMaxText + 1);
     return CarregaDocumentDefinicio(parDocument, text, parMembretes ? &letterheads : nullptr, parBuidaPrimer, parError);
+}
+
+void AplicaMembretesRTFADocument(tLLDocument& parDocument, const QByteArray& parMembretesRTF)
+{
+    if (parMembretesRTF.trimmed().isEmpty())
+        return;
+    for (tLLFusionRTF* merge : parDocument.Components<tLLFusionRTF>())
+        for (tLLRTF* text : merge->Textos())
+            if (tLLRTF::TeMembrete(text->RTF))
+                AplicaMembreteRTF(text->RTF, parMembretesRTF);
 }
 
 void AplicaMembretesADocument(tLLDocument& parDocument, const QByteArray& parMembretes)

@@ -18,12 +18,14 @@ void GuardaDocumentDefinicio(const tLLComponent& parComponent, QIODevice& parStr
 QByteArray TexteDocumentDefinicio(const tLLComponent& parComponent);
 
 // Reads a document (an empty text is an empty document), repairs each banded part and
-// merges the letterheads of parMembretes (a stored document, or null). False, with the
-// reason in parError when given, on any fault of the text; letterheads are merged anyway.
+// merges the letterheads of parMembretes (a stored document, or null) and, into the RTF texts
+// that have a header, those of parMembretesRTF. False, with the reason in parError when given,
+// on any fault of the text; letterheads are merged anyway.
 bool CarregaDocumentDefinicio(tLLDocument& parDocument, QIODevice& parStream, QIODevice* parMembretes,
                               bool parBuidaPrimer, QString* parError = nullptr);
 bool CarregaDocumentDefinicio(tLLDocument& parDocument, const QByteArray& parText, const QByteArray* parMembretes,
-                              bool parBuidaPrimer, QString* parError = nullptr);
+                              bool parBuidaPrimer, QString* parError = nullptr,
+                              const QByteArray* parMembretesRTF = nullptr);
 
 // Reads a stored component of parArrel's own class into parArrel: its properties, then its
 // children created as new components, with the same allow-list and limits as a document.
@@ -33,3 +35,6 @@ bool CarregaComponentDefinicio(tLLComponent& parArrel, const QByteArray& parText
 // Each banded part with bands of the letterhead document gives its first band to every
 // banded part of the document as a letterhead band.
 void AplicaMembretesADocument(tLLDocument& parDocument, const QByteArray& parMembretes);
+// Each RTF text of the mail-merge parts whose first header is not empty takes the RTF
+// letterhead's texts as its headers.
+void AplicaMembretesRTFADocument(tLLDocument& parDocument, const QByteArray& parMembretesRTF);

@@ -2,7 +2,7 @@
 // through Taxora7's own start-up in this process (offscreen, 1024x768), on embedded Firebird
 // or, with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server: the programmable lists'
 // masters the installation ships, a new list of the companies made and run from the reports
-// window, the RTF texts that cannot be made, the common tables' field captions in the users'
+// window, the common tables' field captions in the users'
 // grids, the column configuration's caption and the maintenance tabs in Catalan.
 
 #include "ProgramTestSupport.h"
@@ -10,6 +10,7 @@
 #include "DBGrid.h"
 #include "DbConnection.h"
 #include "DocumentStorage.h"
+#include "Llistats.Motor.Rtf.h"
 #include "Llistats.Motor.Canvas.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
@@ -210,7 +211,8 @@ TEST_F(ListsAndCaptionsTest, EveryReportGroupsProgrammableListMasterShipsAndLoad
     delete FinestraLlistats();
     QCoreApplication::processEvents();
     EXPECT_TRUE(masters.contains(QStringLiteral("TX_PROG_LEMP"))) << masters.join(u' ').toStdString();
-    EXPECT_EQ(textosRtf, QStringList{QStringLiteral("TX_PROG_TEMP")});
+    EXPECT_TRUE(masters.contains(QStringLiteral("TX_PROG_TEMP"))) << masters.join(u' ').toStdString();
+    EXPECT_TRUE(textosRtf.isEmpty()) << textosRtf.join(u' ').toStdString();
     for (const QString& nom : masters) {
         SCOPED_TRACE(nom.toStdString());
         QByteArray text;
@@ -223,8 +225,10 @@ TEST_F(ListsAndCaptionsTest, EveryReportGroupsProgrammableListMasterShipsAndLoad
         tLLDocument document;
         QString error;
         ASSERT_TRUE(CarregaDocumentDefinicio(document, text, nullptr, true, &error)) << error.toStdString();
-        ASSERT_FALSE(document.Parts().isEmpty());
-        EXPECT_TRUE(document.Parts().first()->SQL.contains(QLatin1String("[Expresion_Preguntas]")))
+        ASSERT_FALSE(document.PartsDocument().isEmpty());
+        const auto* merge = dynamic_cast<const tLLFusionRTF*>(document.PartsDocument().first());
+        const QString sql = merge ? merge->SQL : document.Parts().isEmpty() ? QString() : document.Parts().first()->SQL;
+        EXPECT_TRUE(sql.contains(QLatin1String("[Expresion_Preguntas]")))
             << "the list's condition would select nothing";
         QString taules;
         QString condicio;
@@ -322,36 +326,6 @@ TEST_F(ListsAndCaptionsTest, ANewCompaniesUserListIsStoredAndRunsAskingItsCondit
     QCoreApplication::processEvents();
     Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO=:G"), DbParams({{QStringLiteral("G"), grup}}));
     Empresa().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (601, 602, 650)"));
-}
-
-// The companies' RTF texts: neither a new one nor a run starts; the user reads why, and no error
-// window shows.
-TEST_F(ListsAndCaptionsTest, TheRtfTextsRowSaysWhyItCannotBeMadeOrRun)
-{
-    ObservaErrors errors;
-    const int abans = Documents(QStringLiteral("TX_PROG_TEMP"));
-    TM72LLISTF* llistats = ObreFilaGrup(QStringLiteral("1"), 47152);
-    ASSERT_NE(llistats, nullptr);
-    EXPECT_EQ(llistats->DefinicioFinestraActual(), nullptr);
-    for (QAbstractButton* boto : {static_cast<QAbstractButton*>(llistats->BotoINS), static_cast<QAbstractButton*>(llistats->BotoINT)}) {
-        SCOPED_TRACE(boto->objectName().toStdString());
-        QString missatge;
-        RespostaModal<TM72DLGF> avis([&](TM72DLGF* parCaixa) {
-            missatge = parCaixa->Texto->toPlainText();
-            CapturaFinestra(parCaixa, QStringLiteral("Taxora7_TextosRTF_Aviso"));
-            parCaixa->done(mr::Ok);
-        });
-        ASSERT_TRUE(boto->isEnabled());
-        boto->click();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(avis.Respost());
-        EXPECT_EQ(missatge, TextDe(QStringLiteral("TXLANG01"), 1740));
-    }
-    EXPECT_EQ(Documents(QStringLiteral("TX_PROG_TEMP")), abans);
-    EXPECT_TRUE(errors.Textos.isEmpty()) << errors.Textos.join(u'\n').toStdString();
-    CapturaFinestra(llistats, QStringLiteral("Taxora7_ListadosEmpresas_TextosRTF"));
-    delete llistats;
-    QCoreApplication::processEvents();
 }
 
 // ---- Captions of the common tables

@@ -235,7 +235,7 @@ TEST_F(ProgramaTest, TheStartUpLogsTheUserInAndInstallsItsServices)
         QString error;
         EXPECT_TRUE(CarregaDocumentDefinicio(document, DonaLlistatMaster(QString::fromLatin1(membrete)), nullptr, true, &error))
             << membrete << error.toStdString();
-        EXPECT_EQ(document.Parts().size(), 1) << membrete;
+        EXPECT_EQ(document.PartsDocument().size(), 1) << membrete;
     }
     // The print preview, and the main window's 1131 that opens the record behind its hint.
     EXPECT_TRUE(FinestraPreviewInstallada());

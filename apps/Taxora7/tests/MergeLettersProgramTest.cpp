@@ -1,0 +1,206 @@
+// The companies' RTF texts of "Listados" > "Empresas" through Taxora7's own start-up in this
+// process (offscreen, 1024x768), on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql, on the
+// private MariaDB server: a stored text runs from its row to the preview, one letter per company
+// under the office's text letterhead (I_MEMBRTXT), and its PDF export is read back with QtPdf.
+
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "DocumentStorage.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Rtf.h"
+#include "Llistats.Preview.h"
+#include "M72.BD.h"
+#include "M72.Defs.Funcions.h"
+#include "M72.Finestres.Error.h"
+#include "M72.Finestres.Llistats.h"
+#include "M72.GLOB.h"
+#include "PreviewExportSupport.h"
+#include "StringGrid.h"
+#include "TaxMainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+QByteArray Camp(const char* parNom)
+{
+    return QByteArray("{\\field{\\*\\fldinst MERGEFIELD \"") + parNom + "\"}{\\fldrslt \\'ab" + QByteArray(parNom).mid(4)
+           + "\\'bb}}";
+}
+
+QByteArray Texte(const QByteArray& parCos, bool parAmbCapcalera)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1418\\margr1418"
+                     "\\margt1701\\margb1418\r\n";
+    if (parAmbCapcalera)
+        rtf += "{\\header \\pard\\f0\\fs20 Membrete\\par}";
+    return rtf + "\\pard\\f0\\fs20 " + parCos + "\\par}";
+}
+
+// A stored document of one mail-merge part over the companies.
+QByteArray DocumentCarta(const QString& parSQL, const QByteArray& parCos)
+{
+    tLLDocument document;
+    auto* merge = new tLLFusionRTF(&document);
+    merge->SQL = parSQL;
+    auto* text = new tLLRTF(merge);
+    EXPECT_TRUE(text->CarregaTexte(Texte(parCos, true)));
+    return TexteDocumentDefinicio(document);
+}
+
+class MergeLettersProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
+        ASSERT_NO_FATAL_FAILURE(ObreEmpresaIPrincipal(QStringLiteral("0003")));
+        Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TX_PROG_TEMP'"));
+        Empresa().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (711, 712, 713)"));
+        const char* rows[][2] = {{"ASESORIA UNO SL", "B11111111"}, {"TALLERES DOS SA", "A22222222"},
+                                 {"COMERCIAL TRES SL", "B33333333"}};
+        for (int i = 0; i < 3; ++i)
+            Empresa().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF) VALUES (:N, :O, :F)"),
+                              DbParams({{QStringLiteral("N"), 711 + i},
+                                        {QStringLiteral("O"), QString::fromLatin1(rows[i][0])},
+                                        {QStringLiteral("F"), QString::fromLatin1(rows[i][1])}}));
+        // The office's text letterhead: one text for the first page, one for the rest.
+        tLLDocument letterhead;
+        auto* master = new tLLFusionRTF(&letterhead);
+        auto* first = new tLLRTF(master);
+        ASSERT_TRUE(first->CarregaTexte(Texte("DESPACHO PRUEBA - PRIMERA", false)));
+        first->RangoPaginasMembrete = tLLRTFRPM_1;
+        auto* rest = new tLLRTF(master);
+        ASSERT_TRUE(rest->CarregaTexte(Texte("DESPACHO PRUEBA - SIGUIENTES", false)));
+        rest->RangoPaginasMembrete = tLLRTFRPM_2_N;
+        Empresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=:M"),
+                          DbParams({{QStringLiteral("M"), QString::fromLatin1(TexteDocumentDefinicio(letterhead))}}));
+        Context().RefrescaValorsTaulaINI();
+    }
+    void TearDown() override
+    {
+        Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TX_PROG_TEMP'"));
+        Empresa().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (711, 712, 713)"));
+        Empresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=NULL"));
+        Context().RefrescaValorsTaulaINI();
+    }
+    tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
+    DbConnection& Empresa() { return Context().GetConnexioEmpresa(); }
+    DbConnection& Documents() { return *Context().ConnexioComuLlistats(); }
+
+    void Guarda(const QString& parNom, const QByteArray& parDocument)
+    {
+        Documents().ExecSQL(QStringLiteral("INSERT INTO DOCUMENTOS (D_GRUPO, D_NOMBRE, D_ACCESO, D_USUARIO, D_DOCUMENTO) "
+                                           "VALUES ('TX_PROG_TEMP', :N, 'T', :U, :D)"),
+                            DbParams({{QStringLiteral("N"), parNom},
+                                      {QStringLiteral("U"), Glob().LUsuari()},
+                                      {QStringLiteral("D"), QString::fromLatin1(parDocument)}}));
+    }
+
+    // "Listados" > "Empresas", the user's RTF text of that name run from its row to the preview
+    // and exported there to PDF: the PDF's pages.
+    tExportacio Executa(const QString& parNom, const QString& parCaptura)
+    {
+        tExportacio exportacio;
+        QAction* accio = Principal()->AccioMenu(10106);
+        if (!accio || !accio->isEnabled()) {
+            ADD_FAILURE() << "no Listados > Empresas";
+            return exportacio;
+        }
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72LLISTF* llistats = FinestraLlistats();
+        if (!llistats) {
+            ADD_FAILURE() << "the reports window did not open";
+            return exportacio;
+        }
+        llistats->activateWindow();
+        QCoreApplication::processEvents();
+        tM72StringGrid* reixa = llistats->ReixaLProg;
+        int fila = -1;
+        for (int i = 0; i < reixa->RowCount(); ++i)
+            if (reixa->Cells(0, i) == QLatin1String("1") && reixa->Cells(1, i) == parNom)
+                fila = i;
+        if (fila < 0) {
+            ADD_FAILURE() << "the stored text is not listed";
+            delete llistats;
+            return exportacio;
+        }
+        llistats->ActivaReixa(reixa, fila);
+        llistats->RefrescaBotonsSegonsPosicio();
+        CapturaFinestra(llistats, parCaptura + QStringLiteral("_Listados"));
+        bool mostrada = false;
+        const QString fitxer = fCarpeta.filePath(parCaptura + QStringLiteral(".pdf"));
+        RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+            mostrada = true;
+            CapturaFinestra(parPreview, parCaptura + QStringLiteral("_Preview"));
+            exportacio = ExportaDesDePreview(parPreview, fitxer);
+            parPreview->Cancelar->click();
+        });
+        llistats->BotoINT->setFocus();
+        QCoreApplication::processEvents();
+        llistats->BotoINT->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(preview.Respost()) << "the text did not reach the preview";
+        EXPECT_TRUE(mostrada);
+        delete llistats;
+        QCoreApplication::processEvents();
+        return exportacio;
+    }
+
+    QTemporaryDir fCarpeta;
+};
+
+TEST_F(MergeLettersProgramTest, AStoredCompaniesTextPrintsALetterPerCompanyUnderTheTextLetterhead)
+{
+    Guarda(QStringLiteral("Carta NIF"),
+           DocumentCarta(QStringLiteral("SELECT * FROM TXEMP WHERE E_NUMERO BETWEEN 711 AND 713 ORDER BY E_NUMERO"),
+                         "Empresa " + Camp("0040E_NOMBRE") + "\\par NIF " + Camp("0014E_NIF") + "\\par Fecha "
+                             + Camp("0008FECHPROG")));
+    const tExportacio cartes = Executa(QStringLiteral("Carta NIF"), QStringLiteral("Taxora7_TextoRTF_Cartas"));
+    EXPECT_TRUE(cartes.Missatges.isEmpty()) << cartes.Missatges.join(u'\n').toStdString();
+    ASSERT_EQ(cartes.Planes.size(), 3) << cartes.Planes.join(u'\n').toStdString();
+    const QString data = DataATexteDDMMAA(Glob().DonaDataUsuari().date());
+    const char* rows[][2] = {{"ASESORIA UNO SL", "B11111111"}, {"TALLERES DOS SA", "A22222222"},
+                             {"COMERCIAL TRES SL", "B33333333"}};
+    for (int k = 0; k < 3; ++k) {
+        const QString& page = cartes.Planes[k];
+        EXPECT_TRUE(page.contains(QString::fromLatin1(rows[k][0]))) << k << page.toStdString();
+        EXPECT_TRUE(page.contains(QString::fromLatin1(rows[k][1]))) << k << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Fecha ") + data)) << k << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("DESPACHO PRUEBA - PRIMERA"))) << "each letter's first page";
+        EXPECT_FALSE(page.contains(QStringLiteral("Membrete"))) << "the text's own header gives way";
+    }
+
+    // A letter of three pages or more: the first headed by the first text, the others by the second,
+    // each from the letter's top margin with the body below.
+    QByteArray body = "Empresa " + Camp("0040E_NOMBRE") + "\\par ";
+    for (int i = 1; i <= 150; ++i)
+        body += "Punto " + QByteArray::number(i) + " de la carta\\par ";
+    Guarda(QStringLiteral("Carta larga"),
+           DocumentCarta(QStringLiteral("SELECT * FROM TXEMP WHERE E_NUMERO = 711"), body));
+    const tExportacio larga = Executa(QStringLiteral("Carta larga"), QStringLiteral("Taxora7_TextoRTF_CartaLarga"));
+    ASSERT_GE(larga.Planes.size(), 3) << larga.Planes.join(u'\n').toStdString();
+    EXPECT_TRUE(larga.Planes[0].startsWith(QStringLiteral("DESPACHO PRUEBA - PRIMERA"))) << larga.Planes[0].toStdString();
+    for (int p = 1; p < larga.Planes.size(); ++p) {
+        EXPECT_TRUE(larga.Planes[p].startsWith(QStringLiteral("DESPACHO PRUEBA - SIGUIENTES")))
+            << p << larga.Planes[p].toStdString();
+        EXPECT_FALSE(larga.Planes[p].contains(QStringLiteral("PRIMERA"))) << p;
+    }
+    EXPECT_TRUE(larga.Planes.last().contains(QStringLiteral("Punto 150 de la carta")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
