@@ -5,6 +5,7 @@
 #include "DesignUnits.h"
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
+#include "ImageItem.h"
 #include "Llistats.Generador.Principal.h"
 #include "Llistats.Generador.Regla.h"
 #include "Llistats.Motor.Dlg.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -621,6 +624,49 @@ TEST_P(GeneradorTest, PreviewShowsTheDocumentAndGivesItsPrinterBack)
         // The preview paints as printing does, and so does everything after it.
         EXPECT_EQ(document->Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarGenerador}")).toString(),
                   QStringLiteral("N"));
+    });
+}
+
+TEST_P(GeneradorTest, AnImageTakesThePicturesProportions)
+{
+    QImage imatge(400, 200, QImage::Format_RGB32);
+    imatge.fill(QColor(30, 90, 160));
+    const QString fitxer = root.file("logotipo.png");
+    ASSERT_TRUE(imatge.save(fitxer));
+    Obre([&](tLLGeneradorF& g) {
+        g.ZoomTrackBar->setValue(100);
+        // No file chosen: the selection tool comes back and nothing is being added.
+        ResponModal("QFileDialog", [](QWidget* parModal) { static_cast<QFileDialog*>(parModal)->reject(); });
+        g.BotoImatge->click();
+        EXPECT_TRUE(g.BotoFletxa->isChecked());
+        tLLSpriteZonaAmbSprites* zona = zonaDe(g, detall);
+        EXPECT_EQ(zona->OperacioCursor(), tLLSpriteOPZ_Seleccio);
+
+        ResponModal("QFileDialog", [&](QWidget* parModal) {
+            auto* dialeg = static_cast<QFileDialog*>(parModal);
+            auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->setText(fitxer);
+            QTest::keyClick(nom, Qt::Key_Return);
+            if (dialeg->isVisible())
+                dialeg->reject();
+        });
+        g.BotoImatge->click();
+        ASSERT_EQ(zona->OperacioCursor(), tLLSpriteOPZ_Alta);
+        // 2 cm wide, half of it high: 76 x 38 px.
+        ASSERT_NE(zona->SpriteCursor, nullptr);
+        EXPECT_EQ(zona->SpriteCursor->Width(), 76);
+        EXPECT_EQ(zona->SpriteCursor->Height(), 38);
+        envia(zona, QEvent::MouseMove, QPoint(500, 25), Qt::NoButton, Qt::NoButton);
+        envia(zona, QEvent::MouseButtonPress, QPoint(500, 25), Qt::LeftButton, Qt::LeftButton);
+        envia(zona, QEvent::MouseButtonRelease, QPoint(500, 25), Qt::LeftButton, Qt::NoButton);
+        auto* nova = dynamic_cast<tLLImagen*>(detall->Items().last());
+        ASSERT_NE(nova, nullptr);
+        EXPECT_DOUBLE_EQ(nova->WidthCm, 2);
+        EXPECT_DOUBLE_EQ(nova->HeightCm, 1);
+        EXPECT_EQ(nova->ImagenBinario.size(), QSize(400, 200));
+        EXPECT_DOUBLE_EQ(nova->LeftCm, 12.224);  // 500 - 38 px
+        CapturaFinestra(&g, QStringLiteral("GeneradorImatge"));
     });
 }
 
