@@ -956,7 +956,8 @@ bool tLLGeneradorF::eventFilter(QObject* parObjecte, QEvent* parEvent)
     }
     if (parEvent->type() == QEvent::KeyPress || parEvent->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(parObjecte);
-        if (!widget || (widget != this && !isAncestorOf(widget)) || !isActiveWindow())
+        // Only keys of this window itself, not of a window it opened (the preview).
+        if (!widget || widget->window() != this || !isActiveWindow())
             return QDialog::eventFilter(parObjecte, parEvent);
         auto* tecla = static_cast<QKeyEvent*>(parEvent);
         QWidget* focus = QApplication::focusWidget();
