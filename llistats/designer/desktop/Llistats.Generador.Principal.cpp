@@ -843,8 +843,9 @@ void tLLGeneradorF::BotoPreviewClick()
     const std::shared_ptr<tM72ServeiImpressores> servei = m72 ? m72->Servei() : ServeiImpressoresSistema();
     TLLPreviewF preview(this, servei);
     preview.HintApreviewLinksActivats = false;
-    for (tLLInforme* informe : fDocument->Parts())
-        informe->EstatProcesImpressio = tLLepi_Pendent;
+    // Reports, merge parts and PDF parts alike.
+    for (tLLPartDocument* part : fDocument->PartsDocument())
+        part->EstatProcesImpressio = tLLepi_Pendent;
     if (fDocument->Opcions.fBuscaValorOpcio(QStringLiteral("{MostrarGenerador}")).toString() == QLatin1String("S"))
         fDocument->Opcions.fPosaValorOpcio(QStringLiteral("{MostrarGenerador}"), QStringLiteral("N"));
 
