@@ -79,28 +79,13 @@ tLLInforme* informeDeItem(const QObject* parItem)
     return llista ? dynamic_cast<tLLInforme*>(llista->parent()) : nullptr;
 }
 
-// Pixels written straight into a zone's work image: the zone paints it while it asks for its
-// band's background, so no second painter may open on it.
-void ompleRect(QImage& parImatge, const QRect& parRect, QRgb parColor)
+// A dotted line as the report designer draws it: every other pixel.
+QPen plomaPuntejada(const QColor& parColor)
 {
-    const qreal dpr = parImatge.devicePixelRatio();
-    const QRect r = QRect(QPoint(int(parRect.left() * dpr), int(parRect.top() * dpr)),
-                          QPoint(int((parRect.right() + 1) * dpr) - 1, int((parRect.bottom() + 1) * dpr) - 1))
-                        .intersected(parImatge.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* fila = reinterpret_cast<QRgb*>(parImatge.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x)
-            fila[x] = parColor;
-    }
+    QPen ploma(parColor, 0);
+    ploma.setDashPattern({1.0, 1.0});
+    return ploma;
 }
-
-void liniaPuntejada(QImage& parImatge, bool parHoritzontal, int parPosicio, int parDe, int parA, QRgb parColor)
-{
-    for (int i = parDe; i <= parA; i += 2)
-        ompleRect(parImatge, parHoritzontal ? QRect(i, parPosicio, 1, 1) : QRect(parPosicio, i, 1, 1), parColor);
-}
-
-constexpr QRgb kSilver = 0xFFC0C0C0;
 
 }  // namespace
 
@@ -728,18 +713,24 @@ bool tLLGeneradorF::DibuixaSprite(tLLSprite* parSprite, QPainter& parCanvas)
 void tLLGeneradorF::OnPintaFondoZona(tLLSpriteZonaAmbSprites* parZona)
 {
     tLLBanda* banda = bandaDeZona(parZona);
-    if (!banda || dynamic_cast<tLLFondo*>(banda))
+    QPainter* canvas = parZona->CanvasWorkSpace();
+    if (!banda || dynamic_cast<tLLFondo*>(banda) || !canvas)
         return;
-    QImage& imatge = parZona->WorkSpace;
     const int ample = parZona->width();
     const int alt = parZona->height();
+    const QColor silver(0xC0, 0xC0, 0xC0);
+    canvas->save();
+    canvas->setPen(plomaPuntejada(silver));
     const int fila = banda->TipoBanda == tLLTB_PiePagina ? 0 : alt - 1;
-    liniaPuntejada(imatge, true, fila, 0, ample - 1, kSilver);
+    canvas->drawLine(0, fila, ample - 1, fila);
     if (banda->NumeroEtiquetasLinea > 0) {
+        // Labels: what lies right of the label width is not printed.
         const int etiqueta = CmAPixels(banda->WidthCm);
-        ompleRect(imatge, QRect(etiqueta, 0, std::max(0, ample - etiqueta), alt), kSilver);
-        liniaPuntejada(imatge, false, etiqueta, 0, alt - 1, 0xFF808080);
+        canvas->fillRect(QRect(etiqueta, 0, std::max(0, ample - etiqueta), alt), silver);
+        canvas->setPen(plomaPuntejada(Qt::gray));
+        canvas->drawLine(etiqueta, 0, etiqueta, alt - 1);
     }
+    canvas->restore();
 }
 
 // ---- Pop-up menu

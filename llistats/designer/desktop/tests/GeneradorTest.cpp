@@ -506,13 +506,17 @@ TEST_P(GeneradorTest, ClipboardKeysBelongToEditBoxes)
     });
 }
 
-TEST_P(GeneradorTest, EmptyLabelsAreOutlinedInLightGrey)
+TEST_P(GeneradorTest, EmptyLabelsAndBandBackgrounds)
 {
+    // The header prints labels 15 cm wide.
+    capcalera->NumeroEtiquetasLinea = 2;
+    capcalera->WidthCm = 15;
     Obre([&](tLLGeneradorF& g) {
         g.ZoomTrackBar->setValue(100);
         tLLSpriteZonaAmbSprites* zDetall = zonaDe(g, detall);
-        g.PanelInforme->repaint();
-        zDetall->repaint();
+        // Composed as a paint does, whether the zone is scrolled into view or not.
+        g.PanelInforme->ComposaWorkSpace();
+        zDetall->ComposaWorkSpace();
         const QImage imatge = zDetall->WorkSpace.copy();
         tLLSprite* frame = g.BuscaSprite(buida);
         // A dotted outline in very light grey along the frame's top and left edges, nothing inside.
@@ -529,14 +533,23 @@ TEST_P(GeneradorTest, EmptyLabelsAreOutlinedInLightGrey)
         // A label with text has none.
         tLLSprite* pagina = g.BuscaSprite(zonaDe(g, peu)->LlistaSprites.Get(0)->DadesPtr);
         ASSERT_NE(pagina, nullptr);
-        zonaDe(g, peu)->repaint();
+        zonaDe(g, peu)->ComposaWorkSpace();
         const QImage peuImatge = zonaDe(g, peu)->WorkSpace.copy();
-        EXPECT_NE(peuImatge.pixel(pagina->X() + pagina->Width() - 1, pagina->Y() + pagina->Height() - 1),
-                  qRgb(238, 238, 238));
+        ASSERT_TRUE(peuImatge.rect().contains(pagina->Rect()));
+        for (int x = pagina->X(); x < pagina->X() + pagina->Width(); ++x)
+            EXPECT_NE(peuImatge.pixel(x, pagina->Y()), qRgb(238, 238, 238)) << x;
         // The band's bottom row is a dotted silver line.
         EXPECT_EQ(imatge.pixel(0, zDetall->height() - 1), qRgb(192, 192, 192));
         EXPECT_EQ(imatge.pixel(1, zDetall->height() - 1), qRgb(255, 255, 255));
         EXPECT_EQ(imatge.pixel(2, zDetall->height() - 1), qRgb(192, 192, 192));
+        // Right of the label width (567 px) the band is silver, with a dotted line at the edge.
+        tLLSpriteZonaAmbSprites* zCapcalera = zonaDe(g, capcalera);
+        zCapcalera->ComposaWorkSpace();
+        const QImage capcaleraImatge = zCapcalera->WorkSpace.copy();
+        EXPECT_EQ(capcaleraImatge.pixel(650, 20), qRgb(192, 192, 192));
+        EXPECT_EQ(capcaleraImatge.pixel(560, 20), qRgb(255, 255, 255));
+        EXPECT_EQ(capcaleraImatge.pixel(567, 0), QColor(Qt::gray).rgb());
+        EXPECT_EQ(capcaleraImatge.pixel(567, 1), qRgb(192, 192, 192));
     });
 }
 
