@@ -273,6 +273,8 @@ bool tLLFusionRTF::InicialitzaImprimirFusionRTF(DbConnection* parConnexioSQL, co
                                                 tLLImpressora* parImpressora,
                                                 tLLTipusDestiImpressio parTipusDestiImpressio)
 {
+    // The rows of a run before are let go on the connection they were read from.
+    tancaDades();
     ConnexioSQL = parConnexioSQL;
     Opcions = parOpcions;
     TipusDestiImpressio = parTipusDestiImpressio;
@@ -756,7 +758,23 @@ bool tLLFusionRTF::PartImpresa(tLLDocument& parDocument)
         return false;
     if (fDadesObertes)
         return Eof();
-    return !ConsultaDocumentTeFiles(parDocument, SQL);
+    // Started as its turn would start it (its Previ may give it the connection of its rows), its
+    // query's first row read on that connection.
+    if (!IniciaPartDocument(parDocument))
+        return true;
+    if (!ConnexioSQL || !ConnexioSQL->Connected())
+        return true;
+    const QString sql = tLLInforme::AdaptaSQL(SQL, Opcions, ContextDades());
+    if (sql.isEmpty())
+        return true;
+    try {
+        tM72ArrayOfVariant values;
+        DonaValorsSQLSimple(sql, ConnexioSQL, values);
+        return values.isEmpty();
+    } catch (const EM72Error& error) {
+        qWarning().noquote() << "Fusión RTF: SQL:" << error.Missatge();
+        return true;
+    }
 }
 
 void tLLFusionRTF::EscriuPropietats(tLLEscriptorPropietats& parEscriptor) const

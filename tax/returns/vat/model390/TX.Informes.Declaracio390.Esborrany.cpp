@@ -4,6 +4,7 @@
 #include "FilingRecordHelpers.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Rtf.h"
 #include "M72.BD.h"
 #include "Money.h"
 
@@ -140,15 +141,24 @@ bool tTXB390F::Previ(QObject* parPart) const
         qDeleteAll(anteriors);
         return resultat;
     }
-    // The report classes carry no meta-object of their own: the document is told by its type.
-    auto* document = parPart && parPart->inherits("tLLFusionRTF") ? dynamic_cast<tLLDocument*>(parPart->parent()) : nullptr;
+    // A mail-merge part reads its rows from the same table, through its own connection for the
+    // run; the condition is its options' (or, set by hand, its property).
+    auto* fusio = dynamic_cast<tLLFusionRTF*>(parPart);
+    auto* document = fusio ? dynamic_cast<tLLDocument*>(fusio->parent()) : nullptr;
     tM72DadesDeThread* context = document ? document->ThreadM72Ptr : nullptr;
     if (!context)
         return resultat;
+    const QList<QObject*> anteriors =
+        fusio->findChildren<QObject*>(QStringLiteral("ConnexioEsborrany390"), Qt::FindDirectChildrenOnly);
+    QString condicions = fusio->Opcions.fBuscaValorOpcio(QStringLiteral("Expresion_Condiciones")).toString();
+    if (condicions.trimmed().isEmpty())
+        condicions = fusio->property("Expresion_Condiciones").toString();
     std::unique_ptr<tM72ConnexioTemporal> connexio;
-    PreparaTaulaEsborrany390(*context, parPart->property("Expresion_Condiciones").toString(), connexio);
-    auto* holder = new tConnexioDeLaPart(parPart, std::move(connexio));
-    parPart->setProperty("ConexionTablaTemporal",
-                         QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<DbConnection*>(holder->Connexio.get()))));
+    PreparaTaulaEsborrany390(*context, condicions, connexio);
+    auto* holder = new tConnexioDeLaPart(fusio, std::move(connexio));
+    fusio->ConnexioSQL = holder->Connexio.get();
+    fusio->setProperty("ConexionTablaTemporal",
+                       QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<DbConnection*>(holder->Connexio.get()))));
+    qDeleteAll(anteriors);
     return resultat;
 }

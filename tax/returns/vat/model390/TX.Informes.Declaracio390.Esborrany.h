@@ -13,8 +13,8 @@ class tTXB390F : public TTXABSBF {
 public:
     explicit tTXB390F(QObject* AOwner = nullptr) : TTXABSBF(QStringLiteral("tTXB390F"), AOwner) {}
     std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<tTXB390F>(); }
-    // The base's work, then, for a mail-merge part, its data table (on a connection the part keeps,
-    // named by its property "ConexionTablaTemporal").
+    // The base's work, then the data table of the part (banded or mail merge), on a connection the
+    // part keeps and reads for the run.
     bool Previ(QObject* parPart) const override;
 };
 

@@ -6,12 +6,15 @@
 #include "EmpresaTXFixture.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Rtf.h"
+#include "M72.Defs.Funcions.h"
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 #include "ReportRender.h"
 #include "TX.Informes.Declaracio390.Esborrany.h"
 #include "TX.Processos.Declaracio390.Importacio.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPdfDocument>
@@ -103,13 +106,6 @@ TEST_P(Esborrany390Test, TheDraftsRowsPlacePage6AndTheRepresentative)
     EXPECT_EQ(PreparaTaulaEsborrany390(*context, "D_EMPRESA=-1", buida).RecordCount(), 0);
 }
 
-// The mail-merge part of a report document, as the report engine names its class.
-class tLLFusionRTF : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-};
-
 // A report prepared on a context of its own (a queued print's thread) reads through that context's
 // company connection, never through the main thread's: here the main thread has no company open.
 TEST_P(Esborrany390Test, TheDraftReadsThroughTheReportsOwnContext)
@@ -152,6 +148,52 @@ TEST_P(Esborrany390Test, TheDraftReadsThroughTheReportsOwnContext)
     esborrany.Previ(informe);
     ASSERT_NE(informe->ConnexioSQL, nullptr) << "the banded part got no data";
     EXPECT_EQ(llegeix(informe->ConnexioSQL), esperades);
+}
+
+// The draft's RTF text merged with its rows and exported to PDF: [658], [84] and [659] in the
+// administrations' column for a return with [87] 100, in the settlement's with every share 0.
+TEST_P(Esborrany390Test, TheDraftsRowsMergeIntoItsRtfTextOnePagePerReturn)
+{
+    Empresa(3902, "12345678Z", "");
+    Empresa(3903, "B12345674", "");
+    Declaracio(3902, "100");
+    Declaracio(3903, "0");
+    RegistraExportacionsRender();
+    tTXB390F esborrany;
+    tLLDocument document;
+    document.ThreadM72Ptr = context;
+    document.Previ = [&](QObject* parPart) { return esborrany.Previ(parPart); };
+    auto* fusio = new tLLFusionRTF(&document);
+    fusio->SQL = QStringLiteral("SELECT * FROM TXTEM ORDER BY D_EMPRESA, D_PERIODO, D_NUM_DEC");
+    auto* text = new tLLRTF(fusio);
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 ";
+    for (const char* field : {"E_NOMBRE", "D_087", "D_658_7", "D_084_7", "D_659_7", "D_658_8", "D_084_8", "D_659_8"})
+        rtf += QByteArray(field) + "=<{\\field{\\*\\fldinst MERGEFIELD 0014" + field + "}{\\fldrslt x}}>\\par ";
+    ASSERT_TRUE(text->CarregaTexte(rtf + "}"));
+    tM72Opcions options;
+    options.fPosaValorOpcio(QStringLiteral("Expresion_Condiciones"), QStringLiteral("D_EMPRESA IN (3902, 3903)"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(document.InicialitzaImprimir(&Connexio(), options, &buffer, tLLTDIExportPDF)) << document.UltimError.toStdString();
+    for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+         n = document.DonaSeguentPlanaaImprimir())
+        document.ImprimirPlana(n);
+    document.FinalitzaImprimir();
+    QBuffer pdfBuffer;
+    pdfBuffer.setData(buffer.data());
+    pdfBuffer.open(QIODevice::ReadOnly);
+    QPdfDocument pdf;
+    pdf.load(&pdfBuffer);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    const auto page = [&](int parPage) { return pdf.getAllText(parPage).text().remove(u'\r').replace(u'\n', u'|'); };
+    const QString d10 = Money(10).toString(SeparadorDecimal().at(0)), d20 = Money(20).toString(SeparadorDecimal().at(0)),
+                  d30 = Money(30).toString(SeparadorDecimal().at(0));
+    EXPECT_EQ(page(0), QStringList({"E_NOMBRE=<EMPRESA 3902>", "D_087=<100>", "D_658_7=<0>", "D_084_7=<0>", "D_659_7=<0>",
+                                    "D_658_8=<" + d10 + ">", "D_084_8=<" + d20 + ">", "D_659_8=<" + d30 + ">"})
+                           .join(u'|'));
+    EXPECT_EQ(page(1), QStringList({"E_NOMBRE=<EMPRESA 3903>", "D_087=<0>", "D_658_7=<" + d10 + ">", "D_084_7=<" + d20 + ">",
+                                    "D_659_7=<" + d30 + ">", "D_658_8=<0>", "D_084_8=<0>", "D_659_8=<0>"})
+                           .join(u'|'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Esborrany390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
@@ -216,4 +258,3 @@ TEST_F(LlistaDiferencies390, TheListPrintsEveryRowInOrder)
 
 }  // namespace
 
-#include "Esborrany390Test.moc"
