@@ -2,6 +2,7 @@
 
 #include "AccountingSettings.h"
 #include "DbConnection.h"
+#include "DbTransactionScope.h"
 #include "FilingRecordHelpers.h"
 #include "LG.Calculs.IVA.h"
 #include "M72.BD.h"
@@ -1578,7 +1579,12 @@ tM72TaulaMemoria& CreaTaulaOperacionsIVA(tM72DadesDeThread& parContext, std::uni
                                          bool parTotalsFactura, bool parSII)
 {
     tM72TaulaMemoria& taula = CreaTaulaTemporal(parConnexio, DefinicioTaulaOperacionsIVA(), false);
-    tConstructor(parContext, taula, parOrdenaPerData, parInici, parFi, parTotalsFactura, parSII).Construeix();
+    {
+        // The rows go into the memory database in one transaction instead of one each.
+        DbTransactionScope escriptura(taula.Connexio());
+        tConstructor(parContext, taula, parOrdenaPerData, parInici, parFi, parTotalsFactura, parSII).Construeix();
+        escriptura.Commit();
+    }
     taula.Last();
     return taula;
 }
