@@ -98,8 +98,24 @@ int BindValue(sqlite3_stmt* parStatement, int parIndex, const QVariant& parValue
     case QMetaType::Double:
     case QMetaType::Float:
         return sqlite3_bind_double(parStatement, parIndex, parValue.toDouble());
-    case QMetaType::QDate:
-        return BindText(parStatement, parIndex, parValue.toDate().toString(Qt::ISODate));
+    case QMetaType::QDate: {
+        // The ISO text of QDate::toString, written without building a QString (a row of a
+        // memory table often carries several dates).
+        const QDate date = parValue.toDate();
+        if (date.year() < 0 || date.year() > 9999)
+            return BindText(parStatement, parIndex, date.toString(Qt::ISODate));
+        char text[10];
+        const auto digits = [&text](int parAt, int parValue, int parCount) {
+            for (int k = parCount - 1; k >= 0; --k, parValue /= 10)
+                text[parAt + k] = char('0' + parValue % 10);
+        };
+        digits(0, date.year(), 4);
+        text[4] = '-';
+        digits(5, date.month(), 2);
+        text[7] = '-';
+        digits(8, date.day(), 2);
+        return sqlite3_bind_text64(parStatement, parIndex, text, sizeof text, SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
     case QMetaType::QTime:
         return BindText(parStatement, parIndex, parValue.toTime().toString(cTimeFormat));
     case QMetaType::QDateTime:
