@@ -17,6 +17,7 @@
 #include "ProgramSetup.h"
 #include "TaxMainWindow.h"
 #include "M72.AnnexosRegistre.h"
+#include "M72.Finestres.Annexes.h"
 #include "M72.IDUSF.h"
 #include "PreviewInstall.h"
 #include "ReportPreviewDesktop.h"
@@ -93,6 +94,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // The hints' background is the pale tint of their table's colour, drawn as the windows draw it.
     OnColorClarHintTX = [](const QColor& parColor) { return DonaColorClar(parColor); };
     InstallaAnnexosRegistre();
+    // The attachments window, the record pictures of record and search windows and of reports.
+    InstallaAnnexos();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     // The print-queue window shows the report engine's queue.

@@ -33,6 +33,8 @@ extern tM72AnnexosRegistreHook OnCopiaAnnexosRegistre;
 
 // The picture attached to a record of a table (key: the record's first field as text), read
 // by the attachments' owner, which installs it at start-up; none: no record has a picture.
+// True when the record has a picture or other attachments; parImatge the picture's file, empty
+// when it has none.
 using tM72CarregaImatgeAnnexHook =
     std::function<bool(const QString& parTaula, const QString& parClau, QByteArray& parImatge)>;
 extern tM72CarregaImatgeAnnexHook OnCarregaImatgeAnnex;

@@ -19,6 +19,7 @@
 #include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.HintAPreview.h"
 #include "M72.Defs.Missatges.h"
+#include "M72.Finestres.MantenimentR_B.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.TransformarEmpreses.h"
 #include "MainWindowMessages.h"
@@ -121,6 +122,10 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnConfiguraBuscarPrograma", bool(OnConfiguraBuscarPrograma)},
         {"OnMouAnnexosRegistre", bool(OnMouAnnexosRegistre)},
         {"OnCopiaAnnexosRegistre", bool(OnCopiaAnnexosRegistre)},
+        {"OnMostraAnnexosRegistre", bool(OnMostraAnnexosRegistre)},
+        {"OnEsborraAnnexosRegistre", bool(OnEsborraAnnexosRegistre)},
+        {"OnCarregaImatgeAnnex", bool(OnCarregaImatgeAnnex)},
+        {"OnImatgeVariable", bool(OnImatgeVariable)},
         {"EntornTransformarEmpreses().Pregunta", bool(transformacio.Pregunta)},
         {"EntornTransformarEmpreses().Informa", bool(transformacio.Informa)},
         {"EntornTransformarEmpreses().Visible", bool(transformacio.Visible)},

@@ -498,15 +498,15 @@ void tM72MantMDIF::CarregaImatge(QLabel* parImatge, tM72Taula& parTaula, bool& p
     QByteArray bytes;
     if (logica)
         logica->CarregaImatge(parTaula, bytes, parHiHaAnnex);
+    // A record may have attachments and no picture: the mark stays, the picture is hidden.
     QPixmap imatge;
-    if (parHiHaAnnex)
-        parHiHaAnnex = imatge.loadFromData(bytes);
+    const bool carregada = parHiHaAnnex && !bytes.isEmpty() && imatge.loadFromData(bytes);
     parImatge->setPixmap(imatge);
     QWidget* panell = parImatge->parentWidget();
     if (!panell || panell == this)
         return;
-    parImatge->setVisible(parHiHaAnnex);
-    if (!parHiHaAnnex)
+    parImatge->setVisible(carregada);
+    if (!carregada)
         return;
     const tM72RectangleImatge r = EncaixaImatgeAPanell(panell->width(), panell->height(), imatge.width(), imatge.height());
     parImatge->setScaledContents(true);

@@ -144,6 +144,7 @@ void tM72FinestraAnnexes_B::ObtePropietatsCelda(int parCol, int, tM72GridPropiet
     case cColData:
         parPropietats.TitolNumIdioma = 5202;
         parPropietats.Tipus = tData;
+        parPropietats.Longitud = 8;
         break;
     case cColMarca:
         parPropietats.TitolNumIdioma = 5203;
@@ -217,6 +218,10 @@ void tM72FinestraAnnexes_B::CarregaAnnexes()
     const tM72Opcions params = ParamsRegistre();
     const QList<tFilaAnnex> propies = LlegeixFiles(fContext->GetConnexioEmpresa(), TaulaPropia(), params);
     const QList<tFilaAnnex> compartides = LlegeixFiles(ConnexioDe(true), QStringLiteral("ANEXOS"), params);
+    // The cursor stays on the attachment it was on.
+    const int actual = fReixa.Row();
+    const QString nomActual = actual >= 0 ? fReixa.Cells(cColNom, actual) : QString();
+    const QString compartidaActual = actual >= 0 ? fReixa.Cells(cColCompartida, actual) : QString();
     fReixa.PosaRowCount(0);
     QString ordre = fReixa.ColumnesOrdenades();
     if (ordre.isEmpty())
@@ -247,6 +252,11 @@ void tM72FinestraAnnexes_B::CarregaAnnexes()
         afegeix(fila, true);
     }
     fReixa.PosaColumnesOrdenades(ordre);
+    for (int r = 0; r < fReixa.RowCount() && !nomActual.isEmpty(); ++r)
+        if (fReixa.Cells(cColNom, r) == nomActual && fReixa.Cells(cColCompartida, r) == compartidaActual) {
+            fReixa.Posiciona(cColNom, r);
+            break;
+        }
 }
 
 bool tM72FinestraAnnexes_B::EsLiniaBuida(int parRow) const

@@ -33,7 +33,8 @@ constexpr int cMsgCarregaImatge = 1774;
 constexpr int cAmpladaAmbImatges = 920, cAmpladaSenseImatges = 810;
 constexpr int cHelpAnnexos = 23165, cHelpPropietats = 23167;
 const QString cSi = QStringLiteral("S");
-const QString cFormatDataEdit = QStringLiteral("dd/MM/yyyy");
+// The date edit shows day, month and two-digit year, as the list does.
+const QString cFormatDataEdit = QStringLiteral("dd/MM/yy");
 
 // A stored file is data: readable and writable by its owner, never executable.
 constexpr QFileDevice::Permissions cPermisosFitxer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -257,6 +258,7 @@ void tM72FinestraAnnexes::fPreparaSetPosicio(tModificacionsAFerAControls& m)
     m[tBoto2LinA].pTag = 5204;
     m[tBoto2LinA].pEnabled = modifica && linia && !color
                              && ::fEsImatge(Reixa->Cells(tM72FinestraAnnexes_B::cColExtensio, fila));
+    m[tBoto2LinB].pVisible = true;
     m[tBoto2LinB].pTag = 5210;
     m[tBoto2LinB].pEnabled = linia && !color;
     m[tBoto2LinC].pVisible = fBotoColorVisible;
@@ -672,11 +674,7 @@ void TM72FinestraAnnexesPropietats::Accepta()
     Opcions.fPosaValorOpcio(QStringLiteral("Nom"), Nom->text());
     QDateTime data = QDateTime::currentDateTime();
     if (!fImatgeFitxa) {
-        const QString text = Data->text().trimmed();
-        QDate dia = QDate::fromString(text, cFormatDataEdit);
-        if (!dia.isValid())
-            dia = DataDeLlista(text).date();
-        data = QDateTime(dia, QTime(0, 0));
+        data = QDateTime(DataDeLlista(Data->text()).date(), QTime(0, 0));
     }
     Opcions.fPosaValorOpcio(QStringLiteral("Data"), data);
     Opcions.fPosaValorOpcio(QStringLiteral("CompartidaEmpreses"), Localitzacio->ItemIndex() == 0 ? cSi : QString());

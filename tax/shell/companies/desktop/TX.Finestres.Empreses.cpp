@@ -896,6 +896,9 @@ void TTXEMPMF::EsborraEmpresa()
     if (!logica)
         return;
     const int empresa = EmpresaActual();
+    // The company's own attachments go with it when the window shows its picture panel.
+    const bool ambAnnexos = PanellImatgeFitxa && PanellImatgeFitxa->isVisible();
+    const QString codi = Codi->TextSenseFormat().trimmed();
     if (!EsborraRegistre()) {
         if (logica->ErrorEsborrat.contains(QStringLiteral("FOREIGN"), Qt::CaseInsensitive)) {
             QStringList models;
@@ -915,6 +918,8 @@ void TTXEMPMF::EsborraEmpresa()
             NotificacioLecturaRegistre();
         return;
     }
+    if (ambAnnexos && OnEsborraAnnexosRegistre)
+        OnEsborraAnnexosRegistre(logica->Taula.TableName, codi);
     if (logica->Taula.IsEmpty()) {
         PageControl->setCurrentWidget(Mant);
         PosaEstat(etBuit);

@@ -1,0 +1,378 @@
+// A company's attachments as an adviser meets them: from the program's own start-up, the
+// companies window's attachments button on company 1 with pictures and attachments active, files
+// inserted through the file dialog, marked, saved as copies, opened through the desktop's opener,
+// and the company deleted; what reaches the tables is read back, the stored content inflated by
+// Python's zlib.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "ChoiceFields.h"
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.Finestres.Annexes.h"
+#include "M72.Finestres.MantenimentR_B.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "TX.Finestres.Empreses.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cOperacioEmpreses = 10102;
+
+// The desktop's file opener: what it was asked to open, read at once (the window deletes its
+// temporary files when it goes).
+class ObridorFitxers : public QObject {
+    Q_OBJECT
+public:
+    ObridorFitxers() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Obre"); }
+    ~ObridorFitxers() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList Fitxers;
+    QByteArray Contingut;
+    QFileDevice::Permissions Permisos;
+public slots:
+    void Obre(const QUrl& parUrl)
+    {
+        Fitxers << parUrl.toLocalFile();
+        QFile fitxer(parUrl.toLocalFile());
+        if (fitxer.open(QIODevice::ReadOnly))
+            Contingut = fitxer.readAll();
+        Permisos = fitxer.permissions();
+    }
+};
+
+QByteArray Jpeg(Qt::GlobalColor parColor, QSize parMida = QSize(40, 30))
+{
+    QImage imatge(parMida, QImage::Format_RGB32);
+    imatge.fill(parColor);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imatge.save(&buffer, "JPG");
+    return bytes;
+}
+
+// The file's whole path typed into the file dialog's name field, and the dialog accepted.
+void TriaFitxer(QFileDialog* parDialeg, const QString& parCami)
+{
+    auto* nom = parDialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nom, nullptr);
+    nom->setText(parCami);
+    static_cast<QDialog*>(parDialeg)->accept();
+}
+
+class AttachmentsProgramTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        ASSERT_TRUE(carpeta.isValid());
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXANX WHERE X_TABLA='TXEMP'"));
+        Context().ObraBDTextesiAnnexes();
+        Context().ConnexioTextesiAnnexes().ExecSQL(QStringLiteral("DELETE FROM ANEXOS WHERE X_TABLA='TXEMP'"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (1, 2)"));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (1, 'TALLERES ARGA SL')"));
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_IMAGENES='S'"));
+        Context().RefrescaValorsTaulaINI();
+    }
+    tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
+
+    QString Fitxer(const QString& parNom, const QByteArray& parContingut)
+    {
+        const QString cami = carpeta.filePath(parNom);
+        QFile fitxer(cami);
+        EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(parContingut);
+        return cami;
+    }
+    // The rows of a table for company 1 as "name extension mark".
+    QStringList Files(DbConnection& parConnexio, const QString& parTaula, const QString& parCodi = QStringLiteral("1"))
+    {
+        auto q = parConnexio.Open(QStringLiteral("SELECT X_NOMBRE, X_EXTENSION, X_AFICHA FROM ") + parTaula
+                                      + QStringLiteral(" WHERE X_TABLA='TXEMP' AND X_CODIGO=:C ORDER BY X_NOMBRE"),
+                                  DbParams({{QStringLiteral("C"), parCodi}}));
+        QStringList files;
+        while (q->Next())
+            files << (q->Value(0).toString().trimmed() + u' ' + q->Value(1).toString().trimmed() + u' '
+                      + q->Value(2).toString().trimmed())
+                         .trimmed();
+        return files;
+    }
+    QByteArray Annex(DbConnection& parConnexio, const QString& parTaula, const QString& parNom)
+    {
+        auto q = parConnexio.Open(QStringLiteral("SELECT X_ANEXO FROM ") + parTaula
+                                      + QStringLiteral(" WHERE X_TABLA='TXEMP' AND X_CODIGO='1' AND X_NOMBRE=:N"),
+                                  DbParams({{QStringLiteral("N"), parNom}}));
+        return q->Next() ? q->Value(0).toByteArray() : QByteArray();
+    }
+    // Python's own zlib inflating what the table holds.
+    QByteArray InflaAmbPython(const QByteArray& parAnnex)
+    {
+        const QString entrada = Fitxer(QStringLiteral("annex.z"), parAnnex);
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
+                      entrada});
+        EXPECT_TRUE(python.waitForFinished(30000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        return python.readAllStandardOutput();
+    }
+
+    // The attachments button of the companies window clicked; parDins runs inside the window's
+    // own exec().
+    void ObreAnnexos(TTXEMPMF* parFinestra, const std::function<void(tM72FinestraAnnexes*)>& parDins)
+    {
+        bool obert = false;
+        RespostaModal<tM72FinestraAnnexes> resposta([&](tM72FinestraAnnexes* parAnnexos) {
+            obert = true;
+            parDins(parAnnexos);
+            parAnnexos->BotoESC->click();
+        });
+        ASSERT_TRUE(parFinestra->Boto2LinB->isVisible());
+        ASSERT_TRUE(parFinestra->Boto2LinB->isEnabled());
+        parFinestra->Boto2LinB->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(obert);
+    }
+    // INS with the file chosen in the file dialog and the properties dialog answered: the name,
+    // shared or company-only, accepted.
+    void Insereix(tM72FinestraAnnexes* parAnnexos, const QString& parCami, const QString& parNom, bool parCompartida,
+                  const QString& parCaptura = QString())
+    {
+        RespostaModal<QFileDialog> dialeg([&](QFileDialog* parDialeg) {
+            // "Todos los Archivos", as the user picks it for a file that is no picture.
+            parDialeg->selectNameFilter(parDialeg->nameFilters().constLast());
+            TriaFitxer(parDialeg, parCami);
+        });
+        RespostaModal<TM72FinestraAnnexesPropietats> propietats([&](TM72FinestraAnnexesPropietats* parPropietats) {
+            EXPECT_TRUE(parPropietats->Localitzacio->isEnabled());
+            parPropietats->Nom->setText(parNom);
+            parPropietats->Localitzacio->PosaItemIndex(parCompartida ? 0 : 1);
+            if (!parCaptura.isEmpty())
+                CapturaFinestra(parPropietats, parCaptura);
+            parPropietats->BotoINT->click();
+        });
+        parAnnexos->BotoINS->click();
+        EXPECT_TRUE(dialeg.Respost());
+        EXPECT_TRUE(propietats.Respost());
+    }
+    int Linia(tM72FinestraAnnexes* parAnnexos, const QString& parNom)
+    {
+        for (int r = 0; r < parAnnexos->Reixa->RowCount(); ++r)
+            if (parAnnexos->Reixa->Cells(0, r) == parNom)
+                return r;
+        return -1;
+    }
+    void VesALinia(tM72FinestraAnnexes* parAnnexos, const QString& parNom)
+    {
+        const int fila = Linia(parAnnexos, parNom);
+        ASSERT_GE(fila, 0) << parNom.toStdString();
+        parAnnexos->Reixa->Dades().CanviaFila(fila);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir carpeta;
+};
+
+// Company 1's scanned deeds and logo: the first picture becomes the company's picture beside its
+// observations, a second "logo" is refused and asked again, a copy is the file byte for byte, an
+// opened file goes to the desktop's opener without the execute bit, another picture takes the
+// mark, and deleting the company deletes its own attachments while the shared ones stay.
+TEST_F(AttachmentsProgramTest, ACompanysAttachmentsFromItsButtonToTheTables)
+{
+    const QByteArray logo = Jpeg(Qt::darkBlue);
+    const QByteArray sello = Jpeg(Qt::darkRed, QSize(30, 30));
+    const QByteArray pdf = QByteArrayLiteral("%PDF-1.4\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF\n");
+    const QByteArray rtf = QByteArrayLiteral("{\\rtf1\\ansi Escritura de constituci\\'f3n\\par}");
+    const QString camiLogo = Fitxer(QStringLiteral("logo.jpg"), logo);
+    const QString camiPdf = Fitxer(QStringLiteral("escritura.pdf"), pdf);
+    const QString camiRtf = Fitxer(QStringLiteral("poderes.rtf"), rtf);
+    const QString camiSello = Fitxer(QStringLiteral("sello.PNG"), sello);
+    const QString camiTif = Fitxer(QStringLiteral("plano.TIF"), QByteArray("II*\0", 4));
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    ASSERT_EQ(finestra->EmpresaActual(), 1);
+    EXPECT_FALSE(finestra->ImatgeFitxa->isVisible());
+
+    ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+        EXPECT_EQ(annexos->windowTitle(), QStringLiteral("Documentos Anexos de Empresas"));
+        EXPECT_TRUE(annexos->Boto2LinA->isVisible());
+        EXPECT_FALSE(annexos->Boto2LinC->isVisible());
+        EXPECT_FALSE(annexos->BotoINT->isEnabled());
+        Insereix(annexos, camiLogo, QStringLiteral("logo"), false, QStringLiteral("AnexosPropiedades"));
+        Insereix(annexos, camiPdf, QStringLiteral("escritura"), true);
+        Insereix(annexos, camiRtf, QStringLiteral("poderes"), false);
+        Insereix(annexos, camiTif, QStringLiteral("plano"), false);
+        EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("logo"))), QStringLiteral("*"));
+        EXPECT_EQ(annexos->Reixa->Cells(3, Linia(annexos, QStringLiteral("escritura"))), QStringLiteral("S"));
+        // A second "logo" in the company's table: text 5208, and the dialog again, cancelled.
+        {
+            Caixes caixes({mr::Ok});
+            RespostaModal<QFileDialog> dialeg([&](QFileDialog* parDialeg) {
+                parDialeg->selectNameFilter(parDialeg->nameFilters().constLast());
+                TriaFitxer(parDialeg, camiSello);
+            });
+            bool segona = false;
+            RespostaModal<TM72FinestraAnnexesPropietats> propietats([&](TM72FinestraAnnexesPropietats* parPropietats) {
+                ResponModal("TM72FinestraAnnexesPropietats", [&](QWidget* parDialeg) {
+                    segona = true;
+                    EXPECT_EQ(static_cast<TM72FinestraAnnexesPropietats*>(parDialeg)->Nom->text(), QStringLiteral("logo"));
+                    static_cast<TM72FinestraAnnexesPropietats*>(parDialeg)->BotoESC->click();
+                });
+                parPropietats->Nom->setText(QStringLiteral("logo"));
+                parPropietats->Localitzacio->PosaItemIndex(1);
+                parPropietats->BotoINT->click();
+            });
+            annexos->BotoINS->click();
+            EXPECT_TRUE(segona);
+            EXPECT_EQ(caixes.Textos, QStringList{TextDe(QStringLiteral("TXLANG01"), 5208)});
+        }
+        Insereix(annexos, camiSello, QStringLiteral("sello"), false);
+        CapturaFinestra(annexos, QStringLiteral("Anexos"));
+
+        // F4 on the PDF: the copy is the file.
+        VesALinia(annexos, QStringLiteral("escritura"));
+        const QString copia = carpeta.filePath(QStringLiteral("copia"));
+        {
+            RespostaModal<QFileDialog> dialeg([&](QFileDialog* parDialeg) {
+                TriaFitxer(parDialeg, copia);
+            });
+            ASSERT_TRUE(annexos->BotoF4->isEnabled());
+            annexos->BotoF4->click();
+        }
+        QFile copiat(copia + QStringLiteral(".pdf"));
+        ASSERT_TRUE(copiat.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copiat.readAll(), pdf);
+        EXPECT_FALSE(copiat.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+
+        // INT on the RTF: handed to the desktop's opener, never run.
+        VesALinia(annexos, QStringLiteral("poderes"));
+        {
+            ObridorFitxers obridor;
+            ASSERT_TRUE(annexos->BotoINT->isEnabled());
+            annexos->BotoINT->click();
+            ASSERT_EQ(obridor.Fitxers.size(), 1);
+            EXPECT_TRUE(obridor.Fitxers.first().endsWith(QStringLiteral(".rtf")));
+            EXPECT_EQ(obridor.Contingut, rtf);
+            EXPECT_FALSE(obridor.Permisos & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        }
+        // "TIF" is no picture: no mark to give.
+        VesALinia(annexos, QStringLiteral("plano"));
+        EXPECT_FALSE(annexos->Boto2LinA->isEnabled());
+        // The other picture takes the mark; the logo's goes.
+        VesALinia(annexos, QStringLiteral("sello"));
+        ASSERT_TRUE(annexos->Boto2LinA->isEnabled());
+        annexos->Boto2LinA->click();
+        EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("sello"))), QStringLiteral("*"));
+        EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("logo"))), QString());
+        // And back to the logo.
+        VesALinia(annexos, QStringLiteral("logo"));
+        annexos->Boto2LinA->click();
+        CapturaFinestra(annexos, QStringLiteral("Anexos_Marcado"));
+    });
+
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")),
+              (QStringList{"logo jpg S", "plano tif", "poderes rtf", "sello png"}));
+    EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList{"escritura pdf"});
+    EXPECT_EQ(InflaAmbPython(Annex(Connexio(), QStringLiteral("TXANX"), QStringLiteral("logo"))), logo);
+    EXPECT_EQ(InflaAmbPython(Annex(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS"), QStringLiteral("escritura"))), pdf);
+    // The record shows its picture beside the observations, its button marked.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finestra->ImatgeFitxa->isVisible());
+    EXPECT_FALSE(finestra->ImatgeFitxa->pixmap().isNull());
+    EXPECT_EQ(finestra->ImatgeFitxa->pixmap().toImage().pixelColor(5, 5).blue() > 100, true);
+    EXPECT_TRUE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
+    CapturaFinestra(finestra, QStringLiteral("Empresa_ConImagen"));
+
+    // The company deleted: its own attachments go, the shared PDF stays.
+    {
+        Caixes caixes({mr::Yes});
+        finestra->BotoSUP->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:E"), 1).toInt(), 0);
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), QStringList());
+    EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList{"escritura pdf"});
+}
+
+// A user whose level reads the companies only: the attachments button is off, and the window
+// opened for the company with that operation's rights lists its attachments with INS, SUP and
+// the picture button off.
+TEST_F(AttachmentsProgramTest, AReadOnlyLevelReadsTheListAndChangesNothing)
+{
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXANX (X_TABLA, X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA, X_FECHA)"
+                                      " VALUES ('TXEMP', '1', 'escritura', 'pdf', '', :F)"),
+                       DbParams({{QStringLiteral("F"), QDateTime(QDate(2018, 4, 3), QTime(12, 0))}}));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TXANX (X_TABLA, X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA, X_FECHA)"
+                                      " VALUES ('TXEMP', '1', 'logo', 'jpg', '', :F)"),
+                       DbParams({{QStringLiteral("F"), QDateTime(QDate(2018, 4, 3), QTime(12, 0))}}));
+    DefineixNivell(QStringLiteral("Empresas solo lectura"), {{cOperacioEmpreses, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("LUCIA"), QStringLiteral("lucia1"),
+                                           QStringLiteral("Empresas solo lectura")));
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    EXPECT_TRUE(finestra->Boto2LinB->isVisible());
+    EXPECT_FALSE(finestra->Boto2LinB->isEnabled());
+    // A plain attachment marks the button.
+    EXPECT_TRUE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
+    bool obert = false;
+    RespostaModal<tM72FinestraAnnexes> resposta([&](tM72FinestraAnnexes* annexos) {
+        obert = true;
+        EXPECT_EQ(annexos->Reixa->RowCount(), 2);
+        EXPECT_EQ(annexos->Reixa->Cells(0, 0), QStringLiteral("escritura"));
+        EXPECT_EQ(annexos->Reixa->Cells(1, 0), QStringLiteral("03/04/18"));
+        annexos->Reixa->Dades().CanviaFila(1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(annexos->BotoINS->isEnabled());
+        EXPECT_FALSE(annexos->BotoSUP->isEnabled());
+        EXPECT_FALSE(annexos->Boto2LinA->isEnabled());
+        EXPECT_TRUE(annexos->Boto2LinB->isEnabled());
+        EXPECT_TRUE(annexos->BotoF4->isEnabled());
+        EXPECT_TRUE(annexos->BotoINT->isEnabled());
+        // A click on the mark column marks nothing.
+        annexos->Reixa->OnCellClick(2, 1, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(annexos->Reixa->Cells(2, 1), QString());
+        CapturaFinestra(annexos, QStringLiteral("Anexos_SoloLectura"));
+        annexos->BotoESC->click();
+    });
+    // The record window's own entry, with its operation.
+    ASSERT_TRUE(bool(OnMostraAnnexosRegistre));
+    OnMostraAnnexosRegistre(QStringLiteral("TXEMP"), QStringLiteral("1"), true, finestra->TagDretAccesFinestra);
+    EXPECT_TRUE(obert);
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"escritura pdf", "logo jpg"}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
+
+#include "AttachmentsProgramTest.moc"
