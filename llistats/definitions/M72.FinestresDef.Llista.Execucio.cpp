@@ -5,6 +5,7 @@
 
 #include "DocumentStorage.h"
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Rtf.h"
 #include "M72.BD.h"
 #include "M72.GLOB.h"
 #include "ReportDocumentName.h"
@@ -332,6 +333,30 @@ void executaCanvas(Execucio& parE)
     parE.Document->FinalitzaImprimir();
 }
 
+// The first merge part's first text merged with the first row of its query, on the connection
+// the option "Fichero" names (else the run's), written to the destination stream.
+void executaFusioRTF(Execucio& parE)
+{
+    const QList<tLLFusionRTF*> merges = parE.Document->Components<tLLFusionRTF>();
+    if (merges.isEmpty() || merges.first()->Textos().isEmpty())
+        return;
+    tLLFusionRTF& merge = *merges.first();
+    DbConnection* connexio = parE.ConnexioDocument;
+    if (parE.Opcions.ExisteixOpcio(QStringLiteral("Fichero")))
+        if (auto* fitxer = reinterpret_cast<DbConnection*>(parE.Opcions.fBuscaValorOpcio(QStringLiteral("Fichero")).value<quintptr>()))
+            connexio = fitxer;
+    merge.fNoFerMaiMerge = parE.Opcions.ExisteixOpcio(QStringLiteral("NoFerMaiMerge"))
+                           && parE.Opcions.fBuscaValorOpcio(QStringLiteral("NoFerMaiMerge")).toBool();
+    const QStringList campsBuits = parE.Opcions.fBuscaValorOpcio(QStringLiteral("CampsNoCalFerMerge")).toStringList();
+    merge.fCampsNoCalFerMerge = parE.Opcions.ExisteixOpcio(QStringLiteral("CampsNoCalFerMerge")) ? &campsBuits : nullptr;
+    const QByteArray fusionat =
+        merge.FusionaPrimerRegistre(parE.Opcions.fBuscaValorOpcio(QStringLiteral("Contenido")).toByteArray(), connexio,
+                                    parE.Opcions);
+    merge.fCampsNoCalFerMerge = nullptr;
+    if (parE.Stream)
+        parE.Stream->write(fusionat);
+}
+
 void executaSerialitzat(Execucio& parE)
 {
     if (!parE.Document->InicialitzaImprimir(parE.ConnexioDocument, parE.Opcions, parE.Stream, tLLTDIExporSerialitzat)) {
@@ -433,7 +458,7 @@ void tM72LISRDef::ExecutaDocumentSenseOpEnPro(tM72DestiLlista& parDesti, tM72Opc
             executaCanvas(e);
             break;
         case tM72DestiLlistaMergeRTFPlexora7:
-            // Report documents here hold no RTF merge part: nothing to merge.
+            executaFusioRTF(e);
             break;
         case tM72DestiLlistaExporta:
             executaExportacio(e);

@@ -80,6 +80,12 @@ public:
 extern const QString cOpcioDefinirSenseDrets;
 bool DefinirProhibitPerDrets(const tM72Opcions& parOpcions);
 
+// Attachment parNumero (from 1) named parNom of the correspondence message the document's option
+// "S_ID" names (a SPOOLER row's package; a CRM entry's in the commercial programs with "EsCRM")
+// written to parDesti; false when there is no such message, entry or file, with no temporary
+// file left behind.
+bool ExtreuFitxerAdjunt(tLLDocument* parDocument, int parNumero, const QString& parNom, const QString& parDesti);
+
 // A language text of the report run (its number without the program's language library).
 QString TextLlista(int parNumero);
 // A column of the current user's USUARIOS row; NULL for a column the row lacks.

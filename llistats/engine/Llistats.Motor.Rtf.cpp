@@ -750,6 +750,37 @@ bool tLLFusionRTF::ImprimirPlanaFusionRTF(int parNumPlana, tLLCanvas* parCanvasP
     }
 }
 
+QByteArray tLLFusionRTF::FusionaPrimerRegistre(const QByteArray& parContingut, DbConnection* parConnexio,
+                                               const tM72Opcions& parOpcions)
+{
+    const QList<tLLRTF*> texts = Textos();
+    if (texts.isEmpty())
+        return {};
+    tLLRTF& text = *texts.first();
+    if (!parContingut.isEmpty()) {
+        QString error;
+        if (!text.CarregaTexte(parContingut, &error))
+            throw ELLError(error);
+    }
+    tancaDades();
+    Opcions = parOpcions;
+    ConnexioSQL = parConnexio;
+    fCanviar_Zero_per_Blanc_a_Currency = true;
+    IniciaExpressionsAvaluador();
+    // The part's own reading: options, engine dialect and the read-only guard.
+    if (!SQL.trimmed().isEmpty() && !obreDades())
+        throw ELLError(UltimError.isEmpty() ? QStringLiteral("No se pueden leer los datos de la fusión") : UltimError);
+    rtf::RichText merged = text.RTF.Clone();
+    const auto valor = [this](int, const QString& parNom, const QString& parText) {
+        return RTFMailMergeGetText2(parNom, parText);
+    };
+    rtf::ReplaceMergeFields(*merged.Body, valor);
+    for (rtf::HeaderFooter& block : merged.HeadersFooters)
+        rtf::ReplaceMergeFields(*block.Text, valor);
+    tancaDades();
+    return rtf::WriteRich(merged);
+}
+
 bool tLLFusionRTF::PartImpresa(tLLDocument& parDocument)
 {
     if (EstatProcesImpressio == tLLepi_Finalitzat)

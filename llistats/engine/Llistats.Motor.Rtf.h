@@ -128,6 +128,12 @@ public:
     // it, and its current text).
     QString RTFMailMergeGetText2(const QString& parNom, const QString& parContingut);
 
+    // The merge of a report run's RTF destination: the first text (its content replaced by
+    // parContingut when that is not empty) merged with the first row of the part's query, adapted
+    // and read-only, on parConnexio; zeros print blank. The merged text's RTF; empty without a text.
+    QByteArray FusionaPrimerRegistre(const QByteArray& parContingut, DbConnection* parConnexio,
+                                     const tM72Opcions& parOpcions);
+
     // --- The document's page walk
     bool IniciaPartDocument(tLLDocument& parDocument) override;
     bool ImprimeixPlanaPartDocument(int parNumPlana, tLLCanvas* parCanvas, tLLCanvas*) override

@@ -14,18 +14,24 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.Finestres.Error.h"
 #include "M72.Finestres.Llistats.h"
+#include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
 #include "PreviewExportSupport.h"
 #include "StringGrid.h"
 #include "TaxMainWindow.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QProcess>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <zip.h>
 
 using namespace programtest;
 
@@ -196,6 +202,103 @@ TEST_F(MergeLettersProgramTest, AStoredCompaniesTextPrintsALetterPerCompanyUnder
         EXPECT_FALSE(larga.Planes[p].contains(QStringLiteral("PRIMERA"))) << p;
     }
     EXPECT_TRUE(larga.Planes.last().contains(QStringLiteral("Punto 150 de la carta")));
+}
+
+// A report run's RTF destination: the content given merged with the first company the master's
+// condition selects, read back by unrtf (a reader that is not ours); a field named as one not
+// to merge stays blank.
+TEST_F(MergeLettersProgramTest, TheRtfMergeDestinationWritesTheFirstRowsValues)
+{
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("TX_PROG_TEMP"));
+    opcions.fPosaValorOpcio(QStringLiteral("Expresion_Preguntas"), QStringLiteral("E_NUMERO >= 712"));
+    // The run's own content: the company's columns, and two formulas of which one is not merged.
+    opcions.fPosaValorOpcio(QStringLiteral("Contenido"),
+                            Texte("Empresa " + Camp("0040E_NOMBRE") + " NIF: " + Camp("0014E_NIF") + " fecha "
+                                      + Camp("0008FECHPROG") + " oculto <" + Camp("0010'SECRETO'") + "> visible <"
+                                      + Camp("0010'OTRO'") + ">",
+                                  false));
+    opcions.fPosaValorOpcio(QStringLiteral("CampsNoCalFerMerge"), QStringList{QStringLiteral("'SECRETO'")});
+    opcions.fPosaValorOpcio(QStringLiteral("{MostrarOperacionEnProceso}"), QStringLiteral("N"));
+    QBuffer sortida;
+    sortida.open(QIODevice::WriteOnly);
+    tM72DestiLlista desti = tM72DestiLlistaMergeRTFPlexora7;
+    const tM72LISRDef definicio;
+    definicio.ExecutaDocument(desti, opcions, nullptr, &sortida);
+    ASSERT_TRUE(sortida.data().startsWith("{\\rtf1")) << sortida.data().left(80).constData();
+    const QString fitxer = fCarpeta.filePath(QStringLiteral("carta.rtf"));
+    QFile f(fitxer);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sortida.data());
+    f.close();
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), fitxer});
+    ASSERT_TRUE(unrtf.waitForFinished(30000));
+    const QString text = QString::fromLocal8Bit(unrtf.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("TALLERES DOS SA"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("COMERCIAL TRES"))) << "the first row only";
+    EXPECT_TRUE(text.contains(QStringLiteral("NIF: A22222222"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("oculto < > visible <OTRO>"))) << "a field not to merge stays blank: "
+                                                                          << text.toStdString();
+    EXPECT_TRUE(text.contains(DataATexteDDMMAA(Glob().DonaDataUsuari().date()))) << text.toStdString();
+}
+
+// The preview's link of a message page: attachment 7 of a SPOOLER row's package comes out as the
+// file, and a message that is not there gives nothing and leaves no temporary file.
+TEST_F(MergeLettersProgramTest, ThePreviewsAttachmentLinkExtractsItsEntryOfTheMessagesPackage)
+{
+    ASSERT_TRUE(ServeisPreview().ExtreuFitxerAdjunt) << "the program installs the preview's attachment service";
+    const QByteArray acta = "%PDF-1.4 acta de la junta";
+    QByteArray paquet;
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_source_keep(memoria);
+        zip_t* zip = zip_open_from_source(memoria, ZIP_TRUNCATE, &error);
+        ASSERT_NE(zip, nullptr);
+        const std::pair<const char*, QByteArray> entrades[] = {{"ADJ000001#nota.txt#nota.txt", "primera"},
+                                                               {"ADJ000007#acta.pdf#acta.pdf", acta},
+                                                               {"MENSAJE.TXT", "cuerpo"}};
+        for (const auto& [nom, dades] : entrades) {
+            zip_source_t* font = zip_source_buffer(zip, dades.constData(), zip_uint64_t(dades.size()), 0);
+            ASSERT_GE(zip_file_add(zip, nom, font, ZIP_FL_ENC_UTF_8), 0);
+        }
+        ASSERT_EQ(zip_close(zip), 0);
+        ASSERT_EQ(zip_source_open(memoria), 0);
+        zip_source_seek(memoria, 0, SEEK_END);
+        const zip_int64_t mida = zip_source_tell(memoria);
+        zip_source_seek(memoria, 0, SEEK_SET);
+        paquet.resize(qsizetype(mida));
+        ASSERT_EQ(zip_source_read(memoria, paquet.data(), zip_uint64_t(mida)), mida);
+        zip_source_close(memoria);
+        zip_source_free(memoria);
+    }
+    Context().ObraBDCorrespondencia();
+    DbConnection& correspondencia = Context().ConnexioCorrespondencia();
+    correspondencia.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID IN (9071, 9072)"));
+    correspondencia.ExecSQL(QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_MENSAJE) VALUES (9071, 'P', :M)"),
+                            DbParams({{QStringLiteral("M"), paquet}}));
+    const auto temporals = [] {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("Q9T*.tmp")}, QDir::Files);
+    };
+    const QStringList abans = temporals();
+    tLLDocument document;
+    document.ThreadM72Ptr = &Context();
+    document.Opcions.fPosaValorOpcio(QStringLiteral("S_ID"), 9071);
+    const QString desti = fCarpeta.filePath(QStringLiteral("acta.pdf"));
+    ASSERT_TRUE(ServeisPreview().ExtreuFitxerAdjunt(&document, 7, QStringLiteral("acta.pdf"), desti));
+    QFile fitxer(desti);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fitxer.readAll(), acta);
+    EXPECT_FALSE(ServeisPreview().ExtreuFitxerAdjunt(&document, 6, QStringLiteral("acta.pdf"),
+                                                      fCarpeta.filePath(QStringLiteral("otra.pdf"))));
+    document.Opcions.fPosaValorOpcio(QStringLiteral("S_ID"), 9072);
+    EXPECT_FALSE(ServeisPreview().ExtreuFitxerAdjunt(&document, 7, QStringLiteral("acta.pdf"),
+                                                      fCarpeta.filePath(QStringLiteral("nada.pdf"))));
+    EXPECT_FALSE(QFile::exists(fCarpeta.filePath(QStringLiteral("nada.pdf"))));
+    EXPECT_EQ(temporals(), abans) << "no temporary file left";
+    correspondencia.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID IN (9071, 9072)"));
 }
 
 }  // namespace

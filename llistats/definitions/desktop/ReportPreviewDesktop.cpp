@@ -125,6 +125,8 @@ tLLServeisPreview ServeisPreviewExecucio()
         const tM72LISRDef senseDefinicio;
         (definicio ? *definicio : senseDefinicio).ExecutaDocument(desti, opcions, parImpressora);
     };
+    // The links of a message page save or open its attachments.
+    serveis.ExtreuFitxerAdjunt = ExtreuFitxerAdjunt;
     // Sending by e-mail or fax needs the correspondence hook.
     serveis.PotEnviarCorreu = [] { return static_cast<bool>(HooksLlista().Envia); };
     // "Definir" hands the document to the report designer, never when the user's rights forbid
