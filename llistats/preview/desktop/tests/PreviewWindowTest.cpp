@@ -5,6 +5,7 @@
 #include "EditRules.h"
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
+#include "Llistats.Motor.Rtf.h"
 #include "Llistats.Preview.Widgets.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.Escriptori.h"
@@ -615,6 +616,54 @@ TEST_P(PreviewWindowTest, QuestionsTakeAnswersMoveWithEnterAndBackspaceAndGoToTh
     EXPECT_EQ(informe->LlistaEditPreguntesINDIVIDUALS.at(0).Valor, "Nueva SA");
     ASSERT_EQ(rebudes.size(), 6);
     EXPECT_EQ(rebudes.at(0).Valor, "Nueva SA");
+}
+
+// A merge text's two individual questions over three companies: the page shows an input field
+// over each marker, what is typed there goes into the text's list of six entries, and printing
+// from the preview sends the six answers with the document.
+TEST_P(PreviewWindowTest, AMergeTextsQuestionsAreTypedOnItsPageAndTravelWithThePrint)
+{
+    document = std::make_unique<tLLDocument>();
+    auto* fusio = new tLLFusionRTF(document.get());
+    fusio->SQL = QStringLiteral("SELECT E_NUMERO, E_NOMBRE FROM TXEMP WHERE E_NUMERO <= 3 ORDER BY E_NUMERO");
+    auto* text = new tLLRTF(fusio);
+    ASSERT_TRUE(text->CarregaTexte("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 "
+                                   "{\\field{\\*\\fldinst MERGEFIELD 0030E_NOMBRE}{\\fldrslt x}} cuota "
+                                   "{\\field{\\*\\fldinst MERGEFIELD 0010E_NUMERO?}{\\fldrslt x}} plazo "
+                                   "{\\field{\\*\\fldinst MERGEFIELD \"0010'30 dias'?\"}{\\fldrslt x}}\\par}"));
+    Obre();
+    QList<PreguntesList> rebudes;
+    int camps = -1;
+    ServeisPreview().ExecutaDocument = [&rebudes](tLLDocument* d, tLLDestiDesDePreview, tM72Printer*) {
+        rebudes = d->Opcions.fBuscaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"))
+                      .value<tLLRespostesPreguntes>()
+                      .Llista();
+    };
+    Mostra([&] {
+        TLLPreviewF* f = finestra.get();
+        QList<tPreguntaFormula*> preguntes = f->Preguntes();
+        camps = int(preguntes.size());
+        ASSERT_EQ(preguntes.size(), 2);
+        EXPECT_EQ(preguntes[1]->text(), QStringLiteral("30 dias"));
+        preguntes[1]->setFocus();
+        preguntes[1]->selectAll();
+        QTest::keyClicks(preguntes[1], "60 dias");
+        preguntes[0]->setFocus();
+        CapturaFinestra(f, QStringLiteral("PreguntesRTF"));
+        f->Imprimir->click();
+        f->Cancelar->click();
+    });
+    ServeisPreview() = {};
+    QStringList entrades;
+    for (const PreguntesList& e : text->LlistaEditPreguntesINDIVIDUALS)
+        entrades << e.PREGF_IdFormula + u'=' + e.Valor;
+    EXPECT_EQ(camps, 2) << entrades.join(u' ').toStdString();
+    ASSERT_GE(text->LlistaEditPreguntesINDIVIDUALS.size(), 2);
+    EXPECT_EQ(text->LlistaEditPreguntesINDIVIDUALS.at(1).Valor, QStringLiteral("60 dias"));
+    ASSERT_GE(rebudes.size(), 2);
+    EXPECT_EQ(rebudes.at(1).Valor, QStringLiteral("60 dias"));
+    EXPECT_EQ(rebudes.at(1).NumInforme_o_FusioRTF, 0);
+    EXPECT_EQ(rebudes.at(1).NumRTFDinsFusioRTF, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PreviewWindowTest, ::testing::Values(te_FireBird, te_MySql),
