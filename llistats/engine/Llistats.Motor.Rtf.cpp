@@ -12,7 +12,9 @@
 #include "M72.Defs.TaulaTemporal.h"
 #include "RecordSource.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QTextDocument>
 
 #include <cmath>
@@ -552,8 +554,15 @@ void tLLFusionRTF::fusionaTexte(tLLRTF& parTexte, int parIndexTexte, tLLSalta pa
             rtf::ReplaceMergeFields(*block.Text, [&](int, const QString& parNom, const QString& parText) {
                 return RTFMailMergeGetText2(parNom, parText);
             });
-        if (forced && !designer && !rtf::MergeFields(*parTexte.RTFAmbMergeFet.Body).isEmpty() && OnDemanaPreguntesRTF)
-            OnDemanaPreguntesRTF(&parTexte);
+        if (forced && !designer && !rtf::MergeFields(*parTexte.RTFAmbMergeFet.Body).isEmpty() && OnDemanaPreguntesRTF) {
+            // The questions window lives on the main thread: a worker waits for its answer.
+            tLLRTF* texte = &parTexte;
+            QCoreApplication* app = QCoreApplication::instance();
+            if (app && QThread::currentThread() != app->thread())
+                QMetaObject::invokeMethod(app, [texte] { OnDemanaPreguntesRTF(texte); }, Qt::BlockingQueuedConnection);
+            else
+                OnDemanaPreguntesRTF(texte);
+        }
     }
     if (Opcions.ExisteixOpcio(QStringLiteral("{RTF_SoloMergeCabecera}"))) {
         // Only the header (and the other footers) keep merged values.

@@ -24,9 +24,10 @@ enum tLLRTFRangoPaginasMembrete { tLLRTFRPM_Todas, tLLRTFRPM_1, tLLRTFRPM_2_N };
 using tLLAdaptaRTFSegonsMergeCallBack = std::function<void(rtf::RichText& parMerged)>;
 using tLLFuncioFiltreNoSQLFusio = std::function<void(tLLFusionRTF*, tM72Opcions&, tLLSalta)>;
 using tLLCarregaRegistresaTaulaPIPEFusio = std::function<void(tLLFusionRTF*, tM72TaulaMemoria*&, tLLSalta)>;
-// Message 1906: the correspondence windows ask the questions of a merged text (its individual
-// and global lists); installed by the program. From a worker thread the call blocks until the
-// main thread has answered.
+// Message 1906 with "{ForzarMostrarVentanaPreguntasRTF}": the correspondence windows' questions
+// window asks the questions of a merged text (its individual and global lists); installed by the
+// program. From a worker thread the call is queued to the main thread and waits for its answer.
+// Unset, the question fields keep their merged text.
 using tLLDemanaPreguntesRTF = std::function<void(tLLRTF* parRTF)>;
 extern tLLDemanaPreguntesRTF OnDemanaPreguntesRTF;
 

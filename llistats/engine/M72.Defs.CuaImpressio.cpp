@@ -65,6 +65,13 @@ void tM72ThreadImprimir::FerInicialitzaImprimir(tLLDocument* parDocument)
         return;
     fIniciat = parDocument->InicialitzaImprimir(&context->GetConnexioEmpresa(), parDocument->Opcions,
                                                 parDocument->Impressora, tLLTDIImpressora);
+    // A document of PDF parts only takes the print-time answers from its options.
+    bool ambRespostes = false;
+    for (const tLLComponent* part : parDocument->Components<tLLComponent>())
+        ambRespostes = ambRespostes || part->NomClasse() == QLatin1String("tLLInforme")
+                       || part->NomClasse() == QLatin1String("tLLFusionRTF");
+    if (!ambRespostes)
+        parDocument->ObtePreguntes_de_Opcions(parDocument->Opcions);
 }
 
 bool tM72ThreadImprimir::imprimeixDocument(tLLDocument* parDocument, bool parThreaded, QString& parError)
