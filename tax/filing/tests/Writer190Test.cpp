@@ -151,6 +151,115 @@ TEST_P(Writer190Test, LegalNameAndRepresentedMinorsAgainstTheHandWrittenFile)
     IgualQueGolden(fitxer, "190_0198_AN_nombre_fiscal.txt");
 }
 
+// Every kind of payee and field the writer formats, against the file it writes today: each key
+// and the subkeys that change a record's blocks, accented and odd characters, names of forty
+// positions, negative, zero and half-cent amounts, years of birth given and not, minors filed
+// by their representative, payees with nothing paid (left out) and Ceuta and Melilla.
+TEST_P(Writer190Test, EveryKindOfPayeeAgainstTheFileItWrites)
+{
+    Empresa(1910, {{"E_NIF", "B12345674"}, {"E_NOMBRE", QString::fromUtf8("Àrea d'Enginyeria & Cia., S.L.")},
+                   {"E_NOM_FIS", QString::fromUtf8("ÀREA D'ENGINYERIA I SERVEIS TÈCNICS, SL")},
+                   {"E_REPNOMBR", QString::fromUtf8("Muñoz Ibáñez, José María")}, {"E_TELEFONO", "+34 (93) 412-00-00"},
+                   {"E_E_MAIL", QString::fromUtf8("administració@ñandú.cat")}});
+    Declaracio("190", 1910, "AN", 0, {{"D_001", 24}, {"D_002", Imp("-123456.7850")}, {"D_003", Imp("0.005")}});
+    const struct {
+        const char* nif;
+        const char* clau;
+        int subclau;
+        QList<std::pair<QString, QVariant>> camps;
+    } perceptors[] = {
+        {"12345678Z", "A", 1,
+         {{"R_NOMBRE", QString::fromUtf8("Núñez Çaño, Àngel Üñ")}, {"R_PROVIN", 8}, {"R_PER_DIN", Imp("31234.5650")},
+          {"R_RET_PRAC", Imp("4685.1849")}, {"R_PER_ESP", Imp("120.0050")}, {"R_ING_CTA1", Imp("22.8")},
+          {"R_ING_CTA2", Imp("3.33")}, {"R_PREST_IL", Imp("850.5")}, {"R_RPICE_IL", Imp("85.05")},
+          {"R_PESP_IL", Imp("40")}, {"R_I_CTE_IL", Imp("4")}, {"R_I_CTR_IL", Imp("2.5")}, {"R_ANO_NAC", 1955},
+          {"R_SIT_FAM", 1}, {"R_NIF_CONY", "87654321X"}, {"R_MINUSV", 2}, {"R_REL_LAB", 2}, {"R_MOVILI", "S"},
+          {"R_PRESVIV", "s"}, {"R_REDUCC", Imp("2000.004")}, {"R_GAS_DED", Imp("1999.995")},
+          {"R_PEN_COM", Imp("300")}, {"R_ANU_ALI", Imp("150.75")}, {"R_HM3A", 2}, {"R_HM3AENT", 1}, {"R_HRES", 5},
+          {"R_HRESENT", 3}, {"R_COMPHIJ1", 1}, {"R_COMPHIJ2", 1}, {"R_COMPHIJ3", 1}, {"R_H3365", 2},
+          {"R_H3365ENT", 1}, {"R_HMOVR", 1}, {"R_HMOVRENT", 1}, {"R_H65M", 3}, {"R_H65MENT", 2}, {"R_AM75A", 1},
+          {"R_AM75AENT", 1}, {"R_A75MA", 2}, {"R_A75MAENT", 1}, {"R_A3365", 1}, {"R_A3365ENT", 1}, {"R_AMOVR", 1},
+          {"R_AMOVRENT", 1}, {"R_A65M", 1}, {"R_A65MENT", 1}}},
+        // A negative monetary perception: no withholding written; payments in kind still are.
+        {"22222222J", "A", 1,
+         {{"R_NOMBRE", "O'Brien-Smith_Jr., Pat (1)"}, {"R_PROVIN", 51}, {"R_PER_DIN", Imp("-500.25")},
+          {"R_RET_PRAC", Imp("10")}, {"R_PER_ESP", Imp("0")}, {"R_ING_CTA1", Imp("3")}, {"R_ANO_NAC", 2001},
+          {"R_SIT_FAM", 3}, {"R_MOVILI", "N"}}},
+        // The same person under another key, with amounts the table's cents round to nothing: left out.
+        {"22222222J", "G", 2,
+         {{"R_NOMBRE", "O'Brien-Smith_Jr., Pat (1)"}, {"R_PROVIN", 52}, {"R_PER_DIN", Imp("0.004")},
+          {"R_RET_PRAC", Imp("0.004")}}},
+        {"33333333P", "B", 1,
+         {{"R_NOMBRE", QString::fromUtf8("ÁLVAREZ DE TOLEDO Y MARTÍNEZ-BORDIÚ, MªJ")}, {"R_PROVIN", 28},
+          {"R_PER_DIN", Imp("9999999.99")}, {"R_RET_PRAC", Imp("0")}, {"R_PER_ESP", Imp("-0.004")},
+          {"R_ING_CTA1", Imp("7")}, {"R_PREST_IL", Imp("-100")}, {"R_RPICE_IL", Imp("5")}, {"R_PESP_IL", Imp("-3")},
+          {"R_I_CTE_IL", Imp("1")}, {"R_ANO_NAC", 1940}, {"R_SIT_FAM", 2}, {"R_MINUSV", 1}}},
+        // Personal data but no year of birth.
+        {"44444444A", "B", 3, {{"R_NOMBRE", QString::fromUtf8("ÿæøþß ÐÑ Ø, Åsa")}, {"R_PROVIN", 7}, {"R_PER_DIN", Imp("1")}}},
+        {"45678901G", "B", 2, {{"R_NOMBRE", "Pensiones  de   otro , Tipo"}, {"R_PER_DIN", Imp("12000")},
+                               {"R_RET_PRAC", Imp("1200")}, {"R_ANO_NAC", 1950}, {"R_GAS_DED", Imp("44")}}},
+        {"50000001W", "C", 0, {{"R_NOMBRE", "Desempleo, Prestacion"}, {"R_PROVIN", 17}, {"R_PER_DIN", Imp("6000")},
+                               {"R_RET_PRAC", Imp("120")}, {"R_ANO_NAC", 1990}, {"R_SIT_FAM", 2}}},
+        {"50000002A", "D", 0, {{"R_NOMBRE", "Consejero, Uno"}, {"R_PROVIN", 25}, {"R_PER_DIN", Imp("3500")},
+                               {"R_RET_PRAC", Imp("1225")}, {"R_ANO_NAC", 1960}}},
+        {"50000003G", "E", 1, {{"R_NOMBRE", "Administrador, Dos"}, {"R_PROVIN", 43}, {"R_PER_DIN", Imp("40000")},
+                               {"R_RET_PRAC", Imp("14000")}, {"R_GAS_DED", Imp("2540.25")}}},
+        {"50000004M", "E", 2, {{"R_NOMBRE", "Administrador, Tres"}, {"R_PER_DIN", Imp("100")}, {"R_GAS_DED", Imp("5")}}},
+        {"50000005Y", "E", 3, {{"R_NOMBRE", "Administrador, Cuatro"}, {"R_PER_DIN", Imp("100")}, {"R_GAS_DED", Imp("9")}}},
+        {"50000006F", "F", 1, {{"R_NOMBRE", QString::fromUtf8("Conferenciant, Cinquè")}, {"R_PER_DIN", Imp("900")},
+                               {"R_RET_PRAC", Imp("135")}}},
+        {"50000007P", "g", 1, {{"R_NOMBRE", "Profesional, Seis"}, {"R_PER_DIN", Imp("15000")}, {"R_RET_PRAC", Imp("2250")},
+                               {"R_ING_CTA2", Imp("1.01")}}},
+        {"50000008D", "H", 1, {{"R_NOMBRE", "Agricultor, Siete"}, {"R_PROVIN", 51}, {"R_PER_DIN", Imp("800")},
+                               {"R_RET_PRAC", Imp("16")}}},
+        {"50000009X", "I", 1, {{"R_NOMBRE", "Cesion, Ocho"}, {"R_PER_DIN", Imp("50")}}},
+        {"50000010B", "J", 1, {{"R_NOMBRE", "Derechos, Nueve"}, {"R_PER_DIN", Imp("50")}}},
+        {"50000011N", "K", 1, {{"R_NOMBRE", "Premios, Diez"}, {"R_PER_ESP", Imp("300")}, {"R_ING_CTA1", Imp("57")}}},
+        {"50000012J", "L", 5, {{"R_NOMBRE", "Exentas, Once"}, {"R_PER_DIN", Imp("1500")}}},
+        // Only an amount of the temporary-disability block.
+        {"50000013Z", "A", 1, {{"R_NOMBRE", "Incapacidad, Doce"}, {"R_I_CTR_IL", Imp("1")}, {"R_ANO_NAC", 1985}}},
+        // Nothing paid: left out.
+        {"50000014S", "A", 1, {{"R_NOMBRE", "Sin Importes, Trece"}, {"R_ANO_NAC", 1985}}},
+        {"X1234567L", "A", 1, {{"R_NOMBRE", "Extranjero Nie, Catorce"}, {"R_PROVIN", 3}, {"R_PER_DIN", Imp("2000")},
+                               {"R_RET_PRAC", Imp("40")}, {"R_EJER_DEV", 2017}}},
+        {"B87654323", "G", 1, {{"R_NOMBRE", QString::fromUtf8("Serveis Tècnics, S.L.")}, {"R_PROVIN", 8},
+                               {"R_PER_DIN", Imp("10000")}, {"R_RET_PRAC", Imp("1500")}}},
+        // A minor filed by the representative's NIF alone, one with both.
+        {"", "A", 1, {{"R_NIF_REP", "11111111H"}, {"R_NOMBRE", "Menor Sin Nif, Quince"}, {"R_PROVIN", 8},
+                      {"R_PER_DIN", Imp("1000")}, {"R_ANO_NAC", 2012}}},
+        {"50000015Q", "A", 1, {{"R_NIF_REP", "11111111H"}, {"R_NOMBRE", "Menor Con Nif, Dieciseis"}, {"R_PROVIN", 8},
+                               {"R_PER_DIN", Imp("1000")}, {"R_ANO_NAC", 2010}}},
+    };
+    for (const auto& p : perceptors) {
+        tM72Opcions linia = Linia(1910, p.nif, p.clau, p.subclau, {});
+        for (const auto& [camp, valor] : p.camps)
+            linia.fPosaValorOpcio(camp, valor);
+        Insereix("TX190A", linia);
+    }
+    bool ok = false;
+    QString motiu;
+    const QByteArray fitxer = Escriu("tTXT190", "AN", 1910, false, 0, false, &ok, &motiu);
+    EXPECT_TRUE(ok) << motiu.toStdString();
+    EXPECT_EQ(fitxer.size(), 23 * 502);
+    IgualQueGolden(fitxer, "190_1910_AN_tots_els_perceptors.txt");
+
+    // Characters of the agency's code page outside Latin-1 only come from MariaDB.
+    if (GetParam() != te_MySql)
+        return;
+    Empresa(1911, {{"E_NIF", "12345678Z"}, {"E_NOMBRE", QString::fromUtf8("Œuvre Šárka, Žofie")},
+                   {"E_REPNOMBR", QString::fromUtf8("‘Ÿves’ – Dupont…")}, {"E_E_MAIL", QString::fromUtf8("€uro@example.com")}});
+    Declaracio("190", 1911, "AN", 0, {{"D_001", 2}, {"D_002", Imp("300")}, {"D_003", Imp("45")}});
+    Insereix("TX190A", Linia(1911, "87654321X", "A", 1,
+                             {{"R_NOMBRE", QString::fromUtf8("Šástný „Ž“ Œ™, Žž ƒ†‡•")}, {"R_PROVIN", 8},
+                              {"R_PER_DIN", Imp("200")}, {"R_RET_PRAC", Imp("30")}, {"R_ANO_NAC", 1975}}));
+    Insereix("TX190A", Linia(1911, "B87654323", "G", 1,
+                             {{"R_NOMBRE", QString::fromUtf8("Café € Bar, S.L.")}, {"R_PER_DIN", Imp("100")},
+                              {"R_RET_PRAC", Imp("15")}}));
+    const QByteArray windows1252 = Escriu("tTXT190", "AN", 1911, false, 0, false, &ok, &motiu);
+    EXPECT_TRUE(ok) << motiu.toStdString();
+    IgualQueGolden(windows1252, "190_1911_AN_windows1252.txt");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, Writer190Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
 
 TEST(PayrollLayout190Test, FieldListsAndTheWriterOnItsOwnTables)
