@@ -8,8 +8,6 @@
 #include "M72.Controls.Idioma.h"
 #include "RecordSource.h"
 
-#include <QBuffer>
-#include <QImageReader>
 
 namespace {
 
@@ -17,16 +15,6 @@ QString SelectAnnexos(const QString& parTaula)
 {
     return QStringLiteral("SELECT X_ANEXO, X_NOMBRE, X_EXTENSION, X_AFICHA FROM ") + parTaula
            + QStringLiteral(" WHERE (X_TABLA=:pX_TABLA) AND (X_CODIGO=:pX_CODIGO) ORDER BY X_AFICHA");
-}
-
-// Whether the bytes start as a picture the platform reads.
-bool EsImatgeLlegible(const QByteArray& parFitxer)
-{
-    QBuffer buffer;
-    buffer.setData(parFitxer);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader lector(&buffer);
-    return lector.canRead();
 }
 
 // Reads the rows of one table; true when a marked row was found (loaded or not).
@@ -45,8 +33,8 @@ bool LlegeixTaula(DbConnection& parConnexio, const QString& parTaula, const tM72
             return true;
         }
         QByteArray fitxer;
-        if (DescomprimeixAnnex(query->Value(0).toByteArray(), fitxer) && !fitxer.isEmpty()
-            && EsImatgeLlegible(fitxer)) {
+        // Decoded by the caller: a file that is no picture counts as none there.
+        if (DescomprimeixAnnex(query->Value(0).toByteArray(), fitxer) && !fitxer.isEmpty()) {
             parTrobada.Fitxer = std::move(fitxer);
             parTrobada.Extensio = query->Value(2).toString().trimmed();
             parTrobada.Resultat = parResultatSiImatge;

@@ -32,8 +32,9 @@ struct tM72ImatgeAnnexTrobada {
     qint64 ColorTexte = cSenseColorAnnex;
 };
 
-// The search without decoding: Fitxer holds the picture file when Resultat is 1 or 2 (its
-// header read as a picture's). Raises DbEngineError when a query fails.
+// The search without decoding: Fitxer holds the marked row's file when Resultat is 1 or 2 (a
+// sound, non-empty content; the caller decodes it, and a file that is no picture counts as
+// none there). Raises DbEngineError when a query fails.
 tM72ImatgeAnnexTrobada BuscaFitxerImatgeAnnex(tM72DadesDeThread& parContext, const QString& parNomTaula,
                                               const QString& parCodi);
 

@@ -345,9 +345,6 @@ bool tM72MantMDI_B::GravaNou(const tM72LlistaObj& parLlistaObj, bool parEsNou, Q
         }
         fIgnoraVOriginal = ignora;
     }
-    const QString codiNou = codi && Taula.FindField(codi->CampTaula)
-                                ? Taula.FieldByName(codi->CampTaula).toString().trimmed()
-                                : QString();
     QList<const tM72ControlEnllacat*> buidades;
     for (;;) {
         parTipusError = bdErr_No;
@@ -384,7 +381,11 @@ bool tM72MantMDI_B::GravaNou(const tM72LlistaObj& parLlistaObj, bool parEsNou, Q
             EscriuControls(parLlistaObj);
         }
     }
-    // The copy waits for the new record: a refused insert leaves no attachments behind.
+    // The copy waits for the new record: a refused insert leaves no attachments behind. Its code
+    // is the stored one (a table may complete it while posting).
+    const QString codiNou = codi && Taula.FindField(codi->CampTaula)
+                                ? Taula.FieldByName(codi->CampTaula).toString().trimmed()
+                                : QString();
     if (!parEsNou && codi && !codiLlegit.isEmpty() && !codiNou.isEmpty() && codiLlegit != codiNou
         && OnCopiaAnnexosRegistre && AnnexosActius())
         OnCopiaAnnexosRegistre(Taula.TableName, codiLlegit, codiNou);

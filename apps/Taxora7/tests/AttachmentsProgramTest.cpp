@@ -7,11 +7,14 @@
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
+#include "AttachmentZlib.h"
 #include "ChoiceFields.h"
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Defs.DretsAcces.h"
+#include "M72.Defs.Configuracions.h"
 #include "M72.Finestres.Annexes.h"
+#include "M72.Finestres.Busca.h"
 #include "M72.Finestres.MantenimentR_B.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
@@ -21,6 +24,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QColorDialog>
+#include <QDomDocument>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -97,6 +102,12 @@ protected:
         Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_IMAGENES='S'"));
         Context().RefrescaValorsTaulaINI();
     }
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        // The supervisor back, as the next test expects him.
+        TornaSupervisor();
+    }
     tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
 
     QString Fitxer(const QString& parNom, const QByteArray& parContingut)
@@ -139,6 +150,20 @@ protected:
         EXPECT_TRUE(python.waitForFinished(30000));
         EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
         return python.readAllStandardOutput();
+    }
+
+    void Fila(DbConnection& parConnexio, const QString& parTaula, const QString& parCodi, const QString& parNom,
+              const QString& parExtensio, const QString& parMarca, const QByteArray& parFitxer)
+    {
+        parConnexio.ExecSQL(QStringLiteral("INSERT INTO ") + parTaula
+                                + QStringLiteral(" (X_TABLA, X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA, X_FECHA, X_ANEXO)"
+                                                 " VALUES ('TXEMP', :C, :N, :E, :A, :F, :X)"),
+                            DbParams({{QStringLiteral("C"), parCodi},
+                                      {QStringLiteral("N"), parNom},
+                                      {QStringLiteral("E"), parExtensio},
+                                      {QStringLiteral("A"), parMarca},
+                                      {QStringLiteral("F"), QDateTime(QDate(2018, 6, 1), QTime(8, 0))},
+                                      {QStringLiteral("X"), parMarca == u"C" ? QByteArray() : ComprimeixAnnex(parFitxer)}}));
     }
 
     // The attachments button of the companies window clicked; parDins runs inside the window's
@@ -366,6 +391,110 @@ TEST_F(AttachmentsProgramTest, AReadOnlyLevelReadsTheListAndChangesNothing)
     OnMostraAnnexosRegistre(QStringLiteral("TXEMP"), QStringLiteral("1"), true, finestra->TagDretAccesFinestra);
     EXPECT_TRUE(obert);
     EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"escritura pdf", "logo jpg"}));
+}
+
+// The user's search layout with pictures: the companies' search from the code field (F3) draws
+// company 1's logo in its picture column. A company inserted from company 1 by reference (INS,
+// its number typed, FIN) gets both its attachments, the shared one under the new number too.
+TEST_F(AttachmentsProgramTest, TheSearchColumnShowsTheLogoAndACompanyByReferenceTakesTheAttachments)
+{
+    Fila(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("jpg"),
+         QStringLiteral("S"), Jpeg(Qt::darkBlue, QSize(100, 100)));
+    Fila(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS"), QStringLiteral("1"), QStringLiteral("escritura"),
+         QStringLiteral("pdf"), QString(), QByteArrayLiteral("%PDF-1.4\n%%EOF\n"));
+    QDomDocument document;
+    InicialitzaDocumentXML(document);
+    QDomElement arrel = document.createElement(QStringLiteral("cfg_busca"));
+    document.appendChild(arrel);
+    for (const auto& [nom, text] : {std::pair{"version", "40.A"}, std::pair{"mostrar_imagenes", "S"}}) {
+        QDomElement e = document.createElement(QLatin1String(nom));
+        e.appendChild(document.createTextNode(QLatin1String(text)));
+        arrel.appendChild(e);
+    }
+    GravaDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), Context().LUsuari(),
+                              &Context(), document);
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    finestra->Codi->setFocus();
+    QCoreApplication::processEvents();
+    QColor pixel;
+    bool vista = false;
+    RespostaModal<TM72FinestraBuscar> busca([&](TM72FinestraBuscar* parBusca) {
+        vista = true;
+        EXPECT_TRUE(parBusca->MostraImatges());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return parBusca->DBGrid->Model().rowCount() > 0; }, 10000));
+        QCoreApplication::processEvents();
+        const QImage captura = parBusca->DBGrid->grab().toImage();
+        pixel = captura.pixelColor(50, 60);
+        CapturaFinestra(parBusca, QStringLiteral("Busqueda_Imagenes"));
+        parBusca->BotoESC->click();
+    });
+    ASSERT_TRUE(finestra->BotoF3->isEnabled());
+    finestra->BotoF3->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vista);
+    EXPECT_LT(pixel.red(), 60);
+    EXPECT_GT(pixel.blue(), 90);
+    EsborraDocumentConfiguracio(tM72tc_Si_Empresa_Usuari, QStringLiteral("BUSCA_COLS:TXEMP"), Context().LUsuari(),
+                                &Context());
+
+    // Company 2 inserted from company 1 by reference.
+    MostraEmpresa(finestra, 1);
+    ASSERT_TRUE(finestra->BotoINS->isEnabled());
+    finestra->BotoINS->click();
+    QCoreApplication::processEvents();
+    EscriuA(finestra->Codi, QStringLiteral("2"));
+    Prem(Qt::Key_Return);
+    {
+        Caixes caixes({mr::Yes, mr::Yes});
+        caixes.TornaActivacio = true;
+        finestra->BotoFIN->click();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM TXEMP WHERE E_NUMERO=:E"), 2).toInt(), 1);
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX"), QStringLiteral("2")), QStringList{"logo jpg S"});
+    EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS"), QStringLiteral("2")), QStringList{"escritura pdf"});
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1")), QStringList{"logo jpg S"});
+}
+
+// A fixed colour a sibling product gave the company in the shared table: the list's colour line,
+// whose popup item opens the colour dialog with its colours; a new background saved in its place.
+TEST_F(AttachmentsProgramTest, TheColourLinesPopupItemOpensTheColourDialog)
+{
+    Fila(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS"), QStringLiteral("1"),
+         QStringLiteral("$000000FF|$00FFFFFF"), QString(), QStringLiteral("C"), QByteArray());
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    bool dialeg = false;
+    ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+        ASSERT_EQ(annexos->Reixa->RowCount(), 1);
+        EXPECT_EQ(annexos->Reixa->Cells(0, 0), TextDe(QStringLiteral("TXLANG01"), 5231));
+        EXPECT_EQ(annexos->Reixa->Cells(2, 0), QStringLiteral("*"));
+        EXPECT_FALSE(annexos->BotoINT->isEnabled());
+        EXPECT_FALSE(annexos->Boto2LinB->isEnabled());
+        RespostaModal<TM72FinestraAnnexesColorFixe> color([&](TM72FinestraAnnexesColorFixe* parColor) {
+            dialeg = true;
+            EXPECT_EQ(parColor->fColorFons, 0xFF);
+            EXPECT_EQ(parColor->fColorTexte, 0xFFFFFF);
+            EXPECT_FALSE(parColor->Localitzacio->isEnabled());
+            const QImage preview = parColor->Preview->pixmap().toImage();
+            EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::black));
+            EXPECT_EQ(preview.pixelColor(5, 5), QColor(Qt::red));
+            CapturaFinestra(parColor, QStringLiteral("ColorFijo"));
+            RespostaModal<QColorDialog> tria([](QColorDialog* parTria) {
+                parTria->setCurrentColor(QColor(0, 128, 0));
+                static_cast<QDialog*>(parTria)->accept();
+            });
+            parColor->Boto2LinA->click();
+            EXPECT_TRUE(tria.Respost());
+            EXPECT_EQ(parColor->Preview->pixmap().toImage().pixelColor(5, 5), QColor(0, 128, 0));
+            parColor->BotoINT->click();
+        });
+        annexos->AccioPropietats->trigger();
+    });
+    EXPECT_TRUE(dialeg);
+    EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList{"$00008000|$00FFFFFF  C"});
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// The search window's picture column over 200 companies: for each row the column asks the
+// record's picture (BuscaFitxerImatgeAnnex, as the installed hook does: the company's table
+// queried, the marked row's X_ANEXO inflated, its header read as a picture's), beside a bare
+// SELECT of the same 200 X_ANEXO rows inflated by zlib. On an embedded Firebird file and on a
+// MariaDB server (TAXORA_TEST_MYSQL_*; without one that variant is skipped). Each repetition
+// measures both sides in turn; the counters give the seconds of each and their ratio.
+
+#include "AttachmentZlib.h"
+#include "BenchmarkMain.h"
+#include "BenchmarkStatistics.h"
+#include "DbConnection.h"
+#include "FirebirdRoot.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "MariaDbFixture.h"
+#include "RecordPicture.h"
+#include "WinPaths.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int cEmpreses = 200;
+const QString cTaula = QStringLiteral(
+    " (X_TABLA CHAR(5) NOT NULL, X_CODIGO CHAR(13) NOT NULL, X_NOMBRE CHAR(70) NOT NULL, X_EXTENSION CHAR(7),"
+    " X_AFICHA CHAR(1), X_FECHA TIMESTAMP, X_ANEXO BLOB, PRIMARY KEY (X_TABLA, X_CODIGO, X_NOMBRE));\r\n");
+
+void Comprova(bool parCondicio, const char* parQue)
+{
+    if (!parCondicio) {
+        std::fprintf(stderr, "wrong result: %s\n", parQue);
+        std::abort();
+    }
+}
+
+// A 100 x 100 company logo, as the column draws it.
+QByteArray Logo(int parN)
+{
+    QImage imatge(100, 100, QImage::Format_RGB32);
+    imatge.fill(QColor::fromHsv(parN % 360, 200, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imatge.save(&buffer, "JPG");
+    return bytes;
+}
+
+// The company's and the shared attachments tables of one engine: every company a marked logo
+// and a plain PDF beside it.
+class Annexos {
+public:
+    explicit Annexos(bool parMariaDb)
+    {
+        winpaths::setInstallRoot(fCarpeta.path());
+        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
+        tM72Idioma::PosaIdentitatPrograma(
+            {QStringLiteral("TAXORA7"), QStringLiteral("TX"), QStringLiteral("TX"), QStringLiteral("2018"), QString()});
+        if (parMariaDb)
+            fServidor = std::make_unique<MariaDbCaseDatabases>();
+        Crea(parMariaDb, Context.GetConnexioEmpresa(), QStringLiteral("E"), QStringLiteral("CREATE TABLE TXANX") + cTaula);
+        Crea(parMariaDb, Context.ConnexioTextesiAnnexes(), QStringLiteral("T"), QStringLiteral("CREATE TABLE ANEXOS") + cTaula);
+        DbConnection& c = Context.GetConnexioEmpresa();
+        c.StartTransaction();
+        for (int n = 1; n <= cEmpreses; ++n) {
+            const QString codi = QString::number(n);
+            for (const auto& [nom, marca, fitxer] :
+                 {std::tuple{QStringLiteral("logo"), QStringLiteral("S"), Logo(n)},
+                  std::tuple{QStringLiteral("escritura"), QString(), QByteArray(20000, 'p')}})
+                c.ExecSQL(QStringLiteral("INSERT INTO TXANX (X_TABLA, X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA, X_ANEXO)"
+                                         " VALUES ('TXEMP', :C, :N, 'jpg', :A, :X)"),
+                          DbParams({{QStringLiteral("C"), codi},
+                                    {QStringLiteral("N"), nom},
+                                    {QStringLiteral("A"), marca},
+                                    {QStringLiteral("X"), ComprimeixAnnex(fitxer)}}));
+        }
+        c.Commit();
+    }
+
+    tM72DadesDeThread Context;
+
+private:
+    void Crea(bool parMariaDb, DbConnection& parConnexio, const QString& parNom, const QString& parTaula)
+    {
+        if (parMariaDb) {
+            parConnexio.Params() = fServidor->Params(fServidor->Prefix() + parNom);
+            parConnexio.ExecuteScript(QStringLiteral("CREATE DATABASE `") + fServidor->Prefix() + parNom
+                                      + QStringLiteral("` DEFAULT CHARACTER SET utf8 COLLATE utf8_spanish_ci;\r\n")
+                                      + QString(parTaula)
+                                            .replace(QLatin1String("BLOB"), QLatin1String("LONGBLOB"))
+                                            .replace(QLatin1String("TIMESTAMP"), QLatin1String("DATETIME")));
+        } else {
+            const QString fitxer = fCarpeta.filePath(parNom + QStringLiteral(".GDB"));
+            parConnexio.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + fitxer,
+                                    QStringLiteral("User_Name=SYSDBA")};
+            parConnexio.ExecuteScript(QStringLiteral("CREATE DATABASE '") + fitxer
+                                      + QStringLiteral("' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1;\r\n") + parTaula);
+        }
+    }
+
+    QTemporaryDir fCarpeta;
+    std::unique_ptr<MariaDbCaseDatabases> fServidor;
+};
+
+// The column's work for every row: the hook's search per company.
+qint64 Columna(tM72DadesDeThread& parContext)
+{
+    qint64 bytes = 0;
+    for (int n = 1; n <= cEmpreses; ++n) {
+        const tM72ImatgeAnnexTrobada trobada = BuscaFitxerImatgeAnnex(parContext, QStringLiteral("TXEMP"), QString::number(n));
+        Comprova(trobada.Resultat == 1, "a company without its logo");
+        bytes += trobada.Fitxer.size();
+    }
+    return bytes;
+}
+
+// The same rows read bare: one SELECT, each X_ANEXO inflated by zlib.
+qint64 Nua(DbConnection& parConnexio)
+{
+    qint64 bytes = 0;
+    int files = 0;
+    auto q = parConnexio.Open(QStringLiteral("SELECT X_CODIGO, X_ANEXO FROM TXANX WHERE X_TABLA='TXEMP' AND X_AFICHA='S'"));
+    QByteArray sortida(1 << 20, Qt::Uninitialized);
+    while (q->Next()) {
+        const QByteArray annex = q->Value(1).toByteArray();
+        uLongf mida = uLongf(sortida.size());
+        Comprova(uncompress(reinterpret_cast<Bytef*>(sortida.data()), &mida,
+                            reinterpret_cast<const Bytef*>(annex.constData()), uLong(annex.size()))
+                     == Z_OK,
+                 "a stored logo zlib refuses");
+        bytes += qint64(mida);
+        ++files;
+    }
+    Comprova(files == cEmpreses, "the bare read's rows");
+    return bytes;
+}
+
+std::unique_ptr<Annexos>& Base(bool parMariaDb)
+{
+    static std::unique_ptr<Annexos> bases[2];
+    return bases[parMariaDb ? 1 : 0];
+}
+
+void BM_ColumnaImatges(benchmark::State& parState)
+{
+    const bool mariaDb = parState.range(0) == 1;
+    if (mariaDb && !MariaDbMissingReason().isEmpty()) {
+        parState.SkipWithError((std::string(cBenchmarkSkipped) + "no MariaDB server (TAXORA_TEST_MYSQL_*)").c_str());
+        return;
+    }
+    std::unique_ptr<Annexos>& base = Base(mariaDb);
+    if (!base)
+        base = std::make_unique<Annexos>(mariaDb);
+    tM72DadesDeThread& context = base->Context;
+    // Both sides warmed once, their results checked equal.
+    Comprova(Columna(context) == Nua(context.GetConnexioEmpresa()), "the column and the bare read differ");
+    double columna = 0, nua = 0;
+    for (auto _ : parState) {
+        QElapsedTimer rellotge;
+        rellotge.start();
+        benchmark::DoNotOptimize(Columna(context));
+        const qint64 tColumna = rellotge.nsecsElapsed();
+        rellotge.restart();
+        benchmark::DoNotOptimize(Nua(context.GetConnexioEmpresa()));
+        const qint64 tNua = rellotge.nsecsElapsed();
+        parState.SetIterationTime(double(tColumna) / 1e9);
+        columna += double(tColumna) / 1e9;
+        nua += double(tNua) / 1e9;
+    }
+    const double n = double(parState.iterations());
+    parState.counters["columna_s"] = columna / n;
+    parState.counters["nua_s"] = nua / n;
+    parState.counters["rati"] = nua > 0 ? columna / nua : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ColumnaImatges)
+    ->ArgName("mariadb")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->ComputeStatistics("min", Minim)
+    ->ComputeStatistics("max", Maxim);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacio(argc, argv);
+    return RunCheckedBenchmarks(argc, argv);
+}
