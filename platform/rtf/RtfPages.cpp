@@ -39,6 +39,9 @@ std::shared_ptr<QTextDocument> CloneDocument(const QTextDocument* parDocument)
 
 qreal LaidOutHeight(QTextDocument& parDocument, qreal parWidth)
 {
+    // Unhinted advances: the page is drawn on printers and PDF at other resolutions than the
+    // screen's, and each run starts where the layout put it.
+    parDocument.setUseDesignMetrics(true);
     parDocument.setDocumentMargin(0);
     parDocument.setTextWidth(parWidth);
     return parDocument.documentLayout()->documentSize().height();
