@@ -482,6 +482,8 @@ TEST_F(AttachmentsProgramTest, TheColourLinesPopupItemOpensTheColourDialog)
             EXPECT_EQ(preview.pixelColor(0, 0), QColor(Qt::black));
             EXPECT_EQ(preview.pixelColor(5, 5), QColor(Qt::red));
             CapturaFinestra(parColor, QStringLiteral("ColorFijo"));
+            EXPECT_TRUE(parColor->Boto2LinA->isVisible());
+            EXPECT_TRUE(parColor->Boto2LinB->isVisible());
             RespostaModal<QColorDialog> tria([](QColorDialog* parTria) {
                 parTria->setCurrentColor(QColor(0, 128, 0));
                 static_cast<QDialog*>(parTria)->accept();

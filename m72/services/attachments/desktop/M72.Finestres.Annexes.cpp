@@ -688,7 +688,10 @@ TM72FinestraAnnexesColorFixe::TM72FinestraAnnexesColorFixe(QWidget* aOwner, int 
     : TM72TRAREspecialF(aOwner, parNumFinestra, parOpcions)
 {
     setObjectName(QStringLiteral("M72FinestraAnnexesColorFixe"));
-    resize(520, 250);
+    // Wide enough for the two colour buttons beside the function keys.
+    resize(720, 250);
+    setMinimumWidth(720);
+    setMaximumWidth(720);
     fCodi = Opcions.fBuscaValorOpcio(QStringLiteral("Codi")).toString();
     fColorFons = Opcions.fBuscaValorOpcio(QStringLiteral("ColorFons")).toLongLong();
     fColorTexte = Opcions.fBuscaValorOpcio(QStringLiteral("ColorTexte")).toLongLong();
@@ -702,10 +705,10 @@ TM72FinestraAnnexesColorFixe::TM72FinestraAnnexesColorFixe(QWidget* aOwner, int 
     PosaTag(Localitzacio, 5282);
     Localitzacio->PosaMostraTitol(false);
     Localitzacio->PosaItems({QStringLiteral("&Compartida con todas las Empresas"), QStringLiteral("&Sólo para esta Empresa")});
-    Localitzacio->setGeometry(120, 46, 250, 56);
+    Localitzacio->setGeometry(120, 46, 376, 56);
     Preview = new QLabel(this);
     Preview->setObjectName(QStringLiteral("Preview"));
-    Preview->setGeometry(396, 46, 100, 81);
+    Preview->setGeometry(580, 46, 100, 81);
     connect(Boto2LinA, &QAbstractButton::clicked, this, [this] { TriaColor(true); });
     connect(Boto2LinB, &QAbstractButton::clicked, this, [this] { TriaColor(false); });
     disconnect(BotoINT, &QAbstractButton::clicked, this, nullptr);
@@ -746,7 +749,9 @@ void TM72FinestraAnnexesColorFixe::fPreparaSetPosicio(tModificacionsAFerAControl
     for (auto boto : {tBoto2LinC, tBoto2LinD, tBotoF2, tBotoF4, tBotoINS, tBotoSUP, tBotoINI, tBotoFIN})
         m[boto].pVisible = false;
     m[tBotoF3].pEnabled = false;
+    m[tBoto2LinA].pVisible = true;
     m[tBoto2LinA].pTag = 5283;
+    m[tBoto2LinB].pVisible = true;
     m[tBoto2LinB].pTag = 5284;
 }
 
