@@ -5,8 +5,10 @@
 #include "FirebirdRoot.h"
 #include "FrameworkApplication.h"
 #include "FrameworkWindows.h"
+#include "M72.Defs.CorrectorOrtografic.h"
 #include "M72.Finestres.CuaImpressio.h"
 #include "ImportWindows.h"
+#include "LetterheadMenu.h"
 #include "M72.BD.h"
 #include "M72.Defs.Constants.Fonts.h"
 #include "M72.Finestres.Main.h"
@@ -46,6 +48,7 @@
 #include "TX.Percepcions.Finestra.h"
 #include "SII.Manteniment.Finestra.h"
 #include "DeclarationReportCommands.h"
+#include "DesignerInstall.h"
 #include "CertificateInstall.h"
 #include "SummaryInstall.h"
 #include "SII.Dialegs.Installa.h"
@@ -116,6 +119,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     // window's return to the record behind its hint (1131); a preview run opens its window.
     InstallaFinestraPreview(ServeisPreviewExecucio());
     InstallaPreviewLlistats();
+    // The report designer of the design button, the preview's "Definir" and the letterheads.
+    InstallaGeneradorLlistats();
     // The return windows by model, for the tax menus and links.
     InstallaFinestresDeclaracions();
     // Model 303: its window and its importer.
@@ -195,6 +200,10 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     fPrincipal = std::move(principalTX);
     InstallaComandesUsuaris(*fPrincipal);
     InstallaFinestresFramework(*fPrincipal);
+    // The spell checker answers the main window's spelling messages (1894 to 1896).
+    InstallaCorrectorOrtografic(*fPrincipal);
+    // "Membretes y Piés": the letterheads the designer edits.
+    InstallaMenuCabeceras(*fPrincipal);
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);

@@ -30,6 +30,7 @@ const Operacio cOperacions[] = {
     {1016, cTotal, AcTotal, cSempre},                            // Seleccionar Empresa
     {1013, cCapLecturaOTotal, AcNingun, cAmbEmpresa},            // Datos Iniciales
     {1026, cCapOTotal, AcTotal, cSempre},                        // Membretes y Piés
+    {1027, cCapOTotal, AcTotal, cSempre},                        // Membrete Listados
     {1014, cSupervisor, AcNomesSupervisor, cAmbEmpresa},         // Acceso de los Usuarios
     {1019, cTotal, AcTotal, cSempre},                            // Cambio de Fecha
     {1020, cCapLecturaOTotal, AcTotal, cAmbEmpresa},             // Agenda

@@ -155,6 +155,8 @@ std::vector<tGanxo> GanxosDelProces()
         {"HooksLlista().CtrlPremut", bool(llista.CtrlPremut)},
         {"HooksLlista().PreguntaIntervalPagines", bool(llista.PreguntaIntervalPagines)},
         {"HooksLlista().PostaAFormulariPrincipal", bool(llista.PostaAFormulariPrincipal)},
+        {"HooksLlista().ObreGenerador", bool(llista.ObreGenerador)},
+        {"HooksLlista().ObreConstructorExpressions", bool(llista.ObreConstructorExpressions)},
         // The print preview and the hints that lead from a preview back to a record.
         {"ServeisPreview().ExecutaDocument", bool(preview.ExecutaDocument)},
         {"ServeisPreview().PotEnviarCorreu", bool(preview.PotEnviarCorreu)},

@@ -188,7 +188,8 @@ TM72LLISTF::TM72LLISTF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& p
     for (QWidget* w : {static_cast<QWidget*>(MarcFinestraOpcions), FinestraOpcions, static_cast<QWidget*>(TitolFinestraOpcions)})
         w->hide();
     for (QAbstractButton* boto :
-         {static_cast<QAbstractButton*>(BotoF2), static_cast<QAbstractButton*>(BotoF4), static_cast<QAbstractButton*>(BotoINS),
+         {static_cast<QAbstractButton*>(BotoConfig), static_cast<QAbstractButton*>(BotoF2),
+          static_cast<QAbstractButton*>(BotoF4), static_cast<QAbstractButton*>(BotoINS),
           static_cast<QAbstractButton*>(BotoSUP), static_cast<QAbstractButton*>(BotoINI),
           static_cast<QAbstractButton*>(BotoFIN), static_cast<QAbstractButton*>(BotoINT),
           static_cast<QAbstractButton*>(BotoIdioma), static_cast<QAbstractButton*>(BotoMarca),
@@ -847,8 +848,8 @@ bool TM72LLISTF::executaBotoDefinicio(QAbstractButton* parBoto)
     // The run changed the report's stored format: the marks are read again, the row kept.
     if (fReixaActiva == ReixaFixes && respostes.ExisteixOpcio(QStringLiteral("{ListadoModificado}"))) {
         const int fila = ReixaFixes->Row();
-        if (parBoto != BotoConfig)
-            CarregaTitoliReixes(true);
+        // After the designer the marks are read again too (its "*"), keeping the options shown.
+        CarregaTitoliReixes(parBoto != BotoConfig);
         if (fila >= 0 && fila < ReixaFixes->RowCount() && fila != ReixaFixes->Row())
             ReixaFixes->Dades().CanviaFila(fila);
         if (BotoINT->isEnabled())

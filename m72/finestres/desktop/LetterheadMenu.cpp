@@ -6,6 +6,7 @@
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
 #include "M72.ConstructorExpressions.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.Finestres.ConstructorExpressions.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
@@ -13,6 +14,10 @@
 #include "RecordSource.h"
 #include "ReportRunHooks.h"
 #include "WindowOpening.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -95,13 +100,19 @@ bool desaMembrete(tM72DadesDeThread& parContext, const tMembrete& parMembrete, c
     return true;
 }
 
+// Whether the user's level lets him edit that letterhead.
+bool permes(int parComanda)
+{
+    return !GLOB() || !GLOB()->DretsAcces || GLOB()->DretsAcces->QuinAccesHiHa(parComanda, true) != AcNingun;
+}
+
 }  // namespace
 
 void MenuCabecerasClick(int parComanda)
 {
     const tMembrete* m = membrete(parComanda);
     tM72DadesDeThread* context = ThreadPrincipal();
-    if (!m || !context || !HooksLlista().ObreGenerador)
+    if (!m || !context || !HooksLlista().ObreGenerador || !permes(parComanda))
         return;
     QString master = QString::fromLatin1(m->Master);
     if (parComanda == 1027 && GLOB() && GLOB()->Programa2() == QLatin1String("PY"))
@@ -141,4 +152,17 @@ void InstallaMenuCabeceras(TM72MainF& parPrincipal)
 {
     for (int comanda : kComandesInstallades)
         parPrincipal.PosaAccioComanda(comanda, [comanda](QObject*) { MenuCabecerasClick(comanda); });
+    // The items lie one level below the menus whose entries the access levels switch: each
+    // follows the user's level whenever "Membretes y Piés" opens.
+    QMenu* menu = parPrincipal.MenuDeTag(1026);
+    if (!menu)
+        return;
+    QPointer<TM72MainF> principal(&parPrincipal);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [principal] {
+        if (!principal)
+            return;
+        for (int comanda : kComandesInstallades)
+            if (QAction* accio = principal->AccioMenu(comanda))
+                accio->setEnabled(permes(comanda));
+    });
 }
