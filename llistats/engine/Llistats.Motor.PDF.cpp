@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -158,7 +159,12 @@ void tLLPDF::dibuixa(int parPlana, tLLCanvas& parCanvas, QPointF parDesplacament
     const QSizeF cm = reader->MidaPlanaCm(parPlana);
     const QSize pixels(int(std::lround(cm.width() / 2.54 * parCanvas.DpiX())),
                        int(std::lround(cm.height() / 2.54 * parCanvas.DpiY())));
-    const QImage image = reader->Renderitza(parPlana, pixels);
+    // Drawn at most at 300 per inch and stretched over the page: a 600-dpi printer page would
+    // be a picture of over a hundred megabytes.
+    const double scale = std::min(1.0, 300.0 / std::max(parCanvas.DpiX(), parCanvas.DpiY()));
+    const QSize rendered(std::max(1, int(std::lround(pixels.width() * scale))),
+                         std::max(1, int(std::lround(pixels.height() * scale))));
+    const QImage image = reader->Renderitza(parPlana, rendered);
     parCanvas.DrawImage(QRect(QPoint(int(std::lround(parDesplacament.x())), int(std::lround(parDesplacament.y()))),
                               pixels),
                         image);
