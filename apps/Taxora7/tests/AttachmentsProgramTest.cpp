@@ -499,6 +499,38 @@ TEST_F(AttachmentsProgramTest, TheColourLinesPopupItemOpensTheColourDialog)
     EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList{"$00008000|$00FFFFFF  C"});
 }
 
+// A damaged stored content: neither the copy nor the opened file is left on disk looking good;
+// the user is told, and nothing goes to the desktop's opener.
+TEST_F(AttachmentsProgramTest, ADamagedAttachmentLeavesNoFileAndIsTold)
+{
+    Fila(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("acta"), QStringLiteral("pdf"),
+         QString(), QByteArrayLiteral("%PDF-1.4 acta de la junta\n%%EOF\n"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXANX SET X_ANEXO=:X WHERE X_TABLA='TXEMP' AND X_CODIGO='1'"),
+                       DbParams({{QStringLiteral("X"), ComprimeixAnnex("%PDF-1.4 acta de la junta\n%%EOF\n").left(9)}}));
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    const QString copia = carpeta.filePath(QStringLiteral("acta.pdf"));
+    const QString avis = TextDe(QStringLiteral("TXLANG01"), 5218).replace(QStringLiteral("%s"), QStringLiteral("acta"));
+    ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+        VesALinia(annexos, QStringLiteral("acta"));
+        {
+            Caixes caixes({mr::Ok});
+            RespostaModal<QFileDialog> dialeg([&](QFileDialog* parDialeg) { TriaFitxer(parDialeg, copia); });
+            annexos->BotoF4->click();
+            EXPECT_EQ(caixes.Textos, QStringList{avis});
+        }
+        EXPECT_FALSE(QFile::exists(copia));
+        {
+            Caixes caixes({mr::Ok});
+            ObridorFitxers obridor;
+            annexos->BotoINT->click();
+            EXPECT_EQ(caixes.Textos, QStringList{avis});
+            EXPECT_TRUE(obridor.Fitxers.isEmpty());
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
