@@ -21,6 +21,31 @@ QString SenseZerosEsquerra(const QString& parText)
     return parText.mid(i);
 }
 
+// 10 to the power given (0 to 14), as an amount.
+Money DeuElevatA(int parExponent)
+{
+    qint64 unitats = Money::UnitsPerWhole;
+    for (int i = 0; i < parExponent; ++i)
+        unitats *= 10;
+    return Money::fromUnits(unitats);
+}
+
+// Whether every character has the byte of its own code in Windows-1252: ASCII and Latin-1 past
+// the C1 controls, and the five controls that travel as the bytes the page leaves undefined.
+// Anything else is for iconv to judge.
+bool EsLatin1DeWindows1252(const QString& parText)
+{
+    for (const QChar c : parText) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            continue;
+        if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            continue;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString IbanTelematic(const QString& parValor)
@@ -30,19 +55,76 @@ QString IbanTelematic(const QString& parValor)
     return iban;
 }
 
-QString tTXFilaTelematic::Text(const QString& parCamp) const
+namespace {
+
+// Whether upper-casing leaves the name as it is, told without building the upper-case copy.
+bool EsMajuscules(const QString& parNom)
 {
-    const QVariant valor = Valor(parCamp);
-    if (!valor.isValid() || valor.isNull())
-        return QString();
-    if (valor.canConvert<Money>() && valor.metaType() == QMetaType::fromType<Money>())
-        return valor.value<Money>().toString();
-    return valor.toString();
+    for (const QChar c : parNom) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'a' && u <= u'z'))
+            return false;
+    }
+    return true;
 }
 
-Money tTXFilaTelematic::Import(const QString& parCamp) const
+}  // namespace
+
+tTXFilaTelematic::tTXFilaTelematic(const QHash<QString, QVariant>& parValors) : fNoms(std::make_shared<Noms>())
 {
-    return Money::fromVariant(Valor(parCamp));
+    fNoms->reserve(parValors.size());
+    fValors.reserve(parValors.size());
+    for (auto i = parValors.cbegin(); i != parValors.cend(); ++i) {
+        fNoms->insert(i.key(), int(fValors.size()));
+        fValors.append(i.value());
+    }
+}
+
+std::shared_ptr<tTXFilaTelematic::Noms> tTXFilaTelematic::NomsDeQuery(const DbQuery& parQuery)
+{
+    auto noms = std::make_shared<Noms>();
+    noms->reserve(parQuery.FieldCount());
+    // A name given twice reads as its last column, as the rows by name always did.
+    for (int i = 0; i < parQuery.FieldCount(); ++i)
+        noms->insert(parQuery.FieldName(i).toUpper(), i);
+    return noms;
+}
+
+QVariant tTXFilaTelematic::Valor(const QString& parCamp) const
+{
+    if (!fNoms)
+        return QVariant();
+    auto i = fNoms->constFind(parCamp);
+    if (i == fNoms->cend() && !EsMajuscules(parCamp))
+        i = fNoms->constFind(parCamp.toUpper());
+    if (i == fNoms->cend() || *i >= fValors.size())
+        return QVariant();
+    return fValors.at(*i);
+}
+
+void tTXFilaTelematic::Posa(const QString& parCamp, const QVariant& parValor)
+{
+    const QString nom = parCamp.toUpper();
+    if (!fNoms)
+        fNoms = std::make_shared<Noms>();
+    if (const auto i = fNoms->constFind(nom); i != fNoms->cend() && *i < fValors.size()) {
+        fValors[*i] = parValor;
+        return;
+    }
+    // The index is shared with the other rows of the query: this row takes its own.
+    if (fNoms.use_count() > 1)
+        fNoms = std::make_shared<Noms>(*fNoms);
+    fNoms->insert(nom, int(fValors.size()));
+    fValors.append(parValor);
+}
+
+QString tTXFilaTelematic::TextDe(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return QString();
+    if (valor.metaType() == QMetaType::fromType<Money>())
+        return valor.value<Money>().toString();
+    return valor.toString();
 }
 
 double tTXFilaTelematic::Real(const QString& parCamp) const
@@ -53,9 +135,8 @@ double tTXFilaTelematic::Real(const QString& parCamp) const
     return valor.isValid() ? valor.toDouble() : 0.0;
 }
 
-qint64 tTXFilaTelematic::Enter(const QString& parCamp) const
+qint64 tTXFilaTelematic::EnterDe(const QVariant& valor)
 {
-    const QVariant valor = Valor(parCamp);
     if (valor.metaType() == QMetaType::fromType<Money>())
         return valor.value<Money>().units() / Money::UnitsPerWhole;
     return valor.isValid() ? valor.toLongLong() : 0;
@@ -86,10 +167,7 @@ std::optional<tTXFilaTelematic> LlegeixDeclaracioTelematic(DbConnection& parConn
                                                  {QStringLiteral("EMPRESA"), parNumEmpresa}}));
     if (!query->Next())
         return std::nullopt;
-    QHash<QString, QVariant> valors;
-    for (int i = 0; i < query->FieldCount(); ++i)
-        valors.insert(query->FieldName(i).toUpper(), query->Value(i));
-    return tTXFilaTelematic(std::move(valors));
+    return tTXFilaTelematic(tTXFilaTelematic::NomsDeQuery(*query), query->Values());
 }
 
 tTXRegistreTelematic& tTXRegistreTelematic::Fix(const QString& parText)
@@ -100,20 +178,22 @@ tTXRegistreTelematic& tTXRegistreTelematic::Fix(const QString& parText)
 
 tTXRegistreTelematic& tTXRegistreTelematic::Blancs(int parN)
 {
-    fTexte += QString(parN, u' ');
+    if (parN > 0)
+        fTexte.resize(fTexte.size() + parN, u' ');
     return *this;
 }
 
 tTXRegistreTelematic& tTXRegistreTelematic::Zeros(int parN)
 {
-    fTexte += QString(parN, u'0');
+    if (parN > 0)
+        fTexte.resize(fTexte.size() + parN, u'0');
     return *this;
 }
 
 tTXRegistreTelematic& tTXRegistreTelematic::ComprovaCodePage(const QString& parCamp, const QString& parValor)
 {
     QString caracter;
-    if (!CapEnCodePage(parValor, CodePage::Windows1252, &caracter))
+    if (!EsLatin1DeWindows1252(parValor) && !CapEnCodePage(parValor, CodePage::Windows1252, &caracter))
         Refusa(parCamp, QStringLiteral("contiene el carácter «%1», que el archivo de la Agencia Tributaria no admite")
                             .arg(caracter));
     return *this;
@@ -180,7 +260,7 @@ tTXRegistreTelematic& tTXRegistreTelematic::Decimal(const QString& parCamp, cons
     if (parValor.units() < 0)
         Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
     // Fifteen integer digits hold every amount the money type can.
-    if (parEnters < 15 && parValor.roundedTo(std::min(parDecimals, 4)) >= Money::fromString(QStringLiteral("1") + QString(parEnters, u'0')))
+    if (parEnters < 15 && parValor.roundedTo(std::min(parDecimals, 4)) >= DeuElevatA(parEnters))
         Refusa(parCamp, QStringLiteral("tiene un valor que no cabe en %1 cifras enteras").arg(parEnters));
     fTexte += FormataDecimalTelematic(qint16(parEnters), qint16(parDecimals), parValor);
     return *this;
@@ -248,6 +328,8 @@ tTXRegistreTelematic& tTXRegistreTelematic::TextNet(const QString& parCamp, cons
 
 QByteArray tTXRegistreTelematic::Bytes() const
 {
+    if (EsLatin1DeWindows1252(fTexte))
+        return fTexte.toLatin1();
     return CodificaCodePage(fTexte, CodePage::Windows1252);
 }
 

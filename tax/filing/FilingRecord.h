@@ -15,9 +15,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class DbConnection;
+class DbQuery;
 class QIODevice;
 
 // A declaration the writer refuses to write: the message names the company and the field.
@@ -27,26 +29,42 @@ public:
 };
 
 // The columns of one row by name (upper case). A missing column or a NULL reads as empty, 0 or
-// no date, as the writers expect of a box the table does not fill.
+// no date, as the writers expect of a box the table does not fill. Rows of one query share the
+// index of their column names.
 class tTXFilaTelematic {
 public:
-    tTXFilaTelematic() = default;
-    explicit tTXFilaTelematic(QHash<QString, QVariant> parValors) : fValors(std::move(parValors)) {}
+    // Upper-case column names and their positions in a row's values.
+    using Noms = QHash<QString, int>;
 
-    QVariant Valor(const QString& parCamp) const { return fValors.value(parCamp.toUpper()); }
+    tTXFilaTelematic() = default;
+    explicit tTXFilaTelematic(const QHash<QString, QVariant>& parValors);
+    // The values of parNoms' columns in their positions (missing ones read as NULL).
+    tTXFilaTelematic(std::shared_ptr<Noms> parNoms, QVariantList parValors)
+        : fNoms(std::move(parNoms)), fValors(std::move(parValors))
+    {
+    }
+    // The names of a query's columns, upper case, for the rows it gives.
+    static std::shared_ptr<Noms> NomsDeQuery(const DbQuery& parQuery);
+
+    QVariant Valor(const QString& parCamp) const;
     // CHAR values come without their trailing blanks; numbers as their text.
-    QString Text(const QString& parCamp) const;
-    Money Import(const QString& parCamp) const;
+    QString Text(const QString& parCamp) const { return TextDe(Valor(parCamp)); }
+    Money Import(const QString& parCamp) const { return Money::fromVariant(Valor(parCamp)); }
     // Columns of more than four decimals arrive as doubles.
     double Real(const QString& parCamp) const;
-    qint64 Enter(const QString& parCamp) const;
+    qint64 Enter(const QString& parCamp) const { return EnterDe(Valor(parCamp)); }
     QDate Data(const QString& parCamp) const;
     // Whether the value is a yes ("S", either case).
     bool EsS(const QString& parCamp) const;
-    void Posa(const QString& parCamp, const QVariant& parValor) { fValors.insert(parCamp.toUpper(), parValor); }
+    void Posa(const QString& parCamp, const QVariant& parValor);
+
+    // The readings of Text and Enter for a value at hand.
+    static QString TextDe(const QVariant& parValor);
+    static qint64 EnterDe(const QVariant& parValor);
 
 private:
-    QHash<QString, QVariant> fValors;
+    std::shared_ptr<Noms> fNoms;
+    QVariantList fValors;
 };
 
 // The company joined with its declaration of model parModel for the period and number (number 0

@@ -20,23 +20,47 @@ namespace {
 constexpr int cTexteModeTest = 2916;
 constexpr int cTitolMissatge = 100;
 
-QString MagnitudTelematica(bool parAmbDecimals, const Money& parValor)
+// The decimal digits of a magnitude at the end of the buffer; their first position.
+char* Digits(quint64 parValor, char* parFi)
 {
-    const qint64 unitats = parValor.units() < 0 ? -parValor.units() : parValor.units();
-    const Money magnitud = Money::fromUnits(unitats);
-    if (parAmbDecimals)
-        return QString::number(ArrodoneixMoneda(2, magnitud).units() / 100);
-    return QString::number(unitats / Money::UnitsPerWhole);
+    char* c = parFi;
+    do {
+        *--c = char('0' + parValor % 10);
+        parValor /= 10;
+    } while (parValor != 0);
+    return c;
+}
+
+// The digits zero-filled on the left to the width, or their first parAmplada when wider (as
+// OmpleEsquerra does), appended to the text.
+void DigitsAlCamp(QString& parText, const char* parDigits, qsizetype parN, int parAmplada)
+{
+    if (parN >= parAmplada) {
+        parText += QLatin1StringView(parDigits, std::max(parAmplada, 0));
+        return;
+    }
+    parText += QString(parAmplada - parN, u'0');
+    parText += QLatin1StringView(parDigits, parN);
 }
 
 QString ImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
 {
-    const QString digits = MagnitudTelematica(parAmbDecimals, parValor);
+    const qint64 unitats = parValor.units() < 0 ? -parValor.units() : parValor.units();
+    const quint64 magnitud = parAmbDecimals ? quint64(ArrodoneixMoneda(2, Money::fromUnits(unitats)).units() / 100)
+                                            : quint64(unitats / Money::UnitsPerWhole);
+    char buffer[24];
+    char* const fi = buffer + sizeof buffer;
+    const char* digits = Digits(magnitud, fi);
     const bool negatiu = parValor.units() < 0;
-    if (!negatiu && !parSempreSigne)
-        return OmpleEsquerra(digits, parAmplada, QStringLiteral("0"));
-    return (negatiu ? QStringLiteral("N") : QStringLiteral(" "))
-           + OmpleEsquerra(digits, parAmplada - 1, QStringLiteral("0"));
+    QString text;
+    text.reserve(std::max<int>(parAmplada, 0) + 1);
+    if (!negatiu && !parSempreSigne) {
+        DigitsAlCamp(text, digits, fi - digits, parAmplada);
+        return text;
+    }
+    text += negatiu ? u'N' : u' ';
+    DigitsAlCamp(text, digits, fi - digits, parAmplada - 1);
+    return text;
 }
 
 // "#0.00"-like text of a magnitude's digits with a sign in front when negative, zero-filled to
@@ -205,12 +229,29 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
     qint64 potencia = 1;
     for (int i = 0; i < decimals; ++i)
         potencia *= 10;
-    const qint64 valor = (unitats < 0 ? -unitats : unitats) / (Money::UnitsPerWhole / potencia);
-    QString text = QString::number(valor / potencia);
-    if (decimals > 0)
-        text += u'.' + QStringLiteral("%1").arg(valor % potencia, decimals, 10, QLatin1Char('0'))
-                + QString(parDigitsDecimals - decimals, u'0');
-    return DecimalTelematic(parDigitsEnters, parDigitsDecimals, (unitats < 0 ? QStringLiteral("-") : QString()) + text);
+    const quint64 valor = quint64(unitats < 0 ? -unitats : unitats) / quint64(Money::UnitsPerWhole / potencia);
+    // The sign, the integer digits zero-filled to the field's, the decimals; the field keeps
+    // the last positions.
+    char enters[24];
+    char* const fiEnters = enters + sizeof enters;
+    const char* digits = Digits(valor / quint64(potencia), fiEnters);
+    const qsizetype nEnters = fiEnters - digits;
+    QString tot;
+    tot.reserve(1 + std::max<qsizetype>(parDigitsEnters, nEnters) + std::max<int>(parDigitsDecimals, 0));
+    if (unitats < 0)
+        tot += u'-';
+    if (parDigitsEnters > nEnters)
+        tot += QString(parDigitsEnters - nEnters, u'0');
+    tot += QLatin1StringView(digits, nEnters);
+    if (decimals > 0) {
+        char fraccio[4];
+        quint64 resta = valor % quint64(potencia);
+        for (int i = decimals - 1; i >= 0; --i, resta /= 10)
+            fraccio[i] = char('0' + resta % 10);
+        tot += QLatin1StringView(fraccio, decimals);
+        tot += QString(parDigitsDecimals - decimals, u'0');
+    }
+    return CaractersDreta(tot, parDigitsEnters + parDigitsDecimals);
 }
 
 QString NormalitzaLletresTelematic(const QString& parText)

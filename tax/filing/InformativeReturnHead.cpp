@@ -171,13 +171,9 @@ QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const 
                   {QStringLiteral("PERIODO"), parPeriode},
                   {QStringLiteral("NUMDEC"), f.Enter(QStringLiteral("D_NUM_DEC"))}}));
     QList<tTXFilaTelematic> files;
-    while (q->Next()) {
-        QHash<QString, QVariant> valors;
-        valors.reserve(q->FieldCount());
-        for (int i = 0; i < q->FieldCount(); ++i)
-            valors.insert(q->FieldName(i).toUpper(), q->Value(i));
-        files << tTXFilaTelematic(std::move(valors));
-    }
+    const auto noms = tTXFilaTelematic::NomsDeQuery(*q);
+    while (q->Next())
+        files << tTXFilaTelematic(noms, q->Values());
     return files;
 }
 

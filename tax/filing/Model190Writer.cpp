@@ -3,19 +3,25 @@
 #include "FilingRecordHelpers.h"
 #include "InformativeReturnHead.h"
 #include "M72.Defs.Funcions.h"
-#include "M72.Defs.TaulaTemporal.h"
+#include "M72.Defs.Errors.h"
 #include "PY.Calcul190.h"
 #include "SelfAssessmentFrame.h"
 
 namespace {
 
-const char* const cImports[] = {"R_PER_DIN", "R_RET_PRAC", "R_PER_ESP", "R_ING_CTA1", "R_ING_CTA2",
-                                "R_PREST_IL", "R_RPICE_IL", "R_PESP_IL", "R_I_CTE_IL", "R_I_CTR_IL"};
+// A field name of the layout or of the return's table written as a UTF-16 literal, read in place.
+QString Nom(const char16_t* parNom)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(parNom), qsizetype(std::char_traits<char16_t>::length(parNom)));
+}
+
+const char16_t* const cImports[] = {u"R_PER_DIN", u"R_RET_PRAC", u"R_PER_ESP", u"R_ING_CTA1", u"R_ING_CTA2",
+                                    u"R_PREST_IL", u"R_RPICE_IL", u"R_PESP_IL", u"R_I_CTE_IL", u"R_I_CTR_IL"};
 
 bool TotZero(const tTXFilaTelematic& f)
 {
-    for (const char* camp : cImports)
-        if (f.Import(QLatin1String(camp)).units() != 0)
+    for (const char16_t* camp : cImports)
+        if (f.Import(Nom(camp)).units() != 0)
             return false;
     return true;
 }
@@ -42,86 +48,108 @@ tPYTipusCampsFitxerEmpresa Declarant(const tTXFilaTelematic& f)
     return e;
 }
 
-void Posa(tM72TaulaMemoria& t, const char* parCamp, const QVariant& parValor)
-{
-    t.SetFieldValue(QLatin1String(parCamp), parValor);
-}
-
-void Capcalera(tM72TaulaMemoria& t, const tTXFilaTelematic& f)
-{
-    t.Append();
-    Posa(t, "L_NIFEMP", f.Text(QStringLiteral("E_NIF")));
-    Posa(t, "L_NUMEMP", f.Enter(QStringLiteral("E_NUMERO")));
-    if (f.Enter(QStringLiteral("D_NUM_DEC")) >= 1) {
-        Posa(t, "L_COM_SUS", f.Text(QStringLiteral("D_COM_SUS")));
-        // Whole: the writer refuses an identifier longer than its 13 positions.
-        Posa(t, "L_DECSUST", f.Text(QStringLiteral("D_REF_COMP")).trimmed());
+// A row of the payroll layout as its memory table would give it back: the values of its
+// fields in their positions, whole numbers as qint64, NULL for a field not set.
+class FilaLayout {
+public:
+    explicit FilaLayout(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms)
+        : fNoms(parNoms), fValors(parNoms->size())
+    {
     }
-    Posa(t, "L_NUMPERC", f.Enter(QStringLiteral("D_001")));
-    Posa(t, "L_SUMAPERC", f.Import(QStringLiteral("D_002")).toVariant());
-    Posa(t, "L_RET_PERC", f.Import(QStringLiteral("D_003")).toVariant());
-    Posa(t, "L_NUMENTI", 0);
-    Posa(t, "L_NUMPERT", 0);
-    t.Post();
+    void Posa(const QString& parCamp, const QVariant& parValor)
+    {
+        const auto i = fNoms->constFind(parCamp);
+        if (i == fNoms->cend())
+            throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(parCamp));
+        fValors[*i] = parValor;
+    }
+    void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
+    void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
+    void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
+    tTXFilaTelematic Fila() const { return tTXFilaTelematic(fNoms, fValors); }
+
+private:
+    std::shared_ptr<tTXFilaTelematic::Noms> fNoms;
+    QVariantList fValors;
+};
+
+tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const tTXFilaTelematic& f)
+{
+    FilaLayout t(parNoms);
+    t.Posa(QStringLiteral("L_NIFEMP"), f.Text(QStringLiteral("E_NIF")));
+    t.Posa(QStringLiteral("L_NUMEMP"), f.Enter(QStringLiteral("E_NUMERO")));
+    if (f.Enter(QStringLiteral("D_NUM_DEC")) >= 1) {
+        t.Posa(QStringLiteral("L_COM_SUS"), f.Text(QStringLiteral("D_COM_SUS")));
+        // Whole: the writer refuses an identifier longer than its 13 positions.
+        t.Posa(QStringLiteral("L_DECSUST"), f.Text(QStringLiteral("D_REF_COMP")).trimmed());
+    }
+    t.Posa(QStringLiteral("L_NUMPERC"), f.Enter(QStringLiteral("D_001")));
+    t.Posa(QStringLiteral("L_SUMAPERC"), f.Import(QStringLiteral("D_002")).toVariant());
+    t.Posa(QStringLiteral("L_RET_PERC"), f.Import(QStringLiteral("D_003")).toVariant());
+    t.Posa(QStringLiteral("L_NUMENTI"), 0);
+    t.Posa(QStringLiteral("L_NUMPERT"), 0);
+    return t.Fila();
 }
 
-void Linia(tM72TaulaMemoria& t, const tTXFilaTelematic& e, const tTXFilaTelematic& f)
+tTXFilaTelematic Linia(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const tTXFilaTelematic& e,
+                       const tTXFilaTelematic& f)
 {
-    const auto text = [&f](const char* parCamp) { return f.Text(QLatin1String(parCamp)); };
-    const auto enter = [&f](const char* parCamp) { return f.Enter(QLatin1String(parCamp)); };
-    const auto import = [&f](const char* parCamp) { return f.Import(QLatin1String(parCamp)).toVariant(); };
-    const auto senyal = [&f](const char* parCamp) {
-        return f.EsS(QLatin1String(parCamp)) ? QStringLiteral("1") : QStringLiteral("0");
+    const auto text = [&f](const char16_t* parCamp) { return f.Text(Nom(parCamp)); };
+    const auto enter = [&f](const char16_t* parCamp) { return f.Enter(Nom(parCamp)); };
+    const auto import = [&f](const char16_t* parCamp) { return f.Import(Nom(parCamp)).toVariant(); };
+    const auto senyal = [&f](const char16_t* parCamp) {
+        return f.EsS(Nom(parCamp)) ? QStringLiteral("1") : QStringLiteral("0");
     };
-    const QString clau = text("R_CLAVE").trimmed().toUpper();
-    const qint64 subclau = enter("R_SUBCLAVE");
+    const QString clau = text(u"R_CLAVE").trimmed().toUpper();
+    const qint64 subclau = enter(u"R_SUBCLAVE");
     const bool personals = clau.startsWith(u'A') || clau.startsWith(u'C')
                            || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
-    t.Append();
-    Posa(t, "L_NUMEMP", e.Enter(QStringLiteral("E_NUMERO")));
-    Posa(t, "L_NIFEMP", e.Text(QStringLiteral("E_NIF")));
-    Posa(t, "L_NIFTRA", text("R_NIF_DEC"));
-    Posa(t, "L_NIFREP", text("R_NIF_REP"));
-    Posa(t, "L_NUMTRA", 0);
-    Posa(t, "L_DESCTRA", text("R_NOMBRE"));
-    Posa(t, "L_CODPOS", OmpleEsquerra(text("R_PROVIN"), 2, QStringLiteral("0")));
-    Posa(t, "L_ESPERCEP", personals ? QString() : QStringLiteral("S"));
-    Posa(t, "L_CLVPERC", text("R_CLAVE"));
-    Posa(t, "L_SUBCLAVE", OmpleEsquerra(text("R_SUBCLAVE"), 2, QStringLiteral("0")));
-    Posa(t, "L_ANODEVEN", enter("R_EJER_DEV"));
+    FilaLayout t(parNoms);
+    t.Posa(QStringLiteral("L_NUMEMP"), e.Enter(QStringLiteral("E_NUMERO")));
+    t.Posa(QStringLiteral("L_NIFEMP"), e.Text(QStringLiteral("E_NIF")));
+    t.Posa(QStringLiteral("L_NIFTRA"), text(u"R_NIF_DEC"));
+    t.Posa(QStringLiteral("L_NIFREP"), text(u"R_NIF_REP"));
+    t.Posa(QStringLiteral("L_NUMTRA"), 0);
+    t.Posa(QStringLiteral("L_DESCTRA"), text(u"R_NOMBRE"));
+    t.Posa(QStringLiteral("L_CODPOS"), OmpleEsquerra(text(u"R_PROVIN"), 2, QStringLiteral("0")));
+    t.Posa(QStringLiteral("L_ESPERCEP"), personals ? QString() : QStringLiteral("S"));
+    t.Posa(QStringLiteral("L_CLVPERC"), text(u"R_CLAVE"));
+    t.Posa(QStringLiteral("L_SUBCLAVE"), OmpleEsquerra(text(u"R_SUBCLAVE"), 2, QStringLiteral("0")));
+    t.Posa(QStringLiteral("L_ANODEVEN"), enter(u"R_EJER_DEV"));
     const struct {
-        const char* Desti;
-        const char* Origen;
-    } imports[] = {{"L_IMP_DIN", "R_PER_DIN"},   {"L_RET_DIN", "R_RET_PRAC"},  {"L_IMP_ESP", "R_PER_ESP"},
-                   {"L_RET_ESPI", "R_ING_CTA1"}, {"L_RET_ESPR", "R_ING_CTA2"}, {"L_PREST_IL", "R_PREST_IL"},
-                   {"L_RPICE_IL", "R_RPICE_IL"}, {"L_PESP_IL", "R_PESP_IL"},   {"L_I_CTE_IL", "R_I_CTE_IL"},
-                   {"L_I_CTR_IL", "R_I_CTR_IL"}, {"L_REDUCCI", "R_REDUCC"},    {"L_RETSS", "R_GAS_DED"},
-                   {"L_PENCOMP", "R_PEN_COM"},   {"L_ANUHIJO", "R_ANU_ALI"}};
+        const char16_t* Desti;
+        const char16_t* Origen;
+    } imports[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
+                   {u"L_RET_ESPI", u"R_ING_CTA1"}, {u"L_RET_ESPR", u"R_ING_CTA2"}, {u"L_PREST_IL", u"R_PREST_IL"},
+                   {u"L_RPICE_IL", u"R_RPICE_IL"}, {u"L_PESP_IL", u"R_PESP_IL"},   {u"L_I_CTE_IL", u"R_I_CTE_IL"},
+                   {u"L_I_CTR_IL", u"R_I_CTR_IL"}, {u"L_REDUCCI", u"R_REDUCC"},    {u"L_RETSS", u"R_GAS_DED"},
+                   {u"L_PENCOMP", u"R_PEN_COM"},   {u"L_ANUHIJO", u"R_ANU_ALI"}};
     for (const auto& camp : imports)
-        Posa(t, camp.Desti, import(camp.Origen));
-    if (f.Valor(QStringLiteral("R_ANO_NAC")).isValid() && !f.Valor(QStringLiteral("R_ANO_NAC")).isNull())
-        Posa(t, "L_F_NACI", enter("R_ANO_NAC"));
-    Posa(t, "L_MINUSV", text("R_MINUSV"));
-    Posa(t, "L_SITUFAM", text("R_SIT_FAM"));
-    Posa(t, "L_NIFCON", text("R_NIF_CONY"));
-    Posa(t, "L_RELACION", enter("R_REL_LAB"));
-    Posa(t, "L_MOV_GEO", senyal("R_MOVILI"));
-    Posa(t, "L_PRESVIV", senyal("R_PRESVIV"));
+        t.Posa(Nom(camp.Desti), import(camp.Origen));
+    const QVariant naixement = f.Valor(QStringLiteral("R_ANO_NAC"));
+    if (naixement.isValid() && !naixement.isNull())
+        t.Posa(QStringLiteral("L_F_NACI"), enter(u"R_ANO_NAC"));
+    t.Posa(QStringLiteral("L_MINUSV"), text(u"R_MINUSV"));
+    t.Posa(QStringLiteral("L_SITUFAM"), text(u"R_SIT_FAM"));
+    t.Posa(QStringLiteral("L_NIFCON"), text(u"R_NIF_CONY"));
+    t.Posa(QStringLiteral("L_RELACION"), enter(u"R_REL_LAB"));
+    t.Posa(QStringLiteral("L_MOV_GEO"), senyal(u"R_MOVILI"));
+    t.Posa(QStringLiteral("L_PRESVIV"), senyal(u"R_PRESVIV"));
     const struct {
-        const char* Desti;
-        const char* Origen;
-    } comptes[] = {{"L_HM3", "R_HM3A"},          {"L_HM3ENT", "R_HM3AENT"},     {"L_COMPHIJ1", "R_COMPHIJ1"},
-                   {"L_COMPHIJ2", "R_COMPHIJ2"}, {"L_COMPHIJ3", "R_COMPHIJ3"},  {"L_HMI3365", "R_H3365"},
-                   {"L_HM33ENT", "R_H3365ENT"},  {"L_HMOVRED", "R_HMOVR"},      {"L_HMVRDENT", "R_HMOVRENT"},
-                   {"L_HMIM65", "R_H65M"},       {"L_HMI65ENT", "R_H65MENT"},   {"L_AM75", "R_AM75A"},
-                   {"L_AM75ENT", "R_AM75AENT"},  {"L_A75M", "R_A75MA"},         {"L_A75MENT", "R_A75MAENT"},
-                   {"L_AMI3365", "R_A3365"},     {"L_A3365ENT", "R_A3365ENT"},  {"L_AMOVRED", "R_AMOVR"},
-                   {"L_AMVRDENT", "R_AMOVRENT"}, {"L_AMIM65", "R_A65M"},        {"L_AM65ENT", "R_A65MENT"}};
+        const char16_t* Desti;
+        const char16_t* Origen;
+    } comptes[] = {{u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
+                   {u"L_COMPHIJ2", u"R_COMPHIJ2"}, {u"L_COMPHIJ3", u"R_COMPHIJ3"},  {u"L_HMI3365", u"R_H3365"},
+                   {u"L_HM33ENT", u"R_H3365ENT"},  {u"L_HMOVRED", u"R_HMOVR"},      {u"L_HMVRDENT", u"R_HMOVRENT"},
+                   {u"L_HMIM65", u"R_H65M"},       {u"L_HMI65ENT", u"R_H65MENT"},   {u"L_AM75", u"R_AM75A"},
+                   {u"L_AM75ENT", u"R_AM75AENT"},  {u"L_A75M", u"R_A75MA"},         {u"L_A75MENT", u"R_A75MAENT"},
+                   {u"L_AMI3365", u"R_A3365"},     {u"L_A3365ENT", u"R_A3365ENT"},  {u"L_AMOVRED", u"R_AMOVR"},
+                   {u"L_AMVRDENT", u"R_AMOVRENT"}, {u"L_AMIM65", u"R_A65M"},        {u"L_AM65ENT", u"R_A65MENT"}};
     for (const auto& camp : comptes)
-        Posa(t, camp.Desti, enter(camp.Origen));
-    Posa(t, "L_TOTHIJOS", enter("R_HRES") + enter("R_HM3A"));
-    Posa(t, "L_TOTHIENT", enter("R_HRESENT") + enter("R_HM3AENT"));
-    t.Post();
+        t.Posa(Nom(camp.Desti), enter(camp.Origen));
+    t.Posa(QStringLiteral("L_TOTHIJOS"), enter(u"R_HRES") + enter(u"R_HM3A"));
+    t.Posa(QStringLiteral("L_TOTHIENT"), enter(u"R_HRESENT") + enter(u"R_HM3AENT"));
+    return t.Fila();
 }
 
 }  // namespace
@@ -138,13 +166,13 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     const QList<tTXFilaTelematic> linies =
         LlegeixLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode,
                                  QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"));
-    std::unique_ptr<tM72ConnexioTemporal> connexio;
-    tM72TaulaMemoria& capsa = CreaTaulaTemporal(connexio, tPYCalcul190::DonaDefinicioCapcaleres(), false);
-    tM72TaulaMemoria& regis = CreaTaulaTemporal(connexio, tPYCalcul190::DonaDefinicioLinies(), false);
-    Capcalera(capsa, parFila);
+    // The rows go to the payroll layout's writer as its tables would give them back; nothing
+    // else reads those tables here.
+    const auto nomsLinies = tPYCalcul190::NomsLinies();
+    QList<tTXFilaTelematic> perceptors;
+    perceptors.reserve(linies.size());
     for (const tTXFilaTelematic& linia : linies)
         if (!TotZero(linia))
-            Linia(regis, parFila, linia);
-    QByteArray bytes = tPYCalcul190::ConstrueixTelematic(*connexio, declarant);
-    return bytes;
+            perceptors << Linia(nomsLinies, parFila, linia);
+    return tPYCalcul190::ConstrueixTelematic({Capcalera(tPYCalcul190::NomsCapcaleres(), parFila)}, perceptors, declarant);
 }

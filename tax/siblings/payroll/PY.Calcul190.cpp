@@ -13,6 +13,12 @@
 
 namespace {
 
+// A field name of the layout written as a UTF-16 literal, read in place.
+QString Nom(const char16_t* parNom)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(parNom), qsizetype(std::char_traits<char16_t>::length(parNom)));
+}
+
 void Afegeix(tM72DefinicioCamps& c, const char* parNom, tM72TipusDada parTipus, int parLongitud, int parDecimals = 0)
 {
     c.Add(QLatin1String(parNom), parTipus, tcNormal, quint16(parLongitud), quint8(parDecimals), d_Total);
@@ -40,15 +46,20 @@ QList<tTXFilaTelematic> Files(tM72TaulaMemoria& parTaula)
     for (int i = 0; i < parTaula.FieldCount(); ++i)
         noms << parTaula.Field(i).Nom;
     auto q = parTaula.Connexio().Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(noms.join(u','), parTaula.Nom()));
+    const auto index = tTXFilaTelematic::NomsDeQuery(*q);
     QList<tTXFilaTelematic> files;
-    while (q->Next()) {
-        QHash<QString, QVariant> valors;
-        valors.reserve(noms.size());
-        for (int i = 0; i < noms.size(); ++i)
-            valors.insert(noms.at(i).toUpper(), q->Value(i));
-        files << tTXFilaTelematic(std::move(valors));
-    }
+    while (q->Next())
+        files << tTXFilaTelematic(index, q->Values());
     return files;
+}
+
+std::shared_ptr<tTXFilaTelematic::Noms> NomsDe(const tM72DefinicioCamps& parCamps)
+{
+    auto noms = std::make_shared<tTXFilaTelematic::Noms>();
+    noms->reserve(parCamps.Count());
+    for (int i = 0; i < parCamps.Count(); ++i)
+        noms->insert(parCamps.Items(i)->NomCamp.toUpper(), i);
+    return noms;
 }
 
 tM72TaulaMemoria& BuscaTaulaMemoria(tM72ConnexioTemporal& parConnexio, const char* parNom)
@@ -88,28 +99,32 @@ void NIFDeclarant(tTXRegistreTelematic& r, const QString& parNIF)
 }
 
 // A one-character code padded on the left with a blank.
-void Codi(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada = 1)
+void Codi(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp, int parAmplada = 1)
 {
-    const QString valor = f.Text(QLatin1String(parCamp)).trimmed();
+    const QString camp = Nom(parCamp);
+    const QString valor = f.Text(camp).trimmed();
     if (valor.size() > parAmplada)
-        r.Refusa(QLatin1String(parCamp), QStringLiteral("tiene el valor «%1», que no cabe en %2 posiciones").arg(valor).arg(parAmplada));
-    r.ComprovaCodePage(QLatin1String(parCamp), valor);
+        r.Refusa(camp, QStringLiteral("tiene el valor «%1», que no cabe en %2 posiciones").arg(valor).arg(parAmplada));
+    r.ComprovaCodePage(camp, valor);
     r.Fix(OmpleEsquerra(valor, parAmplada));
 }
 
-void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+void Enter(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp, int parAmplada)
 {
-    r.Enter(QLatin1String(parCamp), f.Enter(QLatin1String(parCamp)), parAmplada);
+    const QString camp = Nom(parCamp);
+    r.Enter(camp, f.Enter(camp), parAmplada);
 }
 
-void Import(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp, int parAmplada)
+void Import(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp, int parAmplada)
 {
-    r.Centims(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), parAmplada);
+    const QString camp = Nom(parCamp);
+    r.Centims(camp, f.Import(camp), parAmplada);
 }
 
-void Signat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char* parCamp)
+void Signat(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const char16_t* parCamp)
 {
-    r.ImportAmbSigne(QLatin1String(parCamp), f.Import(QLatin1String(parCamp)), 14);
+    const QString camp = Nom(parCamp);
+    r.ImportAmbSigne(camp, f.Import(camp), 14);
 }
 
 
@@ -165,28 +180,28 @@ void BlocPersonal(tTXRegistreTelematic& r, const tTXFilaTelematic& f)
     if (naixement < 0 || naixement > 9999)
         r.Refusa(QStringLiteral("R_ANO_NAC"), QStringLiteral("tiene el valor %1, que no cabe en 4 cifras").arg(naixement));
     r.Fix(OmpleEsquerra(f.Text(QStringLiteral("L_F_NACI")).trimmed(), 4));
-    Codi(r, f, "L_SITUFAM");
+    Codi(r, f, u"L_SITUFAM");
     const QString conjuge = f.Text(QStringLiteral("L_NIFCON")).trimmed();
     r.ComprovaCodePage(QStringLiteral("R_NIF_CONY"), conjuge);
     if (conjuge.size() > 9)
         r.Refusa(QStringLiteral("R_NIF_CONY"), QStringLiteral("tiene el NIF «%1», de más de 9 caracteres").arg(conjuge));
     r.Fix(OmpleEsquerra(conjuge, 9));
-    Codi(r, f, "L_MINUSV");
-    Codi(r, f, "L_RELACION");
+    Codi(r, f, u"L_MINUSV");
+    Codi(r, f, u"L_RELACION");
     r.Blancs(1);
-    Codi(r, f, "L_MOV_GEO");
-    for (const char* camp : {"L_REDUCCI", "L_RETSS", "L_PENCOMP", "L_ANUHIJO"})
+    Codi(r, f, u"L_MOV_GEO");
+    for (const char16_t* camp : {u"L_REDUCCI", u"L_RETSS", u"L_PENCOMP", u"L_ANUHIJO"})
         Import(r, f, camp, 13);
-    Enter(r, f, "L_HM3", 1);
-    Enter(r, f, "L_HM3ENT", 1);
+    Enter(r, f, u"L_HM3", 1);
+    Enter(r, f, u"L_HM3ENT", 1);
     r.Enter(QStringLiteral("R_HRES"), f.Enter(QStringLiteral("L_TOTHIJOS")) - f.Enter(QStringLiteral("L_HM3")), 2);
     r.Enter(QStringLiteral("R_HRESENT"), f.Enter(QStringLiteral("L_TOTHIENT")) - f.Enter(QStringLiteral("L_HM3ENT")), 2);
-    for (const char* camp : {"L_HMI3365", "L_HM33ENT", "L_HMOVRED", "L_HMVRDENT", "L_HMIM65", "L_HMI65ENT"})
+    for (const char16_t* camp : {u"L_HMI3365", u"L_HM33ENT", u"L_HMOVRED", u"L_HMVRDENT", u"L_HMIM65", u"L_HMI65ENT"})
         Enter(r, f, camp, 2);
-    for (const char* camp : {"L_AM75", "L_AM75ENT", "L_A75M", "L_A75MENT", "L_AMI3365", "L_A3365ENT", "L_AMOVRED",
-                             "L_AMVRDENT", "L_AMIM65", "L_AM65ENT", "L_COMPHIJ1", "L_COMPHIJ2", "L_COMPHIJ3"})
+    for (const char16_t* camp : {u"L_AM75", u"L_AM75ENT", u"L_A75M", u"L_A75MENT", u"L_AMI3365", u"L_A3365ENT", u"L_AMOVRED",
+                             u"L_AMVRDENT", u"L_AMIM65", u"L_AM65ENT", u"L_COMPHIJ1", u"L_COMPHIJ2", u"L_COMPHIJ3"})
         Enter(r, f, camp, 1);
-    Codi(r, f, "L_PRESVIV");
+    Codi(r, f, u"L_PRESVIV");
 }
 
 void BlocZeros(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parClau, int parSubclau)
@@ -194,7 +209,7 @@ void BlocZeros(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString
     r.Zeros(5).Blancs(9).Zeros(2).Blancs(1).Zeros(1).Zeros(13);
     // Key E keeps its deductible expenses in the additional data.
     if (parClau == QLatin1String("E") && (parSubclau == 1 || parSubclau == 2))
-        Import(r, f, "L_RETSS", 13);
+        Import(r, f, u"L_RETSS", 13);
     else
         r.Zeros(13);
     r.Zeros(13 + 13 + 1 + 1 + 16 + 14);
@@ -204,18 +219,18 @@ void BlocIL(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& p
 {
     const bool clauA = parClau == QLatin1String("A");
     if (clauA || (parClau == QLatin1String("B") && parSubclau == 1)) {
-        Signat(r, f, "L_PREST_IL");
+        Signat(r, f, u"L_PREST_IL");
         if (f.Import(QStringLiteral("L_PREST_IL")).units() > 0)
-            Import(r, f, "L_RPICE_IL", 13);
+            Import(r, f, u"L_RPICE_IL", 13);
         else
             r.Zeros(13);
     } else {
         r.Blancs(1).Zeros(13 + 13);
     }
     if (clauA) {
-        Signat(r, f, "L_PESP_IL");
-        Import(r, f, "L_I_CTE_IL", 13);
-        Import(r, f, "L_I_CTR_IL", 13);
+        Signat(r, f, u"L_PESP_IL");
+        Import(r, f, u"L_I_CTE_IL", 13);
+        Import(r, f, u"L_I_CTR_IL", 13);
     } else {
         r.Blancs(1).Zeros(13 + 13 + 13);
     }
@@ -247,28 +262,28 @@ void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const tPYTipu
     const QString net = NomTelematic(nom, EsNIFPersonaFisica(nif.trimmed().isEmpty() ? representant : nif));
     r.Obligatori(QStringLiteral("R_NOMBRE"), net);
     r.Text(QStringLiteral("R_NOMBRE"), net, 40);
-    Codi(r, f, "L_CODPOS", 2);
-    r.Codi(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("L_CLVPERC")),
-           {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
-            QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("I"), QStringLiteral("J"),
-            QStringLiteral("K"), QStringLiteral("L")});
-    Codi(r, f, "L_SUBCLAVE", 2);
+    Codi(r, f, u"L_CODPOS", 2);
+    static const QStringList claus = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                      QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H"),
+                                      QStringLiteral("I"), QStringLiteral("J"), QStringLiteral("K"), QStringLiteral("L")};
+    r.Codi(QStringLiteral("R_CLAVE"), f.Text(QStringLiteral("L_CLVPERC")), claus);
+    Codi(r, f, u"L_SUBCLAVE", 2);
     const QString clau = f.Text(QStringLiteral("L_CLVPERC")).trimmed().toUpper();
     const int subclau = TexteAEnter(f.Text(QStringLiteral("L_SUBCLAVE")).trimmed());
-    Signat(r, f, "L_IMP_DIN");
+    Signat(r, f, u"L_IMP_DIN");
     // Withholding only on a monetary perception above zero; payments on account in kind
     // whenever the perception in kind is not negative.
     if (f.Import(QStringLiteral("L_IMP_DIN")).units() > 0)
-        Import(r, f, "L_RET_DIN", 13);
+        Import(r, f, u"L_RET_DIN", 13);
     else
         r.Zeros(13);
-    Signat(r, f, "L_IMP_ESP");
+    Signat(r, f, u"L_IMP_ESP");
     if (f.Import(QStringLiteral("L_IMP_ESP")).units() >= 0)
-        Import(r, f, "L_RET_ESPI", 13);
+        Import(r, f, u"L_RET_ESPI", 13);
     else
         r.Zeros(13);
-    Import(r, f, "L_RET_ESPR", 13);
-    Enter(r, f, "L_ANODEVEN", 4);
+    Import(r, f, u"L_RET_ESPR", 13);
+    Enter(r, f, u"L_ANODEVEN", 4);
     const QString provincia = f.Text(QStringLiteral("L_CODPOS")).trimmed();
     const bool rendaSenseResidencia = clau.size() == 1 && QStringLiteral("HIJKL").contains(clau);
     const bool ceutaMelilla =
@@ -356,10 +371,26 @@ tM72DefTaula tPYCalcul190::DonaDefinicioLinies()
     return Definicio("REGIS", DonaMatriuLinies());
 }
 
+std::shared_ptr<tTXFilaTelematic::Noms> tPYCalcul190::NomsCapcaleres()
+{
+    return NomsDe(*DonaMatriuCapcaleres());
+}
+
+std::shared_ptr<tTXFilaTelematic::Noms> tPYCalcul190::NomsLinies()
+{
+    return NomsDe(*DonaMatriuLinies());
+}
+
 QByteArray tPYCalcul190::ConstrueixTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& e)
 {
     QList<tTXFilaTelematic> capcaleres = Files(BuscaTaulaMemoria(parConnexio, "CAPSA"));
     const QList<tTXFilaTelematic> linies = Files(BuscaTaulaMemoria(parConnexio, "REGIS"));
+    return ConstrueixTelematic(std::move(capcaleres), linies, e);
+}
+
+QByteArray tPYCalcul190::ConstrueixTelematic(QList<tTXFilaTelematic> capcaleres, const QList<tTXFilaTelematic>& linies,
+                                             const tPYTipusCampsFitxerEmpresa& e)
+{
     std::stable_sort(capcaleres.begin(), capcaleres.end(), [](const tTXFilaTelematic& a, const tTXFilaTelematic& b) {
         return a.Text(QStringLiteral("L_NIFEMP")) < b.Text(QStringLiteral("L_NIFEMP"));
     });

@@ -5,6 +5,7 @@
 // as memory tables on a local connection, and the routine that writes the agency's
 // 500-character records from them.
 
+#include "FilingRecord.h"
 #include "M72.BD.Estruc.h"
 
 #include <QByteArray>
@@ -45,6 +46,14 @@ public:
     // amount wider than its field, a count above 9 in a one-digit field, a character outside
     // the agency's code page), and EM72Error when a table is missing.
     static QByteArray ConstrueixTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa);
+    // The same records from rows at hand instead of the tables: rows over NomsCapcaleres and
+    // NomsLinies holding what CAPSA and REGIS give back (texts, whole numbers as qint64, amounts
+    // as Money, NULL for a field not set), in the order they would have been added.
+    static QByteArray ConstrueixTelematic(QList<tTXFilaTelematic> parCapcaleres, const QList<tTXFilaTelematic>& parLinies,
+                                          const tPYTipusCampsFitxerEmpresa& parEmpresa);
+    // The field names of CAPSA and REGIS, upper case, with their positions in a row.
+    static std::shared_ptr<tTXFilaTelematic::Noms> NomsCapcaleres();
+    static std::shared_ptr<tTXFilaTelematic::Noms> NomsLinies();
     // ConstrueixTelematic appended to the stream; false, writing nothing, when it raised (the
     // reason in parMotiu) or the stream took fewer bytes.
     static bool GravaTelematic(tM72ConnexioTemporal& parConnexio, const tPYTipusCampsFitxerEmpresa& parEmpresa,
