@@ -4,6 +4,12 @@
 
 #include "AttachmentZlib.h"
 #include "FirebirdFixture.h"
+#include "ImageItem.h"
+#include "Llistats.Motor.Banda.h"
+#include "Llistats.Motor.Canvas.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
+#include "M72.BD.Estruc.h"
 #include "M72.BD.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Finestres.Annexes_B.h"
@@ -422,6 +428,56 @@ TEST_P(AttachmentsDb, TheCacheLosesTheFilesOfAKeyOrAllItsPictures)
               (QStringList{QStringLiteral("Cache100x100.TXEMP12.jpg"), QStringLiteral("altre.txt")}));
     EsborraCACHES();
     EXPECT_EQ(QDir(CarpetaCacheImatges()).entryList(QDir::Files, QDir::Name), QStringList{QStringLiteral("altre.txt")});
+}
+
+// A report's image item bound to a table, printed by the report engine through its image hook
+// (the routine the program installs there): the picture of the record whose code (the table's
+// first field) the report's current row holds; nothing for a record without a picture, a row
+// without that field, or a table without a definition.
+TEST_P(AttachmentsDb, AReportImageBoundToATableShowsTheCurrentRecordsPicture)
+{
+    tM72DefTaula& def = AfegeixDefTaula(context.DefTaules(), QStringLiteral("TXCLI"), tM72BD_Empresa, 0);
+    def.DefCamps->Add("C_CODIGO", tCaracter, tcPrimarykey, 13, 0, d_Total);
+    Propia().ExecuteScript(QStringLiteral("CREATE TABLE TXCLI (C_CODIGO CHAR(13) NOT NULL, C_NOMBRE VARCHAR(40));\r\n"));
+    Propia().ExecuteScript(QStringLiteral("INSERT INTO TXCLI VALUES ('7', 'Ana');\r\nINSERT INTO TXCLI VALUES ('8', 'Luis');\r\n"));
+    Propia().ExecSQL(QStringLiteral("INSERT INTO TXANX (X_TABLA, X_CODIGO, X_NOMBRE, X_EXTENSION, X_AFICHA, X_ANEXO)"
+                                    " VALUES ('TXCLI', '7', 'foto', 'jpg', 'S', :X)"),
+                     DbParams({{QStringLiteral("X"), ComprimeixAnnex(Jpeg(Qt::red))}}));
+    const tLLHookImatgeVariable abans = OnImatgeVariable;
+    OnImatgeVariable = ImatgeInformeSegonsAnnex;
+    // The pictures printed, one per row that has one.
+    const auto imatges = [&](const QString& parSQL, const QString& parTaula) {
+        tLLDocument document;
+        document.ThreadM72Ptr = &context;
+        auto* informe = new tLLInforme(&document);
+        informe->SQL = parSQL;
+        informe->Papel.Tipo = tLLTP_DINA4;
+        informe->Bandas()->fGetBanda(0)->HeightCm = 2.5;
+        auto* item = new tLLImagen(informe->Bandas()->fGetBanda(0));
+        item->TablaFichero = parTaula;
+        item->ImagenBinario = QImage(3, 3, QImage::Format_RGB32);
+        QList<QImage> impreses;
+        EXPECT_TRUE(document.InicialitzaImprimir(&Propia(), {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview1SolaFulla));
+        for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+             n = document.DonaSeguentPlanaaImprimir()) {
+            tLLCanvasGravador canvas;
+            document.ImprimirPlana(n, &canvas);
+            for (const tLLDrawRecord& registre : canvas.Registres())
+                if (registre.Type == tLLDrawRecord::Image)
+                    impreses << registre.Imatge;
+        }
+        document.FinalitzaImprimir();
+        return impreses;
+    };
+    const QList<QImage> fotos = imatges(QStringLiteral("SELECT C_CODIGO, C_NOMBRE FROM TXCLI ORDER BY C_CODIGO"),
+                                        QStringLiteral("TXCLI"));
+    ASSERT_EQ(fotos.size(), 1);
+    EXPECT_EQ(fotos.first().size(), QSize(24, 16));
+    EXPECT_GT(qRed(fotos.first().pixel(5, 5)), 200);
+    EXPECT_TRUE(imatges(QStringLiteral("SELECT C_NOMBRE FROM TXCLI ORDER BY C_CODIGO"), QStringLiteral("TXCLI")).isEmpty());
+    EXPECT_TRUE(imatges(QStringLiteral("SELECT C_CODIGO FROM TXCLI ORDER BY C_CODIGO"), QStringLiteral("TXNON")).isEmpty());
+    OnImatgeVariable = abans;
+    EXPECT_FALSE(ImatgeInformeSegonsAnnex(&context, QStringLiteral("TXCLI"), nullptr, nullptr));
 }
 
 }  // namespace
