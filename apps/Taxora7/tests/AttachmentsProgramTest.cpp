@@ -308,10 +308,13 @@ TEST_F(AttachmentsProgramTest, ACompanysAttachmentsFromItsButtonToTheTables)
         // "TIF" is no picture: no mark to give.
         VesALinia(annexos, QStringLiteral("plano"));
         EXPECT_FALSE(annexos->Boto2LinA->isEnabled());
-        // The other picture takes the mark; the logo's goes.
-        VesALinia(annexos, QStringLiteral("sello"));
-        ASSERT_TRUE(annexos->Boto2LinA->isEnabled());
-        annexos->Boto2LinA->click();
+        // The other picture takes the mark from a click on its mark cell; the logo's goes.
+        {
+            const QRect cella = annexos->Reixa->RectangleCelda(2, Linia(annexos, QStringLiteral("sello")));
+            QTest::mouseClick(annexos->Reixa->Site()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              annexos->Reixa->Site()->viewport()->mapFrom(annexos->Reixa, cella.center()));
+            QCoreApplication::processEvents();
+        }
         EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("sello"))), QStringLiteral("*"));
         EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("logo"))), QString());
         // And back to the logo.
@@ -390,6 +393,9 @@ TEST_F(AttachmentsProgramTest, AReadOnlyLevelReadsTheListAndChangesNothing)
     ASSERT_TRUE(bool(OnMostraAnnexosRegistre));
     OnMostraAnnexosRegistre(QStringLiteral("TXEMP"), QStringLiteral("1"), true, finestra->TagDretAccesFinestra);
     EXPECT_TRUE(obert);
+    // A table without a definition: the window closes at once.
+    OnMostraAnnexosRegistre(QStringLiteral("TXNOX"), QStringLiteral("1"), true, finestra->TagDretAccesFinestra);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"escritura pdf", "logo jpg"}));
 }
 

@@ -152,9 +152,11 @@ tM72FinestraAnnexes::tM72FinestraAnnexes(QWidget* aOwner, int parNumFinestra, co
     connect(&Reixa->Dades(), &tM72StringGridModel::CursorCanviat, this,
             [this] { RefrescaBotonsSegonsPosicio(); });
     Reixa->OnCellClick = [this](int parCol, int parRow, Qt::MouseButton parBoto, Qt::KeyboardModifiers) {
-        if (parBoto == Qt::LeftButton && parCol == tM72FinestraAnnexes_B::cColMarca && !fLogica->EsLiniaColor(parRow)
-            && parRow == Reixa->Row())
-            CanviaImatgeFitxa();
+        if (parBoto != Qt::LeftButton || parCol != tM72FinestraAnnexes_B::cColMarca || fLogica->EsLiniaColor(parRow))
+            return;
+        if (parRow != Reixa->Row() && !Reixa->Dades().CanviaFila(parRow))
+            return;
+        CanviaImatgeFitxa();
     };
 }
 
