@@ -37,6 +37,9 @@ void GravaDiccionariUsuari(const tM72DiccionariUsuari& parDiccionari, const QStr
 std::unique_ptr<tM72DiccionariUsuari> NouDiccionariUsuari(int parNumIdioma, const QString& parUsuari)
 {
     auto diccionari = std::make_unique<tM72DiccionariUsuari>(parNumIdioma);
+    // Nobody logged in: a dictionary of the run only.
+    if (parUsuari.isEmpty())
+        return diccionari;
     diccionari->OnCarrega = [parUsuari](tM72DiccionariUsuari& d) { CarregaDiccionariUsuari(d, parUsuari); };
     diccionari->OnDesa = [parUsuari](tM72DiccionariUsuari& d) { GravaDiccionariUsuari(d, parUsuari); };
     return diccionari;
