@@ -387,6 +387,16 @@ TEST_F(AttachmentsProgramTest, AReadOnlyLevelReadsTheListAndChangesNothing)
         annexos->Reixa->OnCellClick(2, 1, Qt::LeftButton, Qt::NoModifier);
         EXPECT_EQ(annexos->Reixa->Cells(2, 1), QString());
         CapturaFinestra(annexos, QStringLiteral("Anexos_SoloLectura"));
+        // The properties only shown: every field off, OK stores nothing.
+        RespostaModal<TM72FinestraAnnexesPropietats> propietats([](TM72FinestraAnnexesPropietats* parPropietats) {
+            EXPECT_FALSE(parPropietats->Nom->isEnabled());
+            EXPECT_FALSE(parPropietats->Data->isEnabled());
+            EXPECT_FALSE(parPropietats->Localitzacio->isEnabled());
+            EXPECT_EQ(parPropietats->Nom->text(), QStringLiteral("logo"));
+            parPropietats->BotoINT->click();
+        });
+        annexos->Boto2LinB->click();
+        EXPECT_TRUE(propietats.Respost());
         annexos->BotoESC->click();
     });
     // The record window's own entry, with its operation.
@@ -397,6 +407,10 @@ TEST_F(AttachmentsProgramTest, AReadOnlyLevelReadsTheListAndChangesNothing)
     OnMostraAnnexosRegistre(QStringLiteral("TXNOX"), QStringLiteral("1"), true, finestra->TagDretAccesFinestra);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"escritura pdf", "logo jpg"}));
+    auto q = Connexio().Open(QStringLiteral("SELECT MIN(X_FECHA), MAX(X_FECHA) FROM TXANX WHERE X_TABLA='TXEMP' AND X_CODIGO='1'"));
+    ASSERT_TRUE(q->Next());
+    EXPECT_EQ(q->Value(0).toDateTime(), QDateTime(QDate(2018, 4, 3), QTime(12, 0)));
+    EXPECT_EQ(q->Value(1).toDateTime(), QDateTime(QDate(2018, 4, 3), QTime(12, 0)));
 }
 
 // The user's search layout with pictures: the companies' search from the code field (F3) draws

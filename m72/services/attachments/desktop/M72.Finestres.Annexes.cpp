@@ -389,6 +389,9 @@ void tM72FinestraAnnexes::Propietats()
     for (;;) {
         if (ObreFinestraModal<TM72FinestraAnnexesPropietats>(TagDretAccesFinestra, opcions) != mr::Ok)
             return;
+        // Without the right to modify the dialog only shows them.
+        if (!TeDretModificar())
+            return;
         QString error;
         if (fLogica->CanviaPropietats(fila, opcions.fBuscaValorOpcio(QStringLiteral("Nom")).toString(),
                                       opcions.fBuscaValorOpcio(QStringLiteral("Data")).toDateTime(), error))
@@ -506,7 +509,10 @@ void tM72FinestraAnnexes::ObreAnnex()
     const int fila = Reixa->Row();
     if (fLogica->EsLlistaBuida() || fLogica->EsLiniaColor(fila) || fLogica->EsLiniaBuida(fila))
         return;
-    const QString extensio = Reixa->Cells(tM72FinestraAnnexes_B::cColExtensio, fila).trimmed();
+    // The stored extension names the temporary file: letters and digits only, so that it stays a
+    // name in the temporary folder.
+    QString extensio = Reixa->Cells(tM72FinestraAnnexes_B::cColExtensio, fila).trimmed();
+    extensio.removeIf([](QChar parC) { return !parC.isLetterOrNumber(); });
     // Owned by the window: its files go when the window does.
     auto* temporal = new tM72FitxerTemporal(this, extensio);
     if (temporal->NomFitxerTemporal().isEmpty())
