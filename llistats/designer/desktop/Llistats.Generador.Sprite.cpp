@@ -441,12 +441,16 @@ void tLLSpriteZonaAmbSprites::premsa(Qt::MouseButton parBoto, Qt::MouseButtons p
         return;
     }
 
-    if (premut && premut->EstaSpriteMarcat() == tLLSpriteSPRM_Si) {
-        const tLLSpriteMarcaSeleccio marca = MarcaSotaPunt(premut->Rect(), X, Y);
+    // The handles of the frame marked alone are what the user aims at: they are taken first,
+    // also where another frame lies over them.
+    for (tLLSprite* marcat : LlistaSprites) {
+        if (marcat->EstaSpriteMarcat() != tLLSpriteSPRM_Si)
+            continue;
+        const tLLSpriteMarcaSeleccio marca = MarcaSotaPunt(marcat->Rect(), X, Y);
         if (marca != tLLSpriteSPR_msCap) {
-            premut->EdicioMarquesSeleccio->fQuadratActiu = marca;
-            premut->EdicioMarquesSeleccio->fSpriteWidthDown = premut->Width();
-            premut->EdicioMarquesSeleccio->fSpriteHeightDown = premut->Height();
+            marcat->EdicioMarquesSeleccio->fQuadratActiu = marca;
+            marcat->EdicioMarquesSeleccio->fSpriteWidthDown = marcat->Width();
+            marcat->EdicioMarquesSeleccio->fSpriteHeightDown = marcat->Height();
             return;
         }
     }

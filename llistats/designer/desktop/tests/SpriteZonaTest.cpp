@@ -220,6 +220,23 @@ TEST(SpriteZona, ResizeByHandles)
     z.Deixa(dalt - QPoint(0, 10));
     EXPECT_EQ(canviats.count(z.A), canviats.size());
 
+    // A frame lying over the bottom-right handle of the frame marked alone: the handle is taken.
+    z.A->PosaHeight(60);
+    z.C->PosaX(z.A->X() + z.A->Width() - 10);
+    z.C->PosaY(z.A->Y() + z.A->Height() - 10);
+    z.C->BringToFront();
+    const QPoint cantonada = CentreMarca(z.A, tLLSpriteSPR_msM33);
+    ASSERT_EQ(z.Banda->SpriteaPosicio(cantonada.x(), cantonada.y()), z.C);
+    const int ampla = z.A->Width();
+    z.Premsa(cantonada);
+    z.Mou(cantonada + QPoint(38, 0));
+    z.Deixa(cantonada + QPoint(38, 0));
+    EXPECT_EQ(z.A->Width(), ampla + 38);
+    EXPECT_EQ(z.A->EstaSpriteMarcat(), tLLSpriteSPRM_Si);
+    EXPECT_EQ(z.C->EstaSpriteMarcat(), tLLSpriteSPRM_No);
+    z.C->PosaX(350);
+    z.C->PosaY(150);
+
     // A horizontal-only frame: west-east cursor on M11, and dragging it never moves the top.
     z.B->NomesMarquesM21iM23 = true;
     z.Clic(Centre(z.B->Rect()));
