@@ -90,16 +90,16 @@ std::shared_ptr<tTXFilaTelematic::Noms> tTXFilaTelematic::NomsDeQuery(const DbQu
     return noms;
 }
 
-QVariant tTXFilaTelematic::Valor(const QString& parCamp) const
+const QVariant* tTXFilaTelematic::Busca(const QString& parCamp) const
 {
     if (!fNoms)
-        return QVariant();
+        return nullptr;
     auto i = fNoms->constFind(parCamp);
     if (i == fNoms->cend() && !EsMajuscules(parCamp))
         i = fNoms->constFind(parCamp.toUpper());
     if (i == fNoms->cend() || *i >= fValors.size())
-        return QVariant();
-    return fValors.at(*i);
+        return nullptr;
+    return &fValors.at(*i);
 }
 
 void tTXFilaTelematic::Posa(const QString& parCamp, const QVariant& parValor)
@@ -118,13 +118,19 @@ void tTXFilaTelematic::Posa(const QString& parCamp, const QVariant& parValor)
     fValors.append(parValor);
 }
 
-QString tTXFilaTelematic::TextDe(const QVariant& valor)
+QString tTXFilaTelematic::TextDe(const QVariant* valor)
 {
-    if (!valor.isValid() || valor.isNull())
+    if (!valor || !valor->isValid() || valor->isNull())
         return QString();
-    if (valor.metaType() == QMetaType::fromType<Money>())
-        return valor.value<Money>().toString();
-    return valor.toString();
+    if (valor->metaType() == QMetaType::fromType<Money>())
+        return valor->value<Money>().toString();
+    return valor->toString();
+}
+
+Money tTXFilaTelematic::Import(const QString& parCamp) const
+{
+    const QVariant* valor = Busca(parCamp);
+    return valor ? Money::fromVariant(*valor) : Money::fromVariant(QVariant());
 }
 
 double tTXFilaTelematic::Real(const QString& parCamp) const
@@ -135,11 +141,13 @@ double tTXFilaTelematic::Real(const QString& parCamp) const
     return valor.isValid() ? valor.toDouble() : 0.0;
 }
 
-qint64 tTXFilaTelematic::EnterDe(const QVariant& valor)
+qint64 tTXFilaTelematic::EnterDe(const QVariant* valor)
 {
-    if (valor.metaType() == QMetaType::fromType<Money>())
-        return valor.value<Money>().units() / Money::UnitsPerWhole;
-    return valor.isValid() ? valor.toLongLong() : 0;
+    if (!valor)
+        return 0;
+    if (valor->metaType() == QMetaType::fromType<Money>())
+        return valor->value<Money>().units() / Money::UnitsPerWhole;
+    return valor->isValid() ? valor->toLongLong() : 0;
 }
 
 QDate tTXFilaTelematic::Data(const QString& parCamp) const
@@ -296,13 +304,22 @@ tTXRegistreTelematic& tTXRegistreTelematic::Enter(const QString& parCamp, qint64
 {
     if (parValor < 0)
         Refusa(parCamp, QStringLiteral("tiene un valor negativo en una casilla que no admite signo"));
-    const QString digits = QString::number(parValor);
-    if (digits.size() > parAmplada)
+    char digits[24];
+    char* const fi = digits + sizeof digits;
+    char* inici = fi;
+    quint64 resta = quint64(parValor);
+    do {
+        *--inici = char('0' + resta % 10);
+        resta /= 10;
+    } while (resta != 0);
+    const qsizetype n = fi - inici;
+    if (n > parAmplada)
         Refusa(parCamp, QStringLiteral("tiene el valor %1, que no cabe en %2 %3")
-                            .arg(digits)
+                            .arg(QString::fromLatin1(inici, n))
                             .arg(parAmplada)
                             .arg(parAmplada == 1 ? QStringLiteral("cifra") : QStringLiteral("cifras")));
-    fTexte += OmpleEsquerra(digits, parAmplada, QStringLiteral("0"));
+    Zeros(int(parAmplada - n));
+    fTexte += QLatin1StringView(inici, n);
     return *this;
 }
 

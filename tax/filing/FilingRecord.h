@@ -46,23 +46,28 @@ public:
     // The names of a query's columns, upper case, for the rows it gives.
     static std::shared_ptr<Noms> NomsDeQuery(const DbQuery& parQuery);
 
-    QVariant Valor(const QString& parCamp) const;
+    QVariant Valor(const QString& parCamp) const
+    {
+        const QVariant* valor = Busca(parCamp);
+        return valor ? *valor : QVariant();
+    }
     // CHAR values come without their trailing blanks; numbers as their text.
-    QString Text(const QString& parCamp) const { return TextDe(Valor(parCamp)); }
-    Money Import(const QString& parCamp) const { return Money::fromVariant(Valor(parCamp)); }
+    QString Text(const QString& parCamp) const { return TextDe(Busca(parCamp)); }
+    Money Import(const QString& parCamp) const;
     // Columns of more than four decimals arrive as doubles.
     double Real(const QString& parCamp) const;
-    qint64 Enter(const QString& parCamp) const { return EnterDe(Valor(parCamp)); }
+    qint64 Enter(const QString& parCamp) const { return EnterDe(Busca(parCamp)); }
     QDate Data(const QString& parCamp) const;
     // Whether the value is a yes ("S", either case).
     bool EsS(const QString& parCamp) const;
     void Posa(const QString& parCamp, const QVariant& parValor);
 
-    // The readings of Text and Enter for a value at hand.
-    static QString TextDe(const QVariant& parValor);
-    static qint64 EnterDe(const QVariant& parValor);
-
 private:
+    // The column's value where the row keeps it; null when the row has no such column.
+    const QVariant* Busca(const QString& parCamp) const;
+    static QString TextDe(const QVariant* parValor);
+    static qint64 EnterDe(const QVariant* parValor);
+
     std::shared_ptr<Noms> fNoms;
     QVariantList fValors;
 };

@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QVarLengthArray>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -32,15 +34,18 @@ char* Digits(quint64 parValor, char* parFi)
 }
 
 // The digits zero-filled on the left to the width, or their first parAmplada when wider (as
-// OmpleEsquerra does), appended to the text.
-void DigitsAlCamp(QString& parText, const char* parDigits, qsizetype parN, int parAmplada)
+// OmpleEsquerra does), written at parDesti; the end of what was written.
+char* DigitsAlCamp(char* parDesti, const char* parDigits, qsizetype parN, int parAmplada)
 {
     if (parN >= parAmplada) {
-        parText += QLatin1StringView(parDigits, std::max(parAmplada, 0));
-        return;
+        const qsizetype n = std::max(parAmplada, 0);
+        std::memcpy(parDesti, parDigits, size_t(n));
+        return parDesti + n;
     }
-    parText += QString(parAmplada - parN, u'0');
-    parText += QLatin1StringView(parDigits, parN);
+    std::memset(parDesti, '0', size_t(parAmplada - parN));
+    parDesti += parAmplada - parN;
+    std::memcpy(parDesti, parDigits, size_t(parN));
+    return parDesti + parN;
 }
 
 QString ImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& parValor, bool parSempreSigne)
@@ -48,19 +53,19 @@ QString ImportTelematic(qint16 parAmplada, bool parAmbDecimals, const Money& par
     const qint64 unitats = parValor.units() < 0 ? -parValor.units() : parValor.units();
     const quint64 magnitud = parAmbDecimals ? quint64(ArrodoneixMoneda(2, Money::fromUnits(unitats)).units() / 100)
                                             : quint64(unitats / Money::UnitsPerWhole);
-    char buffer[24];
-    char* const fi = buffer + sizeof buffer;
-    const char* digits = Digits(magnitud, fi);
+    char digits[24];
+    char* const fi = digits + sizeof digits;
+    const char* inici = Digits(magnitud, fi);
     const bool negatiu = parValor.units() < 0;
-    QString text;
-    text.reserve(std::max<int>(parAmplada, 0) + 1);
+    QVarLengthArray<char, 64> text(std::max<int>(parAmplada, 0) + 1);
+    char* c = text.data();
     if (!negatiu && !parSempreSigne) {
-        DigitsAlCamp(text, digits, fi - digits, parAmplada);
-        return text;
+        c = DigitsAlCamp(c, inici, fi - inici, parAmplada);
+    } else {
+        *c++ = negatiu ? 'N' : ' ';
+        c = DigitsAlCamp(c, inici, fi - inici, parAmplada - 1);
     }
-    text += negatiu ? u'N' : u' ';
-    DigitsAlCamp(text, digits, fi - digits, parAmplada - 1);
-    return text;
+    return QString::fromLatin1(text.data(), c - text.data());
 }
 
 // "#0.00"-like text of a magnitude's digits with a sign in front when negative, zero-filled to
@@ -236,22 +241,28 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
     char* const fiEnters = enters + sizeof enters;
     const char* digits = Digits(valor / quint64(potencia), fiEnters);
     const qsizetype nEnters = fiEnters - digits;
-    QString tot;
-    tot.reserve(1 + std::max<qsizetype>(parDigitsEnters, nEnters) + std::max<int>(parDigitsDecimals, 0));
+    const qsizetype farcit = parDigitsEnters > nEnters ? parDigitsEnters - nEnters : 0;
+    const qsizetype zerosDecimals = decimals > 0 ? parDigitsDecimals - decimals : 0;
+    QVarLengthArray<char, 64> tot(1 + farcit + nEnters + decimals + zerosDecimals);
+    char* c = tot.data();
     if (unitats < 0)
-        tot += u'-';
-    if (parDigitsEnters > nEnters)
-        tot += QString(parDigitsEnters - nEnters, u'0');
-    tot += QLatin1StringView(digits, nEnters);
-    if (decimals > 0) {
-        char fraccio[4];
-        quint64 resta = valor % quint64(potencia);
-        for (int i = decimals - 1; i >= 0; --i, resta /= 10)
-            fraccio[i] = char('0' + resta % 10);
-        tot += QLatin1StringView(fraccio, decimals);
-        tot += QString(parDigitsDecimals - decimals, u'0');
-    }
-    return CaractersDreta(tot, parDigitsEnters + parDigitsDecimals);
+        *c++ = '-';
+    std::memset(c, '0', size_t(farcit));
+    c += farcit;
+    std::memcpy(c, digits, size_t(nEnters));
+    c += nEnters;
+    quint64 resta = valor % quint64(potencia);
+    for (int i = decimals - 1; i >= 0; --i, resta /= 10)
+        c[i] = char('0' + resta % 10);
+    c += decimals;
+    std::memset(c, '0', size_t(zerosDecimals));
+    c += zerosDecimals;
+    const qsizetype mida = c - tot.data();
+    const int amplada = parDigitsEnters + parDigitsDecimals;
+    if (amplada <= 0)
+        return QString();
+    const qsizetype n = std::min<qsizetype>(amplada, mida);
+    return QString::fromLatin1(c - n, n);
 }
 
 QString NormalitzaLletresTelematic(const QString& parText)
