@@ -75,6 +75,19 @@ bool tLLDocument::EstaTotImpres() const
     return true;
 }
 
+bool ComposaPlanaImpressora(tLLImpressora* parImpressora, const tM72Opcions& parOpcions, int parNumPlana,
+                            const std::function<bool(tLLCanvas*)>& parComposa)
+{
+    const int first = DonaSeguentPlanaDelRang(0, parOpcions);
+    if (!parImpressora)
+        return parComposa(nullptr);
+    if (first > 0 && parNumPlana > first)
+        parImpressora->NovaPlana();
+    if (parNumPlana < first)
+        return parComposa(nullptr);
+    return parComposa(parImpressora->Canvas());
+}
+
 bool ConsultaDocumentTeFiles(tLLDocument& parDocument, const QString& parSQL)
 {
     DbConnection* connection = parDocument.ConnexioSQL;

@@ -14,6 +14,12 @@ class tLLDocument;
 // Run before a part prints; false skips it.
 using tLLFuncioPrevi = std::function<bool(QObject* parPart)>;
 
+// A page of a part for the printer: the pages before the page range's first are composed
+// without a canvas (their rows are passed), the later ones each on a new sheet. Without a
+// printer the page is composed without a canvas.
+bool ComposaPlanaImpressora(tLLImpressora* parImpressora, const tM72Opcions& parOpcions, int parNumPlana,
+                            const std::function<bool(tLLCanvas*)>& parComposa);
+
 // Whether the query, adapted with the document's options and database context, gives a row on
 // the document's connection; false also when it cannot be run.
 bool ConsultaDocumentTeFiles(tLLDocument& parDocument, const QString& parSQL);

@@ -729,16 +729,9 @@ bool tLLFusionRTF::ImprimirPlanaFusionRTF(int parNumPlana, tLLCanvas* parCanvasP
     if (!AvancaFinsPlana(parNumPlana - 1))
         return false;
     switch (TipusDestiImpressio) {
-    case tLLTDIImpressora: {
-        const int first = DonaSeguentPlanaDelRang(0, Opcions);
-        if (!Impressora)
-            return ComposaPlana(nullptr);
-        if (first > 0 && parNumPlana > first)
-            Impressora->NovaPlana();
-        if (parNumPlana < first)
-            return ComposaPlana(nullptr);
-        return ComposaPlana(Impressora->Canvas());
-    }
+    case tLLTDIImpressora:
+        return ComposaPlanaImpressora(Impressora, Opcions, parNumPlana,
+                                      [this](tLLCanvas* parPlana) { return ComposaPlana(parPlana); });
     case tLLTDIPreview:
     case tLLTDIPreview1SolaFulla:
         return ComposaPlana(parCanvasPreview);

@@ -329,12 +329,12 @@ protected:
     }
 
     // The list exported to an Excel 97 book, written to a file for the reader.
-    QString ExportaXls97(tLLDocument& parDocument, const QString& parNom)
+    QString ExportaXls97(tLLDocument& parDocument, const QString& parNom, const tM72Opcions& parOpcions = {})
     {
         const QString name = folder.filePath(parNom);
         QFile file(name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Export(parDocument, tLLTDIExportXLS97));
+        file.write(Export(parDocument, tLLTDIExportXLS97, parOpcions));
         return name;
     }
 
@@ -433,13 +433,7 @@ TEST_F(DatesExportadesTest, AnAnsweredDateIsReadAsTextOnlyWhereTheAnswerChangedI
     const QString expected = QStringLiteral("\"kept\",19750615\r\n\"typed\",20750615\r\n\"no date\",%1\r\n");
     EXPECT_TRUE(csv == expected.arg(today).toLatin1() || csv == expected.arg(tomorrow).toLatin1()) << csv.toStdString();
     // The Excel 97 cells hold the same dates.
-    const QString name = folder.filePath(QStringLiteral("respuestas.xls"));
-    {
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Export(document, tLLTDIExportXLS97, answered));
-    }
-    XlsReader xls(name);
+    XlsReader xls(ExportaXls97(document, QStringLiteral("respuestas.xls"), answered));
     ASSERT_TRUE(xls.ok) << xls.result;
     unsigned rows = 0;
     unsigned short columns = 0;
@@ -478,13 +472,7 @@ TEST_F(DatesExportadesTest, AnAnsweredAmountGoesToTheExcel97CellAsTyped)
         answered = options;
     }
     document.ObtePreguntes_de_Opcions(answered);
-    const QString name = folder.filePath(QStringLiteral("importes.xls"));
-    {
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Export(document, tLLTDIExportXLS97, answered));
-    }
-    XlsReader xls(name);
+    XlsReader xls(ExportaXls97(document, QStringLiteral("importes.xls"), answered));
     ASSERT_TRUE(xls.ok) << xls.result;
     unsigned rows = 0;
     unsigned short columns = 0;
