@@ -359,7 +359,8 @@ tTXRegistreTelematic& tTXRegistreTelematic::Obligatori(const QString& parCamp, c
 
 void tTXRegistreTelematic::Refusa(const QString& parCamp, const QString& parMotiu) const
 {
-    const QString registre = fRegistre.isEmpty() ? QString() : u' ' + fRegistre;
+    const QString nom = fRegistreTipus2 > 0 ? QStringLiteral("del registro de tipo 2 n.º %1").arg(fRegistreTipus2) : fRegistre;
+    const QString registre = nom.isEmpty() ? QString() : u' ' + nom;
     throw ETXTelematic(QStringLiteral("Empresa %1: el campo %2%3 %4.").arg(fEmpresa, parCamp, registre, parMotiu));
 }
 

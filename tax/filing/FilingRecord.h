@@ -138,9 +138,13 @@ public:
 
     // Names the record being built in the refusals that follow, with its preposition ("del
     // registro de tipo 1 (declarante)", "de la página 3").
-    void Registre(const QString& parRegistre) { fRegistre = parRegistre; }
+    void Registre(const QString& parRegistre)
+    {
+        fRegistre = parRegistre;
+        fRegistreTipus2 = 0;
+    }
     // Names the next type-2 record by its order among the type-2 records of this text.
-    void RegistreTipus2() { fRegistre = QStringLiteral("del registro de tipo 2 n.º %1").arg(++fTipus2); }
+    void RegistreTipus2() { fRegistreTipus2 = ++fTipus2; }
     // Refuses a field the agency requires when its value is blank.
     tTXRegistreTelematic& Obligatori(const QString& parCamp, const QString& parValor);
 
@@ -151,6 +155,9 @@ private:
     QString fEmpresa;
     QString fRegistre;
     int fTipus2 = 0;
+    // The order of the type-2 record being named, when it is one; its name is only written
+    // into a refusal.
+    int fRegistreTipus2 = 0;
     QString fTexte;
 };
 

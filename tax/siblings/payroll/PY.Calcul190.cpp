@@ -236,14 +236,15 @@ void BlocIL(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& p
     }
 }
 
-void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const tPYTipusCampsFitxerEmpresa& e,
+// parNIFDeclarant: the declarant NIF as the type-1 record before it wrote it (and checked it).
+void Perceptor(tTXRegistreTelematic& r, const tTXFilaTelematic& f, const QString& parNIFDeclarant,
                const QString& parExercici)
 {
     const qsizetype inici = r.Longitud();
     r.RegistreTipus2();
     r.Fix(QStringLiteral("2190"));
     r.Text(QStringLiteral("I_EJERCIC"), parExercici, 4);
-    NIFDeclarant(r, e.E_NIF);
+    r.Fix(parNIFDeclarant);
     const QString nif = f.Text(QStringLiteral("L_NIFTRA"));
     const QString representant = f.Text(QStringLiteral("L_NIFREP"));
     // A minor without a NIF of his own is filed by his representative's; anyone else by his own.
@@ -404,12 +405,13 @@ QByteArray tPYCalcul190::ConstrueixTelematic(QList<tTXFilaTelematic> capcaleres,
         Declarant(r, capsa, e, exercici);
         // The payees go with the first declarant of the company's NIF, in the order added.
         if (!perceptorsEscrits) {
+            const QString nifDeclarant = OmpleDreta(TreuAccents(e.E_NIF.trimmed()), 9, QStringLiteral("0"));
             for (const tTXFilaTelematic& linia : linies) {
                 if (linia.Text(QStringLiteral("L_NIFEMP")).trimmed() != nif)
                     continue;
                 if (!linia.Valor(QStringLiteral("L_NIFTRA")).isValid() || linia.Valor(QStringLiteral("L_NIFTRA")).isNull())
                     break;
-                Perceptor(r, linia, e, exercici);
+                Perceptor(r, linia, nifDeclarant, exercici);
             }
             perceptorsEscrits = true;
         }
