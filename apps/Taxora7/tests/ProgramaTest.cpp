@@ -1816,8 +1816,8 @@ TEST_F(ProgramaTest, TheReportItemsAndTheWindowsF4OpenTheirReportGroups)
 }
 
 // The companies window's attachments button: shown only when the company works with pictures and
-// attachments, marked for a company that has some, and opening those of the company shown.
-TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
+// attachments (what it opens and marks is tested with the attachments window).
+TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonShowsOnlyWithPicturesAndAttachments)
 {
     TTXMainF* principal = PrincipalAmbEmpresa();
     ASSERT_NE(principal, nullptr);
@@ -1825,23 +1825,8 @@ TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
     if (HasFatalFailure())
         return;
     DbConnection& connexio = Context().GetConnexioEmpresa();
-    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO = 503"));
     connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (503, 'FOTOS Y ANEXOS SL')"));
-    connexio.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (504, 'SIN ANEXOS SA')"));
-    QStringList oberts;
-    // Company 503's picture.
-    OnCarregaImatgeAnnex = [](const QString& parTaula, const QString& parClau, QByteArray& parImatge) {
-        if (parTaula != QLatin1String("TXEMP") || parClau.trimmed() != QLatin1String("503"))
-            return false;
-        QImage imatge(16, 16, QImage::Format_RGB32);
-        imatge.fill(Qt::darkGreen);
-        QBuffer buffer(&parImatge);
-        buffer.open(QIODevice::WriteOnly);
-        return imatge.save(&buffer, "PNG");
-    };
-    OnMostraAnnexosRegistre = [&](const QString& parTaula, const QString& parCodi, bool parImatges, int parOperacio) {
-        oberts << QStringLiteral("%1 %2 %3 %4").arg(parTaula, parCodi).arg(parImatges).arg(parOperacio);
-    };
     const auto imatges = [&](const char* parValor) {
         connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_IMAGENES='%1'").arg(QLatin1String(parValor)));
         Context().RefrescaValorsTaulaINI();
@@ -1852,7 +1837,6 @@ TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
             MostraEmpresa(finestra, QString::number(parEmpresa));
         return finestra;
     };
-    const auto tanca = TancaEmpreses;
 
     imatges("S");
     TTXEMPMF* finestra = obre(503);
@@ -1861,27 +1845,16 @@ TEST_F(ProgramaTest, TheCompaniesAttachmentsButtonOpensThoseOfTheCompanyShown)
     EXPECT_TRUE(finestra->Boto2LinB->isVisible());
     EXPECT_EQ(finestra->Boto2LinB->property(tM72Idioma::PropietatTag).toInt(), 25472);
     EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
-    EXPECT_TRUE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
-    CapturaFinestra(finestra, QStringLiteral("Taxora7_EmpresasAnexos"));
-    finestra->Boto2LinB->click();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(oberts, QStringList{QStringLiteral("TXEMP 503 1 10102")});
-    // The next company has none: still there, unmarked.
-    finestra->BotoSEGUENT->click();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(finestra->EmpresaActual(), 504);
-    EXPECT_TRUE(finestra->Boto2LinB->isEnabled());
     EXPECT_FALSE(finestra->Boto2LinB->TresPuntsSotaCaptionLlGran());
-    tanca(finestra);
+    CapturaFinestra(finestra, QStringLiteral("Taxora7_EmpresasAnexos"));
+    TancaEmpreses(finestra);
 
     imatges("N");
     finestra = obre(503);
     ASSERT_NE(finestra, nullptr);
     EXPECT_FALSE(finestra->Boto2LinB->isVisible());
-    tanca(finestra);
-    OnCarregaImatgeAnnex = nullptr;
-    OnMostraAnnexosRegistre = nullptr;
-    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO IN (503, 504)"));
+    TancaEmpreses(finestra);
+    connexio.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO = 503"));
 }
 
 // The NRC request from its menu item: the bank typed fills suffix and file name, and F4 shows the
