@@ -37,7 +37,7 @@ QString ItemUnitat(int parIcona, QChar parLletra, const QString& parCaption);
 // The drives of the installation: C and every <root>/drives/<letter>; parEsRemovible tells
 // which lie on removable volumes (none given: the libudev answer).
 QList<tM72Unitat> DonaUnitats(const std::function<bool(const QString& parCarpetaLocal)>& parEsRemovible = {});
-// The items of the combo in their order. parLletraCDRW is the CD burner's letter (none here).
+// The items of the combo in their order. parLletraCDRW is the CD burner's letter (none: no burner).
 // Raises EM72Error when a posting file cannot be read as XML (the earlier items are given in
 // parItems all the same).
 void OmpleUnitats(const tM72OpcionsComboDiscs& parOpcions, const QList<tM72Unitat>& parUnitats, QStringList& parItems,

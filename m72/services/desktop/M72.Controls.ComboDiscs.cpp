@@ -1,5 +1,7 @@
 #include "M72.Controls.ComboDiscs.h"
 
+#include "M72.Defs.CDRW.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 
@@ -80,5 +82,6 @@ void TM72ComboDiscs::OmpleUnitats()
             c->blockSignals(false);
         }
     } restaura{this, items};
-    ::OmpleUnitats(Opcions, DonaUnitats(EsRemovible), items);
+    ::OmpleUnitats(Opcions, DonaUnitats(EsRemovible), items,
+                   Opcions.MostraCDRW ? cdrw::DonaUnitatGravadorCD() : QChar());
 }

@@ -1,11 +1,15 @@
 #include "M72.Operacions.CopiaSeguretat2.h"
 
 #include "CopiaSeguretatEnviament.h"
+#include "M72.Defs.CDRW.h"
 #include "M72.BD.h"
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
+
+#include <QDir>
+#include <QEventLoop>
 
 TM72FinestraCopiaSeguretat2::TM72FinestraCopiaSeguretat2(QWidget* aOwner, int parOperacio,
                                                          const tM72Opcions& parOpcions)
@@ -25,6 +29,31 @@ void TM72FinestraCopiaSeguretat2::PosaRegistresTractats(qint64 parRegistres)
     const int nou = int(parRegistres * 1000 / TotalRegistres);
     if (nou != int(abans * 1000 / TotalRegistres))
         PosaProgres(nou);
+}
+
+void TM72FinestraCopiaSeguretat2::GravaCD()
+{
+    BotoESCEnabled = false;
+    RefrescaBotonsSegonsPosicio();
+    LTabla->clear();
+    try {
+        TCDBurner burner(this);
+        QEventLoop espera;
+        burner.OnBurnDone = [&espera](int) { espera.quit(); };
+        burner.StartBurn();
+        if (burner.IsBurning())
+            espera.exec();
+        // A burn that did not end well cancels the backup: the archives are not on the disc.
+        if (!burner.OkResultat()) {
+            CancelarProces = true;
+            if (!Directe)
+                MissatgeDlg(burner.LastError(), mtError, mbOK, 0, QString(), mbdOK);
+        }
+    } catch (const EM72Error& error) {
+        CancelarProces = true;
+        if (!Directe)
+            MissatgeDlg(error.Missatge(), mtError, mbOK, 0, QString(), mbdOK);
+    }
 }
 
 int TM72FinestraCopiaSeguretat2::Executa()
@@ -70,6 +99,14 @@ int TM72FinestraCopiaSeguretat2::Executa()
         return EnviaCorreuCopia(compte, parDesti, parAssumpte, parFitxer, parError);
     };
     const int resultat = execucio.Executa(entorn);
+    // The destination on the CD burner's drive ("R:\..." or its folder) is its staging folder: burnt now.
+    const QChar lletraCD = cdrw::DonaUnitatGravadorCD();
+    const QString desti = Opcions.fBuscaValorOpcio(copia::Desti).toString();
+    const QString carpetaCD = QDir::cleanPath(cdrw::DonaCarpetaGravacioCD());
+    if (resultat == rcFeta && !CancelarProces && lletraCD != u' '
+        && (desti.left(2).compare(QString(lletraCD) + u':', Qt::CaseInsensitive) == 0
+            || QDir::cleanPath(desti) == carpetaCD || QDir::cleanPath(desti).startsWith(carpetaCD + u'/')))
+        GravaCD();
     ArxiusEscrits = execucio.ArxiusEscrits;
     ArxiusEnviats = execucio.ArxiusEnviats;
     if (resultat == rcFeta)

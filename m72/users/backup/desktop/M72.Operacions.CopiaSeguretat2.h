@@ -22,5 +22,7 @@ protected:
     int Executa() override;
 
 private:
+    // The archives written on the CD burner's drive, burnt; a failed burn cancels the backup.
+    void GravaCD();
     qint64 fRegistresTractats = 0;
 };

@@ -1,0 +1,84 @@
+// A backup to the CD burner's drive from the program's own start-up: the recorder is an image
+// file ("stdio:"), the options window's destination its drive; the archive written into the
+// staging folder is burnt, and xorriso lists it on the image.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "M72.Controls.TreeCarpetes.h"
+#include "M72.Defs.CDRW.h"
+#include "M72.TrarF.h"
+#include "TaxMainWindow.h"
+#include "WinPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+QString imatge;
+
+QStringList FitxersImatge(const QString& parImatge)
+{
+    QProcess xorriso;
+    xorriso.start(QStringLiteral("xorriso"), {QStringLiteral("-indev"), parImatge, QStringLiteral("-find"),
+                                              QStringLiteral("/"), QStringLiteral("-type"), QStringLiteral("f")});
+    EXPECT_TRUE(xorriso.waitForFinished(60000));
+    const QByteArray avisos = xorriso.readAllStandardError();
+    EXPECT_EQ(xorriso.exitCode(), 0) << avisos.toStdString();
+    QStringList fitxers;
+    for (const QByteArray& linia : xorriso.readAllStandardOutput().split('\n'))
+        if (!linia.trimmed().isEmpty())
+            fitxers << QString::fromUtf8(linia.trimmed()).remove(u'\'');
+    return fitxers;
+}
+
+class CdBurnProgramTest : public PassesAssessor {};
+
+TEST_F(CdBurnProgramTest, ABackupToTheBurnersDriveIsBurntToTheDisc)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u'R'));
+    const QString staging = cdrw::DonaCarpetaGravacioCD();
+    for (const QString& f : QDir(staging).entryList(QDir::Files))
+        QFile::remove(QDir(staging).filePath(f));
+    bool triat = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+        ASSERT_NE(arbre, nullptr);
+        arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
+        triat = true;
+        CapturaFinestra(f, QStringLiteral("Taxora7_CopiaSeguridad_GrabadoraCD"));
+        f->BotoINT->click();
+    });
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1041, nullptr));
+    EXPECT_TRUE(triat);
+    const QStringList arxius = QDir(staging).entryList({QStringLiteral("*.ZIP")}, QDir::Files);
+    ASSERT_FALSE(arxius.isEmpty()) << staging.toStdString();
+    QStringList esperats;
+    for (const QString& a : arxius)
+        esperats << u'/' + a;
+    ASSERT_TRUE(QFileInfo::exists(imatge));
+    EXPECT_EQ(FitxersImatge(imatge), esperats);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tArrencadaProves arrencada;
+    // The installation's settings: the recorder is an image file, its letter R mapped to a folder.
+    arrencada.PreparaArrel = [](const QString& parArrel) {
+        imatge = QDir(parArrel).filePath(QStringLiteral("GRABADORA.ISO"));
+        qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
+        QDir(parArrel).mkpath(QStringLiteral("drives/R"));
+    };
+    return ExecutaProves(argc, argv, arrencada);
+}
