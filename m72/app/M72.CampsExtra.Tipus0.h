@@ -109,6 +109,34 @@ public:
     }
     // Frees the controls from the last to the first.
     void AlliberaControls();
+    // The control's place on the sheet; -1 when it is not on it.
+    int IndexOf(const tM72cExtraControl* parControl) const
+    {
+        for (size_t i = 0; i < fControls.size(); ++i)
+            if (fControls[i].get() == parControl)
+                return int(i);
+        return -1;
+    }
+    // Takes the control off the sheet and hands it over; null when it is not on it.
+    std::unique_ptr<tM72cExtraControl> TreuControl(const tM72cExtraControl* parControl)
+    {
+        const int index = IndexOf(parControl);
+        if (index < 0)
+            return nullptr;
+        std::unique_ptr<tM72cExtraControl> treta = std::move(fControls[size_t(index)]);
+        fControls.erase(fControls.begin() + index);
+        return treta;
+    }
+    // Puts the control at parIndex (at the end when out of range).
+    tM72cExtraControl& InsereixControl(int parIndex, std::unique_ptr<tM72cExtraControl> parControl)
+    {
+        tM72cExtraControl& posat = *parControl;
+        if (parIndex < 0 || parIndex >= int(fControls.size()))
+            fControls.push_back(std::move(parControl));
+        else
+            fControls.insert(fControls.begin() + parIndex, std::move(parControl));
+        return posat;
+    }
 
 private:
     std::vector<std::unique_ptr<tM72cExtraControl>> fControls;

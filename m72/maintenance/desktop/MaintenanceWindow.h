@@ -36,13 +36,16 @@ using tM72ObreDissenyCampsExtra = std::function<TM72cExtraFrame*(QWidget* parFin
                                                                  const QColor& parColorMarcs)>;
 extern tM72ObreDissenyCampsExtra OnObreDissenyCampsExtra;
 
-// The running designer as the window sees it: the layout it edits and its verdict (1
-// accepted, 2 not). The designer posts message 1802 to the window when it finishes.
+// The running designer as the window sees it: its verdict (0 while designing, 1 accepted, 2
+// not) and whether its host is closing. The designer posts message 1802 to the window when
+// it finishes; the design surface itself derives from it.
 class TM72cExtraFrame : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
     int cExtraResultat = 2;
+    // The host is closing: the surface leaves its events alone when it goes.
+    bool TancatDesdeParent = false;
 };
 
 // The global object's supervisor, or the main context's real one without a global object.
