@@ -17,6 +17,7 @@
 #include "M72.GLOB.h"
 #include "Memo.h"
 #include "MessageBox.h"
+#include "RichTextEditor.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -228,6 +229,36 @@ TEST_F(SpellingProgramTest, TheSpellingMessageAnswersAfterItsCommand)
         EXPECT_EQ(Envia1894(-3), 1);
         EXPECT_EQ(caixes.Textos, QStringList{TextPrograma(3512)});
     }
+    // Ctrl+P in the memo switches live spelling off and on again; the memo's F2 checks it.
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Envia1894(2), 0);
+    QTest::keyClick(memo, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Envia1894(2), 1);
+    EscriuA(memo, QStringLiteral("La declaracion"));
+    EXPECT_TRUE(TeMarcaOrtografica(memo, QStringLiteral("declaracion")));
+    ASSERT_TRUE(finestra->BotoF2->isVisible());
+    {
+        Caixes caixes({mr::Ok});
+        bool obert = false;
+        RespostaModal<TM72FinestraCorrectorOrtografic> dialeg([&](TM72FinestraCorrectorOrtografic* d) {
+            obert = d->FWord == QLatin1String("declaracion");
+            d->ChangeButton->click();
+        });
+        finestra->BotoF2->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(obert);
+    }
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("La declaración"));
+    // An RTF editor registers itself and is marked as the memo is.
+    auto rtf = std::make_unique<tM72EditorRTF>(finestra);
+    EXPECT_TRUE(servei->ControlsRegistrats().contains(rtf.get()));
+    rtf->setPlainText(QStringLiteral("Modelo de retenciones impuestto"));
+    EXPECT_TRUE(TeMarcaOrtografica(rtf.get(), QStringLiteral("impuestto")));
+    EXPECT_FALSE(TeMarcaOrtografica(rtf.get(), QStringLiteral("retenciones")));
+    rtf.reset();
+
     auto edit = std::make_unique<tM72Edit>(finestra);
     for (int i = 0; i < 2; ++i) {
         tM72Missatge registra(M72MSG_CorrectorAfegeixControl, qintptr(edit.get()));
