@@ -325,8 +325,8 @@ TEST_F(SpellingProgramTest, TheStoredConfigurationRepeatedWordsAndWordsWithoutSu
     EXPECT_EQ(pas, 1);
 }
 
-// Words added during a check: ESC leaves the user dictionary unsaved, OK keeps them for the
-// saving when the main window closes.
+// Words added during a check: ESC leaves the user dictionary unsaved, the end of the check keeps
+// them for the saving when the main window closes; the dialog's size carries over to the next.
 TEST_F(SpellingProgramTest, EscapeAfterAddLeavesTheUserDictionaryUnsaved)
 {
     tM72Memo* memo = Observacions(QStringLiteral("Talleres Argaiz"));
@@ -335,6 +335,8 @@ TEST_F(SpellingProgramTest, EscapeAfterAddLeavesTheUserDictionaryUnsaved)
         memo,
         [&](TM72FinestraCorrectorOrtografic* d) {
             EXPECT_EQ(d->FWord, QStringLiteral("Argaiz"));
+            // The size the user gives the dialog is the next one's.
+            d->resize(520, 400);
             d->AddButton->click();
             EXPECT_FALSE(d->isVisible());
         },
@@ -354,6 +356,7 @@ TEST_F(SpellingProgramTest, EscapeAfterAddLeavesTheUserDictionaryUnsaved)
         memo,
         [&](TM72FinestraCorrectorOrtografic* d) {
             EXPECT_EQ(d->FWord, QStringLiteral("Lekunberriko"));
+            EXPECT_EQ(d->size(), QSize(520, 400));
             d->AddButton->click();
             d->BotoESC->click();
         },
