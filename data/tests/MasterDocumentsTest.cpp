@@ -39,7 +39,9 @@ TEST_P(DocumentMaster, KeepsAMarginAndFitsBetweenItsMargins)
     tLLDocument document;
     QString error;
     ASSERT_TRUE(CarregaDocumentDefinicio(document, fitxer.readAll(), nullptr, true, &error)) << error.toStdString();
-    ASSERT_FALSE(document.Parts().isEmpty());
+    // Every master holds a part; the banded ones are measured here (a merge text is laid out on
+    // its own paper).
+    ASSERT_FALSE(document.PartsDocument().isEmpty());
     for (const tLLInforme* part : document.Parts()) {
         const tLLPapel& paper = part->Papel;
         const double amplada = paper.AnchoCm(nullptr) - paper.MargenIzquierdoCm - paper.MargenDerechoCm;

@@ -185,7 +185,7 @@ TEST_P(PreferencesDb, FrameworkOperationsAreDeclaredBeforeTheProgramsOwn)
     InstallaDretsAccesFramework();
     glob->RecarregaDretsAcces(cPerfilPredeterminat);
     tM72DretsAcces& drets = *glob->DretsAcces;
-    EXPECT_EQ(declaratsAbans.size(), 26);
+    EXPECT_EQ(declaratsAbans.size(), 27);
     EXPECT_EQ(declaratsAbans.first(), 1010);
     EXPECT_EQ(declaratsAbans.last(), 1266);
     EXPECT_EQ(drets.BuscaAccessosPossibles(1011), tM72ConjuntAccessos({AcNomesSupervisor}));
