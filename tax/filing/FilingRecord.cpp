@@ -10,6 +10,9 @@
 
 #include <QIODevice>
 
+#include <array>
+#include <atomic>
+
 namespace {
 
 // The digits of a field without its sign and left zeros: what must fit the field.
@@ -70,6 +73,54 @@ bool EsMajuscules(const QString& parNom)
 
 }  // namespace
 
+namespace {
+
+quint64 NovaSerie()
+{
+    static std::atomic<quint64> serie{0};
+    return ++serie;
+}
+
+// A name asked of a set of names, with its answer.
+struct PosicioRecordada {
+    quint64 Serie = 0;
+    const QChar* Dades = nullptr;
+    QString Nom;
+    int Posicio = -1;
+};
+
+}  // namespace
+
+tTXNomsFila::tTXNomsFila() : fSerie(NovaSerie()) {}
+
+tTXNomsFila::tTXNomsFila(const tTXNomsFila& parAltre) : fPosicions(parAltre.fPosicions), fSerie(NovaSerie()) {}
+
+void tTXNomsFila::insert(const QString& parNom, int parPosicio)
+{
+    fPosicions.insert(parNom, parPosicio);
+    // What threads remember of these names no longer holds.
+    fSerie = NovaSerie();
+}
+
+int tTXNomsFila::Posicio(const QString& parNom) const
+{
+    // Keyed by where the name's text lies (the program's own names are literals) and confirmed
+    // by the text itself, so a name at another text's old address is never taken for it.
+    thread_local std::array<PosicioRecordada, 1024> recordades;
+    const quintptr clau = (quintptr(parNom.constData()) >> 3) ^ quintptr(fSerie * 0x9E3779B97F4A7C15ull);
+    PosicioRecordada& r = recordades[(clau ^ (clau >> 17)) & (recordades.size() - 1)];
+    if (r.Serie == fSerie && r.Dades == parNom.constData() && r.Nom == parNom)
+        return r.Posicio;
+    const auto i = fPosicions.constFind(parNom);
+    if (i == fPosicions.cend())
+        return -1;
+    r.Serie = fSerie;
+    r.Dades = parNom.constData();
+    r.Nom = parNom;
+    r.Posicio = *i;
+    return *i;
+}
+
 tTXFilaTelematic::tTXFilaTelematic(const QHash<QString, QVariant>& parValors) : fNoms(std::make_shared<Noms>())
 {
     fNoms->reserve(parValors.size());
@@ -94,12 +145,12 @@ const QVariant* tTXFilaTelematic::Busca(const QString& parCamp) const
 {
     if (!fNoms)
         return nullptr;
-    auto i = fNoms->constFind(parCamp);
-    if (i == fNoms->cend() && !EsMajuscules(parCamp))
-        i = fNoms->constFind(parCamp.toUpper());
-    if (i == fNoms->cend() || *i >= fValors.size())
+    int i = fNoms->Posicio(parCamp);
+    if (i < 0 && !EsMajuscules(parCamp))
+        i = fNoms->Posicio(parCamp.toUpper());
+    if (i < 0 || i >= fValors.size())
         return nullptr;
-    return &fValors.at(*i);
+    return &fValors.at(i);
 }
 
 void tTXFilaTelematic::Posa(const QString& parCamp, const QVariant& parValor)
@@ -107,8 +158,8 @@ void tTXFilaTelematic::Posa(const QString& parCamp, const QVariant& parValor)
     const QString nom = parCamp.toUpper();
     if (!fNoms)
         fNoms = std::make_shared<Noms>();
-    if (const auto i = fNoms->constFind(nom); i != fNoms->cend() && *i < fValors.size()) {
-        fValors[*i] = parValor;
+    if (const int i = fNoms->Posicio(nom); i >= 0 && i < fValors.size()) {
+        fValors[i] = parValor;
         return;
     }
     // The index is shared with the other rows of the query: this row takes its own.

@@ -28,13 +28,32 @@ public:
     using EM72Error::EM72Error;
 };
 
+// Upper-case column names and their positions in the values of the rows that share them.
+class tTXNomsFila {
+public:
+    tTXNomsFila();
+    tTXNomsFila(const tTXNomsFila& parAltre);
+    tTXNomsFila& operator=(const tTXNomsFila&) = delete;
+
+    void reserve(qsizetype parN) { fPosicions.reserve(parN); }
+    void insert(const QString& parNom, int parPosicio);
+    qsizetype size() const { return fPosicions.size(); }
+    // The position of the name as spelt; -1 when there is none. A thread remembers the names it
+    // asked for, so a row read field by field finds each by its text at once.
+    int Posicio(const QString& parNom) const;
+
+private:
+    QHash<QString, int> fPosicions;
+    // Tells this set of names, as it stands, from any other in what a thread remembers.
+    quint64 fSerie;
+};
+
 // The columns of one row by name (upper case). A missing column or a NULL reads as empty, 0 or
 // no date, as the writers expect of a box the table does not fill. Rows of one query share the
 // index of their column names.
 class tTXFilaTelematic {
 public:
-    // Upper-case column names and their positions in a row's values.
-    using Noms = QHash<QString, int>;
+    using Noms = tTXNomsFila;
 
     tTXFilaTelematic() = default;
     explicit tTXFilaTelematic(const QHash<QString, QVariant>& parValors);

@@ -58,10 +58,10 @@ public:
     }
     void Posa(const QString& parCamp, const QVariant& parValor)
     {
-        const auto i = fNoms->constFind(parCamp);
-        if (i == fNoms->cend())
+        const int i = fNoms->Posicio(parCamp);
+        if (i < 0)
             throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(parCamp));
-        fValors[*i] = parValor;
+        fValors[i] = parValor;
     }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
