@@ -30,6 +30,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -47,6 +50,26 @@ QStringList Suggeriments(TM72FinestraCorrectorOrtografic* parDialeg)
     for (int i = 0; i < parDialeg->SuggestionsListBox->count(); ++i)
         s << parDialeg->SuggestionsListBox->item(i)->text();
     return s;
+}
+
+// Answers the next popup menu from its own exec(): its entries read, parEntrada triggered.
+void TriaMenu(const QString& parEntrada, QStringList& parEntrades, const QString& parCaptura)
+{
+    QTimer::singleShot(0, [=, &parEntrades] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            TriaMenu(parEntrada, parEntrades, parCaptura);
+            return;
+        }
+        CapturaFinestra(menu, parCaptura);
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                parEntrades << a->text();
+        for (QAction* a : menu->actions())
+            if (a->text() == parEntrada)
+                a->trigger();
+        menu->close();
+    });
 }
 
 class SpellingProgramTest : public PassesAssessor {
@@ -180,10 +203,28 @@ TEST_F(SpellingProgramTest, TheObservationsOfACompanyAreCorrectedWithCtrlO)
     EXPECT_TRUE(TeMarcaOrtografica(memo, QStringLiteral("impuestto")));
     EXPECT_FALSE(TeMarcaOrtografica(memo, QStringLiteral("trimestre")));
     CapturaFinestra(finestra, QStringLiteral("Taxora7_Empresas_MarcasOrtografia"));
+    // The marked word's menu: its suggestions first, then the dictionary's entries.
+    {
+        QTextCursor sobre = memo->textCursor();
+        sobre.setPosition(int(memo->toPlainText().indexOf(QStringLiteral("impuestto"))) + 3);
+        const QPoint lloc = memo->cursorRect(sobre).center();
+        QStringList entrades;
+        TriaMenu(QStringLiteral("impuesto"), entrades, QStringLiteral("Taxora7_Empresas_MenuOrtografia"));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, lloc, memo->viewport()->mapToGlobal(lloc));
+        QCoreApplication::sendEvent(memo->viewport(), &menu);
+        EXPECT_EQ(entrades.value(0), QStringLiteral("impuesto"));
+        EXPECT_TRUE(entrades.contains(TextPrograma(3507)));
+        EXPECT_TRUE(entrades.contains(TextPrograma(3508)));
+        EXPECT_TRUE(entrades.contains(TextPrograma(3511)));
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("La declaración del trimestre impuesto"));
+        EXPECT_FALSE(TeMarcaOrtografica(memo, QStringLiteral("impuesto")));
+        for (const char c : QByteArray(" impuestto"))
+            QTest::keyClick(memo, c);
+    }
     Clica(finestra->BotoFIN);
     auto q = Connexio().Open(QStringLiteral("SELECT OBSERVACIO FROM TXEMP WHERE E_NUMERO = 1"));
     ASSERT_TRUE(q->Next());
-    EXPECT_EQ(q->Value(0).toString().trimmed(), QStringLiteral("La declaración del trimestre impuestto"));
+    EXPECT_EQ(q->Value(0).toString().trimmed(), QStringLiteral("La declaración del trimestre impuesto impuestto"));
     // Live spelling off: the marks go.
     EXPECT_EQ(Envia1894(0), 0);
     EXPECT_FALSE(TeMarcaOrtografica(memo, QStringLiteral("impuestto")));

@@ -1,5 +1,6 @@
 #include "M72.Defs.CorrectorOrtografic.h"
 
+#include "CorrectorTexts.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Finestres.CorrectorOrtografic.h"
@@ -17,12 +18,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace {
 
@@ -115,6 +119,125 @@ QObject* marquesDe(QWidget* parControl)
         return document->findChild<QObject*>(QStringLiteral("MarquesOrtografiques"), Qt::FindDirectChildrenOnly);
     return parControl->findChild<QObject*>(QStringLiteral("MarquesOrtografiques"), Qt::FindDirectChildrenOnly);
 }
+
+// How a check reads and changes the control's text.
+void accessosText(QWidget* parControl, std::function<QString()>& parText,
+                  std::function<void(int, int, const QString&)>& parSubstitueix)
+{
+    if (QTextDocument* document = documentDe(parControl)) {
+        parText = [document] { return document->toPlainText(); };
+        parSubstitueix = [document](int p, int l, const QString& n) {
+            QTextCursor cursor(document);
+            cursor.setPosition(p);
+            cursor.setPosition(p + l, QTextCursor::KeepAnchor);
+            cursor.insertText(n);
+        };
+    } else if (auto* edit = qobject_cast<QLineEdit*>(parControl)) {
+        parText = [edit] { return edit->text(); };
+        parSubstitueix = [edit](int p, int l, const QString& n) {
+            edit->setSelection(p, l);
+            edit->insert(n);
+        };
+    }
+}
+
+// The live-spelling menu of a marked word (right click): its suggestions, Ignore All, Add (not
+// in RTF editors), Auto-correct and the whole check; any other place keeps the control's menu.
+class tMenuViu : public QObject {
+public:
+    tMenuViu(QWidget* parControl, QObject* parObservat) : QObject(parControl), fControl(parControl)
+    {
+        setObjectName(QStringLiteral("MenuOrtografic"));
+        parObservat->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu || !servei || !fControl)
+            return false;
+        tM72MotorOrtografic* motor = servei->FAddictSpell();
+        if (!motor || !motor->LiveSpelling)
+            return false;
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        // The word under the pointer: its place in the whole text.
+        QString text;
+        int lloc = -1, inici = 0;
+        if (auto* rtf = qobject_cast<QTextEdit*>(fControl.data())) {
+            const QTextCursor c = rtf->cursorForPosition(menuEvent->pos());
+            text = c.block().text();
+            lloc = c.positionInBlock();
+            inici = c.block().position();
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(fControl.data())) {
+            const QTextCursor c = memo->cursorForPosition(menuEvent->pos());
+            text = c.block().text();
+            lloc = c.positionInBlock();
+            inici = c.block().position();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(fControl.data())) {
+            text = edit->text();
+            lloc = edit->cursorPositionAt(menuEvent->pos());
+        }
+        tM72ParaulaErronia errada;
+        bool trobada = false;
+        for (const tM72ParaulaErronia& e : motor->Errades(text))
+            if (!e.Repetida && lloc >= e.Posicio && lloc <= e.Posicio + e.Llargada) {
+                errada = e;
+                trobada = true;
+                break;
+            }
+        if (!trobada)
+            return false;
+        std::function<QString()> llegeix;
+        std::function<void(int, int, const QString&)> substitueix;
+        accessosText(fControl, llegeix, substitueix);
+        const int posicio = inici + errada.Posicio;
+        QMenu menu(fControl);
+        menu.setObjectName(QStringLiteral("MenuCorrectorOrtografic"));
+        const QStringList suggeriments = motor->Suggeriments(errada.Paraula).mid(0, 10);
+        for (const QString& s : suggeriments)
+            menu.addAction(s, [=] { substitueix(posicio, errada.Llargada, s); });
+        if (suggeriments.isEmpty())
+            menu.addAction(TextCorrector(3505, QStringLiteral("(Sin sugerencias)")))->setEnabled(false);
+        menu.addSeparator();
+        menu.addAction(TextCorrector(3507, QStringLiteral("Ignorar todas")), [motor, paraula = errada.Paraula] {
+            motor->IgnoradesSessio.insert(paraula.toLower());
+            if (servei)
+                servei->RefrescaMarques();
+        });
+        tM72DiccionariUsuari* usuari = motor->DiccionariUsuariActiu();
+        if (usuari && !qobject_cast<tM72EditorRTF*>(fControl.data()))
+            menu.addAction(TextCorrector(3508, QStringLiteral("Añadir al diccionario")), [usuari, paraula = errada.Paraula] {
+                usuari->AfegeixParaula(paraula);
+                if (servei)
+                    servei->RefrescaMarques();
+            });
+        if (usuari && !suggeriments.isEmpty()) {
+            QMenu* autos = menu.addMenu(TextCorrector(3510, QStringLiteral("Autocorrección")));
+            for (const QString& s : suggeriments)
+                autos->addAction(s, [=] {
+                    usuari->AfegeixAutoCorreccio(errada.Paraula, s);
+                    substitueix(posicio, errada.Llargada, s);
+                });
+        }
+        menu.addSeparator();
+        const QPointer<QWidget> control(fControl);
+        menu.addAction(TextCorrector(3511, QStringLiteral("Ortografía...")), [control] {
+            if (control && servei) {
+                control->setFocus();
+                QTimer::singleShot(0, servei, [control] {
+                    if (control && servei)
+                        servei->IniciaCorreccio();
+                });
+            }
+        });
+        menu.exec(menuEvent->globalPos());
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> fControl;
+};
 
 bool esControlCorrector(QWidget* parControl)
 {
@@ -247,10 +370,15 @@ void TM72CorrectorOrtografic::RegistraViu(QWidget* parControl)
         new tMarquesDocument(document, parControl);
     else if (auto* edit = qobject_cast<QLineEdit*>(parControl))
         new tMarquesLinia(edit);
+    else
+        return;
+    auto* area = qobject_cast<QAbstractScrollArea*>(parControl);
+    new tMenuViu(parControl, area ? static_cast<QObject*>(area->viewport()) : parControl);
 }
 
 void TM72CorrectorOrtografic::DesregistraViu(QWidget* parControl)
 {
+    delete parControl->findChild<QObject*>(QStringLiteral("MenuOrtografic"), Qt::FindDirectChildrenOnly);
     if (QObject* marques = marquesDe(parControl)) {
         auto* document = dynamic_cast<tMarquesDocument*>(marques);
         delete marques;
@@ -407,22 +535,7 @@ void TM72CorrectorOrtografic::IniciaCorreccio()
         return;
     std::function<QString()> text;
     std::function<void(int, int, const QString&)> substitueix;
-    if (QTextDocument* document = documentDe(control)) {
-        text = [document] { return document->toPlainText(); };
-        substitueix = [document](int p, int l, const QString& n) {
-            QTextCursor cursor(document);
-            cursor.setPosition(p);
-            cursor.setPosition(p + l, QTextCursor::KeepAnchor);
-            cursor.insertText(n);
-        };
-    } else {
-        auto* edit = qobject_cast<QLineEdit*>(control);
-        text = [edit] { return edit->text(); };
-        substitueix = [edit](int p, int l, const QString& n) {
-            edit->setSelection(p, l);
-            edit->insert(n);
-        };
-    }
+    accessosText(control, text, substitueix);
     tM72ControladorCorreccio controlador(*fMotor, text, substitueix);
     const QPointer<QWidget> enfocat(control);
     if (controlador.Seguent()) {

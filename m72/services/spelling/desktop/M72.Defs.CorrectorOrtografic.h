@@ -55,6 +55,9 @@ public:
     // The controls whose text is marked while typing now.
     QList<QWidget*> ControlsAmbMarques() const;
 
+    // The live marks of every registered control drawn again (the words or options changed).
+    void RefrescaMarques();
+
     int WidthFinestraCorrector = 457;
     int HeightFinestraCorrector = 340;
 
@@ -62,7 +65,6 @@ private:
     bool ConstrueixMotor();
     void RegistraViu(QWidget* parControl);
     void DesregistraViu(QWidget* parControl);
-    void RefrescaMarques();
     void PosaViuMotor(bool parActiu);
 
     bool FActiu = false;
