@@ -274,6 +274,52 @@ TEST(PayrollLayout190Test, FieldListsAndTheWriterOnItsOwnTables)
     EXPECT_EQ(regis->Items(regis->Count() - 1)->NomCamp, "L_ANUHIJO");
     EXPECT_EQ(regis->Items(regis->IndexOf("L_DESCTRA"))->Longitud, 40);
 
+    // The tables and rows at hand holding the same values write the same records.
+    {
+        const QList<std::pair<const char*, QVariant>> capcalera = {
+            {"L_NIFEMP", "B12345674"}, {"L_NUMEMP", qint64(7)}, {"L_NUMPERC", qint64(2)},
+            {"L_SUMAPERC", Imp("-1234.5")}, {"L_RET_PERC", Imp("0.005")}};
+        const QList<QList<std::pair<const char*, QVariant>>> perceptors = {
+            {{"L_NUMEMP", qint64(7)}, {"L_NIFEMP", "B12345674"}, {"L_NIFTRA", "87654321X"}, {"L_NIFREP", ""},
+             {"L_DESCTRA", QString::fromUtf8("Núñez Çaño, Àngel")}, {"L_CODPOS", "51"}, {"L_ESPERCEP", ""},
+             {"L_CLVPERC", "A"}, {"L_SUBCLAVE", "01"}, {"L_ANODEVEN", qint64(2018)}, {"L_IMP_DIN", Imp("-20.5")},
+             {"L_RET_DIN", Imp("3")}, {"L_IMP_ESP", Imp("10")}, {"L_RET_ESPI", Imp("1.5")}, {"L_F_NACI", qint64(1980)},
+             {"L_SITUFAM", "2"}, {"L_MINUSV", "0"}, {"L_RELACION", qint64(1)}, {"L_MOV_GEO", "1"}, {"L_PRESVIV", "0"},
+             {"L_HM3", qint64(1)}, {"L_TOTHIJOS", qint64(3)}, {"L_RETSS", Imp("44.44")}, {"L_PREST_IL", Imp("7")},
+             {"L_RPICE_IL", Imp("1")}},
+            {{"L_NUMEMP", qint64(7)}, {"L_NIFEMP", "B12345674"}, {"L_NIFTRA", "B87654323"}, {"L_DESCTRA", "Serveis, S.L."},
+             {"L_CODPOS", "08"}, {"L_ESPERCEP", "S"}, {"L_CLVPERC", "E"}, {"L_SUBCLAVE", "01"},
+             {"L_ANODEVEN", qint64(2018)}, {"L_IMP_DIN", Imp("100")}, {"L_RET_DIN", Imp("15")}, {"L_RETSS", Imp("9")}}};
+        std::unique_ptr<tM72ConnexioTemporal> taules;
+        tM72TaulaMemoria& capsa = CreaTaulaTemporal(taules, tPYCalcul190::DonaDefinicioCapcaleres(), false);
+        tM72TaulaMemoria& regis = CreaTaulaTemporal(taules, tPYCalcul190::DonaDefinicioLinies(), false);
+        const auto fila = [](const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms,
+                             const QList<std::pair<const char*, QVariant>>& parValors) {
+            QVariantList valors(parNoms->size());
+            for (const auto& [camp, valor] : parValors)
+                valors[parNoms->Posicio(QLatin1String(camp))] = valor.typeId() == QMetaType::QByteArray ? QVariant(valor.toString()) : valor;
+            return tTXFilaTelematic(parNoms, valors);
+        };
+        const auto omple = [](tM72TaulaMemoria& parTaula, const QList<std::pair<const char*, QVariant>>& parValors) {
+            parTaula.Append();
+            for (const auto& [camp, valor] : parValors)
+                parTaula.SetFieldValue(QLatin1String(camp), valor.typeId() == QMetaType::QByteArray ? QVariant(valor.toString()) : valor);
+            parTaula.Post();
+        };
+        omple(capsa, capcalera);
+        QList<tTXFilaTelematic> linies;
+        for (const auto& p : perceptors) {
+            omple(regis, p);
+            linies << fila(tPYCalcul190::NomsLinies(), p);
+        }
+        tPYTipusCampsFitxerEmpresa empresa;
+        empresa.E_NIF = QStringLiteral("B12345674");
+        empresa.E_NOMBRE = QStringLiteral("Talleres, S.L.");
+        const QByteArray deLesTaules = tPYCalcul190::ConstrueixTelematic(*taules, empresa);
+        EXPECT_EQ(deLesTaules.size(), 3 * 502);
+        EXPECT_EQ(deLesTaules, tPYCalcul190::ConstrueixTelematic({fila(tPYCalcul190::NomsCapcaleres(), capcalera)}, linies, empresa));
+    }
+
     // Without a CAPSA table nothing is written and the answer is false.
     std::unique_ptr<tM72ConnexioTemporal> connexio;
     CreaTaulaTemporal(connexio, tPYCalcul190::DonaDefinicioLinies(), false);
