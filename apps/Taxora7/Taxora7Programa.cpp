@@ -20,6 +20,7 @@
 #include "TaxMainWindow.h"
 #include "M72.AnnexosRegistre.h"
 #include "M72.Finestres.Annexes.h"
+#include "ExtraFieldDesignerInstall.h"
 #include "M72.IDUSF.h"
 #include "PreviewInstall.h"
 #include "ReportPreviewDesktop.h"
@@ -99,6 +100,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaAnnexosRegistre();
     // The attachments window, the record pictures of record and search windows and of reports.
     InstallaAnnexos();
+    // The design button of the maintenance windows: the extra-fields designer.
+    InstallaDissenyCampsExtra();
     RegistraExportacionsRender();
     InstallaImpressioInformes(parGlob);
     // The print-queue window shows the report engine's queue.

@@ -26,6 +26,7 @@
 #include "MainWindowReportGroups.h"
 #include "MainWindowReports.h"
 #include "MaintenanceLogic.h"
+#include "MaintenanceWindow.h"
 #include "PreviewFieldHints.h"
 #include "ReportPrinting.h"
 #include "ReportRunHooks.h"
@@ -123,6 +124,7 @@ std::vector<tGanxo> GanxosDelProces()
         {"OnMouAnnexosRegistre", bool(OnMouAnnexosRegistre)},
         {"OnCopiaAnnexosRegistre", bool(OnCopiaAnnexosRegistre)},
         {"OnMostraAnnexosRegistre", bool(OnMostraAnnexosRegistre)},
+        {"OnObreDissenyCampsExtra", bool(OnObreDissenyCampsExtra)},
         {"OnEsborraAnnexosRegistre", bool(OnEsborraAnnexosRegistre)},
         {"OnCarregaImatgeAnnex", bool(OnCarregaImatgeAnnex)},
         {"OnImatgeVariable", bool(OnImatgeVariable)},

@@ -1,0 +1,268 @@
+// The extra-fields designer as an adviser meets it: from the program's own start-up, the
+// companies window's design button on its empty window; a field, a label and a frame added with
+// the tool buttons and dropped on the first tab, moved, aligned and resized, the design accepted:
+// the table has the column, the layout is stored and the tab shows it after reopening; a field
+// renamed in a second design keeps its data; deleting a field on the surface keeps it, from the
+// structure tree drops it. A read-only level has no design button.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "ExtraFieldTabs.h"
+#include "M72.BD.h"
+#include "M72.CampsExtra.Dialegs.h"
+#include "M72.CampsExtra.Frame.h"
+#include "M72.Defs.Configuracions.h"
+#include "M72.Defs.DretsAcces.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "PassiveControls.h"
+#include "TX.Finestres.Empreses.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cOperacioEmpreses = 10102;
+
+void Envia(QWidget* parWidget, QEvent::Type parTipus, QPoint parGlobal, Qt::KeyboardModifiers parTecles = {})
+{
+    QMouseEvent event(parTipus, parWidget->mapFromGlobal(parGlobal), parGlobal,
+                      parTipus == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      parTipus == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, parTecles);
+    QApplication::sendEvent(parWidget, &event);
+}
+
+class ExtraFieldsDesignerProgramTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO = 1"));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (1, 'TALLERES ARGA SL')"));
+    }
+    tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
+
+    // The design button of the empty window clicked: the surface and its dialogs.
+    TM72cExtraFrameDisseny* ObreDisseny(TTXEMPMF* parFinestra)
+    {
+        parFinestra->PosaTotEnBlanc();
+        parFinestra->RefrescaBotonsSegonsPosicio();
+        EXPECT_TRUE(parFinestra->BotoConfig->isEnabled());
+        Clica(parFinestra->BotoConfig);
+        QApplication::processEvents();
+        auto* disseny = qobject_cast<TM72cExtraFrameDisseny*>(parFinestra->CExtraFrameDisseny());
+        EXPECT_NE(disseny, nullptr);
+        if (disseny)
+            EXPECT_NE(disseny->FinestraObjectes, nullptr);
+        return disseny;
+    }
+    // A tool button pressed and its new object dropped on the active tab at parPosicio.
+    QWidget* Afegeix(TM72cExtraFrameDisseny* parDisseny, QToolButton* parEina, QPoint parPosicio)
+    {
+        Clica(parEina);
+        auto* estructura = parDisseny->FinestraObjectes->DlgEstructura;
+        EXPECT_TRUE(estructura->Arrossegant());
+        QScrollArea* scroll = parDisseny->ScrollBoxActiu();
+        const QPoint desti = scroll->viewport()->mapToGlobal(parPosicio);
+        QWidget* vista = estructura->TreeView->viewport();
+        Envia(vista, QEvent::MouseMove, desti);
+        Envia(vista, QEvent::MouseButtonRelease, desti);
+        const QList<QWidget*> seleccio = parDisseny->ControlsSeleccionats();
+        return seleccio.size() == 1 ? seleccio.first() : nullptr;
+    }
+    void Arrossega(QWidget* parControl, QPoint parDesplacament, Qt::KeyboardModifiers parTecles = {})
+    {
+        const QPoint inici = parControl->mapToGlobal(QPoint(4, 4));
+        Envia(parControl, QEvent::MouseButtonPress, inici, parTecles);
+        Envia(parControl, QEvent::MouseMove, inici + parDesplacament, parTecles);
+        Envia(parControl, QEvent::MouseButtonRelease, inici + parDesplacament, parTecles);
+    }
+    void Accepta(TM72cExtraFrameDisseny* parDisseny, TTXEMPMF* parFinestra)
+    {
+        Clica(parDisseny->FinestraObjectes->BotoINT);
+        QApplication::processEvents();
+        EXPECT_EQ(parFinestra->CExtraFrameDisseny(), nullptr);
+    }
+    bool ExisteixColumna(const QString& parColumna)
+    {
+        try {
+            Connexio().Open(QStringLiteral("SELECT ") + parColumna + QStringLiteral(" FROM TXEMP WHERE E_NUMERO = 1"));
+            return true;
+        } catch (const EM72Error&) {
+            return false;
+        }
+    }
+    QByteArray Document()
+    {
+        QByteArray bytes;
+        CarregaStreamConfiguracio(tM72tc_Si_Empresa, QStringLiteral("CEXTRA_TXEMP"), QString(), &Context(), bytes);
+        return bytes;
+    }
+};
+
+TEST_F(ExtraFieldsDesignerProgramTest, AFieldALabelAndAFrameDesignedOnTheCompaniesWindow)
+{
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    TM72cExtraFrameDisseny* disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    ASSERT_TRUE(disseny->isVisible());
+    EXPECT_TRUE(disseny->FinestraObjectes->isVisible());
+    const QString nom = TextPrograma(3757) + QStringLiteral("1");
+
+    QWidget* camp = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->objectName(), QStringLiteral("CAMPO_EXTRA_") + nom);
+    QWidget* etiqueta = Afegeix(disseny, disseny->BotoEtiqueta, QPoint(20, 42));
+    ASSERT_NE(qobject_cast<QLabel*>(etiqueta), nullptr);
+    QWidget* marc = Afegeix(disseny, disseny->BotoMarc, QPoint(400, 20));
+    ASSERT_NE(qobject_cast<tM72MarcCampsExtra*>(marc), nullptr);
+    EXPECT_EQ(marc->size(), QSize(65, 65));
+
+    // Moved; a second label aligned under the first (labels align to the first selected label);
+    // the frame resized from its corner handle.
+    Arrossega(camp, QPoint(30, 12));
+    EXPECT_EQ(camp->pos(), QPoint(180, 52));
+    QWidget* etiqueta2 = Afegeix(disseny, disseny->BotoEtiqueta, QPoint(35, 90));
+    ASSERT_NE(qobject_cast<QLabel*>(etiqueta2), nullptr);
+    Arrossega(etiqueta, QPoint(0, 0));
+    Arrossega(etiqueta2, QPoint(0, 0), Qt::ShiftModifier);
+    ASSERT_EQ(disseny->ComptaObjectesSeleccionats(true), 2);
+    disseny->PopupMenuPopup();
+    ASSERT_TRUE(disseny->AlineamentHoritzontal1->isEnabled());
+    disseny->AlineamentHoritzontal1->trigger();
+    EXPECT_EQ(etiqueta2->x(), etiqueta->x());
+    EXPECT_EQ(etiqueta2->y(), 90);
+    Arrossega(marc, QPoint(0, 0));
+    tNodeMarcatge* cantonada = nullptr;
+    for (const auto& node : disseny->NodesMarcatge())
+        if (node && node->Objecte() == marc && node->TipusResize == 4)
+            cantonada = node;
+    ASSERT_NE(cantonada, nullptr);
+    const QPoint inici = cantonada->mapToGlobal(QPoint(2, 2));
+    Envia(cantonada, QEvent::MouseButtonPress, inici);
+    Envia(cantonada, QEvent::MouseMove, inici + QPoint(100, 60));
+    Envia(cantonada, QEvent::MouseButtonRelease, inici + QPoint(100, 60));
+    EXPECT_EQ(marc->size(), QSize(165, 125));
+    CapturaFinestra(finestra, QStringLiteral("DisenoCamposExtra"));
+    CapturaFinestra(disseny->FinestraObjectes, QStringLiteral("DisenoCamposExtra_Dialogos"));
+
+    Accepta(disseny, finestra);
+    EXPECT_TRUE(ExisteixColumna(nom)) << "the table altered";
+    const QByteArray document = Document();
+    EXPECT_TRUE(document.contains(nom.toUtf8()));
+    EXPECT_TRUE(document.contains("<marco>"));
+
+    // Reopened, the first extra tab shows them.
+    finestra->close();
+    QApplication::processEvents();
+    finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    QWidget* pestanya = finestra->findChild<QWidget*>(QStringLiteral("Extra_1"));
+    ASSERT_NE(pestanya, nullptr);
+    QWidget* mostrat = pestanya->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_") + nom);
+    ASSERT_NE(mostrat, nullptr);
+    EXPECT_EQ(mostrat->pos(), QPoint(180, 52));
+    EXPECT_NE(pestanya->findChild<tM72MarcCampsExtra*>(), nullptr);
+    EXPECT_NE(pestanya->findChild<QLabel*>(), nullptr);
+    finestra->CanviaPestanya(finestra->PageControl->indexOf(pestanya));
+    QApplication::processEvents();
+    CapturaFinestra(finestra, QStringLiteral("CamposExtraEmpresa"));
+
+    // A second design: the field renamed keeps its data.
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET ") + nom + QStringLiteral(" = 'ARCHIVO 7' WHERE E_NUMERO = 1"));
+    finestra->CanviaPestanya(finestra->PageControl->indexOf(finestra->Mant));
+    disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    QWidget* campDisseny = ContenidorScrollBox(disseny->ScrollBoxActiu())->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_") + nom);
+    ASSERT_NE(campDisseny, nullptr);
+    Arrossega(campDisseny, QPoint(0, 0));
+    auto* propietats = disseny->FinestraObjectes->DlgPropietats;
+    ASSERT_NE(propietats->Editor(QStringLiteral("camp")), nullptr);
+    EscriuA(propietats->Editor(QStringLiteral("camp")), QStringLiteral("ARCHIVO"));
+    Prem(Qt::Key_Return);
+    EXPECT_EQ(campDisseny->objectName(), QStringLiteral("CAMPO_EXTRA_ARCHIVO"));
+    CapturaFinestra(disseny->FinestraObjectes, QStringLiteral("DisenoCamposExtra_Propiedades"));
+    Accepta(disseny, finestra);
+    EXPECT_FALSE(ExisteixColumna(nom));
+    ASSERT_TRUE(ExisteixColumna(QStringLiteral("ARCHIVO")));
+    auto q = Connexio().Open(QStringLiteral("SELECT ARCHIVO FROM TXEMP WHERE E_NUMERO = 1"));
+    ASSERT_TRUE(q->Next());
+    EXPECT_EQ(q->Value(0).toString().trimmed(), QStringLiteral("ARCHIVO 7"));
+
+    // Delete on the surface takes it off the tab and keeps the field; from the tree it goes.
+    disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    campDisseny = ContenidorScrollBox(disseny->ScrollBoxActiu())->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_ARCHIVO"));
+    ASSERT_NE(campDisseny, nullptr);
+    Arrossega(campDisseny, QPoint(0, 0));
+    QTest::keyClick(disseny->fPageControl, Qt::Key_Delete);
+    EXPECT_EQ(ContenidorScrollBox(disseny->ScrollBoxActiu())->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_ARCHIVO")),
+              nullptr);
+    QStringList noms;
+    for (const auto& definicio : disseny->cExtraControls->EstructuraBD)
+        noms << definicio.NomCamp;
+    // The table's own observations column is an extra field too.
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("OBSERVACIO"), QStringLiteral("ARCHIVO")}));
+    auto* arbre = disseny->FinestraObjectes->DlgEstructura->TreeView;
+    QTreeWidgetItem* camps = arbre->topLevelItem(2);
+    ASSERT_EQ(camps->childCount(), 2);
+    EXPECT_EQ(camps->child(1)->text(0), QStringLiteral("ARCHIVO")) << "still listed, now on no tab";
+    Accepta(disseny, finestra);
+    EXPECT_TRUE(ExisteixColumna(QStringLiteral("ARCHIVO"))) << "a field off its tab stays";
+
+    disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    arbre = disseny->FinestraObjectes->DlgEstructura->TreeView;
+    camps = arbre->topLevelItem(2);
+    ASSERT_EQ(camps->childCount(), 2);
+    const QRect rect = arbre->visualItemRect(camps->child(1));
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, rect.center());
+    {
+        Caixes caixes({mr::Yes});
+        QTest::keyClick(arbre, Qt::Key_Delete);
+    }
+    ASSERT_EQ(camps->childCount(), 1);
+    EXPECT_EQ(camps->child(0)->text(0), QStringLiteral("OBSERVACIO"));
+    ASSERT_EQ(disseny->cExtraControls->EstructuraBD.size(), 1);
+    EXPECT_EQ(disseny->cExtraControls->EstructuraBD.at(0).NomCamp, QStringLiteral("OBSERVACIO"));
+    Accepta(disseny, finestra);
+    EXPECT_FALSE(ExisteixColumna(QStringLiteral("ARCHIVO"))) << "dropped from the tree, dropped from the table";
+    EXPECT_TRUE(ExisteixColumna(QStringLiteral("OBSERVACIO")));
+}
+
+TEST_F(ExtraFieldsDesignerProgramTest, AReadOnlyLevelHasTheDesignButtonOff)
+{
+    DefineixNivell(QStringLiteral("Empresas solo lectura"), {{cOperacioEmpreses, AcLectura}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("LUCIA"), QStringLiteral("lucia1"),
+                                           QStringLiteral("Empresas solo lectura")));
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    finestra->PosaTotEnBlanc();
+    finestra->RefrescaBotonsSegonsPosicio();
+    EXPECT_FALSE(finestra->BotoConfig->isEnabled());
+    EXPECT_TRUE(bool(OnObreDissenyCampsExtra)) << "the program installed the designer";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
