@@ -89,7 +89,6 @@ TM72CampsExtraFinestraDlgContenidora::TM72CampsExtraFinestraDlgContenidora(QWidg
     connect(BotoExportar, &QPushButton::clicked, this, [this] { BotoExportarClick(); });
     DlgPestanyes->ConstrueixArbre();
     DlgEstructura->ConstrueixArbre();
-    DlgPropietats->hide();
     resize(330, 600);
 }
 
@@ -113,6 +112,8 @@ void TM72CampsExtraFinestraDlgContenidora::resizeEvent(QResizeEvent*)
 void TM72CampsExtraFinestraDlgContenidora::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    const int util = height() - BotoINT->sizeHint().height() - 16;
+    Splitter->setSizes({util * 15 / 100, util * 35 / 100, util * 50 / 100});
     DlgPestanyes->MarcaTreeNodePestanyaDelFrame(0);
 }
 
@@ -141,6 +142,7 @@ void TM72CampsExtraFinestraDlgContenidora::Colloca()
     }
     resize(ample, qMax(alt, 400));
     move(lloc);
+
     show();
     raise();
 }

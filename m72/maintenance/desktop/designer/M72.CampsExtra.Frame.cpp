@@ -293,12 +293,13 @@ void TM72cExtraFrameDisseny::ClonaBotons()
     for (QAbstractButton* boto : fFormContenidora->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         if (boto->isHidden())
             continue;
+        // The copy looks like the button it stands for and does nothing.
         auto* copia = new QToolButton(this);
         copia->setObjectName(QStringLiteral("CAMPO_EXTRA_") + boto->objectName());
-        copia->setText(boto->text());
-        copia->setIcon(boto->icon());
-        copia->setIconSize(boto->iconSize());
-        copia->setToolButtonStyle(boto->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        copia->setIcon(QIcon(boto->grab()));
+        copia->setIconSize(boto->size());
+        copia->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        copia->setAutoRaise(true);
         copia->setGeometry(boto->geometry());
         copia->setEnabled(false);
         if (copia->width() == 102)

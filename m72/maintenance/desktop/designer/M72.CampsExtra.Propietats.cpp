@@ -195,6 +195,7 @@ void TM72CampsExtraFinestraDlgPropietats::CarregaPropietats(QWidget* pformulari)
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* contingut = new QWidget;
     fEditors.clear();
     ComboTipus = nullptr;
@@ -211,8 +212,8 @@ void TM72CampsExtraFinestraDlgPropietats::CarregaPropietats(QWidget* pformulari)
     if (mascara & cGrupTexte)
         AfegeixEditorPropietat(contingut, top, QStringLiteral("texte"), 3727);
     if (mascara & cGrupPosicio) {
-        AfegeixEditorPropietat(contingut, top, QStringLiteral("x"), 0, TextDissenyCampsExtra(3705).arg(u'X'));
-        AfegeixEditorPropietat(contingut, top, QStringLiteral("y"), 0, TextDissenyCampsExtra(3705).arg(u'Y'));
+        AfegeixEditorPropietat(contingut, top, QStringLiteral("x"), 0, TextDissenyCampsExtra(3705).arg(QStringLiteral("X")));
+        AfegeixEditorPropietat(contingut, top, QStringLiteral("y"), 0, TextDissenyCampsExtra(3705).arg(QStringLiteral("Y")));
     }
     if (mascara & cGrupMida) {
         AfegeixEditorPropietat(contingut, top, QStringLiteral("amplada"), 3715);
@@ -234,13 +235,15 @@ void TM72CampsExtraFinestraDlgPropietats::CarregaPropietats(QWidget* pformulari)
     }
     if (mascara & cGrupValors)
         AfegeixReixaValors(contingut, top);
-    contingut->resize(320, top + 8);
+    contingut->resize(305, top + 8);
     area->setWidget(contingut);
     (void)objecteValors;
     QScrollArea* vell = ScrollBox;
     ScrollBox = area;
     layout()->addWidget(area);
+    area->show();
     delete vell;
+    layout()->activate();
     SemaforCarregantPropietats = false;
 }
 
