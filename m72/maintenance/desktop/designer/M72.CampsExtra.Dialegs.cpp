@@ -39,6 +39,12 @@ QFileDialog* dialegConfiguracio(QWidget* parPare, QFileDialog::AcceptMode parMod
     return dialeg;
 }
 
+QString campNode(const tM72cExtraControl* parObjecte)
+{
+    auto* enllacat = dynamic_cast<const tM72cExtraControlEnllacataCamp*>(parObjecte);
+    return enllacat ? enllacat->Camp : QString();
+}
+
 void treuCampEstructura(tM72cExtraEstructura& parEstructura, const QString& parNom)
 {
     for (qsizetype i = 0; i < parEstructura.size(); ++i)
@@ -614,6 +620,20 @@ void TM72CampsExtraFinestraDlgEstructura::AcabaArrossegament(QPoint parGlobal)
     TreeView->viewport()->releaseMouse();
     tM72cExtraControl* objecte = ObjecteDeNode(node);
     bool deixat = false;
+    // A field dropped on another field of the tree goes in front of it: the structure follows.
+    if (node && node->parent() == GrupCamps) {
+        QTreeWidgetItem* diana = TreeView->itemAt(TreeView->viewport()->mapFromGlobal(parGlobal));
+        if (diana && diana != node && diana->parent() == GrupCamps) {
+            const int abans = GrupCamps->indexOfChild(node);
+            GrupCamps->removeChild(node);
+            GrupCamps->insertChild(GrupCamps->indexOfChild(diana), node);
+            if (GrupCamps->indexOfChild(node) != abans)
+                ReordenaEstructuraSegonsArbre();
+            SeleccionaNomesNode(node);
+            CanviatTreeNodeActiu();
+            return;
+        }
+    }
     if (objecte)
         if (QScrollArea* scroll = Frame->ScrollBoxSota(parGlobal)) {
             const QPoint posicio = ContenidorScrollBox(scroll)->mapFromGlobal(parGlobal);
@@ -621,6 +641,25 @@ void TM72CampsExtraFinestraDlgEstructura::AcabaArrossegament(QPoint parGlobal)
         }
     if (!deixat)
         TreeViewEndDrag(false);
+}
+
+void TM72CampsExtraFinestraDlgEstructura::ReordenaEstructuraSegonsArbre()
+{
+    tM72cExtraEstructura& estructura = FinestraDlgs->cExtraControls()->EstructuraBD;
+    tM72cExtraEstructura ordenada;
+    for (int i = 0; i < GrupCamps->childCount(); ++i) {
+        const QString camp = campNode(ObjecteDeNode(GrupCamps->child(i)));
+        for (const tM72cExtraEstructuraCamp& definicio : estructura)
+            if (definicio.NomCamp == camp) {
+                ordenada.append(definicio);
+                break;
+            }
+    }
+    // Definitions the tree does not show keep their place at the end.
+    for (const tM72cExtraEstructuraCamp& definicio : estructura)
+        if (!ordenada.contains(definicio))
+            ordenada.append(definicio);
+    estructura = ordenada;
 }
 
 void TM72CampsExtraFinestraDlgEstructura::TreeViewEndDrag(bool parDeixat)

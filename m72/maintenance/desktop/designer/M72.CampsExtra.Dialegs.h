@@ -114,6 +114,8 @@ public:
     void AcabaArrossegament(QPoint parGlobal);
     void ArrossegamentA(QPoint parGlobal);
     void TreeViewEndDrag(bool parDeixat);
+    // The structure's fields in the order of the fields group.
+    void ReordenaEstructuraSegonsArbre();
 
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* event) override;

@@ -425,6 +425,45 @@ TEST_F(Superficie, ThePropertyDialogKeepsTheTypeOfAnInitialFieldAndRefusesBadVal
     CapturaFinestra(disseny->FinestraObjectes, "Propiedades");
 }
 
+TEST_F(Superficie, AFieldDroppedOnAnotherInTheTreeChangesTheFieldOrder)
+{
+    auto* estructura = disseny->FinestraObjectes->DlgEstructura;
+    QTreeWidget* arbre = estructura->TreeView;
+    QTreeWidgetItem* camps = arbre->topLevelItem(2);
+    QWidget* vista = arbre->viewport();
+    // OBSERV pressed (the drag starts) and released on NOTA.
+    const QPoint origen = vista->mapToGlobal(arbre->visualItemRect(camps->child(2)).center());
+    const QPoint desti = vista->mapToGlobal(arbre->visualItemRect(camps->child(0)).center());
+    Envia(vista, QEvent::MouseButtonPress, origen);
+    ASSERT_TRUE(estructura->Arrossegant());
+    Envia(vista, QEvent::MouseMove, desti);
+    Envia(vista, QEvent::MouseButtonRelease, desti);
+    QStringList noms;
+    for (const auto& camp : model->EstructuraBD)
+        noms << camp.NomCamp;
+    EXPECT_EQ(noms, (QStringList{"OBSERV", "NOTA", "IMPORTE"}));
+    EXPECT_EQ(camps->child(0)->text(0), "OBSERV");
+    EXPECT_EQ(model->Pestanya(0).ControlCount(), 4) << "nothing placed";
+}
+
+TEST_F(Superficie, ABandSelectsWhatItMeetsLeftmostFirst)
+{
+    QWidget* contingut = ContenidorScrollBox(disseny->ScrollBoxActiu());
+    auto banda = [&](QPoint parDe, QPoint parA) {
+        Envia(contingut, QEvent::MouseButtonPress, contingut->mapToGlobal(parDe));
+        Envia(contingut, QEvent::MouseMove, contingut->mapToGlobal(parA));
+        Envia(contingut, QEvent::MouseButtonRelease, contingut->mapToGlobal(parA));
+    };
+    // Drawn from right to left over the field and the label.
+    banda(QPoint(200, 40), QPoint(5, 5));
+    EXPECT_EQ(disseny->ControlsSeleccionats(), (QList<QWidget*>{ControlDe(0), ControlDe(1)}));
+    EXPECT_EQ(disseny->FinestraObjectes->DlgEstructura->TreeView->selectedItems().size(), 2);
+    banda(QPoint(700, 400), QPoint(750, 450));
+    EXPECT_TRUE(disseny->ControlsSeleccionats().isEmpty());
+    EXPECT_TRUE(disseny->FinestraObjectes->DlgPestanyes->TreeView->topLevelItem(0)->isSelected())
+        << "a band over nothing marks the active tab";
+}
+
 TEST_F(Superficie, AlignmentsFollowTheReferenceOfEachKind)
 {
     QWidget* etiqueta = ControlDe(0);
