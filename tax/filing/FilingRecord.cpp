@@ -38,6 +38,12 @@ Money DeuElevatA(int parExponent)
 // Anything else is for iconv to judge.
 bool EsLatin1DeWindows1252(const QString& parText)
 {
+    // Plain ASCII, the usual text, told in one pass the compiler can widen.
+    char16_t tots = 0;
+    for (const QChar c : parText)
+        tots |= c.unicode();
+    if (tots < 0x80)
+        return true;
     for (const QChar c : parText) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))

@@ -81,6 +81,13 @@ public:
     bool EsS(const QString& parCamp) const;
     void Posa(const QString& parCamp, const QVariant& parValor);
 
+    // The index of the row's column names, for readers that look each name up once for all the
+    // rows sharing it (null for a row without columns).
+    const Noms* IndexNoms() const { return fNoms.get(); }
+    // Import and Enter of the column at a position of that index (-1: no column).
+    Money ImportA(int parPosicio) const { return parPosicio >= 0 && parPosicio < fValors.size() ? Money::fromVariant(fValors.at(parPosicio)) : Money::fromVariant(QVariant()); }
+    qint64 EnterA(int parPosicio) const { return EnterDe(parPosicio >= 0 && parPosicio < fValors.size() ? &fValors.at(parPosicio) : nullptr); }
+
 private:
     // The column's value where the row keeps it; null when the row has no such column.
     const QVariant* Busca(const QString& parCamp) const;

@@ -7,6 +7,9 @@
 #include "PY.Calcul190.h"
 #include "SelfAssessmentFrame.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A field name of the layout or of the return's table written as a UTF-16 literal, read in place.
@@ -63,6 +66,8 @@ public:
             throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(parCamp));
         fValors[i] = parValor;
     }
+    // The field at its position in the index (Posicio of the field's name).
+    void PosaA(int parPosicio, const QVariant& parValor) { fValors[parPosicio] = parValor; }
     void Posa(const QString& parCamp, int parValor) { Posa(parCamp, QVariant(qint64(parValor))); }
     void Posa(const QString& parCamp, qint64 parValor) { Posa(parCamp, QVariant(parValor)); }
     void Posa(const QString& parCamp, const QString& parValor) { Posa(parCamp, QVariant(parValor)); }
@@ -91,8 +96,51 @@ tTXFilaTelematic Capcalera(const std::shared_ptr<tTXFilaTelematic::Noms>& parNom
     return t.Fila();
 }
 
-tTXFilaTelematic Linia(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const tTXFilaTelematic& e,
-                       const tTXFilaTelematic& f)
+// The amounts and counts copied as they stand from the payee table into the layout.
+struct Copia {
+    const char16_t* Desti;
+    const char16_t* Origen;
+};
+const Copia cImportsLayout[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
+               {u"L_RET_ESPI", u"R_ING_CTA1"}, {u"L_RET_ESPR", u"R_ING_CTA2"}, {u"L_PREST_IL", u"R_PREST_IL"},
+               {u"L_RPICE_IL", u"R_RPICE_IL"}, {u"L_PESP_IL", u"R_PESP_IL"},   {u"L_I_CTE_IL", u"R_I_CTE_IL"},
+               {u"L_I_CTR_IL", u"R_I_CTR_IL"}, {u"L_REDUCCI", u"R_REDUCC"},    {u"L_RETSS", u"R_GAS_DED"},
+               {u"L_PENCOMP", u"R_PEN_COM"},   {u"L_ANUHIJO", u"R_ANU_ALI"}};
+const Copia cComptesLayout[] = {{u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
+               {u"L_COMPHIJ2", u"R_COMPHIJ2"}, {u"L_COMPHIJ3", u"R_COMPHIJ3"},  {u"L_HMI3365", u"R_H3365"},
+               {u"L_HM33ENT", u"R_H3365ENT"},  {u"L_HMOVRED", u"R_HMOVR"},      {u"L_HMVRDENT", u"R_HMOVRENT"},
+               {u"L_HMIM65", u"R_H65M"},       {u"L_HMI65ENT", u"R_H65MENT"},   {u"L_AM75", u"R_AM75A"},
+               {u"L_AM75ENT", u"R_AM75AENT"},  {u"L_A75M", u"R_A75MA"},         {u"L_A75MENT", u"R_A75MAENT"},
+               {u"L_AMI3365", u"R_A3365"},     {u"L_A3365ENT", u"R_A3365ENT"},  {u"L_AMOVRED", u"R_AMOVR"},
+               {u"L_AMVRDENT", u"R_AMOVRENT"}, {u"L_AMIM65", u"R_A65M"},        {u"L_AM65ENT", u"R_A65MENT"}};
+
+// The positions of those fields in the layout's rows and in the payee table's rows, looked up
+// once for the rows that share the table's index of names.
+struct PosicionsCopia {
+    struct Parell {
+        int Desti;
+        int Origen;
+    };
+    PosicionsCopia(const tTXFilaTelematic::Noms& parLayout, const tTXFilaTelematic::Noms* parTaula) : Taula(parTaula)
+    {
+        const auto resol = [&](const Copia& c) {
+            const int desti = parLayout.Posicio(Nom(c.Desti));
+            if (desti < 0)
+                throw EM72DefinicioBD(QStringLiteral("Campo %1 no encontrado").arg(Nom(c.Desti)));
+            return Parell{desti, parTaula ? parTaula->Posicio(Nom(c.Origen)) : -1};
+        };
+        for (const Copia& c : cImportsLayout)
+            Imports.push_back(resol(c));
+        for (const Copia& c : cComptesLayout)
+            Comptes.push_back(resol(c));
+    }
+    const tTXFilaTelematic::Noms* Taula;
+    std::vector<Parell> Imports;
+    std::vector<Parell> Comptes;
+};
+
+tTXFilaTelematic Linia(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, const PosicionsCopia& p,
+                       const tTXFilaTelematic& e, const tTXFilaTelematic& f)
 {
     const auto text = [&f](const char16_t* parCamp) { return f.Text(Nom(parCamp)); };
     const auto enter = [&f](const char16_t* parCamp) { return f.Enter(Nom(parCamp)); };
@@ -116,16 +164,8 @@ tTXFilaTelematic Linia(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, c
     t.Posa(QStringLiteral("L_CLVPERC"), text(u"R_CLAVE"));
     t.Posa(QStringLiteral("L_SUBCLAVE"), OmpleEsquerra(text(u"R_SUBCLAVE"), 2, QStringLiteral("0")));
     t.Posa(QStringLiteral("L_ANODEVEN"), enter(u"R_EJER_DEV"));
-    const struct {
-        const char16_t* Desti;
-        const char16_t* Origen;
-    } imports[] = {{u"L_IMP_DIN", u"R_PER_DIN"},   {u"L_RET_DIN", u"R_RET_PRAC"},  {u"L_IMP_ESP", u"R_PER_ESP"},
-                   {u"L_RET_ESPI", u"R_ING_CTA1"}, {u"L_RET_ESPR", u"R_ING_CTA2"}, {u"L_PREST_IL", u"R_PREST_IL"},
-                   {u"L_RPICE_IL", u"R_RPICE_IL"}, {u"L_PESP_IL", u"R_PESP_IL"},   {u"L_I_CTE_IL", u"R_I_CTE_IL"},
-                   {u"L_I_CTR_IL", u"R_I_CTR_IL"}, {u"L_REDUCCI", u"R_REDUCC"},    {u"L_RETSS", u"R_GAS_DED"},
-                   {u"L_PENCOMP", u"R_PEN_COM"},   {u"L_ANUHIJO", u"R_ANU_ALI"}};
-    for (const auto& camp : imports)
-        t.Posa(Nom(camp.Desti), import(camp.Origen));
+    for (const auto& camp : p.Imports)
+        t.PosaA(camp.Desti, f.ImportA(camp.Origen).toVariant());
     const QVariant naixement = f.Valor(QStringLiteral("R_ANO_NAC"));
     if (naixement.isValid() && !naixement.isNull())
         t.Posa(QStringLiteral("L_F_NACI"), enter(u"R_ANO_NAC"));
@@ -135,18 +175,8 @@ tTXFilaTelematic Linia(const std::shared_ptr<tTXFilaTelematic::Noms>& parNoms, c
     t.Posa(QStringLiteral("L_RELACION"), enter(u"R_REL_LAB"));
     t.Posa(QStringLiteral("L_MOV_GEO"), senyal(u"R_MOVILI"));
     t.Posa(QStringLiteral("L_PRESVIV"), senyal(u"R_PRESVIV"));
-    const struct {
-        const char16_t* Desti;
-        const char16_t* Origen;
-    } comptes[] = {{u"L_HM3", u"R_HM3A"},          {u"L_HM3ENT", u"R_HM3AENT"},     {u"L_COMPHIJ1", u"R_COMPHIJ1"},
-                   {u"L_COMPHIJ2", u"R_COMPHIJ2"}, {u"L_COMPHIJ3", u"R_COMPHIJ3"},  {u"L_HMI3365", u"R_H3365"},
-                   {u"L_HM33ENT", u"R_H3365ENT"},  {u"L_HMOVRED", u"R_HMOVR"},      {u"L_HMVRDENT", u"R_HMOVRENT"},
-                   {u"L_HMIM65", u"R_H65M"},       {u"L_HMI65ENT", u"R_H65MENT"},   {u"L_AM75", u"R_AM75A"},
-                   {u"L_AM75ENT", u"R_AM75AENT"},  {u"L_A75M", u"R_A75MA"},         {u"L_A75MENT", u"R_A75MAENT"},
-                   {u"L_AMI3365", u"R_A3365"},     {u"L_A3365ENT", u"R_A3365ENT"},  {u"L_AMOVRED", u"R_AMOVR"},
-                   {u"L_AMVRDENT", u"R_AMOVRENT"}, {u"L_AMIM65", u"R_A65M"},        {u"L_AM65ENT", u"R_A65MENT"}};
-    for (const auto& camp : comptes)
-        t.Posa(Nom(camp.Desti), enter(camp.Origen));
+    for (const auto& camp : p.Comptes)
+        t.PosaA(camp.Desti, f.EnterA(camp.Origen));
     t.Posa(QStringLiteral("L_TOTHIJOS"), enter(u"R_HRES") + enter(u"R_HM3A"));
     t.Posa(QStringLiteral("L_TOTHIENT"), enter(u"R_HRESENT") + enter(u"R_HM3AENT"));
     return t.Fila();
@@ -169,10 +199,15 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     // The rows go to the payroll layout's writer as its tables would give them back; nothing
     // else reads those tables here.
     const auto nomsLinies = tPYCalcul190::NomsLinies();
+    std::unique_ptr<PosicionsCopia> posicions;
     QList<tTXFilaTelematic> perceptors;
     perceptors.reserve(linies.size());
-    for (const tTXFilaTelematic& linia : linies)
-        if (!TotZero(linia))
-            perceptors << Linia(nomsLinies, parFila, linia);
+    for (const tTXFilaTelematic& linia : linies) {
+        if (TotZero(linia))
+            continue;
+        if (!posicions || posicions->Taula != linia.IndexNoms())
+            posicions = std::make_unique<PosicionsCopia>(*nomsLinies, linia.IndexNoms());
+        perceptors << Linia(nomsLinies, *posicions, parFila, linia);
+    }
     return tPYCalcul190::ConstrueixTelematic({Capcalera(tPYCalcul190::NomsCapcaleres(), parFila)}, perceptors, declarant);
 }
