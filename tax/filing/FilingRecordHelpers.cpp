@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -267,10 +268,17 @@ QString FormataDecimalTelematic(qint16 parDigitsEnters, qint16 parDigitsDecimals
 
 QString NormalitzaLletresTelematic(const QString& parText)
 {
+    // One pass: no substitute is itself a letter that is replaced.
     QString resultat = parText;
-    for (const LletraTelematica& lletra : cLletres)
-        for (const char16_t* c = lletra.Lletres; *c; ++c)
-            resultat.replace(QChar(*c), QChar(lletra.Substitut));
+    for (QChar& c : resultat) {
+        if (c.unicode() < 0x80)
+            continue;
+        for (const LletraTelematica& lletra : cLletres)
+            if (std::u16string_view(lletra.Lletres).find(c.unicode()) != std::u16string_view::npos) {
+                c = QChar(lletra.Substitut);
+                break;
+            }
+    }
     return resultat.toUpper();
 }
 
@@ -285,7 +293,7 @@ QString NetejaTexteTelematic(const QString& parText, quint8 parTipus)
     for (QChar c : text) {
         if (c >= u'a' && c <= u'z') {
             c = QChar(c.unicode() - (u'a' - u'A'));
-        } else {
+        } else if (c.unicode() >= 0x80) {
             const qsizetype posicio = cAccents.indexOf(c);
             if (posicio >= 0)
                 c = cSenseAccents.at(posicio);
