@@ -415,7 +415,7 @@ QByteArray tPYCalcul190::ConstrueixTelematic(QList<tTXFilaTelematic> capcaleres,
             }
             perceptorsEscrits = true;
         }
-        fitxer.Afegeix(r);
+        fitxer.Afegeix(std::move(r));
     }
     return fitxer.Bytes();
 }
