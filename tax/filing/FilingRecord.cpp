@@ -36,7 +36,7 @@ Money DeuElevatA(int parExponent)
 // Whether every character has the byte of its own code in Windows-1252: ASCII and Latin-1 past
 // the C1 controls, and the five controls that travel as the bytes the page leaves undefined.
 // Anything else is for iconv to judge.
-bool EsLatin1DeWindows1252(const QString& parText)
+bool EsLatin1DeWindows1252(QStringView parText)
 {
     // Plain ASCII, the usual text, told in one pass the compiler can widen.
     char16_t tots = 0;
@@ -266,9 +266,12 @@ tTXRegistreTelematic& tTXRegistreTelematic::ComprovaCodePage(const QString& parC
 
 tTXRegistreTelematic& tTXRegistreTelematic::Text(const QString& parCamp, const QString& parValor, int parAmplada)
 {
-    const QString valor = OmpleDreta(parValor, parAmplada);
-    ComprovaCodePage(parCamp, valor);
+    // As OmpleDreta: cut to the width, or padded on the right with blanks (which every page holds).
+    const QStringView valor = QStringView(parValor).left(std::max(parAmplada, 0));
+    if (!EsLatin1DeWindows1252(valor))
+        ComprovaCodePage(parCamp, valor.toString());
     fTexte += valor;
+    Blancs(int(parAmplada - valor.size()));
     return *this;
 }
 
