@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QDomDocument>
 #include <QLabel>
 #include <QProcess>
@@ -493,14 +495,35 @@ TEST_F(Superficie, TheConfigurationFileIsReadByElementTreeAndAWrongOneIsRefused)
     auto* contenidor = disseny->FinestraObjectes;
     // First a name whose file cannot be created (no file can be made in /proc): told, and the
     // dialog again.
+    // Through the export button: first a name the dialog takes but whose file cannot be created
+    // (with ".XML" it is longer than a file name may be): told, and the dialog again.
+    const QString llarg(252, u'a');
     QString missatge;
-    ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
-        missatge = static_cast<TM72DLGF*>(parCaixa)->Texto->toPlainText();
-        static_cast<TM72DLGF*>(parCaixa)->Aceptar->click();
-    });
-    EXPECT_FALSE(contenidor->ExportaFitxer("/proc/bloque"));
-    EXPECT_TRUE(missatge.contains("/proc/bloque.XML")) << missatge.toStdString();
-    ASSERT_TRUE(contenidor->ExportaFitxer(fitxer));
+    int dialegs = 0;
+    std::function<void(QWidget*)> aten = [&](QWidget* parModal) {
+        if (auto* caixa = qobject_cast<TM72DLGF*>(parModal)) {
+            missatge = caixa->Texto->toPlainText();
+            ResponModal(aten);
+            caixa->Aceptar->click();
+            return;
+        }
+        auto* dialeg = qobject_cast<QFileDialog*>(parModal);
+        ASSERT_NE(dialeg, nullptr);
+        ++dialegs;
+        if (dialegs == 1)
+            CapturaFinestra(dialeg, "Exportar");
+        dialeg->setDirectory(carpeta.path());
+        auto* nom = dialeg->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nom, nullptr);
+        nom->setText(dialegs == 1 ? llarg : QStringLiteral("campos"));
+        if (dialegs == 1)
+            ResponModal(aten);
+        static_cast<QDialog*>(dialeg)->accept();
+    };
+    ResponModal(aten);
+    contenidor->BotoExportar->click();
+    EXPECT_EQ(dialegs, 2);
+    EXPECT_TRUE(missatge.contains(llarg + ".XML")) << missatge.toStdString();
     ASSERT_TRUE(QFile::exists(fitxer + ".XML")) << "a name without extension gets .XML";
 
     QProcess python;
