@@ -157,8 +157,8 @@ QString NomPartInformativa(tTXRegistreTelematic& r, const tTXFilaTelematic& f, b
     return net;
 }
 
-QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,
-                                                 const QString& parPeriode, const QString& parOrdre)
+void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f, const QString& parPeriode,
+                              const QString& parOrdre, const std::function<void(const tTXFilaTelematic&)>& parPerFila)
 {
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
@@ -170,10 +170,16 @@ QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const 
         DbParams({{QStringLiteral("EMPRESA"), f.Enter(QStringLiteral("E_NUMERO"))},
                   {QStringLiteral("PERIODO"), parPeriode},
                   {QStringLiteral("NUMDEC"), f.Enter(QStringLiteral("D_NUM_DEC"))}}));
-    QList<tTXFilaTelematic> files;
     const auto noms = tTXFilaTelematic::NomsDeQuery(*q);
     while (q->Next())
-        files << tTXFilaTelematic(noms, q->Values());
+        parPerFila(tTXFilaTelematic(noms, q->Values()));
+}
+
+QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& f,
+                                                 const QString& parPeriode, const QString& parOrdre)
+{
+    QList<tTXFilaTelematic> files;
+    RecorreLiniesInformativa(parTaula, f, parPeriode, parOrdre, [&files](const tTXFilaTelematic& parFila) { files << parFila; });
     return files;
 }
 

@@ -72,6 +72,9 @@ bool PartPersonaFisicaInformativa(const tTXFilaTelematic& parFila);
 // errors rise.
 QList<tTXFilaTelematic> LlegeixLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila,
                                                  const QString& parPeriode, const QString& parOrdre);
+// The same rows handed one at a time as they are read, none kept.
+void RecorreLiniesInformativa(const QString& parTaula, const tTXFilaTelematic& parFila, const QString& parPeriode,
+                              const QString& parOrdre, const std::function<void(const tTXFilaTelematic&)>& parPerFila);
 
 // A declaration whose type-1 record counts the payee records written: each detail row with a
 // base or a withholding (R_IMP_BASE, R_IMP_RET) gives one record through parPerceptor, and the

@@ -193,21 +193,18 @@ QByteArray tTXT190::ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const 
     comprovacio.Registre(QStringLiteral("del registro de tipo 1 (declarante)"));
     for (const char* camp : {"E_NOM_FIS", "E_NOMBRE"})
         comprovacio.ComprovaCodePage(QLatin1String(camp), parFila.Text(QLatin1String(camp)));
-    const QList<tTXFilaTelematic> linies =
-        LlegeixLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode,
-                                 QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"));
     // The rows go to the payroll layout's writer as its tables would give them back; nothing
-    // else reads those tables here.
+    // else reads those tables here. Each payee row becomes its layout row as it is read.
     const auto nomsLinies = tPYCalcul190::NomsLinies();
     std::unique_ptr<PosicionsCopia> posicions;
     QList<tTXFilaTelematic> perceptors;
-    perceptors.reserve(linies.size());
-    for (const tTXFilaTelematic& linia : linies) {
-        if (TotZero(linia))
-            continue;
-        if (!posicions || posicions->Taula != linia.IndexNoms())
-            posicions = std::make_unique<PosicionsCopia>(*nomsLinies, linia.IndexNoms());
-        perceptors << Linia(nomsLinies, *posicions, parFila, linia);
-    }
+    RecorreLiniesInformativa(QStringLiteral("TX190A"), parFila, parPeriode, QStringLiteral("R_NIF_DEC,R_CLAVE,R_SUBCLAVE,R_EJER_DEV"),
+                             [&](const tTXFilaTelematic& linia) {
+                                 if (TotZero(linia))
+                                     return;
+                                 if (!posicions || posicions->Taula != linia.IndexNoms())
+                                     posicions = std::make_unique<PosicionsCopia>(*nomsLinies, linia.IndexNoms());
+                                 perceptors << Linia(nomsLinies, *posicions, parFila, linia);
+                             });
     return tPYCalcul190::ConstrueixTelematic({Capcalera(tPYCalcul190::NomsCapcaleres(), parFila)}, perceptors, declarant);
 }
