@@ -87,12 +87,13 @@ quint64 NovaSerie()
     return ++serie;
 }
 
-// A name asked of a set of names, with its answer.
+// A name asked of a set of names, with its answer: the set's name it matched (which lives as
+// long as the set stands as it was) and its position.
 struct PosicioRecordada {
-    quint64 Serie = 0;
-    const QChar* Dades = nullptr;
-    QString Nom;
-    int Posicio = -1;
+    quint64 Serie;
+    const QChar* Dades;
+    const QString* Clau;
+    int Posicio;
 };
 
 }  // namespace
@@ -100,6 +101,13 @@ struct PosicioRecordada {
 tTXNomsFila::tTXNomsFila() : fSerie(NovaSerie()) {}
 
 tTXNomsFila::tTXNomsFila(const tTXNomsFila& parAltre) : fPosicions(parAltre.fPosicions), fSerie(NovaSerie()) {}
+
+void tTXNomsFila::reserve(qsizetype parN)
+{
+    fPosicions.reserve(parN);
+    // The names may have moved.
+    fSerie = NovaSerie();
+}
 
 void tTXNomsFila::insert(const QString& parNom, int parPosicio)
 {
@@ -111,19 +119,17 @@ void tTXNomsFila::insert(const QString& parNom, int parPosicio)
 int tTXNomsFila::Posicio(const QString& parNom) const
 {
     // Keyed by where the name's text lies (the program's own names are literals) and confirmed
-    // by the text itself, so a name at another text's old address is never taken for it.
-    thread_local std::array<PosicioRecordada, 1024> recordades;
+    // by the text itself, so a name at another text's old address is never taken for it. A set
+    // gone or changed has another serial number, so its names are never looked at.
+    thread_local PosicioRecordada recordades[1024] = {};
     const quintptr clau = (quintptr(parNom.constData()) >> 3) ^ quintptr(fSerie * 0x9E3779B97F4A7C15ull);
-    PosicioRecordada& r = recordades[(clau ^ (clau >> 17)) & (recordades.size() - 1)];
-    if (r.Serie == fSerie && r.Dades == parNom.constData() && r.Nom == parNom)
+    PosicioRecordada& r = recordades[(clau ^ (clau >> 17)) & 1023];
+    if (r.Serie == fSerie && r.Dades == parNom.constData() && *r.Clau == parNom)
         return r.Posicio;
     const auto i = fPosicions.constFind(parNom);
     if (i == fPosicions.cend())
         return -1;
-    r.Serie = fSerie;
-    r.Dades = parNom.constData();
-    r.Nom = parNom;
-    r.Posicio = *i;
+    r = {fSerie, parNom.constData(), &i.key(), *i};
     return *i;
 }
 

@@ -35,7 +35,7 @@ public:
     tTXNomsFila(const tTXNomsFila& parAltre);
     tTXNomsFila& operator=(const tTXNomsFila&) = delete;
 
-    void reserve(qsizetype parN) { fPosicions.reserve(parN); }
+    void reserve(qsizetype parN);
     void insert(const QString& parNom, int parPosicio);
     qsizetype size() const { return fPosicions.size(); }
     // The position of the name as spelt; -1 when there is none. A thread remembers the names it
