@@ -247,6 +247,52 @@ TEST_F(ExtraFieldsDesignerProgramTest, AFieldALabelAndAFrameDesignedOnTheCompani
     EXPECT_TRUE(ExisteixColumna(QStringLiteral("OBSERVACIO")));
 }
 
+TEST_F(ExtraFieldsDesignerProgramTest, ObjectsAddedWithTheDialogsWindowClosedAreNamedAndStored)
+{
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    TM72cExtraFrameDisseny* disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    const QString nom = TextPrograma(3757) + QStringLiteral("1");
+    // Each tool button pressed while the user has the dialogs window closed: it comes back with
+    // the new object's node being dragged.
+    disseny->FinestraObjectes->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(disseny->FinestraObjectes->isVisible());
+    QWidget* camp = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
+    EXPECT_TRUE(disseny->FinestraObjectes->isVisible());
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->objectName(), QStringLiteral("CAMPO_EXTRA_") + nom);
+    disseny->FinestraObjectes->close();
+    QApplication::processEvents();
+    QWidget* etiqueta = Afegeix(disseny, disseny->BotoEtiqueta, QPoint(20, 42));
+    ASSERT_NE(qobject_cast<QLabel*>(etiqueta), nullptr);
+    const QString texte = static_cast<QLabel*>(etiqueta)->text();
+    EXPECT_TRUE(texte.startsWith(TextPrograma(3754) + QStringLiteral(" "))) << texte.toStdString();
+    Accepta(disseny, finestra);
+    EXPECT_TRUE(ExisteixColumna(nom));
+
+    // The stored layout: no field definition, field or label without its name.
+    QDomDocument document;
+    ASSERT_TRUE(static_cast<bool>(document.setContent(Document())));
+    const auto textos = [&](const QString& parElement, const QString& parFill) {
+        QStringList resultat;
+        const QDomNodeList nodes = document.elementsByTagName(parElement);
+        for (int i = 0; i < nodes.size(); ++i)
+            resultat << nodes.at(i).firstChildElement(parFill).text();
+        return resultat;
+    };
+    const QStringList definicions = textos(QStringLiteral("defcampo"), QStringLiteral("nombre"));
+    const QStringList editors = textos(QStringLiteral("editor"), QStringLiteral("campo"));
+    const QStringList etiquetes = textos(QStringLiteral("etiqueta"), QStringLiteral("texto"));
+    EXPECT_TRUE(definicions.contains(nom)) << definicions.join('|').toStdString();
+    EXPECT_EQ(editors, QStringList{nom});
+    EXPECT_TRUE(etiquetes.contains(texte)) << etiquetes.join('|').toStdString();
+    for (const QStringList* llista : {&definicions, &editors, &etiquetes})
+        for (const QString& text : *llista)
+            EXPECT_FALSE(text.trimmed().isEmpty()) << llista->join('|').toStdString();
+}
+
 TEST_F(ExtraFieldsDesignerProgramTest, AReadOnlyLevelHasTheDesignButtonOff)
 {
     DefineixNivell(QStringLiteral("Empresas solo lectura"), {{cOperacioEmpreses, AcLectura}});

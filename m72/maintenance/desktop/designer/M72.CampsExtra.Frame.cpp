@@ -787,8 +787,10 @@ void TM72cExtraFrameDisseny::BotoFletxaClick(QToolButton* parBoto)
 
 void TM72cExtraFrameDisseny::IniciaAltaControl()
 {
+    // The new object is named and given its field definition by the structure tree, so the
+    // dialogs window is brought back when the user had closed it.
     if (!FinestraObjectes || !FinestraObjectes->isVisible())
-        return;
+        MostraFinestraObjectes();
     if (QTreeWidgetItem* node = FinestraObjectes->DlgEstructura->NouNode(NouControl))
         FinestraObjectes->DlgEstructura->IniciaArrossegament(node);
 }
