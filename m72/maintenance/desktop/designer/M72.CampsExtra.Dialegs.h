@@ -167,6 +167,11 @@ public:
     void TipusChange();
     // The value-list grid's cell checked and the list applied; false when refused.
     bool ValorsValidaCell(int parFila, int parColumna, const QString& parText);
+    // The grid's current row taken out of the value list (Ctrl+Delete); a single row is emptied.
+    void ValorsEsborraFiles();
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* event) override;
 
 private:
     QString TipusActual() const;

@@ -10,6 +10,7 @@
 #include "TypedEdit.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -350,6 +351,12 @@ void TM72CampsExtraFinestraDlgPropietats::AfegeixReixaValors(QWidget* parArea, i
     };
     ompleFiles(fValorsPerTipus[indexTipus(tipus.isEmpty() ? u'A' : tipus.at(0))]);
     ReixaValors->setEnabled(tipus != QLatin1String("M") && tipus != QLatin1String("F"));
+    // A click on the focused cell edits it, as a typed key or F2 does; Ctrl+Delete takes a row out.
+    ReixaValors->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    ReixaValors->setSelectionMode(QAbstractItemView::SingleSelection);
+    ReixaValors->setShowGrid(true);
+    ReixaValors->installEventFilter(this);
     connect(ReixaValors, &QTableWidget::cellChanged, this, [this](int parFila, int parColumna) {
         if (!SemaforCarregantPropietats)
             ValorsValidaCell(parFila, parColumna, ReixaValors->item(parFila, parColumna)->text());
@@ -405,6 +412,56 @@ bool TM72CampsExtraFinestraDlgPropietats::ValorsValidaCell(int parFila, int parC
     fValorsPerTipus[indexTipus(tipus.isEmpty() ? u'A' : tipus.at(0))] = llista;
     EscriuValorPropietat(QStringLiteral("valors"), llista);
     return true;
+}
+
+void TM72CampsExtraFinestraDlgPropietats::ValorsEsborraFiles()
+{
+    if (!ReixaValors || !ReixaValors->isEnabled())
+        return;
+    const int actual = ReixaValors->currentRow();
+    if (actual < 0 || actual >= ReixaValors->rowCount())
+        return;
+    {
+        const QSignalBlocker bloqueig(ReixaValors);
+        if (ReixaValors->rowCount() == 1) {
+            ReixaValors->setItem(0, 0, new QTableWidgetItem);
+            ReixaValors->setItem(0, 1, new QTableWidgetItem);
+        } else {
+            ReixaValors->removeRow(actual);
+        }
+        // The last row is always the empty one that takes a new entry.
+        const int ultima = ReixaValors->rowCount() - 1;
+        auto textDe = [this](int parFila, int parColumna) {
+            return ReixaValors->item(parFila, parColumna) ? ReixaValors->item(parFila, parColumna)->text() : QString();
+        };
+        if (ultima < 0 || !textDe(ultima, 0).trimmed().isEmpty() || !textDe(ultima, 1).trimmed().isEmpty()) {
+            ReixaValors->insertRow(ultima + 1);
+            ReixaValors->setItem(ultima + 1, 0, new QTableWidgetItem);
+            ReixaValors->setItem(ultima + 1, 1, new QTableWidgetItem);
+        }
+        for (int r = 0; r < ReixaValors->rowCount(); ++r)
+            if (ReixaValors->item(r, 0))
+                ReixaValors->item(r, 0)->setData(Qt::UserRole, ReixaValors->item(r, 0)->text());
+        ReixaValors->setCurrentCell(qMin(actual, ReixaValors->rowCount() - 1), 0);
+    }
+    const QString llista = ValorsDeReixa();
+    const QString tipus = TipusActual();
+    fValorsPerTipus[indexTipus(tipus.isEmpty() ? u'A' : tipus.at(0))] = llista;
+    // There is no later point where the grid's list is taken, so the deletion is applied now.
+    EscriuValorPropietat(QStringLiteral("valors"), llista);
+}
+
+bool TM72CampsExtraFinestraDlgPropietats::eventFilter(QObject* parObjecte, QEvent* event)
+{
+    if (parObjecte == ReixaValors && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        // While a cell is edited its editor has the keys, so this is the grid's own.
+        if (tecla->key() == Qt::Key_Delete && (tecla->modifiers() & Qt::ControlModifier)) {
+            ValorsEsborraFiles();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(parObjecte, event);
 }
 
 void TM72CampsExtraFinestraDlgPropietats::TipusChange()

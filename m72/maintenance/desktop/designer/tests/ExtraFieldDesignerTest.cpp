@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -425,6 +426,40 @@ TEST_F(Superficie, ThePropertyDialogKeepsTheTypeOfAnInitialFieldAndRefusesBadVal
     EXPECT_EQ(prova("decimals", "1"), TextPrograma(3735));
     EXPECT_EQ(prova("longitud", "16"), TextPrograma(3728));
     CapturaFinestra(disseny->FinestraObjectes, "Propiedades");
+}
+
+TEST_F(Superficie, ValueListRowsAreTakenOutWithCtrlDeleteAndTheOnlyRowIsEmptied)
+{
+    auto* propietats = disseny->FinestraObjectes->DlgPropietats;
+    QTest::mouseClick(ControlDe(1), Qt::LeftButton, {}, QPoint(3, 3));
+    QTableWidget* reixa = propietats->ReixaValors;
+    ASSERT_NE(reixa, nullptr);
+    const auto& nota = static_cast<const tM72cExtraControlEdit&>(model->Pestanya(0).Control(1));
+    // Typed as the user does: each cell written fires the grid's own check.
+    const QList<QPair<QString, QString>> entrades{{"A", "Alta"}, {"B", "Baja"}, {"C", "Cese"}};
+    for (int i = 0; i < entrades.size(); ++i) {
+        reixa->item(i, 0)->setText(entrades.at(i).first);
+        reixa->item(i, 1)->setText(entrades.at(i).second);
+    }
+    const QString sep(cM72SeparadorValorText), fi(cM72FinalEntradaValors);
+    ASSERT_EQ(nota.Valors, "A" + sep + "Alta" + fi + "B" + sep + "Baja" + fi + "C" + sep + "Cese" + fi);
+    ASSERT_EQ(reixa->rowCount(), 4) << "three entries and the empty row";
+    struct Cas {
+        int Fila;
+        QString Valors;
+        int Files;
+    };
+    // The empty row last taken out leaves the list whole and an empty row last; the only row
+    // left is emptied and stays.
+    for (const Cas& cas : {Cas{3, nota.Valors, 4}, Cas{1, "A" + sep + "Alta" + fi + "C" + sep + "Cese" + fi, 3},
+                           Cas{0, "C" + sep + "Cese" + fi, 2}, Cas{0, QString(), 1}, Cas{0, QString(), 1}}) {
+        reixa->setFocus();
+        reixa->setCurrentCell(cas.Fila, 0);
+        QTest::keyClick(reixa, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(nota.Valors, cas.Valors) << "row " << cas.Fila;
+        ASSERT_EQ(reixa->rowCount(), cas.Files);
+        EXPECT_TRUE(reixa->item(cas.Files - 1, 0)->text().isEmpty()) << "an empty row stays last";
+    }
 }
 
 TEST_F(Superficie, AFieldDroppedOnAnotherInTheTreeChangesTheFieldOrder)
