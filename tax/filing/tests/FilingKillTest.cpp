@@ -289,8 +289,10 @@ TEST_P(FilingKillTest, BatchFileKilledAtRandomMomentsIsTheOldOrTheWholeNewOne)
     std::uniform_int_distribution<qint64> moment(0, durada);
     // A run quicker than its measure ends before its kill: it counts as a whole run, not a kill.
     int morts = 0, vells = 0, nous = 0, trencats = 0;
+    // On a loaded machine the three measured runs may all be slow and most later ones quicker
+    // than the moment drawn: enough runs are allowed for twenty kills all the same.
     for (int vegada = 0; morts < 20; ++vegada) {
-        ASSERT_LT(vegada, 60) << "the runs ended before their kills";
+        ASSERT_LT(vegada, 200) << "the runs ended before their kills";
         prepara();
         const qint64 microsegons = moment(atzar);
         const Fill fill = Executa(QStringLiteral("t%1").arg(microsegons), opcions);
