@@ -14,6 +14,8 @@
 #include <freexl.h>
 #include <zip.h>
 
+#include <functional>
+
 namespace {
 
 class ReportRenderTest : public ReportFixture {
@@ -328,6 +330,27 @@ protected:
         return lines;
     }
 
+    // The first page run in the preview and its questions answered as parRespon changes them:
+    // parRespostes gets the answers the preview gives back, and the document reads them.
+    void RespostesDelPreview(tLLDocument& parDocument, tM72Opcions& parRespostes,
+                             const std::function<void(tLLRespostesPreguntes&)>& parRespon)
+    {
+        ASSERT_TRUE(parDocument.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+        tLLCanvasGravador canvas;
+        parDocument.ImprimirPlana(1, &canvas);
+        parDocument.FinalitzaImprimir();
+        {
+            tM72Opcions options;
+            tLLRespostesPreguntes individual, global;
+            parDocument.AfegeixPreguntes_a_Opcions(options, individual, global);
+            parRespon(individual);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            parRespostes = options;
+        }
+        parDocument.ObtePreguntes_de_Opcions(parRespostes);
+    }
+
     // The list exported to an Excel 97 book, written to a file for the reader.
     QString ExportaXls97(tLLDocument& parDocument, const QString& parNom, const tM72Opcions& parOpcions = {})
     {
@@ -411,22 +434,13 @@ TEST_F(DatesExportadesTest, AnAnsweredDateIsReadAsTextOnlyWhereTheAnswerChangedI
     PosaConfiguracioPivotSegle(80);
     tLLDocument document;
     LlistatDeDates(document)->PreguntarAlImprimir = true;
-    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
-    tLLCanvasGravador canvas;
-    document.ImprimirPlana(1, &canvas);
-    document.FinalitzaImprimir();
     tM72Opcions answered;
-    {
-        tM72Opcions options;
-        tLLRespostesPreguntes individual, global;
-        document.AfegeixPreguntes_a_Opcions(options, individual, global);
+    ASSERT_NO_FATAL_FAILURE(RespostesDelPreview(document, answered, [](tLLRespostesPreguntes& individual) {
         ASSERT_EQ(individual.Llista().size(), 3);
         EXPECT_EQ(individual.Llista()[0].Valor, "15/06/75");
         individual.Llista()[1].Valor = QStringLiteral("15/06/75");
         individual.Llista()[2].Valor = QStringLiteral("pendiente");
-        answered = options;
-    }
-    document.ObtePreguntes_de_Opcions(answered);
+    }));
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     const QByteArray csv = Export(document, tLLTDIExportCSV, answered);
     const QString tomorrow = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -457,21 +471,12 @@ TEST_F(DatesExportadesTest, AnAnsweredAmountGoesToTheExcel97CellAsTyped)
     tLLBanda* detail = informe->Bandas()->fGetBanda(0);
     Formula(detail, QStringLiteral("CASO"), 0, 0, tLLtcpCaracter, 30);
     Formula(detail, QStringLiteral("I"), 6, 0, tLLtcpNumerico, 12)->PreguntarAlImprimir = true;
-    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
-    tLLCanvasGravador canvas;
-    document.ImprimirPlana(1, &canvas);
-    document.FinalitzaImprimir();
     tM72Opcions answered;
-    {
-        tM72Opcions options;
-        tLLRespostesPreguntes individual, global;
-        document.AfegeixPreguntes_a_Opcions(options, individual, global);
+    ASSERT_NO_FATAL_FAILURE(RespostesDelPreview(document, answered, [](tLLRespostesPreguntes& individual) {
         ASSERT_EQ(individual.Llista().size(), 3);
         individual.Llista()[1].Valor = QStringLiteral("1.234,56");
         individual.Llista()[2].Valor = QStringLiteral("pendiente");
-        answered = options;
-    }
-    document.ObtePreguntes_de_Opcions(answered);
+    }));
     XlsReader xls(ExportaXls97(document, QStringLiteral("importes.xls"), answered));
     ASSERT_TRUE(xls.ok) << xls.result;
     unsigned rows = 0;
