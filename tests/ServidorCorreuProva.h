@@ -6,7 +6,8 @@
 // speaking just the lines the mail clients use. It offers STARTTLS (unless told not to) with a
 // certificate of its own for 127.0.0.1 and imap.localhost, which the process trusts through
 // SSL_CERT_FILE as an office trusts its private CA; it counts the passwords that reach it before
-// TLS.
+// TLS. An SMTP server may also speak TLS from the first byte (the implicit TLS of port 465). It
+// counts its sessions (connections).
 
 #include <QByteArray>
 #include <QDir>
@@ -93,8 +94,10 @@ public:
     static constexpr int Imap = 1;
     static constexpr int Smtp = 2;
 
-    ServidorCorreuProva(int parTipus, QList<QByteArray> parMissatges, bool parOfereixTls = true)
-        : imap(parTipus == Imap), smtp(parTipus == Smtp), ofereixTls(parOfereixTls), missatges(std::move(parMissatges))
+    ServidorCorreuProva(int parTipus, QList<QByteArray> parMissatges, bool parOfereixTls = true,
+                        bool parTlsImplicit = false)
+        : imap(parTipus == Imap), smtp(parTipus == Smtp), ofereixTls(parOfereixTls), tlsImplicit(parTlsImplicit),
+          missatges(std::move(parMissatges))
     {
         CertificatServidorCorreuProva::Instancia();
         escolta = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -133,6 +136,7 @@ public:
     const bool imap;
     const bool smtp;
     const bool ofereixTls;
+    const bool tlsImplicit;
     int port = 0;
     // Passwords (PASS, LOGIN, AUTH) received before the session switched to TLS.
     std::atomic<int> ClausEnClar{0};
@@ -179,6 +183,12 @@ private:
             if (client < 0)
                 return;
             ++sessions;
+            if (tlsImplicit && !IniciaTls(client)) {
+                SSL_free(fSsl);
+                fSsl = nullptr;
+                ::close(client);
+                continue;
+            }
             Envia(client, imap ? "* OK prova\r\n" : smtp ? "220 prova ESMTP\r\n" : "+OK prova\r\n");
             fDades = false;
             fAuth = false;

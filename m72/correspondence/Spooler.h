@@ -98,8 +98,10 @@ public:
     // Instance form of the queueing: the same identifier once per queue; starts a thread when
     // none runs (freeing a finished one first).
     void Encua(qint64 parID, bool parEnSerie);
-    // The next identifier for the thread (main thread): -1 when both queues are empty or the
-    // program is closing (the queues are emptied then). Shows or hides the sending icon.
+    // The queueing alone: false when the identifier is in that queue already.
+    bool AfegeixACua(qint64 parID, bool parEnSerie);
+    // The next identifier for the thread (under the thread's lock): -1 when both queues are
+    // empty or the program is closing (the queues are emptied then).
     qint64 AgafaSeguent();
 
     QStringList LlistaIDPendents;
@@ -136,4 +138,8 @@ public:
 signals:
     // The thread took or wrote a row (queued to the main thread).
     void EstatCanviat();
+
+private:
+    void ThreadAcabat();
+    void IniciaThread();
 };

@@ -31,6 +31,8 @@ struct tModulEnvios {
     decltype(&curl_multi_perform) multi_perform;
     decltype(&curl_multi_poll) multi_poll;
     decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_mime_subparts) mime_subparts;
+    decltype(&curl_mime_headers) mime_headers;
 };
 
 // Loaded at the first call; raises EM72Error with the text the user is shown when it cannot be.

@@ -5,6 +5,7 @@
 // user's outgoing account, and the log entry of a mailed archive.
 
 #include "CopiaSeguretatFormat.h"
+#include "MailConnection.h"
 
 #include <QString>
 
@@ -12,19 +13,6 @@
 // company archive the company (number and name) and the year in brackets.
 QString AssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma, const QString& parEmpresa,
                             const QString& parExercici);
-
-// The user's outgoing account: server ("host" or "host:port"; 465 implicit TLS, any other port
-// STARTTLS required, none port 25), user name, password in the clear (the caller turns the stored
-// form back), and the sender's address.
-struct tM72CompteSortida {
-    QString Servidor;
-    QString Usuari;
-    QString Clau;
-    QString Adreca;
-    // A certificate file to trust instead of the system's (a private server); none: the one
-    // SSL_CERT_FILE names, if any.
-    QString Certificats;
-};
 
 // The URL the server setting reaches ("smtps://host:465", "smtp://host:25").
 QString UrlServidorSortida(const QString& parServidor);

@@ -1,7 +1,11 @@
 #include "MailConnection.h"
 
+#include "ModulEnvios.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -62,4 +66,161 @@ QString MissatgeCorreuSenseXifrat()
     return QStringLiteral("El servidor de correo no ofrece una conexión cifrada (STARTTLS): la contraseña no se "
                           "envía sin cifrar. Use el puerto cifrado del servidor o pida a su proveedor que active "
                           "STARTTLS.");
+}
+
+QByteArray CapcaleraCorreu(const QString& parText)
+{
+    const QByteArray utf8 = parText.toUtf8();
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return "=?UTF-8?B?" + utf8.toBase64() + "?=";
+    return utf8;
+}
+
+namespace {
+
+struct AlliberaLlistaSmtp {
+    void operator()(curl_slist* parLlista) const { ModulEnvios().slist_free_all(parLlista); }
+};
+
+curl_slist* Llista(const QList<QByteArray>& parLinies)
+{
+    curl_slist* llista = nullptr;
+    for (const QByteArray& linia : parLinies)
+        llista = ModulEnvios().slist_append(llista, linia.constData());
+    return llista;
+}
+
+// Failures before the server took the message: it was not reached, TLS or the log-in failed.
+bool EsErrorConnexio(CURLcode parCodi)
+{
+    switch (parCodi) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_GOT_NOTHING:
+    case CURLE_URL_MALFORMAT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+struct tM72SessioSmtp::Dades {
+    CURL* Curl = nullptr;
+    curl_mime* Mime = nullptr;
+    bool Obert = false;
+};
+
+tM72SessioSmtp::tM72SessioSmtp(const tM72CompteSortida& parCompte) : fCompte(parCompte), d(std::make_unique<Dades>())
+{
+}
+
+tM72SessioSmtp::~tM72SessioSmtp()
+{
+    if (d->Mime)
+        ModulEnvios().mime_free(d->Mime);
+    // The cleanup of the handle closes its cached connection with QUIT.
+    if (d->Curl)
+        ModulEnvios().easy_cleanup(d->Curl);
+}
+
+curl_mime* tM72SessioSmtp::NouMissatge()
+{
+    if (!d->Curl) {
+        ModulEnvios().global_init(CURL_GLOBAL_DEFAULT);
+        d->Curl = ModulEnvios().easy_init();
+        if (!d->Curl)
+            return nullptr;
+    }
+    if (d->Mime)
+        ModulEnvios().mime_free(d->Mime);
+    d->Mime = ModulEnvios().mime_init(d->Curl);
+    return d->Mime;
+}
+
+bool tM72SessioSmtp::Connectat() const
+{
+    return d->Obert;
+}
+
+tM72SessioSmtp::tResultat tM72SessioSmtp::Envia(const QStringList& parDestinataris, const QList<QByteArray>& parCapcaleres,
+                                                QString& parError)
+{
+    parError.clear();
+    if (!d->Curl || !d->Mime) {
+        parError = QStringLiteral("No se puede preparar el envío del correo.");
+        return tResultat::ErrorEnviament;
+    }
+    const tM72ConnexioCorreu connexio = DonaConnexioCorreu(tM72ProtocolCorreu::Smtp, fCompte.Servidor);
+    const QByteArray url = connexio.Url.toUtf8();
+    const QByteArray usuari = fCompte.Usuari.trimmed().toUtf8();
+    const QByteArray clau = fCompte.Clau.toUtf8();
+    const bool ambClau = !fCompte.Clau.trimmed().isEmpty();
+    const QByteArray de = '<' + fCompte.Adreca.trimmed().toUtf8() + '>';
+    const QByteArray certificats = FitxerCertificatsCorreu(fCompte.Certificats).toLocal8Bit();
+    QList<QByteArray> destinataris;
+    for (const QString& adreca : parDestinataris)
+        if (!adreca.trimmed().isEmpty())
+            destinataris << '<' + adreca.trimmed().toUtf8() + '>';
+    std::unique_ptr<curl_slist, AlliberaLlistaSmtp> llistaDestinataris(Llista(destinataris));
+    std::unique_ptr<curl_slist, AlliberaLlistaSmtp> capcaleres(Llista(parCapcaleres));
+    QList<QByteArray> connectaA;
+    for (const QString& linia : ConnectaA)
+        connectaA << linia.toUtf8();
+    std::unique_ptr<curl_slist, AlliberaLlistaSmtp> llistaConnectaA(Llista(connectaA));
+
+    char missatgeError[CURL_ERROR_SIZE] = {};
+    CURL* c = d->Curl;
+    const tModulEnvios& m = ModulEnvios();
+    m.easy_setopt(c, CURLOPT_URL, url.constData());
+    // A password goes only over TLS: a plain port must switch with STARTTLS first. Without one
+    // the session still switches when the server offers it.
+    m.easy_setopt(c, CURLOPT_USE_SSL, long(ambClau ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (ambClau && !usuari.isEmpty()) {
+        m.easy_setopt(c, CURLOPT_USERNAME, usuari.constData());
+        m.easy_setopt(c, CURLOPT_PASSWORD, clau.constData());
+    } else {
+        m.easy_setopt(c, CURLOPT_USERNAME, static_cast<const char*>(nullptr));
+        m.easy_setopt(c, CURLOPT_PASSWORD, static_cast<const char*>(nullptr));
+    }
+    m.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    m.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    m.easy_setopt(c, CURLOPT_CAINFO, certificats.isEmpty() ? static_cast<const char*>(nullptr) : certificats.constData());
+    m.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, TempsConnexio);
+    m.easy_setopt(c, CURLOPT_CONNECT_TO, llistaConnectaA.get());
+    m.easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
+    m.easy_setopt(c, CURLOPT_MAIL_RCPT, llistaDestinataris.get());
+    m.easy_setopt(c, CURLOPT_HTTPHEADER, capcaleres.get());
+    m.easy_setopt(c, CURLOPT_MIMEPOST, d->Mime);
+    m.easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    m.easy_setopt(c, CURLOPT_ERRORBUFFER, missatgeError);
+    const CURLcode codi = m.easy_perform(c);
+    m.easy_setopt(c, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    m.easy_setopt(c, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
+    m.easy_setopt(c, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+    m.easy_setopt(c, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+    m.easy_setopt(c, CURLOPT_CONNECT_TO, static_cast<curl_slist*>(nullptr));
+    m.mime_free(d->Mime);
+    d->Mime = nullptr;
+    if (codi == CURLE_OK) {
+        d->Obert = true;
+        return tResultat::Ok;
+    }
+    if (codi == CURLE_USE_SSL_FAILED)
+        parError = MissatgeCorreuSenseXifrat();
+    else
+        parError = QString::fromUtf8(missatgeError[0] ? missatgeError : m.easy_strerror(codi));
+    d->Obert = !EsErrorConnexio(codi);
+    return EsErrorConnexio(codi) ? tResultat::ErrorConnexio : tResultat::ErrorEnviament;
 }

@@ -6,7 +6,15 @@
 // offer it is refused. A setting without a port takes the protocol's standard one (POP3 110,
 // IMAP 143, SMTP 25); a port that is not a number gives 110 (POP3), 993 (IMAP) or 25 (SMTP).
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct curl_mime;
 
 enum class tM72ProtocolCorreu { Pop3, Imap, Smtp };
 enum class tM72XifratCorreu { Implicit, StartTls };
@@ -28,3 +36,56 @@ QString FitxerCertificatsCorreu(const QString& parPropi);
 
 // What the user reads when the server offers no STARTTLS on a plain port.
 QString MissatgeCorreuSenseXifrat();
+
+// The user's outgoing account: server ("host" or "host:port"; 465 implicit TLS, any other port
+// STARTTLS, none port 25), user name, password in the clear (the caller turns the stored form
+// back), and the sender's address.
+struct tM72CompteSortida {
+    QString Servidor;
+    QString Usuari;
+    QString Clau;
+    QString Adreca;
+    // A certificate file to trust instead of the system's (a private server); none: the one
+    // SSL_CERT_FILE names, if any.
+    QString Certificats;
+};
+
+// A header value as an encoded word when it is not plain ASCII.
+QByteArray CapcaleraCorreu(const QString& parText);
+
+// One SMTP connection to an account, kept open across the messages sent through it (the
+// program's one sender: the backup's mailed archives and the correspondence spooler). The
+// server's certificate and name are verified; a password goes only over TLS (STARTTLS is
+// required then), a session without password switches to TLS when the server offers it.
+class tM72SessioSmtp {
+public:
+    explicit tM72SessioSmtp(const tM72CompteSortida& parCompte);
+    // Ends the session (QUIT) when one is open.
+    ~tM72SessioSmtp();
+    tM72SessioSmtp(const tM72SessioSmtp&) = delete;
+    tM72SessioSmtp& operator=(const tM72SessioSmtp&) = delete;
+
+    const tM72CompteSortida& Compte() const { return fCompte; }
+    // A new empty MIME tree for the next message, owned by the session until it is sent.
+    curl_mime* NouMissatge();
+
+    enum class tResultat { Ok, ErrorConnexio, ErrorEnviament };
+    // Sends the tree last made by NouMissatge, with those headers ("Name: value" lines; the
+    // top level's "Content-Type" among them gives its multipart kind), from the account's
+    // address to parDestinataris. ErrorConnexio when the server could not be reached, refused
+    // TLS or the log-in (the message was not handed over), ErrorEnviament when it refused
+    // the message; the reason in parError.
+    tResultat Envia(const QStringList& parDestinataris, const QList<QByteArray>& parCapcaleres, QString& parError);
+    // Whether a connection is open to the server.
+    bool Connectat() const;
+    // Host:port pairs reached at other ones ("host:port:other-host:other-port"), for a test
+    // server that cannot listen on the standard ports.
+    QStringList ConnectaA;
+    // Connect time-out, in ms.
+    long TempsConnexio = 3500;
+
+private:
+    struct Dades;
+    tM72CompteSortida fCompte;
+    std::unique_ptr<Dades> d;
+};

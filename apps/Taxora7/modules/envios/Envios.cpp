@@ -31,6 +31,8 @@ extern "C" __attribute__((visibility("default"))) const tModulEnvios* taxora7_mo
         .multi_perform = &curl_multi_perform,
         .multi_poll = &curl_multi_poll,
         .multi_info_read = &curl_multi_info_read,
+        .mime_subparts = &curl_mime_subparts,
+        .mime_headers = &curl_mime_headers,
     };
     return &taula;
 }

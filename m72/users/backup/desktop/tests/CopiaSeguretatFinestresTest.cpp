@@ -15,7 +15,7 @@
 #include "M72.Operacions.CopiaSeguretatDialegs.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
 #include "M72.Operacions.CopiaSeguretatRecuperacio4.h"
-#include "../../tests/ServidorCorreuProva.h"
+#include "ServidorCorreuProva.h"
 #include "CopiaSeguretatEscriptor.h"
 #include "CopiaSeguretatFormat.h"
 #include "CopiaSeguretatCorreu.h"

@@ -1,0 +1,282 @@
+#include "MessagePackage.h"
+
+#include "CodePages.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.FitxerTemporal.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct ZipDescartat {
+    void operator()(zip_t* parZip) const { zip_discard(parZip); }
+};
+struct ZipFitxerTancat {
+    void operator()(zip_file_t* parFitxer) const { zip_fclose(parFitxer); }
+};
+struct FontAlliberada {
+    void operator()(zip_source_t* parFont) const { zip_source_free(parFont); }
+};
+
+const QString cEntradaMissatge = QStringLiteral("MSG.RTF");
+const QString cEntradaDestinatari = QStringLiteral("DESTINATARIO.XML");
+// The archive attribute of the system the packages come from.
+constexpr zip_uint32_t cAtributArxiu = 0x20;
+
+QString ErrorZip(zip_error_t* parError)
+{
+    return QStringLiteral("El paquete del mensaje no es un archivo ZIP válido (%1).")
+        .arg(QString::fromLocal8Bit(zip_error_strerror(parError)));
+}
+
+// The archive over the package's bytes, which must outlive it.
+std::unique_ptr<zip_t, ZipDescartat> ObreLectura(const QByteArray& parPaquet)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* font = zip_source_buffer_create(parPaquet.constData(), zip_uint64_t(parPaquet.size()), 0, &error);
+    if (!font) {
+        const QString missatge = ErrorZip(&error);
+        zip_error_fini(&error);
+        throw EM72Error(missatge);
+    }
+    zip_t* zip = zip_open_from_source(font, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!zip) {
+        zip_source_free(font);
+        const QString missatge = ErrorZip(&error);
+        zip_error_fini(&error);
+        throw EM72Error(missatge);
+    }
+    zip_error_fini(&error);
+    return std::unique_ptr<zip_t, ZipDescartat>(zip);
+}
+
+QByteArray LlegeixEntrada(zip_t* parZip, zip_uint64_t parIndex)
+{
+    zip_stat_t estat;
+    zip_stat_init(&estat);
+    if (zip_stat_index(parZip, parIndex, 0, &estat) != 0 || !(estat.valid & ZIP_STAT_SIZE))
+        throw EM72Error(QStringLiteral("El paquete del mensaje está dañado."));
+    std::unique_ptr<zip_file_t, ZipFitxerTancat> entrada(zip_fopen_index(parZip, parIndex, 0));
+    QByteArray contingut(qsizetype(estat.size), Qt::Uninitialized);
+    if (!entrada || zip_fread(entrada.get(), contingut.data(), estat.size) != zip_int64_t(estat.size))
+        throw EM72Error(QStringLiteral("El paquete del mensaje está dañado: %1").arg(QString::fromLocal8Bit(zip_strerror(parZip))));
+    return contingut;
+}
+
+struct Entrada {
+    QString Nom;
+    zip_uint64_t Index = 0;
+};
+
+QList<Entrada> EntradesOrdenades(zip_t* parZip)
+{
+    QList<Entrada> entrades;
+    const zip_int64_t nombre = zip_get_num_entries(parZip, 0);
+    for (zip_int64_t i = 0; i < nombre; ++i)
+        if (const char* nom = zip_get_name(parZip, zip_uint64_t(i), ZIP_FL_ENC_GUESS))
+            entrades.append({QString::fromUtf8(nom), zip_uint64_t(i)});
+    std::stable_sort(entrades.begin(), entrades.end(), [](const Entrada& a, const Entrada& b) {
+        return a.Nom.compare(b.Nom, Qt::CaseInsensitive) < 0;
+    });
+    return entrades;
+}
+
+}  // namespace
+
+QString NetejaNomPaquet(const QString& parNom)
+{
+    QString net;
+    net.reserve(parNom.size());
+    for (const QChar c : parNom) {
+        if (QStringView(u"*+/:<>?\\|").contains(c))
+            continue;
+        net += c;
+        if (c == u'#')
+            net += u'#';
+    }
+    return net;
+}
+
+QString NomEntradaAdjunt(int parNumero, const QString& parNomAdjunt, const QString& parNomFitxer)
+{
+    const QString fitxer = NetejaNomPaquet(parNomFitxer);
+    if (fitxer.isEmpty())
+        return {};
+    return QStringLiteral("ADJ%1#%2#%3").arg(parNumero, 6, 10, QLatin1Char('0')).arg(NetejaNomPaquet(parNomAdjunt), fitxer);
+}
+
+std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString& parEntrada)
+{
+    if (!parEntrada.startsWith(QLatin1String("ADJ"), Qt::CaseInsensitive))
+        return std::nullopt;
+    // "##" is a "#" of a name; a lone "#" separates the fields.
+    QStringList camps{QString()};
+    for (qsizetype i = 0; i < parEntrada.size(); ++i) {
+        const QChar c = parEntrada[i];
+        if (c == u'#' && i + 1 < parEntrada.size() && parEntrada[i + 1] == u'#') {
+            camps.last() += u'#';
+            ++i;
+        } else if (c == u'#') {
+            camps << QString();
+        } else {
+            camps.last() += c;
+        }
+    }
+    return std::pair{camps.value(1), camps.value(2)};
+}
+
+QByteArray EscriuPaquetMissatge(const QByteArray& parMsgRtf, const tM72ArrayOfAdjunts& parAdjunts)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    std::unique_ptr<zip_source_t, FontAlliberada> desti(zip_source_buffer_create(nullptr, 0, 0, &error));
+    if (!desti)
+        throw EM72Error(ErrorZip(&error));
+    // The archive frees its source when closed; the package is read from it after.
+    zip_source_keep(desti.get());
+    std::unique_ptr<zip_t, ZipDescartat> zip(zip_open_from_source(desti.get(), ZIP_TRUNCATE, &error));
+    if (!zip) {
+        zip_source_free(desti.get());
+        throw EM72Error(ErrorZip(&error));
+    }
+    zip_error_fini(&error);
+
+    // The contents stay alive until the archive is written.
+    QList<QByteArray> continguts;
+    const auto afegeix = [&](const QString& parNom, QByteArray parContingut) {
+        continguts.append(std::move(parContingut));
+        const QByteArray& dades = continguts.last();
+        zip_source_t* font = zip_source_buffer(zip.get(), dades.constData(), zip_uint64_t(dades.size()), 0);
+        const zip_int64_t index = font ? zip_file_add(zip.get(), parNom.toUtf8().constData(), font, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (font)
+                zip_source_free(font);
+            throw EM72Error(QStringLiteral("No se puede preparar el paquete del mensaje: %1")
+                                .arg(QString::fromLocal8Bit(zip_strerror(zip.get()))));
+        }
+        zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        zip_file_set_external_attributes(zip.get(), zip_uint64_t(index), 0, ZIP_OPSYS_DOS, cAtributArxiu);
+    };
+
+    if (!parMsgRtf.isNull())
+        afegeix(cEntradaMissatge, parMsgRtf);
+    int numero = 0;
+    for (const tM72Adjunt& adjunt : parAdjunts) {
+        for (const tM72FitxerAdjunt& fitxer : adjunt.FitxersAdjunts) {
+            const QString nom = NomEntradaAdjunt(++numero, adjunt.Nom, fitxer.NomOutlook);
+            if (nom.isEmpty())
+                continue;
+            QFile f(fitxer.NomDisc);
+            if (!f.open(QIODevice::ReadOnly))
+                throw EM72Error(QStringLiteral("No se puede leer el archivo adjunto %1.").arg(fitxer.NomDisc));
+            afegeix(nom, f.readAll());
+        }
+    }
+    if (zip_close(zip.get()) != 0)
+        throw EM72Error(QStringLiteral("No se puede preparar el paquete del mensaje: %1")
+                            .arg(QString::fromLocal8Bit(zip_strerror(zip.get()))));
+    zip.release();
+
+    QByteArray paquet;
+    zip_source_t* font = desti.get();
+    if (zip_source_open(font) != 0)
+        throw EM72Error(QStringLiteral("No se puede preparar el paquete del mensaje."));
+    zip_source_seek(font, 0, SEEK_END);
+    const zip_int64_t mida = zip_source_tell(font);
+    zip_source_seek(font, 0, SEEK_SET);
+    paquet.resize(qsizetype(qMax<zip_int64_t>(mida, 0)));
+    const zip_int64_t llegits = mida > 0 ? zip_source_read(font, paquet.data(), zip_uint64_t(mida)) : 0;
+    zip_source_close(font);
+    if (llegits != mida)
+        throw EM72Error(QStringLiteral("No se puede preparar el paquete del mensaje."));
+    return paquet;
+}
+
+void DesempaquetaMissatge(const QByteArray& parPaquet, tM72LlistaAdjunts* parAdjunts, QByteArray& parMsg)
+{
+    parMsg.clear();
+    const std::unique_ptr<zip_t, ZipDescartat> zip = ObreLectura(parPaquet);
+    const QList<Entrada> entrades = EntradesOrdenades(zip.get());
+
+    // Files made so far are removed when the package turns out damaged half way.
+    QStringList creats;
+    try {
+        QList<std::pair<QString, tM72FitxersAdjunts>> grups;
+        for (const Entrada& entrada : entrades) {
+            if (entrada.Nom.compare(cEntradaMissatge, Qt::CaseInsensitive) == 0) {
+                parMsg = LlegeixEntrada(zip.get(), entrada.Index);
+                continue;
+            }
+            const auto noms = LlegeixNomEntradaAdjunt(entrada.Nom);
+            if (!noms)
+                continue;
+            if (grups.isEmpty() || grups.last().first != noms->first)
+                grups.append({noms->first, {}});
+            if (!parAdjunts)
+                continue;
+            const QByteArray contingut = LlegeixEntrada(zip.get(), entrada.Index);
+            const QString temporal = tM72FitxerTemporal::CreaFitxerTemporalManual();
+            if (temporal.isEmpty())
+                throw EM72Error(QStringLiteral("No se puede crear un archivo temporal."));
+            creats << temporal;
+            QFile f(temporal);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contingut) != contingut.size())
+                throw EM72Error(QStringLiteral("No se puede escribir el archivo temporal %1.").arg(temporal));
+            grups.last().second.append({temporal, true, noms->second});
+        }
+        if (parAdjunts)
+            for (const auto& [nom, fitxers] : grups)
+                if (!fitxers.isEmpty())
+                    parAdjunts->Add(nom, fitxers);
+    } catch (...) {
+        for (const QString& fitxer : std::as_const(creats))
+            QFile::remove(fitxer);
+        throw;
+    }
+}
+
+TDadesDestinatari LlegeixDestinatari(const QByteArray& parXml)
+{
+    const QString text = DescodificaCodePage(parXml, CodePage::Windows1252);
+    const auto valor = [&text](const char* parNom) {
+        const QString nom = QString::fromLatin1(parNom);
+        const QString obertura = u'<' + nom + u'>';
+        const qsizetype inici = text.indexOf(obertura);
+        if (inici < 0)
+            return QString();
+        const qsizetype desde = inici + obertura.size();
+        const qsizetype fi = text.indexOf(QStringLiteral("<\\") + nom + u'>', desde);
+        return fi < 0 ? QString() : text.mid(desde, fi - desde);
+    };
+    TDadesDestinatari dades;
+    dades.Empresa = valor("EmpresaDst");
+    dades.Persona = valor("PersonaDst");
+    dades.Domicili = valor("DomicilioDst");
+    dades.Localitat = valor("LocalidadDst");
+    dades.Pais = valor("PaisDst");
+    dades.EMailFax = valor("EMailFaxDst");
+    // Tolerant: the leading digits, 0 when there are none.
+    const QString idioma = valor("IdiomaDst").trimmed();
+    qsizetype n = 0;
+    while (n < idioma.size() && (idioma[n].isDigit() || (n == 0 && idioma[n] == u'-')))
+        ++n;
+    dades.Idioma = idioma.left(n).toInt();
+    dades.MedioEnvio = valor("MedioEnvioDst");
+    return dades;
+}
+
+std::optional<TDadesDestinatari> DestinatariPaquet(const QByteArray& parPaquet)
+{
+    const std::unique_ptr<zip_t, ZipDescartat> zip = ObreLectura(parPaquet);
+    for (const Entrada& entrada : EntradesOrdenades(zip.get()))
+        if (entrada.Nom.compare(cEntradaDestinatari, Qt::CaseInsensitive) == 0)
+            return LlegeixDestinatari(LlegeixEntrada(zip.get(), entrada.Index));
+    return std::nullopt;
+}

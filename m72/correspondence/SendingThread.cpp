@@ -1,0 +1,422 @@
+#include "SendingThread.h"
+
+#include "CodePages.h"
+#include "M72.BD.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.FitxerTemporal.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "MessagePackage.h"
+#include "ModulEnvios.h"
+#include "Rtf.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+namespace {
+
+constexpr int cIntentsConnexio = 3;
+
+class PaginaAPintor final : public rtf::PageSink {
+public:
+    explicit PaginaAPintor(QPainter& parPintor) : fPintor(parPintor) {}
+    void Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour) override
+    {
+        fPintor.setFont(parFont);
+        fPintor.setPen(parColour);
+        fPintor.drawText(parRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, parText);
+    }
+    void Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour) override
+    {
+        fPintor.setPen(QPen(parColour, parWidth));
+        fPintor.drawLine(parFrom, parTo);
+    }
+    void Picture(const QRectF& parRect, const QImage& parImage) override { fPintor.drawImage(parRect, parImage); }
+
+private:
+    QPainter& fPintor;
+};
+
+}  // namespace
+
+void EscriuLogSmtp(const QString& parFitxer, const QString& parText)
+{
+    if (parFitxer.isEmpty())
+        return;
+    QFile fitxer(parFitxer);
+    if (!fitxer.open(QIODevice::Append))
+        return;
+    const QDateTime ara = QDateTime::currentDateTime();
+    const QString entrada = QStringLiteral("Fecha: ") + ara.toString(QStringLiteral("dd/MM/yy HH:mm")) + QStringLiteral("\r\n")
+                            + parText + QStringLiteral("\r\n\r\n");
+    fitxer.write(CodificaCodePageSubstituint(entrada, CodePage::Windows1252));
+}
+
+int DonaAmpladaMissatgeHTML()
+{
+    // Courier New advances 0.6 em: 9 pixels a letter at 11 points on a 96 dpi screen.
+    return 80 * 9 + 8;
+}
+
+tM72CosMissatge ConverteixRTFAHTML(const QByteArray& parRtf, tM72LlistaAdjunts& parImatges)
+{
+    tM72CosMissatge cos;
+    QTextDocument document;
+    rtf::Read(parRtf, document);
+    // The pictures in the order the text meets them; each uses up its number.
+    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            ++cos.NumIMG;
+            const QString tipus = format.property(rtf::PictureKindProperty).toString().toLower();
+            if (tipus != QLatin1String("jpeg") && tipus != QLatin1String("jpg"))
+                continue;
+            const QString temporal = tM72FitxerTemporal::CreaFitxerTemporalManual();
+            QFile fitxer(temporal);
+            const QByteArray bytes = format.property(rtf::PictureBytesProperty).toByteArray();
+            if (temporal.isEmpty() || !fitxer.open(QIODevice::WriteOnly) || fitxer.write(bytes) != bytes.size()) {
+                if (!temporal.isEmpty())
+                    QFile::remove(temporal);
+                continue;
+            }
+            fitxer.close();
+            const QString nom = QStringLiteral("Imagen") + QString::number(cos.NumIMG);
+            parImatges.Add(nom, {{temporal, true, nom}});
+            format.setName(QStringLiteral("cid:") + nom + QStringLiteral("@Q9"));
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+    cos.Text = document.toPlainText();
+    QString html = document.toHtml();
+    if (html.trimmed().isEmpty())
+        html = QStringLiteral("<html><head></head><body></body></html>");
+    const QString ample = QString::number(DonaAmpladaMissatgeHTML());
+    static const QRegularExpression obertura(QStringLiteral("<body(?:\\s+style=\"([^\"]*)\")?[^>]*>"));
+    QString resultat;
+    qsizetype desde = 0;
+    for (auto it = obertura.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        resultat += html.mid(desde, m.capturedStart() - desde);
+        resultat += QStringLiteral("<body style=\"width:%1px;%2\"><table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                                   "style=\"width:%1px\"><tr><td align=\"left\" valign=\"top\" "
+                                   "style=\"width:%1px;display:inline-block\">")
+                        .arg(ample, m.captured(1));
+        desde = m.capturedEnd();
+    }
+    resultat += html.mid(desde);
+    resultat.replace(QStringLiteral("</body>"), QStringLiteral("</td></tr></table></body>"));
+    cos.Html = resultat;
+    return cos;
+}
+
+QByteArray TipusContingutAdjunt(const QString& parNomOutlook)
+{
+    const QString ext = QFileInfo(parNomOutlook).suffix().toLower();
+    if (ext == QLatin1String("pdf"))
+        return "application/pdf";
+    if (ext == QLatin1String("zip") || ext == QLatin1String("zq9"))
+        return "application/zip";
+    if (ext == QLatin1String("ppt") || ext == QLatin1String("pptx"))
+        return "application/vnd.ms-powerpoint";
+    if (ext == QLatin1String("xls") || ext == QLatin1String("xlsx"))
+        return "application/vnd.ms-excel";
+    if (ext == QLatin1String("doc") || ext == QLatin1String("docx"))
+        return "application/msword";
+    if (ext == QLatin1String("rtf"))
+        return "application/rtf";
+    return "application/octet-stream";
+}
+
+bool ConverteixRTFAPDF(const QString& parFitxer)
+{
+    QFile entrada(parFitxer);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return false;
+    rtf::RichText text;
+    if (!rtf::ReadRich(entrada.readAll(), text))
+        return false;
+    entrada.close();
+    const rtf::PageLayout disposicio(text);
+    const QString temporal = parFitxer + QStringLiteral(".pdf");
+    {
+        QPdfWriter pdf(temporal);
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(text.Page.PaperWidth / 1440.0 * 25.4, text.Page.PaperHeight / 1440.0 * 25.4),
+                                  QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter pintor;
+        if (!pintor.begin(&pdf))
+            return false;
+        PaginaAPintor sink(pintor);
+        for (int i = 0; i < disposicio.PageCount(); ++i) {
+            if (i > 0)
+                pdf.newPage();
+            disposicio.PaintPage(i, sink);
+        }
+        pintor.end();
+    }
+    QFile::remove(parFitxer);
+    return QFile::rename(temporal, parFitxer);
+}
+
+tM72ProcessadorEnvio::tM72ProcessadorEnvio(const tM72SMTPCfg& parCfg) : fCfg(parCfg) {}
+
+tM72ProcessadorEnvio::~tM72ProcessadorEnvio() = default;
+
+tM72ResultatEnvio tM72ProcessadorEnvio::PeticioEnvio(const QString& parAsunto, const QString& parEMailFax,
+                                                     tM72CorrespondenciaTipusEnviament parDesti,
+                                                     const tM72LlistaAdjunts& parAdjunts, const QByteArray& parMissatge)
+{
+    if (parDesti != teEMail)
+        return tM72ResultatEnvio_Error;
+    if (!fSessio) {
+        tM72CompteSortida compte;
+        compte.Servidor = fCfg.Host;
+        compte.Usuari = fCfg.Usuari;
+        compte.Clau = fCfg.Password;
+        compte.Adreca = fCfg.EmailRemitent;
+        compte.Certificats = FitxerCertificats;
+        fSessio = std::make_unique<tM72SessioSmtp>(compte);
+    }
+    fSessio->ConnectaA = ConnectaA;
+    const tModulEnvios& m = ModulEnvios();
+
+    tM72LlistaAdjunts imatges;
+    const tM72CosMissatge cos = ConverteixRTFAHTML(parMissatge, imatges);
+    const bool ambImatges = cos.NumIMG > 0;
+    const bool ambAdjunts = parAdjunts.Count() > 0;
+
+    QStringList destinataris;
+    for (const QString& adreca : parEMailFax.split(u',', Qt::SkipEmptyParts))
+        if (!adreca.trimmed().isEmpty())
+            destinataris << adreca.trimmed();
+    QByteArray tipusMissatge = "multipart/alternative";
+    if (ambAdjunts)
+        tipusMissatge = "multipart/mixed";
+    else if (ambImatges)
+        tipusMissatge = "multipart/related; type=\"multipart/alternative\"";
+    QByteArrayList per;
+    for (const QString& adreca : destinataris)
+        per << '<' + adreca.toUtf8() + '>';
+    const QList<QByteArray> capcaleres{
+        "Date: "
+            + QLocale::c().toString(QDateTime::currentDateTime().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1()
+            + " +0000",
+        "From: <" + fCfg.EmailRemitent.trimmed().toUtf8() + '>', "To: " + per.join(", "),
+        "Subject: " + CapcaleraCorreu(parAsunto), "Organization: " + CodiPrograma.toUtf8(),
+        "X-Mailer: " + CodiPrograma.toUtf8(), "Content-Type: " + tipusMissatge};
+
+    tM72ResultatEnvio resultat = tM72ResultatEnvio_ErrorConnexioSMTP;
+    for (int intent = cIntentsConnexio; intent >= 1; --intent) {
+        curl_mime* arrel = fSessio->NouMissatge();
+        if (!arrel)
+            return tM72ResultatEnvio_Error;
+        // The tree: the two texts under the alternative part, the pictures beside them under
+        // the related part, the attachments at the top.
+        curl_mime* pareTextos = arrel;
+        curl_mime* pareImatges = arrel;
+        if (ambAdjunts && ambImatges) {
+            curl_mime* relacionat = m.mime_init(nullptr);
+            curl_mime* alternatiu = m.mime_init(nullptr);
+            pareTextos = alternatiu;
+            pareImatges = relacionat;
+            curl_mimepart* partAlternativa = m.mime_addpart(relacionat);
+            m.mime_subparts(partAlternativa, alternatiu);
+            m.mime_type(partAlternativa, "multipart/alternative");
+            curl_mimepart* partRelacionada = m.mime_addpart(arrel);
+            m.mime_subparts(partRelacionada, relacionat);
+            m.mime_type(partRelacionada, "multipart/related; type=\"multipart/alternative\"");
+        } else if (ambAdjunts || ambImatges) {
+            curl_mime* alternatiu = m.mime_init(nullptr);
+            pareTextos = alternatiu;
+            curl_mimepart* partAlternativa = m.mime_addpart(arrel);
+            m.mime_subparts(partAlternativa, alternatiu);
+            m.mime_type(partAlternativa, "multipart/alternative");
+        }
+        const QByteArray text = cos.Text.toUtf8();
+        curl_mimepart* partText = m.mime_addpart(pareTextos);
+        m.mime_data(partText, text.constData(), size_t(text.size()));
+        m.mime_type(partText, "text/plain; charset=utf-8");
+        m.mime_encoder(partText, "quoted-printable");
+        const QByteArray html = cos.Html.toUtf8();
+        curl_mimepart* partHtml = m.mime_addpart(pareTextos);
+        m.mime_data(partHtml, html.constData(), size_t(html.size()));
+        m.mime_type(partHtml, "text/html; charset=utf-8");
+        m.mime_encoder(partHtml, "quoted-printable");
+
+        const auto fitxerPart = [&m](curl_mime* parPare, const tM72FitxerAdjunt& parFitxer, const QString& parNom,
+                                     const QByteArray& parTipus, const QByteArray& parId) {
+            if (parFitxer.NomDisc.isEmpty() || parFitxer.NomOutlook.isEmpty() || !QFileInfo::exists(parFitxer.NomDisc))
+                return;
+            curl_mimepart* part = m.mime_addpart(parPare);
+            m.mime_filedata(part, QFile::encodeName(parFitxer.NomDisc).constData());
+            m.mime_filename(part, parNom.toUtf8().constData());
+            m.mime_type(part, parTipus.constData());
+            m.mime_encoder(part, "base64");
+            if (!parId.isEmpty()) {
+                curl_slist* capcalera = m.slist_append(nullptr, ("Content-ID: <" + parId + '>').constData());
+                m.mime_headers(part, capcalera, 1);
+            }
+        };
+        for (int i = 0; i < parAdjunts.Count(); ++i)
+            for (const tM72FitxerAdjunt& fitxer : parAdjunts.GetAdjunt(i).FitxersAdjunts)
+                fitxerPart(arrel, fitxer, fitxer.NomOutlook, TipusContingutAdjunt(fitxer.NomOutlook), {});
+        for (int i = 0; i < imatges.Count(); ++i)
+            for (const tM72FitxerAdjunt& fitxer : imatges.GetAdjunt(i).FitxersAdjunts)
+                fitxerPart(pareImatges, fitxer, fitxer.NomOutlook + QStringLiteral(".jpg"), "image/jpeg",
+                           fitxer.NomOutlook.toUtf8() + "@Q9");
+
+        const bool connectat = fSessio->Connectat();
+        QString error;
+        const tM72SessioSmtp::tResultat enviat = fSessio->Envia(destinataris, capcaleres, error);
+        if (enviat == tM72SessioSmtp::tResultat::Ok) {
+            if (!connectat)
+                ++fConnexions;
+            return tM72ResultatEnvio_OK;
+        }
+        if (enviat == tM72SessioSmtp::tResultat::ErrorEnviament) {
+            if (!connectat)
+                ++fConnexions;
+            EscriuLogSmtp(FitxerLog, QStringLiteral("Error Envío: ") + error);
+            return tM72ResultatEnvio_Error;
+        }
+        // Never the password.
+        EscriuLogSmtp(FitxerLog, QStringLiteral("Usuario: %1\r\nPort: %2\r\nIntento Conexión: %3\r\nError Conexión: %4")
+                                     .arg(fCfg.Usuari)
+                                     .arg(DonaConnexioCorreu(tM72ProtocolCorreu::Smtp, fCfg.Host).Port)
+                                     .arg(intent)
+                                     .arg(error));
+        resultat = tM72ResultatEnvio_ErrorConnexioSMTP;
+    }
+    return resultat;
+}
+
+tThreadEnvio::tThreadEnvio(tM72CorrespondenciaProcessadorSpooler* parSpooler) : fSpooler(parSpooler)
+{
+    // The context starts from the main one's identity, copied here on the main thread.
+    DadesThread = std::make_unique<tM72DadesDeThread>();
+    if (fSpooler->OnCopiaContext)
+        fSpooler->OnCopiaContext(*DadesThread);
+    if (fSpooler->OnCompteUsuari)
+        fCompteUsuari = fSpooler->OnCompteUsuari();
+}
+
+tThreadEnvio::~tThreadEnvio()
+{
+    wait();
+}
+
+void tThreadEnvio::SyncAgafaValorLlistaThreadPrincipal()
+{
+    std::lock_guard<std::mutex> bloqueig(fMutex);
+    IDaProcessar = fSpooler->AgafaSeguent();
+    const bool pendents = !fSpooler->LlistaIDPendents.isEmpty() || !fSpooler->LlistaIDPendentsEnvioEnSerie.isEmpty()
+                          || IDaProcessar >= 0;
+    emit MostraIcona(pendents);
+}
+
+void tThreadEnvio::run()
+{
+    std::unique_ptr<tM72ProcessadorEnvio> emissor;
+    for (;;) {
+        SyncAgafaValorLlistaThreadPrincipal();
+        if (IDaProcessar < 0 || !DadesThread)
+            break;
+        const qint64 id = IDaProcessar;
+        try {
+            ProcessaMissatge(id, emissor);
+        } catch (const std::exception& error) {
+            // The row reads "O" already; the thread ends and the identifiers still queued go to
+            // the next thread.
+            const EM72Error* m72 = dynamic_cast<const EM72Error*>(&error);
+            EscriuLogSmtp(fSpooler->LogSmtp ? fSpooler->FitxerLogSmtp : QString(),
+                          QStringLiteral("Error Envío Spooler: ")
+                              + (m72 ? m72->Missatge() : QString::fromLocal8Bit(error.what())));
+            break;
+        }
+    }
+    IDaProcessar = -1;
+    emissor.reset();
+    emit EstatCanviat();
+    DadesThread.reset();
+}
+
+void tThreadEnvio::ProcessaMissatge(qint64 parID, std::unique_ptr<tM72ProcessadorEnvio>& parEmissor)
+{
+    tM72DadesDeThread& context = *DadesThread;
+    if (!context.ConnexioCorrespondencia().Connected())
+        context.ObraBDCorrespondencia();
+    DbConnection& connexio = context.ConnexioCorrespondencia();
+    std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(connexio, parID);
+    if (!fila || fila->S_ESTADO != QLatin1String("A"))
+        return;
+    if (!EscriuEstatSpooler(connexio, parID, QStringLiteral("@"), QDateTime::currentDateTime()))
+        return;
+    emit EstatCanviat();
+    QString lletra = QStringLiteral("O");
+    try {
+        tM72SMTPCfg cfg;
+        cfg.EmailRemitent = fila->S_E_MAIL;
+        cfg.Host = fila->S_SMTP_S;
+        cfg.Usuari = fila->S_SMTP_U;
+        // The row keeps no password: the logged-in user's own, when the row names his account.
+        const bool compteUsuari = !fCompteUsuari.Servidor.isEmpty()
+                                  && fCompteUsuari.Servidor.compare(fila->S_SMTP_S, Qt::CaseInsensitive) == 0
+                                  && fCompteUsuari.Usuari == fila->S_SMTP_U;
+        cfg.Password = DesxifraClau(compteUsuari ? fCompteUsuari.ClauDesada : fila->S_SMTP_C);
+        if (!parEmissor || !(parEmissor->Cfg() == cfg)) {
+            parEmissor.reset();
+            parEmissor = std::make_unique<tM72ProcessadorEnvio>(cfg);
+            parEmissor->FitxerLog = fSpooler->LogSmtp ? fSpooler->FitxerLogSmtp : QString();
+            parEmissor->FitxerCertificats = fSpooler->FitxerCertificats;
+        }
+        tM72LlistaAdjunts adjunts;
+        QByteArray missatge;
+        try {
+            tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->S_MENSAJE, &adjunts, missatge);
+        } catch (const EM72Error& error) {
+            EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
+            EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
+            return;
+        }
+        // A lone RTF document as first attachment goes as PDF.
+        if (adjunts.Count() > 0) {
+            tM72Adjunt primer = adjunts.GetAdjunt(0);
+            if (primer.FitxersAdjunts.size() == 1
+                && primer.FitxersAdjunts[0].NomOutlook.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)
+                && ConverteixRTFAPDF(primer.FitxersAdjunts[0].NomDisc)) {
+                QString& nom = primer.FitxersAdjunts[0].NomOutlook;
+                nom = nom.left(nom.size() - 4) + QStringLiteral(".pdf");
+                adjunts.SetAdjunt(0, primer);
+            }
+        }
+        tM72ResultatEnvio resultat = tM72ResultatEnvio_Error;
+        try {
+            resultat = parEmissor->PeticioEnvio(fila->S_ASUNTO, fila->S_DADDR, teEMail, adjunts, missatge);
+        } catch (const EM72Error& error) {
+            EscriuLogSmtp(parEmissor->FitxerLog, QStringLiteral("Error Envío Spooler: ") + error.Missatge());
+        }
+        lletra = resultat == tM72ResultatEnvio_OK ? QStringLiteral("S") : QStringLiteral("O");
+    } catch (...) {
+        EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
+        throw;
+    }
+    EscriuEstatSpooler(connexio, parID, lletra, QDateTime::currentDateTime());
+    emit EstatCanviat();
+}

@@ -1,0 +1,172 @@
+// The message package: entry names, numbering and grouping, the archive as another ZIP reader
+// sees it, the recipient record, and what a damaged package leaves behind.
+
+#include "MessagePackage.h"
+#include "PythonCheck.h"
+
+#include "M72.Defs.Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* cLlistaZip = R"(
+import json, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+print(json.dumps({"entries": [{"name": i.filename, "deflated": i.compress_type == zipfile.ZIP_DEFLATED,
+                               "attr": i.external_attr, "data": z.read(i).decode("latin-1")} for i in z.infolist()]}))
+)";
+
+const char* cFesZip = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("DESTINATARIO.XML", "<DefDatSpl1.0><EmpresaDst>ACME<\\EmpresaDst><IdiomaDst>2<\\IdiomaDst><\\DefDatSpl1.0>")
+    z.writestr("MSG.RTF", "{\\rtf1 Hola}")
+print("{}")
+)";
+
+QString Fitxer(const QTemporaryDir& parCarpeta, const QString& parNom, const QByteArray& parContingut)
+{
+    const QString cami = parCarpeta.filePath(parNom);
+    QFile f(cami);
+    f.open(QIODevice::WriteOnly);
+    f.write(parContingut);
+    return cami;
+}
+
+QStringList FitxersTemporals()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("Q9T*.tmp")}, QDir::Files);
+}
+
+}  // namespace
+
+TEST(PaquetMissatge, NomsDEntradaNetejatsIDuplicantCoixinets)
+{
+    struct Cas {
+        int Numero;
+        const char* Adjunt;
+        const char* Fitxer;
+        const char* Entrada;
+    };
+    for (const Cas& cas : {Cas{1, "Factura #3", "a:b.pdf", "ADJ000001#Factura ##3#ab.pdf"},
+                           Cas{12, "a*b+c/d", "x<y>z?w\\v|u.txt", "ADJ000012#abcd#xyzwvu.txt"},
+                           Cas{3, "Nombre", ":*?", ""}}) {
+        EXPECT_EQ(NomEntradaAdjunt(cas.Numero, QString::fromUtf8(cas.Adjunt), QString::fromUtf8(cas.Fitxer)),
+                  QString::fromUtf8(cas.Entrada));
+    }
+    const auto noms = LlegeixNomEntradaAdjunt(QStringLiteral("ADJ000001#Factura ##3#ab.pdf"));
+    ASSERT_TRUE(noms);
+    EXPECT_EQ(noms->first, QStringLiteral("Factura #3"));
+    EXPECT_EQ(noms->second, QStringLiteral("ab.pdf"));
+    EXPECT_FALSE(LlegeixNomEntradaAdjunt(QStringLiteral("MSG.RTF")));
+}
+
+TEST(PaquetMissatge, PythonLlegeixLesEntradesIElDesempaquetatTornaElsGrupsEnOrdre)
+{
+    QTemporaryDir carpeta;
+    tM72ArrayOfAdjunts adjunts;
+    adjunts << tM72Adjunt{QStringLiteral("Factura #3"), true,
+                          {{Fitxer(carpeta, "f1", "uno"), false, QStringLiteral("a:b.pdf")},
+                           {Fitxer(carpeta, "f2", "dos"), false, QStringLiteral("dos.txt")}},
+                          false}
+            << tM72Adjunt{QStringLiteral("Anexo"), true,
+                          {{Fitxer(carpeta, "f3", "tres"), false, QStringLiteral("tres.csv")},
+                           {Fitxer(carpeta, "f4", "cuatro"), false, QStringLiteral("cuatro.zq9")}},
+                          false};
+    const QByteArray paquet = EscriuPaquetMissatge("{\\rtf1 Cuerpo}", adjunts);
+
+    const QJsonArray entrades = LlegeixAmbPython(paquet, cLlistaZip).object().value("entries").toArray();
+    ASSERT_EQ(entrades.size(), 5);
+    const QStringList esperats{"MSG.RTF", "ADJ000001#Factura ##3#ab.pdf", "ADJ000002#Factura ##3#dos.txt",
+                               "ADJ000003#Anexo#tres.csv", "ADJ000004#Anexo#cuatro.zq9"};
+    const QStringList dades{"{\\rtf1 Cuerpo}", "uno", "dos", "tres", "cuatro"};
+    for (int i = 0; i < entrades.size(); ++i) {
+        const QJsonObject e = entrades[i].toObject();
+        EXPECT_EQ(e.value("name").toString(), esperats[i]);
+        EXPECT_TRUE(e.value("deflated").toBool()) << i;
+        EXPECT_EQ(e.value("attr").toInt(), 32) << i;
+        EXPECT_EQ(e.value("data").toString(), dades[i]);
+    }
+
+    tM72LlistaAdjunts llista;
+    QByteArray msg;
+    DesempaquetaMissatge(paquet, &llista, msg);
+    EXPECT_EQ(msg, QByteArray("{\\rtf1 Cuerpo}"));
+    ASSERT_EQ(llista.Count(), 2);
+    // Sorted by entry name, the numbers keep the packing order.
+    EXPECT_EQ(llista.GetAdjunt(0).Nom, QStringLiteral("Factura #3"));
+    EXPECT_EQ(llista.GetAdjunt(1).Nom, QStringLiteral("Anexo"));
+    const tM72FitxersAdjunts primers = llista.GetAdjunt(0).FitxersAdjunts;
+    ASSERT_EQ(primers.size(), 2);
+    EXPECT_EQ(primers[0].NomOutlook, QStringLiteral("ab.pdf"));
+    EXPECT_EQ(primers[1].NomOutlook, QStringLiteral("dos.txt"));
+    EXPECT_TRUE(primers[0].NomDiscEsTemporal);
+    QFile f(primers[0].NomDisc);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("uno"));
+    f.close();
+    const QString tercer = llista.GetAdjunt(1).FitxersAdjunts[1].NomDisc;
+    EXPECT_EQ(llista.GetAdjunt(1).FitxersAdjunts[1].NomOutlook, QStringLiteral("cuatro.zq9"));
+    // The list owns its temporary copies.
+    llista.Clear();
+    EXPECT_FALSE(QFile::exists(tercer));
+    EXPECT_TRUE(QFile::exists(adjunts[1].FitxersAdjunts[1].NomDisc));
+}
+
+TEST(PaquetMissatge, UnPaquetDUnAltreProgramaAmbDestinatari)
+{
+    // Python writes the package, as another program of the family would.
+    QTemporaryDir carpeta;
+    const QString cami = carpeta.filePath(QStringLiteral("p.zip"));
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(cFesZip), cami});
+    ASSERT_TRUE(python.waitForFinished(20000));
+    QFile f(cami);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray paquet = f.readAll();
+
+    tM72LlistaAdjunts llista;
+    QByteArray msg;
+    DesempaquetaMissatge(paquet, &llista, msg);
+    EXPECT_EQ(msg, QByteArray("{\\rtf1 Hola}"));
+    EXPECT_EQ(llista.Count(), 0);
+    const std::optional<TDadesDestinatari> destinatari = DestinatariPaquet(paquet);
+    ASSERT_TRUE(destinatari);
+    EXPECT_EQ(destinatari->Empresa, QStringLiteral("ACME"));
+    EXPECT_EQ(destinatari->Idioma, 2);
+    EXPECT_TRUE(destinatari->Persona.isEmpty());
+    EXPECT_TRUE(destinatari->Domicili.isEmpty());
+    EXPECT_TRUE(destinatari->EMailFax.isEmpty());
+    EXPECT_TRUE(destinatari->MedioEnvio.isEmpty());
+    EXPECT_EQ(LlegeixDestinatari("<DefDatSpl1.0><IdiomaDst>x<\\IdiomaDst>").Idioma, 0);
+}
+
+TEST(PaquetMissatge, UnPaquetDanyatNoDeixaFitxersTemporals)
+{
+    QTemporaryDir carpeta;
+    tM72ArrayOfAdjunts adjunts;
+    adjunts << tM72Adjunt{QStringLiteral("A"), true,
+                          {{Fitxer(carpeta, "f1", QByteArray(5000, 'x')), false, QStringLiteral("a.txt")},
+                           {Fitxer(carpeta, "f2", QByteArray(5000, 'y')), false, QStringLiteral("b.txt")}},
+                          false};
+    QByteArray paquet = EscriuPaquetMissatge({}, adjunts);
+    const QStringList abans = FitxersTemporals();
+    tM72LlistaAdjunts llista;
+    QByteArray msg;
+    // Not a ZIP archive at all.
+    EXPECT_THROW(DesempaquetaMissatge("no es un zip", &llista, msg), EM72Error);
+    // The second entry's data damaged: the first was already unpacked.
+    const qsizetype segona = paquet.indexOf("ADJ000002");
+    ASSERT_GT(segona, 0);
+    for (qsizetype i = segona + 40; i < segona + 80; ++i)
+        paquet[i] = char(paquet[i] ^ 0x5a);
+    EXPECT_THROW(DesempaquetaMissatge(paquet, &llista, msg), EM72Error);
+    EXPECT_EQ(llista.Count(), 0);
+    EXPECT_EQ(FitxersTemporals(), abans);
+}
