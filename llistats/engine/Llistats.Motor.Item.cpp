@@ -68,7 +68,7 @@ quint32 tLLValorStream::ComColor() const
 
 void tLLEscriptorPropietats::Color(const QString& parNom, quint32 parValor, quint32 parDefecte)
 {
-    if (parValor == parDefecte)
+    if (parValor == parDefecte && !AmbValorsPerDefecte)
         return;
     tLLValorStream value;
     value.Kind = tLLValorStream::Enter;
@@ -90,17 +90,44 @@ void tLLEscriptorPropietats::Binari(const QString& parNom, const QByteArray& par
     Propietat(parNom, value);
 }
 
+namespace {
+thread_local int* tPosicioEnumeracio = nullptr;
+}
+
 int ValorEnumeracio(const QStringList& parNoms, const tLLValorStream& parValor)
 {
-    const int index = int(parNoms.indexOf(parValor.ComIdentificador()));
+    int index = -1;
+    if (parValor.Kind == tLLValorStream::Enter) {
+        if (parValor.Int >= 0 && parValor.Int < parNoms.size())
+            index = int(parValor.Int);
+    } else {
+        index = int(parNoms.indexOf(parValor.ComIdentificador()));
+    }
     if (index < 0)
-        throw EConvertError(QStringLiteral("Valor de enumeración desconocido: ") + parValor.Text);
+        throw EConvertError(QStringLiteral("Valor de enumeración desconocido: ") +
+                            (parValor.Kind == tLLValorStream::Enter ? QString::number(parValor.Int) : parValor.Text));
+    if (tPosicioEnumeracio)
+        *tPosicioEnumeracio = index;
     return index;
+}
+
+int PosicioEnumeracio(tLLComponent& parComponent, const QString& parNom, const tLLValorStream& parValor)
+{
+    int posicio = -1;
+    tPosicioEnumeracio = &posicio;
+    try {
+        parComponent.LlegeixPropietat(parNom, parValor);
+    } catch (...) {
+        tPosicioEnumeracio = nullptr;
+        throw;
+    }
+    tPosicioEnumeracio = nullptr;
+    return posicio;
 }
 
 void tLLEscriptorPropietats::Enter(const QString& parNom, qint64 parValor, qint64 parDefecte)
 {
-    if (parValor == parDefecte)
+    if (parValor == parDefecte && !AmbValorsPerDefecte)
         return;
     tLLValorStream value;
     value.Kind = tLLValorStream::Enter;
@@ -110,7 +137,7 @@ void tLLEscriptorPropietats::Enter(const QString& parNom, qint64 parValor, qint6
 
 void tLLEscriptorPropietats::Real(const QString& parNom, double parValor)
 {
-    if (parValor == 0)
+    if (parValor == 0 && !AmbValorsPerDefecte)
         return;
     tLLValorStream value;
     value.Kind = tLLValorStream::Real;
@@ -126,7 +153,7 @@ void tLLEscriptorPropietats::Boolea(const QString& parNom, bool parValor, bool p
 
 void tLLEscriptorPropietats::Texte(const QString& parNom, const QString& parValor)
 {
-    if (parValor.isEmpty())
+    if (parValor.isEmpty() && !AmbValorsPerDefecte)
         return;
     tLLValorStream value;
     value.Kind = tLLValorStream::Texte;
@@ -136,7 +163,7 @@ void tLLEscriptorPropietats::Texte(const QString& parNom, const QString& parValo
 
 void tLLEscriptorPropietats::Identificador(const QString& parNom, const QString& parValor, const QString& parDefecte)
 {
-    if (parValor == parDefecte)
+    if (parValor == parDefecte && !AmbValorsPerDefecte)
         return;
     tLLValorStream value;
     value.Kind = tLLValorStream::Identificador;
@@ -146,7 +173,7 @@ void tLLEscriptorPropietats::Identificador(const QString& parNom, const QString&
 
 void tLLEscriptorPropietats::Llista(const QString& parNom, const QStringList& parValor)
 {
-    if (parValor.isEmpty())
+    if (parValor.isEmpty() && !AmbValorsPerDefecte)
         return;
     tLLValorStream value;
     value.Kind = tLLValorStream::Llista;

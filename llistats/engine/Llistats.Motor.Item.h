@@ -45,6 +45,8 @@ class tLLEscriptorPropietats {
 public:
     virtual ~tLLEscriptorPropietats() = default;
     virtual void Propietat(const QString& parNom, const tLLValorStream& parValor) = 0;
+    // Also the values equal to their defaults (a reader of every published value).
+    bool AmbValorsPerDefecte = false;
 
     void Enter(const QString& parNom, qint64 parValor, qint64 parDefecte);
     void Real(const QString& parNom, double parValor);
@@ -58,8 +60,13 @@ public:
     void Binari(const QString& parNom, const QByteArray& parValor);
 };
 
-// The name of an enumeration value from its table; EConvertError when unknown.
+// The position of an enumeration value in its table, from its name or from its position
+// as an integer; EConvertError when unknown.
 int ValorEnumeracio(const QStringList& parNoms, const tLLValorStream& parValor);
+class tLLComponent;
+// The position of an enumeration property's value: the stored value read back into the
+// component (which keeps it), -1 when the property is not an enumeration.
+int PosicioEnumeracio(tLLComponent& parComponent, const QString& parNom, const tLLValorStream& parValor);
 
 class tLLComponent : public QObject {
 public:
