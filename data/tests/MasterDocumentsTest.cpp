@@ -73,7 +73,7 @@ TEST(DocumentsMaster, TheDraftOfEveryVatModelShips)
         tLLDocument document;
         QString error;
         EXPECT_TRUE(CarregaDocumentDefinicio(document, fitxer.readAll(), nullptr, true, &error)) << model << ": " << error.toStdString();
-        EXPECT_FALSE(document.Parts().isEmpty()) << model;
+        EXPECT_FALSE(document.PartsDocument().isEmpty()) << model;
     }
 }
 

@@ -175,6 +175,7 @@ bool tLLDocument::PreparaImpressio(DbConnection* parConnexio, const tM72Opcions&
     Opcions = parOpcions;
     TipusDestiImpressio = parDesti;
     PosaUsuariHaCancelatImpressio(false);
+    ++fNumeroExecucio;
     fNumPlanaDocument = 0;
     ExportPDFDocument.reset();
     ExportXLSDocument.reset();

@@ -108,6 +108,9 @@ public:
     QString UltimError;
 
     int NumPlanaDocument() const { return fNumPlanaDocument; }
+    // The print runs started so far (one more at each start), so that a part can tell whether
+    // what it prepared belongs to the run going on.
+    quint32 NumeroExecucio() const { return fNumeroExecucio; }
     bool UsuariHaCancelatImpressio() const { return fUsuariHaCancelatImpressio.load(); }
     void PosaUsuariHaCancelatImpressio(bool parValor);
 
@@ -166,6 +169,7 @@ private:
     bool iniciaExportacio(tLLTipusDestiImpressio parDesti);
 
     int fNumPlanaDocument = 0;
+    quint32 fNumeroExecucio = 0;
     std::atomic<bool> fUsuariHaCancelatImpressio{false};
     bool fEnMarxa = false;
     std::unique_ptr<QFile> fFitxerExportacio;

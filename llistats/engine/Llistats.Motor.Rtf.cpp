@@ -264,6 +264,13 @@ QSizeF tLLFusionRTF::paperCm(const rtf::RichText& parText)
 
 bool tLLFusionRTF::IniciaPartDocument(tLLDocument& parDocument)
 {
+    if (fIniciadaPerComprovacio && fExecucioComprovacio == parDocument.NumeroExecucio()
+        && EstatProcesImpressio == tLLepi_Pendent) {
+        // Started by the printed test of this run: its rows are ready.
+        fIniciadaPerComprovacio = false;
+        fNumPlanaActual = OffsetNumPlanaDocument - 1;
+        return fRespostaComprovacio;
+    }
     Previ = parDocument.Previ;
     return InicialitzaImprimirFusionRTF(parDocument.ConnexioSQL, parDocument.Opcions, parDocument.ExportStream,
                                         parDocument.ExportPDFDocument.get(), parDocument.Impressora,
@@ -276,6 +283,7 @@ bool tLLFusionRTF::InicialitzaImprimirFusionRTF(DbConnection* parConnexioSQL, co
                                                 tLLTipusDestiImpressio parTipusDestiImpressio)
 {
     // The rows of a run before are let go on the connection they were read from.
+    fIniciadaPerComprovacio = false;
     tancaDades();
     ConnexioSQL = parConnexioSQL;
     Opcions = parOpcions;
@@ -322,6 +330,7 @@ bool tLLFusionRTF::InicialitzaImprimirFusionRTF(DbConnection* parConnexioSQL, co
 void tLLFusionRTF::FinalitzaImprimirFusionRTF()
 {
     EstatProcesImpressio = tLLepi_Finalitzat;
+    fIniciadaPerComprovacio = false;
     tancaDades();
     ExportPDF = nullptr;
     ExportStream = nullptr;
@@ -791,10 +800,21 @@ bool tLLFusionRTF::PartImpresa(tLLDocument& parDocument)
         return false;
     if (fDadesObertes)
         return Eof();
+    // Asked again before its turn, the answer of this run's test stands.
+    if (fIniciadaPerComprovacio && fExecucioComprovacio == parDocument.NumeroExecucio())
+        return fSenseFilesComprovacio;
     // Started as its turn would start it (its Previ may give it the connection of its rows), its
-    // query's first row read on that connection.
-    if (!IniciaPartDocument(parDocument))
-        return true;
+    // query's first row read on that connection; the turn then takes this start.
+    const bool started = IniciaPartDocument(parDocument);
+    fIniciadaPerComprovacio = true;
+    fExecucioComprovacio = parDocument.NumeroExecucio();
+    fRespostaComprovacio = started;
+    fSenseFilesComprovacio = !started || senseFiles();
+    return fSenseFilesComprovacio;
+}
+
+bool tLLFusionRTF::senseFiles()
+{
     if (!ConnexioSQL || !ConnexioSQL->Connected())
         return true;
     const QString sql = tLLInforme::AdaptaSQL(SQL, Opcions, ContextDades());

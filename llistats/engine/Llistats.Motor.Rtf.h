@@ -162,6 +162,8 @@ private:
     void fusionaTexte(tLLRTF& parTexte, int parIndexTexte, tLLSalta parMoviment);
     void preparaPaginesRegistre();
     bool seguentRegistreAmbPagines();
+    // The part's query (adapted as the part reads it) gives no row on its connection.
+    bool senseFiles();
     void pintaPagina(const PaginaRegistre& parPagina, tLLCanvas* parCanvas);
     int indexAlDocument() const;
     // Paper of a text in centimetres.
@@ -175,6 +177,12 @@ private:
     bool fDadesObertes = false;
     QList<PaginaRegistre> fPaginesRegistre;
     int fIdxPaginaRegistre = 0;
+    // The printed test of a pending part starts it to read its first row; its turn in the same
+    // run takes that start (and the data its Previ prepared) instead of starting it again.
+    bool fIniciadaPerComprovacio = false;
+    quint32 fExecucioComprovacio = 0;
+    bool fRespostaComprovacio = false;
+    bool fSenseFilesComprovacio = false;
 };
 
 // Makes each text of the letterhead document's first part (when it is a mail-merge part) a

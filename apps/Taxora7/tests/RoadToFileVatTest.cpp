@@ -407,6 +407,14 @@ TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShow
     EXPECT_TRUE(text.contains(QStringLiteral("AN"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2.100,00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("B12345674"))) << text.toStdString();
+    // Page 6: with every share 0 the amounts go to the settlement column (7).
+    const auto columna = [](const QString& parText, const char* parDes, const char* parFins) {
+        const qsizetype des = parText.indexOf(QLatin1String(parDes));
+        const qsizetype fins = parText.indexOf(QLatin1String(parFins), des + 1);
+        return des < 0 || fins < 0 ? QString() : parText.mid(des, fins - des);
+    };
+    EXPECT_TRUE(columna(text, "(7)", "(8)").contains(QStringLiteral("2.100,00"))) << text.toStdString();
+    EXPECT_FALSE(columna(text, "(8)", "Porcentajes").contains(QStringLiteral("2.100,00"))) << text.toStdString();
 }
 
 TEST_F(RoadToFileVatTest, The347WithADeclaredPartyTypedInItsGridGoesToTheAgencysFileAndItsDraft)

@@ -2,6 +2,7 @@
 
 #include "FilingDialogs.h"
 #include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Rtf.h"
 #include "M72.GLOB.h"
 #include "ReportConditionValues.h"
 
@@ -144,6 +145,8 @@ bool TTXABSBF::Previ(QObject* parPart) const
     if (auto* informe = dynamic_cast<tLLInforme*>(parPart))
         informe->Opcions.fPosaValorOpcio(QStringLiteral("Expresion_Condiciones"),
                                          CondicionsEsborrany(Model(), informe->Opcions));
+    else if (auto* fusio = dynamic_cast<tLLFusionRTF*>(parPart))
+        fusio->Opcions.fPosaValorOpcio(QStringLiteral("Expresion_Condiciones"), CondicionsEsborrany(Model(), fusio->Opcions));
     return true;
 }
 

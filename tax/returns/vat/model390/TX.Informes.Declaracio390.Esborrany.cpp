@@ -124,9 +124,10 @@ tM72TaulaMemoria& PreparaTaulaEsborrany390(tM72DadesDeThread& parContext, const 
 bool tTXB390F::Previ(QObject* parPart) const
 {
     const bool resultat = TTXABSBF::Previ(parPart);
-    // The shipped draft is a banded part: it reads the same rows, from a connection it keeps, each
-    // run replacing the rows of the one before. The rows come through the report's own context: a
-    // queued print runs on a thread of its own, whose connections are its own.
+    // A banded part (a user's own layout; the shipped draft is a merge text) reads the same rows,
+    // from a connection it keeps, each run replacing the rows of the one before. The rows come
+    // through the report's own context: a queued print runs on a thread of its own, whose
+    // connections are its own.
     if (auto* informe = dynamic_cast<tLLInforme*>(parPart)) {
         tM72DadesDeThread* context = informe->ContextDades();
         if (!context)

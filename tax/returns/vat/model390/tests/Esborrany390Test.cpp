@@ -2,6 +2,7 @@
 // (document "TXV39001") printed to PDF and read back.
 
 #include "DbConnection.h"
+#include "DocumentStorage.h"
 #include "DocumentsMaster.h"
 #include "EmpresaTXFixture.h"
 #include "Llistats.Motor.Document.h"
@@ -48,7 +49,8 @@ protected:
                                          {"E_DOM_FIS", QLatin1String(parDomFis)},
                                          {"E_DOMICIL", QStringLiteral("MAYOR 12 BAJO")},
                                          {"E_LOCALID", QStringLiteral("08001 BARCELONA")},
-                                         {"E_TELEFONO", QStringLiteral("930000000")}}));
+                                         {"E_TELEFONO", QStringLiteral("930000000")},
+                                         {"E_390", QStringLiteral("S")}}));
     }
     void Declaracio(int parEmpresa, const char* par087)
     {
@@ -134,7 +136,8 @@ TEST_P(Esborrany390Test, TheDraftReadsThroughTheReportsOwnContext)
     tLLDocument document;
     document.ThreadM72Ptr = context;
     auto* fusio = new tLLFusionRTF(&document);
-    fusio->setProperty("Expresion_Condiciones", QStringLiteral("D_EMPRESA=3904"));
+    fusio->Opcions.fPosaValorOpcio(QStringLiteral("Periodo"), QStringLiteral("AN"));
+    fusio->Opcions.fPosaValorOpcio(QStringLiteral("NumeroEmpresa"), QStringLiteral("3904"));
     esborrany.Previ(fusio);
     const quintptr adreca = fusio->property("ConexionTablaTemporal").value<quintptr>();
     ASSERT_NE(adreca, quintptr(0)) << "the merge part got no data";
@@ -171,7 +174,8 @@ TEST_P(Esborrany390Test, TheDraftsRowsMergeIntoItsRtfTextOnePagePerReturn)
         rtf += QByteArray(field) + "=<{\\field{\\*\\fldinst MERGEFIELD 0014" + field + "}{\\fldrslt x}}>\\par ";
     ASSERT_TRUE(text->CarregaTexte(rtf + "}"));
     tM72Opcions options;
-    options.fPosaValorOpcio(QStringLiteral("Expresion_Condiciones"), QStringLiteral("D_EMPRESA IN (3902, 3903)"));
+    // The draft base selects the annual returns of the companies filing the 390.
+    options.fPosaValorOpcio(QStringLiteral("Periodo"), QStringLiteral("AN"));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(document.InicialitzaImprimir(&Connexio(), options, &buffer, tLLTDIExportPDF)) << document.UltimError.toStdString();
@@ -194,6 +198,91 @@ TEST_P(Esborrany390Test, TheDraftsRowsMergeIntoItsRtfTextOnePagePerReturn)
     EXPECT_EQ(page(1), QStringList({"E_NOMBRE=<EMPRESA 3903>", "D_087=<0>", "D_658_7=<" + d10 + ">", "D_084_7=<" + d20 + ">",
                                     "D_659_7=<" + d30 + ">", "D_658_8=<0>", "D_084_8=<0>", "D_659_8=<0>"})
                            .join(u'|'));
+}
+
+// The draft the installation ships ("TXB39001"), merged with the rows of two returns in two runs
+// of one document, each exported to PDF: the declarant, the representative, page 6 in the
+// administrations' column for [87] 100 and in the settlement's with every share 0, the result
+// boxes, amounts with thousands and two decimals. The rows of a run are prepared once.
+TEST_P(Esborrany390Test, TheShippedDraftMergesEachReturnWithItsPage6ColumnAndItsResult)
+{
+    Empresa(3902, "12345678Z", "00000000T");
+    Empresa(3903, "B12345674", "");
+    Connexio().ExecSQL("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_087,D_658,D_084,D_659,D_092,D_094) "
+                       "VALUES (3902,'AN',0,100,1234567.5,2100,-35.07,2100,2064.93)");
+    Connexio().ExecSQL("INSERT INTO TX390 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_087,D_658,D_084,D_659,D_085,D_086) "
+                       "VALUES (3903,'AN',0,0,0.29,999,1000,-1234.56,3233.56)");
+    RegistraExportacionsRender();
+    tLLDocument document;
+    QString error;
+    ASSERT_TRUE(CarregaDocumentDefinicio(document, LlegeixDocumentMaster(QStringLiteral("TXB39001")), nullptr, true, &error))
+        << error.toStdString();
+    ASSERT_EQ(document.PartsDocument().size(), 1);
+    ASSERT_NE(dynamic_cast<tLLFusionRTF*>(document.PartsDocument().first()), nullptr) << "a merge text";
+    document.ThreadM72Ptr = context;
+    tTXB390F esborrany;
+    int preparacions = 0;
+    document.Previ = [&](QObject* parPart) {
+        if (dynamic_cast<tLLFusionRTF*>(parPart))
+            ++preparacions;
+        return esborrany.Previ(parPart);
+    };
+    const auto executa = [&](int parEmpresa) {
+        tM72Opcions options;
+        options.fPosaValorOpcio(QStringLiteral("Periodo"), QStringLiteral("AN"));
+        options.fPosaValorOpcio(QStringLiteral("Declaraciones"), QStringLiteral("N"));
+        options.fPosaValorOpcio(QStringLiteral("NumeroEmpresa"), parEmpresa);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(document.InicialitzaImprimir(&Connexio(), options, &buffer, tLLTDIExportPDF)) << document.UltimError.toStdString();
+        for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+             n = document.DonaSeguentPlanaaImprimir())
+            document.ImprimirPlana(n);
+        document.FinalitzaImprimir();
+        QBuffer pdfBuffer;
+        pdfBuffer.setData(buffer.data());
+        pdfBuffer.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&pdfBuffer);
+        EXPECT_EQ(pdf.pageCount(), 1) << parEmpresa;
+        // The text runs as QtPdf reads them back, without the blanks it may or may not keep between them.
+        return pdf.pageCount() > 0 ? pdf.getAllText(0).text().remove(u'\r').remove(u' ') : QString();
+    };
+    const auto tros = [](const QString& parText, const char* parDes, const char* parFins) {
+        const qsizetype des = parText.indexOf(QLatin1String(parDes));
+        const qsizetype fins = parText.indexOf(QLatin1String(parFins), des + 1);
+        return des < 0 || fins < 0 ? QString() : parText.mid(des, fins - des);
+    };
+
+    const QString quotes = executa(3902);
+    EXPECT_EQ(preparacions, 1) << "the draft rows are prepared once per run";
+    EXPECT_TRUE(tros(quotes, "Declarante", "Representante").contains(QStringLiteral("12345678Z"))) << quotes.toStdString();
+    EXPECT_TRUE(tros(quotes, "Declarante", "Representante").contains(QStringLiteral("EMPRESA3902")));
+    const QString representant = tros(quotes, "Representante", "6.Resultado");
+    for (const char* text : {"00000000T", "REPRESENTANTE", "MAYOR12", "08001", "BARCELONA", "930000000"})
+        EXPECT_TRUE(representant.contains(QLatin1String(text))) << text << " in " << representant.toStdString();
+    const QString liquidacio7 = tros(quotes, "(7)", "(8)");
+    EXPECT_EQ(liquidacio7.count(QStringLiteral(":0,00")), 3) << liquidacio7.toStdString();
+    const QString administracions8 = tros(quotes, "(8)", "Porcentajes");
+    for (const char* amount : {":1.234.567,50", ":2.100,00", ":-35,07"})
+        EXPECT_TRUE(administracions8.contains(QLatin1String(amount))) << amount << " in " << administracions8.toStdString();
+    EXPECT_TRUE(tros(quotes, "[87]", "[88]").contains(QStringLiteral(":100,00"))) << quotes.toStdString();
+    EXPECT_TRUE(quotes.mid(quotes.indexOf(QStringLiteral("[94]"))).contains(QStringLiteral(":2.064,93"))) << quotes.toStdString();
+
+    const QString senseQuotes = executa(3903);
+    EXPECT_EQ(preparacions, 2) << "a new run prepares its own rows";
+    EXPECT_TRUE(senseQuotes.contains(QStringLiteral("EMPRESA3903"))) << senseQuotes.toStdString();
+    EXPECT_FALSE(senseQuotes.contains(QStringLiteral("EMPRESA3902"))) << senseQuotes.toStdString();
+    const QString representantBuit = tros(senseQuotes, "Representante", "6.Resultado");
+    EXPECT_FALSE(representantBuit.contains(QStringLiteral("BARCELONA"))) << "a company without a representative";
+    const QString liquidacio = tros(senseQuotes, "(7)", "(8)");
+    for (const char* amount : {":0,29", ":999,00", ":1.000,00"})
+        EXPECT_TRUE(liquidacio.contains(QLatin1String(amount))) << amount << " in " << liquidacio.toStdString();
+    EXPECT_EQ(tros(senseQuotes, "(8)", "Porcentajes").count(QStringLiteral(":0,00")), 3);
+    EXPECT_EQ(tros(senseQuotes, "Porcentajes", "Resultado").count(QStringLiteral(":0,00")), 5);
+    const QString resultat = tros(senseQuotes, "[85]", "[92]");
+    EXPECT_TRUE(resultat.contains(QStringLiteral(":-1.234,56"))) << resultat.toStdString();
+    EXPECT_TRUE(resultat.contains(QStringLiteral(":3.233,56"))) << resultat.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, Esborrany390Test, ::testing::Values(te_FireBird, te_MySql), NomEngine);
