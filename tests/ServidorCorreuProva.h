@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -142,6 +143,10 @@ public:
     std::atomic<int> ClausEnClar{0};
     // Sessions that switched to TLS.
     std::atomic<int> SessionsTls{0};
+    // SMTP: while set, the server holds its answer to the end of a message's data.
+    std::atomic<bool> Reten{false};
+    // SMTP: a message's data has begun (DATA answered).
+    std::atomic<int> DadesComencades{0};
     // SMTP: the envelope's sender and recipients of the last message, and the credentials given.
     QByteArray De;
     QList<QByteArray> Per;
@@ -205,6 +210,9 @@ private:
                 while (obert && (fi = int(pendent.indexOf("\r\n"))) >= 0) {
                     const QByteArray ordre = pendent.left(fi);
                     pendent.remove(0, fi + 2);
+                    // A server slow to take a message: the end of its data waits while held.
+                    while (smtp && fDades && ordre == "." && Reten && !atura)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
                     std::lock_guard<std::mutex> bloqueig(fMutex);
                     obert = imap ? OrdreImap(client, ordre, marcats)
                             : smtp ? OrdreSmtp(client, ordre)
@@ -371,6 +379,7 @@ private:
             Envia(client, "250 ok\r\n");
         } else if (verb == "DATA") {
             fDades = true;
+            ++DadesComencades;
             fMissatge.clear();
             Envia(client, "354 endavant\r\n");
         } else if (verb == "QUIT") {

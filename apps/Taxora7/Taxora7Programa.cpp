@@ -51,6 +51,7 @@
 #include "DeclarationReportCommands.h"
 #include "DesignerInstall.h"
 #include "CertificateInstall.h"
+#include "CorrespondenceInstall.h"
 #include "SummaryInstall.h"
 #include "SII.Dialegs.Installa.h"
 #include "TX.Defs.VarIni.h"
@@ -207,6 +208,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaCorrectorOrtografic(*fPrincipal);
     // "Membretes y Piés": the letterheads the designer edits.
     InstallaMenuCabeceras(*fPrincipal);
+    // The outgoing mail: the pending-mail check of the mail timer and the spooler.
+    InstallaSpoolerCorrespondencia(*fPrincipal, parArguments);
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);

@@ -814,6 +814,10 @@ tM72ServeisPrincipal TM72MainF::Serveis()
     s.FinestraPredefinida = [this] { FinestraInicial(); };
     s.ObreAgenda = [this] { ExecutaComandaMenu(1020, nullptr); };
     s.ActualitzaCapcalera = [this] { ActualitzaCapcalera(); };
+    s.Correspondencia = [this] {
+        if (OnTestCorrespondenciaPendent)
+            OnTestCorrespondenciaPendent();
+    };
     s.ObreEdicioExercici = [this](int parAny, qintptr) { CanviaExercici(parAny); };
     s.RefaMenuFinestres = [this] { RefaMenuFinestres(); };
     s.MarcaFinestraActiva = [this] { MarcaFinestraActiva(); };
