@@ -42,6 +42,9 @@ public:
     // Adds the node of a new item under its band's node, and sets its title.
     virtual tLLNodeEstructura* AfegeixUnItem(tLLBanda* parBanda, tLLComponent* parItem) = 0;
     virtual void PosaTitolaEstructura(tLLNodeEstructura* parNode) = 0;
+    // Titles again the nodes that show the object (every node for a group, whose name the
+    // group bands show too); every node for none. For the property dialog after a change.
+    virtual void PosaTitolsObjecte(QObject* parObjecte) = 0;
     // Deletes the objects of the selected nodes (their frames with them).
     virtual void EsborraObjectesMarcats() = 0;
     virtual bool NodeSeleccionatEsRTF() = 0;

@@ -3,12 +3,17 @@
 #include "DesignerFiles.h"
 #include "DesignerLayout.h"
 #include "DocumentStorage.h"
+#include "Llistats.Generador.DlgEstructura.h"
+#include "Llistats.Generador.DlgPropietats.h"
 #include "Llistats.Generador.Fitxers.h"
+#include "Llistats.Generador.Rtf.h"
 #include "Llistats.Generador.Regla.h"
 #include "Llistats.Generador.ScrollBox.h"
 #include "Llistats.Generador.Sprite.h"
 #include "Llistats.Motor.Dlg.h"
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.PDF.h"
+#include "Llistats.Motor.Rtf.h"
 #include "Llistats.Preview.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Impressores.h"
@@ -16,8 +21,12 @@
 #include "ButtonImageTable.h"
 #include "ButtonKinds.h"
 #include "MessageBox.h"
+#include "RichTextEditor.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
@@ -203,12 +212,34 @@ tLLGeneradorF::tLLGeneradorF(QWidget* parent) : QDialog(parent)
     if (GLOB())
         if (auto* principal = qobject_cast<QWidget*>(GLOB()->FormulariPrincipal()))
             setGeometry(principal->geometry());
+    creaDialegs();
 }
 
 tLLGeneradorF::~tLLGeneradorF()
 {
     qApp->removeEventFilter(this);
+    // The dialogs go first: they clear their references in the window as they go.
+    fDialegPropietats.reset();
+    fDialegEstructura.reset();
     buidaPanelInforme();
+}
+
+void tLLGeneradorF::creaDialegs()
+{
+    auto acobla = [](QWidget* parPanel, QWidget* parDialeg) {
+        if (!parPanel->layout())
+            (new QVBoxLayout(parPanel))->setContentsMargins(0, 0, 0, 0);
+        if (parPanel->layout()->indexOf(parDialeg) < 0)
+            parPanel->layout()->addWidget(parDialeg);
+    };
+    fDialegEstructura = CreaDialegEstructura(*this, PanelEstructura);
+    DialegEstructura = fDialegEstructura.get();
+    acobla(PanelEstructura, DialegEstructura->Widget());
+    fDialegPropietats = CreaDialegPropietats(*this, PanelPropietats);
+    DialegPropietats = fDialegPropietats.get();
+    if (DialegPropietats)
+        acobla(PanelPropietats, DialegPropietats->Widget());
+    PanelPerDockDialegs->show();
 }
 
 void tLLGeneradorF::creaComponents()
@@ -438,8 +469,9 @@ int tLLGeneradorF::ShowModal()
     mostraPrimeraPart();
     if (DialegEstructura) {
         DialegEstructura->ConstrueixArbre();
-        if (InformeMostrat) {
-            DialegEstructura->MarcaTreeNode(InformeMostrat);
+        QObject* mostrat = InformeMostrat ? static_cast<QObject*>(InformeMostrat) : RTFMostrat ? RTFMostrat : PDFMostrat;
+        if (mostrat) {
+            DialegEstructura->MarcaTreeNode(mostrat);
             DialegEstructura->CanviatTreeNodeActiu();
         }
     }
@@ -452,11 +484,26 @@ int tLLGeneradorF::ShowModal()
 
 void tLLGeneradorF::mostraPrimeraPart()
 {
-    // Only banded parts exist in this engine: mail-merge and PDF parts are not read.
-    for (tLLInforme* informe : fDocument->Parts()) {
-        CarregaInformeAPanelInforme(informe);
+    for (tLLPartDocument* part : fDocument->PartsDocument()) {
+        if (auto* informe = dynamic_cast<tLLInforme*>(part)) {
+            CarregaInformeAPanelInforme(informe);
+        } else if (auto* fusio = dynamic_cast<tLLFusionRTF*>(part)) {
+            tLLRTF* texte = nullptr;
+            for (QObject* fill : fusio->children())
+                if (dynamic_cast<tLLComponent*>(fill)) {
+                    texte = dynamic_cast<tLLRTF*>(fill);
+                    break;
+                }
+            if (!texte)
+                continue;
+            CarregaRTFAPanelRTF(texte);
+        } else if (auto* pdf = dynamic_cast<tLLPDF*>(part)) {
+            CarregaPDFAPanelPDF(pdf);
+        } else {
+            continue;
+        }
         if (DialegEstructura)
-            DialegEstructura->MarcaTreeNode(informe);
+            DialegEstructura->MarcaTreeNode(part);
         return;
     }
     posaCaptions();
@@ -467,6 +514,8 @@ void tLLGeneradorF::done(int parResultat)
     if (parResultat != QDialog::Accepted
         && MostraDialegLlistats(4003, mtConfirmation, lbYes | lbNo, lbdNo, 0, 0) != mr::Yes)
         return;
+    if (parResultat == QDialog::Accepted)
+        guardaRTFMostrat();
     QDialog::done(parResultat);
 }
 
@@ -538,6 +587,9 @@ void tLLGeneradorF::disposaContenidor()
     PanelReglaH->setGeometry(18, 0, std::max(0, w - 18), 15);
     PanelReglaV->setGeometry(0, 15, 18, std::max(0, h - 15));
     ScrollBoxInforme->setGeometry(18, 15, std::max(0, w - 18), std::max(0, h - 15));
+    for (QWidget* panell : {PanellRTF, PanellPDF})
+        if (panell)
+            panell->setGeometry(0, 0, w, h);
 }
 
 // ---- Paper and zones
@@ -631,6 +683,8 @@ tLLSpriteZonaAmbSprites* tLLGeneradorF::creaZona(tLLBanda* parBanda, tLLTipusZon
 
 void tLLGeneradorF::CarregaInformeAPanelInforme(tLLInforme* parInforme)
 {
+    guardaRTFMostrat();
+    amagaPanellsRTFiPDF();
     PanelBotonsInforme->show();
     disposaBotonsPeu();
 
@@ -681,6 +735,125 @@ void tLLGeneradorF::CarregaInformeAPanelInforme(tLLInforme* parInforme)
         }
     }
     VerificaExpressionsCorrectes(*parInforme);
+}
+
+// ---- Texts and PDF parts
+
+void tLLGeneradorF::guardaRTFMostrat()
+{
+    if (auto* texte = dynamic_cast<tLLRTF*>(RTFMostrat); texte && EditorRTF)
+        texte->RTF = EditorRTF->TextRic().Clone();
+}
+
+void tLLGeneradorF::amagaPanellsRTFiPDF()
+{
+    if (PanellRTF)
+        PanellRTF->hide();
+    if (BarraBotonsRTF)
+        BarraBotonsRTF->hide();
+    if (PanellPDF)
+        PanellPDF->hide();
+    ScrollBoxInforme->show();
+    PanelReglaH->show();
+    PanelReglaV->show();
+}
+
+void tLLGeneradorF::CarregaRTFAPanelRTF(tLLRTF* parTexte)
+{
+    guardaRTFMostrat();
+    if (!parTexte)
+        return;
+    const bool primer = !PanellRTF;
+    if (primer) {
+        PanellRTF = new QWidget(ContenidorInformeiRegles);
+        PanellRTF->setObjectName(QStringLiteral("PanellRTF"));
+        auto* layout = new QVBoxLayout(PanellRTF);
+        layout->setContentsMargins(0, 0, 0, 0);
+        EditorRTF = new tM72EditorRTF(PanellRTF);
+        EditorRTF->setObjectName(QStringLiteral("EditorRTF"));
+        layout->addWidget(EditorRTF);
+        BarraBotonsRTF = CreaBarraBotonsRTF(PanelPeu);
+        BarraBotonsRTF->setObjectName(QStringLiteral("barrabotonsrtf"));
+        BarraBotonsRTF->PropietariGenerador = true;
+        BarraBotonsRTF->OnMostraConstructorExpressions = OnMostraConstructorExpressions;
+    }
+    const tLLEditantMembrete mode = fEditantMembrete;
+    BarraBotonsRTF->EditantMembrete = mode;
+    BarraBotonsRTF->MostrarNomesTaulaINI = mode == tLLem_MembreteTextes;
+    BarraBotonsRTF->MostrarNomesTaulaINIiUSU = mode == tLLem_MembreteCartes || mode == tLLem_PeuEmail;
+    BarraBotonsRTF->MostrarTaula = mode == tLLem_MembreteCartes ? QStringLiteral("SPOOLER") : QString();
+
+    buidaPanelInforme();
+    InformeMostrat = nullptr;
+    if (PanellPDF)
+        PanellPDF->hide();
+    ScrollBoxInforme->hide();
+    PanelReglaH->hide();
+    PanelReglaV->hide();
+    MarcaReglaH->hide();
+    MarcaReglaV->hide();
+    EditorRTF->PosaTextRic(parTexte->RTF);
+    BarraBotonsRTF->PosaEditorRTF(EditorRTF);
+    PanellRTF->setGeometry(ContenidorInformeiRegles->rect());
+    PanellRTF->show();
+    PanellRTF->raise();
+    PanelBotonsInforme->hide();
+    BarraBotonsRTF->setGeometry(0, 0, std::max(0, BotoDefectoInforme->x() - 4), PanelPeu->height());
+    BarraBotonsRTF->show();
+    disposaBotonsPeu();
+    RTFMostrat = parTexte;
+    PDFMostrat = nullptr;
+
+    // Merge fields show the first record's values: the part is started the first time.
+    if (auto* fusio = dynamic_cast<tLLFusionRTF*>(parTexte->parent()); fusio && primer && !fusio->Avaluador) {
+        fusio->Previ = fDocument->Previ;
+        try {
+            if (fusio->InicialitzaImprimirFusionRTF(fDocument->ConnexioSQL, *Opcions(), fDocument->ExportStream,
+                                                    nullptr, fDocument->Impressora, tLLTDIPreview))
+                fusio->fSalta(tLLS_Primer);
+        } catch (const EM72Error&) {
+            // Shown without data.
+        }
+    }
+}
+
+void tLLGeneradorF::CarregaPDFAPanelPDF(tLLPDF* parPDF)
+{
+    guardaRTFMostrat();
+    if (!parPDF)
+        return;
+    if (!PanellPDF) {
+        PanellPDF = new QWidget(ContenidorInformeiRegles);
+        PanellPDF->setObjectName(QStringLiteral("PanellPDF"));
+        auto* layout = new QVBoxLayout(PanellPDF);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* vista = new QPdfView(PanellPDF);
+        vista->setObjectName(QStringLiteral("PDFView"));
+        vista->setPageMode(QPdfView::PageMode::MultiPage);
+        vista->setDocument(new QPdfDocument(vista));
+        layout->addWidget(vista);
+    }
+    buidaPanelInforme();
+    InformeMostrat = nullptr;
+    if (PanellRTF)
+        PanellRTF->hide();
+    if (BarraBotonsRTF)
+        BarraBotonsRTF->hide();
+    PanelBotonsInforme->hide();
+    ScrollBoxInforme->hide();
+    PanelReglaH->hide();
+    PanelReglaV->hide();
+    disposaBotonsPeu();
+    auto* vista = PanellPDF->findChild<QPdfView*>(QStringLiteral("PDFView"));
+    auto* buffer = new QBuffer(vista->document());
+    buffer->setData(parPDF->Contingut());
+    buffer->open(QIODevice::ReadOnly);
+    vista->document()->load(buffer);
+    PanellPDF->setGeometry(ContenidorInformeiRegles->rect());
+    PanellPDF->show();
+    PanellPDF->raise();
+    PDFMostrat = parPDF;
+    RTFMostrat = nullptr;
 }
 
 tLLSprite* tLLGeneradorF::PosaItemAZona(tLLSpriteZonaAmbSprites* parZona, tLLfItem* parItem)

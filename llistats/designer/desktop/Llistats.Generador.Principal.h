@@ -38,7 +38,11 @@ class QToolButton;
 class tLLDocument;
 class tLLGrupo;
 class tLLInforme;
+class tLLPDF;
+class tLLRTF;
 class tLLRegla;
+class tM72EditorRTF;
+class TLLRTFGeneradorBarraBotons;
 class tLLScrollBox;
 class tLLfItem;
 class tM72Idioma;
@@ -119,6 +123,11 @@ public:
 
     // --- Parts
     void CarregaInformeAPanelInforme(tLLInforme* parInforme);
+    // A merge part's text in the RTF editor under the RTF toolbar, in place of the page; what
+    // is typed there is the text's when another part is shown or the window is accepted.
+    void CarregaRTFAPanelRTF(tLLRTF* parTexte);
+    // A PDF part's pages in place of the page.
+    void CarregaPDFAPanelPDF(tLLPDF* parPDF);
     void RecalculaMidaPaperiMarges(tLLInforme* parInforme);
     void CarregaPropietatsASprite(tLLSprite* parSprite);
     void CarregaPropietatsAZonaSprites(tLLSpriteZonaAmbSprites* parZona);
@@ -142,7 +151,8 @@ public:
     int CmAPixels(double parCm) const { return DesignCmAPixels(parCm, fDpi, fZoom); }
     double PixelsACm(int parPixels) const { return DesignPixelsACm(parPixels, fDpi, fZoom); }
 
-    // --- The docked dialogs: none until they are built.
+    // --- The docked dialogs, the window's own (the structure tree in PanelEstructura, the
+    // properties in PanelPropietats); a dialog that goes clears its reference.
     tLLDialegEstructura* DialegEstructura = nullptr;
     tLLDialegPropietats* DialegPropietats = nullptr;
 
@@ -178,6 +188,10 @@ public:
     QWidget* PanelPropietats = nullptr;
     QFrame* PanelPeuPropietats = nullptr;
     QWidget* PanelPeu = nullptr;
+    QWidget* PanellRTF = nullptr;
+    tM72EditorRTF* EditorRTF = nullptr;
+    TLLRTFGeneradorBarraBotons* BarraBotonsRTF = nullptr;
+    QWidget* PanellPDF = nullptr;
     QWidget* PanelBotonsInforme = nullptr;
     QButtonGroup* GrupEines = nullptr;
     QToolButton* BotoFletxa = nullptr;
@@ -260,12 +274,18 @@ private:
     void mouReglesAScroll();
     void disposaZonaAZoom(tLLSpriteZonaAmbSprites* parZona);
     void buidaPanelInforme();
+    void creaDialegs();
+    // The text shown in the RTF editor takes what was typed there.
+    void guardaRTFMostrat();
+    void amagaPanellsRTFiPDF();
 
     QList<tLLSpriteZonaAmbSprites*> fZones;       // band zones in band order, the free area last
     QList<tLLSpriteZonaAmbSprites*> fZonesAbaix;  // the page footer's, at the bottom
     tLLSpriteZonaAmbSprites* fZonaLliure = nullptr;
     // The items shown by the cursor frames while a tool is chosen (the frames cannot own them).
     std::vector<std::unique_ptr<tLLfItem>> fItemsCursor;
+    std::unique_ptr<tLLDialegEstructura> fDialegEstructura;
+    std::unique_ptr<tLLDialegPropietats> fDialegPropietats;
     std::unique_ptr<tLLDocument> fDocumentPropi;
     tLLDocument* fDocument = nullptr;
     tM72Opcions* fOpcions = nullptr;
