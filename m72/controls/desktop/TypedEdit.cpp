@@ -472,8 +472,6 @@ void tM72Edit::keyPressEvent(QKeyEvent* event)
     }
     if (fTipus == tData && modificadors == Qt::NoModifier
         && (tecla == Qt::Key_Plus || (tecla == Qt::Key_Down && !inherits("tM72InplaceEdit")))) {
-        if (OnMostraCalendari)
-            OnMostraCalendari(this);
         postaAPrincipal(M72MSG_ObreCalendari, reinterpret_cast<qintptr>(this));
         return;
     }

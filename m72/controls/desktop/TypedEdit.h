@@ -34,7 +34,8 @@ public:
     tM72ObteColors OnObteColors;
     tM72EditValidaEvent OnValida;
     tM72ValidaEvent OnValidaSegonsCamp = nullptr;
-    std::function<void(tM72Edit* parSender)> OnMostraCalendari;
+    // Run by the date picker once it is created for this edit, with the picker as sender.
+    std::function<void(QObject* parSender)> OnMostraCalendari;
 
     QString vOriginal;
     QString TexteInicial;
