@@ -52,6 +52,7 @@
 #include "DesignerInstall.h"
 #include "CertificateInstall.h"
 #include "CorrespondenceInstall.h"
+#include "MergeQuestionsInstall.h"
 #include "SummaryInstall.h"
 #include "SII.Dialegs.Installa.h"
 #include "TX.Defs.VarIni.h"
@@ -125,6 +126,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaPreviewLlistats();
     // The report designer of the design button, the preview's "Definir" and the letterheads.
     InstallaGeneradorLlistats();
+    // The questions of merged texts: the questions window (1906).
+    InstallaPreguntesFusio();
     // The return windows by model, for the tax menus and links.
     InstallaFinestresDeclaracions();
     // Model 303: its window and its importer.

@@ -1,0 +1,382 @@
+// The correspondence's text library and its processes on the databases Taxora7's own start-up
+// opens (embedded Firebird, or the private MariaDB server with TAXORA7_PROVA_MOTOR=mysql): what
+// each user is listed, the content of a text, naming folders and texts (a duplicate refused, a
+// folder renamed with everything below it, a change refused whole when rows below are not the
+// user's), the purge of sent and cancelled messages and the spooler list's texts.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "TextLibrary.h"
+#include "TextLibraryProcesses.h"
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+const tM72CarpetaTextos cArrel{};
+const tM72CarpetaTextos cCartas{QStringLiteral("CARTAS")};
+const tM72CarpetaTextos cClientes{QStringLiteral("CARTAS"), QStringLiteral("CLIENTES")};
+const tM72CarpetaTextos cClientes2018{QStringLiteral("CARTAS"), QStringLiteral("CLIENTES"), QStringLiteral("2018")};
+
+class TextLibraryProgramTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        Textos().ExecSQL(QStringLiteral("DELETE FROM TEXTOS"));
+        const QString jo = Glob().LUsuari();
+        // Folders: shared ones three deep, the logged-in user's own private one (its owner
+        // written in other letters), another user's private one.
+        Fila(cCartas, QString(), QStringLiteral("U"), QStringLiteral("OTRO"));
+        Fila(cClientes, QString(), QStringLiteral("U"), QStringLiteral("OTRO"));
+        Fila(cClientes2018, QString(), QStringLiteral("U"), QStringLiteral("OTRO"));
+        Fila({QStringLiteral("MIA")}, QString(), QStringLiteral("V"), jo.toLower());
+        Fila({QStringLiteral("PRIVADA")}, QString(), QStringLiteral("V"), QStringLiteral("OTRO"));
+        // Texts.
+        Fila(cClientes, QStringLiteral("Bienvenida"), QStringLiteral("U"), QStringLiteral("OTRO"), "{\\rtf1 Hola\\par}");
+        Fila(cClientes, QStringLiteral("Privado de otro"), QStringLiteral("V"), QStringLiteral("OTRO"));
+        Fila(cClientes, QStringLiteral("Extraño"), QStringLiteral("X"), QStringLiteral("OTRO"));
+        Fila(cClientes2018, QStringLiteral("Recordatorio"), QStringLiteral("U"), QStringLiteral("OTRO"));
+        Fila(cArrel, QStringLiteral("En la raíz"), QStringLiteral("U"), jo);
+    }
+    void TearDown() override
+    {
+        Textos().ExecSQL(QStringLiteral("DELETE FROM TEXTOS"));
+        Correspondencia().ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9201 AND 9299"));
+        PassesAssessor::TearDown();
+        TornaSupervisor();
+    }
+
+    static DbConnection& Textos() { return ConnexioTextos(); }
+    static DbConnection& Correspondencia()
+    {
+        Glob().ThreadPrincipal->ObraBDCorrespondencia();
+        return Glob().ThreadPrincipal->ConnexioCorrespondencia();
+    }
+    static void Fila(const tM72CarpetaTextos& parCarpeta, const QString& parNom, const QString& parAcces,
+                     const QString& parUsuari, const QByteArray& parTexte = {})
+    {
+        Textos().ExecSQL(QStringLiteral("INSERT INTO TEXTOS (X_CARPETA1, X_CARPETA2, X_CARPETA3, X_CARPETA4, X_CARPETA5,"
+                                        " X_NOMBRE, X_ACCESO, X_USUARIO, X_FECHA, X_TEXTO)"
+                                        " VALUES (:C1, :C2, :C3, :C4, :C5, :N, :A, :U, :F, :T)"),
+                         DbParams({{QStringLiteral("C1"), parCarpeta[0]},
+                                   {QStringLiteral("C2"), parCarpeta[1]},
+                                   {QStringLiteral("C3"), parCarpeta[2]},
+                                   {QStringLiteral("C4"), parCarpeta[3]},
+                                   {QStringLiteral("C5"), parCarpeta[4]},
+                                   {QStringLiteral("N"), parNom},
+                                   {QStringLiteral("A"), parAcces},
+                                   {QStringLiteral("U"), parUsuari},
+                                   {QStringLiteral("F"), parNom.isEmpty() ? QVariant() : QVariant(QDate(2018, 3, 14))},
+                                   {QStringLiteral("T"), QString::fromLatin1(parTexte)}}));
+    }
+    // Every row as "level1/level2/...:name access owner", sorted.
+    static QStringList Files()
+    {
+        QStringList files;
+        auto q = Textos().Open(QStringLiteral("SELECT X_CARPETA1, X_CARPETA2, X_CARPETA3, X_CARPETA4, X_CARPETA5, X_NOMBRE,"
+                                              " X_ACCESO, X_USUARIO FROM TEXTOS"));
+        while (q->Next()) {
+            QStringList nivells;
+            for (int i = 0; i < 5; ++i)
+                if (!q->Value(i).toString().trimmed().isEmpty())
+                    nivells << q->Value(i).toString().trimmed();
+            files << nivells.join(u'/') + u':' + q->Value(5).toString().trimmed() + u' ' + q->Value(6).toString().trimmed()
+                         + u' ' + q->Value(7).toString().trimmed();
+        }
+        files.sort();
+        return files;
+    }
+    static QStringList Camins(const tM72Correspondencia_RelacioTextes& parFiles)
+    {
+        QStringList camins;
+        for (const tM72Correspondencia_InfoTexte& f : parFiles) {
+            QStringList nivells;
+            for (const QString& n : f.Carpeta())
+                if (!n.isEmpty())
+                    nivells << n;
+            camins << nivells.join(u'/') + (f.X_NOMBRE.isEmpty() ? QString() : u':' + f.X_NOMBRE + u' ' + f.X_ACCESO);
+        }
+        return camins;
+    }
+    // The naming process run as the window runs it: constants, then the answers.
+    static tM72ParemetresProces Nom(const QString& parTipus, const QString& parOperacio, const tM72CarpetaTextos& parCarpeta,
+                                    const QString& parNomActual, const QString& parAccesActual,
+                                    const QString& parUsuariActual, const QString& parNomNou, const QString& parAccesNou,
+                                    const QVariant& parData = {})
+    {
+        tM72ParemetresProces p;
+        p.Thread = Glob().ThreadPrincipal.get();
+        tM72Opcions& o = p.Opcions;
+        o.fPosaValorOpcio(QStringLiteral("tipo"), parTipus);
+        o.fPosaValorOpcio(QStringLiteral("operacion"), parOperacio);
+        for (int i = 0; i < 5; ++i)
+            o.fPosaValorOpcio(QStringLiteral("X_CARPETA%1").arg(i + 1), parCarpeta[size_t(i)]);
+        o.fPosaValorOpcio(QStringLiteral("X_NOMBRE"), parNomActual);
+        o.fPosaValorOpcio(QStringLiteral("X_ACCESO"), parAccesActual);
+        o.fPosaValorOpcio(QStringLiteral("X_USUARIO"), parUsuariActual);
+        o.fPosaValorOpcio(QStringLiteral("Nombre"), parNomNou);
+        o.fPosaValorOpcio(QStringLiteral("Acceso"), parAccesNou);
+        o.fPosaValorOpcio(QStringLiteral("Fecha"), parData.isValid() ? parData : QVariant(QDate(2018, 3, 14)));
+        tM72CorrespondenciaPreguntesNomDocument proces;
+        proces.ExecutaProces(p);
+        return p;
+    }
+};
+
+TEST_F(TextLibraryProgramTest, EachUserIsListedWhatTheLibraryShowsHim)
+{
+    tM72Correspondencia_B biblioteca;
+    biblioteca.ObraTaules();
+    const QString jo = Glob().LUsuari();
+    // Folders are asked without a user: another user's private folder is never listed, one's own
+    // is whatever the letters of its owner.
+    EXPECT_EQ(Camins(biblioteca.DonaCarpetes(QString())),
+              (QStringList{QStringLiteral("CARTAS"), QStringLiteral("CARTAS/CLIENTES"), QStringLiteral("CARTAS/CLIENTES/2018"),
+                           QStringLiteral("MIA")}));
+    // The condition on the owner compares exactly: asked with the code, the folder written in
+    // other letters is not the user's.
+    EXPECT_FALSE(Camins(biblioteca.DonaCarpetes(jo.toUpper() + u'X')).contains(QStringLiteral("MIA")));
+    EXPECT_EQ(Camins(biblioteca.DonaCarpetesDeCarpeta(QString(), cArrel)),
+              (QStringList{QStringLiteral("CARTAS"), QStringLiteral("MIA")}));
+    EXPECT_EQ(Camins(biblioteca.DonaCarpetesDeCarpeta(QString(), cCartas)), QStringList{QStringLiteral("CARTAS/CLIENTES")});
+    const tM72CarpetaTextos cinc{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                 QStringLiteral("E")};
+    EXPECT_TRUE(biblioteca.DonaCarpetesDeCarpeta(QString(), cinc).isEmpty());
+
+    // Texts: a supervisor (no user) sees another user's private text; a user does not; an access
+    // letter of no meaning lists as shared.
+    EXPECT_EQ(Camins(biblioteca.DonaTextosDeCarpeta(QString(), cClientes)),
+              (QStringList{QStringLiteral("CARTAS/CLIENTES:Bienvenida U"), QStringLiteral("CARTAS/CLIENTES:Extraño U"),
+                           QStringLiteral("CARTAS/CLIENTES:Privado de otro V")}));
+    EXPECT_EQ(Camins(biblioteca.DonaTextosDeCarpeta(QStringLiteral("LUCIA"), cClientes)),
+              (QStringList{QStringLiteral("CARTAS/CLIENTES:Bienvenida U"), QStringLiteral("CARTAS/CLIENTES:Extraño U")}));
+    EXPECT_EQ(Camins(biblioteca.DonaTextosDeCarpeta(QString(), cArrel)), QStringList{QStringLiteral(":En la raíz U")});
+    const tM72Correspondencia_RelacioTextes textos = biblioteca.DonaTextosDeCarpeta(QString(), cClientes);
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(textos[0].X_USUARIO, QStringLiteral("OTRO"));
+    EXPECT_EQ(textos[0].X_FECHA.date(), QDate(2018, 3, 14));
+
+    // Content: read, written back, a missing text neither read nor created.
+    EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), cClientes), QByteArray("{\\rtf1 Hola\\par}"));
+    tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("Bienvenida"), cClientes, "{\\rtf1 Adi\\'f3s\\par}");
+    EXPECT_EQ(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("Bienvenida"), cClientes), QByteArray("{\\rtf1 Adi\\'f3s\\par}"));
+    tM72Correspondencia_B::GravaContingutTexte(QStringLiteral("No existe"), cClientes, "{\\rtf1 x}");
+    EXPECT_TRUE(tM72Correspondencia_B::DonaContingutTexte(QStringLiteral("No existe"), cClientes).isEmpty());
+    EXPECT_FALSE(Files().join(u'\n').contains(QStringLiteral("No existe")));
+}
+
+TEST_F(TextLibraryProgramTest, NamingFoldersAndTextsChangesTheirRowsOrRefusesWithItsText)
+{
+    const QString jo = Glob().LUsuari();
+    // A new text with the name of one in the same folder: 916, the questions stay.
+    tM72ParemetresProces duplicat = Nom(QStringLiteral("textos"), QStringLiteral("alta"), cClientes, QString(),
+                                         QStringLiteral("U"), jo, QStringLiteral("Bienvenida"), QStringLiteral("U"));
+    EXPECT_EQ(duplicat.Resultat, rp_ContinuaPreguntes);
+    EXPECT_EQ(duplicat.DialegDescripcio.toInt(), cTextDuplicatTextos);
+    EXPECT_EQ(duplicat.ControlAEnfocar, QStringLiteral("nombre"));
+    // An empty name: 917.
+    EXPECT_EQ(Nom(QStringLiteral("textos"), QStringLiteral("alta"), cClientes, QString(), QStringLiteral("U"), jo,
+                  QStringLiteral("   "), QStringLiteral("U"))
+                  .DialegDescripcio.toInt(),
+              cTextNomBuitTextos);
+    // A new text and a new folder are the user's.
+    EXPECT_EQ(Nom(QStringLiteral("textos"), QStringLiteral("alta"), cClientes, QString(), QStringLiteral("U"), jo,
+                  QStringLiteral("Nuevo"), QStringLiteral("R"))
+                  .Resultat,
+              rp_Ok);
+    EXPECT_EQ(Nom(QStringLiteral("carpetas"), QStringLiteral("alta"), cClientes, QString(), QStringLiteral("U"), jo,
+                  QStringLiteral("2019"), QStringLiteral("U"))
+                  .Resultat,
+              rp_Ok);
+    // Only the date of a text changed: the owner stays; its access changed: the user owns it.
+    EXPECT_EQ(Nom(QStringLiteral("textos"), QStringLiteral("edicion"), cClientes, QStringLiteral("Bienvenida"),
+                  QStringLiteral("U"), QStringLiteral("OTRO"), QStringLiteral("Bienvenida"), QStringLiteral("U"),
+                  QDate(2018, 4, 1))
+                  .Resultat,
+              rp_Ok);
+    EXPECT_EQ(Nom(QStringLiteral("textos"), QStringLiteral("edicion"), cClientes, QStringLiteral("Extraño"),
+                  QStringLiteral("U"), QStringLiteral("OTRO"), QStringLiteral("Extraño"), QStringLiteral("R"))
+                  .Resultat,
+              rp_Ok);
+    QStringList files = Files();
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS/CLIENTES:Nuevo R ") + jo)) << files.join(u'\n').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS/CLIENTES/2019: U ") + jo)) << files.join(u'\n').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS/CLIENTES:Bienvenida U OTRO")));
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS/CLIENTES:Extraño R ") + jo));
+    auto data = Textos().Open(QStringLiteral("SELECT X_FECHA FROM TEXTOS WHERE X_NOMBRE='Bienvenida'"));
+    ASSERT_TRUE(data->Next());
+    EXPECT_EQ(data->Value(0).toDate(), QDate(2018, 4, 1));
+
+    // The supervisor renames the folder two deep: level 2 of every row below changes, the
+    // texts of its sub-folders too; the root's neighbours stay.
+    EXPECT_EQ(Nom(QStringLiteral("carpetas"), QStringLiteral("edicion"), cClientes, QString(), QStringLiteral("U"),
+                  QStringLiteral("OTRO"), QStringLiteral("EMPRESAS"), QStringLiteral("U"))
+                  .Resultat,
+              rp_Ok);
+    files = Files();
+    EXPECT_EQ(files.filter(QStringLiteral("CLIENTES")), QStringList()) << files.join(u'\n').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS/EMPRESAS/2018:Recordatorio U OTRO"))) << files.join(u'\n').toStdString();
+    // Every row below takes the folder's access: a supervisor's change reaches others' texts.
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS/EMPRESAS:Privado de otro U OTRO"))) << files.join(u'\n').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("CARTAS: U OTRO")));
+    // A folder renamed onto a sibling's name: 916, nothing moved.
+    EXPECT_EQ(Nom(QStringLiteral("carpetas"), QStringLiteral("edicion"), {QStringLiteral("MIA")}, QString(),
+                  QStringLiteral("V"), jo, QStringLiteral("CARTAS"), QStringLiteral("V"))
+                  .DialegDescripcio.toInt(),
+              cTextDuplicatTextos);
+    EXPECT_EQ(Files(), files);
+    // Deleting a text and a folder with everything below it.
+    EXPECT_EQ(Nom(QStringLiteral("textos"), QStringLiteral("baja"), {QStringLiteral("CARTAS"), QStringLiteral("EMPRESAS")},
+                  QStringLiteral("Nuevo"), QStringLiteral("R"), jo, QString(), QStringLiteral("R"))
+                  .Resultat,
+              rp_Ok);
+    EXPECT_EQ(Nom(QStringLiteral("carpetas"), QStringLiteral("baja"),
+                  {QStringLiteral("CARTAS"), QStringLiteral("EMPRESAS"), QStringLiteral("2018")}, QString(),
+                  QStringLiteral("U"), QStringLiteral("OTRO"), QString(), QStringLiteral("U"))
+                  .Resultat,
+              rp_Ok);
+    files = Files();
+    EXPECT_EQ(files.filter(QStringLiteral("2018")), QStringList());
+    EXPECT_EQ(files.filter(QStringLiteral("Nuevo")), QStringList());
+}
+
+// A user who is no supervisor renames a shared folder holding another user's private text:
+// nothing is changed, and he reads how many rows are not his to change.
+TEST_F(TextLibraryProgramTest, AFolderChangeThatWouldRewriteOthersRowsIsRefusedWhole)
+{
+    DefineixNivell(QStringLiteral("Correspondencia"), {});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("LUCIA"), QStringLiteral("lucia1"), QStringLiteral("Correspondencia")));
+    ASSERT_FALSE(Glob().EsSupervisor());
+    // One more row below that is read-only and someone else's.
+    Fila(cClientes2018, QStringLiteral("Sólo lectura"), QStringLiteral("R"), QStringLiteral("OTRO"));
+    const QStringList abans = Files();
+    for (const QString& operacio : {QStringLiteral("edicion"), QStringLiteral("baja")}) {
+        const tM72ParemetresProces p = Nom(QStringLiteral("carpetas"), operacio, cClientes, QString(), QStringLiteral("U"),
+                                           QStringLiteral("OTRO"), QStringLiteral("EMPRESAS"), QStringLiteral("V"));
+        EXPECT_NE(p.Resultat, rp_Ok) << operacio.toStdString();
+        const QString missatge = p.DialegDescripcio.toString();
+        EXPECT_TRUE(missatge.contains(QStringLiteral("2 textos o carpetas"))) << missatge.toStdString();
+        EXPECT_EQ(Files(), abans) << operacio.toStdString();
+    }
+    // The supervisor's private folder is not hers either; a shared folder of hers changes.
+    EXPECT_NE(Nom(QStringLiteral("carpetas"), QStringLiteral("edicion"), {QStringLiteral("MIA")}, QString(),
+                  QStringLiteral("V"), QStringLiteral("X"), QStringLiteral("SUYA"), QStringLiteral("V"))
+                  .Resultat,
+              rp_Ok);
+    Fila({QStringLiteral("DE LUCIA")}, QString(), QStringLiteral("U"), QStringLiteral("LUCIA"));
+    Fila({QStringLiteral("DE LUCIA")}, QStringLiteral("Carta"), QStringLiteral("R"), QStringLiteral("LUCIA"));
+    EXPECT_EQ(Nom(QStringLiteral("carpetas"), QStringLiteral("edicion"), {QStringLiteral("DE LUCIA")}, QString(),
+                  QStringLiteral("U"), QStringLiteral("LUCIA"), QStringLiteral("LUCIA 2018"), QStringLiteral("U"))
+                  .Resultat,
+              rp_Ok);
+    EXPECT_TRUE(Files().contains(QStringLiteral("LUCIA 2018:Carta U LUCIA"))) << Files().join(u'\n').toStdString();
+}
+
+TEST_F(TextLibraryProgramTest, ThePurgeDeletesSentAndCancelledMessagesBeforeTheLimitDay)
+{
+    DbConnection& c = Correspondencia();
+    c.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9201 AND 9299"));
+    const std::pair<int, const char*> files[] = {{9201, "S20180228235959"}, {9202, "Z20180101000000"},
+                                                 {9203, "S20180301093000"}, {9204, "Z20180302000000"},
+                                                 {9205, "A20170101000000"}, {9206, "O20170101000000"},
+                                                 {9207, "S"}};
+    for (const auto& [id, fila] : files)
+        c.ExecSQL(QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA) VALUES (:I, :E, :D)"),
+                  DbParams({{QStringLiteral("I"), id},
+                            {QStringLiteral("E"), QString(QChar::fromLatin1(fila[0]))},
+                            {QStringLiteral("D"), QString::fromLatin1(fila + 1)}}));
+    auto queden = [&c] {
+        QList<int> ids;
+        auto q = c.Open(QStringLiteral("SELECT S_ID FROM SPOOLER WHERE S_ID BETWEEN 9201 AND 9299 ORDER BY S_ID"));
+        while (q->Next())
+            ids << q->Value(0).toInt();
+        return ids;
+    };
+    tM72CorrespondenciaEsborrar esborrar;
+    auto executa = [&esborrar](const QString& parLimit, bool parConfirmat) {
+        tM72ParemetresProces p;
+        p.Opcions.fPosaValorOpcio(QStringLiteral("Fecha_Limite"), parLimit);
+        if (parConfirmat)
+            p.Opcions.fPosaValorOpcio(QStringLiteral("{ResultadoDialogoConfirmacion}"), QStringLiteral("mrok"));
+        esborrar.ExecutaProces(p);
+        return p;
+    };
+    // First the confirmation, naming the day; nothing goes before it.
+    const tM72ParemetresProces pregunta = executa(QStringLiteral("01/03/18"), false);
+    EXPECT_EQ(pregunta.Resultat, rp_ContinuaPreguntes);
+    EXPECT_EQ(pregunta.DialegTitol.toInt(), 900);
+    EXPECT_TRUE(pregunta.DialegDescripcio.toString().contains(QStringLiteral("01/03/18")))
+        << pregunta.DialegDescripcio.toString().toStdString();
+    EXPECT_EQ(executa(QString(), false).DialegDescripcio.toInt(), 4878);
+    EXPECT_EQ(queden().size(), 7);
+    // With 01/03/18: the sent and cancelled ones of the days before (and the one with no stamp).
+    EXPECT_EQ(executa(QStringLiteral("01/03/18"), true).Resultat, rp_Ok);
+    EXPECT_EQ(queden(), (QList<int>{9203, 9204, 9205, 9206}));
+    // Without a date: every sent or cancelled one; other states never.
+    EXPECT_EQ(executa(QString(), true).Resultat, rp_Ok);
+    EXPECT_EQ(queden(), (QList<int>{9205, 9206}));
+}
+
+// The engine refuses the purge: the user reads its message instead of a purge reported as done.
+TEST_F(TextLibraryProgramTest, AFailedPurgeEndsWithTheEnginesMessage)
+{
+    DbConnection& c = Correspondencia();
+    c.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9201 AND 9299"));
+    c.ExecSQL(QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA) VALUES (9211, 'S', '20180101000000')"));
+    if (EsMariaDb()) {
+        c.ExecSQL(QStringLiteral("CREATE TRIGGER TPROVA_PURGA BEFORE DELETE ON SPOOLER FOR EACH ROW "
+                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'purga bloqueada por la prueba'"));
+    } else {
+        c.ExecSQL(QStringLiteral("CREATE EXCEPTION EPROVA_PURGA 'purga bloqueada por la prueba'"));
+        c.ExecSQL(QStringLiteral("CREATE TRIGGER TPROVA_PURGA FOR SPOOLER BEFORE DELETE AS BEGIN EXCEPTION EPROVA_PURGA; END"));
+    }
+    tM72ParemetresProces p;
+    p.Opcions.fPosaValorOpcio(QStringLiteral("Fecha_Limite"), QString());
+    p.Opcions.fPosaValorOpcio(QStringLiteral("{ResultadoDialogoConfirmacion}"), QStringLiteral("mrok"));
+    tM72CorrespondenciaEsborrar esborrar;
+    esborrar.ExecutaProces(p);
+    c.ExecSQL(QStringLiteral("DROP TRIGGER TPROVA_PURGA"));
+    if (!EsMariaDb())
+        c.ExecSQL(QStringLiteral("DROP EXCEPTION EPROVA_PURGA"));
+    EXPECT_EQ(p.Resultat, rp_Cancelat);
+    EXPECT_TRUE(p.DialegDescripcio.toString().contains(QStringLiteral("purga bloqueada por la prueba")))
+        << p.DialegDescripcio.toString().toStdString();
+    auto q = c.Open(QStringLiteral("SELECT COUNT(*) FROM SPOOLER WHERE S_ID=9211"));
+    ASSERT_TRUE(q->Next());
+    EXPECT_EQ(q->Value(0).toInt(), 1);
+}
+
+TEST(SpoolerListTexts, SelectionAndStampOfTheSpoolerList)
+{
+    EXPECT_EQ(TexteDiaHoraEnviament(QStringLiteral("20180314093000"), QStringLiteral("-")), QStringLiteral("14/03 09:30"));
+    EXPECT_EQ(TexteDiaHoraEnviament(QString(), QStringLiteral("Lo antes posible")), QStringLiteral("Lo antes posible"));
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("Seleccion"), QStringLiteral("0"));
+    opcions.fPosaValorOpcio(QStringLiteral("Enviado"), true);
+    EXPECT_EQ(SeleccioLlistaEnviaments(opcions), QStringLiteral("(1=1)"));
+    opcions.fPosaValorOpcio(QStringLiteral("Seleccion"), QStringLiteral("1"));
+    opcions.fPosaValorOpcio(QStringLiteral("Enviado"), false);
+    EXPECT_EQ(SeleccioLlistaEnviaments(opcions), QStringLiteral("(1=2)"));
+    opcions.fPosaValorOpcio(QStringLiteral("Enviando"), true);
+    opcions.fPosaValorOpcio(QStringLiteral("Cancelado"), QStringLiteral("true"));
+    EXPECT_EQ(SeleccioLlistaEnviaments(opcions), QStringLiteral("(1=2)OR (S_ESTADO='@')OR (S_ESTADO='Z')"));
+    EXPECT_EQ(SQLEsborraEnviaments(QDate(2018, 3, 1)),
+              QStringLiteral("DELETE FROM SPOOLER WHERE ((S_ESTADO='S') OR (S_ESTADO='Z')) AND S_DIAHORA<'20180301'"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
