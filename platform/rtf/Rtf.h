@@ -21,6 +21,7 @@
 #include <memory>
 
 class QTextDocument;
+class QTextTable;
 
 namespace rtf {
 
@@ -47,6 +48,32 @@ constexpr int PageFieldProperty = QTextFormat::UserProperty + 73;
 // "jpeg"), written back as they came.
 constexpr int PictureBytesProperty = QTextFormat::UserProperty + 74;
 constexpr int PictureKindProperty = QTextFormat::UserProperty + 75;
+
+// A table cell's borders and shading, as its cell format (QTextTableCellFormat) keeps them for
+// the RTF: the sides that have a border (1 left, 2 top, 4 right, 8 bottom), the border kind (0
+// single, 4 double, 5 dotted), its width and its distance from the text in twips, each side's
+// colour (none: automatic, black), the shading colour and its percentage (0: the plain colour).
+constexpr int CellBordersProperty = QTextFormat::UserProperty + 76;
+constexpr int CellBorderTypeProperty = QTextFormat::UserProperty + 77;
+constexpr int CellBorderWidthProperty = QTextFormat::UserProperty + 78;
+constexpr int CellBorderSpaceProperty = QTextFormat::UserProperty + 79;
+constexpr int CellBorderColourLeftProperty = QTextFormat::UserProperty + 80;
+constexpr int CellBorderColourTopProperty = QTextFormat::UserProperty + 81;
+constexpr int CellBorderColourRightProperty = QTextFormat::UserProperty + 82;
+constexpr int CellBorderColourBottomProperty = QTextFormat::UserProperty + 83;
+constexpr int CellShadingColourProperty = QTextFormat::UserProperty + 84;
+constexpr int CellShadingPercentProperty = QTextFormat::UserProperty + 85;
+enum CellSide { CellLeft = 1, CellTop = 2, CellRight = 4, CellBottom = 8 };
+constexpr int CellBorderDouble = 4;
+constexpr int CellBorderDotted = 5;
+// The colour property of one side (CellLeft ... CellBottom).
+int CellBorderColourProperty(CellSide parSide);
+// Sets the text engine's own borders, padding and background of a cell from the properties
+// above, so that an editor shows what the RTF says.
+void UpdateCellLook(QTextFormat& parCellFormat);
+// The shading of a cell as it is painted: the colour lightened by its percentage; invalid when
+// the cell has none.
+QColor CellShading(const QTextFormat& parCellFormat);
 
 // Reads parRtf into parDocument (cleared first) and answers the page it names. False, with a
 // Spanish message in parError, when the bytes are not an RTF document (no "{\rtf" start or
@@ -82,9 +109,12 @@ struct RichText {
     void SetHeaderFooter(HeaderFooterKind parKind, PageRange parRange, std::shared_ptr<QTextDocument> parText);
 };
 
+// Tables are rows of cells (\trowd ... \cellx, \intbl ... \cell, \row) with per-side cell
+// borders and shading; line spacing (\sl, \slmult) is the block's line height.
+//
 // Reads the whole text: body, page, headers and footers ("\header" all pages, or every page but
 // the first under "\titlepg"; "\headerf" the first page; our "\*\headerlast" the last), PNG and
-// JPEG pictures, page breaks and PAGE fields. False with a Spanish message as Read.
+// JPEG pictures, page breaks, PAGE fields and tables. False with a Spanish message as Read.
 bool ReadRich(const QByteArray& parRtf, RichText& parText, QString* parError = nullptr);
 QByteArray WriteRich(const RichText& parText);
 
@@ -95,10 +125,13 @@ public:
     virtual void Text(const QRectF& parRect, const QString& parText, const QFont& parFont, const QColor& parColour) = 0;
     virtual void Line(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, const QColor& parColour) = 0;
     virtual void Picture(const QRectF& parRect, const QImage& parImage) = 0;
+    // A filled rectangle (a cell's shading); by default a one-pixel picture stretched over it.
+    virtual void Fill(const QRectF& parRect, const QColor& parColour);
 };
 
 // The text laid out in pages of its paper: the body between the margins, pushed below a taller
-// header and kept above a taller footer; page breaks start a page; a line never splits.
+// header and kept above a taller footer; page breaks start a page; a line (or a table row) never
+// splits.
 class PageLayout {
 public:
     explicit PageLayout(const RichText& parText);
@@ -113,9 +146,14 @@ private:
         int Block = 0;
         int Line = 0;
     };
+    struct RowRef {
+        const QTextTable* Table = nullptr;
+        int Row = 0;
+    };
     struct Page {
         QList<LineRef> Lines;
-        qreal Offset = 0;  // added to a body line's document y
+        QList<RowRef> Rows;  // table rows whose shading and borders the page draws
+        qreal Offset = 0;    // added to a body line's document y
     };
     const HeaderFooter* blockFor(HeaderFooterKind parKind, int parPage, int parCount) const;
     void paginate(int parCountGuess);
@@ -125,7 +163,8 @@ private:
     QList<Page> fPages;
 };
 
-// Draws the lines of a laid-out document at parOrigin; parPage and parCount fill PAGE fields.
+// Draws the lines of a laid-out document at parOrigin, with its tables' shading and borders;
+// parPage and parCount fill PAGE fields.
 void PaintDocument(const QTextDocument& parDocument, const QPointF& parOrigin, int parPage, int parCount,
                    PageSink& parSink);
 

@@ -10,9 +10,12 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace rtf {
 
@@ -57,11 +60,149 @@ QString FieldText(const QTextCharFormat& parFormat, const QString& parText, int 
     return parText;
 }
 
+// Where a block lies in its document: inside a table cell a block's layout is placed within
+// the cell, which the document layout adds.
+QPointF BlockOrigin(const QTextDocument& parDocument, const QTextBlock& parBlock)
+{
+    return parDocument.documentLayout()->blockBoundingRect(parBlock).topLeft();
+}
+
+// The outermost table a block lies in; none outside tables.
+QTextTable* OuterTable(const QTextBlock& parBlock)
+{
+    QTextTable* table = QTextCursor(parBlock).currentTable();
+    while (table)
+        if (QTextTable* outer = qobject_cast<QTextTable*>(table->parentFrame()))
+            table = outer;
+        else
+            break;
+    return table;
+}
+
+qreal CellPadding(const QTextTableCell& parCell, int parSide)
+{
+    const QTextTableCellFormat f = parCell.format().toTableCellFormat();
+    switch (parSide) {
+    case CellLeft: return f.leftPadding();
+    case CellTop: return f.topPadding();
+    case CellRight: return f.rightPadding();
+    default: return f.bottomPadding();
+    }
+}
+
+// The rectangle of a cell's blocks, in document units.
+QRectF CellContent(const QTextDocument& parDocument, const QTextTableCell& parCell)
+{
+    QRectF rect;
+    for (QTextBlock b = parDocument.findBlock(parCell.firstPosition()); b.isValid() && b.position() <= parCell.lastPosition();
+         b = b.next())
+        rect = rect.isNull() ? parDocument.documentLayout()->blockBoundingRect(b)
+                             : rect.united(parDocument.documentLayout()->blockBoundingRect(b));
+    return rect;
+}
+
+// The top and bottom of a table row: its cells' contents with their padding.
+std::pair<qreal, qreal> RowExtent(const QTextDocument& parDocument, const QTextTable& parTable, int parRow)
+{
+    qreal top = 0, bottom = 0;
+    bool first = true;
+    for (int c = 0; c < parTable.columns(); ++c) {
+        const QTextTableCell cell = parTable.cellAt(parRow, c);
+        if (cell.row() != parRow || cell.column() != c)
+            continue;
+        const QRectF content = CellContent(parDocument, cell);
+        const qreal t = content.top() - CellPadding(cell, CellTop);
+        const qreal b = content.bottom() + CellPadding(cell, CellBottom);
+        top = first ? t : std::min(top, t);
+        bottom = first ? b : std::max(bottom, b);
+        first = false;
+    }
+    return {top, bottom};
+}
+
+void PaintBorder(const QPointF& parFrom, const QPointF& parTo, qreal parWidth, int parType, const QColor& parColour,
+                 const QPointF& parInwards, PageSink& parSink)
+{
+    auto line = [&](const QPointF& a, const QPointF& b) {
+        if (parType != CellBorderDotted) {
+            parSink.Line(a, b, parWidth, parColour);
+            return;
+        }
+        const QPointF d = b - a;
+        const qreal length = std::hypot(d.x(), d.y());
+        const qreal step = std::max<qreal>(parWidth, 1) * 2;
+        for (qreal t = 0; t < length; t += 2 * step)
+            parSink.Line(a + d * (t / length), a + d * (std::min(t + step, length) / length), parWidth, parColour);
+    };
+    line(parFrom, parTo);
+    if (parType == CellBorderDouble) {
+        const QPointF shift = parInwards * (parWidth + 2);
+        line(parFrom + shift, parTo + shift);
+    }
+}
+
+// A table row's shading (parShading) or borders, moved by parOffset.
+void PaintRow(const QTextDocument& parDocument, const QTextTable& parTable, int parRow, const QPointF& parOffset,
+              bool parShading, PageSink& parSink)
+{
+    const auto [top, rowBottom] = RowExtent(parDocument, parTable, parRow);
+    qreal bottom = rowBottom;
+    if (parRow + 1 < parTable.rows())
+        bottom = std::max(bottom, RowExtent(parDocument, parTable, parRow + 1).first);
+    const QList<QTextLength> widths = parTable.format().columnWidthConstraints();
+    for (int c = 0; c < parTable.columns(); ++c) {
+        const QTextTableCell cell = parTable.cellAt(parRow, c);
+        if (cell.row() != parRow || cell.column() != c)
+            continue;
+        // Columns of fixed widths (the RTF's \cellx) stand where their widths put them, from the
+        // table's left edge; others where the layout put their text.
+        qreal left = CellContent(parDocument, cell).left() - CellPadding(cell, CellLeft);
+        qreal right = CellContent(parDocument, cell).right() + CellPadding(cell, CellRight);
+        bool fixed = widths.size() >= parTable.columns();
+        qreal x = parDocument.documentMargin() + parTable.format().leftMargin();
+        for (int k = 0; fixed && k < c + cell.columnSpan(); ++k) {
+            fixed = widths.at(k).type() == QTextLength::FixedLength;
+            if (k == c)
+                left = x;
+            x += widths.at(k).rawValue();
+        }
+        if (fixed)
+            right = x;
+        else if (c + cell.columnSpan() < parTable.columns())
+            right = CellContent(parDocument, parTable.cellAt(parRow, c + cell.columnSpan())).left()
+                    - CellPadding(parTable.cellAt(parRow, c + cell.columnSpan()), CellLeft);
+        const QRectF rect = QRectF(QPointF(left, top), QPointF(right, bottom)).translated(parOffset);
+        const QTextFormat format = cell.format();
+        if (parShading) {
+            const QColor shading = CellShading(format);
+            if (shading.isValid())
+                parSink.Fill(rect, shading);
+            continue;
+        }
+        const int sides = format.intProperty(CellBordersProperty);
+        const int type = format.intProperty(CellBorderTypeProperty);
+        const int twips = format.intProperty(CellBorderWidthProperty);
+        const qreal width = twips > 0 ? TwipsToUnits(twips) : 1.0;
+        auto colour = [&](CellSide parSide) {
+            const QColor c = format.colorProperty(CellBorderColourProperty(parSide));
+            return format.hasProperty(CellBorderColourProperty(parSide)) && c.isValid() ? c : QColor(Qt::black);
+        };
+        if (sides & CellTop)
+            PaintBorder(rect.topLeft(), rect.topRight(), width, type, colour(CellTop), {0, 1}, parSink);
+        if (sides & CellBottom)
+            PaintBorder(rect.bottomLeft(), rect.bottomRight(), width, type, colour(CellBottom), {0, -1}, parSink);
+        if (sides & CellLeft)
+            PaintBorder(rect.topLeft(), rect.bottomLeft(), width, type, colour(CellLeft), {1, 0}, parSink);
+        if (sides & CellRight)
+            PaintBorder(rect.topRight(), rect.bottomRight(), width, type, colour(CellRight), {-1, 0}, parSink);
+    }
+}
+
 // One line of a laid-out block drawn with its top at parTop.
 void PaintLine(const QTextDocument& parDocument, const QTextBlock& parBlock, const QTextLine& parLine,
                const QPointF& parOrigin, int parPage, int parCount, PageSink& parSink)
 {
-    const QPointF blockPos = parBlock.layout()->position() + parOrigin;
+    const QPointF blockPos = BlockOrigin(parDocument, parBlock) + parOrigin;
     const int lineStart = parLine.textStart();
     const int lineEnd = lineStart + parLine.textLength();
     const qreal top = blockPos.y() + parLine.y();
@@ -224,12 +365,42 @@ void PageLayout::paginate(int parCountGuess)
     qreal top = bodyTop(0);
     qreal room = bodyBottom(0) - top;
     bool empty = true;
+    const QTextTable* rowTable = nullptr;
+    int rowNumber = -1;
     for (QTextBlock block = fText.Body->begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
+        const qreal blockTop = BlockOrigin(*fText.Body, block).y();
+        if (const QTextTable* table = OuterTable(block)) {
+            // A row goes whole onto one page.
+            const int row = table->cellAt(block.position()).row();
+            if (table != rowTable || row != rowNumber) {
+                rowTable = table;
+                rowNumber = row;
+                const auto [rowTop, rowBottom] = RowExtent(*fText.Body, *table, row);
+                if (!empty && rowBottom - pageStart > room) {
+                    fPages.append(page);
+                    page = Page();
+                    empty = true;
+                }
+                if (empty) {
+                    const int n = int(fPages.size());
+                    top = bodyTop(n);
+                    room = bodyBottom(n) - top;
+                    pageStart = rowTop;
+                    page.Offset = top - rowTop;
+                    empty = false;
+                }
+                page.Rows.append({table, row});
+            }
+            for (int i = 0; i < layout->lineCount(); ++i)
+                page.Lines.append({block.blockNumber(), i});
+            continue;
+        }
+        rowTable = nullptr;
         const bool breakBefore = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const qreal y = layout->position().y() + line.y();
+            const qreal y = blockTop + line.y();
             const bool forced = i == 0 && breakBefore && block != fText.Body->begin();
             if (!empty && (forced || y + line.height() - pageStart > room)) {
                 fPages.append(page);
@@ -260,11 +431,15 @@ void PageLayout::PaintPage(int parIndex, PageSink& parSink) const
     if (const HeaderFooter* header = blockFor(HeaderFooterKind::Header, parIndex, count))
         PaintDocument(*header->Text, QPointF(left, TwipsToUnits(p.MarginHeader)), parIndex, count, parSink);
     const Page& page = fPages.at(parIndex);
+    for (const RowRef& row : page.Rows)
+        PaintRow(*fText.Body, *row.Table, row.Row, QPointF(left, page.Offset), true, parSink);
     for (const LineRef& ref : page.Lines) {
         const QTextBlock block = fText.Body->findBlockByNumber(ref.Block);
         PaintLine(*fText.Body, block, block.layout()->lineAt(ref.Line), QPointF(left, page.Offset), parIndex, count,
                   parSink);
     }
+    for (const RowRef& row : page.Rows)
+        PaintRow(*fText.Body, *row.Table, row.Row, QPointF(left, page.Offset), false, parSink);
     if (const HeaderFooter* footer = blockFor(HeaderFooterKind::Footer, parIndex, count)) {
         const qreal height = footer->Text->documentLayout()->documentSize().height();
         PaintDocument(*footer->Text, QPointF(left, TwipsToUnits(p.PaperHeight - p.MarginFooter) - height), parIndex,
@@ -275,11 +450,94 @@ void PageLayout::PaintPage(int parIndex, PageSink& parSink) const
 void PaintDocument(const QTextDocument& parDocument, const QPointF& parOrigin, int parPage, int parCount,
                    PageSink& parSink)
 {
+    QList<std::pair<const QTextTable*, int>> rows;
+    for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next())
+        if (const QTextTable* table = OuterTable(block)) {
+            const int row = table->cellAt(block.position()).row();
+            if (!rows.contains(std::pair(table, row)))
+                rows.append({table, row});
+        }
+    for (const auto& [table, row] : std::as_const(rows))
+        PaintRow(parDocument, *table, row, parOrigin, true, parSink);
     for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i)
             PaintLine(parDocument, block, layout->lineAt(i), parOrigin, parPage, parCount, parSink);
     }
+    for (const auto& [table, row] : std::as_const(rows))
+        PaintRow(parDocument, *table, row, parOrigin, false, parSink);
+}
+
+void PageSink::Fill(const QRectF& parRect, const QColor& parColour)
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(parColour);
+    Picture(parRect, pixel);
+}
+
+int CellBorderColourProperty(CellSide parSide)
+{
+    switch (parSide) {
+    case CellLeft: return CellBorderColourLeftProperty;
+    case CellTop: return CellBorderColourTopProperty;
+    case CellRight: return CellBorderColourRightProperty;
+    default: return CellBorderColourBottomProperty;
+    }
+}
+
+QColor CellShading(const QTextFormat& parCellFormat)
+{
+    const QColor colour = parCellFormat.colorProperty(CellShadingColourProperty);
+    if (!parCellFormat.hasProperty(CellShadingColourProperty) || !colour.isValid())
+        return QColor();
+    const int percent = parCellFormat.intProperty(CellShadingPercentProperty);
+    if (percent <= 0 || percent >= 100)
+        return colour;
+    auto mix = [&](int parChannel) { return 255 - (255 - parChannel) * percent / 100; };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+void UpdateCellLook(QTextFormat& parCellFormat)
+{
+    QTextTableCellFormat f = parCellFormat.toTableCellFormat();
+    const int sides = f.intProperty(CellBordersProperty);
+    const int type = f.intProperty(CellBorderTypeProperty);
+    const int twips = f.intProperty(CellBorderWidthProperty);
+    const qreal width = twips > 0 ? std::max<qreal>(TwipsToUnits(twips), 1) : 1.0;
+    const QTextFrameFormat::BorderStyle style = type == CellBorderDouble    ? QTextFrameFormat::BorderStyle_Double
+                                                : type == CellBorderDotted ? QTextFrameFormat::BorderStyle_Dotted
+                                                                           : QTextFrameFormat::BorderStyle_Solid;
+    for (const CellSide side : {CellLeft, CellTop, CellRight, CellBottom}) {
+        const bool on = sides & side;
+        const QColor c = f.colorProperty(CellBorderColourProperty(side));
+        const QBrush brush(f.hasProperty(CellBorderColourProperty(side)) && c.isValid() ? c : QColor(Qt::black));
+        const qreal w = on ? (style == QTextFrameFormat::BorderStyle_Double ? std::max<qreal>(width, 3) : width) : 0;
+        const QTextFrameFormat::BorderStyle st = on ? style : QTextFrameFormat::BorderStyle_None;
+        switch (side) {
+        case CellLeft:
+            f.setLeftBorder(w), f.setLeftBorderStyle(st), f.setLeftBorderBrush(brush);
+            break;
+        case CellTop:
+            f.setTopBorder(w), f.setTopBorderStyle(st), f.setTopBorderBrush(brush);
+            break;
+        case CellRight:
+            f.setRightBorder(w), f.setRightBorderStyle(st), f.setRightBorderBrush(brush);
+            break;
+        case CellBottom:
+            f.setBottomBorder(w), f.setBottomBorderStyle(st), f.setBottomBorderBrush(brush);
+            break;
+        }
+    }
+    if (f.hasProperty(CellBorderSpaceProperty)) {
+        f.setTopPadding(TwipsToUnits(f.intProperty(CellBorderSpaceProperty)));
+        f.setBottomPadding(TwipsToUnits(f.intProperty(CellBorderSpaceProperty)));
+    }
+    const QColor shading = CellShading(f);
+    if (shading.isValid())
+        f.setBackground(shading);
+    else
+        f.clearBackground();
+    parCellFormat = f;
 }
 
 QList<MergeFieldRef> MergeFields(const QTextDocument& parDocument)

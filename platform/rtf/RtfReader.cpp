@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cmath>
@@ -45,6 +46,14 @@ struct GroupState {
     int UnicodeSkip = 1;
     int FieldIndex = -1;  // the field this group belongs to
     bool OpensField = false;
+    bool InTable = false;  // \intbl: the paragraph is a table cell's
+    int LineSpacing = 0;   // the last \sl, for a \slmult after it
+};
+
+// One cell of a row definition: its format and its right edge (twips from the margin).
+struct CellDef {
+    QTextTableCellFormat Format;
+    int Right = 0;
 };
 
 // The hyperlink address of a field instruction, empty for another kind of field.
@@ -92,6 +101,19 @@ QString PageFieldOf(const QString& parInstruction)
 {
     const QString word = parInstruction.trimmed().section(u' ', 0, 0).toUpper();
     return word == QLatin1String("PAGE") || word == QLatin1String("NUMPAGES") ? word : QString();
+}
+
+int CellBorderSide(const QByteArray& parWord)
+{
+    if (parWord == "clbrdrl")
+        return CellLeft;
+    if (parWord == "clbrdrt")
+        return CellTop;
+    if (parWord == "clbrdrr")
+        return CellRight;
+    if (parWord == "clbrdrb")
+        return CellBottom;
+    return 0;
 }
 
 // A header or footer group read apart: its kind, the range its word names, its RTF.
@@ -144,6 +166,8 @@ public:
         fPage = &parPage;
         fDocument.clear();
         fPictures = 0;
+        fTable = nullptr;
+        fRowOpen = false;
         fCursor = QTextCursor(&fDocument);
         int i = 0;
         while (i < fIn.size() && (fIn.at(i) == ' ' || fIn.at(i) == '\r' || fIn.at(i) == '\n' || fIn.at(i) == '\t'))
@@ -276,6 +300,7 @@ private:
         }
         if (State().Dest != Destination::Text && State().Dest != Destination::FieldResult)
             return;
+        EnsureCell();
         QTextCharFormat format = State().Char;
         if (State().Dest == Destination::FieldResult && State().FieldIndex >= 0) {
             const QString instruction = fFields.at(State().FieldIndex).Instruction;
@@ -308,6 +333,7 @@ private:
         Flush();
         if (State().Dest != Destination::Text && State().Dest != Destination::FieldResult)
             return;
+        EnsureCell();
         // A paragraph takes the format in force when it ends.
         fCursor.setBlockFormat(BlockFormat());
         fCursor.insertBlock(State().Block, State().Char);
@@ -510,6 +536,7 @@ private:
         format.setHeight(TwipsToUnits(goalH > 0 ? goalH * scaleY / 100 : UnitsToTwips(image.height())));
         format.setProperty(PictureBytesProperty, bytes);
         format.setProperty(PictureKindProperty, QString::fromLatin1(kind));
+        EnsureCell();
         fCursor.insertImage(format);
         fTrailingParagraph = false;
     }
@@ -559,6 +586,8 @@ private:
         const bool on = !hasValue || value != 0;
         QTextCharFormat& ch = s.Char;
         QTextBlockFormat& bl = s.Block;
+        if (TableWord(w, hasValue, value))
+            return;
         if (w == "par") {
             EndParagraph();
         } else if (w == "page") {
@@ -600,6 +629,21 @@ private:
             ch = QTextCharFormat();
         } else if (w == "pard") {
             bl = QTextBlockFormat();
+            s.InTable = false;
+            s.LineSpacing = 0;
+        } else if (w == "sl") {
+            // Twips: at least that much, or exactly when negative; 0 single spacing.
+            s.LineSpacing = value;
+            if (value == 0) {
+                bl.clearProperty(QTextFormat::LineHeight);
+                bl.clearProperty(QTextFormat::LineHeightType);
+            } else
+                bl.setLineHeight(TwipsToUnits(std::abs(value)),
+                                 value > 0 ? QTextBlockFormat::MinimumHeight : QTextBlockFormat::FixedHeight);
+        } else if (w == "slmult") {
+            // A multiple of single spacing, 240 for one line.
+            if (value == 1 && s.LineSpacing > 0)
+                bl.setLineHeight(s.LineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         } else if (w == "b") {
             ch.setFontWeight(on ? QFont::Bold : QFont::Normal);
         } else if (w == "i") {
@@ -665,6 +709,155 @@ private:
         // Other words (character sets, document settings, revision marks) change nothing here.
     }
 
+    // Text of a table paragraph goes to the cell in turn: the table is made at its first cell, a
+    // row is added at the first cell after a \row; other text after a table ends it.
+    void EnsureCell()
+    {
+        if (!State().InTable) {
+            if (fTable && !fRowOpen)
+                fTable = nullptr;
+            return;
+        }
+        if (!fTable) {
+            // The paragraph a \par opened before the table is the table's place, not a paragraph.
+            if (fTrailingParagraph && fCursor.block().length() == 1 && fDocument.blockCount() > 1
+                && !fCursor.currentTable())
+                fCursor.deletePreviousChar();
+            QTextTableFormat format;
+            format.setBorder(0);
+            format.setBorderCollapse(true);
+            format.setCellSpacing(0);
+            format.setCellPadding(0);
+            format.setAlignment(Qt::AlignLeft);
+            format.setLeftMargin(TwipsToUnits(fRowLeft));
+            fTable = fCursor.insertTable(1, std::max<int>(1, int(fRowDef.size())), format);
+            fRow = 0;
+            fCol = 0;
+            fRowOpen = true;
+            fCursor = fTable->cellAt(0, 0).firstCursorPosition();
+        } else if (!fRowOpen) {
+            fTable->appendRows(1);
+            ++fRow;
+            fCol = 0;
+            fRowOpen = true;
+            if (fRowDef.size() > fTable->columns())
+                fTable->appendColumns(int(fRowDef.size()) - fTable->columns());
+            fCursor = fTable->cellAt(fRow, 0).firstCursorPosition();
+        }
+        if (fCol >= fTable->columns()) {
+            fTable->appendColumns(fCol - fTable->columns() + 1);
+            fCursor = fTable->cellAt(fRow, fCol).firstCursorPosition();
+        }
+        fTrailingParagraph = false;
+    }
+
+    void EndCell()
+    {
+        if (State().Dest != Destination::Text)
+            return;
+        const bool inTable = State().InTable;
+        State().InTable = true;  // a \cell is a table's even without \intbl
+        EnsureCell();
+        State().InTable = inTable;
+        fCursor.setBlockFormat(BlockFormat());
+        ++fCol;
+        if (fCol < fTable->columns())
+            fCursor = fTable->cellAt(fRow, fCol).firstCursorPosition();
+        fTrailingParagraph = false;
+    }
+
+    // The row takes the cell formats and, the first, the column widths of its definition; what
+    // follows goes after the table.
+    void EndRow()
+    {
+        if (State().Dest != Destination::Text || !fTable || !fRowOpen)
+            return;
+        int left = fRowLeft;
+        QList<QTextLength> widths;
+        for (int c = 0; c < fRowDef.size() && c < fTable->columns(); ++c) {
+            QTextTableCellFormat format = fRowDef.at(c).Format;
+            const qreal padding = TwipsToUnits(fRowGap);
+            format.setLeftPadding(padding);
+            format.setRightPadding(padding);
+            UpdateCellLook(format);
+            fTable->cellAt(fRow, c).setFormat(format);
+            widths << QTextLength(QTextLength::FixedLength, TwipsToUnits(std::max(fRowDef.at(c).Right - left, 15)));
+            left = fRowDef.at(c).Right;
+        }
+        if (fRow == 0 && !widths.isEmpty()) {
+            QTextTableFormat format = fTable->format();
+            while (widths.size() < fTable->columns())
+                widths << QTextLength(QTextLength::VariableLength, 0);
+            format.setColumnWidthConstraints(widths);
+            fTable->setFormat(format);
+        }
+        fRowOpen = false;
+        fCursor = fTable->lastCursorPosition();
+        fCursor.movePosition(QTextCursor::NextBlock);
+    }
+
+    // Words of the row definition; false for any other word.
+    bool TableWord(const QByteArray& w, bool hasValue, int value)
+    {
+        if (w == "trowd") {
+            fRowDef.clear();
+            fCellDef = CellDef();
+            fBorderSide = 0;
+            fRowLeft = 0;
+            fRowGap = 0;
+        } else if (w == "trgaph") {
+            fRowGap = std::max(0, value);
+        } else if (w == "trleft") {
+            fRowLeft = value;
+        } else if (const int side = CellBorderSide(w)) {
+            fBorderSide = side;
+            QTextTableCellFormat& f = fCellDef.Format;
+            f.setProperty(CellBordersProperty, f.intProperty(CellBordersProperty) | side);
+        } else if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "box") {
+            fBorderSide = -1;  // a paragraph's border: not kept
+        } else if (w == "brdrs" || w == "brdrth" || w == "brdrsh" || w == "brdrdash" || w == "brdrdb"
+                   || w == "brdrdot") {
+            if (fBorderSide > 0)
+                fCellDef.Format.setProperty(CellBorderTypeProperty, w == "brdrdb"    ? CellBorderDouble
+                                                                    : w == "brdrdot" ? CellBorderDotted
+                                                                                     : 0);
+        } else if (w == "brdrnone") {
+            if (fBorderSide > 0) {
+                QTextTableCellFormat& f = fCellDef.Format;
+                f.setProperty(CellBordersProperty, f.intProperty(CellBordersProperty) & ~fBorderSide);
+            }
+        } else if (w == "brdrw") {
+            if (fBorderSide > 0 && hasValue)
+                fCellDef.Format.setProperty(CellBorderWidthProperty, value);
+        } else if (w == "brsp") {
+            if (fBorderSide > 0 && hasValue)
+                fCellDef.Format.setProperty(CellBorderSpaceProperty, value);
+        } else if (w == "brdrcf") {
+            if (fBorderSide > 0 && value > 0 && value < fColours.size() && fColours.at(value).isValid())
+                fCellDef.Format.setProperty(CellBorderColourProperty(CellSide(fBorderSide)), fColours.at(value));
+        } else if (w == "clcbpat") {
+            if (value > 0 && value < fColours.size() && fColours.at(value).isValid())
+                fCellDef.Format.setProperty(CellShadingColourProperty, fColours.at(value));
+        } else if (w == "clshdng") {
+            if (value > 0)
+                fCellDef.Format.setProperty(CellShadingPercentProperty, std::min(100, value / 100));
+        } else if (w == "cellx") {
+            fCellDef.Right = value;
+            fRowDef.append(fCellDef);
+            fCellDef = CellDef();
+            fBorderSide = 0;
+        } else if (w == "intbl") {
+            State().InTable = true;
+        } else if (w == "cell") {
+            EndCell();
+        } else if (w == "row") {
+            EndRow();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     // The characters that stand for a \uN where the reader cannot show it: skipped.
     void SkipFallback(int parCount)
     {
@@ -711,6 +904,16 @@ private:
     bool fBreakBefore = false;
     bool fInherited = false;
     int fPictures = 0;
+    // The row definition in force and the table being read.
+    QList<CellDef> fRowDef;
+    CellDef fCellDef;
+    int fBorderSide = 0;  // the cell side that border words describe; -1 a paragraph's
+    int fRowLeft = 0;
+    int fRowGap = 0;
+    QTextTable* fTable = nullptr;
+    int fRow = -1;
+    int fCol = 0;
+    bool fRowOpen = false;
 };
 
 }  // namespace

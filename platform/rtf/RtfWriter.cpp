@@ -9,8 +9,10 @@
 #include <QList>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +126,15 @@ QByteArray ParagraphWords(const QTextBlockFormat& f)
     twips("fi", f.textIndent());
     twips("sb", f.topMargin());
     twips("sa", f.bottomMargin());
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (std::lround(f.lineHeight()) != 100)
+            w += "\\sl" + QByteArray::number(int(std::lround(f.lineHeight() * 240 / 100))) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight: w += "\\sl" + QByteArray::number(UnitsToTwips(f.lineHeight())); break;
+    case QTextBlockFormat::FixedHeight: w += "\\sl-" + QByteArray::number(UnitsToTwips(f.lineHeight())); break;
+    default: break;
+    }
     return w + ' ';
 }
 
@@ -142,51 +153,160 @@ QString FieldInstruction(const QTextCharFormat& f)
     return QString();
 }
 
-QByteArray Body(const QTextDocument& parDocument, Tables& parTables)
+// The runs of one paragraph, its fields grouped.
+void Runs(const QTextBlock& parBlock, Tables& parTables, QByteArray& out)
+{
+    QString openField;
+    for (auto it = parBlock.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QTextCharFormat f = fragment.charFormat();
+        const QString field = FieldInstruction(f);
+        if (field != openField) {
+            if (!openField.isEmpty())
+                out += "}}";
+            if (!field.isEmpty()) {
+                QByteArray instruction;
+                Escape(field, instruction);
+                out += "{\\field{\\*\\fldinst{" + instruction + "}}{\\fldrslt";
+            }
+            openField = field;
+        }
+        out += '{' + CharacterWords(f, parTables);
+        if (f.isImageFormat() && !f.property(PictureBytesProperty).toByteArray().isEmpty()) {
+            const QTextImageFormat image = f.toImageFormat();
+            const QByteArray bytes = image.property(PictureBytesProperty).toByteArray();
+            const QByteArray kind = image.property(PictureKindProperty).toString() == QLatin1String("jpeg")
+                                        ? "\\jpegblip"
+                                        : "\\pngblip";
+            out += "{\\pict" + kind + "\\picwgoal" + QByteArray::number(UnitsToTwips(image.width())) + "\\pichgoal"
+                + QByteArray::number(UnitsToTwips(image.height())) + "\r\n";
+            const QByteArray hex = bytes.toHex();
+            for (qsizetype i = 0; i < hex.size(); i += 128)
+                out += hex.mid(i, 128) + "\r\n";
+            out += '}';
+        } else if (!f.isImageFormat()) {
+            Escape(fragment.text(), out);
+        }
+        out += '}';
+    }
+    if (!openField.isEmpty())
+        out += "}}";
+}
+
+// The words of a cell's definition before its \cellx: each side's border, the shading.
+QByteArray CellWords(const QTextTableCellFormat& f, Tables& parTables)
+{
+    QByteArray w;
+    const int sides = f.intProperty(CellBordersProperty);
+    const int type = f.intProperty(CellBorderTypeProperty);
+    // Word's order: top, left, bottom, right.
+    for (const CellSide side : {CellTop, CellLeft, CellBottom, CellRight}) {
+        if (!(sides & side))
+            continue;
+        w += side == CellTop ? "\\clbrdrt" : side == CellLeft ? "\\clbrdrl" : side == CellBottom ? "\\clbrdrb" : "\\clbrdrr";
+        w += type == CellBorderDouble ? "\\brdrdb" : type == CellBorderDotted ? "\\brdrdot" : "\\brdrs";
+        if (f.hasProperty(CellBorderWidthProperty))
+            w += "\\brdrw" + QByteArray::number(f.intProperty(CellBorderWidthProperty));
+        if (f.hasProperty(CellBorderSpaceProperty))
+            w += "\\brsp" + QByteArray::number(f.intProperty(CellBorderSpaceProperty));
+        const QColor colour = f.colorProperty(CellBorderColourProperty(side));
+        if (f.hasProperty(CellBorderColourProperty(side)) && colour.isValid())
+            w += "\\brdrcf" + QByteArray::number(parTables.Colour(colour));
+        w += ' ';
+    }
+    if (f.hasProperty(CellShadingColourProperty) && f.colorProperty(CellShadingColourProperty).isValid()) {
+        w += "\\clcbpat" + QByteArray::number(parTables.Colour(f.colorProperty(CellShadingColourProperty)));
+        if (f.intProperty(CellShadingPercentProperty) > 0)
+            w += "\\clshdng" + QByteArray::number(f.intProperty(CellShadingPercentProperty) * 100);
+    }
+    return w;
+}
+
+void Table(const QTextTable& parTable, qreal parBodyWidth, Tables& parTables, QByteArray& out)
+{
+    const QTextTableFormat format = parTable.format();
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    const int columns = parTable.columns();
+    const int left = UnitsToTwips(format.leftMargin());
+    for (int r = 0; r < parTable.rows(); ++r) {
+        const QTextTableCellFormat first = parTable.cellAt(r, 0).format().toTableCellFormat();
+        out += "\\trowd\\trgaph" + QByteArray::number(UnitsToTwips(first.leftPadding()));
+        if (left != 0)
+            out += "\\trleft" + QByteArray::number(left);
+        out += "\r\n";
+        qreal right = format.leftMargin();
+        for (int c = 0; c < columns; ++c) {
+            const QTextLength length = c < widths.size() ? widths.at(c) : QTextLength();
+            if (length.type() == QTextLength::FixedLength)
+                right += length.rawValue();
+            else if (length.type() == QTextLength::PercentageLength)
+                right += parBodyWidth * length.rawValue() / 100;
+            else
+                right += parBodyWidth / columns;
+            const QTextTableCell cell = parTable.cellAt(r, c);
+            // A cell spanning columns is written once, at its first column.
+            if (cell.column() != c || cell.row() != r)
+                continue;
+            out += CellWords(cell.format().toTableCellFormat(), parTables);
+            qreal cellRight = right;
+            for (int s = 1; s < cell.columnSpan() && c + s < columns; ++s) {
+                const QTextLength more = c + s < widths.size() ? widths.at(c + s) : QTextLength();
+                cellRight += more.type() == QTextLength::FixedLength ? more.rawValue() : parBodyWidth / columns;
+            }
+            out += "\\cellx" + QByteArray::number(UnitsToTwips(cellRight)) + "\r\n";
+        }
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = parTable.cellAt(r, c);
+            if (cell.column() != c || cell.row() != r)
+                continue;
+            const QTextDocument* document = parTable.document();
+            bool firstBlock = true;
+            for (QTextBlock b = document->findBlock(cell.firstPosition());
+                 b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                if (!firstBlock)
+                    out += "\\par\r\n";
+                firstBlock = false;
+                QByteArray words = ParagraphWords(b.blockFormat());
+                words.insert(5, "\\intbl");
+                out += words;
+                Runs(b, parTables, out);
+            }
+            out += "\\cell\r\n";
+        }
+        out += "\\row\r\n";
+    }
+}
+
+QByteArray Body(const QTextDocument& parDocument, qreal parBodyWidth, Tables& parTables)
 {
     QByteArray out;
-    for (QTextBlock block = parDocument.begin(); block.isValid(); block = block.next()) {
-        if (block != parDocument.begin())
-            out += block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? "\\page\r\n"
-                                                                                               : "\\par\r\n";
-        out += ParagraphWords(block.blockFormat());
-        QString openField;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
-                continue;
-            const QTextCharFormat f = fragment.charFormat();
-            const QString field = FieldInstruction(f);
-            if (field != openField) {
-                if (!openField.isEmpty())
-                    out += "}}";
-                if (!field.isEmpty()) {
-                    QByteArray instruction;
-                    Escape(field, instruction);
-                    out += "{\\field{\\*\\fldinst{" + instruction + "}}{\\fldrslt";
-                }
-                openField = field;
-            }
-            out += '{' + CharacterWords(f, parTables);
-            if (f.isImageFormat() && !f.property(PictureBytesProperty).toByteArray().isEmpty()) {
-                const QTextImageFormat image = f.toImageFormat();
-                const QByteArray bytes = image.property(PictureBytesProperty).toByteArray();
-                const QByteArray kind = image.property(PictureKindProperty).toString() == QLatin1String("jpeg")
-                                            ? "\\jpegblip"
-                                            : "\\pngblip";
-                out += "{\\pict" + kind + "\\picwgoal" + QByteArray::number(UnitsToTwips(image.width()))
-                    + "\\pichgoal" + QByteArray::number(UnitsToTwips(image.height())) + "\r\n";
-                const QByteArray hex = bytes.toHex();
-                for (qsizetype i = 0; i < hex.size(); i += 128)
-                    out += hex.mid(i, 128) + "\r\n";
-                out += '}';
-            } else if (!f.isImageFormat()) {
-                Escape(fragment.text(), out);
-            }
-            out += '}';
+    bool separator = false;
+    for (QTextBlock block = parDocument.begin(); block.isValid();) {
+        QTextCursor at(block);
+        if (QTextTable* table = at.currentTable()) {
+            // The outermost table the block lies in.
+            while (QTextTable* outer = qobject_cast<QTextTable*>(table->parentFrame()))
+                table = outer;
+            if (separator)
+                out += "\\par\r\n";
+            Table(*table, parBodyWidth, parTables, out);
+            QTextCursor after = table->lastCursorPosition();
+            after.movePosition(QTextCursor::NextBlock);
+            if (after.block() == block || after.position() <= table->lastPosition())
+                break;
+            block = after.block();
+            separator = false;
+            continue;
         }
-        if (!openField.isEmpty())
-            out += "}}";
+        if (separator)
+            out += block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? "\\page\r\n"
+                                                                                              : "\\par\r\n";
+        out += ParagraphWords(block.blockFormat());
+        Runs(block, parTables, out);
+        separator = true;
+        block = block.next();
     }
     return out;
 }
@@ -199,7 +319,8 @@ QByteArray WriteWith(const QTextDocument& parDocument, const PageSetup& parPage,
 {
     Tables tables;
     tables.Font(parDocument.defaultFont().family());
-    const QByteArray body = Body(parDocument, tables);
+    const qreal bodyWidth = TwipsToUnits(std::max(parPage.PaperWidth - parPage.MarginLeft - parPage.MarginRight, 1440));
+    const QByteArray body = Body(parDocument, bodyWidth, tables);
     QByteArray blocks;
     if (parBlocks) {
         bool titlePage = false;
@@ -221,7 +342,7 @@ QByteArray WriteWith(const QTextDocument& parDocument, const PageSetup& parPage,
             case PageRange::FirstPage: word = header ? "\\headerf" : "\\footerf"; break;
             case PageRange::LastPage: word = header ? "\\*\\headerlast" : "\\*\\footerlast"; break;
             }
-            blocks += '{' + word + ' ' + Body(*b.Text, tables) + "}\r\n";
+            blocks += '{' + word + ' ' + Body(*b.Text, bodyWidth, tables) + "}\r\n";
         }
     }
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";

@@ -12,7 +12,10 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QTextImageFormat>
+#include <QUrl>
 
 namespace {
 
@@ -56,10 +59,39 @@ void tM72EditorRTF::PosaIgnorarSpellCheck(bool parIgnorar)
 
 bool tM72EditorRTF::CarregaRTF(const QByteArray& parRTF, QString* parError)
 {
-    rtf::PageSetup pagina;
-    const bool llegit = rtf::Read(parRTF, *document(), &pagina, parError);
-    Pagina = pagina;
+    rtf::RichText text = TextRic();
+    const qreal marge = document()->documentMargin();
+    const bool llegit = rtf::ReadRich(parRTF, text, parError);
+    document()->setDocumentMargin(marge);
+    Pagina = text.Page;
+    CapcaleresPeus = text.HeadersFooters;
     return llegit;
+}
+
+rtf::RichText tM72EditorRTF::TextRic() const
+{
+    rtf::RichText text;
+    text.Body = std::shared_ptr<QTextDocument>(document(), [](QTextDocument*) {});
+    text.Page = Pagina;
+    text.HeadersFooters = CapcaleresPeus;
+    return text;
+}
+
+void tM72EditorRTF::PosaTextRic(const rtf::RichText& parText)
+{
+    const rtf::RichText copia = parText.Clone();
+    QTextDocument* document = copia.Body->clone(this);
+    for (QTextBlock b = copia.Body->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat f = it.fragment().charFormat(); f.isImageFormat()) {
+                const QUrl url(f.toImageFormat().name());
+                document->addResource(QTextDocument::ImageResource, url,
+                                      copia.Body->resource(QTextDocument::ImageResource, url));
+            }
+    document->setDocumentMargin(this->document()->documentMargin());
+    setDocument(document);
+    Pagina = copia.Page;
+    CapcaleresPeus = copia.HeadersFooters;
 }
 
 bool tM72EditorRTF::CarregaFitxer(const QString& parFitxer, QString* parError)
@@ -75,7 +107,7 @@ bool tM72EditorRTF::CarregaFitxer(const QString& parFitxer, QString* parError)
 
 QByteArray tM72EditorRTF::RTF() const
 {
-    return rtf::Write(*document(), Pagina);
+    return rtf::WriteRich(TextRic());
 }
 
 bool tM72EditorRTF::GravaFitxer(const QString& parFitxer) const

@@ -23,11 +23,18 @@ public:
 
     // The page of the document, in twips.
     rtf::PageSetup Pagina;
+    // The headers and footers of the text (letterhead, page number), kept beside the document.
+    QList<rtf::HeaderFooter> CapcaleresPeus;
+    // The whole text: the editor's own document (not a copy), its page, headers and footers.
+    rtf::RichText TextRic() const;
+    // Shows a copy of the text (its pictures too).
+    void PosaTextRic(const rtf::RichText& parText);
 
-    // Loads the RTF text (the page it names replaces the editor's); false with the reason.
+    // Loads the RTF text (the page, headers and footers it names replace the editor's); false
+    // with the reason.
     bool CarregaRTF(const QByteArray& parRTF, QString* parError = nullptr);
     bool CarregaFitxer(const QString& parFitxer, QString* parError = nullptr);
-    // The document as RTF on the editor's page.
+    // The document as RTF on the editor's page, with its headers and footers.
     QByteArray RTF() const;
     bool GravaFitxer(const QString& parFitxer) const;
     // Prints the document on the editor's page, its margins measured from the paper's edge (a
