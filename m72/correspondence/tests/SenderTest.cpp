@@ -219,6 +219,20 @@ TEST_F(Emissor, LesQuatreFormesDelMissatgeIElsTipusDelsAdjunts)
 
     const QJsonObject png = Estructura(rebuts[4]);
     EXPECT_EQ(Tipus(png), (QStringList{"0 multipart/related", "1 multipart/alternative", "2 text/plain", "2 text/html"}));
+
+    // A PNG before a JPEG: the JPEG is the second picture met.
+    tM72LlistaAdjunts imatges;
+    const QByteArray dues = Rtf("{\\pict\\pngblip\\picw8\\pich8 " + Imatge("PNG").toHex() + "} y {\\pict\\jpegblip\\picw8\\pich8 "
+                                + Imatge("JPG").toHex() + "}");
+    const tM72CosMissatge cos = ConverteixRTFAHTML(dues, imatges);
+    EXPECT_EQ(cos.NumIMG, 2);
+    ASSERT_EQ(imatges.Count(), 1);
+    EXPECT_EQ(imatges.GetAdjunt(0).FitxersAdjunts.value(0).NomOutlook, QStringLiteral("Imagen2"));
+    EXPECT_TRUE(cos.Html.contains(QStringLiteral("cid:Imagen2@Q9")));
+    EXPECT_FALSE(cos.Html.contains(QStringLiteral("cid:Imagen1@Q9")));
+    const QString temporal = imatges.GetAdjunt(0).FitxersAdjunts.value(0).NomDisc;
+    imatges.Clear();
+    EXPECT_FALSE(QFile::exists(temporal));
 }
 
 TEST_F(Emissor, UnaConnexioPerCompteIElRegistreSmtp)
