@@ -1,0 +1,320 @@
+// The report designer's property dialog on a small report of companies read from embedded
+// Firebird and from MariaDB: the pages of a label, a band and the report, values typed and
+// chosen as a user does, and the mended cases (a refused value shows what is stored).
+
+#include "CapturaFinestres.h"
+#include "FakePrinterService.h"
+#include "FirebirdFixture.h"
+#include "ImageItem.h"
+#include "Llistats.Generador.DlgPropietats.h"
+#include "Llistats.Generador.Principal.h"
+#include "Llistats.Generador.PropEditors.h"
+#include "Llistats.Motor.Document.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.Escriptori.h"
+#include "M72.Defs.Regional.h"
+#include "M72.GLOB.h"
+#include "MariaDbFixture.h"
+#include "Printers.h"
+#include "ShapeItems.h"
+#include "TextItems.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+class DlgPropietatsTest : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
+protected:
+    void SetUp() override
+    {
+        PosaFormatRegionalActual(FormatRegionalEspanyol());
+        const QString taula = QStringLiteral(
+            "CREATE TABLE TXEMP (E_NUMERO INTEGER NOT NULL PRIMARY KEY, E_NOMBRE VARCHAR(40));\r\n");
+        if (GetParam() == te_MySql) {
+            TAXORA_REQUIRE_MARIADB();
+            connexio.Params() = mysql.Params(mysql.Prefix() + QStringLiteral("P"));
+            connexio.ExecuteScript(QStringLiteral("CREATE DATABASE `") + mysql.Prefix() +
+                                   QStringLiteral("P` DEFAULT CHARACTER SET utf8;\r\n") + taula);
+        } else {
+            connexio.Params() = {QStringLiteral("DriverID=FB"), QStringLiteral("Database=") + root.file("P.GDB"),
+                                 QStringLiteral("User_Name=SYSDBA")};
+            connexio.ExecuteScript(QStringLiteral("CREATE DATABASE '") + root.file("P.GDB") +
+                                   QStringLiteral("' PAGE_SIZE 4096 DEFAULT CHARACTER SET ISO8859_1;\r\n") + taula);
+        }
+        connexio.ExecuteScript(QStringLiteral("INSERT INTO TXEMP VALUES (1, 'Gestoria Lopez SL');\r\n"));
+        connexio.Connect();
+        glob = std::make_unique<tM72GLOB>(QStringList{});
+        InstallaTraduccioEscriptori();
+        glob->Idioma->ObraLlibreria(QStringLiteral("TX"), false, 1, QStringLiteral(TAXORA_TEXTS_DIR));
+        impressora = std::make_unique<tM72Printer>(std::make_shared<ServeiFals>());
+        impressora->ActivaImpressora(QStringLiteral("Oficina laser"));
+
+        document = std::make_unique<tLLDocument>();
+        informe = new tLLInforme(document.get());
+        informe->SQL = QStringLiteral("SELECT E_NUMERO, E_NOMBRE FROM TXEMP WHERE E_NUMERO > 0 ORDER BY E_NUMERO");
+        informe->Papel.Tipo = tLLTP_DINA4;
+        informe->Papel.MargenIzquierdoCm = 1;
+        informe->Papel.MargenSuperiorCm = 1;
+        detall = informe->Bandas()->fGetBanda(0);
+        detall->HeightCm = 1.5;
+        capcalera = informe->AfegeixBanda(tLLTB_CabeceraPagina);
+        capcalera->HeightCm = 2.5;
+        titol = new tLLEtiqueta(capcalera);
+        titol->Textos = {QStringLiteral("Relación de empresas")};
+        titol->LeftCm = 1;
+        titol->TopCm = 0.2;
+        titol->WidthCm = 10;
+        titol->HeightCm = 0.8;
+        titol->Fuente = {QStringLiteral("Arial"), 9, true};
+        columna = new tLLEtiqueta(capcalera);
+        columna->Textos = {QStringLiteral("Nombre")};
+        columna->LeftCm = 3;
+        columna->TopCm = 1.4;
+        columna->WidthCm = 4;
+        columna->HeightCm = 0.5;
+        linia = new tLLLinea(capcalera);
+        linia->TopCm = 2.2;
+        linia->WidthCm = 4;
+        linia->HeightCm = 0.3;
+        nom = new tLLFormula(detall);
+        nom->Formula = QStringLiteral("E_NOMBRE");
+        nom->LeftCm = 3;
+        nom->WidthCm = 9;
+        nom->HeightCm = 0.5;
+        girada = new tLLEtiqueta(detall);
+        girada->Textos = {QStringLiteral("Girada")};
+        girada->LeftCm = 13;
+        girada->WidthCm = 1;
+        girada->HeightCm = 1.2;
+        girada->Rotacion = tLLr90;
+        imatge = new tLLImagen(detall);
+        imatge->LeftCm = 15;
+        imatge->WidthCm = 1;
+        imatge->HeightCm = 1;
+        ASSERT_TRUE(document->InicialitzaImprimir(&connexio, document->Opcions, impressora.get(), tLLTDIPreview));
+    }
+
+    void TearDown() override
+    {
+        if (document)
+            document->FinalitzaImprimir();
+        document.reset();
+    }
+
+    bool Obre(std::function<void(tLLGeneradorF&)> parCos)
+    {
+        ResponModal("tLLGeneradorF", [parCos](QWidget* parModal) {
+            auto* generador = qobject_cast<tLLGeneradorF*>(parModal);
+            ASSERT_NE(generador, nullptr);
+            generador->setGeometry(generador->screen()->availableGeometry());
+            QApplication::processEvents();
+            parCos(*generador);
+            if (generador->isVisible())
+                generador->BotoINT->click();
+        });
+        tLLGeneradorEntrada entrada;
+        entrada.Document = document.get();
+        return ObreGeneradorLlistats(entrada);
+    }
+
+    // Selects the objects in the tree; the property dialog shows them.
+    static TLLDlgPropietatsF& Selecciona(tLLGeneradorF& parGenerador, const QList<QObject*>& parObjectes)
+    {
+        EXPECT_NE(parGenerador.DialegEstructura, nullptr);
+        EXPECT_NE(parGenerador.DialegPropietats, nullptr);
+        parGenerador.DialegEstructura->SeleccionaComponents(parObjectes);
+        parGenerador.DialegPropietats->CarregaPropietats();
+        QApplication::processEvents();
+        return *dynamic_cast<TLLDlgPropietatsF*>(parGenerador.DialegPropietats);
+    }
+
+    template <class T>
+    static T* Control(TLLDlgPropietatsF& parDialeg, const QString& parNom)
+    {
+        return parDialeg.ScrollBox->widget()->findChild<T*>(parNom);
+    }
+
+    static QStringList Textos(TLLDlgPropietatsF& parDialeg)
+    {
+        QStringList textos;
+        for (QLabel* label : parDialeg.ScrollBox->widget()->findChildren<QLabel*>())
+            textos << label->text();
+        return textos;
+    }
+
+    MariaDbCaseDatabases mysql;
+    DbConnection connexio;
+    std::unique_ptr<tM72GLOB> glob;
+    std::unique_ptr<tM72Printer> impressora;
+    std::unique_ptr<tLLDocument> document;
+    tLLInforme* informe = nullptr;
+    tLLBanda* detall = nullptr;
+    tLLBanda* capcalera = nullptr;
+    tLLEtiqueta* titol = nullptr;
+    tLLEtiqueta* columna = nullptr;
+    tLLEtiqueta* girada = nullptr;
+    tLLLinea* linia = nullptr;
+    tLLFormula* nom = nullptr;
+    tLLImagen* imatge = nullptr;
+};
+
+TEST_P(DlgPropietatsTest, PagesOfALabelABandAndTheReport)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol});
+        EXPECT_EQ(dialeg.ObjectesReferenciats(), (QList<QObject*>{titol}));
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Titulo")), nullptr);
+        ASSERT_NE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto6")), nullptr);
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto1"))->text(), QStringLiteral("Relación de empresas"));
+        EXPECT_TRUE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto2"))->text().isEmpty());
+        // Left positions from the paper's edge.
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"))->text(), QStringLiteral("0,2"));
+        EXPECT_TRUE(Textos(dialeg).contains(QStringLiteral("Textos")));
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto3"))->property("HelpContext").toInt(), 24343);
+        // Arial 9 bold is no preset: the last entry names the font.
+        tLLCombo* fuente = Control<tLLCombo>(dialeg, QStringLiteral("Combo_Fuente"));
+        ASSERT_NE(fuente, nullptr);
+        EXPECT_EQ(fuente->currentIndex(), 5);
+        EXPECT_EQ(fuente->currentText(), QStringLiteral("Fuente: Arial"));
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsEtiqueta"));
+
+        Selecciona(g, {capcalera});
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_HeightCm"))->text(), QStringLiteral("2,5"));
+        EXPECT_NE(Control<tLLPropCheck>(dialeg, QStringLiteral("Check_SaltarPagDespuesImprimir")), nullptr);
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm")), nullptr);
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsBanda"));
+
+        Selecciona(g, {informe});
+        auto* sql = Control<tLLPropEditMultilinia>(dialeg, QStringLiteral("Edit_SQL"));
+        ASSERT_NE(sql, nullptr);
+        EXPECT_EQ(sql->toPlainText().split(u'\n').size(), 4) << sql->toPlainText().toStdString();
+        EXPECT_NE(Control<tLLSpeedButton>(dialeg, QStringLiteral("Boto_SQL")), nullptr);
+        EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_Papel.Tipo"))->currentIndex(), int(tLLTP_DINA4));
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Papel.MargenIzquierdoCm"))->text(), QStringLiteral("1"));
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsInforme"));
+
+        // Two objects: the notice, the editors empty.
+        Selecciona(g, {titol, nom});
+        EXPECT_TRUE(Textos(dialeg).contains(QStringLiteral("Varios objetos seleccionados")));
+        EXPECT_TRUE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"))->text().isEmpty());
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto1")), nullptr);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, TypedValuesAreAppliedToTheSelectionAndTheStoredValueShown)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol});
+        // The title typed and Enter: stored, the frame shows it, the focus stays.
+        tLLPropEdit* texto1 = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto1"));
+        texto1->selectAll();
+        QTest::keyClicks(texto1, QStringLiteral("LISTADO DE CLIENTES"));
+        QTest::keyClick(texto1, Qt::Key_Return);
+        EXPECT_EQ(titol->Textos.value(0), QStringLiteral("LISTADO DE CLIENTES"));
+
+        // A position that does not convert is not stored, and the editor shows the stored one.
+        tLLPropEdit* top = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"));
+        top->setText(QStringLiteral("abc"));
+        QTest::keyClick(top, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(titol->TopCm, 0.2);
+        EXPECT_EQ(top->text(), QStringLiteral("0,2"));
+        // "+abc" is no number: the text on entry comes back and is applied.
+        tLLPropEdit* left = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"));
+        left->ValorQuanEntraEditar = left->text();
+        left->setText(QStringLiteral("+abc"));
+        QTest::keyClick(left, Qt::Key_Return);
+        EXPECT_EQ(left->text(), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(titol->LeftCm, 1);
+        // One object and "+1": the new position from the edge is shown.
+        left->setText(QStringLiteral("+1"));
+        QTest::keyClick(left, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(titol->LeftCm, 2);
+        EXPECT_EQ(left->text(), QStringLiteral("3"));
+        const tLLSprite* sprite = g.BuscaSprite(titol);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->X(), g.CmAPixels(2));
+
+        // Two labels moved half a centimetre each from their own place; the editor empties.
+        Selecciona(g, {titol, columna});
+        EXPECT_TRUE(dialeg.AssignaValorPropietat(QStringLiteral("leftcm"), QStringLiteral("+0,5")));
+        EXPECT_DOUBLE_EQ(titol->LeftCm, 2.5);
+        EXPECT_DOUBLE_EQ(columna->LeftCm, 3.5);
+        EXPECT_TRUE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"))->text().isEmpty());
+        EXPECT_FALSE(dialeg.AssignaValorPropietat(QStringLiteral("formula"), QStringLiteral("X")));
+
+        // A band's check box, toggled by a click on its caption.
+        Selecciona(g, {detall});
+        tLLPropCheck* saltar = Control<tLLPropCheck>(dialeg, QStringLiteral("Check_SaltarPagDespuesImprimir"));
+        ASSERT_NE(saltar, nullptr);
+        QLabel* caption = nullptr;
+        for (auto* label : dialeg.ScrollBox->widget()->findChildren<tLLLabelPropietat*>())
+            if (label->FocusControl == saltar)
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        QTest::mouseClick(caption, Qt::LeftButton);
+        EXPECT_TRUE(detall->SaltarPagDespuesImprimir);
+        EXPECT_TRUE(saltar->isChecked());
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, ListEntriesApplyWhenChosenAndNotWhileThePageBuilds)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        // The turned label's list shows 90 degrees; building the page swapped nothing.
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {girada});
+        EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_Rotacion"))->currentIndex(), 1);
+        EXPECT_DOUBLE_EQ(girada->WidthCm, 1);
+        EXPECT_DOUBLE_EQ(girada->HeightCm, 1.2);
+
+        // A line turned vertical: its height takes the width, only top and bottom handles.
+        Selecciona(g, {linia});
+        tLLCombo* orientacio = Control<tLLCombo>(dialeg, QStringLiteral("Combo_OrientacionLinea"));
+        ASSERT_NE(orientacio, nullptr);
+        EXPECT_EQ(orientacio->currentIndex(), 0);
+        orientacio->setCurrentIndex(1);
+        EXPECT_EQ(linia->OrientacionLinea, tLLolVertical);
+        EXPECT_DOUBLE_EQ(linia->HeightCm, 4);
+        EXPECT_DOUBLE_EQ(linia->WidthCm, 0.3);
+        tLLSprite* sprite = g.BuscaSprite(linia);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->NomesMarquesM12iM32);
+        EXPECT_FALSE(sprite->NomesMarquesM21iM23);
+        EXPECT_EQ(sprite->Height(), g.CmAPixels(4));
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_HeightCm"))->text(), QStringLiteral("4"));
+        // A grey line colour selects the first grey entry.
+        linia->ColorLinea = 0x808080;
+        Selecciona(g, {linia});
+        EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_ColorLinea"))->currentIndex(), 3);
+        // Line widths in centimetres.
+        EXPECT_TRUE(dialeg.AssignaValorPropietat(QStringLiteral("grosorlineamm1000"), QStringLiteral("0,05")));
+        EXPECT_EQ(linia->GrosorLineaMm1000, 500);
+
+        // The group entries of a formula's sum.
+        informe->AfegeixGrup()->NombreGrupo = QStringLiteral("Empresa");
+        informe->AfegeixGrup()->NombreGrupo = QStringLiteral("Provincia");
+        Selecciona(g, {nom});
+        tLLCombo* suma = Control<tLLCombo>(dialeg, QStringLiteral("Combo_TipoSuma"));
+        ASSERT_EQ(suma->count(), 5);
+        EXPECT_EQ(suma->itemText(4), QStringLiteral("Suma por grupo: Provincia"));
+        suma->setCurrentIndex(4);
+        EXPECT_EQ(nom->TipoSuma, tLLTipoSumaFormulaGRUPO);
+        EXPECT_EQ(nom->GrupoSuma, 1);
+        Selecciona(g, {nom});
+        EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_TipoSuma"))->currentIndex(), 4);
+        // The tax program has no image tables: a picture's list holds the empty entry only.
+        Selecciona(g, {imatge});
+        EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_TablaFichero"))->count(), 1);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DlgPropietatsTest, ::testing::Values(te_FireBird, te_MySql),
+                         [](const auto& parInfo) { return parInfo.param == te_MySql ? "MariaDB" : "Firebird"; });
+
+}  // namespace
