@@ -145,6 +145,21 @@ TEST_F(Emissor, PortsIXifrat)
               tM72ResultatEnvio_ErrorConnexioSMTP);
     EXPECT_EQ(plain.ClausEnClar.load(), 0);
     EXPECT_EQ(plain.Missatges().size(), 1);
+    // The server's certificate is checked against the trusted file, and its name against the host.
+    {
+        ServidorCorreuProva tls(ServidorCorreuProva::Smtp, {});
+        auto altreCa = Processador(QStringLiteral("127.0.0.1:587"), 587, tls);
+        altreCa->FitxerCertificats = Fitxer("buit.pem", "");
+        EXPECT_EQ(altreCa->PeticioEnvio(QStringLiteral("Hola"), QStringLiteral("c@acme.es"), teEMail, adjunts, Rtf("Hola")),
+                  tM72ResultatEnvio_ErrorConnexioSMTP);
+        auto altreNom = std::make_unique<tM72ProcessadorEnvio>(Compte(QStringLiteral("correo.otro.es:587")).Cfg);
+        altreNom->ConnectaA = {QStringLiteral("correo.otro.es:587:127.0.0.1:%1").arg(tls.port)};
+        altreNom->FitxerCertificats = CertificatServidorCorreuProva::Instancia().Fitxer();
+        EXPECT_EQ(altreNom->PeticioEnvio(QStringLiteral("Hola"), QStringLiteral("c@acme.es"), teEMail, adjunts, Rtf("Hola")),
+                  tM72ResultatEnvio_ErrorConnexioSMTP);
+        EXPECT_TRUE(tls.Missatges().isEmpty());
+        EXPECT_TRUE(tls.Credencials.isEmpty());
+    }
     // A fax or a letter is not sent.
     EXPECT_EQ(Processador(QStringLiteral("127.0.0.1"), 25, plain)
                   ->PeticioEnvio(QStringLiteral("Hola"), QStringLiteral("c@acme.es"), teFax, adjunts, Rtf("Hola")),

@@ -1,0 +1,106 @@
+// The sending thread on an embedded Firebird correspondence database: rows taken in order and
+// written back, a row not pending left alone, and a thread that an error ends handing the
+// identifiers still queued to a new one.
+
+#include "FirebirdFixture.h"
+#include "MessagePackage.h"
+#include "SendingThread.h"
+#include "ServidorCorreuProva.h"
+#include "Spooler.h"
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Tipus.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FilSpooler : public FirebirdTest {
+protected:
+    void SetUp() override
+    {
+        context.Engine = te_FireBird;
+        context.ObraBDCorrespondencia();
+        ASSERT_TRUE(context.ConnexioCorrespondencia().Connected());
+    }
+    void Fila(qint64 parID, const char* parEstat)
+    {
+        tM72Opcions p;
+        p.fPosaValorOpcio(QStringLiteral("I"), parID);
+        p.fPosaValorOpcio(QStringLiteral("E"), QString::fromLatin1(parEstat));
+        p.fPosaValorOpcio(QStringLiteral("S"), servidor.Servidor());
+        p.fPosaValorOpcio(QStringLiteral("M"), EscriuPaquetMissatge("{\\rtf1 Hola}", {}));
+        context.ConnexioCorrespondencia().ExecSQL(
+            QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA, S_DIAHORAO, S_SERIE, S_REINT, S_CODUSU, S_E_MAIL, "
+                           "S_SMTP_S, S_SMTP_U, S_SMTP_C, S_DTIPO, S_DADDR, S_ASUNTO, S_MENSAJE) VALUES (:I, :E, '', '', 'N', 1, "
+                           "'ANA', 'ana@despacho.es', :S, 'ana', '', 'E', 'cliente@acme.es', 'Asunto', :M)"),
+            p);
+    }
+    QString Estat(qint64 parID) { return LlegeixFilaSpooler(context.ConnexioCorrespondencia(), parID)->S_ESTADO; }
+    bool EsperaFi(tM72CorrespondenciaProcessadorSpooler& parSpooler)
+    {
+        return QTest::qWaitFor([&] { return !parSpooler.Thread && parSpooler.LlistaIDPendents.isEmpty(); }, 20000);
+    }
+
+    ServidorCorreuProva servidor{ServidorCorreuProva::Smtp, {}};
+    tM72DadesDeThread context;
+};
+
+}  // namespace
+
+TEST_F(FilSpooler, EnviaLesPendentsAmbLaClauDeLUsuariIDeixaLesAltres)
+{
+    Fila(1, "A");
+    Fila(2, "Z");
+    Fila(3, "A");
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    spooler.OnCopiaContext = [](tM72DadesDeThread& parContext) { parContext.Engine = te_FireBird; };
+    // The row keeps no password: the user's own, for his server and account.
+    spooler.OnCompteUsuari = [this] {
+        return tM72CorrespondenciaProcessadorSpooler::tCompteUsuari{servidor.Servidor(), QStringLiteral("ana"),
+                                                                  DesxifraClau(QStringLiteral("secreta"))};
+    };
+    int refrescos = 0;
+    QObject::connect(&spooler, &tM72CorrespondenciaProcessadorSpooler::EstatCanviat, [&] { ++refrescos; });
+    for (qint64 id : {1, 2, 3, 1})
+        spooler.Encua(id, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Estat(3) == QLatin1String("S"); }, 20000));
+    EXPECT_EQ(Estat(1), QStringLiteral("S"));
+    EXPECT_EQ(Estat(2), QStringLiteral("Z"));
+    EXPECT_EQ(servidor.Missatges().size(), 2);
+    EXPECT_EQ(servidor.Sessions(), 1);
+    EXPECT_EQ(servidor.Credencials, QByteArray("\0ana\0secreta", 12));
+    const tM72FilaSpooler fila = *LlegeixFilaSpooler(context.ConnexioCorrespondencia(), 1);
+    EXPECT_EQ(fila.S_DIAHORAO, tM72CorrespondenciaProcessadorSpooler::CalculaValorS_DIAHORAO(fila.S_DIAHORA, QStringLiteral("S")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return refrescos >= 3; }, 5000));
+}
+
+TEST_F(FilSpooler, UnErrorQueAcabaElFilDeixaLaCuaAUnFilNou)
+{
+    for (qint64 id : {1, 2, 3})
+        Fila(id, "A");
+    tM72CorrespondenciaProcessadorSpooler spooler;
+    // The first thread's database cannot be reached: it ends with the row it took.
+    int fils = 0;
+    spooler.OnCopiaContext = [&fils](tM72DadesDeThread& parContext) {
+        parContext.Engine = ++fils == 1 ? te_MySql : te_FireBird;
+        if (fils == 1)
+            parContext.IPServidor = QStringLiteral("x#127.0.0.1:1") + QChar(1) + QStringLiteral("u") + QChar(1);
+    };
+    spooler.OnCompteUsuari = [this] {
+        return tM72CorrespondenciaProcessadorSpooler::tCompteUsuari{servidor.Servidor(), QStringLiteral("ana"),
+                                                                  DesxifraClau(QStringLiteral("secreta"))};
+    };
+    for (qint64 id : {1, 2, 3})
+        spooler.Encua(id, false);
+    ASSERT_TRUE(EsperaFi(spooler));
+    EXPECT_GE(fils, 2);
+    EXPECT_EQ(Estat(1), QStringLiteral("A"));  // its thread never reached the database
+    EXPECT_EQ(Estat(2), QStringLiteral("S"));
+    EXPECT_EQ(Estat(3), QStringLiteral("S"));
+}
