@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -154,8 +155,9 @@ void tLLPropEditBase::entra()
 
 void tLLPropEditBase::Surt()
 {
+    // An editor of a page being replaced has nothing more to apply: the objects are others'.
     TLLDlgPropietatsF* dialeg = this->dialeg();
-    if (!dialeg)
+    if (!dialeg || !dialeg->ScrollBox || !dialeg->ScrollBox->isAncestorOf(Control()))
         return;
     try {
         dialeg->LLObjProcessaValor(Control(), NomPropietat);
@@ -268,8 +270,10 @@ void tLLCombo::AjustaTipus(tLLTipusCombo parTipusCombo)
     clear();
     for (const tLLEntradaCombo& entrada : fEntrades)
         addItem(entrada.Text, entrada.Valor);
-    if (esPintat(parTipusCombo))
-        setItemDelegate(new PintorEntrades(this));
+    if (esPintat(parTipusCombo) && !fPintor) {
+        fPintor = new PintorEntrades(this);
+        setItemDelegate(fPintor);
+    }
     if (parTipusCombo == tLLtcColor && count() > 0)
         setCurrentIndex(0);
     else
@@ -298,6 +302,24 @@ void tLLCombo::Selecciona(const tLLFont& parFont)
 int tLLCombo::ValorEntrada(int parIndex) const
 {
     return parIndex >= 0 && parIndex < fEntrades.size() ? fEntrades.at(parIndex).Valor : 0;
+}
+
+void tLLCombo::paintEvent(QPaintEvent* parEvent)
+{
+    if (!esPintat(TipusCombo) || !fPintor) {
+        QComboBox::paintEvent(parEvent);
+        return;
+    }
+    // The chosen colour, line or fill is drawn in the closed list too.
+    QStylePainter painter(this);
+    QStyleOptionComboBox opcio;
+    initStyleOption(&opcio);
+    opcio.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opcio);
+    const QRect camp = style()->subControlRect(QStyle::CC_ComboBox, &opcio, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(camp, Qt::white);
+    if (currentIndex() >= 0)
+        static_cast<PintorEntrades*>(fPintor)->PintaEntrada(painter, camp, currentIndex(), Qt::black);
 }
 
 void tLLCombo::ProcessaValor()

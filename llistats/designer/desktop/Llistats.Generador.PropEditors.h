@@ -96,9 +96,11 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* parEvent) override;
     void keyPressEvent(QKeyEvent* parEvent) override;
+    void paintEvent(QPaintEvent* parEvent) override;
 
 private:
     QList<tLLEntradaCombo> fEntrades;
+    QAbstractItemDelegate* fPintor = nullptr;
 };
 
 // The builder button of an editor ("..."), the font dialog's button and the image button.

@@ -287,6 +287,7 @@ TEST_P(DlgPropietatsTest, ListEntriesApplyWhenChosenAndNotWhileThePageBuilds)
         EXPECT_FALSE(sprite->NomesMarquesM21iM23);
         EXPECT_EQ(sprite->Height(), g.CmAPixels(4));
         EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_HeightCm"))->text(), QStringLiteral("4"));
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsLinia"));
         // A grey line colour selects the first grey entry.
         linia->ColorLinea = 0x808080;
         Selecciona(g, {linia});
@@ -310,6 +311,37 @@ TEST_P(DlgPropietatsTest, ListEntriesApplyWhenChosenAndNotWhileThePageBuilds)
         // The tax program has no image tables: a picture's list holds the empty entry only.
         Selecciona(g, {imatge});
         EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_TablaFichero"))->count(), 1);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, AChangedQueryMarksTheFormulasItNoLongerReads)
+{
+    auto colorCaption = [](TLLDlgPropietatsF& parDialeg, const QString& parEditor) {
+        QWidget* editor = Control<QWidget>(parDialeg, parEditor);
+        for (auto* label : parDialeg.ScrollBox->widget()->findChildren<tLLLabelPropietat*>())
+            if (editor && label->FocusControl == editor)
+                return label->palette().color(QPalette::WindowText);
+        return QColor();
+    };
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {nom});
+        EXPECT_GE(nom->Formula_NumExpressio, 0);
+        EXPECT_EQ(colorCaption(dialeg, QStringLiteral("Edit_Formula")), QColor(Qt::black));
+
+        Selecciona(g, {informe});
+        auto* sql = Control<tLLPropEditMultilinia>(dialeg, QStringLiteral("Edit_SQL"));
+        ASSERT_NE(sql, nullptr);
+        sql->setPlainText(QStringLiteral("SELECT E_NUMERO FROM TXEMP ORDER BY E_NUMERO"));
+        QTest::keyClick(sql, Qt::Key_Return);
+        EXPECT_EQ(informe->SQL, QStringLiteral("SELECT E_NUMERO FROM TXEMP ORDER BY E_NUMERO"));
+        EXPECT_LT(nom->Formula_NumExpressio, 0);
+
+        Selecciona(g, {nom});
+        EXPECT_EQ(colorCaption(dialeg, QStringLiteral("Edit_Formula")), QColor(Qt::red));
+        // With another object selected too no caption is red.
+        Selecciona(g, {nom, titol});
+        EXPECT_NE(colorCaption(dialeg, QStringLiteral("Edit_FormulaCondicionImpresion")), QColor(Qt::red));
     });
     EXPECT_TRUE(acceptat);
 }
