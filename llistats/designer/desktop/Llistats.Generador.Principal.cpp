@@ -1096,6 +1096,15 @@ tLLContextFitxers tLLGeneradorF::contextFitxers()
         PDFMostrat = nullptr;
     };
     context.ReconstrueixArbre = [this] { reconstrueixDespresDeCarregar(); };
+    // An RTF text is imported and exported by its toolbar.
+    context.ImportaRTF = [this] {
+        if (BarraBotonsRTF)
+            BarraBotonsRTF->ImportaArxiu();
+    };
+    context.ExportaRTF = [this] {
+        if (BarraBotonsRTF)
+            BarraBotonsRTF->ExportaArxiu();
+    };
     return context;
 }
 
