@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -104,7 +105,7 @@ protected:
         document.reset();
     }
 
-    bool Obre(std::function<void(tLLGeneradorF&)> parCos)
+    bool Obre(std::function<void(tLLGeneradorF&)> parCos, tOnMostraConstructorExpressions parConstructor = {})
     {
         ResponModal("tLLGeneradorF", [parCos](QWidget* parModal) {
             auto* generador = qobject_cast<tLLGeneradorF*>(parModal);
@@ -117,6 +118,7 @@ protected:
         });
         tLLGeneradorEntrada entrada;
         entrada.Document = document.get();
+        entrada.OnMostraConstructorExpressions = parConstructor;
         return ObreGeneradorLlistats(entrada);
     }
 
@@ -344,6 +346,89 @@ TEST_P(DlgPropietatsTest, AChangedQueryMarksTheFormulasItNoLongerReads)
         EXPECT_NE(colorCaption(dialeg, QStringLiteral("Edit_FormulaCondicionImpresion")), QColor(Qt::red));
     });
     EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, TabbingThroughAnEditorAppliesTheReferenceValueToEveryObject)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        QApplication::setActiveWindow(&g);
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol, columna, nom});
+        tLLPropEdit* top = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"));
+        tLLPropEdit* left = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"));
+        ASSERT_NE(top, nullptr);
+        EXPECT_TRUE(top->text().isEmpty());
+        top->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(top->hasFocus());
+        // On entry the reference object's value (the last selected), selected whole.
+        EXPECT_EQ(top->text(), QStringLiteral("0"));
+        EXPECT_TRUE(top->hasSelectedText());
+        left->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(titol->TopCm, 0);
+        EXPECT_DOUBLE_EQ(columna->TopCm, 0);
+        EXPECT_DOUBLE_EQ(nom->TopCm, 0);
+        EXPECT_TRUE(top->text().isEmpty());
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, TheBuilderButtonHandsTheFormulaAndStoresItsAnswer)
+{
+    tM72Opcions vistes;
+    qlonglong avaluador = 0;
+    auto constructor = [&vistes, &avaluador, this](tM72Opcions& parOpcions) {
+        vistes = parOpcions;
+        // The report's evaluator as the builder opens (the formula's check builds another).
+        avaluador = qlonglong(qintptr(informe->Avaluador.get()));
+        parOpcions.fPosaValorOpcio(QStringLiteral("#expresion#"), QStringLiteral("E_NUMERO"));
+        return 1;
+    };
+    const bool acceptat = Obre(
+        [&](tLLGeneradorF& g) {
+            TLLDlgPropietatsF& dialeg = Selecciona(g, {nom});
+            tLLSpeedButton* boto = Control<tLLSpeedButton>(dialeg, QStringLiteral("Boto_Formula"));
+            ASSERT_NE(boto, nullptr);
+            QTest::mouseClick(boto, Qt::LeftButton);
+            EXPECT_EQ(vistes.fBuscaValorOpcio(QStringLiteral("#expresion#")).toString(), QStringLiteral("E_NOMBRE"));
+            EXPECT_EQ(vistes.fBuscaValorOpcio(QStringLiteral("#tiporesultado#")).toString(), QStringLiteral("?"));
+            EXPECT_NE(avaluador, 0);
+            EXPECT_EQ(vistes.fBuscaValorOpcio(QStringLiteral("#funciones#")).toLongLong(), avaluador);
+            EXPECT_EQ(nom->Formula, QStringLiteral("E_NUMERO"));
+            EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Formula"))->text(), QStringLiteral("E_NUMERO"));
+            EXPECT_GE(nom->Formula_NumExpressio, 0);
+        },
+        constructor);
+    EXPECT_TRUE(acceptat);
+}
+
+// The path is kept as chosen and only its extension is compared without regard to case.
+TEST(CarregaImatgeDeFitxerTest, TheExtensionTellsTheKindWhateverItsCase)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QImage dibuix(4, 3, QImage::Format_RGB32);
+    dibuix.fill(Qt::red);
+    const QString png = carpeta.filePath(QStringLiteral("Logo.PNG"));
+    ASSERT_TRUE(dibuix.save(png, "PNG"));
+    tLLImagen imatge;
+    imatge.EsMetaFile = true;
+    EXPECT_TRUE(CarregaImatgeDeFitxer(png, &imatge).isEmpty());
+    EXPECT_FALSE(imatge.EsMetaFile);
+    EXPECT_EQ(imatge.ImagenBinario.size(), QSize(4, 3));
+    // The same file under a lower-cased path does not exist: the path was used as chosen.
+    tLLImagen minuscules;
+    CarregaImatgeDeFitxer(png.toLower(), &minuscules);
+    EXPECT_TRUE(minuscules.ImagenBinario.isNull());
+
+    // Enhanced metafiles are refused with a message; the item keeps its picture.
+    QFile emf(carpeta.filePath(QStringLiteral("Firma.EMF")));
+    ASSERT_TRUE(emf.open(QIODevice::WriteOnly));
+    emf.write(QByteArray("\x01\x00\x00\x00EMF", 7));
+    emf.close();
+    EXPECT_TRUE(CarregaImatgeDeFitxer(emf.fileName(), &imatge).contains(QStringLiteral("EMF")));
+    EXPECT_EQ(imatge.ImagenBinario.size(), QSize(4, 3));
+    EXPECT_TRUE(CarregaImatgeDeFitxer(QString(), &imatge).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DlgPropietatsTest, ::testing::Values(te_FireBird, te_MySql),
