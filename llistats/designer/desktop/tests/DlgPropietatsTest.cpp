@@ -199,11 +199,16 @@ TEST_P(DlgPropietatsTest, PagesOfALabelABandAndTheReport)
         EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Papel.MargenIzquierdoCm"))->text(), QStringLiteral("1"));
         CapturaFinestra(&g, QStringLiteral("DlgPropietatsInforme"));
 
-        // Two objects: the notice, the editors empty.
-        Selecciona(g, {titol, nom});
+        // A label and a picture: the notice, the editors empty, of the appearance only the rotation.
+        Selecciona(g, {titol, imatge});
         EXPECT_TRUE(Textos(dialeg).contains(QStringLiteral("Varios objetos seleccionados")));
         EXPECT_TRUE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"))->text().isEmpty());
         EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto1")), nullptr);
+        EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_Fuente")), nullptr);
+        EXPECT_EQ(Control<tLLSpeedButton>(dialeg, QStringLiteral("BotoImatge")), nullptr);
+        EXPECT_NE(Control<tLLCombo>(dialeg, QStringLiteral("Combo_Rotacion")), nullptr);
+        EXPECT_NE(Control<tLLSpeedButton>(dialeg, QStringLiteral("Boto_FormulaCondicionImpresion")), nullptr);
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsVarios"));
     });
     EXPECT_TRUE(acceptat);
 }
@@ -248,6 +253,17 @@ TEST_P(DlgPropietatsTest, TypedValuesAreAppliedToTheSelectionAndTheStoredValueSh
         EXPECT_DOUBLE_EQ(columna->LeftCm, 3.5);
         EXPECT_TRUE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"))->text().isEmpty());
         EXPECT_FALSE(dialeg.AssignaValorPropietat(QStringLiteral("formula"), QStringLiteral("X")));
+
+        // A band's height: its zone follows.
+        Selecciona(g, {capcalera});
+        EXPECT_TRUE(dialeg.AssignaValorPropietat(QStringLiteral("heightcm"), QStringLiteral("3")));
+        EXPECT_DOUBLE_EQ(capcalera->HeightCm, 3);
+        tLLSpriteZonaAmbSprites* zona = nullptr;
+        for (tLLSpriteZonaAmbSprites* candidata : g.Zones())
+            if (candidata->DadesPtr == capcalera)
+                zona = candidata;
+        ASSERT_NE(zona, nullptr);
+        EXPECT_EQ(zona->height(), g.CmAPixels(3));
 
         // A band's check box, toggled by a click on its caption.
         Selecciona(g, {detall});
