@@ -137,8 +137,8 @@ QByteArray PaquetAmbRtf(QTemporaryDir& parCarpeta)
 TEST_F(SpoolerProgramTest, TheDueMessageIsSentTheLaterArmsTheTimerAndOthersStay)
 {
     TTXMainF* principal = Principal();
-    // The office's clock: before the later message's time.
-    principal->Rellotge = [] { return QDateTime(QDate(2026, 12, 17), QTime(10, 0)); };
+    // The office's clock: an hour before the later message's time.
+    principal->Rellotge = [] { return QDateTime(QDate(2026, 12, 18), QTime(15, 0)); };
     QTemporaryDir carpeta;
     const QByteArray paquet = PaquetAmbRtf(carpeta);
     const int abans = servidor->Missatges().size();
@@ -159,7 +159,7 @@ TEST_F(SpoolerProgramTest, TheDueMessageIsSentTheLaterArmsTheTimerAndOthersStay)
     EXPECT_TRUE(enviada->S_SMTP_C.isEmpty());
     EXPECT_EQ(Estat(cPosterior), QStringLiteral("A"));
     EXPECT_EQ(Estat(cAltreUsuari), QStringLiteral("A"));
-    EXPECT_GT(principal->IntervalTimerCorrespondencia(), 0);
+    EXPECT_EQ(principal->IntervalTimerCorrespondencia(), 3600 * 1000);
 
     const QList<QByteArray> missatges = servidor->Missatges();
     ASSERT_EQ(missatges.size(), abans + 1);
