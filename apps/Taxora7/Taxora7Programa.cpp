@@ -58,6 +58,8 @@
 #include "TX.Defs.VarIni.h"
 #include "TX.Defs.VarTX.h"
 #include "TX.Valida.Comu.h"
+#include "UpdaterWindow.h"
+#include "UpdatesInstall.h"
 #include "UserCommands.h"
 
 #include <QApplication>
@@ -186,6 +188,9 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     if (!InicialitzaServidorDades(parArguments))
         return false;
     UsaFirebirdIntegratPerDefecte(parArguments, fGlob);
+    // "/actualiza:": this process is the updater, and the program does not start.
+    if (ExecutaModeActualitzacio(parArguments))
+        return false;
     // Without its texts every caption and message would be empty.
     if (!fGlob.Idioma->ObraLlibreria(fGlob.Programa2B(), false, 1, QString()))
         errorEstandard(QStringLiteral("no se encuentran los textos del programa (%1)")
@@ -209,6 +214,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaFinestresFramework(*fPrincipal);
     // The spell checker answers the main window's spelling messages (1894 to 1896).
     InstallaCorrectorOrtografic(*fPrincipal);
+    // Updates, the installer kept on the server and the previous generation's converter.
+    InstallaActualitzacions(*tx);
     // "Membretes y Piés": the letterheads the designer edits.
     InstallaMenuCabeceras(*fPrincipal);
     // The outgoing mail: the pending-mail check of the mail timer and the spooler.

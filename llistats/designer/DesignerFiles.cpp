@@ -167,6 +167,12 @@ bool ExportaDocumentAFitxer(const tLLDocument& parDocument, const QString& parFi
     return true;
 }
 
+tLLConvertidorInformeAnterior& ConvertidorInformeAnterior()
+{
+    static tLLConvertidorInformeAnterior convertidor;
+    return convertidor;
+}
+
 tLLResultatImportacio ImportaDocumentDeFitxer(tLLDocument& parDocument, const tLLImportacioDocument& parImportacio,
                                               QString& parError)
 {

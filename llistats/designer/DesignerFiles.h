@@ -45,6 +45,8 @@ bool ExportaDocumentAFitxer(const tLLDocument& parDocument, const QString& parFi
 // Converts an old report file into a document file; false, with the reason, when it cannot.
 using tLLConvertidorInformeAnterior =
     std::function<bool(const QString& parFitxerIfr, const QString& parFitxerDocument, QString& parError)>;
+// The installation's converter of old report files; set by the program, unset when it has none.
+tLLConvertidorInformeAnterior& ConvertidorInformeAnterior();
 
 // How an import ended.
 enum class tLLResultatImportacio {

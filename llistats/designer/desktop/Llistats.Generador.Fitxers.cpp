@@ -86,8 +86,8 @@ bool importaDocument(const tLLContextFitxers& parContext)
         tM72LISRDef::DonaStreamsMembretes(context, opcions(parContext), importacio.MembretesLlistes,
                                           importacio.MembretesTextes);
     }
-    // The previous generation's converter program is not part of this installation: an old
-    // report file is refused with the reason (ImportaDocumentDeFitxer).
+    // An old report file goes through the previous generation's converter, when installed.
+    importacio.Convertidor = ConvertidorInformeAnterior();
     importacio.AbansDeCarregar = parContext.BuidaPartMostrada;
     QString error;
     switch (ImportaDocumentDeFitxer(*parContext.Document, importacio, error)) {

@@ -194,7 +194,7 @@ bool TM72ServeisiEinesF::EnllacDisponible(int parTag) const
         return false;  // programs of another system
     case cProgrames:
         return bool(OnActualitzadorServeis.Actualitza) && GLOB() && !GLOB()->NomInstalador.isEmpty()
-               && DonaAccesFinestra() != AcNingun;
+               && (!GLOB()->DretsAcces || GLOB()->DretsAcces->QuinAccesHiHa(cProgrames, false) == AcTotal);
     case cAssistencia: return correu && !a.EMailSuport.isEmpty();
     case cAssistencia48: return correu && !a.EMailSuport48.isEmpty();
     case cSuggeriments: return correu && !a.EMailSuggeriments.isEmpty();

@@ -258,6 +258,10 @@ bool ProcessaInici(const QStringList& parArguments)
     ConfiguraHints();
     if (!obraBDComu(glob))
         return false;
+    bool actualitzacio = false;
+    if (tM72GLOB::DonaProgramaComple().isEmpty() && !glob.Opcions.testFlag(ModeCopiaDirecta) && ServeisInici().ComprovaInstalador
+        && !ServeisInici().ComprovaInstalador(actualitzacio))
+        return false;
     bool resultat = true;
     if (tM72GLOB::DonaProgramaComple().isEmpty()) {
         DefineixDretsAccesFramework();

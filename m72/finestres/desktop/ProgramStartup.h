@@ -13,6 +13,9 @@
 struct tM72ServeisInici {
     // The server selection; parDemanaUsuari: the SQL user and password were the problem.
     std::function<void(bool parDemanaUsuari)> ObreSeleccioServidor;
+    // Once the common database is open, before the log-in: false stops the start (this
+    // workstation is older than the server's newest build); parActualitzacio: an update began.
+    std::function<bool(bool& parActualitzacio)> ComprovaInstalador;
 };
 tM72ServeisInici& ServeisInici();
 

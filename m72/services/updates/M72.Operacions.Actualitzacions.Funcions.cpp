@@ -225,6 +225,9 @@ namespace {
 
 void iniciaActualitzador(const QString& parLlista)
 {
+    // Without the update service's host the updater would have nobody to ask.
+    if (tM72ConfiguracioServeiActualitzacions::Llegeix().Servidor.isEmpty())
+        return;
     const QString programa = QCoreApplication::applicationFilePath();
     if (IniciaProcesActualitzador())
         IniciaProcesActualitzador()(programa, {QStringLiteral("/actualiza:") + CodificaParametres(parLlista)},

@@ -535,7 +535,8 @@ bool ComprovacioInstalador::executa(bool& parActualitzacio)
             historic = glob.ExerciciHistoricCorrecte();
         } catch (const EM72Error&) {
         }
-        if (ComprovacioPendent(c, avui, historic ? glob.RevisioProgramaAny().toInt() : 0))
+        // Without the update service's host there is nobody to ask.
+        if (!config.Servidor.isEmpty() && ComprovacioPendent(c, avui, historic ? glob.RevisioProgramaAny().toInt() : 0))
             ExecutaActualitzador(2, glob.Programa(), TextPrograma(1),
                                  glob.NomInstalador, glob.Programa2B());
         if (c.UltimaComprovacio != avui) {

@@ -1,0 +1,802 @@
+// Updates from the program's own start-up, on both engines: the installer check of the start
+// against the server (INSTAL on MariaDB, the distribution service's FTP stand-in on 127.0.0.2 on
+// Firebird), the update service's HTTP stand-in on 127.0.0.1 behind the services window's link,
+// the updater's panels, the signed installers it starts, the add-on module check and the
+// previous generation's converter (a stand-in script that records its arguments and its input).
+//
+// Started with "/actualiza:" this binary is the program itself, as the updater's second process.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "FrameworkApplication.h"
+#include "M72.BD.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.ActualitzacioModuls.Funcions.h"
+#include "M72.Operacions.Actualitzacions.Funcions.h"
+#include "M72.Operacions.ConvertidorGeneracioAnterior.h"
+#include "M72.Operacions.InstaladorServidor.h"
+#include "M72.Operacions.ServeisiEines.h"
+#include "M72.TrarF.h"
+#include "MissingModulesDialog.h"
+#include "PassiveControls.h"
+#include "ProgramStartup.h"
+#include "SignaturaProves.h"
+#include "TX.Importacio111.h"
+#include "TaxMainWindow.h"
+#include "Taxora7Programa.h"
+#include "UpdaterWindow.h"
+#include "WinPaths.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <thread>
+
+using namespace programtest;
+
+namespace {
+
+const QString cEditor = QStringLiteral("Veltrona Software");
+const QDate cCompilacio(2019, 1, 3);  // the program's build date ("03/01/19")
+const QString cClauDifusor = QString::fromUtf8("p,wroHM71k4qxgrñb8856v(47qwz)*%?");
+
+// ---- Stand-ins of the maker's service and of the distribution service, each on a thread of
+// its own (the program's requests block its main thread).
+
+int escolta(const char* parAdreca, int& parPort)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    int u = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &u, sizeof u);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    ::inet_pton(AF_INET, parAdreca, &a.sin_addr);
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 8) != 0)
+        return -1;
+    socklen_t l = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    parPort = ntohs(a.sin_port);
+    return s;
+}
+
+void escriu(int parSocket, const QByteArray& parDades)
+{
+    qsizetype fet = 0;
+    while (fet < parDades.size()) {
+        const ssize_t n = ::send(parSocket, parDades.constData() + fet, size_t(parDades.size() - fet), MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        fet += n;
+    }
+}
+
+QByteArray linia(int parSocket)
+{
+    QByteArray l;
+    char c;
+    while (::recv(parSocket, &c, 1, 0) == 1) {
+        l.append(c);
+        if (c == '\n')
+            break;
+    }
+    return l;
+}
+
+// The update service's decoding of a query.
+QString descodificaConsulta(const QString& parHex)
+{
+    const QByteArray bytes = QByteArray::fromHex(parHex.toLatin1());
+    const auto clau = quint8(bytes.size() * 31 + 17);
+    QByteArray text;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text.append(char(quint8(bytes[i]) ^ quint8(clau + i * 7)));
+    return QString::fromLatin1(text);
+}
+
+class ServeiHttp {
+public:
+    ServeiHttp()
+    {
+        fSocket = escolta("127.0.0.1", Port);
+        fFil = std::thread([this] { serveix(); });
+    }
+    ~ServeiHttp()
+    {
+        ::shutdown(fSocket, SHUT_RDWR);
+        ::close(fSocket);
+        fFil.join();
+    }
+    void Respon(const QString& parCami, const QByteArray& parCos)
+    {
+        QMutexLocker l(&fMutex);
+        fRespostes[parCami] = parCos;
+    }
+    // The paths asked, with their queries decoded.
+    QStringList Peticions()
+    {
+        QMutexLocker l(&fMutex);
+        return fPeticions;
+    }
+    void Oblida()
+    {
+        QMutexLocker l(&fMutex);
+        fPeticions.clear();
+    }
+    int Port = 0;
+
+private:
+    void serveix()
+    {
+        for (;;) {
+            const int c = ::accept(fSocket, nullptr, nullptr);
+            if (c < 0)
+                return;
+            const QByteArray primera = linia(c);
+            while (linia(c).trimmed().size() > 0) {
+            }
+            const QString cami = QString::fromLatin1(primera.split(' ').value(1));
+            QByteArray cos;
+            bool trobat = false;
+            {
+                QMutexLocker l(&fMutex);
+                const QString ruta = cami.section(u'?', 0, 0);
+                fPeticions << (cami.contains(u'?') ? ruta + u'?' + descodificaConsulta(cami.section(u'?', 1)) : ruta);
+                trobat = fRespostes.count(ruta) > 0;
+                cos = trobat ? fRespostes[ruta] : QByteArray();
+            }
+            escriu(c, (trobat ? QByteArray("HTTP/1.1 200 OK\r\n") : QByteArray("HTTP/1.1 404 Not Found\r\n"))
+                          + "Content-Length: " + QByteArray::number(cos.size()) + "\r\nConnection: close\r\n\r\n" + cos);
+            ::close(c);
+        }
+    }
+    int fSocket;
+    std::thread fFil;
+    QMutex fMutex;
+    std::map<QString, QByteArray> fRespostes;
+    QStringList fPeticions;
+};
+
+class ServeiFtp {
+public:
+    ServeiFtp()
+    {
+        fSocket = escolta("127.0.0.2", Port);
+        fFil = std::thread([this] { serveix(); });
+    }
+    ~ServeiFtp()
+    {
+        ::shutdown(fSocket, SHUT_RDWR);
+        ::close(fSocket);
+        fFil.join();
+    }
+    QStringList Ordres()
+    {
+        QMutexLocker l(&fMutex);
+        return fOrdres;
+    }
+    QByteArray Fitxer(const QString& parNom)
+    {
+        QMutexLocker l(&fMutex);
+        return fFitxers[parNom];
+    }
+    void Guarda(const QString& parNom, const QByteArray& parDades, const QString& parData)
+    {
+        QMutexLocker l(&fMutex);
+        fFitxers[parNom] = parDades;
+        fData = parData;
+    }
+    int Port = 0;
+
+private:
+    void serveix()
+    {
+        for (;;) {
+            const int c = ::accept(fSocket, nullptr, nullptr);
+            if (c < 0)
+                return;
+            sessio(c);
+            ::close(c);
+        }
+    }
+    void sessio(int c)
+    {
+        escriu(c, "220 Distribuidor\r\n");
+        QString usuari;
+        bool entrat = false;
+        int dades = -1;
+        for (;;) {
+            const QByteArray l = linia(c);
+            if (l.isEmpty())
+                return;
+            const QString ordre = QString::fromUtf8(l.trimmed());
+            const QString verb = ordre.section(u' ', 0, 0).toUpper();
+            const QString arg = ordre.section(u' ', 1);
+            {
+                QMutexLocker m(&fMutex);
+                fOrdres << (verb == QLatin1String("PASS") ? QStringLiteral("PASS ") + (arg == cClauDifusor ? "ok" : "mal") : ordre);
+            }
+            if (verb == QLatin1String("USER")) {
+                usuari = arg;
+                escriu(c, "331 Password\r\n");
+            } else if (verb == QLatin1String("PASS")) {
+                entrat = usuari == QLatin1String("VELTRONA_DIFUSOR_INSTALACION") && arg == cClauDifusor;
+                escriu(c, entrat ? "230 OK\r\n" : "530 No\r\n");
+            } else if (!entrat) {
+                escriu(c, "530 No\r\n");
+            } else if (verb == QLatin1String("PWD")) {
+                escriu(c, "257 \"/\"\r\n");
+            } else if (verb == QLatin1String("TYPE") || verb == QLatin1String("MODE")) {
+                escriu(c, "200 OK\r\n");
+            } else if (verb == QLatin1String("EPSV")) {
+                int port = 0;
+                dades = escolta("127.0.0.2", port);
+                escriu(c, "229 Entering Extended Passive Mode (|||" + QByteArray::number(port) + "|)\r\n");
+            } else if (verb == QLatin1String("SIZE")) {
+                QMutexLocker m(&fMutex);
+                escriu(c, fFitxers.count(arg) ? "213 " + QByteArray::number(fFitxers[arg].size()) + "\r\n" : QByteArray("550 No\r\n"));
+            } else if (verb == QLatin1String("STOR") || verb == QLatin1String("RETR")) {
+                QByteArray contingut;
+                if (verb == QLatin1String("RETR")) {
+                    QMutexLocker m(&fMutex);
+                    if (!fFitxers.count(arg)) {
+                        escriu(c, "550 No\r\n");
+                        continue;
+                    }
+                    contingut = fFitxers[arg];
+                }
+                escriu(c, "150 Data\r\n");
+                const int d = ::accept(dades, nullptr, nullptr);
+                if (verb == QLatin1String("STOR")) {
+                    char bloc[8192];
+                    ssize_t n;
+                    while ((n = ::recv(d, bloc, sizeof bloc, 0)) > 0)
+                        contingut.append(bloc, n);
+                    QMutexLocker m(&fMutex);
+                    fFitxers[arg] = contingut;
+                } else {
+                    escriu(d, contingut);
+                }
+                ::close(d);
+                ::close(dades);
+                dades = -1;
+                escriu(c, "226 Done\r\n");
+            } else if (verb == QLatin1String("GETINSTALDATE")) {
+                QMutexLocker m(&fMutex);
+                escriu(c, "999 " + fData.toLatin1() + "\r\n");
+            } else if (verb == QLatin1String("SETINSTALDATE")) {
+                {
+                    QMutexLocker m(&fMutex);
+                    fData = cCompilacio.toString(QStringLiteral("yyyyMMdd"));
+                }
+                escriu(c, "999 OK\r\n");
+            } else if (verb == QLatin1String("QUIT")) {
+                escriu(c, "221 Bye\r\n");
+                return;
+            } else {
+                escriu(c, "502 Not implemented\r\n");
+            }
+        }
+    }
+    int fSocket;
+    std::thread fFil;
+    QMutex fMutex;
+    std::map<QString, QByteArray> fFitxers;
+    QString fData = QStringLiteral("0");
+    QStringList fOrdres;
+};
+
+// The desktop's browser: the pages the updater opens.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    QStringList* pagines = nullptr;
+public slots:
+    void obre(const QUrl& parUrl) { pagines->append(parUrl.toString()); }
+};
+
+ServeiHttp* http = nullptr;
+ServeiFtp* ftp = nullptr;
+signaturaproves::tAutoritat* autoritat = nullptr;
+QString arrel;
+
+// A stand-in installer: a script that writes its arguments into parRegistre, with the trailer of
+// the build it installs.
+QByteArray Instalador(const QString& parRegistre, const QDate& parData, const QString& parSignant = cEditor,
+                      bool parAmbRegistre = true)
+{
+    QByteArray script = QStringLiteral("#!/bin/sh\necho \"executat $*\" > '%1'\nexit 0\n").arg(parRegistre).toUtf8();
+    if (parAmbRegistre) {
+        QByteArray registre(cMidaRegistreInstalador, '\0');
+        registre[0] = char(40);
+        registre.replace(1, 40, MarcaRegistreInstalador());
+        const quint32 data = quint32((parData.year() - 1980) << 9 | parData.month() << 5 | parData.day()) << 16;
+        for (int i = 0; i < 4; ++i)
+            registre[392 + i] = char((data >> (8 * i)) & 0xFF);
+        script += registre;
+    } else {
+        // The marker lies more than 20480 bytes before the end.
+        QByteArray registre(cMidaRegistreInstalador, '\0');
+        registre[0] = char(40);
+        registre.replace(1, 40, MarcaRegistreInstalador());
+        script += registre + QByteArray(21000, '\0');
+    }
+    return autoritat->Emet(parSignant)->Signa(script);
+}
+
+void EscriuFitxer(const QString& parRuta, const QByteArray& parBytes)
+{
+    QDir().mkpath(QFileInfo(parRuta).absolutePath());
+    QFile f(parRuta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(parBytes);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString Llegeix(const QString& parRuta)
+{
+    QFile f(parRuta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The installer's record once it has run (empty when it did not). The start itself is over when
+// the program goes on: an installer that was not started has written nothing by then.
+QString Executat(const QString& parRegistre, bool parIniciat = true)
+{
+    if (parIniciat)
+        QTest::qWaitFor([&] { return Llegeix(parRegistre).endsWith(u'\n'); }, 5000);
+    return Llegeix(parRegistre).trimmed();
+}
+
+class UpdatesProgramTest : public PassesAssessor {
+protected:
+    DbConnection& Instal()
+    {
+        if (!fInstal)
+            fInstal = Glob().ThreadPrincipal->ObraBDInstalador();
+        EXPECT_TRUE(fInstal);
+        return *fInstal;
+    }
+    QDate DataInstal(const char* parColumna)
+    {
+        std::unique_ptr<DbQuery> q = Instal().Open(QStringLiteral("SELECT %1 FROM INSTAL").arg(QLatin1String(parColumna)));
+        return q->Next() ? q->Value(0).toDate() : QDate();
+    }
+    std::unique_ptr<DbConnection> fInstal;
+};
+
+// The start: a newer build raises I_F_PROG; on Firebird it stores its installer with the
+// distribution service (user and password of the settings' defaults); the schedule, never run
+// before, starts the updater in background, which asks the service about the program.
+TEST_F(UpdatesProgramTest, TheStartStoresItsBuildAndInstallerAndRunsTheScheduledCheck)
+{
+    EXPECT_EQ(DataInstal("I_F_PROG"), cCompilacio);
+    const QStringList ordres = ftp->Ordres();
+    if (EsMariaDb()) {
+        EXPECT_TRUE(ordres.isEmpty()) << ordres.join(u'|').toStdString();
+    } else {
+        EXPECT_TRUE(ordres.contains(QStringLiteral("USER VELTRONA_DIFUSOR_INSTALACION")));
+        EXPECT_TRUE(ordres.contains(QStringLiteral("PASS ok")));
+        EXPECT_TRUE(ordres.contains(QStringLiteral("GETINSTALDATE INSTTXO.EXE")));
+        EXPECT_TRUE(ordres.contains(QStringLiteral("STOR C:\\ZLINE72\\INSTAL\\INSTTXO.EXE"))) << ordres.join(u'|').toStdString();
+        EXPECT_TRUE(ordres.contains(QStringLiteral("SETINSTALDATE INSTTXO.EXE")));
+        QFile propi(winpaths::installPath(QStringLiteral("INSTAL/INSTTXO.EXE")));
+        ASSERT_TRUE(propi.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ftp->Fitxer(QStringLiteral("C:\\ZLINE72\\INSTAL\\INSTTXO.EXE")), propi.readAll());
+    }
+    tM72ConfiguracioActualitzacions c;
+    LlegeixConfiguracioActualitzacions(c);
+    EXPECT_EQ(c.UltimaComprovacio, QDate::currentDate());
+    // The updater is this program again, as a second process in background.
+    QString peticio;
+    const auto programa = [&peticio] {
+        for (const QString& p : http->Peticions())
+            if (p.contains(QStringLiteral("rev=190103")))
+                peticio = p;
+        return !peticio.isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(programa, 20000)) << "no scheduled check";
+    EXPECT_TRUE(peticio.startsWith(QStringLiteral("/m72/prg/php/m72testnuevarev.php?rev=190103&prog=TAXORA7&prgins=INSTTXO&dataexe=")))
+        << peticio.toStdString();
+    EXPECT_TRUE(peticio.contains(QStringLiteral("&prgll=TX&rnd="))) << peticio.toStdString();
+    // The service in maintenance: the background updater ends without a window, the reply in the
+    // update history.
+    const QString historial = winpaths::installPath(QStringLiteral("HISTEAN.TXT"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Llegeix(historial).contains(QStringLiteral("#Q9#999#")); }, 10000));
+    EXPECT_TRUE(Llegeix(historial).contains(QStringLiteral("\r\nR_INT (") + QDate::currentDate().toString(QStringLiteral("dd/MM/yy"))
+                                            + QStringLiteral(") : #Q9#999#\r\n\r\n")));
+}
+
+// An older workstation whose own installer carries the newest build asks "El programa DEBE
+// actualizarse…": accepted, that installer runs with "/RUN"; either way the start stops. Without a
+// valid installer of its own it takes the server's copy (I_INSEXE on MariaDB, the distribution
+// service on Firebird) and runs it once its signature verifies; another signer's copy never runs.
+TEST_F(UpdatesProgramTest, AnOlderWorkstationIsUpdatedBeforeTheLogIn)
+{
+    const QDate nova(2019, 6, 1);
+    const QString registre = QDir(arrel).filePath(QStringLiteral("instalador.txt"));
+    const QString propi = winpaths::installPath(QStringLiteral("INSTAL/INSTTXO.EXE"));
+    const QByteArray original = Llegeix(propi).toUtf8();
+    Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?"), {nova});
+    const auto comprova = [](bool& parActualitzacio) { return ServeisInici().ComprovaInstalador(parActualitzacio); };
+
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, Instalador(registre, nova)));
+    for (const int resposta : {mr::Cancel, mr::Ok}) {
+        QFile::remove(registre);
+        Caixes caixes({resposta});
+        caixes.Captura = QStringLiteral("Taxora7_Actualizacion_Obligatoria");
+        bool actualitzacio = false;
+        EXPECT_FALSE(comprova(actualitzacio));
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos.first().startsWith(QStringLiteral("El programa DEBE actualizarse en este ordenador.")));
+        EXPECT_TRUE(caixes.Textos.first().contains(QString::fromUtf8("para realizar la actualización")));
+        EXPECT_EQ(actualitzacio, resposta == mr::Ok);
+        EXPECT_EQ(Executat(registre, resposta == mr::Ok), resposta == mr::Ok ? QStringLiteral("executat /RUN") : QString());
+    }
+
+    // No marker in the last 20480 bytes: no installer of its own; the server keeps a newer one.
+    for (const QString& signant : {cEditor, QStringLiteral("Otra Empresa")}) {
+        SCOPED_TRACE(signant.toStdString());
+        QFile::remove(registre);
+        ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, Instalador(registre, nova, cEditor, false)));
+        const QByteArray copia = Instalador(registre, nova, signant);
+        if (EsMariaDb())
+            Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_INSEXE = ?, I_INSEXE = ?"), {nova, copia});
+        else
+            ftp->Guarda(QStringLiteral("C:\\ZLINE72\\INSTAL\\INSTTXO.EXE"), copia, QStringLiteral("20190601"));
+        Caixes caixes({mr::Ok});
+        bool actualitzacio = false;
+        EXPECT_FALSE(comprova(actualitzacio));
+        ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+        EXPECT_TRUE(caixes.Textos.first().contains(QString::fromUtf8("para realizar la actualización")));
+        EXPECT_TRUE(actualitzacio);
+        QFile copiat(propi);
+        ASSERT_TRUE(copiat.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copiat.readAll(), copia);
+        EXPECT_EQ(QFileInfo(propi).lastModified().date(), nova);
+        EXPECT_EQ(Executat(registre, signant == cEditor), signant == cEditor ? QStringLiteral("executat /RUN") : QString());
+    }
+
+    // The server keeps nothing newer: the update comes from the Internet (the updater started).
+    QFile::remove(registre);
+    if (EsMariaDb())
+        Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_INSEXE = ?"), {cCompilacio});
+    else
+        ftp->Guarda(QStringLiteral("C:\\ZLINE72\\INSTAL\\INSTTXO.EXE"), {}, QStringLiteral("0"));
+    {
+        QStringList iniciat;
+        const tM72IniciaProces anterior = IniciaProcesActualitzador();
+        IniciaProcesActualitzador() = [&](const QString&, const QStringList& parArguments, const QString&) {
+            iniciat = parArguments;
+            return true;
+        };
+        Caixes caixes({mr::Ok});
+        bool actualitzacio = false;
+        EXPECT_FALSE(comprova(actualitzacio));
+        IniciaProcesActualitzador() = anterior;
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos.first().contains(QStringLiteral("para descargar la actualización de Internet")));
+        ASSERT_EQ(iniciat.size(), 1);
+        const tM72ParametresActualitzador p = ObteParametres(iniciat.first().mid(11));
+        EXPECT_EQ(p.Operacio, topDownloadPrograma);
+        EXPECT_TRUE(p.Show);
+        EXPECT_EQ(p.NomInst, QStringLiteral("INSTTXO.EXE"));
+    }
+    Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?"), {cCompilacio});
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, original));
+}
+
+// The program's update from the services window: the link is off for a user whose level forbids
+// 1250; the supervisor's click starts the updater, which shows the information text first, then
+// the version offered (13/10/2019, corrections only), downloads the signed installer into an
+// owner-only folder and starts it; an installer of another signer is never started.
+TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const auto obreServeis = [this] {
+        EXPECT_TRUE(principal->ExecutaComandaMenu(1062, nullptr));
+        TM72ServeisiEinesF* finestra = nullptr;
+        QTest::qWaitFor([&] { return (finestra = principal->findChild<TM72ServeisiEinesF*>()) != nullptr; }, 5000);
+        return finestra;
+    };
+    DefineixNivell(QStringLiteral("Sin actualizaciones"), {{1250, AcNingun}});
+    ASSERT_NO_FATAL_FAILURE(EntraComUsuari(QStringLiteral("PEDRO"), QStringLiteral("pedro1"), QStringLiteral("Sin actualizaciones")));
+    TM72ServeisiEinesF* serveis = obreServeis();
+    ASSERT_NE(serveis, nullptr);
+    EXPECT_FALSE(serveis->Enllacos.value(1250)->isEnabled());
+    serveis->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NO_FATAL_FAILURE(TornaSupervisor());
+
+    serveis = obreServeis();
+    ASSERT_NE(serveis, nullptr);
+    ASSERT_TRUE(serveis->Enllacos.value(1250)->isEnabled());
+    QStringList iniciat;
+    const tM72IniciaProces anterior = IniciaProcesActualitzador();
+    IniciaProcesActualitzador() = [&](const QString& parPrograma, const QStringList& parArguments, const QString&) {
+        EXPECT_EQ(parPrograma, QCoreApplication::applicationFilePath());
+        iniciat = parArguments;
+        return true;
+    };
+    serveis->ClicaEnllac(1250);
+    IniciaProcesActualitzador() = anterior;
+    serveis->close();
+    ASSERT_EQ(iniciat.size(), 1);
+
+    // The updater, run as its second process would run it.
+    const QString registre = QDir(arrel).filePath(QStringLiteral("descarga.txt"));
+    http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#20#5#6#77#79#S#N#INSTTXO#TXT20180115#");
+    QStringList paginesObertes;
+    for (const QString& signant : {QStringLiteral("Otra Empresa"), cEditor}) {
+        SCOPED_TRACE(signant.toStdString());
+        QFile::remove(registre);
+        http->Respon(QStringLiteral("/m72/prg/revisiones/INSTTXO.EXE"), Instalador(registre, cCompilacio, signant));
+        tM72ConfiguracioActualitzacions c;
+        LlegeixConfiguracioActualitzacions(c);
+        c.UltimText = QDate();
+        GravaConfiguracioActualitzacions(c);
+        QStringList panells;
+        QString textError;
+        ResponModal("TAPFMain", [&](QWidget* parFinestra) {
+            auto* f = static_cast<TAPFMain*>(parFinestra);
+            const auto espera = [&](tTipusPanel parPanel) { return QTest::qWaitFor([&] { return f->PanelActual == parPanel; }, 10000); };
+            if (!espera(tPanelMostraInformacioTexte)) {
+                panells << QStringLiteral("sense text: ") + f->Texte1->toPlainText();
+                f->reject();
+                return;
+            }
+            panells << f->Texte1->toPlainText();
+            CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_Informacion"));
+            f->BotoLeer->click();
+            if (!espera(tPanelSiActualitzacio)) {
+                f->reject();
+                return;
+            }
+            panells << f->Texte1->toPlainText();
+            EXPECT_TRUE(f->BotoCorrecciones->isVisible());
+            EXPECT_FALSE(f->BotoMejoras->isVisible());
+            EXPECT_EQ(f->BotoCorrecciones->pos(), f->BotoMejoras->pos());
+            CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_NuevaVersion"));
+            f->BotoInstalar->click();
+            QTest::qWaitFor([&] { return !f->isVisible() || f->PanelActual == tPanelErrorTxt; }, 10000);
+            if (f->isVisible()) {
+                textError = f->Texte1->toPlainText();
+                CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_FirmaAjena"));
+                f->BotoCancelar->click();
+            }
+        });
+        Navegador navegador;
+        navegador.pagines = &paginesObertes;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &navegador, "obre");
+        EXPECT_TRUE(ExecutaModeActualitzacio({}, iniciat.first().mid(11)));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        ASSERT_EQ(panells.size(), 2) << panells.join(u'|').toStdString();
+        EXPECT_TRUE(panells[0].startsWith(QString::fromUtf8("Se ha localizado nueva información acerca del programa TAXORA7")));
+        EXPECT_TRUE(panells[1].contains(QString::fromUtf8("Fecha nueva versión a descargar : 13/10/2019")));
+        EXPECT_EQ(paginesObertes.last(), QStringLiteral("http://127.0.0.1:%1/m72/prg/textos_al_actualizar/TXT20180115.htm").arg(http->Port));
+        const QFileInfo carpeta(winpaths::installPath(QStringLiteral("Q9DOWNLOAD.TMP")));
+        EXPECT_EQ((carpeta.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)).toInt(), 0);
+        if (signant == cEditor) {
+            EXPECT_TRUE(textError.isEmpty()) << textError.toStdString();
+            EXPECT_EQ(Executat(registre), QStringLiteral("executat"));
+        } else {
+            EXPECT_TRUE(textError.contains(QStringLiteral("no está firmado por Veltrona Software"))) << textError.toStdString();
+            EXPECT_EQ(Executat(registre, false), QString());
+        }
+        tM72ConfiguracioActualitzacions despres;
+        LlegeixConfiguracioActualitzacions(despres);
+        EXPECT_EQ(despres.UltimText, QDate(2018, 1, 15));
+    }
+}
+
+// The replies that end in a panel without a download, shown: the same date, the service in
+// maintenance and a reply of "#Q9#999" without its closing mark.
+TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
+{
+    const QString llista = LlistaParametresPrograma(0, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
+                                                    QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
+    const struct {
+        const char* resposta;
+        tTipusPanel panel;
+        const char* captura;
+        const char* text;
+    } casos[] = {
+        {"#Q9#20#0#0#35#76#N#N#INSTTXO##", tPanelNoHayActualizaciones, "Taxora7_Actualizador_SinActualizaciones",
+         "No hay ninguna actualización disponible para el programa TAXORA7"},
+        {"#Q9#999#", tPanelServeiNoOperatiu, "Taxora7_Actualizador_Mantenimiento", "El Servicio no está operativo."},
+        {"#Q9#999", tPanelError, "Taxora7_Actualizador_Error", "Revise que el ordenador esté conectado a Internet."},
+    };
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.resposta);
+        http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), cas.resposta);
+        QString text;
+        ResponModal("TAPFMain", [&](QWidget* parFinestra) {
+            auto* f = static_cast<TAPFMain*>(parFinestra);
+            QTest::qWaitFor([&] { return f->PanelActual == cas.panel; }, 10000);
+            text = f->Texte1->toPlainText();
+            CapturaFinestra(f, QString::fromLatin1(cas.captura));
+            f->BotoCancelar->click();
+        });
+        EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(llista)));
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(cas.text))) << text.toStdString();
+    }
+}
+
+// A silent update: the version offered is downloaded, verified and started with "/SILENT";
+// no window is ever shown.
+TEST_F(UpdatesProgramTest, ASilentUpdateStartsTheInstallerWithoutAWindow)
+{
+    const QString registre = QDir(arrel).filePath(QStringLiteral("silencioso.txt"));
+    QFile::remove(registre);
+    http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#20#0#0#77#79#N#N#INSTTXO.EXE##");
+    http->Respon(QStringLiteral("/m72/prg/revisiones/INSTTXO.EXE"), Instalador(registre, cCompilacio));
+    bool visible = false;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TAPFMain*>(w) && w->isVisible())
+                visible = true;
+    });
+    vigia.start(5);
+    const QString llista = LlistaParametresPrograma(1, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
+                                                    QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
+    EXPECT_TRUE(ExecutaModeActualitzacio({QStringLiteral("X"), QStringLiteral("/ACTUALIZA:") + CodificaParametres(llista)}));
+    vigia.stop();
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(Executat(registre), QStringLiteral("executat /SILENT"));
+    EXPECT_FALSE(ExecutaModeActualitzacio({QStringLiteral("/actualiza:")})) << "nothing after the switch: a normal start";
+}
+
+// The add-on module check: of 2016 and 2018 only 2016 is asked for; all present answers true
+// without a window; two missing show text 3602 and a line each, and accepted start the updater
+// for each module.
+TEST_F(UpdatesProgramTest, TheAddOnModuleCheck)
+{
+    const QList<tM72ModulAbsent> anys = ModulsAbsents(ModulBit(ModulExercici(2016)) | ModulBit(ModulExercici(2018)), 1);
+    ASSERT_EQ(anys.size(), 1);
+    EXPECT_EQ(anys.first().Codi, QStringLiteral("TXO2016"));
+    QDir().mkpath(winpaths::installPath(QStringLiteral("TAXORA72017")));
+    {
+        bool dialeg = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialeg = true;
+                modal->reject();
+            }
+        });
+        vigia.start(5);
+        EXPECT_TRUE(VerificaModulsInstalats(ModulBit(5) | ModulBit(ModulExercici(2017))));
+        EXPECT_FALSE(dialeg);
+    }
+    QStringList iniciats;
+    const tM72IniciaProces anterior = IniciaProcesActualitzador();
+    IniciaProcesActualitzador() = [&](const QString&, const QStringList& parArguments, const QString&) {
+        iniciats << DescodificaParametres(parArguments.first().mid(11));
+        return true;
+    };
+    QString text;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        for (QTextEdit* rich : f->findChildren<QTextEdit*>())
+            text += rich->toPlainText() + u'\n';
+        CapturaFinestra(f, QStringLiteral("Taxora7_Modulos_Ausentes"));
+        f->BotoINT->click();
+    });
+    // No Java runtime on PATH.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(arrel));
+    EXPECT_FALSE(VerificaModulsInstalats(ModulBit(2) | ModulBit(ModulExercici(2019))));
+    qputenv("PATH", path);
+    IniciaProcesActualitzador() = anterior;
+    EXPECT_TRUE(text.contains(TextDe(QStringLiteral("TXLANG01"), 3602))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("- TAXORA72019 - Declaraciones 2019"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("- JAVA_1_6 - Intérprete de JAVA Versión 6"))) << text.toStdString();
+    EXPECT_EQ(iniciats, (QStringList{"-oE -s -xTAXORA72019 -dDeclaraciones_2019 -l1 -iINSTTXO2019 -h1",
+                                     QString::fromUtf8("-oE -s -xJAVA_1_6 -dIntérprete_de_JAVA_Versión_6 -l1 -iINSTMR00")}));
+}
+
+// The previous generation's converter behind the withholding imports: "-efirebird -dC" (or
+// "-emysql"), no "-p", the password and CR LF on its standard input; the company of the result
+// file opened, none with its lines swapped; a missing converter said in Spanish.
+TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompanyItReports)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QString convertidor = winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72"));
+    QFile::remove(convertidor);
+    {
+        Caixes caixes;
+        EXPECT_FALSE(::ExecutaConvertidorGeneracioAnterior()(QStringLiteral("TX"), QStringLiteral(" -o111")));
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos.first().startsWith(QString::fromUtf8("No se encuentra el programa de conversión"))) << caixes.Textos.first().toStdString();
+    }
+    if (!Glob().ProgramaPotGestionarExercici(2017))
+        GTEST_SKIP() << "this edition does not keep 2017";
+    Glob().CreaEmpresa(QStringLiteral("2017"), QStringLiteral("5"), QString());
+    Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
+    const QString registre = QDir(arrel).filePath(QStringLiteral("convertidor.txt"));
+    for (const bool girat : {true, false}) {
+        const QString linies = girat ? QStringLiteral("EMPRESA=5\\r\\nEJERCICIO=2017\\r\\n") : QStringLiteral("EJERCICIO=2017\\r\\nEMPRESA=5\\r\\n");
+        ASSERT_NO_FATAL_FAILURE(EscriuFitxer(convertidor, QStringLiteral(
+            "#!/bin/sh\necho \"$*\" > '%1'\nhead -n 1 | od -An -c -w256 | tr -s ' ' >> '%1'\n"
+            "for a in \"$@\"; do case \"$a\" in -f*) printf '%2' > \"${a#-f}\";; esac; done\n").arg(registre, linies).toUtf8()));
+        EXPECT_TRUE(::ExecutaConvertidorGeneracioAnterior()(QStringLiteral("TX"), QStringLiteral(" -o111  -j1 -a2018")));
+        const QStringList fet = Llegeix(registre).split(u'\n');
+        ASSERT_GE(fet.size(), 2);
+        EXPECT_TRUE(fet[0].contains(EsMariaDb() ? QStringLiteral(" -emysql -o111") : QStringLiteral(" -efirebird -dC -o111"))) << fet[0].toStdString();
+        EXPECT_FALSE(fet[0].contains(QStringLiteral(" -p")));
+        const QString clau = DesxifraClau(Glob().ThreadPrincipal->IPServidor.section(QChar(1), 2, 2));
+        QString esperat;
+        for (const QChar c : clau)
+            esperat += u' ' + QString(c);
+        EXPECT_EQ(fet[1], esperat + QStringLiteral(" \\r \\n")) << fet[1].toStdString();
+        EXPECT_TRUE(principal->isEnabled());
+        EXPECT_EQ(Glob().ThreadPrincipal->Exercici(), girat ? QStringLiteral("2018") : QStringLiteral("2017"));
+        EXPECT_EQ(Glob().ThreadPrincipal->NumEmpresa(), girat ? QStringLiteral("1") : QStringLiteral("5"));
+    }
+    Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The updater's second process: this binary is the program.
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]).toLower().startsWith("/actualiza:")) {
+            ComencaAbansAplicacio(argc, argv);
+            tM72Aplicacio app(argc, argv);
+            tM72GLOB glob;
+            return ExecutaTaxora7(app, glob);
+        }
+    ServeiHttp servei;
+    ServeiFtp distribuidor;
+    signaturaproves::tAutoritat ca;
+    http = &servei;
+    ftp = &distribuidor;
+    autoritat = &ca;
+    http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#999#");
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = [&](const QString& parArrel) {
+        arrel = parArrel;
+        QFile ini(QDir(parArrel).filePath(QStringLiteral("FABRICANTE.INI")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Actualizaciones]\nServidor=127.0.0.1:%1\nEditor=%2\nConfianza=confianza.pem\n"
+                                     "ServidorDifusor=127.0.0.2\nPuertoDifusor=%3\n")
+                          .arg(servei.Port)
+                          .arg(cEditor)
+                          .arg(distribuidor.Port)
+                          .toUtf8());
+        ini.close();
+        ca.EscriuConfianca(QDir(parArrel).filePath(QStringLiteral("confianza.pem")));
+        // This workstation's installer, of its own build, and the program whose date the service is told.
+        EscriuFitxer(QDir(parArrel).filePath(QStringLiteral("INSTAL/INSTTXO.EXE")),
+                     Instalador(QDir(parArrel).filePath(QStringLiteral("arranque.txt")), cCompilacio));
+        EscriuFitxer(QDir(parArrel).filePath(QStringLiteral("TAXORA7.EXE")), "programa");
+        QFile exe(QDir(parArrel).filePath(QStringLiteral("TAXORA7.EXE")));
+        if (exe.open(QIODevice::ReadWrite))
+            exe.setFileTime(QDateTime(QDate(2018, 1, 3), QTime(12, 0)), QFileDevice::FileModificationTime);
+    };
+    return ExecutaProves(argc, argv, arrencada);
+}
+
+#include "UpdatesProgramTest.moc"
