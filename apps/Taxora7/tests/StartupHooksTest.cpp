@@ -35,6 +35,8 @@
 #include "SII.Manteniment.DialegEsborrar.h"
 #include "SII.Tractaments.Manteniment.ExportacioDialeg.h"
 #include "SearchDispatcher.h"
+#include "Spooler.h"
+#include "TaxMainWindow.h"
 #include "TX.Declaracio130.h"
 #include "TX.FinestresInformatives.h"
 #include "TX.Processos.Declaracio340.Importacio.h"
@@ -198,6 +200,9 @@ std::vector<tGanxo> GanxosDelProces()
         {"DialegsSII().Exportacio", bool(sii.Exportacio)},
         {"tSIIMantenimentDialegEsborrar::CtrlPremut()", bool(tSIIMantenimentDialegEsborrar::CtrlPremut())},
         {"TSIIExportacioDialeg::Interaccio()", TSIIExportacioDialeg::Interaccio() != nullptr},
+        // The outgoing mail: the spooler of the main window and its pending-mail check.
+        {"tM72CorrespondenciaProcessadorSpooler::OnSpoolerPrincipal", bool(tM72CorrespondenciaProcessadorSpooler::OnSpoolerPrincipal)},
+        {"TM72MainF::OnTestCorrespondenciaPendent", Principal() && bool(Principal()->OnTestCorrespondenciaPendent)},
     };
 }
 
