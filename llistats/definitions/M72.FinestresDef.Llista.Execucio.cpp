@@ -315,10 +315,11 @@ void executaImpressora(const tM72LISRDef& parDefinicio, Execucio& parE)
         document.Opcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesINDIVIDUALS"), QVariant::fromValue(individuals));
         document.Opcions.fPosaValorOpcio(QStringLiteral("LlistaEditPreguntesGLOBALS"), QVariant::fromValue(globals));
         // No preview asked the questions of its texts: the merge asks them letter by letter.
-        for (const tLLRTF* texte : document.findChildren<tLLRTF*>())
-            for (const rtf::MergeFieldRef& camp : rtf::MergeFields(*texte->RTF.Body))
-                if (camp.Name.trimmed().endsWith(u'?'))
-                    posaS(document.Opcions, QStringLiteral("{ForzarMostrarVentanaPreguntasRTF}"));
+        for (const QObject* fill : document.findChildren<QObject*>())
+            if (const auto* texte = dynamic_cast<const tLLRTF*>(fill))
+                for (const rtf::MergeFieldRef& camp : rtf::MergeFields(*texte->RTF.Body))
+                    if (camp.Name.trimmed().endsWith(u'?'))
+                        posaS(document.Opcions, QStringLiteral("{ForzarMostrarVentanaPreguntasRTF}"));
     }
     if (document.Opcions.ExisteixOpcio(QStringLiteral("{copiasmanual}"))) {
         parE.Opcions.fPosaValorOpcio(QStringLiteral("{copiasmanual}"), document.Copias);

@@ -3,6 +3,7 @@
 #include "Llistats.Motor.Rtf.h"
 
 #include <QTextCursor>
+#include <QThread>
 #include <QTextDocument>
 
 tM72ObraPreguntesRTF OnObraPreguntesRTF;
@@ -102,9 +103,18 @@ void DemanaPreguntesFusioInforme(tLLRTF* parRTF)
     // Each letter answers its own individual questions; the part keeps every answer given.
     QList<PreguntesList> individuals;
     int comptador = 0;
+    QThread* fil = parRTF->RTFAmbMergeFet.Body ? parRTF->RTFAmbMergeFet.Body->thread() : nullptr;
     if (!DemanaPreguntesRTF(parRTF->RTFAmbMergeFet, individuals, comptador, parRTF->LlistaEditPreguntesGLOBALS, 0)) {
         parRTF->setProperty(cPropietatCancelat, true);
         return;
+    }
+    // The answered text was read here, on the main thread: it goes on being laid out by the
+    // thread that merges.
+    if (fil && fil != QThread::currentThread()) {
+        parRTF->RTFAmbMergeFet.Body->moveToThread(fil);
+        for (rtf::HeaderFooter& bloc : parRTF->RTFAmbMergeFet.HeadersFooters)
+            if (bloc.Text)
+                bloc.Text->moveToThread(fil);
     }
     parRTF->LlistaEditPreguntesINDIVIDUALS += individuals;
 }
