@@ -14,17 +14,28 @@
 #include "M72.CampsExtra.Dialegs.h"
 #include "M72.CampsExtra.Frame.h"
 #include "M72.Defs.Configuracions.h"
+#include "M72.Defs.Constants.Escriptori.h"
 #include "M72.Defs.DretsAcces.h"
+#include "ExtraFieldDesignRules.h"
+#include "M72.Finestres.ConstructorExpressions.h"
+#include "M72.ConstructorExpressions.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
 #include "TX.Finestres.Empreses.h"
+#include "TaxMainWindow.h"
 
 #include <QApplication>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -291,6 +302,222 @@ TEST_F(ExtraFieldsDesignerProgramTest, ObjectsAddedWithTheDialogsWindowClosedAre
     for (const QStringList* llista : {&definicions, &editors, &etiquetes})
         for (const QString& text : *llista)
             EXPECT_FALSE(text.trimmed().isEmpty()) << llista->join('|').toStdString();
+}
+
+// The property dialog of a new field: the dialogs window beside the companies window, the
+// default value's search button opening the expression builder on the companies table with the
+// SQL functions and a result of type C (the answer replaces the text, Enter applies it), and
+// Ctrl+Insert in the value list putting an empty row before the current one.
+TEST_F(ExtraFieldsDesignerProgramTest, TheDefaultValueSearchAndCtrlInsertInTheValueList)
+{
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    TM72cExtraFrameDisseny* disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    TM72CampsExtraFinestraDlgContenidora* dialegs = disseny->FinestraObjectes;
+    // Inside the main window: beside the companies window by the placement rule, from its place
+    // in the windows' area read through the main window's client area, with the framework's
+    // screen measures.
+    auto* subfinestra = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    ASSERT_NE(subfinestra, nullptr);
+    QWidget* client = principal->centralWidget();
+    ASSERT_NE(client, nullptr);
+    tM72MesuresFinestraDialegs mesures;
+    const QRect pantalla = dialegs->screen()->availableGeometry();
+    mesures.AmpladaPantalla = pantalla.x() + pantalla.width();
+    mesures.MargeSuperiorMDI = DonaAlcadaCapcalera();
+    mesures.DesplacamentSuperiorMDI = DonaMargeSuperiorMDI();
+    mesures.AlcadaUtilMDI = DonaAlcadaClientMDI();
+    mesures.AmpladaPanellLateral = DonaAmpladaPanellLateral();
+    mesures.TopClientPrincipal = client->mapToGlobal(QPoint(0, 0)).y();
+    const QRect host(client->mapToGlobal(subfinestra->geometry().topLeft()), subfinestra->size());
+    // The rule places the window's frame.
+    EXPECT_EQ(QRect(dialegs->frameGeometry().topLeft(), dialegs->size()), LlocFinestraDialegsCampsExtra(false, host, 330, mesures));
+    EXPECT_EQ(dialegs->height(), subfinestra->height());
+
+    QWidget* camp = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
+    ASSERT_NE(camp, nullptr);
+    const QString nom = camp->objectName().mid(QStringLiteral("CAMPO_EXTRA_").size());
+    auto* propietats = dialegs->DlgPropietats;
+    tM72CampsExtraEditorPropietats* predefinit = propietats->Editor(QStringLiteral("predefinit"));
+    ASSERT_NE(predefinit, nullptr);
+    ASSERT_NE(propietats->BotoBuscaPredefinit, nullptr);
+    EXPECT_TRUE(propietats->BotoBuscaPredefinit->isVisible());
+    EscriuA(predefinit, QStringLiteral("'X'"));
+    QString tipus, taules, expressio;
+    bool funcionsSQL = false;
+    RespostaModal<TM72ConstructorExpressionsF> constructor([&](TM72ConstructorExpressionsF* parConstructor) {
+        tipus = parConstructor->Logica().TipusResultat;
+        taules = parConstructor->Logica().Opcions.fBuscaValorOpcio(cCETablas).toString();
+        funcionsSQL = parConstructor->Logica().Opcions.ExisteixOpcio(cCEFuncionesSQL);
+        expressio = parConstructor->TextExpressio();
+        CapturaFinestra(parConstructor, QStringLiteral("DisenoCamposExtra_Predefinido"));
+        parConstructor->PosaTextExpressio(QStringLiteral("'MADRID'"));
+        parConstructor->BotoINTClick();
+    });
+    Clica(propietats->BotoBuscaPredefinit);
+    ASSERT_TRUE(constructor.Respost());
+    EXPECT_EQ(tipus, QStringLiteral("C"));
+    EXPECT_EQ(taules, QStringLiteral("TXEMP"));
+    EXPECT_TRUE(funcionsSQL);
+    EXPECT_EQ(expressio, QStringLiteral("'X'")) << "the builder starts from the editor's text";
+    EXPECT_EQ(predefinit->text(), QStringLiteral("'MADRID'"));
+    EXPECT_EQ(predefinit->selectedText(), QStringLiteral("'MADRID'"));
+    // The answer is applied as it comes.
+    const auto definicio = [&]() -> const tM72cExtraEstructuraCamp* {
+        for (const tM72cExtraEstructuraCamp& c : disseny->cExtraControls->EstructuraBD)
+            if (c.NomCamp == nom)
+                return &c;
+        return nullptr;
+    };
+    ASSERT_NE(definicio(), nullptr);
+    EXPECT_EQ(definicio()->Predefinit, QStringLiteral("'MADRID'"));
+
+    // The value list: Ctrl+Insert on an empty row adds none; on a row, an empty one before it
+    // with its value cell being edited; one left empty goes when the cursor leaves it.
+    QTableWidget* reixa = propietats->ReixaValors;
+    ASSERT_NE(reixa, nullptr);
+    dialegs->activateWindow();
+    QCoreApplication::processEvents();
+    // The grid's in-place editor while a cell is edited.
+    const auto editorCela = [&]() -> QLineEdit* {
+        for (QLineEdit* e : reixa->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    const auto escriuCela = [&](int parFila, int parColumna, const QString& parText) {
+        reixa->setFocus();
+        reixa->setCurrentCell(parFila, parColumna);
+        reixa->editItem(reixa->item(parFila, parColumna));
+        QCoreApplication::processEvents();
+        QLineEdit* editor = editorCela();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, parText);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const QString sep(cM72SeparadorValorText), fi(cM72FinalEntradaValors);
+    const auto valors = [&] { return dynamic_cast<tM72cExtraControlEdit*>(propietats->fObj)->Valors; };
+    ASSERT_NE(dynamic_cast<tM72cExtraControlEdit*>(propietats->fObj), nullptr);
+    reixa->setFocus();
+    reixa->setCurrentCell(0, 0);
+    QTest::keyClick(reixa, Qt::Key_Insert, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reixa->rowCount(), 1) << "an empty row takes no row before it";
+    ASSERT_NO_FATAL_FAILURE(escriuCela(0, 0, QStringLiteral("M")));
+    ASSERT_NO_FATAL_FAILURE(escriuCela(0, 1, QStringLiteral("Madrid")));
+    ASSERT_EQ(reixa->rowCount(), 2);
+    reixa->setFocus();
+    reixa->setCurrentCell(0, 1);
+    QTest::keyClick(reixa, Qt::Key_Insert, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reixa->rowCount(), 3);
+    EXPECT_EQ(reixa->currentRow(), 0);
+    EXPECT_EQ(reixa->currentColumn(), 0);
+    QLineEdit* editor = editorCela();
+    ASSERT_NE(editor, nullptr) << "its value cell is edited";
+    QTest::keyClicks(editor, QStringLiteral("B"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(escriuCela(0, 1, QStringLiteral("Barcelona")));
+    EXPECT_EQ(valors(), "B" + sep + "Barcelona" + fi + "M" + sep + "Madrid" + fi);
+    CapturaFinestra(dialegs, QStringLiteral("DisenoCamposExtra_Valores"));
+    reixa->setFocus();
+    reixa->setCurrentCell(1, 0);
+    QTest::keyClick(reixa, Qt::Key_Insert, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reixa->rowCount(), 4);
+    if (QLineEdit* celda = editorCela())
+        QTest::keyClick(celda, Qt::Key_Escape);
+    reixa->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reixa->rowCount(), 3) << "the empty row inserted and left goes";
+    EXPECT_EQ(reixa->item(1, 0)->text(), QStringLiteral("M"));
+    EXPECT_EQ(valors(), "B" + sep + "Barcelona" + fi + "M" + sep + "Madrid" + fi);
+
+    Accepta(disseny, finestra);
+    EXPECT_TRUE(ExisteixColumna(nom));
+    const QByteArray document = Document();
+    EXPECT_TRUE(document.contains("MADRID")) << document.constData();
+    EXPECT_TRUE(document.contains("Barcelona")) << document.constData();
+}
+
+// A configuration file whose layout places a field its structure lacks (a field dropped from
+// the file by hand): imported from the designer, the tab keeps no object bound to no field and
+// the stored layout holds none.
+TEST_F(ExtraFieldsDesignerProgramTest, AnImportedLayoutNamingAMissingFieldLeavesNoObjectForIt)
+{
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    TM72cExtraFrameDisseny* disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    QWidget* primer = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
+    ASSERT_NE(primer, nullptr);
+    QWidget* altre = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 80));
+    ASSERT_NE(altre, nullptr);
+    const QString nom = primer->objectName().mid(QStringLiteral("CAMPO_EXTRA_").size());
+    const QString segon = altre->objectName().mid(QStringLiteral("CAMPO_EXTRA_").size());
+    ASSERT_NE(nom, segon);
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("campos.xml"));
+    const auto triaFitxer = [&](const QString& parFitxer) {
+        ResponModal("QFileDialog", [parFitxer](QWidget* parModal) {
+            auto* dialeg = qobject_cast<QFileDialog*>(parModal);
+            ASSERT_NE(dialeg, nullptr);
+            dialeg->setDirectory(QFileInfo(parFitxer).path());
+            auto* nomFitxer = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nomFitxer, nullptr);
+            nomFitxer->setText(QFileInfo(parFitxer).fileName());
+            static_cast<QDialog*>(dialeg)->accept();
+        });
+    };
+    triaFitxer(fitxer);
+    Clica(disseny->FinestraObjectes->BotoExportar);
+    QFile exportat(fitxer);
+    ASSERT_TRUE(exportat.open(QIODevice::ReadOnly)) << "nothing exported";
+    QDomDocument xml;
+    ASSERT_TRUE(static_cast<bool>(xml.setContent(exportat.readAll())));
+    exportat.close();
+    // The second field's definition taken out; its editor stays on the tab.
+    const QDomNodeList definicions = xml.elementsByTagName(QStringLiteral("defcampo"));
+    bool tret = false;
+    for (int i = 0; i < definicions.size() && !tret; ++i)
+        if (definicions.at(i).firstChildElement(QStringLiteral("nombre")).text() == segon) {
+            definicions.at(i).parentNode().removeChild(definicions.at(i));
+            tret = true;
+        }
+    ASSERT_TRUE(tret) << xml.toString().toStdString();
+    const QString retocat = carpeta.filePath(QStringLiteral("retocado.xml"));
+    QFile sortida(retocat);
+    ASSERT_TRUE(sortida.open(QIODevice::WriteOnly));
+    sortida.write(xml.toByteArray());
+    sortida.close();
+
+    triaFitxer(retocat);
+    Clica(disseny->FinestraObjectes->BotoImportar);
+    QWidget* contingut = ContenidorScrollBox(disseny->ScrollBoxActiu());
+    EXPECT_NE(contingut->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_") + nom), nullptr);
+    EXPECT_EQ(contingut->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_") + segon), nullptr);
+    EXPECT_EQ(contingut->findChild<QWidget*>(QStringLiteral("CAMPO_EXTRA_")), nullptr) << "no control of no field";
+    const tM72cExtraControlScrollbox& pestanya = disseny->cExtraControls->Pestanya(0);
+    for (int i = 0; i < pestanya.ControlCount(); ++i)
+        if (auto* enllacat = dynamic_cast<const tM72cExtraControlEnllacataCamp*>(&pestanya.Control(i)))
+            EXPECT_FALSE(enllacat->Camp.isEmpty()) << "object " << i << " bound to no field";
+    auto* arbre = disseny->FinestraObjectes->DlgEstructura->TreeView;
+    ASSERT_NE(arbre->topLevelItem(0), nullptr);
+    Accepta(disseny, finestra);
+    EXPECT_TRUE(ExisteixColumna(nom));
+    EXPECT_FALSE(ExisteixColumna(segon));
+    QDomDocument guardat;
+    ASSERT_TRUE(static_cast<bool>(guardat.setContent(Document())));
+    const QDomNodeList editors = guardat.elementsByTagName(QStringLiteral("editor"));
+    QStringList camps;
+    for (int i = 0; i < editors.size(); ++i)
+        camps << editors.at(i).firstChildElement(QStringLiteral("campo")).text();
+    EXPECT_TRUE(camps.contains(nom)) << camps.join(u',').toStdString();
+    EXPECT_FALSE(camps.contains(segon)) << camps.join(u',').toStdString();
+    EXPECT_FALSE(camps.contains(QString())) << "an editor of no field stored";
 }
 
 TEST_F(ExtraFieldsDesignerProgramTest, AReadOnlyLevelHasTheDesignButtonOff)

@@ -28,10 +28,11 @@ QColor colorClar(const QColor& parColor)
                   255 - (255 - parColor.blue()) / 5);
 }
 
-// Removes the edits and memos whose field the structure no longer has.
+// Removes the edits and memos whose field the structure no longer has: the tab keeps no object
+// bound to no field.
 void treuControlsSenseCamp(tM72cExtraControlScrollbox& parEntrada, const tM72cExtraEstructura& parEstructura)
 {
-    for (int i = 0; i < parEntrada.ControlCount(); ++i) {
+    for (int i = parEntrada.ControlCount() - 1; i >= 0; --i) {
         auto* enllacat = dynamic_cast<tM72cExtraControlEnllacataCamp*>(&parEntrada.Control(i));
         if (!enllacat)
             continue;
@@ -39,7 +40,7 @@ void treuControlsSenseCamp(tM72cExtraControlScrollbox& parEntrada, const tM72cEx
         for (const tM72cExtraEstructuraCamp& camp : parEstructura)
             hiEs = hiEs || camp.NomCamp == enllacat->Camp;
         if (!hiEs)
-            enllacat->Camp.clear();
+            parEntrada.TreuControl(enllacat);
     }
 }
 

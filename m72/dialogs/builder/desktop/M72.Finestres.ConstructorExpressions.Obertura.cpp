@@ -12,14 +12,14 @@
 #include <QLineEdit>
 
 std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parText, const QString& parTaules,
-                                           const QString& parVariables)
+                                           const QString& parVariables, const QString& parTipusResultat)
 {
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(cCEExpresion, parText);
     opcions.fPosaValorOpcio(cCETablas, parTaules);
     if (parCodiBusca == 10006) {
         opcions.fPosaValorOpcio(cCEFuncionesSQL, QString());
-        opcions.fPosaValorOpcio(cCETipoResultado, QStringLiteral("B"));
+        opcions.fPosaValorOpcio(cCETipoResultado, parTipusResultat);
     } else if (!parVariables.trimmed().isEmpty())
         opcions.fPosaValorOpcio(cCEVariables, parVariables);
     if (ObreFinestraModal<TM72ConstructorExpressionsF>(0, opcions) != mr::Ok)

@@ -10,10 +10,17 @@ class QLineEdit;
 
 #include <optional>
 
+// An edit of another kind that F3 (code 10006) opens the builder on names its tables and the
+// result type it asks in these two dynamic properties (the extra-fields designer's default value).
+inline constexpr char cPropietatTaulesConstructor[] = "TaulesConstructor";
+inline constexpr char cPropietatTipusResultatConstructor[] = "TipusResultatConstructor";
+
 // The expression builder over the edit's tables ("," separated) and, for a formula, its variables
-// ("name,type$..."); the new text on OK, none on cancel.
+// ("name,type$..."); code 10006 offers the SQL functions and asks a result of type
+// parTipusResultat. The new text on OK, none on cancel.
 std::optional<QString> ObreConstructorEdit(int parCodiBusca, const QString& parText, const QString& parTaules,
-                                           const QString& parVariables);
+                                           const QString& parVariables,
+                                           const QString& parTipusResultat = QStringLiteral("B"));
 // The expression builder over one table's columns and the SQL functions: a defined table's
 // fields come from a query of its first row on its own connection. parCondicio asks for a
 // Boolean result. The new text on OK, none on cancel.

@@ -231,3 +231,28 @@ bool ImportaConfiguracioCampsExtra(tM72cExtraControls& parControls, const QStrin
     parControls.Clear();
     return parControls.CarregaDeDocXML(document);
 }
+
+QRect LlocFinestraDialegsCampsExtra(bool parHostModal, const QRect& parHost, int parAmplada,
+                                    const tM72MesuresFinestraDialegs& parMesures)
+{
+    const tM72MesuresFinestraDialegs& m = parMesures;
+    if (parHostModal) {
+        int left = parHost.x() + parHost.width();
+        if (left + parAmplada > m.AmpladaPantalla)
+            left = parHost.x() - parAmplada;
+        return QRect(left, m.TopClientPrincipal + m.DesplacamentSuperiorMDI + m.MargeSuperiorMDI, parAmplada,
+                     m.AlcadaUtilMDI);
+    }
+    const int x = parHost.x();
+    const int top = parHost.y() + m.MargeSuperiorMDI;
+    int left = x + m.AmpladaPanellLateral + parHost.width();
+    if (left + parAmplada > m.AmpladaPantalla) {
+        if (x + parHost.width() - m.AmpladaPanellLateral - m.AmpladaPantalla < parAmplada)
+            left = m.AmpladaPanellLateral + x - parAmplada;
+        else
+            left = m.AmpladaPantalla - parAmplada;
+        if (left < 0)
+            left = parHost.width() - parAmplada;
+    }
+    return QRect(left, top, parAmplada, parHost.height());
+}

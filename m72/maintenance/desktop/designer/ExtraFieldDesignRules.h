@@ -51,6 +51,25 @@ int ValidaDecimalsCampExtra(const QString& parDecimals, QChar parTipus, const QS
 // 3721 when parValor (not empty) repeats the value of another row of the list.
 int ValidaValorLlistaCampExtra(const QStringList& parValors, int parFila, const QString& parValor);
 
+// Where the dialogs window (its width parAmplada) goes beside the window being designed, in
+// screen pixels. parMesures are the framework's screen measures.
+struct tM72MesuresFinestraDialegs {
+    int AmpladaPantalla = 0;
+    int MargeSuperiorMDI = 0;          // the main window's header above the windows inside it
+    int DesplacamentSuperiorMDI = 0;   // the extra top offset of large screens (0 or 16)
+    int AlcadaUtilMDI = 0;             // the height windows inside the main window have
+    int AmpladaPanellLateral = 0;      // the main window's side panel
+    int TopClientPrincipal = 0;        // the main window's client top on the screen
+};
+// A modal host: parHost is its frame on the screen; beside its right edge, or its left when
+// that passes the screen's, from the main window's client top under the header, as tall as the
+// windows inside the main window. A host inside the main window: parHost is its left and top
+// in the main window's client area turned into screen coordinates (the header and side panel
+// not counted in) and its size; as tall as it, beside it, moved left when it passes the
+// screen's right edge.
+QRect LlocFinestraDialegsCampsExtra(bool parHostModal, const QRect& parHost, int parAmplada,
+                                    const tM72MesuresFinestraDialegs& parMesures);
+
 // The field as it was when the design began; none for a field added since.
 std::optional<tM72cExtraEstructuraCamp> CampInicial(const tM72cExtraEstructura& parInicial, const QString& parNom);
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -126,28 +127,35 @@ void TM72CampsExtraFinestraDlgContenidora::showEvent(QShowEvent* event)
 void TM72CampsExtraFinestraDlgContenidora::Colloca()
 {
     QWidget* host = Frame->fFormContenidora;
+    QWidget* principal = FinestraPrincipalPantalla();
     QScreen* pantalla = host && host->screen() ? host->screen() : QGuiApplication::primaryScreen();
     const QRect area = pantalla->availableGeometry();
-    const int ample = 330;
-    int alt = host ? host->height() : 600;
-    QPoint lloc = area.topLeft();
+    // The main window's client area: the header, the side panel and the windows inside it.
+    auto* mainWindow = qobject_cast<QMainWindow*>(principal);
+    QWidget* client = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : principal;
+    tM72MesuresFinestraDialegs mesures;
+    mesures.AmpladaPantalla = area.x() + area.width();
+    mesures.MargeSuperiorMDI = DonaAlcadaCapcalera();
+    mesures.DesplacamentSuperiorMDI = DonaMargeSuperiorMDI();
+    // Without a main window (a window designed on its own) the screen's work area stands for it.
+    mesures.AlcadaUtilMDI = client ? DonaAlcadaClientMDI() : area.height();
+    mesures.AmpladaPanellLateral = DonaAmpladaPanellLateral();
+    mesures.TopClientPrincipal = client ? client->mapToGlobal(QPoint(0, 0)).y() : area.y();
+    QRect lloc(area.topLeft(), QSize(330, 600));
     if (host) {
-        const QPoint origen = host->mapToGlobal(QPoint(0, 0));
-        if (host->isModal()) {
-            int x = origen.x() + host->width();
-            if (x + ample > area.right())
-                x = origen.x() - ample;
-            alt = area.height() - DonaMargeSuperiorMDI();
-            lloc = QPoint(x, area.top() + DonaMargeSuperiorMDI());
+        QWidget* marc = host->isWindow() ? host : host->window();
+        auto* subfinestra = qobject_cast<QMdiSubWindow*>(host->parentWidget());
+        if (host->isModal() || !subfinestra || !client) {
+            lloc = LlocFinestraDialegsCampsExtra(true, marc->frameGeometry(), 330, mesures);
         } else {
-            int x = origen.x() + host->width();
-            if (x + ample > area.right() + 1)
-                x = qMax(area.right() + 1 - ample, 0);
-            lloc = QPoint(x, origen.y());
+            // Its place in the windows' area as if in the main window's client area.
+            const QRect enArea = subfinestra->geometry();
+            const QPoint origen = client->mapToGlobal(enArea.topLeft());
+            lloc = LlocFinestraDialegsCampsExtra(false, QRect(origen, enArea.size()), 330, mesures);
         }
     }
-    resize(ample, qMax(alt, 400));
-    move(lloc);
+    resize(lloc.size());
+    move(lloc.topLeft());
 
     show();
     raise();
@@ -206,9 +214,11 @@ bool TM72CampsExtraFinestraDlgContenidora::ImportaFitxer(const QString& parFitxe
         return false;
     }
     DlgPropietats->hide();
+    // The tabs first: an object whose field the file's structure lacks goes there, before the
+    // trees list the objects.
+    Frame->OmpleContingutScrollboxes();
     DlgPestanyes->ConstrueixArbre();
     DlgEstructura->ConstrueixArbre();
-    Frame->OmpleContingutScrollboxes();
     return true;
 }
 

@@ -21,6 +21,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
 class tM72ComboBox;
+class tM72SpeedButton;
 class TM72cExtraFrameDisseny;
 class TM72CampsExtraFinestraDlgPestanyes;
 class TM72CampsExtraFinestraDlgEstructura;
@@ -169,6 +170,14 @@ public:
     bool ValorsValidaCell(int parFila, int parColumna, const QString& parText);
     // The grid's current row taken out of the value list (Ctrl+Delete); a single row is emptied.
     void ValorsEsborraFiles();
+    // Ctrl+Insert: an empty row before the grid's current row, its value cell edited; nothing
+    // when the current row is empty. An inserted row left empty goes when the cursor leaves it.
+    void ValorsInsereixFila();
+    // The default value's search button (and F3 in its editor): the expression builder on the
+    // model's table with the SQL functions, asked through the main window's search (code 10006);
+    // an accepted expression replaces the editor's text, all selected.
+    void BuscaPredefinit();
+    tM72SpeedButton* BotoBuscaPredefinit = nullptr;
 
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* event) override;

@@ -1,8 +1,11 @@
+#include "Buttons.h"
 #include "DesignerText.h"
 #include "ExtraFieldDesignRules.h"
 #include "ExtraFieldTabs.h"
 #include "M72.CampsExtra.Dialegs.h"
 #include "M72.CampsExtra.Frame.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.Finestres.ConstructorExpressions.Obertura.h"
 #include "M72.Defs.Errors.h"
 #include "MessageBox.h"
 #include "PassiveControls.h"
@@ -21,6 +24,15 @@
 #include <QWheelEvent>
 
 namespace {
+
+// Neither the value nor the text of the grid's row holds more than blanks.
+bool filaBuida(const QTableWidget* parReixa, int parFila)
+{
+    for (int c = 0; c < 2; ++c)
+        if (const QTableWidgetItem* item = parReixa->item(parFila, c); item && !item->text().trimmed().isEmpty())
+            return false;
+    return true;
+}
 
 constexpr int cGrupPosicio = 1;
 constexpr int cGrupMida = 4;
@@ -201,6 +213,7 @@ void TM72CampsExtraFinestraDlgPropietats::CarregaPropietats(QWidget* pformulari)
     fEditors.clear();
     ComboTipus = nullptr;
     ReixaValors = nullptr;
+    BotoBuscaPredefinit = nullptr;
     int top = 5;
     Capcalera = new QLabel(TextDissenyCampsExtra(ObjectesReferenciats.size() > 1 ? 3702 : 3701), contingut);
     QFont lletra = Capcalera->font();
@@ -268,14 +281,27 @@ void TM72CampsExtraFinestraDlgPropietats::AfegeixEditorPropietat(QWidget* parAre
         editor->Majuscules = true;
         editor->setMaxLength(30);
     }
-    if (parPropietat == QLatin1String("predefinit"))
+    if (parPropietat == QLatin1String("predefinit")) {
         editor->Taules = FinestraDlgs->cExtraControls()->NomTaula;
+        // Its builder: the table's columns and the SQL functions, a result of type C.
+        editor->setProperty(cPropietatTaulesConstructor, editor->Taules);
+        editor->setProperty(cPropietatTipusResultatConstructor, QStringLiteral("C"));
+        editor->OnPulsaBusca = [this](tM72Edit*) { BuscaPredefinit(); };
+    }
     tM72cextraComponent* referencia = fObj ? static_cast<tM72cextraComponent*>(fObj) : fPestanya;
     editor->ValorInicial = LlegeixValorPropietat(referencia, parPropietat);
     if (ObjectesReferenciats.size() == 1)
         editor->setText(editor->ValorInicial.toString());
     const int ample = parPropietat == QLatin1String("predefinit") ? 170 : text ? 170 : 60;
     editor->setGeometry(128, parTop, ample, 21);
+    if (parPropietat == QLatin1String("predefinit")) {
+        BotoBuscaPredefinit = new tM72SpeedButton(parArea);
+        BotoBuscaPredefinit->setObjectName(QStringLiteral("BotoBuscaPredefinit"));
+        BotoBuscaPredefinit->PosaTipusBoto(tM72TSB_F3);
+        BotoBuscaPredefinit->PosaTipusImatge(tBoto_F3);
+        BotoBuscaPredefinit->move(128 + ample + 2, parTop + (21 - BotoBuscaPredefinit->height()) / 2);
+        BotoBuscaPredefinit->OnClickPrestat = [this] { BuscaPredefinit(); };
+    }
     connect(editor, &QLineEdit::editingFinished, this, [this, editor] {
         if (!SemaforCarregantPropietats)
             ValidaIAplica(editor, true);
@@ -360,6 +386,20 @@ void TM72CampsExtraFinestraDlgPropietats::AfegeixReixaValors(QWidget* parArea, i
     connect(ReixaValors, &QTableWidget::cellChanged, this, [this](int parFila, int parColumna) {
         if (!SemaforCarregantPropietats)
             ValorsValidaCell(parFila, parColumna, ReixaValors->item(parFila, parColumna)->text());
+    });
+    // Empty rows do not stay: one the cursor leaves goes (but the last, which takes a new entry).
+    connect(ReixaValors, &QTableWidget::currentCellChanged, this, [this](int parFila, int, int parAnterior, int) {
+        if (parAnterior < 0 || parAnterior == parFila || parAnterior >= ReixaValors->rowCount() - 1
+            || !filaBuida(ReixaValors, parAnterior))
+            return;
+        QMetaObject::invokeMethod(this, [this, fila = parAnterior, seguent = parFila] {
+            if (!ReixaValors || fila >= ReixaValors->rowCount() - 1 || !filaBuida(ReixaValors, fila)
+                || ReixaValors->currentRow() == fila)
+                return;
+            const QSignalBlocker bloqueig(ReixaValors);
+            ReixaValors->removeRow(fila);
+            ReixaValors->setCurrentCell(seguent > fila ? seguent - 1 : seguent, qMax(ReixaValors->currentColumn(), 0));
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -451,6 +491,39 @@ void TM72CampsExtraFinestraDlgPropietats::ValorsEsborraFiles()
     EscriuValorPropietat(QStringLiteral("valors"), llista);
 }
 
+void TM72CampsExtraFinestraDlgPropietats::ValorsInsereixFila()
+{
+    if (!ReixaValors || !ReixaValors->isEnabled())
+        return;
+    const int actual = qMax(ReixaValors->currentRow(), 0);
+    if (actual >= ReixaValors->rowCount() || filaBuida(ReixaValors, actual))
+        return;
+    {
+        const QSignalBlocker bloqueig(ReixaValors);
+        ReixaValors->insertRow(actual);
+        ReixaValors->setItem(actual, 0, new QTableWidgetItem);
+        ReixaValors->setItem(actual, 1, new QTableWidgetItem);
+        ReixaValors->item(actual, 0)->setData(Qt::UserRole, QString());
+    }
+    ReixaValors->setCurrentCell(actual, 0);
+    ReixaValors->editItem(ReixaValors->item(actual, 0));
+}
+
+void TM72CampsExtraFinestraDlgPropietats::BuscaPredefinit()
+{
+    tM72CampsExtraEditorPropietats* editor = Editor(QStringLiteral("predefinit"));
+    if (!editor)
+        return;
+    editor->setFocus();
+    if (EnviaAFinestraPrincipal(M72MSG_Busca, 10006, 0) != 1)
+        return;
+    // The answer goes into the definition now: set by the search, not typed, it would not be
+    // applied by leaving the editor.
+    ValidaIAplica(editor, true);
+    editor->setFocus();
+    editor->selectAll();
+}
+
 bool TM72CampsExtraFinestraDlgPropietats::eventFilter(QObject* parObjecte, QEvent* event)
 {
     if (parObjecte == ReixaValors && event->type() == QEvent::KeyPress) {
@@ -458,6 +531,10 @@ bool TM72CampsExtraFinestraDlgPropietats::eventFilter(QObject* parObjecte, QEven
         // While a cell is edited its editor has the keys, so this is the grid's own.
         if (tecla->key() == Qt::Key_Delete && (tecla->modifiers() & Qt::ControlModifier)) {
             ValorsEsborraFiles();
+            return true;
+        }
+        if (tecla->key() == Qt::Key_Insert && (tecla->modifiers() & Qt::ControlModifier)) {
+            ValorsInsereixFila();
             return true;
         }
     }

@@ -18,14 +18,18 @@
 
 namespace {
 
-// The builder over a condition or formula edit, the payment-terms assistant over any edit; other
-// controls have no editor of their own.
+// The builder over a condition or formula edit (or an edit naming its builder's tables and result
+// type), the payment-terms assistant over any edit; other controls have no editor of their own.
 std::optional<QString> obreEditorDelControl(int parCodi)
 {
     QWidget* focus = QApplication::focusWidget();
     if (parCodi == 10006) {
         if (auto* condicio = qobject_cast<tM72EditCondicions*>(focus))
             return ObreConstructorEdit(parCodi, condicio->text(), condicio->Taules, QString());
+        auto* edit = qobject_cast<tM72Edit*>(focus);
+        if (edit && edit->property(cPropietatTaulesConstructor).isValid())
+            return ObreConstructorEdit(parCodi, edit->text(), edit->property(cPropietatTaulesConstructor).toString(),
+                                       QString(), edit->property(cPropietatTipusResultatConstructor).toString());
         return std::nullopt;
     }
     if (parCodi == 10140) {

@@ -114,6 +114,39 @@ TEST(ExtraFieldDesignRules, NewFieldNamesAndThePropertyChecks)
     EXPECT_EQ(ValidaValorLlistaCampExtra({"01", "02"}, 0, "01"), 0) << "its own row";
 }
 
+// The dialogs window beside the window designed: a host inside the main window (its place in
+// the main window's client area, the header and side panel counted in by the rule) and a modal
+// host, on their own and past the screen's right edge.
+TEST(ExtraFieldDesignRules, TheDialogsWindowGoesBesideTheHost)
+{
+    struct Cas {
+        const char* Nom;
+        bool Modal;
+        QRect Host;
+        int Pantalla;
+        int Lateral;
+        QRect Esperat;
+    };
+    const Cas casos[] = {
+        {"inside, room on the right", false, {100, 70, 800, 700}, 1920, 191, {1091, 118, 330, 700}},
+        {"inside, past the edge: to its left", false, {400, 70, 700, 650}, 1280, 191, {261, 118, 330, 650}},
+        {"inside, past the edge, a negative left", false, {60, 70, 1000, 650}, 1280, 191, {670, 118, 330, 650}},
+        {"inside, far past the edge: at the screen's edge", false, {1400, 70, 200, 500}, 1024, 0, {694, 118, 330, 500}},
+        {"modal, room on the right", true, {100, 50, 600, 400}, 1920, 191, {700, 94, 330, 900}},
+        {"modal, past the edge: to its left", true, {1500, 50, 600, 400}, 1920, 191, {1170, 94, 330, 900}},
+    };
+    for (const Cas& cas : casos) {
+        tM72MesuresFinestraDialegs m;
+        m.AmpladaPantalla = cas.Pantalla;
+        m.MargeSuperiorMDI = 48;
+        m.DesplacamentSuperiorMDI = 16;
+        m.AlcadaUtilMDI = 900;
+        m.AmpladaPanellLateral = cas.Lateral;
+        m.TopClientPrincipal = 30;
+        EXPECT_EQ(LlocFinestraDialegsCampsExtra(cas.Modal, cas.Host, 330, m), cas.Esperat) << cas.Nom;
+    }
+}
+
 TEST(ExtraFieldDesignRules, HandleColours)
 {
     EXPECT_TRUE(NodeMarcatgeVermell(true, 0, 2, false));
