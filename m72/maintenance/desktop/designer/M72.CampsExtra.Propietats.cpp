@@ -292,14 +292,16 @@ void TM72CampsExtraFinestraDlgPropietats::AfegeixEditorPropietat(QWidget* parAre
     editor->ValorInicial = LlegeixValorPropietat(referencia, parPropietat);
     if (ObjectesReferenciats.size() == 1)
         editor->setText(editor->ValorInicial.toString());
-    const int ample = parPropietat == QLatin1String("predefinit") ? 170 : text ? 170 : 60;
+    // The default value leaves room for its search button inside the rows' width.
+    const int ample = parPropietat == QLatin1String("predefinit") ? 146 : text ? 170 : 60;
     editor->setGeometry(128, parTop, ample, 21);
     if (parPropietat == QLatin1String("predefinit")) {
         BotoBuscaPredefinit = new tM72SpeedButton(parArea);
         BotoBuscaPredefinit->setObjectName(QStringLiteral("BotoBuscaPredefinit"));
         BotoBuscaPredefinit->PosaTipusBoto(tM72TSB_F3);
         BotoBuscaPredefinit->PosaTipusImatge(tBoto_F3);
-        BotoBuscaPredefinit->move(128 + ample + 2, parTop + (21 - BotoBuscaPredefinit->height()) / 2);
+        BotoBuscaPredefinit->PosaPotPendreMidaEspecial(true);
+        BotoBuscaPredefinit->setGeometry(128 + ample + 2, parTop, 24, 21);
         BotoBuscaPredefinit->OnClickPrestat = [this] { BuscaPredefinit(); };
     }
     connect(editor, &QLineEdit::editingFinished, this, [this, editor] {
