@@ -76,6 +76,13 @@ private:
     tLLCombo* fCombo;
 };
 
+// The focus going to another window (a message, the builder, a menu, the designer closing)
+// and coming back: the editor was neither left nor entered, though a text typed is applied.
+bool esCanviDeFinestra(const QFocusEvent* parEvent)
+{
+    return parEvent->reason() == Qt::ActiveWindowFocusReason || parEvent->reason() == Qt::PopupFocusReason;
+}
+
 bool esPintat(tLLTipusCombo parTipus)
 {
     return parTipus == tLLtcColor || parTipus == tLLtcEstiloLinea || parTipus == tLLtcRelleno;
@@ -188,12 +195,14 @@ tLLPropEdit::tLLPropEdit(QWidget* parPare) : QLineEdit(parPare) {}
 void tLLPropEdit::focusInEvent(QFocusEvent* parEvent)
 {
     QLineEdit::focusInEvent(parEvent);
-    entra();
+    if (!esCanviDeFinestra(parEvent))
+        entra();
 }
 
 void tLLPropEdit::focusOutEvent(QFocusEvent* parEvent)
 {
-    Surt();
+    if (!esCanviDeFinestra(parEvent) || Texte() != ValorQuanEntraEditar.toString())
+        Surt();
     QLineEdit::focusOutEvent(parEvent);
 }
 
@@ -214,12 +223,14 @@ tLLPropEditMultilinia::tLLPropEditMultilinia(QWidget* parPare) : QPlainTextEdit(
 void tLLPropEditMultilinia::focusInEvent(QFocusEvent* parEvent)
 {
     QPlainTextEdit::focusInEvent(parEvent);
-    entra();
+    if (!esCanviDeFinestra(parEvent))
+        entra();
 }
 
 void tLLPropEditMultilinia::focusOutEvent(QFocusEvent* parEvent)
 {
-    Surt();
+    if (!esCanviDeFinestra(parEvent) || Texte() != ValorQuanEntraEditar.toString())
+        Surt();
     QPlainTextEdit::focusOutEvent(parEvent);
 }
 
@@ -335,7 +346,7 @@ void tLLCombo::focusOutEvent(QFocusEvent* parEvent)
     // Leaving the list applies its entry even when it did not change; a page that is being
     // taken down applies nothing.
     TLLDlgPropietatsF* dialeg = BuscaDialegPropietats(this);
-    if (dialeg && !dialeg->SemaforCarregantPropietats && parEvent->reason() != Qt::PopupFocusReason)
+    if (dialeg && !dialeg->SemaforCarregantPropietats && !esCanviDeFinestra(parEvent))
         ProcessaValor();
     QComboBox::focusOutEvent(parEvent);
 }

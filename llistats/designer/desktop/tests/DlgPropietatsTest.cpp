@@ -389,6 +389,67 @@ TEST_P(DlgPropietatsTest, TabbingThroughAnEditorAppliesTheReferenceValueToEveryO
     EXPECT_TRUE(acceptat);
 }
 
+TEST_P(DlgPropietatsTest, ATextTypedIsStoredWhenTheDesignerIsAcceptedWithoutLeavingIt)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        QApplication::setActiveWindow(&g);
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol});
+        tLLPropEdit* texto1 = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Texto1"));
+        texto1->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(texto1->hasFocus());
+        texto1->selectAll();
+        QTest::keyClicks(texto1, QStringLiteral("LISTADO"));
+        g.BotoINT->click();
+    });
+    EXPECT_TRUE(acceptat);
+    EXPECT_EQ(titol->Textos.value(0), QStringLiteral("LISTADO"));
+}
+
+// Another window taking the focus (a message, the builder) and giving it back is no entry:
+// the reference value is not put back into the editor, so leaving it afterwards does not
+// move every object to the reference object's place.
+TEST_P(DlgPropietatsTest, AnotherWindowTakingTheFocusNeitherLeavesNorEntersAnEditor)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        QApplication::setActiveWindow(&g);
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol, columna});
+        tLLPropEdit* left = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"));
+        tLLPropEdit* top = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"));
+        left->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(left->hasFocus());
+        EXPECT_EQ(left->text(), QStringLiteral("4"));
+        left->selectAll();
+        QTest::keyClicks(left, QStringLiteral("+0,5"));
+
+        // The typed move is applied once as the focus goes; the editor empties.
+        QWidget altra;
+        altra.show();
+        QApplication::setActiveWindow(&altra);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(titol->LeftCm, 1.5);
+        EXPECT_DOUBLE_EQ(columna->LeftCm, 3.5);
+        QApplication::setActiveWindow(&g);
+        QApplication::processEvents();
+        ASSERT_TRUE(left->hasFocus());
+        EXPECT_TRUE(left->text().isEmpty());
+
+        top->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(titol->LeftCm, 1.5);
+        EXPECT_DOUBLE_EQ(columna->LeftCm, 3.5);
+        // Going to another window with nothing typed applies nothing either.
+        QApplication::setActiveWindow(&altra);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&g);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(titol->TopCm, 0.2);
+        EXPECT_DOUBLE_EQ(columna->TopCm, 1.4);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
 TEST_P(DlgPropietatsTest, TheBuilderButtonHandsTheFormulaAndStoresItsAnswer)
 {
     tM72Opcions vistes;
