@@ -111,6 +111,8 @@ void InstallaActualitzacions(TTXMainF& parPrincipal)
     convertidor.Avis = [](const QString& parText) {
         MissatgeDlg(parText, mtWarning, mbOK, 0, GLOB() ? GLOB()->Programa() : QString(), mbdOK);
     };
+    // The program's own command line ("/SSL" goes on to the converter).
+    convertidor.ArgumentsPrograma = [principal] { return principal ? principal->ArgumentsPrograma : QStringList(); };
     convertidor.AmbOperacioEnProces = [](const std::function<void()>& parFeina) {
         ExecutaAmbOperacioEnProces(4221, 111, false, [&parFeina](TM72OENPRF*) { parFeina(); });
     };

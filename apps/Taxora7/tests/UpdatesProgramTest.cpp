@@ -396,7 +396,7 @@ TEST_F(UpdatesProgramTest, TheStartStoresItsBuildAndInstallerAndRunsTheScheduled
     } else {
         EXPECT_TRUE(ordres.contains(QStringLiteral("USER VELTRONA_DIFUSOR_INSTALACION")));
         EXPECT_TRUE(ordres.contains(QStringLiteral("PASS ok")));
-        EXPECT_TRUE(ordres.contains(QStringLiteral("GETINSTALDATE INSTTXO.EXE")));
+        EXPECT_TRUE(ordres.contains(QStringLiteral("GETINSTALDATE INSTTXO.EXE"))) << ordres.join(u'|').toStdString();
         EXPECT_TRUE(ordres.contains(QStringLiteral("STOR C:\\ZLINE72\\INSTAL\\INSTTXO.EXE"))) << ordres.join(u'|').toStdString();
         EXPECT_TRUE(ordres.contains(QStringLiteral("SETINSTALDATE INSTTXO.EXE")));
         QFile propi(winpaths::installPath(QStringLiteral("INSTAL/INSTTXO.EXE")));
@@ -478,6 +478,7 @@ TEST_F(UpdatesProgramTest, AnOlderWorkstationIsUpdatedBeforeTheLogIn)
 
     // The server keeps nothing newer: the update comes from the Internet (the updater started).
     QFile::remove(registre);
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, Instalador(registre, nova, cEditor, false)));
     if (EsMariaDb())
         Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_INSEXE = ?"), {cCompilacio});
     else
@@ -497,9 +498,18 @@ TEST_F(UpdatesProgramTest, AnOlderWorkstationIsUpdatedBeforeTheLogIn)
         EXPECT_TRUE(caixes.Textos.first().contains(QStringLiteral("para descargar la actualización de Internet")));
         ASSERT_EQ(iniciat.size(), 1);
         const tM72ParametresActualitzador p = ObteParametres(iniciat.first().mid(11));
-        EXPECT_EQ(p.Operacio, topDownloadPrograma);
         EXPECT_TRUE(p.Show);
-        EXPECT_EQ(p.NomInst, QStringLiteral("INSTTXO.EXE"));
+        // An edition two or more years old is downloaded as that year's edition.
+        const QString any = Glob().RevisioProgramaAny();
+        if (QDate::currentDate().year() - 2 >= any.toInt()) {
+            EXPECT_EQ(p.Operacio, topDownloadModul);
+            EXPECT_TRUE(p.EsHistoric);
+            EXPECT_EQ(p.NomInst, QStringLiteral("INSTTXO") + any);
+            EXPECT_EQ(p.NomProgEXE, QStringLiteral("TAXORA7") + any + QStringLiteral(".EXE"));
+        } else {
+            EXPECT_EQ(p.Operacio, topDownloadPrograma);
+            EXPECT_EQ(p.NomInst, QStringLiteral("INSTTXO.EXE"));
+        }
     }
     Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?"), {cCompilacio});
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, original));
@@ -608,36 +618,85 @@ TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
     }
 }
 
-// The replies that end in a panel without a download, shown: the same date, the service in
+// The replies of a shown check: the same date (asked with "/s", which is "-s": a background
+// updater would end without a window), code 21 as 20 (improvements only), the service in
 // maintenance and a reply of "#Q9#999" without its closing mark.
 TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
 {
     const QString llista = LlistaParametresPrograma(0, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
                                                     QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
+    ASSERT_TRUE(llista.contains(QStringLiteral(" -s ")));
     const struct {
         const char* resposta;
+        bool barra;
         tTipusPanel panel;
         const char* captura;
         const char* text;
     } casos[] = {
-        {"#Q9#20#0#0#35#76#N#N#INSTTXO##", tPanelNoHayActualizaciones, "Taxora7_Actualizador_SinActualizaciones",
+        {"#Q9#20#0#0#35#76#N#N#INSTTXO##", true, tPanelNoHayActualizaciones, "Taxora7_Actualizador_SinActualizaciones",
          "No hay ninguna actualización disponible para el programa TAXORA7"},
-        {"#Q9#999#", tPanelServeiNoOperatiu, "Taxora7_Actualizador_Mantenimiento", "El Servicio no está operativo."},
-        {"#Q9#999", tPanelError, "Taxora7_Actualizador_Error", "Revise que el ordenador esté conectado a Internet."},
+        {"#Q9#21#5#6#77#79#N#S#INSTTXO##", false, tPanelSiActualitzacio, "Taxora7_Actualizador_Mejoras",
+         "Se ha localizado una nueva versión del programa TAXORA7 :"},
+        {"#Q9#999#", false, tPanelServeiNoOperatiu, "Taxora7_Actualizador_Mantenimiento", "El Servicio no está operativo."},
+        {"#Q9#999", false, tPanelError, "Taxora7_Actualizador_Error", "Revise que el ordenador esté conectado a Internet."},
     };
     for (const auto& cas : casos) {
         SCOPED_TRACE(cas.resposta);
         http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), cas.resposta);
         QString text;
+        bool correccions = true, millores = false;
         ResponModal("TAPFMain", [&](QWidget* parFinestra) {
             auto* f = static_cast<TAPFMain*>(parFinestra);
             QTest::qWaitFor([&] { return f->PanelActual == cas.panel; }, 10000);
             text = f->Texte1->toPlainText();
+            correccions = f->BotoCorrecciones->isVisible();
+            millores = f->BotoMejoras->isVisible();
             CapturaFinestra(f, QString::fromLatin1(cas.captura));
             f->BotoCancelar->click();
         });
-        EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(llista)));
+        const QString enviada = cas.barra ? QString(llista).replace(QStringLiteral(" -s "), QStringLiteral(" /s ")) : llista;
+        EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(enviada)));
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(cas.text))) << text.toStdString();
+        EXPECT_FALSE(correccions);
+        EXPECT_EQ(millores, cas.panel == tPanelSiActualitzacio);
+        if (cas.panel == tPanelSiActualitzacio)
+            EXPECT_TRUE(text.contains(QString::fromUtf8("Fecha nueva versión a descargar : 13/10/2019"))) << text.toStdString();
+    }
+}
+
+// The start-up's schedule: with the interval of 7 days a start 8 days after the last check starts
+// no updater, one 9 days after starts it in background; either start records today.
+TEST_F(UpdatesProgramTest, TheStartUpCheckIsDueAfterTheIntervalAndTwoDays)
+{
+    const QDate avui = QDate::currentDate();
+    for (const auto& [dies, degut] : {std::pair{8, false}, std::pair{9, true}}) {
+        SCOPED_TRACE(dies);
+        tM72ConfiguracioActualitzacions c;
+        LlegeixConfiguracioActualitzacions(c);
+        c.Interval = 7;
+        c.UltimaComprovacio = avui.addDays(-dies);
+        GravaConfiguracioActualitzacions(c);
+        QStringList iniciat;
+        const tM72IniciaProces anterior = IniciaProcesActualitzador();
+        IniciaProcesActualitzador() = [&](const QString&, const QStringList& parArguments, const QString&) {
+            iniciat = parArguments;
+            return true;
+        };
+        bool actualitzacio = true;
+        EXPECT_TRUE(ServeisInici().ComprovaInstalador(actualitzacio));
+        IniciaProcesActualitzador() = anterior;
+        EXPECT_FALSE(actualitzacio);
+        ASSERT_EQ(iniciat.size(), degut ? 1 : 0);
+        if (degut) {
+            const tM72ParametresActualitzador p = ObteParametres(iniciat.first().mid(11));
+            EXPECT_EQ(p.Operacio, topDownloadPrograma);
+            EXPECT_FALSE(p.Show);
+            EXPECT_FALSE(p.Silencios);
+        }
+        tM72ConfiguracioActualitzacions despres;
+        LlegeixConfiguracioActualitzacions(despres);
+        EXPECT_EQ(despres.UltimaComprovacio, avui);
+        EXPECT_EQ(despres.Interval, 7);
     }
 }
 
@@ -716,8 +775,9 @@ TEST_F(UpdatesProgramTest, TheAddOnModuleCheck)
 }
 
 // The previous generation's converter behind the withholding imports: "-efirebird -dC" (or
-// "-emysql"), no "-p", the password and CR LF on its standard input; the company of the result
-// file opened, none with its lines swapped; a missing converter said in Spanish.
+// "-emysql"), no "-p", the password and CR LF on its standard input, "/SSL" for a program started
+// with "/ssl"; the company of the result file opened ("EJERCICIO=2018", "EMPRESA=5"), none with
+// its lines swapped; a missing converter said in Spanish.
 TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompanyItReports)
 {
     ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
@@ -729,20 +789,31 @@ TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompa
         ASSERT_EQ(caixes.Textos.size(), 1);
         EXPECT_TRUE(caixes.Textos.first().startsWith(QString::fromUtf8("No se encuentra el programa de conversión"))) << caixes.Textos.first().toStdString();
     }
-    if (!Glob().ProgramaPotGestionarExercici(2017))
-        GTEST_SKIP() << "this edition does not keep 2017";
-    Glob().CreaEmpresa(QStringLiteral("2017"), QStringLiteral("5"), QString());
+    // This edition keeps 2018: the transferred company is number 5 of 2018.
+    try {
+        Glob().CreaEmpresa(QStringLiteral("2018"), QStringLiteral("5"), QString());
+    } catch (const EM72Error&) {
+        // Made by an earlier run of this test.
+    }
     Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
     const QString registre = QDir(arrel).filePath(QStringLiteral("convertidor.txt"));
     for (const bool girat : {true, false}) {
-        const QString linies = girat ? QStringLiteral("EMPRESA=5\\r\\nEJERCICIO=2017\\r\\n") : QStringLiteral("EJERCICIO=2017\\r\\nEMPRESA=5\\r\\n");
+        const QString linies = girat ? QStringLiteral("EMPRESA=5\\r\\nEJERCICIO=2018\\r\\n") : QStringLiteral("EJERCICIO=2018\\r\\nEMPRESA=5\\r\\n");
         ASSERT_NO_FATAL_FAILURE(EscriuFitxer(convertidor, QStringLiteral(
             "#!/bin/sh\necho \"$*\" > '%1'\nhead -n 1 | od -An -c -w256 | tr -s ' ' >> '%1'\n"
             "for a in \"$@\"; do case \"$a\" in -f*) printf '%2' > \"${a#-f}\";; esac; done\n").arg(registre, linies).toUtf8()));
+        Caixes avisos;
+        // The program started with "/ssl" in lower case (once).
+        const QStringList arguments = principal->ArgumentsPrograma;
+        if (!girat)
+            principal->ArgumentsPrograma << QStringLiteral("/ssl");
         EXPECT_TRUE(::ExecutaConvertidorGeneracioAnterior()(QStringLiteral("TX"), QStringLiteral(" -o111  -j1 -a2018")));
+        principal->ArgumentsPrograma = arguments;
+        EXPECT_TRUE(avisos.Textos.isEmpty()) << avisos.Textos.join(u'|').toStdString();
         const QStringList fet = Llegeix(registre).split(u'\n');
         ASSERT_GE(fet.size(), 2);
-        EXPECT_TRUE(fet[0].contains(EsMariaDb() ? QStringLiteral(" -emysql -o111") : QStringLiteral(" -efirebird -dC -o111"))) << fet[0].toStdString();
+        const QString motor = EsMariaDb() ? QStringLiteral(" -emysql") : QStringLiteral(" -efirebird -dC");
+        EXPECT_TRUE(fet[0].contains(motor + (girat ? QString() : QStringLiteral(" /SSL")) + QStringLiteral(" -o111"))) << fet[0].toStdString();
         EXPECT_FALSE(fet[0].contains(QStringLiteral(" -p")));
         const QString clau = DesxifraClau(Glob().ThreadPrincipal->IPServidor.section(QChar(1), 2, 2));
         QString esperat;
@@ -750,8 +821,8 @@ TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompa
             esperat += u' ' + QString(c);
         EXPECT_EQ(fet[1], esperat + QStringLiteral(" \\r \\n")) << fet[1].toStdString();
         EXPECT_TRUE(principal->isEnabled());
-        EXPECT_EQ(Glob().ThreadPrincipal->Exercici(), girat ? QStringLiteral("2018") : QStringLiteral("2017"));
-        EXPECT_EQ(Glob().ThreadPrincipal->NumEmpresa(), girat ? QStringLiteral("1") : QStringLiteral("5"));
+        EXPECT_EQ(Glob().ThreadPrincipal->Exercici(), QStringLiteral("2018"));
+        EXPECT_EQ(Glob().ThreadPrincipal->NumEmpresa().toInt(), girat ? 1 : 5);
     }
     Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
 }

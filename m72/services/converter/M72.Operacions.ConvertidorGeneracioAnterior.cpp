@@ -17,9 +17,13 @@
 
 namespace {
 
+QString* gError = nullptr;
+
 void avisa(const QString& parText)
 {
-    if (ServeisConvertidor().Avis)
+    if (gError)
+        *gError = parText;
+    else if (ServeisConvertidor().Avis)
         ServeisConvertidor().Avis(parText);
 }
 
@@ -48,7 +52,8 @@ bool executa(const QString& parPrograma, const QStringList& parArguments, const 
 
 QString RutaConvertidor(const QString& parModul)
 {
-    return winpaths::toLocal(QStringLiteral("C:\\VELTR\\TRANS") + parModul + QStringLiteral("M61M72"));
+    // The maker's programs folder ("C:\\VELTR\\") lies in the installation folder.
+    return winpaths::installPath(QStringLiteral("VELTR/TRANS") + parModul + QStringLiteral("M61M72"));
 }
 
 QStringList ArgumentsConvertidor(const tM72EntradaConvertidor& e)
@@ -188,8 +193,13 @@ bool ExecutaConvertidorGeneracioAnterior(const QString& parModul, int parLeft, i
     return iniciat;
 }
 
-bool ConverteixInformeGeneracioAnterior(const QString& parModul, const QString& parFitxerIfr, const QString& parFitxerDocument)
+bool ConverteixInformeGeneracioAnterior(const QString& parModul, const QString& parFitxerIfr, const QString& parFitxerDocument,
+                                        QString* parError)
 {
+    struct Error {
+        Error(QString* parError) { gError = parError; }
+        ~Error() { gError = nullptr; }
+    } error(parError);
     const QString programa = RutaConvertidor(parModul);
     if (!convertidorPresent(programa))
         return false;

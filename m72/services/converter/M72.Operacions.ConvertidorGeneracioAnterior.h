@@ -54,5 +54,6 @@ bool EsperaExecucio(const QString& parPrograma, const QStringList& parArguments,
 bool ExecutaConvertidorGeneracioAnterior(const QString& parModul, int parLeft, int parTop, const QString& parExtres,
                                          int parHeight, int parWidth);
 // An old report file into a report document file; false when the converter is missing or did
-// not start (the user was told).
-bool ConverteixInformeGeneracioAnterior(const QString& parModul, const QString& parFitxerIfr, const QString& parFitxerDocument);
+// not start: the reason in parError, or told to the user without one.
+bool ConverteixInformeGeneracioAnterior(const QString& parModul, const QString& parFitxerIfr, const QString& parFitxerDocument,
+                                        QString* parError = nullptr);

@@ -243,7 +243,6 @@ bool tM72DistribuidorInstalacions::Connecta()
     try {
         fDades->prepara(fDades->url(QString()));
         ModulEnvios().easy_setopt(fDades->curl.get(), CURLOPT_NOBODY, 1L);
-        ModulEnvios().easy_setopt(fDades->curl.get(), CURLOPT_CONNECT_ONLY, 1L);
         fDades->executa();
         return true;
     } catch (const EM72Error&) {
