@@ -21,6 +21,8 @@
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
+#include "WinPaths.h"
+#include "M72.Finestres.Main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +39,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,9 @@ protected:
         ASSERT_NE(servei, nullptr);
         servei->CalGuardarConfiguracio();
         EXPECT_EQ(Envia1894(0), 0);
+        // The check dialog's size as the program starts with it (a test may have resized it).
+        servei->WidthFinestraCorrector = 457;
+        servei->HeightFinestraCorrector = 340;
     }
     void TearDown() override
     {
@@ -408,6 +414,53 @@ TEST_F(SpellingProgramTest, EscapeAfterAddLeavesTheUserDictionaryUnsaved)
     EXPECT_EQ(llegit.Afegides, QStringList{QStringLiteral("Argaiz")});
 }
 
+// The words added in a check are written when the program closes: the user's row holds them.
+TEST_F(SpellingProgramTest, ClosingTheProgramSavesTheWordsAdded)
+{
+    tM72Memo* memo = Observacions(QStringLiteral("Talleres Berriozar"));
+    ASSERT_NE(memo, nullptr);
+    CorregeixAmb(memo, [&](TM72FinestraCorrectorOrtografic* d) {
+        EXPECT_EQ(d->FWord, QStringLiteral("Berriozar"));
+        d->AddButton->click();
+    });
+    EXPECT_FALSE(HiHaFilaConfig(QStringLiteral("M72SPEL1")));
+    Clica(finestra->BotoFIN);
+    {
+        Caixes caixes({mr::Yes, mr::Yes});
+        EXPECT_TRUE(principal->close());
+    }
+    TancantPrograma = false;
+    tM72DiccionariUsuari llegit(1);
+    ASSERT_TRUE(llegit.CarregaBloc(FilaConfig(QStringLiteral("M72SPEL1"))));
+    EXPECT_EQ(llegit.Afegides, QStringList{QStringLiteral("Berriozar")});
+    principal->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+}
+
+// Without the dictionaries' module (no "M72SPEL1.ADM" in the installation folder) nothing is
+// checked: Ctrl+O opens no dialog and says nothing, and nothing is marked while typing.
+TEST_F(SpellingProgramTest, WithoutTheDictionariesNothingIsChecked)
+{
+    const QString principalDiccionari = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72SPEL1.ADM"));
+    const QString apartat = principalDiccionari + QStringLiteral(".apart");
+    ASSERT_TRUE(QFile::rename(principalDiccionari, apartat));
+    const auto torna = qScopeGuard([&] { QFile::rename(apartat, principalDiccionari); });
+    servei->CalGuardarConfiguracio();
+    EXPECT_EQ(servei->DonaMotor(), nullptr);
+    tM72Memo* memo = Observacions(QStringLiteral("La declaracion"));
+    ASSERT_NE(memo, nullptr);
+    Caixes caixes;
+    bool obert = false;
+    RespostaModal<TM72FinestraCorrectorOrtografic> dialeg([&](TM72FinestraCorrectorOrtografic*) { obert = true; });
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(obert);
+    EXPECT_TRUE(caixes.Textos.isEmpty());
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("La declaracion"));
+    EXPECT_FALSE(TeMarcaOrtografica(memo, QStringLiteral("declaracion")));
+}
+
 // The configuration from the check's Options: a word added to the Spanish list and another to
 // the Catalan one, ESC: only the Catalan change (the language shown) is dropped. Then OK with
 // "stop on repeated words" is stored in the user's document.
@@ -425,6 +478,10 @@ TEST_F(SpellingProgramTest, TheConfigurationDialogKeepsEachLanguagesWords)
                     EXPECT_EQ(c->windowTitle(), TextPrograma(3536));
                     ASSERT_EQ(c->ComboIdiomas->count(), 2);
                     EXPECT_EQ(c->ComboIdiomas->currentText(), QStringLiteral("Español"));
+                    // It opens on the language: INI off, FIN on.
+                    EXPECT_EQ(QApplication::focusWidget(), c->ComboIdiomas);
+                    EXPECT_FALSE(c->BotoINI->isEnabled());
+                    EXPECT_TRUE(c->BotoFIN->isEnabled());
                     EXPECT_TRUE(c->CheckIgnoraPalNumeros->isChecked());
                     EXPECT_FALSE(c->CheckPalRepe->isChecked());
                     CapturaFinestra(c, QStringLiteral("Taxora7_ConfiguracionCorrector_Opciones"));

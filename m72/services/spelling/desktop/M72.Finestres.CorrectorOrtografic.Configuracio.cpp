@@ -241,6 +241,8 @@ void TM72FinestraCorrectorOrtograficConfiguracio::FormCreate()
     CheckIgnoraLineasEmpieza->setChecked(o.test(soQuoted));
     EditIgnoraLineasCaracteres->setText(fMotor->QuoteChars);
     CarregaLlistes();
+    // The dialog opens on the language, not on OK.
+    ComboIdiomas->setFocus();
 }
 
 tM72DiccionariUsuari* TM72FinestraCorrectorOrtograficConfiguracio::DiccionariSeleccionat()
