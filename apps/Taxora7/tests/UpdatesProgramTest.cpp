@@ -644,11 +644,12 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
         SCOPED_TRACE(cas.resposta);
         http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), cas.resposta);
         QString text;
-        bool correccions = true, millores = false;
+        bool correccions = true, millores = false, animacio = true;
         ResponModal("TAPFMain", [&](QWidget* parFinestra) {
             auto* f = static_cast<TAPFMain*>(parFinestra);
             QTest::qWaitFor([&] { return f->PanelActual == cas.panel; }, 10000);
             text = f->Texte1->toPlainText();
+            animacio = f->Timer->isActive();
             correccions = f->BotoCorrecciones->isVisible();
             millores = f->BotoMejoras->isVisible();
             CapturaFinestra(f, QString::fromLatin1(cas.captura));
@@ -657,6 +658,7 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
         const QString enviada = cas.barra ? QString(llista).replace(QStringLiteral(" -s "), QStringLiteral(" /s ")) : llista;
         EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(enviada)));
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(cas.text))) << text.toStdString();
+        EXPECT_FALSE(animacio) << "a shown check asks once the header is in place";
         EXPECT_FALSE(correccions);
         EXPECT_EQ(millores, cas.panel == tPanelSiActualitzacio);
         if (cas.panel == tPanelSiActualitzacio)

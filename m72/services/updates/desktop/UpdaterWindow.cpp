@@ -405,7 +405,13 @@ void TAPFMain::MostraPanel(tTipusPanel parPanel)
                    text("Para leer dicha información pulsar el botón {b}[Leer]{n}.", "Per llegir-la cal polsar el botó {b}[Llegir]{n}.")});
         break;
     }
-    if (fPrimeraVegada && isVisible()) {
+}
+
+void TAPFMain::showEvent(QShowEvent* parEvent)
+{
+    QDialog::showEvent(parEvent);
+    // The header slides into place on the first showing; a shown check waits for it.
+    if (fPrimeraVegada) {
         fPrimeraVegada = false;
         fIconoLeft = 25 - 72;
         fTitolTop = 18 - 36;

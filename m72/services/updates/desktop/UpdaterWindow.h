@@ -80,6 +80,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* parEvent) override;
+    void showEvent(QShowEvent* parEvent) override;
     void keyPressEvent(QKeyEvent* parEvent) override;
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
 
