@@ -520,6 +520,61 @@ TEST_F(ExtraFieldsDesignerProgramTest, AnImportedLayoutNamingAMissingFieldLeaves
     EXPECT_FALSE(camps.contains(QString())) << "an editor of no field stored";
 }
 
+// The export named into a folder that does not exist: the user is told which file could not be
+// created and the save dialog comes back; the name then given in a real folder is written.
+TEST_F(ExtraFieldsDesignerProgramTest, AnExportFileThatCannotBeCreatedIsToldAndTheDialogComesBack)
+{
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    TM72cExtraFrameDisseny* disseny = ObreDisseny(finestra);
+    ASSERT_NE(disseny, nullptr);
+    QWidget* camp = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
+    ASSERT_NE(camp, nullptr);
+    const QString nom = camp->objectName().mid(QStringLiteral("CAMPO_EXTRA_").size());
+    QTemporaryDir carpeta;
+    const QString impossible = carpeta.filePath(QStringLiteral("no_existe/campos"));
+    const QString bo = carpeta.filePath(QStringLiteral("campos"));
+    const auto tria = [](QWidget* parModal, const QString& parCami) {
+        auto* dialeg = qobject_cast<QFileDialog*>(parModal);
+        ASSERT_NE(dialeg, nullptr);
+        auto* nomFitxer = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nomFitxer, nullptr);
+        nomFitxer->setText(parCami);
+        static_cast<QDialog*>(dialeg)->accept();
+    };
+    int dialegs = 0;
+    Caixes caixes({mr::Ok});
+    caixes.Captura = QStringLiteral("DisenoCamposExtra_ErrorExportar");
+    ResponModal("QFileDialog", [&](QWidget* parPrimer) {
+        ++dialegs;
+        // The same dialog shown again once the message is answered.
+        ResponModal("QFileDialog", [&](QWidget* parSegon) {
+            ++dialegs;
+            tria(parSegon, bo);
+        });
+        tria(parPrimer, impossible);
+    });
+    Clica(disseny->FinestraObjectes->BotoExportar);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialegs, 2);
+    ASSERT_EQ(caixes.Textos.size(), 1);
+    EXPECT_TRUE(caixes.Textos.first().startsWith(QStringLiteral("No se ha podido crear el archivo")))
+        << caixes.Textos.first().toStdString();
+    EXPECT_TRUE(caixes.Textos.first().contains(impossible + QStringLiteral(".XML"))) << caixes.Textos.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("no_existe"))));
+    QFile exportat(bo + QStringLiteral(".XML"));
+    ASSERT_TRUE(exportat.open(QIODevice::ReadOnly)) << "the second name exported";
+    QDomDocument xml;
+    ASSERT_TRUE(static_cast<bool>(xml.setContent(exportat.readAll())));
+    QStringList definicions;
+    const QDomNodeList nodes = xml.elementsByTagName(QStringLiteral("defcampo"));
+    for (int i = 0; i < nodes.size(); ++i)
+        definicions << nodes.at(i).firstChildElement(QStringLiteral("nombre")).text();
+    EXPECT_TRUE(definicions.contains(nom)) << definicions.join(u',').toStdString();
+    Clica(disseny->FinestraObjectes->BotoESC);
+    QApplication::processEvents();
+}
+
 TEST_F(ExtraFieldsDesignerProgramTest, AReadOnlyLevelHasTheDesignButtonOff)
 {
     DefineixNivell(QStringLiteral("Empresas solo lectura"), {{cOperacioEmpreses, AcLectura}});
