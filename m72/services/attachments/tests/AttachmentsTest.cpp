@@ -381,6 +381,7 @@ TEST_P(AttachmentsDb, DamagedContentAndRefusedStatementsAreReported)
 {
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("acta"), QString(), "acta", QStringLiteral("pdf"));
     Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("otra"), QString(), "otra", QStringLiteral("pdf"));
+    Fila(Propia(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("sello"), QString(), Jpeg(Qt::red));
     Propia().ExecSQL(QStringLiteral("UPDATE TXANX SET X_ANEXO=:X WHERE X_NOMBRE='acta'"),
                      DbParams({{QStringLiteral("X"), ComprimeixAnnex("acta completa").left(7)}}));
     auto logica = Logica();
@@ -406,7 +407,13 @@ TEST_P(AttachmentsDb, DamagedContentAndRefusedStatementsAreReported)
     QString errorDirecte;
     EXPECT_FALSE(EsborraAnnexes(QStringLiteral("TXEMP"), QStringLiteral("1"), QString(), false, false, &context, &errorDirecte));
     EXPECT_FALSE(errorDirecte.isEmpty());
+    error.clear();
+    EXPECT_EQ(logica->CanviaImatgeFitxa(Linia(QStringLiteral("sello")), error), tM72FinestraAnnexes_B::tResultat::Error);
+    EXPECT_TRUE(error.contains(QStringLiteral("TXANX"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_EQ(reixa.Cells(2, Linia(QStringLiteral("sello"))), QString()) << "the list stays as it was";
+    error.clear();
     EXPECT_EQ(logica->DesaColorFixe(-1, 1, 2, false, error), tM72FinestraAnnexes_B::tResultat::Error);
+    EXPECT_TRUE(error.contains(QStringLiteral("TXANX"), Qt::CaseInsensitive)) << error.toStdString();
     EXPECT_EQ(reixa.Cells(2, Linia(QStringLiteral("acta"))), QString());
 }
 
