@@ -519,6 +519,120 @@ TEST_F(AttachmentsProgramTest, TheColourLinesPopupItemOpensTheColourDialog)
     EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList{"$00008000|$00FFFFFF  C"});
 }
 
+// Button C belongs to the two sibling products with fixed colours: under their identities it
+// shows and saves the company's colours (the company's own table chosen), the colour line
+// taking the logo's mark; under any other identity it stays hidden.
+TEST_F(AttachmentsProgramTest, TheFixedColourButtonIsTheTwoSiblingProductsOwn)
+{
+    Fila(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("jpg"),
+         QStringLiteral("S"), Jpeg(Qt::darkBlue));
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    struct TornaPrograma {
+        QString Programa = Glob().Programa();
+        ~TornaPrograma() { Glob().PosaPrograma(Programa); }
+    } torna;
+    const std::pair<const char*, bool> identitats[] = {
+        {"TAXORA7", false}, {"SILVEX7", true}, {"DURMA7", true}, {"KORVA7", false}};
+    for (const auto& [programa, boto] : identitats) {
+        Glob().PosaPrograma(QString::fromLatin1(programa));
+        ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+            EXPECT_EQ(annexos->Boto2LinC->isVisible(), boto) << programa;
+            EXPECT_TRUE(annexos->Boto2LinA->isVisible()) << programa;
+        });
+    }
+
+    Glob().PosaPrograma(QStringLiteral("SILVEX7"));
+    bool dialeg = false;
+    ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+        ASSERT_TRUE(annexos->Boto2LinC->isEnabled()) << "no colour line yet";
+        RespostaModal<TM72FinestraAnnexesColorFixe> color([&](TM72FinestraAnnexesColorFixe* parColor) {
+            dialeg = true;
+            EXPECT_TRUE(parColor->Localitzacio->isEnabled());
+            EXPECT_EQ(parColor->fColorFons, 0xFFFFFF);
+            EXPECT_EQ(parColor->fColorTexte, 0);
+            RespostaModal<QColorDialog> tria([](QColorDialog* parTria) {
+                parTria->setCurrentColor(QColor(0, 0, 255));
+                static_cast<QDialog*>(parTria)->accept();
+            });
+            parColor->Boto2LinA->click();
+            EXPECT_TRUE(tria.Respost());
+            parColor->Localitzacio->PosaItemIndex(1);
+            parColor->BotoINT->click();
+        });
+        annexos->Boto2LinC->click();
+        ASSERT_TRUE(dialeg);
+        EXPECT_EQ(annexos->Reixa->Cells(0, 0), TextDe(QStringLiteral("TXLANG01"), 5231));
+        EXPECT_EQ(annexos->Reixa->Cells(2, 0), QStringLiteral("*"));
+        EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("logo"))), QString());
+        CapturaFinestra(annexos, QStringLiteral("Anexos_ColorFijo"));
+    });
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"$00FF0000|$00000000  C", "logo jpg"}));
+    EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList());
+}
+
+// The database refuses a marking and a deletion: the user reads the engine's own message, and
+// the list and the table stay as they were.
+TEST_F(AttachmentsProgramTest, ARefusedMarkingOrDeletionShowsTheEnginesMessage)
+{
+    Fila(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("jpg"),
+         QStringLiteral("S"), Jpeg(Qt::darkBlue));
+    Fila(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("sello"), QStringLiteral("png"),
+         QString(), Jpeg(Qt::darkRed));
+    const QString motiu = QStringLiteral("anexos bloqueados por la prueba");
+    if (EsMariaDb()) {
+        for (const char* accio : {"UPDATE", "DELETE"})
+            Connexio().ExecSQL(QStringLiteral("CREATE TRIGGER TPROVA_ANX_%1 BEFORE %1 ON TXANX FOR EACH ROW "
+                                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '%2'")
+                                   .arg(QLatin1String(accio), motiu));
+    } else {
+        Connexio().ExecSQL(QStringLiteral("CREATE EXCEPTION EPROVA_ANX '%1'").arg(motiu));
+        Connexio().ExecSQL(QStringLiteral("CREATE TRIGGER TPROVA_ANX FOR TXANX BEFORE UPDATE OR DELETE AS BEGIN "
+                                          "EXCEPTION EPROVA_ANX; END"));
+    }
+    struct TreuDisparadors {
+        DbConnection& C;
+        ~TreuDisparadors()
+        {
+            if (EsMariaDb()) {
+                C.ExecSQL(QStringLiteral("DROP TRIGGER TPROVA_ANX_UPDATE"));
+                C.ExecSQL(QStringLiteral("DROP TRIGGER TPROVA_ANX_DELETE"));
+            } else {
+                C.ExecSQL(QStringLiteral("DROP TRIGGER TPROVA_ANX"));
+                C.ExecSQL(QStringLiteral("DROP EXCEPTION EPROVA_ANX"));
+            }
+        }
+    } treu{Connexio()};
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    const QString avis = TextDe(QStringLiteral("TXLANG01"), 5219);
+    ObreAnnexos(finestra, [&](tM72FinestraAnnexes* annexos) {
+        VesALinia(annexos, QStringLiteral("sello"));
+        {
+            Caixes caixes({mr::Ok});
+            caixes.Captura = QStringLiteral("Anexos_MarcaRechazada");
+            ASSERT_TRUE(annexos->Boto2LinA->isEnabled());
+            annexos->Boto2LinA->click();
+            ASSERT_EQ(caixes.Textos.size(), 1);
+            EXPECT_TRUE(caixes.Textos.first().startsWith(avis)) << caixes.Textos.first().toStdString();
+            EXPECT_TRUE(caixes.Textos.first().contains(motiu)) << caixes.Textos.first().toStdString();
+        }
+        EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("logo"))), QStringLiteral("*"));
+        EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("sello"))), QString());
+        VesALinia(annexos, QStringLiteral("sello"));
+        {
+            Caixes caixes({mr::Yes, mr::Ok});
+            annexos->BotoSUP->click();
+            ASSERT_EQ(caixes.Textos.size(), 2);
+            EXPECT_TRUE(caixes.Textos.at(1).contains(motiu)) << caixes.Textos.at(1).toStdString();
+        }
+        EXPECT_GE(Linia(annexos, QStringLiteral("sello")), 0) << "a refused deletion keeps its line";
+    });
+    EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"logo jpg S", "sello png"}));
+}
+
 // A damaged stored content: neither the copy nor the opened file is left on disk looking good;
 // the user is told, and nothing goes to the desktop's opener.
 TEST_F(AttachmentsProgramTest, ADamagedAttachmentLeavesNoFileAndIsTold)
