@@ -16,6 +16,7 @@
 #include "M72.Finestres.Llistats.h"
 #include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
+#include "MessagePackage.h"
 #include "PreviewExportSupport.h"
 #include "StringGrid.h"
 #include "TaxMainWindow.h"
@@ -30,8 +31,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <zip.h>
 
 using namespace programtest;
 
@@ -248,32 +247,27 @@ TEST_F(MergeLettersProgramTest, TheRtfMergeDestinationWritesTheFirstRowsValues)
 TEST_F(MergeLettersProgramTest, ThePreviewsAttachmentLinkExtractsItsEntryOfTheMessagesPackage)
 {
     ASSERT_TRUE(ServeisPreview().ExtreuFitxerAdjunt) << "the program installs the preview's attachment service";
+    // The row's package as the spooler writes it: six notes of one attachment, then the minutes.
     const QByteArray acta = "%PDF-1.4 acta de la junta";
-    QByteArray paquet;
-    {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* memoria = zip_source_buffer_create(nullptr, 0, 0, &error);
-        zip_source_keep(memoria);
-        zip_t* zip = zip_open_from_source(memoria, ZIP_TRUNCATE, &error);
-        ASSERT_NE(zip, nullptr);
-        const std::pair<const char*, QByteArray> entrades[] = {{"ADJ000001#nota.txt#nota.txt", "primera"},
-                                                               {"ADJ000007#acta.pdf#acta.pdf", acta},
-                                                               {"MENSAJE.TXT", "cuerpo"}};
-        for (const auto& [nom, dades] : entrades) {
-            zip_source_t* font = zip_source_buffer(zip, dades.constData(), zip_uint64_t(dades.size()), 0);
-            ASSERT_GE(zip_file_add(zip, nom, font, ZIP_FL_ENC_UTF_8), 0);
-        }
-        ASSERT_EQ(zip_close(zip), 0);
-        ASSERT_EQ(zip_source_open(memoria), 0);
-        zip_source_seek(memoria, 0, SEEK_END);
-        const zip_int64_t mida = zip_source_tell(memoria);
-        zip_source_seek(memoria, 0, SEEK_SET);
-        paquet.resize(qsizetype(mida));
-        ASSERT_EQ(zip_source_read(memoria, paquet.data(), zip_uint64_t(mida)), mida);
-        zip_source_close(memoria);
-        zip_source_free(memoria);
+    tM72ArrayOfAdjunts adjunts(2);
+    adjunts[0].Nom = QStringLiteral("notas");
+    for (int i = 1; i <= 6; ++i) {
+        const QString nom = QStringLiteral("nota%1.txt").arg(i);
+        QFile nota(fCarpeta.filePath(nom));
+        ASSERT_TRUE(nota.open(QIODevice::WriteOnly));
+        nota.write("nota " + QByteArray::number(i));
+        nota.close();
+        adjunts[0].FitxersAdjunts.append({nota.fileName(), false, nom});
     }
+    {
+        QFile fitxer(fCarpeta.filePath(QStringLiteral("origen.pdf")));
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(acta);
+        fitxer.close();
+        adjunts[1].Nom = QStringLiteral("acta.pdf");
+        adjunts[1].FitxersAdjunts.append({fitxer.fileName(), false, QStringLiteral("acta.pdf")});
+    }
+    const QByteArray paquet = EscriuPaquetMissatge("{\\rtf1 Convocatoria\\par}", adjunts);
     Context().ObraBDCorrespondencia();
     DbConnection& correspondencia = Context().ConnexioCorrespondencia();
     correspondencia.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID IN (9071, 9072)"));

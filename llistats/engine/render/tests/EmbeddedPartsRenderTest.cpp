@@ -187,20 +187,26 @@ TEST_F(EmbeddedPartsRenderTest, ARangeStartsASheetBeforeTheSecondPageOnlyAndPrev
 
 TEST_F(EmbeddedPartsRenderTest, SpreadsheetsEndThePartAndConditionsDecideIt)
 {
-    {
+    // Exports without pages: the PDF part ends at once, electronic invoices as spreadsheets.
+    for (tLLTipusDestiImpressio desti : {tLLTDIExportXLS, tLLTDIExportCSV, tLLTDIExportTXT, tLLTDIExportFacturae32,
+                                         tLLTDIExportFacturae32sig}) {
         tLLDocument document;
         Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 4 ORDER BY C_NUM"));
-        Pdf(document);
+        tLLPDF* part = Pdf(document);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &buffer, tLLTDIExportXLS));
+        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &buffer, desti)) << desti;
         int calls = 0;
         for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1 && calls < 50;
              n = document.DonaSeguentPlanaaImprimir(), ++calls)
             document.ImprimirPlana(n);
+        EXPECT_TRUE(document.EstaTotImpres()) << desti;
+        EXPECT_EQ(part->EstatProcesImpressio, tLLepi_Finalitzat) << desti;
         document.FinalitzaImprimir();
-        EXPECT_LT(calls, 10) << "the PDF part ends at once";
-        EXPECT_TRUE(buffer.data().startsWith("PK")) << "the workbook of the banded part";
+        EXPECT_LT(calls, 10) << "the PDF part ends at once: " << desti;
+        if (desti == tLLTDIExportXLS) {
+            EXPECT_TRUE(buffer.data().startsWith("PK")) << "the workbook of the banded part";
+        }
     }
     struct Case {
         const char* condition;

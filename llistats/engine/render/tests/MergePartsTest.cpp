@@ -7,6 +7,7 @@
 #include "ReportTestSupport.h"
 
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <deque>
 
@@ -232,6 +233,75 @@ TEST_F(MergePartsTest, QuestionsOfAPreviewComeBackIntoTheRightLetters)
     EXPECT_EQ(Junta(printer.Fulls[1]),
               QString::fromUtf8("Luis cuota 99,90 plazo 30 días nota Pague antes del 20"));
     EXPECT_EQ(Junta(printer.Fulls[2]), QStringLiteral("O'Neil cuota %1 plazo 3 nota Pague antes del 20").arg(Xifra("1234.5")));
+}
+
+// The printer takes its paper from the first text: A4 and Letter by their sizes either way
+// round, any other as a user paper of the text's exact size (not rounded to whole centimetres).
+TEST_F(MergePartsTest, ThePrinterTakesTheFirstTextsPaperAtItsExactSize)
+{
+    struct Case {
+        int twipsW, twipsH;
+        bool landscape;
+        std::vector<int> paper;
+    };
+    const Case cases[] = {
+        {11906, 16838, false, {9, 2100, 2970}},  // A4
+        {16838, 11906, true, {9, 2100, 2970}},
+        {12240, 15840, false, {1, 2159, 2794}},  // Letter
+        {15840, 12240, true, {1, 2159, 2794}},
+        {8391, 11906, false, {256, 1480, 2100}},  // A5: 14.8 x 21 cm
+        {5760, 12960, false, {256, 1016, 2286}},  // an envelope of 4 x 9 inches
+        {12960, 5760, true, {256, 2286, 1016}},
+    };
+    for (const Case& c : cases) {
+        tLLDocument document;
+        tLLFusionRTF* merge = Fusio(document, "SELECT * FROM CLI WHERE C_NUM = 1");
+        Rtf(merge, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw" + QByteArray::number(c.twipsW) + "\\paperh"
+                       + QByteArray::number(c.twipsH) + "\\margl567\\margr567\\margt567\\margb567 \\pard\\f0 Carta "
+                       + Camp("0030C_NOMBRE") + "\\par}");
+        // A report part after it does not decide.
+        Informe(document)->Papel.Tipo = tLLTP_DINA5;
+        ImpressoraGravadora printer;
+        printer.PosaApaisada(!c.landscape);
+        ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, &printer, tLLTDIImpressora));
+        document.ImprimirPlana(document.DonaSeguentPlanaaImprimir());
+        document.FinalitzaImprimir();
+        EXPECT_EQ(printer.Paper, c.paper) << c.twipsW << "x" << c.twipsH;
+        EXPECT_EQ(printer.Apaisada(), c.landscape) << c.twipsW << "x" << c.twipsH;
+        ASSERT_FALSE(printer.Fulls.empty());
+        EXPECT_EQ(Junta(printer.Fulls.front()), QStringLiteral("Carta Ana"));
+    }
+}
+
+// A report run's RTF destination merges the first row of the part's query as the part reads
+// it: its option macros replaced, and only a single SELECT, so that a stored text can never
+// change the data it reads.
+TEST_F(MergePartsTest, TheRtfDestinationMergesTheFirstRowOfTheAdaptedReadOnlyQuery)
+{
+    const QByteArray content = Texte("Cliente " + Camp("0030C_NOMBRE") + " importe " + Camp("0010C_IMPORTE"));
+    auto merged = [&](const QString& parSQL, const tM72Opcions& parOpcions) {
+        tLLDocument document;
+        tLLFusionRTF* merge = Fusio(document, parSQL);
+        Rtf(merge, Texte("Plantilla"));
+        rtf::RichText text;
+        EXPECT_TRUE(rtf::ReadRich(merge->FusionaPrimerRegistre(content, &db, parOpcions), text));
+        return text.Body->toPlainText().simplified();
+    };
+    tM72Opcions options;
+    options.fPosaValorOpcio("Desde", 2);
+    EXPECT_EQ(merged("SELECT * FROM CLI WHERE C_NUM >= [Desde] ORDER BY C_NUM", options),
+              QStringLiteral("Cliente Luis importe 20"));
+    EXPECT_EQ(merged("SELECT * FROM CLI WHERE C_NUM = 5", {}), QStringLiteral("Cliente Zoe importe"))
+        << "a zero prints blank";
+    for (const char* sql : {"DELETE FROM CLI", "SELECT * FROM CLI; DELETE FROM CLI", "UPDATE CLI SET C_NOMBRE = 'X'"}) {
+        tLLDocument document;
+        tLLFusionRTF* merge = Fusio(document, QString::fromLatin1(sql));
+        Rtf(merge, Texte("Plantilla"));
+        EXPECT_THROW(merge->FusionaPrimerRegistre(content, &db, {}), EM72Error) << sql;
+    }
+    auto rows = db.Open(QStringLiteral("SELECT COUNT(*) FROM CLI WHERE C_NOMBRE <> 'X'"));
+    ASSERT_TRUE(rows->Next());
+    EXPECT_EQ(rows->Value(0).toInt(), 5) << "no statement of a text changed the data";
 }
 
 TEST_F(MergePartsTest, ALetterheadOfTwoTextsHeadsTheFirstPageAndTheRestDifferently)
