@@ -10,6 +10,14 @@
 #include "AttachmentZlib.h"
 #include "ChoiceFields.h"
 #include "DbConnection.h"
+#include "DocumentStorage.h"
+#include "ImageItem.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
+#include "M72.Finestres.Llista.h"
+#include "PreviewExportSupport.h"
+#include "ReportRunHooks.h"
+#include "TextItems.h"
 #include "M72.BD.h"
 #include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.Configuracions.h"
@@ -31,6 +39,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -631,6 +640,68 @@ TEST_F(AttachmentsProgramTest, ARefusedMarkingOrDeletionShowsTheEnginesMessage)
         EXPECT_GE(Linia(annexos, QStringLiteral("sello")), 0) << "a refused deletion keeps its line";
     });
     EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")), (QStringList{"logo jpg S", "sello png"}));
+}
+
+// The adviser's own version of the company sheet carries a picture bound to the companies table
+// (as the report designer stores one): company 1's sheet, printed from its window's F4 and
+// exported from the preview, draws the company's logo.
+TEST_F(AttachmentsProgramTest, TheCompanySheetDrawsTheLogoOfAPictureBoundToTheTable)
+{
+    Fila(Connexio(), QStringLiteral("TXANX"), QStringLiteral("1"), QStringLiteral("logo"), QStringLiteral("jpg"),
+         QStringLiteral("S"), Jpeg(Qt::darkBlue, QSize(120, 120)));
+    tLLDocument full;
+    ASSERT_TRUE(CarregaDocumentDefinicio(full, DonaLlistatMaster(QStringLiteral("TXEMFT01")), nullptr, true));
+    const QList<tLLInforme*> informes = full.Components<tLLInforme>();
+    ASSERT_FALSE(informes.isEmpty());
+    tLLBanda* cos = nullptr;
+    for (tLLBanda* banda : informes.first()->Bandas()->Llista())
+        for (tLLFormula* formula : banda->Components<tLLFormula>())
+            if (formula->Formula.trimmed() == QLatin1String("E_NUMERO"))
+                cos = banda;
+    ASSERT_NE(cos, nullptr) << "the sheet's body band";
+    auto* logo = new tLLImagen(cos);
+    logo->TablaFichero = QStringLiteral("TXEMP");
+    logo->LeftCm = 14;
+    logo->TopCm = 0.1;
+    logo->WidthCm = 3;
+    logo->HeightCm = 3;
+    DbConnection& documents = *Context().ConnexioComuLlistats();
+    documents.ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TXEMFT'"));
+    documents.ExecSQL(QStringLiteral("INSERT INTO DOCUMENTOS (D_GRUPO, D_NOMBRE, D_ACCESO, D_USUARIO, D_DOCUMENTO)"
+                                     " VALUES ('TXEMFT', 'TXEMFT01', '', :U, :D)"),
+                      DbParams({{QStringLiteral("U"), Context().LUsuari()},
+                                {QStringLiteral("D"), QString::fromUtf8(TexteDocumentDefinicio(full))}}));
+    struct TreuFormat {
+        DbConnection& C;
+        ~TreuFormat() { C.ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TXEMFT'")); }
+    } treu{documents};
+
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    bool mostrada = false;
+    tExportacio exportacio;
+    RespostaModal<TM72LISRF> opcions([&](TM72LISRF* parOpcions) {
+        PreviewIExporta(parOpcions, carpeta.path(), QStringLiteral("FichaEmpresa_Logo"), exportacio, mostrada);
+    });
+    ASSERT_TRUE(finestra->BotoF4->isEnabled());
+    finestra->BotoF4->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(opcions.Respost());
+    ASSERT_TRUE(mostrada);
+    EsperaExportacioCorrecta(exportacio, QStringLiteral("TALLERES ARGA SL"));
+    // The logo's dark blue over about 3 x 3 cm of the first page.
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(carpeta.filePath(QStringLiteral("FichaEmpresa_Logo.pdf"))), QPdfDocument::Error::None);
+    const QImage plana = pdf.render(0, QSize(840, 1188));
+    int blaus = 0;
+    for (int y = 0; y < plana.height(); ++y)
+        for (int x = 0; x < plana.width(); ++x) {
+            const QColor c = plana.pixelColor(x, y);
+            blaus += c.blue() > 100 && c.red() < 50 && c.green() < 50;
+        }
+    // 3 cm at 40 pixels a centimetre: 120 x 120, less what the fit leaves.
+    EXPECT_GT(blaus, 8000);
 }
 
 // A damaged stored content: neither the copy nor the opened file is left on disk looking good;
