@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -521,7 +522,8 @@ TEST_F(ExtraFieldsDesignerProgramTest, AnImportedLayoutNamingAMissingFieldLeaves
 }
 
 // The export named into a folder that does not exist: the user is told which file could not be
-// created and the save dialog comes back; the name then given in a real folder is written.
+// created and the save dialog comes back; the name then given in a real folder is written, and
+// Python's ElementTree reads it as the configuration file.
 TEST_F(ExtraFieldsDesignerProgramTest, AnExportFileThatCannotBeCreatedIsToldAndTheDialogComesBack)
 {
     TTXEMPMF* finestra = ObreEmpreses();
@@ -531,6 +533,9 @@ TEST_F(ExtraFieldsDesignerProgramTest, AnExportFileThatCannotBeCreatedIsToldAndT
     QWidget* camp = Afegeix(disseny, disseny->BotoCamp, QPoint(150, 40));
     ASSERT_NE(camp, nullptr);
     const QString nom = camp->objectName().mid(QStringLiteral("CAMPO_EXTRA_").size());
+    // A label placed after the field.
+    auto* etiqueta = qobject_cast<QLabel*>(Afegeix(disseny, disseny->BotoEtiqueta, QPoint(20, 42)));
+    ASSERT_NE(etiqueta, nullptr);
     QTemporaryDir carpeta;
     const QString impossible = carpeta.filePath(QStringLiteral("no_existe/campos"));
     const QString bo = carpeta.filePath(QStringLiteral("campos"));
@@ -562,15 +567,29 @@ TEST_F(ExtraFieldsDesignerProgramTest, AnExportFileThatCannotBeCreatedIsToldAndT
         << caixes.Textos.first().toStdString();
     EXPECT_TRUE(caixes.Textos.first().contains(impossible + QStringLiteral(".XML"))) << caixes.Textos.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(carpeta.filePath(QStringLiteral("no_existe"))));
-    QFile exportat(bo + QStringLiteral(".XML"));
-    ASSERT_TRUE(exportat.open(QIODevice::ReadOnly)) << "the second name exported";
-    QDomDocument xml;
-    ASSERT_TRUE(static_cast<bool>(xml.setContent(exportat.readAll())));
-    QStringList definicions;
-    const QDomNodeList nodes = xml.elementsByTagName(QStringLiteral("defcampo"));
-    for (int i = 0; i < nodes.size(); ++i)
-        definicions << nodes.at(i).firstChildElement(QStringLiteral("nombre")).text();
-    EXPECT_TRUE(definicions.contains(nom)) << definicions.join(u',').toStdString();
+    ASSERT_TRUE(QFile::exists(bo + QStringLiteral(".XML"))) << "the second name exported";
+    // Read back by Python's ElementTree: the declared encoding, the root, version and table, the
+    // structure, the label before the field on the first tab, the two empty tabs last.
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, xml.etree.ElementTree as ET
+raw = open(sys.argv[1], 'rb').read()
+assert raw.startswith(b'<?xml version="1.0" encoding="ISO-8859-1"?>'), raw[:60]
+root = ET.fromstring(raw)
+print(root.tag, root.find('VERSION').text, root.find('nombre_tabla').text)
+print(','.join(d.find('nombre').text + ':' + d.find('tipo').text for d in root.find('estructuraBD')))
+for hoja in root.findall('hoja'):
+    print(hoja.find('nombre').text, ' '.join(c.tag for c in hoja if c.tag != 'nombre'))
+)"), bo + QStringLiteral(".XML")});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList linies = QString::fromLatin1(python.readAllStandardOutput()).trimmed().split(u'\n');
+    ASSERT_EQ(linies.size(), 5) << linies.join(u'|').toStdString();
+    EXPECT_EQ(linies.at(0), QStringLiteral("c_extra 000001 TXEMP"));
+    EXPECT_EQ(linies.at(1), QStringLiteral("OBSERVACIO:M,") + nom + QStringLiteral(":A"));
+    EXPECT_TRUE(linies.at(2).endsWith(QStringLiteral(" etiqueta editor"))) << linies.at(2).toStdString();
+    EXPECT_EQ(linies.at(3).trimmed(), TextPrograma(3801)) << "empty tabs last";
+    EXPECT_EQ(linies.at(4).trimmed(), TextPrograma(3801));
     Clica(disseny->FinestraObjectes->BotoESC);
     QApplication::processEvents();
 }
