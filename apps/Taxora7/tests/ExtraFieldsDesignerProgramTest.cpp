@@ -586,8 +586,14 @@ for hoja in root.findall('hoja'):
     const QStringList linies = QString::fromLatin1(python.readAllStandardOutput()).trimmed().split(u'\n');
     ASSERT_EQ(linies.size(), 5) << linies.join(u'|').toStdString();
     EXPECT_EQ(linies.at(0), QStringLiteral("c_extra 000001 TXEMP"));
-    EXPECT_EQ(linies.at(1), QStringLiteral("OBSERVACIO:M,") + nom + QStringLiteral(":A"));
-    EXPECT_TRUE(linies.at(2).endsWith(QStringLiteral(" etiqueta editor"))) << linies.at(2).toStdString();
+    EXPECT_TRUE(linies.at(1).endsWith(u',' + nom + QStringLiteral(":A"))) << linies.at(1).toStdString();
+    // The first tab (it may hold what earlier designs stored): every label before the rest.
+    const QString primera = linies.at(2);
+    const qsizetype ultimaEtiqueta = primera.lastIndexOf(QStringLiteral(" etiqueta"));
+    const qsizetype primerEditor = primera.indexOf(QStringLiteral(" editor"));
+    ASSERT_GE(ultimaEtiqueta, 0) << primera.toStdString();
+    ASSERT_GE(primerEditor, 0) << primera.toStdString();
+    EXPECT_LT(ultimaEtiqueta, primerEditor) << primera.toStdString();
     EXPECT_EQ(linies.at(3).trimmed(), TextPrograma(3801)) << "empty tabs last";
     EXPECT_EQ(linies.at(4).trimmed(), TextPrograma(3801));
     Clica(disseny->FinestraObjectes->BotoESC);
