@@ -7,6 +7,7 @@
 #include "M72.Operacions.Actualitzacions.Funcions.h"
 #include "M72.Operacions.ConvertidorGeneracioAnterior.h"
 #include "M72.Operacions.InstaladorServidor.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.SeleccioServidor.h"
 #include "M72.Operacions.ServeisiEines.h"
 #include "MessageBox.h"
@@ -115,6 +116,11 @@ void InstallaActualitzacions(TTXMainF& parPrincipal)
     convertidor.ArgumentsPrograma = [principal] { return principal ? principal->ArgumentsPrograma : QStringList(); };
     convertidor.AmbOperacioEnProces = [](const std::function<void()>& parFeina) {
         ExecutaAmbOperacioEnProces(4221, 111, false, [&parFeina](TM72OENPRF*) { parFeina(); });
+    };
+    // The company selection's transfer: the converter in the window's place.
+    OnTransformaEmpresaGeneracioAnterior() = [](const QRect& parLloc) {
+        ExecutaConvertidorGeneracioAnterior(GLOB() ? GLOB()->Programa2B() : QStringLiteral("TX"), parLloc.left(), parLloc.top(),
+                                            QString(), parLloc.height(), parLloc.width());
     };
     ::ExecutaConvertidorGeneracioAnterior() = [](const QString& parPrograma, const QString& parLinia) {
         return ExecutaConvertidorGeneracioAnterior(parPrograma, -1, -1, parLinia, -1, -1);

@@ -18,6 +18,7 @@
 #include "M72.Operacions.Actualitzacions.Funcions.h"
 #include "M72.Operacions.ConvertidorGeneracioAnterior.h"
 #include "M72.Operacions.InstaladorServidor.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.ServeisiEines.h"
 #include "M72.TrarF.h"
 #include "MissingModulesDialog.h"
@@ -365,6 +366,29 @@ QString Executat(const QString& parRegistre, bool parIniciat = true)
     if (parIniciat)
         QTest::qWaitFor([&] { return Llegeix(parRegistre).endsWith(u'\n'); }, 5000);
     return Llegeix(parRegistre).trimmed();
+}
+
+// The converter stand-in: it records its arguments and the first line of its input in
+// parRegistre and writes parLinies into the result file that "-f" names.
+void EscriuConvertidor(const QString& parRegistre, const QString& parLinies)
+{
+    EscriuFitxer(winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72")), QStringLiteral(
+        "#!/bin/sh\necho \"$*\" > '%1'\nhead -n 1 | od -An -c -w256 | tr -s ' ' >> '%1'\n"
+        "for a in \"$@\"; do case \"$a\" in -f*) printf '%2' > \"${a#-f}\";; esac; done\n").arg(parRegistre, parLinies).toUtf8());
+}
+
+// Company 5 of 2018, made once (a second creation is refused with a message).
+void EmpresaCinc()
+{
+    static bool feta = false;
+    if (feta)
+        return;
+    feta = true;
+    Caixes caixes;
+    try {
+        Glob().CreaEmpresa(QStringLiteral("2018"), QStringLiteral("5"), QString());
+    } catch (const EM72Error&) {
+    }
 }
 
 class UpdatesProgramTest : public PassesAssessor {
@@ -792,18 +816,12 @@ TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompa
         EXPECT_TRUE(caixes.Textos.first().startsWith(QString::fromUtf8("No se encuentra el programa de conversión"))) << caixes.Textos.first().toStdString();
     }
     // This edition keeps 2018: the transferred company is number 5 of 2018.
-    try {
-        Glob().CreaEmpresa(QStringLiteral("2018"), QStringLiteral("5"), QString());
-    } catch (const EM72Error&) {
-        // Made by an earlier run of this test.
-    }
+    EmpresaCinc();
     Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
     const QString registre = QDir(arrel).filePath(QStringLiteral("convertidor.txt"));
     for (const bool girat : {true, false}) {
         const QString linies = girat ? QStringLiteral("EMPRESA=5\\r\\nEJERCICIO=2018\\r\\n") : QStringLiteral("EJERCICIO=2018\\r\\nEMPRESA=5\\r\\n");
-        ASSERT_NO_FATAL_FAILURE(EscriuFitxer(convertidor, QStringLiteral(
-            "#!/bin/sh\necho \"$*\" > '%1'\nhead -n 1 | od -An -c -w256 | tr -s ' ' >> '%1'\n"
-            "for a in \"$@\"; do case \"$a\" in -f*) printf '%2' > \"${a#-f}\";; esac; done\n").arg(registre, linies).toUtf8()));
+        ASSERT_NO_FATAL_FAILURE(EscriuConvertidor(registre, linies));
         Caixes avisos;
         // The program started with "/ssl" in lower case (once).
         const QStringList arguments = principal->ArgumentsPrograma;
@@ -826,6 +844,60 @@ TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompa
         EXPECT_EQ(Glob().ThreadPrincipal->Exercici(), QStringLiteral("2018"));
         EXPECT_EQ(Glob().ThreadPrincipal->NumEmpresa().toInt(), girat ? 1 : 5);
     }
+    Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
+}
+
+// The company selection's transfer button: offered when the previous generation's program and a
+// converter not older than this program are there; it starts the converter in the window's place
+// and size, without import switches, and the company it transferred is opened.
+TEST_F(UpdatesProgramTest, TheCompanySelectionsTransferButtonRunsTheConverterInItsPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    EmpresaCinc();
+    Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
+    const QString registre = QDir(arrel).filePath(QStringLiteral("transferencia.txt"));
+    const QString anterior = winpaths::installPath(QStringLiteral("VELTR/TAXORA7.EXE"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(anterior, "generacion anterior"));
+    ASSERT_NO_FATAL_FAILURE(EscriuConvertidor(registre, QStringLiteral("EJERCICIO=2018\\r\\nEMPRESA=5\\r\\n")));
+    // This program's file is of 3 January 2018.
+    for (const QDate& dataConvertidor : {QDate(2018, 1, 2), QDate(2018, 1, 3)}) {
+        SCOPED_TRACE(dataConvertidor.toString(Qt::ISODate).toStdString());
+        const bool oferit = dataConvertidor >= QDate(2018, 1, 3);
+        {
+            QFile f(winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72")));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.setFileTime(QDateTime(dataConvertidor, QTime(9, 0)), QFileDevice::FileModificationTime);
+        }
+        QFile::remove(registre);
+        bool visible = !oferit;
+        QRect lloc;
+        ResponModal("TM72EMPLF", [&](QWidget* parModal) {
+            auto* f = static_cast<TM72EMPLF*>(parModal);
+            visible = f->Boto2LinA->isVisible();
+            if (!visible) {
+                f->reject();
+                return;
+            }
+            CapturaFinestra(f, QStringLiteral("Taxora7_Seleccion_Empresa_Transformar"));
+            lloc = f->geometry();
+            f->Boto2LinA->click();
+        });
+        EXPECT_TRUE(principal->ExecutaComandaMenu(1016, nullptr));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_EQ(visible, oferit);
+        if (!oferit) {
+            EXPECT_FALSE(QFile::exists(registre));
+            continue;
+        }
+        const QString arguments = Llegeix(registre).section(u'\n', 0, 0);
+        EXPECT_TRUE(arguments.contains(QStringLiteral(" -x%1 -y%2 -w%3 -h%4").arg(lloc.left()).arg(lloc.top()).arg(lloc.width()).arg(lloc.height())))
+            << arguments.toStdString();
+        EXPECT_TRUE(arguments.endsWith(QStringLiteral(" -h%1").arg(lloc.height()))) << "no import switches: " << arguments.toStdString();
+        EXPECT_TRUE(principal->isEnabled());
+        EXPECT_EQ(Glob().ThreadPrincipal->Exercici(), QStringLiteral("2018"));
+        EXPECT_EQ(Glob().ThreadPrincipal->NumEmpresa().toInt(), 5);
+    }
+    QFile::remove(anterior);
     Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
 }
 

@@ -12,7 +12,10 @@
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "WinPaths.h"
 #include "WindowOpening.h"
+
+#include <QFileInfo>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -90,6 +93,7 @@ TM72EMPLF::TM72EMPLF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& par
     connect(BotoSUP, &QAbstractButton::clicked, this, &TM72EMPLF::BotoSUPClick);
     connect(BotoF3, &QAbstractButton::clicked, this, &TM72EMPLF::BotoF3Click);
     connect(BotoF4, &QAbstractButton::clicked, this, &TM72EMPLF::BotoF4Click);
+    connect(Boto2LinA, &QAbstractButton::clicked, this, &TM72EMPLF::Boto2LinAClick);
     connect(ComboBoxExercicis, &QComboBox::activated, this, [this](int parIndex) {
         if (!fOmplintCombo) {
             fLogica->CanviaExercici(ComboBoxExercicis->itemText(parIndex));
@@ -123,7 +127,10 @@ void TM72EMPLF::FormCreate()
     const bool firebird = GLOB() && GLOB()->ThreadPrincipal && GLOB()->ThreadPrincipal->Engine == te_FireBird;
     BotoF3->setEnabled(firebird && fLogica->Propi() && Opcions.fBuscaValorOpcio(QStringLiteral("bloquejarunitat")).toString() != QLatin1String("S"));
     BotoF4->setEnabled(fLogica->BotoF4Actiu());
-    Boto2LinA->hide();
+    PosaTag(Boto2LinA, 559);
+    Boto2LinA->AdaptaCaptioniGlyphSegonsLang(fLogica->Text(559).isEmpty() ? QStringLiteral("Transformar#de ZLINE61")
+                                                                         : fLogica->Text(559));
+    Boto2LinA->setVisible(MostraTransformacio());
     ComboBoxExercicis->setEnabled(fLogica->ExercicisActius());
     if (EsCreacioEmpreses()) {
         PosaTag(Titol, 557);
@@ -226,6 +233,41 @@ void TM72EMPLF::BotoF4Click()
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("EJERCICIO_SELECCIONADO"), ComboBoxExercicis->currentText());
     ObreDefinicioLlistaAmbOpcions(tM72LlistaEmpresesF(), cOperacioLlistaEmpreses, cHelpLlistaEmpreses, opcions);
+}
+
+// The maker's programs folder ("C:\\VELTR\\") lies in the installation folder: the previous
+// generation's program and its converter; a converter older than this program is not offered.
+bool TM72EMPLF::MostraTransformacio() const
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob || !OnTransformaEmpresaGeneracioAnterior() || !fLogica->Propi()
+        || glob->Programa().compare(QLatin1String("PLEXORA7"), Qt::CaseInsensitive) == 0
+        || Opcions.fBuscaValorOpcio(QStringLiteral("mostrartransformarV30")).toString() != QLatin1String("S"))
+        return false;
+    const QString codi = glob->Programa() == QLatin1String("NORDIX7") ? QStringLiteral("NX") : glob->Programa2B();
+    const QFileInfo anterior(winpaths::installPath(QStringLiteral("VELTR/") + glob->Programa() + QStringLiteral(".EXE")));
+    const QFileInfo convertidor(winpaths::installPath(QStringLiteral("VELTR/TRANS") + codi + QStringLiteral("M61M72")));
+    if (!anterior.isFile() || !convertidor.isFile())
+        return false;
+    const QFileInfo programa(winpaths::installPath(QStringLiteral("TAXORA7.EXE")));
+    return glob->Programa2() != QLatin1String("TX") || !programa.isFile()
+           || convertidor.lastModified().date() >= programa.lastModified().date();
+}
+
+void TM72EMPLF::Boto2LinAClick()
+{
+    if (Boto2LinA->isHidden() || !OnTransformaEmpresaGeneracioAnterior())
+        return;
+    const QRect lloc = geometry();
+    hide();
+    OnTransformaEmpresaGeneracioAnterior()(lloc);
+    done(mr::Cancel);
+}
+
+std::function<void(const QRect& parLloc)>& OnTransformaEmpresaGeneracioAnterior()
+{
+    static std::function<void(const QRect&)> transforma;
+    return transforma;
 }
 
 void TM72EMPLF::RecuperaFocusNumEmpresa()

@@ -3,7 +3,8 @@
 // TM72EMPLF: the modal company and tax-year selection window (select: operation 1016; create
 // and delete: 1017; search mode returns the choice in its options). A thin layer over
 // tM72SeleccioEmpresa, which decides; F3 moves the user to another drive of the Firebird
-// server (tM72SelRuta), F4 prints the company list; the transfer button stays hidden.
+// server (tM72SelRuta), F4 prints the company list; the transfer button hands the window's place
+// to the previous generation's converter, which opens the company it transferred.
 
 #include "M72.Operacions.SeleccioEmpresa.Logica.h"
 #include "StringGrid.h"
@@ -14,6 +15,7 @@
 class tM72ComboBox;
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class TM72EMPLF : public TM72TRAREspecialF {
@@ -47,6 +49,8 @@ private:
     void BotoSUPClick();
     void BotoF3Click();
     void BotoF4Click();
+    void Boto2LinAClick();
+    bool MostraTransformacio() const;
     void OmpleExercicis();
     void OmpleReixaEmpreses();
     void CompletaInfoEmpreses();
@@ -60,6 +64,10 @@ private:
     int fSeleccioNumInici = -1;
     int fSeleccioNumLongitud = 0;
 };
+
+// The previous generation's converter for a company transfer, given the selection window's left,
+// top, width and height; without it there is no transfer button.
+std::function<void(const QRect& parLloc)>& OnTransformaEmpresaGeneracioAnterior();
 
 // Fills the combo with the drives of the Firebird server (items "Disco X:", stored values the
 // letters), the current drive chosen, else the first.
