@@ -25,7 +25,8 @@
 #include "PassiveControls.h"
 #include "ProgramStartup.h"
 #include "SignaturaProves.h"
-#include "TX.Importacio111.h"
+#include "TX.ImportacioGermans.h"
+#include "TX.ProcessosImportacio.h"
 #include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
 #include "UpdaterWindow.h"
@@ -800,7 +801,7 @@ TEST_F(UpdatesProgramTest, TheAddOnModuleCheck)
                                      QString::fromUtf8("-oE -s -xJAVA_1_6 -dIntérprete_de_JAVA_Versión_6 -l1 -iINSTMR00")}));
 }
 
-// The previous generation's converter behind the withholding imports: "-efirebird -dC" (or
+// The previous generation's converter behind the 111's import of payroll data: "-efirebird -dC" (or
 // "-emysql"), no "-p", the password and CR LF on its standard input, "/SSL" for a program started
 // with "/ssl"; the company of the result file opened ("EJERCICIO=2018", "EMPRESA=5"), none with
 // its lines swapped; a missing converter said in Spanish.
@@ -809,9 +810,14 @@ TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompa
     ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
     const QString convertidor = winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72"));
     QFile::remove(convertidor);
+    // The 111's import of company 7 of the previous generation's payroll, first quarter.
+    const auto importa111 = [] {
+        EXPECT_TRUE(ImportaDeSALARO7(*CreaImportadorModel(QStringLiteral("111")), *Glob().ThreadPrincipal, 7, peTrimestre1,
+                                     false, 0, true));
+    };
     {
         Caixes caixes;
-        EXPECT_FALSE(::ExecutaConvertidorGeneracioAnterior()(QStringLiteral("TX"), QStringLiteral(" -o111")));
+        importa111();
         ASSERT_EQ(caixes.Textos.size(), 1);
         EXPECT_TRUE(caixes.Textos.first().startsWith(QString::fromUtf8("No se encuentra el programa de conversión"))) << caixes.Textos.first().toStdString();
     }
@@ -827,13 +833,14 @@ TEST_F(UpdatesProgramTest, TheConverterGetsThePasswordOnItsInputAndOpensTheCompa
         const QStringList arguments = principal->ArgumentsPrograma;
         if (!girat)
             principal->ArgumentsPrograma << QStringLiteral("/ssl");
-        EXPECT_TRUE(::ExecutaConvertidorGeneracioAnterior()(QStringLiteral("TX"), QStringLiteral(" -o111  -j1 -a2018")));
+        importa111();
         principal->ArgumentsPrograma = arguments;
         EXPECT_TRUE(avisos.Textos.isEmpty()) << avisos.Textos.join(u'|').toStdString();
         const QStringList fet = Llegeix(registre).split(u'\n');
         ASSERT_GE(fet.size(), 2);
         const QString motor = EsMariaDb() ? QStringLiteral(" -emysql") : QStringLiteral(" -efirebird -dC");
-        EXPECT_TRUE(fet[0].contains(motor + (girat ? QString() : QStringLiteral(" /SSL")) + QStringLiteral(" -o111"))) << fet[0].toStdString();
+        EXPECT_TRUE(fet[0].contains(motor + (girat ? QString() : QStringLiteral(" /SSL")) + QStringLiteral(" -o111 -j1 -a2018 -n7 -m1T")))
+            << fet[0].toStdString();
         EXPECT_FALSE(fet[0].contains(QStringLiteral(" -p")));
         const QString clau = DesxifraClau(Glob().ThreadPrincipal->IPServidor.section(QChar(1), 2, 2));
         QString esperat;
