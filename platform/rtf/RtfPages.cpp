@@ -4,6 +4,7 @@
 #include "Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,14 +41,48 @@ std::shared_ptr<QTextDocument> CloneDocument(const QTextDocument* parDocument)
     return copy;
 }
 
+// Texts are laid out on a device of 144 per inch, where every size of half a point is a whole
+// number of pixels: at the screen's 96 a font of 10 points is taken at 13 pixels instead of
+// 13.33, and its runs, drawn at their full size on a printer or a PDF, would run into the
+// blanks between them. Positions read from the layout are divided back into layout units.
+constexpr qreal cEscalaDisposicio = 1.5;
+
+QPaintDevice* DispositiuDisposicio()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = int(std::lround(96 * cEscalaDisposicio / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return const_cast<QImage*>(&device);
+}
+
+qreal Unitats(qreal parDispositiu)
+{
+    return parDispositiu / cEscalaDisposicio;
+}
+
+QRectF Unitats(const QRectF& parDispositiu)
+{
+    return {parDispositiu.topLeft() / cEscalaDisposicio, parDispositiu.size() / cEscalaDisposicio};
+}
+
+qreal AlcadaDocument(const QTextDocument& parDocument)
+{
+    return Unitats(parDocument.documentLayout()->documentSize().height());
+}
+
 qreal LaidOutHeight(QTextDocument& parDocument, qreal parWidth)
 {
     // Unhinted advances: the page is drawn on printers and PDF at other resolutions than the
     // screen's, and each run starts where the layout put it.
     parDocument.setUseDesignMetrics(true);
     parDocument.setDocumentMargin(0);
-    parDocument.setTextWidth(parWidth);
-    return parDocument.documentLayout()->documentSize().height();
+    parDocument.documentLayout()->setPaintDevice(DispositiuDisposicio());
+    parDocument.setTextWidth(parWidth * cEscalaDisposicio);
+    return AlcadaDocument(parDocument);
 }
 
 QString FieldText(const QTextCharFormat& parFormat, const QString& parText, int parPage, int parCount)
@@ -64,7 +99,7 @@ QString FieldText(const QTextCharFormat& parFormat, const QString& parText, int 
 // the cell, which the document layout adds.
 QPointF BlockOrigin(const QTextDocument& parDocument, const QTextBlock& parBlock)
 {
-    return parDocument.documentLayout()->blockBoundingRect(parBlock).topLeft();
+    return Unitats(parDocument.documentLayout()->blockBoundingRect(parBlock)).topLeft();
 }
 
 // The outermost table a block lies in; none outside tables.
@@ -96,8 +131,8 @@ QRectF CellContent(const QTextDocument& parDocument, const QTextTableCell& parCe
     QRectF rect;
     for (QTextBlock b = parDocument.findBlock(parCell.firstPosition()); b.isValid() && b.position() <= parCell.lastPosition();
          b = b.next())
-        rect = rect.isNull() ? parDocument.documentLayout()->blockBoundingRect(b)
-                             : rect.united(parDocument.documentLayout()->blockBoundingRect(b));
+        rect = rect.isNull() ? Unitats(parDocument.documentLayout()->blockBoundingRect(b))
+                             : rect.united(Unitats(parDocument.documentLayout()->blockBoundingRect(b)));
     return rect;
 }
 
@@ -205,7 +240,7 @@ void PaintLine(const QTextDocument& parDocument, const QTextBlock& parBlock, con
     const QPointF blockPos = BlockOrigin(parDocument, parBlock) + parOrigin;
     const int lineStart = parLine.textStart();
     const int lineEnd = lineStart + parLine.textLength();
-    const qreal top = blockPos.y() + parLine.y();
+    const qreal top = blockPos.y() + Unitats(parLine.y());
     const bool justified = (parBlock.blockFormat().alignment() & Qt::AlignJustify) != 0;
     const QString blockText = parBlock.text();
     for (auto it = parBlock.begin(); !it.atEnd(); ++it) {
@@ -221,9 +256,9 @@ void PaintLine(const QTextDocument& parDocument, const QTextBlock& parBlock, con
             const QTextImageFormat image = format.toImageFormat();
             const QImage picture =
                 parDocument.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
-            const qreal x = blockPos.x() + parLine.cursorToX(fs);
+            const qreal x = blockPos.x() + Unitats(parLine.cursorToX(fs));
             const qreal h = image.height();
-            parSink.Picture(QRectF(x, top + parLine.ascent() - h, image.width(), h), picture);
+            parSink.Picture(QRectF(x, top + Unitats(parLine.ascent()) - h, image.width(), h), picture);
             continue;
         }
         QFont font = format.font().resolve(parDocument.defaultFont());
@@ -242,10 +277,10 @@ void PaintLine(const QTextDocument& parDocument, const QTextBlock& parBlock, con
                 QString text = blockText.mid(runStart, i - runStart);
                 if (field)
                     text = FieldText(format, text, parPage, parCount);
-                const qreal x1 = parLine.cursorToX(runStart);
-                const qreal x2 = parLine.cursorToX(i);
+                const qreal x1 = Unitats(parLine.cursorToX(runStart));
+                const qreal x2 = Unitats(parLine.cursorToX(i));
                 if (!text.trimmed().isEmpty())
-                    parSink.Text(QRectF(blockPos.x() + x1, top, std::max<qreal>(x2 - x1, 1), parLine.height()), text,
+                    parSink.Text(QRectF(blockPos.x() + x1, top, std::max<qreal>(x2 - x1, 1), Unitats(parLine.height())), text,
                                  font, colour);
             }
             runStart = i + 1;
@@ -350,14 +385,13 @@ void PageLayout::paginate(int parCountGuess)
     auto bodyTop = [&](int parPage) {
         qreal top = TwipsToUnits(p.MarginTop);
         if (const HeaderFooter* header = blockFor(HeaderFooterKind::Header, parPage, parCountGuess))
-            top = std::max(top, TwipsToUnits(p.MarginHeader) + header->Text->documentLayout()->documentSize().height());
+            top = std::max(top, TwipsToUnits(p.MarginHeader) + AlcadaDocument(*header->Text));
         return top;
     };
     auto bodyBottom = [&](int parPage) {
         qreal bottom = TwipsToUnits(p.PaperHeight - p.MarginBottom);
         if (const HeaderFooter* footer = blockFor(HeaderFooterKind::Footer, parPage, parCountGuess))
-            bottom = std::min(bottom, TwipsToUnits(p.PaperHeight - p.MarginFooter)
-                                          - footer->Text->documentLayout()->documentSize().height());
+            bottom = std::min(bottom, TwipsToUnits(p.PaperHeight - p.MarginFooter) - AlcadaDocument(*footer->Text));
         return bottom;
     };
     Page page;
@@ -400,9 +434,9 @@ void PageLayout::paginate(int parCountGuess)
         const bool breakBefore = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const qreal y = blockTop + line.y();
+            const qreal y = blockTop + Unitats(line.y());
             const bool forced = i == 0 && breakBefore && block != fText.Body->begin();
-            if (!empty && (forced || y + line.height() - pageStart > room)) {
+            if (!empty && (forced || y + Unitats(line.height()) - pageStart > room)) {
                 fPages.append(page);
                 page = Page();
                 empty = true;
@@ -441,7 +475,7 @@ void PageLayout::PaintPage(int parIndex, PageSink& parSink) const
     for (const RowRef& row : page.Rows)
         PaintRow(*fText.Body, *row.Table, row.Row, QPointF(left, page.Offset), false, parSink);
     if (const HeaderFooter* footer = blockFor(HeaderFooterKind::Footer, parIndex, count)) {
-        const qreal height = footer->Text->documentLayout()->documentSize().height();
+        const qreal height = AlcadaDocument(*footer->Text);
         PaintDocument(*footer->Text, QPointF(left, TwipsToUnits(p.PaperHeight - p.MarginFooter) - height), parIndex,
                       count, parSink);
     }

@@ -1,6 +1,7 @@
 #include "Rtf.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -176,6 +177,37 @@ TEST(RtfPages, MergeFieldsAreReplacedInPlaceKeepingTheirNames)
     Recorder page;
     layout.PaintPage(0, page);
     EXPECT_TRUE(std::any_of(page.Items.begin(), page.Items.end(), [](const Drawn& d) { return d.Type == Drawn::Picture; }));
+}
+
+}  // namespace
+
+namespace {
+
+// Runs are placed where the font's true advances put them, whatever the size: drawn on a PDF or
+// a printer at full size, each one then ends before the next starts, the blank between them
+// kept (at the screen's 96 per inch a size is rounded to whole pixels, 10 points to 13.33).
+TEST(RtfPages, RunsStandWhereTheFontsTrueAdvancesPutThem)
+{
+    QImage fine(1, 1, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(56693);  // 1440 per inch
+    fine.setDotsPerMeterY(56693);
+    for (int halfPoints : {16, 19, 20, 21, 24, 28}) {
+        rtf::RichText text;
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                               "\\margt1134\\margb1134 \\pard\\f0\\fs"
+                               + QByteArray::number(halfPoints) + " Empresa de servicios {\\b ASESORIA}\\par}";
+        ASSERT_TRUE(rtf::ReadRich(rtf, text));
+        const rtf::PageLayout pages(text);
+        Recorder recorder;
+        pages.PaintPage(0, recorder);
+        const Drawn* first = recorder.Find(QStringLiteral("Empresa"));
+        const Drawn* second = recorder.Find(QStringLiteral("ASESORIA"));
+        ASSERT_TRUE(first && second) << recorder.Joined().toStdString();
+        QFont font = first->Font;
+        font.setPointSizeF(halfPoints / 2.0);
+        const qreal advance = QFontMetricsF(font, &fine).horizontalAdvance(QStringLiteral("Empresa de servicios ")) / 15;
+        EXPECT_NEAR(second->Rect.left() - first->Rect.left(), advance, advance * 0.004) << halfPoints;
+    }
 }
 
 }  // namespace

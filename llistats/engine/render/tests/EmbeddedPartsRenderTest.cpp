@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
@@ -145,6 +146,34 @@ TEST_F(EmbeddedPartsRenderTest, EmbeddedPagesGoIntoThePdfUnchangedAndMergedPages
         EXPECT_NEAR(pdf.pagePointSize(5).width(), 612, 0.5) << "a Letter text is exported on Letter";
         EXPECT_NEAR(pdf.pagePointSize(5).height(), 792, 0.5);
         EXPECT_TRUE(Text(pdf, 5).contains(QStringLiteral("Carta a Ana"))) << Text(pdf, 5).toStdString();
+    }
+}
+
+// A long label before a merged value, exported to PDF at several sizes: the PDF takes each font
+// at whole pixels of its own resolution, a little larger than the text was laid out, yet the
+// blank between the label and the value stays (QtPdf's boxes of the two characters).
+TEST_F(EmbeddedPartsRenderTest, TheBlankBeforeAMergedValueStaysOnThePdf)
+{
+    for (int halfPoints : {16, 18, 20, 24}) {
+        tLLDocument document;
+        auto* merge = new tLLFusionRTF(&document);
+        merge->SQL = QStringLiteral("SELECT * FROM CLI WHERE C_NUM = 3");
+        auto* letter = new tLLRTF(merge);
+        ASSERT_TRUE(letter->CarregaTexte("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838"
+                                         "\\margl1134\\margr1134\\margt1134\\margb1134 \\pard\\f0\\fs"
+                                         + QByteArray::number(halfPoints)
+                                         + " Apellidos y nombre o raz\\'f3n social del declarante: {\\field{\\*\\fldinst "
+                                           "MERGEFIELD 0030C_NOMBRE}{\\fldrslt x}}\\par}"));
+        QPdfDocument& pdf = Llegeix(Export(document, tLLTDIExportPDF, {}));
+        ASSERT_EQ(pdf.pageCount(), 1);
+        const QString text = pdf.getAllText(0).text();
+        const qsizetype colon = text.indexOf(u':');
+        const qsizetype value = text.indexOf(QStringLiteral("O'Neil"));
+        ASSERT_TRUE(colon > 0 && value > colon) << text.toStdString();
+        const QRectF before = pdf.getSelectionAtIndex(0, int(colon), 1).boundingRectangle();
+        const QRectF after = pdf.getSelectionAtIndex(0, int(value), 1).boundingRectangle();
+        // A blank of Arial is 0.278 of the size; at least half of it is left.
+        EXPECT_GT(after.left() - before.right(), halfPoints / 2.0 * 0.278 / 2) << halfPoints;
     }
 }
 
