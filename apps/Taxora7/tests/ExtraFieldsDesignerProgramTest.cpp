@@ -9,6 +9,7 @@
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
+#include "ExtraFieldStructure.h"
 #include "ExtraFieldTabs.h"
 #include "M72.BD.h"
 #include "M72.CampsExtra.Dialegs.h"
@@ -65,10 +66,42 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        ASSERT_NO_FATAL_FAILURE(TornaCampsExtraInicials());
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO = 1"));
         Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (1, 'TALLERES ARGA SL')"));
     }
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        // The supervisor back, as the next test expects him.
+        TornaSupervisor();
+    }
     tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
+
+    // The companies' extra fields as the company had them before the first test: a design an
+    // earlier test accepted is undone through the program's own cycle (the columns it added
+    // dropped, the layout stored again), so that no test depends on another's.
+    void TornaCampsExtraInicials()
+    {
+        static QDomDocument inicial;
+        const int numTaula = Context().QuinaTaulaEs(QStringLiteral("TXEMP"));
+        ASSERT_GE(numTaula, 0);
+        tM72cExtraControls* model = Context().Taules.at(numTaula).cExtraControls.get();
+        ASSERT_NE(model, nullptr);
+        if (inicial.isNull()) {
+            model->GravaADocXML(inicial);
+            return;
+        }
+        QDomDocument actual;
+        model->GravaADocXML(actual);
+        if (actual.toByteArray() == inicial.toByteArray())
+            return;
+        const tM72cExtraEstructura abans = model->EstructuraBD;
+        ASSERT_TRUE(model->CarregaDeDocXML(inicial));
+        bool canviPredefinits = false, canviEstructura = false;
+        ASSERT_TRUE(GravaEstructuraCampsExtra(QStringLiteral("TXEMP"), false, *model, abans, canviPredefinits,
+                                              canviEstructura, &Context()));
+    }
 
     // The design button of the empty window clicked: the surface and its dialogs.
     TM72cExtraFrameDisseny* ObreDisseny(TTXEMPMF* parFinestra)
