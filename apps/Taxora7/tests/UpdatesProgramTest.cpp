@@ -142,6 +142,13 @@ public:
     {
         QMutexLocker l(&fMutex);
         fPeticions.clear();
+        fPerProxy.clear();
+    }
+    // The requests taken as a proxy: "host|Proxy-Authorization".
+    QStringList PerProxy()
+    {
+        QMutexLocker l(&fMutex);
+        return fPerProxy;
     }
     int Port = 0;
 
@@ -153,13 +160,22 @@ private:
             if (c < 0)
                 return;
             const QByteArray primera = linia(c);
-            while (linia(c).trimmed().size() > 0) {
-            }
-            const QString cami = QString::fromLatin1(primera.split(' ').value(1));
+            QString autoritzacio;
+            for (QByteArray capcalera = linia(c).trimmed(); !capcalera.isEmpty(); capcalera = linia(c).trimmed())
+                if (capcalera.toLower().startsWith("proxy-authorization:"))
+                    autoritzacio = QString::fromLatin1(capcalera.mid(20).trimmed());
+            QString cami = QString::fromLatin1(primera.split(' ').value(1));
+            // As a proxy: the whole address is asked.
+            const bool perProxy = cami.startsWith(QLatin1String("http://"));
+            const QString host = perProxy ? cami.mid(7).section(u'/', 0, 0) : QString();
+            if (perProxy)
+                cami = cami.mid(7 + host.size());
             QByteArray cos;
             bool trobat = false;
             {
                 QMutexLocker l(&fMutex);
+                if (perProxy)
+                    fPerProxy << host + u'|' + autoritzacio;
                 const QString ruta = cami.section(u'?', 0, 0);
                 fPeticions << (cami.contains(u'?') ? ruta + u'?' + descodificaConsulta(cami.section(u'?', 1)) : ruta);
                 trobat = fRespostes.count(ruta) > 0;
@@ -174,7 +190,7 @@ private:
     std::thread fFil;
     QMutex fMutex;
     std::map<QString, QByteArray> fRespostes;
-    QStringList fPeticions;
+    QStringList fPeticions, fPerProxy;
 };
 
 class ServeiFtp {
@@ -689,6 +705,35 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
         if (cas.panel == tPanelSiActualitzacio)
             EXPECT_TRUE(text.contains(QString::fromUtf8("Fecha nueva versión a descargar : 13/10/2019"))) << text.toStdString();
     }
+}
+
+// PROXY.INI: the requests go through its proxy, whose port "<port>x" is read as <port>, with the
+// user's basic authentication on the first request; the service's own host is then never resolved.
+TEST_F(UpdatesProgramTest, TheRequestsGoThroughTheProxyOfProxyIni)
+{
+    const QString fabricant = winpaths::installPath(QStringLiteral("FABRICANTE.INI"));
+    const QByteArray original = Llegeix(fabricant).toUtf8();
+    const QString servidor = QStringLiteral("Servidor=127.0.0.1:%1").arg(http->Port);
+    ASSERT_TRUE(original.contains(servidor.toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fabricant, QByteArray(original).replace(servidor.toUtf8(), "Servidor=actualizaciones.invalid")));
+    const QString proxy = winpaths::installPath(QStringLiteral("PROXY.INI"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(proxy, QStringLiteral("[proxy]\nservidor= 127.0.0.1 \nport=%1x\nusuario=ana\nclave=secreta\n")
+                                                    .arg(http->Port).toUtf8()));
+    http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#20#0#0#35#76#N#N#INSTTXO##");
+    http->Oblida();
+    bool respost = false;
+    ResponModal("TAPFMain", [&](QWidget* parFinestra) {
+        auto* f = static_cast<TAPFMain*>(parFinestra);
+        respost = QTest::qWaitFor([&] { return f->PanelActual == tPanelNoHayActualizaciones; }, 10000);
+        f->BotoCancelar->click();
+    });
+    const QString llista = LlistaParametresPrograma(0, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
+                                                    QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
+    EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(llista)));
+    QFile::remove(proxy);
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fabricant, original));
+    EXPECT_TRUE(respost);
+    EXPECT_EQ(http->PerProxy(), QStringList{QStringLiteral("actualizaciones.invalid|Basic ") + QString::fromLatin1(QByteArray("ana:secreta").toBase64())});
 }
 
 // The start-up's schedule: with the interval of 7 days a start 8 days after the last check starts
