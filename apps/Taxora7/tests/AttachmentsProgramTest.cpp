@@ -246,6 +246,7 @@ TEST_F(AttachmentsProgramTest, ACompanysAttachmentsFromItsButtonToTheTables)
     const QString camiRtf = Fitxer(QStringLiteral("poderes.rtf"), rtf);
     const QString camiSello = Fitxer(QStringLiteral("sello.PNG"), sello);
     const QString camiTif = Fitxer(QStringLiteral("plano.TIF"), QByteArray("II*\0", 4));
+    const QString camiTiff = Fitxer(QStringLiteral("mapa.tiff"), QByteArray("II*\0", 4));
     TTXEMPMF* finestra = ObreEmpreses();
     ASSERT_NE(finestra, nullptr);
     MostraEmpresa(finestra, 1);
@@ -261,6 +262,7 @@ TEST_F(AttachmentsProgramTest, ACompanysAttachmentsFromItsButtonToTheTables)
         Insereix(annexos, camiPdf, QStringLiteral("escritura"), true);
         Insereix(annexos, camiRtf, QStringLiteral("poderes"), false);
         Insereix(annexos, camiTif, QStringLiteral("plano"), false);
+        Insereix(annexos, camiTiff, QStringLiteral("mapa"), false);
         EXPECT_EQ(annexos->Reixa->Cells(2, Linia(annexos, QStringLiteral("logo"))), QStringLiteral("*"));
         EXPECT_EQ(annexos->Reixa->Cells(3, Linia(annexos, QStringLiteral("escritura"))), QStringLiteral("S"));
         // A second "logo" in the company's table: text 5208, and the dialog again, cancelled.
@@ -314,9 +316,11 @@ TEST_F(AttachmentsProgramTest, ACompanysAttachmentsFromItsButtonToTheTables)
             EXPECT_EQ(obridor.Contingut, rtf);
             EXPECT_FALSE(obridor.Permisos & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
         }
-        // "TIF" is no picture: no mark to give.
+        // "TIF" is no picture: no mark to give; "tiff" is one.
         VesALinia(annexos, QStringLiteral("plano"));
         EXPECT_FALSE(annexos->Boto2LinA->isEnabled());
+        VesALinia(annexos, QStringLiteral("mapa"));
+        EXPECT_TRUE(annexos->Boto2LinA->isEnabled());
         // The other picture takes the mark from a click on its mark cell; the logo's goes.
         {
             const QRect cella = annexos->Reixa->RectangleCelda(2, Linia(annexos, QStringLiteral("sello")));
@@ -333,7 +337,7 @@ TEST_F(AttachmentsProgramTest, ACompanysAttachmentsFromItsButtonToTheTables)
     });
 
     EXPECT_EQ(Files(Connexio(), QStringLiteral("TXANX")),
-              (QStringList{"logo jpg S", "plano tif", "poderes rtf", "sello png"}));
+              (QStringList{"logo jpg S", "mapa tiff", "plano tif", "poderes rtf", "sello png"}));
     EXPECT_EQ(Files(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS")), QStringList{"escritura pdf"});
     EXPECT_EQ(InflaAmbPython(Annex(Connexio(), QStringLiteral("TXANX"), QStringLiteral("logo"))), logo);
     EXPECT_EQ(InflaAmbPython(Annex(Context().ConnexioTextesiAnnexes(), QStringLiteral("ANEXOS"), QStringLiteral("escritura"))), pdf);
