@@ -606,7 +606,7 @@ TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
         c.UltimText = QDate();
         GravaConfiguracioActualitzacions(c);
         QStringList panells;
-        QString textError;
+        QString textError, descarga;
         ResponModal("TAPFMain", [&](QWidget* parFinestra) {
             auto* f = static_cast<TAPFMain*>(parFinestra);
             const auto espera = [&](tTipusPanel parPanel) { return QTest::qWaitFor([&] { return f->PanelActual == parPanel; }, 10000); };
@@ -627,8 +627,18 @@ TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
             EXPECT_FALSE(f->BotoMejoras->isVisible());
             EXPECT_EQ(f->BotoCorrecciones->pos(), f->BotoMejoras->pos());
             CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_NuevaVersion"));
+            // The download panel, as it is while the installer arrives.
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                if (f->PanelActual != tPanelTrans || !descarga.isEmpty())
+                    return;
+                descarga = f->Titol->text() + u'|' + f->LabelDurante->text();
+                CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_Descarga"));
+            });
+            vigia.start(0);
             f->BotoInstalar->click();
             QTest::qWaitFor([&] { return !f->isVisible() || f->PanelActual == tPanelErrorTxt; }, 10000);
+            vigia.stop();
             if (f->isVisible()) {
                 textError = f->Texte1->toPlainText();
                 CapturaFinestra(f, QStringLiteral("Taxora7_Actualizador_FirmaAjena"));
@@ -641,6 +651,8 @@ TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
         EXPECT_TRUE(ExecutaModeActualitzacio({}, iniciat.first().mid(11)));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         ASSERT_EQ(panells.size(), 2) << panells.join(u'|').toStdString();
+        EXPECT_EQ(descarga, QString::fromUtf8("Descarga de la Actualización|Durante el proceso de descarga se puede seguir "
+                                              "trabajando con el programa."));
         EXPECT_TRUE(panells[0].startsWith(QString::fromUtf8("Se ha localizado nueva información acerca del programa TAXORA7")));
         EXPECT_TRUE(panells[1].contains(QString::fromUtf8("Fecha nueva versión a descargar : 13/10/2019")));
         EXPECT_EQ(paginesObertes.last(), QStringLiteral("http://127.0.0.1:%1/m72/prg/textos_al_actualizar/TXT20180115.htm").arg(http->Port));
