@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,35 @@ TEST_F(CdBurnProgramTest, ABackupToTheBurnersDriveIsBurntToTheDisc)
         esperats << u'/' + a;
     ASSERT_TRUE(QFileInfo::exists(imatge));
     EXPECT_EQ(FitxersImatge(imatge), esperats);
+}
+
+// A recorder whose disc takes nothing (every write refused: /dev/full): the burn fails, the
+// adviser is told why and the backup does not count as done.
+TEST_F(CdBurnProgramTest, ABurnThatFailsCancelsTheBackup)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QByteArray gravadora = qgetenv("TAXORA_GRABADORA_CD");
+    qputenv("TAXORA_GRABADORA_CD", "stdio:/dev/full");
+    cdrw::OblidaDeteccio();
+    const auto torna = qScopeGuard([&] {
+        qputenv("TAXORA_GRABADORA_CD", gravadora);
+        cdrw::OblidaDeteccio();
+    });
+    ASSERT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u'R'));
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+        ASSERT_NE(arbre, nullptr);
+        arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
+        f->BotoINT->click();
+    });
+    Caixes caixes({mr::Ok, mr::Ok, mr::Ok});
+    caixes.Captura = QStringLiteral("Taxora7_CopiaSeguridad_GrabacionFallida");
+    principal->ExecutaComandaMenu(1041, nullptr);
+    ASSERT_FALSE(caixes.Textos.isEmpty());
+    ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_TRUE(caixes.Textos.first().startsWith(QStringLiteral("La grabación del disco no ha terminado bien.\nMotivo")))
+        << caixes.Textos.first().toStdString();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ bool iniciaBiblioteques(QString& parError)
     std::call_once(un, [] {
         ok = burn_initialize() == 1 && iso_init() == 1;
         if (ok) {
-            burn_msgs_set_severities(const_cast<char*>("SORRY"), const_cast<char*>("NEVER"), const_cast<char*>("taxora: "));
+            burn_msgs_set_severities(const_cast<char*>("ALL"), const_cast<char*>("NEVER"), const_cast<char*>("taxora: "));
             iso_set_msgs_severities(const_cast<char*>("NEVER"), const_cast<char*>("NEVER"), const_cast<char*>("taxora: "));
         }
     });
@@ -92,16 +92,35 @@ struct tUnitatAgafada {
     burn_drive* Unitat() const { return Infos ? Infos[0].drive : nullptr; }
 };
 
-// The messages of severity SORRY or worse that libburn queued since the last call.
-QString missatgesPendents()
+// libburn's messages: every one is queued, those of severity SORRY or worse are the reasons
+// told to the user; 0x20178 is the end of a write thread ("Write thread on drive N ended").
+constexpr int cFiFilEscriptura = 0x20178;
+
+int severitat(const char* parNom)
 {
+    int numero = 0;
+    burn_text_to_sev(const_cast<char*>(parNom), &numero, 0);
+    return numero;
+}
+
+// The reasons queued since the last call; parFiFil tells whether a write thread ended meanwhile.
+QString missatgesPendents(bool* parFiFil = nullptr)
+{
+    static const int cSorry = severitat("SORRY");
     QStringList textos;
-    int codi = 0, prioritat = 0, pid = 0;
+    int codi = 0, pid = 0;
     char text[BURN_MSGS_MESSAGE_LEN] = {0};
-    char severitat[80] = {0};
-    while (burn_msgs_obtain(const_cast<char*>("SORRY"), &codi, text, &pid, severitat) == 1)
-        textos << QString::fromLocal8Bit(text).trimmed();
-    Q_UNUSED(prioritat);
+    char nomSeveritat[80] = {0};
+    while (burn_msgs_obtain(const_cast<char*>("ALL"), &codi, text, &pid, nomSeveritat) == 1) {
+        if (codi == cFiFilEscriptura && parFiFil)
+            *parFiFil = true;
+        if (severitat(nomSeveritat) < cSorry)
+            continue;
+        QString motiu = QString::fromLocal8Bit(text).trimmed();
+        while (motiu.endsWith(u'.'))
+            motiu.chop(1);
+        textos << motiu;
+    }
     return textos.join(QStringLiteral("; "));
 }
 
@@ -159,15 +178,28 @@ QString gravaCarpeta(const QString& parAdreca, const QString& parCarpeta)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     missatgesPendents();
     burn_disc_write(escriptura.get(), disc.get());
-    while (burn_drive_get_status(drive, &progres) == BURN_DRIVE_SPAWNING)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A refused write never leaves the idle state and says why at once.
+    const bool arrencada = burn_drive_get_status(drive, &progres) != BURN_DRIVE_IDLE;
+    bool fiFil = false;
+    QString avisos = missatgesPendents(&fiFil);
     while (burn_drive_get_status(drive, &progres) != BURN_DRIVE_IDLE)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The write thread goes on a while after the drive shows idle, and tells the failure of its
+    // run then; the drive is released (and another grabbed in its place) only once it has
+    // ended, or the next write is refused and hears this one's messages.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(arrencada ? 60 : 2);
+    while ((arrencada || avisos.isEmpty()) && !fiFil && std::chrono::steady_clock::now() < limit) {
+        const QString mes = missatgesPendents(&fiFil);
+        if (!mes.isEmpty())
+            avisos += (avisos.isEmpty() ? QString() : QStringLiteral("; ")) + mes;
+        if (!fiFil)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     // libburn tells a refused or failed write through its messages, not always through
     // burn_drive_wrote_well.
-    const QString avisos = missatgesPendents();
     if (!burn_drive_wrote_well(drive) || !avisos.isEmpty())
-        return QStringLiteral("La grabación del disco no ha terminado bien") + (avisos.isEmpty() ? QString() : QStringLiteral(": ") + avisos);
+        return QStringLiteral("La grabación del disco no ha terminado bien.")
+               + (avisos.isEmpty() ? QString() : QStringLiteral("\nMotivo de la grabadora: ") + avisos);
     return {};
 }
 

@@ -148,4 +148,31 @@ TEST_F(Gravadora, AFileThatCannotBeStagedFailsTheBurn)
     EXPECT_EQ(antic.readAll(), QByteArray("antic"));
 }
 
+// A disc that takes nothing (every write refused): the burn fails with the recorder's reason,
+// and the next burn on another recorder is not hindered by it.
+TEST_F(Gravadora, AWriteTheRecorderRefusesFailsTheBurnAndTheNextOneBurns)
+{
+    qputenv("TAXORA_GRABADORA_CD", "stdio:/dev/full");
+    Escriu(arrel.file(QStringLiteral("origen/TX2018.ZIP")), QByteArray(300, 'b'));
+    {
+        TCDBurner burner(&finestra);
+        ASSERT_TRUE(burner.Equipped()) << burner.LastError().toStdString();
+        ASSERT_TRUE(burner.ClearFiles());
+        ASSERT_TRUE(burner.AddFile(arrel.file(QStringLiteral("origen/TX2018.ZIP"))));
+        burner.StartBurn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !burner.IsBurning(); }, 60000));
+        EXPECT_FALSE(burner.OkResultat());
+        EXPECT_TRUE(burner.LastError().startsWith(QStringLiteral("La grabación del disco no ha terminado bien.\nMotivo")))
+            << burner.LastError().toStdString();
+    }
+    const QString imatge = arrel.file(QStringLiteral("cd.iso"));
+    qputenv("TAXORA_GRABADORA_CD", QFile::encodeName(QStringLiteral("stdio:") + imatge));
+    TCDBurner burner(&finestra);
+    ASSERT_TRUE(burner.Equipped()) << burner.LastError().toStdString();
+    burner.StartBurn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !burner.IsBurning(); }, 60000));
+    EXPECT_TRUE(burner.OkResultat()) << burner.LastError().toStdString();
+    EXPECT_EQ(FitxersImatge(imatge), QStringList{QStringLiteral("/TX2018.ZIP")});
+}
+
 }  // namespace
