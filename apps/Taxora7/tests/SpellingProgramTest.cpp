@@ -414,6 +414,24 @@ TEST_F(SpellingProgramTest, EscapeAfterAddLeavesTheUserDictionaryUnsaved)
     EXPECT_EQ(llegit.Afegides, QStringList{QStringLiteral("Argaiz")});
 }
 
+// A line over 200 characters shows the word alone; the letter after "&" in a caption ("&Cambiar")
+// pressed in the suggestions acts as its button.
+TEST_F(SpellingProgramTest, ALongLineShowsTheWordAloneAndALetterActsAsItsButton)
+{
+    const QString largo = QStringLiteral("la renta del trimestre ").repeated(9) + QStringLiteral("declaracion anual");
+    ASSERT_GT(largo.size(), 200);
+    tM72Memo* memo = Observacions(largo);
+    ASSERT_NE(memo, nullptr);
+    CorregeixAmb(memo, [&](TM72FinestraCorrectorOrtografic* d) {
+        EXPECT_EQ(d->FWord, QStringLiteral("declaracion"));
+        EXPECT_EQ(d->NotFoundRichEdit->toPlainText(), QStringLiteral("declaracion"));
+        EXPECT_EQ(d->FLineStart, QString());
+        EXPECT_EQ(QApplication::focusWidget(), d->SuggestionsListBox);
+        QTest::keyClick(d->SuggestionsListBox, Qt::Key_C);
+    });
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("declaración anual")));
+}
+
 // The words added in a check are written when the program closes: the user's row holds them.
 TEST_F(SpellingProgramTest, ClosingTheProgramSavesTheWordsAdded)
 {
