@@ -417,6 +417,43 @@ TEST_F(RoadToFileVatTest, The390GoesFromItsWindowToTheAgencysFileAndItsDraftShow
     EXPECT_FALSE(columna(text, "(8)", "Porcentajes").contains(QStringLiteral("2.100,00"))) << text.toStdString();
 }
 
+// With the whole quota in the common territory ([87] 100 typed in the window) the draft from the
+// menu puts page 6 in the administrations' column (8) and leaves the settlement's (7) at zero.
+TEST_F(RoadToFileVatTest, The390WithItsQuotaInTheCommonTerritoryDraftsPage6InTheAdministrationsColumn)
+{
+    constexpr int cEmpresa = 33;
+    ASSERT_NO_FATAL_FAILURE(EmpresaAmbFormularis(cEmpresa, {{QStringLiteral("390"), cColumnaAnual}}));
+    ASSERT_NO_FATAL_FAILURE(TeclejaDadesFiscals(cEmpresa));
+    Esborra(QStringLiteral("390"), cEmpresa);
+    TTXMantenimentDeclaracioAbs* finestra = EscriuDeclaracio(QStringLiteral("390"), cEmpresa, peAnual,
+                                                             {{QStringLiteral("D_001"), QStringLiteral("10000")},
+                                                              {QStringLiteral("D_002"), QStringLiteral("2100")},
+                                                              {QStringLiteral("D_087"), QStringLiteral("100")}});
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(Casella(QStringLiteral("390"), QStringLiteral("D_087"), cEmpresa, QStringLiteral("AN")), Money(100));
+    ASSERT_EQ(Casella(QStringLiteral("390"), QStringLiteral("D_084"), cEmpresa, QStringLiteral("AN")), Money(2100));
+
+    TM72LLISTF* llistats = GrupDesDelMenu(10160);
+    ASSERT_NE(llistats, nullptr);
+    ASSERT_TRUE(TriaFilaGrup(llistats, QStringLiteral("tTXB390F")));
+    ASSERT_NO_FATAL_FAILURE(Respon(llistats, QStringLiteral("NumeroEmpresa"), QString::number(cEmpresa), false));
+    const tExportacio borrador = Esborrany(llistats, QStringLiteral("Taxora7_Borrador390Administraciones"));
+    EsperaExportacioCorrecta(borrador, QStringLiteral("Talleres Muñoz y Peña"));
+    const QString text = borrador.Planes.join(u'\n').remove(u' ');
+    const auto tros = [&](const char* parDes, const char* parFins) {
+        const qsizetype des = text.indexOf(QLatin1String(parDes));
+        const qsizetype fins = text.indexOf(QLatin1String(parFins), des + 1);
+        return des < 0 || fins < 0 ? QString() : text.mid(des, fins - des);
+    };
+    const QString liquidacio = tros("(7)", "(8)");
+    const QString administracions = tros("(8)", "Porcentajes");
+    EXPECT_EQ(liquidacio.count(QStringLiteral(":0,00")), 3) << liquidacio.toStdString();
+    for (const char* casella : {"[658]", "[84]", "[659]"})
+        EXPECT_TRUE(administracions.contains(QLatin1String(casella))) << casella << " in " << administracions.toStdString();
+    EXPECT_TRUE(administracions.contains(QStringLiteral(":2.100,00"))) << administracions.toStdString();
+    EXPECT_TRUE(tros("[87]", "[88]").contains(QStringLiteral(":100,00"))) << text.toStdString();
+}
+
 TEST_F(RoadToFileVatTest, The347WithADeclaredPartyTypedInItsGridGoesToTheAgencysFileAndItsDraft)
 {
     constexpr int cEmpresa = 37;
