@@ -566,6 +566,13 @@ TEST_P(MantCampsExtraDb, AValueListShowsItsTextsAndStoresItsCodes)
     EXPECT_EQ(combo->itemText(0), "Uno");
     EXPECT_EQ(combo->itemText(1), "Dos");
     EXPECT_EQ(PestanyaExtra()->findChild<QWidget*>("CAMPO_EXTRA_EXTBORRADO"), nullptr);
+    // The entry of a field the structure lacks leaves the tab's layout: none stays bound to it
+    // or to no field.
+    QStringList camps;
+    for (int i = 0; i < controls->Pestanya(0).ControlCount(); ++i)
+        if (auto* enllacat = dynamic_cast<const tM72cExtraControlEnllacataCamp*>(&controls->Pestanya(0).Control(i)))
+            camps << enllacat->Camp;
+    EXPECT_EQ(camps, (QStringList{"EXTTIPO", "EXTNOTA"}));
     EXPECT_EQ(combo->currentIndex(), 1) << "the record's 02";
     auto* nota = PestanyaExtra()->findChild<tM72Edit*>("CAMPO_EXTRA_EXTNOTA");
     ASSERT_NE(nota, nullptr);
