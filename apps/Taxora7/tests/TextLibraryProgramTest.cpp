@@ -2,16 +2,38 @@
 // opens (embedded Firebird, or the private MariaDB server with TAXORA7_PROVA_MOTOR=mysql): what
 // each user is listed, the content of a text, naming folders and texts (a duplicate refused, a
 // folder renamed with everything below it, a change refused whole when rows below are not the
-// user's), the purge of sent and cancelled messages and the spooler list's texts.
+// user's), the purge of sent and cancelled messages and the spooler list's texts; a spooler
+// message in the preview (its attachments' pages and links) and in the detail pane.
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
 #include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "MessageBox.h"
 #include "M72.GLOB.h"
 #include "TextLibrary.h"
 #include "TextLibraryProcesses.h"
+
+#include "Buttons.h"
+#include "Llistats.Preview.h"
+#include "Llistats.Preview.Widgets.h"
+#include "MessagePackage.h"
+#include "M72.Correspondencia.Detall.h"
+#include "MessagePreview.h"
+#include "PreviewExportSupport.h"
+#include "TaxMainWindow.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +376,197 @@ TEST_F(TextLibraryProgramTest, AFailedPurgeEndsWithTheEnginesMessage)
     auto q = c.Open(QStringLiteral("SELECT COUNT(*) FROM SPOOLER WHERE S_ID=9211"));
     ASSERT_TRUE(q->Next());
     EXPECT_EQ(q->Value(0).toInt(), 1);
+}
+
+// A spooler message of the tests: its Spanish body, a spreadsheet and a PDF of two pages attached.
+class MessagePreviewProgramTest : public TextLibraryProgramTest {
+protected:
+    static constexpr qint64 cMissatge = 9291;
+    static constexpr qint64 cSenseCos = 9292;
+    void SetUp() override
+    {
+        TextLibraryProgramTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        fPdf = fCarpeta.filePath(QStringLiteral("acta.pdf"));
+        {
+            QPdfWriter escriptor(fPdf);
+            escriptor.setPageSize(QPageSize(QPageSize::A4));
+            QPainter pintor(&escriptor);
+            pintor.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+            pintor.drawText(QPointF(800, 1200), QStringLiteral("ACTA PAGINA UNO"));
+            escriptor.newPage();
+            pintor.drawText(QPointF(800, 1200), QStringLiteral("ACTA PAGINA DOS"));
+        }
+        fXlsx = fCarpeta.filePath(QStringLiteral("tabla.xlsx"));
+        QFile f(fXlsx);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cFull);
+        f.close();
+        // As the mailing builder names them: each attachment under its file's name.
+        tM72ArrayOfAdjunts adjunts;
+        adjunts.append({QStringLiteral("tabla.xlsx"), true, {{fXlsx, false, QStringLiteral("tabla.xlsx")}}, false});
+        adjunts.append({QStringLiteral("acta.pdf"), true, {{fPdf, false, QStringLiteral("acta.pdf")}}, false});
+        const QByteArray cos = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134"
+                               "\\margr1134\\margt1134\\margb1134\r\n\\pard\\f0\\fs22 Estimado cliente: le enviamos el"
+                               " acta.\\par}";
+        FilaSpooler(cMissatge, EscriuPaquetMissatge(cos, adjunts));
+        tM72ArrayOfAdjunts nomesFull;
+        nomesFull.append(adjunts.first());
+        FilaSpooler(cSenseCos, EscriuPaquetMissatge({}, nomesFull));
+    }
+    static void FilaSpooler(qint64 parID, const QByteArray& parPaquet)
+    {
+        Correspondencia().ExecSQL(QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA, S_ASUNTO, S_DADDR,"
+                                                 " S_DTIPO, S_MENSAJE) VALUES (:I, 'S', '20180314093000', 'Acta',"
+                                                 " 'cliente@example.com', 'E', :M)"),
+                                  DbParams({{QStringLiteral("I"), parID}, {QStringLiteral("M"), parPaquet}}));
+    }
+    static tM72Opcions Opcions(qint64 parID)
+    {
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("S_ID"), parID);
+        opcions.fPosaValorOpcio(QStringLiteral("EsCRM"), false);
+        return opcions;
+    }
+
+    static inline const QByteArray cFull = QByteArray("PK\x03\x04 hoja de calculo", 22);
+    QTemporaryDir fCarpeta;
+    QString fPdf, fXlsx;
+};
+
+// The preview of a message: its body under the note of the attachment that is neither RTF nor
+// PDF, then the pages of its PDF attachment; exported from the preview and read back. The note is
+// a link: the hand over it, and a click opens the spreadsheet with the desktop's program for it.
+TEST_F(MessagePreviewProgramTest, ThePreviewShowsTheBodyThenThePdfPagesAndItsLinkOpensTheAttachment)
+{
+    // The desktop's opener of the tests copies what it is given.
+    const QString obert = fCarpeta.filePath(QStringLiteral("obert.xlsx"));
+    {
+        QFile obridor(fCarpeta.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(obridor.open(QIODevice::WriteOnly));
+        obridor.write("#!/bin/sh\ncp \"$1\" \"" + QFile::encodeName(obert) + ".part\" && mv \""
+                      + QFile::encodeName(obert) + ".part\" \"" + QFile::encodeName(obert) + "\"\n");
+        obridor.close();
+        obridor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray camins = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(fCarpeta.path()) + ':' + camins);
+    tExportacio exportacio;
+    bool mostrada = false;
+    bool ma = false;
+    QRect enllac;
+    QString descripcio;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        mostrada = true;
+        CapturaFinestra(parPreview, QStringLiteral("Taxora7_PreviewEnvio"));
+        const auto& links = parPreview->Meta.Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia;
+        if (!links.Coordenades.isEmpty()) {
+            enllac = links.Coordenades.first();
+            QMouseEvent moviment(QEvent::MouseMove, QPointF(enllac.center()), parPreview->Imatge->mapToGlobal(QPointF(enllac.center())),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(parPreview->Imatge, &moviment);
+            ma = parPreview->Imatge->cursor().shape() == Qt::PointingHandCursor;
+            descripcio = links.DescripcioFitxerAdjunt.first();
+            QTest::mouseClick(parPreview->Imatge, Qt::LeftButton, Qt::NoModifier, enllac.center());
+            QElapsedTimer espera;
+            espera.start();
+            while (!QFile::exists(obert) && espera.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        exportacio = ExportaDesDePreview(parPreview, fCarpeta.filePath(QStringLiteral("envio.pdf")));
+        parPreview->Cancelar->click();
+    });
+    ExecutaLlistatEnviament(Opcions(cMissatge), tM72DestiLlistaPantalla);
+    qputenv("PATH", camins);
+    ASSERT_TRUE(mostrada) << "the message did not reach the preview";
+    EXPECT_TRUE(exportacio.Missatges.isEmpty()) << exportacio.Missatges.join(u'\n').toStdString();
+    ASSERT_EQ(exportacio.Planes.size(), 3) << exportacio.Planes.join(u'\n').toStdString();
+    EXPECT_TRUE(exportacio.Planes[0].startsWith(QStringLiteral("(Fichero adjunto : tabla.xlsx)")))
+        << exportacio.Planes[0].toStdString();
+    EXPECT_TRUE(exportacio.Planes[0].contains(QStringLiteral("Estimado cliente: le enviamos el acta.")));
+    EXPECT_FALSE(exportacio.Planes[0].contains(QStringLiteral("acta.pdf"))) << "a PDF is shown, not named";
+    EXPECT_TRUE(exportacio.Planes[1].contains(QStringLiteral("ACTA PAGINA UNO"))) << exportacio.Planes[1].toStdString();
+    EXPECT_TRUE(exportacio.Planes[2].contains(QStringLiteral("ACTA PAGINA DOS"))) << exportacio.Planes[2].toStdString();
+    ASSERT_FALSE(enllac.isEmpty()) << "the note is no link";
+    EXPECT_EQ(descripcio, QStringLiteral("(Fichero adjunto : tabla.xlsx)"));
+    EXPECT_TRUE(ma) << "no hand over the link";
+    QFile fitxer(obert);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly)) << "the attachment was not opened";
+    EXPECT_EQ(fitxer.readAll(), cFull);
+}
+
+// Without a body the other attachments are named by text 1368 on a page of their own; a row that
+// is gone shows nothing, not even a notice.
+TEST_F(MessagePreviewProgramTest, AMessageWithoutBodyNamesItsAttachmentsAndAMissingRowShowsNothing)
+{
+    tExportacio exportacio;
+    int mostrades = 0;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        ++mostrades;
+        exportacio = ExportaDesDePreview(parPreview, fCarpeta.filePath(QStringLiteral("sincuerpo.pdf")));
+        parPreview->Cancelar->click();
+    });
+    ExecutaLlistatEnviament(Opcions(cSenseCos), tM72DestiLlistaPantalla);
+    ASSERT_EQ(mostrades, 1);
+    ASSERT_EQ(exportacio.Planes.size(), 1) << exportacio.Planes.join(u'\n').toStdString();
+    const QString nota = QString(Glob().Idioma->LlegeixSenseHint(1368)).replace(QLatin1String("%s"), QStringLiteral("tabla.xlsx"));
+    EXPECT_TRUE(exportacio.Planes[0].startsWith(nota)) << exportacio.Planes[0].toStdString() << " / " << nota.toStdString();
+    QString avis;
+    RespostaModal<TM72DLGF> caixa([&](TM72DLGF* parCaixa) {
+        avis = parCaixa->Texto->toPlainText();
+        parCaixa->Aceptar->click();
+    });
+    ExecutaLlistatEnviament(Opcions(9299), tM72DestiLlistaPantalla);
+    EXPECT_EQ(mostrades, 1) << "a missing row reached the preview";
+    EXPECT_FALSE(caixa.Respost()) << avis.toStdString();
+}
+
+// The detail pane in the main window: the first page drawn after the event that asked for it, once
+// per row; zoom between 10 and 200; a click on the page opens the full preview of the row.
+TEST_F(MessagePreviewProgramTest, TheDetailPaneDrawsTheFirstPageOnceZoomsAndOpensThePreview)
+{
+    TM72DetallCorrespondencia detall(Principal());
+    detall.setWindowFlag(Qt::Window);
+    detall.resize(520, 560);
+    detall.show();
+    detall.Mostra(-3);
+    detall.Mostra(cMissatge);
+    EXPECT_EQ(detall.Renderitzacions(), 0) << "drawn before the current event ended";
+    QCoreApplication::sendPostedEvents(&detall);
+    ASSERT_EQ(detall.Renderitzacions(), 1);
+    QStringList textos;
+    for (const tLLDrawRecord& r : detall.Metafile())
+        if (r.Type == tLLDrawRecord::Text)
+            textos << r.Texte;
+    const QString pagina = textos.join(u' ');
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Estimado"))) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("ACTA PAGINA"))) << "a single page skips the PDF";
+    EXPECT_EQ(detall.PreviewEnvioImatge->size(), QSize(794, 1123));
+    CapturaFinestra(&detall, QStringLiteral("Taxora7_DetalleEnvio"));
+    detall.Mostra(cMissatge);
+    QCoreApplication::sendPostedEvents(&detall);
+    EXPECT_EQ(detall.Renderitzacions(), 1) << "the same row rendered again";
+
+    for (int i = 0; i < 11; ++i)
+        detall.FerGran();
+    EXPECT_EQ(detall.Zoom(), 200);
+    EXPECT_EQ(detall.PreviewEnvioImatge->size(), QSize(1588, 2246));
+    for (int i = 0; i < 20; ++i)
+        detall.FerPetit();
+    EXPECT_EQ(detall.Zoom(), 10);
+    EXPECT_EQ(detall.PreviewEnvioImatge->size(), QSize(79, 112));
+    // A small page stands centred in its box.
+    EXPECT_GT(detall.PreviewEnvioImatge->x(), 18);
+
+    int previews = 0;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        ++previews;
+        EXPECT_EQ(parPreview->Document()->Opcions.fBuscaValorOpcio(QStringLiteral("S_ID")).toLongLong(), cMissatge);
+        parPreview->Cancelar->click();
+    });
+    QTest::mouseClick(detall.PreviewEnvioImatge, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(previews, 1);
 }
 
 TEST(SpoolerListTexts, SelectionAndStampOfTheSpoolerList)
