@@ -479,6 +479,78 @@ TEST_F(SpellingProgramTest, WithoutTheDictionariesNothingIsChecked)
     EXPECT_FALSE(TeMarcaOrtografica(memo, QStringLiteral("declaracion")));
 }
 
+// The excluded words and auto-correct pairs typed in the configuration: an excluded word deleted
+// goes, the lists stay sorted, OK stores them in the user's row, and the next check stops on the
+// excluded word and offers the pair's replacement first.
+TEST_F(SpellingProgramTest, ExcludedWordsAndAutoCorrectPairsFromTheConfiguration)
+{
+    tM72Memo* memo = Observacions(QStringLiteral("Sociedad Zubirietxe"));
+    ASSERT_NE(memo, nullptr);
+    auto files = [](QTableWidget* g, int parColumna) {
+        QStringList f;
+        for (int r = 0; r < g->rowCount(); ++r)
+            f << (g->item(r, parColumna) ? g->item(r, parColumna)->text() : QString());
+        return f;
+    };
+    CorregeixAmb(memo, [&](TM72FinestraCorrectorOrtografic* d) {
+        RespostaModal<TM72FinestraCorrectorOrtograficConfiguracio> configuracio(
+            [&](TM72FinestraCorrectorOrtograficConfiguracio* c) {
+                c->Pagecontrol->setCurrentWidget(c->TabSheetPalExcluidas);
+                for (const QString& p : {QStringLiteral("renta"), QStringLiteral("cuota")}) {
+                    c->EditPalExcluidas->setFocus();
+                    QTest::keyClicks(c->EditPalExcluidas, p);
+                    QTest::keyClick(c->EditPalExcluidas, Qt::Key_Return);
+                    EXPECT_EQ(QApplication::focusWidget(), c->EditPalExcluidas);
+                    EXPECT_TRUE(c->EditPalExcluidas->text().isEmpty());
+                }
+                EXPECT_EQ(files(c->LVPalExcluidas, 0), (QStringList{QStringLiteral("cuota"), QStringLiteral("renta")}));
+                c->LVPalExcluidas->setFocus();
+                c->LVPalExcluidas->setCurrentCell(1, 0);
+                ASSERT_TRUE(c->BotoPalExcluidasBorrar->isEnabled());
+                c->BotoPalExcluidasBorrar->click();
+                EXPECT_EQ(files(c->LVPalExcluidas, 0), QStringList{QStringLiteral("cuota")});
+                EXPECT_EQ(QApplication::focusWidget(), c->EditPalExcluidas);
+
+                c->Pagecontrol->setCurrentWidget(c->TabSheetAutoCorreccion);
+                c->EditAutoCorreccionReemplazar->setFocus();
+                QTest::keyClicks(c->EditAutoCorreccionReemplazar, QStringLiteral("qeu"));
+                c->EditAutoCorreccionCon->setFocus();
+                QTest::keyClicks(c->EditAutoCorreccionCon, QStringLiteral("que"));
+                QTest::keyClick(c->EditAutoCorreccionCon, Qt::Key_Return);
+                EXPECT_EQ(files(c->LVAutoCorreccion, 0), QStringList{QStringLiteral("qeu")});
+                EXPECT_EQ(files(c->LVAutoCorreccion, 1), QStringList{QStringLiteral("que")});
+                EXPECT_EQ(QApplication::focusWidget(), c->EditAutoCorreccionReemplazar);
+                // A word of the excluded list cannot be a pair's word too.
+                QTest::keyClicks(c->EditAutoCorreccionReemplazar, QStringLiteral("cuota"));
+                c->EditAutoCorreccionCon->setFocus();
+                QTest::keyClicks(c->EditAutoCorreccionCon, QStringLiteral("couta"));
+                EXPECT_FALSE(c->BotoAutoCorreccionAnadir->isEnabled());
+                CapturaFinestra(c, QStringLiteral("Taxora7_ConfiguracionCorrector_AutoCorreccion"));
+                c->BotoINT->click();
+            });
+        d->Boto2LinB->click();
+        EXPECT_TRUE(configuracio.Respost());
+        TornaActivacioA(d);
+        d->IgnoreButton->click();
+    });
+    tM72DiccionariUsuari guardat(1);
+    ASSERT_TRUE(guardat.CarregaBloc(FilaConfig(QStringLiteral("M72SPEL1"))));
+    EXPECT_EQ(guardat.Excloses, QStringList{QStringLiteral("cuota")});
+    EXPECT_EQ(guardat.AutoCorreccions, (QList<QPair<QString, QString>>{{QStringLiteral("qeu"), QStringLiteral("que")}}));
+
+    EscriuA(memo, QStringLiteral("la cuota qeu"));
+    QStringList parades;
+    CorregeixAmb(memo, [&](TM72FinestraCorrectorOrtografic* d) {
+        parades << d->FWord;
+        d->IgnoreButton->click();
+        parades << d->FWord;
+        EXPECT_EQ(Suggeriments(d).value(0), QStringLiteral("que"));
+        d->ChangeButton->click();
+    });
+    EXPECT_EQ(parades, (QStringList{QStringLiteral("cuota"), QStringLiteral("qeu")}));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("la cuota que"));
+}
+
 // The configuration from the check's Options: a word added to the Spanish list and another to
 // the Catalan one, ESC: only the Catalan change (the language shown) is dropped. Then OK with
 // "stop on repeated words" is stored in the user's document.
