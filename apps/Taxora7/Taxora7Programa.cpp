@@ -50,6 +50,7 @@
 #include "SII.Manteniment.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "DesignerInstall.h"
+#include "CalendarInstall.h"
 #include "CertificateInstall.h"
 #include "CorrespondenceInstall.h"
 #include "MergeQuestionsInstall.h"
@@ -225,6 +226,8 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaFinestraPercepcions(*fPrincipal);
     // The SII records window, after its opening check.
     InstallaFinestraSII(*fPrincipal);
+    // The date picker of the date edits (1904) and the company's agenda (1020, 1130).
+    InstallaCalendariIAgenda(*fPrincipal);
     // The report groups of the menus, now that the windows they belong to have their commands.
     tx->ConnectaGrupsLlistes();
     // SIGTERM and SIGINT close the program as closing its window does.

@@ -59,7 +59,6 @@ bool esMissatgeSenseFinestra(int parNumero)
     case M72MSG_CorrectorActiu:
     case M72MSG_CorrectorTreuControl:
     case M72MSG_CorrectorAfegeixControl:
-    case M72MSG_ObreCalendari:
     case M72MSG_PreguntesRTF:
     case M72MSG_AmagaHintAjuda:
         return true;
@@ -71,6 +70,7 @@ bool esMissatgeSenseFinestra(int parNumero)
 }  // namespace
 
 std::function<void(QObject* parFinestraPreview)> OnObreLlistaCongeladaPreview;
+std::function<void(QObject* parEdit)> OnObreCalendariPerEdit;
 
 tM72MissatgeFix DonaMissatgeFix(int parMissatge, bool parEsMySql)
 {
@@ -124,6 +124,10 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
         return true;
     case M72MSG_MostraLlistaCongelada:
         crida(s.ObreLlistaCongelada);
+        return true;
+    case M72MSG_ObreCalendari:
+        if (OnObreCalendariPerEdit)
+            OnObreCalendariPerEdit(reinterpret_cast<QObject*>(parMissatge.WParam()));
         return true;
     case M72MSG_CanviPreview:
         crida(s.CanviPreview);

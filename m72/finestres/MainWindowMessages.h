@@ -61,6 +61,10 @@ bool ProcessaMissatgePrincipal(tM72Missatge& parMissatge, const tM72ServeisPrinc
 // object's); installed by the preview at start-up, unset: nothing.
 extern std::function<void(QObject* parFinestraPreview)> OnObreLlistaCongeladaPreview;
 
+// 1904: the date picker for the date edit the message names (which may be gone by now);
+// installed by the program at start-up, unset: nothing.
+extern std::function<void(QObject* parEdit)> OnObreCalendariPerEdit;
+
 // Lets the logic below the windows show its messages (1126, 1127) through the program's main
 // form, with the program's language texts (M72.Defs.Missatges.h). Called once at start-up;
 // the main form and the texts are looked up in the global object when a message goes.

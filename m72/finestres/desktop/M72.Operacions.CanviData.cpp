@@ -1,26 +1,20 @@
 #include "M72.Operacions.CanviData.h"
 
 #include "Buttons.h"
+#include "M72.Controls.Calendari.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.CanviData.Logica.h"
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace {
 
 constexpr int cComandaCanviData = 1019;
-
-int idioma()
-{
-    return GLOB() && GLOB()->Idioma ? GLOB()->Idioma->NumIdioma : 1;
-}
 
 void pintaTitol(tM72Label* parEtiqueta)
 {
@@ -30,6 +24,19 @@ void pintaTitol(tM72Label* parEtiqueta)
 }
 
 }  // namespace
+
+void TM72CanviDataF::EscriuFechaTrabajo(const QDate& parData)
+{
+    fEscrivintData = true;
+    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(parData));
+    fEscrivintData = false;
+}
+
+QString TM72CanviDataF::titolMes(const QDate& parData) const
+{
+    return Calendario->MonthArray()[std::size_t(parData.month() - 1)] + QStringLiteral(" de ")
+           + QString::number(parData.year());
+}
 
 TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcions& parOpcions)
     : TM72TRAREspecialF(aOwner, parOperacio, parOpcions)
@@ -72,34 +79,32 @@ TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcio
     PeriodoSube->setStyleSheet(QStringLiteral("color: white;"));
     PeriodoSube->setFocusPolicy(Qt::NoFocus);
 
-    Calendario = new QCalendarWidget(MarcCalendario);
+    // The calendar's own title row lies under the panel, which shows the month and year.
+    Calendario = new tM72Calendari(MarcCalendario);
     Calendario->setObjectName(QStringLiteral("Calendario"));
-    Calendario->setGeometry(6, 30, 220, 178);
-    Calendario->setNavigationBarVisible(false);
-    Calendario->setFirstDayOfWeek(Qt::Monday);
-    Calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Calendario->setLocale(QLocale(idioma() == 2 ? QLocale::Catalan : QLocale::Spanish, QLocale::Spain));
-    // Days named as the program names them; only Sunday is week-end.
-    const QStringList dies = {QStringLiteral("lu"), QStringLiteral("ma"), QStringLiteral("mi"), QStringLiteral("ju"),
-                              QStringLiteral("vi"), QStringLiteral("sá"), QStringLiteral("do")};
-    Q_UNUSED(dies);
-    QTextCharFormat normal;
-    normal.setForeground(palette().color(QPalette::Text));
-    Calendario->setWeekdayTextFormat(Qt::Saturday, normal);
-    connect(PeriodoBaja, &QToolButton::clicked, this, [this] { Calendario->showPreviousMonth(); });
-    connect(PeriodoSube, &QToolButton::clicked, this, [this] { Calendario->showNextMonth(); });
-    connect(Calendario, &QCalendarWidget::currentPageChanged, this, [this](int parAny, int parMes) {
-        const QDate dia = Calendario->selectedDate();
-        const QDate nova(parAny, parMes, qMin(dia.day(), QDate(parAny, parMes, 1).daysInMonth()));
-        if (nova != Calendario->selectedDate())
-            Calendario->setSelectedDate(nova);
-    });
-    connect(Calendario, &QCalendarWidget::selectionChanged, this, [this] { SetData(Calendario->selectedDate()); });
-    connect(Calendario, &QCalendarWidget::clicked, this, [this] { CalendarioDateClick(); });
-    connect(Calendario, &QCalendarWidget::activated, this, [this] {
+    QFont lletra(QStringLiteral("Tahoma"));
+    for (int pixels = 15; pixels >= 8; --pixels) {
+        lletra.setPixelSize(pixels);
+        Calendario->setFont(lletra);
+        Calendario->SetIdealSize();
+        if (Calendario->width() <= 222 && Calendario->height() + 28 - Calendario->FontHeight <= 208)
+            break;
+    }
+    Calendario->move(6 + (220 - Calendario->width()) / 2, 26 - Calendario->FontHeight);
+    Calendario->SetShowToday(false);
+    // Only Sunday is week-end.
+    Calendario->SetStartOfWeekEnd(7);
+    Calendario->SetWeekEndDays(1);
+    Calendario->setFocusPolicy(Qt::ClickFocus);
+    PanelTitulo->raise();
+    connect(PeriodoBaja, &QToolButton::clicked, this, [this] { Calendario->AplicaTecla(tM72TeclaCalendari::RePag, false); });
+    connect(PeriodoSube, &QToolButton::clicked, this, [this] { Calendario->AplicaTecla(tM72TeclaCalendari::AvPag, false); });
+    Calendario->OnDateChange = [this] { SetData(Calendario->Date()); };
+    Calendario->OnDateClick = [this](QObject*, int) { CalendarioDateClick(); };
+    Calendario->OnKeyEnter = [this] {
         if (BotoINT->isEnabled())
             BotoINT->click();
-    });
+    };
 
     ShapeHoy = new tM72Label(this);
     ShapeHoy->setObjectName(QStringLiteral("ShapeHoy"));
@@ -125,10 +130,12 @@ TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcio
     FechaTrabajo = new tM72Edit(MarcFechaTrabajo);
     FechaTrabajo->setObjectName(QStringLiteral("FechaTrabajo"));
     FechaTrabajo->PosaTipus(tData);
+    FechaTrabajo->PosaTipusBoto(TbDesplegaCalendari);
     FechaTrabajo->setGeometry(132, 10, 90, 22);
-    // The typed edit rewrites its text as it goes: every change counts.
+    // The typed edit rewrites its text as it goes: every change counts, the user's typing and a
+    // day chosen in the date picker alike, but not the calendar's own date written back.
     connect(FechaTrabajo, &QLineEdit::textChanged, this, [this] {
-        if (FechaTrabajo->hasFocus())
+        if (!fEscrivintData)
             FechaTrabajoChange();
     });
     FechaTrabajo->installEventFilter(this);
@@ -154,40 +161,35 @@ void TM72CanviDataF::SetData(const QDate& parData)
     if (!parData.isValid())
         return;
     fData = parData;
-    if (Calendario->selectedDate() != parData) {
-        const QSignalBlocker bloqueig(Calendario);
-        Calendario->setSelectedDate(parData);
-        Calendario->setCurrentPage(parData.year(), parData.month());
-    }
-    PanelTitulo->setText(TitolMes(parData, idioma()));
+    if (Calendario->Date() != parData)
+        Calendario->SetDate(parData);
+    PanelTitulo->setText(titolMes(parData));
     if (!FechaTrabajo->hasFocus())
-        FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(parData));
+        EscriuFechaTrabajo(parData);
 }
 
 void TM72CanviDataF::PosaAvui()
 {
     SetData(QDate::currentDate());
-    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(fData));
+    EscriuFechaTrabajo(fData);
 }
 
 void TM72CanviDataF::FechaTrabajoChange()
 {
     const QDate data = DataDeTextEscrit(FechaTrabajo->TextSenseFormat());
     fData = data;
-    const QSignalBlocker bloqueig(Calendario);
-    Calendario->setSelectedDate(data);
-    Calendario->setCurrentPage(data.year(), data.month());
-    PanelTitulo->setText(TitolMes(data, idioma()));
+    Calendario->SetDate(data);
+    PanelTitulo->setText(titolMes(data));
 }
 
 void TM72CanviDataF::FechaTrabajoExit()
 {
-    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(Calendario->selectedDate()));
+    EscriuFechaTrabajo(Calendario->Date());
 }
 
 void TM72CanviDataF::CalendarioDateClick()
 {
-    FechaTrabajo->PosaTextSenseFormat(FormataDataDDMMAAAA(Calendario->selectedDate()));
+    EscriuFechaTrabajo(Calendario->Date());
     FechaTrabajo->selectAll();
 }
 
@@ -226,7 +228,7 @@ bool TM72CanviDataF::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModifica
 void TM72CanviDataF::BotoINTClick()
 {
     if (GLOB())
-        AcceptaDataTreball(*GLOB(), Calendario->selectedDate());
+        AcceptaDataTreball(*GLOB(), Calendario->Date());
     done(mr::Ok);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-// TM72CanviDataF: the working-date window. A month calendar and the date typed as text follow
+// TM72CanviDataF: the working-date window. The framework's month calendar and the date typed as text follow
 // each other; accepting stores the calendar's date as the user's working date.
 
 #include "ToolDialog.h"
 
 #include <QDate>
 
-class QCalendarWidget;
 class QLabel;
 class QToolButton;
+class tM72Calendari;
 class tM72Edit;
 
 class TM72CanviDataF : public TM72TRAREspecialF {
@@ -21,7 +21,7 @@ public:
     QLabel* PanelTitulo;
     QToolButton* PeriodoBaja;
     QToolButton* PeriodoSube;
-    QCalendarWidget* Calendario;
+    tM72Calendari* Calendario;
     tM72Label* ShapeHoy;
     tM72Label* LHoy;
     tM72Label* LFechaHoy;
@@ -44,7 +44,12 @@ private:
     void FechaTrabajoChange();
     void FechaTrabajoExit();
     void CalendarioDateClick();
+    // The month name as the calendar names it, " de " and the year.
+    QString titolMes(const QDate& parData) const;
+    // The edit shows a date the window already has.
+    void EscriuFechaTrabajo(const QDate& parData);
     QDate fData;
+    bool fEscrivintData = false;
 };
 
 // Command 1019: the window modally; on OK the header shows the new date.

@@ -124,11 +124,20 @@ TEST(MainWindowMessages, RoutedAndUnhandledNumbers)
     EXPECT_EQ(e.crides, (QStringList{QStringLiteral("2147"), QStringLiteral("1905"), QStringLiteral("1128"),
                                      QStringLiteral("1131")}));
     // Windows still to come: answered 0, nothing shown.
-    for (int numero : {M72MSG_CorrectorActiu, M72MSG_ObreCalendari, M72MSG_PreguntesRTF}) {
+    for (int numero : {M72MSG_CorrectorActiu, M72MSG_PreguntesRTF}) {
         tM72Missatge missatge(numero, -1);
         EXPECT_TRUE(ProcessaMissatgePrincipal(missatge, e.serveis, semafor)) << numero;
         EXPECT_EQ(missatge.Resultat(), 0);
     }
+    // A date edit's request goes to the date picker with the edit.
+    QObject edit;
+    QObject* demanat = nullptr;
+    OnObreCalendariPerEdit = [&](QObject* parEdit) { demanat = parEdit; };
+    tM72Missatge calendari(M72MSG_ObreCalendari, reinterpret_cast<qintptr>(&edit));
+    EXPECT_TRUE(ProcessaMissatgePrincipal(calendari, e.serveis, semafor));
+    EXPECT_EQ(demanat, &edit);
+    EXPECT_EQ(calendari.Resultat(), 0);
+    OnObreCalendariPerEdit = nullptr;
     // A lookup goes to the search service with its code, which sets the answer; without the
     // service it is answered 0.
     tM72Missatge sensServei(M72MSG_Busca, 10100, 1);

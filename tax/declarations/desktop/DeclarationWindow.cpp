@@ -215,7 +215,8 @@ void TTXMantenimentDeclaracioAbs::Construeix()
     FechaPresentacion->PosaTipus(tData);
     FechaPresentacion->PosaDataAmbAny4Digits(true);
     Enllaca(FechaPresentacion, "D_FECHA", tData);
-    FechaPresentacion->resize(100, 22);
+    FechaPresentacion->PosaTipusBoto(TbDesplegaCalendari);
+    FechaPresentacion->resize(100 + 16, 22);
     DibPresentat = new QLabel(PanelPresentacio);
     DibPresentat->setObjectName("DibPresentat");
     DibPresentat->setPixmap(Marca(QColor(0, 140, 60), QStringLiteral("P")));
@@ -926,6 +927,9 @@ bool TTXMantenimentDeclaracioAbs::FormKeyDown(int parTecla, Qt::KeyboardModifier
     QWidget* focus = QApplication::focusWidget();
     if (!Logica() || (focus && !isAncestorOf(focus)))
         return tM72FillaMDIF::FormKeyDown(parTecla, parModificadors);
+    // Down in the filing date opens its date picker.
+    if (parTecla == VK::Avall && focus == FechaPresentacion && parModificadors == Qt::NoModifier)
+        return false;
     tTXEstatTeclat e;
     e.Tecla = parTecla;
     e.Shift = parModificadors.testFlag(Qt::ShiftModifier);

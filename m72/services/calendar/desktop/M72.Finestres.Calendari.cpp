@@ -29,9 +29,12 @@ QString text(int parNumero, const QString& parDefecte)
     return t.isEmpty() ? parDefecte : t;
 }
 
+// The hint part of a text; its caption where it has none.
 QString hint(int parNumero)
 {
-    return TextProgramaODefecte(parNumero).section(QLatin1Char('|'), 1);
+    const QString t = TextProgramaODefecte(parNumero);
+    const QString h = t.section(QLatin1Char('|'), 1);
+    return h.isEmpty() ? t.section(QLatin1Char('|'), 0, 0) : h;
 }
 
 QDate mateixDiaAny(const QDate& parData, int parAnys)
@@ -102,7 +105,6 @@ TM72FinestraCalendari::TM72FinestraCalendari(QWidget* aOwner, int parNumFinestra
 
     Calendari = new tM72Calendari(this);
     Calendari->setObjectName(QStringLiteral("Calendari"));
-    Calendari->move(11, 12);
     posaLletraCalendari(Calendari);
     Calendari->SetShowToday(false);
     Calendari->SetStartOfWeekEnd(7);
@@ -120,6 +122,8 @@ TM72FinestraCalendari::TM72FinestraCalendari(QWidget* aOwner, int parNumFinestra
         Calendari->DayNames().PosaNom(d, dies[d - 1]);
     for (int m = 1; m <= 12; ++m)
         Calendari->MonthNames().PosaNom(m, mesos[m - 1]);
+    // Its own title row lies under the title panel; the weekday row starts just below it.
+    Calendari->move(11, 33 - Calendari->FontHeight - Calendari->Border);
 
     PanellTitol = new QLabel(this);
     PanellTitol->setObjectName(QStringLiteral("PanellTitol"));
@@ -344,8 +348,8 @@ void TM72FinestraCalendari::Disposa()
     Avui->setToolTip(hintAvui);
     LAvui->setToolTip(hintAvui);
     LDataAvui->setToolTip(hintAvui);
-    PeriodeBaixa->setToolTip(text(42620, QString()).section(QLatin1Char('|'), 0, 0));
-    PeriodePuja->setToolTip(text(42621, QString()).section(QLatin1Char('|'), 0, 0));
+    PeriodeBaixa->setToolTip(hint(42620));
+    PeriodePuja->setToolTip(hint(42621));
     SetData(FData);
 }
 

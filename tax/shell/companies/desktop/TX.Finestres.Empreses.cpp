@@ -148,6 +148,7 @@ TTXEMPMF::TTXEMPMF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     NOTARIA = Camp(fMarcFiscal, QStringLiteral("NOTARIA"), QStringLiteral("E_NOTARIA"), 12, 46871, QStringLiteral("Notaría"));
     FPODERES = Camp(fMarcFiscal, QStringLiteral("FPODERES"), QStringLiteral("E_FPODERES"), 10, 46872, QStringLiteral("Fecha poderes"));
     FPODERES->PosaTipus(tData);
+    FPODERES->PosaTipusBoto(TbDesplegaCalendari);
     COMENTARIO = Camp(fMarcFiscal, QStringLiteral("COMENTARIO"), QStringLiteral("E_COMENTAR"), 35, 46873, QStringLiteral("Comentario"));
     ClauSeleccio = Camp(fMarcFiscal, QStringLiteral("ClauSeleccio"), QStringLiteral("E_CLAVE"), 3, 46874, QStringLiteral("Clave selección"));
     ClauSeleccio->PosaTipus(tNumericPositiu);

@@ -371,7 +371,8 @@ TEST_P(FrameworkWindows, TheWorkingDateWindowSetsTheDayAndRefreshesTheHeader)
         f->BotoINT->click();
     });
     principal->ExecutaComandaMenu(1019, nullptr);
-    EXPECT_EQ(mes, QStringLiteral("febrero de 2018"));
+    // The month as the calendar names it from the program's texts.
+    EXPECT_EQ(mes, QStringLiteral("Febrero de 2018"));
     EXPECT_EQ(glob->DonaDataUsuari(), QDateTime(QDate(2018, 2, 5), QTime(0, 0)));
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(principal->CampData()->Caption(), QStringLiteral("05/02/18"));
