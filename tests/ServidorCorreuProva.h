@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -101,6 +102,9 @@ public:
           missatges(std::move(parMissatges))
     {
         CertificatServidorCorreuProva::Instancia();
+        // A client that drops the connection (a refused certificate, a test that has its answer)
+        // must not end the test process while the server still writes to it.
+        std::signal(SIGPIPE, SIG_IGN);
         escolta = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in adreca{};
         adreca.sin_family = AF_INET;
