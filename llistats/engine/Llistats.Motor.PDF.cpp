@@ -173,6 +173,15 @@ void tLLPDF::dibuixa(int parPlana, tLLCanvas& parCanvas, QPointF parDesplacament
 bool tLLPDF::ImprimirPlanaPDF(int parNumPlana, tLLCanvas* parCanvasPreview)
 {
     const int page = parNumPlana - OffsetNumPlanaDocument;
+    const bool withPages = TipusDestiImpressio == tLLTDIImpressora || TipusDestiImpressio == tLLTDIExportPDF
+                           || EsDestiPreview(TipusDestiImpressio);
+    if (withPages && page >= NombrePlanes()) {
+        // A preview jumping ahead asks a page past the document's last: the part ends on its
+        // last page and the page asked belongs to the parts after it.
+        fNumPlanaActual = OffsetNumPlanaDocument + NombrePlanes() - 1;
+        EstatProcesImpressio = tLLepi_Finalitzat;
+        return false;
+    }
     switch (TipusDestiImpressio) {
     case tLLTDIImpressora: {
         const int first = DonaSeguentPlanaDelRang(0, Opcions);

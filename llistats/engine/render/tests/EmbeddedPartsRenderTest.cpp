@@ -214,6 +214,45 @@ TEST_F(EmbeddedPartsRenderTest, ARangeStartsASheetBeforeTheSecondPageOnlyAndPrev
     EXPECT_EQ(preview.size(), 2u) << "the banded pages; the PDF pages are pictures";
 }
 
+// A preview moving back and forth over a banded list, a PDF and a merge text: every page asked
+// again, earlier or later, is the page it was the first time (a part started over starts the
+// parts after it over too).
+TEST_F(EmbeddedPartsRenderTest, PagesAskedAgainInAnyOrderComeBackTheSame)
+{
+    tLLDocument document;
+    Llistat(document, QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 4 ORDER BY C_NUM"));
+    Pdf(document);
+    auto* merge = new tLLFusionRTF(&document);
+    merge->SQL = QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 2 ORDER BY C_NUM");
+    auto* letter = new tLLRTF(merge);
+    ASSERT_TRUE(letter->CarregaTexte("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs24 Carta a "
+                                     "{\\field{\\*\\fldinst MERGEFIELD 0030C_NOMBRE}{\\fldrslt x}}\\par}"));
+    const auto signatura = [](const tLLCanvasGravador& parCanvas) {
+        QStringList parts;
+        for (const tLLDrawRecord& record : parCanvas.Registres())
+            parts << (record.Type == tLLDrawRecord::Image ? QStringLiteral("pdf %1x%2").arg(record.Rect.width()).arg(record.Rect.height())
+                                                           : record.Texte);
+        return parts.join(u' ').simplified();
+    };
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+    std::map<int, QString> first;
+    for (int n = 1; n <= 7; ++n) {
+        tLLCanvasGravador canvas;
+        document.ImprimirPlana(n, &canvas);
+        first[n] = signatura(canvas);
+    }
+    EXPECT_TRUE(first[1].contains(QStringLiteral("Ana")) && first[2].contains(QStringLiteral("Pep"))) << first[1].toStdString();
+    EXPECT_TRUE(first[4].startsWith(QStringLiteral("pdf 1123x79"))) << "the landscape page: " << first[4].toStdString();
+    EXPECT_EQ(first[6], QStringLiteral("Carta a Ana"));
+    EXPECT_EQ(first[7], QStringLiteral("Carta a Luis"));
+    for (int n : {4, 7, 3, 6, 1, 5, 2, 7, 6}) {
+        tLLCanvasGravador canvas;
+        document.ImprimirPlana(n, &canvas);
+        EXPECT_EQ(signatura(canvas), first[n]) << "page " << n;
+    }
+    document.FinalitzaImprimir();
+}
+
 TEST_F(EmbeddedPartsRenderTest, SpreadsheetsEndThePartAndConditionsDecideIt)
 {
     // Exports without pages: the PDF part ends at once, electronic invoices as spreadsheets.
