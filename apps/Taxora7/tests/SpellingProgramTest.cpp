@@ -468,8 +468,15 @@ TEST_F(SpellingProgramTest, WithoutTheDictionariesNothingIsChecked)
     tM72Memo* memo = Observacions(QStringLiteral("La declaracion"));
     ASSERT_NE(memo, nullptr);
     Caixes caixes;
+    // A check dialog, were one opened, is closed from its exec(); the answer goes with the test.
     bool obert = false;
-    RespostaModal<TM72FinestraCorrectorOrtografic> dialeg([&](TM72FinestraCorrectorOrtografic*) { obert = true; });
+    QObject tornada;
+    QTimer::singleShot(0, &tornada, [&] {
+        if (auto* d = qobject_cast<TM72FinestraCorrectorOrtografic*>(QApplication::activeModalWidget())) {
+            obert = true;
+            d->BotoESC->click();
+        }
+    });
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier);
     QCoreApplication::processEvents();
