@@ -168,3 +168,47 @@ TEST(PreviewQuestions, ThumbnailsShowTheAnswerPagesPlaceAFieldAndAStrayMarkerSta
     dibuixa(resposta, &esperada);
     EXPECT_EQ(miniatura, esperada);
 }
+
+#include "Llistats.Motor.Rtf.h"
+#include "ReportTestSupport.h"
+
+namespace {
+
+// A merge letter's page in the preview is text: the search finds the merged name and the
+// letter's own words on the letter of that record only.
+class PreviewSearchMerge : public ReportFixture {};
+
+TEST_F(PreviewSearchMerge, TheSearchFindsTheMergedValuesOfEachLetter)
+{
+    tLLDocument document;
+    auto* merge = new tLLFusionRTF(&document);
+    merge->SQL = QStringLiteral("SELECT * FROM CLI WHERE C_NUM <= 2 ORDER BY C_NUM");
+    auto* letter = new tLLRTF(merge);
+    ASSERT_TRUE(letter->CarregaTexte("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 Estimado cliente "
+                                     "{\\field{\\*\\fldinst MERGEFIELD 0030C_NOMBRE}{\\fldrslt x}}: le escribimos.\\par}"));
+    ASSERT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview));
+    std::vector<tM72Metafile> pages;
+    for (int n = 1; n <= 2; ++n) {
+        tLLCanvasGravador canvas(96);
+        ASSERT_TRUE(document.ImprimirPlana(n, &canvas) || n == 2);
+        tM72Metafile meta;
+        meta.Registres = canvas.PrenRegistres();
+        meta.Mida = QSize(794, 1123);
+        pages.push_back(std::move(meta));
+    }
+    document.FinalitzaImprimir();
+    const auto found = [](tM72Metafile& parPage, const char* parText) {
+        parPage.CadenaARemarcar = QString::fromUtf8(parText);
+        parPage.NumCoincidenciaARemarcar = -1;
+        QImage image(794, 1123, QImage::Format_RGB32);
+        QPainter painter(&image);
+        parPage.Draw(painter, QRect(0, 0, 794, 1123));
+        return parPage.NumCoincidenciaARemarcar;
+    };
+    EXPECT_EQ(found(pages[0], "ana"), 1);
+    EXPECT_EQ(found(pages[0], "luis"), 0);
+    EXPECT_EQ(found(pages[1], "LUIS"), 1);
+    EXPECT_EQ(found(pages[1], "escribimos"), 1);
+}
+
+}  // namespace
