@@ -195,6 +195,9 @@ TEST_F(MergeLettersProgramTest, AStoredCompaniesTextPrintsALetterPerCompanyUnder
     const tExportacio larga = Executa(QStringLiteral("Carta larga"), QStringLiteral("Taxora7_TextoRTF_CartaLarga"));
     ASSERT_GE(larga.Planes.size(), 3) << larga.Planes.join(u'\n').toStdString();
     EXPECT_TRUE(larga.Planes[0].startsWith(QStringLiteral("DESPACHO PRUEBA - PRIMERA"))) << larga.Planes[0].toStdString();
+    // The letterhead from the letter's own margins (3 cm, 85 points, from the top; 2.5 cm from the left).
+    EXPECT_NEAR(larga.IniciText.y(), 85.0, 3.0);
+    EXPECT_NEAR(larga.IniciText.x(), 70.9, 2.0);
     for (int p = 1; p < larga.Planes.size(); ++p) {
         EXPECT_TRUE(larga.Planes[p].startsWith(QStringLiteral("DESPACHO PRUEBA - SIGUIENTES")))
             << p << larga.Planes[p].toStdString();
