@@ -76,9 +76,13 @@ QString textIdioma(const tLLInforme* parInforme, int parNumero)
     if (!glob || parNumero == 0)
         return {};
     const int idioma = (parInforme ? int(parInforme->NumeroIdioma) : 1) - 1;
+    QString text;
     if (idioma >= 0 && idioma < int(glob->IdiomaLlistats.size()) && glob->IdiomaLlistats[size_t(idioma)])
-        return glob->IdiomaLlistats[size_t(idioma)]->LlegeixSenseHint(parNumero);
-    return glob->Idioma ? glob->Idioma->LlegeixSenseHint(parNumero) : QString();
+        text = glob->IdiomaLlistats[size_t(idioma)]->LlegeixSenseHint(parNumero);
+    // The report languages' libraries hold the reports' own texts; the rest are the program's.
+    if (text.isEmpty() && glob->Idioma)
+        text = glob->Idioma->LlegeixSenseHint(parNumero);
+    return text;
 }
 
 void fnEstado(TXprArguments parArgs, int parParamIndex, QString& parResultat)

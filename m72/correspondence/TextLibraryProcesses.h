@@ -45,6 +45,8 @@ class tM72CorrespondenciaLlista : public tM72LISRDef {
     Q_OBJECT
 public:
     using tM72LISRDef::tM72LISRDef;
+    // The run's document calls this class's Previ.
+    std::unique_ptr<tM72LISRDef> CreaObjecte() const override { return std::make_unique<tM72CorrespondenciaLlista>(); }
     using tM72DialegDEF::DefineixPreguntes;
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread,
                                                        const tM72Opcions& parOpcionsConstants) override;

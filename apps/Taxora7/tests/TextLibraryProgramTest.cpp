@@ -569,6 +569,45 @@ TEST_F(MessagePreviewProgramTest, TheDetailPaneDrawsTheFirstPageOnceZoomsAndOpen
     EXPECT_EQ(previews, 1);
 }
 
+// The printed list of the spooler entries (layout "M72CorrLlist"): the states ticked only, each
+// row with its state's name and its day and hour.
+TEST_F(TextLibraryProgramTest, TheSpoolerListPrintsTheTickedStatesWithTheirNamesAndHours)
+{
+    const std::pair<qint64, const char*> files[] = {{9281, "S"}, {9282, "O"}, {9283, "A"}};
+    for (const auto& [id, estat] : files)
+        Correspondencia().ExecSQL(QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA, S_DIAHORAO, S_CODUSU,"
+                                                 " S_DEMPRESA, S_DADDR, S_ASUNTO) VALUES (:I, :E, '20180314093000', '', 'ANA',"
+                                                 " 'ACME SA', 'cliente@acme.es', :A)"),
+                                  DbParams({{QStringLiteral("I"), id},
+                                            {QStringLiteral("E"), QString::fromLatin1(estat)},
+                                            {QStringLiteral("A"), QStringLiteral("Asunto %1").arg(id)}}));
+    QTemporaryDir carpeta;
+    tExportacio exportacio;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        CapturaFinestra(parPreview, QStringLiteral("Taxora7_ListaEnvios"));
+        exportacio = ExportaDesDePreview(parPreview, carpeta.filePath(QStringLiteral("envios.pdf")));
+        parPreview->Cancelar->click();
+    });
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("M72CorrLlist"));
+    opcions.fPosaValorOpcio(QStringLiteral("Seleccion"), QStringLiteral("1"));
+    for (const char* estat : {"Enviando", "NoContesta", "Pendiente", "Comunica", "Cancelado"})
+        opcions.fPosaValorOpcio(QString::fromLatin1(estat), false);
+    opcions.fPosaValorOpcio(QStringLiteral("Enviado"), true);
+    opcions.fPosaValorOpcio(QStringLiteral("Error"), true);
+    tM72DestiLlista desti = tM72DestiLlistaPantalla;
+    tM72CorrespondenciaLlista().ExecutaDocument(desti, opcions);
+    ASSERT_TRUE(preview.Respost()) << "the list did not reach the preview";
+    ASSERT_EQ(exportacio.Planes.size(), 1) << exportacio.Planes.join(u'\n').toStdString();
+    const QString pagina = exportacio.Planes.first();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Asunto 9281")) && pagina.contains(QStringLiteral("Asunto 9282")))
+        << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Asunto 9283"))) << "a pending row is not ticked";
+    EXPECT_TRUE(pagina.contains(Glob().Idioma->LlegeixSenseHint(1362))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(Glob().Idioma->LlegeixSenseHint(1366))) << pagina.toStdString();
+    EXPECT_EQ(pagina.count(QStringLiteral("14/03 09:30")), 2) << pagina.toStdString();
+}
+
 TEST(SpoolerListTexts, SelectionAndStampOfTheSpoolerList)
 {
     EXPECT_EQ(TexteDiaHoraEnviament(QStringLiteral("20180314093000"), QStringLiteral("-")), QStringLiteral("14/03 09:30"));
