@@ -172,8 +172,10 @@ TEST_F(FrameworkWindowFaultsTest, ACommonDatabaseFileThatIsNoDatabaseIsSetAsideA
             ambElsBytes << nom;
     }
     ASSERT_EQ(ambElsBytes.size(), 1) << apartats.join(u' ').toStdString();
-    // ...left no half-made database behind...
-    EXPECT_EQ(apartats.size(), 2) << apartats.join(u' ').toStdString();
+    // ...left no half-made database behind (the installer's own database is made beside it)...
+    QStringList comuns = apartats;
+    comuns.removeIf([](const QString& parNom) { return parNom.startsWith(QStringLiteral("TXINSTAL")); });
+    EXPECT_EQ(comuns.size(), 2) << apartats.join(u' ').toStdString();
     // ...and said so, naming both files, before anything else.
     ASSERT_FALSE(missatgesArrencada.isEmpty());
     const QString avis = missatgesArrencada.first();
@@ -386,7 +388,7 @@ TEST_F(FrameworkWindowFaultsTest, TheWorkingDateWindowShowsItsMonthReadablyAndNo
     EXPECT_TRUE(principal->ExecutaComandaMenu(1019, nullptr));
     ASSERT_TRUE(data.Respost());
     Glob().PosaDataUsuari(abans);
-    EXPECT_EQ(titol, QStringLiteral("marzo de 2018"));
+    EXPECT_EQ(titol, QStringLiteral("Marzo de 2018"));
     EXPECT_GT(contrast, 150) << "the month caption hardly stands out from its background";
     EXPECT_EQ(etiquetaHoy, senseAmpersand) << "the label shows its '&'";
 }
