@@ -222,6 +222,12 @@ tLLGeneradorF::~tLLGeneradorF()
     fDialegPropietats.reset();
     fDialegEstructura.reset();
     buidaPanelInforme();
+    // The PDF view's document is closed while the view still stands: closing it signals the view.
+    if (auto* vista = PanellPDF ? PanellPDF->findChild<QPdfView*>(QStringLiteral("PDFView")) : nullptr) {
+        QPdfDocument* document = vista->document();
+        vista->setDocument(nullptr);
+        delete document;
+    }
 }
 
 void tLLGeneradorF::creaDialegs()
@@ -779,6 +785,7 @@ void tLLGeneradorF::CarregaRTFAPanelRTF(tLLRTF* parTexte)
     }
     const tLLEditantMembrete mode = fEditantMembrete;
     BarraBotonsRTF->EditantMembrete = mode;
+    BarraBotonsRTF->FusioEditada = dynamic_cast<tLLFusionRTF*>(parTexte->parent());
     BarraBotonsRTF->MostrarNomesTaulaINI = mode == tLLem_MembreteTextes;
     BarraBotonsRTF->MostrarNomesTaulaINIiUSU = mode == tLLem_MembreteCartes || mode == tLLem_PeuEmail;
     BarraBotonsRTF->MostrarTaula = mode == tLLem_MembreteCartes ? QStringLiteral("SPOOLER") : QString();
@@ -798,7 +805,6 @@ void tLLGeneradorF::CarregaRTFAPanelRTF(tLLRTF* parTexte)
     PanellRTF->show();
     PanellRTF->raise();
     PanelBotonsInforme->hide();
-    BarraBotonsRTF->setGeometry(0, 0, std::max(0, BotoDefectoInforme->x() - 4), PanelPeu->height());
     BarraBotonsRTF->show();
     disposaBotonsPeu();
     RTFMostrat = parTexte;
@@ -985,6 +991,11 @@ void tLLGeneradorF::posaCaptions()
 void tLLGeneradorF::disposaBotonsPeu()
 {
     const bool eines = !PanelBotonsInforme->isHidden();
+    // Under an RTF text the bottom panel is as high as the toolbar, which takes its left part.
+    const bool barra = !eines && BarraBotonsRTF && !BarraBotonsRTF->isHidden();
+    const int alt = barra ? std::max(40, BarraBotonsRTF->height()) : 40;
+    if (PanelPeu->height() != alt)
+        PanelPeu->setFixedHeight(alt);
     BotoESC->move(PanelPeu->width() - 36, 4);
     LZoom->setVisible(eines);
     ZoomTrackBar->setVisible(eines);
@@ -993,6 +1004,8 @@ void tLLGeneradorF::disposaBotonsPeu()
     BotoExportar->move(BotoPreview->x() - BotoPreview->width() - 4, BotoESC->y());
     BotoImportar->move(BotoExportar->x() - BotoPreview->width(), BotoESC->y());
     BotoDefectoInforme->move(BotoImportar->x() - BotoImportar->width(), BotoESC->y());
+    if (barra)
+        BarraBotonsRTF->setGeometry(0, 0, std::max(0, BotoDefectoInforme->x() - 4), BarraBotonsRTF->height());
 }
 
 void tLLGeneradorF::resizeEvent(QResizeEvent* parEvent)

@@ -2,11 +2,17 @@
 
 #include "ButtonImageTable.h"
 #include "CodePages.h"
+#include "DbConnection.h"
+#include "Llistats.Motor.Informe.h"
 #include "Llistats.Motor.Rtf.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
+#include "M72.ConstructorExpressions.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
+#include "RecordSource.h"
 #include "RtfToolbarLogic.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -425,7 +431,11 @@ void TLLRTFGeneradorBarraBotons::PosaEditorRTF(tM72EditorRTF* parEditor)
         fConnexions << connect(fEditorRTF, &QTextEdit::currentCharFormatChanged, this, [this] { actualitzaFormat(); })
                     << connect(fEditorRTF, &QTextEdit::cursorPositionChanged, this, [this] { actualitzaFormat(); })
                     << connect(fEditorRTF, &QTextEdit::textChanged, this, [this] { fModificat = true; })
-                    << connect(fEditorRTF, &QObject::destroyed, this, [this] { actualitzaEstat(); });
+                    << connect(fEditorRTF, &QObject::destroyed, this, [this] {
+                           // The editor's own parts are gone by now: the toolbar lets it go first.
+                           fEditorRTF = nullptr;
+                           actualitzaEstat();
+                       });
         fEditorRTF->setTabChangesFocus(false);
         fEditorRTF->setFrameShape(QFrame::StyledPanel);
         BotoLINIAClick();
@@ -652,6 +662,29 @@ void TLLRTFGeneradorBarraBotons::BotoMEMBRETEClick()
 
 // ---- Fields, pictures, tables, cells, links
 
+std::unique_ptr<tLLCursor> TLLRTFGeneradorBarraBotons::obreQueryFusio(tM72QueryConstructor& parQuery) const
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    try {
+        DbConnection* connexio = FusioEditada->ConnexioSQL ? FusioEditada->ConnexioSQL
+                                 : context                 ? &context->GetConnexioEmpresa()
+                                                           : nullptr;
+        if (!connexio || !connexio->Connected())
+            return nullptr;
+        const QString sql = tLLInforme::AdaptaSQL(FusioEditada->SQL, FusioEditada->Opcions, context);
+        if (sql.isEmpty())
+            return nullptr;
+        auto cursor = std::make_unique<tLLCursor>(
+            LectorDeQuery(connexio->Open(ExpandeixEscapesSQL(sql, SqlDialectOf(*connexio)))));
+        parQuery.SQL = sql;
+        parQuery.Cursor = cursor.get();
+        return cursor;
+    } catch (const EM72Error&) {
+        // A query that does not open leaves the builder with the program's own tables.
+        return nullptr;
+    }
+}
+
 void TLLRTFGeneradorBarraBotons::BotoCAMPOSClick()
 {
     if (!fEditorRTF || fEditorRTF->isReadOnly() || !OnMostraConstructorExpressions)
@@ -660,10 +693,14 @@ void TLLRTFGeneradorBarraBotons::BotoCAMPOSClick()
     entrada.OpcionsPropietari = OpcionsPerConstructorExpressions;
     entrada.EditantMembreteGenerador = PropietariGenerador && EditantMembrete != tLLem_No;
     entrada.EditantMembreteCartes = PropietariGenerador && EditantMembrete == tLLem_MembreteCartes;
+    // The builder offers the columns of the merge part's own query, open while it shows.
+    tM72QueryConstructor query;
+    std::unique_ptr<tLLCursor> cursor;
     if (FusioEditada && !FusioEditada->SQL.trimmed().isEmpty()) {
         entrada.FusioAmbQuery = true;
         entrada.OpcionsFusio = FusioEditada->Opcions;
-        entrada.QueryFusio = QVariant::fromValue(static_cast<QObject*>(FusioEditada.data()));
+        cursor = obreQueryFusio(query);
+        entrada.QueryFusio = qintptr(&query);
     }
     entrada.MostrarTaula = MostrarTaula;
     entrada.MostrarNomesTaulaINI = MostrarNomesTaulaINI;

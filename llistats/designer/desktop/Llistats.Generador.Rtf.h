@@ -17,12 +17,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QFontComboBox;
 class QFrame;
 class QToolButton;
+class tLLCursor;
 class tLLFusionRTF;
+struct tM72QueryConstructor;
 
 class TLLRTFGeneradorBarraBotons : public QWidget {
     Q_OBJECT
@@ -145,6 +148,8 @@ private:
     void actualitzaEstat();
     void actualitzaFormat();
     void aplicaMembreteTextes();
+    // The edited merge part's query opened for the builder (its cursor; none when it does not open).
+    std::unique_ptr<tLLCursor> obreQueryFusio(tM72QueryConstructor& parQuery) const;
     void obreEnllac(const QString& parAdreca);
 
     QPointer<tM72EditorRTF> fEditorRTF;
