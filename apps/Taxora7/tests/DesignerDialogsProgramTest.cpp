@@ -10,23 +10,35 @@
 #include "DbConnection.h"
 #include "Llistats.Generador.DlgEstructura.h"
 #include "Llistats.Generador.Principal.h"
+#include "Llistats.Generador.Rtf.h"
 #include "Llistats.Generador.Sprite.h"
 #include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Grup.h"
 #include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.PDF.h"
+#include "Llistats.Motor.Rtf.h"
+#include "RichTextEditor.h"
 #include "M72.BD.h"
+#include "M72.Finestres.ConstructorExpressions.h"
 #include "M72.Finestres.Llistats.h"
 #include "M72.GLOB.h"
+#include "M72.TrarF.h"
+#include "StringGrid.h"
 #include "TaxMainWindow.h"
 #include "TextItems.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -335,6 +347,251 @@ TEST_F(DesignerDialogsProgramTest, TheTreeMarksALabelAndItsMenuAddsAPageFooterTh
         EXPECT_TRUE(formatNou.Planes[plana].contains(cPeu)) << "page " << plana + 1;
     EXPECT_NEAR(XText(pdf, QStringLiteral("Localidad")) - localidadAbans, 14.2, 0.2);
     EXPECT_NEAR(XText(pdf, QStringLiteral("Domicilio")) - domicilioAbans, 14.2, 0.2);
+}
+
+TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupThatDeleteKeepsWhileABandUsesIt)
+{
+    // A one-page PDF of the adviser's, to embed.
+    const QString fitxerPdf = carpeta.filePath(QStringLiteral("Condiciones generales.pdf"));
+    {
+        QPdfWriter escriptor(fitxerPdf);
+        QPainter pintor(&escriptor);
+        pintor.drawText(QPointF(200, 200), QStringLiteral("CONDICIONES GENERALES"));
+    }
+    Caixes caixes;
+    TM72LLISTF* finestra = LlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+
+    bool fet = false;
+    RespostaModal<QFileDialog> obrePdf([&fitxerPdf](QFileDialog* parDialeg) {
+        EXPECT_EQ(parDialeg->windowTitle(), QStringLiteral("Importar PDF"));
+        EXPECT_EQ(parDialeg->nameFilters(), QStringList{QStringLiteral("Documento PDF (*.pdf)")});
+        auto* nom = parDialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nom) {
+            ADD_FAILURE() << "the file dialog has no name edit";
+            parDialeg->reject();
+            return;
+        }
+        nom->setText(fitxerPdf);
+        QTest::keyClick(nom, Qt::Key_Return);
+        if (parDialeg->isVisible()) {
+            ADD_FAILURE() << "the file dialog did not take the PDF";
+            parDialeg->reject();
+        }
+    });
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
+        auto* dialeg = g->findChild<TLLDlgEstructuraF*>();
+        ASSERT_NE(dialeg, nullptr);
+        tLLDocument* document = g->Document();
+        tLLInforme* informe = document->Parts().first();
+        QTreeWidgetItem* arrel = dialeg->TreeView->topLevelItem(0);
+
+        // A merge part from the document's menu: its text shown under the RTF toolbar.
+        ASSERT_NO_FATAL_FAILURE(MenuNode(dialeg, arrel, dialeg->AfegirFusioTextes));
+        const QList<tLLFusionRTF*> fusions = document->Components<tLLFusionRTF>();
+        ASSERT_EQ(fusions.size(), 1);
+        tLLRTF* texte = fusions.first()->Textos().value(0);
+        ASSERT_NE(texte, nullptr);
+        EXPECT_EQ(g->RTFMostrat, texte);
+        EXPECT_EQ(dialeg->ComponentNodeSeleccionat(), fusions.first());
+        ASSERT_NE(g->EditorRTF, nullptr);
+        EXPECT_TRUE(g->EditorRTF->isVisible());
+        ASSERT_NE(g->BarraBotonsRTF, nullptr);
+        EXPECT_TRUE(g->BarraBotonsRTF->isVisible());
+        EXPECT_FALSE(g->PanelBotonsInforme->isVisible());
+        EXPECT_EQ(dialeg->ItemDe(texte)->text(0), TextDe(QStringLiteral("TXLANG01"), 4193) + u' ');
+        g->EditorRTF->setFocus();
+        QTest::keyClicks(g->EditorRTF, QStringLiteral("Estimado cliente"));
+        CapturaFinestra(g, QStringLiteral("Taxora7_Estructura_Texto"));
+
+        // Back to the report: the page again, and the text keeps what was typed.
+        ASSERT_NO_FATAL_FAILURE(ClicaNode(dialeg->TreeView, dialeg->ItemDe(informe)));
+        EXPECT_EQ(g->InformeMostrat, informe);
+        EXPECT_FALSE(g->EditorRTF->isVisible());
+        EXPECT_TRUE(g->PanelBotonsInforme->isVisible());
+        EXPECT_TRUE(texte->RTF.Body->toPlainText().contains(QStringLiteral("Estimado cliente")))
+            << texte->RTF.Body->toPlainText().toStdString();
+
+        // A PDF part from a file, titled by the file's name and shown.
+        ASSERT_NO_FATAL_FAILURE(MenuNode(dialeg, dialeg->TreeView->topLevelItem(0), dialeg->AfegirPDF));
+        EXPECT_TRUE(obrePdf.Respost());
+        const QList<tLLPDF*> pdfs = document->Components<tLLPDF>();
+        ASSERT_EQ(pdfs.size(), 1);
+        EXPECT_EQ(pdfs.first()->Titulo, QStringLiteral("Condiciones generales"));
+        EXPECT_EQ(g->PDFMostrat, pdfs.first());
+        ASSERT_NE(g->PanellPDF, nullptr);
+        EXPECT_TRUE(g->PanellPDF->isVisible());
+        EXPECT_EQ(dialeg->ItemDe(pdfs.first())->text(0),
+                  TextDe(QStringLiteral("TXLANG01"), 4197) + QStringLiteral(" Condiciones generales"));
+        CapturaFinestra(g, QStringLiteral("Taxora7_Estructura_PDF"));
+
+        // A group header band on a report without groups makes the group, whose node is selected.
+        ASSERT_EQ(informe->Grupos()->Count(), 0);
+        ASSERT_NO_FATAL_FAILURE(MenuNode(dialeg, dialeg->ItemDe(informe), dialeg->AfegirBandaCabeceraGrupo));
+        ASSERT_EQ(informe->Grupos()->Count(), 1);
+        tLLGrupo* grup = informe->Grupos()->fGetGrupo(0);
+        EXPECT_EQ(dialeg->ComponentNodeSeleccionat(), grup);
+        ASSERT_NE(BandaDe(informe, tLLTB_CabeceraGrupo), nullptr);
+        EXPECT_EQ(BandaDe(informe, tLLTB_CabeceraGrupo)->NombreGrupo, grup->NombreGrupo);
+
+        // Delete on the group's node: the band uses it, so it stays with message 4162.
+        g->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(g));
+        dialeg->TreeView->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(dialeg->TreeView, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(informe->Grupos()->Count(), 1);
+        EXPECT_TRUE(caixes.Textos.contains(TextDe(QStringLiteral("TXLANG01"), 4162))) << caixes.Textos.join(u'\n').toStdString();
+
+        // Delete on the PDF part's node: a document of three parts loses it.
+        g->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(g));
+        ASSERT_NO_FATAL_FAILURE(ClicaNode(dialeg->TreeView, dialeg->ItemDe(pdfs.first())));
+        dialeg->TreeView->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(dialeg->TreeView, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(document->Components<tLLPDF>().isEmpty());
+        EXPECT_EQ(document->PartsDocument().size(), 2);
+        fet = true;
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost());
+    EXPECT_TRUE(fet);
+    // Stored with the merge part and its text, without the deleted PDF part.
+    const QString format = FormatDesat();
+    EXPECT_GE(format.indexOf(QStringLiteral("object tLLFusionRTF")), 0) << format.left(400).toStdString();
+    EXPECT_LT(format.indexOf(QStringLiteral("object tLLPDF")), 0);
+}
+
+// "Listados" > "Empresas": a new user text made from the shipped one (INS), opened in the
+// designer; its "Campos" button turns the builder's answer into a merge field of the letter, and
+// the letters printed afterwards carry each company's own name there.
+TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEachCompanysLetterFills)
+{
+    const QString nom = QStringLiteral("Carta con atención");
+    const QString atencio = QStringLiteral("Destinatario: ");
+    auto esborra = [this] {
+        Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TX_PROG_TEMP'"));
+    };
+    esborra();
+    auto neteja = qScopeGuard(esborra);
+    Caixes caixes;
+    TM72LLISTF* finestra = LlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+
+    // The shipped text's row, then INS: the new text's name and the condition that asks for the
+    // companies.
+    tM72StringGrid* reixa = finestra->ReixaLProg;
+    int master = -1;
+    for (int i = 0; i < reixa->RowCount(); ++i)
+        if (reixa->Cells(0, i) == QLatin1String("1") && reixa->Cells(3, i) == QLatin1String("1"))
+            master = i;
+    ASSERT_GE(master, 0) << "the companies have no shipped text";
+    finestra->ActivaReixa(reixa, master);
+    finestra->RefrescaBotonsSegonsPosicio();
+    ASSERT_TRUE(finestra->BotoINS->isEnabled());
+    RespostaModal<TM72TRARF> propietats([&](TM72TRARF* parFinestra) {
+        auto* nomText = parFinestra->findChild<QLineEdit*>(QStringLiteral("Nombre"));
+        auto* condicio = parFinestra->findChild<QLineEdit*>(QStringLiteral("PreguntaCondic"));
+        if (!nomText || !condicio) {
+            ADD_FAILURE() << "the properties dialog has no name or no condition";
+            parFinestra->BotoESC->click();
+            return;
+        }
+        nomText->setText(nom);
+        condicio->setText(QStringLiteral("E_NUMERO??"));
+        parFinestra->BotoINT->click();
+    });
+    Clica(finestra->BotoINS);
+    ASSERT_TRUE(propietats.Respost());
+    ASSERT_EQ(finestra->DonaReixaActiva(), reixa);
+    ASSERT_EQ(reixa->Cells(1, reixa->Row()), nom) << "the new text is not the selected row";
+
+    bool inserit = false;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
+        ASSERT_NE(g->BarraBotonsRTF, nullptr) << "the designer shows no text";
+        ASSERT_NE(g->EditorRTF, nullptr);
+        tM72EditorRTF* editor = g->EditorRTF;
+        EXPECT_TRUE(editor->isVisible());
+        TLLRTFGeneradorBarraBotons& barra = *g->BarraBotonsRTF;
+        ASSERT_TRUE(barra.BotoCAMPOS->isEnabled());
+
+        // At the end of the letter, a line typed and the field from the builder.
+        QTextCursor fi(editor->document());
+        fi.movePosition(QTextCursor::End);
+        editor->setTextCursor(fi);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, atencio);
+        bool ofereixNom = false;
+        QStringList camps;
+        RespostaModal<TM72ConstructorExpressionsF> constructor([&](TM72ConstructorExpressionsF* f) {
+            // The builder offers the tables of the letter's query; the companies' one lists the
+            // name. Its answer: twelve characters of it.
+            const int empreses = f->ComboTaula->findText(QStringLiteral("TXEMP"), Qt::MatchStartsWith);
+            camps << f->ComboTaula->itemText(0);
+            if (empreses >= 0) {
+                f->ComboTaula->setCurrentIndex(empreses);
+                emit f->ComboTaula->activated(empreses);
+            }
+            for (int fila = 0; fila < f->ReixaTaulesiCamps->RowCount(); ++fila) {
+                ofereixNom = ofereixNom || f->ReixaTaulesiCamps->Cells(0, fila) == QLatin1String("E_NOMBRE");
+                camps << f->ReixaTaulesiCamps->Cells(0, fila);
+            }
+            camps << QStringLiteral("|") << f->ComboTaula->currentText();
+            CapturaFinestra(f, QStringLiteral("Taxora7_TextoUsuario_Constructor"));
+            f->Opcions.fPosaValorOpcio(QStringLiteral("#expresion#"), QStringLiteral("0012E_NOMBRE"));
+            f->done(mr::Ok);
+        });
+        barra.BotoCAMPOS->click();
+        ASSERT_TRUE(constructor.Respost()) << "Campos opened no builder";
+        EXPECT_TRUE(ofereixNom) << "the builder does not offer the company's name: "
+                                << camps.join(u' ').toStdString();
+        EXPECT_EQ(g->focusWidget(), editor);
+        const QList<rtf::MergeFieldRef> fusio = rtf::MergeFields(*editor->document());
+        const auto camp = std::find_if(fusio.begin(), fusio.end(), [](const rtf::MergeFieldRef& c) {
+            return c.Name == QLatin1String("0012E_NOMBRE");
+        });
+        ASSERT_NE(camp, fusio.end()) << "no field 0012E_NOMBRE";
+        QTextCursor text(editor->document());
+        text.setPosition(camp->Position);
+        text.setPosition(camp->Position + camp->Length, QTextCursor::KeepAnchor);
+        EXPECT_EQ(text.selectedText(), QStringLiteral("E_NOMBRE XXX"));
+        EXPECT_EQ(text.block().text(), atencio + QStringLiteral("E_NOMBRE XXX"));
+        CapturaFinestra(g, QStringLiteral("Taxora7_TextoUsuario_Campo"));
+        inserit = true;
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost()) << "the design button opened no designer on the new text";
+    ASSERT_TRUE(inserit);
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+
+    // Printed for three companies: each letter names its company after the typed line.
+    finestra->activateWindow();
+    QCoreApplication::processEvents();
+    auto* desde = finestra->FinestraOpcions->findChild<QLineEdit*>(QStringLiteral("_PREGUSU1_"));
+    auto* fins = finestra->FinestraOpcions->findChild<QLineEdit*>(QStringLiteral("_PREGUSU2_"));
+    ASSERT_NE(desde, nullptr) << "the text's condition asks nothing";
+    ASSERT_NE(fins, nullptr);
+    for (const auto& [edit, valor] : {std::pair{desde, "700"}, std::pair{fins, "702"}}) {
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(valor));
+    }
+    tExportacio cartes;
+    const QString pdf = ExportaLlistat(finestra, QStringLiteral("Taxora7_TextoUsuario_Cartas"), cartes);
+    ASSERT_EQ(cartes.Planes.size(), 3) << cartes.Planes.join(u'\n').toStdString();
+    for (int k = 0; k < 3; ++k) {
+        const QString& plana = cartes.Planes[k];
+        const QString empresa = QStringLiteral("CLIENTE %1 SL").arg(700 + k);
+        EXPECT_TRUE(plana.contains(atencio + empresa.left(12).trimmed())) << k << plana.toStdString();
+        EXPECT_FALSE(plana.contains(QStringLiteral("XXX"))) << k << plana.toStdString();
+    }
 }
 
 }  // namespace
