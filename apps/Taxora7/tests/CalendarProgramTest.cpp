@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace programtest;
 
 namespace {
@@ -383,6 +385,62 @@ TEST_F(CalendarProgramTest, TheAgendaIsReadEditedAndKept)
         EXPECT_TRUE(r.Respost());
         EXPECT_TRUE(caixes.Textos.isEmpty());
     }
+}
+
+TEST_F(CalendarProgramTest, AFailedSaveKeepsTheWindowAndTheTypedText)
+{
+    PosaAgenda(QStringLiteral("Ver 303"));
+    const QString motiu = QStringLiteral("agenda bloqueada por la prueba");
+    if (EsMariaDb()) {
+        Connexio().ExecSQL(QStringLiteral("CREATE TRIGGER TPROVA_AGENDA BEFORE UPDATE ON TXINI FOR EACH ROW "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '%1'")
+                               .arg(motiu));
+    } else {
+        Connexio().ExecSQL(QStringLiteral("CREATE EXCEPTION EPROVA_AGENDA '%1'").arg(motiu));
+        Connexio().ExecSQL(QStringLiteral("CREATE TRIGGER TPROVA_AGENDA FOR TXINI BEFORE UPDATE AS BEGIN "
+                                          "EXCEPTION EPROVA_AGENDA; END"));
+    }
+    struct TreuDisparador {
+        DbConnection& C;
+        ~TreuDisparador()
+        {
+            C.ExecSQL(QStringLiteral("DROP TRIGGER TPROVA_AGENDA"));
+            if (!EsMariaDb())
+                C.ExecSQL(QStringLiteral("DROP EXCEPTION EPROVA_AGENDA"));
+        }
+    };
+    auto treu = std::make_unique<TreuDisparador>(Connexio());
+    const QString escrit = QStringLiteral("Ver 303\nPresentar el 111 antes del día 20");
+    // The engine's message, the question on leaving, the engine's message again.
+    Caixes caixes({mr::Ok, mr::Yes, mr::Ok});
+    caixes.TornaActivacio = true;
+    RespostaModal<TM72AgendaF> r([&](TM72AgendaF* a) {
+        EscriuA(a->MemoAgenda, QStringLiteral("Ver 303"));
+        Prem(Qt::Key_Return);
+        EscriuA(a->MemoAgenda, QStringLiteral("Presentar el 111 antes del día 20"));
+        // Accepting: the engine refuses the row; its message, and the window stays with the text.
+        Clica(a->BotoINT);
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos[0].contains(motiu)) << caixes.Textos[0].toStdString();
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_EQ(a->MemoAgenda->toPlainText(), escrit);
+        // Leaving with Esc asks; Yes tries again and is refused again.
+        a->BotoESC->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(caixes.Textos.size(), 3);
+        EXPECT_EQ(caixes.Textos[1], TextDe(QStringLiteral("TXLANG01"), 200));
+        EXPECT_TRUE(caixes.Textos[2].contains(motiu));
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_EQ(a->MemoAgenda->toPlainText(), escrit);
+        // Once the table takes rows again, accepting stores the text typed.
+        treu.reset();
+        Clica(a->BotoINT);
+        EXPECT_FALSE(a->isVisible());
+    });
+    principal->AccioMenu(cAgenda)->trigger();
+    EXPECT_TRUE(r.Respost());
+    EXPECT_EQ(Agenda(), escrit);
+    PosaAgenda(QString());
 }
 
 TEST_F(CalendarProgramTest, APendingAgendaPopsUpWhenTheCompanyOpens)

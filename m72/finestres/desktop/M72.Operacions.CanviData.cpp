@@ -82,7 +82,9 @@ TM72CanviDataF::TM72CanviDataF(QWidget* aOwner, int parOperacio, const tM72Opcio
     // The calendar's own title row lies under the panel, which shows the month and year.
     Calendario = new tM72Calendari(MarcCalendario);
     Calendario->setObjectName(QStringLiteral("Calendario"));
-    QFont lletra(QStringLiteral("Tahoma"));
+    // Without Tahoma a condensed face keeps the rows high enough for the month buttons.
+    QFont lletra;
+    lletra.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     for (int pixels = 15; pixels >= 8; --pixels) {
         lletra.setPixelSize(pixels);
         Calendario->setFont(lletra);

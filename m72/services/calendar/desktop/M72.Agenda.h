@@ -72,7 +72,6 @@ public:
 protected:
     void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
-    void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls&) override {}
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -61,10 +61,12 @@ QDate dataDeEdit(QWidget* parEditor)
 }
 
 // The calendar of the picker's design: Tahoma of 15 pixels, or the largest size that keeps
-// the month inside its 185 x 150 place where the platform's Tahoma is wider.
+// the month inside its 185 x 150 place where the platform's Tahoma is wider. Without Tahoma a
+// condensed face keeps the rows high enough for the month buttons.
 void posaLletraCalendari(tM72Calendari* parCalendari)
 {
-    QFont lletra(QStringLiteral("Tahoma"));
+    QFont lletra;
+    lletra.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
     for (int pixels = 15; pixels >= 8; --pixels) {
         lletra.setPixelSize(pixels);
         parCalendari->setFont(lletra);
