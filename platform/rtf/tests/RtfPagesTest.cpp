@@ -210,4 +210,29 @@ TEST(RtfPages, RunsStandWhereTheFontsTrueAdvancesPutThem)
     }
 }
 
+// A picture inside a line takes its room there: the text after it starts at its right, and the
+// next line below its bottom.
+TEST(RtfPages, APictureInALineTakesItsRoom)
+{
+    rtf::RichText text;
+    ASSERT_TRUE(rtf::ReadRich("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 Antes "
+                              "{\\pict\\pngblip\\picwgoal1440\\pichgoal720 "
+                                  + PngHex(8, 4) + "} despues\\par Siguiente\\par}",
+                              text));
+    const rtf::PageLayout pages(text);
+    Recorder recorder;
+    pages.PaintPage(0, recorder);
+    const auto picture = std::find_if(recorder.Items.begin(), recorder.Items.end(),
+                                      [](const Drawn& d) { return d.Type == Drawn::Picture; });
+    ASSERT_NE(picture, recorder.Items.end());
+    const Drawn* before = recorder.Find(QStringLiteral("Antes"));
+    const Drawn* after = recorder.Find(QStringLiteral("despues"));
+    const Drawn* next = recorder.Find(QStringLiteral("Siguiente"));
+    ASSERT_TRUE(before && after && next) << recorder.Joined().toStdString();
+    EXPECT_NEAR(picture->Rect.width(), 96, 0.5);
+    EXPECT_GE(picture->Rect.left(), before->Rect.right() - 0.5);
+    EXPECT_GE(after->Rect.left(), picture->Rect.right() - 0.5);
+    EXPECT_GE(next->Rect.top(), picture->Rect.bottom() - 0.5);
+}
+
 }  // namespace
