@@ -149,6 +149,16 @@ bool tM72Envio::Previ(QObject* parPart) const
         for (int i = 0; i < 4; ++i)
             if (!textos[i]->CarregaTexte(missatge))
                 return false;
+        // The mail's body: its text and its last page's footer, never the letter's letterhead.
+        for (int i = 0; i < 2; ++i) {
+            QList<rtf::HeaderFooter>& blocs = textos[i]->RTF.HeadersFooters;
+            blocs.erase(std::remove_if(blocs.begin(), blocs.end(),
+                                       [](const rtf::HeaderFooter& parBloc) {
+                                           return parBloc.Kind != rtf::HeaderFooterKind::Footer
+                                                  || parBloc.Range != rtf::PageRange::LastPage;
+                                       }),
+                        blocs.end());
+        }
         for (int i = 2; i < 4; ++i) {
             rtf::PageSetup& pagina = textos[i]->RTF.Page;
             pagina.MarginLeft = rtf::CmToTwips(0.7);

@@ -407,9 +407,11 @@ protected:
         tM72ArrayOfAdjunts adjunts;
         adjunts.append({QStringLiteral("tabla.xlsx"), true, {{fXlsx, false, QStringLiteral("tabla.xlsx")}}, false});
         adjunts.append({QStringLiteral("acta.pdf"), true, {{fPdf, false, QStringLiteral("acta.pdf")}}, false});
+        // The letter's letterhead and the mail's footer of the last page.
         const QByteArray cos = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134"
-                               "\\margr1134\\margt1134\\margb1134\r\n\\pard\\f0\\fs22 Estimado cliente: le enviamos el"
-                               " acta.\\par}";
+                               "\\margr1134\\margt1134\\margb1134\r\n{\\header \\pard\\f0\\fs20 MEMBRETE DEL DESPACHO\\par}"
+                               "{\\*\\footerlast \\pard\\f0\\fs16 Pie del correo\\par}"
+                               "\\pard\\f0\\fs22 Estimado cliente: le enviamos el acta.\\par}";
         FilaSpooler(cMissatge, EscriuPaquetMissatge(cos, adjunts));
         tM72ArrayOfAdjunts nomesFull;
         nomesFull.append(adjunts.first());
@@ -486,6 +488,8 @@ TEST_F(MessagePreviewProgramTest, ThePreviewShowsTheBodyThenThePdfPagesAndItsLin
         << exportacio.Planes[0].toStdString();
     EXPECT_TRUE(exportacio.Planes[0].contains(QStringLiteral("Estimado cliente: le enviamos el acta.")));
     EXPECT_FALSE(exportacio.Planes[0].contains(QStringLiteral("acta.pdf"))) << "a PDF is shown, not named";
+    EXPECT_TRUE(exportacio.Planes[0].contains(QStringLiteral("Pie del correo"))) << exportacio.Planes[0].toStdString();
+    EXPECT_FALSE(exportacio.Planes[0].contains(QStringLiteral("MEMBRETE"))) << "a mail has no letterhead";
     EXPECT_TRUE(exportacio.Planes[1].contains(QStringLiteral("ACTA PAGINA UNO"))) << exportacio.Planes[1].toStdString();
     EXPECT_TRUE(exportacio.Planes[2].contains(QStringLiteral("ACTA PAGINA DOS"))) << exportacio.Planes[2].toStdString();
     ASSERT_FALSE(enllac.isEmpty()) << "the note is no link";
