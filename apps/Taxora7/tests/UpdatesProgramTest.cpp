@@ -19,6 +19,14 @@
 #include "M72.Operacions.ConvertidorGeneracioAnterior.h"
 #include "M72.Operacions.InstaladorServidor.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "DesignerFiles.h"
+#include "DocumentStorage.h"
+#include "Llistats.Generador.Principal.h"
+#include "Llistats.Motor.Dlg.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Informe.h"
+#include "M72.Finestres.Llistats.h"
+#include "ReportRunHooks.h"
 #include "M72.Operacions.ServeisiEines.h"
 #include "M72.TrarF.h"
 #include "MissingModulesDialog.h"
@@ -34,8 +42,11 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
 #include <QTest>
@@ -963,6 +974,78 @@ TEST_F(UpdatesProgramTest, TheCompanySelectionsTransferButtonRunsTheConverterInI
     }
     QFile::remove(anterior);
     Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
+}
+
+// The report designer's import of an old report file (".ifr", the second filter), from the
+// design button of "Listados" > "Empresas": without the converter the designer says so and keeps
+// its document; with it the converter turns the file into the document that the designer loads.
+TEST_F(UpdatesProgramTest, TheDesignersOldReportFileGoesThroughTheConverter)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QString convertidor = winpaths::installPath(QStringLiteral("VELTR/TRANSTXM61M72"));
+    const QString registre = QDir(arrel).filePath(QStringLiteral("informe.txt"));
+    const QString antic = QDir(arrel).filePath(QStringLiteral("antiguo.ifr"));
+    const QString convertit = QDir(arrel).filePath(QStringLiteral("convertido.docifr"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(antic, "informe de la generacion anterior"));
+    const QByteArray master = DonaLlistatMaster(QStringLiteral("TX_PROG_LEMP"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(convertit, master));
+    tLLDocument esperat;
+    ASSERT_TRUE(CarregaDocumentDefinicio(esperat, master, nullptr, true));
+    ASSERT_FALSE(esperat.Parts().isEmpty());
+
+    QAction* accio = principal->AccioMenu(10106);  // "Listados" > "Empresas"
+    ASSERT_TRUE(accio && accio->isEnabled());
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
+    ASSERT_NE(finestra, nullptr);
+    TornaActivacio();
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "converter" : "no converter");
+        QFile::remove(registre);
+        if (present)
+            ASSERT_NO_FATAL_FAILURE(EscriuFitxer(convertidor, QStringLiteral(
+                "#!/bin/sh\necho \"$*\" > '%1'\n"
+                "for a in \"$@\"; do case \"$a\" in -f*) cp '%2' \"${a#-f}\";; esac; done\n").arg(registre, convertit).toUtf8()));
+        else
+            QFile::remove(convertidor);
+        Caixes caixes;
+        QString abans, despres;
+        RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+            abans = g->Document()->Parts().value(0) ? g->Document()->Parts().first()->SQL : QString();
+            ResponModal("QFileDialog", [&](QWidget* parModal) {
+                auto* dialeg = static_cast<QFileDialog*>(parModal);
+                dialeg->selectNameFilter(FiltreDocumentAnterior());
+                dialeg->setDirectory(arrel);
+                auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(nom, nullptr);
+                nom->setText(QFileInfo(antic).fileName());
+                static_cast<QDialog*>(dialeg)->accept();
+            });
+            g->BotoImportar->click();
+            despres = g->Document()->Parts().value(0) ? g->Document()->Parts().first()->SQL : QString();
+            if (present)
+                CapturaFinestra(g, QStringLiteral("Taxora7_Generador_InformeAnterior"));
+            // Leaving without storing the format: the designer's question answered Yes.
+            ResponModal("TLlistatsDLGF", [](QWidget* parCaixa) { static_cast<TLlistatsDLGF*>(parCaixa)->Si->click(); });
+            g->BotoESC->click();
+        });
+        Clica(finestra->BotoConfig);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(generador.Respost()) << "the design button opened no designer";
+        if (present) {
+            EXPECT_EQ(despres, esperat.Parts().first()->SQL);
+            const QString arguments = Llegeix(registre);
+            EXPECT_TRUE(arguments.startsWith(QStringLiteral("-transifr") + antic + QStringLiteral(" -f"))) << arguments.toStdString();
+        } else {
+            EXPECT_EQ(despres, abans);
+            EXPECT_FALSE(QFile::exists(registre));
+            ASSERT_FALSE(caixes.Textos.isEmpty());
+            EXPECT_TRUE(caixes.Textos.first().startsWith(QString::fromUtf8("No se encuentra el programa de conversión")))
+                << caixes.Textos.first().toStdString();
+        }
+    }
+    finestra->close();
 }
 
 }  // namespace
