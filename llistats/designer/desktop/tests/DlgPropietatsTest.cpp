@@ -5,6 +5,7 @@
 #include "CapturaFinestres.h"
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
+#include "Llistats.Motor.Grup.h"
 #include "ImageItem.h"
 #include "Llistats.Generador.DlgPropietats.h"
 #include "Llistats.Generador.Principal.h"
@@ -20,7 +21,12 @@
 #include "TextItems.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -446,6 +452,165 @@ TEST_P(DlgPropietatsTest, AnotherWindowTakingTheFocusNeitherLeavesNorEntersAnEdi
         QApplication::processEvents();
         EXPECT_DOUBLE_EQ(titol->TopCm, 0.2);
         EXPECT_DOUBLE_EQ(columna->TopCm, 1.4);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, AGroupRenamedToAnothersNameGetsACounterAndItsBandsFollow)
+{
+    tLLGrupo* cliente = informe->AfegeixGrup();
+    cliente->NombreGrupo = QStringLiteral("Cliente");
+    tLLGrupo* provincia = informe->AfegeixGrup();
+    provincia->NombreGrupo = QStringLiteral("Provincia");
+    tLLBanda* capGrup = informe->AfegeixBanda(tLLTB_CabeceraGrupo);
+    capGrup->NombreGrupo = QStringLiteral("Provincia");
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {provincia});
+        tLLPropEdit* nombre = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_NombreGrupo"));
+        ASSERT_NE(nombre, nullptr);
+        EXPECT_EQ(nombre->text(), QStringLiteral("Provincia"));
+        nombre->selectAll();
+        QTest::keyClicks(nombre, QStringLiteral("Cliente"));
+        QTest::keyClick(nombre, Qt::Key_Return);
+        EXPECT_EQ(provincia->NombreGrupo, QStringLiteral("Cliente 1"));
+        EXPECT_EQ(nombre->text(), QStringLiteral("Cliente 1"));
+        EXPECT_EQ(cliente->NombreGrupo, QStringLiteral("Cliente"));
+        EXPECT_EQ(capGrup->NombreGrupo, QStringLiteral("Cliente 1"));
+
+        // The group band's list names the groups and selects its own; another entry moves it.
+        Selecciona(g, {capGrup});
+        tLLCombo* grups = Control<tLLCombo>(dialeg, QStringLiteral("Combo_NombreGrupo"));
+        ASSERT_NE(grups, nullptr);
+        ASSERT_EQ(grups->count(), 2);
+        EXPECT_EQ(grups->currentIndex(), 1);
+        EXPECT_EQ(grups->currentText(), QStringLiteral("Cliente 1"));
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsBandaGrupo"));
+        grups->setCurrentIndex(0);
+        EXPECT_EQ(capGrup->NombreGrupo, QStringLiteral("Cliente"));
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, BuildingAPageAppliesNothingAndLeavingAListAppliesItsEntry)
+{
+    capcalera->SaltarPagDespuesImprimir = false;
+    detall->SaltarPagDespuesImprimir = true;
+    girada->Alineacion = tLLaCentrado;
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        QApplication::setActiveWindow(&g);
+        // The page of two bands ticks the box from one of them; the other band keeps its value.
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {capcalera, detall});
+        tLLPropCheck* saltar = Control<tLLPropCheck>(dialeg, QStringLiteral("Check_SaltarPagDespuesImprimir"));
+        ASSERT_NE(saltar, nullptr);
+        EXPECT_TRUE(saltar->isChecked());
+        EXPECT_FALSE(capcalera->SaltarPagDespuesImprimir);
+        EXPECT_TRUE(detall->SaltarPagDespuesImprimir);
+
+        // Two labels, upright and turned: the lists show one of them and turn or align neither.
+        Selecciona(g, {titol, girada});
+        tLLCombo* rotacio = Control<tLLCombo>(dialeg, QStringLiteral("Combo_Rotacion"));
+        tLLCombo* alineacio = Control<tLLCombo>(dialeg, QStringLiteral("Combo_Alineacion"));
+        ASSERT_NE(rotacio, nullptr);
+        ASSERT_NE(alineacio, nullptr);
+        EXPECT_EQ(titol->Rotacion, tLLr0);
+        EXPECT_DOUBLE_EQ(titol->WidthCm, 10);
+        EXPECT_EQ(girada->Rotacion, tLLr90);
+        EXPECT_DOUBLE_EQ(girada->WidthCm, 1);
+        EXPECT_NE(titol->Alineacion, girada->Alineacion);
+
+        // Tabbing through the alignment list gives both labels the entry it shows.
+        alineacio->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(alineacio->hasFocus());
+        Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"))->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(int(titol->Alineacion), alineacio->currentIndex());
+        EXPECT_EQ(int(girada->Alineacion), alineacio->currentIndex());
+        EXPECT_EQ(titol->Rotacion, tLLr0);
+        EXPECT_EQ(girada->Rotacion, tLLr90);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, TheFontButtonGivesTheChosenFontToEveryLabel)
+{
+    const QString familia = QFontDatabase::families().value(0);
+    ASSERT_FALSE(familia.isEmpty());
+    QFont triada;
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol, columna});
+        tLLSpeedButton* boto = Control<tLLSpeedButton>(dialeg, QStringLiteral("BotoFont"));
+        ASSERT_NE(boto, nullptr);
+        ResponModal("QFontDialog", [&](QWidget* parModal) {
+            auto* dialegFont = qobject_cast<QFontDialog*>(parModal);
+            ASSERT_NE(dialegFont, nullptr);
+            dialegFont->setCurrentFont(QFont(familia, 12));
+            triada = dialegFont->currentFont();
+            dialegFont->accept();
+        });
+        QTest::mouseClick(boto, Qt::LeftButton);
+        ASSERT_FALSE(triada.family().isEmpty());
+        // Every selected label takes the font chosen.
+        for (tLLEtiqueta* etiqueta : {titol, columna}) {
+            EXPECT_EQ(etiqueta->Fuente.Name, triada.family());
+            EXPECT_EQ(etiqueta->Fuente.Size, 12);
+            EXPECT_EQ(etiqueta->Fuente.Bold, triada.bold());
+        }
+        tLLCombo* fuente = Control<tLLCombo>(dialeg, QStringLiteral("Combo_Fuente"));
+        EXPECT_EQ(fuente->currentIndex(), 5);
+        EXPECT_EQ(fuente->currentText(), QStringLiteral("Fuente: ") + triada.family());
+
+        // Cancelling the dialog changes nothing.
+        ResponModal("QFontDialog", [](QWidget* parModal) { qobject_cast<QDialog*>(parModal)->reject(); });
+        QTest::mouseClick(boto, Qt::LeftButton);
+        EXPECT_EQ(titol->Fuente.Size, 12);
+    });
+    EXPECT_TRUE(acceptat);
+}
+
+TEST_P(DlgPropietatsTest, TheImageButtonLoadsTheChosenFileAndRefusesEnhancedMetafiles)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QImage dibuix(6, 4, QImage::Format_RGB32);
+    dibuix.fill(Qt::blue);
+    const QString png = carpeta.filePath(QStringLiteral("Sello.PNG"));
+    ASSERT_TRUE(dibuix.save(png, "PNG"));
+    QFile emf(carpeta.filePath(QStringLiteral("Firma.emf")));
+    ASSERT_TRUE(emf.open(QIODevice::WriteOnly));
+    emf.write(QByteArray("\x01\x00\x00\x00EMF", 7));
+    emf.close();
+    auto triaFitxer = [](const QString& parFitxer) {
+        ResponModal("QFileDialog", [parFitxer](QWidget* parModal) {
+            auto* dialeg = qobject_cast<QFileDialog*>(parModal);
+            ASSERT_NE(dialeg, nullptr);
+            // The name typed as a user does (the folder's list fills in the background).
+            auto* nom = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->setText(parFitxer);
+            static_cast<QDialog*>(dialeg)->accept();
+        });
+    };
+    QString avis;
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {imatge});
+        tLLSpeedButton* boto = Control<tLLSpeedButton>(dialeg, QStringLiteral("BotoImatge"));
+        ASSERT_NE(boto, nullptr);
+        triaFitxer(png);
+        QTest::mouseClick(boto, Qt::LeftButton);
+        EXPECT_EQ(boto->CadenaResultat, png);
+        EXPECT_EQ(imatge->ImagenBinario.size(), QSize(6, 4));
+        EXPECT_FALSE(imatge->EsMetaFile);
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsImagen"));
+
+        triaFitxer(emf.fileName());
+        ResponModal("QMessageBox", [&avis](QWidget* parModal) {
+            avis = qobject_cast<QMessageBox*>(parModal)->text();
+            qobject_cast<QMessageBox*>(parModal)->accept();
+        });
+        QTest::mouseClick(boto, Qt::LeftButton);
+        EXPECT_TRUE(avis.contains(QStringLiteral("EMF"))) << avis.toStdString();
+        EXPECT_EQ(imatge->ImagenBinario.size(), QSize(6, 4));
     });
     EXPECT_TRUE(acceptat);
 }
