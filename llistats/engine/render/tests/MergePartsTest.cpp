@@ -151,6 +151,16 @@ TEST_F(MergePartsTest, NoSqlMergesOnceNoRowsNoPageAndConditionsDecideTextsAndPar
         EXPECT_EQ(document.NumPlanaDocument(), 0);
     }
     {
+        // Before a list, a merge without rows leaves it the first page: no blank page.
+        tLLDocument document;
+        Rtf(Fusio(document, "SELECT * FROM CLI WHERE C_NUM > 100"), Texte("Nadie"));
+        tLLInforme* informe = Informe(document, "SELECT * FROM CLI WHERE C_NUM <= 2 ORDER BY C_NUM");
+        Formula(informe->Bandas()->fGetBanda(0), "C_NOMBRE", 1);
+        const std::vector<QString> pages = Pagines(document);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0], QStringLiteral("Ana Luis"));
+    }
+    {
         // The second text only for some records: each record's pages are its texts' one after
         // another, and a part whose condition is false adds none.
         tLLDocument document;
