@@ -21,6 +21,7 @@
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
+#include "M72.TrarF.h"
 #include "WinPaths.h"
 #include "M72.Finestres.Main.h"
 
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QScopeGuard>
 
@@ -455,33 +457,49 @@ TEST_F(SpellingProgramTest, ClosingTheProgramSavesTheWordsAdded)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
 }
 
-// Without the dictionaries' module (no "M72SPEL1.ADM" in the installation folder) nothing is
-// checked: Ctrl+O opens no dialog and says nothing, and nothing is marked while typing.
-TEST_F(SpellingProgramTest, WithoutTheDictionariesNothingIsChecked)
+// Without the dictionaries' module (no "M72SPEL1.ADM" in the installation folder) Ctrl+O offers
+// to install it: declined or accepted, nothing is checked this time and nothing is marked.
+TEST_F(SpellingProgramTest, WithoutTheDictionariesTheirModuleIsOfferedAndNothingIsChecked)
 {
     const QString principalDiccionari = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\M72SPEL1.ADM"));
     const QString apartat = principalDiccionari + QStringLiteral(".apart");
     ASSERT_TRUE(QFile::rename(principalDiccionari, apartat));
     const auto torna = qScopeGuard([&] { QFile::rename(apartat, principalDiccionari); });
     servei->CalGuardarConfiguracio();
-    EXPECT_EQ(servei->DonaMotor(), nullptr);
     tM72Memo* memo = Observacions(QStringLiteral("La declaracion"));
     ASSERT_NE(memo, nullptr);
-    Caixes caixes;
-    // A check dialog, were one opened, is closed from its exec(); the answer goes with the test.
-    bool obert = false;
-    QObject tornada;
-    QTimer::singleShot(0, &tornada, [&] {
-        if (auto* d = qobject_cast<TM72FinestraCorrectorOrtografic*>(QApplication::activeModalWidget())) {
-            obert = true;
-            d->BotoESC->click();
-        }
-    });
-    memo->setFocus();
-    QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(obert);
-    EXPECT_TRUE(caixes.Textos.isEmpty());
+    for (const bool accepta : {false, true}) {
+        Caixes caixes;
+        // The windows that open are answered from their own exec(); the watch goes with the case.
+        bool corrector = false, oferit = false;
+        QString text;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<TM72FinestraCorrectorOrtografic*>(modal)) {
+                corrector = true;
+                d->BotoESC->click();
+            } else if (auto* f = qobject_cast<TM72TRARF*>(modal); f && !oferit) {
+                oferit = true;
+                for (QTextEdit* rich : f->findChildren<QTextEdit*>())
+                    text += rich->toPlainText() + u'\n';
+                CapturaFinestra(f, QStringLiteral("Taxora7_CorrectorOrtografico_ModuloAusente"));
+                accepta ? f->BotoINT->click() : f->reject();
+            }
+        });
+        vigia.start(5);
+        TornaActivacio();
+        memo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), memo);
+        QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        vigia.stop();
+        EXPECT_TRUE(oferit) << accepta;
+        EXPECT_TRUE(text.contains(QString::fromUtf8("LINQO7 - Diccionarios Verificación Ortográfica"))) << text.toStdString();
+        EXPECT_FALSE(corrector);
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    }
+    EXPECT_EQ(servei->FAddictSpell(), nullptr);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("La declaracion"));
     EXPECT_FALSE(TeMarcaOrtografica(memo, QStringLiteral("declaracion")));
 }

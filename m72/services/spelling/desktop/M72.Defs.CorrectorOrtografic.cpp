@@ -6,6 +6,7 @@
 #include "M72.Finestres.CorrectorOrtografic.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.ActualitzacioModuls.Funcions.h"
 #include "Memo.h"
 #include "MessageBox.h"
 #include "RichTextEditor.h"
@@ -29,6 +30,9 @@
 #include <QTimer>
 
 namespace {
+
+// The add-on module of the spelling dictionaries.
+constexpr int cModulDiccionaris = 1;
 
 QPointer<TM72MainF> principalCorrector;
 QPointer<TM72CorrectorOrtografic> servei;
@@ -314,10 +318,11 @@ bool TM72CorrectorOrtografic::ConstrueixMotor()
 {
     if (fMotor)
         return true;
-    // The dictionaries come with their add-on module; without it nothing is checked.
-    const QString carpeta = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\"));
-    if (!QFileInfo::exists(QDir(carpeta).filePath(QStringLiteral("M72SPEL1.ADM"))))
+    // The dictionaries come with their add-on module; when it is missing the module check
+    // offers to install it, and nothing is checked this time.
+    if (!VerificaModulsInstalats(ModulBit(cModulDiccionaris)))
         return false;
+    const QString carpeta = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\"));
     auto motor = std::make_unique<tM72MotorOrtografic>();
     motor->CarpetaDiccionaris = carpeta;
     motor->QuoteChars = QStringLiteral(">");
