@@ -15,9 +15,13 @@
 #include "M72.Agenda.h"
 #include "M72.BD.h"
 #include "M72.Controls.Calendari.h"
+#include "M72.Controls.Idioma.h"
 #include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.TaulaTemporal.h"
 #include "M72.Finestres.Calendari.h"
+#include "M72.Finestres.CuaImpressio.h"
+#include "M72.Defs.Impressores.h"
+#include "ReportRunHooks.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.CanviData.h"
 #include "Memo.h"
@@ -28,7 +32,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QDir>
 #include <QMdiArea>
+#include <QPdfDocument>
+#include <QTemporaryDir>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabWidget>
@@ -385,6 +392,62 @@ TEST_F(CalendarProgramTest, TheAgendaIsReadEditedAndKept)
         EXPECT_TRUE(r.Respost());
         EXPECT_TRUE(caixes.Textos.isEmpty());
     }
+}
+
+TEST_F(CalendarProgramTest, EndPrintsTheAgendaOneLineARow)
+{
+    PosaAgenda(QStringLiteral("Ver 303\nLlamar al cliente"));
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("agenda.pdf"));
+    // The machine has no printer: the user's printer writes its pages to a PDF file.
+    const tM72HooksLlista abans = HooksLlista();
+    struct TornaHooks {
+        tM72HooksLlista Hooks;
+        ~TornaHooks() { PosaHooksLlista(Hooks); }
+    } torna{abans};
+    tM72HooksLlista ambPdf = abans;
+    ambPdf.CreaImpressora = [&](const tM72ImpressoraUsuari& parUsuari) {
+        std::unique_ptr<tLLImpressora> impressora = abans.CreaImpressora(parUsuari);
+        if (auto* printer = dynamic_cast<tM72Printer*>(impressora.get()))
+            printer->PosaFitxerPDF(pdf);
+        return impressora;
+    };
+    PosaHooksLlista(ambPdf);
+    Caixes caixes;
+    RespostaModal<TM72AgendaF> r([&](TM72AgendaF* a) {
+        a->MemoAgenda->setFocus();
+        // End in the text goes to the foot, End at the foot prints.
+        Clica(a->BotoFIN);
+        EXPECT_TRUE(a->AlPeu);
+        EXPECT_EQ(a->BotoFIN->property(tM72Idioma::PropietatTag).toInt(), 5020);
+        Clica(a->BotoFIN);
+        a->BotoESC->click();
+    });
+    principal->AccioMenu(cAgenda)->trigger();
+    ASSERT_TRUE(r.Respost());
+    QString text;
+    const bool imprès = QTest::qWaitFor(
+        [&] {
+            tM72FinestraCuaImpressio* cua = tM72FinestraCuaImpressio::Actual();
+            if (cua && !cua->Files().isEmpty())
+                return false;
+            QPdfDocument lector;
+            if (lector.load(pdf) != QPdfDocument::Error::None || lector.pageCount() == 0)
+                return false;
+            text = lector.getAllText(0).text();
+            if (!DirectoriCaptures().isEmpty())
+                lector.render(0, QSize(595, 842)).save(QDir(DirectoriCaptures()).filePath(QStringLiteral("Agenda_M72AGE01.png")));
+            return true;
+        },
+        30000);
+    ASSERT_TRUE(imprès);
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+    const qsizetype primera = text.indexOf(QStringLiteral("Ver 303"));
+    const qsizetype segona = text.indexOf(QStringLiteral("Llamar al cliente"));
+    EXPECT_GE(primera, 0) << text.toStdString();
+    EXPECT_GT(segona, primera) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Ver 303 Llamar"))) << "one line a row";
+    PosaAgenda(QString());
 }
 
 TEST_F(CalendarProgramTest, AFailedSaveKeepsTheWindowAndTheTypedText)
