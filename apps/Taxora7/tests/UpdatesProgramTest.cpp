@@ -567,6 +567,47 @@ TEST_F(UpdatesProgramTest, AnOlderWorkstationIsUpdatedBeforeTheLogIn)
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, original));
 }
 
+// An older workstation while the distribution service does not answer (Firebird): the warning
+// that installations will always come from the Internet, then the Internet update; on MariaDB the
+// server's copy is the table's, and no service is asked.
+TEST_F(UpdatesProgramTest, AnUnreachableDistributionServiceSendsTheUpdateToTheInternet)
+{
+    const QString fabricant = winpaths::installPath(QStringLiteral("FABRICANTE.INI"));
+    const QByteArray original = Llegeix(fabricant).toUtf8();
+    const QByteArray port = QStringLiteral("PuertoDifusor=%1").arg(ftp->Port).toUtf8();
+    ASSERT_TRUE(original.contains(port));
+    // Nothing listens on port 1.
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fabricant, QByteArray(original).replace(port, "PuertoDifusor=1")));
+    const QString propi = winpaths::installPath(QStringLiteral("INSTAL/INSTTXO.EXE"));
+    const QByteArray instalador = Llegeix(propi).toUtf8();
+    const QString registre = QDir(arrel).filePath(QStringLiteral("inaccesible.txt"));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, Instalador(registre, QDate(2019, 6, 1), cEditor, false)));
+    Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?, I_F_INSEXE = ?"), {QDate(2019, 6, 1), cCompilacio});
+    QStringList iniciat;
+    const tM72IniciaProces anterior = IniciaProcesActualitzador();
+    IniciaProcesActualitzador() = [&](const QString&, const QStringList& parArguments, const QString&) {
+        iniciat = parArguments;
+        return true;
+    };
+    Caixes caixes({mr::Ok, mr::Ok});
+    caixes.Captura = QStringLiteral("Taxora7_Actualizacion_Internet");
+    bool actualitzacio = false;
+    EXPECT_FALSE(ServeisInici().ComprovaInstalador(actualitzacio));
+    IniciaProcesActualitzador() = anterior;
+    Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?"), {cCompilacio});
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, instalador));
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fabricant, original));
+    const QString avis = QStringLiteral("No es posible acceder al servicio de instalaciones de su servidor local. "
+                                        "Las instalaciones se descargaran siempre de internet.");
+    ASSERT_EQ(caixes.Textos.size(), EsMariaDb() ? 1 : 2) << caixes.Textos.join(u'|').toStdString();
+    if (!EsMariaDb())
+        EXPECT_EQ(caixes.Textos.first(), avis);
+    EXPECT_TRUE(caixes.Textos.last().contains(QString::fromUtf8("para descargar la actualización de Internet")));
+    EXPECT_TRUE(actualitzacio);
+    EXPECT_EQ(iniciat.size(), 1);
+    EXPECT_EQ(Executat(registre, false), QString()) << "its own installer, without the record, is not run";
+}
+
 // The program's update from the services window: the link is off for a user whose level forbids
 // 1250; the supervisor's click starts the updater, which shows the information text first, then
 // the version offered (13/10/2019, corrections only), downloads the signed installer into an
