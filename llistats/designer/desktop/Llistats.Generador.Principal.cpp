@@ -786,6 +786,9 @@ void tLLGeneradorF::CarregaRTFAPanelRTF(tLLRTF* parTexte)
     const tLLEditantMembrete mode = fEditantMembrete;
     BarraBotonsRTF->EditantMembrete = mode;
     BarraBotonsRTF->FusioEditada = dynamic_cast<tLLFusionRTF*>(parTexte->parent());
+    // A letterhead of texts or letters, or the e-mail footer, has no page set-up or letterhead.
+    BarraBotonsRTF->PaginaIMembreteActius =
+        mode != tLLem_MembreteTextes && mode != tLLem_MembreteCartes && mode != tLLem_PeuEmail;
     BarraBotonsRTF->MostrarNomesTaulaINI = mode == tLLem_MembreteTextes;
     BarraBotonsRTF->MostrarNomesTaulaINIiUSU = mode == tLLem_MembreteCartes || mode == tLLem_PeuEmail;
     BarraBotonsRTF->MostrarTaula = mode == tLLem_MembreteCartes ? QStringLiteral("SPOOLER") : QString();
@@ -836,6 +839,7 @@ void tLLGeneradorF::CarregaPDFAPanelPDF(tLLPDF* parPDF)
         auto* vista = new QPdfView(PanellPDF);
         vista->setObjectName(QStringLiteral("PDFView"));
         vista->setPageMode(QPdfView::PageMode::MultiPage);
+        vista->setZoomMode(QPdfView::ZoomMode::FitToWidth);
         vista->setDocument(new QPdfDocument(vista));
         layout->addWidget(vista);
     }

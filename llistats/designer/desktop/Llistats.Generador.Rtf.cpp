@@ -456,7 +456,8 @@ void TLLRTFGeneradorBarraBotons::actualitzaEstat()
     const bool escriu = editor && !fEditorRTF->isReadOnly();
     WPToolPanel->setEnabled(editor);
     BotoCAMPOS->setEnabled(escriu && bool(OnMostraConstructorExpressions));
-    BotoPAGINA->setEnabled(escriu && bool(DialegRTF(cDialegPaginaRTF)));
+    BotoPAGINA->setEnabled(escriu && PaginaIMembreteActius && bool(DialegRTF(cDialegPaginaRTF)));
+    BotoMEMBRETE->setEnabled(editor && PaginaIMembreteActius);
     BotoBORDERS->setEnabled(escriu && bool(DialegRTF(cDialegCeldesRTF)));
     BotoLINK->setEnabled(escriu && bool(DialegRTF(cDialegEnllacRTF)));
     if (editor) {
@@ -657,7 +658,7 @@ void TLLRTFGeneradorBarraBotons::BotoMEMBRETEClick()
     fEditorRTF->viewport()->update();
     actualitzaEstat();
     QCoreApplication::processEvents();
-    BotoMEMBRETE->setEnabled(true);
+    BotoMEMBRETE->setEnabled(PaginaIMembreteActius);
 }
 
 // ---- Fields, pictures, tables, cells, links

@@ -64,6 +64,9 @@ public:
     QByteArray MembreteTextesGenerador;
     // The mail-merge part whose text is edited, when there is one.
     QPointer<tLLFusionRTF> FusioEditada;
+    // Page set-up and letterhead offered (the designer turns them off while it edits the
+    // letterheads of texts and letters and the e-mail footer).
+    bool PaginaIMembreteActius = true;
 
     // A text was changed through the editor since the last binding or import.
     bool Modificat() const { return fModificat; }
