@@ -8,6 +8,7 @@
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
+#include "DocumentStorage.h"
 #include "Llistats.Generador.DlgEstructura.h"
 #include "Llistats.Generador.Principal.h"
 #include "Llistats.Generador.Rtf.h"
@@ -50,6 +51,7 @@ namespace {
 constexpr int cGrupEmpreses = 10106;  // "Listados" > "Empresas"
 const QString cTitolNou = QStringLiteral("LISTADO DE CLIENTES");
 const QString cPeu = QStringLiteral("PIE DEL LISTADO");
+const QString cMembreteOficina = QStringLiteral("ASESORIA TEXTOS DE PRUEBA");
 
 class DesignerDialogsProgramTest : public PassesAssessor {
 protected:
@@ -356,7 +358,10 @@ TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupTh
     {
         QPdfWriter escriptor(fitxerPdf);
         QPainter pintor(&escriptor);
-        pintor.drawText(QPointF(200, 200), QStringLiteral("CONDICIONES GENERALES"));
+        QFont lletra = pintor.font();
+        lletra.setPointSize(24);
+        pintor.setFont(lletra);
+        pintor.drawText(QPointF(1200, 1600), QStringLiteral("CONDICIONES GENERALES"));
     }
     Caixes caixes;
     TM72LLISTF* finestra = LlistatEmpreses();
@@ -476,7 +481,22 @@ TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEach
         Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TX_PROG_TEMP'"));
     };
     esborra();
-    auto neteja = qScopeGuard(esborra);
+    // The office's text letterhead.
+    {
+        tLLDocument membrete;
+        auto* textos = new tLLFusionRTF(&membrete);
+        auto* text = new tLLRTF(textos);
+        ASSERT_TRUE(text->CarregaTexte("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 "
+                                       + cMembreteOficina.toLatin1() + "\\par}"));
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=:M"),
+                           DbParams({{QStringLiteral("M"), QString::fromLatin1(TexteDocumentDefinicio(membrete))}}));
+        Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+    }
+    auto neteja = qScopeGuard([&] {
+        esborra();
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=NULL"));
+        Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+    });
     Caixes caixes;
     TM72LLISTF* finestra = LlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
@@ -562,6 +582,20 @@ TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEach
         EXPECT_EQ(text.selectedText(), QStringLiteral("E_NOMBRE XXX"));
         EXPECT_EQ(text.block().text(), atencio + QStringLiteral("E_NOMBRE XXX"));
         CapturaFinestra(g, QStringLiteral("Taxora7_TextoUsuario_Campo"));
+
+        // The letterhead button: the text's own header goes, and the office's comes back.
+        ASSERT_TRUE(tLLRTF::TeMembrete(editor->TextRic()));
+        ASSERT_TRUE(barra.BotoMEMBRETE->isEnabled());
+        barra.BotoMEMBRETE->click();
+        EXPECT_FALSE(tLLRTF::TeMembrete(editor->TextRic()));
+        EXPECT_EQ(barra.BotoMEMBRETE->property("ImatgeMembrete").toString(), QStringLiteral("BOTOMEMBRETE"));
+        EXPECT_FALSE(editor->RTF().contains("{\\header"));
+        EXPECT_TRUE(barra.BotoMEMBRETE->isEnabled());
+        barra.BotoMEMBRETE->click();
+        EXPECT_TRUE(tLLRTF::TeMembrete(editor->TextRic()));
+        EXPECT_EQ(barra.BotoMEMBRETE->property("ImatgeMembrete").toString(), QStringLiteral("BOTOMEMBRETEBLANC"));
+        EXPECT_TRUE(editor->RTF().contains("{\\header")) << editor->RTF().left(1500).toStdString();
+        EXPECT_TRUE(editor->RTF().contains(cMembreteOficina.toLatin1())) << editor->RTF().left(1500).toStdString();
         inserit = true;
     });
     Clica(finestra->BotoConfig);
@@ -590,6 +624,7 @@ TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEach
         const QString& plana = cartes.Planes[k];
         const QString empresa = QStringLiteral("CLIENTE %1 SL").arg(700 + k);
         EXPECT_TRUE(plana.contains(atencio + empresa.left(12).trimmed())) << k << plana.toStdString();
+        EXPECT_TRUE(plana.contains(cMembreteOficina)) << k << plana.toStdString();
         EXPECT_FALSE(plana.contains(QStringLiteral("XXX"))) << k << plana.toStdString();
     }
 }

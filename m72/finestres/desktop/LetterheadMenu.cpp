@@ -40,8 +40,9 @@ constexpr tMembrete kMembretes[] = {
     {1038, "I_PIEEMAIL", "M72MembretePieEmail", cModePeuEmail},
 };
 
-// The items whose documents the designer edits today.
-constexpr int kComandesInstallades[] = {1027};
+// The items whose documents the designer edits today: the letterhead of reports, and that of
+// texts (its RTF texts in the RTF editor under its toolbar).
+constexpr int kComandesInstallades[] = {1027, 1029};
 
 const tMembrete* membrete(int parComanda)
 {
