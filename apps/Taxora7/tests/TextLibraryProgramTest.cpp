@@ -526,6 +526,40 @@ TEST_F(MessagePreviewProgramTest, AMessageWithoutBodyNamesItsAttachmentsAndAMiss
     EXPECT_FALSE(caixa.Respost()) << avis.toStdString();
 }
 
+// An RTF attachment is a text of its own after the body, under its letterhead unless the letterhead
+// is asked blank.
+TEST_F(MessagePreviewProgramTest, AnRtfAttachmentFollowsTheBodyWithItsLetterheadOrBlank)
+{
+    const QString rtf = fCarpeta.filePath(QStringLiteral("carta.rtf"));
+    {
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134"
+                "\\margb1134\r\n{\\header \\pard\\f0\\fs20 MEMBRETE DEL ADJUNTO\\par}\\pard\\f0\\fs22 Texto de la carta"
+                " adjunta.\\par}");
+    }
+    tM72ArrayOfAdjunts adjunts;
+    adjunts.append({QStringLiteral("carta.rtf"), true, {{rtf, false, QStringLiteral("carta.rtf")}}, false});
+    FilaSpooler(9293, EscriuPaquetMissatge("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs22 Cuerpo.\\par}", adjunts));
+    for (const bool enBlanc : {false, true}) {
+        tExportacio exportacio;
+        RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+            exportacio = ExportaDesDePreview(parPreview, fCarpeta.filePath(QStringLiteral("rtf.pdf")));
+            parPreview->Cancelar->click();
+        });
+        tM72Opcions opcions = Opcions(9293);
+        if (enBlanc)
+            opcions.fPosaValorOpcio(QStringLiteral("{MembreteEnBlanco}"), QStringLiteral("S"));
+        ExecutaLlistatEnviament(opcions, tM72DestiLlistaPantalla);
+        ASSERT_EQ(exportacio.Planes.size(), 2) << enBlanc << exportacio.Planes.join(u'\n').toStdString();
+        EXPECT_TRUE(exportacio.Planes[0].contains(QStringLiteral("Cuerpo.")));
+        EXPECT_FALSE(exportacio.Planes[0].contains(QStringLiteral("carta.rtf"))) << "an RTF is shown, not named";
+        EXPECT_TRUE(exportacio.Planes[1].contains(QStringLiteral("Texto de la carta adjunta."))) << enBlanc;
+        EXPECT_EQ(exportacio.Planes[1].contains(QStringLiteral("MEMBRETE DEL ADJUNTO")), !enBlanc)
+            << enBlanc << " " << exportacio.Planes[1].toStdString();
+    }
+}
+
 // The detail pane in the main window: the first page drawn after the event that asked for it, once
 // per row; zoom between 10 and 200; a click on the page opens the full preview of the row.
 TEST_F(MessagePreviewProgramTest, TheDetailPaneDrawsTheFirstPageOnceZoomsAndOpensThePreview)
