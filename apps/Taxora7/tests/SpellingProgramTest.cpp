@@ -576,6 +576,35 @@ TEST_F(SpellingProgramTest, ExcludedWordsAndAutoCorrectPairsFromTheConfiguration
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("la cuota que"));
 }
 
+// Catalan chosen in the configuration opened from the check: the check's caption and suggestions
+// follow it at once, and the user's document keeps it as the main dictionary.
+TEST_F(SpellingProgramTest, AnotherLanguageChosenInTheConfigurationIsTheChecksLanguage)
+{
+    tM72Memo* memo = Observacions(QStringLiteral("La declaracio"));
+    ASSERT_NE(memo, nullptr);
+    CorregeixAmb(memo, [&](TM72FinestraCorrectorOrtografic* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Ortografía: Español"));
+        EXPECT_EQ(d->FWord, QStringLiteral("declaracio"));
+        RespostaModal<TM72FinestraCorrectorOrtograficConfiguracio> configuracio(
+            [&](TM72FinestraCorrectorOrtograficConfiguracio* c) {
+                c->ComboIdiomas->setCurrentIndex(c->ComboIdiomas->findText(QStringLiteral("Català")));
+                c->BotoINT->click();
+            });
+        d->Boto2LinB->click();
+        EXPECT_TRUE(configuracio.Respost());
+        TornaActivacioA(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Ortografía: Català"));
+        EXPECT_EQ(d->FWord, QStringLiteral("declaracio"));
+        EXPECT_EQ(Suggeriments(d).value(0), QStringLiteral("declaració"));
+        d->ChangeButton->click();
+    });
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("La declaració"));
+    EXPECT_EQ(servei->NomIdiomaActiu(), QStringLiteral("Català"));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(FilaConfig(QStringLiteral("M72SPEL"))));
+    EXPECT_EQ(document.documentElement().firstChildElement(QStringLiteral("_Main_0")).text(), QStringLiteral("M72SPEL2.ADM"));
+}
+
 // The configuration from the check's Options: a word added to the Spanish list and another to
 // the Catalan one, ESC: only the Catalan change (the language shown) is dropped. Then OK with
 // "stop on repeated words" is stored in the user's document.
