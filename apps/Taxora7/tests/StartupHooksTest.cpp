@@ -12,6 +12,7 @@
 #include "ImageItem.h"
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Informe.h"
+#include "Llistats.Motor.Rtf.h"
 #include "Llistats.Preview.h"
 #include "M72.BD.TaulesComunes.h"
 #include "M72.BD.h"
@@ -165,6 +166,10 @@ std::vector<tGanxo> GanxosDelProces()
         {"ServeisPreview().ExecutaDocument", bool(preview.ExecutaDocument)},
         {"ServeisPreview().PotEnviarCorreu", bool(preview.PotEnviarCorreu)},
         {"ServeisPreview().PotDefinirLlistat", bool(preview.PotDefinirLlistat)},
+        {"ServeisPreview().ExtreuFitxerAdjunt", bool(preview.ExtreuFitxerAdjunt)},
+        // A merge text's question fields (1906) and the date picker of the date edits (1904).
+        {"OnDemanaPreguntesRTF", bool(OnDemanaPreguntesRTF)},
+        {"OnObreCalendariPerEdit", bool(OnObreCalendariPerEdit)},
         {"OnHintAPreviewBuscaDades", bool(OnHintAPreviewBuscaDades)},
         {"OnHintAPreviewObreRegistre", bool(OnHintAPreviewObreRegistre)},
         {"OnColorClarHintTX", bool(OnColorClarHintTX)},
