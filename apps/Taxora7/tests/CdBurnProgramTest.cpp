@@ -70,6 +70,49 @@ TEST_F(CdBurnProgramTest, ABackupToTheBurnersDriveIsBurntToTheDisc)
     EXPECT_EQ(FitxersImatge(imatge), esperats);
 }
 
+// No recorder on the machine: a burner made for the program's window says "No CD Burner was
+// found" and reports -1 to a start, the drive letter is blank, and a backup to the drive R: is a
+// plain folder backup: its archive is written there, nothing is burnt and nothing is asked.
+TEST_F(CdBurnProgramTest, WithoutARecorderTheDriveIsAPlainFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    const QByteArray gravadora = qgetenv("TAXORA_GRABADORA_CD");
+    qunsetenv("TAXORA_GRABADORA_CD");
+    cdrw::OblidaDeteccio();
+    const auto torna = qScopeGuard([&] {
+        qputenv("TAXORA_GRABADORA_CD", gravadora);
+        cdrw::OblidaDeteccio();
+    });
+    EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u' '));
+    EXPECT_EQ(cdrw::DonaCarpetaGravacioCD(), QString());
+    {
+        TCDBurner burner(principal);
+        EXPECT_FALSE(burner.Equipped());
+        EXPECT_EQ(burner.LastError(), QStringLiteral("No CD Burner was found"));
+        EXPECT_EQ(burner.BurnerDrive(), QString());
+        QList<int> resultats;
+        burner.OnBurnDone = [&](int r) { resultats << r; };
+        burner.StartBurn();
+        EXPECT_EQ(resultats, QList<int>{-1});
+    }
+    const QString carpeta = winpaths::driveFolder(u'R');
+    for (const QString& f : QDir(carpeta).entryList(QDir::Files))
+        QFile::remove(QDir(carpeta).filePath(f));
+    QFile::remove(imatge);
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+        ASSERT_NE(arbre, nullptr);
+        arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
+        f->BotoINT->click();
+    });
+    Caixes caixes;
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1041, nullptr));
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_FALSE(QDir(carpeta).entryList({QStringLiteral("*.ZIP")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(imatge));
+}
+
 // A recorder whose disc takes nothing (every write refused: /dev/full): the burn fails, the
 // adviser is told why and the backup does not count as done.
 TEST_F(CdBurnProgramTest, ABurnThatFailsCancelsTheBackup)
