@@ -383,6 +383,7 @@ class MessagePreviewProgramTest : public TextLibraryProgramTest {
 protected:
     static constexpr qint64 cMissatge = 9291;
     static constexpr qint64 cSenseCos = 9292;
+    static constexpr qint64 cCarta = 9294;
     void SetUp() override
     {
         TextLibraryProgramTest::SetUp();
@@ -413,16 +414,19 @@ protected:
                                "{\\*\\footerlast \\pard\\f0\\fs16 Pie del correo\\par}"
                                "\\pard\\f0\\fs22 Estimado cliente: le enviamos el acta.\\par}";
         FilaSpooler(cMissatge, EscriuPaquetMissatge(cos, adjunts));
+        FilaSpooler(cCarta, EscriuPaquetMissatge(cos, {}), QStringLiteral("C"));
         tM72ArrayOfAdjunts nomesFull;
         nomesFull.append(adjunts.first());
         FilaSpooler(cSenseCos, EscriuPaquetMissatge({}, nomesFull));
     }
-    static void FilaSpooler(qint64 parID, const QByteArray& parPaquet)
+    static void FilaSpooler(qint64 parID, const QByteArray& parPaquet, const QString& parMitja = QStringLiteral("E"))
     {
         Correspondencia().ExecSQL(QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA, S_ASUNTO, S_DADDR,"
                                                  " S_DTIPO, S_MENSAJE) VALUES (:I, 'S', '20180314093000', 'Acta',"
-                                                 " 'cliente@example.com', 'E', :M)"),
-                                  DbParams({{QStringLiteral("I"), parID}, {QStringLiteral("M"), parPaquet}}));
+                                                 " 'cliente@example.com', :T, :M)"),
+                                  DbParams({{QStringLiteral("I"), parID},
+                                            {QStringLiteral("T"), parMitja},
+                                            {QStringLiteral("M"), parPaquet}}));
     }
     static tM72Opcions Opcions(qint64 parID)
     {
@@ -524,6 +528,21 @@ TEST_F(MessagePreviewProgramTest, AMessageWithoutBodyNamesItsAttachmentsAndAMiss
     ExecutaLlistatEnviament(Opcions(9299), tM72DestiLlistaPantalla);
     EXPECT_EQ(mostrades, 1) << "a missing row reached the preview";
     EXPECT_FALSE(caixa.Respost()) << avis.toStdString();
+}
+
+// A letter previews the whole message: under its letterhead, with its footer.
+TEST_F(MessagePreviewProgramTest, ALetterPreviewsUnderItsLetterhead)
+{
+    tExportacio exportacio;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        exportacio = ExportaDesDePreview(parPreview, fCarpeta.filePath(QStringLiteral("carta.pdf")));
+        parPreview->Cancelar->click();
+    });
+    ExecutaLlistatEnviament(Opcions(cCarta), tM72DestiLlistaPantalla);
+    ASSERT_EQ(exportacio.Planes.size(), 1) << exportacio.Planes.join(u'\n').toStdString();
+    const QString pagina = exportacio.Planes.first();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("MEMBRETE DEL DESPACHO"))) << pagina.toStdString();
+    EXPECT_EQ(pagina.count(QStringLiteral("Estimado cliente")), 1) << "one text of the four: " << pagina.toStdString();
 }
 
 // An RTF attachment is a text of its own after the body, under its letterhead unless the letterhead
