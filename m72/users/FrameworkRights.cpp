@@ -31,6 +31,7 @@ const Operacio cOperacions[] = {
     {1013, cCapLecturaOTotal, AcNingun, cAmbEmpresa},            // Datos Iniciales
     {1026, cCapOTotal, AcTotal, cSempre},                        // Membretes y Piés
     {1027, cCapOTotal, AcTotal, cSempre},                        // Membrete Listados
+    {1029, cCapOTotal, AcTotal, cSempre},                        // Membrete Textos
     {1014, cSupervisor, AcNomesSupervisor, cAmbEmpresa},         // Acceso de los Usuarios
     {1019, cTotal, AcTotal, cSempre},                            // Cambio de Fecha
     {1020, cCapLecturaOTotal, AcTotal, cAmbEmpresa},             // Agenda

@@ -12,6 +12,7 @@
 #include "Llistats.Generador.Rtf.h"
 #include "Llistats.Motor.Rtf.h"
 #include "M72.Finestres.ConstructorExpressions.h"
+#include "M72.Defs.DretsAcces.h"
 #include "M72.GLOB.h"
 #include "MessageBox.h"
 #include "RichTextEditor.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -67,6 +69,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=NULL, I_NOM_PRES='ASESORIA TEXTOS SL'"));
         Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+    }
+
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        TornaSupervisor();
     }
 
     // The designer on the letterhead of texts; parPassos runs in it, then it is accepted.
@@ -317,6 +325,28 @@ TEST_F(RtfToolbarProgramTest, TheDesignersImportAndExportGoThroughTheToolbar)
         EXPECT_EQ(copia->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Presentado"));
         EXPECT_EQ(caixes.Textos.size(), 2) << caixes.Textos.join(u'\n').toStdString();
     });
+}
+
+// A user whose level denies the letterhead of texts finds its item off, and its command number
+// opens nothing either.
+TEST_F(RtfToolbarProgramTest, ALevelDenyingTheLetterheadOfTextsDisablesItsItem)
+{
+    DefineixNivell(QStringLiteral("Sin membrete de textos"), {{cMembreteTextos, AcNingun}});
+    ASSERT_NO_FATAL_FAILURE(
+        EntraComUsuari(QStringLiteral("LUIS"), QStringLiteral("luis1"), QStringLiteral("Sin membrete de textos")));
+    QAction* accio = principal->AccioMenu(cMembreteTextos);
+    ASSERT_NE(accio, nullptr);
+    QMenu* membretes = principal->MenuDeTag(1026);
+    ASSERT_NE(membretes, nullptr);
+    membretes->popup(principal->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(accio->isEnabled());
+    EXPECT_TRUE(principal->AccioMenu(1027)->isEnabled()) << "the letterhead of reports is not denied";
+    membretes->hide();
+    RespostaModal<tLLGeneradorF> generador([](tLLGeneradorF* parGenerador) { parGenerador->accept(); });
+    principal->ExecutaComandaMenu(cMembreteTextos, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(generador.Respost());
 }
 
 }  // namespace

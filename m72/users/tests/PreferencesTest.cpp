@@ -185,7 +185,9 @@ TEST_P(PreferencesDb, FrameworkOperationsAreDeclaredBeforeTheProgramsOwn)
     InstallaDretsAccesFramework();
     glob->RecarregaDretsAcces(cPerfilPredeterminat);
     tM72DretsAcces& drets = *glob->DretsAcces;
-    EXPECT_EQ(declaratsAbans.size(), 27);
+    EXPECT_EQ(declaratsAbans.size(), 28);
+    // Both letterheads the designer edits from "Membretes y Piés" are rights of their own.
+    EXPECT_TRUE(declaratsAbans.contains(1027) && declaratsAbans.contains(1029));
     EXPECT_EQ(declaratsAbans.first(), 1010);
     EXPECT_EQ(declaratsAbans.last(), 1266);
     EXPECT_EQ(drets.BuscaAccessosPossibles(1011), tM72ConjuntAccessos({AcNomesSupervisor}));
