@@ -209,7 +209,8 @@ bool tM72Envio::Previ(QObject* parPart) const
             QStringList castella, catala;
             for (const QString& nom : llistats) {
                 castella << QStringLiteral("(Fichero adjunto : ") + nom + u')';
-                catala << QStringLiteral("(Fitxer adjunt: ") + nom + u')';
+                // Written as the preview's links read it ("(Fitxer adjunt :").
+                catala << QStringLiteral("(Fitxer adjunt : ") + nom + u')';
             }
             posaLiniesAdjunts(textos[0]->RTF, castella);
             posaLiniesAdjunts(textos[1]->RTF, catala);

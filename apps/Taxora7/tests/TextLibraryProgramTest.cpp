@@ -530,6 +530,26 @@ TEST_F(MessagePreviewProgramTest, AMessageWithoutBodyNamesItsAttachmentsAndAMiss
     EXPECT_FALSE(caixa.Respost()) << avis.toStdString();
 }
 
+// A recipient in Catalan reads the Catalan text of the mail, its note a link too.
+TEST_F(MessagePreviewProgramTest, ACatalanRecipientReadsTheCatalanNoteAsALink)
+{
+    tExportacio exportacio;
+    QStringList enllacos;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        enllacos = parPreview->Meta.Parametres_LinkAdjunt_METAFILE_EnviosCorrespondencia.DescripcioFitxerAdjunt;
+        exportacio = ExportaDesDePreview(parPreview, fCarpeta.filePath(QStringLiteral("catala.pdf")));
+        parPreview->Cancelar->click();
+    });
+    tM72Opcions opcions = Opcions(cMissatge);
+    opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), 2);
+    ExecutaLlistatEnviament(opcions, tM72DestiLlistaPantalla);
+    ASSERT_EQ(exportacio.Planes.size(), 3) << exportacio.Planes.join(u'\n').toStdString();
+    EXPECT_TRUE(exportacio.Planes[0].startsWith(QStringLiteral("(Fitxer adjunt : tabla.xlsx)")))
+        << exportacio.Planes[0].toStdString();
+    EXPECT_FALSE(exportacio.Planes[0].contains(QStringLiteral("Fichero"))) << "one text of the four";
+    EXPECT_EQ(enllacos, QStringList{QStringLiteral("(Fitxer adjunt : tabla.xlsx)")});
+}
+
 // A letter previews the whole message: under its letterhead, with its footer.
 TEST_F(MessagePreviewProgramTest, ALetterPreviewsUnderItsLetterhead)
 {
