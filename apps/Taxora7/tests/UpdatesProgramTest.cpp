@@ -227,6 +227,11 @@ public:
         QMutexLocker l(&fMutex);
         return fFitxers[parNom];
     }
+    QString Data()
+    {
+        QMutexLocker l(&fMutex);
+        return fData;
+    }
     void Guarda(const QString& parNom, const QByteArray& parDades, const QString& parData)
     {
         QMutexLocker l(&fMutex);
@@ -381,6 +386,12 @@ void EscriuFitxer(const QString& parRuta, const QByteArray& parBytes)
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QByteArray LlegeixBytes(const QString& parRuta)
+{
+    QFile f(parRuta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString Llegeix(const QString& parRuta)
 {
     QFile f(parRuta);
@@ -487,7 +498,11 @@ TEST_F(UpdatesProgramTest, AnOlderWorkstationIsUpdatedBeforeTheLogIn)
     const QDate nova(2019, 6, 1);
     const QString registre = QDir(arrel).filePath(QStringLiteral("instalador.txt"));
     const QString propi = winpaths::installPath(QStringLiteral("INSTAL/INSTTXO.EXE"));
-    const QByteArray original = Llegeix(propi).toUtf8();
+    const QByteArray original = LlegeixBytes(propi);
+    // What the start stored with the distribution service, given back at the end.
+    const QString remot = QStringLiteral("C:\\ZLINE72\\INSTAL\\INSTTXO.EXE");
+    const QByteArray copiaInicial = ftp->Fitxer(remot);
+    const QString dataInicial = ftp->Data();
     Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?"), {nova});
     const auto comprova = [](bool& parActualitzacio) { return ServeisInici().ComprovaInstalador(parActualitzacio); };
 
@@ -565,6 +580,7 @@ TEST_F(UpdatesProgramTest, AnOlderWorkstationIsUpdatedBeforeTheLogIn)
     }
     Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?"), {cCompilacio});
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, original));
+    ftp->Guarda(remot, copiaInicial, dataInicial);
 }
 
 // An older workstation while the distribution service does not answer (Firebird): the warning
@@ -579,7 +595,7 @@ TEST_F(UpdatesProgramTest, AnUnreachableDistributionServiceSendsTheUpdateToTheIn
     // Nothing listens on port 1.
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fabricant, QByteArray(original).replace(port, "PuertoDifusor=1")));
     const QString propi = winpaths::installPath(QStringLiteral("INSTAL/INSTTXO.EXE"));
-    const QByteArray instalador = Llegeix(propi).toUtf8();
+    const QByteArray instalador = LlegeixBytes(propi);
     const QString registre = QDir(arrel).filePath(QStringLiteral("inaccesible.txt"));
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(propi, Instalador(registre, QDate(2019, 6, 1), cEditor, false)));
     Instal().ExecSQLPositional(QStringLiteral("UPDATE INSTAL SET I_F_PROG = ?, I_F_INSEXE = ?"), {QDate(2019, 6, 1), cCompilacio});
@@ -784,7 +800,7 @@ TEST_F(UpdatesProgramTest, TheRequestsGoThroughTheProxyOfProxyIni)
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(proxy, QStringLiteral("[proxy]\nservidor= 127.0.0.1 \nport=%1x\nusuario=ana\nclave=secreta\n")
                                                     .arg(http->Port).toUtf8()));
     http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#20#0#0#35#76#N#N#INSTTXO##");
-    http->Oblida();
+    const qsizetype abans = http->PerProxy().size();
     bool respost = false;
     ResponModal("TAPFMain", [&](QWidget* parFinestra) {
         auto* f = static_cast<TAPFMain*>(parFinestra);
@@ -797,7 +813,8 @@ TEST_F(UpdatesProgramTest, TheRequestsGoThroughTheProxyOfProxyIni)
     QFile::remove(proxy);
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fabricant, original));
     EXPECT_TRUE(respost);
-    EXPECT_EQ(http->PerProxy(), QStringList{QStringLiteral("actualizaciones.invalid|Basic ") + QString::fromLatin1(QByteArray("ana:secreta").toBase64())});
+    EXPECT_EQ(http->PerProxy().mid(abans),
+              QStringList{QStringLiteral("actualizaciones.invalid|Basic ") + QString::fromLatin1(QByteArray("ana:secreta").toBase64())});
 }
 
 // The start-up's schedule: with the interval of 7 days a start 8 days after the last check starts
@@ -1128,6 +1145,14 @@ int main(int argc, char** argv)
         QFile exe(QDir(parArrel).filePath(QStringLiteral("TAXORA7.EXE")));
         if (exe.open(QIODevice::ReadWrite))
             exe.setFileTime(QDateTime(QDate(2018, 1, 3), QTime(12, 0)), QFileDevice::FileModificationTime);
+    };
+    // The start's scheduled check runs in a second process: its answer is in the update history
+    // before any test gives the service other replies.
+    arrencada.Arrencada = [&](const std::function<bool()>& parInicia) {
+        if (!parInicia())
+            return false;
+        const QString historial = QDir(arrel).filePath(QStringLiteral("HISTEAN.TXT"));
+        return QTest::qWaitFor([&] { return Llegeix(historial).contains(QStringLiteral("#Q9#999#")); }, 20000);
     };
     return ExecutaProves(argc, argv, arrencada);
 }
