@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,27 +39,65 @@ QStringList FitxersImatge(const QString& parImatge)
     return fitxers;
 }
 
-class CdBurnProgramTest : public PassesAssessor {};
+class CdBurnProgramTest : public PassesAssessor {
+protected:
+    // The recorder the installation names for this test (none: unset), found again now and put
+    // back when the test ends.
+    void UsaGravadora(const QByteArray& parAdreca)
+    {
+        fAnterior = qgetenv("TAXORA_GRABADORA_CD");
+        fCanviada = true;
+        if (parAdreca.isEmpty())
+            qunsetenv("TAXORA_GRABADORA_CD");
+        else
+            qputenv("TAXORA_GRABADORA_CD", parAdreca);
+        cdrw::OblidaDeteccio();
+    }
+    void TearDown() override
+    {
+        if (fCanviada) {
+            qputenv("TAXORA_GRABADORA_CD", fAnterior);
+            cdrw::OblidaDeteccio();
+        }
+        PassesAssessor::TearDown();
+    }
+    // "Copia de Seguridad" from the menu to the drive R: chosen in the destination tree, grabbed
+    // as parCaptura when given.
+    bool CopiaAUnitatR(const QString& parCaptura = QString())
+    {
+        bool triat = false;
+        ResponModal("TM72TRARF", [&triat, parCaptura](QWidget* parModal) {
+            auto* f = static_cast<TM72TRARF*>(parModal);
+            auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+            ASSERT_NE(arbre, nullptr);
+            arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
+            triat = true;
+            if (!parCaptura.isEmpty())
+                CapturaFinestra(f, parCaptura);
+            f->BotoINT->click();
+        });
+        const bool fet = principal->ExecutaComandaMenu(1041, nullptr);
+        EXPECT_TRUE(triat);
+        return fet;
+    }
+    static void BuidaCarpeta(const QString& parCarpeta)
+    {
+        for (const QString& f : QDir(parCarpeta).entryList(QDir::Files))
+            QFile::remove(QDir(parCarpeta).filePath(f));
+    }
+
+private:
+    QByteArray fAnterior;
+    bool fCanviada = false;
+};
 
 TEST_F(CdBurnProgramTest, ABackupToTheBurnersDriveIsBurntToTheDisc)
 {
     ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
     EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u'R'));
     const QString staging = cdrw::DonaCarpetaGravacioCD();
-    for (const QString& f : QDir(staging).entryList(QDir::Files))
-        QFile::remove(QDir(staging).filePath(f));
-    bool triat = false;
-    ResponModal("TM72TRARF", [&](QWidget* parModal) {
-        auto* f = static_cast<TM72TRARF*>(parModal);
-        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
-        ASSERT_NE(arbre, nullptr);
-        arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
-        triat = true;
-        CapturaFinestra(f, QStringLiteral("Taxora7_CopiaSeguridad_GrabadoraCD"));
-        f->BotoINT->click();
-    });
-    EXPECT_TRUE(principal->ExecutaComandaMenu(1041, nullptr));
-    EXPECT_TRUE(triat);
+    BuidaCarpeta(staging);
+    EXPECT_TRUE(CopiaAUnitatR(QStringLiteral("Taxora7_CopiaSeguridad_GrabadoraCD")));
     const QStringList arxius = QDir(staging).entryList({QStringLiteral("*.ZIP")}, QDir::Files);
     ASSERT_FALSE(arxius.isEmpty()) << staging.toStdString();
     QStringList esperats;
@@ -76,13 +113,7 @@ TEST_F(CdBurnProgramTest, ABackupToTheBurnersDriveIsBurntToTheDisc)
 TEST_F(CdBurnProgramTest, WithoutARecorderTheDriveIsAPlainFolder)
 {
     ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
-    const QByteArray gravadora = qgetenv("TAXORA_GRABADORA_CD");
-    qunsetenv("TAXORA_GRABADORA_CD");
-    cdrw::OblidaDeteccio();
-    const auto torna = qScopeGuard([&] {
-        qputenv("TAXORA_GRABADORA_CD", gravadora);
-        cdrw::OblidaDeteccio();
-    });
+    UsaGravadora(QByteArray());
     EXPECT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u' '));
     EXPECT_EQ(cdrw::DonaCarpetaGravacioCD(), QString());
     {
@@ -96,18 +127,10 @@ TEST_F(CdBurnProgramTest, WithoutARecorderTheDriveIsAPlainFolder)
         EXPECT_EQ(resultats, QList<int>{-1});
     }
     const QString carpeta = winpaths::driveFolder(u'R');
-    for (const QString& f : QDir(carpeta).entryList(QDir::Files))
-        QFile::remove(QDir(carpeta).filePath(f));
+    BuidaCarpeta(carpeta);
     QFile::remove(imatge);
-    ResponModal("TM72TRARF", [&](QWidget* parModal) {
-        auto* f = static_cast<TM72TRARF*>(parModal);
-        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
-        ASSERT_NE(arbre, nullptr);
-        arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
-        f->BotoINT->click();
-    });
     Caixes caixes;
-    EXPECT_TRUE(principal->ExecutaComandaMenu(1041, nullptr));
+    EXPECT_TRUE(CopiaAUnitatR());
     EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
     EXPECT_FALSE(QDir(carpeta).entryList({QStringLiteral("*.ZIP")}, QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(imatge));
@@ -118,25 +141,11 @@ TEST_F(CdBurnProgramTest, WithoutARecorderTheDriveIsAPlainFolder)
 TEST_F(CdBurnProgramTest, ABurnThatFailsCancelsTheBackup)
 {
     ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
-    const QByteArray gravadora = qgetenv("TAXORA_GRABADORA_CD");
-    qputenv("TAXORA_GRABADORA_CD", "stdio:/dev/full");
-    cdrw::OblidaDeteccio();
-    const auto torna = qScopeGuard([&] {
-        qputenv("TAXORA_GRABADORA_CD", gravadora);
-        cdrw::OblidaDeteccio();
-    });
+    UsaGravadora("stdio:/dev/full");
     ASSERT_EQ(cdrw::DonaUnitatGravadorCD(), QChar(u'R'));
-    ResponModal("TM72TRARF", [&](QWidget* parModal) {
-        auto* f = static_cast<TM72TRARF*>(parModal);
-        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
-        ASSERT_NE(arbre, nullptr);
-        arbre->FixaSubdirInicial(QStringLiteral("DESKTOP\\DRIVES\\R:\\"));
-        f->BotoINT->click();
-    });
     Caixes caixes({mr::Ok, mr::Ok, mr::Ok});
     caixes.Captura = QStringLiteral("Taxora7_CopiaSeguridad_GrabacionFallida");
-    principal->ExecutaComandaMenu(1041, nullptr);
-    ASSERT_FALSE(caixes.Textos.isEmpty());
+    CopiaAUnitatR();
     ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
     EXPECT_TRUE(caixes.Textos.first().startsWith(QStringLiteral("La grabación del disco no ha terminado bien.\nMotivo")))
         << caixes.Textos.first().toStdString();
