@@ -644,6 +644,12 @@ TEST_F(MessagePreviewProgramTest, TheDetailPaneDrawsTheFirstPageOnceZoomsAndOpen
     });
     QTest::mouseClick(detall.PreviewEnvioImatge, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(previews, 1);
+
+    // A row that is gone leaves the page blank.
+    detall.Mostra(9299);
+    QCoreApplication::sendPostedEvents(&detall);
+    EXPECT_EQ(detall.Renderitzacions(), 2);
+    EXPECT_TRUE(detall.Metafile().empty());
 }
 
 // The printed list of the spooler entries (layout "M72CorrLlist"): the states ticked only, each
