@@ -373,14 +373,17 @@ QWidget* TLLDlgPropietatsF::construeixPagina(QScrollArea* parPagina, const QList
                 combo->Selecciona(LlegeixPropietatPerNom(parReferencia, fila.Nom));
             }
             helpContext(combo, fila.Nom);
+            tLLSpeedButton* botoFont = nullptr;
             if (fila.TipusCombo == tLLtcFont) {
-                auto* boto = new tLLSpeedButton(pagina);
-                boto->setText(QStringLiteral("..."));
-                boto->FocusControl = combo;
-                boto->setObjectName(QStringLiteral("BotoFont"));
-                boto->setGeometry(combo->geometry().right() + 1, y, combo->height(), combo->height());
-                connect(boto, &QToolButton::clicked, this, [this, boto] { BotoFontClick(boto); });
+                botoFont = new tLLSpeedButton(pagina);
+                botoFont->setText(QStringLiteral("..."));
+                botoFont->FocusControl = combo;
+                botoFont->setObjectName(QStringLiteral("BotoFont"));
+                botoFont->setGeometry(combo->geometry().right() + 1, y, combo->height(), combo->height());
+                connect(botoFont, &QToolButton::clicked, this, [this, botoFont] { BotoFontClick(botoFont); });
             }
+            // As wide as the text editors, so that long entries (page ranges, languages) show whole.
+            pagina->Estirats.append({combo, botoFont, false});
             y += 23;
             break;
         }

@@ -9,6 +9,7 @@
 #include "M72.Defs.Errors.h"
 #include "M72.GLOB.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -285,6 +286,8 @@ void tLLCombo::AjustaTipus(tLLTipusCombo parTipusCombo)
         fPintor = new PintorEntrades(this);
         setItemDelegate(fPintor);
     }
+    // The open list shows its entries whole even when the page is narrower.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
     if (parTipusCombo == tLLtcColor && count() > 0)
         setCurrentIndex(0);
     else

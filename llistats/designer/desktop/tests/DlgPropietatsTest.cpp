@@ -6,6 +6,7 @@
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
 #include "Llistats.Motor.Grup.h"
+#include "Llistats.Motor.Rtf.h"
 #include "ImageItem.h"
 #include "Llistats.Generador.DlgPropietats.h"
 #include "Llistats.Generador.Principal.h"
@@ -111,7 +112,8 @@ protected:
         document.reset();
     }
 
-    bool Obre(std::function<void(tLLGeneradorF&)> parCos, tOnMostraConstructorExpressions parConstructor = {})
+    bool Obre(std::function<void(tLLGeneradorF&)> parCos, tOnMostraConstructorExpressions parConstructor = {},
+              tLLEditantMembrete parMode = tLLem_No)
     {
         ResponModal("tLLGeneradorF", [parCos](QWidget* parModal) {
             auto* generador = qobject_cast<tLLGeneradorF*>(parModal);
@@ -125,6 +127,7 @@ protected:
         tLLGeneradorEntrada entrada;
         entrada.Document = document.get();
         entrada.OnMostraConstructorExpressions = parConstructor;
+        entrada.EditantMembrete = parMode;
         return ObreGeneradorLlistats(entrada);
     }
 
@@ -143,6 +146,18 @@ protected:
     static T* Control(TLLDlgPropietatsF& parDialeg, const QString& parNom)
     {
         return parDialeg.ScrollBox->widget()->findChild<T*>(parNom);
+    }
+
+    // The captions whose text runs into their editor or list (a check box's moves aside).
+    static QStringList CaptionsTapades(TLLDlgPropietatsF& parDialeg)
+    {
+        QStringList tapades;
+        for (auto* label : parDialeg.ScrollBox->widget()->findChildren<tLLLabelPropietat*>())
+            if (label->FocusControl && !qobject_cast<tLLPropCheck*>(label->FocusControl) &&
+                label->x() + label->sizeHint().width() > label->FocusControl->x() &&
+                label->FocusControl->y() <= label->y())
+                tapades << label->text();
+        return tapades;
     }
 
     static QStringList Textos(TLLDlgPropietatsF& parDialeg)
@@ -188,13 +203,22 @@ TEST_P(DlgPropietatsTest, PagesOfALabelABandAndTheReport)
         ASSERT_NE(fuente, nullptr);
         EXPECT_EQ(fuente->currentIndex(), 5);
         EXPECT_EQ(fuente->currentText(), QStringLiteral("Fuente: Arial"));
+        EXPECT_EQ(CaptionsTapades(dialeg), QStringList());
         CapturaFinestra(&g, QStringLiteral("DlgPropietatsEtiqueta"));
 
         Selecciona(g, {capcalera});
         EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_HeightCm"))->text(), QStringLiteral("2,5"));
         EXPECT_NE(Control<tLLPropCheck>(dialeg, QStringLiteral("Check_SaltarPagDespuesImprimir")), nullptr);
         EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm")), nullptr);
+        EXPECT_EQ(CaptionsTapades(dialeg), QStringList());
         CapturaFinestra(&g, QStringLiteral("DlgPropietatsBanda"));
+        // The longest captions: a formula's and a single detail band's.
+        Selecciona(g, {nom});
+        EXPECT_EQ(CaptionsTapades(dialeg), QStringList());
+        CapturaFinestra(&g, QStringLiteral("DlgPropietatsFormula"));
+        Selecciona(g, {detall});
+        EXPECT_NE(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_NumeroEtiquetasLinea")), nullptr);
+        EXPECT_EQ(CaptionsTapades(dialeg), QStringList());
 
         Selecciona(g, {informe});
         auto* sql = Control<tLLPropEditMultilinia>(dialeg, QStringLiteral("Edit_SQL"));
@@ -203,6 +227,7 @@ TEST_P(DlgPropietatsTest, PagesOfALabelABandAndTheReport)
         EXPECT_NE(Control<tLLSpeedButton>(dialeg, QStringLiteral("Boto_SQL")), nullptr);
         EXPECT_EQ(Control<tLLCombo>(dialeg, QStringLiteral("Combo_Papel.Tipo"))->currentIndex(), int(tLLTP_DINA4));
         EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Papel.MargenIzquierdoCm"))->text(), QStringLiteral("1"));
+        EXPECT_EQ(CaptionsTapades(dialeg), QStringList());
         CapturaFinestra(&g, QStringLiteral("DlgPropietatsInforme"));
 
         // A label and a picture: the notice, the editors empty, of the appearance only the rotation.
@@ -641,6 +666,45 @@ TEST_P(DlgPropietatsTest, TheBuilderButtonHandsTheFormulaAndStoresItsAnswer)
             EXPECT_GE(nom->Formula_NumExpressio, 0);
         },
         constructor);
+    EXPECT_TRUE(acceptat);
+}
+
+// A letterhead of texts: its text shows its title, pages and language; the negative
+// languages are the entries after the ninth, both ways.
+TEST_P(DlgPropietatsTest, ALetterheadTextsLanguageListShowsAndStoresTheNegativeLanguages)
+{
+    auto* fusio = new tLLFusionRTF(document.get());
+    auto* texte = new tLLRTF(fusio);
+    texte->Titulo = QStringLiteral("Membrete");
+    texte->IdiomaMembrete = -9;
+    texte->RangoPaginasMembrete = tLLRTFRPM_2_N;
+    const bool acceptat = Obre(
+        [&](tLLGeneradorF& g) {
+            TLLDlgPropietatsF& dialeg = Selecciona(g, {texte});
+            ASSERT_EQ(dialeg.ObjectesReferenciats(), (QList<QObject*>{texte}));
+            EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_Titulo"))->text(), QStringLiteral("Membrete"));
+            tLLCombo* idioma = Control<tLLCombo>(dialeg, QStringLiteral("Combo_IdiomaMembrete"));
+            tLLCombo* pagines = Control<tLLCombo>(dialeg, QStringLiteral("Combo_RangoPaginasMembrete"));
+            ASSERT_NE(idioma, nullptr);
+            ASSERT_NE(pagines, nullptr);
+            EXPECT_EQ(idioma->count(), 19);
+            EXPECT_EQ(idioma->currentIndex(), 18);
+            EXPECT_EQ(pagines->currentIndex(), 2);
+            // No condition for a letterhead's text.
+            EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_FormulaCondicionImpresion")), nullptr);
+            // The captions clear of their lists, and the lists wide enough for their entries.
+            EXPECT_EQ(CaptionsTapades(dialeg), QStringList());
+            EXPECT_GE(pagines->width(), pagines->sizeHint().width());
+            EXPECT_GE(idioma->width(), idioma->sizeHint().width());
+            CapturaFinestra(&g, QStringLiteral("DlgPropietatsMembrete"));
+            idioma->setCurrentIndex(12);
+            EXPECT_EQ(texte->IdiomaMembrete, -3);
+            idioma->setCurrentIndex(4);
+            EXPECT_EQ(texte->IdiomaMembrete, 4);
+            pagines->setCurrentIndex(1);
+            EXPECT_EQ(texte->RangoPaginasMembrete, tLLRTFRPM_1);
+        },
+        {}, tLLem_MembreteTextes);
     EXPECT_TRUE(acceptat);
 }
 
