@@ -50,6 +50,9 @@ tM72Label* TM72EditorRTFDialeg::Etiqueta(QWidget* parPare, const QString& parNom
 
 void TM72EditorRTFDialeg::FormCreate()
 {
+    // The bar is laid out once, with the buttons these dialogs show: F1 and F3 next to the
+    // start button, clear of "Valores Iniciales".
+    RefrescaBotonsSegonsPosicio();
     TM72TRAREspecialF::FormCreate();
     if (QWidget* primer = PrimerCamp())
         primer->setFocus();

@@ -1,0 +1,314 @@
+// The RTF editor's page set-up, cell and hyperlink dialogs as the adviser reaches them from the
+// program's own start-up: "Listados" > "Empresas" > a new user text made from the shipped one,
+// opened in the designer, whose RTF toolbar opens each dialog by its button. The page of 297 mm
+// comes back as 16838 twips and a margin of 25 mm as 1417; A4 shows no sizes; a dotted border of
+// 3 points becomes 1 point on the cell; an emptied link removes the hyperlink; Escape changes
+// nothing.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "ChoiceFields.h"
+#include "Llistats.Generador.Principal.h"
+#include "Llistats.Generador.Rtf.h"
+#include "M72.Finestres.Llistats.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.EditorRTF.Celdas.h"
+#include "M72.Operacions.EditorRTF.DefinirPagina.h"
+#include "M72.Operacions.EditorRTF.HyperLinks.h"
+#include "M72.TrarF.h"
+#include "RichTextEditor.h"
+#include "RtfToolbarLogic.h"
+#include "StringGrid.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextTable>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cGrupEmpreses = 10106;  // "Listados" > "Empresas"
+
+double Numero(const tM72Edit* parEdit)
+{
+    bool ok = false;
+    const double valor = parEdit->TextSenseFormat().trimmed().replace(u',', u'.').toDouble(&ok);
+    return ok ? valor : -1;
+}
+
+// The hyperlinks of a text: their addresses in order.
+QStringList Enllacos(const QTextDocument& parDocument)
+{
+    QStringList adreces;
+    for (QTextBlock b = parDocument.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor() && !it.fragment().charFormat().anchorHref().isEmpty())
+                adreces << it.fragment().charFormat().anchorHref();
+    return adreces;
+}
+
+class RtfDialogsProgramTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        esborraTextos();
+    }
+
+    void TearDown() override
+    {
+        esborraTextos();
+        PassesAssessor::TearDown();
+    }
+
+    void esborraTextos()
+    {
+        Glob().ThreadPrincipal->ConnexioComuLlistats()->ExecSQL(
+            QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TX_PROG_TEMP'"));
+    }
+
+    // "Listados" > "Empresas": a new text from the shipped one (INS), opened in the designer by
+    // the design button; parPassos runs in the designer, which is then accepted.
+    void AlTextNou(const std::function<void(tLLGeneradorF&)>& parPassos)
+    {
+        QAction* accio = principal->AccioMenu(cGrupEmpreses);
+        ASSERT_NE(accio, nullptr);
+        ASSERT_TRUE(accio->isEnabled());
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
+        ASSERT_NE(finestra, nullptr);
+        TornaActivacio();
+        QCoreApplication::processEvents();
+        tM72StringGrid* reixa = finestra->ReixaLProg;
+        int master = -1;
+        for (int i = 0; i < reixa->RowCount(); ++i)
+            if (reixa->Cells(0, i) == QLatin1String("1") && reixa->Cells(3, i) == QLatin1String("1"))
+                master = i;
+        ASSERT_GE(master, 0) << "the companies have no shipped text";
+        finestra->ActivaReixa(reixa, master);
+        finestra->RefrescaBotonsSegonsPosicio();
+        ASSERT_TRUE(finestra->BotoINS->isEnabled());
+        RespostaModal<TM72TRARF> propietats([&](TM72TRARF* parFinestra) {
+            auto* nom = parFinestra->findChild<QLineEdit*>(QStringLiteral("Nombre"));
+            if (!nom) {
+                ADD_FAILURE() << "the properties dialog has no name";
+                parFinestra->BotoESC->click();
+                return;
+            }
+            nom->setText(QStringLiteral("Carta de página propia"));
+            parFinestra->BotoINT->click();
+        });
+        Clica(finestra->BotoINS);
+        ASSERT_TRUE(propietats.Respost());
+        bool fet = false;
+        RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+            auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
+            parPassos(*g);
+            fet = true;
+        });
+        Clica(finestra->BotoConfig);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(generador.Respost()) << "the design button opened no designer on the new text";
+        ASSERT_TRUE(fet);
+    }
+
+    // The size chosen on the table button's grid: a click on its cell (rows and columns from 1).
+    static void TriaTaula(TLLRTFGeneradorBarraBotons& parBarra, int parFiles, int parColumnes)
+    {
+        bool triat = false;
+        std::function<void()> busca;
+        busca = [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            QWidget* graella = popup ? popup->findChild<QWidget*>(QStringLiteral("GraellaTaula")) : nullptr;
+            if (!graella) {
+                QTimer::singleShot(0, busca);
+                return;
+            }
+            const QPointF punt((parColumnes - 0.5) * 18, (parFiles - 0.5) * 18);
+            QMouseEvent moviment(QEvent::MouseMove, punt, graella->mapToGlobal(punt), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+            QApplication::sendEvent(graella, &moviment);
+            QMouseEvent deixa(QEvent::MouseButtonRelease, punt, graella->mapToGlobal(punt), Qt::LeftButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(graella, &deixa);
+            triat = true;
+        };
+        QTimer::singleShot(0, busca);
+        parBarra.BotoTABLA->click();
+        EXPECT_TRUE(triat);
+    }
+
+    static QTextTable* Taula(const QTextDocument& parDocument)
+    {
+        for (QTextBlock b = parDocument.begin(); b.isValid(); b = b.next())
+            if (QTextTable* t = QTextCursor(b).currentTable())
+                return t;
+        return nullptr;
+    }
+};
+
+TEST_F(RtfDialogsProgramTest, PageSetUpFromTheToolbarSetsTheTextsPageInTwips)
+{
+    AlTextNou([&](tLLGeneradorF& g) {
+        ASSERT_NE(g.BarraBotonsRTF, nullptr) << "the designer shows no text";
+        TLLRTFGeneradorBarraBotons& barra = *g.BarraBotonsRTF;
+        tM72EditorRTF* editor = g.EditorRTF;
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(barra.BotoPAGINA->isEnabled()) << "the page set-up is not registered at start-up";
+        const rtf::PageSetup abans = editor->Pagina;
+
+        // Escape: the text's page as it was.
+        RespostaModal<TM72EditorRTFDefinirPagina> cancela([](TM72EditorRTFDefinirPagina* f) {
+            f->ComboPapel->setCurrentIndex(0);
+            f->BotoESC->click();
+        });
+        barra.BotoPAGINA->click();
+        ASSERT_TRUE(cancela.Respost());
+        EXPECT_EQ(editor->Pagina, abans);
+
+        // The shipped letter is A4: no sizes shown; a user paper then fills 297 x 210.
+        RespostaModal<TM72EditorRTFDefinirPagina> pagina([](TM72EditorRTFDefinirPagina* f) {
+            EXPECT_EQ(f->windowTitle().trimmed(), TextDe(QStringLiteral("TXLANG01"), 990).trimmed());
+            EXPECT_EQ(f->Titol->text(), QStringLiteral("Definir Página"));
+            EXPECT_EQ(f->ComboPapel->currentIndex(), 1);
+            EXPECT_EQ(f->EAlto->TextSenseFormat(), QString());
+            EXPECT_FALSE(f->EAlto->isEnabled());
+            EXPECT_FALSE(f->EAncho->isEnabled());
+            EXPECT_TRUE(f->Boto2LinA->isVisible());
+            CapturaFinestra(f, QStringLiteral("Taxora7_RtfDefinirPagina_A4"));
+            f->ComboPapel->setCurrentIndex(0);
+            EXPECT_EQ(Numero(f->EAlto), 297);
+            EXPECT_EQ(Numero(f->EAncho), 210);
+            f->ESuperior->PosaTextSenseFormat(QStringLiteral("25"));
+            f->EIzquierdo->PosaTextSenseFormat(QStringLiteral("25"));
+            CapturaFinestra(f, QStringLiteral("Taxora7_RtfDefinirPagina_Usuario"));
+            f->BotoFIN->click();
+            EXPECT_TRUE(f->BotoINT->hasFocus());
+            f->BotoINT->click();
+        });
+        barra.BotoPAGINA->click();
+        ASSERT_TRUE(pagina.Respost());
+        EXPECT_EQ(editor->Pagina.PaperHeight, 16838);
+        EXPECT_EQ(editor->Pagina.PaperWidth, 11906);
+        EXPECT_EQ(editor->Pagina.MarginTop, 1417);
+        EXPECT_EQ(editor->Pagina.MarginLeft, 1417);
+        EXPECT_TRUE(editor->RTF().contains("\\margt1417")) << editor->RTF().left(600).toStdString();
+
+        // Reopened: the text's page offered again in millimetres.
+        RespostaModal<TM72EditorRTFDefinirPagina> torna([](TM72EditorRTFDefinirPagina* f) {
+            EXPECT_EQ(f->ComboPapel->currentIndex(), 1);
+            EXPECT_EQ(Numero(f->ESuperior), 25);
+            f->BotoESC->click();
+        });
+        barra.BotoPAGINA->click();
+        ASSERT_TRUE(torna.Respost());
+    });
+}
+
+TEST_F(RtfDialogsProgramTest, ADottedCellBorderOfThreePointsIsStoredAsOnePoint)
+{
+    AlTextNou([&](tLLGeneradorF& g) {
+        ASSERT_NE(g.BarraBotonsRTF, nullptr);
+        TLLRTFGeneradorBarraBotons& barra = *g.BarraBotonsRTF;
+        tM72EditorRTF* editor = g.EditorRTF;
+        ASSERT_TRUE(barra.BotoBORDERS->isEnabled()) << "the cell dialog is not registered at start-up";
+        QTextCursor fi = editor->textCursor();
+        fi.movePosition(QTextCursor::End);
+        fi.insertBlock();
+        editor->setTextCursor(fi);
+        TriaTaula(barra, 2, 2);
+        QTextTable* taula = Taula(*editor->document());
+        ASSERT_NE(taula, nullptr) << "the grid made no table";
+        editor->setTextCursor(taula->cellAt(0, 1).firstCursorPosition());
+        QTest::keyClicks(editor, QStringLiteral("Importe"));
+
+        RespostaModal<TM72EditorRTFCeldas> celda([](TM72EditorRTFCeldas* f) {
+            EXPECT_EQ(f->Titol->text(), QStringLiteral("Celdas"));
+            EXPECT_TRUE(f->btnAll->isChecked()) << "the grid's cell has its four borders";
+            f->EAncho->PosaTextSenseFormat(QStringLiteral("3"));
+            f->CheckDoble->PosaChecked(true);
+            CapturaFinestra(f, QStringLiteral("Taxora7_RtfCeldas_Doble"));
+            f->CheckPunteado->PosaChecked(true);
+            EXPECT_FALSE(f->CheckDoble->Checked());
+            EXPECT_EQ(Numero(f->EAncho), 1);
+            EXPECT_FALSE(f->EAncho->isEnabled());
+            CapturaFinestra(f, QStringLiteral("Taxora7_RtfCeldas_Punteado"));
+            f->BotoINT->click();
+        });
+        barra.BotoBORDERS->click();
+        ASSERT_TRUE(celda.Respost());
+        const tM72Opcions guardat = OpcionsCeldaRTF(taula->cellAt(0, 1).format());
+        EXPECT_TRUE(guardat.fBuscaValorOpcio(QStringLiteral("Punteado")).toBool());
+        EXPECT_FALSE(guardat.fBuscaValorOpcio(QStringLiteral("Doble")).toBool());
+        EXPECT_EQ(guardat.fBuscaValorOpcio(QStringLiteral("Ancho")).toInt(), 20);
+        EXPECT_TRUE(guardat.fBuscaValorOpcio(QStringLiteral("btnAll")).toBool());
+        // The other cells keep their solid borders.
+        EXPECT_FALSE(OpcionsCeldaRTF(taula->cellAt(0, 0).format()).fBuscaValorOpcio(QStringLiteral("Punteado")).toBool());
+    });
+}
+
+TEST_F(RtfDialogsProgramTest, AHyperlinkIsInsertedThenRemovedByAnEmptyTarget)
+{
+    AlTextNou([&](tLLGeneradorF& g) {
+        ASSERT_NE(g.BarraBotonsRTF, nullptr);
+        TLLRTFGeneradorBarraBotons& barra = *g.BarraBotonsRTF;
+        tM72EditorRTF* editor = g.EditorRTF;
+        ASSERT_TRUE(barra.BotoLINK->isEnabled()) << "the hyperlink dialog is not registered at start-up";
+        const QStringList antics = Enllacos(*editor->document());
+        QTextCursor fi = editor->textCursor();
+        fi.movePosition(QTextCursor::End);
+        fi.insertBlock();
+        fi.insertText(QStringLiteral("Sede electrónica: "));
+        editor->setTextCursor(fi);
+
+        RespostaModal<TM72EditorRTFHyperLinks> nou([](TM72EditorRTFHyperLinks* f) {
+            EXPECT_EQ(f->Link->text(), QString());
+            f->Link->setText(QStringLiteral("  https://sede.agenciatributaria.gob.es  "));
+            CapturaFinestra(f, QStringLiteral("Taxora7_RtfHyperLinks"));
+            f->BotoINT->click();
+        });
+        barra.BotoLINK->click();
+        ASSERT_TRUE(nou.Respost());
+        EXPECT_EQ(Enllacos(*editor->document()), antics + QStringList{QStringLiteral("https://sede.agenciatributaria.gob.es")});
+
+        // The caret inside the link: the dialog shows its target; emptied, the link goes.
+        QTextCursor dins(editor->document());
+        dins.movePosition(QTextCursor::End);
+        dins.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 5);
+        editor->setTextCursor(dins);
+        RespostaModal<TM72EditorRTFHyperLinks> buida([](TM72EditorRTFHyperLinks* f) {
+            EXPECT_EQ(f->Link->text(), QStringLiteral("https://sede.agenciatributaria.gob.es"));
+            f->Link->setText(QStringLiteral("   "));
+            f->BotoINT->click();
+        });
+        barra.BotoLINK->click();
+        ASSERT_TRUE(buida.Respost());
+        EXPECT_EQ(Enllacos(*editor->document()), antics);
+        EXPECT_TRUE(editor->document()->toPlainText().contains(QStringLiteral("https://sede.agenciatributaria.gob.es")))
+            << "the text stays, only the link goes";
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
