@@ -925,6 +925,48 @@ TEST_F(UpdatesProgramTest, TheAddOnModuleCheck)
     EXPECT_TRUE(text.contains(QString::fromUtf8("- JAVA_1_6 - Intérprete de JAVA Versión 6"))) << text.toStdString();
     EXPECT_EQ(iniciats, (QStringList{"-oE -s -xTAXORA72019 -dDeclaraciones_2019 -l1 -iINSTTXO2019 -h1",
                                      QString::fromUtf8("-oE -s -xJAVA_1_6 -dIntérprete_de_JAVA_Versión_6 -l1 -iINSTMR00")}));
+    QDir(winpaths::installPath(QStringLiteral("TAXORA72017"))).removeRecursively();
+}
+
+// A company of a year whose edition is not installed (the company selection hands the year to the
+// main window): the module check asks for that year's program alone (text 3605), accepted it
+// starts the updater for that edition, and the main window says why the company was closed.
+TEST_F(UpdatesProgramTest, AYearWhoseEditionIsMissingAsksForThatEdition)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    QDir(winpaths::installPath(QStringLiteral("TAXORA72017"))).removeRecursively();
+    QStringList iniciats;
+    const tM72IniciaProces anterior = IniciaProcesActualitzador();
+    IniciaProcesActualitzador() = [&](const QString&, const QStringList& parArguments, const QString&) {
+        iniciats << DescodificaParametres(parArguments.first().mid(11));
+        return true;
+    };
+    int tancaments = 0;
+    const auto tanca = principal->TancaPerCanviEdicio;
+    principal->TancaPerCanviEdicio = [&] { ++tancaments; };
+    QString text;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        for (QTextEdit* rich : f->findChildren<QTextEdit*>())
+            text += rich->toPlainText() + u'\n';
+        CapturaFinestra(f, QStringLiteral("Taxora7_Modulo_Ejercicio"));
+        f->BotoINT->click();
+    });
+    Caixes caixes;
+    tM72Missatge canvi(M72MSG_ObreEdicioExercici, 2017, 1);
+    QCoreApplication::sendEvent(principal, &canvi);
+    IniciaProcesActualitzador() = anterior;
+    principal->TancaPerCanviEdicio = tanca;
+    EXPECT_TRUE(text.contains(QString(TextDe(QStringLiteral("TXLANG01"), 3605)).replace(QStringLiteral("{b}%1{n}"), QStringLiteral("2017"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("- TAXORA72017 - Declaraciones 2017"))) << text.toStdString();
+    EXPECT_EQ(iniciats, QStringList{QStringLiteral("-oE -s -xTAXORA72017 -dDeclaraciones_2017 -l1 -iINSTTXO2017 -h1")});
+    EXPECT_EQ(tancaments, 0);
+    ASSERT_EQ(caixes.Textos.size(), 1) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_TRUE(caixes.Textos.first().startsWith(QString::fromUtf8("Las empresas del ejercicio 2017 se llevan con la edición 2017")))
+        << caixes.Textos.first().toStdString();
+    EXPECT_FALSE(Glob().EmpresaOberta());
+    Glob().ObraEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false, false);
 }
 
 // The previous generation's converter behind the 111's import of payroll data: "-efirebird -dC" (or
