@@ -388,7 +388,11 @@ QVariant rawBlobAsText(const QVariant& parValor)
 std::unique_ptr<DbQuery> openFirstRow(const QString& parSQL, const tM72Opcions& parOpcions,
                                       DbConnection& parConnexio)
 {
-    const QString sql = ExpandeixEscapesSQL(parSQL + QStringLiteral(" {LIMIT(1)}"), SqlDialectOf(parConnexio));
+    // A statement that limits its rows itself keeps its own limit: a second one is not SQL.
+    static const QRegularExpression limitPropi(QStringLiteral("\\{\\s*LIMIT\\s*\\("),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QString limitat = parSQL.contains(limitPropi) ? parSQL : parSQL + QStringLiteral(" {LIMIT(1)}");
+    const QString sql = ExpandeixEscapesSQL(limitat, SqlDialectOf(parConnexio));
     if (parOpcions.Count() > 0) {
         QStringList names;
         ToPositionalParameters(sql, names);

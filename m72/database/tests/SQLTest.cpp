@@ -222,6 +222,10 @@ TEST_P(SQLDb, RowReadersGiveTheFirstRow)
     ASSERT_EQ(valors.size(), 2);
     EXPECT_EQ(valors[0].toInt(), 2);
     EXPECT_TRUE(valors[1].isNull());
+    // A statement with its own limit is run with that one.
+    DonaValorsSQLSimple("SELECT M_ID FROM TXMOV ORDER BY M_ID {LIMIT(1)}", nullptr, valors);
+    ASSERT_EQ(valors.size(), 1);
+    EXPECT_EQ(valors[0].toInt(), 1);
 
     tM72Opcions fila;
     DonaValorsSQLAOpcions("SELECT M_CONCEPTO,M_IMPORTE AS OBSERVACIO FROM TXMOV WHERE M_ID=:ID", DbParams({{"ID", 1}}),
