@@ -34,6 +34,25 @@
 
 namespace {
 
+// A small picture file of one colour; its name, empty when it could not be written.
+QString EscriuDibuix(const QTemporaryDir& parCarpeta, const QString& parNom, QSize parMida, Qt::GlobalColor parColor)
+{
+    QImage dibuix(parMida, QImage::Format_RGB32);
+    dibuix.fill(parColor);
+    const QString fitxer = parCarpeta.filePath(parNom);
+    return dibuix.save(fitxer, "PNG") ? fitxer : QString();
+}
+
+// A file that begins as an enhanced metafile does.
+QString EscriuEmf(const QTemporaryDir& parCarpeta, const QString& parNom)
+{
+    QFile emf(parCarpeta.filePath(parNom));
+    if (!emf.open(QIODevice::WriteOnly))
+        return {};
+    emf.write(QByteArray("\x01\x00\x00\x00EMF", 7));
+    return emf.fileName();
+}
+
 class DlgPropietatsTest : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
 protected:
     void SetUp() override
@@ -597,14 +616,9 @@ TEST_P(DlgPropietatsTest, TheImageButtonLoadsTheChosenFileAndRefusesEnhancedMeta
 {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    QImage dibuix(6, 4, QImage::Format_RGB32);
-    dibuix.fill(Qt::blue);
-    const QString png = carpeta.filePath(QStringLiteral("Sello.PNG"));
-    ASSERT_TRUE(dibuix.save(png, "PNG"));
-    QFile emf(carpeta.filePath(QStringLiteral("Firma.emf")));
-    ASSERT_TRUE(emf.open(QIODevice::WriteOnly));
-    emf.write(QByteArray("\x01\x00\x00\x00EMF", 7));
-    emf.close();
+    const QString png = EscriuDibuix(carpeta, QStringLiteral("Sello.PNG"), {6, 4}, Qt::blue);
+    const QString emf = EscriuEmf(carpeta, QStringLiteral("Firma.emf"));
+    ASSERT_FALSE(png.isEmpty() || emf.isEmpty());
     auto triaFitxer = [](const QString& parFitxer) {
         ResponModal("QFileDialog", [parFitxer](QWidget* parModal) {
             auto* dialeg = qobject_cast<QFileDialog*>(parModal);
@@ -628,7 +642,7 @@ TEST_P(DlgPropietatsTest, TheImageButtonLoadsTheChosenFileAndRefusesEnhancedMeta
         EXPECT_FALSE(imatge->EsMetaFile);
         CapturaFinestra(&g, QStringLiteral("DlgPropietatsImagen"));
 
-        triaFitxer(emf.fileName());
+        triaFitxer(emf);
         ResponModal("QMessageBox", [&avis](QWidget* parModal) {
             avis = qobject_cast<QMessageBox*>(parModal)->text();
             qobject_cast<QMessageBox*>(parModal)->accept();
@@ -713,10 +727,8 @@ TEST(CarregaImatgeDeFitxerTest, TheExtensionTellsTheKindWhateverItsCase)
 {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    QImage dibuix(4, 3, QImage::Format_RGB32);
-    dibuix.fill(Qt::red);
-    const QString png = carpeta.filePath(QStringLiteral("Logo.PNG"));
-    ASSERT_TRUE(dibuix.save(png, "PNG"));
+    const QString png = EscriuDibuix(carpeta, QStringLiteral("Logo.PNG"), {4, 3}, Qt::red);
+    ASSERT_FALSE(png.isEmpty());
     tLLImagen imatge;
     imatge.EsMetaFile = true;
     EXPECT_TRUE(CarregaImatgeDeFitxer(png, &imatge).isEmpty());
@@ -728,11 +740,9 @@ TEST(CarregaImatgeDeFitxerTest, TheExtensionTellsTheKindWhateverItsCase)
     EXPECT_TRUE(minuscules.ImagenBinario.isNull());
 
     // Enhanced metafiles are refused with a message; the item keeps its picture.
-    QFile emf(carpeta.filePath(QStringLiteral("Firma.EMF")));
-    ASSERT_TRUE(emf.open(QIODevice::WriteOnly));
-    emf.write(QByteArray("\x01\x00\x00\x00EMF", 7));
-    emf.close();
-    EXPECT_TRUE(CarregaImatgeDeFitxer(emf.fileName(), &imatge).contains(QStringLiteral("EMF")));
+    const QString emf = EscriuEmf(carpeta, QStringLiteral("Firma.EMF"));
+    ASSERT_FALSE(emf.isEmpty());
+    EXPECT_TRUE(CarregaImatgeDeFitxer(emf, &imatge).contains(QStringLiteral("EMF")));
     EXPECT_EQ(imatge.ImagenBinario.size(), QSize(4, 3));
     EXPECT_TRUE(CarregaImatgeDeFitxer(QString(), &imatge).isEmpty());
 }
