@@ -125,19 +125,45 @@ QString descodificaConsulta(const QString& parHex)
     return QString::fromLatin1(text);
 }
 
-class ServeiHttp {
+// A stand-in listening on an address of its own: each connection, one after the other, is one
+// session on its thread. A derived stand-in starts it once made and stops it before it goes.
+class ServeiEnFil {
 public:
-    ServeiHttp()
+    int Port = 0;
+
+protected:
+    explicit ServeiEnFil(const char* parAdreca) : fSocket(escolta(parAdreca, Port)) {}
+    ~ServeiEnFil() = default;
+    void Arrenca()
     {
-        fSocket = escolta("127.0.0.1", Port);
-        fFil = std::thread([this] { serveix(); });
+        fFil = std::thread([this] {
+            for (;;) {
+                const int c = ::accept(fSocket, nullptr, nullptr);
+                if (c < 0)
+                    return;
+                Sessio(c);
+                ::close(c);
+            }
+        });
     }
-    ~ServeiHttp()
+    void Atura()
     {
         ::shutdown(fSocket, SHUT_RDWR);
         ::close(fSocket);
         fFil.join();
     }
+    virtual void Sessio(int parConnexio) = 0;
+    QMutex fMutex;
+
+private:
+    int fSocket;
+    std::thread fFil;
+};
+
+class ServeiHttp : public ServeiEnFil {
+public:
+    ServeiHttp() : ServeiEnFil("127.0.0.1") { Arrenca(); }
+    ~ServeiHttp() { Atura(); }
     void Respon(const QString& parCami, const QByteArray& parCos)
     {
         QMutexLocker l(&fMutex);
@@ -161,15 +187,10 @@ public:
         QMutexLocker l(&fMutex);
         return fPerProxy;
     }
-    int Port = 0;
-
 private:
-    void serveix()
+    void Sessio(int c) override
     {
-        for (;;) {
-            const int c = ::accept(fSocket, nullptr, nullptr);
-            if (c < 0)
-                return;
+        {
             const QByteArray primera = linia(c);
             QString autoritzacio;
             for (QByteArray capcalera = linia(c).trimmed(); !capcalera.isEmpty(); capcalera = linia(c).trimmed())
@@ -194,29 +215,16 @@ private:
             }
             escriu(c, (trobat ? QByteArray("HTTP/1.1 200 OK\r\n") : QByteArray("HTTP/1.1 404 Not Found\r\n"))
                           + "Content-Length: " + QByteArray::number(cos.size()) + "\r\nConnection: close\r\n\r\n" + cos);
-            ::close(c);
         }
     }
-    int fSocket;
-    std::thread fFil;
-    QMutex fMutex;
     std::map<QString, QByteArray> fRespostes;
     QStringList fPeticions, fPerProxy;
 };
 
-class ServeiFtp {
+class ServeiFtp : public ServeiEnFil {
 public:
-    ServeiFtp()
-    {
-        fSocket = escolta("127.0.0.2", Port);
-        fFil = std::thread([this] { serveix(); });
-    }
-    ~ServeiFtp()
-    {
-        ::shutdown(fSocket, SHUT_RDWR);
-        ::close(fSocket);
-        fFil.join();
-    }
+    ServeiFtp() : ServeiEnFil("127.0.0.2") { Arrenca(); }
+    ~ServeiFtp() { Atura(); }
     QStringList Ordres()
     {
         QMutexLocker l(&fMutex);
@@ -238,20 +246,8 @@ public:
         fFitxers[parNom] = parDades;
         fData = parData;
     }
-    int Port = 0;
-
 private:
-    void serveix()
-    {
-        for (;;) {
-            const int c = ::accept(fSocket, nullptr, nullptr);
-            if (c < 0)
-                return;
-            sessio(c);
-            ::close(c);
-        }
-    }
-    void sessio(int c)
+    void Sessio(int c) override
     {
         escriu(c, "220 Distribuidor\r\n");
         QString usuari;
@@ -330,9 +326,6 @@ private:
             }
         }
     }
-    int fSocket;
-    std::thread fFil;
-    QMutex fMutex;
     std::map<QString, QByteArray> fFitxers;
     QString fData = QStringLiteral("0");
     QStringList fOrdres;
@@ -403,7 +396,7 @@ QString Llegeix(const QString& parRuta)
 QString Executat(const QString& parRegistre, bool parIniciat = true)
 {
     if (parIniciat)
-        QTest::qWaitFor([&] { return Llegeix(parRegistre).endsWith(u'\n'); }, 5000);
+        (void)QTest::qWaitFor([&] { return Llegeix(parRegistre).endsWith(u'\n'); }, 5000);
     return Llegeix(parRegistre).trimmed();
 }
 
@@ -616,8 +609,9 @@ TEST_F(UpdatesProgramTest, AnUnreachableDistributionServiceSendsTheUpdateToTheIn
     const QString avis = QStringLiteral("No es posible acceder al servicio de instalaciones de su servidor local. "
                                         "Las instalaciones se descargaran siempre de internet.");
     ASSERT_EQ(caixes.Textos.size(), EsMariaDb() ? 1 : 2) << caixes.Textos.join(u'|').toStdString();
-    if (!EsMariaDb())
+    if (!EsMariaDb()) {
         EXPECT_EQ(caixes.Textos.first(), avis);
+    }
     EXPECT_TRUE(caixes.Textos.last().contains(QString::fromUtf8("para descargar la actualización de Internet")));
     EXPECT_TRUE(actualitzacio);
     EXPECT_EQ(iniciat.size(), 1);
@@ -634,7 +628,7 @@ TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
     const auto obreServeis = [this] {
         EXPECT_TRUE(principal->ExecutaComandaMenu(1062, nullptr));
         TM72ServeisiEinesF* finestra = nullptr;
-        QTest::qWaitFor([&] { return (finestra = principal->findChild<TM72ServeisiEinesF*>()) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (finestra = principal->findChild<TM72ServeisiEinesF*>()) != nullptr; }, 5000);
         return finestra;
     };
     DefineixNivell(QStringLiteral("Sin actualizaciones"), {{1250, AcNingun}});
@@ -705,7 +699,7 @@ TEST_F(UpdatesProgramTest, TheServicesWindowsLinkRunsTheUpdaterThroughItsPanels)
             });
             vigia.start(0);
             f->BotoInstalar->click();
-            QTest::qWaitFor([&] { return !f->isVisible() || f->PanelActual == tPanelErrorTxt; }, 10000);
+            (void)QTest::qWaitFor([&] { return !f->isVisible() || f->PanelActual == tPanelErrorTxt; }, 10000);
             vigia.stop();
             if (f->isVisible()) {
                 textError = f->Texte1->toPlainText();
@@ -768,7 +762,7 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
         bool correccions = true, millores = false, animacio = true;
         ResponModal("TAPFMain", [&](QWidget* parFinestra) {
             auto* f = static_cast<TAPFMain*>(parFinestra);
-            QTest::qWaitFor([&] { return f->PanelActual == cas.panel; }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f->PanelActual == cas.panel; }, 10000));
             text = f->Texte1->toPlainText();
             animacio = f->Timer->isActive();
             correccions = f->BotoCorrecciones->isVisible();
@@ -782,8 +776,9 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
         EXPECT_FALSE(animacio) << "a shown check asks once the header is in place";
         EXPECT_FALSE(correccions);
         EXPECT_EQ(millores, cas.panel == tPanelSiActualitzacio);
-        if (cas.panel == tPanelSiActualitzacio)
+        if (cas.panel == tPanelSiActualitzacio) {
             EXPECT_TRUE(text.contains(QString::fromUtf8("Fecha nueva versión a descargar : 13/10/2019"))) << text.toStdString();
+        }
     }
 }
 
