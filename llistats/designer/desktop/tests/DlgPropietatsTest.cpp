@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,23 @@ QString EscriuEmf(const QTemporaryDir& parCarpeta, const QString& parNom)
         return {};
     emf.write(QByteArray("\x01\x00\x00\x00EMF", 7));
     return emf.fileName();
+}
+
+// A frame dragged with the left button held, as the zones read the mouse; parAbansDeDeixar
+// runs with the button still down.
+void ArrossegaDins(QWidget* parZona, QPoint parDe, QPoint parA, const std::function<void()>& parAbansDeDeixar)
+{
+    auto envia = [parZona](QEvent::Type parTipus, QPoint parPunt, Qt::MouseButton parBoto, Qt::MouseButtons parBotons) {
+        QMouseEvent event(parTipus, QPointF(parPunt), parZona->mapToGlobal(QPointF(parPunt)), parBoto, parBotons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(parZona, &event);
+    };
+    envia(QEvent::MouseMove, parDe, Qt::NoButton, Qt::NoButton);
+    envia(QEvent::MouseButtonPress, parDe, Qt::LeftButton, Qt::LeftButton);
+    for (int pas = 1; pas <= 3; ++pas)
+        envia(QEvent::MouseMove, parDe + (parA - parDe) * pas / 3, Qt::NoButton, Qt::LeftButton);
+    parAbansDeDeixar();
+    envia(QEvent::MouseButtonRelease, parA, Qt::LeftButton, Qt::NoButton);
 }
 
 class DlgPropietatsTest : public FirebirdTest, public ::testing::WithParamInterface<tM72Engine> {
@@ -719,6 +738,43 @@ TEST_P(DlgPropietatsTest, ALetterheadTextsLanguageListShowsAndStoresTheNegativeL
             EXPECT_EQ(texte->RangoPaginasMembrete, tLLRTFRPM_1);
         },
         {}, tLLem_MembreteTextes);
+    EXPECT_TRUE(acceptat);
+}
+
+// A frame dragged on the paper: the position editors show where it went (from the paper's
+// edge) as it moves; what they keep from the page's build stays.
+TEST_P(DlgPropietatsTest, DraggingAFrameRewritesThePositionEditors)
+{
+    const bool acceptat = Obre([&](tLLGeneradorF& g) {
+        TLLDlgPropietatsF& dialeg = Selecciona(g, {titol});
+        EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"))->text(), QStringLiteral("2"));
+        tLLSprite* frame = g.BuscaSprite(titol);
+        ASSERT_NE(frame, nullptr);
+        tLLSpriteZonaAmbSprites* zona = nullptr;
+        for (tLLSpriteZonaAmbSprites* candidata : g.Zones())
+            if (candidata->DadesPtr == capcalera)
+                zona = candidata;
+        ASSERT_NE(zona, nullptr);
+        const QPoint de = frame->Rect().center();
+        auto comprova = [&] {
+            tLLPropEdit* left = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"));
+            tLLPropEdit* top = Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_TopCm"));
+            ASSERT_TRUE(left && top);
+            EXPECT_GT(titol->LeftCm, 1.5);
+            EXPECT_GT(titol->TopCm, 0.2);
+            EXPECT_EQ(left->text(), TexteDeValor(titol->LeftCm + 1));
+            EXPECT_EQ(top->text(), TexteDeValor(titol->TopCm));
+        };
+        // While the button is held: the page built on the press follows the frame.
+        ArrossegaDins(zona, de, de + QPoint(40, 10), [&] {
+            comprova();
+            EXPECT_EQ(Control<tLLPropEdit>(dialeg, QStringLiteral("Edit_LeftCm"))->ValorQuanEntraEditar.toString(),
+                      QStringLiteral("2"));
+        });
+        QApplication::processEvents();
+        comprova();
+        EXPECT_EQ(dialeg.ObjectesReferenciats(), (QList<QObject*>{titol}));
+    });
     EXPECT_TRUE(acceptat);
 }
 
