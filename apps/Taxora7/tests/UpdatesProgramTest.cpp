@@ -347,8 +347,7 @@ QString arrel;
 
 // A stand-in installer: a script that writes its arguments into parRegistre, with the trailer of
 // the build it installs.
-QByteArray Instalador(const QString& parRegistre, const QDate& parData, const QString& parSignant = cEditor,
-                      bool parAmbRegistre = true)
+QByteArray ScriptInstalador(const QString& parRegistre, const QDate& parData, bool parAmbRegistre = true)
 {
     QByteArray script = QStringLiteral("#!/bin/sh\necho \"executat $*\" > '%1'\nexit 0\n").arg(parRegistre).toUtf8();
     if (parAmbRegistre) {
@@ -366,7 +365,13 @@ QByteArray Instalador(const QString& parRegistre, const QDate& parData, const QS
         registre.replace(1, 40, MarcaRegistreInstalador());
         script += registre + QByteArray(21000, '\0');
     }
-    return autoritat->Emet(parSignant)->Signa(script);
+    return script;
+}
+
+QByteArray Instalador(const QString& parRegistre, const QDate& parData, const QString& parSignant = cEditor,
+                      bool parAmbRegistre = true)
+{
+    return autoritat->Emet(parSignant)->Signa(ScriptInstalador(parRegistre, parData, parAmbRegistre));
 }
 
 void EscriuFitxer(const QString& parRuta, const QByteArray& parBytes)
@@ -848,28 +853,47 @@ TEST_F(UpdatesProgramTest, TheStartUpCheckIsDueAfterTheIntervalAndTwoDays)
     }
 }
 
-// A silent update: the version offered is downloaded, verified and started with "/SILENT";
-// no window is ever shown.
+// A silent update: the version offered is downloaded, verified and, signed by the publisher,
+// started with "/SILENT"; unsigned or with one byte changed it is never started. No window is
+// ever shown.
 TEST_F(UpdatesProgramTest, ASilentUpdateStartsTheInstallerWithoutAWindow)
 {
-    const QString registre = QDir(arrel).filePath(QStringLiteral("silencioso.txt"));
-    QFile::remove(registre);
+    // Each installer records its start in a file of its own; the publisher's comes last, so that
+    // by the time it has run one of the others started by mistake has had its time to write.
+    const auto registre = [](const char* parCas) { return QDir(arrel).filePath(QStringLiteral("silencioso_%1.txt").arg(QLatin1String(parCas))); };
     http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), "#Q9#20#0#0#77#79#N#N#INSTTXO.EXE##");
-    http->Respon(QStringLiteral("/m72/prg/revisiones/INSTTXO.EXE"), Instalador(registre, cCompilacio));
-    bool visible = false;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TAPFMain*>(w) && w->isVisible())
-                visible = true;
-    });
-    vigia.start(5);
+    QByteArray canviat = Instalador(registre("canviat"), cCompilacio);
+    canviat.replace("executat", "executaT");
+    const struct {
+        const char* cas;
+        QByteArray instalador;
+        bool iniciat;
+    } casos[] = {
+        {"sensesignar", ScriptInstalador(registre("sensesignar"), cCompilacio), false},
+        {"canviat", canviat, false},
+        {"editor", Instalador(registre("editor"), cCompilacio), true},
+    };
     const QString llista = LlistaParametresPrograma(1, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
                                                     QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
-    EXPECT_TRUE(ExecutaModeActualitzacio({QStringLiteral("X"), QStringLiteral("/ACTUALIZA:") + CodificaParametres(llista)}));
-    vigia.stop();
-    EXPECT_FALSE(visible);
-    EXPECT_EQ(Executat(registre), QStringLiteral("executat /SILENT"));
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.cas);
+        QFile::remove(registre(cas.cas));
+        http->Respon(QStringLiteral("/m72/prg/revisiones/INSTTXO.EXE"), cas.instalador);
+        bool visible = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<TAPFMain*>(w) && w->isVisible())
+                    visible = true;
+        });
+        vigia.start(5);
+        EXPECT_TRUE(ExecutaModeActualitzacio({QStringLiteral("X"), QStringLiteral("/ACTUALIZA:") + CodificaParametres(llista)}));
+        vigia.stop();
+        EXPECT_FALSE(visible);
+    }
+    EXPECT_EQ(Executat(registre("editor")), QStringLiteral("executat /SILENT"));
+    EXPECT_EQ(Executat(registre("sensesignar"), false), QString()) << "an unsigned installer was started";
+    EXPECT_EQ(Executat(registre("canviat"), false), QString()) << "an installer with a byte changed was started";
     EXPECT_FALSE(ExecutaModeActualitzacio({QStringLiteral("/actualiza:")})) << "nothing after the switch: a normal start";
 }
 
