@@ -3,12 +3,16 @@
 // opened in the designer, whose RTF toolbar opens each dialog by its button. The page of 297 mm
 // comes back as 16838 twips and a margin of 25 mm as 1417; A4 shows no sizes; a dotted border of
 // 3 points becomes 1 point on the cell; an emptied link removes the hyperlink; Escape changes
-// nothing.
+// nothing. The text designer of the correspondence library opens a stored text with the office's
+// current letterhead, and its close box answers as cancel.
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "ChoiceFields.h"
+#include "DocumentStorage.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Rtf.h"
 #include "Llistats.Generador.Principal.h"
 #include "Llistats.Generador.Rtf.h"
 #include "M72.Finestres.Llistats.h"
@@ -16,6 +20,7 @@
 #include "M72.Operacions.EditorRTF.Celdas.h"
 #include "M72.Operacions.EditorRTF.DefinirPagina.h"
 #include "M72.Operacions.EditorRTF.HyperLinks.h"
+#include "M72.Operacions.EditorRTF.h"
 #include "M72.TrarF.h"
 #include "RichTextEditor.h"
 #include "RtfToolbarLogic.h"
@@ -304,6 +309,88 @@ TEST_F(RtfDialogsProgramTest, AHyperlinkIsInsertedThenRemovedByAnEmptyTarget)
         EXPECT_TRUE(editor->document()->toPlainText().contains(QStringLiteral("https://sede.agenciatributaria.gob.es")))
             << "the text stays, only the link goes";
     });
+}
+
+// The office's text letterhead, then a text stored under an older one: the designer shows the
+// current letterhead; accepting stores it with the typed text; the close box and Escape answer
+// false and leave the stored text alone.
+TEST_F(RtfDialogsProgramTest, TheTextDesignerShowsTheCurrentLetterheadAndItsCloseBoxAnswersFalse)
+{
+    const QByteArray actual = "DESPACHO ACTUAL ASESORES SL";
+    {
+        tLLDocument membrete;
+        auto* textos = new tLLFusionRTF(&membrete);
+        auto* text = new tLLRTF(textos);
+        ASSERT_TRUE(text->CarregaTexte("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 " + actual + "\\par}"));
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=:M"),
+                           DbParams({{QStringLiteral("M"), QString::fromLatin1(TexteDocumentDefinicio(membrete))}}));
+        Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+    }
+    auto neteja = qScopeGuard([&] {
+        Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_MEMBRTXT=NULL"));
+        Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+    });
+    const QByteArray guardat = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838"
+                               "{\\header\\pard\\f0\\fs20 DESPACHO ANTIGUO SA\\par}"
+                               "\\pard\\f0\\fs20 Estimado cliente:\\par}";
+
+    QByteArray text = guardat;
+    RespostaModal<TM72FinestraEditorRTF> accepta([&](TM72FinestraEditorRTF* f) {
+        EXPECT_EQ(f->windowTitle().trimmed(), TextDe(QStringLiteral("TXLANG01"), 990).trimmed());
+        EXPECT_EQ(f->BarraBotonsRTF->EditorRTF(), f->EditorRTF);
+        EXPECT_TRUE(f->BarraBotonsRTF->BotoPAGINA->isEnabled());
+        const QByteArray rtf = f->EditorRTF->RTF();
+        EXPECT_TRUE(tLLRTF::TeMembrete(f->EditorRTF->TextRic()));
+        EXPECT_TRUE(rtf.contains(actual)) << rtf.left(1500).toStdString();
+        EXPECT_FALSE(rtf.contains("ANTIGUO")) << rtf.left(1500).toStdString();
+        EXPECT_TRUE(f->EditorRTF->toPlainText().contains(QStringLiteral("Estimado cliente:")));
+        EXPECT_TRUE(f->EditorRTF->hasFocus());
+        QTextCursor fi(f->EditorRTF->document());
+        fi.movePosition(QTextCursor::End);
+        f->EditorRTF->setTextCursor(fi);
+        QTest::keyClick(f->EditorRTF, Qt::Key_Return);
+        QTest::keyClicks(f->EditorRTF, QStringLiteral("Le comunicamos"));
+        CapturaFinestra(f, QStringLiteral("Taxora7_RtfDisenoTexto"));
+        f->BotoINT->click();
+    });
+    EXPECT_TRUE(ObraDissenyTextesRTF(text, QStringLiteral("Carta de bienvenida")));
+    ASSERT_TRUE(accepta.Respost());
+    EXPECT_TRUE(text.startsWith("{\\rtf")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(actual));
+    EXPECT_TRUE(text.contains("Le comunicamos"));
+    EXPECT_FALSE(text.contains("ANTIGUO"));
+
+    // The close box, and Escape through the cancel button: false, the text as it was.
+    for (bool caixa : {true, false}) {
+        QByteArray intacte = guardat;
+        RespostaModal<TM72FinestraEditorRTF> tanca([caixa](TM72FinestraEditorRTF* f) {
+            QTest::keyClicks(f->EditorRTF, QStringLiteral("borrador"));
+            if (caixa)
+                f->close();
+            else
+                f->BotoESC->click();
+        });
+        EXPECT_FALSE(ObraDissenyTextesRTF(intacte, QStringLiteral("Carta de bienvenida"))) << caixa;
+        ASSERT_TRUE(tanca.Respost());
+        EXPECT_EQ(intacte, guardat);
+    }
+
+    // A merge table: the caption names the text; the tables go to the builder of fields.
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), QStringLiteral("Carta de bienvenida"));
+    opcions.fPosaValorOpcio(QStringLiteral("TaulaMerge"), QStringLiteral("TXEMP"));
+    opcions.fPosaValorOpcio(QStringLiteral("#tablas#"), QStringLiteral("TXEMP"));
+    QByteArray fusio = guardat;
+    RespostaModal<TM72FinestraEditorRTF> ambTaula([](TM72FinestraEditorRTF* f) {
+        EXPECT_EQ(f->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 991) + QStringLiteral("Carta de bienvenida"));
+        EXPECT_EQ(f->NomTaulaMerge, QStringLiteral("TXEMP"));
+        EXPECT_EQ(f->BarraBotonsRTF->OpcionsPerConstructorExpressions.fBuscaValorOpcio(QStringLiteral("#tablas#")).toString(),
+                  QStringLiteral("TXEMP"));
+        EXPECT_TRUE(f->BarraBotonsRTF->BotoCAMPOS->isEnabled());
+        f->BotoESC->click();
+    });
+    EXPECT_FALSE(ObraDissenyTextesRTF(fusio, opcions));
+    ASSERT_TRUE(ambTaula.Respost());
 }
 
 }  // namespace
