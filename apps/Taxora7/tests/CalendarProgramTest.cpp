@@ -25,6 +25,10 @@
 #include "M72.GLOB.h"
 #include "M72.Operacions.CanviData.h"
 #include "Memo.h"
+#include "SII.Manteniment.FacturesAR.h"
+#include "SII.Manteniment.Finestra.h"
+#include "SiiRecords.h"
+#include "StringGrid.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -37,6 +41,7 @@
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -55,6 +60,7 @@ namespace {
 
 constexpr int cAgenda = 1020;
 constexpr int cEmpresa303 = 95;
+constexpr int cOperacioSII = 10169;
 const QString cUsuari = QStringLiteral("MARTA");
 const QString cClau = QStringLiteral("marta1");
 
@@ -291,6 +297,62 @@ TEST_F(CalendarProgramTest, The303FilingDateOpensThePicker)
     ASSERT_TRUE(data->isVisible());
     Caixes caixes;
     ASSERT_NO_FATAL_FAILURE(TotsElsCamins(data, QStringLiteral("Selector_303_es")));
+}
+
+// The grouped invoices of an issued SII invoice: the date cell's editor opens the picker on its
+// button and "+", not on Down, which stays the grid's.
+TEST_F(CalendarProgramTest, AGridsDateCellOpensThePickerOnItsButtonAndPlus)
+{
+    constexpr int cEmpresaSII = 783;
+    ASSERT_NO_FATAL_FAILURE(EscriuEmpresaSIIAmbFactura(Connexio(), cEmpresaSII, 783001, 1));
+    principal->AccioMenu(cOperacioSII)->trigger();
+    QCoreApplication::processEvents();
+    TSIIMantenimentMF* sii = SIIMantenimentMF;
+    ASSERT_NE(sii, nullptr);
+    sii->Empresa->setFocus();
+    QTest::keyClicks(sii->Empresa, QString::number(cEmpresaSII));
+    QTest::keyClick(sii->Empresa, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ClicaPestanya(sii->PageControl, sii->PageControl->widget(1));
+    auto* agrupades = sii->findChild<QPushButton*>(QStringLiteral("AFactAgrup"));
+    ASSERT_NE(agrupades, nullptr);
+    RespostaModal<TSIIFacturesAR> r([&](TSIIFacturesAR* d) {
+        tM72StringGrid* reixa = d->Reixa;
+        reixa->Site()->setFocus();
+        QTest::keyClick(reixa->Site(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(reixa->MostrantInplaceEdit());
+        tM72InplaceEdit* edit = reixa->InplaceEdit();
+        edit->PosaTextSenseFormat(QStringLiteral("29/02/2024"));
+        TM72FinestraCalendari* f = Demana(edit, tCami::Boto);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Data(), QDate(2024, 2, 29));
+        CapturaFinestra(d, QStringLiteral("Selector_Rejilla_es_celda"));
+        ClicaDia(f, 12);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(DataEdit(edit), QDate(2024, 2, 12));
+        f = Demana(edit, tCami::Mes);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Data(), QDate(2024, 2, 12));
+        QTest::keyClick(f->Calendari, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+        // Down in the grid's editor is the grid's: it leaves the row, which still lacks its
+        // invoice number, and no picker opens.
+        d->activateWindow();
+        QTest::qWaitForWindowActive(d);
+        edit->setFocus();
+        Caixes caixes;
+        QTest::keyClick(edit, Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(FinestraCalendari()->isVisible());
+        EXPECT_EQ(caixes.Textos.size(), 1);
+        d->BotoESC->click();
+    });
+    agrupades->click();
+    EXPECT_TRUE(r.Respost());
+    sii->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(CalendarProgramTest, TheWorkingDateWindowShowsTheCalendarAndOpensThePicker)

@@ -250,6 +250,7 @@ void TSIIFacturesAR::ReixaObtePropietatsCelda(int parCol, int parRow, tM72GridPr
         parPropietats.CampTaula = QStringLiteral("R_FECH_FAC");
         parPropietats.TitolNumIdioma = 62407;
         parPropietats.Tipus = tData;
+        parPropietats.TipusBotoDinsEdit = TbDesplegaCalendari;
     } else {
         parPropietats.CampTaula = QStringLiteral("R_NUM_FACAR");
         parPropietats.TitolNumIdioma = 62406;
