@@ -787,6 +787,38 @@ TEST_F(UpdatesProgramTest, TheUpdatersOtherPanels)
     }
 }
 
+// In background (the start's scheduled check): a check with no update ends without a window; one
+// that finds an update shows the window on the version offered.
+TEST_F(UpdatesProgramTest, TheBackgroundUpdaterShowsItselfOnlyForAnUpdate)
+{
+    const QString llista = LlistaParametresPrograma(2, QStringLiteral("TAXORA7"), QStringLiteral("Declaraciones Fiscales"),
+                                                    QStringLiteral("INSTTXO.EXE"), QStringLiteral("TX"), 1, QStringLiteral("03/01/19"));
+    ASSERT_FALSE(llista.contains(QStringLiteral("-s")));
+    for (const auto& [resposta, actualitzacio] : {std::pair{"#Q9#20#0#0#35#76#N#N#INSTTXO##", false},
+                                                  std::pair{"#Q9#20#5#6#77#79#N#N#INSTTXO##", true}}) {
+        SCOPED_TRACE(resposta);
+        http->Respon(QStringLiteral("/m72/prg/php/m72testnuevarev.php"), resposta);
+        bool vist = false;
+        tTipusPanel panel = tPanelBuscaAct;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TAPFMain*>(w); f && f->isVisible() && !vist) {
+                    vist = true;
+                    panel = f->PanelActual;
+                    f->BotoCancelar->click();
+                }
+        });
+        vigia.start(5);
+        EXPECT_TRUE(ExecutaModeActualitzacio({}, CodificaParametres(llista)));
+        vigia.stop();
+        EXPECT_EQ(vist, actualitzacio);
+        if (actualitzacio) {
+            EXPECT_EQ(panel, tPanelSiActualitzacio);
+        }
+    }
+}
+
 // PROXY.INI: the requests go through its proxy, whose port "<port>x" is read as <port>, with the
 // user's basic authentication on the first request; the service's own host is then never resolved.
 TEST_F(UpdatesProgramTest, TheRequestsGoThroughTheProxyOfProxyIni)
