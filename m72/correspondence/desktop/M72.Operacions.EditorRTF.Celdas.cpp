@@ -295,9 +295,7 @@ void TM72EditorRTFCeldas::SombraChange()
 {
     tValorsCeldaRTF v = Valors();
     TriaSombraRTF(v, ComboSombra->currentIndex());
-    if (v.ColorSombra == 0)
-        MostraValors(v);
-    Mostra->update();
+    MostraValors(v);
 }
 
 void TM72EditorRTFCeldas::CostatClick(QToolButton* parBoto)

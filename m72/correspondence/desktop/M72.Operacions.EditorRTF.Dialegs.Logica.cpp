@@ -145,6 +145,9 @@ tValorsCeldaRTF ValorsCeldaDesDeOpcions(const tM72Opcions& o)
     v.PorcentajeSombra = o.ExisteixOpcio(QStringLiteral("PorcentajeSombra")) ? enter(o, "PorcentajeSombra", 100) : 100;
     if (v.PorcentajeSombra < 0)
         v.PorcentajeSombra = cNoDefinitRTF;
+    // A shaded cell without a percentage shows its whole colour.
+    if (v.ColorSombra > 0 && v.PorcentajeSombra == 0)
+        v.PorcentajeSombra = 100;
     for (int c = 0; c < 4; ++c) {
         v.Costats[c] = boolea(o, cClausCostats[c]);
         v.Colors[c] = enter(o, cClausColors[c], 0);
@@ -195,6 +198,9 @@ void TriaSombraRTF(tValorsCeldaRTF& v, int parIndex)
     v.ColorSombra = std::clamp(parIndex, 0, 15);
     if (v.ColorSombra == 0)
         v.PorcentajeSombra = 0;
+    else if (v.PorcentajeSombra <= 0)
+        // A colour over no percentage is the whole colour, as the text will show it.
+        v.PorcentajeSombra = 100;
 }
 
 void CommutaTotsCostatsRTF(tValorsCeldaRTF& v)

@@ -68,7 +68,7 @@ void EscriuOpcionsCeldaRTF(const tValorsCeldaRTF& parValors, tM72Opcions& parOpc
 void MarcaPunteadoRTF(tValorsCeldaRTF& parValors, bool parMarcat);
 // "Doble" checked: "Punteado" off.
 void MarcaDobleRTF(tValorsCeldaRTF& parValors, bool parMarcat);
-// Shading index 0 sets the percentage to 0.
+// Shading index 0 sets the percentage to 0; a colour chosen over 0 % (or none) takes 100 %.
 void TriaSombraRTF(tValorsCeldaRTF& parValors, int parIndex);
 // "btnAll": the top side toggles and the other three follow it.
 void CommutaTotsCostatsRTF(tValorsCeldaRTF& parValors);

@@ -316,6 +316,11 @@ TEST(EditorRTFDialegs, AllSidesColoursAndShadingFromTheirButtons)
         f->ComboSombra->setCurrentIndex(0);
         EXPECT_EQ(f->EPorcentaje->TextSenseFormat(), QStringLiteral("0"));
         EXPECT_EQ(f->Mostra->Dibuix().Fons, QColor(Qt::white));
+        // A colour again over 0 %: the whole colour, as the text gets it.
+        f->ComboSombra->setCurrentIndex(6);
+        EXPECT_EQ(f->EPorcentaje->TextSenseFormat(), QStringLiteral("100"));
+        EXPECT_EQ(f->Mostra->Dibuix().Fons, QColor(255, 255, 0));
+        f->ComboSombra->setCurrentIndex(0);
         f->BotoINT->click();
     });
     EXPECT_EQ(resultat, 1);
@@ -348,4 +353,11 @@ TEST(EditorRTFDialegs, TheSampleLightensTheShadingAndCentresTheBox)
     const tMostraCeldaRTF marc = MostraCeldaRTF(v, QSize(140, 120), QSize(50, 16), true);
     EXPECT_EQ(marc.Fons, QColor(0, 0, 255));
     EXPECT_EQ(marc.Linies.size(), 4);
+    // A shaded cell read without a percentage (0): its whole colour, not white.
+    tM72Opcions opcions;
+    opcions.fPosaValorOpcio(QStringLiteral("ColorSombra"), 4);
+    opcions.fPosaValorOpcio(QStringLiteral("PorcentajeSombra"), 0);
+    const tValorsCeldaRTF llegits = ValorsCeldaDesDeOpcions(opcions);
+    EXPECT_EQ(llegits.PorcentajeSombra, 100);
+    EXPECT_EQ(MostraCeldaRTF(llegits, QSize(140, 120), QSize(50, 16), false).Fons, QColor(255, 0, 255));
 }
