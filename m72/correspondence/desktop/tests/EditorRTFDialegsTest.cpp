@@ -152,7 +152,8 @@ TEST(EditorRTFDialegs, PageSetUpHorizontalInitialValuesAndEscape)
     tM72Opcions intactes = OpcionsPaginaA4();
     const int cancel = ObreDialeg<TM72EditorRTFDefinirPagina>(cDialegPaginaRTF, intactes, [](TM72EditorRTFDefinirPagina* f) {
         f->ComboPapel->setCurrentIndex(0);
-        QTest::keyClick(f, Qt::Key_Escape);
+        QTest::keyClick(f->ComboPapel, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible()) << "Escape did not close the dialog";
         if (f->isVisible())
             f->BotoESC->click();
     });
