@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -224,7 +225,16 @@ void tM72PanellDialeg::CreaControls(bool parCrear)
                 rich->setObjectName(nom);
                 rich->setFrameShape(QFrame::NoFrame);
                 rich->setReadOnly(true);
-                rich->setPalette(fPanell->palette());
+                // The panel is disabled so that the text takes no clicks or focus; the text itself
+                // is drawn as the panel's enabled text, without scroll bars or margins (17 pixels a line).
+                QPalette paleta = fPanell->palette();
+                for (const QPalette::ColorRole rol : {QPalette::Text, QPalette::WindowText})
+                    paleta.setColor(QPalette::Disabled, rol, paleta.color(QPalette::Active, rol));
+                paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+                rich->setPalette(paleta);
+                rich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                rich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                rich->document()->setDocumentMargin(0);
                 const bool ambValor = o.ValorPredefinit.typeId() == QMetaType::QString && !o.ValorPredefinit.toString().isEmpty();
                 rich->setPlainText(ambValor ? DonaValorPredefinitText(o.ValorPredefinit) : o.DonaCaption());
                 FormataTextDlg(rich, ample);

@@ -17,9 +17,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,26 @@ TEST_F(TrarF, ARadioGroupInAFrameTakesClicksOnItsCirclesAndLabels)
     EXPECT_FALSE(grup->GetButtons(2)->isChecked());
     EXPECT_EQ(triat(), QStringLiteral("MO"));
     CapturaFinestra(&p.finestra, QStringLiteral("radios_en_marco"));
+}
+
+// A formatted text row reads as the panel's text: a line of 17 pixels shows whole, with no scroll
+// bar, in the enabled text colour, though its panel takes no clicks.
+TEST_F(TrarF, AFormattedTextRowIsReadableAndShowsNoScrollBar)
+{
+    DefinicioFixa::Objectes = {Obj(tM72DialegDefTipusObjecteRichEdit, QStringLiteral("Aviso"),
+                                   QStringLiteral("Pulse Aceptar para continuar")),
+                               Obj(tM72DialegDefTipusObjecteEdit, QStringLiteral("Nombre"), QStringLiteral("Nombre"))};
+    Panell p;
+    p.finestra.show();
+    auto* text = qobject_cast<QTextEdit*>(p.W("Aviso"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->parentWidget()->isEnabled());
+    EXPECT_EQ(text->height(), 17);
+    EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(text->palette().color(QPalette::Disabled, QPalette::Text),
+              text->palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_LE(text->document()->size().height(), 17.0);
 }
 
 TEST_F(TrarF, FolderTreeHeightByItsRow)
