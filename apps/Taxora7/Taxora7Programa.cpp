@@ -50,6 +50,7 @@
 #include "SII.Manteniment.Finestra.h"
 #include "DeclarationReportCommands.h"
 #include "DesignerInstall.h"
+#include "M72.Operacions.EditorRTF.Dialegs.h"
 #include "CalendarInstall.h"
 #include "CertificateInstall.h"
 #include "CorrespondenceInstall.h"
@@ -129,6 +130,8 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaPreviewLlistats();
     // The report designer of the design button, the preview's "Definir" and the letterheads.
     InstallaGeneradorLlistats();
+    // The RTF toolbar's page set-up, cell and hyperlink dialogs.
+    InstallaDialegsEditorRTF();
     // The questions of merged texts: the questions window (1906).
     InstallaPreguntesFusio();
     // The return windows by model, for the tax menus and links.
