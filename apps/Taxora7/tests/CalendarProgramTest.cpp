@@ -45,6 +45,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 #include <QPointer>
@@ -540,9 +541,16 @@ TEST_F(CalendarProgramTest, AFailedSaveKeepsTheWindowAndTheTypedText)
     Caixes caixes({mr::Ok, mr::Yes, mr::Ok});
     caixes.TornaActivacio = true;
     RespostaModal<TM72AgendaF> r([&](TM72AgendaF* a) {
-        EscriuA(a->MemoAgenda, QStringLiteral("Ver 303"));
-        Prem(Qt::Key_Return);
-        EscriuA(a->MemoAgenda, QStringLiteral("Presentar el 111 antes del día 20"));
+        // Entering the text selects nothing: what is typed at its end adds a line.
+        a->MemoAgenda->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(a->MemoAgenda->textCursor().hasSelection());
+        QTextCursor alFinal = a->MemoAgenda->textCursor();
+        alFinal.movePosition(QTextCursor::End);
+        a->MemoAgenda->setTextCursor(alFinal);
+        QTest::keyClick(a->MemoAgenda, Qt::Key_Return);
+        for (const QChar c : QStringLiteral("Presentar el 111 antes del día 20"))
+            QTest::sendKeyEvent(QTest::Click, a->MemoAgenda, Qt::Key_unknown, QString(c), Qt::NoModifier);
         // Accepting: the engine refuses the row; its message, and the window stays with the text.
         Clica(a->BotoINT);
         ASSERT_EQ(caixes.Textos.size(), 1);

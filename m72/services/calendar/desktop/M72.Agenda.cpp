@@ -115,6 +115,9 @@ TM72AgendaF::TM72AgendaF(QWidget* aOwner, int parNumFinestra, const tM72Opcions&
     MemoAgenda->setObjectName(QStringLiteral("MemoAgenda"));
     MemoAgenda->setGeometry(12, 12, 670, 308);
     MemoAgenda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The agenda is added to far more than rewritten: entering it must not select the whole text,
+    // which the first key typed would replace.
+    MemoAgenda->SeleccionaTotAlEntrar = false;
     QPalette blanc = MemoAgenda->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     MemoAgenda->setPalette(blanc);
