@@ -363,7 +363,10 @@ TEST_F(CalendarProgramTest, TheWorkingDateWindowShowsTheCalendarAndOpensThePicke
         auto* f = static_cast<TM72CanviDataF*>(parModal);
         vist = true;
         // The window's own calendar, set by its date, names the month from the program's texts.
+        // Set while the date's field has no focus, so that the field shows it too.
+        f->BotoINT->setFocus();
         f->SetData(QDate(2018, 3, 7));
+        EXPECT_EQ(DataEdit(f->FechaTrabajo), QDate(2018, 3, 7));
         EXPECT_EQ(f->Calendario->Date(), QDate(2018, 3, 7));
         EXPECT_EQ(f->PanelTitulo->text(), QStringLiteral("Marzo de 2018"));
         EXPECT_EQ(f->Calendario->MonthArray()[2], QStringLiteral("Marzo"));
@@ -643,6 +646,7 @@ TEST_F(CalendarProgramTest, CatalanNamesInThePickerAndTheAgenda)
 
     ResponModal("TM72CanviDataF", [&](QWidget* parModal) {
         auto* c = static_cast<TM72CanviDataF*>(parModal);
+        c->BotoINT->setFocus();
         c->SetData(QDate(2018, 7, 2));
         EXPECT_EQ(c->PanelTitulo->text(), QStringLiteral("Juliol de 2018"));
         CapturaFinestra(c, QStringLiteral("CambioDeFecha_ca"));
