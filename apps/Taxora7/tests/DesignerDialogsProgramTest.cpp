@@ -524,11 +524,6 @@ TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEach
         condicio->setText(QStringLiteral("E_NUMERO??"));
         parFinestra->BotoINT->click();
     });
-    Clica(finestra->BotoINS);
-    ASSERT_TRUE(propietats.Respost());
-    ASSERT_EQ(finestra->DonaReixaActiva(), reixa);
-    ASSERT_EQ(reixa->Cells(1, reixa->Row()), nom) << "the new text is not the selected row";
-
     bool inserit = false;
     RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
         auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
@@ -598,9 +593,13 @@ TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEach
         EXPECT_TRUE(editor->RTF().contains(cMembreteOficina.toLatin1())) << editor->RTF().left(1500).toStdString();
         inserit = true;
     });
-    Clica(finestra->BotoConfig);
+    Clica(finestra->BotoINS);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(generador.Respost()) << "the design button opened no designer on the new text";
+    ASSERT_TRUE(propietats.Respost());
+    ASSERT_TRUE(generador.Respost()) << "INS opened no designer on the new text";
+    ASSERT_EQ(finestra->DonaReixaActiva(), reixa);
+    ASSERT_EQ(reixa->Cells(1, reixa->Row()), nom) << "the new text is not the selected row";
+
     ASSERT_TRUE(inserit);
     EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
 

@@ -10,6 +10,7 @@
 #include "DBGrid.h"
 #include "DbConnection.h"
 #include "DocumentStorage.h"
+#include "Llistats.Generador.Principal.h"
 #include "Llistats.Motor.Rtf.h"
 #include "Llistats.Motor.Canvas.h"
 #include "Llistats.Motor.Document.h"
@@ -270,9 +271,17 @@ TEST_F(ListsAndCaptionsTest, ANewCompaniesUserListIsStoredAndRunsAskingItsCondit
         CapturaFinestra(parFinestra, QStringLiteral("Taxora7_ListadoUsuario_Propiedades"));
         parFinestra->BotoINT->click();
     });
+    // Stored, the new list opens in the designer, on its report; accepted as it stands.
+    bool ambInforme = false;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        ambInforme = g->InformeMostrat != nullptr;
+        g->BotoINT->click();
+    });
     llistats->BotoINS->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(propietats.Respost()) << "the properties of the new list were not asked";
+    ASSERT_TRUE(generador.Respost()) << "the new list did not open in the designer";
+    EXPECT_TRUE(ambInforme) << "the designer shows no report of the new list";
     EXPECT_TRUE(errors.Textos.isEmpty()) << errors.Textos.join(u'\n').toStdString();
 
     // Stored with the master's layout and the condition given.

@@ -88,8 +88,8 @@ protected:
             QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TX_PROG_TEMP'"));
     }
 
-    // "Listados" > "Empresas": a new text from the shipped one (INS), opened in the designer by
-    // the design button; parPassos runs in the designer, which is then accepted.
+    // "Listados" > "Empresas": a new text from the shipped one (INS), which opens it in the
+    // designer; parPassos runs in the designer, which is then accepted.
     void AlTextNou(const std::function<void(tLLGeneradorF&)>& parPassos)
     {
         QAction* accio = principal->AccioMenu(cGrupEmpreses);
@@ -120,17 +120,16 @@ protected:
             nom->setText(QStringLiteral("Carta de página propia"));
             parFinestra->BotoINT->click();
         });
-        Clica(finestra->BotoINS);
-        ASSERT_TRUE(propietats.Respost());
         bool fet = false;
         RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
             auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
             parPassos(*g);
             fet = true;
         });
-        Clica(finestra->BotoConfig);
+        Clica(finestra->BotoINS);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(generador.Respost()) << "the design button opened no designer on the new text";
+        ASSERT_TRUE(propietats.Respost());
+        ASSERT_TRUE(generador.Respost()) << "INS opened no designer on the new text";
         ASSERT_TRUE(fet);
     }
 

@@ -179,7 +179,7 @@ void TM72LLISTF::seleccionaFila(tM72StringGrid* parReixa, const QString& parIcon
     RefrescaBotonsSegonsPosicio();
 }
 
-// The new list is left selected for the designer.
+// The new list is left selected and opened in the designer, as the design button does.
 void TM72LLISTF::nouDocumentUsuari()
 {
     tM72StringGrid* reixa = fReixaActiva;
@@ -190,6 +190,7 @@ void TM72LLISTF::nouDocumentUsuari()
     CarregaTitoliReixes(true);
     const QString icona = reixa == ReixaLProg && fila >= 0 && fila < reixa->RowCount() ? reixa->Cells(0, fila) : QString();
     seleccionaFila(reixa, icona, nom, QString());
+    BotoConfig->click();
 }
 
 void TM72LLISTF::PropietatsClick()
