@@ -399,6 +399,13 @@ void TM72FinestraCorrectorOrtograficConfiguracio::Esborra(int parPagina)
     RefrescaBotons();
 }
 
+void TM72FinestraCorrectorOrtograficConfiguracio::resizeEvent(QResizeEvent* event)
+{
+    TM72TRAREspecialF::resizeEvent(event);
+    // The pages reach down to the button bar.
+    Pagecontrol->setGeometry(8, 8, width() - 16, qMax(340, BotoESC->y() - 16));
+}
+
 void TM72FinestraCorrectorOrtograficConfiguracio::fPreparaSetPosicio(tModificacionsAFerAControls& m)
 {
     TM72TRAREspecialF::fPreparaSetPosicio(m);

@@ -64,6 +64,7 @@ protected:
     void FormCreate() override;
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     bool eventFilter(QObject* parObjecte, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CarregaLlistes();
