@@ -51,6 +51,8 @@ public:
     virtual bool NodeSeleccionatEsPDF() = 0;
     // Whether the tree itself has the keyboard focus.
     virtual bool TeFocus() = 0;
+    // A drag of the dialog ended: docked in parDesti, or floating (none).
+    virtual void FormEndDock(QWidget* parDesti) = 0;
 };
 
 class tLLDialegPropietats {

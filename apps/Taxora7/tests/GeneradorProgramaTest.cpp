@@ -8,6 +8,7 @@
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
+#include "Llistats.Generador.DlgEstructura.h"
 #include "Llistats.Generador.Principal.h"
 #include "Llistats.Generador.Sprite.h"
 #include "Llistats.Motor.Dlg.h"
@@ -24,17 +25,27 @@
 #include "TextItems.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPainter>
 #include <QMenu>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPdfDocument>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace programtest;
 
@@ -421,10 +432,100 @@ TEST_F(GeneradorProgramaTest, ALevelDenyingTheLetterheadOfReportsDisablesItsItem
     EXPECT_FALSE(accio->isEnabled());
     membretes->hide();
     // Nor does its command number reach it.
-    RespostaModal<tLLGeneradorF> generador([](tLLGeneradorF* parGenerador) { parGenerador->accept(); });
+    // A designer that opened all the same is closed; the answer stays pending after the test,
+    // so it leaves alone the designers of the tests that follow.
+    auto activa = std::make_shared<bool>(true);
+    auto obert = std::make_shared<bool>(false);
+    ResponModal("tLLGeneradorF", [activa, obert](QWidget* parModal) {
+        if (!*activa)
+            return;
+        *obert = true;
+        static_cast<QDialog*>(parModal)->accept();
+    });
     principal->ExecutaComandaMenu(cMembreteListados, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(generador.Respost());
+    EXPECT_FALSE(*obert);
+    *activa = false;
+}
+
+// The structure and property dialogs dragged out of the designer float above it and keep
+// working there; the dock panel they leave narrows to a strip of 10 pixels, and a dialog
+// dropped back widens it to 300.
+TEST_F(GeneradorProgramaTest, TheDialogsFloatAboveTheDesignerAndDockBackIntoItsPanel)
+{
+    Caixes caixes;
+    TM72LLISTF* finestra = LlistatEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    bool fet = false;
+    RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {
+        auto accepta = qScopeGuard([g] { g->BotoINT->click(); });
+        auto* estructura = g->findChild<TLLDlgEstructuraF*>();
+        ASSERT_NE(estructura, nullptr);
+        QMainWindow* panel = g->PanelPerDockDialegs;
+        EXPECT_EQ(estructura->ObjecteContenidorDock, panel);
+        EXPECT_EQ(g->DockEstructura->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 4656));
+        EXPECT_EQ(g->DockPropietats->windowTitle(), TextDe(QStringLiteral("TXLANG01"), 4657));
+
+        // The structure dialog dragged out: it floats as a tool window of the designer's, so
+        // the window system keeps it above the designer.
+        g->DockEstructura->setFloating(true);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g->DockEstructura->isFloating());
+        EXPECT_TRUE(g->DockEstructura->isVisible());
+        EXPECT_EQ(g->DockEstructura->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        ASSERT_NE(g->DockEstructura->windowHandle(), nullptr);
+        EXPECT_EQ(g->DockEstructura->windowHandle()->transientParent(), g->windowHandle());
+        EXPECT_EQ(panel->width(), tLLGeneradorF::cAmpladaPanelDockBuit);
+        EXPECT_EQ(estructura->ObjecteContenidorDock, nullptr);
+        EXPECT_TRUE(g->PanelEstructura->isAncestorOf(estructura));
+        EXPECT_GT(g->ContenidorInformeiRegles->width(), g->width() - 40) << "the paper did not take the room";
+
+        // Floating, the tree still drives the property dialog: the title's node selects it.
+        tLLfItem* titol = PrimerItem(g);
+        ASSERT_NE(titol, nullptr);
+        estructura->SeleccionaComponents({titol});
+        estructura->CanviatTreeNodeActiu();
+        QCoreApplication::processEvents();
+        ASSERT_NE(g->DialegPropietats, nullptr);
+        EXPECT_EQ(g->DialegPropietats->ObjectesReferenciats(), QList<QObject*>{titol});
+
+        // The designer with the dialog floating over its paper, as the adviser sees them.
+        g->DockEstructura->move(g->mapToGlobal(QPoint(g->width() - g->DockEstructura->width() - 40, 40)));
+        QCoreApplication::processEvents();
+        QPixmap captura = g->grab();
+        {
+            QPainter pintor(&captura);
+            pintor.drawPixmap(g->mapFromGlobal(g->DockEstructura->pos()), g->DockEstructura->grab());
+        }
+        if (!DirectoriCaptures().isEmpty())
+            captura.save(QDir(DirectoriCaptures()).filePath(QStringLiteral("Taxora7_Generador_EstructuraFlotante.png")));
+
+        // Dropped back: docked in its panel, which is 300 pixels wide again.
+        g->DockEstructura->setFloating(false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(g->DockEstructura->isFloating());
+        EXPECT_EQ(panel->width(), tLLGeneradorF::cAmpladaPanelDockAcoblat);
+        EXPECT_EQ(estructura->ObjecteContenidorDock, panel);
+        EXPECT_TRUE(panel->isAncestorOf(estructura));
+
+        // The property dialog the same way.
+        g->DockPropietats->setFloating(true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(g->DockPropietats->isFloating());
+        EXPECT_EQ(panel->width(), tLLGeneradorF::cAmpladaPanelDockBuit);
+        EXPECT_TRUE(g->PanelPropietats->isAncestorOf(g->DialegPropietats->Widget()));
+        g->DockPropietats->setFloating(false);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(g->DockPropietats->isFloating());
+        EXPECT_EQ(panel->width(), tLLGeneradorF::cAmpladaPanelDockAcoblat);
+        CapturaFinestra(g, QStringLiteral("Taxora7_Generador_DialogosAcoplados"));
+        fet = true;
+    });
+    Clica(finestra->BotoConfig);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(generador.Respost()) << "Definir opened no designer";
+    EXPECT_TRUE(fet);
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -105,6 +105,13 @@ TLLDlgEstructuraF::~TLLDlgEstructuraF()
         fGenerador.DialegEstructura = nullptr;
 }
 
+void TLLDlgEstructuraF::FormEndDock(QWidget* parDesti)
+{
+    if (!parDesti && ObjecteContenidorDock)
+        fGenerador.PosaAmpladaContenidorDock(ObjecteContenidorDock, tLLGeneradorF::cAmpladaPanelDockBuit);
+    ObjecteContenidorDock = parDesti;
+}
+
 void TLLDlgEstructuraF::creaMenu()
 {
     PopupMenu = new QMenu(this);

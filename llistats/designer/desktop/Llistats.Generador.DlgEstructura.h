@@ -66,6 +66,11 @@ public:
     bool NodeSeleccionatEsRTF() override;
     bool NodeSeleccionatEsPDF() override;
     bool TeFocus() override;
+    // Floating after being docked: the control that held it is narrowed to a strip. The control
+    // it is docked in now (none while it floats) is remembered.
+    void FormEndDock(QWidget* parDesti) override;
+    // The control that last held the dialog docked; none while it floats.
+    QWidget* ObjecteContenidorDock = nullptr;
 
     bool NodeSeleccionatEsIFR();
     bool NodeSeleccionatEsDOC();

@@ -230,24 +230,6 @@ tLLGeneradorF::~tLLGeneradorF()
     }
 }
 
-void tLLGeneradorF::creaDialegs()
-{
-    auto acobla = [](QWidget* parPanel, QWidget* parDialeg) {
-        if (!parPanel->layout())
-            (new QVBoxLayout(parPanel))->setContentsMargins(0, 0, 0, 0);
-        if (parPanel->layout()->indexOf(parDialeg) < 0)
-            parPanel->layout()->addWidget(parDialeg);
-    };
-    fDialegEstructura = CreaDialegEstructura(*this, PanelEstructura);
-    DialegEstructura = fDialegEstructura.get();
-    acobla(PanelEstructura, DialegEstructura->Widget());
-    fDialegPropietats = CreaDialegPropietats(*this, PanelPropietats);
-    DialegPropietats = fDialegPropietats.get();
-    if (DialegPropietats)
-        acobla(PanelPropietats, DialegPropietats->Widget());
-    PanelPerDockDialegs->show();
-}
-
 void tLLGeneradorF::creaComponents()
 {
     auto* principal = new QVBoxLayout(this);
@@ -310,20 +292,8 @@ void tLLGeneradorF::creaComponents()
     MarcaReglaV->setAttribute(Qt::WA_TransparentForMouseEvents);
     MarcaReglaV->hide();
 
-    // The dock panel of the structure and property dialogs.
-    PanelPerDockDialegs = new QWidget(SplitterV);
-    PanelPerDockDialegs->setObjectName(QStringLiteral("PanelPerDockDialegs"));
-    PanelPerDockDialegs->setMinimumWidth(120);
-    auto* dock = new QVBoxLayout(PanelPerDockDialegs);
-    dock->setContentsMargins(0, 0, 0, 0);
-    SplitterH = new QSplitter(Qt::Vertical, PanelPerDockDialegs);
-    SplitterH->setObjectName(QStringLiteral("SplitterH"));
-    dock->addWidget(SplitterH);
-    PanelEstructura = new QWidget(SplitterH);
-    PanelEstructura->setObjectName(QStringLiteral("PanelEstructura"));
-    PanelPropietats = new QWidget(SplitterH);
-    PanelPropietats->setObjectName(QStringLiteral("PanelPropietats"));
-    SplitterH->setSizes({287, 400});
+    // The dock panel of the structure and property dialogs (Llistats.Generador.Dock.cpp).
+    creaPanelDock();
     SplitterV->setStretchFactor(0, 1);
     SplitterV->setStretchFactor(1, 0);
     SplitterV->setSizes({700, 320});
@@ -972,6 +942,7 @@ void tLLGeneradorF::posaCaptions()
     if (!IdiomaDLLHInstance)
         return;
     setWindowTitle(LlegeixText(4100));
+    posaTitolsDock();
     PopUpItemAlinearHorizontal->setText(LlegeixText(4650));
     PopUpItemAlinearVertical->setText(LlegeixText(4651));
     PopUpItemCopiar->setText(LlegeixText(4652));

@@ -29,8 +29,10 @@
 class DbConnection;
 class QAction;
 class QButtonGroup;
+class QDockWidget;
 class QFrame;
 class QLabel;
+class QMainWindow;
 class QMenu;
 class QSlider;
 class QSplitter;
@@ -155,6 +157,14 @@ public:
     // properties in PanelPropietats); a dialog that goes clears its reference.
     tLLDialegEstructura* DialegEstructura = nullptr;
     tLLDialegPropietats* DialegPropietats = nullptr;
+    // Each dialog can be dragged out of the dock panel (it floats above the window) and back in
+    // (Llistats.Generador.Dock.cpp). A dock panel a dialog left is narrowed to 10 pixels;
+    // a dialog docked back sets it to 300.
+    static constexpr int cAmpladaPanelDockBuit = 10;
+    static constexpr int cAmpladaPanelDockAcoblat = 300;
+    void PosaAmpladaContenidorDock(QWidget* parContenidor, int parAmplada);
+    // A dialog was dropped into the dock panel.
+    void PanelPerDockDialegsDockDrop();
 
     // --- The surface (Llistats.Generador.Edicio.cpp)
     // Puts a frame for the item in the zone (labels, formulas, lines, figures, images, barcodes
@@ -182,9 +192,12 @@ public:
     tLLRegla* ReglaV = nullptr;
     tfLLRectangleMarcatge* RectangleMarcatge = nullptr;
     QSplitter* SplitterV = nullptr;
-    QWidget* PanelPerDockDialegs = nullptr;
+    // The dock site: its two dock windows, one above the other (their separator divides them),
+    // hold the panels of the dialogs.
+    QMainWindow* PanelPerDockDialegs = nullptr;
+    QDockWidget* DockEstructura = nullptr;
     QWidget* PanelEstructura = nullptr;
-    QSplitter* SplitterH = nullptr;
+    QDockWidget* DockPropietats = nullptr;
     QWidget* PanelPropietats = nullptr;
     QFrame* PanelPeuPropietats = nullptr;
     QWidget* PanelPeu = nullptr;
@@ -274,7 +287,11 @@ private:
     void mouReglesAScroll();
     void disposaZonaAZoom(tLLSpriteZonaAmbSprites* parZona);
     void buidaPanelInforme();
+    // Llistats.Generador.Dock.cpp
+    void creaPanelDock();
     void creaDialegs();
+    void posaTitolsDock();
+    void DockCanviatFlotant(QDockWidget* parDock, bool parFlotant);
     // The text shown in the RTF editor takes what was typed there.
     void guardaRTFMostrat();
     void amagaPanellsRTFiPDF();

@@ -6,8 +6,10 @@
 #include "FakePrinterService.h"
 #include "FirebirdFixture.h"
 #include "ImageItem.h"
+#include "Llistats.Generador.DlgEstructura.h"
 #include "Llistats.Generador.Principal.h"
 #include "Llistats.Generador.Regla.h"
+#include "Llistats.Generador.ScrollBox.h"
 #include "Llistats.Motor.Dlg.h"
 #include "Llistats.Motor.Document.h"
 #include "M72.BD.h"
@@ -23,10 +25,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -463,6 +467,48 @@ TEST_P(GeneradorTest, ZoomLimitsAndTheSameZoomTwice)
         g.PosaZoom(150);
         EXPECT_EQ(g.ZoomTrackBar->value(), 78);
         EXPECT_EQ(frame->X(), 57);
+    });
+}
+
+// The structure dialog taken by its caption and dragged onto the paper floats there; the dock
+// panel it left is a strip of 10 pixels. Dragged by its caption back onto that strip it docks
+// again, and the panel is 300 pixels wide.
+TEST_P(GeneradorTest, TheStructureDialogIsDraggedOutByItsCaptionAndDroppedBack)
+{
+    Obre([&](tLLGeneradorF& g) {
+        QDockWidget* dock = g.DockEstructura;
+        QWidget* caption = dock->titleBarWidget();
+        ASSERT_NE(caption, nullptr);
+        auto* dialeg = g.findChild<TLLDlgEstructuraF*>();
+        ASSERT_NE(dialeg, nullptr);
+        // Mouse events on the caption, with the pointer's screen position: the dock window
+        // follows the pointer while the button is held.
+        auto envia = [caption](QEvent::Type parTipus, QPoint parGlobal, Qt::MouseButton parBoto,
+                               Qt::MouseButtons parBotons) {
+            QMouseEvent event(parTipus, QPointF(caption->mapFromGlobal(parGlobal)), QPointF(parGlobal), parBoto,
+                              parBotons, Qt::NoModifier);
+            QApplication::sendEvent(caption, &event);
+            QApplication::processEvents();
+        };
+        auto arrossega = [&](QPoint parFins) {
+            const QPoint inici = caption->mapToGlobal(caption->rect().center());
+            envia(QEvent::MouseButtonPress, inici, Qt::LeftButton, Qt::LeftButton);
+            for (int pas = 1; pas <= 6; ++pas)
+                envia(QEvent::MouseMove, inici + (parFins - inici) * pas / 6, Qt::NoButton, Qt::LeftButton);
+            envia(QEvent::MouseButtonRelease, parFins, Qt::LeftButton, Qt::NoButton);
+        };
+
+        arrossega(g.ScrollBoxInforme->mapToGlobal(QPoint(200, 200)));
+        ASSERT_TRUE(dock->isFloating()) << "the dialog did not leave the panel";
+        EXPECT_EQ(g.PanelPerDockDialegs->width(), tLLGeneradorF::cAmpladaPanelDockBuit);
+        EXPECT_EQ(dialeg->ObjecteContenidorDock, nullptr);
+        EXPECT_TRUE(dialeg->isVisible());
+
+        arrossega(g.PanelPerDockDialegs->mapToGlobal(QPoint(5, 40)));
+        EXPECT_FALSE(dock->isFloating()) << "the dialog dropped on the panel did not dock";
+        EXPECT_EQ(g.PanelPerDockDialegs->width(), tLLGeneradorF::cAmpladaPanelDockAcoblat);
+        EXPECT_EQ(dialeg->ObjecteContenidorDock, g.PanelPerDockDialegs);
+        EXPECT_TRUE(g.PanelPerDockDialegs->isAncestorOf(dialeg));
     });
 }
 
