@@ -48,7 +48,6 @@ using namespace programtest;
 
 namespace {
 
-constexpr int cGrupEmpreses = 10106;  // "Listados" > "Empresas"
 const QString cTitolNou = QStringLiteral("LISTADO DE CLIENTES");
 const QString cPeu = QStringLiteral("PIE DEL LISTADO");
 const QString cMembreteOficina = QStringLiteral("ASESORIA TEXTOS DE PRUEBA");
@@ -74,30 +73,6 @@ protected:
     {
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 700 AND 899"));
         PassesAssessor::TearDown();
-    }
-
-    DbConnection& Documents() { return *Glob().ThreadPrincipal->ConnexioComuLlistats(); }
-
-    QString FormatDesat()
-    {
-        auto q = Documents().Open(
-            QStringLiteral("SELECT D_DOCUMENTO FROM DOCUMENTOS WHERE D_GRUPO='TXEMLG' AND D_NOMBRE='TXEMLG01'"));
-        return q->Next() ? q->Value(0).toString() : QString();
-    }
-
-    TM72LLISTF* LlistatEmpreses()
-    {
-        QAction* accio = principal->AccioMenu(cGrupEmpreses);
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
-        if (finestra) {
-            TornaActivacio();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
     }
 
     // A click on a node's row, its band's row opened first with a double click when it is closed.
@@ -199,7 +174,7 @@ protected:
 TEST_F(DesignerDialogsProgramTest, TheTreeMarksALabelAndItsMenuAddsAPageFooterThatTheLabelToolFills)
 {
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     ASSERT_TRUE(finestra->BotoConfig->isEnabled());
     tExportacio master;
@@ -333,7 +308,7 @@ TEST_F(DesignerDialogsProgramTest, TheTreeMarksALabelAndItsMenuAddsAPageFooterTh
     EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
 
     // The stored format carries the footer band with its label.
-    const QString format = FormatDesat();
+    const QString format = FormatDesatLlistatEmpreses();
     const qsizetype peu = format.indexOf(QStringLiteral("tLLTB_PiePagina"));
     EXPECT_GE(peu, 0) << format.left(800).toStdString();
     EXPECT_GE(format.indexOf(QStringLiteral("object tLLEtiqueta"), peu), 0);
@@ -364,7 +339,7 @@ TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupTh
         pintor.drawText(QPointF(1200, 1600), QStringLiteral("CONDICIONES GENERALES"));
     }
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
 
     bool fet = false;
@@ -465,7 +440,7 @@ TEST_F(DesignerDialogsProgramTest, TheTreesMenuAddsAMergeTextAPdfPartAndAGroupTh
     ASSERT_TRUE(generador.Respost());
     EXPECT_TRUE(fet);
     // Stored with the merge part and its text, without the deleted PDF part.
-    const QString format = FormatDesat();
+    const QString format = FormatDesatLlistatEmpreses();
     EXPECT_GE(format.indexOf(QStringLiteral("object tLLFusionRTF")), 0) << format.left(400).toStdString();
     EXPECT_LT(format.indexOf(QStringLiteral("object tLLPDF")), 0);
 }
@@ -498,7 +473,7 @@ TEST_F(DesignerDialogsProgramTest, ANewUserTextTakesAFieldFromTheBuilderThatEach
         Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
     });
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
 
     // The shipped text's row, then INS: the new text's name and the condition that asks for the

@@ -51,7 +51,6 @@ using namespace programtest;
 
 namespace {
 
-constexpr int cGrupEmpreses = 10106;    // "Listados" > "Empresas"
 constexpr int cLlistaEmpreses = 10032;  // its general company list, TXEMLG01
 constexpr int cMembreteListados = 1027;
 const QString cTitol = QStringLiteral("LISTADO DE EMPRESAS");
@@ -86,34 +85,10 @@ protected:
         TornaSupervisor();
     }
 
-    DbConnection& Documents() { return *Glob().ThreadPrincipal->ConnexioComuLlistats(); }
-
     int FilesFormat()
     {
         auto q = Documents().Open(QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS WHERE D_GRUPO='TXEMLG' AND D_NOMBRE='TXEMLG01'"));
         return q->Next() ? q->Value(0).toInt() : -1;
-    }
-
-    QString FormatDesat()
-    {
-        auto q = Documents().Open(QStringLiteral("SELECT D_DOCUMENTO FROM DOCUMENTOS WHERE D_GRUPO='TXEMLG' AND D_NOMBRE='TXEMLG01'"));
-        return q->Next() ? q->Value(0).toString() : QString();
-    }
-
-    // "Listados" > "Empresas" with its general list's row chosen.
-    TM72LLISTF* LlistatEmpreses()
-    {
-        QAction* accio = principal->AccioMenu(cGrupEmpreses);
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
-        if (finestra) {
-            TornaActivacio();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
     }
 
     static int FilaEmpreses(TM72LLISTF* parFinestra)
@@ -218,7 +193,7 @@ protected:
 TEST_F(GeneradorProgramaTest, TheDesignButtonOpensTheDesignerAndTheMovedTitleIsPrintedUntilMarkedN)
 {
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     const int fila = FilaEmpreses(finestra);
     ASSERT_GE(fila, 0);
@@ -248,7 +223,7 @@ TEST_F(GeneradorProgramaTest, TheDesignButtonOpensTheDesignerAndTheMovedTitleIsP
 
     // One stored format, shown as such in the grid.
     EXPECT_EQ(FilesFormat(), 1);
-    EXPECT_TRUE(FormatDesat().contains(QStringLiteral("LeftCm = 2.54"))) << FormatDesat().left(600).toStdString();
+    EXPECT_TRUE(FormatDesatLlistatEmpreses().contains(QStringLiteral("LeftCm = 2.54"))) << FormatDesatLlistatEmpreses().left(600).toStdString();
     EXPECT_EQ(finestra->ReixaFixes->Cells(1, fila).trimmed(), QStringLiteral("*"));
 
     // Accepted again: still one row.
@@ -274,7 +249,7 @@ TEST_F(GeneradorProgramaTest, TheDesignButtonOpensTheDesignerAndTheMovedTitleIsP
 
 TEST_F(GeneradorProgramaTest, CancelAsksFirstAndNoKeepsTheDesigner)
 {
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     // The report engine's question, answered No and then Yes.
     QStringList preguntes;
@@ -308,7 +283,7 @@ TEST_F(GeneradorProgramaTest, CancelAsksFirstAndNoKeepsTheDesigner)
 TEST_F(GeneradorProgramaTest, ThePreviewsDefinirOpensTheDesignerOnTheDocumentShown)
 {
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     bool activat = false;
     RespostaModal<TLLPreviewF> preview([&activat](TLLPreviewF* parPreview) {
@@ -341,7 +316,7 @@ TEST_F(GeneradorProgramaTest, ThePreviewsDefinirOpensTheDesignerOnTheDocumentSho
 TEST_F(GeneradorProgramaTest, TheLetterheadOfReportsIsEditedStoredAndPrintedByTheNextReport)
 {
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     // The reports print their letterhead.
     if (finestra->BotoMembret->TipusImatge() == tBoto_MembretBlanc)
@@ -384,7 +359,7 @@ TEST_F(GeneradorProgramaTest, ALevelBelowTotalOnTheListHasDefinirOffInBothWindow
     DefineixNivell(QStringLiteral("Empresas sin definir"), {{cLlistaEmpreses, AcLectura}});
     ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Empresas sin definir")));
     ASSERT_NE(Glob().DretsAcces->QuinAccesHiHa(cLlistaEmpreses, true), AcTotal);
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     ASSERT_EQ(finestra->DonaReixaActiva(), finestra->ReixaFixes);
     EXPECT_FALSE(finestra->BotoConfig->isEnabled());
@@ -400,7 +375,7 @@ TEST_F(GeneradorProgramaTest, AnotherUsersReadOnlyListHasDefinirOffForANonSuperv
                         DbParams({{QStringLiteral("D"), QString::fromUtf8(DonaLlistatMaster(QStringLiteral("TX_PROG_LEMP")))}}));
     DefineixNivell(QStringLiteral("Todo"), {});
     ASSERT_NO_FATAL_FAILURE(EntraComUsuari(cUsuari, cClau, QStringLiteral("Todo")));
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     tM72StringGrid* llistes = finestra->ReixaLProg;
     int fila = -1;
@@ -454,7 +429,7 @@ TEST_F(GeneradorProgramaTest, ALevelDenyingTheLetterheadOfReportsDisablesItsItem
 TEST_F(GeneradorProgramaTest, TheDialogsFloatAboveTheDesignerAndDockBackIntoItsPanel)
 {
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     bool fet = false;
     RespostaModal<tLLGeneradorF> generador([&](tLLGeneradorF* g) {

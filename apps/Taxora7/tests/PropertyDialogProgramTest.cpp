@@ -36,7 +36,6 @@ using namespace programtest;
 
 namespace {
 
-constexpr int cGrupEmpreses = 10106;  // "Listados" > "Empresas"
 constexpr double cPuntsPerCm = 72.0 / 2.54;
 
 class PropertyDialogProgramTest : public PassesAssessor {
@@ -60,23 +59,6 @@ protected:
     {
         Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 900 AND 909"));
         PassesAssessor::TearDown();
-    }
-
-    DbConnection& Documents() { return *Glob().ThreadPrincipal->ConnexioComuLlistats(); }
-
-    TM72LLISTF* LlistatEmpreses()
-    {
-        QAction* accio = principal->AccioMenu(cGrupEmpreses);
-        if (!accio || !accio->isEnabled())
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
-        if (finestra) {
-            TornaActivacio();
-            QCoreApplication::processEvents();
-        }
-        return finestra;
     }
 
     // A click on a node's row; the rows above it opened first when they are closed.
@@ -128,7 +110,7 @@ protected:
 TEST_F(PropertyDialogProgramTest, AColumnLabelRightAlignedFromItsListAndTheTopMarginMovedByPlusOne)
 {
     Caixes caixes;
-    TM72LLISTF* finestra = LlistatEmpreses();
+    TM72LLISTF* finestra = ObreLlistatEmpreses();
     ASSERT_NE(finestra, nullptr);
     ASSERT_TRUE(finestra->BotoConfig->isEnabled());
     const QRectF abans = RectText(Exporta(finestra, QStringLiteral("Taxora7_Propiedades_Master")),

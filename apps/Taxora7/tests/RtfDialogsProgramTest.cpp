@@ -45,7 +45,6 @@ using namespace programtest;
 
 namespace {
 
-constexpr int cGrupEmpreses = 10106;  // "Listados" > "Empresas"
 
 double Numero(const tM72Edit* parEdit)
 {
@@ -92,15 +91,8 @@ protected:
     // designer; parPassos runs in the designer, which is then accepted.
     void AlTextNou(const std::function<void(tLLGeneradorF&)>& parPassos)
     {
-        QAction* accio = principal->AccioMenu(cGrupEmpreses);
-        ASSERT_NE(accio, nullptr);
-        ASSERT_TRUE(accio->isEnabled());
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
+        TM72LLISTF* finestra = ObreLlistatEmpreses();
         ASSERT_NE(finestra, nullptr);
-        TornaActivacio();
-        QCoreApplication::processEvents();
         tM72StringGrid* reixa = finestra->ReixaLProg;
         int master = -1;
         for (int i = 0; i < reixa->RowCount(); ++i)

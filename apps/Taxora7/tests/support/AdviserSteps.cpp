@@ -403,6 +403,33 @@ TM72LLISTF* PassesAssessor::TriaFilaLlistats(const QString& parClasse)
     return nullptr;
 }
 
+TM72LLISTF* PassesAssessor::ObreLlistatEmpreses()
+{
+    QAction* accio = principal->AccioMenu(10106);
+    if (!accio || !accio->isEnabled())
+        return nullptr;
+    accio->trigger();
+    QCoreApplication::processEvents();
+    TM72LLISTF* finestra = TriaFilaLlistats(QStringLiteral("TTXEMLGF"));
+    if (finestra) {
+        TornaActivacio();
+        QCoreApplication::processEvents();
+    }
+    return finestra;
+}
+
+DbConnection& PassesAssessor::Documents()
+{
+    return *Glob().ThreadPrincipal->ConnexioComuLlistats();
+}
+
+QString PassesAssessor::FormatDesatLlistatEmpreses()
+{
+    auto q = Documents().Open(
+        QStringLiteral("SELECT D_DOCUMENTO FROM DOCUMENTOS WHERE D_GRUPO='TXEMLG' AND D_NOMBRE='TXEMLG01'"));
+    return q->Next() ? q->Value(0).toString() : QString();
+}
+
 bool PassesAssessor::TriaFilaGrup(TM72LLISTF* parLlistats, const QString& parClasse)
 {
     const tM72ArrayDefLlistesFixes files = parLlistats->Grup()->DefineixArrayLlistesFixes();

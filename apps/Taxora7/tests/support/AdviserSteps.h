@@ -119,6 +119,13 @@ protected:
     // In the open reports window, a click on the row of the group's report of class parClasse;
     // the window, none when no reports window is open or the group has no such row.
     TM72LLISTF* TriaFilaLlistats(const QString& parClasse);
+    // "Listados" > "Empresas" with its general list's row chosen and the main window active again;
+    // none when the item is off or the group has no such row.
+    TM72LLISTF* ObreLlistatEmpreses();
+    // The common database that keeps the report documents.
+    DbConnection& Documents();
+    // The companies' general list "TXEMLG01" as the designer stored it; empty when not stored.
+    QString FormatDesatLlistatEmpreses();
     // In parLlistats, a click on the first column of the row of class parClasse: whether that row
     // became the current one with its options shown.
     bool TriaFilaGrup(TM72LLISTF* parLlistats, const QString& parClasse);
