@@ -6,6 +6,7 @@
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
+#include "RtfToolbarSteps.h"
 
 #include "Llistats.Generador.DlgEstructura.h"
 #include "Llistats.Generador.Principal.h"
@@ -90,40 +91,6 @@ protected:
         accio->trigger();
         QCoreApplication::processEvents();
         ASSERT_TRUE(generador.Respost()) << "the letterhead of texts opened no designer";
-    }
-
-    // The size chosen on the table button's grid: a click on its cell (rows and columns from 1).
-    static void TriaTaula(TLLRTFGeneradorBarraBotons& parBarra, int parFiles, int parColumnes)
-    {
-        bool triat = false;
-        std::function<void()> busca;
-        busca = [&] {
-            QWidget* popup = QApplication::activePopupWidget();
-            QWidget* graella = popup ? popup->findChild<QWidget*>(QStringLiteral("GraellaTaula")) : nullptr;
-            if (!graella) {
-                QTimer::singleShot(0, busca);
-                return;
-            }
-            const QPointF punt((parColumnes - 0.5) * 18, (parFiles - 0.5) * 18);
-            QMouseEvent moviment(QEvent::MouseMove, punt, graella->mapToGlobal(punt), Qt::NoButton, Qt::NoButton,
-                                 Qt::NoModifier);
-            QApplication::sendEvent(graella, &moviment);
-            QMouseEvent deixa(QEvent::MouseButtonRelease, punt, graella->mapToGlobal(punt), Qt::LeftButton,
-                              Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(graella, &deixa);
-            triat = true;
-        };
-        QTimer::singleShot(0, busca);
-        parBarra.BotoTABLA->click();
-        EXPECT_TRUE(triat);
-    }
-
-    static QTextTable* Taula(const QTextDocument& parDocument)
-    {
-        for (QTextBlock b = parDocument.begin(); b.isValid(); b = b.next())
-            if (QTextTable* t = QTextCursor(b).currentTable())
-                return t;
-        return nullptr;
     }
 
     // The file dialog answered with a name (and the filter), or cancelled.
