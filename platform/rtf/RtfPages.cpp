@@ -399,6 +399,23 @@ void PageLayout::paginate(int parCountGuess)
     qreal top = bodyTop(0);
     qreal room = bodyBottom(0) - top;
     bool empty = true;
+    // The page so far is closed; the next one starts with whatever comes.
+    auto closePage = [&] {
+        fPages.append(page);
+        page = Page();
+        empty = true;
+    };
+    // An empty page starts where the text at parStart (document units) goes to its body's top.
+    auto openPageAt = [&](qreal parStart) {
+        if (!empty)
+            return;
+        const int n = int(fPages.size());
+        top = bodyTop(n);
+        room = bodyBottom(n) - top;
+        pageStart = parStart;
+        page.Offset = top - parStart;
+        empty = false;
+    };
     const QTextTable* rowTable = nullptr;
     int rowNumber = -1;
     for (QTextBlock block = fText.Body->begin(); block.isValid(); block = block.next()) {
@@ -411,19 +428,9 @@ void PageLayout::paginate(int parCountGuess)
                 rowTable = table;
                 rowNumber = row;
                 const auto [rowTop, rowBottom] = RowExtent(*fText.Body, *table, row);
-                if (!empty && rowBottom - pageStart > room) {
-                    fPages.append(page);
-                    page = Page();
-                    empty = true;
-                }
-                if (empty) {
-                    const int n = int(fPages.size());
-                    top = bodyTop(n);
-                    room = bodyBottom(n) - top;
-                    pageStart = rowTop;
-                    page.Offset = top - rowTop;
-                    empty = false;
-                }
+                if (!empty && rowBottom - pageStart > room)
+                    closePage();
+                openPageAt(rowTop);
                 page.Rows.append({table, row});
             }
             for (int i = 0; i < layout->lineCount(); ++i)
@@ -436,19 +443,9 @@ void PageLayout::paginate(int parCountGuess)
             const QTextLine line = layout->lineAt(i);
             const qreal y = blockTop + Unitats(line.y());
             const bool forced = i == 0 && breakBefore && block != fText.Body->begin();
-            if (!empty && (forced || y + Unitats(line.height()) - pageStart > room)) {
-                fPages.append(page);
-                page = Page();
-                empty = true;
-            }
-            if (empty) {
-                const int n = int(fPages.size());
-                top = bodyTop(n);
-                room = bodyBottom(n) - top;
-                pageStart = y;
-                page.Offset = top - y;
-                empty = false;
-            }
+            if (!empty && (forced || y + Unitats(line.height()) - pageStart > room))
+                closePage();
+            openPageAt(y);
             page.Lines.append({block.blockNumber(), i});
         }
     }
