@@ -62,16 +62,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TXEMLG'"));
         // Enough client companies for the list to take more than one page.
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 700 AND 899"));
-        for (int numero = 700; numero < 830; ++numero)
-            Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (:N, :M)"),
-                               DbParams({{QStringLiteral("N"), numero},
-                                         {QStringLiteral("M"), QStringLiteral("CLIENTE %1 SL").arg(numero)}}));
+        PosaClientsProva(700, 830);
     }
 
     void TearDown() override
     {
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 700 AND 899"));
+        TreuClientsProva(700, 830);
         PassesAssessor::TearDown();
     }
 

@@ -48,16 +48,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Documents().ExecSQL(QStringLiteral("DELETE FROM DOCUMENTOS WHERE D_GRUPO='TXEMLG'"));
         // A few client companies for the list to print.
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 900 AND 909"));
-        for (int numero = 900; numero < 905; ++numero)
-            Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (:N, :M)"),
-                               DbParams({{QStringLiteral("N"), numero},
-                                         {QStringLiteral("M"), QStringLiteral("CLIENTE %1 SL").arg(numero)}}));
+        PosaClientsProva(900, 905);
     }
 
     void TearDown() override
     {
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 900 AND 909"));
+        TreuClientsProva(900, 905);
         PassesAssessor::TearDown();
     }
 

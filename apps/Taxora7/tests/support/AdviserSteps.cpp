@@ -430,6 +430,21 @@ QString PassesAssessor::FormatDesatLlistatEmpreses()
     return q->Next() ? q->Value(0).toString() : QString();
 }
 
+void PassesAssessor::PosaClientsProva(int parDes, int parFins)
+{
+    TreuClientsProva(parDes, parFins);
+    for (int numero = parDes; numero < parFins; ++numero)
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE) VALUES (:N, :M)"),
+                           DbParams({{QStringLiteral("N"), numero},
+                                     {QStringLiteral("M"), QStringLiteral("CLIENTE %1 SL").arg(numero)}}));
+}
+
+void PassesAssessor::TreuClientsProva(int parDes, int parFins)
+{
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO >= :D AND E_NUMERO < :F"),
+                       DbParams({{QStringLiteral("D"), parDes}, {QStringLiteral("F"), parFins}}));
+}
+
 bool PassesAssessor::TriaFilaGrup(TM72LLISTF* parLlistats, const QString& parClasse)
 {
     const tM72ArrayDefLlistesFixes files = parLlistats->Grup()->DefineixArrayLlistesFixes();

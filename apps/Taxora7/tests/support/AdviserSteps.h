@@ -126,6 +126,10 @@ protected:
     DbConnection& Documents();
     // The companies' general list "TXEMLG01" as the designer stored it; empty when not stored.
     QString FormatDesatLlistatEmpreses();
+    // Client companies parDes to parFins - 1, named "CLIENTE <n> SL", in the open company's TXEMP
+    // (whatever those numbers held is deleted first); TreuClientsProva deletes them.
+    void PosaClientsProva(int parDes, int parFins);
+    void TreuClientsProva(int parDes, int parFins);
     // In parLlistats, a click on the first column of the row of class parClasse: whether that row
     // became the current one with its options shown.
     bool TriaFilaGrup(TM72LLISTF* parLlistats, const QString& parClasse);
