@@ -313,8 +313,6 @@ void TM72EditorRTFCeldas::CostatClick(QToolButton* parBoto)
 int TM72EditorRTFCeldas::TriaColor(QToolButton* parBoto) const
 {
     const int inicial = parBoto->property("Tag").toInt();
-    if (OnTriaColor)
-        return OnTriaColor(parBoto, inicial);
     QMenu menu;
     menu.setObjectName(QStringLiteral("PaletaColors"));
     for (int i = 0; i < 16; ++i) {

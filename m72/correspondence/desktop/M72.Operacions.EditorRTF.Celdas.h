@@ -60,10 +60,6 @@ public:
     // What the controls show now.
     tValorsCeldaRTF Valors() const;
     void MostraValors(const tValorsCeldaRTF& parValors);
-    // The palette selector under a colour button: the index chosen, 16 when closed without one.
-    // Tests answer it through the hook.
-    std::function<int(QToolButton* parBoto, int parIndexInicial)> OnTriaColor;
-
 protected:
     QWidget* PrimerCamp() const override;
     void Accepta() override;

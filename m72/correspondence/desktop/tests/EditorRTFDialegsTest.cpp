@@ -15,12 +15,36 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The palette menu that a colour button opens, answered from inside its exec(): the entry
+// parIndex triggered (16: closed without a choice); the entry checked on opening into parInicial.
+void TriaDePaleta(int parIndex, int* parInicial = nullptr)
+{
+    QTimer::singleShot(0, [parIndex, parInicial] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no palette opened";
+        EXPECT_EQ(menu->objectName(), QStringLiteral("PaletaColors"));
+        const QList<QAction*> entrades = menu->actions();
+        if (parInicial)
+            for (QAction* a : entrades)
+                if (a->isChecked())
+                    *parInicial = a->data().toInt();
+        if (parIndex < entrades.size()) {
+            menu->setActiveAction(entrades[parIndex]);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+}
 
 // Opens the dialog of that name as the toolbar does; parPassos runs in it.
 template <typename T>
@@ -291,18 +315,15 @@ TEST(EditorRTFDialegs, AllSidesColoursAndShadingFromTheirButtons)
         f->btnBottom->click();
         // The palette selector closed without a choice changes nothing; a choice colours all sides.
         int inicial = -1;
-        f->OnTriaColor = [&](QToolButton*, int parInicial) {
-            inicial = parInicial;
-            return 16;
-        };
+        TriaDePaleta(16, &inicial);
         f->btnAllColor->click();
         EXPECT_EQ(inicial, 0);
         EXPECT_EQ(f->btnLeftColor->property("Tag").toInt(), 0);
-        f->OnTriaColor = [](QToolButton*, int) { return 12; };
+        TriaDePaleta(12);
         f->btnAllColor->click();
         for (QToolButton* b : {f->btnAllColor, f->btnTopColor, f->btnBottomColor, f->btnLeftColor, f->btnRightColor})
             EXPECT_EQ(b->property("Tag").toInt(), 12) << b->objectName().toStdString();
-        f->OnTriaColor = [](QToolButton*, int) { return 1; };
+        TriaDePaleta(1);
         f->btnRightColor->click();
         EXPECT_EQ(f->btnRightColor->property("Tag").toInt(), 1);
         EXPECT_EQ(f->btnTopColor->property("Tag").toInt(), 12);
