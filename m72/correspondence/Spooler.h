@@ -114,11 +114,10 @@ public:
     std::function<void(bool parMostra)> OnMostraIcona;
     void MostraIconoEnviant(bool parMostra);
 
-    // What the sending thread's context starts from and what it is told: the main context's
-    // identity (copied at the first take), the program's arguments ("/LOGSMTP"), the window
-    // that 1069 is posted to, and the folder of the SMTP log.
+    // What the sending thread's context starts from: the main context's identity (copied at the
+    // first take), the program's arguments ("/LOGSMTP") and the folder of the SMTP log. A change
+    // of state (1069) is the signal EstatCanviat.
     std::function<void(class tM72DadesDeThread& parContext)> OnCopiaContext;
-    std::function<void()> OnRefrescaEstat;  // 1069, posted
     // The logged-in user's outgoing account (server, user, stored password): the thread uses
     // its password for rows naming that server and user.
     struct tCompteUsuari {
