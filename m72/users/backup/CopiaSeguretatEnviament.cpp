@@ -1,7 +1,6 @@
 #include "CopiaSeguretatEnviament.h"
 
 #include "CopiaSeguretatFormat.h"
-#include "M72.Defs.Zevu.h"
 #include "MailConnection.h"
 #include "ModulEnvios.h"
 
@@ -66,21 +65,19 @@ bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDest
     return sessio.Envia({parDesti}, capcaleres, parError) == tM72SessioSmtp::tResultat::Ok;
 }
 
-void EscriuEntradaCorreuCopia(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma2,
-                              const QString& parEmpresa, const QString& parExercici, const QString& parDesti)
+int TextAssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus)
 {
-    QStringList linies;
-    quint8 tipus = 4;
     switch (parTipus) {
-    case tcsCopiaSeguretat_Imatges: tipus = 5; break;
-    case tcsCopiaSeguretat_Textos: tipus = 6; break;
-    case tcsCopiaSeguretat_Informes: tipus = 7; break;
-    case tcsCopiaSeguretat_Terminals: tipus = 8; break;
-    default:
-        linies << QStringLiteral("Empresa: ") + parEmpresa.trimmed()
-               << QStringLiteral("Ejercicio: ") + parExercici.trimmed().rightJustified(4, u'0').left(4);
-        break;
+    case tcsCopiaSeguretat_Imatges: return 3340;
+    case tcsCopiaSeguretat_Textos: return 3341;
+    case tcsCopiaSeguretat_Informes: return 3342;
+    case tcsCopiaSeguretat_Terminals: return 3343;
+    default: return 3320;
     }
-    linies << QStringLiteral("Ruta Destino: E-MAIL") << QStringLiteral("E-mail Destino: ") + parDesti.trimmed();
-    EscriuEntradaZevu(tipus, &linies, parPrograma2);
+}
+
+tM72LliuraCopiaCorrespondencia& OnLliuraCopiaCorrespondencia()
+{
+    static tM72LliuraCopiaCorrespondencia hook;
+    return hook;
 }

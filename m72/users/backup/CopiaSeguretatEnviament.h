@@ -1,13 +1,16 @@
 #pragma once
 
 // A backup archive sent by e-mail: the subject that marks it for the restore from the mailbox,
-// the sending over SMTP (libcurl, MIME by curl_mime; certificates verified on TLS ports) from the
-// user's outgoing account, and the log entry of a mailed archive.
+// the hand-over to the correspondence window (whose spooler sends it and logs it), and the
+// sending over SMTP (libcurl, MIME by curl_mime; certificates verified on TLS ports) that puts a
+// mailed archive in a mailbox.
 
 #include "CopiaSeguretatFormat.h"
 #include "MailConnection.h"
 
 #include <QString>
+
+#include <functional>
 
 // The subject of a mailed archive of a kind: its marker and the program's name, and for a
 // company archive the company (number and name) and the year in brackets.
@@ -22,6 +25,20 @@ QString UrlServidorSortida(const QString& parServidor);
 bool EnviaCorreuCopia(const tM72CompteSortida& parCompte, const QString& parDesti, const QString& parAssumpte,
                       const QString& parFitxer, QString& parError);
 
-// The operations-log entry of a mailed archive (kinds 4 to 8 by archive kind).
-void EscriuEntradaCorreuCopia(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma2,
-                              const QString& parEmpresa, const QString& parExercici, const QString& parDesti);
+// The language text of the subject under which an archive of that kind is handed over (the
+// correspondence replaces it by the marked subject).
+int TextAssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus);
+
+// An archive handed to the correspondence window: the file (the window keeps its own copy of
+// it), the subject text, the kind, and the address to send it to ("" the user gives it).
+struct tM72CopiaPerEnviar {
+    QString Fitxer;
+    QString Assumpte;
+    tM72TipusCopiaSeguretat Tipus = tcsCopiaSeguretat;
+    QString Adreca;
+};
+// Opens the correspondence window's form on the archive; false, with the reason, when it could
+// not (the user may not open the window). The program installs it at start-up; without it an
+// archive cannot go by e-mail.
+using tM72LliuraCopiaCorrespondencia = std::function<bool(const tM72CopiaPerEnviar& parCopia, QString& parError)>;
+tM72LliuraCopiaCorrespondencia& OnLliuraCopiaCorrespondencia();

@@ -75,30 +75,27 @@ tM72ExecucioCopia::~tM72ExecucioCopia() = default;
 bool tM72ExecucioCopia::EnviaPerCorreu(const tM72EntradaCopia& parEntrada, const QString& parFitxer,
                                        const tM72EntornExecucioCopia& parEntorn)
 {
-    QString empresa = parEntrada.Empresa;
-    if (parEntrada.Tipus == tcsCopiaSeguretat)
-        empresa += u' ' + DonaInfoResumDeZIP(parFitxer).value(QStringLiteral("NOMBREEMPRESA")).trimmed();
-    const QString assumpte = AssumpteCopiaCorreu(parEntrada.Tipus, NomProducteFamilia(parEntrada.Programa2), empresa,
-                                                 parEntrada.Exercici);
     const QString correu = parFitxer.left(parFitxer.size() - 3) + QStringLiteral("ZQ9");
     QFile::remove(correu);
-    QString desti, error;
-    bool enviat = false;
+    QString error;
+    bool lliurat = false;
     if (QFile::rename(parFitxer, correu)) {
         EsborraSignaturaZip(correu);
-        enviat = parEntorn.EnviaCorreu && parEntorn.EnviaCorreu(correu, assumpte, desti, error);
+        lliurat = parEntorn.EnviaCorreu
+                  && parEntorn.EnviaCorreu(correu, TextCopia(TextAssumpteCopiaCorreu(parEntrada.Tipus)), parEntrada.Tipus,
+                                           error);
     } else {
         error = TextCopia(3309);
     }
+    // The correspondence keeps its own copy: this one goes with the run's folder.
     QFile::remove(correu);
     QFile::remove(parFitxer);
-    if (!enviat) {
+    if (!lliurat) {
         if (parEntorn.Error)
             parEntorn.Error(error.isEmpty() ? TextCopia(3309) : error);
         return false;
     }
     ArxiusEnviats << QFileInfo(correu).fileName();
-    EscriuEntradaCorreuCopia(parEntrada.Tipus, parEntrada.Programa2, empresa, parEntrada.Exercici, desti);
     return true;
 }
 

@@ -24,9 +24,11 @@ struct tM72EntornExecucioCopia {
     std::function<void(const QString& parText)> Arxiu;
     // An error the user must see (an error box with an OK button).
     std::function<void(const QString& parText)> Error;
-    // E-mail as destination: sends the archive under the subject; parDesti gives back the
-    // address it went to. False, with the reason, when it was not sent.
-    std::function<bool(const QString& parFitxer, const QString& parAssumpte, QString& parDesti, QString& parError)>
+    // E-mail as destination: hands the archive of that kind, under the subject text, to the
+    // correspondence, which sends it and logs it; the file is the run's and is deleted once the
+    // hook returns. False, with the reason, when it was not handed over.
+    std::function<bool(const QString& parFitxer, const QString& parAssumpte, tM72TipusCopiaSeguretat parTipus,
+                       QString& parError)>
         EnviaCorreu;
 };
 
@@ -55,7 +57,8 @@ private:
                         const tM72EntornExecucioCopia& parEntorn);
     void EscriuEntradaCopia(const tM72EntradaCopia& parEntrada, const QString& parFitxer);
     void EsborraAnteriors(const tM72EntradaCopia& parEntrada, const QString& parNou);
-    // E-mail: the archive as ".ZQ9" without its signature, sent and deleted; false when not sent.
+    // E-mail: the archive as ".ZQ9" without its signature, handed over and deleted; false when
+    // it was not handed over.
     bool EnviaPerCorreu(const tM72EntradaCopia& parEntrada, const QString& parFitxer,
                         const tM72EntornExecucioCopia& parEntorn);
 

@@ -82,21 +82,17 @@ int TM72FinestraCopiaSeguretat2::Executa()
         return CancelarProces;
     };
     entorn.Error = [](const QString& parText) { MissatgeDlg(parText, mtError, mbOK, 0, QString(), mbdOK); };
-    // E-mail goes out from the user's outgoing account, to the "email" option's address or the
-    // user's own, from which the restore reads it back.
-    entorn.EnviaCorreu = [this, &context](const QString& parFitxer, const QString& parAssumpte, QString& parDesti,
-                                          QString& parError) {
-        tM72CompteSortida compte;
-        compte.Servidor = context.ValorUSU(QStringLiteral("U_SMTP_S")).toString().trimmed();
-        compte.Usuari = context.ValorUSU(QStringLiteral("U_SMTP_U")).toString().trimmed();
-        compte.Clau = DesxifraClau(context.ValorUSU(QStringLiteral("U_SMTP_C")).toString().trimmed());
-        compte.Adreca = context.ValorUSU(QStringLiteral("U_E_MAIL")).toString().trimmed();
-        parDesti = Opcions.fBuscaValorOpcio(QStringLiteral("email")).toString().trimmed();
-        if (parDesti.isEmpty())
-            parDesti = compte.Adreca;
-        LTabla->setText(parDesti);
-        ProcessaMissatges();
-        return EnviaCorreuCopia(compte, parDesti, parAssumpte, parFitxer, parError);
+    // E-mail: the archive goes to the correspondence window's form, addressed to the "email"
+    // option's address when the caller gives one; the spooler sends it from there.
+    entorn.EnviaCorreu = [this](const QString& parFitxer, const QString& parAssumpte, tM72TipusCopiaSeguretat parTipus,
+                                QString& parError) {
+        if (!OnLliuraCopiaCorrespondencia()) {
+            parError = TextCopia(3309);
+            return false;
+        }
+        const tM72CopiaPerEnviar copia{parFitxer, parAssumpte, parTipus,
+                                       Opcions.fBuscaValorOpcio(QStringLiteral("email")).toString().trimmed()};
+        return OnLliuraCopiaCorrespondencia()(copia, parError);
     };
     const int resultat = execucio.Executa(entorn);
     // The destination on the CD burner's drive ("R:\..." or its folder) is its staging folder: burnt now.

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 TEST(FilaCorreuCopiaTest, RowsOfBackupMailsByColumn)
@@ -307,7 +309,7 @@ TEST_P(BustiaCopiesTest, FailuresLeaveTheListEmptyWithTheirMessage)
     }
 }
 
-TEST_P(BustiaCopiesTest, AMailedBackupGoesOutBySmtpAndComesBackThroughTheMailbox)
+TEST_P(BustiaCopiesTest, AMailedBackupIsHandedToTheCorrespondenceAndComesBackThroughTheMailbox)
 {
     EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com:465")), QStringLiteral("smtps://smtp.example.com:465"));
     EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com")), QStringLiteral("smtp://smtp.example.com:25"));
@@ -315,7 +317,6 @@ TEST_P(BustiaCopiesTest, AMailedBackupGoesOutBySmtpAndComesBackThroughTheMailbox
     EXPECT_EQ(AssumpteCopiaCorreu(tcsCopiaSeguretat_Terminals, QStringLiteral("TAXORA7"), {}, {}),
               QStringLiteral("@U@40@TAXORA7"));
 
-    ServidorCorreuProva smtp(ServidorCorreuProva::Smtp, {});
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(copia::TipusCopia, 0);
     opcions.fPosaValorOpcio(copia::Dades, QStringLiteral("S"));
@@ -323,33 +324,39 @@ TEST_P(BustiaCopiesTest, AMailedBackupGoesOutBySmtpAndComesBackThroughTheMailbox
     QStringList errors;
     tM72EntornExecucioCopia entorn;
     entorn.Error = [&](const QString& parText) { errors << parText; };
-    QString enviat;
-    auto envia = [&](const QString& parClau) {
-        entorn.EnviaCorreu = [&, parClau](const QString& parFitxer, const QString& parAssumpte, QString& parDesti,
-                                          QString& parError) {
-            enviat = parFitxer;
-            tM72CompteSortida compte{QStringLiteral("127.0.0.1:%1").arg(smtp.port), QStringLiteral("ana"), parClau,
-                                     QStringLiteral("ana@example.com"), {}};
-            parDesti = compte.Adreca;
-            return EnviaCorreuCopia(compte, parDesti, parAssumpte, parFitxer, parError);
+    QString lliurat, assumpte;
+    std::optional<tM72TipusCopiaSeguretat> tipus;
+    QTemporaryDir correspondencia;
+    // The mail carries the archive under its own name, which the restore reads.
+    const QString copiaCorrespondencia = correspondencia.filePath(QStringLiteral("TX_2018_0001_20180306_080000.ZQ9"));
+    auto lliura = [&](bool parAccepta) {
+        entorn.EnviaCorreu = [&, parAccepta](const QString& parFitxer, const QString& parAssumpte,
+                                             tM72TipusCopiaSeguretat parTipus, QString& parError) {
+            lliurat = parFitxer;
+            assumpte = parAssumpte;
+            tipus = parTipus;
+            if (!parAccepta) {
+                parError = QStringLiteral("Sin acceso a la correspondencia");
+                return false;
+            }
+            return QFile::copy(parFitxer, copiaCorrespondencia);
         };
     };
 
-    // A refused account: nothing sent, the run fails with the server's reason, no log entry.
-    envia(QStringLiteral("dolenta"));
+    // A refused hand-over: the run fails with the reason, nothing is left behind, no log entry.
+    lliura(false);
     {
         tM72ExecucioCopia copia(*context, opcions, QStringLiteral("TX"), QStringLiteral("TX"), QStringLiteral("2018"),
                                 QStringLiteral("0001"));
         EXPECT_EQ(copia.Executa(entorn), rcCancelada);
         EXPECT_TRUE(copia.ArxiusEnviats.isEmpty());
     }
-    EXPECT_EQ(errors.size(), 1);
-    EXPECT_TRUE(smtp.Missatges().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(enviat)) << "the unsent archive is not left behind";
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Sin acceso a la correspondencia")});
+    EXPECT_FALSE(QFileInfo::exists(lliurat)) << "the archive not handed over is not left behind";
     EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("TXZEVU.TXT"))));
 
     errors.clear();
-    envia(QStringLiteral("secreta"));
+    lliura(true);
     {
         tM72ExecucioCopia copia(*context, opcions, QStringLiteral("TX"), QStringLiteral("TX"), QStringLiteral("2018"),
                                 QStringLiteral("0001"));
@@ -358,18 +365,26 @@ TEST_P(BustiaCopiesTest, AMailedBackupGoesOutBySmtpAndComesBackThroughTheMailbox
         EXPECT_TRUE(copia.ArxiusEscrits.isEmpty()) << "nothing is left in a folder";
         EXPECT_EQ(copia.ArxiusEnviats, QStringList{QStringLiteral("TX_2018_0001_20180306_080000.ZQ9")});
     }
-    EXPECT_FALSE(QFileInfo::exists(enviat));
-    EXPECT_EQ(smtp.Credencials, QByteArray("\0ana\0secreta", 12));
-    EXPECT_EQ(smtp.De, QByteArray("<ana@example.com>"));
-    EXPECT_EQ(smtp.Per, QList<QByteArray>{"<ana@example.com>"});
+    EXPECT_EQ(QFileInfo(lliurat).fileName(), QStringLiteral("TX_2018_0001_20180306_080000.ZQ9"));
+    EXPECT_FALSE(QFileInfo::exists(lliurat)) << "the run's own copy goes with its folder";
+    ASSERT_TRUE(tipus.has_value());
+    EXPECT_EQ(*tipus, tcsCopiaSeguretat);
+    EXPECT_EQ(assumpte, TextCopia(3320));
+    // The correspondence's spooler writes the operations log once it has sent it, not the run.
+    EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("TXZEVU.TXT"))));
+
+    // The mail the spooler sends, under the subject the correspondence marks it with.
+    ServidorCorreuProva smtp(ServidorCorreuProva::Smtp, {});
+    const tM72CompteSortida compte{QStringLiteral("127.0.0.1:%1").arg(smtp.port), QStringLiteral("ana"),
+                                   QStringLiteral("secreta"), QStringLiteral("ana@example.com"), {}};
+    QString error;
+    ASSERT_TRUE(EnviaCorreuCopia(compte, compte.Adreca,
+                                 AssumpteCopiaCorreu(tcsCopiaSeguretat, QStringLiteral("TAXORA7"),
+                                                     QStringLiteral("0001 EMPRESA"), QStringLiteral("2018")),
+                                 copiaCorrespondencia, error))
+        << error.toStdString();
     const QList<QByteArray> rebuts = smtp.Missatges();
     ASSERT_EQ(rebuts.size(), 1);
-    QFile log(root.file(QStringLiteral("TXZEVU.TXT")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QString entrades = QString::fromLatin1(log.readAll());
-    EXPECT_TRUE(entrades.contains(QStringLiteral("Ruta Destino: E-MAIL"))) << entrades.toStdString();
-    EXPECT_TRUE(entrades.contains(QStringLiteral("E-mail Destino: ana@example.com")));
-    EXPECT_TRUE(entrades.contains(QStringLiteral("Ejercicio: 2018")));
 
     // The mail as it arrived, read back: its subject marks it, its archive has no signature.
     QTemporaryDir privada;
