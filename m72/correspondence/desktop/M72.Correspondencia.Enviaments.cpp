@@ -1,0 +1,1 @@
+#include "M72.Correspondencia.Enviaments.h"
