@@ -6,6 +6,7 @@
 
 #include "../../../../app/tests/GlobProva.h"
 #include "CapturaFinestres.h"
+#include "CopiaSeguretatEnviament.h"
 #include "CopiaSeguretatExecucio.h"
 #include "ChoiceFields.h"
 #include "CopiaSeguretatArxiu.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -363,14 +365,21 @@ TEST_P(CopiaFinestres, RestoreFromTheMailboxThroughTheTreesEmailEntry)
     EXPECT_EQ(servidor.Missatges().size(), 1) << "the restored mail left the mailbox";
 }
 
-TEST_P(CopiaFinestres, BackupToTheTreesEmailEntryIsMailedFromTheUsersAccount)
+// The program's correspondence window takes the archive (its form and spooler send it); here the
+// hand-over is watched in its place.
+TEST_P(CopiaFinestres, BackupToTheTreesEmailEntryIsHandedToTheCorrespondence)
 {
-    ServidorCorreuProva smtp(ServidorCorreuProva::Smtp, {});
-    context->ConnexioComu().ExecSQL(
-        QStringLiteral("UPDATE USUARIOS SET U_SMTP_S=:S, U_SMTP_U='ana', U_SMTP_C=:C, U_E_MAIL='ana@example.com' "
-                       "WHERE U_CODIGO='ANA'"),
-        DbParams({{"S", QStringLiteral("127.0.0.1:%1").arg(smtp.port)}, {"C", DesxifraClau(QStringLiteral("secreta"))}}));
-    ASSERT_TRUE(context->fOmpleValorsTaulaUSU(QStringLiteral("ANA")));
+    struct tLliurada {
+        tM72CopiaPerEnviar Copia;
+        QByteArray Inici;
+    };
+    QList<tLliurada> lliurades;
+    const tM72LliuraCopiaCorrespondencia anterior = OnLliuraCopiaCorrespondencia();
+    OnLliuraCopiaCorrespondencia() = [&](const tM72CopiaPerEnviar& parCopia, QString&) {
+        QFile arxiu(parCopia.Fitxer);
+        lliurades << tLliurada{parCopia, arxiu.open(QIODevice::ReadOnly) ? arxiu.read(2) : QByteArray()};
+        return true;
+    };
     bool correu = false;
     ResponModal("TM72TRARF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72TRARF*>(parModal);
@@ -383,17 +392,41 @@ TEST_P(CopiaFinestres, BackupToTheTreesEmailEntryIsMailedFromTheUsersAccount)
         f->BotoINT->click();
     });
     EXPECT_TRUE(finestra->ExecutaComandaMenu(1041, nullptr));
+    OnLliuraCopiaCorrespondencia() = anterior;
     EXPECT_TRUE(correu);
     EXPECT_TRUE(Arxius().isEmpty()) << "nothing is written to a folder";
-    ASSERT_EQ(smtp.Missatges().size(), 1);
-    EXPECT_EQ(smtp.Per, QList<QByteArray>{"<ana@example.com>"});
-    EXPECT_EQ(smtp.Credencials, QByteArray("\0ana\0secreta", 12));
-    QTemporaryDir privada;
-    tM72MissatgeCopia llegit;
-    ASSERT_TRUE(LlegeixMissatgeCopia(smtp.Missatges().at(0), privada.path(), llegit));
-    EXPECT_TRUE(llegit.Assumpte.startsWith(QStringLiteral("@@@40@TAXORA7 0001 "))) << llegit.Assumpte.toStdString();
-    ASSERT_EQ(llegit.Adjunts.size(), 1);
-    EXPECT_TRUE(llegit.Adjunts.at(0).endsWith(QStringLiteral(".ZQ9")));
+    ASSERT_EQ(lliurades.size(), 1);
+    const tM72CopiaPerEnviar& copia = lliurades.at(0).Copia;
+    EXPECT_TRUE(copia.Fitxer.endsWith(QStringLiteral(".ZQ9"))) << copia.Fitxer.toStdString();
+    EXPECT_EQ(lliurades.at(0).Inici, QByteArray("\0K", 2)) << "the archive's signature is cleared";
+    EXPECT_FALSE(QFileInfo::exists(copia.Fitxer)) << "the run's own copy goes once handed over";
+    EXPECT_EQ(copia.Tipus, tcsCopiaSeguretat);
+    EXPECT_EQ(copia.Assumpte, TextCopia(3320));
+    EXPECT_TRUE(copia.Adreca.isEmpty()) << "the user addresses it in the form";
+}
+
+// Without the correspondence nothing can take the archive: the backup says so and leaves none.
+TEST_P(CopiaFinestres, BackupByEmailWithoutTheCorrespondenceFails)
+{
+    const tM72LliuraCopiaCorrespondencia anterior = OnLliuraCopiaCorrespondencia();
+    OnLliuraCopiaCorrespondencia() = nullptr;
+    int errors = 0;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* f = static_cast<TM72TRARF*>(parModal);
+        auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
+        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
+            if (node->Imatge == cImatgeCorreu)
+                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+            ++errors;
+            parCaixa->close();
+        });
+        f->BotoINT->click();
+    });
+    finestra->ExecutaComandaMenu(1041, nullptr);
+    OnLliuraCopiaCorrespondencia() = anterior;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(Arxius().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, CopiaFinestres, TAXORA_ENGINES);
