@@ -1,15 +1,24 @@
 #include "CorrespondenceInstall.h"
 
+#include "CopiaSeguretatEnviament.h"
+#include "CopiaSeguretatFormat.h"
 #include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.FitxerTemporal.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.Finestres.Main.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.Correspondencia.h"
+#include "M72.Operacions.InformacionPrograma.h"
+#include "ReportRunHooks.h"
 #include "Spooler.h"
 #include "TrayWindow.h"
 #include "WinPaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTextStream>
 
@@ -42,6 +51,82 @@ tM72CorrespondenciaProcessadorSpooler::tCompteUsuari CompteUsuari()
     compte.Usuari = principal->ValorUSU(QStringLiteral("U_SMTP_U")).toString().trimmed();
     compte.ClauDesada = principal->ValorUSU(QStringLiteral("U_SMTP_C")).toString().trimmed();
     return compte;
+}
+
+// A report's PDF as the one attachment of a message to the report's recipient; the form deletes
+// the file when its attachments are emptied.
+void EnviaInforme(int parIndexTaula, int parCodiDestinatari, const QString& parAssumpte, const QString& parFitxer,
+                  const QString& parNomFitxer)
+{
+    tM72Adjunt adjunt;
+    adjunt.Nom = parAssumpte;
+    adjunt.UsuariPotEsborrar = true;
+    adjunt.FitxersAdjunts << tM72FitxerAdjunt{parFitxer, true, parNomFitxer};
+    TM72Correspondencia::Envia(parIndexTaula, parCodiDestinatari, QString(), parAssumpte, QString(), {adjunt},
+                               teaNormal);
+}
+
+// Text parText of the program's language library in the recipient's language.
+QString TextIdiomaDestinatari(int parText, int parIdioma)
+{
+    tM72GLOB* glob = GLOB();
+    if (!glob)
+        return {};
+    tM72Idioma idioma;
+    if (!idioma.ObraLlibreria(glob->Programa2B(), false, parIdioma, QString()))
+        return {};
+    return idioma.LlegeixSenseHint(parText);
+}
+
+// Into the file made for it (a temporary file of its owner's only).
+bool CopiaContingut(const QString& parOrigen, const QString& parDesti)
+{
+    QFile origen(parOrigen);
+    QFile desti(parDesti);
+    if (!origen.open(QIODevice::ReadOnly) || !desti.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    while (!origen.atEnd()) {
+        const QByteArray bloc = origen.read(1 << 20);
+        if (bloc.isEmpty() || desti.write(bloc) != bloc.size())
+            return false;
+    }
+    return desti.flush();
+}
+
+// The backup run deletes its archive when the hand-over returns: the form gets its own copy,
+// which travels under the archive's name (the restore from the mailbox reads it) and which the
+// form deletes when its attachments are emptied.
+bool LliuraCopiaCorrespondencia(const tM72CopiaPerEnviar& parCopia, QString& parError)
+{
+    const QString copia = tM72FitxerTemporal::CreaFitxerTemporalManual();
+    if (copia.isEmpty() || !CopiaContingut(parCopia.Fitxer, copia)) {
+        QFile::remove(copia);
+        parError = TextCopia(3309);
+        return false;
+    }
+    tM72Adjunt adjunt;
+    adjunt.Nom = TextCopia(3319);
+    adjunt.UsuariPotEsborrar = false;
+    adjunt.FitxersAdjunts << tM72FitxerAdjunt{copia, true, QFileInfo(parCopia.Fitxer).fileName()};
+    const auto tipus = static_cast<tM72TipusEnviamentAdjunts>(int(parCopia.Tipus) + int(teaCopiaSeguretat));
+    TM72Correspondencia::Envia(-1, -1, parCopia.Adreca, parCopia.Assumpte, QString(), {adjunt}, tipus);
+    if (!TM72Correspondencia::Instancia()) {
+        // No window took it (the user may not open the correspondence).
+        QFile::remove(copia);
+        parError = TextCopia(3309);
+        return false;
+    }
+    return true;
+}
+
+void InstallaCridadorsCorrespondencia()
+{
+    HooksLlista().Envia = EnviaInforme;
+    HooksLlista().TextIdiomaDestinatari = TextIdiomaDestinatari;
+    OnLliuraCopiaCorrespondencia() = LliuraCopiaCorrespondencia;
+    OnEnviaEMailFabricant = [](const QString& parAdreca, const QString& parAssumpte) {
+        TM72Correspondencia::Envia(-1, -1, parAdreca, parAssumpte, QString(), {}, teaNormal);
+    };
 }
 
 }  // namespace
@@ -78,6 +163,8 @@ void InstallaSpoolerCorrespondencia(TM72MainF& parPrincipal, const QStringList& 
         spoolerPrograma = spooler;
         return spooler;
     };
+
+    InstallaCridadorsCorrespondencia();
 
     parPrincipal.OnTestCorrespondenciaPendent = [principal] {
         tM72GLOB* glob = GLOB();

@@ -3,7 +3,10 @@
 // The outgoing mail spooler as the program runs it: the pending-mail check behind the main
 // window's mail timer and message 1147, the spooler made on the main window at its first
 // queued message (with the sending thread's context, the user's account, the SMTP log of
-// "/LOGSMTP" and the notification-area icon), and its refreshes posted as message 1069.
+// "/LOGSMTP" and the notification-area icon), and its refreshes posted as message 1069; and
+// the messages the program's other windows hand the correspondence window's form: a report's
+// PDF (the options window, the reports window and the preview), a backup archive, and a mail
+// to the maker's support from the information and services windows.
 // Once at start-up, on the main thread.
 
 #include <QStringList>

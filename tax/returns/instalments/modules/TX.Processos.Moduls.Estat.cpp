@@ -640,8 +640,8 @@ void tTXEstatModuls::PreparaBotons(tModificacionsAFerAControls& m, const std::fu
         m[tBotoF2].pTipusImatge = tBoto_F2_EMailFax;
         m[tBotoF2].pTag = 5004;
         m[tBotoF2].pEnllac = 0;
-        // Sending the sheet by mail waits for the correspondence window.
-        m[tBotoF2].pEnabled = false;
+        // The activity's sheet by mail, through the correspondence form.
+        m[tBotoF2].pEnabled = p40 && !buit && fitxa && parTeAcces(cOperacioCorrespondencia);
         if (Posicio == tpmObservacions) {
             m[tBotoF2].pEnabled = TeDretModificar;
             m[tBotoF2].pTipusImatge = tboto_F2_Corrector;

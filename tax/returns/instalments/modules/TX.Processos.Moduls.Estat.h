@@ -110,6 +110,7 @@ private:
 constexpr int cOperacioModuls = 10137;
 constexpr int cTagMenuLlistatsModuls = 10173;
 constexpr int cOperacioFitxaModuls = 28580;
+constexpr int cOperacioCorrespondencia = 1044;
 constexpr int cTextEpigrafSenseModulsFinestra = 28225;
 constexpr int cTextEpigrafExclos2016Finestra = 28226;
 // An activity found whose company or epigraph cannot be loaded: shown empty, never saved over.

@@ -283,6 +283,11 @@ TTXModuF::TTXModuF(QWidget* aOwner, int parNumFinestra, const tM72Opcions& parOp
     connect(Boto2LinC, &QAbstractButton::clicked, this, [this] { Boto2LinCClick(); });
     connect(Boto2LinD, &QAbstractButton::clicked, this, [this] { Boto2LinDClick(); });
     connect(Boto2LinO, &QAbstractButton::clicked, this, [this] { Boto2LinOClick(); });
+    // Before the button's own action, which runs the link to its command when it has one.
+    connect(BotoF2, &tM72SpeedButton::OnClick, this, [this] {
+        if (fEstat->Posicio == tpmBotons)
+            BotoF2Click();
+    });
     connect(BotoF4, &QAbstractButton::clicked, this, [this] {
         if (fEstat->Estat != etBuit && fEstat->Posicio == tpmBotons)
             ImprimeixFitxaModuls(tM72Opcions());
@@ -1123,6 +1128,18 @@ QWidget* ObreFinestraModuls()
 {
     ObreFinestraMDISimple(TXModuF, cOperacioModuls);
     return TXModuF.data();
+}
+
+void TTXModuF::BotoF2Click()
+{
+    if (TeAcces(cOperacioModuls)) {
+        tM72Opcions opcions;
+        opcions.fPosaValorOpcio(QStringLiteral("{CorrespondenciaDirecta}"), QStringLiteral("S"));
+        ImprimeixFitxaModuls(opcions);
+    } else {
+        EnviaAFinestraPrincipal(M72MSG_ExecutaComanda, cOperacioCorrespondencia);
+    }
+    BotoF2->TagNumEnllac = 0;
 }
 
 void TTXModuF::TXMostraActivitat(int parEmpresa, int parOrdre)

@@ -83,6 +83,9 @@ public:
     void BotoINTClick();
     void BotoINIClick();
     void BotoFINClick();
+    // The activity's sheet by mail: the report straight to the correspondence form, or the
+    // correspondence window itself for a user without the modules' access.
+    void BotoF2Click();
     void BotoINSClick();
     void BotoSUPClick();
     void Mou(tTXModulsMoviments parMoviment);
