@@ -8,6 +8,7 @@
 
 #include "AttachmentList.h"
 #include "CorrespondenceTypes.h"
+#include "M72.Operacions.Correspondencia.Botons.h"
 #include "MdiChild.h"
 #include "SendingThread.h"
 
@@ -115,6 +116,9 @@ public:
     // A bar button pressed: the window's own, else the active page's.
     void BotoPremut(tControlsAModificar parBoto);
 
+    // The least height the window takes now (only while the texts' preview is shown).
+    void AplicaAlcadaMinima();
+
 protected:
     void fPreparaSetPosicio(tModificacionsAFerAControls& parModificacions) override;
     void fExecutaPropietatsSetPosicio(tModificacionsAFerAControls& parModificacions) override;
@@ -126,11 +130,17 @@ private:
     void ConnectaBotons();
     void CanviPagina();
     bool CanviaPaginaAmbTecla(bool parEndavant);
+    // A message needing the user's attention (failed) shows the state page on its kind.
     void ComprovaMissatgesPendents();
+    bool ObertaPerEnvia() const;
+    void PosaFocusEnvia(int parNumCodiDestinatari, bool parAmbMissatge);
+    void FocusCanviat(QWidget* parNou);
+    QString TextEtiquetaNumero() const;
+    QWidget* ElementBarra(tM72ElementBarraCorrespondencia parElement) const;
+    void ColocaBarraPropia();
     void AplicaEnvia(int parNumTaulaDestinatari, int parNumCodiDestinatari, const QString& parEMailDestinatari,
                      const QString& parAsunto, const QString& parMissatge, const tM72ArrayOfAdjunts& parAdjunts,
                      tM72TipusEnviamentAdjunts parTipusEnviamentAdjunts);
-    void ColocaBotonsPropis();
 
     tM72Correspondencia_B* fLogica = nullptr;
     TM72CorrespondenciaTextos* fPaginaTextos = nullptr;
