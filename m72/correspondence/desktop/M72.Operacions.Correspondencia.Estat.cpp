@@ -7,12 +7,12 @@
 #include "M72.BD.h"
 #include "M72.Controls.EditAdjunts.h"
 #include "M72.Controls.Idioma.h"
-#include "M72.Controls.InfoImpre.h"
 #include "M72.Correspondencia.Detall.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Finestres.Llista.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.Correspondencia.Botons.h"
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.h"
 #include "M72.TrarF.h"
@@ -108,12 +108,6 @@ TM72CorrespondenciaEstat::TM72CorrespondenciaEstat(TM72Correspondencia& parFines
     SplitterDetall->setStretchFactor(0, 3);
     SplitterDetall->setStretchFactor(1, 2);
     PanellDetall->hide();
-
-    if (tM72Boto2Lin* detall = Finestra().Boto2LinDetall)
-        connect(detall, &tM72Boto2Lin::OnClick, this, [this] {
-            if (Finestra().PaginaActiva() == TM72Correspondencia::pgEstat)
-                MostraDetall(!DetallMostrat());
-        });
 }
 
 TM72CorrespondenciaEstat::~TM72CorrespondenciaEstat() = default;
@@ -288,45 +282,12 @@ void TM72CorrespondenciaEstat::PreparaBotons(tModificacionsAFerAControls& parMod
     m[tBotoINT].pTag = 19231;
     m[tBotoINT].pTipusImatge = tBoto_INT_Pantalla;
     m[tBotoINT].pEnabled = ambMissatge;
+    m[tModBotoDetall].pTag = 962;
 }
 
-void TM72CorrespondenciaEstat::ExecutaPropietats()
+void TM72CorrespondenciaEstat::CarregaIdioma()
 {
-    TM72Correspondencia& f = Finestra();
-    if (f.InfoImpre)
-        f.InfoImpre->hide();
-    if (f.BotoMembrete)
-        f.BotoMembrete->hide();
-    ColocaBotonsDetall();
-}
-
-// After button D: the detail button, and the pane's zoom buttons while it is shown; the printer
-// set-up where the configuration button is.
-void TM72CorrespondenciaEstat::ColocaBotonsDetall()
-{
-    TM72Correspondencia& f = Finestra();
-    if (f.BotoConfigImpressora && f.BotoConfig) {
-        f.BotoConfigImpressora->setGeometry(f.BotoConfig->geometry());
-        f.BotoConfigImpressora->show();
-        f.BotoConfigImpressora->raise();
-        f.BotoConfig->hide();
-    }
-    tM72Boto2Lin* detall = f.Boto2LinDetall;
-    if (!detall || !f.Boto2LinD)
-        return;
-    detall->AdaptaCaptioniGlyphSegonsLang(Text(962));
-    detall->setGeometry(f.Boto2LinD->geometry().translated(f.Boto2LinD->width() + 2, 0));
-    detall->show();
-    detall->setEnabled(true);
-    int x = detall->geometry().right() + 3;
-    for (tM72SpeedButton* zoom : {f.BotoZoomPetit, f.BotoZoomGran}) {
-        if (!zoom)
-            continue;
-        zoom->setVisible(DetallMostrat());
-        const int alcada = qMin(detall->height(), 26);
-        zoom->setGeometry(x, detall->y() + (detall->height() - alcada) / 2, 26, alcada);
-        x += 28;
-    }
+    ReixaEstado->AplicaColWidthsiTitols(-1);
 }
 
 bool TM72CorrespondenciaEstat::BotoPremut(tControlsAModificar parBoto)
@@ -342,19 +303,13 @@ bool TM72CorrespondenciaEstat::BotoPremut(tControlsAModificar parBoto)
     case tBotoSUP: EsborraEnviaments(); return true;
     case tBotoINT: MostraMissatge(false); return true;
     case tBotoFIN: MostraMissatge(true); return true;
-    default: return false;
+    default: break;
     }
-}
-
-bool TM72CorrespondenciaEstat::TeclaPremuda(int parTecla, Qt::KeyboardModifiers parMods)
-{
-    Q_UNUSED(parMods);
-    if (!DetallMostrat() || (parTecla != Qt::Key_Plus && parTecla != Qt::Key_Minus))
-        return false;
-    tM72SpeedButton* zoom = parTecla == Qt::Key_Plus ? Finestra().BotoZoomGran : Finestra().BotoZoomPetit;
-    if (zoom && zoom->isVisible())
-        zoom->click();
-    return true;
+    if (parBoto == tModBotoDetall) {
+        MostraDetall(!DetallMostrat());
+        return true;
+    }
+    return false;
 }
 
 // ---- Actions

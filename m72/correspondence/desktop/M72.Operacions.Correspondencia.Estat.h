@@ -30,10 +30,9 @@ public:
 
     void Activada() override;
     void PreparaBotons(tModificacionsAFerAControls& parModificacions) override;
-    void ExecutaPropietats() override;
     bool BotoPremut(tControlsAModificar parBoto) override;
-    bool TeclaPremuda(int parTecla, Qt::KeyboardModifiers parMods) override;
     void ObraTaules() override;
+    void CarregaIdioma() override;
 
     // The grid's filter (single or serial messages, the user's own unless a supervisor) set
     // again, and the grid reloaded when the page is active.
@@ -69,5 +68,4 @@ private:
     void CreaReixa();
     void ReobreReixa();
     void CanviFila();
-    void ColocaBotonsDetall();
 };
