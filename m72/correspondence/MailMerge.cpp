@@ -9,6 +9,7 @@
 #include "M72.Defs.TaulaTemporal.h"
 #include "M72.FinestresDef.Llista.h"
 #include "M72.GLOB.h"
+#include "MailingSelection.h"
 #include "Money.h"
 
 #include <QFile>
@@ -164,30 +165,27 @@ QString SQLCompteDestinataris(const QString& parSQL)
     return QStringLiteral("SELECT COUNT(*) ") + sql.mid(from + 1).trimmed();
 }
 
-qint64 CompteDestinataris(const tM72QueryDestinataris& parQuery)
+qint64 CompteDestinataris(tM72ConsultaDestinataris& parConsulta)
 {
-    if (!parQuery.Connexio)
-        throw EM72Error(QStringLiteral("No hay conexión para contar los destinatarios"));
-    const QString sql = SQLCompteDestinataris(parQuery.SQL);
+    const QString sql = SQLCompteDestinataris(parConsulta.SQL());
     if (sql.isEmpty())
-        throw EM72Error(QStringLiteral("La consulta de destinatarios no tiene FROM: %1").arg(parQuery.SQL));
-    DbConnection& connexio = *parQuery.Connexio;
-    const bool propia = !connexio.InTransaction();
-    if (propia)
-        connexio.StartTransactionReadOnly();
-    tM72ArrayOfVariant valors;
-    try {
-        DonaValorsSQL(sql, parQuery.Parametres, &connexio, valors);
-    } catch (...) {
-        if (propia && connexio.InTransaction())
-            connexio.Rollback();
-        throw;
-    }
-    if (propia && connexio.InTransaction())
-        connexio.Rollback();
+        throw EM72Error(QStringLiteral("La consulta de destinatarios no tiene FROM: %1").arg(parConsulta.SQL()));
+    const tM72ArrayOfVariant valors = parConsulta.PrimeraFila(sql, parConsulta.Parametres());
     if (valors.isEmpty())
         throw EM72Error(QStringLiteral("La consulta de destinatarios no devuelve el número de filas"));
     return valors.first().toLongLong();
+}
+
+QString TextProgresEnviament(const QString& parPlantilla, qint64 parNumero, qint64 parCompte)
+{
+    QString text = parPlantilla;
+    for (const qint64 valor : {parNumero, parCompte}) {
+        const qsizetype marca = text.indexOf(QLatin1String("%d"));
+        if (marca < 0)
+            break;
+        text.replace(marca, 2, QString::number(valor));
+    }
+    return text;
 }
 
 tM72DestinatariMissatge ValorsDestinatari(const DbQuery& parQuery, const tM72CampsQueryDestinataris& parCamps,
@@ -352,7 +350,7 @@ tM72TaulaMemoria& CreaTaulaSpoolerTemporal(std::unique_ptr<tM72ConnexioTemporal>
 void PosaFilaSpoolerTemporal(tM72Opcions& parOpcions, tM72TaulaMemoria& parTaula)
 {
     parOpcions.fPosaValorOpcio(QStringLiteral("S_ID"), -1);
-    parOpcions.fPosaValorOpcio(fusioCorr::cTaulaTemporal, QVariant::fromValue(static_cast<void*>(&parTaula)));
+    parOpcions.fPosaValorOpcio(fusioCorr::cTaulaTemporal, QVariant::fromValue(reinterpret_cast<quintptr>(&parTaula)));
 }
 
 std::optional<tM72FilaSpooler> FilaSpoolerTemporal(const tM72Opcions& parOpcions)
@@ -360,9 +358,9 @@ std::optional<tM72FilaSpooler> FilaSpoolerTemporal(const tM72Opcions& parOpcions
     if (!parOpcions.ExisteixOpcio(fusioCorr::cTaulaTemporal))
         return std::nullopt;
     const QVariant valor = parOpcions.fBuscaValorOpcio(fusioCorr::cTaulaTemporal);
-    if (valor.metaType() != QMetaType::fromType<void*>())
+    if (valor.metaType() != QMetaType::fromType<quintptr>())
         return std::nullopt;
-    auto* taula = static_cast<tM72TaulaMemoria*>(valor.value<void*>());
+    auto* taula = reinterpret_cast<tM72TaulaMemoria*>(valor.value<quintptr>());
     if (!taula || !taula->HasCurrent())
         return std::nullopt;
     const auto text = [&](const char* parCamp) {

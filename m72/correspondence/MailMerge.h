@@ -26,6 +26,7 @@ class DbQuery;
 class tLLFusionRTF;
 class tLLRTF;
 class tM72DadesDeThread;
+class tM72ConsultaDestinataris;
 class tM72Taula;
 class tM72TaulaMemoria;
 class tM72ConnexioTemporal;
@@ -91,10 +92,14 @@ void BuidaTextosMembrete(tLLFusionRTF& parFusio);
 // The statement that counts the rows of a recipient query: its text cut before "ORDER BY",
 // "SELECT COUNT(*) " and the text from its " FROM " on. Empty when the text has no " FROM ".
 QString SQLCompteDestinataris(const QString& parSQL);
-// The rows of the recipient query, counted in a read-only transaction that is rolled back (a
-// condition typed by the user cannot change data); inside a transaction the caller holds, in
-// that one. Raises what the engine raises (DbEngineError, EM72Error).
-qint64 CompteDestinataris(const tM72QueryDestinataris& parQuery);
+// The rows of the recipient query, counted the way the query reads (on a connection of its own,
+// read only, rolled back: a condition typed by the user cannot change data). Raises what the
+// engine raises (DbEngineError), and EM72Error for a statement without " FROM ".
+qint64 CompteDestinataris(tM72ConsultaDestinataris& parConsulta);
+
+// The progress text of recipient parNumero of parCompte: the first "%d" of the text is the
+// number, the second the count.
+QString TextProgresEnviament(const QString& parPlantilla, qint64 parNumero, qint64 parCompte);
 
 // The recipient's values of one message.
 struct tM72DestinatariMissatge {

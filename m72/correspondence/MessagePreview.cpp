@@ -9,6 +9,7 @@
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
+#include "MailMerge.h"
 #include "MessagePackage.h"
 #include "Spooler.h"
 
@@ -113,13 +114,17 @@ bool tM72Envio::Previ(QObject* parPart) const
     if (!fusio)
         return resposta;
 
-    // The message's row.
+    // The message's row: the in-memory table's current one (a preview or a letter of a mailing),
+    // else the SPOOLER row.
     tM72DadesDeThread* context = document->ThreadM72Ptr ? document->ThreadM72Ptr : ThreadPrincipal();
-    if (!context)
-        return false;
-    context->ObraBDCorrespondencia();
-    const qint64 id = document->Opcions.fBuscaValorOpcio(QStringLiteral("S_ID")).toLongLong();
-    const std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(context->ConnexioCorrespondencia(), id);
+    std::optional<tM72FilaSpooler> fila = FilaSpoolerTemporal(document->Opcions);
+    if (!fila) {
+        if (!context)
+            return false;
+        context->ObraBDCorrespondencia();
+        const qint64 id = document->Opcions.fBuscaValorOpcio(QStringLiteral("S_ID")).toLongLong();
+        fila = LlegeixFilaSpooler(context->ConnexioCorrespondencia(), id);
+    }
     if (!fila)
         return false;
     tM72Opcions& o = document->Opcions;
@@ -230,8 +235,8 @@ bool tM72Envio::Previ(QObject* parPart) const
     return resposta;
 }
 
-void ExecutaLlistatEnviament(tM72Opcions parOpcions, tM72DestiLlista parDesti, tLLCanvas* parCanvas,
-                             tLLImpressora* parImpressora)
+tM72Opcions ExecutaLlistatEnviament(tM72Opcions parOpcions, tM72DestiLlista parDesti, tLLCanvas* parCanvas,
+                                    tLLImpressora* parImpressora)
 {
     parOpcions.fPosaValorOpcio(QStringLiteral("NombreDocumento"), cDocumentPreviewEnviament);
     parOpcions.fPosaValorOpcio(QStringLiteral("{NoSubstituirCabeceraRTF}"), QStringLiteral("S"));
@@ -242,6 +247,7 @@ void ExecutaLlistatEnviament(tM72Opcions parOpcions, tM72DestiLlista parDesti, t
         parOpcions.fPosaValorOpcio(QStringLiteral("{No_Threaded}"), QStringLiteral("S"));
     const tM72Envio definicio;
     definicio.ExecutaDocument(parDesti, parOpcions, parImpressora, nullptr, nullptr, parCanvas);
+    return parOpcions;
 }
 
 namespace detallenviament {

@@ -28,9 +28,10 @@ public:
 inline const QString cDocumentPreviewEnviament = QStringLiteral("M72CorrespondenciaPreview");
 
 // Runs tM72Envio to that destination (printer, screen or first page on a canvas) with the
-// options that name the row ("S_ID").
-void ExecutaLlistatEnviament(tM72Opcions parOpcions, tM72DestiLlista parDesti, tLLCanvas* parCanvas = nullptr,
-                             tLLImpressora* parImpressora = nullptr);
+// options that name the row ("S_ID", or "S_ID" -1 and the in-memory table of PosaFilaSpoolerTemporal);
+// the options as the run left them (a preview's "{PreviewEnviarCorrespondencia}").
+tM72Opcions ExecutaLlistatEnviament(tM72Opcions parOpcions, tM72DestiLlista parDesti, tLLCanvas* parCanvas = nullptr,
+                                    tLLImpressora* parImpressora = nullptr);
 
 // The page of the message detail pane: its zoom steps and where the page stands in its box.
 namespace detallenviament {
