@@ -1,0 +1,218 @@
+// The point-of-sale devices as a workstation with a scale and a barcode reader meets them, from
+// the program's own start-up: the user's devices (columns that Taxora7's own USUARIOS lacks,
+// added here with the device table CFGDSP) are bound by the log-in of "Seleccionar Usuario";
+// in the companies window Ctrl+1 asks the scale on COM1 and types its weight into the focused
+// field, and a code read on COM2 is typed there in its place. The ports are pseudo-terminal pairs.
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "M72.BD.h"
+#include "M72.Finestres.Busca.h"
+#include "M72.GLOB.h"
+#include "M72.IDUSF.h"
+#include "OperationProgressWindow.h"
+#include "PointOfSaleDevices.h"
+#include "Scales.h"
+#include "TX.Finestres.Empreses.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace programtest;
+
+namespace {
+
+// A pseudo-terminal pair: the program opens the slave by name; a scale standing in on the
+// master answers its weight request (ENQ) with parLectura.
+class PortProva {
+public:
+    explicit PortProva(QByteArray parLectura = QByteArray()) : fLectura(std::move(parLectura))
+    {
+        char nom[256] = {};
+        if (openpty(&fMestre, &fEsclau, nom, nullptr, nullptr) != 0)
+            return;
+        fNom = QString::fromLocal8Bit(nom);
+        termios modes{};
+        tcgetattr(fEsclau, &modes);
+        cfmakeraw(&modes);
+        tcsetattr(fEsclau, TCSANOW, &modes);
+        if (!fLectura.isEmpty())
+            fFil = std::thread([this] { respon(); });
+    }
+    ~PortProva()
+    {
+        fAtura = true;
+        if (fFil.joinable())
+            fFil.join();
+        close(fMestre);
+        close(fEsclau);
+    }
+    const QString& Nom() const { return fNom; }
+    void Escriu(const QByteArray& parBytes) const { (void)!write(fMestre, parBytes.constData(), size_t(parBytes.size())); }
+    int Peticions() const { return fPeticions; }
+
+private:
+    void respon()
+    {
+        while (!fAtura) {
+            pollfd pfd{fMestre, POLLIN, 0};
+            if (poll(&pfd, 1, 50) <= 0)
+                continue;
+            char byte = 0;
+            if (read(fMestre, &byte, 1) == 1 && byte == 5) {
+                ++fPeticions;
+                Escriu(fLectura);
+            }
+        }
+    }
+    int fMestre = -1;
+    int fEsclau = -1;
+    QString fNom;
+    QByteArray fLectura;
+    std::atomic<bool> fAtura{false};
+    std::atomic<int> fPeticions{0};
+    std::thread fFil;
+};
+
+class DevicesProgramTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        supervisor = Glob().LUsuari();
+        PreparaTaulaDispositius();
+    }
+    void TearDown() override
+    {
+        qunsetenv("TAXORA_PUERTOS");
+        // The next log-in finds no devices of this user.
+        Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD=NULL, U_BAS_POR=NULL, U_LCB_COD=NULL, "
+                                      "U_LCB_POR=NULL WHERE U_CODIGO=:U"),
+                       DbParams({{QStringLiteral("U"), supervisor}}));
+        PassesAssessor::TearDown();
+        EntraDeNou();
+    }
+    DbConnection& Comu() { return Glob().ThreadPrincipal->ConnexioComu(); }
+
+    // USUARIOS with the device columns and CFGDSP with a scale and a reader, once per run.
+    void PreparaTaulaDispositius()
+    {
+        static bool fet = false;
+        if (fet)
+            return;
+        fet = true;
+        QStringList columnes;
+        for (const char* prefix : {"U_LCB", "U_BAS"})
+            for (const char* sufix : {"_COD", "_POR", "_CFG"})
+                columnes << QStringLiteral("ADD %1%2 VARCHAR(60)").arg(QLatin1String(prefix), QLatin1String(sufix));
+        Comu().ExecSQL(QStringLiteral("ALTER TABLE USUARIOS ") + columnes.join(u','));
+        QStringList escapes{QStringLiteral("D_CODIGO VARCHAR(1)"), QStringLiteral("D_DESCRIP VARCHAR(40)")};
+        for (int tipus = 0; tipus < cNumTipusEscape; ++tipus)
+            escapes << NomColumnaEscape(tM72TPVTipusEscape(tipus)) + QStringLiteral(" VARCHAR(100)");
+        Comu().ExecSQL(QStringLiteral("CREATE TABLE CFGDSP (") + escapes.join(u',') + QStringLiteral(")"));
+        // The scale is asked with ENQ; both end a reading with a carriage return.
+        Comu().ExecSQL(QStringLiteral("INSERT INTO CFGDSP (D_CODIGO, D_DESCRIP, D_EXPA_ON, D_ADIC_1, D_ADIC_2) "
+                                      "VALUES ('B', 'DBASCULA MOSTRADOR', '5', '@', '13')"));
+        Comu().ExecSQL(QStringLiteral("INSERT INTO CFGDSP (D_CODIGO, D_DESCRIP, D_ADIC_2) VALUES ('E', 'DLECTOR', '13')"));
+    }
+
+    // The supervisor logs in again from "Seleccionar Usuario", choosing himself.
+    void EntraDeNou()
+    {
+        RespostaModal<TM72FinestraBuscar> cerca([this](TM72FinestraBuscar* parFinestra) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->DBGrid->Model().rowCount() > 0; }, 10000));
+            parFinestra->EditsFiltre().at(0)->setFocus();
+            QApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), supervisor);
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        RespostaModal<TM72IDUSF> identificacio([](TM72IDUSF* parDialeg) {
+            parDialeg->EClave->setText(QStringLiteral("clave1"));
+            parDialeg->BotoAceptar->click();
+        });
+        RespostaModal<TM72OENPRF> connexio([](TM72OENPRF* parFinestra) {
+            CapturaFinestra(parFinestra, QStringLiteral("dispositivos_conectando_bascula"));
+        });
+        ASSERT_TRUE(Principal()->ExecutaComandaMenu(1015, nullptr));
+        ASSERT_TRUE(cerca.Respost());
+        ASSERT_EQ(Glob().LUsuari(), supervisor);
+    }
+
+    QString supervisor;
+};
+
+TEST_F(DevicesProgramTest, CtrlOneTypesTheWeightAndTheReaderItsCode)
+{
+    PortProva bascula("1,250\r");
+    PortProva lector;
+    ASSERT_FALSE(bascula.Nom().isEmpty());
+    qputenv("TAXORA_PUERTOS", QStringLiteral("COM1=%1;COM2=%2").arg(bascula.Nom(), lector.Nom()).toLocal8Bit());
+    Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD='DBASCULA MOSTRADOR', U_BAS_POR='COM1', "
+                                  "U_BAS_CFG='9600,N,8,1', U_LCB_COD='DLECTOR', U_LCB_POR='COM2', "
+                                  "U_LCB_CFG='9600,N,8,1' WHERE U_CODIGO=:U"),
+                   DbParams({{QStringLiteral("U"), supervisor}}));
+    ASSERT_NO_FATAL_FAILURE(EntraDeNou());
+    ASSERT_NE(tM72Bascula::BasculaActual(), nullptr);
+    EXPECT_TRUE(PortObert(4));
+    EXPECT_TRUE(PortObert(5));
+
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    auto* nom = qobject_cast<tM72Edit*>(EditorDeCamp(finestra, QStringLiteral("E_NOMBRE")));
+    ASSERT_NE(nom, nullptr);
+    nom->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), nom);
+    QTest::keyClick(nom, Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nom->text() == QLatin1String("1,250"); }, 5000)) << nom->text().toStdString();
+    EXPECT_EQ(bascula.Peticions(), 1);
+    CapturaFinestra(finestra, QStringLiteral("dispositivos_peso_en_empresas"));
+    // A code read while the field is selected replaces it.
+    nom->selectAll();
+    lector.Escriu("B-0042\r");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nom->text() == QLatin1String("B-0042"); }, 5000)) << nom->text().toStdString();
+    CapturaFinestra(finestra, QStringLiteral("dispositivos_codigo_en_empresas"));
+}
+
+TEST_F(DevicesProgramTest, WithoutDevicesCtrlOneTypesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(EntraDeNou());
+    EXPECT_EQ(tM72Bascula::BasculaActual(), nullptr);
+    TTXEMPMF* finestra = ObreEmpreses();
+    ASSERT_NE(finestra, nullptr);
+    MostraEmpresa(finestra, 1);
+    auto* nom = qobject_cast<tM72Edit*>(EditorDeCamp(finestra, QStringLiteral("E_NOMBRE")));
+    ASSERT_NE(nom, nullptr);
+    const QString abans = nom->text();
+    nom->setFocus();
+    QTest::keyClick(nom, Qt::Key_1, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(nom->text(), abans);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
