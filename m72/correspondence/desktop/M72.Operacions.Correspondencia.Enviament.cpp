@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -31,10 +30,11 @@ constexpr int cTitolAvisEnviament = 100;
 // The caption of the communications archive, which its typed subject begins with.
 constexpr int cTextAssumpteComunicacions = 3321;
 
-// The recipients of the mailing: the query (none for a form addressed by hand), the recipient
-// kind handed to the builder and the e-mail field its rows are read by.
+// The recipients of the mailing: the query (none for a form addressed by hand; the builder reads
+// it only through a read-only tM72ConsultaDestinataris), the recipient kind handed to the builder
+// and the e-mail field its rows are read by.
 struct tDestinatarisEnviament {
-    std::unique_ptr<tM72ConsultaDestinataris> Consulta;
+    std::optional<tM72QueryDestinataris> Consulta;
     int TipusDestinatari = -1;
     QString CampEMail;
 };
@@ -72,8 +72,7 @@ bool DestinatarisEnSerie(TM72Correspondencia& parFinestra, const tM72CampsDestin
                                                                parDestinataris.CampEMail, parCamps.Domicili,
                                                                EsConnexioSqlite(*connexio)),
                                    pagina.Condicions());
-    parDestinataris.Consulta =
-        std::make_unique<tM72ConsultaDestinataris>(*connexio, ConsultaEnviamentSerie(taulaOSelect, seleccio));
+    parDestinataris.Consulta = tM72QueryDestinataris{connexio, ConsultaEnviamentSerie(taulaOSelect, seleccio), {}};
     return true;
 }
 
@@ -86,9 +85,9 @@ void DestinatariUnic(TM72CorrespondenciaEnvios& parPagina, const QString& parTau
     const QString numero = parPagina.ENumero()->text().trimmed();
     if (numero.isEmpty())
         return;
-    parDestinataris.Consulta = std::make_unique<tM72ConsultaDestinataris>(
-        ThreadPrincipal()->ConnexioEmpresa(), ConsultaDestinatariUnic(parTaula, parCamps.Numero),
-        DbParams({{QStringLiteral("P1"), TexteAEnter(numero)}}));
+    parDestinataris.Consulta =
+        tM72QueryDestinataris{&ThreadPrincipal()->ConnexioEmpresa(), ConsultaDestinatariUnic(parTaula, parCamps.Numero),
+                              DbParams({{QStringLiteral("P1"), TexteAEnter(numero)}})};
 }
 
 // Builds the mailing; false when a serial mailing has no source of recipients.
@@ -124,19 +123,14 @@ bool ConstrueixEnviament(TM72Correspondencia& parFinestra, bool parPreview, TM72
         AssumpteEnviamentAdjunts(parFinestra.TipusEnviamentAdjunts, GLOB()->Programa(), empresa,
                                  pagina.EAsunto()->text(), TextPrograma(cTextAssumpteComunicacions));
     const tM72CorrespondenciaTipusEnviament medi = parFinestra.CorrespondenciaTipusEnviament();
-    std::optional<tM72QueryDestinataris> query;
-    if (destinataris.Consulta)
-        query = tM72QueryDestinataris{&destinataris.Consulta->Connexio(), destinataris.Consulta->SQL(),
-                                      destinataris.Consulta->Parametres()};
     parResultat = CreaEnviamentsSpooler(
         parPreview, parFinestra.MembreteActivat, nullptr, destinataris.TipusDestinatari, camps.Idioma, camps.Pais,
         camps.Localitat, camps.Domicili, camps.Fax, destinataris.CampEMail, camps.Persona, camps.Nom, false,
         NumIdiomaPrograma(), pagina.EPais()->text(), pagina.ELocalitat()->text(), pagina.EDomicili()->text(),
         pagina.EFax()->text(), pagina.EEmail()->text(), pagina.EPersona()->text(), pagina.EEmpresa()->text(), medi,
         pagina.Adjunts().Adjunts(), pagina.EditorMissatge(), assumpte, diaHora, &parFinestra.Impressora().Impressora(),
-        &spooler, query ? &*query : nullptr);
+        &spooler, destinataris.Consulta ? &*destinataris.Consulta : nullptr);
     spooler.Close();
-    destinataris.Consulta.reset();
 
     // A preview sends nothing, so it leaves no entry of a backup sent.
     if (parResultat == cEnviamentsCreats && !parPreview && parFinestra.TipusEnviamentAdjunts != teaNormal)

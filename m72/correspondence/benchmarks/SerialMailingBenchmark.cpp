@@ -1,0 +1,291 @@
+// A serial e-mail mailing to the client companies of a tax company database, built into SPOOLER
+// by the mailing builder (the recipient query read only, each message merged with its company's
+// name and address, packed with its attachment and appended in state "A"), against bare prepared
+// INSERTs of the same rows (the packages the builder made, read back before the clock starts) in
+// one transaction on the same connection. Embedded Firebird, and MariaDB when a server is named
+// (TAXORA_TEST_MYSQL_*; without one that variant is skipped). The company count is the argument:
+// 100 for a quick run, 1000 for the real measure. A wrong row count, or a message that does not
+// carry its own company's name, stops the run.
+
+#include "BenchmarkEmpresaTX.h"
+#include "BenchmarkStatistics.h"
+#include "DbConnection.h"
+#include "DbTransactionScope.h"
+#include "M72.Correspondencia.Enviaments.h"
+#include "M72.Defs.Taula.h"
+#include "M72.GLOB.h"
+#include "MailingSelection.h"
+#include "MariaDbFixture.h"
+#include "MessagePackage.h"
+#include "RichTextEditor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QByteArray CampFusio(const char* parNom)
+{
+    return QByteArray("{\\field{\\*\\fldinst MERGEFIELD \"") + parNom + "\"}{\\fldrslt \\'ab" + QByteArray(parNom).mid(4)
+           + "\\'bb}}";
+}
+
+const QByteArray cCarta = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Estimado cliente " + CampFusio("0040E_NOMBRE")
+                          + ":\\par Le recordamos que el plazo del modelo 303 del primer trimestre termina el 20 de "
+                            "abril. Su domicilio fiscal: "
+                          + CampFusio("0040E_DOMICIL") + ".\\par Un saludo.\\par}";
+
+// The program on an install root of its own, the main context on a new tax company database of
+// 2018 on that engine, its common and correspondence databases, and parEmpreses client companies.
+class Bases {
+public:
+    Bases(tM72Engine parMotor, int parEmpreses)
+    {
+        if (parMotor == te_MySql)
+            fMariaDb = std::make_unique<MariaDbCaseDatabases>();
+        Comprova(IniciaEmpresa(parMotor), "the tax company database");
+        Context->PosaExercici(QStringLiteral("2018"));
+        Context->PosaNumEmpresa(QStringLiteral("1"));
+        Context->ObraBDComu();
+        Context->ObraBDCorrespondencia();
+        DbConnection& tx = Context->GetConnexioEmpresa();
+        DbTransactionScope transaccio(tx);
+        for (int n = 1; n <= parEmpreses; ++n)
+            tx.ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_DOMICIL, E_E_MAIL) VALUES (:N, :M, :D, :E)"),
+                       DbParams({{"N", 1000 + n},
+                                 {"M", QStringLiteral("CLIENTE %1 SL").arg(n)},
+                                 {"D", QStringLiteral("Calle Mayor %1").arg(n)},
+                                 {"E", QStringLiteral("cliente%1@acme.es").arg(n)}}));
+        transaccio.Commit();
+        QFile adjunt(fCarpeta.filePath(QStringLiteral("calendario.pdf")));
+        Comprova(adjunt.open(QIODevice::WriteOnly) && adjunt.write(QByteArray(20000, 'x')) == 20000, "the attachment");
+        Adjunt = adjunt.fileName();
+    }
+    ~Bases()
+    {
+        Context->TancaBDEmpresa();
+        PosaThreadPrincipal(nullptr);
+        Context.reset();
+    }
+
+    DbConnection& Correu() { return Context->ConnexioCorrespondencia(); }
+
+    std::unique_ptr<tM72DadesDeThread> Context;
+    QString Adjunt;
+
+private:
+    bool IniciaEmpresa(tM72Engine parMotor)
+    {
+        if (parMotor == te_FireBird)
+            return IniciaEmpresaTXBenchmark(fCarpeta.path(), Context);
+        winpaths::setInstallRoot(fCarpeta.path());
+        PrepareFirebirdRoot(fCarpeta.path() + QStringLiteral("/firebird"));
+        tM72IdentitatPrograma identitat;
+        identitat.Programa = QStringLiteral("TAXORA7");
+        identitat.RevisioProgramaAny = QStringLiteral("2018");
+        tM72Idioma::PosaIdentitatPrograma(identitat);
+        ConfiguracioContext().VerDat = cVersioDadesTX;
+        InicialitzaProgramaTX();
+        Context = std::make_unique<tM72DadesDeThread>();
+        Context->Engine = parMotor;
+        Context->IPServidor = fMariaDb->ServerString();
+        Context->PosaLUsuari(QStringLiteral("BENCH"));
+        PosaThreadPrincipal(Context.get());
+        return Context->CreaBDEmpresa(QStringLiteral("2018"), QStringLiteral("1"), false,
+                                      tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+    }
+
+    QTemporaryDir fCarpeta;
+    std::unique_ptr<MariaDbCaseDatabases> fMariaDb;
+};
+
+std::map<std::pair<int, int>, std::unique_ptr<Bases>>& Totes()
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<Bases>> bases;
+    return bases;
+}
+
+Bases& Bd(tM72Engine parMotor, int parEmpreses)
+{
+    std::unique_ptr<Bases>& bases = Totes()[{int(parMotor), parEmpreses}];
+    if (!bases)
+        bases = std::make_unique<Bases>(parMotor, parEmpreses);
+    else
+        PosaThreadPrincipal(bases->Context.get());
+    return *bases;
+}
+
+// The rows of SPOOLER without their identifier: the columns and each row's values.
+struct tFilesSpooler {
+    QStringList Columnes;
+    QList<QVariantList> Valors;
+};
+
+tFilesSpooler LlegeixSpooler(DbConnection& parCorreu)
+{
+    tFilesSpooler files;
+    auto q = parCorreu.Open(QStringLiteral("SELECT * FROM SPOOLER ORDER BY S_ID"));
+    int id = -1;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        if (q->FieldName(i).compare(QLatin1String("S_ID"), Qt::CaseInsensitive) == 0)
+            id = i;
+        else
+            files.Columnes << q->FieldName(i);
+    }
+    while (q->Next()) {
+        QVariantList fila = q->Values();
+        fila.removeAt(id);
+        files.Valors << fila;
+    }
+    return files;
+}
+
+// The first recipient's and the last recipient's messages carry their own company's name.
+bool CadaMissatgeEsDelSeuDestinatari(DbConnection& parCorreu, int parEmpreses)
+{
+    for (int n : {1, parEmpreses}) {
+        auto q = parCorreu.Open(QStringLiteral("SELECT S_MENSAJE FROM SPOOLER WHERE S_DADDR=:A"),
+                                DbParams({{"A", QStringLiteral("cliente%1@acme.es").arg(n)}}));
+        if (!q->Next())
+            return false;
+        QByteArray rtf;
+        tM72LlistaAdjunts adjunts;
+        DesempaquetaMissatge(q->Value(0).toByteArray(), &adjunts, rtf);
+        if (!rtf.contains(QStringLiteral("CLIENTE %1 SL").arg(n).toLatin1()) || adjunts.Count() != 1)
+            return false;
+    }
+    return true;
+}
+
+qint64 FilesSpooler(DbConnection& parCorreu)
+{
+    auto q = parCorreu.Open(QStringLiteral("SELECT COUNT(*) FROM SPOOLER WHERE S_SERIE='S' AND S_ESTADO='A'"));
+    return q->Next() ? q->Value(0).toLongLong() : -1;
+}
+
+bool Omet(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    if (parMotor != te_MySql || TestMariaDbServer())
+        return false;
+    parEstat.SkipWithError((QStringLiteral("skipped: MariaDB: ") + MariaDbMissingReason()).toStdString().c_str());
+    return true;
+}
+
+// The builder's run as the correspondence window makes it for a serial e-mail mailing over TXEMP.
+int EnviamentSerie(Bases& parBd, tM72EditorRTF& parMissatge)
+{
+    tM72LlistaAdjunts adjunts;
+    adjunts.Add(QStringLiteral("Calendario"), {{parBd.Adjunt, false, QStringLiteral("calendario.pdf")}});
+    DbConnection& tx = parBd.Context->GetConnexioEmpresa();
+    const QString seleccio = SeleccioDestinatarisPerMedi(teEMail, tM72SeleccioCartes::Todos, QStringLiteral("E_E_MAIL"),
+                                                         QStringLiteral("E_DOMICIL"), false);
+    const tM72QueryDestinataris consulta{
+        &tx, ConsultaEnviamentSerie(QStringLiteral("TXEMP"), AfegeixCondicionsEnviament(seleccio, QStringLiteral("E_NUMERO>1000"))),
+        {}};
+    tM72Taula spooler;
+    spooler.Connection = &parBd.Correu();
+    spooler.TableName = QStringLiteral("SPOOLER");
+    spooler.Open();
+    return CreaEnviamentsSpooler(false, false, nullptr, 0, QStringLiteral("E_IDIOMA"), QStringLiteral("E_NOM_PAIS"),
+                                 QStringLiteral("E_LOCALID"), QStringLiteral("E_DOMICIL"), QStringLiteral("E_TELEFAX"),
+                                 QStringLiteral("E_E_MAIL"), QStringLiteral("E_PERSONA"), QStringLiteral("E_NOMBRE"), false, 1,
+                                 {}, {}, {}, {}, {}, {}, {}, teEMail, adjunts, parMissatge,
+                                 QStringLiteral("Modelo 303 del primer trimestre"), QString(), nullptr, &spooler,
+                                 &consulta);
+}
+
+void BM_EnviamentSerie(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    if (Omet(parEstat, parMotor))
+        return;
+    const int empreses = int(parEstat.range(0));
+    Bases& bd = Bd(parMotor, empreses);
+    tM72EditorRTF missatge;
+    Comprova(missatge.CarregaRTF(cCarta), "the letter");
+    for (auto _ : parEstat) {
+        bd.Correu().ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
+        QElapsedTimer rellotge;
+        rellotge.start();
+        const int resultat = EnviamentSerie(bd, missatge);
+        parEstat.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+        Comprova(resultat == cEnviamentsCreats, "the mailing was built");
+        Comprova(FilesSpooler(bd.Correu()) == empreses, "one pending serial row per company");
+        Comprova(CadaMissatgeEsDelSeuDestinatari(bd.Correu(), empreses), "each message merged for its company");
+    }
+    parEstat.counters["messages"] = empreses;
+}
+
+void BM_InsercionsDirectes(benchmark::State& parEstat, tM72Engine parMotor)
+{
+    if (Omet(parEstat, parMotor))
+        return;
+    const int empreses = int(parEstat.range(0));
+    Bases& bd = Bd(parMotor, empreses);
+    DbConnection& correu = bd.Correu();
+    tM72EditorRTF missatge;
+    Comprova(missatge.CarregaRTF(cCarta), "the letter");
+    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
+    Comprova(EnviamentSerie(bd, missatge) == cEnviamentsCreats, "the packages to insert");
+    const tFilesSpooler files = LlegeixSpooler(correu);
+    Comprova(files.Valors.size() == empreses, "one package per company");
+    QStringList marques;
+    for (qsizetype i = 0; i < files.Columnes.size(); ++i)
+        marques << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("INSERT INTO SPOOLER (%1) VALUES (%2)").arg(files.Columnes.join(u','), marques.join(u','));
+    for (auto _ : parEstat) {
+        correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER"));
+        QElapsedTimer rellotge;
+        rellotge.start();
+        {
+            DbTransactionScope transaccio(correu);
+            for (const QVariantList& fila : files.Valors)
+                correu.ExecSQLPositional(sql, fila);
+            transaccio.Commit();
+        }
+        parEstat.SetIterationTime(rellotge.nsecsElapsed() / 1e9);
+        Comprova(FilesSpooler(correu) == empreses, "one row per package");
+    }
+    parEstat.counters["messages"] = empreses;
+}
+
+void Registra(const char* parNom, void (*parBenchmark)(benchmark::State&, tM72Engine), tM72Engine parMotor)
+{
+    benchmark::RegisterBenchmark(parNom, parBenchmark, parMotor)
+        ->Arg(100)
+        ->Arg(1000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The builder reads the program's hooks and the user's language from the global object.
+    tM72GLOB glob{QStringList()};
+    Registra("BM_EnviamentSerie/Firebird", BM_EnviamentSerie, te_FireBird);
+    Registra("BM_InsercionsDirectes/Firebird", BM_InsercionsDirectes, te_FireBird);
+    Registra("BM_EnviamentSerie/MariaDB", BM_EnviamentSerie, te_MySql);
+    Registra("BM_InsercionsDirectes/MariaDB", BM_InsercionsDirectes, te_MySql);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    Totes().clear();
+    benchmark::Shutdown();
+    return 0;
+}
