@@ -227,7 +227,14 @@ void TM72CorrespondenciaEstat::RefrescaDetall()
 
 void TM72CorrespondenciaEstat::MostraDetall(bool parMostra)
 {
+    const bool primeraVegada = parMostra && !fDetallMostratAbans;
     PanellDetall->setVisible(parMostra);
+    // The first time, the message's page takes half of the page's height.
+    if (primeraVegada) {
+        fDetallMostratAbans = true;
+        const int alcada = SplitterDetall->height();
+        SplitterDetall->setSizes({alcada / 2, alcada - alcada / 2});
+    }
     if (parMostra)
         RefrescaDetall();
     Finestra().ReavaluaBotons();

@@ -68,4 +68,6 @@ private:
     void CreaReixa();
     void ReobreReixa();
     void CanviFila();
+
+    bool fDetallMostratAbans = false;
 };
