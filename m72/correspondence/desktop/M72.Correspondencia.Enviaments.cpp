@@ -1,1 +1,460 @@
 #include "M72.Correspondencia.Enviaments.h"
+
+#include "DbConnection.h"
+#include "DocumentStorage.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Motor.Rtf.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Taula.h"
+#include "M72.Defs.TaulaTemporal.h"
+#include "M72.Finestres.Main.h"
+#include "M72.GLOB.h"
+#include "MailingSelection.h"
+#include "MergeQuestions.h"
+#include "MessagePackage.h"
+#include "MessagePreview.h"
+#include "OperationProgressWindow.h"
+#include "PassiveControls.h"
+#include "ReportRunHooks.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryFile>
+#include <QTextDocument>
+
+namespace enviamentsSpooler {
+
+constexpr int cTextProcessant = 111;
+constexpr int cTextProgresEnviament = 973;
+constexpr int cTextDescripcioPreview = 988;
+
+QString textPrograma(int parNumero)
+{
+    tM72GLOB* glob = GLOB();
+    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumero) : QString();
+}
+
+int idiomaUsuari()
+{
+    tM72GLOB* glob = GLOB();
+    return glob && glob->Idioma && glob->Idioma->NumIdioma > 0 ? glob->Idioma->NumIdioma : 1;
+}
+
+// The main context's initial data, none without a company open.
+QVariant valorINI(const QString& parCamp)
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    return context ? context->ValorINI(parCamp) : QVariant();
+}
+
+// A letterhead or footer document: the initial-data value, else the master layout; none when
+// both are empty or missing.
+QByteArray textDocumentMembrete(const QString& parCampINI, const QString& parMaster)
+{
+    QByteArray text;
+    try {
+        text = valorINI(parCampINI).toString().toUtf8();
+    } catch (const EM72Error&) {
+        text.clear();  // no company open: the master
+    }
+    if (!text.trimmed().isEmpty())
+        return text;
+    try {
+        return DonaLlistatMaster(parMaster);
+    } catch (const EM72ArxiuMaster&) {
+        return {};
+    }
+}
+
+// A footer or letterhead: its document and its first part when that is a mail-merge part. The
+// part's evaluator is made at its first use, with the program's variables of the company and
+// the user.
+struct tDocumentMembrete {
+    std::unique_ptr<tLLDocument> Document;
+    tLLFusionRTF* Fusio = nullptr;
+    bool AvaluadorIniciat = false;
+
+    bool Carrega(const QString& parCampINI, const QString& parMaster)
+    {
+        const QByteArray text = textDocumentMembrete(parCampINI, parMaster);
+        if (text.isEmpty())
+            return false;
+        Document = std::make_unique<tLLDocument>();
+        QString error;
+        CarregaDocumentDefinicio(*Document, text, nullptr, true, &error);
+        const QList<tLLComponent*> parts = Document->Components<tLLComponent>();
+        Fusio = parts.isEmpty() ? nullptr : dynamic_cast<tLLFusionRTF*>(parts.first());
+        return true;
+    }
+
+    // The text of the recipient's language merged; none when no text serves it.
+    std::optional<rtf::RichText> TexteFusionat(int parIdioma)
+    {
+        tLLRTF* texte = Fusio ? TexteSegonsIdioma(*Fusio, parIdioma) : nullptr;
+        if (!texte || !texte->RTF.Body)
+            return std::nullopt;
+        if (!AvaluadorIniciat) {
+            Fusio->Opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), parIdioma);
+            Fusio->IniciaExpressionsAvaluador();
+            if (OnInicialitzaAvaluadorInforme)
+                OnInicialitzaAvaluadorInforme(Fusio->Avaluador.get(), ThreadPrincipal());
+            AvaluadorIniciat = true;
+        }
+        // The part's own text stays unmerged for the next message.
+        rtf::RichText fusionat = texte->RTF.Clone();
+        const auto valor = [this](int, const QString& parNom, const QString& parText) {
+            return Fusio->RTFMailMergeGetText2(parNom, parText);
+        };
+        rtf::ReplaceMergeFields(*fusionat.Body, valor);
+        return fusionat;
+    }
+};
+
+// Questions of a merged text: asked while the flag holds; a cancel asks no more in the mailing.
+void demanaPreguntes(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, QList<PreguntesList>& parRespostes,
+                     bool& parFerPreguntes)
+{
+    if (!parFerPreguntes)
+        return;
+    rtf::RichText text = parEditor.TextRic();
+    QList<PreguntesList> individuals;
+    int comptador = 0;
+    parFerPreguntes = DemanaPreguntesRTF(text, individuals, comptador, parRespostes, 0);
+    if (text.Body.get() != parEditor.document())
+        parEditor.PosaTextRic(text);
+}
+
+void fusiona(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, const QList<PreguntesList>& parRespostes,
+             const DbQuery* parQuery)
+{
+    parEditor.LlistaEditPreguntesGLOBALS = parRespostes;
+    parEditor.IndexPreguntaGLOBAL = 0;
+    parEditor.QueryMerge = parQuery;
+    parEditor.OnMailMergeGetText = RTFMailMergeGetTextCorrespondencia;
+    parEditor.FesMailMerge();
+}
+
+// A merged RTF attachment written to a temporary file of its own, kept until the message is packed.
+QString desaTemporal(const QByteArray& parContingut, std::vector<std::unique_ptr<QTemporaryFile>>& parTemporals)
+{
+    auto fitxer = std::make_unique<QTemporaryFile>();
+    if (!fitxer->open())
+        throw EM72Error(QStringLiteral("No se puede crear el archivo temporal %1").arg(fitxer->fileTemplate()));
+    fitxer->write(parContingut);
+    fitxer->flush();
+    const QString nom = fitxer->fileName();
+    parTemporals.push_back(std::move(fitxer));
+    return nom;
+}
+
+// The first attachment's single RTF file is a text of its own: merged as the body is.
+bool esTexteAdjunt(const tM72ArrayOfAdjunts& parAdjunts, int parAdjunt)
+{
+    return parAdjunt == 0 && parAdjunts.at(0).FitxersAdjunts.size() == 1
+           && parAdjunts.at(0).FitxersAdjunts.first().NomOutlook.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+}
+
+// The window that shows the run's progress, when one is showing.
+TM72OENPRF* finestraProgres()
+{
+    TM72OENPRF* finestra = OperacioEnProcesActual();
+    return finestra && finestra->isVisible() ? finestra : nullptr;
+}
+
+// The spooler table of the correspondence connection, opened on no row (the builder only appends).
+std::unique_ptr<tM72Taula> obreTaulaSpooler(tM72DadesDeThread& parContext)
+{
+    auto taula = std::make_unique<tM72Taula>(&parContext);
+    taula->Connection = &parContext.ConnexioCorrespondencia();
+    taula->TableName = QStringLiteral("SPOOLER");
+    taula->Q9CustomWhere = QStringLiteral("1=0");
+    taula->Open();
+    return taula;
+}
+
+}  // namespace enviamentsSpooler
+namespace envSpl = enviamentsSpooler;
+
+// ---- The merge editor
+
+tM72EditorRTFambFuncioMergePerCorrespondencia::tM72EditorRTFambFuncioMergePerCorrespondencia(QWidget* parOwner)
+    : tM72EditorRTF(parOwner)
+{
+}
+
+tM72EditorRTFambFuncioMergePerCorrespondencia::~tM72EditorRTFambFuncioMergePerCorrespondencia() = default;
+
+void tM72EditorRTFambFuncioMergePerCorrespondencia::FesMailMerge()
+{
+    if (!OnMailMergeGetText)
+        return;
+    const auto valor = [this](int, const QString& parNom, const QString& parText) {
+        return OnMailMergeGetText(*this, parNom, parText);
+    };
+    rtf::ReplaceMergeFields(*document(), valor);
+    for (rtf::HeaderFooter& bloc : CapcaleresPeus)
+        if (bloc.Text)
+            rtf::ReplaceMergeFields(*bloc.Text, valor);
+}
+
+bool tM72EditorRTFambFuncioMergePerCorrespondencia::EsBuit() const
+{
+    return document()->toPlainText().trimmed().isEmpty();
+}
+
+QString RTFMailMergeGetTextCorrespondencia(tM72EditorRTFambFuncioMergePerCorrespondencia& parSender,
+                                           const QString& parNomCamp, const QString&)
+{
+    tM72FontsFusio fonts;
+    tM72DadesDeThread* context = ThreadPrincipal();
+    fonts.DataUsuari = context && context->DataUsuari().isValid() ? context->DataUsuari().date() : QDate::currentDate();
+    fonts.ValorINI = envSpl::valorINI;
+    fonts.Query = parSender.QueryMerge;
+    fonts.Respostes = &parSender.LlistaEditPreguntesGLOBALS;
+    return ValorCampFusioCorrespondencia(parNomCamp, fonts, parSender.IndexPreguntaGLOBAL);
+}
+
+QString RTFMailMergeGetTextMembrete(tM72EditorRTFambFuncioMergePerCorrespondencia&, const QString& parNomCamp,
+                                    const QString& parContingut)
+{
+    return ValorCampFusioMembrete(parNomCamp, parContingut, envSpl::valorINI);
+}
+
+void AplicaMembreteTextes(tM72EditorRTF& parEditor)
+{
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context || !context->GetConnexioEmpresa().Connected())
+        return;
+    const QByteArray membrete = envSpl::textDocumentMembrete(QStringLiteral("I_MEMBRTXT"), QStringLiteral("M72MembreteMasterTxt"));
+    rtf::RichText text = parEditor.TextRic();
+    AplicaMembreteRTF(text, membrete);
+    parEditor.Pagina = text.Page;
+    parEditor.CapcaleresPeus = text.HeadersFooters;
+    tM72EditorRTFambFuncioMergePerCorrespondencia fusio;
+    fusio.PosaTextRic(parEditor.TextRic());
+    fusio.OnMailMergeGetText = RTFMailMergeGetTextMembrete;
+    fusio.FesMailMerge();
+    parEditor.PosaTextRic(fusio.TextRic());
+}
+
+// ---- The builder
+
+int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection* parConnexio, int parNumEnviamentSerie,
+                          const QString& parCampIdioma, const QString& parCampPais, const QString& parCampLocalitat,
+                          const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,
+                          const QString& parCampPersona, const QString& parCampEmpresa, bool,
+                          int parIdioma, const QString& parPais, const QString& parLocalitat,
+                          const QString& parDomicili, const QString&, const QString& parEMail,
+                          const QString& parPersona, const QString& parEmpresa,
+                          tM72CorrespondenciaTipusEnviament parTipusEnviament, tM72LlistaAdjunts& parAdjunts,
+                          tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
+                          tLLImpressora*, tM72Taula* parTaulaSpooler, tM72ConsultaDestinataris* parQuery)
+{
+    Q_UNUSED(parConnexio);
+    tM72DadesDeThread* context = ThreadPrincipal();
+    if (!context)
+        throw EM72Error(QStringLiteral("No hay contexto de datos para preparar la correspondencia"));
+
+    // No fax product in this program: fax messages carry no number.
+    tM72CampsQueryDestinataris camps{parCampIdioma, parCampPais, parCampLocalitat, parCampDomicili,
+                                     QString(),     parCampEMail, parCampPersona,  parCampEmpresa};
+    // A single recipient may come with a query too (the form's number): its row feeds the merge.
+    const bool ambQuery = parQuery != nullptr;
+    const bool enSerie = ambQuery && parNumEnviamentSerie != -1;
+    QList<PreguntesList> respostes;
+    bool ferPreguntes = true;
+
+    // The recipients: counted and read on a connection of their own, read only and rolled back.
+    qint64 compte = 1;
+    if (ambQuery) {
+        try {
+            compte = CompteDestinataris(*parQuery);
+        } catch (const EM72Error& error) {
+            qWarning().noquote() << "Envíos: recuento de destinatarios:" << error.Missatge();
+            return cEnviamentsErrorCompte;
+        }
+    }
+    DbQuery* query = ambQuery ? &parQuery->Obre() : nullptr;
+    context->ObraBDCorrespondencia();
+    if (TM72OENPRF* finestra = envSpl::finestraProgres())
+        finestra->Texto->setText(envSpl::textPrograma(envSpl::cTextProcessant));
+
+    tM72EditorRTFambFuncioMergePerCorrespondencia fusio;
+    fusio.PosaTextRic(parMissatge.TextRic());
+
+    envSpl::tDocumentMembrete peu;
+    if (parTipusEnviament == teEMail && (parPreview || parMembreteActivat))
+        peu.Carrega(QStringLiteral("I_PIEEMAIL"), QStringLiteral("M72MembretePieEmail"));
+    envSpl::tDocumentMembrete membrete;
+    if (parTipusEnviament == teCarta && !fusio.EsBuit()
+        && membrete.Carrega(QStringLiteral("I_MEMBRCAR"), QStringLiteral("M72MembreteMasterCar")) && !parMembreteActivat
+        && membrete.Fusio)
+        BuidaTextosMembrete(*membrete.Fusio);
+
+    // Previews and letters never reach the database.
+    const bool enMemoria = parPreview || parTipusEnviament == teCarta;
+    std::unique_ptr<tM72ConnexioTemporal> connexioTemporal;
+    tM72TaulaMemoria* taulaMemoria = nullptr;
+    std::unique_ptr<tM72Taula> taulaPropia;
+    if (enMemoria) {
+        const int index = context->QuinaTaulaEs(QStringLiteral("SPOOLER"));
+        if (index < 0)
+            throw EM72Error(QStringLiteral("No se encuentra la definición de la tabla SPOOLER"));
+        taulaMemoria = &CreaTaulaSpoolerTemporal(connexioTemporal, context->Taules.at(index));
+    } else if (!parTaulaSpooler) {
+        taulaPropia = envSpl::obreTaulaSpooler(*context);
+        parTaulaSpooler = taulaPropia.get();
+    }
+
+    const tM72RemitentSpooler remitent = RemitentSpooler(*context);
+    int resultat = cEnviamentsCapMissatge;
+    bool darrerAmbMissatge = false;
+    QString darreraDiaHora;
+    tM72DestinatariMissatge destinatari;
+    qint64 numero = 0;
+    bool hiHaFila = ambQuery ? query->Next() : true;
+    while (hiHaFila) {
+        ++numero;
+        if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
+            finestra->Texto->setText(
+                TextProgresEnviament(envSpl::textPrograma(envSpl::cTextProgresEnviament), numero, compte));
+            finestra->MostraProgressBar();
+            finestra->ProgressBar->setRange(0, 1000);
+            finestra->ProgressBar->setValue(int(std::min<qint64>(1000, numero * 1000 / compte)));
+            QCoreApplication::processEvents();
+            if (finestra->PolsatCancelar)
+                break;
+        }
+
+        if (enSerie) {
+            destinatari = ValorsDestinatari(*query, camps, envSpl::idiomaUsuari());
+        } else {
+            destinatari = {parIdioma, parPais, parLocalitat, parDomicili, QString(), parEMail, parPersona, parEmpresa};
+            if (destinatari.Idioma == 0)
+                destinatari.Idioma = envSpl::idiomaUsuari();
+        }
+        bool ambMissatge = true;
+        if (enSerie)
+            ambMissatge = ExecutaLlistatDestinatariSerie(parNumEnviamentSerie, *query, destinatari.Idioma,
+                                                         &parQuery->Connexio(), parAdjunts);
+
+        if (ambMissatge) {
+            // The body.
+            QByteArray cos;
+            fusio.PosaTextRic(parMissatge.TextRic());
+            const bool senseCos = parTipusEnviament != teEMail && fusio.EsBuit();
+            if (!senseCos) {
+                envSpl::fusiona(fusio, respostes, query);
+                envSpl::demanaPreguntes(fusio, respostes, ferPreguntes);
+                if (parTipusEnviament == teEMail && peu.Fusio) {
+                    if (std::optional<rtf::RichText> text = peu.TexteFusionat(destinatari.Idioma)) {
+                        rtf::RichText missatge = fusio.TextRic();
+                        missatge.SetHeaderFooter(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage, text->Body);
+                        fusio.CapcaleresPeus = missatge.HeadersFooters;
+                    }
+                } else if (parTipusEnviament == teCarta && membrete.Fusio) {
+                    if (std::optional<rtf::RichText> text = membrete.TexteFusionat(destinatari.Idioma)) {
+                        rtf::RichText missatge = fusio.TextRic();
+                        AplicaCapcaleraRTF(missatge, *text, rtf::PageRange::FirstPage);
+                        fusio.Pagina = missatge.Page;
+                        fusio.CapcaleresPeus = missatge.HeadersFooters;
+                    }
+                }
+                cos = fusio.RTF();
+            }
+
+            // The attachments: the first one's single RTF file is merged as a text of its own.
+            tM72ArrayOfAdjunts adjunts;
+            for (int a = 0; a < parAdjunts.Count(); ++a)
+                adjunts.append(parAdjunts.GetAdjunt(a));
+            std::vector<std::unique_ptr<QTemporaryFile>> temporals;
+            if (!adjunts.isEmpty() && envSpl::esTexteAdjunt(adjunts, 0)) {
+                tM72FitxerAdjunt& fitxer = adjunts[0].FitxersAdjunts[0];
+                tM72EditorRTFambFuncioMergePerCorrespondencia texte;
+                QString error;
+                if (!texte.CarregaFitxer(fitxer.NomDisc, &error))
+                    throw EM72Error(QStringLiteral("No se puede leer el archivo adjunto %1: %2").arg(fitxer.NomDisc, error));
+                if (tLLRTF::TeMembrete(texte.TextRic()))
+                    AplicaMembreteTextes(texte);
+                envSpl::fusiona(texte, respostes, query);
+                envSpl::demanaPreguntes(texte, respostes, ferPreguntes);
+                fitxer.NomDisc = envSpl::desaTemporal(texte.RTF(), temporals);
+            }
+
+            tM72MissatgeSpooler missatge;
+            missatge.Remitent = remitent;
+            missatge.Destinatari = destinatari;
+            missatge.Tipus = parTipusEnviament;
+            missatge.EnSerie = enSerie;
+            missatge.Asunto = parAsunto;
+            missatge.DiaHora = parDiaHora;
+            missatge.Paquet = EscriuPaquetMissatge(senseCos ? QByteArray() : cos, adjunts);
+            if (taulaMemoria)
+                AfegeixFilaSpooler(*taulaMemoria, missatge);
+            else
+                AfegeixFilaSpooler(*parTaulaSpooler, missatge);
+            darreraDiaHora = parDiaHora;
+            // A letter is printed as soon as it is built (a single one too: it has no other way
+            // out of the in-memory table).
+            if (parTipusEnviament == teCarta && !parPreview && compte > 0) {
+                tM72Opcions opcions;
+                PosaFilaSpoolerTemporal(opcions, *taulaMemoria);
+                opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), destinatari.Idioma);
+                opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"), parAsunto);
+                ExecutaLlistatEnviament(opcions, tM72DestiLlistaImpressora);
+            }
+        } else if (!enSerie || parPreview) {
+            return cEnviamentsCapMissatge;
+        }
+        darrerAmbMissatge = ambMissatge;
+        resultat = cEnviamentsCreats;
+        if (!enSerie || parPreview)
+            break;
+        hiHaFila = query->Next();
+    }
+
+    if (darrerAmbMissatge) {
+        if (parPreview) {
+            tM72Opcions opcions;
+            PosaFilaSpoolerTemporal(opcions, *taulaMemoria);
+            opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), destinatari.Idioma);
+            // The preview offers sending for e-mail messages (its document kind 1).
+            opcions.fPosaValorOpcio(QStringLiteral("{PreviewTipoDocumento}"), int(parTipusEnviament) + 1);
+            opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"),
+                                    envSpl::textPrograma(envSpl::cTextDescripcioPreview) + u' ' + QString::number(compte));
+            const tM72Opcions resposta = ExecutaLlistatEnviament(opcions, tM72DestiLlistaPantalla);
+            if (resposta.fBuscaValorOpcio(QStringLiteral("{PreviewEnviarCorrespondencia}")).toString() == QLatin1String("S"))
+                resultat = cEnviamentsEnviarDesDePreview;
+        } else if (auto* principal = qobject_cast<TM72MainF*>(ConfiguracioContext().FormulariPrincipal)) {
+            principal->AvisCorrepondenciaPendent(darreraDiaHora);
+        }
+    }
+    return resultat;
+}
+
+int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection* parConnexio, int parNumEnviamentSerie,
+                          const QString& parCampIdioma, const QString& parCampPais, const QString& parCampLocalitat,
+                          const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,
+                          const QString& parCampPersona, const QString& parCampEmpresa, bool parLogClients,
+                          int parIdioma, const QString& parPais, const QString& parLocalitat,
+                          const QString& parDomicili, const QString& parFax, const QString& parEMail,
+                          const QString& parPersona, const QString& parEmpresa,
+                          tM72CorrespondenciaTipusEnviament parTipusEnviament, tM72LlistaAdjunts& parAdjunts,
+                          tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
+                          tLLImpressora* parImpressora, tM72Taula* parTaulaSpooler,
+                          const tM72QueryDestinataris* parQuery)
+{
+    std::optional<tM72ConsultaDestinataris> consulta;
+    if (parQuery) {
+        if (!parQuery->Connexio)
+            throw EM72Error(QStringLiteral("La consulta de destinatarios no tiene conexión"));
+        consulta.emplace(*parQuery->Connexio, parQuery->SQL, parQuery->Parametres);
+    }
+    return CreaEnviamentsSpooler(parPreview, parMembreteActivat, parConnexio, parNumEnviamentSerie, parCampIdioma,
+                                 parCampPais, parCampLocalitat, parCampDomicili, parCampFax, parCampEMail, parCampPersona,
+                                 parCampEmpresa, parLogClients, parIdioma, parPais, parLocalitat, parDomicili, parFax,
+                                 parEMail, parPersona, parEmpresa, parTipusEnviament, parAdjunts, parMissatge, parAsunto,
+                                 parDiaHora, parImpressora, parTaulaSpooler, consulta ? &*consulta : nullptr);
+}

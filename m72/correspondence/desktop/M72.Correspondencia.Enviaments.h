@@ -20,6 +20,7 @@
 class DbConnection;
 class DbQuery;
 class tLLImpressora;
+class tM72ConsultaDestinataris;
 class tM72Taula;
 
 // The RTF editor that performs the correspondence merge: every merge field of its text (body,
@@ -83,10 +84,25 @@ inline constexpr int cEnviamentsEnviarDesDePreview = 14;
 // parImpressora: the caller's printer (letters print through the report's own printer choice).
 // parTaulaSpooler: the open table SPOOLER of the correspondence connection (none: the builder
 // appends through a table of its own on the main context's correspondence connection).
-// parQuery: the recipient query of a serial mailing; none for a single message.
+// parQuery: the recipient query (read on a connection of its own, read only): the rows of a serial
+// mailing, or the single recipient's row whose fields feed the merge; none for a form addressed by
+// hand.
 // Result: cEnviamentsCreats, cEnviamentsErrorCompte (the recipient count failed, nothing done),
 // cEnviamentsCapMissatge (no message built) or cEnviamentsEnviarDesDePreview. An attachment
 // that cannot be read raises EM72Error; rows already posted stay.
+int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection* parConnexio, int parNumEnviamentSerie,
+                          const QString& parCampIdioma, const QString& parCampPais, const QString& parCampLocalitat,
+                          const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,
+                          const QString& parCampPersona, const QString& parCampEmpresa, bool parLogClients,
+                          int parIdioma, const QString& parPais, const QString& parLocalitat,
+                          const QString& parDomicili, const QString& parFax, const QString& parEMail,
+                          const QString& parPersona, const QString& parEmpresa,
+                          tM72CorrespondenciaTipusEnviament parTipusEnviament, tM72LlistaAdjunts& parAdjunts,
+                          tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
+                          tLLImpressora* parImpressora, tM72Taula* parTaulaSpooler,
+                          tM72ConsultaDestinataris* parQuery);
+// The same with the recipient query given by its connection, statement and parameters: it is read
+// through a tM72ConsultaDestinataris of its own.
 int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection* parConnexio, int parNumEnviamentSerie,
                           const QString& parCampIdioma, const QString& parCampPais, const QString& parCampLocalitat,
                           const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,

@@ -1,0 +1,319 @@
+// The mailing builder through Taxora7's own start-up (offscreen), on embedded Firebird or, with
+// TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server, from the "Correspondencia" item and
+// its "Envíos" tab: a serial e-mail mailing whose text asks one question for the whole run (the
+// questions window shows once, every message carries the answer and its own company's name, read
+// back with unrtf); a preview over 50 companies (one message shown, described as text 988 and the
+// count, nothing stored); serial letters printed one by one (each company's letter in its own PDF)
+// and never stored; a single e-mail sent as soon as possible (empty send time, queued at once).
+
+#include "AdviserSteps.h"
+#include "ProgramTestSupport.h"
+
+#include "DbConnection.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Preview.h"
+#include "M72.BD.h"
+#include "M72.Correspondencia.Preguntes.h"
+#include "M72.Defs.FuncionsSistema.h"
+#include "M72.Defs.Impressores.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.Correspondencia.Envios.h"
+#include "M72.Operacions.Correspondencia.h"
+#include "MergeQuestions.h"
+#include "PassiveControls.h"
+#include "MessagePackage.h"
+#include "ReportRunHooks.h"
+#include "RichTextEditor.h"
+#include "Spooler.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPdfDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+
+namespace {
+
+constexpr int cPrimerClient = 9201;
+constexpr int cDarrerClient = 9260;  // one past the last
+
+QByteArray CampFusio(const char* parNom)
+{
+    return QByteArray("{\\field{\\*\\fldinst MERGEFIELD \"") + parNom + "\"}{\\fldrslt \\'ab" + QByteArray(parNom).mid(4)
+           + "\\'bb}}";
+}
+
+// The text of an RTF as unrtf reads it (the reader the mail's recipients do not share with us).
+QString TextUnrtf(const QByteArray& parRtf)
+{
+    QTemporaryDir carpeta;
+    QFile fitxer(carpeta.filePath(QStringLiteral("MSG.RTF")));
+    if (!fitxer.open(QIODevice::WriteOnly))
+        return {};
+    fitxer.write(parRtf);
+    fitxer.close();
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), fitxer.fileName()});
+    if (!unrtf.waitForFinished(20000))
+        return {};
+    return QString::fromLatin1(unrtf.readAllStandardOutput());
+}
+
+class MailingBuilderProgramTest : public PassesAssessor {
+protected:
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+        Buida();
+        // The supervisor's outgoing account: no server listens there.
+        Glob().ThreadPrincipal->ConnexioComu().ExecSQL(
+            QStringLiteral("UPDATE USUARIOS SET U_E_MAIL='x@despacho.es', U_SMTP_S='127.0.0.1:2', U_SMTP_U='x', "
+                           "U_SMTP_C=:C WHERE U_CODIGO=:U"),
+            DbParams({{"C", DesxifraClau(QStringLiteral("secreta"))}, {"U", Glob().LUsuari()}}));
+    }
+    void TearDown() override
+    {
+        PassesAssessor::TearDown();
+        Buida();
+    }
+
+    // Client companies from cPrimerClient on, each with its e-mail and address.
+    void Clients(int parQuants)
+    {
+        for (int i = 0; i < parQuants; ++i)
+            Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_E_MAIL, E_DOMICIL) "
+                                              "VALUES (:N, :M, :E, :D)"),
+                               DbParams({{"N", cPrimerClient + i},
+                                         {"M", QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + i)},
+                                         {"E", QStringLiteral("c%1@constructor-prueba.es").arg(cPrimerClient + i)},
+                                         {"D", QStringLiteral("Calle Mayor %1").arg(i + 1)}}));
+        ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
+    }
+
+    void Buida()
+    {
+        Correu().ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_DADDR LIKE '%constructor-prueba.es' OR S_DEMPRESA LIKE "
+                                        "'CLIENTE 92%'"));
+        TreuClientsProva(cPrimerClient, cDarrerClient);
+    }
+
+    static DbConnection& Correu()
+    {
+        Glob().ThreadPrincipal->ObraBDCorrespondencia();
+        return Glob().ThreadPrincipal->ConnexioCorrespondencia();
+    }
+    static int FilesDeProva()
+    {
+        auto q = Correu().Open(QStringLiteral("SELECT COUNT(*) FROM SPOOLER WHERE S_DADDR LIKE '%constructor-prueba.es' "
+                                              "OR S_DEMPRESA LIKE 'CLIENTE 92%'"));
+        return q->Next() ? q->Value(0).toInt() : -1;
+    }
+    static QList<tM72FilaSpooler> Files()
+    {
+        QList<tM72FilaSpooler> files;
+        auto q = Correu().Open(
+            QStringLiteral("SELECT S_ID FROM SPOOLER WHERE S_DADDR LIKE '%constructor-prueba.es' ORDER BY S_DADDR"));
+        while (q->Next())
+            files << *LlegeixFilaSpooler(Correu(), q->Value(0).toLongLong());
+        return files;
+    }
+
+    // "Correspondencia" from the menu, then the "Envíos" tab clicked.
+    TM72CorrespondenciaEnvios* ObreEnvios()
+    {
+        TornaActivacio();
+        QAction* accio = principal->AccioMenu(TM72Correspondencia::cOperacio);
+        EXPECT_TRUE(accio && accio->isEnabled());
+        if (!accio)
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        TM72Correspondencia* finestra = TM72Correspondencia::Instancia();
+        EXPECT_NE(finestra, nullptr) << "the item opened no correspondence window";
+        if (!finestra)
+            return nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
+            sub->showMaximized();
+        QCoreApplication::processEvents();
+        ClicaPestanya(finestra->PageControl, finestra->PaginaEnvios());
+        return finestra->PaginaEnvios();
+    }
+    static TM72Correspondencia& Finestra() { return *TM72Correspondencia::Instancia(); }
+
+    // Serial sending switched on with its button; the conditions, subject and message typed.
+    void ComposaSerie(TM72CorrespondenciaEnvios* parPagina, const QString& parCondicions, const QByteArray& parCos)
+    {
+        if (!Finestra().EnvioEnSerie())
+            Clica(Finestra().Boto2LinD);
+        ASSERT_TRUE(Finestra().EnvioEnSerie());
+        EscriuA(parPagina->ECondicions(), parCondicions);
+        EscriuA(parPagina->EAsunto(), QStringLiteral("Modelo 303 del primer trimestre"));
+        ASSERT_TRUE(parPagina->EditorMissatge().CarregaRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 " + parCos + "}"));
+    }
+
+    // The end button twice: to the accept button, then the sending.
+    void PremFiDosCops()
+    {
+        Clica(Finestra().BotoFIN);
+        ASSERT_TRUE(Finestra().BotoINT->hasFocus()) << "the first press moves to the accept button";
+        Clica(Finestra().BotoFIN);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(MailingBuilderProgramTest, AQuestionForTheWholeRunIsAskedOnceAndEveryCompanyGetsItsOwnLetter)
+{
+    ASSERT_NO_FATAL_FAILURE(Clients(3));
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9201 AND 9203"),
+                                         "Estimado cliente " + CampFusio("0040E_NOMBRE") + ":\\par el importe es "
+                                             + CampFusio("0012IMPORTE??") + " euros.\\par"));
+    // The program's questions window, counted; a second showing is refused rather than awaited.
+    ASSERT_TRUE(OnObraPreguntesRTF) << "the program installs the questions window";
+    const tM72ObraPreguntesRTF programa = OnObraPreguntesRTF;
+    int vegades = 0;
+    OnObraPreguntesRTF = [&](QByteArray& parRtf, bool parGlobals) {
+        return ++vegades == 1 && programa(parRtf, parGlobals);
+    };
+    RespostaModal<tM72FinestraEditorRTFPreguntes> resposta([](tM72FinestraEditorRTFPreguntes* parFinestra) {
+        CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Envio_Pregunta"));
+        QTest::keyClicks(parFinestra->Editor, QStringLiteral("125,50"));
+        parFinestra->BotoINT->click();
+    });
+    PremFiDosCops();
+    OnObraPreguntesRTF = programa;
+    EXPECT_TRUE(resposta.Respost());
+    EXPECT_EQ(vegades, 1);
+
+    const QList<tM72FilaSpooler> files = Files();
+    ASSERT_EQ(files.size(), 3);
+    for (int i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(files.at(i).S_SERIE, QStringLiteral("S"));
+        EXPECT_EQ(files.at(i).S_ESTADO, QStringLiteral("A"));
+        EXPECT_TRUE(files.at(i).S_SMTP_C.isEmpty()) << "the row keeps no password";
+        QByteArray rtf;
+        DesempaquetaMissatge(files.at(i).S_MENSAJE, nullptr, rtf);
+        const QString text = TextUnrtf(rtf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Estimado cliente CLIENTE %1 SL:").arg(cPrimerClient + i)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("el importe es 125,50 euros."))) << text.toStdString();
+        for (int altre = 0; altre < 3; ++altre)
+            if (altre != i)
+                EXPECT_FALSE(text.contains(QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + altre)));
+    }
+}
+
+TEST_F(MailingBuilderProgramTest, APreviewOfFiftyShowsTheFirstMessageAndStoresNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Clients(50));
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9201 AND 9250"),
+                                         "Estimado cliente " + CampFusio("0040E_NOMBRE") + ":\\par"));
+    QString descripcio;
+    int planes = -1;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        CapturaFinestra(parPreview, QStringLiteral("Taxora7_Envio_VistaPrevia50"));
+        if (tLLDocument* document = parPreview->Document()) {
+            descripcio = document->Opcions.fBuscaValorOpcio(QStringLiteral("DescripcionDocumento")).toString();
+            planes = document->NumPlanaDocument();
+        }
+        parPreview->Cancelar->click();
+    });
+    Clica(Finestra().BotoINT);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(preview.Respost()) << "the accept button shows the preview";
+    EXPECT_EQ(descripcio, TextDe(QStringLiteral("TXLANG01"), 988) + QStringLiteral(" 50"));
+    EXPECT_EQ(planes, 1) << "one message, the first company's";
+    EXPECT_EQ(FilesDeProva(), 0);
+}
+
+TEST_F(MailingBuilderProgramTest, SerialLettersArePrintedAtOnceAndNeverStored)
+{
+    ASSERT_NO_FATAL_FAILURE(Clients(3));
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    Clica(Finestra().Boto2LinA);
+    ASSERT_EQ(Finestra().CorrespondenciaTipusEnviament(), teCarta);
+    ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9201 AND 9203"),
+                                         "Estimado cliente " + CampFusio("0040E_NOMBRE") + ":\\par"));
+    // The machine has no printer: each letter's printer writes its pages to a PDF of its own.
+    QTemporaryDir carpeta;
+    QStringList pdfs;
+    const tM72HooksLlista abans = HooksLlista();
+    tM72HooksLlista hooks = abans;
+    hooks.CreaImpressora = [&](const tM72ImpressoraUsuari& parImpressora) {
+        std::unique_ptr<tLLImpressora> impressora = abans.CreaImpressora(parImpressora);
+        if (auto* pdf = dynamic_cast<tM72Printer*>(impressora.get())) {
+            pdfs << carpeta.filePath(QStringLiteral("carta%1.pdf").arg(pdfs.size() + 1));
+            pdf->PosaFitxerPDF(pdfs.last());
+        }
+        return impressora;
+    };
+    PosaHooksLlista(hooks);
+    PremFiDosCops();
+    PosaHooksLlista(abans);
+
+    EXPECT_EQ(FilesDeProva(), 0) << "letters never reach SPOOLER";
+    ASSERT_EQ(pdfs.size(), 3);
+    for (int i = 0; i < pdfs.size(); ++i) {
+        QPdfDocument lector;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lector.load(pdfs.at(i)) == QPdfDocument::Error::None; }, 10000))
+            << pdfs.at(i).toStdString();
+        ASSERT_GE(lector.pageCount(), 1);
+        const QString text = lector.getAllText(0).text();
+        EXPECT_TRUE(text.contains(QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + i))) << text.toStdString();
+    }
+    // The form stays as it was after printing letters.
+    EXPECT_EQ(pagina->EAsunto()->text(), QStringLiteral("Modelo 303 del primer trimestre"));
+}
+
+TEST_F(MailingBuilderProgramTest, ASingleEMailAsSoonAsPossibleIsQueuedAtOnce)
+{
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_FALSE(Finestra().EnvioEnSerie());
+    EscriuA(pagina->EEmpresa(), QStringLiteral("CLIENTE 9299 SL"));
+    EscriuA(pagina->EEmail(), QStringLiteral("solo@constructor-prueba.es"));
+    EscriuA(pagina->EAsunto(), QStringLiteral("Aviso"));
+    ASSERT_TRUE(pagina->EditorMissatge().CarregaRTF("{\\rtf1\\ansi Estimado cliente\\par}"));
+    PremFiDosCops();
+
+    QList<tM72FilaSpooler> files = Files();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files.first().S_SERIE, QStringLiteral("N"));
+    EXPECT_EQ(files.first().S_DTIPO, QStringLiteral("E"));
+    EXPECT_EQ(files.first().S_DADDR, QStringLiteral("solo@constructor-prueba.es"));
+    EXPECT_EQ(files.first().S_DEMPRESA, QStringLiteral("CLIENTE 9299 SL"));
+    if (files.first().S_ESTADO == QLatin1String("A")) {
+        EXPECT_TRUE(files.first().S_DIAHORA.isEmpty());
+        EXPECT_TRUE(files.first().S_DIAHORAO.isEmpty());
+    }
+    // The pending-mail check runs within its shortest delay and hands it to the sending thread.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            files = Files();
+            return files.size() == 1 && files.first().S_ESTADO != QLatin1String("A");
+        },
+        5000))
+        << "still pending";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return ExecutaProves(argc, argv);
+}
