@@ -30,8 +30,6 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
-std::function<bool()> TM72Correspondencia::OnShiftPremut;
-
 namespace {
 
 constexpr int cTagFinestra = 900, cHelpContext = 16400;
@@ -40,10 +38,9 @@ constexpr int cTextFinal = 5020, cTextNumeroDefecte = 938;
 constexpr int cTeclaMes = 0x6B, cTeclaMenys = 0x6D;  // "+" and "-"
 constexpr int cAmpladaInfoImpre = 200, cSeparacioBarra = 2;
 
+// Shift held at this moment, whatever the last event said.
 bool ShiftPremut()
 {
-    if (TM72Correspondencia::OnShiftPremut)
-        return TM72Correspondencia::OnShiftPremut();
     return QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
@@ -151,6 +148,9 @@ TM72Correspondencia::TM72Correspondencia(QWidget* aOwner, int parNumFinestra, co
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* parNou) { FocusCanviat(parNou); });
 
     ObreTaulesAmbDret();
+    // Refused: the window closes as soon as the events run, with nothing opened.
+    if (DonaAccesFinestra() == AcNingun)
+        return;
     ReavaluaBotons();
     if (PaginaActiva() == pgEnvios)
         CanviPagina();
@@ -235,6 +235,17 @@ QPointer<TM72Correspondencia>& TM72Correspondencia::Variable()
 void TM72Correspondencia::Obre(QObject* parCridador)
 {
     ObreFinestraMDIDesDe(Variable(), cOperacio, parCridador);
+    if (TM72Correspondencia* finestra = Instancia())
+        TancaSiRefusada(finestra);
+}
+
+bool TM72Correspondencia::TancaSiRefusada(TM72Correspondencia* parFinestra)
+{
+    if (parFinestra->DonaAccesFinestra() != AcNingun)
+        return false;
+    // The refusal's close came while the window was opening, when no window may close.
+    parFinestra->close();
+    return true;
 }
 
 bool TM72Correspondencia::CorrespondenciaAmbContingut()
@@ -263,26 +274,39 @@ void TM72Correspondencia::Envia(int parNumTaulaDestinatari, int parNumCodiDestin
                                 const QString& parMissatge, const tM72ArrayOfAdjunts& parAdjunts,
                                 tM72TipusEnviamentAdjunts parTipusEnviamentAdjunts)
 {
+    // Shift as the caller was pressed: opening the window runs the pending events.
+    const bool mantenirAdjunts = ShiftPremut();
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(QStringLiteral("pestaña"), QStringLiteral("envios"));
     ObreFinestraMDIOpcions(Variable(), cOperacio, opcions);
     TM72Correspondencia* finestra = Instancia();
-    // Without the right the window refused itself and is closing.
-    if (!finestra || finestra->DonaAccesFinestra() == AcNingun)
+    if (!finestra || TancaSiRefusada(finestra))
         return;
     finestra->AplicaEnvia(parNumTaulaDestinatari, parNumCodiDestinatari, parEMailDestinatari, parAsunto,
-                          parMissatge, parAdjunts, parTipusEnviamentAdjunts);
+                          parMissatge, parAdjunts, parTipusEnviamentAdjunts, mantenirAdjunts);
 }
 
 void TM72Correspondencia::AplicaEnvia(int parNumTaulaDestinatari, int parNumCodiDestinatari,
                                       const QString& parEMailDestinatari, const QString& parAsunto,
                                       const QString& parMissatge, const tM72ArrayOfAdjunts& parAdjunts,
-                                      tM72TipusEnviamentAdjunts parTipusEnviamentAdjunts)
+                                      tM72TipusEnviamentAdjunts parTipusEnviamentAdjunts, bool parMantenirAdjunts)
 {
     TM72CorrespondenciaEnvios& envios = *fPaginaEnvios;
+    tM72EditAdjunts& adjunts = envios.Adjunts();
+    // Emptying the form would delete the attachments' temporary copies: with Shift held they are
+    // taken out of the list first and go back in after it.
+    tM72ArrayOfAdjunts mantinguts;
+    while (parMantenirAdjunts && adjunts.Count() > 0) {
+        mantinguts << adjunts.GetAdjunt(0);
+        adjunts.Delete(0);
+    }
     ActivaPagina(pgEnvios);
     PosaEnvioEnSerie(false);
     envios.BuidaFormulari();
+    for (const tM72Adjunt& adjunt : mantinguts) {
+        adjunts.Add(adjunt.Nom, adjunt.FitxersAdjunts);
+        adjunts.SetAdjunt(adjunts.Count() - 1, adjunt);
+    }
 
     TipusEnviamentAdjunts = parTipusEnviamentAdjunts;
     if (parTipusEnviamentAdjunts != teaNormal)
@@ -307,8 +331,7 @@ void TM72Correspondencia::AplicaEnvia(int parNumTaulaDestinatari, int parNumCodi
         if (tM72Edit* asunto = envios.EAsunto())
             asunto->setText(parAsunto);
 
-    tM72EditAdjunts& adjunts = envios.Adjunts();
-    if (!ShiftPremut())
+    if (!parMantenirAdjunts)
         adjunts.Clear();
     for (const tM72Adjunt& adjunt : parAdjunts)
         adjunts.Add(adjunt.Nom, adjunt.FitxersAdjunts);
@@ -515,6 +538,9 @@ void TM72Correspondencia::CarregaIdioma()
             destinataris->ItemsFitxer = TextPrograma(text + 1).split(QLatin1Char('|'));
         }
     tM72FillaMDIF::CarregaIdioma();
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (const int text = PageControl->widget(i)->property(tM72Idioma::PropietatTag).toInt(); text > 0)
+            PageControl->setTabText(i, TextProgramaODefecte(text, PageControl->tabText(i)));
     for (tPagina pagina : {pgTextos, pgEnvios, pgEstat})
         Pagina(pagina)->CarregaIdioma();
     envios.RefrescaCampsSerie();
@@ -536,10 +562,19 @@ QString TM72Correspondencia::TextEtiquetaNumero() const
 
 bool TM72Correspondencia::FormKeyDown(int parTecla, Qt::KeyboardModifiers parModificadors)
 {
+    // The page keys come before the framework's, which would hand Page Down to a grid and
+    // Backspace to the previous field.
+    if (TeclaFinestra(parTecla, parModificadors))
+        return true;
     if (tM72FillaMDIF::FormKeyDown(parTecla, parModificadors))
         return true;
+    return Pagina(PaginaActiva())->TeclaPremuda(parTecla, parModificadors);
+}
+
+bool TM72Correspondencia::TeclaFinestra(int parTecla, Qt::KeyboardModifiers parModificadors)
+{
     const tPagina pagina = PaginaActiva();
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     const bool focusEnMissatge = focus && focus == &fPaginaEnvios->EditorMissatge();
     switch (parTecla) {
     case VK::AvPag:
@@ -566,7 +601,7 @@ bool TM72Correspondencia::FormKeyDown(int parTecla, Qt::KeyboardModifiers parMod
     default:
         break;
     }
-    return Pagina(pagina)->TeclaPremuda(parTecla, parModificadors);
+    return false;
 }
 
 void TM72Correspondencia::BotoPremut(tControlsAModificar parBoto)
@@ -579,7 +614,7 @@ void TM72Correspondencia::fPreparaSetPosicio(tModificacionsAFerAControls& parMod
     tM72FillaMDIF::fPreparaSetPosicio(parModificacions);
     if (!fPaginaEstat)
         return;
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     const auto* edit = qobject_cast<const tM72Edit*>(focus);
     tM72EstatBarraCorrespondencia estat;
     estat.Pagina = Pestanya(PaginaActiva());

@@ -61,8 +61,6 @@ public:
         Envia(parNumTaulaDestinatari, parNumCodiDestinatari, QString(), QString(), QString(), {},
               parTipusEnviamentAdjunts);
     }
-    // Whether Shift counts as held for Envia; tests set it (default: the keyboard's state).
-    static std::function<bool()> OnShiftPremut;
 
     // The sending thread changed a message (main window's message 1069): the state grid is
     // filtered and reloaded when the state page is active.
@@ -140,7 +138,11 @@ private:
     void ColocaBarraPropia();
     void AplicaEnvia(int parNumTaulaDestinatari, int parNumCodiDestinatari, const QString& parEMailDestinatari,
                      const QString& parAsunto, const QString& parMissatge, const tM72ArrayOfAdjunts& parAdjunts,
-                     tM72TipusEnviamentAdjunts parTipusEnviamentAdjunts);
+                     tM72TipusEnviamentAdjunts parTipusEnviamentAdjunts, bool parMantenirAdjunts);
+    // The user may not open the window: it is closed; true then.
+    static bool TancaSiRefusada(TM72Correspondencia* parFinestra);
+    // Page Down and Up, Backspace on the accept button, "+" and "-" on the state page.
+    bool TeclaFinestra(int parTecla, Qt::KeyboardModifiers parModificadors);
 
     tM72Correspondencia_B* fLogica = nullptr;
     TM72CorrespondenciaTextos* fPaginaTextos = nullptr;
