@@ -54,6 +54,7 @@
 #include "CalendarInstall.h"
 #include "CertificateInstall.h"
 #include "CorrespondenceInstall.h"
+#include "M72.Operacions.Correspondencia.h"
 #include "MergeQuestionsInstall.h"
 #include "SummaryInstall.h"
 #include "SII.Dialegs.Installa.h"
@@ -224,6 +225,9 @@ bool tTaxora7::Inicia(const QStringList& parArguments)
     InstallaMenuCabeceras(*fPrincipal);
     // The outgoing mail: the pending-mail check of the mail timer and the spooler.
     InstallaSpoolerCorrespondencia(*fPrincipal, parArguments);
+    // The correspondence window: the "Correspondencia" item (1044) and the sending thread's
+    // message 1069, which refreshes its state page.
+    InstallaFinestraCorrespondencia(*fPrincipal);
     fPrincipal->PosaAccioComanda(cOperacioModuls, [](QObject*) { ObreFinestraModuls(); });
     // The payees' perceptions window, from its menu item, its tile and the report hints.
     InstallaFinestraPercepcions(*fPrincipal);

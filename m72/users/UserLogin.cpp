@@ -5,6 +5,7 @@
 #include "M72.Defs.Funcions.h"
 #include "M72.GLOB.h"
 #include "PasswordHash.h"
+#include "Scales.h"
 #include "StationPasswordSalts.h"
 #include "UserPreferences.h"
 
@@ -186,6 +187,8 @@ int IdentificaUsuariAmbClau(const QString& parCodi, const QString& parClau, bool
     }
     // For the next start-up's head start; a password replaced just now is kept at the next log-in.
     GuardaSalClauEstacio(fila->codi, fila->clau);
+    // The workstation's point-of-sale devices as this user has them.
+    ConfiguraDispositiusDespresIdentificacio(context, glob.Programa2(), fila->codi);
     return tidIdentificat;
 }
 

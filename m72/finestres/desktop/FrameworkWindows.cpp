@@ -1,5 +1,6 @@
 #include "FrameworkWindows.h"
 
+#include "DeviceInput.h"
 #include "M72.Controls.Hint.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.DretsAcces.h"
@@ -119,5 +120,6 @@ void InstallaFinestresFramework(TM72MainF& parPrincipal)
     };
     PosaHooksMacroObertura([] { tM72MotorMacros::Instancia().PausaMacroPerObertura(); },
                            [] { tM72MotorMacros::Instancia().ReprenMacroDespresObertura(); });
+    InstallaEntradaDispositius();
     motor.ActivaHookTeclat();
 }

@@ -1,6 +1,7 @@
 #include "M72.Macros.Motor.h"
 
 #include "DbConnection.h"
+#include "DeviceInput.h"
 #include "M72.BD.h"
 #include "M72.Controls.Hint.h"
 #include "M72.GLOB.h"
@@ -460,6 +461,8 @@ void tM72MotorMacros::teclaHook(QKeyEvent* parEvent, bool parPremuda)
         }
         return;
     }
+    if (TeclaPesBascula(*parEvent, parPremuda))
+        return;
     if (key < Qt::Key_F2 || key > Qt::Key_F12)
         return;
     if (estat() != tme_Inactiu)
