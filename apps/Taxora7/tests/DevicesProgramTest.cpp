@@ -1,6 +1,7 @@
 // The point-of-sale devices as a workstation with a scale and a barcode reader meets them, from
-// the program's own start-up: the user's devices (columns that Taxora7's own USUARIOS lacks,
-// added here with the device table CFGDSP) are bound by the log-in of "Seleccionar Usuario";
+// the program's own start-up: the till user's devices (columns that Taxora7's own USUARIOS lacks,
+// added here with the device table CFGDSP) are bound when the supervisor logs him in from
+// "Seleccionar Usuario";
 // in the companies window Ctrl+1 asks the scale on COM1 and types its weight into the focused
 // field, and a code read on COM2 is typed there in its place. The ports are pseudo-terminal pairs.
 
@@ -13,6 +14,7 @@
 #include "M72.GLOB.h"
 #include "M72.IDUSF.h"
 #include "OperationProgressWindow.h"
+#include "PasswordHash.h"
 #include "PointOfSaleDevices.h"
 #include "Scales.h"
 #include "TX.Finestres.Empreses.h"
@@ -97,18 +99,20 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
-        supervisor = Glob().LUsuari();
+        if (supervisor.isEmpty())
+            supervisor = Glob().LUsuari();
         PreparaTaulaDispositius();
     }
     void TearDown() override
     {
         qunsetenv("TAXORA_PUERTOS");
-        // The next log-in finds no devices of this user.
-        Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD=NULL, U_BAS_POR=NULL, U_LCB_COD=NULL, "
-                                      "U_LCB_POR=NULL WHERE U_CODIGO=:U"),
-                       DbParams({{QStringLiteral("U"), supervisor}}));
+        Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD=NULL, U_BAS_POR=NULL, U_BAS_CFG=NULL, "
+                                      "U_LCB_COD=NULL, U_LCB_POR=NULL, U_LCB_CFG=NULL WHERE U_CODIGO='CAJA'"));
         PassesAssessor::TearDown();
-        EntraDeNou();
+        // Back to the supervisor: his log-in binds no device.
+        if (Glob().LUsuari() != supervisor)
+            EntraCom(supervisor, QStringLiteral("clave1"));
+        EXPECT_EQ(tM72Bascula::BasculaActual(), nullptr);
     }
     DbConnection& Comu() { return Glob().ThreadPrincipal->ConnexioComu(); }
 
@@ -132,21 +136,26 @@ protected:
         Comu().ExecSQL(QStringLiteral("INSERT INTO CFGDSP (D_CODIGO, D_DESCRIP, D_EXPA_ON, D_ADIC_1, D_ADIC_2) "
                                       "VALUES ('B', 'DBASCULA MOSTRADOR', '5', '@', '13')"));
         Comu().ExecSQL(QStringLiteral("INSERT INTO CFGDSP (D_CODIGO, D_DESCRIP, D_ADIC_2) VALUES ('E', 'DLECTOR', '13')"));
+        // The shop's till user, a supervisor, who has the devices.
+        Comu().ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO, U_NOMBRE, U_SUPER) VALUES ('CAJA', 'Caja', 'S')"));
+        GravaClauUsuari(Comu(), QStringLiteral("CAJA"), QStringLiteral("caja1"));
+        // His log-in opens the road's company of 2018, as his last one.
+        Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_U_EJERCICIO=2018, U_U_EMPRESA=1 WHERE U_CODIGO='CAJA'"));
     }
 
-    // The supervisor logs in again from "Seleccionar Usuario", choosing himself.
-    void EntraDeNou()
+    // The user chosen from "Seleccionar Usuario" by the supervisor logged in, his password typed.
+    void EntraCom(const QString& parCodi, const QString& parClau)
     {
-        RespostaModal<TM72FinestraBuscar> cerca([this](TM72FinestraBuscar* parFinestra) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->DBGrid->Model().rowCount() > 0; }, 10000));
+        RespostaModal<TM72FinestraBuscar> cerca([parCodi](TM72FinestraBuscar* parFinestra) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->DBGrid->Model().rowCount() > 1; }, 10000));
             parFinestra->EditsFiltre().at(0)->setFocus();
             QApplication::processEvents();
-            QTest::keyClicks(QApplication::focusWidget(), supervisor);
+            QTest::keyClicks(QApplication::focusWidget(), parCodi);
             QApplication::processEvents();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        RespostaModal<TM72IDUSF> identificacio([](TM72IDUSF* parDialeg) {
-            parDialeg->EClave->setText(QStringLiteral("clave1"));
+        RespostaModal<TM72IDUSF> identificacio([parClau](TM72IDUSF* parDialeg) {
+            parDialeg->EClave->setText(parClau);
             parDialeg->BotoAceptar->click();
         });
         RespostaModal<TM72OENPRF> connexio([](TM72OENPRF* parFinestra) {
@@ -154,11 +163,15 @@ protected:
         });
         ASSERT_TRUE(Principal()->ExecutaComandaMenu(1015, nullptr));
         ASSERT_TRUE(cerca.Respost());
-        ASSERT_EQ(Glob().LUsuari(), supervisor);
+        ASSERT_TRUE(identificacio.Respost());
+        ASSERT_EQ(Glob().LUsuari(), parCodi);
+        TornaActivacio();
     }
 
-    QString supervisor;
+    static QString supervisor;
 };
+
+QString DevicesProgramTest::supervisor;
 
 TEST_F(DevicesProgramTest, CtrlOneTypesTheWeightAndTheReaderItsCode)
 {
@@ -168,9 +181,8 @@ TEST_F(DevicesProgramTest, CtrlOneTypesTheWeightAndTheReaderItsCode)
     qputenv("TAXORA_PUERTOS", QStringLiteral("COM1=%1;COM2=%2").arg(bascula.Nom(), lector.Nom()).toLocal8Bit());
     Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD='DBASCULA MOSTRADOR', U_BAS_POR='COM1', "
                                   "U_BAS_CFG='9600,N,8,1', U_LCB_COD='DLECTOR', U_LCB_POR='COM2', "
-                                  "U_LCB_CFG='9600,N,8,1' WHERE U_CODIGO=:U"),
-                   DbParams({{QStringLiteral("U"), supervisor}}));
-    ASSERT_NO_FATAL_FAILURE(EntraDeNou());
+                                  "U_LCB_CFG='9600,N,8,1' WHERE U_CODIGO='CAJA'"));
+    ASSERT_NO_FATAL_FAILURE(EntraCom(QStringLiteral("CAJA"), QStringLiteral("caja1")));
     ASSERT_NE(tM72Bascula::BasculaActual(), nullptr);
     EXPECT_TRUE(PortObert(4));
     EXPECT_TRUE(PortObert(5));
@@ -196,7 +208,7 @@ TEST_F(DevicesProgramTest, CtrlOneTypesTheWeightAndTheReaderItsCode)
 
 TEST_F(DevicesProgramTest, WithoutDevicesCtrlOneTypesNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(EntraDeNou());
+    ASSERT_NO_FATAL_FAILURE(EntraCom(QStringLiteral("CAJA"), QStringLiteral("caja1")));
     EXPECT_EQ(tM72Bascula::BasculaActual(), nullptr);
     TTXEMPMF* finestra = ObreEmpreses();
     ASSERT_NE(finestra, nullptr);

@@ -11,7 +11,9 @@
 #include "SpreadsheetReader.h"
 #include "WinPaths.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSerialPort>
 
 #include <optional>
@@ -92,6 +94,12 @@ void TancaPort(int parTipus)
             if (*lector && &(*lector)->Port() == port)
                 lector->reset();
     estat.PortsOberts[parTipus] = tPortObert();
+}
+
+void TancaAlFinal()
+{
+    InicialitzaPorts();
+    Estat().Estructura.reset();
 }
 
 // Device bytes: the text in the users' code page; a code below 256 that the page lacks is
@@ -238,10 +246,11 @@ tM72LectorPort::tM72LectorPort(tM72TPVDispositiu parDispositiu, tM72PortObert& p
 
 void tM72LectorPort::llegeix()
 {
-    QSerialPort* serie = fPort.Serie();
+    // What a reading types may close the ports (and this reader) before the next character.
+    const QPointer<tM72LectorPort> viu(this);
     char byte = 0;
     // One character at a time: a step may end a reading and the next starts with what follows.
-    while (serie && serie->read(&byte, 1) == 1) {
+    while (viu && fPort.Serie() && fPort.Serie()->read(&byte, 1) == 1) {
         TM72TPVEstructuraEscapes* estructura = EstructuraEscapes();
         if (!estructura)
             return;
@@ -368,8 +377,11 @@ bool CarregaEscapesDispositiu(tM72TPVDispositiu parDispositiu, const QString& pa
                               const QString& parPrograma, tM72DadesDeThread& parContext)
 {
     tEstatDispositius& estat = Estat();
-    if (!estat.Estructura)
+    if (!estat.Estructura) {
         estat.Estructura = std::make_unique<TM72TPVEstructuraEscapes>();
+        // The ports close with the application, while its objects can still be destroyed.
+        qAddPostRoutine(&TancaAlFinal);
+    }
     const auto valors = parDescripcio.startsWith(u'D') ? DefinicioDeCFGDSP(parDispositiu, parDescripcio, parContext)
                                                        : DefinicioDeFullaCalcul(parDispositiu, parDescripcio, parPrograma);
     if (!valors)
@@ -487,6 +499,7 @@ void InicialitzaPorts()
     for (QString& config : estat.ConfigPort)
         config.clear();
     estat.TicketEnCurs = false;
+    estat.BasculaLenta = false;
 }
 
 void TancaPorts()

@@ -81,6 +81,11 @@ void tM72Bascula::Inicialitza(QObject* parOwner)
                            : model == QStringLiteral("MEPELSA NIXIE") ? new tM72BasculaEpelsaNixie(parOwner)
                                                                       : new tM72Bascula(parOwner);
     Actual() = bascula;
+    static bool finalitzaAlFinal = false;
+    if (!finalitzaAlFinal && QCoreApplication::instance()) {
+        finalitzaAlFinal = true;
+        qAddPostRoutine(&tM72Bascula::Finalitza);
+    }
     const auto connecta = [bascula] { bascula->Connecta(); };
     if (EntradaDispositius().AmbOperacioEnProces)
         EntradaDispositius().AmbOperacioEnProces(111, 5670, connecta);
