@@ -301,6 +301,7 @@ QString tM72DBGridSQL::Where(QVariantList& parValors, const tM72SentenciaSQL& pa
         extres << QStringLiteral("A_CODIGO<>'0'");
     if (taula == QLatin1String("PYTRA"))
         extres << QStringLiteral("T_NUMVAR=999");
+    const qsizetype filtreAfegit = extres.size();
     extres << FiltreAfegit << FiltreAfegit2;
     for (int i = 0; i < extres.size(); ++i) {
         const QString& c = extres.at(i);
@@ -308,6 +309,8 @@ QString tM72DBGridSQL::Where(QVariantList& parValors, const tM72SentenciaSQL& pa
             continue;
         text = text.isEmpty() ? QStringLiteral("WHERE (") + c + QLatin1Char(')')
                               : text + QStringLiteral(" AND (") + c + QLatin1Char(')');
+        if (i == filtreAfegit)
+            parValors += ValorsFiltreAfegit;
         if (i == extres.size() - 1)
             parValors += ValorsFiltreAfegit2;
     }

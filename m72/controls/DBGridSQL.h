@@ -79,6 +79,8 @@ public:
     QSet<QString> CampsNoLlegits;
 
     QString FiltreAfegit;
+    // Values of the "?" marks of FiltreAfegit, in order.
+    QVariantList ValorsFiltreAfegit;
     QString FiltreAfegit2;
     // Values of the "?" marks of FiltreAfegit2, in order.
     QVariantList ValorsFiltreAfegit2;

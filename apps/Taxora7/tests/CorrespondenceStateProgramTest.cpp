@@ -12,8 +12,11 @@
 
 #include "Buttons.h"
 #include "DBGrid.h"
+#include "GridSearch.h"
+#include "GridSearchLogic.h"
 #include "DbConnection.h"
 #include "Llistats.Preview.h"
+#include "Llistats.Preview.Widgets.h"
 #include "M72.BD.h"
 #include "M72.Controls.EditAdjunts.h"
 #include "M72.Correspondencia.Detall.h"
@@ -240,6 +243,24 @@ TEST_F(CorrespondenceStateProgramTest, TheSupervisorSeesEveryonesMessagesInWords
     EXPECT_FALSE(estat->DetallMostrat());
     EXPECT_FALSE(Finestra().BotoZoomGran->isVisible());
 
+    // Accept: the message's report on screen, for the current row.
+    VesAFila(estat, 9601);
+    qint64 mostrat = 0;
+    RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+        mostrat = parPreview->Document()->Opcions.fBuscaValorOpcio(QStringLiteral("S_ID")).toLongLong();
+        parPreview->Cancelar->click();
+    });
+    Clica(Finestra().BotoINT);
+    EXPECT_TRUE(preview.Respost()) << "accept showed no preview";
+    EXPECT_EQ(mostrat, 9601);
+
+    // F2: the order reversed, F2 again: back.
+    Clica(Finestra().BotoF2);
+    EXPECT_EQ(estat->ReixaEstado->ColumnesOrdenades(), QStringLiteral("-1,4"));
+    EXPECT_EQ(IDsMostrats(estat), (QList<qint64>{9604, 9601, 9602, 9603}));
+    Clica(Finestra().BotoF2);
+    EXPECT_EQ(IDsMostrats(estat), (QList<qint64>{9603, 9602, 9601, 9604}));
+
     // Button D: the serial mailings.
     Clica(Finestra().Boto2LinD);
     estat->ReixaEstado->Model().CompletaCompte();
@@ -247,12 +268,15 @@ TEST_F(CorrespondenceStateProgramTest, TheSupervisorSeesEveryonesMessagesInWords
     EXPECT_EQ(IDsMostrats(estat), (QList<qint64>{9605}));
 
     // F4: the list of messages, under the window's operation.
-    RespostaModal<TM72LISRF> llista([](TM72LISRF* parFinestra) {
+    QString document;
+    RespostaModal<TM72LISRF> llista([&](TM72LISRF* parFinestra) {
+        document = parFinestra->NomDocumentDefinicio();
         CapturaFinestra(parFinestra, QStringLiteral("Taxora7_Correspondencia_Estado_Lista"));
         parFinestra->close();
     });
     Clica(Finestra().BotoF4);
     EXPECT_TRUE(llista.Respost()) << "F4 opened no list";
+    EXPECT_TRUE(document.startsWith(QStringLiteral("M72CorrLlist"))) << document.toStdString();
 }
 
 TEST_F(CorrespondenceStateProgramTest, AUserSeesOnlyHisOwnMessagesAndMayNotPurge)
@@ -272,6 +296,25 @@ TEST_F(CorrespondenceStateProgramTest, AUserSeesOnlyHisOwnMessagesAndMayNotPurge
     Clica(Finestra().Boto2LinD);
     estat->ReixaEstado->Model().CompletaCompte();
     EXPECT_FALSE(Finestra().EnvioEnSerie());
+    EXPECT_EQ(IDsMostrats(estat), (QList<qint64>{9611}));
+
+    // F3 showing the rows of a company: still his own only; F3 again ends the search.
+    bool buscat = false;
+    RespostaModal<TM72BuscaDinsDBGrid> busca([&](TM72BuscaDinsDBGrid* parFinestra) {
+        buscat = true;
+        parFinestra->RTipus->PosaItemIndex(tbd_NomesCoincidents);
+        parFinestra->ComboCampo->setCurrentIndex(int(parFinestra->ColumnesBuscables().indexOf(Estat::colS_DEMPRESA)));
+        parFinestra->EValor->setText(QStringLiteral("ACME"));
+        parFinestra->BotoINT->click();
+    });
+    Clica(Finestra().BotoF3);
+    ASSERT_TRUE(buscat) << "F3 opened no search";
+    estat->ReixaEstado->Model().CompletaCompte();
+    EXPECT_TRUE(estat->ReixaEstado->EstaBuscant());
+    EXPECT_EQ(IDsMostrats(estat), (QList<qint64>{9611}));
+    Clica(Finestra().BotoF3);
+    estat->ReixaEstado->Model().CompletaCompte();
+    EXPECT_FALSE(estat->ReixaEstado->EstaBuscant());
     EXPECT_EQ(IDsMostrats(estat), (QList<qint64>{9611}));
     CapturaFinestra(&Finestra(), QStringLiteral("Taxora7_Correspondencia_Estado_Usuario"));
 }

@@ -136,6 +136,7 @@ public:
     void PosaActive(bool parActiu);
     QString NomTaulaSegonsNomTaulaoSQL() const { return fModel->NomTaulaSegonsNomTaulaoSQL(); }
     QString& FiltreAfegit() { return fModel->Consulta().FiltreAfegit; }
+    QVariantList& ValorsFiltreAfegit() { return fModel->Consulta().ValorsFiltreAfegit; }
     QString& FiltreAfegit2() { return fModel->Consulta().FiltreAfegit2; }
     QVariantList& ValorsFiltreAfegit2() { return fModel->Consulta().ValorsFiltreAfegit2; }
 

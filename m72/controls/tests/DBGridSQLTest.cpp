@@ -46,6 +46,15 @@ TEST(DBGridSQL, ExtraConditionsFollowTheFilterInTheirOrder)
     ASSERT_EQ(valors.size(), 2);
     EXPECT_EQ(valors[0].toLongLong(), 5);
     EXPECT_EQ(valors[1].toString(), QStringLiteral("%X%"));
+    // The window's own condition takes its values too, before those of the second one.
+    sql.FiltreAfegit = QStringLiteral("S_CODUSU=?");
+    sql.ValorsFiltreAfegit = {QStringLiteral("D'ANA")};
+    valors.clear();
+    EXPECT_EQ(sql.Where(valors),
+              QStringLiteral("WHERE ((A = ?)) AND (T_NUMVAR=999) AND (S_CODUSU=?) AND (B LIKE ?)"));
+    ASSERT_EQ(valors.size(), 3);
+    EXPECT_EQ(valors[1].toString(), QStringLiteral("D'ANA"));
+    EXPECT_EQ(valors[2].toString(), QStringLiteral("%X%"));
 }
 
 TEST(DBGridSQL, FilterListsAndTheirOperators)

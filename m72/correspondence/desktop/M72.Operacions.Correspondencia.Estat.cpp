@@ -184,9 +184,9 @@ void TM72CorrespondenciaEstat::AplicaFiltre()
     const bool supervisor = glob && glob->EsSupervisor();
     const tM72FiltreSpooler filtre =
         FiltreEstatSpooler(Finestra().EnvioEnSerie(), supervisor, glob ? glob->LUsuari() : QString());
-    ReixaEstado->FiltreAfegit().clear();
-    ReixaEstado->FiltreAfegit2() = filtre.Condicio;
-    ReixaEstado->ValorsFiltreAfegit2() = filtre.Valors;
+    // The grid's second condition is its search's (showing the matching rows).
+    ReixaEstado->FiltreAfegit() = filtre.Condicio;
+    ReixaEstado->ValorsFiltreAfegit() = filtre.Valors;
 }
 
 void TM72CorrespondenciaEstat::Refresca()
