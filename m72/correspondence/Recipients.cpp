@@ -288,3 +288,14 @@ int TitolPaginaEnvios(bool parEnvioEnSerie, tM72CorrespondenciaTipusEnviament pa
         return parMedi == teEMail ? 970 : 968;
     return parMedi == teEMail ? 949 : 951;
 }
+
+rtf::PageSetup PaginaMissatge(tM72CorrespondenciaTipusEnviament parMedi, int parPuntsPerPolzada)
+{
+    rtf::PageSetup pagina;
+    const int ppp = parPuntsPerPolzada > 0 ? parPuntsPerPolzada : 96;
+    pagina.PaperWidth = parMedi == teEMail ? (DonaAmpladaMissatgeHTML() * 1440 + ppp / 2) / ppp : 11906;
+    pagina.PaperHeight = 16838;
+    pagina.MarginLeft = pagina.MarginRight = pagina.MarginTop = pagina.MarginBottom = 0;
+    pagina.MarginHeader = pagina.MarginFooter = 0;
+    return pagina;
+}

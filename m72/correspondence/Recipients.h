@@ -6,6 +6,7 @@
 // stored values, fixed subjects and reports, the saved groups of serial sending (CORRESPGES of
 // the common database) and the checks of a message before it is sent.
 
+#include "Rtf.h"
 #include "SendingThread.h"
 
 #include <QList>
@@ -152,3 +153,8 @@ bool ServidorSMTPSegur(const QString& parServidor);
 // The title of the sending page: 970 serial e-mail, 968 serial letter, 949 single e-mail, 951
 // single letter.
 int TitolPaginaEnvios(bool parEnvioEnSerie, tM72CorrespondenciaTipusEnviament parMedi);
+
+// The page of the message editor for the medium, in twips: no margins, 29.7 cm high, 21 cm wide
+// for a letter and as wide as a line of the HTML message for e-mail (parPuntsPerPolzada: the
+// screen's horizontal resolution).
+rtf::PageSetup PaginaMissatge(tM72CorrespondenciaTipusEnviament parMedi, int parPuntsPerPolzada);
