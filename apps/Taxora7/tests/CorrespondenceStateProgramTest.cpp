@@ -221,6 +221,11 @@ TEST_F(CorrespondenceStateProgramTest, TheSupervisorSeesEveryonesMessagesInWords
     EXPECT_EQ(Fons(estat, VesAFila(estat, 9602)), QColor(255, 213, 213));
     EXPECT_EQ(Fons(estat, VesAFila(estat, 9604)), QColor(255, 228, 202));
     EXPECT_TRUE(Finestra().BotoSUP->isEnabled()) << "the supervisor purges";
+    // A click on a row leads the focus on to the accept button.
+    const QRect celda = reixa->Site()->visualRect(reixa->Model().index(enviada, Estat::colTextEstat));
+    QTest::mouseClick(reixa->Site()->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == Finestra().BotoINT; }, 2000));
+    EXPECT_EQ(reixa->Row(), enviada);
     CapturaFinestra(&Finestra(), QStringLiteral("Taxora7_Correspondencia_Estado"));
 
     // The detail pane shows the current row and follows it; "+" zooms it.
@@ -303,7 +308,8 @@ TEST_F(CorrespondenceStateProgramTest, AUserSeesOnlyHisOwnMessagesAndMayNotPurge
     RespostaModal<TM72BuscaDinsDBGrid> busca([&](TM72BuscaDinsDBGrid* parFinestra) {
         buscat = true;
         parFinestra->RTipus->PosaItemIndex(tbd_NomesCoincidents);
-        parFinestra->ComboCampo->setCurrentIndex(int(parFinestra->ColumnesBuscables().indexOf(Estat::colS_DEMPRESA)));
+        const int empresa = int(parFinestra->ColumnesBuscables().indexOf(Estat::colS_DEMPRESA));
+        parFinestra->ComboCampo->setCurrentIndex(empresa);
         parFinestra->EValor->setText(QStringLiteral("ACME"));
         parFinestra->BotoINT->click();
     });
