@@ -20,76 +20,16 @@
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
+#include "tests/PseudoTerminal.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace programtest;
 
 namespace {
-
-// A pseudo-terminal pair: the program opens the slave by name; a scale standing in on the
-// master answers its weight request (ENQ) with parLectura.
-class PortProva {
-public:
-    explicit PortProva(QByteArray parLectura = QByteArray()) : fLectura(std::move(parLectura))
-    {
-        char nom[256] = {};
-        if (openpty(&fMestre, &fEsclau, nom, nullptr, nullptr) != 0)
-            return;
-        fNom = QString::fromLocal8Bit(nom);
-        termios modes{};
-        tcgetattr(fEsclau, &modes);
-        cfmakeraw(&modes);
-        tcsetattr(fEsclau, TCSANOW, &modes);
-        if (!fLectura.isEmpty())
-            fFil = std::thread([this] { respon(); });
-    }
-    ~PortProva()
-    {
-        fAtura = true;
-        if (fFil.joinable())
-            fFil.join();
-        close(fMestre);
-        close(fEsclau);
-    }
-    const QString& Nom() const { return fNom; }
-    void Escriu(const QByteArray& parBytes) const { (void)!write(fMestre, parBytes.constData(), size_t(parBytes.size())); }
-    int Peticions() const { return fPeticions; }
-
-private:
-    void respon()
-    {
-        while (!fAtura) {
-            pollfd pfd{fMestre, POLLIN, 0};
-            if (poll(&pfd, 1, 50) <= 0)
-                continue;
-            char byte = 0;
-            if (read(fMestre, &byte, 1) == 1 && byte == 5) {
-                ++fPeticions;
-                Escriu(fLectura);
-            }
-        }
-    }
-    int fMestre = -1;
-    int fEsclau = -1;
-    QString fNom;
-    QByteArray fLectura;
-    std::atomic<bool> fAtura{false};
-    std::atomic<int> fPeticions{0};
-    std::thread fFil;
-};
 
 class DevicesProgramTest : public PassesAssessor {
 protected:
@@ -175,8 +115,8 @@ QString DevicesProgramTest::supervisor;
 
 TEST_F(DevicesProgramTest, CtrlOneTypesTheWeightAndTheReaderItsCode)
 {
-    PortProva bascula("1,250\r");
-    PortProva lector;
+    ParellPty bascula("1,250\r");
+    ParellPty lector;
     ASSERT_FALSE(bascula.Nom().isEmpty());
     qputenv("TAXORA_PUERTOS", QStringLiteral("COM1=%1;COM2=%2").arg(bascula.Nom(), lector.Nom()).toLocal8Bit());
     Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_BAS_COD='DBASCULA MOSTRADOR', U_BAS_POR='COM1', "

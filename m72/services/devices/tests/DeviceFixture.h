@@ -6,6 +6,7 @@
 
 #include "../../../users/tests/LoginFixture.h"
 #include "PointOfSaleDevices.h"
+#include "PseudoTerminal.h"
 #include "ReportRender.h"
 #include "Scales.h"
 
@@ -14,60 +15,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <vector>
-
-// One pseudo-terminal pair: the program opens the slave by name, the test holds the master.
-class ParellPty {
-public:
-    ParellPty()
-    {
-        char nom[256] = {};
-        if (openpty(&fMestre, &fEsclau, nom, nullptr, nullptr) == 0) {
-            fNom = QString::fromLocal8Bit(nom);
-            termios modes{};
-            tcgetattr(fEsclau, &modes);
-            cfmakeraw(&modes);
-            tcsetattr(fEsclau, TCSANOW, &modes);
-        }
-    }
-    ~ParellPty()
-    {
-        if (fMestre >= 0)
-            close(fMestre);
-        if (fEsclau >= 0)
-            close(fEsclau);
-    }
-    ParellPty(const ParellPty&) = delete;
-    ParellPty& operator=(const ParellPty&) = delete;
-
-    const QString& Nom() const { return fNom; }
-    void Escriu(const QByteArray& parBytes) const { (void)!write(fMestre, parBytes.constData(), size_t(parBytes.size())); }
-    // What the program wrote, read until nothing more comes within parEsperaMs.
-    QByteArray Llegeix(int parEsperaMs = 200) const
-    {
-        QByteArray rebut;
-        pollfd pfd{fMestre, POLLIN, 0};
-        while (poll(&pfd, 1, parEsperaMs) > 0 && (pfd.revents & POLLIN)) {
-            char buffer[256];
-            const ssize_t n = read(fMestre, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            rebut.append(buffer, n);
-        }
-        return rebut;
-    }
-
-private:
-    int fMestre = -1;
-    int fEsclau = -1;
-    QString fNom;
-};
 
 inline QByteArray Bytes(std::initializer_list<int> parCodis)
 {
