@@ -40,8 +40,7 @@ QString DispositiuDelPort(const QString& parNomPort)
     return DispositiuPerDefecte(nom);
 }
 
-std::unique_ptr<tM72PortObert> tM72PortObert::Obre(const QString& parNomPort, const QString& parConfiguracio,
-                                                   bool parBascula)
+std::unique_ptr<tM72PortObert> ObrePort(const QString& parNomPort, const QString& parConfiguracio, bool parBascula)
 {
     const QString dispositiu = DispositiuDelPort(parNomPort);
     if (dispositiu.isEmpty() || !QFile::exists(dispositiu))

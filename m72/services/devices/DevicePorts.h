@@ -17,13 +17,16 @@ class QSerialPort;
 // The device of a Windows port name ("com1" too, and "COM1:"); empty for any other name.
 QString DispositiuDelPort(const QString& parNomPort);
 
+class tM72PortObert;
+
+// The port opened for reading and writing and, when serial, set up from its settings string
+// (parBascula: a scale's port); none when the name maps to no device or the device does not open.
+std::unique_ptr<tM72PortObert> ObrePort(const QString& parNomPort, const QString& parConfiguracio, bool parBascula);
+
 // One open port: a serial port set up from its settings string, or a parallel port or the
 // null device written as a file.
 class tM72PortObert {
 public:
-    // None when the name maps to no device or the device does not open.
-    static std::unique_ptr<tM72PortObert> Obre(const QString& parNomPort, const QString& parConfiguracio,
-                                               bool parBascula);
     ~tM72PortObert();
 
     // Writes every byte within parEsperaMs; false when the port took less.
@@ -35,6 +38,7 @@ public:
     const tM72ConfiguracioPort& Configuracio() const { return fConfiguracio; }
 
 private:
+    friend std::unique_ptr<tM72PortObert> ObrePort(const QString&, const QString&, bool);
     tM72PortObert() = default;
     std::unique_ptr<QIODevice> fDispositiu;
     tM72ConfiguracioPort fConfiguracio;

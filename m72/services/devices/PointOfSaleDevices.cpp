@@ -360,7 +360,7 @@ void ConfiguraDispositiu(tM72TPVDispositiu parDispositiu, const QString& parDesc
     } else {
         tPortObert& slot = estat.PortsOberts[tipus];
         if (!slot.Port) {
-            slot.Port = tM72PortObert::Obre(port, configuracio, parDispositiu == tpvBascula);
+            slot.Port = ObrePort(port, configuracio, parDispositiu == tpvBascula);
             if (slot.Port && parDispositiu == tpvBascula)
                 estat.BasculaLenta = slot.Port->Configuracio().Lenta;
         }
@@ -420,7 +420,7 @@ void EnviaEscape(tM72TPVDispositiu parDispositiu, tM72TPVTipusEscape parTipus)
     tPortObert& slot = estat.PortsOberts[tipus];
     if (tipus != cPortImpressora && parDispositiu < tpvLectorEAN && parTipus == D_ACCESO && !estat.UsaPort[parDispositiu]) {
         if (!slot.Port)
-            slot.Port = tM72PortObert::Obre(NomDelTipus(tipus), estat.ConfigPort[tipus], false);
+            slot.Port = ObrePort(NomDelTipus(tipus), estat.ConfigPort[tipus], false);
         if (slot.Port) {
             ++slot.Usos;
             estat.UsaPort[parDispositiu] = true;

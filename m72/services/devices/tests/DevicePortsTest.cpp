@@ -28,7 +28,7 @@ TEST(MapaPorts, AMissingDeviceIsNeverCreated)
     TempInstallRoot arrel;
     const QString absent = arrel.file(QStringLiteral("lp-absent"));
     qputenv("TAXORA_PUERTOS", ("LPT1=" + absent).toLocal8Bit());
-    EXPECT_EQ(tM72PortObert::Obre(QStringLiteral("LPT1"), QString(), false), nullptr);
+    EXPECT_EQ(ObrePort(QStringLiteral("LPT1"), QString(), false), nullptr);
     EXPECT_FALSE(QFile::exists(absent));
     qunsetenv("TAXORA_PUERTOS");
 }
