@@ -23,6 +23,7 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -165,6 +166,7 @@ TM72CorrespondenciaEnvios::TM72CorrespondenciaEnvios(TM72Correspondencia& parFin
     fSeleccio->PosaColumns(2);
     fSeleccio->PosaItemIndex(0);
     fSeleccio->PosaMostraTitol(false);
+    fSeleccio->PosaAmagaMarcs(true);
     PosaTagTexte(fSeleccio, 897);
     fLSeleccio->setBuddy(fSeleccio);
 
@@ -194,6 +196,7 @@ TM72CorrespondenciaEnvios::TM72CorrespondenciaEnvios(TM72Correspondencia& parFin
     };
     fBotoAdjunt = new tM72SpeedButton(this);
     fBotoAdjunt->setObjectName(QStringLiteral("BotoAdjunt"));
+    fBotoAdjunt->PosaTipusBoto(tM72Indefinit);
     fBotoAdjunt->setText(QStringLiteral("..."));
     fBotoAdjunt->setFocusPolicy(Qt::NoFocus);
     connect(fBotoAdjunt, &tM72SpeedButton::OnClick, this, [this] { afegeixFitxers(); });
@@ -282,7 +285,36 @@ void TM72CorrespondenciaEnvios::creaBarraMissatge()
         pla->setAutoRaise(true);
         pla->show();
     }
+    ordenaBarraMissatge();
     ajustaPanellMissatge();
+}
+
+// One row, left to right: font, size, colours, bold, italic, underline, superscript, link,
+// alignments, bullets, indents, picture and table.
+void TM72CorrespondenciaEnvios::ordenaBarraMissatge()
+{
+    auto* columna = fBarra->WPToolPanel ? qobject_cast<QBoxLayout*>(fBarra->WPToolPanel->layout()) : nullptr;
+    if (!columna || columna->count() < 3)
+        return;
+    auto* fila = qobject_cast<QBoxLayout*>(columna->itemAt(2)->layout());
+    if (!fila)
+        return;
+    const QList<QWidget*> ordre{fBarra->ComboFontName,  fBarra->ComboFontSize,  fBarra->ComboFontColor,
+                                fBarra->ComboFonsColor, fBarra->BotoNEGRETA,    fBarra->BotoCURSIVA,
+                                fBarra->BotoSUBRATLLAT, fBarra->BotoSUPERINDEX, fBarra->BotoLINK,
+                                fBarra->BotoESQUERRA,   fBarra->BotoCENTRE,     fBarra->BotoJUSTIFICAR,
+                                fBarra->BotoPUNTS,      fBarra->BotoIDENTAR,    fBarra->BotoNOIDENTAR,
+                                fBarra->BotoGRAFICO,    fBarra->BotoTABLA};
+    for (int i = 0; i < ordre.size(); ++i) {
+        QWidget* w = ordre.at(i);
+        if (!w)
+            continue;
+        for (int j = 0; j < columna->count(); ++j)
+            if (QLayout* l = columna->itemAt(j)->layout())
+                l->removeWidget(w);
+        fila->insertWidget(i, w);
+        w->show();
+    }
 }
 
 bool TM72CorrespondenciaEnvios::enfocat(const QWidget* parControl) const
@@ -497,8 +529,9 @@ void TM72CorrespondenciaEnvios::ajustaPanellMissatge()
     if (fBarra)
         fBarra->setGeometry(0, fPanellMissatge->height() - altBarra, fPanellMissatge->width(), altBarra);
     const int ySeleccio = fPanellMissatge->y() + fPanellMissatge->height() + 5;
-    fLSeleccio->move(cEsquerraEtiqueta, ySeleccio + 4);
-    fSeleccio->setGeometry(cEsquerraCamp, ySeleccio, 260, 24);
+    fSeleccio->setGeometry(cEsquerraCamp, ySeleccio, 260, 26);
+    fSeleccio->AjustaPosicionsRadiosInteriors();
+    fLSeleccio->move(cEsquerraEtiqueta, ySeleccio + 5);
 }
 
 void TM72CorrespondenciaEnvios::resizeEvent(QResizeEvent* parEvent)

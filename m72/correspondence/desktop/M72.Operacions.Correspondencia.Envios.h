@@ -115,6 +115,7 @@ private:
     tM72Edit* creaEdit(const QString& parNom, int parLongitud, tM72TipusDada parTipus = tCaracter);
     tM72Label* creaEtiqueta(const QString& parNom, int parText, const QString& parDisseny);
     void creaBarraMissatge();
+    void ordenaBarraMissatge();
     void preparaMenuEditor();
     void insereixHyperLink();
     void focusCanviat(QWidget* parNou);
