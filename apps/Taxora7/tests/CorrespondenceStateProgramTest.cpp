@@ -348,9 +348,18 @@ TEST_F(CorrespondenceStateProgramTest, ASentMessageGoesAgainWithTheCurrentAccoun
     EXPECT_TRUE(servidor->Missatges().last().contains("Subject: Otra vez 9621"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Llegeix(9621).S_ESTADO == QLatin1String("S"); }, 20000));
     EXPECT_NE(Llegeix(9621).S_DIAHORA, QStringLiteral("20180314093000"));
+    // The sending thread's change of state reloads the grid by itself.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            tM72DBGrid* reixa = estat->ReixaEstado;
+            for (int f = 0; f < reixa->Model().RowCount(); ++f)
+                if (reixa->Model().Valor(f, Estat::colS_ID).toLongLong() == 9621)
+                    return reixa->ObteValorCamp(Estat::colTextEstat, f) == Text(934);
+            return false;
+        },
+        10000));
 
     // Being sent: neither again nor reused; cancelled, it may.
-    estat->Refresca();
     VesAFila(estat, 9622);
     EXPECT_FALSE(Finestra().Boto2LinA->isEnabled());
     EXPECT_FALSE(Finestra().Boto2LinB->isEnabled());
