@@ -25,6 +25,7 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -127,6 +128,8 @@ TM72CorrespondenciaTextos::TM72CorrespondenciaTextos(TM72Correspondencia& parFin
     TextosDetallText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextosDetallText->setMinimumHeight(60);
     TextosDetallText->hide();
+    // The tree keeps at least 200 points and leaves the grid 500.
+    SplitterDetall->setMinimumWidth(500);
     SplitterCarpetes->setStretchFactor(1, 1);
     SplitterCarpetes->setSizes({240, 700});
     SplitterDetall->setStretchFactor(0, 1);
@@ -140,6 +143,8 @@ TM72CorrespondenciaTextos::TM72CorrespondenciaTextos(TM72Correspondencia& parFin
     ReixaTextos->PosaOpcions({toGrid_CursorLineaEntera, toGrid_MostrarCursorQuanNoEnfocat, toGrid_MostraLiniesV,
                               toGrid_MostraLiniesH});
     ReixaTextos->PosaColor(cColorTitols);
+    // The name column takes the width left: nothing to scroll sideways.
+    ReixaTextos->Site()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dades.TextIdioma = [](int parNumero) { return TextPrograma(parNumero); };
     dades.OnObtePropietatsCelda = [this](int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) {
         omplePropietatsCelda(parCol, parRow, parPropietats);
@@ -152,6 +157,7 @@ TM72CorrespondenciaTextos::TM72CorrespondenciaTextos(TM72Correspondencia& parFin
         if (Finestra().PaginaActiva() == TM72Correspondencia::pgTextos)
             Finestra().ReavaluaBotons();
     });
+    ReixaTextos->installEventFilter(this);
     ReixaTextos->OnCellDblClick = [this](int, int parRow, Qt::MouseButton parBoto, Qt::KeyboardModifiers) {
         if (parBoto == Qt::LeftButton && parRow >= 0 && HiHaTexteSeleccionat())
             usaTexteAlMissatge();
@@ -164,9 +170,16 @@ TM72CorrespondenciaTextos::TM72CorrespondenciaTextos(TM72Correspondencia& parFin
         if (parNode == NodeCarpetaArrel)
             TreeCarpetes->expandItem(parNode);
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* parAbans, QWidget* parAra) {
-        if (parAbans == TreeCarpetes || parAra == TreeCarpetes)
-            canviFocus();
+    // The tree or the grid, whichever had the focus last, decides what INS and DEL do: a button
+    // pressed or a box shown in between does not change it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* parAra) {
+        if (!parAra || (parAra != TreeCarpetes && !ReixaTextos->isAncestorOf(parAra)))
+            return;
+        const bool arbre = parAra == TreeCarpetes;
+        if (arbre == fArbreEnfocat)
+            return;
+        fArbreEnfocat = arbre;
+        canviFocus();
     });
     connect(Finestra().Boto2LinDetall, &tM72Boto2Lin::OnClick, this, [this] {
         if (Finestra().PaginaActiva() == TM72Correspondencia::pgTextos)
@@ -194,7 +207,7 @@ void TM72CorrespondenciaTextos::creaMenus()
         // The node under the mouse becomes the only selected one first.
         if (QTreeWidgetItem* node = TreeCarpetes->itemAt(parPunt))
             TreeCarpetes->setCurrentItem(node);
-        TreeCarpetes->setFocus();
+        enfoca(true);
         tModificacionsAFerAControls botons;
         PosaModificacionsPerDefecte(botons);
         PreparaBotons(botons);
@@ -215,7 +228,7 @@ void TM72CorrespondenciaTextos::creaMenus()
     connect(AccioNouTexte, &QAction::triggered, this, &TM72CorrespondenciaTextos::nouTexte);
     ReixaTextos->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ReixaTextos->Site(), &QWidget::customContextMenuRequested, this, [this](const QPoint& parPunt) {
-        ReixaTextos->Site()->setFocus();
+        enfoca(false);
         tModificacionsAFerAControls botons;
         PosaModificacionsPerDefecte(botons);
         PreparaBotons(botons);
@@ -231,7 +244,7 @@ void TM72CorrespondenciaTextos::creaMenus()
 
 bool TM72CorrespondenciaTextos::arbreEnfocat() const
 {
-    return QApplication::focusWidget() == TreeCarpetes;
+    return fArbreEnfocat;
 }
 
 bool TM72CorrespondenciaTextos::esSupervisor() const
@@ -307,15 +320,35 @@ void TM72CorrespondenciaTextos::omplePropietatsCelda(int parCol, int parRow, tM7
         parPropietats.ColorFons = cColorFilaSenseFocus;
 }
 
+void TM72CorrespondenciaTextos::enfoca(bool parArbre)
+{
+    if (parArbre)
+        TreeCarpetes->setFocus();
+    else
+        ReixaTextos->Site()->setFocus();
+    if (fArbreEnfocat != parArbre) {
+        fArbreEnfocat = parArbre;
+        canviFocus();
+    }
+}
+
 void TM72CorrespondenciaTextos::canviFocus()
 {
-    const bool arbre = arbreEnfocat();
+    const bool arbre = fArbreEnfocat;
     tM72StringGridOpcions opcions = ReixaTextos->Dades().Opcions();
     opcions.Posa(toGrid_MostrarCursorQuanNoEnfocat, !arbre);
     ReixaTextos->PosaOpcions(opcions);
     ReixaTextos->Site()->viewport()->update();
     if (Finestra().PaginaActiva() == TM72Correspondencia::pgTextos)
         Finestra().ReavaluaBotons();
+}
+
+bool TM72CorrespondenciaTextos::eventFilter(QObject* parObjecte, QEvent* parEvent)
+{
+    // The grid's columns follow its width.
+    if (parObjecte == ReixaTextos && parEvent->type() == QEvent::Resize)
+        ReixaTextos->AplicaColWidthsiTitols();
+    return tM72PaginaCorrespondencia::eventFilter(parObjecte, parEvent);
 }
 
 // ---- Page protocol
@@ -326,7 +359,7 @@ void TM72CorrespondenciaTextos::Activada()
         construeixArbre();
         restauraDarreraCarpeta();
     }
-    ReixaTextos->Site()->setFocus();
+    enfoca(false);
 }
 
 void TM72CorrespondenciaTextos::CarregaIdioma()
@@ -448,7 +481,7 @@ bool TM72CorrespondenciaTextos::TeclaPremuda(int parTecla, Qt::KeyboardModifiers
     case VK::Esquerra:
         if (arbreEnfocat())
             return false;
-        TreeCarpetes->setFocus();
+        enfoca(true);
         return true;
     case VK::Dreta:
         if (arbreEnfocat() && TreeCarpetes->currentItem() && TreeCarpetes->currentItem()->childCount() == 0
@@ -694,12 +727,11 @@ void TM72CorrespondenciaTextos::nouTexte()
     fOmplintReixa = true;
     const int fila = ReixaTextos->RowCount();
     ReixaTextos->PosaRowCount(fila + 1);
-    posaFilaTexte(fila, nom, opcio(respostes, "acceso"), respostes.fBuscaValorOpcio(QStringLiteral("fecha")),
-                  opcio(respostes, "X_USUARIO").isEmpty() ? usuari() : opcio(respostes, "X_USUARIO"));
+    posaFilaTexte(fila, nom, opcio(respostes, "acceso"), respostes.fBuscaValorOpcio(QStringLiteral("fecha")), usuari());
     ReixaTextos->Dades().Posiciona(cColNom, fila);
     fOmplintReixa = false;
     tM72Correspondencia_B::GravaContingutTexte(nom, carpeta, copia);
-    ReixaTextos->Site()->setFocus();
+    enfoca(false);
     Finestra().ReavaluaBotons();
     dissenyaTexte();
 }
@@ -869,7 +901,7 @@ void TM72CorrespondenciaTextos::cercaTextos()
     CercaTXT_Inicia(CamiCercaCarpeta(CarpetaSeleccionada()), opcio(respostes, "Valor").trimmed(),
                     opcio(respostes, "Subcarpetas") == QLatin1String("true"), opcio(respostes, "BuscarEn") == QLatin1String("1"));
     if (arbreEnfocat())
-        ReixaTextos->Site()->setFocus();
+        enfoca(false);
     seguentCoincidencia(true);
 }
 

@@ -78,12 +78,17 @@ public:
     bool HiHaTexteSeleccionat() const;
     QString NomTexteSeleccionat() const;
 
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
+
 private:
     bool arbreEnfocat() const;
     bool esSupervisor() const;
     QString usuari() const;
     void creaMenus();
     void omplePropietatsCelda(int parCol, int parRow, tM72GridPropietatsCelda& parPropietats) const;
+    // The tree (true) or the grid takes the focus.
+    void enfoca(bool parArbre);
     void canviFocus();
 
     // Tree and grid.
@@ -121,4 +126,5 @@ private:
     std::unique_ptr<tM72CercaTXT> fCerca;
     bool fDetallMostrat = false;
     bool fOmplintReixa = false;
+    bool fArbreEnfocat = false;
 };
