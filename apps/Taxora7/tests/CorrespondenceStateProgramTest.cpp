@@ -376,6 +376,12 @@ TEST_F(CorrespondenceStateProgramTest, ASentMessageGoesAgainWithTheCurrentAccoun
     EXPECT_EQ(estat->ReixaEstado->ObteValorCamp(Estat::colTextEstat, estat->ReixaEstado->Row()), Text(933));
     EXPECT_TRUE(Finestra().Boto2LinA->isEnabled());
     EXPECT_FALSE(Finestra().Boto2LinC->isEnabled());
+    const int enviats = servidor->Missatges().size();
+    Clica(Finestra().Boto2LinA);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Llegeix(9622).S_ESTADO == QLatin1String("S"); }, 20000))
+        << Llegeix(9622).S_ESTADO.toStdString();
+    ASSERT_GT(servidor->Missatges().size(), enviats);
+    EXPECT_TRUE(servidor->Missatges().last().contains("Subject: Colgado 9622"));
 }
 
 TEST_F(CorrespondenceStateProgramTest, AReusedCompanyBackupKeepsItsSubjectAndAttachmentLocked)
