@@ -121,6 +121,8 @@ tM72LisrDefArrayObjecteFormulari TM72CorrespondenciaCercaTextos::DefineixPregunt
     tM72DialegDefObjecteFormulari subcarpetes =
         ObjecteFormulari(tM72DialegDefTipusObjecteCheckBox, QStringLiteral("Subcarpetas"), 5432);
     subcarpetes.ValorsResultatChecked_NoChecked = QStringLiteral("true$false");
+    // Checked unless the user unticks it.
+    subcarpetes.CheckBoxValorPredefinitNoChecked = true;
     return {titol(5430), on, subcarpetes, ObjecteFormulari(tM72DialegDefTipusObjecteEdit, QStringLiteral("Valor"), 5433)};
 }
 
