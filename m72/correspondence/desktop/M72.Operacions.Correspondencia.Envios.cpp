@@ -6,6 +6,7 @@
 #include "Llistats.Generador.Rtf.h"
 #include "M72.BD.h"
 #include "M72.Controls.EditAdjunts.h"
+#include "M72.Controls.Idioma.h"
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.FitxerTemporal.h"
 #include "M72.Defs.Missatges.h"
@@ -219,7 +220,8 @@ TM72CorrespondenciaEnvios::TM72CorrespondenciaEnvios(TM72Correspondencia& parFin
     });
     fLMissatge->setBuddy(fEditorMissatge);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* parNou) { focusCanviat(parNou); });
+    fConnexioFocus = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* parNou) { focusCanviat(parNou); });
 
     const QStringList taules = taulesBuscar();
     if (!taules.isEmpty())
@@ -227,7 +229,10 @@ TM72CorrespondenciaEnvios::TM72CorrespondenciaEnvios(TM72Correspondencia& parFin
     PosaPaginaMissatge();
 }
 
-TM72CorrespondenciaEnvios::~TM72CorrespondenciaEnvios() = default;
+TM72CorrespondenciaEnvios::~TM72CorrespondenciaEnvios()
+{
+    disconnect(fConnexioFocus);
+}
 
 tM72Edit* TM72CorrespondenciaEnvios::creaEdit(const QString& parNom, int parLongitud, tM72TipusDada parTipus)
 {
@@ -548,8 +553,12 @@ void TM72CorrespondenciaEnvios::CarregaIdioma()
                               ? GLOB()->OnCorrespondencia_ObteLangDestinatarisSerie()
                               : 0;
     if (textTipus > 0) {
-        fTipusDestinataris = TipusDestinatarisSerie(TextPrograma(textTipus), TextPrograma(textTipus + 1),
-                                                    TextPrograma(textTipus + 2), TextPrograma(textTipus + 3));
+        // Whole texts: the lists run on past the first "|", where a caption's hint would start.
+        const auto llista = [](int parNumero) {
+            return GLOB()->Idioma ? GLOB()->Idioma->LlegeixTextiHint(parNumero, false) : QString();
+        };
+        fTipusDestinataris = TipusDestinatarisSerie(llista(textTipus), llista(textTipus + 1), llista(textTipus + 2),
+                                                    llista(textTipus + 3));
         const int index = fEDestinataris->currentIndex();
         fEDestinataris->clear();
         fEDestinataris->ItemsFitxer.clear();
@@ -569,6 +578,8 @@ void TM72CorrespondenciaEnvios::CarregaIdioma()
 
 void TM72CorrespondenciaEnvios::Tanca()
 {
+    // The window is going: its controls no longer follow the focus.
+    disconnect(fConnexioFocus);
     fAdjunts->Clear();
 }
 
@@ -676,6 +687,7 @@ void TM72CorrespondenciaEnvios::PosaEnvioEnSerie(bool parEnSerie)
     } else {
         treuAdjuntsNoEsborrables();
         fEAsunto->setEnabled(Finestra().TipusEnviamentAdjunts == teaNormal);
+        Finestra().setProperty("DestinatarisSerie", -1);
     }
     Finestra().ReavaluaBotons();
     if (Finestra().PaginaActiva() == TM72Correspondencia::pgEnvios && isVisible()) {

@@ -194,4 +194,5 @@ private:
     // The focus was last in a serial field.
     bool fDarrerFocusSerie = false;
     QPointer<QWidget> fDarrerFocus;
+    QMetaObject::Connection fConnexioFocus;
 };

@@ -57,6 +57,16 @@ TEST(Destinataris, IdiomaMediITitol)
     EXPECT_EQ(TitolPaginaEnvios(true, teCarta), 968);
     EXPECT_EQ(TitolPaginaEnvios(false, teEMail), 949);
     EXPECT_EQ(TitolPaginaEnvios(false, teCarta), 951);
+
+    // The message's page: 29.7 cm high, no margins; 21 cm for a letter, an HTML line for e-mail.
+    const rtf::PageSetup carta = PaginaMissatge(teCarta, 96);
+    EXPECT_EQ(carta.PaperWidth, 11906);
+    EXPECT_EQ(carta.PaperHeight, 16838);
+    EXPECT_EQ(carta.MarginLeft + carta.MarginRight + carta.MarginTop + carta.MarginBottom, 0);
+    EXPECT_EQ(carta.MarginHeader + carta.MarginFooter, 0);
+    EXPECT_EQ(PaginaMissatge(teEMail, 96).PaperWidth, DonaAmpladaMissatgeHTML() * 15);
+    EXPECT_EQ(PaginaMissatge(teEMail, 120).PaperWidth, DonaAmpladaMissatgeHTML() * 12);
+    EXPECT_EQ(PaginaMissatge(teEMail, 0).PaperWidth, PaginaMissatge(teEMail, 96).PaperWidth);
 }
 
 TEST(Destinataris, AdrecesDUnText)
