@@ -119,9 +119,8 @@ void TM72CorrespondenciaEstat::CreaReixa()
     ReixaEstado->PosaColor(cColorReixa);
     ReixaEstado->PosaOpcions({todbGrid_CursorLineaEntera, todbGrid_PermetCanviarTamanyColumnes});
     ReixaEstado->PosaColCount(cNombreColumnes);
-    const QColor pendent = FonsPendent();
-    ReixaEstado->OnObtePropietatsDBCelda = [pendent](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats, int parCol,
-                                                     const QVariantList&, const QVariantList& parValors) {
+    ReixaEstado->OnObtePropietatsDBCelda = [](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats, int parCol,
+                                              const QVariantList&, const QVariantList& parValors) {
         const Columna& c = cColumnes[parCol];
         parPropietats.CampTaula = QString::fromLatin1(c.Camp);
         parPropietats.Visible = c.Visible;
@@ -135,7 +134,7 @@ void TM72CorrespondenciaEstat::CreaReixa()
         else
             parPropietats.AmpladaAutomatica = true;
         if (!parValors.isEmpty())
-            parPropietats.ColorFons = ColorFilaSpooler(parValors.value(colS_ESTADO), pendent);
+            parPropietats.ColorFons = ColorFilaSpooler(parValors.value(colS_ESTADO), FonsPendent());
     };
     ReixaEstado->OnCalculaCamps = [](tM72DBGrid*, int parCol, const QVariantList& parValors, QString& parText) {
         switch (parCol) {
@@ -158,7 +157,7 @@ void TM72CorrespondenciaEstat::CreaReixa()
     ReixaEstado->PosaNomTaula(QStringLiteral("SPOOLER"));
     ReixaEstado->PosaColumnesOrdenades(QStringLiteral("1,4"));
     TM72BuscaDinsDBGrid::ActivaBusquedaTipusEdGloADBGrid(ReixaEstado);
-    // Entering the grid leads on to the preview of the message.
+    // Entering the grid hands the focus on to the accept button (eventFilter).
     ReixaEstado->Site()->installEventFilter(this);
 }
 
