@@ -676,10 +676,12 @@ void TM72Correspondencia::ColocaBarraPropia()
         elements << tM72ElementColocat{control->width(), !control->isHidden()};
     }
     const QList<int> lefts = ColocaElementsBarra(BotoConfig->x(), elements, cSeparacioBarra);
+    // The two-line buttons on their own row's top, the others on the configuration button's.
     const int top = BotoConfig->y();
+    Boto2LinDetall->resize(Boto2LinA->size());
     for (int i = 0; i < ordre.size(); ++i) {
         QWidget* control = ElementBarra(ordre[i]);
-        control->move(lefts[i], control == InfoImpre || qobject_cast<tM72SpeedButton*>(control) ? top : control->y());
+        control->move(lefts[i], qobject_cast<tM72Boto2Lin*>(control) ? Boto2LinA->y() : top);
     }
     const int fons = qMin(BotoINT->y(), top) - 4;
     PageControl->setGeometry(2, 2, width() - 4, qMax(100, fons - 2));
