@@ -10,6 +10,9 @@
 #include "M72.Controls.InfoImpre.h"
 #include "M72.Defs.FitxerTemporal.h"
 #include "M72.GLOB.h"
+#include "CorrespondenceWindowRules.h"
+#include "M72.Correspondencia.Enviaments.h"
+#include "M72.Operacions.Correspondencia.Botons.h"
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.PreviewRTF.h"
 #include "M72.Operacions.Correspondencia.h"
@@ -40,7 +43,7 @@ namespace paginaTextos {
 
 constexpr int cOperacioPag = 1044, cHelpPag = 16400;
 constexpr int cTextArrel = 921, cTextTitolReixa = 904, cTextEditaTexte = 905, cTextColNom = 906, cTextColData = 907;
-constexpr int cTextDetallPag = 908, cTextEsborraTexte = 918, cTextEsborraCarpeta = 919, cTextEsborraCarpeta2 = 920;
+constexpr int cTextEsborraTexte = 918, cTextEsborraCarpeta = 919, cTextEsborraCarpeta2 = 920;
 constexpr int cTextUsaComMissatge = 978, cTextProcessant = 111, cTextNoTrobat = 119, cTextNoMesCoincidencies = 120;
 constexpr int cTextCancellat = 933, cTextBuscantA = 5434;
 constexpr int cColNom = 0, cColAcces = 1, cColData = 2, cColUsuari = 3;
@@ -71,19 +74,12 @@ QString opcio(const tM72Opcions& parOpcions, const char* parClau)
     return parOpcions.fBuscaValorOpcio(QString::fromLatin1(parClau)).toString();
 }
 
-// Stands in for the mailing builder's AplicaMembreteTextes until that is built: the text keeps
-// the letterhead it was stored with.
-void AplicaMembreteTextesDisponible(tM72EditorRTF& parEditor)
-{
-    Q_UNUSED(parEditor);
-}
-
 // The company letterhead merged into a text that has a letterhead block.
 void aplicaMembreteSiEnTe(tM72EditorRTF& parEditor)
 {
     if (!tLLRTF::TeMembrete(parEditor.TextRic()))
         return;
-    AplicaMembreteTextesDisponible(parEditor);
+    AplicaMembreteTextes(parEditor);
 }
 
 }  // namespace paginaTextos
@@ -181,9 +177,25 @@ TM72CorrespondenciaTextos::TM72CorrespondenciaTextos(TM72Correspondencia& parFin
         fArbreEnfocat = arbre;
         canviFocus();
     });
-    connect(Finestra().Boto2LinDetall, &tM72Boto2Lin::OnClick, this, [this] {
-        if (Finestra().PaginaActiva() == TM72Correspondencia::pgTextos)
-            mostraDetall();
+    // The splitters refuse a grid squeezed below 150, a preview below 60 and a tree below 200 or
+    // leaving the texts less than 500.
+    connect(SplitterDetall, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> mides = SplitterDetall->sizes();
+        if (!fDetallMostrat || mides.size() < 2)
+            return;
+        if (AcceptaMidaSplitterDetall(mides[1], SplitterDetall->height()))
+            fMidesDetall = mides;
+        else if (!fMidesDetall.isEmpty())
+            SplitterDetall->setSizes(fMidesDetall);
+    });
+    connect(SplitterCarpetes, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> mides = SplitterCarpetes->sizes();
+        if (mides.isEmpty())
+            return;
+        if (AcceptaMidaSplitterArbre(mides[0], Finestra().width()))
+            fMidesArbre = mides;
+        else if (!fMidesArbre.isEmpty())
+            SplitterCarpetes->setSizes(fMidesArbre);
     });
     creaMenus();
 }
@@ -394,6 +406,7 @@ void TM72CorrespondenciaTextos::PreparaBotons(tModificacionsAFerAControls& parMo
     parModificacions[tBotoF3].pEnabled = true;
     parModificacions[tBotoF4].pTipusImatge = tBoto_F4_Exportar;
     parModificacions[tBotoF4].pEnabled = texte;
+    parModificacions[tModBotoDetall].pEnabled = texte;
 
     QTreeWidgetItem* node = TreeCarpetes->currentItem();
     if (arbreEnfocat()) {
@@ -414,16 +427,6 @@ void TM72CorrespondenciaTextos::PreparaBotons(tModificacionsAFerAControls& parMo
     fin.pTipusImatge = tBoto_FIN_Impres;
     fin.pEnabled = texte;
     parModificacions[tBotoINT].pEnabled = texte;
-}
-
-void TM72CorrespondenciaTextos::ExecutaPropietats()
-{
-    tM72Boto2Lin* detall = Finestra().Boto2LinDetall;
-    if (!detall)
-        return;
-    detall->AdaptaCaptioniGlyphSegonsLang(textPag(cTextDetallPag, "D$Ver#detalle"));
-    detall->setVisible(true);
-    detall->setEnabled(HiHaTexteSeleccionat());
 }
 
 bool TM72CorrespondenciaTextos::BotoPremut(tControlsAModificar parBoto)
@@ -458,6 +461,9 @@ bool TM72CorrespondenciaTextos::BotoPremut(tControlsAModificar parBoto)
         return true;
     case tBotoINT:
         imprimeixTexte(true);
+        return true;
+    case tModBotoDetall:
+        mostraDetall();
         return true;
     default:
         return false;
@@ -635,9 +641,11 @@ void TM72CorrespondenciaTextos::mostraDetall()
     TextosDetallText->setVisible(fDetallMostrat);
     if (fDetallMostrat) {
         const int total = SplitterDetall->height();
-        SplitterDetall->setSizes({total / 2, total - total / 2});
+        fMidesDetall = {total / 2, total - total / 2};
+        SplitterDetall->setSizes(fMidesDetall);
     }
     refrescaDetall();
+    Finestra().AplicaAlcadaMinima();
 }
 
 // ---- Folder commands

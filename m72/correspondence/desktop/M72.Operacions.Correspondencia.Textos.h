@@ -10,6 +10,7 @@
 #include "M72.Operacions.Correspondencia.Pagina.h"
 #include "TextLibrary.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -34,7 +35,6 @@ public:
 
     void Activada() override;
     void PreparaBotons(tModificacionsAFerAControls& parModificacions) override;
-    void ExecutaPropietats() override;
     bool BotoPremut(tControlsAModificar parBoto) override;
     bool TeclaPremuda(int parTecla, Qt::KeyboardModifiers parMods) override;
     void CarregaIdioma() override;
@@ -127,4 +127,7 @@ private:
     bool fDetallMostrat = false;
     bool fOmplintReixa = false;
     bool fArbreEnfocat = false;
+    // The splitters' last accepted sizes.
+    QList<int> fMidesDetall;
+    QList<int> fMidesArbre;
 };
