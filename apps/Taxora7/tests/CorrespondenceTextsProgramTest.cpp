@@ -233,6 +233,18 @@ TEST_F(CorrespondenceTextsProgramTest, TheTreeShowsTheFoldersAndTheLastFolderCom
     // With the tree focused, INS makes a folder and the grid's row is silver.
     EXPECT_TRUE(Finestra()->BotoINS->isEnabled());
     EXPECT_TRUE(Finestra()->BotoConfig->isEnabled());
+    // Enter in the tree goes to the accept button, Left back to the tree; Right on a folder
+    // without subfolders goes to the accept button, on one with them it stays.
+    Prem(Qt::Key_Return);
+    EXPECT_EQ(Finestra()->focusWidget(), Finestra()->BotoINT);
+    Prem(Qt::Key_Left);
+    EXPECT_EQ(Finestra()->focusWidget(), textos->TreeCarpetes);
+    Prem(Qt::Key_Right);
+    EXPECT_EQ(Finestra()->focusWidget(), textos->TreeCarpetes);
+    ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS", "CLIENTES", "2018"})));
+    Prem(Qt::Key_Right);
+    EXPECT_EQ(Finestra()->focusWidget(), Finestra()->BotoINT);
+    ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS", "CLIENTES"})));
 
     // The detail button shows the selected text.
     ASSERT_TRUE(Finestra()->Boto2LinDetall->isEnabled());
@@ -311,6 +323,26 @@ TEST_F(CorrespondenceTextsProgramTest, ANewTextStartsAsACopyOfTheSelectedOneInTh
     ASSERT_TRUE(disseny2.Respost());
     EXPECT_TRUE(vuit.trimmed().isEmpty()) << vuit.toStdString();
     EXPECT_EQ(Noms({QStringLiteral("FAX")}), QStringList{QStringLiteral("Portada")});
+
+    // Renamed through the texts menu's "Propiedades", then deleted with DEL after its question.
+    RespostaModal<TM72TRARF> canvi([&](TM72TRARF* parFinestra) { RespostaNom(parFinestra, QStringLiteral("Portada fax")); });
+    textos->AccioPropietatsTexte->trigger();
+    ASSERT_TRUE(canvi.Respost());
+    EXPECT_EQ(FilesReixa(textos), QStringList{QStringLiteral("Portada fax")});
+    EXPECT_EQ(Noms({QStringLiteral("FAX")}), QStringList{QStringLiteral("Portada fax")});
+    {
+        Caixes caixes({mr::No});
+        Prem(Qt::Key_Delete);
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_TRUE(caixes.Textos[0].contains(QStringLiteral("Portada fax")));
+        EXPECT_EQ(Noms({QStringLiteral("FAX")}).size(), 1) << "No keeps the text";
+    }
+    {
+        Caixes caixes({mr::Yes});
+        Prem(Qt::Key_Delete);
+    }
+    EXPECT_TRUE(FilesReixa(textos).isEmpty());
+    EXPECT_TRUE(Noms({QStringLiteral("FAX")}).isEmpty());
 }
 
 TEST_F(CorrespondenceTextsProgramTest, FoldersAreMadeRenamedAndDeletedWithEverythingBelow)
@@ -318,7 +350,8 @@ TEST_F(CorrespondenceTextsProgramTest, FoldersAreMadeRenamedAndDeletedWithEveryt
     Textos* textos = ObreTextos();
     ASSERT_NE(textos, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS"})));
-    RespostaModal<TM72TRARF> nova([&](TM72TRARF* parFinestra) { RespostaNom(parFinestra, QStringLiteral("AVISOS")); });
+    // A private folder.
+    RespostaModal<TM72TRARF> nova([&](TM72TRARF* parFinestra) { RespostaNom(parFinestra, QStringLiteral("AVISOS"), 2); });
     Prem(Qt::Key_Insert);
     ASSERT_TRUE(nova.Respost());
     QTreeWidgetItem* avisos = Node(textos, {"CARTAS", "AVISOS"});
@@ -326,6 +359,11 @@ TEST_F(CorrespondenceTextsProgramTest, FoldersAreMadeRenamedAndDeletedWithEveryt
     EXPECT_EQ(textos->TreeCarpetes->currentItem(), avisos);
     // Sorted among its brothers.
     EXPECT_EQ(Node(textos, {"CARTAS"})->child(0), avisos);
+    auto fila = Biblioteca().Open(QStringLiteral("SELECT X_ACCESO, X_USUARIO FROM TEXTOS WHERE X_CARPETA1='CARTAS' AND "
+                                                 "X_CARPETA2='AVISOS' AND X_NOMBRE=''"));
+    ASSERT_TRUE(fila->Next());
+    EXPECT_EQ(fila->Value(0).toString().trimmed(), QStringLiteral("V"));
+    EXPECT_EQ(fila->Value(1).toString().trimmed(), Glob().LUsuari());
 
     // Renamed through the folder menu's "Propiedades".
     ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS", "CLIENTES"})));
