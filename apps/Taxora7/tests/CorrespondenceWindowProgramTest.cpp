@@ -8,6 +8,7 @@
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
+#include "DBGrid.h"
 #include "DbConnection.h"
 #include "M72.BD.h"
 #include "M72.Controls.EditAdjunts.h"
@@ -300,7 +301,7 @@ TEST_F(CorrespondenceWindowProgramTest, FailedMessagesOnOpeningShowTheStatePageS
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(finestra->PaginaActiva(), TM72Correspondencia::pgEstat);
     EXPECT_FALSE(finestra->EnvioEnSerie()) << "single messages sort before serial ones";
-    CapturaFinestra(finestra, QStringLiteral("Ventana_Correspondencia_Estado"));
+    CapturaFinestra(finestra, QStringLiteral("Ventana_Correspondencia_Estado_Fallidos"));
     Tanca();
 
     // Only a serial mailing failed: its messages are shown.
@@ -366,9 +367,20 @@ TEST_F(CorrespondenceWindowProgramTest, PageKeysAndTheThreePages)
     EXPECT_FALSE(finestra->InfoImpre->isVisible());
     CapturaFinestra(finestra, QStringLiteral("Ventana_Correspondencia_Estado"));
 
-    // The sending thread's message to the main window reaches the state page.
+    // A message the sending thread changed: its message to the main window reloads the state grid.
+    tM72DBGrid* reixa = finestra->PaginaEstat()->ReixaEstado;
+    ASSERT_NE(reixa, nullptr);
+    reixa->Model().CompletaCompte();
+    const int files = reixa->Model().RowCount();
+    MissatgeFallit(cPrimera + 10, QStringLiteral("O"), QStringLiteral("N"));
     tM72Missatge refresca(M72MSG_RefrescaCorrespondencia, 0, 0);
     QCoreApplication::sendEvent(principal, &refresca);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            reixa->Model().CompletaCompte();
+            return reixa->Model().RowCount() == files + 1;
+        },
+        5000));
     EXPECT_EQ(finestra->PaginaActiva(), TM72Correspondencia::pgEstat);
 
     // Backspace on the accept button of the sending page goes back into the message.
