@@ -588,6 +588,39 @@ TEST_F(CorrespondenceTextsProgramTest, AnotherUsersReadOnlyTextIsPreviewedButNei
     EXPECT_FALSE(Finestra()->BotoSUP->isEnabled());
 }
 
+TEST_F(CorrespondenceTextsProgramTest, ThePreviewPrintsTheTextsLetterheadOnlyWithTheLetterheadOn)
+{
+    Fila({"CARTAS"}, "Con membrete", "U", "X",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\header\\pard\\f0 MEMBRETE ACME\\par}\\pard\\f0 Cuerpo de la carta\\par}");
+    Textos* textos = ObreTextos();
+    ASSERT_NE(textos, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS"})));
+    ASSERT_NO_FATAL_FAILURE(ClicaTexte(textos, QStringLiteral("Con membrete")));
+    auto pagina = [&] {
+        QStringList textosPagina;
+        RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+            for (const tLLDrawRecord& registre : parPreview->Meta.Registres)
+                if (registre.Type == tLLDrawRecord::Text)
+                    textosPagina << registre.Texte;
+            parPreview->Cancelar->click();
+        });
+        Clica(Finestra()->BotoINT);
+        EXPECT_TRUE(preview.Respost()) << "the text did not reach the preview";
+        return textosPagina.join(u' ');
+    };
+    if (Finestra()->MembreteActivat)
+        Clica(Finestra()->BotoMembrete);
+    ASSERT_FALSE(Finestra()->MembreteActivat);
+    const QString sense = pagina();
+    EXPECT_TRUE(sense.contains(QStringLiteral("Cuerpo de la carta"))) << sense.toStdString();
+    EXPECT_FALSE(sense.contains(QStringLiteral("MEMBRETE ACME"))) << sense.toStdString();
+    Clica(Finestra()->BotoMembrete);
+    ASSERT_TRUE(Finestra()->MembreteActivat);
+    const QString amb = pagina();
+    EXPECT_TRUE(amb.contains(QStringLiteral("MEMBRETE ACME"))) << amb.toStdString();
+    EXPECT_TRUE(amb.contains(QStringLiteral("Cuerpo de la carta"))) << amb.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
