@@ -6,6 +6,7 @@
 #include "ProgramTestSupport.h"
 
 #include "BarcodeItem.h"
+#include "CopiaSeguretatEnviament.h"
 #include "DeclarationWindow.h"
 #include "ExportOutputs.h"
 #include "FilingRecordHelpers.h"
@@ -22,6 +23,7 @@
 #include "M72.Defs.Missatges.h"
 #include "M72.Finestres.MantenimentR_B.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.InformacionPrograma.h"
 #include "M72.Operacions.TransformarEmpreses.h"
 #include "MainWindowMessages.h"
 #include "MainWindowReportGroups.h"
@@ -208,6 +210,12 @@ std::vector<tGanxo> GanxosDelProces()
         // The outgoing mail: the spooler of the main window and its pending-mail check.
         {"tM72CorrespondenciaProcessadorSpooler::OnSpoolerPrincipal", bool(tM72CorrespondenciaProcessadorSpooler::OnSpoolerPrincipal)},
         {"TM72MainF::OnTestCorrespondenciaPendent", Principal() && bool(Principal()->OnTestCorrespondenciaPendent)},
+        // What the other windows hand the correspondence form: a report's PDF in the recipient's
+        // language, a backup archive, a mail to the maker.
+        {"HooksLlista().Envia", bool(llista.Envia)},
+        {"HooksLlista().TextIdiomaDestinatari", bool(llista.TextIdiomaDestinatari)},
+        {"OnLliuraCopiaCorrespondencia()", bool(OnLliuraCopiaCorrespondencia())},
+        {"OnEnviaEMailFabricant", bool(OnEnviaEMailFabricant)},
     };
 }
 
