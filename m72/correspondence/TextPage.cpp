@@ -67,10 +67,8 @@ QList<tM72NodeArbreTextos> ArbreCarpetesTextos(const tM72Correspondencia_Relacio
         const QString titol = cami.takeLast();
         // The root is node 0, whose path is empty; an orphan hangs beside the root.
         const int pare = int(camins.indexOf(cami));
-        nodes << tM72NodeArbreTextos{pare, titol, fila.X_ACCESO, fila.X_USUARIO};
-        QStringList propi = pare < 0 ? QStringList() : camins[pare];
-        propi << titol;
-        camins << propi;
+        nodes << tM72NodeArbreTextos{pare, titol, fila.X_ACCESO, fila.X_USUARIO, pare < 0 ? cami : QStringList()};
+        camins << cami + QStringList{titol};
     }
     return nodes;
 }
@@ -78,8 +76,11 @@ QList<tM72NodeArbreTextos> ArbreCarpetesTextos(const tM72Correspondencia_Relacio
 tM72CarpetaTextos CamiNodeArbreTextos(const QList<tM72NodeArbreTextos>& parNodes, int parNode)
 {
     QStringList nivells;
-    for (int n = parNode; n > 0 && n < parNodes.size(); n = parNodes[n].Pare)
+    for (int n = parNode; n > 0 && n < parNodes.size(); n = parNodes[n].Pare) {
         nivells.prepend(parNodes[n].Titol);
+        if (parNodes[n].Pare < 0)
+            nivells = parNodes[n].NivellsPare + nivells;
+    }
     return carpetaDeNivells(nivells);
 }
 

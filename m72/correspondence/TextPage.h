@@ -22,17 +22,20 @@
 
 // One node of the folder tree, in the order the nodes are added. Node 0 is the root (the
 // library's top level, empty path); a folder whose parent has no row of its own hangs at the
-// top level beside the root (Pare -1).
+// top level beside the root (Pare -1) and keeps the levels above it in NivellsPare, so that its
+// texts and what is made in it stay in its own folder.
 struct tM72NodeArbreTextos {
     int Pare = -1;
     QString Titol;
     QString Acces;
     QString Usuari;
+    QStringList NivellsPare;
 };
 // The nodes for the folder rows (as DonaCarpetes gives them, ordered by their levels).
 QList<tM72NodeArbreTextos> ArbreCarpetesTextos(const tM72Correspondencia_RelacioTextes& parCarpetes,
                                                const QString& parTitolArrel);
-// The path of a node: the captions of its ancestors below the root and its own, from the top.
+// The path of a node: the captions of its ancestors below the root and its own, from the top,
+// below the levels an orphan keeps.
 tM72CarpetaTextos CamiNodeArbreTextos(const QList<tM72NodeArbreTextos>& parNodes, int parNode);
 
 // --- Rights (parSupervisor: the global supervisor flag)

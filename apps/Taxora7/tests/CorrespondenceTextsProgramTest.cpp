@@ -73,6 +73,7 @@ protected:
         Fila({"FAX"}, "", "U", "X");
         // Its parent has no row of its own.
         Fila({"SUELTA", "HIJA"}, "", "U", "X");
+        Fila({"SUELTA", "HIJA"}, "Suelta", "U", "X", "{\\rtf1 Suelta\\par}");
         Fila({"CARTAS", "CLIENTES"}, "Bienvenida", "U", "X", cRTFBienvenida);
         Fila({"CARTAS", "CLIENTES"}, "Recordatorio plazo.2018", "U", "X", cRTFPlazo);
         Fila({"CARTAS", "CLIENTES", "2018"}, "Otra bienvenida", "U", "X", "{\\rtf1 Hola\\par}");
@@ -217,6 +218,10 @@ TEST_F(CorrespondenceTextsProgramTest, TheTreeShowsTheFoldersAndTheLastFolderCom
     // The root and, beside it, the folder whose parent has no row.
     ASSERT_EQ(arbre->topLevelItemCount(), 2);
     EXPECT_EQ(arbre->topLevelItem(1)->text(0), QStringLiteral("HIJA"));
+    // It shows its own texts, not those of a folder "HIJA" at the top.
+    ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, arbre->topLevelItem(1)));
+    EXPECT_EQ(FilesReixa(textos), QStringList{QStringLiteral("Suelta")});
+    ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, textos->NodeCarpetaArrel));
     ASSERT_NE(Node(textos, {"CARTAS", "CLIENTES", "2018"}), nullptr);
     ASSERT_NE(Node(textos, {"FAX"}), nullptr);
     // No folder stored: the root, with its own texts.

@@ -49,6 +49,8 @@ constexpr int cTextCancellat = 933, cTextBuscantA = 5434;
 constexpr int cColNom = 0, cColAcces = 1, cColData = 2, cColUsuari = 3;
 // What a folder node carries: its access letter and its owner.
 constexpr int cRolAcces = Qt::UserRole, cRolUsuari = Qt::UserRole + 1;
+// A folder beside the root whose parent has no row: the levels above it.
+constexpr int cRolNivellsPare = Qt::UserRole + 2;
 const QColor cColorFilaSenseFocus(192, 192, 192);
 const QColor cColorTitols(0, 117, 234);
 
@@ -531,8 +533,11 @@ void TM72CorrespondenciaTextos::construeixArbre()
     const QSignalBlocker bloqueig(TreeCarpetes);
     TreeCarpetes->clear();
     QList<QTreeWidgetItem*> items;
-    for (const tM72NodeArbreTextos& node : nodes)
+    for (const tM72NodeArbreTextos& node : nodes) {
         items << afegeixNode(node.Pare < 0 ? nullptr : items[node.Pare], node.Titol, node.Acces, node.Usuari);
+        if (!node.NivellsPare.isEmpty())
+            items.last()->setData(0, cRolNivellsPare, node.NivellsPare);
+    }
     NodeCarpetaArrel = items.first();
     TreeCarpetes->expandItem(NodeCarpetaArrel);
     TreeCarpetes->setCurrentItem(NodeCarpetaArrel);
@@ -542,8 +547,11 @@ void TM72CorrespondenciaTextos::construeixArbre()
 tM72CarpetaTextos TM72CorrespondenciaTextos::camiNode(const QTreeWidgetItem* parNode) const
 {
     QStringList nivells;
-    for (const QTreeWidgetItem* node = parNode; node && node != NodeCarpetaArrel; node = node->parent())
+    for (const QTreeWidgetItem* node = parNode; node && node != NodeCarpetaArrel; node = node->parent()) {
         nivells.prepend(node->text(0));
+        if (!node->parent())
+            nivells = node->data(0, cRolNivellsPare).toStringList() + nivells;
+    }
     tM72CarpetaTextos carpeta;
     for (int i = 0; i < std::min<int>(5, int(nivells.size())); ++i)
         carpeta[size_t(i)] = nivells[i];

@@ -49,8 +49,8 @@ TEST(TextPage, TheTreeHangsEachFolderUnderItsParentAndAnOrphanBesideTheRoot)
     };
     for (const Cas& c : {Cas{1, 0, "CARTAS", "CARTAS||||"}, Cas{2, 1, "CLIENTES", "CARTAS|CLIENTES|||"},
                          Cas{3, 2, "2018", "CARTAS|CLIENTES|2018||"}, Cas{4, 0, "FAX", "FAX||||"},
-                         // Its parent has no row: it stands at the top level, its path its caption.
-                         Cas{5, -1, "HIJA", "HIJA||||"}}) {
+                         // Its parent has no row: it stands at the top level, in its own folder.
+                         Cas{5, -1, "HIJA", "HUERFANA|HIJA|||"}}) {
         EXPECT_EQ(nodes[c.Node].Pare, c.Pare) << c.Titol;
         EXPECT_EQ(nodes[c.Node].Titol, QString::fromLatin1(c.Titol));
         EXPECT_EQ(cami(CamiNodeArbreTextos(nodes, c.Node)), QString::fromLatin1(c.Cami)) << c.Titol;
