@@ -17,7 +17,9 @@
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.Defs.Zevu.h"
 #include "M72.GLOB.h"
+#include "DBGrid.h"
 #include "M72.Operacions.Correspondencia.Envios.h"
+#include "M72.Operacions.Correspondencia.Estat.h"
 #include "M72.Operacions.Correspondencia.h"
 #include "MessagePackage.h"
 #include "PassiveControls.h"
@@ -211,6 +213,14 @@ TEST_F(SerialMailingProgramTest, ASerialMailingGivesEachCompanyWithAnEMailItsOwn
     }
     // The form is emptied and the state page shows the mailing.
     EXPECT_EQ(Finestra().PaginaActiva(), TM72Correspondencia::pgEstat);
+    EXPECT_TRUE(Finestra().EnvioEnSerie());
+    tM72DBGrid* reixa = Finestra().PaginaEstat()->ReixaEstado;
+    reixa->Model().CompletaCompte();
+    QList<qint64> mostrats;
+    for (int fila = 0; fila < reixa->Model().RowCount(); ++fila)
+        mostrats << reixa->Model().Valor(fila, TM72CorrespondenciaEstat::colS_ID).toLongLong();
+    for (const tFilaEnviada& enviada : files)
+        EXPECT_TRUE(mostrats.contains(enviada.Fila.S_ID)) << enviada.Fila.S_ID;
     EXPECT_TRUE(pagina->EAsunto()->text().isEmpty());
     EXPECT_TRUE(pagina->Condicions().isEmpty());
     CapturaFinestra(&Finestra(), QStringLiteral("Taxora7_Correspondencia_EnvioSerie_Estado"));

@@ -19,7 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -30,11 +30,10 @@ constexpr int cTitolAvisEnviament = 100;
 // The caption of the communications archive, which its typed subject begins with.
 constexpr int cTextAssumpteComunicacions = 3321;
 
-// The recipients of the mailing: the query (none for a form addressed by hand; the builder reads
-// it only through a read-only tM72ConsultaDestinataris), the recipient kind handed to the builder
-// and the e-mail field its rows are read by.
+// The recipients of the mailing: the query (none for a form addressed by hand), which reads only,
+// the recipient kind handed to the builder and the e-mail field its rows are read by.
 struct tDestinatarisEnviament {
-    std::optional<tM72QueryDestinataris> Consulta;
+    std::unique_ptr<tM72ConsultaDestinataris> Consulta;
     int TipusDestinatari = -1;
     QString CampEMail;
 };
@@ -72,7 +71,8 @@ bool DestinatarisEnSerie(TM72Correspondencia& parFinestra, const tM72CampsDestin
                                                                parDestinataris.CampEMail, parCamps.Domicili,
                                                                EsConnexioSqlite(*connexio)),
                                    pagina.Condicions());
-    parDestinataris.Consulta = tM72QueryDestinataris{connexio, ConsultaEnviamentSerie(taulaOSelect, seleccio), {}};
+    parDestinataris.Consulta =
+        std::make_unique<tM72ConsultaDestinataris>(*connexio, ConsultaEnviamentSerie(taulaOSelect, seleccio));
     return true;
 }
 
@@ -85,9 +85,9 @@ void DestinatariUnic(TM72CorrespondenciaEnvios& parPagina, const QString& parTau
     const QString numero = parPagina.ENumero()->text().trimmed();
     if (numero.isEmpty())
         return;
-    parDestinataris.Consulta =
-        tM72QueryDestinataris{&ThreadPrincipal()->ConnexioEmpresa(), ConsultaDestinatariUnic(parTaula, parCamps.Numero),
-                              DbParams({{QStringLiteral("P1"), TexteAEnter(numero)}})};
+    parDestinataris.Consulta = std::make_unique<tM72ConsultaDestinataris>(
+        ThreadPrincipal()->ConnexioEmpresa(), ConsultaDestinatariUnic(parTaula, parCamps.Numero),
+        DbParams({{QStringLiteral("P1"), TexteAEnter(numero)}}));
 }
 
 // Builds the mailing; false when a serial mailing has no source of recipients.
@@ -129,8 +129,9 @@ bool ConstrueixEnviament(TM72Correspondencia& parFinestra, bool parPreview, TM72
         NumIdiomaPrograma(), pagina.EPais()->text(), pagina.ELocalitat()->text(), pagina.EDomicili()->text(),
         pagina.EFax()->text(), pagina.EEmail()->text(), pagina.EPersona()->text(), pagina.EEmpresa()->text(), medi,
         pagina.Adjunts().Adjunts(), pagina.EditorMissatge(), assumpte, diaHora, &parFinestra.Impressora().Impressora(),
-        &spooler, destinataris.Consulta ? &*destinataris.Consulta : nullptr);
+        &spooler, destinataris.Consulta.get());
     spooler.Close();
+    destinataris.Consulta.reset();
 
     // A preview sends nothing, so it leaves no entry of a backup sent.
     if (parResultat == cEnviamentsCreats && !parPreview && parFinestra.TipusEnviamentAdjunts != teaNormal)
@@ -162,8 +163,12 @@ void TractaResultat(TM72Correspondencia& parFinestra, bool parPreview, int parRe
         return;
     }
     if (perEMail) {
+        const bool enSerie = parFinestra.EnvioEnSerie();
         pagina.BuidaFormulari();
         parFinestra.ActivaPagina(TM72Correspondencia::pgEstat);
+        // Changing page goes back to single messages; the state page shows the mailing just sent.
+        if (enSerie)
+            parFinestra.PosaEnvioEnSerie(true);
     }
 }
 
