@@ -19,6 +19,7 @@
 #include "M72.GLOB.h"
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.h"
+#include "M72.Operacions.EditorRTF.HyperLinks.h"
 #include "PassiveControls.h"
 #include "RichTextEditor.h"
 #include "StoredValueCombo.h"
@@ -337,6 +338,59 @@ TEST_F(SendingPageProgramTest, AKindsReportTravelsInSeriesOnlyAndTheKeysMoveBetw
     envios->Adjunts().setFocus();
     QTest::keyClick(&envios->Adjunts(), Qt::Key_Backspace);
     EXPECT_EQ(QApplication::focusWidget(), envios->EAsunto());
+}
+
+TEST_F(SendingPageProgramTest, ThePopupsHyperlinkTurnsTheSelectionIntoALinkAndAnEmptyOneRemovesIt)
+{
+    Envios* envios = ObreEnvios();
+    ASSERT_NE(envios, nullptr);
+    Missatge(envios, QStringLiteral("Consulte la sede electrónica."));
+    tM72EditorRTF& editor = envios->EditorMissatge();
+    QTextCursor seleccio(editor.document());
+    seleccio.setPosition(13);
+    seleccio.setPosition(28, QTextCursor::KeepAnchor);
+    editor.setTextCursor(seleccio);
+    editor.customContextMenuRequested(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    QMenu* menu = envios->MenuEditor();
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
+    QAction* enllac = menu->findChild<QAction*>(QStringLiteral("mInsertarHyperLink"));
+    ASSERT_TRUE(enllac && enllac->isEnabled()) << "text is selected";
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("mSeleccionarTodo"))->isEnabled());
+    {
+        RespostaModal<TM72EditorRTFHyperLinks> dialeg([](TM72EditorRTFHyperLinks* parDialeg) {
+            EXPECT_TRUE(parDialeg->Link->text().isEmpty());
+            parDialeg->Link->setText(QStringLiteral("  https://sede.agenciatributaria.gob.es "));
+            parDialeg->BotoINT->click();
+        });
+        enllac->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialeg.Respost()) << "the hyperlink dialog registered at start-up";
+    }
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("Consulte la sede electrónica.")) << "the selection keeps its text";
+    QTextCursor dins(editor.document());
+    dins.setPosition(20);
+    EXPECT_TRUE(dins.charFormat().isAnchor());
+    EXPECT_EQ(dins.charFormat().anchorHref(), QStringLiteral("https://sede.agenciatributaria.gob.es"));
+
+    // On the link, an empty target removes it.
+    seleccio.setPosition(15);
+    seleccio.setPosition(18, QTextCursor::KeepAnchor);
+    editor.setTextCursor(seleccio);
+    {
+        RespostaModal<TM72EditorRTFHyperLinks> dialeg([](TM72EditorRTFHyperLinks* parDialeg) {
+            EXPECT_EQ(parDialeg->Link->text(), QStringLiteral("https://sede.agenciatributaria.gob.es"));
+            parDialeg->Link->setText(QStringLiteral("   "));
+            parDialeg->BotoINT->click();
+        });
+        enllac->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialeg.Respost());
+    }
+    dins = QTextCursor(editor.document());
+    dins.setPosition(20);
+    EXPECT_FALSE(dins.charFormat().isAnchor());
 }
 
 TEST_F(SendingPageProgramTest, DeshacerEmptiesTheFormAndAnUncopiedFileIsLeftOut)

@@ -1121,7 +1121,7 @@ bool TM72CorrespondenciaEnvios::BotoPremut(tControlsAModificar parBoto)
             if (const tM72DefTaula* def = defTaula(fTaulaDestinatari); def && def->TagManteniment)
                 EnviaMissatgePrincipal(M72MSG_ExecutaComanda, def->TagManteniment);
         } else if (editorTeFocus()) {
-            EnviaMissatgePrincipal(1894, 2);
+            EnviaMissatgePrincipal(M72MSG_CorrectorActiu, -3);
         }
         return true;
     case tBotoF3:
