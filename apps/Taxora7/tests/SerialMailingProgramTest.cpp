@@ -17,7 +17,10 @@
 #include "M72.Defs.FuncionsSistema.h"
 #include "M72.Defs.Zevu.h"
 #include "M72.GLOB.h"
+#include "ChoiceFields.h"
 #include "DBGrid.h"
+#include "Llistats.Motor.Document.h"
+#include "Llistats.Preview.h"
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.Estat.h"
 #include "M72.Operacions.Correspondencia.h"
@@ -224,6 +227,48 @@ TEST_F(SerialMailingProgramTest, ASerialMailingGivesEachCompanyWithAnEMailItsOwn
     EXPECT_TRUE(pagina->EAsunto()->text().isEmpty());
     EXPECT_TRUE(pagina->Condicions().isEmpty());
     CapturaFinestra(&Finestra(), QStringLiteral("Taxora7_Correspondencia_EnvioSerie_Estado"));
+}
+
+TEST_F(SerialMailingProgramTest, ThePreviewCountsTheCompaniesEachMediumReaches)
+{
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9001 AND 9004")));
+    struct tCas {
+        const char* Nom;
+        tM72CorrespondenciaTipusEnviament Medi;
+        int Seleccio;  // 0 "Todos", 1 "Sin E-mail"
+        int Destinataris;
+    };
+    // The fourth company's e-mail begins with "-": no e-mail, a letter "Sin E-mail"; every one
+    // has an address.
+    for (const tCas& cas : {tCas{"e-mail", teEMail, 0, 3}, tCas{"letters to all", teCarta, 0, 4},
+                            tCas{"letters without e-mail", teCarta, 1, 1}}) {
+        if (Finestra().CorrespondenciaTipusEnviament() != cas.Medi)
+            Clica(Finestra().Boto2LinA);
+        ASSERT_EQ(Finestra().CorrespondenciaTipusEnviament(), cas.Medi) << cas.Nom;
+        if (cas.Medi == teCarta) {
+            Clica(pagina->SeleccionDestinatarios()->GetButtons(cas.Seleccio));
+            ASSERT_EQ(pagina->SeleccioSenseEMail(), cas.Seleccio == 1) << cas.Nom;
+        }
+        QString descripcio;
+        RespostaModal<TLLPreviewF> preview([&](TLLPreviewF* parPreview) {
+            if (cas.Seleccio == 1)
+                CapturaFinestra(parPreview, QStringLiteral("Taxora7_Correspondencia_VistaPreviaCartasSinEMail"));
+            if (tLLDocument* document = parPreview->Document())
+                descripcio = document->Opcions.fBuscaValorOpcio(QStringLiteral("DescripcionDocumento")).toString();
+            parPreview->Cancelar->click();
+        });
+        Clica(Finestra().BotoINT);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(preview.Respost()) << cas.Nom << ": the accept button shows the preview";
+        EXPECT_EQ(descripcio.toStdString(),
+                  (TextDe(QStringLiteral("TXLANG01"), 988) + QStringLiteral(" %1").arg(cas.Destinataris)).toStdString())
+            << cas.Nom;
+    }
+    // A preview stores nothing and leaves the form as it was.
+    EXPECT_TRUE(FilesDeProva().isEmpty());
+    EXPECT_EQ(pagina->Condicions(), QStringLiteral("E_NUMERO BETWEEN 9001 AND 9004"));
 }
 
 TEST_F(SerialMailingProgramTest, RefusedConditionsSay974AndUnmetOnesSay979)
