@@ -35,6 +35,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -235,6 +236,20 @@ TEST_F(CorrespondenceTextsProgramTest, TheTreeShowsTheFoldersAndTheLastFolderCom
     EXPECT_EQ(FilesReixa(textos), (QStringList{QStringLiteral("Bienvenida"), QStringLiteral("Recordatorio plazo.2018")}));
     EXPECT_EQ(textos->ReixaTextos->Cells(2, 0), QStringLiteral("14/03/18"));
     EXPECT_EQ(textos->ReixaTextos->Cells(1, 0), QStringLiteral("U"));
+    // A click on the name's title sorts the other way round, and the next folder keeps it.
+    {
+        QHeaderView* titols = textos->ReixaTextos->Site()->horizontalHeader();
+        QTest::mouseClick(titols->viewport(), Qt::LeftButton, {},
+                          QPoint(titols->sectionViewportPosition(0) + titols->sectionSize(0) / 2, titols->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FilesReixa(textos), (QStringList{QStringLiteral("Recordatorio plazo.2018"), QStringLiteral("Bienvenida")}));
+        ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS", "CLIENTES", "2018"})));
+        EXPECT_EQ(FilesReixa(textos), (QStringList{QStringLiteral("Otra bienvenida"), QStringLiteral("Dañado")}));
+        QTest::mouseClick(titols->viewport(), Qt::LeftButton, {},
+                          QPoint(titols->sectionViewportPosition(0) + titols->sectionSize(0) / 2, titols->height() / 2));
+        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(ClicaCarpeta(textos, Node(textos, {"CARTAS", "CLIENTES"})));
+    }
     // With the tree focused, INS makes a folder and the grid's row is silver.
     EXPECT_TRUE(Finestra()->BotoINS->isEnabled());
     EXPECT_TRUE(Finestra()->BotoConfig->isEnabled());
