@@ -55,7 +55,8 @@ namespace {
 using Textos = TM72CorrespondenciaTextos;
 
 const QByteArray cRTFBienvenida("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Estimado cliente: le damos la bienvenida.\\par}");
-const QByteArray cRTFPlazo("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Le recordamos el plazo del modelo 303.\\par}");
+const QByteArray cRTFPlazo("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\field{\\*\\fldinst MERGEFIELD \"E_NOMBRE\"}"
+                           "{\\fldrslt E_NOMBRE}}: le recordamos el plazo del modelo 303.\\par}");
 
 class CorrespondenceTextsProgramTest : public PassesAssessor {
 protected:
@@ -274,6 +275,19 @@ TEST_F(CorrespondenceTextsProgramTest, TheTreeShowsTheFoldersAndTheLastFolderCom
     EXPECT_TRUE(textos->TextosDetallText->toPlainText().contains(QStringLiteral("bienvenida")))
         << textos->TextosDetallText->toPlainText().toStdString();
     CapturaFinestra(Principal(), QStringLiteral("Taxora7_Correspondencia_Textos_Detalle"));
+    // A merge field shows on the inactive background, its text without codes.
+    ASSERT_NO_FATAL_FAILURE(ClicaTexte(textos, QStringLiteral("Recordatorio plazo.2018")));
+    {
+        QTextDocument* previ = textos->TextosDetallText->document();
+        const QList<rtf::MergeFieldRef> camps = rtf::MergeFields(*previ);
+        ASSERT_EQ(camps.size(), 1) << previ->toPlainText().toStdString();
+        EXPECT_EQ(camps[0].Name, QStringLiteral("E_NOMBRE"));
+        QTextCursor cursor(previ);
+        cursor.setPosition(camps[0].Position + 1);
+        EXPECT_EQ(cursor.charFormat().background().color(), QColor::fromRgba(Glob().InactiuFonsColor));
+        EXPECT_FALSE(previ->toPlainText().contains(QStringLiteral("MERGEFIELD")));
+    }
+    ASSERT_NO_FATAL_FAILURE(ClicaTexte(textos, QStringLiteral("Bienvenida")));
     Clica(Finestra()->Boto2LinDetall);
     EXPECT_FALSE(textos->TextosDetallText->isVisible());
 

@@ -35,6 +35,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +76,19 @@ QString dataCella(const QVariant& parData)
 QString opcio(const tM72Opcions& parOpcions, const char* parClau)
 {
     return parOpcions.fBuscaValorOpcio(QString::fromLatin1(parClau)).toString();
+}
+
+// The preview shows merge fields on the framework's inactive background.
+void marcaCampsFusio(tM72EditorRTF& parEditor)
+{
+    QTextCharFormat format;
+    format.setBackground(GLOB() ? QColor::fromRgba(GLOB()->InactiuFonsColor) : QColor(Qt::lightGray));
+    for (const rtf::MergeFieldRef& camp : rtf::MergeFields(*parEditor.document())) {
+        QTextCursor cursor(parEditor.document());
+        cursor.setPosition(camp.Position);
+        cursor.setPosition(camp.Position + camp.Length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
 }
 
 // The company letterhead merged into a text that has a letterhead block.
@@ -641,6 +656,7 @@ void TM72CorrespondenciaTextos::refrescaDetall()
     if (contingut.trimmed().isEmpty() || !TextosDetallText->CarregaRTF(contingut))
         return;
     aplicaMembreteSiEnTe(*TextosDetallText);
+    marcaCampsFusio(*TextosDetallText);
 }
 
 void TM72CorrespondenciaTextos::mostraDetall()
