@@ -197,6 +197,34 @@ TEST_F(SendingPageProgramTest, F3OnTheEMailOffersTheRecordsAddresses)
     EXPECT_EQ(Glob().ThreadPrincipal->QuinaTaulaEs(QStringLiteral("EMAILS")), -1) << "the list's definition goes";
 }
 
+TEST_F(SendingPageProgramTest, F3OnTheNumberLooksTheCompanyUpInTheSearchWindow)
+{
+    Envios* envios = ObreEnvios();
+    ASSERT_NE(envios, nullptr);
+    envios->ENumero()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Finestra().BotoF3->isEnabled()) << "F3 on the number with a company open";
+    QString taula;
+    bool senseBotons = false;
+    RespostaModal<TM72FinestraBuscar> cerca([&](TM72FinestraBuscar* parFinestra) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->DBGrid->Model().rowCount() >= 3; }, 10000));
+        taula = parFinestra->TaulaActual;
+        senseBotons = !parFinestra->MostrarF2() && !parFinestra->MostrarEsborrarRegistre();
+        parFinestra->EditsFiltre().at(0)->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(cSenseEMail));
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    Clica(Finestra().BotoF3);
+    ASSERT_TRUE(cerca.Respost());
+    EXPECT_EQ(taula, QStringLiteral("TXEMP"));
+    EXPECT_TRUE(senseBotons) << "no maintenance or delete button";
+    EXPECT_EQ(envios->ENumero()->text().trimmed(), QString::number(cSenseEMail));
+    EXPECT_EQ(envios->EEmpresa()->text(), QStringLiteral("BETA CARTAS SL"));
+    EXPECT_EQ(Finestra().CorrespondenciaTipusEnviament(), teCarta);
+}
+
 TEST_F(SendingPageProgramTest, TheChecksBeforeSendingComeInTheirOrder)
 {
     Envios* envios = ObreEnvios();
