@@ -366,6 +366,28 @@ TEST_F(SendingPageProgramTest, AKindsReportTravelsInSeriesOnlyAndTheKeysMoveBetw
     envios->Adjunts().setFocus();
     QTest::keyClick(&envios->Adjunts(), Qt::Key_Backspace);
     EXPECT_EQ(QApplication::focusWidget(), envios->EAsunto());
+
+    // Insert in the attachment list adds the chosen files, once.
+    QTemporaryDir carpeta;
+    const QString fitxer = carpeta.filePath(QStringLiteral("balance.pdf"));
+    {
+        QFile f(fitxer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    int dialegs = 0;
+    Envios::OnTriaFitxersAdjunts = [&] {
+        ++dialegs;
+        return QStringList{fitxer};
+    };
+    envios->Adjunts().setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Finestra().BotoINS->isEnabled());
+    Prem(Qt::Key_Insert);
+    EXPECT_EQ(dialegs, 1);
+    ASSERT_EQ(envios->Adjunts().Count(), 1);
+    EXPECT_EQ(envios->Adjunts().GetAdjunt(0).Nom, QStringLiteral("balance.pdf"));
+    EXPECT_TRUE(envios->Adjunts().GetSelected(0));
 }
 
 TEST_F(SendingPageProgramTest, ThePopupsHyperlinkTurnsTheSelectionIntoALinkAndAnEmptyOneRemovesIt)

@@ -190,9 +190,6 @@ TM72CorrespondenciaEnvios::TM72CorrespondenciaEnvios(TM72Correspondencia& parFin
             else if (fECondicions->isVisible() && fECondicions->isEnabled())
                 fECondicions->setFocus();
             parTecla = 0;
-        } else if (parTecla == Qt::Key_Insert) {
-            afegeixFitxers();
-            parTecla = 0;
         }
     };
     fBotoAdjunt = new tM72SpeedButton(this);
