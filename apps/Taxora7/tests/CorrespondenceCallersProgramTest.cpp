@@ -288,6 +288,7 @@ TEST_F(CorrespondenceCallersTest, ABackupByEmailGoesThroughTheFormAndComesBackFr
     EXPECT_FALSE(Envios()->Adjunts().isEnabled());
     ASSERT_EQ(Envios()->Adjunts().Count(), 1);
     const tM72Adjunt adjunt = Envios()->Adjunts().GetAdjunt(0);
+    EXPECT_FALSE(adjunt.Nom.isEmpty());
     EXPECT_EQ(adjunt.Nom, TextCopia(3319));
     ASSERT_EQ(adjunt.FitxersAdjunts.size(), 1);
     EXPECT_TRUE(adjunt.FitxersAdjunts.at(0).NomOutlook.endsWith(QStringLiteral(".ZQ9")));
@@ -300,13 +301,24 @@ TEST_F(CorrespondenceCallersTest, ABackupByEmailGoesThroughTheFormAndComesBackFr
     ASSERT_NO_FATAL_FAILURE(EnviaFormulari());
     ASSERT_TRUE(QTest::qWaitFor([&] { return smtp->Missatges().size() > abans; }, 30000)) << "the spooler sends it";
     const QByteArray rebut = smtp->Missatges().last();
+    // The spooler's row carries the archive in its package.
+    {
+        Context().ObraBDCorrespondencia();
+        auto fila = Context().ConnexioCorrespondencia().Open(
+            QStringLiteral("SELECT S_MENSAJE FROM SPOOLER WHERE S_ASUNTO LIKE '@@@40@%' ORDER BY S_ID DESC"));
+        ASSERT_TRUE(fila->Next());
+        tM72LlistaAdjunts paquet;
+        QByteArray cos;
+        ASSERT_TRUE(tM72CorrespondenciaProcessadorSpooler::DecodificaZIPEnvio(fila->Value(0).toByteArray(), &paquet, cos));
+        ASSERT_EQ(paquet.Count(), 1) << "the SPOOLER row holds the archive";
+    }
 
     QTemporaryDir privada;
     tM72MissatgeCopia llegit;
     ASSERT_TRUE(LlegeixMissatgeCopia(rebut, privada.path(), llegit));
-    const QString empresa = QString::number(Context().NumEmpresa().toInt()) + u' ' + Context().NomEmpresa().trimmed();
+    const QString empresa = (QString::number(Context().NumEmpresa().toInt()) + u' ' + Context().NomEmpresa()).trimmed();
     EXPECT_EQ(llegit.Assumpte, QStringLiteral("@@@40@") + Glob().Programa() + u' ' + empresa + QStringLiteral(" (2018)"));
-    ASSERT_EQ(llegit.Adjunts.size(), 1);
+    ASSERT_EQ(llegit.Adjunts.size(), 1) << rebut.left(3000).constData();
     EXPECT_TRUE(llegit.Adjunts.at(0).endsWith(QStringLiteral(".ZQ9")));
 
     QFile zevu(log);
@@ -378,10 +390,15 @@ TEST_F(CorrespondenceCallersTest, TheSummaryLettersInSeriesAttachEachCompanysOwn
     ASSERT_TRUE(f->EnvioEnSerie());
     TM72CorrespondenciaEnvios* envios = Envios();
     ASSERT_GE(envios->EDestinataris()->count(), 3);
-    envios->EDestinataris()->setCurrentIndex(1);
+    // The due-returns letter chosen in "Destinatarios" (the first entry is the companies).
+    envios->EDestinataris()->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClick(envios->EDestinataris(), Qt::Key_Down);
     QCoreApplication::processEvents();
     EXPECT_EQ(envios->IndexTipusDestinatari(), 1);
     EscriuA(envios->ECondicions(), QStringLiteral("E_NUMERO BETWEEN 791 AND 793"));
+    // At once rather than in two minutes.
+    EscriuA(envios->EMintusTramesaSerie(), QStringLiteral("0"));
     if (envios->EAsunto()->isEnabled() && envios->EAsunto()->text().trimmed().isEmpty())
         EscriuA(envios->EAsunto(), QStringLiteral("Declaraciones del trimestre"));
     envios->EditorMissatge().setFocus(Qt::OtherFocusReason);
