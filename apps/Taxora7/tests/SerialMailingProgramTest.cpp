@@ -167,10 +167,16 @@ protected:
     static QList<tFilaEnviada> FilesDeProva()
     {
         QList<tFilaEnviada> files;
-        auto q = Correu().Open(QStringLiteral("SELECT S_ID FROM SPOOLER ORDER BY S_ID"));
-        while (q->Next()) {
+        DbConnection& correu = Correu();
+        QList<qint64> ids;
+        for (auto q = correu.Open(QStringLiteral("SELECT S_ID FROM SPOOLER ORDER BY S_ID")); q->Next();)
+            ids << q->Value(0).toLongLong();
+        for (qint64 id : ids) {
             tFilaEnviada enviada;
-            enviada.Fila = *LlegeixFilaSpooler(Correu(), q->Value(0).toLongLong());
+            const std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(correu, id);
+            if (!fila)
+                continue;
+            enviada.Fila = *fila;
             if (!enviada.Fila.S_DADDR.contains(QLatin1String("@acme-prueba.es")))
                 continue;
             tM72LlistaAdjunts adjunts;
@@ -269,6 +275,26 @@ TEST_F(SerialMailingProgramTest, ThePreviewCountsTheCompaniesEachMediumReaches)
     // A preview stores nothing and leaves the form as it was.
     EXPECT_TRUE(FilesDeProva().isEmpty());
     EXPECT_EQ(pagina->Condicions(), QStringLiteral("E_NUMERO BETWEEN 9001 AND 9004"));
+}
+
+TEST_F(SerialMailingProgramTest, SendingFromTheEMailPreviewSendsTheMailing)
+{
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9001 AND 9004")));
+    // The preview's send button (its print button on an e-mail message).
+    RespostaModal<TLLPreviewF> preview([](TLLPreviewF* parPreview) { parPreview->Imprimir->click(); });
+    Caixes caixes;
+    caixes.TornaActivacio = true;
+    Clica(Finestra().BotoINT);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(preview.Respost());
+    EXPECT_EQ(caixes.Textos, QStringList());
+    const QList<tFilaEnviada> files = FilesDeProva();
+    ASSERT_EQ(files.size(), 3);
+    for (const tFilaEnviada& enviada : files)
+        EXPECT_EQ(enviada.Fila.S_SERIE, QStringLiteral("S"));
+    EXPECT_EQ(Finestra().PaginaActiva(), TM72Correspondencia::pgEstat);
 }
 
 TEST_F(SerialMailingProgramTest, RefusedConditionsSay974AndUnmetOnesSay979)

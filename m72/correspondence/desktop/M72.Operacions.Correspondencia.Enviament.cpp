@@ -16,7 +16,7 @@
 #include "Recipients.h"
 #include "TypedEdit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 
 #include <memory>
@@ -156,7 +156,13 @@ void TractaResultat(TM72Correspondencia& parFinestra, bool parPreview, int parRe
     }
     if (parPreview) {
         if (perEMail && parResultat == cEnviamentsEnviarDesDePreview) {
-            // The end button sends from the accept button, where a preview leaves the focus.
+            // The end button sends from the accept button, where the preview leaves the focus once
+            // the program is active again; it is, now that the preview has gone.
+            QWidget* principal = parFinestra.window();
+            if (QApplication::activeWindow() != principal) {
+                principal->activateWindow();
+                QApplication::setActiveWindow(principal);
+            }
             parFinestra.BotoINT->setFocus();
             pagina.PremBotoFi();
         }
