@@ -119,7 +119,7 @@ TM72CorrespondenciaEnvios::TM72CorrespondenciaEnvios(TM72Correspondencia& parFin
 
     fLEmpresa = creaEtiqueta(QStringLiteral("LEmpresa"), cTextNumero, QStringLiteral("Número"));
     fENumero = creaEdit(QStringLiteral("ENumero"), 5, tNumericPositiu);
-    fENumero->OnValida = [this](tM72Edit*, QString& parNumero, bool) { return validaNumero(parNumero); };
+    fENumero->OnValida = [this](tM72Edit*, QString& parNumero, bool) { return BuscaDestinatari(parNumero); };
     fEEmpresa = creaEdit(QStringLiteral("EEmpresa"), 30);
     fDescripIdioma = new tM72Descripcio(this);
     fDescripIdioma->setObjectName(QStringLiteral("DescripIdioma"));
@@ -345,7 +345,6 @@ void TM72CorrespondenciaEnvios::focusCanviat(QWidget* parNou)
     }
     if (!isAncestorOf(parNou))
         return;
-    fDarrerFocus = parNou;
     for (QWidget* serie : {static_cast<QWidget*>(fENumGrup), static_cast<QWidget*>(fENomGrup),
                            static_cast<QWidget*>(fEDestinataris), static_cast<QWidget*>(fECampoEMail),
                            static_cast<QWidget*>(fECondicions), static_cast<QWidget*>(fEMinuts)})
@@ -428,11 +427,6 @@ void TM72CorrespondenciaEnvios::ExecutaPropietats()
 
 // ---- Layout
 
-bool TM72CorrespondenciaEnvios::esVisibleFila(const QWidget* parCamp) const
-{
-    return !parCamp->isHidden();
-}
-
 void TM72CorrespondenciaEnvios::disposa()
 {
     const bool serie = Finestra().EnvioEnSerie();
@@ -473,7 +467,6 @@ void TM72CorrespondenciaEnvios::disposa()
     fila(fLNomGrup, fENomGrup);
     if (!fEDestinataris->isHidden()) {
         fEDestinataris->setFixedWidth(260);
-        fLCampoEMail->move(fEDestinataris->x() + 0, 0);
         fLDestinataris->move(cEsquerraEtiqueta, y + 2);
         fEDestinataris->move(cEsquerraCamp, y);
         fLCampoEMail->adjustSize();
@@ -499,7 +492,6 @@ void TM72CorrespondenciaEnvios::disposa()
     fAdjunts->setFixedWidth(qMax(200, width() - fAdjunts->x() - 12));
     y += cAltFila + qMax(0, fAdjunts->height() - 21);
     fLMissatge->move(cEsquerraEtiqueta, y + 2);
-    fLSeleccio->move(cEsquerraEtiqueta, fLSeleccio->y());
 
     // Nothing focused: the first field of the mode.
     if (window()->isVisible() && !QApplication::focusWidget()) {
@@ -627,11 +619,6 @@ void TM72CorrespondenciaEnvios::posaIdiomaDestinatari(int parIdioma)
         fDescripIdioma->PosaCaption(text(975, QStringLiteral("Idioma ")) + QString::number(idioma));
     else
         fDescripIdioma->PosaCaption(text(tag, QString()));
-}
-
-bool TM72CorrespondenciaEnvios::validaNumero(QString& parNumero)
-{
-    return BuscaDestinatari(parNumero);
 }
 
 bool TM72CorrespondenciaEnvios::BuscaDestinatari(const QString& parNumero)

@@ -122,7 +122,6 @@ private:
     bool enfocat(const QWidget* parControl) const;
     bool editorTeFocus() const;
     bool acceptaTeFocus() const;
-    bool validaNumero(QString& parNumero);
     void posaIdiomaDestinatari(int parIdioma);
     void treuAdjuntsNoEsborrables();
     void carregaGrup();
@@ -142,7 +141,6 @@ private:
     void envia(bool parPreview);
     void disposa();
     void ajustaPanellMissatge();
-    bool esVisibleFila(const QWidget* parCamp) const;
 
     tM72Label* fTitol = nullptr;
     tM72Label* fLEmpresa = nullptr;
@@ -193,6 +191,5 @@ private:
     bool fGrupAmbValorEnEntrar = false;
     // The focus was last in a serial field.
     bool fDarrerFocusSerie = false;
-    QPointer<QWidget> fDarrerFocus;
     QMetaObject::Connection fConnexioFocus;
 };
