@@ -13,6 +13,7 @@
 #include "M72.BD.h"
 #include "M72.Controls.EditAdjunts.h"
 #include "M72.Controls.InfoImpre.h"
+#include "M72.Correspondencia.Detall.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.Correspondencia.Envios.h"
@@ -301,6 +302,22 @@ TEST_F(CorrespondenceWindowProgramTest, FailedMessagesOnOpeningShowTheStatePageS
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(finestra->PaginaActiva(), TM72Correspondencia::pgEstat);
     EXPECT_FALSE(finestra->EnvioEnSerie()) << "single messages sort before serial ones";
+
+    // The detail pane shown: its zoom buttons follow on the bar, and "+" and "-" press them.
+    TornaActivacio();
+    EXPECT_FALSE(finestra->BotoZoomGran->isVisible());
+    if (!finestra->PaginaEstat()->DetallMostrat())
+        finestra->Boto2LinDetall->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(finestra->PaginaEstat()->DetallMostrat());
+    EXPECT_TRUE(finestra->BotoZoomPetit->isVisible() && finestra->BotoZoomGran->isVisible());
+    EXPECT_GT(finestra->BotoZoomPetit->x(), finestra->Boto2LinDetall->x());
+    const double zoom = finestra->FrameDetalleCorrespondencia->Zoom();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : finestra;
+    QTest::keyClick(focus, Qt::Key_Plus);
+    EXPECT_GT(finestra->FrameDetalleCorrespondencia->Zoom(), zoom);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : finestra, Qt::Key_Minus);
+    EXPECT_EQ(finestra->FrameDetalleCorrespondencia->Zoom(), zoom);
     CapturaFinestra(finestra, QStringLiteral("Ventana_Correspondencia_Estado_Fallidos"));
     Tanca();
 
