@@ -262,6 +262,12 @@ TEST_F(CorrespondenceWindowProgramTest, AMessageToAnAddressOnlyIsAnEMailFocusedO
     EXPECT_EQ(NomsAdjunts(*finestra), QStringList{QStringLiteral("factura.pdf")});
     EXPECT_EQ(QApplication::focusWidget(), envios.ENumero());
     EXPECT_TRUE(envios.EAsunto()->isEnabled());
+    // An edit of the form focused is position 1, the accept button 40.
+    EXPECT_EQ(finestra->Posicio(), poMRCodi1);
+    finestra->BotoINT->setFocus();
+    EXPECT_EQ(finestra->Posicio(), poMRBotons);
+    envios.EAsunto()->setFocus();
+    EXPECT_EQ(finestra->Posicio(), poMRCodi1);
 
     // A message with its text: it lands in the editor; a fax asked for gives a letter.
     TM72Correspondencia::Envia(-1, -1, QStringLiteral("ana@x.es"), QStringLiteral("Recordatorio"),

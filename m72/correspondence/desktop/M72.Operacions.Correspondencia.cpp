@@ -148,7 +148,7 @@ TM72Correspondencia::TM72Correspondencia(QWidget* aOwner, int parNumFinestra, co
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* parNou) { FocusCanviat(parNou); });
 
     ObreTaulesAmbDret();
-    // Refused: the window closes as soon as the events run, with nothing opened.
+    // Refused: nothing is opened; the opening closes the window once it may (TancaSiRefusada).
     if (DonaAccesFinestra() == AcNingun)
         return;
     ReavaluaBotons();
@@ -474,12 +474,11 @@ void TM72Correspondencia::ReavaluaBotons()
 
 void TM72Correspondencia::FocusCanviat(QWidget* parNou)
 {
-    if (!parNou || parNou->window() != this || !fPaginaEnvios)
+    if (!parNou || !fPaginaEnvios || !isAncestorOf(parNou))
         return;
     if (parNou == BotoINT)
         PosaPosicio(poMRBotons);
-    else if (PaginaActiva() == pgEnvios && fPaginaEnvios->isAncestorOf(parNou)
-             && (qobject_cast<QLineEdit*>(parNou) || qobject_cast<tM72EditorRTF*>(parNou)))
+    else if (PaginaActiva() == pgEnvios && fPaginaEnvios->isAncestorOf(parNou) && qobject_cast<QLineEdit*>(parNou))
         PosaPosicio(poMRCodi1);
     else
         ReavaluaBotons();
