@@ -5,7 +5,9 @@
 // sheet's F2 does the same for the shown activity; a backup to "Correo electrónico" opens the
 // form with its marked subject and its archive locked, the spooler sends it to the tests' SMTP
 // server, the operations log notes it and the mailbox restore puts it back; the information
-// window's mail link writes to the maker. The form is grabbed as each caller leaves it.
+// window's mail link writes to the maker; opening the window runs the pending-mail check; the
+// summary letters in series carry each company's own letter. The form is grabbed as each caller
+// leaves it.
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
@@ -443,6 +445,34 @@ TEST_F(CorrespondenceCallersTest, TheSummaryLettersInSeriesAttachEachCompanysOwn
     EXPECT_EQ(vistes, QSet<int>(clients.begin(), clients.end()));
     for (int numero : clients)
         c.ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:N"), DbParams({{"N", numero}}));
+}
+
+// Opening "Correspondencia" runs the check of the user's pending mail: a message of his due in an
+// hour arms the main window's mail timer for that hour.
+TEST_F(CorrespondenceCallersTest, OpeningTheWindowRunsThePendingMailCheck)
+{
+    constexpr qint64 cPendent = 9121;
+    Context().ObraBDCorrespondencia();
+    DbConnection& correu = Context().ConnexioCorrespondencia();
+    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID=9121"));
+    correu.ExecSQL(
+        QStringLiteral("INSERT INTO SPOOLER (S_ID, S_ESTADO, S_DIAHORA, S_DIAHORAO, S_SERIE, S_REINT, S_CODUSU, S_E_MAIL, "
+                       "S_SMTP_S, S_SMTP_U, S_SMTP_C, S_DTIPO, S_DADDR, S_ASUNTO, S_MENSAJE) VALUES (:I, 'A', :H, :H, "
+                       "'N', 1, :U, 'ana@despacho.es', :S, 'ana', '', 'E', 'cliente@acme.es', 'Recordatorio', NULL)"),
+        DbParams({{"I", cPendent},
+                  {"H", QStringLiteral("20261218160000")},
+                  {"U", Glob().LUsuari()},
+                  {"S", smtp->Servidor()}}));
+    const auto rellotge = principal->Rellotge;
+    principal->Rellotge = [] { return QDateTime(QDate(2026, 12, 18), QTime(15, 0)); };
+    principal->AvisCorrepondenciaPendent(QStringLiteral("20261218170000"));
+    ASSERT_EQ(principal->IntervalTimerCorrespondencia(), 2 * 3600 * 1000);
+
+    EXPECT_TRUE(principal->ExecutaComandaMenu(1044, nullptr));
+    ASSERT_NE(Formulari(), nullptr);
+    EXPECT_EQ(principal->IntervalTimerCorrespondencia(), 3600 * 1000);
+    principal->Rellotge = rellotge;
+    correu.ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID=9121"));
 }
 
 // "Información del programa": the maker's e-mail link opens the form addressed to the maker.
