@@ -186,9 +186,8 @@ int EnviamentSerie(Bases& parBd, tM72EditorRTF& parMissatge)
     DbConnection& tx = parBd.Context->GetConnexioEmpresa();
     const QString seleccio = SeleccioDestinatarisPerMedi(teEMail, tM72SeleccioCartes::Todos, QStringLiteral("E_E_MAIL"),
                                                          QStringLiteral("E_DOMICIL"), false);
-    const tM72QueryDestinataris consulta{
-        &tx, ConsultaEnviamentSerie(QStringLiteral("TXEMP"), AfegeixCondicionsEnviament(seleccio, QStringLiteral("E_NUMERO>1000"))),
-        {}};
+    tM72ConsultaDestinataris consulta(
+        tx, ConsultaEnviamentSerie(QStringLiteral("TXEMP"), AfegeixCondicionsEnviament(seleccio, QStringLiteral("E_NUMERO>1000"))));
     tM72Taula spooler;
     spooler.Connection = &parBd.Correu();
     spooler.TableName = QStringLiteral("SPOOLER");

@@ -57,8 +57,6 @@ bool DestinatarisEnSerie(TM72Correspondencia& parFinestra, const tM72CampsDestin
     if (!hook)
         return false;
     parDestinataris.TipusDestinatari = pagina.IndexTipusDestinatari();
-    // The program's hook reads the chosen recipient kind from the window.
-    parFinestra.setProperty("DestinatarisSerie", parDestinataris.TipusDestinatari);
     DbConnection* connexio = &ThreadPrincipal()->ConnexioEmpresa();
     QString taulaOSelect;
     hook(&parFinestra, connexio, taulaOSelect, parDestinataris.CampEMail);
