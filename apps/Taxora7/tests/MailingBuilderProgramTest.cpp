@@ -20,7 +20,9 @@
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.h"
 #include "MergeQuestions.h"
+#include "M72.Controls.EditAdjunts.h"
 #include "PassiveControls.h"
+#include "StoredValueCombo.h"
 #include "MessagePackage.h"
 #include "ReportRunHooks.h"
 #include "RichTextEditor.h"
@@ -218,6 +220,64 @@ TEST_F(MailingBuilderProgramTest, AQuestionForTheWholeRunIsAskedOnceAndEveryComp
             if (altre != i)
                 EXPECT_FALSE(text.contains(QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + altre)));
     }
+}
+
+TEST_F(MailingBuilderProgramTest, TheDueReturnsLetterOfEachCompanyGoesAsItsOwnPdf)
+{
+    // Two companies with monthly and quarterly returns; the third has none due and gets no letter.
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO BETWEEN 9201 AND 9203"));
+    for (int i = 0; i < 3; ++i)
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_E_MAIL, E_DOMICIL, E_303, E_303_PER, "
+                                          "E_111, E_111_PER) VALUES (:N, :M, :E, 'Calle Mayor 1', :S, 'M', :S, 'T')"),
+                           DbParams({{"N", cPrimerClient + i},
+                                     {"M", QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + i)},
+                                     {"E", QStringLiteral("c%1@constructor-prueba.es").arg(cPrimerClient + i)},
+                                     {"S", i < 2 ? QStringLiteral("S") : QStringLiteral("N")}}));
+    ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
+    // The working day inside the filing window of April 2018.
+    const QDateTime dataAbans = Glob().DonaDataUsuari();
+    Glob().PosaDataUsuari(QDateTime(QDate(2018, 4, 10), QTime(9, 0)));
+    struct tTornaData {
+        QDateTime Data;
+        ~tTornaData() { Glob().PosaDataUsuari(Data); }
+    } tornaData{dataAbans};
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    if (!Finestra().EnvioEnSerie())
+        Clica(Finestra().Boto2LinD);
+    ASSERT_TRUE(Finestra().EnvioEnSerie());
+    // The second recipient kind: the letter of the returns due, one per company.
+    pagina->EDestinataris()->setFocus();
+    QTest::keyClick(pagina->EDestinataris(), Qt::Key_Down);
+    ASSERT_EQ(pagina->IndexTipusDestinatari(), 1);
+    ASSERT_EQ(pagina->Adjunts().Count(), 1) << "the kind's report waits as the first attachment";
+    const QString nomPdf = pagina->Adjunts().GetAdjunt(0).FitxersAdjunts.value(0).NomOutlook;
+    EscriuA(pagina->ECondicions(), QStringLiteral("E_NUMERO BETWEEN 9201 AND 9203"));
+    if (pagina->EAsunto()->isEnabled() && pagina->EAsunto()->text().isEmpty())
+        EscriuA(pagina->EAsunto(), QStringLiteral("Declaraciones a presentar"));
+    ASSERT_TRUE(pagina->EditorMissatge().CarregaRTF("{\\rtf1\\ansi Le adjuntamos las declaraciones a presentar.\\par}"));
+    CapturaFinestra(&Finestra(), QStringLiteral("Taxora7_Envio_CartasResumen"));
+    PremFiDosCops();
+
+    const QList<tM72FilaSpooler> files = Files();
+    ASSERT_EQ(files.size(), 2) << "the company with nothing due is skipped";
+    QStringList pdfs;
+    for (int i = 0; i < files.size(); ++i) {
+        tM72LlistaAdjunts adjunts;
+        QByteArray rtf;
+        DesempaquetaMissatge(files.at(i).S_MENSAJE, &adjunts, rtf);
+        ASSERT_EQ(adjunts.Count(), 1);
+        const tM72FitxerAdjunt fitxer = adjunts.GetAdjunt(0).FitxersAdjunts.value(0);
+        EXPECT_EQ(fitxer.NomOutlook, nomPdf);
+        QPdfDocument lector;
+        ASSERT_EQ(lector.load(fitxer.NomDisc), QPdfDocument::Error::None) << fitxer.NomDisc.toStdString();
+        QString text;
+        for (int p = 0; p < lector.pageCount(); ++p)
+            text += lector.getAllText(p).text();
+        EXPECT_TRUE(text.contains(QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + i))) << text.toStdString();
+        pdfs << text;
+    }
+    EXPECT_NE(pdfs.value(0), pdfs.value(1)) << "each company its own letter";
 }
 
 TEST_F(MailingBuilderProgramTest, APreviewOfFiftyShowsTheFirstMessageAndStoresNothing)
