@@ -246,7 +246,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
                           const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,
                           const QString& parCampPersona, const QString& parCampEmpresa, bool,
                           int parIdioma, const QString& parPais, const QString& parLocalitat,
-                          const QString& parDomicili, const QString&, const QString& parEMail,
+                          const QString& parDomicili, const QString& parFax, const QString& parEMail,
                           const QString& parPersona, const QString& parEmpresa,
                           tM72CorrespondenciaTipusEnviament parTipusEnviament, tM72LlistaAdjunts& parAdjunts,
                           tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
@@ -257,9 +257,10 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     if (!context)
         throw EM72Error(QStringLiteral("No hay contexto de datos para preparar la correspondencia"));
 
-    // No fax product in this program: fax messages carry no number.
-    tM72CampsQueryDestinataris camps{parCampIdioma, parCampPais, parCampLocalitat, parCampDomicili,
-                                     QString(),     parCampEMail, parCampPersona,  parCampEmpresa};
+    // Without the fax product (never in this program) fax messages carry no number.
+    const bool ambFax = tM72CorrespondenciaProcessadorSpooler::HiHaPostra7Activat();
+    tM72CampsQueryDestinataris camps{parCampIdioma, parCampPais,    parCampLocalitat, parCampDomicili,
+                                     ambFax ? parCampFax : QString(), parCampEMail, parCampPersona, parCampEmpresa};
     // A single recipient may come with a query too (the form's number): its row feeds the merge.
     const bool ambQuery = parQuery != nullptr;
     const bool enSerie = ambQuery && parNumEnviamentSerie != -1;
@@ -331,7 +332,8 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
         if (enSerie) {
             destinatari = ValorsDestinatari(*query, camps, envSpl::idiomaUsuari());
         } else {
-            destinatari = {parIdioma, parPais, parLocalitat, parDomicili, QString(), parEMail, parPersona, parEmpresa};
+            destinatari = {parIdioma, parPais,    parLocalitat, parDomicili, ambFax ? parFax : QString(),
+                           parEMail,  parPersona, parEmpresa};
             if (destinatari.Idioma == 0)
                 destinatari.Idioma = envSpl::idiomaUsuari();
         }
