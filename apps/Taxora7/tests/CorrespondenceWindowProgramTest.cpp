@@ -117,11 +117,12 @@ protected:
         fitxer.write("%PDF-1.4\n%%EOF\n");
         return cami;
     }
-    static tM72Adjunt Adjunt(const QString& parNom, const QString& parCami)
+    // An entry of one file; a temporary one is the list's own copy, deleted when the list empties.
+    static tM72Adjunt Adjunt(const QString& parNom, const QString& parCami, bool parTemporal = false)
     {
         tM72Adjunt adjunt;
         adjunt.Nom = parNom;
-        adjunt.FitxersAdjunts = {tM72FitxerAdjunt{parCami, false, parNom}};
+        adjunt.FitxersAdjunts = {tM72FitxerAdjunt{parCami, parTemporal, parNom}};
         return adjunt;
     }
     static QStringList NomsAdjunts(TM72Correspondencia& parFinestra)
@@ -286,7 +287,7 @@ TEST_F(CorrespondenceWindowProgramTest, ShiftHeldKeepsTheAttachmentsAlreadyInThe
     const QString primer = Fitxer(QStringLiteral("modelo303.pdf"));
     const QString segon = Fitxer(QStringLiteral("modelo111.pdf"));
     TM72Correspondencia::Envia(-1, -1, QStringLiteral("ana@x.es"), QString(), QString(),
-                               {Adjunt(QStringLiteral("modelo303.pdf"), primer)}, teaNormal);
+                               {Adjunt(QStringLiteral("modelo303.pdf"), primer, true)}, teaNormal);
     QCoreApplication::processEvents();
     TM72Correspondencia* finestra = TM72Correspondencia::Instancia();
     ASSERT_NE(finestra, nullptr);
@@ -297,7 +298,14 @@ TEST_F(CorrespondenceWindowProgramTest, ShiftHeldKeepsTheAttachmentsAlreadyInThe
                                {Adjunt(QStringLiteral("modelo111.pdf"), segon)}, teaNormal);
     QTest::keyRelease(finestra, Qt::Key_Shift);
     EXPECT_EQ(NomsAdjunts(*finestra), (QStringList{QStringLiteral("modelo303.pdf"), QStringLiteral("modelo111.pdf")}));
-    EXPECT_TRUE(QFile::exists(primer));
+    EXPECT_TRUE(QFile::exists(primer)) << "the kept entry's temporary copy survives the emptied form";
+    EXPECT_TRUE(finestra->PaginaEnvios()->Adjunts().GetAdjunt(0).FitxersAdjunts.value(0).NomDiscEsTemporal);
+
+    // Without Shift the form starts again: the temporary copy goes with its entry.
+    TM72Correspondencia::Envia(-1, -1, QStringLiteral("ana@x.es"), QString(), QString(), {}, teaNormal);
+    EXPECT_TRUE(NomsAdjunts(*finestra).isEmpty());
+    EXPECT_FALSE(QFile::exists(primer));
+    EXPECT_TRUE(QFile::exists(segon));
 }
 
 TEST_F(CorrespondenceWindowProgramTest, FailedMessagesOnOpeningShowTheStatePageSingleOnesFirst)
