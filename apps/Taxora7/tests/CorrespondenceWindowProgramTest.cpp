@@ -420,7 +420,7 @@ TEST_F(CorrespondenceWindowProgramTest, PageKeysAndTheThreePages)
     QTest::keyClick(finestra->BotoINT, Qt::Key_Backspace);
     EXPECT_EQ(QApplication::focusWidget(), &envios.EditorMissatge());
     EXPECT_EQ(envios.EditorMissatge().textCursor().position(), 0);
-    CapturaFinestra(finestra, QStringLiteral("Ventana_Correspondencia_Envios"));
+    CapturaFinestra(finestra, QStringLiteral("Ventana_Correspondencia_Envios_Mensaje"));
 }
 
 }  // namespace
