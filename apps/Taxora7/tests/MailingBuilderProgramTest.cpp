@@ -4,7 +4,9 @@
 // questions window shows once, every message carries the answer and its own company's name, read
 // back with unrtf); a preview over 50 companies (one message shown, described as text 988 and the
 // count, nothing stored); serial letters printed one by one (each company's letter in its own PDF)
-// and never stored; a single e-mail sent as soon as possible (empty send time, queued at once).
+// and never stored; a single e-mail sent as soon as possible (empty send time, queued at once);
+// the due-returns letter of each company as its own PDF; an RTF text attached, merged per company
+// under the office's current text letterhead.
 
 #include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
@@ -26,6 +28,7 @@
 #include "MessagePackage.h"
 #include "ReportRunHooks.h"
 #include "RichTextEditor.h"
+#include "Rtf.h"
 #include "Spooler.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
@@ -278,6 +281,60 @@ TEST_F(MailingBuilderProgramTest, TheDueReturnsLetterOfEachCompanyGoesAsItsOwnPd
         pdfs << text;
     }
     EXPECT_NE(pdfs.value(0), pdfs.value(1)) << "each company its own letter";
+}
+
+TEST_F(MailingBuilderProgramTest, AnRtfTextAttachedIsMergedPerCompanyUnderTheOfficesLetterhead)
+{
+    ASSERT_NO_FATAL_FAILURE(Clients(2));
+    // The office's name, which the master text letterhead prints.
+    const QVariant nomAbans = Glob().ThreadPrincipal->ValorINI(QStringLiteral("I_NOM_PRES"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_NOM_PRES='DESPACHO PÉREZ ASESORES'"));
+    Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+    struct tTornaNom {
+        QVariant Nom;
+        DbConnection& Connexio;
+        ~tTornaNom()
+        {
+            Connexio.ExecSQL(QStringLiteral("UPDATE TXINI SET I_NOM_PRES=:N"), DbParams({{"N", Nom}}));
+            Glob().ThreadPrincipal->RefrescaValorsTaulaINI();
+        }
+    } tornaNom{nomAbans, Connexio()};
+
+    QTemporaryDir carpeta;
+    const QString carta = carpeta.filePath(QStringLiteral("Carta.rtf"));
+    QFile fitxer(carta);
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    // A text saved with an old letterhead, which the office's current one replaces.
+    fitxer.write("{\\rtf1\\ansi{\\header MEMBRETE ANTIGUO\\par}Muy se\\'f1ores de " + CampFusio("0040E_NOMBRE") + ":\\par}");
+    fitxer.close();
+    TM72CorrespondenciaEnvios* pagina = ObreEnvios();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9201 AND 9202"),
+                                         "Le adjuntamos la carta.\\par"));
+    pagina->Adjunts().Add(QStringLiteral("Carta"), {tM72FitxerAdjunt{carta, false, QStringLiteral("Carta.rtf")}});
+    PremFiDosCops();
+
+    const QList<tM72FilaSpooler> files = Files();
+    ASSERT_EQ(files.size(), 2);
+    for (int i = 0; i < files.size(); ++i) {
+        tM72LlistaAdjunts adjunts;
+        QByteArray cos;
+        DesempaquetaMissatge(files.at(i).S_MENSAJE, &adjunts, cos);
+        ASSERT_EQ(adjunts.Count(), 1);
+        QFile adjunt(adjunts.GetAdjunt(0).FitxersAdjunts.value(0).NomDisc);
+        ASSERT_TRUE(adjunt.open(QIODevice::ReadOnly));
+        rtf::RichText text;
+        ASSERT_TRUE(rtf::ReadRich(adjunt.readAll(), text));
+        EXPECT_EQ(text.Body->toPlainText().trimmed(), QStringLiteral("Muy señores de CLIENTE %1 SL:").arg(cPrimerClient + i));
+        const rtf::HeaderFooter* capcalera = text.First(rtf::HeaderFooterKind::Header);
+        ASSERT_NE(capcalera, nullptr);
+        const QString membrete = capcalera->Text->toPlainText();
+        EXPECT_TRUE(membrete.contains(QStringLiteral("DESPACHO PÉREZ ASESORES"))) << membrete.toStdString();
+        EXPECT_FALSE(membrete.contains(QStringLiteral("MEMBRETE ANTIGUO"))) << membrete.toStdString();
+    }
+    // The file attached stays as the user chose it.
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fitxer.readAll().contains("MEMBRETE ANTIGUO"));
 }
 
 TEST_F(MailingBuilderProgramTest, APreviewOfFiftyShowsTheFirstMessageAndStoresNothing)
