@@ -109,7 +109,12 @@ QString NomEntradaAdjunt(int parNumero, const QString& parNomAdjunt, const QStri
     const QString fitxer = NetejaNomPaquet(parNomFitxer);
     if (fitxer.isEmpty())
         return {};
-    return QStringLiteral("ADJ%1#%2#%3").arg(parNumero, 6, 10, QLatin1Char('0')).arg(NetejaNomPaquet(parNomAdjunt), fitxer);
+    // An entry without a name of its own goes under its file's: an empty name would run into the
+    // file's separator as an escaped "#", and the file would come back without its name.
+    QString adjunt = NetejaNomPaquet(parNomAdjunt);
+    if (adjunt.isEmpty())
+        adjunt = fitxer;
+    return QStringLiteral("ADJ%1#%2#%3").arg(parNumero, 6, 10, QLatin1Char('0')).arg(adjunt, fitxer);
 }
 
 std::optional<std::pair<QString, QString>> LlegeixNomEntradaAdjunt(const QString& parEntrada)
