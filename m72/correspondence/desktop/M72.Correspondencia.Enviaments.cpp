@@ -112,28 +112,30 @@ struct tDocumentMembrete {
     }
 };
 
-// Questions of a merged text: asked while the flag holds; a cancel asks no more in the mailing.
-void demanaPreguntes(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, QList<PreguntesList>& parRespostes,
-                     bool& parFerPreguntes)
-{
-    if (!parFerPreguntes)
-        return;
-    rtf::RichText text = parEditor.TextRic();
-    QList<PreguntesList> individuals;
-    int comptador = 0;
-    parFerPreguntes = DemanaPreguntesRTF(text, individuals, comptador, parRespostes, 0);
-    if (text.Body.get() != parEditor.document())
-        parEditor.PosaTextRic(text);
-}
+// The answers of the questions window for the whole mailing; once the user cancels it, no more
+// questions are asked.
+struct tPreguntes {
+    QList<PreguntesList> Respostes;
+    bool FerPreguntes = true;
+};
 
-void fusiona(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, const QList<PreguntesList>& parRespostes,
-             const DbQuery* parQuery)
+// A text merged with the recipient's row and the answers given so far, then its questions asked.
+void fusionaIPregunta(tM72EditorRTFambFuncioMergePerCorrespondencia& parEditor, tPreguntes& parPreguntes,
+                      const DbQuery* parQuery)
 {
-    parEditor.LlistaEditPreguntesGLOBALS = parRespostes;
+    parEditor.LlistaEditPreguntesGLOBALS = parPreguntes.Respostes;
     parEditor.IndexPreguntaGLOBAL = 0;
     parEditor.QueryMerge = parQuery;
     parEditor.OnMailMergeGetText = RTFMailMergeGetTextCorrespondencia;
     parEditor.FesMailMerge();
+    if (!parPreguntes.FerPreguntes)
+        return;
+    rtf::RichText text = parEditor.TextRic();
+    QList<PreguntesList> individuals;
+    int comptador = 0;
+    parPreguntes.FerPreguntes = DemanaPreguntesRTF(text, individuals, comptador, parPreguntes.Respostes, 0);
+    if (text.Body.get() != parEditor.document())
+        parEditor.PosaTextRic(text);
 }
 
 // A merged RTF attachment written to a temporary file of its own, kept until the message is packed.
@@ -172,6 +174,79 @@ std::unique_ptr<tM72Taula> obreTaulaSpooler(tM72DadesDeThread& parContext)
     taula->Q9CustomWhere = QStringLiteral("1=0");
     taula->Open();
     return taula;
+}
+
+// The merged body of one message with its footer (e-mail) or letterhead (letter); null for a
+// letter or fax without text.
+QByteArray cosMissatge(tM72EditorRTFambFuncioMergePerCorrespondencia& parFusio, tM72EditorRTF& parMissatge,
+                       tM72CorrespondenciaTipusEnviament parTipus, tDocumentMembrete& parPeu,
+                       tDocumentMembrete& parMembrete, int parIdioma, tPreguntes& parPreguntes, const DbQuery* parQuery)
+{
+    parFusio.PosaTextRic(parMissatge.TextRic());
+    if (parTipus != teEMail && parFusio.EsBuit())
+        return {};
+    fusionaIPregunta(parFusio, parPreguntes, parQuery);
+    if (parTipus == teEMail && parPeu.Fusio) {
+        if (std::optional<rtf::RichText> text = parPeu.TexteFusionat(parIdioma)) {
+            rtf::RichText missatge = parFusio.TextRic();
+            missatge.SetHeaderFooter(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage, text->Body);
+            parFusio.CapcaleresPeus = missatge.HeadersFooters;
+        }
+    } else if (parTipus == teCarta && parMembrete.Fusio) {
+        if (std::optional<rtf::RichText> text = parMembrete.TexteFusionat(parIdioma)) {
+            rtf::RichText missatge = parFusio.TextRic();
+            AplicaCapcaleraRTF(missatge, *text, rtf::PageRange::FirstPage);
+            parFusio.Pagina = missatge.Page;
+            parFusio.CapcaleresPeus = missatge.HeadersFooters;
+        }
+    }
+    return parFusio.RTF();
+}
+
+// The attachments of one message: the first one's single RTF file merged as a text of its own
+// (under the office's current text letterhead when it has one) into a temporary file.
+tM72ArrayOfAdjunts adjuntsMissatge(const tM72LlistaAdjunts& parAdjunts, tPreguntes& parPreguntes, const DbQuery* parQuery,
+                                   std::vector<std::unique_ptr<QTemporaryFile>>& parTemporals)
+{
+    tM72ArrayOfAdjunts adjunts;
+    for (int a = 0; a < parAdjunts.Count(); ++a)
+        adjunts.append(parAdjunts.GetAdjunt(a));
+    if (adjunts.isEmpty() || !esTexteAdjunt(adjunts, 0))
+        return adjunts;
+    tM72FitxerAdjunt& fitxer = adjunts[0].FitxersAdjunts[0];
+    tM72EditorRTFambFuncioMergePerCorrespondencia texte;
+    QString error;
+    if (!texte.CarregaFitxer(fitxer.NomDisc, &error))
+        throw EM72Error(QStringLiteral("No se puede leer el archivo adjunto %1: %2").arg(fitxer.NomDisc, error));
+    if (tLLRTF::TeMembrete(texte.TextRic()))
+        AplicaMembreteTextes(texte);
+    fusionaIPregunta(texte, parPreguntes, parQuery);
+    fitxer.NomDisc = desaTemporal(texte.RTF(), parTemporals);
+    return adjunts;
+}
+
+// The in-memory table's current letter printed now, on the printer the message report chooses.
+void imprimeixCarta(tM72TaulaMemoria& parTaula, int parIdioma, const QString& parAsunto)
+{
+    tM72Opcions opcions;
+    PosaFilaSpoolerTemporal(opcions, parTaula);
+    opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), parIdioma);
+    opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"), parAsunto);
+    ExecutaLlistatEnviament(opcions, tM72DestiLlistaImpressora);
+}
+
+// The first message shown on screen; true when the user asked there to send the mailing.
+bool mostraPreview(tM72TaulaMemoria& parTaula, int parIdioma, tM72CorrespondenciaTipusEnviament parTipus, qint64 parCompte)
+{
+    tM72Opcions opcions;
+    PosaFilaSpoolerTemporal(opcions, parTaula);
+    opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), parIdioma);
+    // The preview offers sending for e-mail messages (its document kind 1).
+    opcions.fPosaValorOpcio(QStringLiteral("{PreviewTipoDocumento}"), int(parTipus) + 1);
+    opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"),
+                            textPrograma(cTextDescripcioPreview) + u' ' + QString::number(parCompte));
+    const tM72Opcions resposta = ExecutaLlistatEnviament(opcions, tM72DestiLlistaPantalla);
+    return resposta.fBuscaValorOpcio(QStringLiteral("{PreviewEnviarCorrespondencia}")).toString() == QLatin1String("S");
 }
 
 }  // namespace enviamentsSpooler
@@ -264,8 +339,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     // A single recipient may come with a query too (the form's number): its row feeds the merge.
     const bool ambQuery = parQuery != nullptr;
     const bool enSerie = ambQuery && parNumEnviamentSerie != -1;
-    QList<PreguntesList> respostes;
-    bool ferPreguntes = true;
+    envSpl::tPreguntes preguntes;
 
     // The recipients: counted and read on a connection of their own, read only and rolled back.
     qint64 compte = 1;
@@ -343,47 +417,10 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
                                                          &parQuery->Connexio(), parAdjunts);
 
         if (ambMissatge) {
-            // The body.
-            QByteArray cos;
-            fusio.PosaTextRic(parMissatge.TextRic());
-            const bool senseCos = parTipusEnviament != teEMail && fusio.EsBuit();
-            if (!senseCos) {
-                envSpl::fusiona(fusio, respostes, query);
-                envSpl::demanaPreguntes(fusio, respostes, ferPreguntes);
-                if (parTipusEnviament == teEMail && peu.Fusio) {
-                    if (std::optional<rtf::RichText> text = peu.TexteFusionat(destinatari.Idioma)) {
-                        rtf::RichText missatge = fusio.TextRic();
-                        missatge.SetHeaderFooter(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage, text->Body);
-                        fusio.CapcaleresPeus = missatge.HeadersFooters;
-                    }
-                } else if (parTipusEnviament == teCarta && membrete.Fusio) {
-                    if (std::optional<rtf::RichText> text = membrete.TexteFusionat(destinatari.Idioma)) {
-                        rtf::RichText missatge = fusio.TextRic();
-                        AplicaCapcaleraRTF(missatge, *text, rtf::PageRange::FirstPage);
-                        fusio.Pagina = missatge.Page;
-                        fusio.CapcaleresPeus = missatge.HeadersFooters;
-                    }
-                }
-                cos = fusio.RTF();
-            }
-
-            // The attachments: the first one's single RTF file is merged as a text of its own.
-            tM72ArrayOfAdjunts adjunts;
-            for (int a = 0; a < parAdjunts.Count(); ++a)
-                adjunts.append(parAdjunts.GetAdjunt(a));
+            const QByteArray cos = envSpl::cosMissatge(fusio, parMissatge, parTipusEnviament, peu, membrete,
+                                                       destinatari.Idioma, preguntes, query);
             std::vector<std::unique_ptr<QTemporaryFile>> temporals;
-            if (!adjunts.isEmpty() && envSpl::esTexteAdjunt(adjunts, 0)) {
-                tM72FitxerAdjunt& fitxer = adjunts[0].FitxersAdjunts[0];
-                tM72EditorRTFambFuncioMergePerCorrespondencia texte;
-                QString error;
-                if (!texte.CarregaFitxer(fitxer.NomDisc, &error))
-                    throw EM72Error(QStringLiteral("No se puede leer el archivo adjunto %1: %2").arg(fitxer.NomDisc, error));
-                if (tLLRTF::TeMembrete(texte.TextRic()))
-                    AplicaMembreteTextes(texte);
-                envSpl::fusiona(texte, respostes, query);
-                envSpl::demanaPreguntes(texte, respostes, ferPreguntes);
-                fitxer.NomDisc = envSpl::desaTemporal(texte.RTF(), temporals);
-            }
+            const tM72ArrayOfAdjunts adjunts = envSpl::adjuntsMissatge(parAdjunts, preguntes, query, temporals);
 
             tM72MissatgeSpooler missatge;
             missatge.Remitent = remitent;
@@ -392,7 +429,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
             missatge.EnSerie = enSerie;
             missatge.Asunto = parAsunto;
             missatge.DiaHora = parDiaHora;
-            missatge.Paquet = EscriuPaquetMissatge(senseCos ? QByteArray() : cos, adjunts);
+            missatge.Paquet = EscriuPaquetMissatge(cos, adjunts);
             if (taulaMemoria)
                 AfegeixFilaSpooler(*taulaMemoria, missatge);
             else
@@ -400,13 +437,8 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
             darreraDiaHora = parDiaHora;
             // A letter is printed as soon as it is built (a single one too: it has no other way
             // out of the in-memory table).
-            if (parTipusEnviament == teCarta && !parPreview && compte > 0) {
-                tM72Opcions opcions;
-                PosaFilaSpoolerTemporal(opcions, *taulaMemoria);
-                opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), destinatari.Idioma);
-                opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"), parAsunto);
-                ExecutaLlistatEnviament(opcions, tM72DestiLlistaImpressora);
-            }
+            if (parTipusEnviament == teCarta && !parPreview && compte > 0)
+                envSpl::imprimeixCarta(*taulaMemoria, destinatari.Idioma, parAsunto);
         } else if (!enSerie || parPreview) {
             return cEnviamentsCapMissatge;
         }
@@ -419,15 +451,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
 
     if (darrerAmbMissatge) {
         if (parPreview) {
-            tM72Opcions opcions;
-            PosaFilaSpoolerTemporal(opcions, *taulaMemoria);
-            opcions.fPosaValorOpcio(QStringLiteral("{NumeroIdioma}"), destinatari.Idioma);
-            // The preview offers sending for e-mail messages (its document kind 1).
-            opcions.fPosaValorOpcio(QStringLiteral("{PreviewTipoDocumento}"), int(parTipusEnviament) + 1);
-            opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"),
-                                    envSpl::textPrograma(envSpl::cTextDescripcioPreview) + u' ' + QString::number(compte));
-            const tM72Opcions resposta = ExecutaLlistatEnviament(opcions, tM72DestiLlistaPantalla);
-            if (resposta.fBuscaValorOpcio(QStringLiteral("{PreviewEnviarCorrespondencia}")).toString() == QLatin1String("S"))
+            if (envSpl::mostraPreview(*taulaMemoria, destinatari.Idioma, parTipusEnviament, compte))
                 resultat = cEnviamentsEnviarDesDePreview;
         } else if (auto* principal = qobject_cast<TM72MainF*>(ConfiguracioContext().FormulariPrincipal)) {
             principal->AvisCorrepondenciaPendent(darreraDiaHora);
