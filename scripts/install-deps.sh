@@ -28,7 +28,7 @@ PACKAGES=(
   libzint-dev libfreexl-dev libxlsxwriter-dev libhunspell-dev hunspell-es hunspell-ca
   libboost-stacktrace-dev
   # services: CD burning (xorriso reads the burnt images back in the tests), PDF splicing, old metafiles, help archives, drives, printers
-  libburn-dev libisofs-dev xorriso libqpdf-dev libwmf-dev libchm-dev libudev-dev libcups2-dev
+  libburn-dev libisofs-dev xorriso libqpdf-dev libwmf-dev libchm-dev fp-utils libudev-dev libcups2-dev
   # reading back the barcodes that report tests print
   libzbar-dev
   # offscreen/X tests of windows

@@ -24,3 +24,6 @@ void PosaHintAplicacio(const QString& parHint);
 // Help contexts and keywords of controls are their dynamic properties of these names.
 constexpr const char* PropietatHelpContext = "HelpContext";
 constexpr const char* PropietatHelpKeyword = "HelpKeyword";
+// The help context of the menu item whose command is running, on the main window; a window the
+// command opens without a context of its own takes it.
+constexpr const char* PropietatContextAjudaComanda = "ContextAjudaComanda";

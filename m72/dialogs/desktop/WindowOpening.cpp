@@ -1,5 +1,6 @@
 #include "WindowOpening.h"
 
+#include "HelpHooks.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Constants.Escriptori.h"
 #include "M72.GLOB.h"
@@ -159,6 +160,15 @@ void BuidaCodiForcat()
             principal->setProperty(cPropietatCodiForcat, QString());
 }
 
+void PosaContextAjudaComanda(QWidget* parFinestra)
+{
+    if (parFinestra->property(PropietatHelpContext).toInt() != 0)
+        return;
+    if (QWidget* principal = finestraPrincipal())
+        if (const int context = principal->property(PropietatContextAjudaComanda).toInt())
+            parFinestra->setProperty(PropietatHelpContext, context);
+}
+
 void AfegeixDrecera(QWidget* parFinestra)
 {
     auto* accio = new QAction(parFinestra);
@@ -206,6 +216,7 @@ void PreparaFinestraCreada(QWidget* parFinestra)
     // A window polished now translates itself (its creation handler) before it is placed.
     parFinestra->ensurePolished();
     AfegeixDrecera(parFinestra);
+    PosaContextAjudaComanda(parFinestra);
     CentraFinestra(parFinestra);
     parFinestra->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     AnullaPuntersRegistrats();

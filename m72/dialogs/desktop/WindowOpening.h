@@ -41,6 +41,8 @@ void BuidaCodiForcat();
 void PreparaFinestraCreada(QWidget* parFinestra);
 // The hidden Ctrl+Alt+Z that shows text numbers instead of texts.
 void AfegeixDrecera(QWidget* parFinestra);
+// A window without a help context of its own takes that of the menu item that opens it.
+void PosaContextAjudaComanda(QWidget* parFinestra);
 
 template <typename T>
 T* Construeix(int parOperacio, const tM72Opcions& parOpcions)
@@ -81,6 +83,7 @@ void ObreFinestraMDI(QPointer<T>& parVariable, int parOperacio, const tM72Opcion
         }
         MostraNovaFinestraMDI(parVariable);
         AfegeixDrecera(parVariable);
+        PosaContextAjudaComanda(parVariable);
         ProcessaMissatgesSiNoMacro();
         if (parVariable)
             AplicaCridador(parVariable, parCridador);

@@ -2,6 +2,7 @@
 
 #include "DeviceInput.h"
 #include "M72.Controls.Hint.h"
+#include "M72.HTMLQ9HelpViewer.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.DretsAcces.h"
 #include "M72.Defs.Missatges.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+constexpr int cComandaGuiaUsuari = 1060;
 constexpr int cComandaCanviData = 1019, cComandaLlistaEmpreses = 1033, cComandaMacros = 1040, cComandaMillores = 1061,
               cComandaServeis = 1062, cComandaInformacio = 1063;
 constexpr int cHelpLlistaEmpreses = 385;
@@ -101,6 +103,9 @@ void InstallaFinestresFramework(TM72MainF& parPrincipal)
     parPrincipal.PosaAccioComanda(cComandaMillores, [](QObject*) { ObreUltimesMillores(); });
     parPrincipal.PosaAccioComanda(cComandaServeis, [](QObject*) { ObreServeisiEines(); });
     parPrincipal.PosaAccioComanda(cComandaInformacio, [](QObject*) { ObreInformacioPrograma(); });
+    // The program's help viewer answers F1 and the help buttons; "Guia del Usuario" opens its guide.
+    InicialitzaVisorAjuda();
+    parPrincipal.PosaAccioComanda(cComandaGuiaUsuari, [](QObject*) { CridaGuiaUsuari(); });
     parPrincipal.installEventFilter(new tMissatgesFinestresFramework(&parPrincipal));
     OmplirMenuComplements(parPrincipal);
 

@@ -24,6 +24,9 @@
 #include "TypedEdit.h"
 #include "WindowOpening.h"
 
+#include "HelpHooks.h"
+
+#include <QScopeGuard>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -313,6 +316,10 @@ void TM72MainF::CreaPanellLateral()
     auto* panell = new tPanellLateral(fCentre);
     PanelV1024 = panell;
     PanelV1024->setObjectName(QStringLiteral("PanelV1024"));
+    // The strip the docked help window covers, left of the documents.
+    auto* franjaAjuda = new QWidget(fCentre);
+    franjaAjuda->setObjectName(QStringLiteral("PanelV1024Separador"));
+    franjaAjuda->hide();
     for (int i = 0; i < 12; ++i) {
         const int n = cPrimerTile + i;
         QLabel* etiqueta = creaEtiqueta(PanelV1024, QStringLiteral("BarraBotoLabelF%1").arg(n), Qt::black);
@@ -377,8 +384,13 @@ void TM72MainF::AfegeixItems(QMenu* parMenu, const QList<tM72ItemMenu>& parItems
         parMenu->insertAction(parAbansDe, accio);
         accio->setObjectName(item.Nom);
         accio->setProperty(tM72Idioma::PropietatTag, item.Tag);
+        accio->setProperty(PropietatHelpContext, item.ContextAjuda);
         const int tag = item.Tag;
-        connect(accio, &QAction::triggered, this, [this, tag] {
+        connect(accio, &QAction::triggered, this, [this, tag, context = item.ContextAjuda] {
+            // A window the command opens without a help context of its own takes the item's.
+            const QVariant anterior = property(PropietatContextAjudaComanda);
+            setProperty(PropietatContextAjudaComanda, context);
+            auto restaura = qScopeGuard([this, anterior] { setProperty(PropietatContextAjudaComanda, anterior); });
             if (auto accioComanda = fAccionsComanda.value(tag))
                 accioComanda(nullptr);
             else
@@ -685,8 +697,16 @@ void TM72MainF::ColocaControls()
     BarraBotons->setGeometry(0, 0, fCentre->width(), alcadaCapcalera);
     static_cast<tBarraCapcalera*>(BarraBotons)->AmbCanto = d.PanellLateralVisible;
     PanelV1024->setVisible(d.PanellLateralVisible);
-    const int leftMDI = d.PanellLateralVisible ? cAmpladaPanellLateral : 0;
+    int leftMDI = d.PanellLateralVisible ? cAmpladaPanellLateral : 0;
     PanelV1024->setGeometry(0, alcadaCapcalera, cAmpladaPanellLateral, std::max(fCentre->height() - alcadaCapcalera, 0));
+    // Docked help: the documents keep 1,024 pixels (and a margin) on the right, the help the rest.
+    if (auto* franjaAjuda = fCentre->findChild<QWidget*>(QStringLiteral("PanelV1024Separador"), Qt::FindDirectChildrenOnly)) {
+        const int ampladaFranja = e.AjudaAcoblada ? std::max(fCentre->width() - 1024 - 30, 0) : 0;
+        franjaAjuda->setVisible(ampladaFranja > 0);
+        franjaAjuda->setGeometry(0, alcadaCapcalera, ampladaFranja, std::max(fCentre->height() - alcadaCapcalera, 0));
+        if (ampladaFranja > 0)
+            leftMDI = ampladaFranja;
+    }
     fAreaMDI->setGeometry(leftMDI, alcadaCapcalera, std::max(fCentre->width() - leftMDI, 0),
                           std::max(fCentre->height() - alcadaCapcalera, 0));
     static_cast<tPanellLateral*>(PanelV1024)->Imatges = d.ImatgesTiles;

@@ -190,6 +190,9 @@ int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
     QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
     QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2018/TXREV.RTF")));
+#ifdef TAXORA_ARXIU_AJUDA
+    QFile::copy(QStringLiteral(TAXORA_ARXIU_AJUDA), arrel.filePath(QStringLiteral("NN2018/TXHELP01.CHM")));
+#endif
     // The reference lists (provinces, countries...) an installation keeps beside the program.
     const QDir llistes(QStringLiteral(TAXORA_LLISTES_DIR));
     for (const QFileInfo& llista : llistes.entryInfoList({QStringLiteral("*.xls"), QStringLiteral("*.XLSX")}, QDir::Files))

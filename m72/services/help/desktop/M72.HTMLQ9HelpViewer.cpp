@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -83,6 +84,21 @@ protected:
             if (tecla != Qt::Key_F1)
                 AmagaHintAjuda();
         }
+        return QObject::eventFilter(parObjecte, parEvent);
+    }
+};
+
+// The docked help follows the main window's size and place.
+class tFiltrePrincipal : public QObject {
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
+    {
+        if ((parEvent->type() == QEvent::Resize || parEvent->type() == QEvent::Move)
+            && ModeHelp() == tM72ModeHelp::tM72ModeHelp_Docked && FinestraAjuda())
+            QTimer::singleShot(0, [] {
+                if (FinestraAjuda())
+                    TM72HELP3F::PosicionaFinestraAjuda(FinestraAjuda(), true, true);
+            });
         return QObject::eventFilter(parObjecte, parEvent);
     }
 };
@@ -322,6 +338,9 @@ void InicialitzaVisorAjuda()
     };
     static tFiltreHintAjuda filtre;
     qApp->installEventFilter(&filtre);
+    static tFiltrePrincipal filtrePrincipal;
+    if (QWidget* principal = FinestraPrincipalPantalla())
+        principal->installEventFilter(&filtrePrincipal);
     // The log-in hands the user's placement over; the main window keeps it to store it back.
     if (glob) {
         desaPosicioPrincipal = glob->OnPosaPosicioAjuda;

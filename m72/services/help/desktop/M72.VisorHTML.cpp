@@ -4,6 +4,7 @@
 #include "HelpPages.h"
 
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -70,7 +71,11 @@ void TM72VisorHTML::CarregaFont(const QString& parHtml, const QString& parAncora
     fRemarques.clear();
     setExtraSelections({});
     fFont = parHtml;
-    setHtml(parHtml);
+    // Qt's HTML reader drops the blank that follows a comment ("Empresas <!--link--> del"
+    // would read "Empresasdel"), so the comments go before the page is shown.
+    static const QRegularExpression comentaris(QStringLiteral("<!--.*?-->"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    setHtml(QString(parHtml).remove(comentaris));
     if (!parAncoratge.isEmpty())
         scrollToAnchor(parAncoratge);
 }

@@ -1,6 +1,8 @@
 #include "M72HELP3F.h"
 
 #include "HelpArchive.h"
+#include "HelpHooks.h"
+#include "M72.Defs.Funcions.h"
 #include "HelpPlacement.h"
 #include "HelpSearch.h"
 #include "M72.Defs.Constants.Escriptori.h"
@@ -511,6 +513,15 @@ void TM72HELP3F::changeEvent(QEvent* event)
 
 void TM72HELP3F::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        // A hint that names a help context ("+h=") opens it from the help window too.
+        const QString hint = HintAplicacio();
+        const qsizetype h = hint.indexOf(QStringLiteral("+h="));
+        if (h >= 0)
+            if (const int context = TexteAEnter(hint.mid(h + 3, 100)))
+                DemanaContextAjuda(context);
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         // Esc closes a floating window; the docked one stays.
         if (modeHelp != tM72ModeHelp::tM72ModeHelp_Docked || ObligaNoDocked())
