@@ -251,6 +251,7 @@ void THTMLQ9HelpViewer::DisplayHelpByContext(int parContextId, const QString&)
     } else if (esFinestraFlotantObligada(activa) || esFinestraFlotantObligada(formulariActiu())) {
         if (!FinestraAjudaFlotant()) {
             PosaFinestraAjudaFlotant(new tM72HELP3FObligaNoDocked(nullptr, DadesHelp));
+            FinestraAjudaFlotant()->show();
             TM72HELP3F::PosicionaFinestraAjuda(FinestraAjudaFlotant(), false, true);
         }
         desti = FinestraAjudaFlotant();
@@ -259,6 +260,7 @@ void THTMLQ9HelpViewer::DisplayHelpByContext(int parContextId, const QString&)
     if (!desti) {
         if (!FinestraAjuda()) {
             PosaFinestraAjuda(new TM72HELP3F(nullptr, DadesHelp));
+            FinestraAjuda()->show();
             TM72HELP3F::PosicionaFinestraAjuda(FinestraAjuda(), false, true);
         }
         desti = FinestraAjuda();
@@ -287,6 +289,7 @@ void THTMLQ9HelpViewer::ShowTableOfContents()
     auto* guia = new tM72HELP3FTableOfContents(nullptr, DadesHelp);
     PosaFinestraAjudaFlotant(guia);
     guia->CarregaHelpContext(QString(), 5, false);
+    guia->show();
     TM72HELP3F::PosicionaFinestraAjuda(guia, false, true);
     guia->MostraContingut();
     guia->exec();

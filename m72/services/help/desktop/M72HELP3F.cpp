@@ -65,6 +65,18 @@ bool pantallaEstreta()
     return principal->width() < cAmpladaMinimaAcoblament || area < cAmpladaMinimaAcoblament;
 }
 
+// The bounds of a window as the screen sees it, its frame included (once it has one).
+void posaLimitsExteriors(QWidget* parFinestra, const QRect& parLimits)
+{
+    const QRect interior = parFinestra->geometry();
+    const QRect exterior = parFinestra->frameGeometry();
+    const QMargins marc = parFinestra->isVisible() ? QMargins(interior.left() - exterior.left(), interior.top() - exterior.top(),
+                                                                exterior.right() - interior.right(),
+                                                                exterior.bottom() - interior.bottom())
+                                                   : QMargins();
+    parFinestra->setGeometry(parLimits.marginsRemoved(marc));
+}
+
 }  // namespace
 
 tM72ModeHelp ModeHelp() { return modeHelp; }
@@ -449,7 +461,7 @@ void TM72HELP3F::PosicionaFinestraAjuda(TM72HELP3F* parFinestra, bool parNotific
     const QRect rectangle = DonaRectangleAjudaFlotant(conjunt, guia, monitors, MonitorPrincipalAjuda(),
                                                       std::max(0, int(pantalles.indexOf(activa))));
     if (rectangle.isValid())
-        parFinestra->setGeometry(rectangle);
+        posaLimitsExteriors(parFinestra, rectangle);
 }
 
 void TM72HELP3F::GuardaPosicioFinestra()
