@@ -249,6 +249,38 @@ bool mostraPreview(tM72TaulaMemoria& parTaula, int parIdioma, tM72Correspondenci
     return resposta.fBuscaValorOpcio(QStringLiteral("{PreviewEnviarCorrespondencia}")).toString() == QLatin1String("S");
 }
 
+// The rows of one mailing go in one transaction of the spooler's connection: the sending thread
+// sees them only at the pending-mail check after the loop, and one commit spares the engine a
+// write per message. Rows already posted when an error leaves the loop are kept.
+class tTransaccioEnviaments {
+public:
+    explicit tTransaccioEnviaments(DbConnection* parConnexio)
+        : fConnexio(parConnexio && !parConnexio->InTransaction() ? parConnexio : nullptr)
+    {
+        if (fConnexio)
+            fConnexio->StartTransaction();
+    }
+    ~tTransaccioEnviaments()
+    {
+        if (fConnexio && fConnexio->InTransaction()) {
+            try {
+                fConnexio->Commit();
+            } catch (...) {
+            }
+        }
+    }
+    tTransaccioEnviaments(const tTransaccioEnviaments&) = delete;
+    tTransaccioEnviaments& operator=(const tTransaccioEnviaments&) = delete;
+    void Confirma()
+    {
+        if (fConnexio && fConnexio->InTransaction())
+            fConnexio->Commit();
+    }
+
+private:
+    DbConnection* fConnexio;
+};
+
 }  // namespace enviamentsSpooler
 namespace envSpl = enviamentsSpooler;
 
@@ -390,6 +422,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     tM72DestinatariMissatge destinatari;
     qint64 numero = 0;
     bool hiHaFila = ambQuery ? query->Next() : true;
+    envSpl::tTransaccioEnviaments transaccio(taulaMemoria ? nullptr : parTaulaSpooler->Connection);
     while (hiHaFila) {
         ++numero;
         if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
@@ -448,6 +481,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
             break;
         hiHaFila = query->Next();
     }
+    transaccio.Confirma();
 
     if (darrerAmbMissatge) {
         if (parPreview) {
