@@ -4,28 +4,8 @@
 #include "Llistats.Motor.Document.h"
 #include "Llistats.Motor.Rtf.h"
 #include "M72.BD.h"
+#include "MailMerge.h"
 #include "TextLibrary.h"
-
-#include <QTextBlock>
-#include <QTextCursor>
-
-namespace {
-
-// Every line of every header block emptied, the lines themselves kept.
-void buidaMembrete(rtf::RichText& parText)
-{
-    for (rtf::HeaderFooter& bloc : parText.HeadersFooters) {
-        if (bloc.Kind != rtf::HeaderFooterKind::Header || !bloc.Text)
-            continue;
-        for (QTextBlock b = bloc.Text->begin(); b.isValid(); b = b.next()) {
-            QTextCursor c(b);
-            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            c.removeSelectedText();
-        }
-    }
-}
-
-}  // namespace
 
 bool tM72PreviewRTF::Previ(QObject* parPart) const
 {
@@ -46,7 +26,7 @@ bool tM72PreviewRTF::Previ(QObject* parPart) const
         texte->CarregaTexte(contingut);
     if (o.ExisteixOpcio(QStringLiteral("{MembreteEnBlanco}"))
         && o.fBuscaValorOpcio(QStringLiteral("{MembreteEnBlanco}")).toString() == QLatin1String("S"))
-        buidaMembrete(texte->RTF);
+        BuidaLiniesCapcaleres(texte->RTF);
     fusio->SQL = QStringLiteral("SELECT MAX(U_CODIGO) FROM USUARIOS");
     if (tM72DadesDeThread* context = document->ThreadM72Ptr ? document->ThreadM72Ptr : ThreadPrincipal()) {
         if (!context->ConnexioComu().Connected())

@@ -140,15 +140,32 @@ tLLRTF* TexteSegonsIdioma(const tLLFusionRTF& parFusio, int parIdiomaDestinatari
 
 void BuidaTextosMembrete(tLLFusionRTF& parFusio)
 {
-    for (tLLRTF* texte : parFusio.Textos()) {
-        if (!texte->RTF.Body)
-            continue;
-        for (QTextBlock bloc = texte->RTF.Body->begin(); bloc.isValid(); bloc = bloc.next()) {
-            QTextCursor cursor(bloc);
-            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        }
+    for (tLLRTF* texte : parFusio.Textos())
+        if (texte->RTF.Body)
+            BuidaLinies(*texte->RTF.Body);
+}
+
+void BuidaLinies(QTextDocument& parDocument)
+{
+    for (QTextBlock bloc = parDocument.begin(); bloc.isValid(); bloc = bloc.next()) {
+        QTextCursor cursor(bloc);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     }
+}
+
+void BuidaLiniesCapcaleres(rtf::RichText& parText)
+{
+    for (rtf::HeaderFooter& bloc : parText.HeadersFooters)
+        if (bloc.Kind == rtf::HeaderFooterKind::Header && bloc.Text)
+            BuidaLinies(*bloc.Text);
+}
+
+void TreuPeuUltimaPagina(QList<rtf::HeaderFooter>& parBlocs)
+{
+    parBlocs.removeIf([](const rtf::HeaderFooter& parBloc) {
+        return parBloc.Kind == rtf::HeaderFooterKind::Footer && parBloc.Range == rtf::PageRange::LastPage;
+    });
 }
 
 // ---- Recipients

@@ -8,6 +8,7 @@
 
 #include "AttachmentList.h"
 #include "M72.Defs.Tipus.h"
+#include "Rtf.h"
 #include "SendingThread.h"
 #include "Spooler.h"
 
@@ -22,6 +23,7 @@
 #include <optional>
 
 class DbConnection;
+class QTextDocument;
 class DbQuery;
 class tLLFusionRTF;
 class tLLRTF;
@@ -86,6 +88,13 @@ tLLRTF* TexteSegonsIdioma(const tLLFusionRTF& parFusio, int parIdiomaDestinatari
 // Paper with a printed letterhead: every text of the part keeps its lines, each one emptied, so
 // that the letterhead's area keeps its height and prints blank.
 void BuidaTextosMembrete(tLLFusionRTF& parFusio);
+// Every line of the document emptied, the lines themselves kept.
+void BuidaLinies(QTextDocument& parDocument);
+// A text printed on letterhead paper: every line of its headers emptied, the lines kept.
+void BuidaLiniesCapcaleres(rtf::RichText& parText);
+// The footer the mailing builder adds to a mail's last page taken off the blocks: it does not
+// belong to the message.
+void TreuPeuUltimaPagina(QList<rtf::HeaderFooter>& parBlocs);
 
 // ---- Recipients
 

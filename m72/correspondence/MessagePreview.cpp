@@ -189,13 +189,7 @@ bool tM72Envio::Previ(QObject* parPart) const
                 auto* texte = new tLLRTF(part);
                 texte->CarregaTexte(f.readAll());
                 if (membreteEnBlanc)
-                    for (rtf::HeaderFooter& bloc : texte->RTF.HeadersFooters)
-                        if (bloc.Kind == rtf::HeaderFooterKind::Header && bloc.Text)
-                            for (QTextBlock b = bloc.Text->begin(); b.isValid(); b = b.next()) {
-                                QTextCursor c(b);
-                                c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-                                c.removeSelectedText();
-                            }
+                    BuidaLiniesCapcaleres(texte->RTF);
             } else if (extensio == QLatin1String("pdf") && !unaPlana) {
                 auto* part = new tLLPDF(document);
                 QString error;

@@ -16,6 +16,7 @@
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.h"
 #include "M72.TrarF.h"
+#include "MailMerge.h"
 #include "MessagePackage.h"
 #include "MessagePreview.h"
 #include "RichTextEditor.h"
@@ -68,14 +69,6 @@ QColor FonsPendent()
 {
     tM72GLOB* glob = GLOB();
     return DonaColorClar(QColor::fromRgba(glob ? glob->InactiuFonsColor : cColorFonsInactiuDefecte));
-}
-
-// The footer the mailing builder adds to a mail's last page does not belong to the message.
-void TreuPeuUltimaPagina(tM72EditorRTF& parEditor)
-{
-    parEditor.CapcaleresPeus.removeIf([](const rtf::HeaderFooter& parBloc) {
-        return parBloc.Kind == rtf::HeaderFooterKind::Footer && parBloc.Range == rtf::PageRange::LastPage;
-    });
 }
 
 }  // namespace
@@ -381,7 +374,7 @@ void TM72CorrespondenciaEstat::ReutilitzaMissatge()
     tM72EditorRTF& editor = envios.EditorMissatge();
     editor.clear();
     editor.CarregaRTF(missatge);
-    TreuPeuUltimaPagina(editor);
+    TreuPeuUltimaPagina(editor.CapcaleresPeus);
     f.ReavaluaBotons();
     if (f.BotoINT && f.BotoINT->isEnabled())
         f.BotoINT->setFocus();

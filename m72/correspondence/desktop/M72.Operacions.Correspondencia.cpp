@@ -14,6 +14,7 @@
 #include "M72.Operacions.Correspondencia.Envios.h"
 #include "M72.Operacions.Correspondencia.Estat.h"
 #include "M72.Operacions.Correspondencia.Textos.h"
+#include "MailMerge.h"
 #include "MaintenanceWindow.h"
 #include "PassiveControls.h"
 #include "RichTextEditor.h"
@@ -341,9 +342,7 @@ void TM72Correspondencia::AplicaEnvia(int parNumTaulaDestinatari, int parNumCodi
         tM72EditorRTF& editor = envios.EditorMissatge();
         editor.clear();
         editor.CarregaRTF(parMissatge.toUtf8());
-        editor.CapcaleresPeus.removeIf([](const rtf::HeaderFooter& parPeu) {
-            return parPeu.Kind == rtf::HeaderFooterKind::Footer && parPeu.Range == rtf::PageRange::LastPage;
-        });
+        TreuPeuUltimaPagina(editor.CapcaleresPeus);
     }
 
     PosaFocusEnvia(parNumCodiDestinatari, ambMissatge);
