@@ -10,20 +10,6 @@
 
 #include <memory>
 
-QString AssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma, const QString& parEmpresa,
-                            const QString& parExercici)
-{
-    const QString marca = DonaMarcaTipusCopia(int(parTipus));
-    switch (parTipus) {
-    case tcsCopiaSeguretat:
-        return marca + parPrograma + u' ' + parEmpresa.trimmed() + QStringLiteral(" (") + parExercici + u')';
-    case tcsCopiaSeguretat_Textos:
-        return marca;
-    default:
-        return marca + parPrograma;
-    }
-}
-
 QString UrlServidorSortida(const QString& parServidor)
 {
     return DonaConnexioCorreu(tM72ProtocolCorreu::Smtp, parServidor).Url;

@@ -1,7 +1,6 @@
 #pragma once
 
-// A backup archive sent by e-mail: the subject that marks it for the restore from the mailbox,
-// the hand-over to the correspondence window (whose spooler sends it and logs it), and the
+// A backup archive sent by e-mail: the hand-over to the correspondence window (whose spooler sends it and logs it), and the
 // sending over SMTP (libcurl, MIME by curl_mime; certificates verified on TLS ports) that puts a
 // mailed archive in a mailbox.
 
@@ -11,11 +10,6 @@
 #include <QString>
 
 #include <functional>
-
-// The subject of a mailed archive of a kind: its marker and the program's name, and for a
-// company archive the company (number and name) and the year in brackets.
-QString AssumpteCopiaCorreu(tM72TipusCopiaSeguretat parTipus, const QString& parPrograma, const QString& parEmpresa,
-                            const QString& parExercici);
 
 // The URL the server setting reaches ("smtps://host:465", "smtp://host:25").
 QString UrlServidorSortida(const QString& parServidor);

@@ -313,9 +313,6 @@ TEST_P(BustiaCopiesTest, AMailedBackupIsHandedToTheCorrespondenceAndComesBackThr
 {
     EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com:465")), QStringLiteral("smtps://smtp.example.com:465"));
     EXPECT_EQ(UrlServidorSortida(QStringLiteral("smtp.example.com")), QStringLiteral("smtp://smtp.example.com:25"));
-    EXPECT_EQ(AssumpteCopiaCorreu(tcsCopiaSeguretat_Textos, QStringLiteral("TAXORA7"), {}, {}), QStringLiteral("@T@40@"));
-    EXPECT_EQ(AssumpteCopiaCorreu(tcsCopiaSeguretat_Terminals, QStringLiteral("TAXORA7"), {}, {}),
-              QStringLiteral("@U@40@TAXORA7"));
 
     tM72Opcions opcions;
     opcions.fPosaValorOpcio(copia::TipusCopia, 0);
@@ -373,14 +370,14 @@ TEST_P(BustiaCopiesTest, AMailedBackupIsHandedToTheCorrespondenceAndComesBackThr
     // The correspondence's spooler writes the operations log once it has sent it, not the run.
     EXPECT_FALSE(QFileInfo::exists(root.file(QStringLiteral("TXZEVU.TXT"))));
 
-    // The mail the spooler sends, under the subject the correspondence marks it with.
+    // The mail the spooler sends, under the subject the correspondence marks it with (its marker,
+    // the program, the company's number as a number and its name, the year).
     ServidorCorreuProva smtp(ServidorCorreuProva::Smtp, {});
     const tM72CompteSortida compte{QStringLiteral("127.0.0.1:%1").arg(smtp.port), QStringLiteral("ana"),
                                    QStringLiteral("secreta"), QStringLiteral("ana@example.com"), {}};
     QString error;
     ASSERT_TRUE(EnviaCorreuCopia(compte, compte.Adreca,
-                                 AssumpteCopiaCorreu(tcsCopiaSeguretat, QStringLiteral("TAXORA7"),
-                                                     QStringLiteral("0001 EMPRESA"), QStringLiteral("2018")),
+                                 DonaMarcaTipusCopia(int(tcsCopiaSeguretat)) + QStringLiteral("TAXORA7 1 EMPRESA (2018)"),
                                  copiaCorrespondencia, error))
         << error.toStdString();
     const QList<QByteArray> rebuts = smtp.Missatges();
@@ -390,7 +387,7 @@ TEST_P(BustiaCopiesTest, AMailedBackupIsHandedToTheCorrespondenceAndComesBackThr
     QTemporaryDir privada;
     tM72MissatgeCopia llegit;
     ASSERT_TRUE(LlegeixMissatgeCopia(rebuts.at(0), privada.path(), llegit));
-    EXPECT_TRUE(llegit.Assumpte.startsWith(QStringLiteral("@@@40@TAXORA7 0001 "))) << llegit.Assumpte.toStdString();
+    EXPECT_TRUE(llegit.Assumpte.startsWith(QStringLiteral("@@@40@TAXORA7 1 EMPRESA"))) << llegit.Assumpte.toStdString();
     EXPECT_TRUE(llegit.Assumpte.endsWith(QStringLiteral(" (2018)")));
     ASSERT_EQ(llegit.Adjunts.size(), 1);
     QFile adjunt(llegit.Adjunts.at(0));
