@@ -14,6 +14,7 @@
 #include "M72HELP3F.h"
 #include "TX.Finestres.Empreses.h"
 #include "TaxMainWindow.h"
+#include "M72.Operacions.EditorRTF.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,6 +243,31 @@ TEST_F(HelpProgramTest, OperationLinkOpensTheCompaniesWindowUnlessItsItemIsDisab
     EXPECT_EQ(principal->findChild<TTXEMPMF*>(), nullptr);
     FinestraAjuda()->close();
     TornaSupervisor();
+}
+
+TEST_F(HelpProgramTest, FromTheTextEditorTheFloatingWindowWithoutOperationLinks)
+{
+    QByteArray text = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs20 Estimado cliente:\\par}";
+    bool vista = false;
+    RespostaModal<TM72FinestraEditorRTF> editor([&](TM72FinestraEditorRTF* parEditor) {
+        QApplication::setActiveWindow(parEditor);
+        VisorAjuda()->DisplayHelpByContext(19000);
+        TM72HELP3F* flotant = FinestraAjudaFlotant();
+        vista = flotant != nullptr;
+        if (flotant) {
+            EXPECT_TRUE(flotant->ObligaNoDocked());
+            EXPECT_EQ(FinestraAjuda(), nullptr);
+            EXPECT_FALSE(flotant->UltimCalMostrarLinksaOperacio);
+            EXPECT_TRUE(flotant->VisorHtml->FontDocument().contains(QStringLiteral("<!--<a href=\"javascript:hhctrl_1")));
+            EXPECT_FALSE(flotant->BtnDock->isVisible());
+            CapturaFinestra(flotant, QStringLiteral("ayuda_desde_editor_rtf"));
+            flotant->close();
+        }
+        parEditor->BotoESC->click();
+    });
+    ObraDissenyTextesRTF(text, QStringLiteral("Carta"));
+    EXPECT_TRUE(editor.Respost());
+    EXPECT_TRUE(vista);
 }
 
 }  // namespace

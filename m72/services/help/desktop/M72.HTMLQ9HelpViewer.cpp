@@ -289,7 +289,7 @@ void THTMLQ9HelpViewer::ShowTableOfContents()
     auto* guia = new tM72HELP3FTableOfContents(nullptr, DadesHelp);
     PosaFinestraAjudaFlotant(guia);
     guia->CarregaHelpContext(QString(), 5, false);
-    guia->show();
+    // Placed before its modal loop shows it (its frame is not known yet).
     TM72HELP3F::PosicionaFinestraAjuda(guia, false, true);
     guia->MostraContingut();
     guia->exec();
