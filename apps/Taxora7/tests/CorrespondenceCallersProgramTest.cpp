@@ -10,6 +10,7 @@
 // leaves it.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "AttachmentList.h"
@@ -61,7 +62,7 @@ namespace {
 constexpr int cOperacioModulsTX = 10137;
 constexpr int cEmpresaModuls = 774;
 
-class CorrespondenceCallersTest : public PassesAssessor {
+class CorrespondenceCallersTest : public PassesCorrespondencia {
 protected:
     static void SetUpTestSuite() { smtp = new ServidorCorreuProva(ServidorCorreuProva::Smtp, {}); }
     static void TearDownTestSuite()
@@ -71,7 +72,7 @@ protected:
     }
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
@@ -80,7 +81,7 @@ protected:
     void TearDown() override
     {
         TancaFormulari();
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
     }
 
     tM72DadesDeThread& Context() { return *Glob().ThreadPrincipal; }
@@ -89,14 +90,10 @@ protected:
     // scrambled form) and his incoming one on parPop3 when given; his row read again.
     void CompteCorreu(const QString& parPop3 = QString())
     {
-        DbConnection& comu = Context().ConnexioComu();
-        comu.ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_SMTP_S=:S, U_SMTP_U='ana', U_SMTP_C=:C, "
-                                    "U_E_MAIL='ana@despacho.es', U_POP3_S=:P, U_POP3_U='ana', U_POP3_C=:C "
-                                    "WHERE U_CODIGO=:U"),
-                     DbParams({{"S", smtp->Servidor()},
-                               {"C", DesxifraClau(QStringLiteral("secreta"))},
-                               {"P", parPop3},
-                               {"U", Glob().LUsuari()}}));
+        CompteSortida(smtp->Servidor(), Glob().LUsuari());
+        Context().ConnexioComu().ExecSQL(
+            QStringLiteral("UPDATE USUARIOS SET U_POP3_S=:P, U_POP3_U='ana', U_POP3_C=:C WHERE U_CODIGO=:U"),
+            DbParams({{"P", parPop3}, {"C", DesxifraClau(QStringLiteral("secreta"))}, {"U", Glob().LUsuari()}}));
         ASSERT_TRUE(Context().fOmpleValorsTaulaUSU(Glob().LUsuari()));
     }
 

@@ -8,6 +8,7 @@
 // lists the messages; the detail pane follows the row.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "Buttons.h"
@@ -52,7 +53,7 @@ using Estat = TM72CorrespondenciaEstat;
 constexpr qint64 cPrimera = 9601, cDarrera = 9699;
 const QString cUsuariCometa = QStringLiteral("D'ANA");
 
-class CorrespondenceStateProgramTest : public PassesAssessor {
+class CorrespondenceStateProgramTest : public PassesCorrespondencia {
 protected:
     static void SetUpTestSuite() { servidor = new ServidorCorreuProva(ServidorCorreuProva::Smtp, {}); }
     static void TearDownTestSuite()
@@ -63,7 +64,7 @@ protected:
 
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
@@ -71,16 +72,11 @@ protected:
     }
     void TearDown() override
     {
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
         Correu().ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9601 AND 9699"));
         TornaSupervisor();
     }
 
-    static DbConnection& Correu()
-    {
-        Glob().ThreadPrincipal->ObraBDCorrespondencia();
-        return Glob().ThreadPrincipal->ConnexioCorrespondencia();
-    }
 
     struct tFila {
         qint64 ID;
@@ -121,10 +117,7 @@ protected:
     {
         DefineixNivell(QStringLiteral("CORREO"), {});
         UsuariAmbNivell(parCodi, QStringLiteral("clave2"), QStringLiteral("CORREO"));
-        Glob().ThreadPrincipal->ConnexioComu().ExecSQL(
-            QStringLiteral("UPDATE USUARIOS SET U_E_MAIL='ana@despacho.es', U_SMTP_S=:S, U_SMTP_U='ana', U_SMTP_C=:C "
-                           "WHERE U_CODIGO=:U"),
-            DbParams({{"S", servidor->Servidor()}, {"C", DesxifraClau(QStringLiteral("secreta"))}, {"U", parCodi}}));
+        CompteSortida(servidor->Servidor(), parCodi);
         ASSERT_EQ(IdentificaUsuariAmbClau(parCodi, QStringLiteral("clave2"), false), tidIdentificat);
         ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
         ASSERT_EQ(Glob().LUsuari(), parCodi);
@@ -133,20 +126,9 @@ protected:
     // "Correspondencia" from the menu, then the "Estado" tab clicked.
     Estat* ObreEstat()
     {
-        TornaActivacio();
-        QAction* accio = principal->AccioMenu(TM72Correspondencia::cOperacio);
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio)
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72Correspondencia* finestra = TM72Correspondencia::Instancia();
-        EXPECT_NE(finestra, nullptr) << "the item opened no correspondence window";
+        TM72Correspondencia* finestra = ObreCorrespondencia();
         if (!finestra)
             return nullptr;
-        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
-            sub->showMaximized();
-        QCoreApplication::processEvents();
         ClicaPestanya(finestra->PageControl, finestra->PaginaEstat());
         Estat* estat = finestra->PaginaEstat();
         EXPECT_TRUE(QTest::qWaitFor([&] { return estat->ReixaEstado->Active(); }, 5000));

@@ -8,6 +8,7 @@
 // it; another user's read-only text is previewed but neither designed nor deleted.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "Buttons.h"
@@ -58,11 +59,11 @@ const QByteArray cRTFBienvenida("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Estim
 const QByteArray cRTFPlazo("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\field{\\*\\fldinst MERGEFIELD \"E_NOMBRE\"}"
                            "{\\fldrslt E_NOMBRE}}: le recordamos el plazo del modelo 303.\\par}");
 
-class CorrespondenceTextsProgramTest : public PassesAssessor {
+class CorrespondenceTextsProgramTest : public PassesCorrespondencia {
 protected:
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
@@ -86,7 +87,7 @@ protected:
     {
         TancaFinestra();
         Biblioteca().ExecSQL(QStringLiteral("DELETE FROM TEXTOS"));
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
         TornaSupervisor();
     }
 
@@ -128,19 +129,8 @@ protected:
     // "Correspondencia" from the menu, then the "Textos" tab clicked.
     Textos* ObreTextos(const QString& parCaptura = {})
     {
-        TornaActivacio();
-        QAction* accio = principal->AccioMenu(TM72Correspondencia::cOperacio);
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio)
+        if (!ObreCorrespondencia())
             return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_NE(Finestra(), nullptr) << "the item opened no correspondence window";
-        if (!Finestra())
-            return nullptr;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(Finestra()->parentWidget()))
-            sub->showMaximized();
-        QCoreApplication::processEvents();
         ClicaPestanya(Finestra()->PageControl, Finestra()->PaginaTextos());
         if (!parCaptura.isEmpty())
             CapturaFinestra(Principal(), parCaptura);

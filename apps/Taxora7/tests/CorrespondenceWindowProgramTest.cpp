@@ -6,6 +6,7 @@
 // and the medium. The three pages are grabbed.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "DBGrid.h"
@@ -42,11 +43,11 @@ namespace {
 constexpr qint64 cPrimera = 9401, cDarrera = 9499;
 const QString cEsborra = QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9401 AND 9499");
 
-class CorrespondenceWindowProgramTest : public PassesAssessor {
+class CorrespondenceWindowProgramTest : public PassesCorrespondencia {
 protected:
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
@@ -54,16 +55,11 @@ protected:
     }
     void TearDown() override
     {
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
         Correu().ExecSQL(cEsborra);
         TornaSupervisor();
     }
 
-    static DbConnection& Correu()
-    {
-        Glob().ThreadPrincipal->ObraBDCorrespondencia();
-        return Glob().ThreadPrincipal->ConnexioCorrespondencia();
-    }
     // A failed message of the supervisor's: single (S_SERIE "N") or of a serial mailing ("S").
     static void MissatgeFallit(qint64 parID, const QString& parEstat, const QString& parSerie)
     {

@@ -9,6 +9,7 @@
 // under the office's current text letterhead.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
@@ -72,38 +73,32 @@ QString TextUnrtf(const QByteArray& parRtf)
     return QString::fromLatin1(unrtf.readAllStandardOutput());
 }
 
-class MailingBuilderProgramTest : public PassesAssessor {
+class MailingBuilderProgramTest : public PassesCorrespondencia {
 protected:
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Buida();
-        // The supervisor's outgoing account: no server listens there.
-        Glob().ThreadPrincipal->ConnexioComu().ExecSQL(
-            QStringLiteral("UPDATE USUARIOS SET U_E_MAIL='x@despacho.es', U_SMTP_S='127.0.0.1:2', U_SMTP_U='x', "
-                           "U_SMTP_C=:C WHERE U_CODIGO=:U"),
-            DbParams({{"C", DesxifraClau(QStringLiteral("secreta"))}, {"U", Glob().LUsuari()}}));
-        ASSERT_TRUE(Glob().ThreadPrincipal->fOmpleValorsTaulaUSU(Glob().LUsuari()));
+        ASSERT_NO_FATAL_FAILURE(CompteSortidaSenseServidor());
     }
     void TearDown() override
     {
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
         Buida();
     }
 
     // Client companies from cPrimerClient on, each with its e-mail and address.
     void Clients(int parQuants)
     {
+        QList<tClientProva> clients;
         for (int i = 0; i < parQuants; ++i)
-            Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_E_MAIL, E_DOMICIL) "
-                                              "VALUES (:N, :M, :E, :D)"),
-                               DbParams({{"N", cPrimerClient + i},
-                                         {"M", QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + i)},
-                                         {"E", QStringLiteral("c%1@constructor-prueba.es").arg(cPrimerClient + i)},
-                                         {"D", QStringLiteral("Calle Mayor %1").arg(i + 1)}}));
+            clients << tClientProva{cPrimerClient + i, QStringLiteral("CLIENTE %1 SL").arg(cPrimerClient + i),
+                                    QStringLiteral("c%1@constructor-prueba.es").arg(cPrimerClient + i),
+                                    QStringLiteral("Calle Mayor %1").arg(i + 1)};
+        PassesCorrespondencia::Clients(clients);
         ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());
     }
 
@@ -114,11 +109,6 @@ protected:
         TreuClientsProva(cPrimerClient, cDarrerClient);
     }
 
-    static DbConnection& Correu()
-    {
-        Glob().ThreadPrincipal->ObraBDCorrespondencia();
-        return Glob().ThreadPrincipal->ConnexioCorrespondencia();
-    }
     static int FilesDeProva()
     {
         auto q = Correu().Open(QStringLiteral("SELECT COUNT(*) FROM SPOOLER WHERE S_DADDR LIKE '%constructor-prueba.es%' "
@@ -135,26 +125,6 @@ protected:
         return files;
     }
 
-    // "Correspondencia" from the menu, then the "Envíos" tab clicked.
-    TM72CorrespondenciaEnvios* ObreEnvios()
-    {
-        TornaActivacio();
-        QAction* accio = principal->AccioMenu(TM72Correspondencia::cOperacio);
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio)
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72Correspondencia* finestra = TM72Correspondencia::Instancia();
-        EXPECT_NE(finestra, nullptr) << "the item opened no correspondence window";
-        if (!finestra)
-            return nullptr;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
-            sub->showMaximized();
-        QCoreApplication::processEvents();
-        ClicaPestanya(finestra->PageControl, finestra->PaginaEnvios());
-        return finestra->PaginaEnvios();
-    }
     static TM72Correspondencia& Finestra() { return *TM72Correspondencia::Instancia(); }
 
     // Serial sending switched on with its button; the conditions, subject and message typed.

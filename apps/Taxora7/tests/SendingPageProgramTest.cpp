@@ -6,6 +6,7 @@
 // editor's "Deshacer" empties the form; attaching a file that cannot be copied says so.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "Buttons.h"
@@ -42,11 +43,11 @@ using Envios = TM72CorrespondenciaEnvios;
 
 constexpr int cAmbEMail = 9701, cSenseEMail = 9702, cAmbAdreces = 9703;
 
-class SendingPageProgramTest : public PassesAssessor {
+class SendingPageProgramTest : public PassesCorrespondencia {
 protected:
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
@@ -77,7 +78,7 @@ protected:
         Comu().ExecSQL(QStringLiteral("UPDATE USUARIOS SET U_SMTP_S = NULL, U_SMTP_U = NULL, U_SMTP_C = NULL "
                                       "WHERE U_CODIGO = :U"),
                        DbParams({{QStringLiteral("U"), Glob().LUsuari()}}));
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
     }
 
     static DbConnection& Comu() { return Glob().ThreadPrincipal->ConnexioComu(); }
@@ -87,20 +88,9 @@ protected:
     // "Correspondencia" from the menu: the window opens on the sending page.
     Envios* ObreEnvios()
     {
-        TornaActivacio();
-        QAction* accio = principal->AccioMenu(TM72Correspondencia::cOperacio);
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio)
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72Correspondencia* finestra = TM72Correspondencia::Instancia();
-        EXPECT_NE(finestra, nullptr) << "the item opened no correspondence window";
+        TM72Correspondencia* finestra = ObreCorrespondencia();
         if (!finestra)
             return nullptr;
-        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
-            sub->showMaximized();
-        QCoreApplication::processEvents();
         if (finestra->PaginaActiva() != TM72Correspondencia::pgEnvios)
             ClicaPestanya(finestra->PageControl, finestra->PaginaEnvios());
         EXPECT_EQ(finestra->PaginaActiva(), TM72Correspondencia::pgEnvios);

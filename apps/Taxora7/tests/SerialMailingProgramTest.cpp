@@ -9,6 +9,7 @@
 // operations log.
 
 #include "AdviserSteps.h"
+#include "CorrespondenceSteps.h"
 #include "ProgramTestSupport.h"
 
 #include "DbConnection.h"
@@ -55,42 +56,26 @@ QByteArray CampFusioCarta(const char* parNom)
            + "\\'bb}}";
 }
 
-class SerialMailingProgramTest : public PassesAssessor {
+class SerialMailingProgramTest : public PassesCorrespondencia {
 protected:
     void SetUp() override
     {
-        PassesAssessor::SetUp();
+        PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Buida();
-        struct tClient {
-            int Numero;
-            const char* Nom;
-            const char* EMail;
-            const char* Domicili;
-        };
         // The fourth has its e-mail marked with "-": no e-mail for the mailings.
-        for (const tClient& client : {tClient{9001, "CLIENTE UNO SL", "uno@acme-prueba.es", "Calle Mayor 1"},
-                                      tClient{9002, "CLIENTE DOS SL", "dos@acme-prueba.es", "Calle Mayor 2"},
-                                      tClient{9003, "CLIENTE TRES SL", "tres@acme-prueba.es", "Calle Mayor 3"},
-                                      tClient{9004, "CLIENTE CUATRO SL", "-cuatro@acme-prueba.es", "Calle Mayor 4"}})
-            Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_E_MAIL, E_DOMICIL) "
-                                              "VALUES (:N, :M, :E, :D)"),
-                               DbParams({{"N", client.Numero},
-                                         {"M", QString::fromLatin1(client.Nom)},
-                                         {"E", QString::fromLatin1(client.EMail)},
-                                         {"D", QString::fromLatin1(client.Domicili)}}));
-        // The supervisor's outgoing account (no server listens: the messages are due later).
-        Glob().ThreadPrincipal->ConnexioComu().ExecSQL(
-            QStringLiteral("UPDATE USUARIOS SET U_E_MAIL='x@despacho.es', U_SMTP_S='127.0.0.1:2', U_SMTP_U='x', "
-                           "U_SMTP_C=:C WHERE U_CODIGO=:U"),
-            DbParams({{"C", DesxifraClau(QStringLiteral("secreta"))}, {"U", Glob().LUsuari()}}));
-        ASSERT_TRUE(Glob().ThreadPrincipal->fOmpleValorsTaulaUSU(Glob().LUsuari()));
+        Clients({{9001, QStringLiteral("CLIENTE UNO SL"), QStringLiteral("uno@acme-prueba.es"), QStringLiteral("Calle Mayor 1")},
+                 {9002, QStringLiteral("CLIENTE DOS SL"), QStringLiteral("dos@acme-prueba.es"), QStringLiteral("Calle Mayor 2")},
+                 {9003, QStringLiteral("CLIENTE TRES SL"), QStringLiteral("tres@acme-prueba.es"), QStringLiteral("Calle Mayor 3")},
+                 {9004, QStringLiteral("CLIENTE CUATRO SL"), QStringLiteral("-cuatro@acme-prueba.es"),
+                  QStringLiteral("Calle Mayor 4")}});
+        ASSERT_NO_FATAL_FAILURE(CompteSortidaSenseServidor());
     }
     void TearDown() override
     {
-        PassesAssessor::TearDown();
+        PassesCorrespondencia::TearDown();
         Buida();
     }
 
@@ -101,32 +86,7 @@ protected:
         TreuClientsProva(cPrimerClient, cDarrerClient);
     }
 
-    static DbConnection& Correu()
-    {
-        Glob().ThreadPrincipal->ObraBDCorrespondencia();
-        return Glob().ThreadPrincipal->ConnexioCorrespondencia();
-    }
 
-    // "Correspondencia" from the menu, then the "Envíos" tab clicked.
-    TM72CorrespondenciaEnvios* ObreEnvios()
-    {
-        TornaActivacio();
-        QAction* accio = principal->AccioMenu(TM72Correspondencia::cOperacio);
-        EXPECT_TRUE(accio && accio->isEnabled());
-        if (!accio)
-            return nullptr;
-        accio->trigger();
-        QCoreApplication::processEvents();
-        TM72Correspondencia* finestra = TM72Correspondencia::Instancia();
-        EXPECT_NE(finestra, nullptr) << "the item opened no correspondence window";
-        if (!finestra)
-            return nullptr;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()))
-            sub->showMaximized();
-        QCoreApplication::processEvents();
-        ClicaPestanya(finestra->PageControl, finestra->PaginaEnvios());
-        return finestra->PaginaEnvios();
-    }
     static TM72Correspondencia& Finestra() { return *TM72Correspondencia::Instancia(); }
 
     // Serial sending switched on with its button; the conditions, subject and message typed.
