@@ -131,6 +131,37 @@ TEST(FusioCorrespondencia, TexteDelPeuSegonsLIdioma)
     EXPECT_TRUE(catala->RTF.Body->toPlainText().trimmed().isEmpty());
 }
 
+// A mail's text: its letterhead printed blank keeps its lines, only its body's footer goes with
+// the mail's last-page footer, and the other headers and footers stay as they are.
+TEST(FusioCorrespondencia, CapcaleresBuidesIPeuDeLaDarreraPagina)
+{
+    tLLRTF texte(nullptr);
+    ASSERT_TRUE(texte.CarregaTexte("{\\rtf1\\ansi{\\header Asesoria Perez\\par Calle Mayor 1\\par}"
+                                   "{\\footer Pagina\\par}{\\*\\footerlast Pie del correo\\par}Estimado cliente\\par}"));
+    const auto bloc = [&](rtf::HeaderFooterKind parTipus, rtf::PageRange parPagines) -> const rtf::HeaderFooter* {
+        for (const rtf::HeaderFooter& b : texte.RTF.HeadersFooters)
+            if (b.Kind == parTipus && b.Range == parPagines)
+                return &b;
+        return nullptr;
+    };
+    const rtf::HeaderFooter* capcalera = bloc(rtf::HeaderFooterKind::Header, rtf::PageRange::AllPages);
+    ASSERT_NE(capcalera, nullptr);
+    ASSERT_NE(bloc(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage), nullptr);
+    const int linies = capcalera->Text->blockCount();
+
+    BuidaLiniesCapcaleres(texte.RTF);
+    EXPECT_EQ(capcalera->Text->blockCount(), linies);
+    EXPECT_TRUE(capcalera->Text->toPlainText().trimmed().isEmpty());
+    EXPECT_TRUE(bloc(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage)->Text->toPlainText().contains(u"Pie del correo"));
+
+    TreuPeuUltimaPagina(texte.RTF.HeadersFooters);
+    EXPECT_EQ(bloc(rtf::HeaderFooterKind::Footer, rtf::PageRange::LastPage), nullptr);
+    ASSERT_NE(bloc(rtf::HeaderFooterKind::Footer, rtf::PageRange::AllPages), nullptr);
+    EXPECT_TRUE(bloc(rtf::HeaderFooterKind::Footer, rtf::PageRange::AllPages)->Text->toPlainText().contains(u"Pagina"));
+    EXPECT_NE(bloc(rtf::HeaderFooterKind::Header, rtf::PageRange::AllPages), nullptr);
+    EXPECT_TRUE(texte.RTF.Body->toPlainText().contains(u"Estimado cliente"));
+}
+
 TEST(FusioCorrespondencia, SentenciaDelRecompteIProgres)
 {
     struct Cas {
