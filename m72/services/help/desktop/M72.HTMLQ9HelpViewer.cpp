@@ -70,6 +70,18 @@ public:
 
 std::unique_ptr<tHintAjuda> hintAjuda;
 
+// Once the application is gone its windows can no longer be deleted: whatever is still held at
+// the process's end (no quit ran to close it) is left to the exit.
+struct tAlliberaSenseAplicacio {
+    ~tAlliberaSenseAplicacio()
+    {
+        if (QCoreApplication::instance())
+            return;
+        (void)visorAjuda.release();
+        (void)hintAjuda.release();
+    }
+} alliberaSenseAplicacio;
+
 // Keys hide a help hint: Esc is consumed doing so, F1 goes on to open the help window.
 class tFiltreHintAjuda : public QObject {
 protected:
