@@ -75,7 +75,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         TancaFormulari();
     }
     void TearDown() override

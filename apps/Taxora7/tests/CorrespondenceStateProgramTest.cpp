@@ -67,7 +67,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Correu().ExecSQL(QStringLiteral("DELETE FROM SPOOLER WHERE S_ID BETWEEN 9601 AND 9699"));
     }
     void TearDown() override
@@ -370,10 +369,7 @@ TEST_F(CorrespondenceStateProgramTest, AReusedCompanyBackupKeepsItsSubjectAndAtt
 {
     QTemporaryDir carpeta;
     const QString arxiu = carpeta.filePath(QStringLiteral("0001.ZQ9"));
-    QFile f(arxiu);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("copia de la empresa");
-    f.close();
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(arxiu, "copia de la empresa"));
     tM72ArrayOfAdjunts adjunts{tM72Adjunt{QStringLiteral("0001.ZQ9"), false, {{arxiu, false, QStringLiteral("0001.ZQ9")}}, false}};
     const QByteArray cos = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\*\\footerlast \\pard\\f0\\fs16 Pie del correo\\par}"
                            "\\pard\\f0\\fs22 Copia adjunta.\\par}";

@@ -66,7 +66,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         TancaFinestra();
         Biblioteca().ExecSQL(QStringLiteral("DELETE FROM TEXTOS"));
         EsborraDocumentConfiguracio(tM72tc_Si_Comu_Usuari, cIdentDarreraCarpetaTextos, Glob().LUsuari(), nullptr);

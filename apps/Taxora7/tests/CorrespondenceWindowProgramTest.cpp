@@ -50,7 +50,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Correu().ExecSQL(cEsborra);
     }
     void TearDown() override
@@ -108,9 +107,7 @@ protected:
     QString Fitxer(const QString& parNom)
     {
         const QString cami = carpeta.filePath(parNom);
-        QFile fitxer(cami);
-        EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly));
-        fitxer.write("%PDF-1.4\n%%EOF\n");
+        EscriuFitxer(cami, "%PDF-1.4\n%%EOF\n");
         return cami;
     }
     // An entry of one file; a temporary one is the list's own copy, deleted when the list empties.

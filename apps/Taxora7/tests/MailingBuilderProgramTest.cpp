@@ -51,12 +51,6 @@ namespace {
 constexpr int cPrimerClient = 9201;
 constexpr int cDarrerClient = 9260;  // one past the last
 
-QByteArray CampFusio(const char* parNom)
-{
-    return QByteArray("{\\field{\\*\\fldinst MERGEFIELD \"") + parNom + "\"}{\\fldrslt \\'ab" + QByteArray(parNom).mid(4)
-           + "\\'bb}}";
-}
-
 // The text of an RTF as unrtf reads it (the reader the mail's recipients do not share with us).
 QString TextUnrtf(const QByteArray& parRtf)
 {
@@ -80,7 +74,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Buida();
         ASSERT_NO_FATAL_FAILURE(CompteSortidaSenseServidor());
     }
@@ -115,15 +108,7 @@ protected:
                                               "OR S_DEMPRESA LIKE 'CLIENTE 92%'"));
         return q->Next() ? q->Value(0).toInt() : -1;
     }
-    static QList<tM72FilaSpooler> Files()
-    {
-        QList<tM72FilaSpooler> files;
-        auto q = Correu().Open(
-            QStringLiteral("SELECT S_ID FROM SPOOLER WHERE S_DADDR LIKE '%constructor-prueba.es%' ORDER BY S_DADDR"));
-        while (q->Next())
-            files << *LlegeixFilaSpooler(Correu(), q->Value(0).toLongLong());
-        return files;
-    }
+    static QList<tM72FilaSpooler> Files() { return FilesSpooler(QStringLiteral("constructor-prueba.es")); }
 
     static TM72Correspondencia& Finestra() { return *TM72Correspondencia::Instancia(); }
 
@@ -272,11 +257,9 @@ TEST_F(MailingBuilderProgramTest, AnRtfTextAttachedIsMergedPerCompanyUnderTheOff
 
     QTemporaryDir carpeta;
     const QString carta = carpeta.filePath(QStringLiteral("Carta.rtf"));
-    QFile fitxer(carta);
-    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
     // A text saved with an old letterhead, which the office's current one replaces.
-    fitxer.write("{\\rtf1\\ansi{\\header MEMBRETE ANTIGUO\\par}Muy se\\'f1ores de " + CampFusio("0040E_NOMBRE") + ":\\par}");
-    fitxer.close();
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(
+        carta, "{\\rtf1\\ansi{\\header MEMBRETE ANTIGUO\\par}Muy se\\'f1ores de " + CampFusio("0040E_NOMBRE") + ":\\par}"));
     TM72CorrespondenciaEnvios* pagina = ObreEnvios();
     ASSERT_NE(pagina, nullptr);
     ASSERT_NO_FATAL_FAILURE(ComposaSerie(pagina, QStringLiteral("E_NUMERO BETWEEN 9201 AND 9202"),
@@ -303,6 +286,7 @@ TEST_F(MailingBuilderProgramTest, AnRtfTextAttachedIsMergedPerCompanyUnderTheOff
         EXPECT_FALSE(membrete.contains(QStringLiteral("MEMBRETE ANTIGUO"))) << membrete.toStdString();
     }
     // The file attached stays as the user chose it.
+    QFile fitxer(carta);
     ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fitxer.readAll().contains("MEMBRETE ANTIGUO"));
 }

@@ -50,7 +50,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         TreuClientsProva(cAmbEMail, cAmbAdreces + 1);
         const auto client = [this](int parNumero, const char* parNom, const char* parEMail) {
             Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_PERSONA, E_E_MAIL, E_DOMICIL, "
@@ -360,11 +359,7 @@ TEST_F(SendingPageProgramTest, AKindsReportTravelsInSeriesOnlyAndTheKeysMoveBetw
     // Insert in the attachment list adds the chosen files, once.
     QTemporaryDir carpeta;
     const QString fitxer = carpeta.filePath(QStringLiteral("balance.pdf"));
-    {
-        QFile f(fitxer);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4");
-    }
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fitxer, "%PDF-1.4"));
     int dialegs = 0;
     Envios::OnTriaFitxersAdjunts = [&] {
         ++dialegs;
@@ -441,11 +436,7 @@ TEST_F(SendingPageProgramTest, DeshacerEmptiesTheFormAndAnUncopiedFileIsLeftOut)
     EscriuA(envios->EAsunto(), QStringLiteral("Certificado"));
     QTemporaryDir carpeta;
     const QString fitxer = carpeta.filePath(QStringLiteral("certificado.rtf"));
-    {
-        QFile f(fitxer);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\\rtf1 certificado}");
-    }
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fitxer, "{\\rtf1 certificado}"));
     Envios::OnTriaFitxersAdjunts = [&] { return QStringList{fitxer, carpeta.filePath(QStringLiteral("no-existe.pdf"))}; };
     Caixes caixes({mr::Ok, mr::Yes});
     caixes.TornaActivacio = true;

@@ -50,12 +50,6 @@ namespace {
 constexpr int cPrimerClient = 9001;
 constexpr int cDarrerClient = 9005;  // one past the last
 
-QByteArray CampFusioCarta(const char* parNom)
-{
-    return QByteArray("{\\field{\\*\\fldinst MERGEFIELD \"") + parNom + "\"}{\\fldrslt \\'ab" + QByteArray(parNom).mid(4)
-           + "\\'bb}}";
-}
-
 class SerialMailingProgramTest : public PassesCorrespondencia {
 protected:
     void SetUp() override
@@ -63,7 +57,6 @@ protected:
         PassesCorrespondencia::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
         Buida();
         // The fourth has its e-mail marked with "-": no e-mail for the mailings.
         Clients({{9001, QStringLiteral("CLIENTE UNO SL"), QStringLiteral("uno@acme-prueba.es"), QStringLiteral("Calle Mayor 1")},
@@ -99,7 +92,7 @@ protected:
         EscriuA(parPagina->ECondicions(), parCondicions);
         EscriuA(parPagina->EAsunto(), QStringLiteral("Modelo 303 del primer trimestre"));
         ASSERT_TRUE(parPagina->EditorMissatge().CarregaRTF(
-            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Estimado cliente " + CampFusioCarta("0040E_NOMBRE")
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Estimado cliente " + CampFusio("0040E_NOMBRE")
             + ":\\par le recordamos el plazo del modelo 303.\\par}"));
     }
 
@@ -127,18 +120,9 @@ protected:
     static QList<tFilaEnviada> FilesDeProva()
     {
         QList<tFilaEnviada> files;
-        DbConnection& correu = Correu();
-        QList<qint64> ids;
-        for (auto q = correu.Open(QStringLiteral("SELECT S_ID FROM SPOOLER ORDER BY S_ID")); q->Next();)
-            ids << q->Value(0).toLongLong();
-        for (qint64 id : ids) {
+        for (const tM72FilaSpooler& fila : FilesSpooler(QStringLiteral("@acme-prueba.es"))) {
             tFilaEnviada enviada;
-            const std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(correu, id);
-            if (!fila)
-                continue;
-            enviada.Fila = *fila;
-            if (!enviada.Fila.S_DADDR.contains(QLatin1String("@acme-prueba.es")))
-                continue;
+            enviada.Fila = fila;
             tM72LlistaAdjunts adjunts;
             DesempaquetaMissatge(enviada.Fila.S_MENSAJE, &adjunts, enviada.Rtf);
             enviada.Adjunts = adjunts.Count();
@@ -284,10 +268,7 @@ TEST_F(SerialMailingProgramTest, ACompanyBackupGoesOutUnderItsSubjectAndIsLogged
 {
     QTemporaryDir carpeta;
     const QString arxiu = carpeta.filePath(QStringLiteral("TX_2018_0001_20181231_120000.ZQ9"));
-    QFile f(arxiu);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("PK copia");
-    f.close();
+    ASSERT_NO_FATAL_FAILURE(EscriuFitxer(arxiu, "PK copia"));
     // The company's name, as its initial data give it.
     Connexio().ExecSQL(QStringLiteral("UPDATE TXINI SET I_EMPRESA='ACME SL'"));
     ASSERT_NO_FATAL_FAILURE(ReobreEmpresa());

@@ -13,15 +13,20 @@
 #include "M72.Operacions.Correspondencia.h"
 #include "PassiveControls.h"
 #include "ProgramTestSupport.h"
+#include "Spooler.h"
 #include "TaxMainWindow.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QMdiSubWindow>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace programtest {
 
@@ -33,13 +38,53 @@ struct tClientProva {
     QString Domicili;
 };
 
+// A merge field of an RTF text under the name the text designer stores ("0040E_NOMBRE"), its
+// result showing the field's name between « and ».
+inline QByteArray CampFusio(const char* parNom)
+{
+    return QByteArray("{\\field{\\*\\fldinst MERGEFIELD \"") + parNom + "\"}{\\fldrslt \\'ab" + QByteArray(parNom).mid(4)
+           + "\\'bb}}";
+}
+
 class PassesCorrespondencia : public PassesAssessor {
 protected:
+    // Company 1 of 2018 open, as every page of the window works on a company.
+    void SetUp() override
+    {
+        PassesAssessor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(EmpresaDe2018());
+    }
+
     // The database of the spooler, opened on the main context when it is not.
     static DbConnection& Correu()
     {
         Glob().ThreadPrincipal->ObraBDCorrespondencia();
         return Glob().ThreadPrincipal->ConnexioCorrespondencia();
+    }
+
+    // The SPOOLER rows addressed to parDomini ("@acme-prueba.es"), by address, then by number.
+    static QList<tM72FilaSpooler> FilesSpooler(const QString& parDomini)
+    {
+        QList<qint64> ids;
+        for (auto q = Correu().Open(QStringLiteral("SELECT S_ID FROM SPOOLER WHERE S_DADDR LIKE :D ORDER BY S_DADDR, S_ID"),
+                                    DbParams({{"D", u'%' + parDomini + u'%'}}));
+             q->Next();)
+            ids << q->Value(0).toLongLong();
+        QList<tM72FilaSpooler> files;
+        for (qint64 id : ids)
+            if (const std::optional<tM72FilaSpooler> fila = LlegeixFilaSpooler(Correu(), id))
+                files << *fila;
+        return files;
+    }
+
+    // A file of the test's own written with parContingut (a fatal failure when it cannot be).
+    static void EscriuFitxer(const QString& parCami, const QByteArray& parContingut)
+    {
+        QFile fitxer(parCami);
+        ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly)) << parCami.toStdString();
+        ASSERT_EQ(fitxer.write(parContingut), parContingut.size());
     }
 
     // "Correspondencia" from the menu, its window maximized; none (with a failure) when the item
