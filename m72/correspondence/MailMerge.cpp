@@ -205,11 +205,11 @@ QString TextProgresEnviament(const QString& parPlantilla, qint64 parNumero, qint
     return text;
 }
 
-tM72DestinatariMissatge ValorsDestinatari(const DbQuery& parQuery, const tM72CampsQueryDestinataris& parCamps,
+tM72DestinatariMissatge ValorsDestinatari(const DbQuery& parQuery, const tM72CampsDestinatari& parCamps,
                                           int parIdiomaUsuari)
 {
     tM72DestinatariMissatge valors;
-    valors.Empresa = fusioCorr::textCamp(parQuery, parCamps.Empresa);
+    valors.Empresa = fusioCorr::textCamp(parQuery, parCamps.Nom);
     valors.Persona = fusioCorr::textCamp(parQuery, parCamps.Persona);
     valors.EMail = fusioCorr::textCamp(parQuery, parCamps.EMail);
     valors.Fax = fusioCorr::textCamp(parQuery, parCamps.Fax);

@@ -8,6 +8,7 @@
 
 #include "AttachmentList.h"
 #include "M72.Defs.Tipus.h"
+#include "Recipients.h"
 #include "Rtf.h"
 #include "SendingThread.h"
 #include "Spooler.h"
@@ -121,20 +122,10 @@ struct tM72DestinatariMissatge {
     QString Persona;
     QString Empresa;
 };
-// The names of the recipient query's fields for those values (empty: not read).
-struct tM72CampsQueryDestinataris {
-    QString Idioma;
-    QString Pais;
-    QString Localitat;
-    QString Domicili;
-    QString Fax;
-    QString EMail;
-    QString Persona;
-    QString Empresa;
-};
-// The values of the query's current row (a field the row lacks reads empty); a language of 0
-// becomes parIdiomaUsuari.
-tM72DestinatariMissatge ValorsDestinatari(const DbQuery& parQuery, const tM72CampsQueryDestinataris& parCamps,
+// The values of the query's current row under the recipient fields parCamps (the company from
+// the name field; the number is not read; a field not named or not in the row reads empty); a
+// language of 0 becomes parIdiomaUsuari.
+tM72DestinatariMissatge ValorsDestinatari(const DbQuery& parQuery, const tM72CampsDestinatari& parCamps,
                                           int parIdiomaUsuari);
 
 // ---- The SPOOLER row of a message

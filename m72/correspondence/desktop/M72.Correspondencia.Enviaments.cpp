@@ -366,8 +366,15 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
 
     // Without the fax product (never in this program) fax messages carry no number.
     const bool ambFax = tM72CorrespondenciaProcessadorSpooler::HiHaPostra7Activat();
-    tM72CampsQueryDestinataris camps{parCampIdioma, parCampPais,    parCampLocalitat, parCampDomicili,
-                                     ambFax ? parCampFax : QString(), parCampEMail, parCampPersona, parCampEmpresa};
+    tM72CampsDestinatari camps;
+    camps.Nom = parCampEmpresa;
+    camps.Persona = parCampPersona;
+    camps.EMail = parCampEMail;
+    camps.Fax = ambFax ? parCampFax : QString();
+    camps.Domicili = parCampDomicili;
+    camps.Localitat = parCampLocalitat;
+    camps.Pais = parCampPais;
+    camps.Idioma = parCampIdioma;
     // A single recipient may come with a query too (the form's number): its row feeds the merge.
     const bool ambQuery = parQuery != nullptr;
     const bool enSerie = ambQuery && parNumEnviamentSerie != -1;
