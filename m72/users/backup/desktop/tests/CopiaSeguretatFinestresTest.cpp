@@ -41,6 +41,14 @@
 
 namespace {
 
+// The tree's e-mail entry chosen, as the user clicks it among the first level's folders.
+void TriaEntradaCorreu(tM72TreeCarpetes& parArbre)
+{
+    for (const auto& node : parArbre.B.Arrel()->Fills.front()->Fills)
+        if (node->Imatge == cImatgeCorreu)
+            parArbre.FixaSubdirInicial(parArbre.B.TreeNodeAPath(node.get(), false));
+}
+
 class CopiaFinestres : public GlobComuTest {
 protected:
     void SetUp() override
@@ -334,9 +342,7 @@ TEST_P(CopiaFinestres, RestoreFromTheMailboxThroughTheTreesEmailEntry)
     ResponModal("TM72TRARF", [&](QWidget* parModal) {
         auto* origen = static_cast<TM72TRARF*>(parModal);
         auto* arbre = origen->findChild<tM72TreeCarpetes*>(QStringLiteral("CarpetaOrigen"));
-        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
-            if (node->Imatge == cImatgeCorreu)
-                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        TriaEntradaCorreu(*arbre);
         correu = arbre->B.Seleccionat && arbre->B.Seleccionat->Imatge == cImatgeCorreu;
         CapturaFinestra(origen, QStringLiteral("recuperacion_origen_correo"));
         ResponModal("TM72FinestraCopiaSeguretatRecuperacio4", [&](QWidget* parBustia) {
@@ -384,9 +390,7 @@ TEST_P(CopiaFinestres, BackupToTheTreesEmailEntryIsHandedToTheCorrespondence)
     ResponModal("TM72TRARF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72TRARF*>(parModal);
         auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
-        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
-            if (node->Imatge == cImatgeCorreu)
-                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        TriaEntradaCorreu(*arbre);
         correu = arbre->B.Seleccionat && arbre->B.Seleccionat->Imatge == cImatgeCorreu;
         CapturaFinestra(f, QStringLiteral("copia_opciones_correo"));
         f->BotoINT->click();
@@ -414,9 +418,7 @@ TEST_P(CopiaFinestres, BackupByEmailWithoutTheCorrespondenceFails)
     ResponModal("TM72TRARF", [&](QWidget* parModal) {
         auto* f = static_cast<TM72TRARF*>(parModal);
         auto* arbre = f->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"));
-        for (const auto& node : arbre->B.Arrel()->Fills.front()->Fills)
-            if (node->Imatge == cImatgeCorreu)
-                arbre->FixaSubdirInicial(arbre->B.TreeNodeAPath(node.get(), false));
+        TriaEntradaCorreu(*arbre);
         ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
             ++errors;
             parCaixa->close();
