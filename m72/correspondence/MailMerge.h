@@ -36,12 +36,6 @@ class tM72ConnexioTemporal;
 struct PreguntesList;
 struct tM72DefTaula;
 
-// The recipient query of a serial mailing: its statement, parameters and connection.
-struct tM72QueryDestinataris {
-    DbConnection* Connexio = nullptr;
-    QString SQL;
-    tM72Opcions Parametres;
-};
 
 // ---- Merge fields
 

@@ -500,28 +500,3 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     }
     return resultat;
 }
-
-int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection* parConnexio, int parNumEnviamentSerie,
-                          const QString& parCampIdioma, const QString& parCampPais, const QString& parCampLocalitat,
-                          const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,
-                          const QString& parCampPersona, const QString& parCampEmpresa, bool parLogClients,
-                          int parIdioma, const QString& parPais, const QString& parLocalitat,
-                          const QString& parDomicili, const QString& parFax, const QString& parEMail,
-                          const QString& parPersona, const QString& parEmpresa,
-                          tM72CorrespondenciaTipusEnviament parTipusEnviament, tM72LlistaAdjunts& parAdjunts,
-                          tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
-                          tLLImpressora* parImpressora, tM72Taula* parTaulaSpooler,
-                          const tM72QueryDestinataris* parQuery)
-{
-    std::optional<tM72ConsultaDestinataris> consulta;
-    if (parQuery) {
-        if (!parQuery->Connexio)
-            throw EM72Error(QStringLiteral("La consulta de destinatarios no tiene conexión"));
-        consulta.emplace(*parQuery->Connexio, parQuery->SQL, parQuery->Parametres);
-    }
-    return CreaEnviamentsSpooler(parPreview, parMembreteActivat, parConnexio, parNumEnviamentSerie, parCampIdioma,
-                                 parCampPais, parCampLocalitat, parCampDomicili, parCampFax, parCampEMail, parCampPersona,
-                                 parCampEmpresa, parLogClients, parIdioma, parPais, parLocalitat, parDomicili, parFax,
-                                 parEMail, parPersona, parEmpresa, parTipusEnviament, parAdjunts, parMissatge, parAsunto,
-                                 parDiaHora, parImpressora, parTaulaSpooler, consulta ? &*consulta : nullptr);
-}

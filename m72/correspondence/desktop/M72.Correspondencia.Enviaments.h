@@ -101,16 +101,3 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
                           tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
                           tLLImpressora* parImpressora, tM72Taula* parTaulaSpooler,
                           tM72ConsultaDestinataris* parQuery);
-// The same with the recipient query given by its connection, statement and parameters: it is read
-// through a tM72ConsultaDestinataris of its own.
-int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection* parConnexio, int parNumEnviamentSerie,
-                          const QString& parCampIdioma, const QString& parCampPais, const QString& parCampLocalitat,
-                          const QString& parCampDomicili, const QString& parCampFax, const QString& parCampEMail,
-                          const QString& parCampPersona, const QString& parCampEmpresa, bool parLogClients,
-                          int parIdioma, const QString& parPais, const QString& parLocalitat,
-                          const QString& parDomicili, const QString& parFax, const QString& parEMail,
-                          const QString& parPersona, const QString& parEmpresa,
-                          tM72CorrespondenciaTipusEnviament parTipusEnviament, tM72LlistaAdjunts& parAdjunts,
-                          tM72EditorRTF& parMissatge, const QString& parAsunto, const QString& parDiaHora,
-                          tLLImpressora* parImpressora, tM72Taula* parTaulaSpooler,
-                          const tM72QueryDestinataris* parQuery);
