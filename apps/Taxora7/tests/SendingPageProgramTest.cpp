@@ -28,6 +28,10 @@
 #include "TypedEdit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -40,6 +44,20 @@ using namespace programtest;
 namespace {
 
 using Envios = TM72CorrespondenciaEnvios;
+
+// The open dialog's answer as the user types it: the chosen names, quoted, in the file name edit of
+// the folder that holds them, then Open (the dialog's own check of the names is not run).
+void TriaFitxers(QFileDialog* parDialeg, const QStringList& parFitxers)
+{
+    parDialeg->setDirectory(QFileInfo(parFitxers.first()).absolutePath());
+    QStringList noms;
+    for (const QString& fitxer : parFitxers)
+        noms << u'"' + QFileInfo(fitxer).fileName() + u'"';
+    auto* nom = parDialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nom, nullptr);
+    nom->setText(noms.join(u' '));
+    static_cast<QDialog*>(parDialeg)->done(QDialog::Accepted);
+}
 
 constexpr int cAmbEMail = 9701, cSenseEMail = 9702, cAmbAdreces = 9703;
 
@@ -66,7 +84,6 @@ protected:
     }
     void TearDown() override
     {
-        Envios::OnTriaFitxersAdjunts = nullptr;
         if (TM72Correspondencia* finestra = TM72Correspondencia::Instancia()) {
             finestra->PaginaEnvios()->BuidaFormulari();
             finestra->close();
@@ -360,16 +377,19 @@ TEST_F(SendingPageProgramTest, AKindsReportTravelsInSeriesOnlyAndTheKeysMoveBetw
     QTemporaryDir carpeta;
     const QString fitxer = carpeta.filePath(QStringLiteral("balance.pdf"));
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fitxer, "%PDF-1.4"));
-    int dialegs = 0;
-    Envios::OnTriaFitxersAdjunts = [&] {
-        ++dialegs;
-        return QStringList{fitxer};
-    };
     envios->Adjunts().setFocus();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Finestra().BotoINS->isEnabled());
-    Prem(Qt::Key_Insert);
-    EXPECT_EQ(dialegs, 1);
+    {
+        int dialegs = 0;
+        RespostaModal<QFileDialog> dialeg([&](QFileDialog* parDialeg) {
+            ++dialegs;
+            TriaFitxers(parDialeg, {fitxer});
+        });
+        Prem(Qt::Key_Insert);
+        EXPECT_TRUE(dialeg.Respost());
+        EXPECT_EQ(dialegs, 1);
+    }
     ASSERT_EQ(envios->Adjunts().Count(), 1);
     EXPECT_EQ(envios->Adjunts().GetAdjunt(0).Nom, QStringLiteral("balance.pdf"));
     EXPECT_TRUE(envios->Adjunts().GetSelected(0));
@@ -437,12 +457,16 @@ TEST_F(SendingPageProgramTest, DeshacerEmptiesTheFormAndAnUncopiedFileIsLeftOut)
     QTemporaryDir carpeta;
     const QString fitxer = carpeta.filePath(QStringLiteral("certificado.rtf"));
     ASSERT_NO_FATAL_FAILURE(EscriuFitxer(fitxer, "{\\rtf1 certificado}"));
-    Envios::OnTriaFitxersAdjunts = [&] { return QStringList{fitxer, carpeta.filePath(QStringLiteral("no-existe.pdf"))}; };
+    // A folder chosen as a file cannot be copied, whoever runs the program.
+    const QString carpetaTriada = carpeta.filePath(QStringLiteral("escrituras"));
+    ASSERT_TRUE(QDir().mkpath(carpetaTriada));
     Caixes caixes({mr::Ok, mr::Yes});
     caixes.TornaActivacio = true;
     envios->Adjunts().setFocus();
     QCoreApplication::processEvents();
+    RespostaModal<QFileDialog> dialeg([&](QFileDialog* parDialeg) { TriaFitxers(parDialeg, {fitxer, carpetaTriada}); });
     Clica(Finestra().BotoF3);
+    EXPECT_TRUE(dialeg.Respost());
     ASSERT_EQ(envios->Adjunts().Count(), 1);
     const tM72Adjunt adjunt = envios->Adjunts().GetAdjunt(0);
     EXPECT_EQ(adjunt.Nom, QStringLiteral("certificado.rtf"));

@@ -37,8 +37,6 @@
 #include <QTextBlock>
 #include <QTimer>
 
-std::function<QStringList()> TM72CorrespondenciaEnvios::OnTriaFitxersAdjunts;
-
 namespace {
 
 // Rows of the form: from 22 points down, 25 apart; labels at 13, fields at 143 and 2 higher.
@@ -968,21 +966,16 @@ void TM72CorrespondenciaEnvios::afegeixFitxers()
 {
     if (!fAdjunts->isEnabled() || !fBotoAdjunt->isEnabled())
         return;
-    QStringList fitxers;
-    if (OnTriaFitxersAdjunts) {
-        fitxers = OnTriaFitxersAdjunts();
-    } else {
-        QFileDialog dialeg(this);
-        dialeg.setOption(QFileDialog::DontUseNativeDialog);
-        dialeg.setOption(QFileDialog::ReadOnly, false);
-        dialeg.setFileMode(QFileDialog::ExistingFiles);
-        dialeg.setNameFilters({QStringLiteral("RTF (*.rtf)"), QStringLiteral("Todos los archivos (*.*)")});
-        dialeg.selectNameFilter(QStringLiteral("Todos los archivos (*.*)"));
-        dialeg.setSizeGripEnabled(true);
-        if (dialeg.exec() != QDialog::Accepted)
-            return;
-        fitxers = dialeg.selectedFiles();
-    }
+    QFileDialog dialeg(this);
+    dialeg.setOption(QFileDialog::DontUseNativeDialog);
+    dialeg.setOption(QFileDialog::ReadOnly, false);
+    dialeg.setFileMode(QFileDialog::ExistingFiles);
+    dialeg.setNameFilters({QStringLiteral("RTF (*.rtf)"), QStringLiteral("Todos los archivos (*.*)")});
+    dialeg.selectNameFilter(QStringLiteral("Todos los archivos (*.*)"));
+    dialeg.setSizeGripEnabled(true);
+    if (dialeg.exec() != QDialog::Accepted)
+        return;
+    const QStringList fitxers = dialeg.selectedFiles();
     for (const QString& fitxer : std::as_const(fitxers)) {
         const QString copia = tM72FitxerTemporal::CreaFitxerTemporalManual();
         QFile::remove(copia);

@@ -104,9 +104,6 @@ public:
     QMenu* MenuEditor() const { return fMenuEditor; }
     TLLRTFGeneradorBarraBotons* BarraBotons() const { return fBarra; }
 
-    // The files chosen for attaching (tests answer instead of the open dialog); unset: the dialog.
-    static std::function<QStringList()> OnTriaFitxersAdjunts;
-
 protected:
     bool eventFilter(QObject* parObjecte, QEvent* parEvent) override;
     void resizeEvent(QResizeEvent* parEvent) override;
