@@ -30,12 +30,6 @@ constexpr int cTextProcessant = 111;
 constexpr int cTextProgresEnviament = 973;
 constexpr int cTextDescripcioPreview = 988;
 
-QString textPrograma(int parNumero)
-{
-    tM72GLOB* glob = GLOB();
-    return glob && glob->Idioma ? glob->Idioma->LlegeixText(parNumero) : QString();
-}
-
 int idiomaUsuari()
 {
     tM72GLOB* glob = GLOB();
@@ -244,7 +238,7 @@ bool mostraPreview(tM72TaulaMemoria& parTaula, int parIdioma, tM72Correspondenci
     // The preview offers sending for e-mail messages (its document kind 1).
     opcions.fPosaValorOpcio(QStringLiteral("{PreviewTipoDocumento}"), int(parTipus) + 1);
     opcions.fPosaValorOpcio(QStringLiteral("DescripcionDocumento"),
-                            textPrograma(cTextDescripcioPreview) + u' ' + QString::number(parCompte));
+                            TextProgramaODefecte(cTextDescripcioPreview) + u' ' + QString::number(parCompte));
     const tM72Opcions resposta = ExecutaLlistatEnviament(opcions, tM72DestiLlistaPantalla);
     return resposta.fBuscaValorOpcio(QStringLiteral("{PreviewEnviarCorrespondencia}")).toString() == QLatin1String("S");
 }
@@ -393,7 +387,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
     DbQuery* query = ambQuery ? &parQuery->Obre() : nullptr;
     context->ObraBDCorrespondencia();
     if (TM72OENPRF* finestra = envSpl::finestraProgres())
-        finestra->Texto->setText(envSpl::textPrograma(envSpl::cTextProcessant));
+        finestra->Texto->setText(TextProgramaODefecte(envSpl::cTextProcessant));
 
     tM72EditorRTFambFuncioMergePerCorrespondencia fusio;
     fusio.PosaTextRic(parMissatge.TextRic());
@@ -434,7 +428,7 @@ int CreaEnviamentsSpooler(bool parPreview, bool parMembreteActivat, DbConnection
         ++numero;
         if (TM72OENPRF* finestra = envSpl::finestraProgres(); finestra && compte > 0) {
             finestra->Texto->setText(
-                TextProgresEnviament(envSpl::textPrograma(envSpl::cTextProgresEnviament), numero, compte));
+                TextProgresEnviament(TextProgramaODefecte(envSpl::cTextProgresEnviament), numero, compte));
             finestra->MostraProgressBar();
             finestra->ProgressBar->setRange(0, 1000);
             finestra->ProgressBar->setValue(int(std::min<qint64>(1000, numero * 1000 / compte)));
