@@ -25,6 +25,7 @@
 #include "WindowOpening.h"
 
 #include "HelpHooks.h"
+#include "HelpPlacement.h"
 
 #include <QScopeGuard>
 #include <QAction>
@@ -701,7 +702,7 @@ void TM72MainF::ColocaControls()
     PanelV1024->setGeometry(0, alcadaCapcalera, cAmpladaPanellLateral, std::max(fCentre->height() - alcadaCapcalera, 0));
     // Docked help: the documents keep 1,024 pixels (and a margin) on the right, the help the rest.
     if (auto* franjaAjuda = fCentre->findChild<QWidget*>(QStringLiteral("PanelV1024Separador"), Qt::FindDirectChildrenOnly)) {
-        const int ampladaFranja = e.AjudaAcoblada ? std::max(fCentre->width() - 1024 - 30, 0) : 0;
+        const int ampladaFranja = e.AjudaAcoblada ? std::max(DonaAmpladaFranjaAcoblada(fCentre->width()), 0) : 0;
         franjaAjuda->setVisible(ampladaFranja > 0);
         franjaAjuda->setGeometry(0, alcadaCapcalera, ampladaFranja, std::max(fCentre->height() - alcadaCapcalera, 0));
         if (ampladaFranja > 0)
