@@ -165,8 +165,10 @@ void TM72CorrespondenciaEstat::ObraTaules()
 
 void TM72CorrespondenciaEstat::Activada()
 {
+    // Reopening the grid already refreshes a shown detail (CanviFila): only without a grid to
+    // reopen is it done here, so that the message is not drawn twice.
     Refresca();
-    if (DetallMostrat())
+    if (DetallMostrat() && !ReixaEstado->Connection())
         RefrescaDetall();
 }
 
