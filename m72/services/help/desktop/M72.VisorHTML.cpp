@@ -37,7 +37,7 @@ void TM72VisorHTML::PosaMidaFont(int parMida)
     document()->setDefaultFont(font);
 }
 
-void TM72VisorHTML::CarregaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio)
+QString TM72VisorHTML::LlegeixPaginaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio, QString* parAncoratge)
 {
     const QString fitxer = DonaPaginaIDH(parNumIDH);
     const qsizetype coixinet = fitxer.indexOf(u'#');
@@ -46,19 +46,25 @@ void TM72VisorHTML::CarregaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio)
     QString html = QString::fromLatin1(pagina);
     if (!parCalMostrarLinksaOperacio && TeEnllacosOperacio(html))
         html = AmagaEnllacosOperacio(html);
-    CarregaFont(html, coixinet < 0 ? QString() : fitxer.mid(coixinet + 1));
+    if (parAncoratge)
+        *parAncoratge = coixinet < 0 ? QString() : fitxer.mid(coixinet + 1);
+    return html;
 }
 
-void TM72VisorHTML::ConcatenaIDH(int parNumIDH)
+void TM72VisorHTML::CarregaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio)
 {
-    const QString fitxer = DonaPaginaIDH(parNumIDH);
-    const qsizetype coixinet = fitxer.indexOf(u'#');
-    QByteArray pagina;
-    LlegeixFitxerArxiuAjuda(coixinet < 0 ? fitxer : fitxer.left(coixinet), pagina);
-    QString html = QString::fromLatin1(pagina);
-    if (TeEnllacosOperacio(html))
-        html = AmagaEnllacosOperacio(html);
-    CarregaFont(ConcatenaPagina(fFont, html), QString());
+    QString ancoratge;
+    const QString html = LlegeixPaginaIDH(parNumIDH, parCalMostrarLinksaOperacio, &ancoratge);
+    CarregaFont(html, ancoratge);
+}
+
+void TM72VisorHTML::ConcatenaIDHs(const QList<int>& parNumsIDH)
+{
+    // The pages joined first and the document laid out once, not once per page.
+    QString document = fFont;
+    for (int numIDH : parNumsIDH)
+        document = ConcatenaPagina(document, LlegeixPaginaIDH(numIDH, false, nullptr));
+    CarregaFont(document, QString());
 }
 
 void TM72VisorHTML::CarregaHtml(const QString& parHtml)

@@ -18,8 +18,8 @@ public:
 
     // Shows the page of a context, scrolled to its anchor when it is one.
     void CarregaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio);
-    // Appends the page of a context to the pages shown, operation links hidden.
-    void ConcatenaIDH(int parNumIDH);
+    // Appends the pages of the contexts, in order, to the pages shown, operation links hidden.
+    void ConcatenaIDHs(const QList<int>& parNumsIDH);
     // The HTML of the pages shown, as they were loaded.
     QString FontDocument() const { return fFont; }
     void CarregaHtml(const QString& parHtml);
@@ -41,6 +41,8 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    // The page of a context, and in parAncoratge the anchor it is scrolled to ("" for none).
+    static QString LlegeixPaginaIDH(int parNumIDH, bool parCalMostrarLinksaOperacio, QString* parAncoratge);
     void CarregaFont(const QString& parHtml, const QString& parAncoratge);
     void PintaRemarques();
 

@@ -382,8 +382,7 @@ void TM72HELP3F::ImprimirCapitulo1Click()
     TM72VisorHTML capitol(VisorHtml);
     capitol.hide();
     capitol.PosaMidaFont(VisorHtml->MidaFont());
-    for (int pagina : PaginesCapitol(contingut, DonaNumeroPaginaIDH(UltimHelpContext)))
-        capitol.ConcatenaIDH(pagina);
+    capitol.ConcatenaIDHs(PaginesCapitol(contingut, DonaNumeroPaginaIDH(UltimHelpContext)));
     ImprimeixDocument(*capitol.document(), false);
 }
 
