@@ -375,9 +375,9 @@ void InicialitzaVisorAjuda()
 
 QString DonaTexteHintAjuda(int parContext)
 {
-    const QString fitxer = DonaPaginaIDH(parContext);
     QByteArray pagina;
-    if (!LlegeixFitxerArxiuAjuda(fitxer.left(fitxer.indexOf(u'#') < 0 ? fitxer.size() : fitxer.indexOf(u'#')), pagina))
+    // The archive reads a context's page without its anchor.
+    if (!LlegeixFitxerArxiuAjuda(DonaPaginaIDH(parContext), pagina))
         return QString();
     return TexteHintAjudaDePagina(QString::fromLatin1(pagina), parContext);
 }

@@ -42,7 +42,7 @@ QString TM72VisorHTML::LlegeixPaginaIDH(int parNumIDH, bool parCalMostrarLinksaO
     const QString fitxer = DonaPaginaIDH(parNumIDH);
     const qsizetype coixinet = fitxer.indexOf(u'#');
     QByteArray pagina;
-    LlegeixFitxerArxiuAjuda(coixinet < 0 ? fitxer : fitxer.left(coixinet), pagina);
+    LlegeixFitxerArxiuAjuda(fitxer, pagina);
     QString html = QString::fromLatin1(pagina);
     if (!parCalMostrarLinksaOperacio && TeEnllacosOperacio(html))
         html = AmagaEnllacosOperacio(html);
