@@ -1,0 +1,214 @@
+#pragma once
+
+// The payroll product's calculation engine: for one worker, variation and payroll period it
+// computes the payslip (PYSAL), the contribution-base rows (PYLBC), the contribution lines
+// (PYLCS), the worker's withholding figures (PYTRA) and the seizure values (PYVSL) of a
+// payroll company database. It never calculates on the tables: one worker's rows are read
+// into memory caches, calculated there, and the results wait in write caches until they are
+// written in batches.
+//
+// The class is declared here in sections, one per area of the engine; the units that
+// implement a section are named PY.Calcul.<area>.cpp.
+
+#include "Money.h"
+#include "PayrollLookups.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+class DbConnection;
+class tM72DadesDeThread;
+class tPYDataSet;
+
+// The operation asked of the engine.
+enum tPYCalcul_TipusCalcul {
+    tPYctc_Calcul,
+    tPYctc_ReCalcul,
+    tPYctc_Manual,
+    tPYctc_Esborrar
+};
+
+struct tPYCalc_DiesStatusRegistre {
+    int Conveni = 0;
+    int Concepte = 0;
+    QString Status;
+    Money Mensuals;
+    Money Diaris;
+};
+using tPYCalc_ArrayDiesStatus = QVector<tPYCalc_DiesStatusRegistre>;
+
+// One amount per payslip concept.
+using tMatriuPagues = std::array<Money, 18>;
+
+// The columns of a day tranche of the month.
+enum tPYTramsCretaTipusDada { kCretaDiaI, kCretaDiaF, kCretaValorEspecial };
+using tMatriuTramsCreta = std::array<std::array<int, 3>, 31>;
+
+class tPYCalcul : public QObject {
+public:
+    // ---- Frame
+    // Holds no connection and no caches; the fourteen queries are made, not opened.
+    explicit tPYCalcul(QObject* parOwner = nullptr);
+    ~tPYCalcul() override;
+
+    // The database context of the calculation: company connection, previous-exercise
+    // connection, exercise, user and table definitions all come from it.
+    tM72DadesDeThread* fThread = nullptr;
+
+    // Per-worker state back to zero, as every worker calculation starts.
+    void ReiniciaEstatTreballador();
+
+    // ---- Caches (PY.Calcul.Caches.cpp)
+    // Sets up and opens the queries: parNumTRA -1 reads every worker of company parNumEMP.
+    // parNumVAR is not used. Raises the engine's error when a query is refused.
+    void CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPeriode parPeriode, int parNumEMP,
+                                     int parNumTRA, int parNumVAR);
+    // Fills the caches of one worker and variation from the open queries merged with the write
+    // caches (a worker calculated earlier in the run reads as written).
+    void PreparaCaches(tM72DadesDeThread* parThread, tPeriode parPeriode, tPYCalcul_TipusCalcul parOperacio,
+                       int parNumTRA, int parNumVAR);
+    // Re-aims the payslip, contribution-base and contribution-line views at the period.
+    void PreparaVinclesSegonsPeriode(tPeriode parPeriode);
+    // Binds a caller's rows for payslip maintenance; those stay the caller's.
+    void PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, tPYDataSet* parPYTRAx, tPYDataSet* parPYSAL,
+                                          tPYDataSet* parPYINT, tPYDataSet* parPYEMP, tPYDataSet* parPYBAS);
+
+    // Positioning (PY.Calcul.Caches.cpp). Each moves the cursor of any cache of its table.
+    static bool PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parNumVar, tPeriode parPeriode,
+                                 bool parAtotaLaTaula);
+    static bool PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORIGEN, const QString& parL_PERIODO,
+                                 int parL_NUMEMP, const QString& parL_CCC_SS, const QString& parL_TIP_LIQ,
+                                 int parL_ANO_COT, int parL_MES_COT, const QString& parL_REGIMEN,
+                                 const QString& parL_NASS, int parL_NUMTRA, int parL_NUMVAR,
+                                 bool parBuscarATotaLaTaula, int parL_DIA_INI, int parL_CODIGO);
+    // -1: the first row, true when there is one.
+    static bool PosicionaPYTRA_T(tPYDataSet* parPYTRA_T, int parNumeroVariacio);
+    // -1: the first payslip of the period, whatever its variation.
+    static bool PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, tPeriode parPeriode);
+    static bool PosicionaPYINT_T(tPYDataSet* parPYINT_T, int parNumVAR);
+    // Texts empty; numbers null where the field admits null, else 0; dates and memos kept.
+    // The definitions are the context's.
+    static void PosaNullsPYSAL(tM72DadesDeThread* parThread, tPYDataSet* parPYSAL);
+
+    // ---- Writing (PY.Calcul.BD.cpp)
+    // Replaces the stored results of the workers in the write caches and empties them. Runs in
+    // the transaction held on the company connection (never committing it) or in one of its
+    // own; a failure undoes everything the writing did, raises the engine's message and leaves
+    // the write caches as they were.
+    void EscriuResultatsCalcul(tPYCalcul_TipusCalcul parOperacio);
+    // Writes the withholding figures of the rows of cw_PYTRA.
+    void fEscriuPYTRA();
+    // Marks state "B" on the contribution settlements of the company and period that are
+    // incomplete. Runs on the connection's transaction when one is held (never committing
+    // it), else in one of its own; raises the engine's error.
+    static void MarcaSiCalLiquidacioCompletaComAEstatBASES(DbConnection& parConnexio, int parNumEmpresa,
+                                                          tPeriode parPeriode);
+    // Inserts every row of parOrigen into table parNumTaulaDesti of the context's definitions,
+    // 200 rows a batch. PYLBC rows are numbered after the highest C_LINEA stored for their own
+    // period and company. Raises the engine's error.
+    static void EscriuaBD(tM72DadesDeThread* parThread, tPYDataSet* parOrigen, int parNumTaulaDesti);
+
+    // The dataset fields.
+    tPYDataSet* dPYTRAx = nullptr;
+    tPYDataSet* cPYTRAx999 = nullptr;
+    tPYDataSet* cPYTRAx_V = nullptr;
+    tPYDataSet* cPYTRAxAnt_V = nullptr;
+    tPYDataSet* dPYSAL = nullptr;
+    tPYDataSet* cPYSAL_PV = nullptr;
+    tPYDataSet* cPYSALAnt_PV = nullptr;
+    tPYDataSet* dPYLBC_V = nullptr;
+    tPYDataSet* cPYLBC_VPeriodeAnterior = nullptr;
+    tPYDataSet* cPYLBC_PV = nullptr;
+    tPYDataSet* cPYLBCAnt_PV = nullptr;
+    tPYDataSet* dPYLCS_V = nullptr;
+    tPYDataSet* cPYLCS_PV = nullptr;
+    tPYDataSet* cPYLCSI_PV = nullptr;
+    tPYDataSet* dPYVSL_V = nullptr;
+    tPYDataSet* cPYINT = nullptr;
+    tPYDataSet* cPYINT_V = nullptr;
+    tPYDataSet* cPYINTAnt = nullptr;
+    tPYDataSet* cPYINTAnt_V = nullptr;
+    tPYDataSet* cPYEMP = nullptr;
+    tPYDataSet* cPYBAS = nullptr;
+    tPYDataSet* cPYCOT = nullptr;
+    tPYDataSet* cPYIRP = nullptr;
+
+    // The queries: their rows read into memory when opened, so that they move both ways.
+    tPYDataSet* qBD_PYTRA = nullptr;
+    tPYDataSet* qBD_PYTRAAnt = nullptr;
+    tPYDataSet* qBD_PYSAL = nullptr;
+    tPYDataSet* qBD_PYSALAnt = nullptr;
+    tPYDataSet* qBD_PYINT = nullptr;
+    tPYDataSet* qBD_PYINTAnt = nullptr;
+    tPYDataSet* qBD_PYLBC = nullptr;
+    tPYDataSet* qBD_PYLBCPeriodeAnterior = nullptr;
+    tPYDataSet* qBD_PYLBCAnt_T = nullptr;
+    tPYDataSet* qBD_PYLCS = nullptr;
+    tPYDataSet* qBD_PYBAS = nullptr;
+    tPYDataSet* qBD_PYCOT = nullptr;
+    tPYDataSet* qBD_PYVSL = nullptr;
+    tPYDataSet* qBD_PYIRP = nullptr;
+
+    // The write caches: results of the workers calculated and not yet written.
+    tPYDataSet* cw_PYSAL = nullptr;
+    tPYDataSet* cw_PYLBC_T = nullptr;
+    tPYDataSet* cw_PYLCS_T = nullptr;
+    tPYDataSet* cw_PYTRA = nullptr;
+    tPYDataSet* cw_PYVSL_T = nullptr;
+
+protected:
+    bool fSemaforDinsCalcul = false;
+    tPeriode fPeriodeACalcular = tpNoSeleccionat;
+    // True while the caches were prepared by the caller (prepared mode).
+    bool fDatasetsExterns = false;
+    bool fHaMiratBonificacioMaternitat = false;
+    bool fEsMaternitatBonificada = false;
+    QDateTime fDataIniciMaternitat;
+    QDateTime fDataFinalMaternitat;
+    QVector<QDateTime> fDataIniSubstMaternitat;
+    QVector<QDateTime> fDataFiSubstMaternitat;
+    bool fHaMiratBonificacioRiscPerEmbaras = false;
+    bool fEsRiscPerEmbarasBonificat = false;
+    QDateTime fDataIniciRiscPerEmbaras;
+    QDateTime fDataFinalRiscPerEmbaras;
+    QVector<QDateTime> fDataIniSubstRiscEmbaras;
+    QVector<QDateTime> fDataFiSubstRiscEmbaras;
+    Money fImportAjustEndarreriments;
+    int fHoresFormacioPresencialGravadesCreta = 0;
+    int fHoresFormacioADistanciaGravadesCreta = 0;
+    int fHoresFormacioTutoriaGravadesCreta = 0;
+    Money fImportFormacioTutoriaGravadesCreta;
+    Money fPluriocupacio_BaseAT_FOGASA;
+    Money fPluriocupacio_BaseAT_ATUR;
+    Money fPluriocupacio_BaseAT_FP;
+    int fNumeroPassada = 0;
+    Money fDiferenciaLiquid;
+    tMatriuTramsCreta fTramsCreta{};
+    // The previous exercise's holiday calendar, read once; a single blank when it has none.
+    QString fCacheI_FIESTASExerciciAnterior;
+
+    // ---- Caches
+    void PreparaQueryTreballadors(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA);
+    void PreparaQueryNomines(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA);
+    void PreparaQueryIncidencies(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA);
+    // A new cache of the query's structure into parCache, or the one there emptied.
+    void PreparaCacheBuida(tPYDataSet*& parCache, tPYDataSet* parEstructura, int parNumTaula);
+    static void CopiaRegistreDataSet(tPYDataSet* parOrigen, tPYDataSet* parDesti);
+    // On a dataset ordered by an integer field: its first row from the current one on whose
+    // value is not less than parValor, or the end.
+    static void PosicionaPrimerNoMenor(tPYDataSet* parDataSet, const QString& parCamp, int parValor);
+    // Whether a stored contribution row (fields parPrefix + "PERIODO", T_F_ALTA, T_F_BAJA)
+    // still applies to the period being calculated.
+    bool EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, tPYCalcul_TipusCalcul parOperacio) const;
+
+    // The company of every worker prepared in the run, and the period it was prepared for,
+    // by T_NUMERO * 1000 + T_NUMVAR: the writing deletes each one's results with its own.
+    QHash<qint64, tPeriode> fPeriodesPreparats;
+    int fEmpresaQuerys = -1;
+};
