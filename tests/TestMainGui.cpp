@@ -1,6 +1,7 @@
 // main() of the test binaries that create widgets: the program's application object on the
 // offscreen platform, so they run without a display, and GoogleTest. An exception that leaves
 // an event handler fails the running test instead of opening a message box.
+#include "CrashTrace.h"
 #include "FrameworkApplication.h"
 #include "M72.Defs.Constants.Fonts.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    InstallaTracaDeFallada();
     // The test command sets the platform; a binary run by hand gets the same one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 #include "ProgramTestSupport.h"
 
 #include "ButtonKinds.h"
+#include "CrashTrace.h"
 #include "Buttons.h"
 #include "FrameworkApplication.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -180,6 +181,7 @@ bool Caixes::eventFilter(QObject* parObjecte, QEvent* parEvent)
 
 int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
 {
+    InstallaTracaDeFallada();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir arrel;
