@@ -1,0 +1,1101 @@
+#include "PY.DataSet.h"
+
+#include "DbConnection.h"
+#include "M72.Defs.Funcions.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::byte cNul{255};
+constexpr qint64 cMilisegonsDia = 86400000;
+
+QString TexteNoEditant()
+{
+    return QStringLiteral("El conjunto de datos no está en modo de edición o inserción");
+}
+
+QString TexteRegistreIncorrecte(int parPosicio)
+{
+    return QStringLiteral("Nº registro incorrecto : ") + QString::number(parPosicio);
+}
+
+int MidaDades(const tPYDefCamp& parDef)
+{
+    switch (parDef.Tipus) {
+    case tPYTipusCamp::SmallInt: return 2;
+    case tPYTipusCamp::Integer: return 4;
+    case tPYTipusCamp::Boolean: return 1;
+    case tPYTipusCamp::LargeInt:
+    case tPYTipusCamp::Float:
+    case tPYTipusCamp::Currency:
+    case tPYTipusCamp::DateTime:
+    case tPYTipusCamp::Time: return 8;
+    case tPYTipusCamp::String: return (parDef.Size + 1) * int(sizeof(char16_t));
+    case tPYTipusCamp::Memo:
+    case tPYTipusCamp::Blob: return 0;
+    }
+    return 0;
+}
+
+template <typename T>
+T Llegeix(const std::byte* parDades)
+{
+    T valor;
+    std::memcpy(&valor, parDades, sizeof(T));
+    return valor;
+}
+
+template <typename T>
+void Escriu(std::byte* parDades, T parValor)
+{
+    std::memcpy(parDades, &parValor, sizeof(T));
+}
+
+qint64 MilisegonsDe(const QDateTime& parValor)
+{
+    return parValor.date().toJulianDay() * cMilisegonsDia + parValor.time().msecsSinceStartOfDay();
+}
+
+QDateTime DataHoraDe(qint64 parMilisegons)
+{
+    // Zero bytes (a new record's required date) are no date.
+    if (parMilisegons == 0)
+        return QDateTime();
+    const qint64 dia = parMilisegons / cMilisegonsDia;
+    return QDateTime(QDate::fromJulianDay(dia), QTime::fromMSecsSinceStartOfDay(int(parMilisegons - dia * cMilisegonsDia)));
+}
+
+tPYTipusCamp TipusEnter(int parDigits)
+{
+    if (parDigits > 0 && parDigits <= 4)
+        return tPYTipusCamp::SmallInt;
+    if (parDigits > 0 && parDigits <= 9)
+        return tPYTipusCamp::Integer;
+    return tPYTipusCamp::LargeInt;
+}
+
+tPYDefCamp DefinicioDeColumna(const QString& parNom, const DbColumnType& parTipus)
+{
+    tPYDefCamp def;
+    def.Nom = parNom;
+    switch (parTipus.Kind) {
+    case DbColumnKind::Integer: def.Tipus = TipusEnter(parTipus.Size); break;
+    case DbColumnKind::Decimal:
+        def.Tipus = parTipus.Scale == 0 ? TipusEnter(parTipus.Size) : tPYTipusCamp::Currency;
+        break;
+    case DbColumnKind::Money: def.Tipus = tPYTipusCamp::Currency; break;
+    case DbColumnKind::Float: def.Tipus = tPYTipusCamp::Float; break;
+    case DbColumnKind::Date:
+    case DbColumnKind::Timestamp: def.Tipus = tPYTipusCamp::DateTime; break;
+    case DbColumnKind::Time: def.Tipus = tPYTipusCamp::Time; break;
+    case DbColumnKind::Memo: def.Tipus = tPYTipusCamp::Memo; break;
+    case DbColumnKind::Blob: def.Tipus = tPYTipusCamp::Blob; break;
+    case DbColumnKind::Boolean: def.Tipus = tPYTipusCamp::Boolean; break;
+    case DbColumnKind::Text:
+    case DbColumnKind::Unknown:
+        def.Tipus = tPYTipusCamp::String;
+        def.Size = parTipus.Size > 0 ? parTipus.Size : 255;
+        break;
+    }
+    return def;
+}
+
+// A quoted filter value loses its quotes; doubled quotes inside stand for one.
+QString ValorSenseCometes(const QString& parValor)
+{
+    if (parValor.size() >= 2 && parValor.startsWith(u'\'') && parValor.endsWith(u'\''))
+        return parValor.mid(1, parValor.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    return parValor;
+}
+
+bool ComparaAmb(int parOrdre, const QString& parOperador)
+{
+    if (parOperador == u"=")
+        return parOrdre == 0;
+    if (parOperador == u"<>")
+        return parOrdre != 0;
+    if (parOperador == u"<=")
+        return parOrdre <= 0;
+    if (parOperador == u">=")
+        return parOrdre >= 0;
+    if (parOperador == u"<")
+        return parOrdre < 0;
+    return parOrdre > 0;
+}
+
+qint64 EnterDeVariant(const QVariant& parValor)
+{
+    if (parValor.metaType() == QMetaType::fromType<Money>())
+        return parValor.value<Money>().units() / Money::UnitsPerWhole;
+    bool ok = false;
+    qint64 valor = 0;
+    switch (parValor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return qint64(parValor.toDouble());
+    case QMetaType::Bool: return parValor.toBool() ? 1 : 0;
+    case QMetaType::QString: valor = parValor.toString().trimmed().toLongLong(&ok); break;
+    default: valor = parValor.toLongLong(&ok); break;
+    }
+    if (!ok)
+        throw EConvertError(QStringLiteral("'") + parValor.toString() + QStringLiteral("' no es un entero válido"));
+    return valor;
+}
+
+QDateTime DataHoraDeVariant(const QVariant& parValor)
+{
+    switch (parValor.typeId()) {
+    case QMetaType::QDate: return QDateTime(parValor.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime: return parValor.toDateTime();
+    case QMetaType::QTime: return QDateTime(QDate::fromJulianDay(0), parValor.toTime());
+    default: break;
+    }
+    const QString text = parValor.toString().trimmed();
+    QDateTime valor = QDateTime::fromString(text, Qt::ISODate);
+    if (!valor.isValid())
+        valor = QDateTime(QDate::fromString(text, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+    if (!valor.isValid())
+        throw EConvertError(QStringLiteral("'") + text + QStringLiteral("' no es una fecha válida"));
+    return valor;
+}
+
+}  // namespace
+
+bool EsTipusEnter(tPYTipusCamp parTipus)
+{
+    return parTipus == tPYTipusCamp::SmallInt || parTipus == tPYTipusCamp::Integer ||
+           parTipus == tPYTipusCamp::LargeInt;
+}
+
+// ---- tPYCamp
+
+int tPYCamp::DataSize() const
+{
+    return MidaDades(fDef);
+}
+
+bool tPYCamp::IsNull() const
+{
+    if (IsBlob())
+        return fDataSet->TexteMemo().isEmpty();
+    return !fDataSet->GetFieldData(*this, nullptr);
+}
+
+QString tPYCamp::AsString() const
+{
+    if (IsBlob())
+        return fDataSet->TexteMemo();
+    if (IsNull())
+        return QString();
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt: return QString::number(AsInteger());
+    case tPYTipusCamp::Currency: return AsCurrency().toString();
+    case tPYTipusCamp::Float: return QString::number(AsFloat(), 'g', 15);
+    case tPYTipusCamp::Boolean: return AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
+    case tPYTipusCamp::DateTime: {
+        const QDateTime valor = AsDateTime();
+        if (!valor.isValid())
+            return QString();
+        return valor.time() == QTime(0, 0) ? valor.toString(QStringLiteral("dd/MM/yyyy"))
+                                           : valor.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case tPYTipusCamp::Time: return AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    case tPYTipusCamp::String: {
+        std::vector<char16_t> dades(size_t(fDef.Size) + 1);
+        fDataSet->GetFieldData(*this, dades.data());
+        return QString::fromUtf16(dades.data());
+    }
+    case tPYTipusCamp::Memo:
+    case tPYTipusCamp::Blob: break;
+    }
+    return QString();
+}
+
+qint64 tPYCamp::AsInteger() const
+{
+    std::byte dades[8] = {};
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::SmallInt: fDataSet->GetFieldData(*this, dades); return Llegeix<qint16>(dades);
+    case tPYTipusCamp::Integer: fDataSet->GetFieldData(*this, dades); return Llegeix<qint32>(dades);
+    case tPYTipusCamp::LargeInt: fDataSet->GetFieldData(*this, dades); return Llegeix<qint64>(dades);
+    case tPYTipusCamp::Boolean: return AsBoolean() ? 1 : 0;
+    case tPYTipusCamp::Currency: return AsCurrency().units() / Money::UnitsPerWhole;
+    case tPYTipusCamp::Float: return qint64(AsFloat());
+    default: return TexteAEnter(AsString());
+    }
+}
+
+Money tPYCamp::AsCurrency() const
+{
+    std::byte dades[8] = {};
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::Currency: fDataSet->GetFieldData(*this, dades); return Money::fromUnits(Llegeix<qint64>(dades));
+    case tPYTipusCamp::Float: return Money::fromDouble(AsFloat());
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt:
+    case tPYTipusCamp::Boolean: return Money(AsInteger());
+    default: {
+        const QString text = AsString().trimmed();
+        return text.isEmpty() ? Money() : Money::fromString(text);
+    }
+    }
+}
+
+double tPYCamp::AsFloat() const
+{
+    if (fDef.Tipus == tPYTipusCamp::Float) {
+        std::byte dades[8] = {};
+        fDataSet->GetFieldData(*this, dades);
+        return Llegeix<double>(dades);
+    }
+    if (fDef.Tipus == tPYTipusCamp::Currency)
+        return AsCurrency().toDouble();
+    if (EsTipusEnter(fDef.Tipus) || fDef.Tipus == tPYTipusCamp::Boolean)
+        return double(AsInteger());
+    return TexteAReal(AsString());
+}
+
+bool tPYCamp::AsBoolean() const
+{
+    if (fDef.Tipus == tPYTipusCamp::Boolean) {
+        std::byte dades[1] = {};
+        fDataSet->GetFieldData(*this, dades);
+        return dades[0] != std::byte{0};
+    }
+    if (EsTipusEnter(fDef.Tipus))
+        return AsInteger() != 0;
+    const QString text = AsString().trimmed();
+    return text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+}
+
+QDateTime tPYCamp::AsDateTime() const
+{
+    std::byte dades[8] = {};
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::DateTime:
+        if (!fDataSet->GetFieldData(*this, dades))
+            return QDateTime();
+        return DataHoraDe(Llegeix<qint64>(dades));
+    case tPYTipusCamp::Time:
+        if (!fDataSet->GetFieldData(*this, dades))
+            return QDateTime();
+        return QDateTime(QDate::fromJulianDay(0), QTime::fromMSecsSinceStartOfDay(int(Llegeix<qint64>(dades))));
+    default: {
+        const QString text = AsString().trimmed();
+        return text.isEmpty() ? QDateTime() : DataHoraDeVariant(text);
+    }
+    }
+}
+
+QVariant tPYCamp::Value() const
+{
+    if (IsNull())
+        return QVariant();
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt: return QVariant(AsInteger());
+    case tPYTipusCamp::Currency: return QVariant::fromValue(AsCurrency());
+    case tPYTipusCamp::Float: return QVariant(AsFloat());
+    case tPYTipusCamp::Boolean: return QVariant(AsBoolean());
+    case tPYTipusCamp::DateTime: {
+        const QDateTime valor = AsDateTime();
+        return valor.isValid() ? QVariant(valor) : QVariant();
+    }
+    case tPYTipusCamp::Time: return QVariant(AsDateTime().time());
+    default: return QVariant(AsString());
+    }
+}
+
+void tPYCamp::SetAsString(const QString& parValor)
+{
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::String: {
+        std::vector<char16_t> dades(size_t(fDef.Size) + 1, u'\0');
+        const QString valor = parValor.left(fDef.Size);
+        std::copy(valor.utf16(), valor.utf16() + valor.size(), dades.begin());
+        fDataSet->SetFieldData(*this, dades.data());
+        return;
+    }
+    case tPYTipusCamp::Memo:
+    case tPYTipusCamp::Blob: fDataSet->PosaTexteMemo(parValor); return;
+    default:
+        if (parValor.trimmed().isEmpty())
+            Clear();
+        else
+            SetValue(parValor);
+    }
+}
+
+void tPYCamp::SetAsInteger(qint64 parValor)
+{
+    std::byte dades[8] = {};
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::SmallInt: Escriu<qint16>(dades, qint16(parValor)); break;
+    case tPYTipusCamp::Integer: Escriu<qint32>(dades, qint32(parValor)); break;
+    case tPYTipusCamp::LargeInt: Escriu<qint64>(dades, parValor); break;
+    case tPYTipusCamp::Currency: SetAsCurrency(Money(parValor)); return;
+    case tPYTipusCamp::Float: SetAsFloat(double(parValor)); return;
+    case tPYTipusCamp::Boolean: SetAsBoolean(parValor != 0); return;
+    default: SetAsString(QString::number(parValor)); return;
+    }
+    fDataSet->SetFieldData(*this, dades);
+}
+
+void tPYCamp::SetAsCurrency(const Money& parValor)
+{
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::Currency: {
+        std::byte dades[8] = {};
+        Escriu<qint64>(dades, parValor.units());
+        fDataSet->SetFieldData(*this, dades);
+        return;
+    }
+    case tPYTipusCamp::Float: SetAsFloat(parValor.toDouble()); return;
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt:
+    case tPYTipusCamp::Boolean: SetAsInteger(parValor.units() / Money::UnitsPerWhole); return;
+    default: SetAsString(parValor.toString()); return;
+    }
+}
+
+void tPYCamp::SetAsFloat(double parValor)
+{
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::Float: {
+        std::byte dades[8] = {};
+        Escriu<double>(dades, parValor);
+        fDataSet->SetFieldData(*this, dades);
+        return;
+    }
+    case tPYTipusCamp::Currency: SetAsCurrency(Money::fromDouble(parValor)); return;
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt:
+    case tPYTipusCamp::Boolean: SetAsInteger(qint64(parValor)); return;
+    default: SetAsString(QString::number(parValor, 'g', 15)); return;
+    }
+}
+
+void tPYCamp::SetAsBoolean(bool parValor)
+{
+    if (fDef.Tipus == tPYTipusCamp::Boolean) {
+        std::byte dades[1] = {parValor ? std::byte{1} : std::byte{0}};
+        fDataSet->SetFieldData(*this, dades);
+    } else if (EsTipusEnter(fDef.Tipus)) {
+        SetAsInteger(parValor ? 1 : 0);
+    } else {
+        SetAsString(parValor ? QStringLiteral("True") : QStringLiteral("False"));
+    }
+}
+
+void tPYCamp::SetAsDateTime(const QDateTime& parValor)
+{
+    if (!parValor.isValid() && fDef.Tipus != tPYTipusCamp::Time) {
+        Clear();
+        return;
+    }
+    std::byte dades[8] = {};
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::DateTime: Escriu<qint64>(dades, MilisegonsDe(parValor)); break;
+    case tPYTipusCamp::Time: Escriu<qint64>(dades, parValor.time().msecsSinceStartOfDay()); break;
+    case tPYTipusCamp::String:
+    case tPYTipusCamp::Memo:
+    case tPYTipusCamp::Blob: SetAsString(parValor.toString(QStringLiteral("dd/MM/yyyy"))); return;
+    default:
+        throw EConvertError(QStringLiteral("El campo ") + fDef.Nom + QStringLiteral(" no admite una fecha"));
+    }
+    fDataSet->SetFieldData(*this, dades);
+}
+
+void tPYCamp::SetValue(const QVariant& parValor)
+{
+    if (!parValor.isValid() || parValor.isNull()) {
+        Clear();
+        return;
+    }
+    switch (fDef.Tipus) {
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt: SetAsInteger(EnterDeVariant(parValor)); return;
+    case tPYTipusCamp::Currency: SetAsCurrency(Money::fromVariant(parValor)); return;
+    case tPYTipusCamp::Float:
+        if (parValor.metaType() == QMetaType::fromType<Money>()) {
+            SetAsFloat(parValor.value<Money>().toDouble());
+        } else {
+            bool ok = false;
+            const double valor = parValor.toDouble(&ok);
+            if (!ok)
+                throw EConvertError(QStringLiteral("'") + parValor.toString() + QStringLiteral("' no es un número válido"));
+            SetAsFloat(valor);
+        }
+        return;
+    case tPYTipusCamp::Boolean: SetAsBoolean(parValor.toBool()); return;
+    case tPYTipusCamp::DateTime:
+    case tPYTipusCamp::Time: SetAsDateTime(DataHoraDeVariant(parValor)); return;
+    case tPYTipusCamp::String:
+    case tPYTipusCamp::Memo:
+    case tPYTipusCamp::Blob:
+        if (parValor.metaType() == QMetaType::fromType<Money>())
+            SetAsString(parValor.value<Money>().toString());
+        else if (parValor.typeId() == QMetaType::QDate)
+            SetAsString(parValor.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        else if (parValor.typeId() == QMetaType::QByteArray)
+            SetAsString(QString::fromUtf8(parValor.toByteArray()));
+        else
+            SetAsString(parValor.toString());
+        return;
+    }
+}
+
+void tPYCamp::Clear()
+{
+    if (IsBlob())
+        fDataSet->PosaTexteMemo(QString());
+    else
+        fDataSet->SetFieldData(*this, nullptr);
+}
+
+// ---- tPYDadesDataSet
+
+void tPYDadesDataSet::Buida()
+{
+    fRegistres.clear();
+    fMemosCOMENTARIO.clear();
+}
+
+// ---- tPYBlobSS
+
+tPYBlobSS::~tPYBlobSS()
+{
+    if (!DataSet)
+        return;
+    try {
+        DataSet->PosaTexteMemoDelRegistre(fText);
+    } catch (...) {
+        // A destructor cannot report: with no current record there is nowhere to keep it.
+    }
+}
+
+void tPYBlobSS::Seek(qsizetype parPosicio)
+{
+    fPosicio = std::clamp<qsizetype>(parPosicio, 0, fText.size());
+}
+
+QString tPYBlobSS::ReadString(qsizetype parCaracters)
+{
+    const QString tros = fText.mid(fPosicio, std::max<qsizetype>(parCaracters, 0));
+    fPosicio += tros.size();
+    return tros;
+}
+
+void tPYBlobSS::WriteString(const QString& parText)
+{
+    const qsizetype fi = fPosicio + parText.size();
+    if (fi > fText.size())
+        fText.resize(fi);
+    fText.replace(fPosicio, parText.size(), parText);
+    fPosicio = fi;
+}
+
+// ---- tPYDataSet
+
+tPYDataSet::tPYDataSet() : fPropies(std::make_shared<tPYDadesDataSet>(this)), fDades(fPropies) {}
+
+tPYDataSet::~tPYDataSet()
+{
+    // Datasets that shared the store are left on an empty one.
+    if (fPropies) {
+        fPropies->Buida();
+        fPropies->fOwner = nullptr;
+    }
+}
+
+void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
+{
+    fCamps.clear();
+    fFiltreCondicionsAND.clear();
+    fDefinicions = parCamps;
+    int offset = 0;
+    for (int i = 0; i < int(fDefinicions.size()); ++i) {
+        fCamps.push_back(std::unique_ptr<tPYCamp>(new tPYCamp(this, fDefinicions[size_t(i)], i, offset)));
+        offset += MidaDades(fDefinicions[size_t(i)]) + (fDefinicions[size_t(i)].Required ? 0 : 1);
+    }
+    fMidaRegistre = offset;
+    // A new layout never meets records of the old one: whoever shared the old store keeps it,
+    // empty.
+    if (fPropies) {
+        fPropies->Buida();
+        fPropies->fOwner = nullptr;
+    }
+    fPropies = std::make_shared<tPYDadesDataSet>(this);
+    fDades = fPropies;
+    fObert = true;
+    fEstat = dsBrowse;
+    fIndex = -1;
+    fBof = fEof = true;
+    if (fFiltrat)
+        ParsejaFiltre();
+}
+
+void tPYDataSet::MarcaObligatoris(const tM72DefTaules& parTaules, int parNumTaula,
+                                  std::vector<tPYDefCamp>& parCamps) const
+{
+    const tM72DefinicioCamps* defCamps =
+        parNumTaula >= 0 && parNumTaula < parTaules.size() ? parTaules[parNumTaula].DefCamps.get() : nullptr;
+    for (auto& camp : parCamps) {
+        const int index = defCamps ? defCamps->IndexOf(camp.Nom) : -1;
+        if (index >= 0)
+            camp.Required = defCamps->Items(index)->Constraints != tcAdmetNull;
+        else
+            camp.Required = camp.Required || camp.Tipus == tPYTipusCamp::String;
+    }
+}
+
+void tPYDataSet::CopiaEstructura(const tM72DefTaules& parTaules, int parNumTaula, const DbQuery& parTaula)
+{
+    std::vector<tPYDefCamp> camps;
+    for (int i = 0; i < parTaula.FieldCount(); ++i)
+        camps.push_back(DefinicioDeColumna(parTaula.FieldName(i), parTaula.FieldType(i)));
+    MarcaObligatoris(parTaules, parNumTaula, camps);
+    ObreCursorMemoria(camps);
+}
+
+void tPYDataSet::CopiaEstructura(const tM72DefTaules& parTaules, int parNumTaula, const tPYDataSet& parTaula)
+{
+    std::vector<tPYDefCamp> camps = parTaula.fDefinicions;
+    MarcaObligatoris(parTaules, parNumTaula, camps);
+    ObreCursorMemoria(camps);
+}
+
+void tPYDataSet::CopiaEstructura(const std::vector<tPYDefCamp>& parCamps)
+{
+    ObreCursorMemoria(parCamps);
+}
+
+bool tPYDataSet::MateixaEstructura(const tPYDataSet& parAltre) const
+{
+    if (fDefinicions.size() != parAltre.fDefinicions.size())
+        return false;
+    for (size_t i = 0; i < fDefinicions.size(); ++i) {
+        const auto& a = fDefinicions[i];
+        const auto& b = parAltre.fDefinicions[i];
+        if (a.Nom.compare(b.Nom, Qt::CaseInsensitive) != 0 || a.Tipus != b.Tipus || a.Size != b.Size ||
+            a.Required != b.Required)
+            return false;
+    }
+    return true;
+}
+
+tPYCamp& tPYDataSet::Field(int parIndex) const
+{
+    return *fCamps.at(size_t(parIndex));
+}
+
+tPYCamp* tPYDataSet::FindField(const QString& parNom) const
+{
+    for (const auto& camp : fCamps)
+        if (camp->FieldName().compare(parNom, Qt::CaseInsensitive) == 0)
+            return camp.get();
+    return nullptr;
+}
+
+tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
+{
+    tPYCamp* camp = FindField(parNom);
+    if (!camp)
+        throw EM72Error(QStringLiteral("Campo ") + parNom + QStringLiteral(" no encontrado"));
+    return *camp;
+}
+
+void tPYDataSet::ComprovaObert() const
+{
+    if (!fObert)
+        throw EM72Error(QStringLiteral("El conjunto de datos no está abierto"));
+}
+
+void tPYDataSet::ComprovaEditant() const
+{
+    if (fEstat != dsEdit && fEstat != dsInsert)
+        throw EM72Error(TexteNoEditant());
+}
+
+void tPYDataSet::AcabaEdicio()
+{
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        fEstat = dsBrowse;
+    fEdicioNova = false;
+    fCopiaEdicio.clear();
+    fCopiaMemoEdicio.clear();
+}
+
+std::byte* tPYDataSet::RegistreActual() const
+{
+    if (fIndex < 0 || fIndex >= fDades->Count())
+        return nullptr;
+    return fDades->fRegistres[size_t(fIndex)].get();
+}
+
+void tPYDataSet::EmptyDataSet()
+{
+    ComprovaObert();
+    AcabaEdicio();
+    fDades->Buida();
+    fIndex = -1;
+    fBof = fEof = true;
+}
+
+int tPYDataSet::GetRecordCount() const
+{
+    return fObert ? fDades->Count() : 0;
+}
+
+void tPYDataSet::VinculaAmbPYDataSet(tPYDataSet* parPYDataSet)
+{
+    AcabaEdicio();
+    if (!parPYDataSet) {
+        if (fDades != fPropies || !fPropies) {
+            fPropies = std::make_shared<tPYDadesDataSet>(this);
+            fDades = fPropies;
+            fIndex = -1;
+            fBof = fEof = true;
+        }
+        return;
+    }
+    if (parPYDataSet == this)
+        return;
+    if (!fObert)
+        ObreCursorMemoria(parPYDataSet->fDefinicions);
+    else if (!MateixaEstructura(*parPYDataSet))
+        throw EM72Error(QStringLiteral("No se pueden vincular conjuntos de datos de estructuras distintas"));
+    if (fPropies && fDades == fPropies) {
+        fPropies->Buida();
+        fPropies->fOwner = nullptr;
+        fPropies.reset();
+    }
+    fDades = parPYDataSet->fDades;
+    fIndex = parPYDataSet->fIndex;
+    if (fDades->Count() > 0)
+        Resincronitza();
+    else
+        First();
+}
+
+bool tPYDataSet::Vinculat() const
+{
+    return fDades != fPropies;
+}
+
+bool tPYDataSet::CompleixFiltre(int parIndex) const
+{
+    if (!fFiltrat)
+        return true;
+    // The fields read the current record: look at record parIndex through them for a moment.
+    auto& self = const_cast<tPYDataSet&>(*this);
+    const int desat = fIndex;
+    self.fIndex = parIndex;
+    bool compleix = true;
+    for (const auto& condicio : fFiltreCondicionsAND) {
+        int ordre;
+        if (EsTipusEnter(condicio.Field->DataType())) {
+            const qint64 valor = condicio.Field->AsInteger();
+            ordre = valor < condicio.ValorInteger ? -1 : (valor > condicio.ValorInteger ? 1 : 0);
+        } else {
+            ordre = condicio.Field->AsString().compare(condicio.ValorString, Qt::CaseSensitive);
+        }
+        if (!ComparaAmb(ordre, condicio.Comparacio)) {
+            compleix = false;
+            break;
+        }
+    }
+    self.fIndex = desat;
+    return compleix;
+}
+
+bool tPYDataSet::CompleixFiltre() const
+{
+    return RegistreActual() && CompleixFiltre(fIndex);
+}
+
+tPYDataSet::tResultatRegistre tPYDataSet::GetRecord(tModeRegistre parMode)
+{
+    const int total = fDades->Count();
+    if (total == 0)
+        return parMode == tModeRegistre::Anterior ? tResultatRegistre::Bof : tResultatRegistre::Eof;
+    int i = fIndex;
+    switch (parMode) {
+    case tModeRegistre::Seguent:
+        do
+            ++i;
+        while (i < total && !CompleixFiltre(i));
+        if (i >= total)
+            return tResultatRegistre::Eof;
+        break;
+    case tModeRegistre::Anterior:
+        i = std::min(i, total);
+        do
+            --i;
+        while (i >= 0 && !CompleixFiltre(i));
+        if (i < 0)
+            return tResultatRegistre::Bof;
+        break;
+    case tModeRegistre::Actual:
+        i = std::max(i, 0);
+        while (i < total && !CompleixFiltre(i))
+            ++i;
+        if (i >= total) {
+            i = std::min(fIndex, total) - 1;
+            while (i >= 0 && !CompleixFiltre(i))
+                --i;
+        }
+        if (i < 0) {
+            fIndex = -1;
+            return tResultatRegistre::Eof;
+        }
+        break;
+    }
+    // Past either end the cursor stays on the last record it showed, so that its fields and
+    // a delete never reach a record the filter hides.
+    fIndex = i;
+    return tResultatRegistre::Ok;
+}
+
+void tPYDataSet::Resincronitza()
+{
+    const bool trobat = GetRecord(tModeRegistre::Actual) == tResultatRegistre::Ok;
+    fBof = fEof = !trobat;
+}
+
+void tPYDataSet::First()
+{
+    ComprovaObert();
+    AcabaEdicio();
+    fIndex = -1;
+    const bool trobat = GetRecord(tModeRegistre::Seguent) == tResultatRegistre::Ok;
+    fBof = true;
+    fEof = !trobat;
+}
+
+void tPYDataSet::Last()
+{
+    ComprovaObert();
+    AcabaEdicio();
+    fIndex = fDades->Count();
+    const bool trobat = GetRecord(tModeRegistre::Anterior) == tResultatRegistre::Ok;
+    if (!trobat)
+        fIndex = -1;
+    fEof = true;
+    fBof = !trobat;
+}
+
+void tPYDataSet::Next()
+{
+    ComprovaObert();
+    AcabaEdicio();
+    if (fEof)
+        return;
+    if (GetRecord(tModeRegistre::Seguent) == tResultatRegistre::Ok)
+        fBof = false;
+    else
+        fEof = true;
+}
+
+void tPYDataSet::Prior()
+{
+    ComprovaObert();
+    AcabaEdicio();
+    if (fBof)
+        return;
+    if (GetRecord(tModeRegistre::Anterior) == tResultatRegistre::Ok)
+        fEof = false;
+    else
+        fBof = true;
+}
+
+bool tPYDataSet::IsEmpty() const
+{
+    for (int i = 0; i < GetRecordCount(); ++i)
+        if (CompleixFiltre(i))
+            return false;
+    return true;
+}
+
+QByteArray tPYDataSet::GetBookmark() const
+{
+    if (fIndex < 0)
+        return QByteArray();
+    const qint32 posicio = fIndex;
+    return QByteArray(reinterpret_cast<const char*>(&posicio), sizeof(posicio));
+}
+
+void tPYDataSet::GotoBookmark(const QByteArray& parMarcador)
+{
+    ComprovaObert();
+    if (parMarcador.size() != int(sizeof(qint32)))
+        return;
+    AcabaEdicio();
+    qint32 posicio;
+    std::memcpy(&posicio, parMarcador.constData(), sizeof(posicio));
+    fIndex = posicio;
+    Resincronitza();
+}
+
+void tPYDataSet::ParsejaFiltre()
+{
+    fFiltreCondicionsAND.clear();
+    static const QString operadors[] = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
+                                        QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">")};
+    for (int n = 1;; ++n) {
+        QString part = DonaCampSeparat(fFiltre, n, QStringLiteral(" AND ")).trimmed();
+        if (part.isEmpty())
+            break;
+        for (const QString& operador : operadors) {
+            if (!part.contains(operador))
+                continue;
+            if (part.startsWith(u'('))
+                part.remove(0, 1);
+            if (part.endsWith(u')'))
+                part.chop(1);
+            const qsizetype on = part.indexOf(operador);
+            tPYFiltreSenzill condicio;
+            condicio.Field = &FieldByName(part.left(on).trimmed());
+            condicio.Comparacio = operador;
+            const QString valor = ValorSenseCometes(part.mid(on + operador.size()).trimmed());
+            if (EsTipusEnter(condicio.Field->DataType()))
+                condicio.ValorInteger = TexteAEnter(valor);
+            else
+                condicio.ValorString = valor;
+            fFiltreCondicionsAND.push_back(condicio);
+            break;
+        }
+    }
+}
+
+void tPYDataSet::SetFilter(const QString& parFiltre)
+{
+    fFiltre = parFiltre;
+    if (fFiltrat && fObert) {
+        AcabaEdicio();
+        ParsejaFiltre();
+        Resincronitza();
+    }
+}
+
+void tPYDataSet::SetFiltered(bool parFiltrat)
+{
+    fFiltrat = parFiltrat;
+    fFiltreCondicionsAND.clear();
+    if (!fObert)
+        return;
+    AcabaEdicio();
+    if (fFiltrat)
+        ParsejaFiltre();
+    Resincronitza();
+}
+
+void tPYDataSet::AfegeixRegistreBuit()
+{
+    auto registre = std::make_unique<std::byte[]>(size_t(std::max(fMidaRegistre, 1)));
+    std::memset(registre.get(), 0, size_t(std::max(fMidaRegistre, 1)));
+    // A new record has no value in any field that admits null.
+    for (const auto& camp : fCamps)
+        if (!camp->Required() && !camp->IsBlob())
+            registre[size_t(camp->Tag() + camp->DataSize())] = cNul;
+    fDades->fRegistres.push_back(std::move(registre));
+    fDades->fMemosCOMENTARIO.emplace_back();
+    fIndex = fDades->Count() - 1;
+}
+
+void tPYDataSet::Insert()
+{
+    Append();
+}
+
+void tPYDataSet::Append()
+{
+    ComprovaObert();
+    AcabaEdicio();
+    AfegeixRegistreBuit();
+    fEstat = dsInsert;
+    fEdicioNova = true;
+    fBof = fEof = false;
+}
+
+void tPYDataSet::InsertaAPosicioActual()
+{
+    ComprovaObert();
+    if (fEof) {
+        Append();
+        return;
+    }
+    AcabaEdicio();
+    const int punt = std::clamp(fIndex, 0, fDades->Count());
+    AfegeixRegistreBuit();
+    auto& registres = fDades->fRegistres;
+    auto& memos = fDades->fMemosCOMENTARIO;
+    std::rotate(registres.begin() + punt, registres.end() - 1, registres.end());
+    std::rotate(memos.begin() + punt, memos.end() - 1, memos.end());
+    fIndex = punt;
+    fEstat = dsEdit;
+    fEdicioNova = true;
+    fBof = fEof = false;
+}
+
+void tPYDataSet::Edit()
+{
+    ComprovaObert();
+    if (fEstat == dsEdit || fEstat == dsInsert)
+        return;
+    const std::byte* registre = RegistreActual();
+    if (!registre)
+        throw EM72Error(TexteRegistreIncorrecte(fIndex));
+    fCopiaEdicio.assign(registre, registre + fMidaRegistre);
+    fCopiaMemoEdicio = fDades->fMemosCOMENTARIO[size_t(fIndex)];
+    fEdicioNova = false;
+    fEstat = dsEdit;
+}
+
+void tPYDataSet::Post()
+{
+    AcabaEdicio();
+}
+
+void tPYDataSet::Cancel()
+{
+    if (fEstat != dsEdit && fEstat != dsInsert)
+        return;
+    std::byte* registre = RegistreActual();
+    if (fEdicioNova) {
+        if (registre)
+            EsborraRegistre(fIndex);
+    } else if (registre && !fCopiaEdicio.empty()) {
+        std::memcpy(registre, fCopiaEdicio.data(), fCopiaEdicio.size());
+        fDades->fMemosCOMENTARIO[size_t(fIndex)] = fCopiaMemoEdicio;
+    }
+    const bool nova = fEdicioNova;
+    AcabaEdicio();
+    if (nova) {
+        fIndex = std::min(fIndex, fDades->Count() - 1);
+        Resincronitza();
+    }
+}
+
+void tPYDataSet::EsborraRegistre(int parIndex)
+{
+    fDades->fRegistres.erase(fDades->fRegistres.begin() + parIndex);
+    fDades->fMemosCOMENTARIO.erase(fDades->fMemosCOMENTARIO.begin() + parIndex);
+}
+
+void tPYDataSet::Delete()
+{
+    ComprovaObert();
+    if (fEstat == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (!RegistreActual())
+        throw EM72Error(TexteRegistreIncorrecte(fIndex));
+    AcabaEdicio();
+    EsborraRegistre(fIndex);
+    fIndex = std::min(fIndex, fDades->Count() - 1);
+    Resincronitza();
+}
+
+void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
+{
+    ComprovaObert();
+    if (!MateixaEstructura(parOrigen))
+        throw EM72Error(QStringLiteral("No se puede copiar el registro: la estructura de origen es distinta"));
+    const std::byte* origen = parOrigen.RegistreActual();
+    if (!origen)
+        throw EM72Error(TexteRegistreIncorrecte(parOrigen.fIndex));
+    // The origin may share this store: take what is copied before the store grows.
+    std::vector<std::byte> bytes(origen, origen + fMidaRegistre);
+    QString memo = parOrigen.fDades->fMemosCOMENTARIO[size_t(parOrigen.fIndex)];
+    Append();
+    std::memcpy(RegistreActual(), bytes.data(), bytes.size());
+    fDades->fMemosCOMENTARIO[size_t(fIndex)] = std::move(memo);
+    Post();
+}
+
+void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)
+{
+    Append();
+    try {
+        for (const auto& camp : fCamps) {
+            const int columna = parQuery.FieldIndex(camp->FieldName());
+            if (columna >= 0)
+                camp->SetValue(parQuery.Value(columna));
+        }
+    } catch (...) {
+        Cancel();
+        throw;
+    }
+    Post();
+}
+
+bool tPYDataSet::GetFieldData(const tPYCamp& parCamp, void* parBuffer) const
+{
+    const std::byte* registre = RegistreActual();
+    if (!registre)
+        return false;
+    const int mida = parCamp.DataSize();
+    if (parBuffer && mida > 0)
+        std::memcpy(parBuffer, registre + parCamp.Tag(), size_t(mida));
+    if (parCamp.Required())
+        return true;
+    return registre[parCamp.Tag() + mida] == std::byte{0};
+}
+
+void tPYDataSet::SetFieldData(const tPYCamp& parCamp, const void* parBuffer)
+{
+    ComprovaEditant();
+    std::byte* registre = RegistreActual();
+    if (!registre)
+        throw EM72Error(TexteRegistreIncorrecte(fIndex));
+    const int mida = parCamp.DataSize();
+    if (parBuffer)
+        std::memcpy(registre + parCamp.Tag(), parBuffer, size_t(mida));
+    else
+        std::memset(registre + parCamp.Tag(), 0, size_t(mida));
+    if (!parCamp.Required())
+        registre[parCamp.Tag() + mida] = parBuffer ? std::byte{0} : cNul;
+}
+
+std::unique_ptr<tPYBlobSS> tPYDataSet::CreateBlobStream(const tPYCamp& parCamp, tPYModeBlob parMode)
+{
+    (void)parCamp;
+    QString text = parMode == tPYModeBlob::Escriptura ? QString() : TexteMemo();
+    return std::make_unique<tPYBlobSS>(std::move(text), parMode == tPYModeBlob::Lectura ? nullptr : this);
+}
+
+QString tPYDataSet::TexteMemo() const
+{
+    if (!RegistreActual())
+        return QString();
+    return fDades->fMemosCOMENTARIO[size_t(fIndex)];
+}
+
+void tPYDataSet::PosaTexteMemo(const QString& parText)
+{
+    ComprovaEditant();
+    PosaTexteMemoDelRegistre(parText);
+}
+
+void tPYDataSet::PosaTexteMemoDelRegistre(const QString& parText)
+{
+    if (!RegistreActual())
+        throw EM72Error(TexteRegistreIncorrecte(fIndex));
+    fDades->fMemosCOMENTARIO[size_t(fIndex)] = parText;
+}
+
+QVariant tFilaPYDataSet::Valor(const QString& parCamp) const
+{
+    const tPYCamp* camp = fDataSet.FindField(parCamp);
+    return camp ? camp->Value() : QVariant();
+}

@@ -1,0 +1,334 @@
+#pragma once
+
+// The payroll engine's in-memory table: one worker's rows copied out of the company
+// database, read and written with the ordinary dataset moves (first, next, prior, last,
+// insert, append, edit, post, delete, bookmarks, a filter) while no database is touched.
+// Rows are fixed-size byte records; several datasets can share one record store and move
+// over it independently, each with a filter of its own (the engine's views).
+//
+// Record layout: fields follow each other in field order, each in its native form (see
+// tPYTipusCamp); a field that is not required is followed by one null-flag byte (0 with a
+// value, 255 null). A field's byte offset is its Tag(). A new record is zero-filled. Every
+// record has one memo text, shared by all its memo and blob fields.
+
+#include "M72.BD.Estruc.h"
+#include "M72.Defs.Errors.h"
+#include "M72.Defs.Taula.h"
+#include "Money.h"
+#include "PY.CalculIRPF.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class DbQuery;
+class tPYDataSet;
+
+// The kinds of field and their native form in the record: SmallInt qint16, Integer qint32,
+// LargeInt qint64, Float double, Currency the money's ten-thousandths (qint64), Boolean one
+// byte, DateTime and Time milliseconds (qint64: days since the Julian epoch times a day's
+// milliseconds plus the time of day; Time only the time of day), String Size()+1 UTF-16 code
+// units ending in zero. Memo and Blob hold nothing in the record: their value is the record's
+// memo text.
+enum class tPYTipusCamp { SmallInt, Integer, LargeInt, Float, Currency, Boolean, DateTime, Time, String, Memo, Blob };
+
+// The integer kinds (filters compare these as integers, everything else as text).
+bool EsTipusEnter(tPYTipusCamp parTipus);
+
+// One field definition: what CopiaEstructura builds from another dataset or a query.
+struct tPYDefCamp {
+    QString Nom;
+    tPYTipusCamp Tipus = tPYTipusCamp::String;
+    int Size = 0;  // characters of a String; 0 otherwise
+    bool Required = false;
+};
+
+// A field of a tPYDataSet: reads and writes the current record of its dataset in place.
+// Read with no current record, a field is null. A null reads as 0, false, an empty text or a
+// null date. Writing needs the dataset in edit or insert state (EM72Error otherwise).
+class tPYCamp {
+public:
+    const QString& FieldName() const { return fDef.Nom; }
+    tPYTipusCamp DataType() const { return fDef.Tipus; }
+    int Size() const { return fDef.Size; }
+    bool Required() const { return fDef.Required; }
+    bool IsBlob() const { return fDef.Tipus == tPYTipusCamp::Memo || fDef.Tipus == tPYTipusCamp::Blob; }
+    // Byte offset of the field in the record.
+    int Tag() const { return fOffset; }
+    // Bytes of the value in the record (without the null flag).
+    int DataSize() const;
+    int FieldNo() const { return fIndex; }
+    tPYDataSet& DataSet() const { return *fDataSet; }
+
+    // A memo is null when its text is empty.
+    bool IsNull() const;
+    // Integers in decimal, money in its shortest text with "." ("12.5"), dates "dd/MM/yyyy"
+    // (with " hh:mm:ss" when the time is not midnight), Booleans "True"/"False".
+    QString AsString() const;
+    // Money and floats truncated toward zero; a text by TexteAEnter.
+    qint64 AsInteger() const;
+    Money AsCurrency() const;
+    double AsFloat() const;
+    bool AsBoolean() const;
+    QDateTime AsDateTime() const;
+    QDate AsDate() const { return AsDateTime().date(); }
+    // Typed as the field: qint64, Money, double, bool, QDateTime, QTime, QString; null as an
+    // invalid QVariant.
+    QVariant Value() const;
+
+    // A text longer than the field is cut to its size; a value that does not convert (a text
+    // that is no number for a number field) raises EConvertError.
+    void SetAsString(const QString& parValor);
+    void SetAsInteger(qint64 parValor);
+    void SetAsCurrency(const Money& parValor);
+    void SetAsFloat(double parValor);
+    void SetAsBoolean(bool parValor);
+    void SetAsDateTime(const QDateTime& parValor);
+    void SetAsDate(const QDate& parValor) { SetAsDateTime(QDateTime(parValor, QTime(0, 0))); }
+    // An invalid or null variant clears the field; QDate, QDateTime, QTime, Money, numbers
+    // and texts as their kind allows (EConvertError otherwise).
+    void SetValue(const QVariant& parValor);
+    void Clear();
+
+private:
+    friend class tPYDataSet;
+    tPYCamp(tPYDataSet* parDataSet, tPYDefCamp parDef, int parIndex, int parOffset)
+        : fDataSet(parDataSet), fDef(std::move(parDef)), fIndex(parIndex), fOffset(parOffset)
+    {
+    }
+
+    tPYDataSet* fDataSet;
+    tPYDefCamp fDef;
+    int fIndex;
+    int fOffset;
+};
+
+// The record store: records in row order and one memo text per record (same index). Its
+// owner is the dataset that created it; other datasets may share it. When its owner goes,
+// the records go with it and a sharer is left on an empty store.
+class tPYDadesDataSet {
+public:
+    explicit tPYDadesDataSet(const tPYDataSet* parOwner) : fOwner(parOwner) {}
+    tPYDadesDataSet(const tPYDadesDataSet&) = delete;
+    tPYDadesDataSet& operator=(const tPYDadesDataSet&) = delete;
+
+    const tPYDataSet* Owner() const { return fOwner; }
+    int Count() const { return int(fRegistres.size()); }
+    void Buida();
+
+private:
+    friend class tPYDataSet;
+    const tPYDataSet* fOwner;
+    std::vector<std::unique_ptr<std::byte[]>> fRegistres;
+    std::vector<QString> fMemosCOMENTARIO;
+};
+
+// One condition of a filter: field, operator ("=", "<=", ">=", "<>", "<", ">") and value.
+struct tPYFiltreSenzill {
+    const tPYCamp* Field = nullptr;
+    QString Comparacio;
+    QString ValorString;
+    qint64 ValorInteger = 0;
+};
+
+enum class tPYModeBlob { Lectura, Escriptura, LecturaEscriptura };
+
+// A text stream over the memo text of a dataset's current record. For reading it starts
+// with that text, at its start; for writing, the stream's text becomes the memo text of the
+// dataset's current record when the stream is destroyed.
+class tPYBlobSS {
+public:
+    tPYBlobSS(QString parText, tPYDataSet* parDataSet) : DataSet(parDataSet), fText(std::move(parText)) {}
+    ~tPYBlobSS();
+    tPYBlobSS(const tPYBlobSS&) = delete;
+    tPYBlobSS& operator=(const tPYBlobSS&) = delete;
+
+    // None for a read-only stream.
+    tPYDataSet* DataSet;
+
+    const QString& DataString() const { return fText; }
+    qsizetype Size() const { return fText.size(); }
+    qsizetype Position() const { return fPosicio; }
+    // Clamped to 0..Size().
+    void Seek(qsizetype parPosicio);
+    // Up to parCaracters characters from the position on; the position moves past them.
+    QString ReadString(qsizetype parCaracters);
+    // Overwrites from the position on (growing the text as needed); the position moves past it.
+    void WriteString(const QString& parText);
+
+private:
+    QString fText;
+    qsizetype fPosicio = 0;
+};
+
+class tPYDataSet {
+public:
+    tPYDataSet();
+    ~tPYDataSet();
+    tPYDataSet(const tPYDataSet&) = delete;
+    tPYDataSet& operator=(const tPYDataSet&) = delete;
+
+    // Structure. Field definitions from a query's columns or another dataset's fields, in
+    // their order; a date becomes a date-time. A field is required when its definition in
+    // table parNumTaula of parTaules admits no null; a field that definition lacks (or any
+    // field, when parNumTaula is outside the list) when the source requires it or it is a text.
+    // Opens the dataset, empty; a store shared or filled before is emptied.
+    void CopiaEstructura(const tM72DefTaules& parTaules, int parNumTaula, const DbQuery& parTaula);
+    void CopiaEstructura(const tM72DefTaules& parTaules, int parNumTaula, const tPYDataSet& parTaula);
+    // The same from a list of definitions (tests, scratch caches).
+    void CopiaEstructura(const std::vector<tPYDefCamp>& parCamps);
+    bool Active() const { return fObert; }
+    tM72EstatTaula State() const { return fEstat; }
+    const std::vector<tPYDefCamp>& Definicions() const { return fDefinicions; }
+    // Whether both have the same fields (names, kinds, sizes, null flags) in the same order.
+    bool MateixaEstructura(const tPYDataSet& parAltre) const;
+    int RecordSize() const { return fMidaRegistre; }
+
+    // Fields.
+    int FieldCount() const { return int(fCamps.size()); }
+    tPYCamp& Field(int parIndex) const;
+    // Case-insensitive; null when absent.
+    tPYCamp* FindField(const QString& parNom) const;
+    // Raises EM72Error "Campo " + name + " no encontrado" when absent.
+    tPYCamp& FieldByName(const QString& parNom) const;
+
+    // Store.
+    // Frees every record of the store in use (also for the datasets sharing it) and moves
+    // before the first record.
+    void EmptyDataSet();
+    // Records in the store, ignoring the filter; 0 without a structure.
+    int GetRecordCount() const;
+    int RecordCount() const { return GetRecordCount(); }
+    // With a dataset: shares its store and takes its position (the own store is freed when
+    // this dataset was using it). With none: takes a store of its own again (empty) when it
+    // was sharing another's.
+    void VinculaAmbPYDataSet(tPYDataSet* parPYDataSet);
+    bool Vinculat() const;
+
+    // Moves. Every move honours the filter. Next past the last visible record stays on it
+    // and sets Eof; Prior before the first one stays and sets Bof. On a store with no visible
+    // record both are set at once.
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return fEof; }
+    bool Bof() const { return fBof; }
+    // No visible record.
+    bool IsEmpty() const;
+    // The index in the store of the current record; -1 before the first record, the record
+    // count after the last.
+    int Posicio() const { return fIndex; }
+    // Empty before the first record, else the position's four bytes.
+    QByteArray GetBookmark() const;
+    // Back to the position; when its record is no longer visible, the next visible one, else
+    // the previous one.
+    void GotoBookmark(const QByteArray& parMarcador);
+
+    // Filter: conditions joined by " AND ", each a field name, an operator and a value,
+    // optionally in parentheses, the value in single quotes or bare ("(C_PERIODO=' 1') AND
+    // (C_NUMVAR<=3)"). A part without an operator is ignored. Raises EM72Error for an
+    // unknown field. Switching it on, or changing the text while on, settles on the current
+    // record when visible, else the next visible one, else the previous one.
+    void SetFilter(const QString& parFiltre);
+    const QString& Filter() const { return fFiltre; }
+    void SetFiltered(bool parFiltrat);
+    bool Filtered() const { return fFiltrat; }
+    // Whether the current record satisfies the filter (always, unfiltered).
+    bool CompleixFiltre() const;
+
+    // Editing. Insert and Append add a zero-filled record with an empty memo text at the end
+    // of the store and make it current (insert state). Edit enters edit state on the current
+    // record (EM72Error when there is none). Post leaves either (nothing in browse state;
+    // every write already went to the record); Cancel of an insert removes the record added,
+    // of an edit puts the record back as it was. A move posts first.
+    void Insert();
+    void Append();
+    // Inserts before the current record (at the end of data: Append) and enters edit state
+    // on the new record.
+    void InsertaAPosicioActual();
+    void Edit();
+    void Post();
+    void Cancel();
+    // Deletes the current record; the later records move down one place. Raises EM72Error
+    // "Nº registro incorrecto : " followed by the position when the position is outside
+    // the store.
+    void Delete();
+    // Appends a copy of the origin's current record and its memo text, posted, and makes it
+    // current. Raises EM72Error when the origin's structure is not this one (the bytes would
+    // mean something else), or when the origin has no current record.
+    void CopiaRegistre(const tPYDataSet& parOrigen);
+    // Appends the query's current row, each field from the column of its name (a field with
+    // no column stays null), and posts it.
+    void AfegeixFilaDeQuery(const DbQuery& parQuery);
+
+    // The field's bytes of the current record: false when there is no current record (the
+    // buffer untouched), else whether the field has a value; the bytes are copied into the
+    // buffer when one is given (zeros when null).
+    bool GetFieldData(const tPYCamp& parCamp, void* parBuffer) const;
+    // Writes the field's bytes into the current record in its native form (at most its data
+    // size); no buffer: the field becomes null. Needs edit or insert state.
+    void SetFieldData(const tPYCamp& parCamp, const void* parBuffer);
+    // A stream over the current record's memo text; for writing, it stores its text there
+    // when destroyed.
+    std::unique_ptr<tPYBlobSS> CreateBlobStream(const tPYCamp& parCamp, tPYModeBlob parMode);
+    // The current record's memo text (empty with no current record); setting it needs edit or
+    // insert state.
+    QString TexteMemo() const;
+    void PosaTexteMemo(const QString& parText);
+
+private:
+    friend class tPYCamp;
+    friend class tPYBlobSS;
+    enum class tModeRegistre { Actual, Seguent, Anterior };
+    enum class tResultatRegistre { Ok, Bof, Eof };
+
+    void ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps);
+    tResultatRegistre GetRecord(tModeRegistre parMode);
+    bool CompleixFiltre(int parIndex) const;
+    void Resincronitza();
+    void AfegeixRegistreBuit();
+    void EsborraRegistre(int parIndex);
+    std::byte* RegistreActual() const;
+    void ComprovaEditant() const;
+    void ComprovaObert() const;
+    void AcabaEdicio();
+    void ParsejaFiltre();
+    // Required flags from the table's definition (see CopiaEstructura).
+    void MarcaObligatoris(const tM72DefTaules& parTaules, int parNumTaula, std::vector<tPYDefCamp>& parCamps) const;
+    // What a writing blob stream leaves: no state check (it is stored when the stream goes).
+    void PosaTexteMemoDelRegistre(const QString& parText);
+
+    std::vector<tPYDefCamp> fDefinicions;
+    std::vector<std::unique_ptr<tPYCamp>> fCamps;
+    int fMidaRegistre = 0;
+    bool fObert = false;
+    tM72EstatTaula fEstat = dsInactive;
+    int fIndex = -1;
+    bool fBof = true;
+    bool fEof = true;
+    std::shared_ptr<tPYDadesDataSet> fPropies;
+    std::shared_ptr<tPYDadesDataSet> fDades;
+    QString fFiltre;
+    bool fFiltrat = false;
+    std::vector<tPYFiltreSenzill> fFiltreCondicionsAND;
+    // The record as it was when an edit began, for Cancel.
+    std::vector<std::byte> fCopiaEdicio;
+    QString fCopiaMemoEdicio;
+    // Cancel removes the record: it was added by this edit.
+    bool fEdicioNova = false;
+};
+
+// The current row of a dataset read by field name, for the routines that take a tFilaPY.
+class tFilaPYDataSet : public tFilaPY {
+public:
+    explicit tFilaPYDataSet(const tPYDataSet& parDataSet) : fDataSet(parDataSet) {}
+    QVariant Valor(const QString& parCamp) const override;
+
+private:
+    const tPYDataSet& fDataSet;
+};
