@@ -1,6 +1,7 @@
 #include "M61VGLOB.h"
 
 #include "DataServer.h"
+#include "OldMessages.h"
 #include "LanguageTexts.h"
 #include "M61TAULA.h"
 #include "OldUtilities.h"
@@ -10,7 +11,11 @@
 #include "TimingWindows.h"
 
 #include <QCoreApplication>
+#include <QDomImplementation>
 #include <QFileInfo>
+
+// TEMPORARY until the NTX unit lands.
+__attribute__((weak)) void TransformaTaulaNTXaCDX(const QString& parNom);
 
 TM61GLOB* M61GLOB = nullptr;
 
@@ -65,7 +70,28 @@ TM61GLOB::TM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int 
     CarpetaDadesComunes = DonaCarpetaInstallacio() + QStringLiteral("DATOS\\");
     CodisIdioma = {QStringLiteral("ES"), QStringLiteral("CA"), QString(), QString(), QString(), QString()};
     Idioma = std::make_unique<TM61Idioma>();
+    IdiomaSegon = std::make_unique<TM61Idioma>();
+    for (auto& idioma : fIdiomesInforme)
+        idioma = std::make_unique<TM61Idioma>();
+    Alias = {{QStringLiteral("INI"), true}, {QStringLiteral("INW"), false}};
     OnLlegeixTexte = [this](int parNumero) { return Idioma->LlegeixText(parNumero); };
+}
+
+TM61Idioma& TM61GLOB::DonaIdiomaIndex(int parIndex)
+{
+    if (parIndex < 1 || parIndex > 3)
+        parIndex = 1;
+    if (parIndex == 3 && CodiModulFitxers != u"KV" && CodiModulFitxers != u"LG" && CodiModulFitxers != u"VQ")
+        parIndex = 1;
+    return *fIdiomesInforme[size_t(parIndex - 1)];
+}
+
+void TM61GLOB::PosaIdiomaIndex(int parIndex, std::unique_ptr<TM61Idioma> parIdioma)
+{
+    if (parIndex < 1 || parIndex > 3)
+        parIndex = 1;
+    if (parIdioma)
+        fIdiomesInforme[size_t(parIndex - 1)] = std::move(parIdioma);
 }
 
 TM61GLOB::~TM61GLOB()
@@ -95,8 +121,10 @@ TM61Taula& TM61GLOB::TaulaEmpresaW() { return TaulaCompartida(fTaulesCompartides
 
 void TM61GLOB::PosaModul(const QString& parModul)
 {
-    if (CodiModul.isEmpty())
+    if (CodiModul.isEmpty()) {
         NomAliasINI = parModul + NomAliasINI;
+        Alias.front().Nom = NomAliasINI;
+    }
     if (CodiModulFitxers.isEmpty())
         CodiModulFitxers = parModul;
     CodiModul = parModul;
@@ -349,4 +377,76 @@ bool CalVerificarTaules()
 bool CalVerificarPujada()
 {
     return !ExisteixFitxer(M61GLOB->CarpetaArrel + QStringLiteral("M61NVEPU.M61"), true);
+}
+
+void BuidaReferenciesFinestres()
+{
+    auto& referencies = M61GLOB->ReferenciesFinestres;
+    for (auto referencia = referencies.rbegin(); referencia != referencies.rend(); ++referencia)
+        (*referencia)();
+    referencies.clear();
+}
+
+bool ComprovaXMLDisponible(bool parAvisa)
+{
+    bool disponible = false;
+    try {
+        disponible = QDomImplementation().hasFeature(QStringLiteral("XML"), QStringLiteral("1.0"));
+    } catch (...) {
+        // Whatever the DOM does wrong counts as not available.
+        disponible = false;
+    }
+    if (!disponible && parAvisa)
+        MostraMissatgeIdiomaM61(5151, m61Error, m61b::Ok, 0, 5150);
+    return disponible;
+}
+
+void ConverteixTaulesEmpresa()
+{
+    TM61GLOB& glob = *M61GLOB;
+    const QString mascara = glob.CarpetaEmpresa + glob.CodiModul + QStringLiteral("???") + glob.CodiEmpresa + QStringLiteral(".DBF");
+    QStringList taules;
+    TSearchRec registre;
+    for (int trobat = BuscaPrimerFitxer(mascara, faAnyFile, registre, true); trobat == 0;
+         trobat = BuscaSeguentFitxer(registre, true))
+        if (!(registre.Attr & faDirectory))
+            taules.append(registre.Name);
+    TancaBuscaFitxers(registre, true);
+    for (const QString& nom : std::as_const(taules)) {
+        const QString cami = glob.CarpetaEmpresa + nom;
+        if (nom.mid(glob.CodiModul.size(), 3).toUpper() == u"INW")
+            EsborraFitxer(cami, true);
+        else if (TeIndexsNTX(cami))
+            // A table already in the current layout has no ".NT" index left: converting it
+            // again would read its texts as DOS ones a second time.
+            if (TransformaTaulaNTXaCDX)
+                TransformaTaulaNTXaCDX(cami);
+    }
+}
+
+bool TeIndexsNTX(const QString& parTaula)
+{
+    const QString base = TreuExtensio(parTaula);
+    for (int digit = 1; digit <= 9; ++digit)
+        if (ExisteixFitxer(base + QStringLiteral(".NT") + QString::number(digit), true))
+            return true;
+    return false;
+}
+
+int DonaFormatAjuda(const QStringList& parArguments)
+{
+    int format = 2;
+    for (const QString& argument : parArguments) {
+        const QString text = argument.toUpper();
+        if (text == u"/AYUDA:CHM")
+            format = 1;
+        else if (text == u"/AYUDA:HLP")
+            format = 0;
+    }
+    return format;
+}
+
+int DonaFormatAjuda()
+{
+    return DonaFormatAjuda(QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList());
 }

@@ -14,7 +14,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QObject;
 class TM61Taula;
 class TM61Idioma;
 
@@ -45,6 +47,35 @@ struct TM61Acces {
     quint8 CondicioEmpresa = 0;  // bit 0 usable with no company open, bit 1 with one open
 };
 constexpr int kNombreAccessos = 311;
+
+// One of the main window's tool-button slots (records 1 to 45 of BotonsOperacio).
+struct TM61BotoOperacio {
+    qint32 Operacio = 0;          // the operation the button opens; -1 always enabled
+    qint32 OperacioCtrl = 0;      // the operation whose menu item gets the Ctrl function key
+    std::function<void()> Click;  // the click handler
+    qint32 TextHint = 0;          // hint text (also the button's Tag); 0 marks an empty slot
+    qint32 TextHintAlternatiu = 0;  // record 1 only: base of the alternative hint texts
+};
+constexpr int kNombreBotonsOperacio = 45;
+
+// One report alias of the module.
+struct TM61Alias {
+    QString Nom;
+    bool Visible = true;
+};
+
+// A font as the old windows name it: face, style flags (1 bold, 2 italic, 4 underline,
+// 8 strike-out) and size in points.
+struct TM61Font {
+    QString Nom;
+    int Estil = 0;
+    int Mida = 0;
+};
+
+// Colours of the old framework: $00BBGGRR; the system colours are the platform's negative
+// values (window-text colour -8, window colour -5).
+constexpr qint32 kColorTextFinestra = -8;
+constexpr qint32 kColorFinestra = -5;
 using M61Fitxers = std::array<M61DefFitx, kNombreFitxers>;
 
 // Bits of Indicadors.
@@ -78,18 +109,35 @@ public:
     QString NomUsuari;
     QString NivellUsuari;
     bool UsuariSupervisor = false;
+    // Tool-button slots; index 0 is record 1.
+    std::array<TM61BotoOperacio, kNombreBotonsOperacio> BotonsOperacio;
     std::array<QString, 4> VersionsPrograma;
     QString NomPrograma;
     QString CodiModul;
     QString CodiModulFitxers;
     quint16 OperacioActual = 0;
     QStringList ParametresFinestra;
+    // Clearers of the window variables registered by RegistraReferenciaFinestra, oldest first.
+    std::vector<std::function<void()>> ReferenciesFinestres;
     quint8 CodiIdioma = 1;
     QDateTime DataTreball;
     std::function<void()> OnCanviData1, OnCanviData2;
     std::function<void()> OnEmpresaOberta, OnEmpresaTancada;
+    // Asked for a web-server access level and for the operation groups when a level's rights
+    // are loaded.
+    std::function<void()> OnNivellServidorWeb, OnDefineixGrupsOperacions;
     quint16 Indicadors = 0;
     QString CondicionsInforme;
+    // Font and colours of the data-entry controls, as plain values.
+    QString FontEdicio = QStringLiteral("VeltronaFX8");
+    quint16 MidaFontEdicio = 9;
+    qint32 ColorFonsCamp = 0xFFFFFF;
+    qint32 ColorTextCamp = 0x000000;
+    qint32 ColorFonsCampActiu = 0xE1FFFF;
+    qint32 ColorTextCampActiu = kColorTextFinestra;
+    // The user's three printing fonts (normal, compressed, expanded).
+    TM61Font FontInformeNormal, FontInformeComprimida, FontInformeExpandida;
+    QStringList ColorsPersonals;
     bool Euros = true;
     bool EurosInforme = true;
     bool EurosExerciciAnterior = true;
@@ -122,6 +170,14 @@ public:
     // The language texts of the user's language; Texte reads them unless OnLlegeixTexte is
     // replaced.
     std::unique_ptr<TM61Idioma> Idioma;
+    // The other language's texts, for printing in it; without a library every text is empty.
+    std::unique_ptr<TM61Idioma> IdiomaSegon;
+    // Report aliases: "INI" (prefixed by PosaModul) and "INW" (not visible).
+    std::vector<TM61Alias> Alias;
+    // The six 16 x 16 pictures of the module, by their names in the button pictures.
+    std::array<QString, 6> Icones;
+    // The tool button clicked by itself after a company is opened while no child window is open.
+    QObject* BotoInicial = nullptr;
     // Language texts by number; empty text when no library is loaded.
     std::function<QString(int)> OnLlegeixTexte;
 
@@ -147,7 +203,14 @@ public:
     bool ProgramaPotGestionarExercici() const { return true; }
     QString Texte(int parNumero) const { return OnLlegeixTexte ? OnLlegeixTexte(parNumero) : QString(); }
 
+    // Report-text language object n (1 to 3; any other n is 1; 3 is 1 unless CodiModulFitxers
+    // is "KV", "LG" or "VQ").
+    TM61Idioma& DonaIdiomaIndex(int parIndex);
+    // Replaces report-text language object n (1 to 3; any other n is 1).
+    void PosaIdiomaIndex(int parIndex, std::unique_ptr<TM61Idioma> parIdioma);
+
 private:
+    std::array<std::unique_ptr<TM61Idioma>, 3> fIdiomesInforme;
     TM61Taula& TaulaCompartida(std::unique_ptr<TM61Taula>& parTaula, const char* parNom);
     std::array<std::unique_ptr<TM61Taula>, 7> fTaulesCompartides;
     std::vector<std::unique_ptr<TM61Taula>> fTaulesFitxers;  // tables of the list's slots
@@ -189,3 +252,26 @@ bool CalVerificarPujada();
 inline bool EsTaulaBloquejada(TM61Taula*) { return false; }
 inline bool TeTaulaBloqueig(TM61Taula*) { return false; }
 inline bool PotGestionarExercici(int) { return true; }
+
+// Window registry: a window variable registered here is set to nil by the next
+// BuidaReferenciesFinestres, last registered first.
+template <class T>
+void RegistraReferenciaFinestra(T*& parReferencia)
+{
+    T** adreca = &parReferencia;
+    M61GLOB->ReferenciesFinestres.push_back([adreca] { *adreca = nullptr; });
+}
+void BuidaReferenciesFinestres();
+
+// Whether the XML DOM implementation offers "XML" 1.0; when not and parAvisa is set, the
+// message box shows text 5151 (title 5150). Never raises.
+bool ComprovaXMLDisponible(bool parAvisa);
+// Converts the indexes of the open company's old Clipper tables (those that still have a ".NT"
+// file) and deletes its "INW" tables; run under the process window by the company routines.
+void ConverteixTaulesEmpresa();
+// Whether the table (any extension) still has one of its Clipper index files ".NT1" to ".NT9".
+bool TeIndexsNTX(const QString& parTaula);
+// The help format of the process from the command line: 1 "/AYUDA:CHM", 0 "/AYUDA:HLP" (the
+// last wins), 2 without either.
+int DonaFormatAjuda(const QStringList& parArguments);
+int DonaFormatAjuda();
