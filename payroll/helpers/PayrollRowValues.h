@@ -1,0 +1,19 @@
+#pragma once
+
+// Typed readings of a payroll row's fields: a null value (or a field the row lacks) reads as
+// 0, an empty text or no date, never as an error.
+
+#include "Money.h"
+#include "PY.CalculIRPF.h"
+
+#include <QDate>
+#include <QString>
+
+QString TexteCampPY(const tFilaPY& parFila, const QString& parCamp);
+int EnterCampPY(const tFilaPY& parFila, const QString& parCamp);
+Money MonedaCampPY(const tFilaPY& parFila, const QString& parCamp);
+// No date for null and for the old day zero (30/12/1899): the fields' "not set".
+QDate DataCampPY(const tFilaPY& parFila, const QString& parCamp);
+
+// The field name of a numbered family: ("C_PEFPA", 3) is "C_PEFPA3".
+QString CampNumeratPY(const char* parPrefix, int parN);
