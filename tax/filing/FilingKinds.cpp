@@ -26,13 +26,13 @@
 namespace {
 
 struct IdentificadorsModel {
-    const char* Directe;
-    const char* Impressio;
+    QString Directe;
+    QString Impressio;
 };
 
-const QHash<QString, IdentificadorsModel>& Identificadors()
+QHash<QString, IdentificadorsModel>& Identificadors()
 {
-    static const QHash<QString, IdentificadorsModel> taula = {
+    static QHash<QString, IdentificadorsModel> taula = {
         {QStringLiteral("111"), {"d111_2017", "i111_2017"}}, {QStringLiteral("115"), {"d115_2017", "i115_2017"}},
         {QStringLiteral("123"), {"d123_2016", ""}},          {QStringLiteral("130"), {"d130_2016", "i130_2016"}},
         {QStringLiteral("131"), {"d131_2018", "i131_2018"}}, {QStringLiteral("180"), {"d180_2018", ""}},
@@ -54,9 +54,9 @@ void RegistraFamilia(QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>>&
     parFabriques.insert(QStringLiteral("tTXLE") + model, [] { return std::make_unique<tTXLE<tEscriptor>>(); });
 }
 
-const QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>>& Fabriques()
+QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>>& Fabriques()
 {
-    static const auto fabriques = [] {
+    static auto fabriques = [] {
         QHash<QString, std::function<std::unique_ptr<tTXABSTF>()>> f;
         RegistraFamilia<tTXT111>(f);
         RegistraFamilia<tTXT115>(f);
@@ -87,12 +87,22 @@ constexpr int cTextFaltaEmpresa = 40201;
 
 QString IdentificadorDirecteModel(const QString& parModel)
 {
-    return QLatin1String(Identificadors().value(parModel, {"", ""}).Directe);
+    return Identificadors().value(parModel).Directe;
 }
 
 QString IdentificadorImpressioModel(const QString& parModel)
 {
-    return QLatin1String(Identificadors().value(parModel, {"", ""}).Impressio);
+    return Identificadors().value(parModel).Impressio;
+}
+
+void PosaIdentificadorsModel(const QString& parModel, const QString& parDirecte, const QString& parImpressio)
+{
+    Identificadors().insert(parModel, {parDirecte, parImpressio});
+}
+
+void RegistraClasseTelematic(const QString& parNomClasse, std::function<std::unique_ptr<tTXABSTF>()> parFabrica)
+{
+    Fabriques().insert(parNomClasse, std::move(parFabrica));
 }
 
 std::unique_ptr<tTXABSTF> DonaClasseTelematic(const QString& parNomClasse)

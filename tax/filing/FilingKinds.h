@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // The direct-submission identifier of a model ("d111_2017"); empty for an unknown model.
@@ -43,6 +44,11 @@ public:
 
 // The filing class of that name ("tTXT303", "tTXLE111", ...); none for a name of no writer.
 std::unique_ptr<tTXABSTF> DonaClasseTelematic(const QString& parNomClasse);
+// An edition's own writer under a class name, in place of the current edition's; the program's
+// start-up registers it before any filing runs.
+void RegistraClasseTelematic(const QString& parNomClasse, std::function<std::unique_ptr<tTXABSTF>()> parFabrica);
+// An edition's own form identifiers of a model, in place of the current edition's (start-up).
+void PosaIdentificadorsModel(const QString& parModel, const QString& parDirecte, const QString& parImpressio);
 // Whether a writer answers to that name, without making one.
 bool TeClasseTelematic(const QString& parNomClasse);
 // The models that have writers here.

@@ -204,14 +204,6 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     const bool senseSimplificat = esMensual || TotesActivitatsBuides(f);
     const bool ambTerceraActivitat = f.Enter(QStringLiteral("D_3COD")) != 0 || !f.Text(QStringLiteral("D_E3IAE")).isEmpty();
     const Resultat303 resultat = DecideixResultat(f, parEsPerPredeclaracio);
-    // The last period answers both questions on the annual summary: a company that files the 390
-    // is not exempt ("0" for the volume of operations, "2" for the exemption); an exempt one
-    // answers the volume of operations and "1". Other periods answer "0" to both.
-    const bool darrerPeriode = periode == peTrimestre4 || periode == peMes12;
-    const bool exempt390 = f.EsS(QStringLiteral("D_EXO_390")) && !f.EsS(QStringLiteral("E_390"));
-    const bool esGener = parPeriode == QLatin1String("01");
-    // The 2017 design ends page 1 at position 836 and page 3 at 659: what follows is reserved.
-    const bool disseny2017 = exercici.toInt() < 2018;
 
     tTXRegistreTelematic r(EmpresaTelematic(f));
     ObreAutoliquidacio(r, QStringLiteral("303"), exercici, parPeriode);
@@ -242,13 +234,7 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     Imports(r, f, Rang(25, 27));
     Decimals(r, f, 28, 39);
     Imports(r, f, Rang(40, 46));
-    r.Fix(darrerPeriode && exempt390 ? Flag12(f, QStringLiteral("D_EX_VO")) : QStringLiteral("0"));
-    if (disseny2017)
-        r.Blancs(3);
-    else
-        r.Fix(esGener ? QStringLiteral("0") : QStringLiteral("2"))
-            .Fix(esGener ? QStringLiteral("0") : Flag12(f, QStringLiteral("D_SII_VOL")))
-            .Fix(!darrerPeriode ? QStringLiteral("0") : exempt390 ? QStringLiteral("1") : QStringLiteral("2"));
+    r.Fix(IndicadorsPagina1(f, parPeriode));
     r.Blancs(578)
         .Blancs(13)
         .Fix(QStringLiteral("</T30301000>"));
@@ -269,7 +255,7 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     Imports(r, f, {66});
     r.Decimal(Casella(77), f.Import(Casella(77))).Decimal(Casella(67), f.Import(Casella(67)));
     Imports(r, f, Rang(68, 71));
-    r.Fix(IndicadorComplementaria(f))
+    r.Fix(MarcaComplementaria(f))
         .TextSencer(QStringLiteral("D_REF_COMP"), f.Text(QStringLiteral("D_REF_COMP")), 13)
         .Fix(resultat.MarcaZero)
         .Text(QStringLiteral("BIC"), NormalitzaLletresTelematic(resultat.Bic), 11)
@@ -285,16 +271,12 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     Imports(r, f, {80, 81, 93, 83, 84, 85, 86, 79, 88});
     r.Zeros(21);
     Imports(r, f, Rang(94, 99));
-    if (disseny2017)
-        r.Blancs(5);
-    else
-        r.Zeros(5);
+    r.Fix(FinalPagina3(f));
     r.Blancs(463).Fix(QStringLiteral("</T30303000>"));
     ComprovaLongitud(r, inici, 1139, "303/3");
 
     // Page 4: pro-rata and differentiated regimes, in the last period of a company exempt from 390.
-    if (exempt390 && !f.Text(QStringLiteral("D_500")).trimmed().isEmpty()
-        && (parPeriode == QLatin1String("12") || parPeriode == QLatin1String("4T"))) {
+    if (AmbPagina4(f, parPeriode)) {
         inici = r.Longitud();
         r.Registre(QStringLiteral("de la página 4"));
         r.Fix(QStringLiteral("<T30304000> "));
@@ -312,4 +294,58 @@ QByteArray tTXT303::ConstrueixDeclaracio(const tTXFilaTelematic& f, const QStrin
     }
     TancaAutoliquidacio(r, QStringLiteral("303"), exercici, parPeriode, false);
     return r.Bytes();
+}
+
+namespace {
+
+// The 2017 design ends page 1 at position 836 and page 3 at 659: what follows is reserved.
+bool Disseny2017()
+{
+    return ExerciciTelematic().toInt() < 2018;
+}
+
+bool DarrerPeriode(const QString& parPeriode)
+{
+    const tPeriode periode = PeriodeDeCodi(parPeriode);
+    return periode == peTrimestre4 || periode == peMes12;
+}
+
+bool Exempt390(const tTXFilaTelematic& f)
+{
+    return f.EsS(QStringLiteral("D_EXO_390")) && !f.EsS(QStringLiteral("E_390"));
+}
+
+}  // namespace
+
+// The last period answers both questions on the annual summary: a company that files the 390
+// is not exempt ("0" for the volume of operations, "2" for the exemption); an exempt one
+// answers the volume of operations and "1". Other periods answer "0" to both.
+QString tTXT303::IndicadorsPagina1(const tTXFilaTelematic& f, const QString& parPeriode) const
+{
+    const bool darrerPeriode = DarrerPeriode(parPeriode);
+    const bool exempt390 = Exempt390(f);
+    const bool esGener = parPeriode == QLatin1String("01");
+    QString indicadors = darrerPeriode && exempt390 ? Flag12(f, QStringLiteral("D_EX_VO")) : QStringLiteral("0");
+    if (Disseny2017())
+        return indicadors + QString(3, u' ');
+    return indicadors + (esGener ? QStringLiteral("0") : QStringLiteral("2"))
+           + (esGener ? QStringLiteral("0") : Flag12(f, QStringLiteral("D_SII_VOL")))
+           + (!darrerPeriode ? QStringLiteral("0") : exempt390 ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+QString tTXT303::MarcaComplementaria(const tTXFilaTelematic& f) const
+{
+    return IndicadorComplementaria(f);
+}
+
+QString tTXT303::FinalPagina3(const tTXFilaTelematic&) const
+{
+    return Disseny2017() ? QString(5, u' ') : QStringLiteral("00000");
+}
+
+// Page 4 only in the last period of a company exempt from 390 that filled the pro-rata lines.
+bool tTXT303::AmbPagina4(const tTXFilaTelematic& f, const QString& parPeriode) const
+{
+    return Exempt390(f) && !f.Text(QStringLiteral("D_500")).trimmed().isEmpty()
+           && (parPeriode == QLatin1String("12") || parPeriode == QLatin1String("4T"));
 }

@@ -15,4 +15,14 @@ public:
 protected:
     QByteArray ConstrueixDeclaracio(const tTXFilaTelematic& parFila, const QString& parPeriode,
                                     bool parEsPerPredeclaracio) const override;
+
+    // The pieces whose layout changes between the agency's yearly designs.
+    // Page 1, positions 836 to 839: the annual-summary indicators.
+    virtual QString IndicadorsPagina1(const tTXFilaTelematic& parFila, const QString& parPeriode) const;
+    // Page 3, position 293: the mark of a later return.
+    virtual QString MarcaComplementaria(const tTXFilaTelematic& parFila) const;
+    // Page 3, positions 660 to 664, after box D_099.
+    virtual QString FinalPagina3(const tTXFilaTelematic& parFila) const;
+    // Whether page 4 (pro-rata and differentiated regimes) goes into the file.
+    virtual bool AmbPagina4(const tTXFilaTelematic& parFila, const QString& parPeriode) const;
 };
