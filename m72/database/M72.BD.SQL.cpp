@@ -115,6 +115,13 @@ bool readEscape(const QString& parSQL, int parInici, Escape& parEscape)
     int i = parInici + 1;
     while (i < parSQL.size() && parSQL.at(i).isSpace())
         ++i;
+    // The ODBC form "{fn NAME(...)}" names the same escapes.
+    if (i + 2 < parSQL.size() && parSQL.mid(i, 2).compare(QLatin1String("fn"), Qt::CaseInsensitive) == 0
+        && parSQL.at(i + 2).isSpace()) {
+        i += 2;
+        while (i < parSQL.size() && parSQL.at(i).isSpace())
+            ++i;
+    }
     const int nameStart = i;
     while (i < parSQL.size() && (parSQL.at(i).isLetterOrNumber() || parSQL.at(i) == u'_'))
         ++i;
@@ -195,6 +202,27 @@ QString sqliteTruncate(const QString& parValor, const QString& parDecimals)
     return QStringLiteral("(CAST((%1) * %2 AS INTEGER) / %2)").arg(parValor, factor);
 }
 
+// IIF(condition,then,else) as a CASE, on SQLite builds older than its own IIF too.
+QString caseWhen(const QStringList& parArguments)
+{
+    return QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(parArguments.at(0), parArguments.at(1),
+                                                                    parArguments.at(2));
+}
+
+// The strftime format of a date part that EXTRACT takes (YEAR, MONTH, DAY); empty for any
+// other, which is then left as written.
+QString strftimePart(const QString& parPart)
+{
+    const QString part = parPart.trimmed().toUpper();
+    if (part == QLatin1String("YEAR"))
+        return QStringLiteral("%Y");
+    if (part == QLatin1String("MONTH"))
+        return QStringLiteral("%m");
+    if (part == QLatin1String("DAY"))
+        return QStringLiteral("%d");
+    return QString();
+}
+
 // The text of one escape on the in-memory SQLite of the scratch tables.
 QString expandSqliteEscape(const Escape& parEscape)
 {
@@ -230,6 +258,13 @@ QString expandSqliteEscape(const Escape& parEscape)
         return QStringLiteral("CAST(STRFTIME('%m',%1) AS INTEGER)").arg(arg(0));
     if (nom == QLatin1String("POSITION"))
         return QStringLiteral("INSTR(%2,%1)").arg(arg(0), arg(1));
+    if (nom == QLatin1String("IIF") && a.size() == 3)
+        return caseWhen(a);
+    if (nom == QLatin1String("EXTRACT") && a.size() == 2) {
+        const QString format = strftimePart(arg(0));
+        if (!format.isEmpty())
+            return QStringLiteral("CAST(STRFTIME('%1',%2) AS INTEGER)").arg(format, arg(1));
+    }
     return QString();
 }
 
@@ -287,6 +322,10 @@ QString expandEscape(const Escape& parEscape, SqlDialect parDialecte)
     if (nom == QLatin1String("POSITION"))
         return mysql ? QStringLiteral("LOCATE(%1,%2)").arg(arg(0), arg(1))
                      : QStringLiteral("POSITION(%1 IN %2)").arg(arg(0), arg(1));
+    if (nom == QLatin1String("IIF") && a.size() == 3)
+        return (mysql ? QStringLiteral("IF(%1,%2,%3)") : QStringLiteral("IIF(%1,%2,%3)")).arg(arg(0), arg(1), arg(2));
+    if (nom == QLatin1String("EXTRACT") && a.size() == 2 && !strftimePart(arg(0)).isEmpty())
+        return QStringLiteral("EXTRACT(%1 FROM %2)").arg(arg(0).trimmed().toUpper(), arg(1));
     return QString();
 }
 

@@ -64,6 +64,21 @@ TEST(SQLEscapes, ExpandedForEachEngine)
         {"{LENGTH(A)}", "CHAR_LENGTH(TRIM(TRAILING FROM A))", "CHAR_LENGTH(RTRIM(A))", "LENGTH(RTRIM(A))"},
         {"{MOD(A,7)}", "MOD(A,7)", "MOD(A,7)", "((A) % (7))"},
         {"{MONTH(F)}", "EXTRACT(MONTH FROM F)", "MONTH(F)", "CAST(STRFTIME('%m',F) AS INTEGER)"},
+        // The ODBC form; a condition with commas of its own, and nesting.
+        {"{fn IIF(E_ILT IS NULL,T_TPC_IT,E_ILT)} AS ILT", "IIF(E_ILT IS NULL,T_TPC_IT,E_ILT) AS ILT",
+         "IF(E_ILT IS NULL,T_TPC_IT,E_ILT) AS ILT", "(CASE WHEN E_ILT IS NULL THEN T_TPC_IT ELSE E_ILT END) AS ILT"},
+        {"{fn IIF(P IN ('G','H'),'2D',{fn IIF(P='J','4D','1D')})}", "IIF(P IN ('G','H'),'2D',IIF(P='J','4D','1D'))",
+         "IF(P IN ('G','H'),'2D',IF(P='J','4D','1D'))",
+         "(CASE WHEN P IN ('G','H') THEN '2D' ELSE (CASE WHEN P='J' THEN '4D' ELSE '1D' END) END)"},
+        {"({fn EXTRACT(YEAR,T_F_BAJA)}>=2018)", "(EXTRACT(YEAR FROM T_F_BAJA)>=2018)",
+         "(EXTRACT(YEAR FROM T_F_BAJA)>=2018)", "(CAST(STRFTIME('%Y',T_F_BAJA) AS INTEGER)>=2018)"},
+        {"{FN extract( month , F)}", "EXTRACT(MONTH FROM F)", "EXTRACT(MONTH FROM F)",
+         "CAST(STRFTIME('%m',F) AS INTEGER)"},
+        {"{fn MONTH(F)}", "EXTRACT(MONTH FROM F)", "MONTH(F)", "CAST(STRFTIME('%m',F) AS INTEGER)"},
+        // A part or an arity the escape does not know stays as written.
+        {"{fn EXTRACT(WEEK,F)}", "{fn EXTRACT(WEEK,F)}", "{fn EXTRACT(WEEK,F)}", "{fn EXTRACT(WEEK,F)}"},
+        {"{fn IIF(A,B)}", "{fn IIF(A,B)}", "{fn IIF(A,B)}", "{fn IIF(A,B)}"},
+        {"{fnIIF(A,B,C)}", "{fnIIF(A,B,C)}", "{fnIIF(A,B,C)}", "{fnIIF(A,B,C)}"},
         // Literals, and escapes that belong to others, stay as written.
         {"X='{LIMIT(1)}'", "X='{LIMIT(1)}'", "X='{LIMIT(1)}'", "X='{LIMIT(1)}'"},
         {"{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}", "{STRING_TO_REAL(A)}"},
@@ -258,6 +273,28 @@ TEST_P(SQLDb, EscapesRunOnTheEngine)
     EXPECT_EQ(valors[4].toString(), QStringLiteral("1"));
     EXPECT_EQ(valors[5].toInt(), 6);
     EXPECT_EQ(valors[6].toString(), QStringLiteral("ABCDEF!"));
+}
+
+// The conditional and the year of a date, as the payroll engine's queries write them.
+TEST_P(SQLDb, ConditionalAndYearEscapesRunOnTheEngine)
+{
+    ASSERT_TRUE(ExecutaScriptSQL({"INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE,M_IMP) VALUES (1,'ABC',10.5,0)",
+                                  "INSERT INTO TXMOV (M_ID,M_CONCEPTO,M_IMPORTE,M_IMP) VALUES (2,'XYZ',-3,0)"}));
+    tM72ArrayOfVariant valors;
+    DonaValorsSQLSimple("SELECT SUM({fn IIF((M_IMPORTE>0),1,0)} ), SUM({fn IIF(M_CONCEPTO IN ('ABC','DEF'),M_IMPORTE,0)}),"
+                        " MAX({fn IIF(M_ID=2,NULL,M_CONCEPTO)}), COUNT({fn IIF(M_ID=1,NULL,M_ID)}),"
+                        " MIN({fn EXTRACT(YEAR,CAST('2017-12-31' AS DATE))}) FROM TXMOV",
+                        empresa, valors);
+    ASSERT_EQ(valors.size(), 5);
+    EXPECT_EQ(valors[0].toInt(), 1);
+    EXPECT_EQ(Money::fromVariant(valors[1]), Money::fromString(u"10.5"));
+    EXPECT_EQ(valors[2].toString(), QStringLiteral("ABC"));
+    EXPECT_EQ(valors[3].toInt(), 1);
+    EXPECT_EQ(valors[4].toInt(), 2017);
+    DonaValorsSQLSimple("SELECT COUNT(*) FROM TXMOV WHERE ({fn EXTRACT(YEAR,CAST('2018-01-01' AS DATE))}>=2018)"
+                        " AND ({fn IIF(M_ID=1,'S','N')}='S')",
+                        empresa, valors);
+    EXPECT_EQ(valors, tM72ArrayOfVariant{qint64(1)});
 }
 
 // A literal quoted for its engine reads back as the very text: a backslash ends nothing on MariaDB.
