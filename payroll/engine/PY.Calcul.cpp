@@ -1,13 +1,37 @@
-// The engine's frame: creation and the per-worker state.
+// The engine's frame: creation, ownership of its datasets and the per-worker state.
 
 #include "PY.Calcul.h"
 
+#include "PY.DataSet.h"
+
+#include <algorithm>
+
 tPYCalcul::tPYCalcul(QObject* parOwner) : QObject(parOwner)
 {
+    fCacheI_FIESTASExerciciAnterior.clear();
+    for (tPYDataSet** query : {&qBD_PYTRA, &qBD_PYTRAAnt, &qBD_PYSAL, &qBD_PYSALAnt, &qBD_PYINT, &qBD_PYINTAnt,
+                               &qBD_PYLBC, &qBD_PYLBCPeriodeAnterior, &qBD_PYLBCAnt_T, &qBD_PYLCS, &qBD_PYBAS,
+                               &qBD_PYCOT, &qBD_PYVSL, &qBD_PYIRP})
+        *query = NouDataSet();
     ReiniciaEstatTreballador();
 }
 
 tPYCalcul::~tPYCalcul() = default;
+
+tPYDataSet* tPYCalcul::NouDataSet()
+{
+    fDataSetsPropis.push_back(std::make_unique<tPYDataSet>());
+    return fDataSetsPropis.back().get();
+}
+
+void tPYCalcul::AlliberaDataSet(tPYDataSet*& parDataSet)
+{
+    const auto propi = std::find_if(fDataSetsPropis.begin(), fDataSetsPropis.end(),
+                                    [&](const auto& parPropi) { return parPropi.get() == parDataSet; });
+    if (propi != fDataSetsPropis.end())
+        fDataSetsPropis.erase(propi);
+    parDataSet = nullptr;
+}
 
 void tPYCalcul::ReiniciaEstatTreballador()
 {

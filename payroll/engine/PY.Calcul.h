@@ -21,10 +21,13 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class DbConnection;
 class tM72DadesDeThread;
 class tPYDataSet;
+struct tM72DefTaula;
 
 // The operation asked of the engine.
 enum tPYCalcul_TipusCalcul {
@@ -104,6 +107,8 @@ public:
     void EscriuResultatsCalcul(tPYCalcul_TipusCalcul parOperacio);
     // Writes the withholding figures of the rows of cw_PYTRA.
     void fEscriuPYTRA();
+    // Writes amount and end date of the seizure values (concept 30) of cw_PYVSL_T.
+    void EscriuValorsEmbargament();
     // Marks state "B" on the contribution settlements of the company and period that are
     // incomplete. Runs on the connection's transaction when one is held (never committing
     // it), else in one of its own; raises the engine's error.
@@ -210,5 +215,14 @@ protected:
     // The company of every worker prepared in the run, and the period it was prepared for,
     // by T_NUMERO * 1000 + T_NUMVAR: the writing deletes each one's results with its own.
     QHash<qint64, tPeriode> fPeriodesPreparats;
+    // The company the queries were opened for.
     int fEmpresaQuerys = -1;
+
+    // ---- Ownership: every cache, view and query the engine makes is freed with it.
+    tPYDataSet* NouDataSet();
+    // Frees one the engine made (none: nothing) and leaves the field empty.
+    void AlliberaDataSet(tPYDataSet*& parDataSet);
+
+private:
+    std::vector<std::unique_ptr<tPYDataSet>> fDataSetsPropis;
 };

@@ -1,0 +1,767 @@
+// The caches section of tPYCalcul: the fourteen queries, the per-worker caches and views
+// filled from them merged with the write caches, the period views, the payslip-maintenance
+// binding, and the positioning routines over any cache.
+
+#include "PY.Calcul.h"
+
+#include "DbConnection.h"
+#include "M72.BD.SQL.h"
+#include "M72.BD.h"
+#include "PY.DataSet.h"
+#include "PY.Periodes.h"
+#include "PayrollSchema.h"
+
+#include <QSet>
+
+namespace {
+
+const QString cSaltLiniaCaches = QStringLiteral("\r\n");
+
+bool EsMesPY(tPeriode parPeriode) { return parPeriode >= tpMes1 && parPeriode <= tpMes12; }
+bool EsAtrassosPY(tPeriode parPeriode) { return parPeriode == tpAtrassos || parPeriode == tpAtrassosAnt; }
+
+QString Numero(qint64 parNumero) { return QString::number(parNumero); }
+
+// The worker selections written into the statements.
+QString SeleccioPerTreballador(int parEmpresa, int parTreballador)
+{
+    if (parTreballador == -1)
+        return QStringLiteral(" (T_NUMERO IN (SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=") + Numero(parEmpresa)
+               + QStringLiteral("))");
+    return QStringLiteral(" (T_NUMERO=") + Numero(parTreballador) + u')';
+}
+
+QString SeleccioPerEmpresa(int parEmpresa, int parTreballador)
+{
+    if (parTreballador == -1)
+        return QStringLiteral(" (T_NUMEMP=") + Numero(parEmpresa) + u')';
+    return QStringLiteral(" (T_NUMERO=") + Numero(parTreballador) + u')';
+}
+
+QString SubconsultaTreballadorsNoBaixa(int parEmpresa, int parExercici)
+{
+    return QStringLiteral("SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=") + Numero(parEmpresa)
+           + QStringLiteral(" AND ((T_F_BAJA IS NULL) OR ") + QStringLiteral("({fn EXTRACT(YEAR,T_F_BAJA)}>=")
+           + Numero(parExercici) + QStringLiteral("))");
+}
+
+QString SeleccioPerEmpresaNoBaixa(int parEmpresa, int parTreballador, int parExercici)
+{
+    if (parTreballador == -1)
+        return QStringLiteral(" (T_NUMERO IN (") + SubconsultaTreballadorsNoBaixa(parEmpresa, parExercici)
+               + QStringLiteral("))");
+    return QStringLiteral(" (T_NUMERO=") + Numero(parTreballador) + u')';
+}
+
+const QString cSeleccioBuida = QStringLiteral(" (1=2) ");
+
+QString Linies(const QStringList& parLinies) { return parLinies.join(cSaltLiniaCaches); }
+
+// The query's rows read into the dataset, which takes the result's structure (required-ness
+// from the context's definition of table parNumTaula) and stands on its first row.
+void ObreQueryEnMemoria(tPYDataSet* parQuery, tM72DadesDeThread* parThread, DbConnection& parConnexio,
+                        const QString& parSQL, int parNumTaula, const tM72Opcions& parParams = tM72Opcions())
+{
+    const QString sql = ExpandeixEscapesSQL(parSQL, EngineDeConnexio(parConnexio));
+    auto resultat = parConnexio.Open(sql, parParams);
+    parQuery->CopiaEstructura(parThread->Taules, parNumTaula, *resultat);
+    while (resultat->Next())
+        parQuery->AfegeixFilaDeQuery(*resultat);
+    parQuery->First();
+}
+
+bool Oberta(const tPYDataSet* parQuery) { return parQuery && parQuery->Active(); }
+
+int Enter(const tPYDataSet* parDataSet, const QString& parCamp)
+{
+    return int(parDataSet->FieldByName(parCamp).AsInteger());
+}
+
+QString Text(const tPYDataSet* parDataSet, const QString& parCamp)
+{
+    return parDataSet->FieldByName(parCamp).AsString();
+}
+
+bool TeFila(const tPYDataSet* parDataSet) { return parDataSet && !parDataSet->Eof() && !parDataSet->IsEmpty(); }
+
+// Whether the current row belongs to the worker (parCamp holds its number).
+bool EsDelTreballador(const tPYDataSet* parDataSet, const QString& parCamp, int parTreballador)
+{
+    return TeFila(parDataSet) && Enter(parDataSet, parCamp) == parTreballador;
+}
+
+QString ClauTreballador(const tPYDataSet* parFila)
+{
+    return QStringLiteral("%1%2").arg(Enter(parFila, QStringLiteral("T_NUMERO")), 5, 10, QChar(u'0'))
+        .arg(Enter(parFila, QStringLiteral("T_NUMVAR")), 3, 10, QChar(u'0'));
+}
+
+QString ClauNomina(const tPYDataSet* parFila)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(Enter(parFila, QStringLiteral("S_NUMTRA")), 5, 10, QChar(u'0'))
+        .arg(Text(parFila, QStringLiteral("S_PERIODO")), -2, QChar(u' '))
+        .arg(Enter(parFila, QStringLiteral("S_NUMVAR")), 3, 10, QChar(u'0'));
+}
+
+// A view on its cache's current row, or on its rows through a filter.
+void VinculaVista(tPYDataSet* parVista, tPYDataSet* parCache)
+{
+    parVista->VinculaAmbPYDataSet(parCache);
+}
+
+void FiltraVista(tPYDataSet* parVista, const QString& parFiltre)
+{
+    parVista->SetFiltered(false);
+    parVista->SetFilter(parFiltre);
+    parVista->SetFiltered(true);
+    parVista->First();
+}
+
+// Every row of the worker in the query (positioned with parCampTreballador) copied on.
+template <typename tCopia>
+void RecorreFilesTreballador(tPYDataSet* parOrigen, const QString& parCampTreballador, int parTreballador,
+                             tCopia parCopia)
+{
+    for (; EsDelTreballador(parOrigen, parCampTreballador, parTreballador); parOrigen->Next())
+        parCopia(parOrigen);
+}
+
+bool RegistratEntre(const tPYDataSet* parFila, const QDate& parInici, const QDate& parFi)
+{
+    const tPYCamp& alta = parFila->FieldByName(QStringLiteral("T_F_ALTA"));
+    const tPYCamp& baixa = parFila->FieldByName(QStringLiteral("T_F_BAJA"));
+    const bool altaAbansDelFi = alta.IsNull() || alta.AsDate() <= parFi;
+    const bool baixaDespresDelInici = baixa.IsNull() || baixa.AsDate() >= parInici;
+    return altaAbansDelFi && baixaDespresDelInici;
+}
+
+}  // namespace
+
+// ---- Queries
+
+void tPYCalcul::PreparaQueryTreballadors(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA)
+{
+    const QString sql = Linies(
+        {QStringLiteral("SELECT PYTRA.*,PYCON.*,PYPEI.*,PYNIV.*,PYEMP.*,"),
+         QStringLiteral("{fn IIF(E_ILT IS NULL,T_TPC_IT,E_ILT)} AS ILT,"),
+         QStringLiteral("{fn IIF(E_IMS IS NULL,T_TPC_IMS,E_IMS)} AS IMS"), QStringLiteral("FROM PYTRA"),
+         QStringLiteral("LEFT JOIN PYEMP ON T_NUMEMP=E_NUMERO"), QStringLiteral("LEFT JOIN PYCON ON C_NUMERO=T_NUMCON"),
+         QStringLiteral("LEFT JOIN PYPEI ON "),
+         QStringLiteral("((T_NUMCON=E_NUMCON) AND (C_CLAVE='E') AND (T_NUMEMP=C_NUMEMP)) OR "),
+         QStringLiteral("((T_NUMCON<>E_NUMCON) AND (C_CLAVE='C') AND (T_NUMCON=C_NUMCON))"),
+         QStringLiteral("LEFT JOIN PYOCU ON"), QStringLiteral("(E_CODIGO=T_OCUPACIO)"), QStringLiteral("LEFT JOIN PYTCO ON"),
+         QStringLiteral("(E_E_CNAE=T_CL_CNAE)"), QStringLiteral("LEFT JOIN PYNIV ON"),
+         QStringLiteral("(N_NUMCON=T_NUMCON) AND (N_NIVCAT=T_NIVCAT)"),
+         QStringLiteral("WHERE ") + SeleccioPerTreballador(parNumEMP, parNumTRA),
+         QStringLiteral("ORDER BY T_NUMERO,T_NUMVAR")});
+    ObreQueryEnMemoria(parQuery, fThread, parConnexio, sql, NumTaulaPYTRA);
+}
+
+void tPYCalcul::PreparaQueryNomines(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA)
+{
+    QStringList linies{QStringLiteral("SELECT * FROM PYSAL")};
+    if (parNumTRA == -1) {
+        const int exercici = fThread->Exercici().toInt();
+        linies << QStringLiteral("WHERE (S_NUMTRA IN (SELECT DISTINCT T_NUMERO") << QStringLiteral("FROM PYTRA")
+               << QStringLiteral("WHERE T_NUMEMP=") + Numero(parNumEMP) + QStringLiteral(" AND ((T_F_BAJA IS NULL) OR ")
+                      + QStringLiteral("({fn EXTRACT(YEAR,T_F_BAJA)}>=") + Numero(exercici) + QStringLiteral("))))");
+    } else {
+        linies << QStringLiteral("WHERE (S_NUMTRA=") + Numero(parNumTRA) + u')';
+    }
+    linies << QStringLiteral("ORDER BY S_NUMTRA,S_PERIODO,S_NUMVAR");
+    ObreQueryEnMemoria(parQuery, fThread, parConnexio, Linies(linies), NumTaulaPYSAL);
+}
+
+void tPYCalcul::PreparaQueryIncidencies(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA)
+{
+    const QString sql = Linies({QStringLiteral("SELECT PYINT.*"), QStringLiteral("FROM PYTRA"),
+                                QStringLiteral("JOIN PYINT ON (T_NUMERO=I_NUMTRA) AND (T_NUMVAR=I_NUMVAR)"),
+                                QStringLiteral("WHERE ") + SeleccioPerTreballador(parNumEMP, parNumTRA),
+                                QStringLiteral("ORDER BY I_NUMTRA,I_NUMVAR")});
+    ObreQueryEnMemoria(parQuery, fThread, parConnexio, sql, NumTaulaPYINT);
+}
+
+void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPeriode parPeriode, int parNumEMP,
+                                            int parNumTRA, int parNumVAR)
+{
+    Q_UNUSED(parNumVAR);
+    fThread = parThread;
+    fEmpresaQuerys = parNumEMP;
+    DbConnection& empresa = parThread->GetConnexioEmpresa();
+    DbConnection& anterior = parThread->ConnexioEmpresaAnterior();
+    const bool ambAnterior = anterior.Connected();
+    const int exercici = parThread->Exercici().toInt();
+    const bool atrassos = EsAtrassosPY(parPeriode);
+
+    // A query on the previous exercise that cannot be opened now shows nothing of an earlier one.
+    const auto tancada = [this](tPYDataSet*& parQuery) {
+        AlliberaDataSet(parQuery);
+        parQuery = NouDataSet();
+    };
+
+    PreparaQueryTreballadors(qBD_PYTRA, empresa, parNumEMP, parNumTRA);
+    if (ambAnterior)
+        PreparaQueryTreballadors(qBD_PYTRAAnt, anterior, parNumEMP, parNumTRA);
+    else
+        tancada(qBD_PYTRAAnt);
+    PreparaQueryNomines(qBD_PYSAL, empresa, parNumEMP, parNumTRA);
+    if (ambAnterior)
+        PreparaQueryNomines(qBD_PYSALAnt, anterior, parNumEMP, parNumTRA);
+    else
+        tancada(qBD_PYSALAnt);
+    PreparaQueryIncidencies(qBD_PYINT, empresa, parNumEMP, parNumTRA);
+    if (ambAnterior)
+        PreparaQueryIncidencies(qBD_PYINTAnt, anterior, parNumEMP, parNumTRA);
+    else
+        tancada(qBD_PYINTAnt);
+
+    ObreQueryEnMemoria(qBD_PYLBC, fThread, empresa,
+                       Linies({QStringLiteral("SELECT PYLBC.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA"), QStringLiteral("FROM PYTRA"),
+                               QStringLiteral("JOIN PYLBC ON (T_NUMERO=C_NUMTRA) AND (T_NUMVAR=C_NUMVAR)"),
+                               QStringLiteral("WHERE ") + SeleccioPerEmpresa(parNumEMP, parNumTRA),
+                               QStringLiteral("ORDER BY C_NUMTRA,C_PERIODO,C_NUMVAR")}),
+                       NumTaulaPYLBC);
+
+    const auto basesDePeriode = [&](const QString& parSeleccio, const QString& parOrdre) {
+        return Linies({QStringLiteral("SELECT PYLBC.*"), QStringLiteral("FROM PYTRA"),
+                       QStringLiteral("JOIN PYLBC ON (T_NUMERO=C_NUMTRA) AND (T_NUMVAR=C_NUMVAR)"),
+                       QStringLiteral("WHERE (C_PERIODO=:pC_PERIODO) AND ") + parSeleccio, parOrdre});
+    };
+    DbConnection& connexioMesAnterior = parPeriode == tpMes1 ? anterior : empresa;
+    if (EsMesPY(parPeriode) && connexioMesAnterior.Connected()) {
+        const tPeriode mesAnterior = parPeriode == tpMes1 ? tpMes12 : tPeriode(parPeriode - 1);
+        ObreQueryEnMemoria(qBD_PYLBCPeriodeAnterior, fThread, connexioMesAnterior,
+                           basesDePeriode(SeleccioPerEmpresa(parNumEMP, parNumTRA), QStringLiteral("ORDER BY C_NUMTRA,C_NUMVAR")),
+                           NumTaulaPYLBC, DbParams({{QStringLiteral("pC_PERIODO"), TexteCodiPeriodeSou(mesAnterior)}}));
+    } else {
+        tancada(qBD_PYLBCPeriodeAnterior);
+    }
+    if (ambAnterior) {
+        ObreQueryEnMemoria(qBD_PYLBCAnt_T, fThread, anterior,
+                           basesDePeriode(atrassos ? cSeleccioBuida : SeleccioPerEmpresa(parNumEMP, parNumTRA),
+                                          QStringLiteral("ORDER BY C_NUMTRA,C_PERIODO,C_NUMVAR")),
+                           NumTaulaPYLBC, DbParams({{QStringLiteral("pC_PERIODO"), TexteCodiPeriodeSou(parPeriode)}}));
+    } else {
+        tancada(qBD_PYLBCAnt_T);
+    }
+
+    ObreQueryEnMemoria(qBD_PYLCS, fThread, empresa,
+                       Linies({QStringLiteral("SELECT PYLCS.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA"), QStringLiteral("FROM PYTRA"),
+                               QStringLiteral("JOIN PYLCS ON (T_NUMERO=L_NUMTRA) AND (T_NUMVAR=L_NUMVAR)"),
+                               QStringLiteral("WHERE ")
+                                   + (atrassos ? cSeleccioBuida
+                                               : SeleccioPerEmpresaNoBaixa(parNumEMP, parNumTRA, exercici)),
+                               QStringLiteral("ORDER BY L_NUMTRA,L_PERIODO,L_NUMVAR,")
+                                   + QStringLiteral("L_TIP_LIQ,L_ANO_COT,L_MES_COT,L_DIA_INI,L_CODIGO")}),
+                       NumTaulaPYLCS);
+    ObreQueryEnMemoria(qBD_PYBAS, fThread, empresa, QStringLiteral("SELECT * FROM PYBAS ORDER BY B_GRUPCOT"),
+                       NumTaulaPYBAS);
+    ObreQueryEnMemoria(qBD_PYCOT, fThread, empresa, QStringLiteral("SELECT * FROM PYCOT"), NumTaulaPYCOT);
+
+    // One worker's company-wide values are those of the worker's own company.
+    const QString seleccioValors =
+        parNumTRA == -1
+            ? QStringLiteral(" (V_NUMEMP=") + Numero(parNumEMP) + u')'
+            : QStringLiteral(" (((V_NUMTRA IS NULL) AND (V_NUMEMP=") + Numero(parNumEMP)
+                  + QStringLiteral(")) OR (V_NUMTRA=") + Numero(parNumTRA) + QStringLiteral("))");
+    ObreQueryEnMemoria(qBD_PYVSL, fThread, empresa,
+                       Linies({QStringLiteral("SELECT * FROM PYVSL"), QStringLiteral("WHERE ") + seleccioValors,
+                               QStringLiteral("ORDER BY V_ID")}),
+                       NumTaulaPYVSL);
+    ObreQueryEnMemoria(qBD_PYIRP, fThread, empresa, QStringLiteral("SELECT * FROM PYIRP"), NumTaulaPYIRP);
+}
+
+// ---- Caches
+
+void tPYCalcul::PreparaCacheBuida(tPYDataSet*& parCache, tPYDataSet* parEstructura, int parNumTaula)
+{
+    if (!parCache) {
+        parCache = NouDataSet();
+        parCache->CopiaEstructura(fThread->Taules, parNumTaula, *parEstructura);
+        return;
+    }
+    // A view shows nothing until it is linked again.
+    parCache->SetFiltered(false);
+    if (parCache->Vinculat())
+        parCache->VinculaAmbPYDataSet(nullptr);
+    else
+        parCache->EmptyDataSet();
+}
+
+void tPYCalcul::CopiaRegistreDataSet(tPYDataSet* parOrigen, tPYDataSet* parDesti)
+{
+    if (parDesti->MateixaEstructura(*parOrigen)) {
+        parDesti->CopiaRegistre(*parOrigen);
+        parDesti->Post();
+        return;
+    }
+    parDesti->Append();
+    for (int i = 0; i < parDesti->FieldCount(); ++i) {
+        tPYCamp& desti = parDesti->Field(i);
+        const tPYCamp* origen = parOrigen->FindField(desti.FieldName());
+        if (!origen || origen->IsNull())
+            desti.Clear();
+        else if (origen->IsBlob())
+            desti.SetAsString(origen->AsString());
+        else
+            desti.SetValue(origen->Value());
+    }
+    parDesti->Post();
+}
+
+void tPYCalcul::PosicionaPrimerNoMenor(tPYDataSet* parDataSet, const QString& parCamp, int parValor)
+{
+    if (!parDataSet || parDataSet->IsEmpty())
+        return;
+    if (parDataSet->Eof())
+        parDataSet->Prior();
+    while (Enter(parDataSet, parCamp) >= parValor) {
+        parDataSet->Prior();
+        if (parDataSet->Bof())
+            break;
+    }
+    while (!parDataSet->Eof() && Enter(parDataSet, parCamp) < parValor)
+        parDataSet->Next();
+}
+
+bool tPYCalcul::EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, tPYCalcul_TipusCalcul parOperacio) const
+{
+    const QString codi = Text(parFila, parPrefix + QStringLiteral("PERIODO"));
+    const tPeriode periodeFila = PeriodeSouDeCodi(codi);
+    const int exercici = fThread->Exercici().toInt();
+    if (fPeriodeACalcular == tpAny) {
+        if (periodeFila != tpAny)
+            return true;
+        return RegistratEntre(parFila, QDate(exercici, 1, 1), QDate(exercici, 12, 31));
+    }
+    if (!EsMesPY(periodeFila) || parOperacio == tPYctc_Esborrar)
+        return true;
+    const int mes = codi.trimmed().toInt();
+    const QDate primer(exercici, mes, 1);
+    return RegistratEntre(parFila, primer, primer.addMonths(1).addDays(-1));
+}
+
+void tPYCalcul::PreparaCaches(tM72DadesDeThread* parThread, tPeriode parPeriode, tPYCalcul_TipusCalcul parOperacio,
+                              int parNumTRA, int parNumVAR)
+{
+    fThread = parThread;
+    fPeriodeACalcular = parPeriode;
+    fDatasetsExterns = true;
+    const QString codi = TexteCodiPeriodeSou(parPeriode);
+    const QString variacio = Numero(parNumVAR);
+    const bool ambAnterior = parThread->ConnexioEmpresaAnterior().Connected();
+    int empresa = -1;
+
+    // Worker rows: the write cache's before the query's of the same key.
+    const QByteArray posicioTreballadors = qBD_PYTRA->GetBookmark();
+    PreparaCacheBuida(cPYTRAx_V, qBD_PYTRA, NumTaulaPYTRA);
+    PreparaCacheBuida(dPYTRAx, qBD_PYTRA, NumTaulaPYTRA);
+    PreparaCacheBuida(cPYTRAx999, qBD_PYTRA, NumTaulaPYTRA);
+    const QString cNumero = QStringLiteral("T_NUMERO");
+    PosicionaPrimerNoMenor(qBD_PYTRA, cNumero, parNumTRA);
+    PosicionaPrimerNoMenor(cw_PYTRA, cNumero, parNumTRA);
+    for (;;) {
+        const bool deQuery = EsDelTreballador(qBD_PYTRA, cNumero, parNumTRA);
+        const bool deCache = EsDelTreballador(cw_PYTRA, cNumero, parNumTRA);
+        if (!deQuery && !deCache)
+            break;
+        const bool prenCache = deCache && (!deQuery || ClauTreballador(cw_PYTRA) <= ClauTreballador(qBD_PYTRA));
+        tPYDataSet* origen = prenCache ? cw_PYTRA : qBD_PYTRA;
+        CopiaRegistreDataSet(origen, cPYTRAx_V);
+        const int numVar = Enter(cPYTRAx_V, QStringLiteral("T_NUMVAR"));
+        if (numVar == parNumVAR) {
+            empresa = Enter(cPYTRAx_V, QStringLiteral("T_NUMEMP"));
+            VinculaVista(dPYTRAx, cPYTRAx_V);
+        }
+        if (numVar == cVariacioActualPY)
+            VinculaVista(cPYTRAx999, cPYTRAx_V);
+        if (prenCache) {
+            if (deQuery && ClauTreballador(qBD_PYTRA) == ClauTreballador(cw_PYTRA))
+                qBD_PYTRA->Next();
+            cw_PYTRA->Next();
+        } else {
+            qBD_PYTRA->Next();
+        }
+    }
+    cPYTRAx_V->First();
+    qBD_PYTRA->GotoBookmark(posicioTreballadors);
+    fPeriodesPreparats.insert(qint64(parNumTRA) * 1000 + parNumVAR, parPeriode);
+
+    if (ambAnterior && Oberta(qBD_PYTRAAnt)) {
+        const QByteArray posicio = qBD_PYTRAAnt->GetBookmark();
+        PreparaCacheBuida(cPYTRAxAnt_V, qBD_PYTRAAnt, NumTaulaPYTRA);
+        PosicionaPrimerNoMenor(qBD_PYTRAAnt, cNumero, parNumTRA);
+        RecorreFilesTreballador(qBD_PYTRAAnt, cNumero, parNumTRA,
+                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYTRAxAnt_V); });
+        cPYTRAxAnt_V->First();
+        qBD_PYTRAAnt->GotoBookmark(posicio);
+    }
+
+    // Payslips; a removal leaves out the earlier variations' payslips of the period.
+    PreparaCacheBuida(cPYSAL_PV, qBD_PYSAL, NumTaulaPYSAL);
+    PreparaCacheBuida(dPYSAL, qBD_PYSAL, NumTaulaPYSAL);
+    const QString cNumTra = QStringLiteral("S_NUMTRA");
+    PosicionaPrimerNoMenor(qBD_PYSAL, cNumTra, parNumTRA);
+    PosicionaPrimerNoMenor(cw_PYSAL, cNumTra, parNumTRA);
+    const auto nominaTreta = [&](const tPYDataSet* parFila) {
+        if (parOperacio != tPYctc_Esborrar)
+            return false;
+        return Enter(parFila, QStringLiteral("S_NUMVAR")) < parNumVAR && Text(parFila, QStringLiteral("S_PERIODO")) == codi
+               && (empresa == -1 || empresa == Enter(parFila, QStringLiteral("S_NUMEMP")));
+    };
+    for (;;) {
+        const bool deQuery = EsDelTreballador(qBD_PYSAL, cNumTra, parNumTRA);
+        const bool deCache = EsDelTreballador(cw_PYSAL, cNumTra, parNumTRA);
+        if (!deQuery && !deCache)
+            break;
+        const bool prenCache = deCache && (!deQuery || ClauNomina(cw_PYSAL) <= ClauNomina(qBD_PYSAL));
+        if (prenCache) {
+            CopiaRegistreDataSet(cw_PYSAL, cPYSAL_PV);
+            if (deQuery && ClauNomina(qBD_PYSAL) == ClauNomina(cw_PYSAL))
+                qBD_PYSAL->Next();
+            cw_PYSAL->Next();
+        } else {
+            if (!nominaTreta(qBD_PYSAL))
+                CopiaRegistreDataSet(qBD_PYSAL, cPYSAL_PV);
+            qBD_PYSAL->Next();
+        }
+    }
+    cPYSAL_PV->First();
+    VinculaVista(dPYSAL, cPYSAL_PV);
+    FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + variacio + u')');
+
+    if (ambAnterior && Oberta(qBD_PYSALAnt)) {
+        PreparaCacheBuida(cPYSALAnt_PV, qBD_PYSALAnt, NumTaulaPYSAL);
+        PosicionaPrimerNoMenor(qBD_PYSALAnt, cNumTra, parNumTRA);
+        RecorreFilesTreballador(qBD_PYSALAnt, cNumTra, parNumTRA,
+                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYSALAnt_PV); });
+        cPYSALAnt_PV->First();
+    }
+
+    // Calendar rows up to the variation.
+    PreparaCacheBuida(cPYINT, qBD_PYINT, NumTaulaPYINT);
+    PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
+    const QString cINumTra = QStringLiteral("I_NUMTRA");
+    PosicionaPrimerNoMenor(qBD_PYINT, cINumTra, parNumTRA);
+    for (; EsDelTreballador(qBD_PYINT, cINumTra, parNumTRA); qBD_PYINT->Next()) {
+        const int numVar = Enter(qBD_PYINT, QStringLiteral("I_NUMVAR"));
+        if (numVar > parNumVAR)
+            break;
+        CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
+        if (numVar == parNumVAR)
+            VinculaVista(cPYINT, cPYINT_V);
+    }
+    cPYINT_V->First();
+
+    if (ambAnterior && Oberta(qBD_PYINTAnt)) {
+        PreparaCacheBuida(cPYINTAnt, qBD_PYINTAnt, NumTaulaPYINT);
+        PreparaCacheBuida(cPYINTAnt_V, qBD_PYINTAnt, NumTaulaPYINT);
+        tVariacionsTreballadorPY anteriors;
+        if (cPYTRAxAnt_V) {
+            for (cPYTRAxAnt_V->First(); TeFila(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
+                anteriors.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAxAnt_V)));
+            cPYTRAxAnt_V->First();
+        }
+        const int variacioAnterior =
+            TeFila(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
+                                                      parThread->Exercici().toInt(), &anteriors, true)
+                            : -1;
+        PosicionaPrimerNoMenor(qBD_PYINTAnt, cINumTra, parNumTRA);
+        RecorreFilesTreballador(qBD_PYINTAnt, cINumTra, parNumTRA, [&](tPYDataSet* parFila) {
+            CopiaRegistreDataSet(parFila, cPYINTAnt_V);
+            if (Enter(parFila, QStringLiteral("I_NUMVAR")) == variacioAnterior)
+                VinculaVista(cPYINTAnt, cPYINTAnt_V);
+        });
+        cPYINTAnt_V->First();
+    }
+
+    // Contribution bases: the write cache's periods replace the stored ones.
+    PreparaCacheBuida(dPYLBC_V, qBD_PYLBC, NumTaulaPYLBC);
+    PreparaCacheBuida(cPYLBC_PV, qBD_PYLBC, NumTaulaPYLBC);
+    const QString cCNumTra = QStringLiteral("C_NUMTRA");
+    QSet<QString> periodesEscrits;
+    if (cw_PYLBC_T) {
+        const QByteArray posicio = cw_PYLBC_T->GetBookmark();
+        PosicionaPrimerNoMenor(cw_PYLBC_T, cCNumTra, parNumTRA);
+        RecorreFilesTreballador(cw_PYLBC_T, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
+            CopiaRegistreDataSet(parFila, cPYLBC_PV);
+            periodesEscrits.insert(Text(parFila, QStringLiteral("C_PERIODO")));
+        });
+        cw_PYLBC_T->GotoBookmark(posicio);
+    }
+    PosicionaPrimerNoMenor(qBD_PYLBC, cCNumTra, parNumTRA);
+    RecorreFilesTreballador(qBD_PYLBC, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
+        if (periodesEscrits.contains(Text(parFila, QStringLiteral("C_PERIODO")))
+            || !EsFilaDelPeriode(parFila, QStringLiteral("C_"), parOperacio))
+            return;
+        bool copia = Enter(parFila, QStringLiteral("C_NUMVAR")) < parNumVAR;
+        if (!copia) {
+            const QString tipus = Text(parFila, QStringLiteral("C_TIP_LIQ"));
+            if (parPeriode == tpAny)
+                copia = tipus == QLatin1String("L00");
+            else if (EsMesPY(parPeriode) || EsAtrassosPY(parPeriode))
+                copia = tipus == QLatin1String("L00") || tipus == QLatin1String("L13");
+        }
+        if (copia)
+            CopiaRegistreDataSet(parFila, cPYLBC_PV);
+    });
+    cPYLBC_PV->First();
+    VinculaVista(dPYLBC_V, cPYLBC_PV);
+    FiltraVista(dPYLBC_V, QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND (C_NUMVAR<=") + variacio + u')');
+
+    PreparaCacheBuida(cPYLBC_VPeriodeAnterior, Oberta(qBD_PYLBCPeriodeAnterior) ? qBD_PYLBCPeriodeAnterior : qBD_PYLBC,
+                      NumTaulaPYLBC);
+    if (Oberta(qBD_PYLBCPeriodeAnterior)) {
+        PosicionaPrimerNoMenor(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA);
+        for (; EsDelTreballador(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA); qBD_PYLBCPeriodeAnterior->Next()) {
+            if (Enter(qBD_PYLBCPeriodeAnterior, QStringLiteral("C_NUMVAR")) > parNumVAR)
+                break;
+            CopiaRegistreDataSet(qBD_PYLBCPeriodeAnterior, cPYLBC_VPeriodeAnterior);
+        }
+        qBD_PYLBCPeriodeAnterior->First();
+        cPYLBC_VPeriodeAnterior->First();
+    }
+
+    if (ambAnterior && Oberta(qBD_PYLBCAnt_T)) {
+        PreparaCacheBuida(cPYLBCAnt_PV, qBD_PYLBCAnt_T, NumTaulaPYLBC);
+        PosicionaPrimerNoMenor(qBD_PYLBCAnt_T, cCNumTra, parNumTRA);
+        RecorreFilesTreballador(qBD_PYLBCAnt_T, cCNumTra, parNumTRA,
+                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYLBCAnt_PV); });
+        qBD_PYLBCAnt_T->First();
+        cPYLBCAnt_PV->First();
+    }
+
+    // Contribution lines: those of origin "I" apart; the write cache's periods replace the stored ones.
+    PreparaCacheBuida(dPYLCS_V, qBD_PYLCS, NumTaulaPYLCS);
+    PreparaCacheBuida(cPYLCS_PV, qBD_PYLCS, NumTaulaPYLCS);
+    PreparaCacheBuida(cPYLCSI_PV, qBD_PYLCS, NumTaulaPYLCS);
+    const QString cLNumTra = QStringLiteral("L_NUMTRA");
+    QSet<QString> periodesLinies;
+    if (cw_PYLCS_T) {
+        const QByteArray posicio = cw_PYLCS_T->GetBookmark();
+        PosicionaPrimerNoMenor(cw_PYLCS_T, cLNumTra, parNumTRA);
+        RecorreFilesTreballador(cw_PYLCS_T, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
+            CopiaRegistreDataSet(parFila, cPYLCS_PV);
+            periodesLinies.insert(Text(parFila, QStringLiteral("L_PERIODO")));
+        });
+        cw_PYLCS_T->GotoBookmark(posicio);
+    }
+    PosicionaPrimerNoMenor(qBD_PYLCS, cLNumTra, parNumTRA);
+    RecorreFilesTreballador(qBD_PYLCS, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
+        if (Text(parFila, QStringLiteral("L_ORIGEN")) == QLatin1String("I"))
+            CopiaRegistreDataSet(parFila, cPYLCSI_PV);
+        else if (!periodesLinies.contains(Text(parFila, QStringLiteral("L_PERIODO")))
+                 && EsFilaDelPeriode(parFila, QStringLiteral("L_"), parOperacio))
+            CopiaRegistreDataSet(parFila, cPYLCS_PV);
+    });
+    cPYLCS_PV->First();
+    cPYLCSI_PV->First();
+    VinculaVista(dPYLCS_V, cPYLCS_PV);
+    FiltraVista(dPYLCS_V, QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("')"));
+
+    cPYEMP = dPYTRAx;
+    cPYBAS = qBD_PYBAS;
+    cPYCOT = qBD_PYCOT;
+
+    // Salary values by V_ID: the write cache's row replaces the query's of the same key. The
+    // company-wide ones are those of the worker's company.
+    PreparaCacheBuida(dPYVSL_V, qBD_PYVSL, NumTaulaPYVSL);
+    qBD_PYVSL->First();
+    if (cw_PYVSL_T)
+        cw_PYVSL_T->First();
+    const auto valorDelTreballador = [&](const tPYDataSet* parFila) {
+        const tPYCamp& treballador = parFila->FieldByName(QStringLiteral("V_NUMTRA"));
+        if (treballador.IsNull())
+            return empresa == -1 || Enter(parFila, QStringLiteral("V_NUMEMP")) == empresa;
+        return treballador.AsInteger() == parNumTRA;
+    };
+    for (;;) {
+        const bool deQuery = TeFila(qBD_PYVSL);
+        const bool deCache = TeFila(cw_PYVSL_T);
+        if (!deQuery && !deCache)
+            break;
+        const qint64 idQuery = deQuery ? qBD_PYVSL->FieldByName(QStringLiteral("V_ID")).AsInteger() : 0;
+        if (deQuery && (!deCache || cw_PYVSL_T->FieldByName(QStringLiteral("V_ID")).AsInteger() > idQuery)) {
+            if (valorDelTreballador(qBD_PYVSL))
+                CopiaRegistreDataSet(qBD_PYVSL, dPYVSL_V);
+            qBD_PYVSL->Next();
+        } else {
+            if (valorDelTreballador(cw_PYVSL_T))
+                CopiaRegistreDataSet(cw_PYVSL_T, dPYVSL_V);
+            if (deQuery && cw_PYVSL_T->FieldByName(QStringLiteral("V_ID")).AsInteger() == idQuery)
+                qBD_PYVSL->Next();
+            cw_PYVSL_T->Next();
+        }
+    }
+    dPYVSL_V->First();
+
+    cPYIRP = qBD_PYIRP;
+
+    const auto creaSiFalta = [&](tPYDataSet*& parCache, tPYDataSet* parEstructura, int parNumTaula) {
+        if (!parCache)
+            PreparaCacheBuida(parCache, parEstructura, parNumTaula);
+    };
+    creaSiFalta(cw_PYSAL, qBD_PYSAL, NumTaulaPYSAL);
+    creaSiFalta(cw_PYLBC_T, qBD_PYLBC, NumTaulaPYLBC);
+    creaSiFalta(cw_PYLCS_T, qBD_PYLCS, NumTaulaPYLCS);
+    creaSiFalta(cw_PYTRA, qBD_PYTRA, NumTaulaPYTRA);
+    creaSiFalta(cw_PYVSL_T, qBD_PYVSL, NumTaulaPYVSL);
+}
+
+void tPYCalcul::PreparaVinclesSegonsPeriode(tPeriode parPeriode)
+{
+    fPeriodeACalcular = parPeriode;
+    const QString codi = TexteCodiPeriodeSou(parPeriode);
+    const QString variacio = Numero(dPYTRAx->FieldByName(QStringLiteral("T_NUMVAR")).AsInteger());
+    FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + variacio + u')');
+    FiltraVista(dPYLBC_V, QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND (C_NUMVAR<=") + variacio + u')');
+    FiltraVista(dPYLCS_V, QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("') AND (L_NUMVAR<=") + variacio + u')');
+}
+
+void tPYCalcul::PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, tPYDataSet* parPYTRAx,
+                                                 tPYDataSet* parPYSAL, tPYDataSet* parPYINT, tPYDataSet* parPYEMP,
+                                                 tPYDataSet* parPYBAS)
+{
+    dPYTRAx = parPYTRAx;
+    dPYSAL = parPYSAL;
+    cPYINT = parPYINT;
+    cPYEMP = parPYEMP;
+    cPYBAS = parPYBAS;
+    fThread = parThread;
+    const bool liquidaVacances = !parPYSAL->FieldByName(QStringLiteral("S_FINVA_IM")).AsCurrency().isZero();
+    if (liquidaVacances && Text(parPYEMP, QStringLiteral("E_CALC_FIN")).trimmed().isEmpty()) {
+        const int treballador = Enter(parPYTRAx, QStringLiteral("S_NUMTRA"));
+        const int empresa = Enter(parPYTRAx, QStringLiteral("S_NUMEMP"));
+        DbConnection& connexio = parThread->GetConnexioEmpresa();
+        PreparaQueryTreballadors(qBD_PYTRA, connexio, empresa, treballador);
+        AlliberaDataSet(cPYTRAx_V);
+        PreparaCacheBuida(cPYTRAx_V, qBD_PYTRA, NumTaulaPYTRA);
+        for (qBD_PYTRA->First(); TeFila(qBD_PYTRA); qBD_PYTRA->Next())
+            CopiaRegistreDataSet(qBD_PYTRA, cPYTRAx_V);
+        cPYTRAx_V->First();
+        PreparaQueryIncidencies(qBD_PYINT, connexio, empresa, treballador);
+        AlliberaDataSet(cPYINT_V);
+        PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
+        for (qBD_PYINT->First(); TeFila(qBD_PYINT); qBD_PYINT->Next())
+            CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
+        cPYINT_V->First();
+    }
+}
+
+// ---- Positioning
+
+bool tPYCalcul::PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parNumVar, tPeriode parPeriode,
+                                 bool parAtotaLaTaula)
+{
+    const QString codi = TexteCodiPeriodeSou(parPeriode);
+    const auto coincideix = [&] {
+        return TeFila(parPYLBC_T) && Enter(parPYLBC_T, QStringLiteral("C_NUMTRA")) == parNumTra
+               && Enter(parPYLBC_T, QStringLiteral("C_NUMVAR")) == parNumVar
+               && Text(parPYLBC_T, QStringLiteral("C_PERIODO")) == codi;
+    };
+    if (coincideix())
+        return true;
+    if (parAtotaLaTaula)
+        parPYLBC_T->First();
+    for (; TeFila(parPYLBC_T); parPYLBC_T->Next()) {
+        if (coincideix())
+            return true;
+    }
+    return false;
+}
+
+bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORIGEN, const QString& parL_PERIODO,
+                                 int parL_NUMEMP, const QString& parL_CCC_SS, const QString& parL_TIP_LIQ,
+                                 int parL_ANO_COT, int parL_MES_COT, const QString& parL_REGIMEN,
+                                 const QString& parL_NASS, int parL_NUMTRA, int parL_NUMVAR,
+                                 bool parBuscarATotaLaTaula, int parL_DIA_INI, int parL_CODIGO)
+{
+    if (parBuscarATotaLaTaula)
+        parPYLCS_T->First();
+    const auto text = [&](const char* parCamp) { return Text(parPYLCS_T, QLatin1String(parCamp)); };
+    const auto enter = [&](const char* parCamp) { return Enter(parPYLCS_T, QLatin1String(parCamp)); };
+    for (; TeFila(parPYLCS_T); parPYLCS_T->Next()) {
+        if (text("L_ORIGEN") == parL_ORIGEN && text("L_PERIODO").trimmed() == parL_PERIODO.trimmed()
+            && enter("L_NUMEMP") == parL_NUMEMP && text("L_CCC_SS") == parL_CCC_SS.trimmed()
+            && text("L_TIP_LIQ") == parL_TIP_LIQ.trimmed() && text("L_REGIMEN") == parL_REGIMEN.trimmed()
+            && text("L_NASS") == parL_NASS.trimmed() && enter("L_ANO_COT") == parL_ANO_COT
+            && enter("L_MES_COT") == parL_MES_COT && enter("L_NUMTRA") == parL_NUMTRA
+            && enter("L_NUMVAR") == parL_NUMVAR && (parL_DIA_INI == -1 || enter("L_DIA_INI") == parL_DIA_INI)
+            && (parL_CODIGO == -1 || enter("L_CODIGO") == parL_CODIGO))
+            return true;
+    }
+    return false;
+}
+
+bool tPYCalcul::PosicionaPYTRA_T(tPYDataSet* parPYTRA_T, int parNumeroVariacio)
+{
+    parPYTRA_T->First();
+    if (parNumeroVariacio == -1)
+        return !parPYTRA_T->IsEmpty();
+    while (TeFila(parPYTRA_T) && Enter(parPYTRA_T, QStringLiteral("T_NUMVAR")) < parNumeroVariacio)
+        parPYTRA_T->Next();
+    return TeFila(parPYTRA_T) && Enter(parPYTRA_T, QStringLiteral("T_NUMVAR")) == parNumeroVariacio;
+}
+
+bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, tPeriode parPeriode)
+{
+    const QString codi = TexteCodiPeriodeSou(parPeriode);
+    const auto periode = [&] { return Text(parPYSAL_T, QStringLiteral("S_PERIODO")); };
+    const auto variacio = [&] { return Enter(parPYSAL_T, QStringLiteral("S_NUMVAR")); };
+    const bool reinicia = !TeFila(parPYSAL_T) || periode() > codi
+                          || (periode() == codi && (parNumeroVariacio == -1 || variacio() > parNumeroVariacio));
+    if (reinicia)
+        parPYSAL_T->First();
+    const auto trobada = [&] {
+        return TeFila(parPYSAL_T) && periode() == codi && (parNumeroVariacio == -1 || variacio() == parNumeroVariacio);
+    };
+    while (TeFila(parPYSAL_T) && !trobada())
+        parPYSAL_T->Next();
+    return trobada();
+}
+
+bool tPYCalcul::PosicionaPYINT_T(tPYDataSet* parPYINT_T, int parNumVAR)
+{
+    // Back to the worker's first row, then over the lower variations.
+    if (!TeFila(parPYINT_T))
+        return false;
+    const int treballador = Enter(parPYINT_T, QStringLiteral("I_NUMTRA"));
+    while (Enter(parPYINT_T, QStringLiteral("I_NUMTRA")) == treballador) {
+        parPYINT_T->Prior();
+        if (parPYINT_T->Bof())
+            break;
+    }
+    if (Enter(parPYINT_T, QStringLiteral("I_NUMTRA")) != treballador)
+        parPYINT_T->Next();
+    while (EsDelTreballador(parPYINT_T, QStringLiteral("I_NUMTRA"), treballador)
+           && Enter(parPYINT_T, QStringLiteral("I_NUMVAR")) < parNumVAR)
+        parPYINT_T->Next();
+    return EsDelTreballador(parPYINT_T, QStringLiteral("I_NUMTRA"), treballador)
+           && Enter(parPYINT_T, QStringLiteral("I_NUMVAR")) == parNumVAR;
+}
+
+void tPYCalcul::PosaNullsPYSAL(tM72DadesDeThread* parThread, tPYDataSet* parPYSAL)
+{
+    const tM72DefinicioCamps& definicio = *parThread->Taules[NumTaulaPYSAL].DefCamps;
+    const bool editava = parPYSAL->State() == dsEdit || parPYSAL->State() == dsInsert;
+    if (!editava)
+        parPYSAL->Edit();
+    for (int i = 0; i < parPYSAL->FieldCount(); ++i) {
+        tPYCamp& camp = parPYSAL->Field(i);
+        const int index = definicio.IndexOf(camp.FieldName());
+        if (index < 0)
+            continue;
+        const tM72DefinicioCamp& def = *definicio.Items(index);
+        if (def.Tipus == tCaracter)
+            camp.SetAsString(QString());
+        else if (def.Tipus >= tNumeric && def.Tipus <= tSubcompte) {
+            if (def.Constraints == tcAdmetNull)
+                camp.Clear();
+            else
+                camp.SetAsInteger(0);
+        }
+    }
+    if (!editava)
+        parPYSAL->Post();
+}
