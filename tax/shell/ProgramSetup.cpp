@@ -17,6 +17,12 @@ namespace {
 const tM72ConjuntAccessos cTresNivells{AcNingun, AcLectura, AcTotal};
 const tM72ConjuntAccessos cDosNivells{AcNingun, AcTotal};
 
+tTXEdicioPrograma& edicioRegistrada()
+{
+    static tTXEdicioPrograma edicio;
+    return edicio;
+}
+
 void defineix(tM72DretsAcces& parDrets, const QList<int>& parTags, tM72ConjuntAccessos parPossibles)
 {
     for (int tag : parTags)
@@ -37,14 +43,34 @@ void ConfiguraGLOBTX(tM72GLOB& parGlob)
     InstallaOnConfiguraBuscar();
 }
 
+void RegistraEdicioProgramaTX(tTXEdicioPrograma parEdicio)
+{
+    edicioRegistrada() = std::move(parEdicio);
+}
+
+const tTXEdicioPrograma& EdicioProgramaTX()
+{
+    return edicioRegistrada();
+}
+
 void PosaVersioProgramaTX(tM72GLOB& parGlob, const QString& parAnyEdicio)
 {
+    const tTXEdicioPrograma& edicio = EdicioProgramaTX();
+    const bool altraEdicio = !edicio.RevisioProgramaAny.isEmpty();
     parGlob.DataCompilacioPrograma = QStringLiteral("03/01/19");
-    parGlob.PosaRevisioProgramaAny(parAnyEdicio);
-    parGlob.EsProgramaHistoric = false;
-    parGlob.PosaVerDat(cVersioDadesTX);
+    parGlob.PosaRevisioProgramaAny(altraEdicio ? edicio.RevisioProgramaAny : parAnyEdicio);
+    parGlob.EsProgramaHistoric = altraEdicio && edicio.EsProgramaHistoric;
+    parGlob.PosaVerDat(altraEdicio ? edicio.VerDat : cVersioDadesTX);
     // Before any company database opens.
     InstallaTransformacioVersioDadesTX();
+    if (edicio.InstallaAmbVersio)
+        edicio.InstallaAmbVersio(parGlob);
+}
+
+void InstallaVariantsEdicioTX()
+{
+    if (EdicioProgramaTX().InstallaVariants)
+        EdicioProgramaTX().InstallaVariants();
 }
 
 void InicialitzaPartConstantsDretsAccesTX(tM72DretsAcces& parDretsAcces)

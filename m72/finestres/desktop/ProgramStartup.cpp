@@ -146,9 +146,12 @@ bool obraBDComu(tM72GLOB& parGlob)
 }
 
 // "/CREAREJERCICIO:": the user named on the command line creates the company for his group.
+// The edition that hands the switch over passes no password on, so without "/PSW=" the log-in
+// dialog asks for it with the user's code filled in.
 bool creaEmpresa(tM72GLOB& parGlob, const tM72ArgumentsInici& parArguments)
 {
-    if (IdentificaUsuariAmbClau(parArguments.Usuari, parArguments.Clau, false) != tidIdentificat) {
+    if (IdentificaUsuariAmbClau(parArguments.Usuari, parArguments.Clau, false) != tidIdentificat
+        && !DemanaIdentificacio(parArguments.Usuari, parArguments.Clau, true)) {
         errorEstandard(QStringLiteral("el usuario %1 no puede identificarse; no se crea el ejercicio.")
                            .arg(parArguments.Usuari));
         parGlob.CodiSortidaProces = 1;

@@ -18,6 +18,11 @@ void RegistraFinestraDeclaracio(const QString& parModel, const tTXFinestraDeclar
     Registre().insert(parModel, parFinestra);
 }
 
+void TreuFinestraDeclaracio(const QString& parModel)
+{
+    Registre().remove(parModel);
+}
+
 QStringList ModelsAmbFinestraDeclaracio()
 {
     return Registre().keys();

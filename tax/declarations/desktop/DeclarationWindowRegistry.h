@@ -14,6 +14,9 @@ struct tTXFinestraDeclaracio {
 };
 
 void RegistraFinestraDeclaracio(const QString& parModel, const tTXFinestraDeclaracio& parFinestra);
+// The model has no window any more (an edition that has not got its own yet); before the main
+// window connects the menus.
+void TreuFinestraDeclaracio(const QString& parModel);
 // The models with a registered window, in code order.
 QStringList ModelsAmbFinestraDeclaracio();
 // 0 when the model has no window.

@@ -120,11 +120,12 @@ void fnProvincia(TXprArguments parArgs, int parParamIndex, QString& parResultat)
     parResultat = informeDe(parArgs, parParamIndex) && codi >= 1 && codi <= 52 ? NomProvincia(codi) : QString();
 }
 
+// A document that is not a report (a mail-merge part) has no model: complementary.
 void fnTipoDeclaracion(TXprArguments parArgs, int parParamIndex, QString& parResultat)
 {
     const tLLInforme* informe = informeDe(parArgs, parParamIndex);
-    parResultat =
-        informe ? TipusDeclaracioModel(informe->Opcions.fBuscaValorOpcio(QStringLiteral("Declaracion")).toString()) : QString();
+    parResultat = informe ? OnTipusDeclaracioModel(informe->Opcions.fBuscaValorOpcio(QStringLiteral("Declaracion")).toString())
+                          : QStringLiteral("C");
 }
 
 struct tFuncioEmpreses {
@@ -324,6 +325,8 @@ QString TextActivat(const QString& parCodi, const tTXLectorText& parText)
 {
     return parCodi.trimmed() == QLatin1String("S") ? parText(27409) : QString();
 }
+
+std::function<QString(const QString& parModel)> OnTipusDeclaracioModel = TipusDeclaracioModel;
 
 QString TipusDeclaracioModel(const QString& parModel)
 {

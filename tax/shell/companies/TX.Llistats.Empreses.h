@@ -35,6 +35,9 @@ QString TextPeriodicitat(const QString& parCodi, const tTXLectorText& parText);
 QString TextActivat(const QString& parCodi, const tTXLectorText& parText);
 // "CS" for the informative returns, "S" for 340 and 390, "C" for any other model.
 QString TipusDeclaracioModel(const QString& parModel);
+// What TIPODECLARACION prints for a report's model: TipusDeclaracioModel unless another year's
+// edition puts its own in place at start-up.
+extern std::function<QString(const QString& parModel)> OnTipusDeclaracioModel;
 // The fiscal address, or the ordinary one when that is blank.
 QString DomiciliEmpresa(const QString& parDomFiscal, const QString& parDomicili);
 // The town after the postal code, and the postal code's digits padded to five positions.
