@@ -2,6 +2,7 @@
 // offscreen platform, so they run without a display, and GoogleTest. An exception that leaves
 // an event handler fails the running test instead of opening a message box.
 #include "CrashTrace.h"
+#include "TestTempFolder.h"
 #include "FrameworkApplication.h"
 #include "M72.Defs.Constants.Fonts.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     InstallaTracaDeFallada();
+    const tCarpetaTemporalProves temporal;
     // The test command sets the platform; a binary run by hand gets the same one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

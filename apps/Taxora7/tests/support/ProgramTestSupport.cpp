@@ -2,6 +2,7 @@
 
 #include "ButtonKinds.h"
 #include "CrashTrace.h"
+#include "TestTempFolder.h"
 #include "Buttons.h"
 #include "FrameworkApplication.h"
 #include "M72.Defs.FuncionsSistema.h"
@@ -182,6 +183,7 @@ bool Caixes::eventFilter(QObject* parObjecte, QEvent* parEvent)
 int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
 {
     InstallaTracaDeFallada();
+    const tCarpetaTemporalProves temporal;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir arrel;
