@@ -723,8 +723,9 @@ bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, 
 
 bool tPYCalcul::PosicionaPYINT_T(tPYDataSet* parPYINT_T, int parNumVAR)
 {
-    // Back to the worker's first row, then over the lower variations.
-    if (!TeFila(parPYINT_T))
+    // Back to the worker's first row, then over the lower variations; at the end of data the
+    // last row is still the current one.
+    if (parPYINT_T->IsEmpty())
         return false;
     const int treballador = Enter(parPYINT_T, QStringLiteral("I_NUMTRA"));
     while (Enter(parPYINT_T, QStringLiteral("I_NUMTRA")) == treballador) {
