@@ -30,7 +30,7 @@ QString MesAcumFlag(const tFilaPY& parEmpresa)
 
 bool FlagPosicio(const QString& parMesAcum, int parPosicio)
 {
-    return parPosicio <= parMesAcum.size() && !parMesAcum.mid(parPosicio - 1, 1).trimmed().isEmpty();
+    return parPosicio >= 1 && parPosicio <= parMesAcum.size() && !parMesAcum.at(parPosicio - 1).isSpace();
 }
 
 QDate DataPagament(const tFilaPY& parPagues, int parPaga)

@@ -15,6 +15,9 @@ int EnterCampPY(const tFilaPY& parFila, const QString& parCamp)
         return 0;
     if (valor.typeId() == QMetaType::QString)
         return valor.toString().trimmed().toInt();
+    // Quantities of currency fields (S_CANTn) are read as whole numbers, halves away from zero.
+    if (valor.userType() == qMetaTypeId<Money>())
+        return int(valor.value<Money>().roundedTo(0).units() / Money::UnitsPerWhole);
     return valor.toInt();
 }
 

@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QString>
 
+// The text as stored, blanks kept.
 QString TexteCampPY(const tFilaPY& parFila, const QString& parCamp);
+// A whole number; an amount is rounded to units, a text read with its blanks trimmed.
 int EnterCampPY(const tFilaPY& parFila, const QString& parCamp);
 Money MonedaCampPY(const tFilaPY& parFila, const QString& parCamp);
 // No date for null and for the old day zero (30/12/1899): the fields' "not set".

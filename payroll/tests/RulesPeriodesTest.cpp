@@ -206,7 +206,7 @@ TEST(PayslipReadingsOfCriteria, SumOfPCriteriaInCentsAndQuantityOfTheFirstRCCrit
     const tFilaPYMemoria nomina = Fila({{"S_VUNIT1", V("33.345")}, {"S_CANT1", V("1")},
                                         {"S_VUNIT2", V("10.125")}, {"S_CANT2", V("3")},
                                         {"S_VUNIT3", V("1000")},   {"S_CANT3", V("1")},
-                                        {"S_CANT4", 6},            {"S_CANT5", 9}});
+                                        {"S_CANT4", V("6")},       {"S_CANT5", 9}});
     // 33.345 goes up to 33.35, 30.375 to 30.38: cents half away from zero.
     EXPECT_EQ(SumaImportCriterisP(conveni, nomina), M("63.73"));
     EXPECT_EQ(DonaQuantitatCriteriC(conveni, nomina), 6);
