@@ -1,0 +1,510 @@
+#include "PY.DataSet.h"
+
+#include "M72.BD.SQL.h"
+#include "PayrollTestCompany.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// The shape of a contribution-base cache: a text key, an integer that admits null, an amount
+// that admits null, a date that admits null and the memo.
+std::vector<tPYDefCamp> CampsLinies()
+{
+    return {{"C_PERIODO", tPYTipusCamp::String, 2, true},
+            {"C_NUMVAR", tPYTipusCamp::SmallInt, 0, false},
+            {"C_IMPORTE", tPYTipusCamp::Currency, 0, false},
+            {"C_FEC_CTL", tPYTipusCamp::DateTime, 0, false},
+            {"C_LINEA", tPYTipusCamp::Integer, 0, true},
+            {"COMENTARIO", tPYTipusCamp::Memo, 0, false},
+            {"OBSERVA", tPYTipusCamp::Blob, 0, false}};
+}
+
+void Afegeix(tPYDataSet& parDs, const QString& parPeriode, QVariant parNumVar, int parLinia)
+{
+    parDs.Append();
+    parDs.FieldByName("C_PERIODO").SetAsString(parPeriode);
+    parDs.FieldByName("C_NUMVAR").SetValue(parNumVar);
+    parDs.FieldByName("C_LINEA").SetAsInteger(parLinia);
+    parDs.Post();
+}
+
+// The C_LINEA of every visible row, in order.
+std::vector<int> Linies(tPYDataSet& parDs)
+{
+    std::vector<int> linies;
+    for (parDs.First(); !parDs.Eof(); parDs.Next())
+        linies.push_back(int(parDs.FieldByName("C_LINEA").AsInteger()));
+    return linies;
+}
+
+QString MissatgeDe(const std::function<void()>& parAccio)
+{
+    try {
+        parAccio();
+    } catch (const EM72Error& error) {
+        return error.Missatge();
+    }
+    return QStringLiteral("(no error)");
+}
+
+class DataSet : public ::testing::Test {
+protected:
+    void SetUp() override { ds.CopiaEstructura(CampsLinies()); }
+
+    // Lines 1..7: periods " 1", " 1", "11", " 1", " 2", " 1", " 1" of variations 1, 3, 2, 4,
+    // 1, 10 and null.
+    void OmpleLinies()
+    {
+        Afegeix(ds, " 1", 1, 1);
+        Afegeix(ds, " 1", 3, 2);
+        Afegeix(ds, "11", 2, 3);
+        Afegeix(ds, " 1", 4, 4);
+        Afegeix(ds, " 2", 1, 5);
+        Afegeix(ds, " 1", 10, 6);
+        Afegeix(ds, " 1", QVariant(), 7);
+    }
+
+    tPYDataSet ds;
+};
+
+// The blank inside the quotes is kept; variations compare as numbers (10 is above 3, which
+// a text comparison would not say), a null variation reads as 0.
+TEST_F(DataSet, AFilterOfTwoConditionsKeepsThePeriodsRowsUpToTheVariation)
+{
+    OmpleLinies();
+    ds.SetFilter("(C_PERIODO=' 1') AND (C_NUMVAR<=3)");
+    ds.SetFiltered(true);
+    EXPECT_EQ(Linies(ds), (std::vector<int>{1, 2, 7}));
+    EXPECT_EQ(ds.GetRecordCount(), 7);
+    ds.Last();
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 7);
+    ds.Prior();
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 2);
+
+    struct Cas {
+        const char* Filtre;
+        std::vector<int> Linies;
+    };
+    const Cas casos[] = {
+        {"C_PERIODO=' 1'", {1, 2, 4, 6, 7}},
+        {"(C_NUMVAR>3)", {4, 6}},
+        {"(C_NUMVAR<>1) AND (C_PERIODO>=' 2')", {3}},
+        {"(C_PERIODO<'11') AND (C_NUMVAR>=1) AND (C_LINEA<6)", {1, 2, 4, 5}},
+        {"(C_LINEA=5)", {5}},
+        {"(C_LINEA>7)", {}},
+        // A part without an operator is no condition.
+        {"(C_LINEA) AND (C_NUMVAR=1)", {1, 5}},
+    };
+    for (const Cas& cas : casos) {
+        ds.SetFilter(cas.Filtre);
+        EXPECT_EQ(Linies(ds), cas.Linies) << cas.Filtre;
+    }
+    ds.SetFiltered(false);
+    EXPECT_EQ(Linies(ds).size(), 7u);
+    EXPECT_EQ(MissatgeDe([&] {
+                  ds.SetFilter("(C_NOHIES=1)");
+                  ds.SetFiltered(true);
+              }),
+              QStringLiteral("Campo C_NOHIES no encontrado"));
+}
+
+// Past the last visible row the cursor stays on it: its fields, an edit and a delete never
+// reach a row the filter hides.
+TEST_F(DataSet, AtTheEndsTheCursorStaysOnTheLastRowItShowed)
+{
+    OmpleLinies();
+    ds.SetFilter("(C_NUMVAR=4)");
+    ds.SetFiltered(true);
+    ds.First();
+    ds.Next();
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 4);
+    ds.Delete();
+    EXPECT_TRUE(ds.IsEmpty());
+    ds.SetFiltered(false);
+    EXPECT_EQ(Linies(ds), (std::vector<int>{1, 2, 3, 5, 6, 7}));
+}
+
+TEST_F(DataSet, AnEmptyStoreIsAtItsEndAtOnce)
+{
+    ds.First();
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_TRUE(ds.Bof());
+    EXPECT_TRUE(ds.IsEmpty());
+    EXPECT_EQ(ds.GetRecordCount(), 0);
+    EXPECT_TRUE(ds.FieldByName("C_LINEA").IsNull());
+    EXPECT_TRUE(ds.FieldByName("C_PERIODO").AsString().isEmpty());
+    ds.Last();
+    EXPECT_TRUE(ds.Eof() && ds.Bof());
+    EXPECT_TRUE(ds.GetBookmark().isEmpty());
+    // Emptied, a filled store is as empty.
+    OmpleLinies();
+    ds.EmptyDataSet();
+    ds.First();
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.GetRecordCount(), 0);
+}
+
+TEST_F(DataSet, ADeleteWithoutARowSaysThePosition)
+{
+    ds.First();
+    EXPECT_EQ(MissatgeDe([&] { ds.Delete(); }), QStringLiteral("Nº registro incorrecto : -1"));
+    EXPECT_EQ(MissatgeDe([&] { ds.Edit(); }), QStringLiteral("Nº registro incorrecto : -1"));
+    // A second cursor left past the rows the first one deleted.
+    OmpleLinies();
+    tPYDataSet vista;
+    vista.VinculaAmbPYDataSet(&ds);
+    vista.Last();
+    ASSERT_EQ(vista.Posicio(), 6);
+    ds.First();
+    for (int i = 0; i < 3; ++i)
+        ds.Delete();
+    EXPECT_EQ(MissatgeDe([&] { vista.Delete(); }), QStringLiteral("Nº registro incorrecto : 6"));
+    EXPECT_EQ(ds.GetRecordCount(), 4);
+}
+
+TEST_F(DataSet, ASecondCursorKeepsItsPositionAndFilterAndSeesTheFirstsDeletions)
+{
+    OmpleLinies();
+    tPYDataSet vista;
+    vista.VinculaAmbPYDataSet(&ds);
+    EXPECT_TRUE(vista.Vinculat());
+    vista.SetFilter("(C_PERIODO=' 1')");
+    vista.SetFiltered(true);
+    vista.First();
+    vista.Next();
+    ASSERT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 2);
+
+    // The first cursor moves, unfiltered, and deletes line 1: the rows move down under the
+    // second one, which stays on its position and now shows the row that came there.
+    ds.First();
+    ds.Next();
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 3);
+    ds.First();
+    ds.Delete();
+    EXPECT_EQ(vista.Posicio(), 1);
+    EXPECT_EQ(vista.FieldByName("C_LINEA").AsInteger(), 3);
+    EXPECT_EQ(Linies(vista), (std::vector<int>{2, 4, 6, 7}));
+    EXPECT_EQ(Linies(ds), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+
+    // A row appended through either is the other's; emptying either empties both.
+    Afegeix(vista, " 1", 1, 8);
+    EXPECT_EQ(Linies(ds).back(), 8);
+    EXPECT_EQ(ds.GetRecordCount(), 7);
+    vista.EmptyDataSet();
+    ds.First();
+    EXPECT_TRUE(ds.Eof());
+
+    // Back on a store of its own, the view is empty and the other keeps its rows.
+    Afegeix(ds, " 1", 1, 9);
+    vista.VinculaAmbPYDataSet(nullptr);
+    EXPECT_FALSE(vista.Vinculat());
+    vista.First();
+    EXPECT_TRUE(vista.Eof());
+    EXPECT_EQ(Linies(ds), (std::vector<int>{9}));
+}
+
+// A view may outlive the dataset whose rows it shows: it is then on an empty store.
+TEST_F(DataSet, AViewOfAFreedDatasetIsEmpty)
+{
+    tPYDataSet vista;
+    {
+        tPYDataSet cache;
+        cache.CopiaEstructura(CampsLinies());
+        Afegeix(cache, " 1", 1, 1);
+        vista.VinculaAmbPYDataSet(&cache);
+        EXPECT_EQ(vista.GetRecordCount(), 1);
+    }
+    vista.First();
+    EXPECT_TRUE(vista.Eof());
+    EXPECT_EQ(vista.GetRecordCount(), 0);
+}
+
+TEST_F(DataSet, NullFlagsFollowEveryWriteAndRequiredFieldsNeverAreNull)
+{
+    ds.Append();
+    tPYCamp& numVar = ds.FieldByName("C_NUMVAR");
+    tPYCamp& import = ds.FieldByName("C_IMPORTE");
+    tPYCamp& data = ds.FieldByName("C_FEC_CTL");
+    tPYCamp& linia = ds.FieldByName("C_LINEA");
+    // A new row: the nullable fields null, the required ones zero.
+    EXPECT_TRUE(numVar.IsNull());
+    EXPECT_TRUE(import.IsNull());
+    EXPECT_TRUE(data.IsNull());
+    EXPECT_FALSE(linia.IsNull());
+    EXPECT_EQ(linia.AsInteger(), 0);
+    EXPECT_EQ(numVar.AsInteger(), 0);
+    EXPECT_EQ(import.AsCurrency(), Money());
+    EXPECT_FALSE(numVar.Value().isValid());
+
+    numVar.SetAsInteger(999);
+    import.SetAsCurrency(Money::fromString(u"1234.5678"));
+    data.SetAsDate(QDate(2017, 12, 31));
+    EXPECT_FALSE(numVar.IsNull());
+    EXPECT_EQ(numVar.AsInteger(), 999);
+    EXPECT_EQ(import.AsCurrency(), Money::fromString(u"1234.5678"));
+    EXPECT_EQ(import.AsString(), QStringLiteral("1234.5678"));
+    EXPECT_EQ(data.AsDate(), QDate(2017, 12, 31));
+    EXPECT_EQ(data.AsString(), QStringLiteral("31/12/2017"));
+
+    // The bytes in the record: the value, then the flag; null gives zeros and false.
+    std::byte bytes[8];
+    EXPECT_TRUE(ds.GetFieldData(numVar, bytes));
+    qint16 valor;
+    std::memcpy(&valor, bytes, sizeof(valor));
+    EXPECT_EQ(valor, 999);
+    import.Clear();
+    data.SetValue(QVariant());
+    EXPECT_TRUE(import.IsNull());
+    EXPECT_TRUE(data.IsNull());
+    std::memset(bytes, 0x55, sizeof(bytes));
+    EXPECT_FALSE(ds.GetFieldData(import, bytes));
+    EXPECT_EQ(std::memcmp(bytes, "\0\0\0\0\0\0\0\0", 8), 0);
+    ds.Post();
+    EXPECT_EQ(ds.RecordSize(), 6 + 3 + 9 + 9 + 4 + 1 + 1);
+
+    // Writing needs an edit; reading with no row gives no data and leaves the buffer.
+    EXPECT_EQ(MissatgeDe([&] { numVar.SetAsInteger(1); }),
+              QStringLiteral("El conjunto de datos no está en modo de edición o inserción"));
+    ds.EmptyDataSet();
+    std::memset(bytes, 0x55, sizeof(bytes));
+    EXPECT_FALSE(ds.GetFieldData(linia, bytes));
+    EXPECT_EQ(bytes[0], std::byte{0x55});
+}
+
+TEST_F(DataSet, TextsAreCutToTheirSizeAndValuesThatDoNotConvertAreRefused)
+{
+    ds.Append();
+    ds.FieldByName("C_PERIODO").SetAsString(QStringLiteral("E1X"));
+    EXPECT_EQ(ds.FieldByName("C_PERIODO").AsString(), QStringLiteral("E1"));
+    EXPECT_THROW(ds.FieldByName("C_NUMVAR").SetValue(QStringLiteral("dos")), EConvertError);
+    EXPECT_TRUE(ds.FieldByName("C_NUMVAR").IsNull());
+    ds.FieldByName("C_NUMVAR").SetValue(QStringLiteral(" 12 "));
+    EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 12);
+    ds.FieldByName("C_IMPORTE").SetValue(QStringLiteral("10.125"));
+    EXPECT_EQ(ds.FieldByName("C_IMPORTE").AsCurrency(), Money::fromString(u"10.125"));
+}
+
+// Every memo and blob field of a row is the row's one memo text.
+TEST_F(DataSet, TheMemoStreamWritesTheRowsMemoTextWhenItGoes)
+{
+    Afegeix(ds, " 1", 1, 1);
+    Afegeix(ds, " 1", 1, 2);
+    ds.First();
+    ds.Edit();
+    tPYCamp& memo = ds.FieldByName("COMENTARIO");
+    {
+        auto stream = ds.CreateBlobStream(memo, tPYModeBlob::Escriptura);
+        stream->WriteString(QStringLiteral("Baja por "));
+        stream->WriteString(QStringLiteral("enfermedad"));
+        EXPECT_TRUE(memo.IsNull());  // not yet: the text is stored when the stream goes
+    }
+    ds.Post();
+    EXPECT_EQ(memo.AsString(), QStringLiteral("Baja por enfermedad"));
+    EXPECT_EQ(ds.FieldByName("OBSERVA").AsString(), QStringLiteral("Baja por enfermedad"));
+    {
+        auto lectura = ds.CreateBlobStream(memo, tPYModeBlob::Lectura);
+        EXPECT_EQ(lectura->ReadString(4), QStringLiteral("Baja"));
+        EXPECT_EQ(lectura->Position(), 4);
+        EXPECT_EQ(lectura->DataSet, nullptr);
+    }
+    {
+        auto canvi = ds.CreateBlobStream(memo, tPYModeBlob::LecturaEscriptura);
+        canvi->Seek(9);
+        canvi->WriteString(QStringLiteral("accidente"));
+    }
+    EXPECT_EQ(memo.AsString(), QStringLiteral("Baja por accidented"));
+    ds.Next();
+    EXPECT_TRUE(memo.AsString().isEmpty());
+    // The memo follows its row when rows move.
+    ds.InsertaAPosicioActual();
+    ds.FieldByName("C_LINEA").SetAsInteger(9);
+    ds.FieldByName("COMENTARIO").SetAsString(QStringLiteral("nueva"));
+    ds.Post();
+    EXPECT_EQ(Linies(ds), (std::vector<int>{1, 9, 2}));
+    ds.First();
+    ds.Delete();
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 9);
+    EXPECT_EQ(memo.AsString(), QStringLiteral("nueva"));
+}
+
+TEST_F(DataSet, CancelTakesBackAnInsertAndAnEdit)
+{
+    Afegeix(ds, " 1", 1, 1);
+    ds.Append();
+    ds.FieldByName("C_LINEA").SetAsInteger(2);
+    ds.Cancel();
+    EXPECT_EQ(ds.GetRecordCount(), 1);
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("C_LINEA").SetAsInteger(5);
+    ds.FieldByName("C_NUMVAR").Clear();
+    ds.FieldByName("COMENTARIO").SetAsString(QStringLiteral("x"));
+    ds.Cancel();
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 1);
+    EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 1);
+    EXPECT_TRUE(ds.FieldByName("COMENTARIO").AsString().isEmpty());
+    EXPECT_EQ(ds.State(), dsBrowse);
+}
+
+TEST_F(DataSet, ABookmarkLeadsBackToItsRow)
+{
+    OmpleLinies();
+    ds.First();
+    ds.Next();
+    ds.Next();
+    const QByteArray marcador = ds.GetBookmark();
+    ASSERT_EQ(marcador.size(), 4);
+    ds.Last();
+    ds.GotoBookmark(marcador);
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 3);
+    // A row the filter hides: the next one it shows.
+    ds.SetFilter("(C_PERIODO=' 1')");
+    ds.SetFiltered(true);
+    ds.GotoBookmark(marcador);
+    EXPECT_EQ(ds.FieldByName("C_LINEA").AsInteger(), 4);
+}
+
+// A row's bytes mean something only in its own layout: another structure is refused, even of
+// the same size.
+TEST_F(DataSet, ARowIsCopiedOnlyBetweenDatasetsOfTheSameStructure)
+{
+    Afegeix(ds, " 1", 3, 1);
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("C_IMPORTE").SetAsCurrency(Money::fromString(u"-0.0001"));
+    ds.FieldByName("COMENTARIO").SetAsString(QStringLiteral("copiada"));
+    ds.Post();
+
+    tPYDataSet copia;
+    copia.CopiaEstructura(CampsLinies());
+    copia.CopiaRegistre(ds);
+    copia.CopiaRegistre(ds);
+    EXPECT_EQ(copia.GetRecordCount(), 2);
+    EXPECT_EQ(copia.State(), dsBrowse);
+    EXPECT_EQ(copia.FieldByName("C_NUMVAR").AsInteger(), 3);
+    EXPECT_EQ(copia.FieldByName("C_IMPORTE").AsCurrency(), Money::fromString(u"-0.0001"));
+    EXPECT_TRUE(copia.FieldByName("C_FEC_CTL").IsNull());
+    EXPECT_EQ(copia.FieldByName("COMENTARIO").AsString(), QStringLiteral("copiada"));
+
+    auto campsAltres = CampsLinies();
+    std::swap(campsAltres[1], campsAltres[4]);  // the same fields in another order
+    tPYDataSet altra;
+    altra.CopiaEstructura(campsAltres);
+    EXPECT_EQ(MissatgeDe([&] { altra.CopiaRegistre(ds); }),
+              QStringLiteral("No se puede copiar el registro: la estructura de origen es distinta"));
+    EXPECT_EQ(altra.GetRecordCount(), 0);
+    EXPECT_THROW(altra.VinculaAmbPYDataSet(&ds), EM72Error);
+
+    // Copying within one store takes the row before the store grows.
+    ds.CopiaRegistre(ds);
+    EXPECT_EQ(Linies(ds), (std::vector<int>{1, 1}));
+}
+
+// The structure of a real query of the payroll schema, on each engine: types from the
+// columns, required from the table's definition in the table list given.
+class DataSetDb : public tNominaProvaTest {};
+
+TEST_P(DataSetDb, AQuerysRowsAreCopiedWithTheirTypesAndNulls)
+{
+    auto empresa = Empresa();
+    empresa.OmpleEmpresaPetita(7, 2018);
+    empresa.LiniaBase(1, 1, " 1", 7, 1, "L00", 2018, 1, {{"C_NUMVAR", QVariant()}});
+    empresa.LiniaBase(1, 2, " 1", 7, 2, "L00", 2018, 1, {{"C_FEC_CTL", QDate(2018, 2, 10)}});
+    empresa.LiniaBase(1, 999, "11", 7, 3, "L13", 2018, 11);
+    auto query = Connexio().Open(ExpandeixEscapesSQL(
+        "SELECT PYLBC.*, {fn IIF(C_NUMVAR IS NULL,0,C_NUMVAR)} AS VARIACIO, 'X' AS MARCA_X FROM PYLBC "
+        "ORDER BY C_LINEA",
+        GetParam()));
+    tPYDataSet ds;
+    ds.CopiaEstructura(context->Taules, NumTaulaPYLBC, *query);
+    EXPECT_TRUE(ds.Active());
+    struct Esperat {
+        const char* Camp;
+        bool Enter;
+        bool Required;
+    };
+    const Esperat esperats[] = {{"C_PERIODO", false, true}, {"C_NUMEMP", true, true}, {"C_NUMVAR", true, false},
+                                {"C_FEC_CTL", false, false}, {"C_VALOR", false, true}, {"MARCA_X", false, true}};
+    for (const Esperat& e : esperats) {
+        const tPYCamp* camp = ds.FindField(e.Camp);
+        ASSERT_NE(camp, nullptr) << e.Camp;
+        EXPECT_EQ(EsTipusEnter(camp->DataType()), e.Enter) << e.Camp;
+        EXPECT_EQ(camp->Required(), e.Required) << e.Camp;
+    }
+    EXPECT_EQ(ds.FieldByName("C_FEC_CTL").DataType(), tPYTipusCamp::DateTime);
+    EXPECT_EQ(ds.FieldByName("C_PERIODO").Size(), 2);
+    // A computed number is no column of the table: it admits null.
+    EXPECT_FALSE(ds.FieldByName("VARIACIO").Required());
+
+    while (query->Next())
+        ds.AfegeixFilaDeQuery(*query);
+    EXPECT_EQ(ds.GetRecordCount(), 3);
+    ds.First();
+    EXPECT_TRUE(ds.FieldByName("C_NUMVAR").IsNull());
+    EXPECT_EQ(ds.FieldByName("C_PERIODO").AsString(), QStringLiteral(" 1"));
+    EXPECT_EQ(ds.FieldByName("C_VALOR").AsString(), QStringLiteral("1200.00"));
+    EXPECT_TRUE(ds.FieldByName("C_FEC_CTL").IsNull());
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName("C_FEC_CTL").AsDate(), QDate(2018, 2, 10));
+    EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 2);
+
+    ds.SetFilter("(C_PERIODO=' 1') AND (C_NUMVAR<=3)");
+    ds.SetFiltered(true);
+    EXPECT_EQ(Linies(ds), (std::vector<int>{1, 2}));
+}
+
+TEST_P(DataSetDb, AmountsAndMemosOfTheCompanyTablesReadBackExactly)
+{
+    auto empresa = Empresa();
+    empresa.OmpleEmpresaPetita(7, 2018);
+    empresa.ValorSalarial(1, 7, 20, " 1", QDate(2018, 1, 1), "150.25", {{"V_VUNIT", QVariant()}});
+    Executa("UPDATE PYEMP SET COMENTARIO=:TEXT WHERE E_NUMERO=7", {{"TEXT", QStringLiteral("Festivos: 24/06")}});
+    auto vsl = Connexio().Open("SELECT * FROM PYVSL");
+    tPYDataSet valors;
+    valors.CopiaEstructura(context->Taules, NumTaulaPYVSL, *vsl);
+    ASSERT_TRUE(vsl->Next());
+    valors.AfegeixFilaDeQuery(*vsl);
+    EXPECT_EQ(valors.FieldByName("V_IMPORTE").DataType(), tPYTipusCamp::Currency);
+    EXPECT_EQ(valors.FieldByName("V_IMPORTE").AsCurrency(), Money::fromString(u"150.25"));
+    EXPECT_TRUE(valors.FieldByName("V_VUNIT").IsNull());
+    EXPECT_TRUE(valors.FieldByName("V_FECH_FIN").IsNull());
+    EXPECT_EQ(valors.FieldByName("V_FECH_INI").AsDate(), QDate(2018, 1, 1));
+
+    auto emp = Connexio().Open("SELECT E_NUMERO, COMENTARIO FROM PYEMP");
+    tPYDataSet empreses;
+    empreses.CopiaEstructura(context->Taules, NumTaulaPYEMP, *emp);
+    ASSERT_TRUE(emp->Next());
+    empreses.AfegeixFilaDeQuery(*emp);
+    EXPECT_TRUE(empreses.FieldByName("COMENTARIO").IsBlob());
+    EXPECT_EQ(empreses.FieldByName("COMENTARIO").AsString(), QStringLiteral("Festivos: 24/06"));
+}
+
+// The previous exercise is a database of its own, reached through the context the case uses.
+TEST_P(DataSetDb, ThePreviousExercisesRowsComeFromItsOwnDatabase)
+{
+    ASSERT_NE(UsaEmpresaAmbAnterior(), nullptr);
+    EmpresaAnterior().OmpleEmpresaPetita(7, 2017);
+    Empresa().Conveni(1);
+    Empresa().Empresa(7, 1);
+    EXPECT_EQ(EmpresaAnterior().Compta("SELECT COUNT(*) FROM PYTRA"), 4);
+    EXPECT_EQ(Empresa().Compta("SELECT COUNT(*) FROM PYTRA"), 0);
+    auto query = context->ConnexioEmpresaAnterior().Open("SELECT * FROM PYTRA ORDER BY T_NUMERO,T_NUMVAR");
+    tPYDataSet anterior;
+    anterior.CopiaEstructura(context->Taules, NumTaulaPYTRA, *query);
+    while (query->Next())
+        anterior.AfegeixFilaDeQuery(*query);
+    anterior.SetFilter("(T_NUMERO=1) AND (T_NUMVAR<999)");
+    anterior.SetFiltered(true);
+    anterior.Last();
+    EXPECT_EQ(anterior.FieldByName("T_NUMVAR").AsInteger(), 2);
+    EXPECT_EQ(anterior.FieldByName("T_F_ALTA").AsDate(), QDate(2017, 3, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, DataSetDb, ::testing::Values(te_FireBird, te_MySql), NomMotorNomina);
+
+}  // namespace
