@@ -441,7 +441,8 @@ bool tTX72ProcessosImportacio303::Importa1EmpresaDeLEDGA7(int parEmpresa, tTXDad
         for (int casella : {80, 81, 93, 94, 83, 84, 85, 95, 96, 97, 98, 79, 99, 88})
             v.Posa(casella, Money());
     }
-    v.Posa(QStringLiteral("D_SII_VOL"), QStringLiteral("N"));
+    if (EscriuSIIVoluntari())
+        v.Posa(QStringLiteral("D_SII_VOL"), QStringLiteral("N"));
     v.Posa(QStringLiteral("D_USUARIO"), principal->LUsuari());
 
     QString sql72 = QStringLiteral("D_072=0.00");

@@ -34,6 +34,11 @@ public:
                           tTXTipusDeclaracioaImportar parEsComplementariaOrigen, DbConnection& parConnexioOrigen,
                           tPeriode parPeriodeDesti, tTXTipusDeclaracioaImportar parEsComplementariaDesti,
                           int parNumeroDecOrigen, int parNumeroDecDesti) const override;
+
+protected:
+    // Whether the accounting import marks the return as outside the voluntary SII (D_SII_VOL
+    // "N"); an edition whose return has no such field writes nothing there.
+    virtual bool EscriuSIIVoluntari() const { return true; }
 };
 
 // The sum of the presented results of a company's period; 0 when none or negative.
