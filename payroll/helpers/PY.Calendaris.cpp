@@ -1,6 +1,7 @@
 #include "PY.Calendaris.h"
 
 #include "PY.Periodes.h"
+#include "PayrollRowValues.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ QString CalendariAny(int parAny, const tVariacionsCalendariPY& parVariacions, in
 }
 
 }  // namespace
+
+tVariacioCalendariPY VariacioCalendariDeFiles(const tFilaPY& parTreballador, const tFilaPY* parCalendari)
+{
+    return {EnterCampPY(parTreballador, QStringLiteral("T_NUMVAR")),
+            MonedaCampPY(parTreballador, QStringLiteral("T_PORCJMAT")).toDouble(),
+            DataCampPY(parTreballador, QStringLiteral("T_F_BAJA")),
+            parCalendari ? TexteCampPY(*parCalendari, QStringLiteral("I_DIAS")) : QString(), parCalendari != nullptr};
+}
 
 QChar LletraDelDia(const QString& parDies, int parPosicio)
 {

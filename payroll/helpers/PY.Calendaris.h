@@ -14,6 +14,10 @@
 #include <QDate>
 #include <QString>
 
+// One variation of the worker row (PYTRA) with its calendar row (PYINT, null when it has none),
+// as the landed calendar routines take it.
+tVariacioCalendariPY VariacioCalendariDeFiles(const tFilaPY& parTreballador, const tFilaPY* parCalendari);
+
 // The character at a 1-based position of a day string; a blank outside it.
 QChar LletraDelDia(const QString& parDies, int parPosicio);
 

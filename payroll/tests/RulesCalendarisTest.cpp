@@ -94,6 +94,23 @@ TEST(IncidenceRuns, FirstDayOfACode)
     EXPECT_EQ(DonaDataPrimeraIncidencia(2018, QStringLiteral("M"), nullptr, gener, 999), D(1, 1, 2018));
 }
 
+TEST(IncidenceRuns, VariationsBuiltFromWorkerAndCalendarRows)
+{
+    const tFilaPYMemoria primera = Fila({{"T_NUMVAR", 1}, {"T_F_BAJA", D(30, 4, 2018)}});
+    const tFilaPYMemoria actual = Fila({{"T_NUMVAR", 999}, {"T_F_BAJA", QVariant()}});
+    const tFilaPYMemoria calendari = Fila({{"I_DIAS", Calendari(2018, {{D(3, 3, 2018), "0000"}, {D(5, 3, 2018), "MM"}})}});
+    const tFilaPYMemoria calendariActual = Fila({{"I_DIAS", Calendari(2018, {{D(3, 3, 2018), "BB"}})}});
+    const tVariacionsCalendariPY ambCalendari{VariacioCalendariDeFiles(primera, &calendari),
+                                              VariacioCalendariDeFiles(actual, &calendariActual)};
+    EXPECT_EQ(ambCalendari[0].FBaixa, D(30, 4, 2018));
+    EXPECT_FALSE(ambCalendari[1].FBaixa.isValid());
+    // The first variation's "0" days are filled from the later one.
+    EXPECT_EQ(DonaDataPrimeraIncidencia(2018, QStringLiteral("B"), nullptr, ambCalendari, 999), D(3, 3, 2018));
+    EXPECT_EQ(DonaDataPrimeraIncidencia(2018, QStringLiteral("M"), nullptr, ambCalendari, 1), D(5, 3, 2018));
+    const tVariacionsCalendariPY senseCalendari{VariacioCalendariDeFiles(primera, nullptr)};
+    EXPECT_EQ(DonaDataPrimeraIncidencia(2018, QStringLiteral("M"), nullptr, senseCalendari, 1), D(1, 1, 2018));
+}
+
 TEST(IncidenceRuns, RelapseRunEndingAtADate)
 {
     const tVariacionsCalendariPY variacions = UnaVariacio(999, Calendari(2018, {{D(10, 1, 2018), "FFFFFF"}}));
