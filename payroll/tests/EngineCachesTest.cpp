@@ -11,6 +11,11 @@ protected:
         tEngineTest::SetUp();
         if (HasFatalFailure())
             return;
+        SetUp2018();
+    }
+
+    void SetUp2018()
+    {
         Nomina(1, 1, " 1");
         Nomina(1, 2, " 1");
         Nomina(1, 999, " 2");
@@ -226,6 +231,75 @@ TEST_P(EngineCaches, TheContextGivenNotTheMainOne)
     EXPECT_EQ(motor->cPYTRAx_V->RecordCount(), 3);
     EXPECT_EQ(FilesVisibles(motor->dPYSAL), 1);
     EXPECT_EQ(FilesVisibles(motor->dPYVSL_V), 2);
+}
+
+// With 2017 open as the previous exercise: January's previous month is 2017's December, and the
+// previous exercise's rows of the worker fill the "Ant" caches; February's previous month is
+// January of 2018.
+TEST_P(EngineCaches, ThePreviousExerciseFromItsOwnDatabase)
+{
+    ASSERT_NE(UsaEmpresaAmbAnterior(), nullptr);
+    OmpleEmpreses();
+    SetUp2018();
+    const tEmpresaNominaProva anterior = EmpresaAnterior();
+    anterior.Insereix(QStringLiteral("PYEMP"), {{QStringLiteral("E_NUMERO"), 7}, {QStringLiteral("E_NOMBRE"), QStringLiteral("TALLERES")}});
+    for (int variacio : {1, 999}) {
+        anterior.Insereix(QStringLiteral("PYTRA"), {{QStringLiteral("T_NUMERO"), 1},
+                                                    {QStringLiteral("T_NUMVAR"), variacio},
+                                                    {QStringLiteral("T_NUMEMP"), 7},
+                                                    {QStringLiteral("T_F_ALTA"), QDate(2017, 3, 1)}});
+        anterior.Insereix(QStringLiteral("PYINT"), {{QStringLiteral("I_NUMTRA"), 1},
+                                                    {QStringLiteral("I_NUMVAR"), variacio},
+                                                    {QStringLiteral("I_DIAS"), QString(365, u'E')}});
+        anterior.LiniaBase(1, variacio, QStringLiteral("12"), 7, variacio, QStringLiteral("L00"), 2017, 12);
+        anterior.LiniaBase(1, variacio, QStringLiteral(" 1"), 7, 10 + variacio, QStringLiteral("L00"), 2017, 1);
+        anterior.Nomina(1, variacio, QStringLiteral("12"), 7);
+    }
+
+    Prepara(-1);
+    ASSERT_NE(motor->cPYLBC_VPeriodeAnterior, nullptr);
+    ASSERT_EQ(FilesVisibles(motor->cPYLBC_VPeriodeAnterior), 1);
+    EXPECT_EQ(motor->cPYLBC_VPeriodeAnterior->FieldByName(QStringLiteral("C_PERIODO")).AsString(), QStringLiteral("12"));
+    EXPECT_EQ(Enter(motor->cPYLBC_VPeriodeAnterior, "C_ANO_COT"), 2017);
+    ASSERT_NE(motor->cPYTRAxAnt_V, nullptr);
+    EXPECT_EQ(motor->cPYTRAxAnt_V->RecordCount(), 2);
+    ASSERT_NE(motor->cPYSALAnt_PV, nullptr);
+    EXPECT_EQ(motor->cPYSALAnt_PV->RecordCount(), 2);
+    ASSERT_NE(motor->cPYLBCAnt_PV, nullptr);
+    EXPECT_EQ(motor->cPYLBCAnt_PV->RecordCount(), 2);
+    ASSERT_NE(motor->cPYINTAnt_V, nullptr);
+    EXPECT_EQ(motor->cPYINTAnt_V->RecordCount(), 2);
+
+    Prepara(-1, tpMes2);
+    // January's rows of variations 1 and 2, whatever their settlement type.
+    ASSERT_EQ(FilesVisibles(motor->cPYLBC_VPeriodeAnterior), 3);
+    EXPECT_EQ(motor->cPYLBC_VPeriodeAnterior->FieldByName(QStringLiteral("C_PERIODO")).AsString(), QStringLiteral(" 1"));
+    EXPECT_EQ(motor->cPYLBCAnt_PV->RecordCount(), 0);
+
+    // Arrears read no previous-exercise bases.
+    Prepara(-1, tpAtrassos);
+    EXPECT_EQ(motor->qBD_PYLBCAnt_T->RecordCount(), 0);
+}
+
+// Without a previous exercise January has no previous month to read.
+TEST_P(EngineCaches, JanuaryWithoutThePreviousExercise)
+{
+    Prepara(-1);
+    EXPECT_FALSE(motor->qBD_PYLBCPeriodeAnterior->Active());
+    EXPECT_EQ(FilesVisibles(motor->cPYLBC_VPeriodeAnterior), 0);
+    EXPECT_EQ(motor->cPYSALAnt_PV, nullptr);
+    EXPECT_EQ(motor->cPYINTAnt_V, nullptr);
+}
+
+// A stored month's row of a variation not registered in that month no longer applies, unless
+// the payslip is being removed.
+TEST_P(EngineCaches, StoredMonthRowsOnlyWhileRegistered)
+{
+    Executa(QStringLiteral("UPDATE PYTRA SET T_F_BAJA=:B WHERE T_NUMERO=1 AND T_NUMVAR=1"), {{"B", QDate(2017, 12, 31)}});
+    Prepara(-1);
+    EXPECT_EQ(FilesVisibles(motor->dPYLBC_V), 1);
+    Prepara(-1, tpMes1, tPYctc_Esborrar);
+    EXPECT_EQ(FilesVisibles(motor->dPYLBC_V), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, EngineCaches, ::testing::Values(te_FireBird, te_MySql), NomMotor);
