@@ -38,7 +38,13 @@ bool OnConfiguraBuscar(int parCodi, tM72ContextBusca& parContext)
     };
     tM72ContextBusca context{serveis, parContext.Finestra, parContext.Taula, parContext.AlliberaConnexio,
                              parContext.Connexio};
+    const int definicions = parContext.Serveis.DefTaules ? int(parContext.Serveis.DefTaules->size()) : 0;
     const bool configurada = ::OnConfiguraBuscar(parCodi, context);
+    // The list's title and column captions are read from its title number on.
+    if (configurada && parContext.Serveis.DefTaules && parContext.Serveis.DefTaules->size() > definicions) {
+        tM72DefTaula& llista = parContext.Serveis.DefTaules->last();
+        llista.TitolFitxeriCamps = quint16(NumeroText2017(parCodi, llista.TitolFitxeriCamps));
+    }
     parContext.Taula = context.Taula;
     parContext.AlliberaConnexio = context.AlliberaConnexio;
     return configurada;
