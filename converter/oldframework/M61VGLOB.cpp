@@ -42,6 +42,7 @@ QString AmbBarraFinal(QString parCami)
 }  // namespace
 
 TM61GLOB::TM61GLOB(const QStringList& parArguments, int parAmpladaPantalla, int parAlcadaPantalla)
+    : Arguments(parArguments)
 {
     for (const QString& argument : parArguments) {
         const QString text = argument.toUpper();

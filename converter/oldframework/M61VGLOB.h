@@ -96,6 +96,8 @@ public:
     TM61GLOB(const TM61GLOB&) = delete;
     TM61GLOB& operator=(const TM61GLOB&) = delete;
 
+    // The command line's arguments after the program name, as the module was created with.
+    QStringList Arguments;
     QString CodiEmpresa = QStringLiteral("  ");
     QString CarpetaEmpresa;
     QString CarpetaDuplicats;

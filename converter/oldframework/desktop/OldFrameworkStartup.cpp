@@ -1,0 +1,50 @@
+#include "OldFrameworkStartup.h"
+
+#include "CompanyWindows.h"
+#include "FormTranslation.h"
+#include "M61BOTO.h"
+#include "M61TESTEF.h"
+#include "M61VGLOB.h"
+#include "PlatformPatches.h"
+#include "TM61FDLG.h"
+#include "WindowRoutines.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+bool ArgumentColor16(const QStringList& parArguments)
+{
+    for (const QString& argument : parArguments)
+        if (argument.toUpper() == u"/COLOR16")
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void InicialitzaMarcAntic(const QStringList& parArguments)
+{
+    m61::InstallaFontsPrograma();
+    CarregaImatgesM61(ArgumentColor16(parArguments));
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const QSize mida = pantalla ? pantalla->geometry().size() : QSize();
+    CreaM61GLOB(parArguments, mida.width(), mida.height());
+    M61AspecteBotons.TemesActius = TemesActius();
+    M61AspecteBotons.Color16 = M61GLOB->Indicadors & kIndColor16;
+    OnTractaTeclaControl = TractaTeclaControl;
+    InstallaTraduccioFinestres();
+    InstallaDialegMissatges();
+    InstallaFinestresVerificacio();
+    InstallaFinestresEmpresa();
+    InstallaAjudaFinestres();
+}
+
+void FinalitzaMarcAntic()
+{
+    OnTractaTeclaControl = nullptr;
+    AlliberaM61GLOB();
+    AlliberaImatgesM61();
+    m61::TreuFontsPrograma();
+}

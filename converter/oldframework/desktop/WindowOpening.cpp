@@ -1,0 +1,149 @@
+#include "WindowOpening.h"
+
+#include "FormTranslation.h"
+#include "OldUtilities.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+bool EsComplement()
+{
+    return !M61GLOB->CodiComplement.isEmpty();
+}
+
+int ValorInterruptor(const QString& parArgument, int parPrefix)
+{
+    return int(m61::TexteAEnter(parArgument.mid(parPrefix, 5).trimmed()));
+}
+
+// The form's table controller, when it has one, opens its tables.
+void ObreTaulesControlador(QWidget* parFinestra)
+{
+    if (QObject* controlador = parFinestra->findChild<QObject*>(QStringLiteral("M61CtrlTaules")))
+        QMetaObject::invokeMethod(controlador, "ObreTaulesFormulari", Qt::DirectConnection);
+}
+
+bool PosicioAmbMidaPropia(int parPosicio)
+{
+    return parPosicio == poDesigned || parPosicio == poDefaultPosOnly || parPosicio == poScreenCenter || parPosicio == poMainFormCenter;
+}
+
+QMdiArea* AreaMDI()
+{
+    QWidget* principal = FinestraPrincipalM61();
+    return principal ? principal->findChild<QMdiArea*>() : nullptr;
+}
+
+}  // namespace
+
+void ColocaFinestraPrincipalComplement()
+{
+    QWidget* principal = FinestraPrincipalM61();
+    if (!principal)
+        return;
+    QRect client = principal->geometry();
+    QPoint lloc = principal->frameGeometry().topLeft();
+    bool geometria = false;
+    for (const QString& argument : std::as_const(M61GLOB->Arguments)) {
+        const QString text = argument.toUpper();
+        if (text.startsWith(u"/LEFT:")) {
+            lloc.setX(ValorInterruptor(argument, 6));
+            geometria = true;
+        } else if (text.startsWith(u"/TOP:")) {
+            lloc.setY(ValorInterruptor(argument, 5) - kDesplacamentComplement);
+            geometria = true;
+        } else if (text.startsWith(u"/CLIENTWIDTH:")) {
+            client.setWidth(ValorInterruptor(argument, 13));
+            geometria = true;
+        } else if (text.startsWith(u"/CLIENTHEIGHT:")) {
+            client.setHeight(ValorInterruptor(argument, 14));
+            geometria = true;
+        } else if (text.startsWith(u"/HELPDOCKED")) {
+            M61GLOB->AjudaAcoblada = true;
+        }
+    }
+    if (!geometria) {
+        const tM61Pantalla p = DonaPantallaM61();
+        const QRect area = p.M.AreaTreball;
+        lloc.setX(area.left() - p.M.MarcRedimensionableX);
+        lloc.setY(area.top() - kDesplacamentComplement - (area.height() == p.M.Monitor.height() ? 0 : p.M.MarcRedimensionableY));
+        client.setSize(area.size());
+    }
+    principal->resize(client.size());
+    principal->move(lloc);
+}
+
+void PreparaFinestraModal(int parOperacio)
+{
+    M61GLOB->OperacioActual = quint16(parOperacio);
+    if (EsComplement())
+        ColocaFinestraPrincipalComplement();
+}
+
+int ExecutaFinestraCreada(QDialog* parDialeg)
+{
+    CreaMenuModeNumeros(parDialeg);
+    ObreTaulesControlador(parDialeg);
+    if (!PosicioAmbMidaPropia(parDialeg->property("Position").toInt())) {
+        PosaFinestraArea(parDialeg, parDialeg->width());
+        if (QWidget* principal = FinestraPrincipalM61())
+            parDialeg->resize(parDialeg->width(), principal->height() - 36);
+    }
+    PosicionaFinestra(parDialeg);
+    parDialeg->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    BuidaReferenciesFinestres();
+    const int resultat = parDialeg->exec();
+    parDialeg->deleteLater();
+    return resultat;
+}
+
+void PreparaFinestraMDI(int parOperacio)
+{
+    BuidaReferenciesFinestres();
+    M61GLOB->OperacioActual = quint16(parOperacio);
+}
+
+void MostraFinestraCreada(QWidget* parFinestra, bool parNova)
+{
+    QMdiArea* mdi = AreaMDI();
+    if (!parNova) {
+        QWidget* marc = mdi && qobject_cast<QMdiSubWindow*>(parFinestra->parentWidget()) ? parFinestra->parentWidget() : parFinestra;
+        marc->show();
+        marc->raise();
+        if (mdi && marc != parFinestra)
+            mdi->setActiveSubWindow(static_cast<QMdiSubWindow*>(marc));
+    } else {
+        MarcaTagNegatiu(parFinestra, true);
+        CreaMenuModeNumeros(parFinestra);
+        QWidget* marc = parFinestra;
+        if (mdi) {
+            const QMdiSubWindow* activa = mdi->activeSubWindow();
+            const bool maximitzada = activa && activa->isMaximized();
+            marc = mdi->addSubWindow(parFinestra);
+            marc->setWindowState(maximitzada ? Qt::WindowMaximized : Qt::WindowNoState);
+        }
+        marc->show();
+        parFinestra->setFocus();
+        QCoreApplication::processEvents();
+        ObreTaulesControlador(parFinestra);
+        if (QObject* botons = parFinestra->findChild<QObject*>(QStringLiteral("TM61MantBotons")))
+            QMetaObject::invokeMethod(botons, "ActualitzaBotons", Qt::DirectConnection);
+    }
+    MarcaTagNegatiu(parFinestra, false);
+}
+
+void MarcaTagNegatiu(QObject* parComponent, bool parNegatiu)
+{
+    const int tag = std::abs(parComponent->property("Tag").toInt());
+    parComponent->setProperty("Tag", parNegatiu ? -tag : tag);
+}
+
+bool TeTagNegatiu(const QObject* parComponent)
+{
+    return parComponent && parComponent->property("Tag").toInt() < 0;
+}

@@ -1,0 +1,256 @@
+// The old framework as the converter starts it: the start-up routine, the converter's main
+// block on the landed routines, the hidden main form, and what is reached from there (window
+// opening and placement, the message dialog, company opening and exclusive use).
+
+#include "CapturaFinestres.h"
+#include "CompanyOpening.h"
+#include "DataServer.h"
+#include "EngineBinding.h"
+#include "LanguageTexts.h"
+#include "M61BOTO.h"
+#include "M61TAULA.h"
+#include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "OldFrameworkStartup.h"
+#include "OldMessages.h"
+#include "TM61FDLG.h"
+#include "TempInstallRoot.h"
+#include "TimingWindows.h"
+#include "WindowOpening.h"
+#include "WindowPlacement.h"
+#include "WindowRoutines.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A dialog of the old framework: a caption, OK and exit buttons along its bottom edge.
+class TDialegProva : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialegProva(QWidget* parPare = nullptr) : QDialog(parPare)
+    {
+        setObjectName(QStringLiteral("DialegProva"));
+        setWindowTitle(QStringLiteral(" Datos del Ejercicio"));
+        setProperty("Position", PosicioSeguent);
+        resize(420, 200);
+        Titol = new QLabel(QStringLiteral("Ejercicio que se convierte"), this);
+        Titol->setGeometry(16, 16, 380, 24);
+        Aceptar = new TM61BotoAceptar(this);
+        Sortida = new TM61BotoSalir(this);
+        connect(Aceptar, &QAbstractButton::clicked, this, &QDialog::accept);
+        connect(Sortida, &QAbstractButton::clicked, this, &QDialog::reject);
+        ColocaBotons({Sortida, Aceptar});
+        OperacioCreacio = M61GLOB->OperacioActual;
+    }
+    QLabel* Titol;
+    TM61BotoAceptar* Aceptar;
+    TM61BotoSalir* Sortida;
+    int OperacioCreacio = 0;
+    static inline int PosicioSeguent = poScreenCenter;
+};
+
+TDialegProva* DialegProva = nullptr;
+
+// The converter's main block after the unit initialisations (the landed routines of the
+// module, the language library and the data-server detection).
+void BlocPrincipalConvertidor(const QStringList& parArguments)
+{
+    TM61GLOB& glob = *M61GLOB;
+    glob.CodiComplement = QStringLiteral("TR");
+    glob.PosaModul(QStringLiteral("TX"));
+    glob.CodiIdioma = 1;
+    for (const QString& argument : parArguments)
+        if (argument.startsWith(QLatin1String("-icat")))
+            glob.CodiIdioma = 2;
+    glob.CodiModulFitxers = glob.CodiModul;
+    glob.CodiComplement = glob.CodiModulFitxers;
+    ObreIdiomaConvertidor();
+    CalculaCarpetaPrograma();
+    CreaConnexionsCB();
+    glob.PosaCarpetaArrel(QStringLiteral("C:\\VELTR\\"));
+}
+
+QRect AreaTreball()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+class OldFrameworkStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(CamiLocal(QStringLiteral("C:\\VELTR\\")));
+        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
+        PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
+        // Retry windows of the tables run on a clock that moves on every reading.
+        m61::PosaRellotge([this] { return ara_ += 0.00001; });
+    }
+    void TearDown() override
+    {
+        principal_.reset();
+        PosaFinestraPrincipalM61(nullptr);
+        if (M61GLOB)
+            FinalitzaMarcAntic();
+        AlliberaConnexionsCB();
+        m61::RestauraRellotge();
+        PosaEstilVisualActiu(false);
+    }
+
+    void Arrenca(const QStringList& parArguments)
+    {
+        InicialitzaMarcAntic(parArguments);
+        BlocPrincipalConvertidor(parArguments);
+        // The converter's main form: a plain window that is never shown.
+        principal_ = std::make_unique<QWidget>();
+        principal_->setObjectName(QStringLiteral("TransTXM61M72F"));
+        principal_->setGeometry(AreaTreball());
+        PosaFinestraPrincipalM61(principal_.get());
+    }
+
+    // Opens the test dialog as the converter opens its dialogs; answers with OK after grabbing it.
+    QRect ObreDialeg(const QString& parCaptura, int parPosicio = poScreenCenter)
+    {
+        TDialegProva::PosicioSeguent = parPosicio;
+        QRect lloc;
+        ResponModal("TDialegProva", [&](QWidget* parModal) {
+            lloc = parModal->geometry();
+            CapturaFinestra(parModal, parCaptura);
+            static_cast<TDialegProva*>(parModal)->Aceptar->click();
+        });
+        EXPECT_EQ(ExecutaFinestraModal(DialegProva, 10005), QDialog::Accepted);
+        EXPECT_EQ(M61GLOB->OperacioActual, 10005);
+        return lloc;
+    }
+
+    TempInstallRoot arrel_;
+    double ara_ = 0;
+    std::unique_ptr<QWidget> principal_;
+};
+
+TEST_F(OldFrameworkStart, CatalanSwitchGivesTheModuleTheCatalanLibraryAndTheMessageDialog)
+{
+    Arrenca({QStringLiteral("-icat")});
+    const TM61GLOB& glob = *M61GLOB;
+    EXPECT_EQ(glob.CodiModul, QStringLiteral("TX"));
+    EXPECT_EQ(glob.CodiModulFitxers, QStringLiteral("TX"));
+    EXPECT_EQ(glob.CodiComplement, QStringLiteral("TX"));
+    EXPECT_EQ(glob.NomAliasINI, QStringLiteral("TXINI"));
+    EXPECT_EQ(glob.CodiIdioma, 2);
+    EXPECT_EQ(TM61Idioma::NomLlibreria(QStringLiteral("TR"), false, glob.CodiIdioma), QStringLiteral("TRTXNG02.DLL"));
+    EXPECT_EQ(glob.Texte(170), QStringLiteral("Atenció"));
+    EXPECT_EQ(glob.CarpetaArrel, QStringLiteral("C:\\VELTR\\"));
+    EXPECT_EQ(glob.CarpetaPrograma, QStringLiteral("C:\\VELTR\\"));
+    EXPECT_EQ(glob.CarpetaDadesComunes, QStringLiteral("C:\\VELTR\\DATOS\\"));
+    EXPECT_EQ(glob.FontEdicio, QStringLiteral("VeltronaFX8"));
+    EXPECT_FALSE(ImatgeM61(tImatgeaPosar(1)).isNull());
+
+    // The logic's messages reach the old message dialog in the user's language.
+    QString text;
+    ResponModal("TM61FDLG", [&](QWidget* parModal) {
+        auto* dialeg = static_cast<TM61FDLG*>(parModal);
+        text = dialeg->Texto->toPlainText();
+        CapturaFinestra(dialeg, QStringLiteral("missatge_550_catala"));
+        dialeg->Ok->click();
+    });
+    EXPECT_EQ(MostraMissatgeIdiomaM61(550, m61Error, m61b::Ok, 0, 551), m61r::Ok);
+    EXPECT_EQ(text, QStringLiteral("Els fitxers de l'empresa els està utilitzant un altre usuari."));
+}
+
+struct TCasPrincipal {
+    const char* Nom;
+    QStringList Arguments;
+    int Left;      // relative to the work area's left
+    int Top;       // relative to the work area's top
+};
+
+class MainFormPlacement : public OldFrameworkStart, public ::testing::WithParamInterface<TCasPrincipal> {};
+
+TEST_P(MainFormPlacement, ModalDialogPlacesTheHiddenMainFormFromTheSwitches)
+{
+    const TCasPrincipal& cas = GetParam();
+    Arrenca(cas.Arguments);
+    const QRect dialeg = ObreDialeg(QStringLiteral("dialeg_") + QString::fromLatin1(cas.Nom));
+    EXPECT_EQ(principal_->frameGeometry().left(), AreaTreball().left() + cas.Left);
+    EXPECT_EQ(principal_->frameGeometry().top(), AreaTreball().top() + cas.Top);
+    EXPECT_EQ(principal_->size(), AreaTreball().size());
+    if (cas.Arguments.isEmpty()) {
+        // Back on the screen: flush with the bottom right of the main form's work column.
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(dialeg)) << dialeg.top() << " " << dialeg.left();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MainFormPlacement,
+                         ::testing::Values(TCasPrincipal{"sense_interruptors", {}, -4, -10000},
+                                           TCasPrincipal{"top_100", {QStringLiteral("/TOP:100")}, 0, 100 - 10000},
+                                           TCasPrincipal{"left_123456", {QStringLiteral("/left:123456")}, 12345, 0}),
+                         [](const auto& parInfo) { return std::string(parInfo.param.Nom); });
+
+TEST_F(OldFrameworkStart, TopSwitchPlacesTheDialogAsForAMainFormAtThatTop)
+{
+    Arrenca({});
+    const QRect sense = ObreDialeg(QStringLiteral("dialeg_referencia"));
+    M61GLOB->Arguments = {QStringLiteral("/TOP:100")};
+    principal_->setGeometry(AreaTreball());
+    const QRect amb = ObreDialeg(QStringLiteral("dialeg_top_100_lloc"));
+    // Without switches the main form stands over the work area, 10,000 pixels higher.
+    EXPECT_EQ(amb.top() - sense.top(), 100 - AreaTreball().top());
+    EXPECT_EQ(amb.left(), sense.left() + 4);
+}
+
+TEST_F(OldFrameworkStart, DesignedPositionDecidesWhetherTheDialogKeepsItsHeight)
+{
+    Arrenca({});
+    EXPECT_EQ(ObreDialeg(QStringLiteral("posicio_4"), poScreenCenter).height(), 200);
+    EXPECT_EQ(ObreDialeg(QStringLiteral("posicio_1"), poDefault).height(), principal_->height() - 36);
+    EXPECT_EQ(ObreDialeg(QStringLiteral("posicio_7"), poOwnerFormCenter).height(), principal_->height() - 36);
+}
+
+TEST_F(OldFrameworkStart, ProjectorSwitchMakesAPlacedDialogTallerWithItsButtonsLower)
+{
+    Arrenca({});
+    TDialegProva normal;
+    PosicionaFinestra(&normal);
+    FinalitzaMarcAntic();
+    AlliberaConnexionsCB();
+    Arrenca({QStringLiteral("/AUDIOVISUAL")});
+    TDialegProva projector;
+    PosicionaFinestra(&projector);
+    EXPECT_EQ(projector.height(), normal.height() + 30);
+    EXPECT_EQ(projector.Aceptar->y(), normal.Aceptar->y() + 30);
+    EXPECT_EQ(projector.Sortida->y(), normal.Sortida->y() + 30);
+    EXPECT_EQ(projector.Titol->y(), normal.Titol->y());
+    EXPECT_EQ(projector.pos(), normal.pos());
+}
+
+TEST_F(OldFrameworkStart, ButtonRowLeavesAGapForANullEntry)
+{
+    PosaEstilVisualActiu(true);
+    Arrenca({});
+    QDialog finestra;
+    finestra.resize(500, 160);
+    auto* f1 = new TM61BotoF1(&finestra);
+    auto* ok = new TM61BotoAceptar(&finestra);
+    auto* sortida = new TM61BotoSalir(&finestra);
+    ColocaBotons({f1, nullptr, ok, sortida});
+    // Right to left from the first entry: F1 at the right edge, the gap, OK, then exit.
+    EXPECT_EQ(f1->x() - ok->x(), 34 + 16);
+    EXPECT_EQ(ok->x() - sortida->x(), 34);
+    EXPECT_EQ(f1->y(), ok->y());
+    finestra.show();
+    CapturaFinestra(&finestra, QStringLiteral("fila_botons"));
+}
+
+}  // namespace
+
+#include "OldFrameworkStartupTest.moc"
