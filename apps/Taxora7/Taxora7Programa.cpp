@@ -172,6 +172,9 @@ void OmpleProgramaTX(tM72GLOB& parGlob)
     InstallaResumsDeclaracions(parGlob);
     // The SII import and sending dialogs the records window and the menu open.
     InstallaDialegsSII();
+    // Another year's edition built from these sources: its own windows, importers and filing
+    // classes in place of the ones above (nothing for the current edition).
+    InstallaVariantsEdicioTX();
 }
 
 }  // namespace
