@@ -519,11 +519,17 @@ tPYDataSet::~tPYDataSet()
 void tPYDataSet::ObreCursorMemoria(const std::vector<tPYDefCamp>& parCamps)
 {
     fCamps.clear();
+    fIndexNoms.clear();
+    fNomsColumnes.clear();
+    fColumnes.clear();
     fFiltreCondicionsAND.clear();
     fDefinicions = parCamps;
     int offset = 0;
     for (int i = 0; i < int(fDefinicions.size()); ++i) {
         fCamps.push_back(std::unique_ptr<tPYCamp>(new tPYCamp(this, fDefinicions[size_t(i)], i, offset)));
+        const QString nom = fDefinicions[size_t(i)].Nom.toUpper();
+        if (!fIndexNoms.contains(nom))
+            fIndexNoms.insert(nom, i);
         offset += MidaDades(fDefinicions[size_t(i)]) + (fDefinicions[size_t(i)].Required ? 0 : 1);
     }
     fMidaRegistre = offset;
@@ -599,10 +605,8 @@ tPYCamp& tPYDataSet::Field(int parIndex) const
 
 tPYCamp* tPYDataSet::FindField(const QString& parNom) const
 {
-    for (const auto& camp : fCamps)
-        if (camp->FieldName().compare(parNom, Qt::CaseInsensitive) == 0)
-            return camp.get();
-    return nullptr;
+    const auto trobat = fIndexNoms.constFind(parNom.toUpper());
+    return trobat == fIndexNoms.constEnd() ? nullptr : fCamps[size_t(*trobat)].get();
 }
 
 tPYCamp& tPYDataSet::FieldByName(const QString& parNom) const
@@ -1025,18 +1029,40 @@ void tPYDataSet::CopiaRegistre(const tPYDataSet& parOrigen)
 
 void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)
 {
+    const std::vector<int>& columnes = ColumnesDeQuery(parQuery);
     Append();
     try {
-        for (const auto& camp : fCamps) {
-            const int columna = parQuery.FieldIndex(camp->FieldName());
-            if (columna >= 0)
-                camp->SetValue(parQuery.Value(columna));
-        }
+        for (size_t i = 0; i < fCamps.size(); ++i)
+            if (columnes[i] >= 0)
+                fCamps[i]->SetValue(parQuery.Value(columnes[i]));
     } catch (...) {
         Cancel();
         throw;
     }
     Post();
+}
+
+const std::vector<int>& tPYDataSet::ColumnesDeQuery(const DbQuery& parQuery)
+{
+    // Rows come from one query after another: the names are compared, never a query's address,
+    // which a later query may reuse.
+    bool mateixes = fNomsColumnes.size() == parQuery.FieldCount() && fColumnes.size() == fCamps.size();
+    for (int i = 0; mateixes && i < parQuery.FieldCount(); ++i)
+        mateixes = fNomsColumnes[i] == parQuery.FieldName(i);
+    if (mateixes)
+        return fColumnes;
+    fNomsColumnes.clear();
+    for (int i = 0; i < parQuery.FieldCount(); ++i)
+        fNomsColumnes << parQuery.FieldName(i);
+    fColumnes.assign(fCamps.size(), -1);
+    for (size_t i = 0; i < fCamps.size(); ++i) {
+        const QString& nom = fCamps[i]->FieldName();
+        if (int(i) < fNomsColumnes.size() && fNomsColumnes[int(i)].compare(nom, Qt::CaseInsensitive) == 0)
+            fColumnes[i] = int(i);
+        else
+            fColumnes[i] = parQuery.FieldIndex(nom);
+    }
+    return fColumnes;
 }
 
 bool tPYDataSet::GetFieldData(const tPYCamp& parCamp, void* parBuffer) const

@@ -19,7 +19,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -263,7 +265,9 @@ public:
     // mean something else), or when the origin has no current record.
     void CopiaRegistre(const tPYDataSet& parOrigen);
     // Appends the query's current row, each field from the column of its name (a field with
-    // no column stays null), and posts it.
+    // no column stays null), and posts it. Where names repeat (a join of tables with fields
+    // of the same name), a field takes the column at its own position when that one has its
+    // name, as it has when the structure came from this query.
     void AfegeixFilaDeQuery(const DbQuery& parQuery);
 
     // The field's bytes of the current record: false when there is no current record (the
@@ -303,8 +307,15 @@ private:
     // What a writing blob stream leaves: no state check (it is stored when the stream goes).
     void PosaTexteMemoDelRegistre(const QString& parText);
 
+    // The column of each field in the query rows came from last, and that query's column names.
+    const std::vector<int>& ColumnesDeQuery(const DbQuery& parQuery);
+
     std::vector<tPYDefCamp> fDefinicions;
     std::vector<std::unique_ptr<tPYCamp>> fCamps;
+    // Upper-case name -> first field of that name.
+    QHash<QString, int> fIndexNoms;
+    QStringList fNomsColumnes;
+    std::vector<int> fColumnes;
     int fMidaRegistre = 0;
     bool fObert = false;
     tM72EstatTaula fEstat = dsInactive;

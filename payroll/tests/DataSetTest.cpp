@@ -456,6 +456,16 @@ TEST_P(DataSetDb, AQuerysRowsAreCopiedWithTheirTypesAndNulls)
     ds.SetFilter("(C_PERIODO=' 1') AND (C_NUMVAR<=3)");
     ds.SetFiltered(true);
     EXPECT_EQ(Linies(ds), (std::vector<int>{1, 2}));
+
+    // A join's repeated names: each field takes its own column; by name, the first one.
+    auto repetits = Connexio().Open("SELECT C_LINEA AS NUM, C_NUMEMP AS NUM FROM PYLBC WHERE C_LINEA=3");
+    tPYDataSet dos;
+    dos.CopiaEstructura(context->Taules, -1, *repetits);
+    ASSERT_TRUE(repetits->Next());
+    dos.AfegeixFilaDeQuery(*repetits);
+    EXPECT_EQ(dos.Field(0).AsInteger(), 3);
+    EXPECT_EQ(dos.Field(1).AsInteger(), 7);
+    EXPECT_EQ(&dos.FieldByName("num"), &dos.Field(0));
 }
 
 TEST_P(DataSetDb, AmountsAndMemosOfTheCompanyTablesReadBackExactly)
