@@ -10,6 +10,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # independent readers of the spreadsheets the build and the exports write
   python3-xlrd python3-openpyxl
+  # an independent reader of the old DBF tables the converter writes
+  python3-dbf
   # an independent reader of the RTF the program writes
   unrtf
   # windows, printing, XML, PDF viewing, serial ports; the system's font configuration

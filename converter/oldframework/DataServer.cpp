@@ -17,6 +17,7 @@
 #include <thread>
 
 bool DadesClientServidor = false;
+bool FrameworkTerminant = false;
 QString NomServidorDades;
 int EstatConnexionsCB = 0;
 std::unique_ptr<TW14PtrCBDLL> PtrCBLocal;

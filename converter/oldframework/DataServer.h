@@ -38,6 +38,8 @@ private:
 };
 
 extern bool DadesClientServidor;
+// The old framework is ending: it has told the application to quit and opens nothing more.
+extern bool FrameworkTerminant;
 extern QString NomServidorDades;
 extern int EstatConnexionsCB;
 extern std::unique_ptr<TW14PtrCBDLL> PtrCBLocal;

@@ -70,6 +70,19 @@ void PosaCarpetaLlibreriesCB(const QString& parCarpeta)
     carpetaLlibreries() = parCarpeta;
 }
 
+void AturaAmbMissatgePlataforma(const QString& parMissatge)
+{
+    Atura(parMissatge);
+}
+
+QByteArray DonaCamiLlibreriaCB(const QString& parNomDLL)
+{
+    const QString fitxer = NomFitxerPlataforma(parNomDLL);
+    const QString carpeta = carpetaLlibreries().isEmpty() ? carpetaExecutable() : carpetaLlibreries();
+    const QString alCostat = QDir(carpeta).filePath(fitxer);
+    return QFile::encodeName(!carpeta.isEmpty() && QFile::exists(alCostat) ? alCostat : fitxer);
+}
+
 QString TW14PtrCBDLL::NomLlibreria(bool parClientServidor)
 {
     return parClientServidor ? QStringLiteral("M61CB05.DLL") : QStringLiteral("M61CB04.DLL");
@@ -78,10 +91,7 @@ QString TW14PtrCBDLL::NomLlibreria(bool parClientServidor)
 TW14PtrCBDLL::TW14PtrCBDLL(bool parClientServidor)
 {
     const QString nom = NomLlibreria(parClientServidor);
-    const QString fitxer = NomFitxerPlataforma(nom);
-    const QString carpeta = carpetaLlibreries().isEmpty() ? carpetaExecutable() : carpetaLlibreries();
-    const QString alCostat = QDir(carpeta).filePath(fitxer);
-    const QByteArray cami = QFile::encodeName(!carpeta.isEmpty() && QFile::exists(alCostat) ? alCostat : fitxer);
+    const QByteArray cami = DonaCamiLlibreriaCB(nom);
     if (!::dlopen(cami.constData(), RTLD_NOW | RTLD_LOCAL))
         Atura(QStringLiteral("CB : Error inicializando libreria : ") + nom);
     // The handle of the library just loaded, by the same name. The library stays loaded until

@@ -127,7 +127,12 @@ private:
 // Where the builds are looked for before the system's search order; empty (the default) is
 // the folder of the running executable.
 void PosaCarpetaLlibreriesCB(const QString& parCarpeta);
+// The file dlopen is given for a build's old name ("M61CB03.DLL"): the platform's file in that
+// folder when it is there, else the bare file name for the system's search.
+QByteArray DonaCamiLlibreriaCB(const QString& parNomDLL);
 
 // Shows a message of the platform before the framework's own dialogs exist. Replaceable by a
 // program with windows; by default the text goes to the standard error output.
 extern std::function<void(const QString&)> OnMissatgePlataforma;
+// Shows the message that way and ends the process with exit code 1 (a missing engine build).
+[[noreturn]] void AturaAmbMissatgePlataforma(const QString& parMissatge);

@@ -1,8 +1,10 @@
 #include "M61TAULA.h"
 
+#include "NtxConversion.h"
 #include "TableList.h"
 #include "TimingWindows.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -957,6 +959,59 @@ void TM61Taula::Refresh()
 
 // --- free routines ---------------------------------------------------------------------------
 
+namespace {
+
+M61DefFitx DefinicioUnaClau(const QString& parClau)
+{
+    M61DefFitx definicio;
+    definicio.Claus = parClau;
+    return definicio;
+}
+
+// The module's "DSP" table still in the Clipper layout: converted and its index rebuilt.
+void ConverteixTaulaNTX(TM61Taula& parTaula)
+{
+    const QString nom = parTaula.Subdir() + TreuExtensio(parTaula.TableName());
+    if (!ExisteixFitxer(nom + QStringLiteral(".NT1"), parTaula.ServidorDades))
+        return;
+    TransformaTaulaNTXaCDX(nom + QStringLiteral(".DBF"));
+    RegeneraIndexs(TreuExtensio(parTaula.TableName()), parTaula.ServidorDades,
+                   DefinicioUnaClau(QStringLiteral("D_CODIGO+D_DESCRIP")), parTaula.Subdir(), false);
+}
+
+// A report library still in the old memo layout: converted, with its old memo and index files
+// kept beside the new ones; then its index is built when it has none.
+void ConverteixLlibreriaInformes(TM61Taula& parTaula)
+{
+    const QString base = parTaula.Subdir() + TreuExtensio(parTaula.TableName());
+    if (!ExisteixFitxer(base + QStringLiteral(".FPT"), false) && ExisteixFitxer(base + QStringLiteral(".DBT"), false)) {
+        // A library another program holds cannot be converted under it.
+        EsborraFitxer(base + QStringLiteral(".TMP"), false);
+        const bool mogut = MouFitxer(base + QStringLiteral(".DBF"), base + QStringLiteral(".TMP"), false);
+        MouFitxer(base + QStringLiteral(".TMP"), base + QStringLiteral(".DBF"), false);
+        if (!mogut) {
+            OnMissatgePlataforma(QStringLiteral("El programa no puede transformar las librerías de listados porque hay "
+                                                "otro programa que las está utilizando."));
+            FrameworkTerminant = true;
+            QCoreApplication::quit();
+            return;
+        }
+        const QString copiaDBT = parTaula.Subdir() + M61GLOB->CodiModul + QStringLiteral("TMPDBT.TMP");
+        const QString copiaNTX = parTaula.Subdir() + M61GLOB->CodiModul + QStringLiteral("TMPNTX.TMP");
+        CopiaFitxer(base + QStringLiteral(".DBT"), parTaula.ServidorDades, copiaDBT, parTaula.ServidorDades);
+        CopiaFitxer(base + QStringLiteral(".NT1"), parTaula.ServidorDades, copiaNTX, parTaula.ServidorDades);
+        TransformaTaulaNTXaCDX(base + QStringLiteral(".DBF"));
+        MouFitxer(copiaDBT, base + QStringLiteral(".DBT"), false);
+        MouFitxer(copiaNTX, base + QStringLiteral(".NT1"), false);
+    }
+    const QString index = parTaula.Subdir() + NomSenseCarpetaNiExtensio(parTaula.TableName()) + QStringLiteral(".CDX");
+    if (!ExisteixFitxer(index, parTaula.ServidorDades) && !ExisteixIndexEnMemoria(index))
+        RegeneraIndexs(TreuExtensio(parTaula.TableName()), parTaula.ServidorDades,
+                       DefinicioUnaClau(QStringLiteral("NOMBRE")), parTaula.Subdir(), false);
+}
+
+}  // namespace
+
 void AssignaTaula(TM61Taula& parTaula, int parNumero)
 {
     if (!M61GLOB)
@@ -986,9 +1041,12 @@ void AssignaTaula(TM61Taula& parTaula, int parNumero)
         parTaula.SetTableName(parNumero == 7 ? QStringLiteral("M61PA.DBF") : QStringLiteral("M61IAE.DBF"));
         parTaula.AssignaServidor(false);
         parTaula.SetReadOnly(true);
+    } else if (parNumero == 2000) {
+        ConverteixTaulaNTX(parTaula);
+    } else if (parNumero == 1002) {
+        ConverteixLlibreriaInformes(parTaula);
     } else if (parNumero >= 1000) {
-        // 2000 (NTX conversion) and 1002 (report-library conversion) come with the NTX
-        // conversion; the caller has set folder and name.
+        // The caller has set folder and name.
     } else if (parNumero <= p) {
         parTaula.SetSubdir(glob.CarpetaEmpresa);
         parTaula.SetTableName(nom(parNumero) + glob.CodiEmpresa + QStringLiteral(".DBF"));

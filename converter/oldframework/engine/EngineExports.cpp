@@ -302,6 +302,18 @@ CB_EXPORT FIELD4* d4field(DATA4* data, const char* name)
 }
 
 CB_EXPORT short d4numFields(DATA4* data) { return short(data->fields.size()); }
+
+// The table's field description, ended by an entry with a null name, as d4create takes it.
+// The table keeps it until it closes (the caller does not free it).
+CB_EXPORT FIELD4INFO* d4fieldInfo(DATA4* data)
+{
+    data->fieldInfo.clear();
+    for (const auto& field : data->fields)
+        data->fieldInfo.push_back({field->name.c_str(), short(field->type), (unsigned short)field->len,
+                                   (unsigned short)field->dec, 0});
+    data->fieldInfo.push_back({nullptr, 0, 0, 0, 0});
+    return data->fieldInfo.data();
+}
 CB_EXPORT int d4flush(DATA4* data) { return flushChanged(*data); }
 CB_EXPORT int d4lockFile(DATA4* data) { return lockFile(*data); }
 CB_EXPORT int d4lockInternal(DATA4* data, unsigned long rec, char, long) { return lockRecord(*data, rec); }

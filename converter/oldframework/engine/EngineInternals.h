@@ -175,6 +175,7 @@ struct DATA4 {
     uint16_t recordLength = 0;
     std::vector<std::unique_ptr<FIELD4>> fields;
     std::vector<FIELD4*> memoFields;  // the memo fields among them, reset on every move
+    std::vector<FIELD4INFO> fieldInfo;  // d4fieldInfo's answer, kept until the table closes
     std::unique_ptr<MemoFile> memo;
 
     std::string record;     // current record buffer
