@@ -631,8 +631,12 @@ void tPYCalcul::PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, t
     fThread = parThread;
     const bool liquidaVacances = !parPYSAL->FieldByName(QStringLiteral("S_FINVA_IM")).AsCurrency().isZero();
     if (liquidaVacances && Text(parPYEMP, QStringLiteral("E_CALC_FIN")).trimmed().isEmpty()) {
-        const int treballador = Enter(parPYTRAx, QStringLiteral("S_NUMTRA"));
-        const int empresa = Enter(parPYTRAx, QStringLiteral("S_NUMEMP"));
+        // The worker's payslip fields, from the caller's worker rows when they carry them.
+        const auto campNomina = [&](const QString& parCamp) {
+            return Enter(parPYTRAx->FindField(parCamp) ? parPYTRAx : parPYSAL, parCamp);
+        };
+        const int treballador = campNomina(QStringLiteral("S_NUMTRA"));
+        const int empresa = campNomina(QStringLiteral("S_NUMEMP"));
         DbConnection& connexio = parThread->GetConnexioEmpresa();
         PreparaQueryTreballadors(qBD_PYTRA, connexio, empresa, treballador);
         AlliberaDataSet(cPYTRAx_V);

@@ -217,6 +217,23 @@ TEST_P(EngineWriting, EachCompanyWithItsOwnConditionsAndLines)
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLCS WHERE L_PERIODO=' 1' AND L_NUMEMP=8"), 1);
 }
 
+// Workers prepared for different periods: each one's previous results of its own period go.
+TEST_P(EngineWriting, EachPeriodWithItsOwnConditions)
+{
+    Nomina(1, 2, " 1");
+    Nomina(2, 999, " 1");
+    Nomina(2, 999, " 2");
+    Prepara(tPYctc_Calcul, tpMes1);
+    TreballadorCalculat(1, 2, 7);
+    motor->CreaQuerysPerPrepararCaches(context, tpMes2, 7, -1, 0);
+    motor->PreparaCaches(context, tpMes2, tPYctc_Calcul, 2, 999);
+    TreballadorCalculat(2, 999, 7);
+    motor->EscriuResultatsCalcul(tPYctc_Calcul);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=1"), 0);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=2 AND S_PERIODO=' 1'"), 1);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=2 AND S_PERIODO=' 2'"), 0);
+}
+
 // A failing step undoes the whole writing inside the caller's transaction, which stays open
 // with its own earlier work; the message is the engine's and the write caches keep their rows.
 TEST_P(EngineWriting, AFailureUndoesTheWholeWriting)
