@@ -342,260 +342,55 @@ bool tPYCalcul::EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, 
     return RegistratEntre(parFila, primer, primer.addMonths(1).addDays(-1));
 }
 
+// Copies the worker's rows of a query and of its write cache, both ordered by the key, into
+// parCache: a write-cache row replaces the query's row of the same key, as if it were written.
+// parTreuQuery leaves a query row out; parCopiada is told of each row copied.
+template <typename tClau, typename tTreu, typename tCopiada>
+void tPYCalcul::FusionaAmbCacheEscriptura(tPYDataSet* parQuery, tPYDataSet* parEscriptura, tPYDataSet* parCache,
+                                          const QString& parCampTreballador, int parTreballador, tClau parClau,
+                                          tTreu parTreuQuery, tCopiada parCopiada)
+{
+    PosicionaPrimerNoMenor(parQuery, parCampTreballador, parTreballador);
+    PosicionaPrimerNoMenor(parEscriptura, parCampTreballador, parTreballador);
+    for (;;) {
+        const bool deQuery = EsDelTreballador(parQuery, parCampTreballador, parTreballador);
+        const bool deEscriptura = EsDelTreballador(parEscriptura, parCampTreballador, parTreballador);
+        if (!deQuery && !deEscriptura)
+            break;
+        if (deEscriptura && (!deQuery || parClau(parEscriptura) <= parClau(parQuery))) {
+            CopiaRegistreDataSet(parEscriptura, parCache);
+            parCopiada(parCache);
+            if (deQuery && parClau(parQuery) == parClau(parEscriptura))
+                parQuery->Next();
+            parEscriptura->Next();
+        } else {
+            if (!parTreuQuery(parQuery)) {
+                CopiaRegistreDataSet(parQuery, parCache);
+                parCopiada(parCache);
+            }
+            parQuery->Next();
+        }
+    }
+}
+
 void tPYCalcul::PreparaCaches(tM72DadesDeThread* parThread, tPeriode parPeriode, tPYCalcul_TipusCalcul parOperacio,
                               int parNumTRA, int parNumVAR)
 {
     fThread = parThread;
     fPeriodeACalcular = parPeriode;
     fDatasetsExterns = true;
-    const QString codi = TexteCodiPeriodeSou(parPeriode);
-    const QString variacio = Numero(parNumVAR);
     const bool ambAnterior = parThread->ConnexioEmpresaAnterior().Connected();
-    int empresa = -1;
 
-    // Worker rows: the write cache's before the query's of the same key.
-    const QByteArray posicioTreballadors = qBD_PYTRA->GetBookmark();
-    PreparaCacheBuida(cPYTRAx_V, qBD_PYTRA, NumTaulaPYTRA);
-    PreparaCacheBuida(dPYTRAx, qBD_PYTRA, NumTaulaPYTRA);
-    PreparaCacheBuida(cPYTRAx999, qBD_PYTRA, NumTaulaPYTRA);
-    const QString cNumero = QStringLiteral("T_NUMERO");
-    PosicionaPrimerNoMenor(qBD_PYTRA, cNumero, parNumTRA);
-    PosicionaPrimerNoMenor(cw_PYTRA, cNumero, parNumTRA);
-    for (;;) {
-        const bool deQuery = EsDelTreballador(qBD_PYTRA, cNumero, parNumTRA);
-        const bool deCache = EsDelTreballador(cw_PYTRA, cNumero, parNumTRA);
-        if (!deQuery && !deCache)
-            break;
-        const bool prenCache = deCache && (!deQuery || ClauTreballador(cw_PYTRA) <= ClauTreballador(qBD_PYTRA));
-        tPYDataSet* origen = prenCache ? cw_PYTRA : qBD_PYTRA;
-        CopiaRegistreDataSet(origen, cPYTRAx_V);
-        const int numVar = Enter(cPYTRAx_V, QStringLiteral("T_NUMVAR"));
-        if (numVar == parNumVAR) {
-            empresa = Enter(cPYTRAx_V, QStringLiteral("T_NUMEMP"));
-            VinculaVista(dPYTRAx, cPYTRAx_V);
-        }
-        if (numVar == cVariacioActualPY)
-            VinculaVista(cPYTRAx999, cPYTRAx_V);
-        if (prenCache) {
-            if (deQuery && ClauTreballador(qBD_PYTRA) == ClauTreballador(cw_PYTRA))
-                qBD_PYTRA->Next();
-            cw_PYTRA->Next();
-        } else {
-            qBD_PYTRA->Next();
-        }
-    }
-    cPYTRAx_V->First();
-    qBD_PYTRA->GotoBookmark(posicioTreballadors);
+    const int empresa = PreparaCachesTreballador(parNumTRA, parNumVAR, ambAnterior);
     fPeriodesPreparats.insert(qint64(parNumTRA) * 1000 + parNumVAR, parPeriode);
-
-    if (ambAnterior && Oberta(qBD_PYTRAAnt)) {
-        const QByteArray posicio = qBD_PYTRAAnt->GetBookmark();
-        PreparaCacheBuida(cPYTRAxAnt_V, qBD_PYTRAAnt, NumTaulaPYTRA);
-        PosicionaPrimerNoMenor(qBD_PYTRAAnt, cNumero, parNumTRA);
-        RecorreFilesTreballador(qBD_PYTRAAnt, cNumero, parNumTRA,
-                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYTRAxAnt_V); });
-        cPYTRAxAnt_V->First();
-        qBD_PYTRAAnt->GotoBookmark(posicio);
-    }
-
-    // Payslips; a removal leaves out the earlier variations' payslips of the period.
-    PreparaCacheBuida(cPYSAL_PV, qBD_PYSAL, NumTaulaPYSAL);
-    PreparaCacheBuida(dPYSAL, qBD_PYSAL, NumTaulaPYSAL);
-    const QString cNumTra = QStringLiteral("S_NUMTRA");
-    PosicionaPrimerNoMenor(qBD_PYSAL, cNumTra, parNumTRA);
-    PosicionaPrimerNoMenor(cw_PYSAL, cNumTra, parNumTRA);
-    const auto nominaTreta = [&](const tPYDataSet* parFila) {
-        if (parOperacio != tPYctc_Esborrar)
-            return false;
-        return Enter(parFila, QStringLiteral("S_NUMVAR")) < parNumVAR && Text(parFila, QStringLiteral("S_PERIODO")) == codi
-               && (empresa == -1 || empresa == Enter(parFila, QStringLiteral("S_NUMEMP")));
-    };
-    for (;;) {
-        const bool deQuery = EsDelTreballador(qBD_PYSAL, cNumTra, parNumTRA);
-        const bool deCache = EsDelTreballador(cw_PYSAL, cNumTra, parNumTRA);
-        if (!deQuery && !deCache)
-            break;
-        const bool prenCache = deCache && (!deQuery || ClauNomina(cw_PYSAL) <= ClauNomina(qBD_PYSAL));
-        if (prenCache) {
-            CopiaRegistreDataSet(cw_PYSAL, cPYSAL_PV);
-            if (deQuery && ClauNomina(qBD_PYSAL) == ClauNomina(cw_PYSAL))
-                qBD_PYSAL->Next();
-            cw_PYSAL->Next();
-        } else {
-            if (!nominaTreta(qBD_PYSAL))
-                CopiaRegistreDataSet(qBD_PYSAL, cPYSAL_PV);
-            qBD_PYSAL->Next();
-        }
-    }
-    cPYSAL_PV->First();
-    VinculaVista(dPYSAL, cPYSAL_PV);
-    FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + variacio + u')');
-
-    if (ambAnterior && Oberta(qBD_PYSALAnt)) {
-        PreparaCacheBuida(cPYSALAnt_PV, qBD_PYSALAnt, NumTaulaPYSAL);
-        PosicionaPrimerNoMenor(qBD_PYSALAnt, cNumTra, parNumTRA);
-        RecorreFilesTreballador(qBD_PYSALAnt, cNumTra, parNumTRA,
-                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYSALAnt_PV); });
-        cPYSALAnt_PV->First();
-    }
-
-    // Calendar rows up to the variation.
-    PreparaCacheBuida(cPYINT, qBD_PYINT, NumTaulaPYINT);
-    PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
-    const QString cINumTra = QStringLiteral("I_NUMTRA");
-    PosicionaPrimerNoMenor(qBD_PYINT, cINumTra, parNumTRA);
-    for (; EsDelTreballador(qBD_PYINT, cINumTra, parNumTRA); qBD_PYINT->Next()) {
-        const int numVar = Enter(qBD_PYINT, QStringLiteral("I_NUMVAR"));
-        if (numVar > parNumVAR)
-            break;
-        CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
-        if (numVar == parNumVAR)
-            VinculaVista(cPYINT, cPYINT_V);
-    }
-    cPYINT_V->First();
-
-    if (ambAnterior && Oberta(qBD_PYINTAnt)) {
-        PreparaCacheBuida(cPYINTAnt, qBD_PYINTAnt, NumTaulaPYINT);
-        PreparaCacheBuida(cPYINTAnt_V, qBD_PYINTAnt, NumTaulaPYINT);
-        tVariacionsTreballadorPY anteriors;
-        if (cPYTRAxAnt_V) {
-            for (cPYTRAxAnt_V->First(); TeFila(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
-                anteriors.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAxAnt_V)));
-            cPYTRAxAnt_V->First();
-        }
-        const int variacioAnterior =
-            TeFila(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
-                                                      parThread->Exercici().toInt(), &anteriors, true)
-                            : -1;
-        PosicionaPrimerNoMenor(qBD_PYINTAnt, cINumTra, parNumTRA);
-        RecorreFilesTreballador(qBD_PYINTAnt, cINumTra, parNumTRA, [&](tPYDataSet* parFila) {
-            CopiaRegistreDataSet(parFila, cPYINTAnt_V);
-            if (Enter(parFila, QStringLiteral("I_NUMVAR")) == variacioAnterior)
-                VinculaVista(cPYINTAnt, cPYINTAnt_V);
-        });
-        cPYINTAnt_V->First();
-    }
-
-    // Contribution bases: the write cache's periods replace the stored ones.
-    PreparaCacheBuida(dPYLBC_V, qBD_PYLBC, NumTaulaPYLBC);
-    PreparaCacheBuida(cPYLBC_PV, qBD_PYLBC, NumTaulaPYLBC);
-    const QString cCNumTra = QStringLiteral("C_NUMTRA");
-    QSet<QString> periodesEscrits;
-    if (cw_PYLBC_T) {
-        const QByteArray posicio = cw_PYLBC_T->GetBookmark();
-        PosicionaPrimerNoMenor(cw_PYLBC_T, cCNumTra, parNumTRA);
-        RecorreFilesTreballador(cw_PYLBC_T, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-            CopiaRegistreDataSet(parFila, cPYLBC_PV);
-            periodesEscrits.insert(Text(parFila, QStringLiteral("C_PERIODO")));
-        });
-        cw_PYLBC_T->GotoBookmark(posicio);
-    }
-    PosicionaPrimerNoMenor(qBD_PYLBC, cCNumTra, parNumTRA);
-    RecorreFilesTreballador(qBD_PYLBC, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (periodesEscrits.contains(Text(parFila, QStringLiteral("C_PERIODO")))
-            || !EsFilaDelPeriode(parFila, QStringLiteral("C_"), parOperacio))
-            return;
-        bool copia = Enter(parFila, QStringLiteral("C_NUMVAR")) < parNumVAR;
-        if (!copia) {
-            const QString tipus = Text(parFila, QStringLiteral("C_TIP_LIQ"));
-            if (parPeriode == tpAny)
-                copia = tipus == QLatin1String("L00");
-            else if (EsMesPY(parPeriode) || EsAtrassosPY(parPeriode))
-                copia = tipus == QLatin1String("L00") || tipus == QLatin1String("L13");
-        }
-        if (copia)
-            CopiaRegistreDataSet(parFila, cPYLBC_PV);
-    });
-    cPYLBC_PV->First();
-    VinculaVista(dPYLBC_V, cPYLBC_PV);
-    FiltraVista(dPYLBC_V, QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND (C_NUMVAR<=") + variacio + u')');
-
-    PreparaCacheBuida(cPYLBC_VPeriodeAnterior, Oberta(qBD_PYLBCPeriodeAnterior) ? qBD_PYLBCPeriodeAnterior : qBD_PYLBC,
-                      NumTaulaPYLBC);
-    if (Oberta(qBD_PYLBCPeriodeAnterior)) {
-        PosicionaPrimerNoMenor(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA);
-        for (; EsDelTreballador(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA); qBD_PYLBCPeriodeAnterior->Next()) {
-            if (Enter(qBD_PYLBCPeriodeAnterior, QStringLiteral("C_NUMVAR")) > parNumVAR)
-                break;
-            CopiaRegistreDataSet(qBD_PYLBCPeriodeAnterior, cPYLBC_VPeriodeAnterior);
-        }
-        qBD_PYLBCPeriodeAnterior->First();
-        cPYLBC_VPeriodeAnterior->First();
-    }
-
-    if (ambAnterior && Oberta(qBD_PYLBCAnt_T)) {
-        PreparaCacheBuida(cPYLBCAnt_PV, qBD_PYLBCAnt_T, NumTaulaPYLBC);
-        PosicionaPrimerNoMenor(qBD_PYLBCAnt_T, cCNumTra, parNumTRA);
-        RecorreFilesTreballador(qBD_PYLBCAnt_T, cCNumTra, parNumTRA,
-                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYLBCAnt_PV); });
-        qBD_PYLBCAnt_T->First();
-        cPYLBCAnt_PV->First();
-    }
-
-    // Contribution lines: those of origin "I" apart; the write cache's periods replace the stored ones.
-    PreparaCacheBuida(dPYLCS_V, qBD_PYLCS, NumTaulaPYLCS);
-    PreparaCacheBuida(cPYLCS_PV, qBD_PYLCS, NumTaulaPYLCS);
-    PreparaCacheBuida(cPYLCSI_PV, qBD_PYLCS, NumTaulaPYLCS);
-    const QString cLNumTra = QStringLiteral("L_NUMTRA");
-    QSet<QString> periodesLinies;
-    if (cw_PYLCS_T) {
-        const QByteArray posicio = cw_PYLCS_T->GetBookmark();
-        PosicionaPrimerNoMenor(cw_PYLCS_T, cLNumTra, parNumTRA);
-        RecorreFilesTreballador(cw_PYLCS_T, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-            CopiaRegistreDataSet(parFila, cPYLCS_PV);
-            periodesLinies.insert(Text(parFila, QStringLiteral("L_PERIODO")));
-        });
-        cw_PYLCS_T->GotoBookmark(posicio);
-    }
-    PosicionaPrimerNoMenor(qBD_PYLCS, cLNumTra, parNumTRA);
-    RecorreFilesTreballador(qBD_PYLCS, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (Text(parFila, QStringLiteral("L_ORIGEN")) == QLatin1String("I"))
-            CopiaRegistreDataSet(parFila, cPYLCSI_PV);
-        else if (!periodesLinies.contains(Text(parFila, QStringLiteral("L_PERIODO")))
-                 && EsFilaDelPeriode(parFila, QStringLiteral("L_"), parOperacio))
-            CopiaRegistreDataSet(parFila, cPYLCS_PV);
-    });
-    cPYLCS_PV->First();
-    cPYLCSI_PV->First();
-    VinculaVista(dPYLCS_V, cPYLCS_PV);
-    FiltraVista(dPYLCS_V, QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("')"));
-
+    PreparaCachesNomines(parOperacio, parNumTRA, parNumVAR, empresa, ambAnterior);
+    PreparaCachesCalendari(parNumTRA, parNumVAR, ambAnterior);
+    PreparaCachesBases(parOperacio, parNumTRA, parNumVAR, ambAnterior);
+    PreparaCachesLinies(parOperacio, parNumTRA);
     cPYEMP = dPYTRAx;
     cPYBAS = qBD_PYBAS;
     cPYCOT = qBD_PYCOT;
-
-    // Salary values by V_ID: the write cache's row replaces the query's of the same key. The
-    // company-wide ones are those of the worker's company.
-    PreparaCacheBuida(dPYVSL_V, qBD_PYVSL, NumTaulaPYVSL);
-    qBD_PYVSL->First();
-    if (cw_PYVSL_T)
-        cw_PYVSL_T->First();
-    const auto valorDelTreballador = [&](const tPYDataSet* parFila) {
-        const tPYCamp& treballador = parFila->FieldByName(QStringLiteral("V_NUMTRA"));
-        if (treballador.IsNull())
-            return empresa == -1 || Enter(parFila, QStringLiteral("V_NUMEMP")) == empresa;
-        return treballador.AsInteger() == parNumTRA;
-    };
-    for (;;) {
-        const bool deQuery = TeFila(qBD_PYVSL);
-        const bool deCache = TeFila(cw_PYVSL_T);
-        if (!deQuery && !deCache)
-            break;
-        const qint64 idQuery = deQuery ? qBD_PYVSL->FieldByName(QStringLiteral("V_ID")).AsInteger() : 0;
-        if (deQuery && (!deCache || cw_PYVSL_T->FieldByName(QStringLiteral("V_ID")).AsInteger() > idQuery)) {
-            if (valorDelTreballador(qBD_PYVSL))
-                CopiaRegistreDataSet(qBD_PYVSL, dPYVSL_V);
-            qBD_PYVSL->Next();
-        } else {
-            if (valorDelTreballador(cw_PYVSL_T))
-                CopiaRegistreDataSet(cw_PYVSL_T, dPYVSL_V);
-            if (deQuery && cw_PYVSL_T->FieldByName(QStringLiteral("V_ID")).AsInteger() == idQuery)
-                qBD_PYVSL->Next();
-            cw_PYVSL_T->Next();
-        }
-    }
-    dPYVSL_V->First();
-
+    PreparaCachesValors(parNumTRA, empresa);
     cPYIRP = qBD_PYIRP;
 
     const auto creaSiFalta = [&](tPYDataSet*& parCache, tPYDataSet* parEstructura, int parNumTaula) {
@@ -607,6 +402,237 @@ void tPYCalcul::PreparaCaches(tM72DadesDeThread* parThread, tPeriode parPeriode,
     creaSiFalta(cw_PYLCS_T, qBD_PYLCS, NumTaulaPYLCS);
     creaSiFalta(cw_PYTRA, qBD_PYTRA, NumTaulaPYTRA);
     creaSiFalta(cw_PYVSL_T, qBD_PYVSL, NumTaulaPYVSL);
+}
+
+int tPYCalcul::PreparaCachesTreballador(int parNumTRA, int parNumVAR, bool parAmbAnterior)
+{
+    int empresa = -1;
+    const QString cNumero = QStringLiteral("T_NUMERO");
+    const QByteArray posicio = qBD_PYTRA->GetBookmark();
+    PreparaCacheBuida(cPYTRAx_V, qBD_PYTRA, NumTaulaPYTRA);
+    PreparaCacheBuida(dPYTRAx, qBD_PYTRA, NumTaulaPYTRA);
+    PreparaCacheBuida(cPYTRAx999, qBD_PYTRA, NumTaulaPYTRA);
+    FusionaAmbCacheEscriptura(
+        qBD_PYTRA, cw_PYTRA, cPYTRAx_V, cNumero, parNumTRA, &ClauTreballador,
+        [](const tPYDataSet*) { return false; },
+        [&](tPYDataSet* parFila) {
+            const int numVar = Enter(parFila, QStringLiteral("T_NUMVAR"));
+            if (numVar == parNumVAR) {
+                empresa = Enter(parFila, QStringLiteral("T_NUMEMP"));
+                VinculaVista(dPYTRAx, parFila);
+            }
+            if (numVar == cVariacioActualPY)
+                VinculaVista(cPYTRAx999, parFila);
+        });
+    cPYTRAx_V->First();
+    qBD_PYTRA->GotoBookmark(posicio);
+
+    if (parAmbAnterior && Oberta(qBD_PYTRAAnt)) {
+        const QByteArray posicioAnterior = qBD_PYTRAAnt->GetBookmark();
+        PreparaCacheBuida(cPYTRAxAnt_V, qBD_PYTRAAnt, NumTaulaPYTRA);
+        PosicionaPrimerNoMenor(qBD_PYTRAAnt, cNumero, parNumTRA);
+        RecorreFilesTreballador(qBD_PYTRAAnt, cNumero, parNumTRA,
+                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYTRAxAnt_V); });
+        cPYTRAxAnt_V->First();
+        qBD_PYTRAAnt->GotoBookmark(posicioAnterior);
+    }
+    return empresa;
+}
+
+void tPYCalcul::PreparaCachesNomines(tPYCalcul_TipusCalcul parOperacio, int parNumTRA, int parNumVAR, int parEmpresa,
+                                     bool parAmbAnterior)
+{
+    const QString codi = TexteCodiPeriodeSou(fPeriodeACalcular);
+    const QString cNumTra = QStringLiteral("S_NUMTRA");
+    PreparaCacheBuida(cPYSAL_PV, qBD_PYSAL, NumTaulaPYSAL);
+    PreparaCacheBuida(dPYSAL, qBD_PYSAL, NumTaulaPYSAL);
+    // A removal leaves out the period's payslips of the earlier variations.
+    const auto treta = [&](const tPYDataSet* parFila) {
+        return parOperacio == tPYctc_Esborrar && Enter(parFila, QStringLiteral("S_NUMVAR")) < parNumVAR
+               && Text(parFila, QStringLiteral("S_PERIODO")) == codi
+               && (parEmpresa == -1 || parEmpresa == Enter(parFila, QStringLiteral("S_NUMEMP")));
+    };
+    FusionaAmbCacheEscriptura(qBD_PYSAL, cw_PYSAL, cPYSAL_PV, cNumTra, parNumTRA, &ClauNomina, treta,
+                              [](tPYDataSet*) {});
+    cPYSAL_PV->First();
+    VinculaVista(dPYSAL, cPYSAL_PV);
+    FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + Numero(parNumVAR)
+                            + u')');
+
+    if (parAmbAnterior && Oberta(qBD_PYSALAnt)) {
+        PreparaCacheBuida(cPYSALAnt_PV, qBD_PYSALAnt, NumTaulaPYSAL);
+        PosicionaPrimerNoMenor(qBD_PYSALAnt, cNumTra, parNumTRA);
+        RecorreFilesTreballador(qBD_PYSALAnt, cNumTra, parNumTRA,
+                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYSALAnt_PV); });
+        cPYSALAnt_PV->First();
+    }
+}
+
+void tPYCalcul::PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmbAnterior)
+{
+    const QString cINumTra = QStringLiteral("I_NUMTRA");
+    PreparaCacheBuida(cPYINT, qBD_PYINT, NumTaulaPYINT);
+    PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
+    PosicionaPrimerNoMenor(qBD_PYINT, cINumTra, parNumTRA);
+    for (; EsDelTreballador(qBD_PYINT, cINumTra, parNumTRA); qBD_PYINT->Next()) {
+        const int numVar = Enter(qBD_PYINT, QStringLiteral("I_NUMVAR"));
+        if (numVar > parNumVAR)
+            break;
+        CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
+        if (numVar == parNumVAR)
+            VinculaVista(cPYINT, cPYINT_V);
+    }
+    cPYINT_V->First();
+
+    if (!parAmbAnterior || !Oberta(qBD_PYINTAnt))
+        return;
+    PreparaCacheBuida(cPYINTAnt, qBD_PYINTAnt, NumTaulaPYINT);
+    PreparaCacheBuida(cPYINTAnt_V, qBD_PYINTAnt, NumTaulaPYINT);
+    tVariacionsTreballadorPY anteriors;
+    if (cPYTRAxAnt_V) {
+        for (cPYTRAxAnt_V->First(); TeFila(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
+            anteriors.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAxAnt_V)));
+        cPYTRAxAnt_V->First();
+    }
+    const int variacioAnterior =
+        TeFila(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
+                                                  fThread->Exercici().toInt(), &anteriors, true)
+                        : -1;
+    PosicionaPrimerNoMenor(qBD_PYINTAnt, cINumTra, parNumTRA);
+    RecorreFilesTreballador(qBD_PYINTAnt, cINumTra, parNumTRA, [&](tPYDataSet* parFila) {
+        CopiaRegistreDataSet(parFila, cPYINTAnt_V);
+        if (Enter(parFila, QStringLiteral("I_NUMVAR")) == variacioAnterior)
+            VinculaVista(cPYINTAnt, cPYINTAnt_V);
+    });
+    cPYINTAnt_V->First();
+}
+
+QSet<QString> tPYCalcul::CopiaFilesEscriptura(tPYDataSet* parEscriptura, tPYDataSet* parCache, const QString& parPrefix,
+                                              int parNumTRA)
+{
+    QSet<QString> periodes;
+    if (!parEscriptura)
+        return periodes;
+    const QByteArray posicio = parEscriptura->GetBookmark();
+    const QString campTreballador = parPrefix + QStringLiteral("NUMTRA");
+    PosicionaPrimerNoMenor(parEscriptura, campTreballador, parNumTRA);
+    RecorreFilesTreballador(parEscriptura, campTreballador, parNumTRA, [&](tPYDataSet* parFila) {
+        CopiaRegistreDataSet(parFila, parCache);
+        periodes.insert(Text(parFila, parPrefix + QStringLiteral("PERIODO")));
+    });
+    parEscriptura->GotoBookmark(posicio);
+    return periodes;
+}
+
+void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNumTRA, int parNumVAR, bool parAmbAnterior)
+{
+    const QString cCNumTra = QStringLiteral("C_NUMTRA");
+    PreparaCacheBuida(dPYLBC_V, qBD_PYLBC, NumTaulaPYLBC);
+    PreparaCacheBuida(cPYLBC_PV, qBD_PYLBC, NumTaulaPYLBC);
+    // The write cache's periods replace the stored ones.
+    const QSet<QString> periodesEscrits = CopiaFilesEscriptura(cw_PYLBC_T, cPYLBC_PV, QStringLiteral("C_"), parNumTRA);
+    PosicionaPrimerNoMenor(qBD_PYLBC, cCNumTra, parNumTRA);
+    RecorreFilesTreballador(qBD_PYLBC, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
+        if (periodesEscrits.contains(Text(parFila, QStringLiteral("C_PERIODO")))
+            || !EsFilaDelPeriode(parFila, QStringLiteral("C_"), parOperacio))
+            return;
+        // The variation's own and later rows count only as the period's ordinary settlement.
+        bool copia = Enter(parFila, QStringLiteral("C_NUMVAR")) < parNumVAR;
+        if (!copia) {
+            const QString tipus = Text(parFila, QStringLiteral("C_TIP_LIQ"));
+            if (fPeriodeACalcular == tpAny)
+                copia = tipus == QLatin1String("L00");
+            else if (EsMesPY(fPeriodeACalcular) || EsAtrassosPY(fPeriodeACalcular))
+                copia = tipus == QLatin1String("L00") || tipus == QLatin1String("L13");
+        }
+        if (copia)
+            CopiaRegistreDataSet(parFila, cPYLBC_PV);
+    });
+    cPYLBC_PV->First();
+    const QString codi = TexteCodiPeriodeSou(fPeriodeACalcular);
+    VinculaVista(dPYLBC_V, cPYLBC_PV);
+    FiltraVista(dPYLBC_V, QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND (C_NUMVAR<=")
+                              + Numero(parNumVAR) + u')');
+
+    const bool mesAnterior = Oberta(qBD_PYLBCPeriodeAnterior);
+    PreparaCacheBuida(cPYLBC_VPeriodeAnterior, mesAnterior ? qBD_PYLBCPeriodeAnterior : qBD_PYLBC, NumTaulaPYLBC);
+    if (mesAnterior) {
+        PosicionaPrimerNoMenor(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA);
+        for (; EsDelTreballador(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA); qBD_PYLBCPeriodeAnterior->Next()) {
+            if (Enter(qBD_PYLBCPeriodeAnterior, QStringLiteral("C_NUMVAR")) > parNumVAR)
+                break;
+            CopiaRegistreDataSet(qBD_PYLBCPeriodeAnterior, cPYLBC_VPeriodeAnterior);
+        }
+        qBD_PYLBCPeriodeAnterior->First();
+        cPYLBC_VPeriodeAnterior->First();
+    }
+
+    if (parAmbAnterior && Oberta(qBD_PYLBCAnt_T)) {
+        PreparaCacheBuida(cPYLBCAnt_PV, qBD_PYLBCAnt_T, NumTaulaPYLBC);
+        PosicionaPrimerNoMenor(qBD_PYLBCAnt_T, cCNumTra, parNumTRA);
+        RecorreFilesTreballador(qBD_PYLBCAnt_T, cCNumTra, parNumTRA,
+                                [&](tPYDataSet* parFila) { CopiaRegistreDataSet(parFila, cPYLBCAnt_PV); });
+        qBD_PYLBCAnt_T->First();
+        cPYLBCAnt_PV->First();
+    }
+}
+
+void tPYCalcul::PreparaCachesLinies(tPYCalcul_TipusCalcul parOperacio, int parNumTRA)
+{
+    const QString cLNumTra = QStringLiteral("L_NUMTRA");
+    PreparaCacheBuida(dPYLCS_V, qBD_PYLCS, NumTaulaPYLCS);
+    PreparaCacheBuida(cPYLCS_PV, qBD_PYLCS, NumTaulaPYLCS);
+    PreparaCacheBuida(cPYLCSI_PV, qBD_PYLCS, NumTaulaPYLCS);
+    const QSet<QString> periodesEscrits = CopiaFilesEscriptura(cw_PYLCS_T, cPYLCS_PV, QStringLiteral("L_"), parNumTRA);
+    // Lines entered by hand (origin "I") apart.
+    PosicionaPrimerNoMenor(qBD_PYLCS, cLNumTra, parNumTRA);
+    RecorreFilesTreballador(qBD_PYLCS, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
+        if (Text(parFila, QStringLiteral("L_ORIGEN")) == QLatin1String("I"))
+            CopiaRegistreDataSet(parFila, cPYLCSI_PV);
+        else if (!periodesEscrits.contains(Text(parFila, QStringLiteral("L_PERIODO")))
+                 && EsFilaDelPeriode(parFila, QStringLiteral("L_"), parOperacio))
+            CopiaRegistreDataSet(parFila, cPYLCS_PV);
+    });
+    cPYLCS_PV->First();
+    cPYLCSI_PV->First();
+    VinculaVista(dPYLCS_V, cPYLCS_PV);
+    FiltraVista(dPYLCS_V, QStringLiteral("(L_PERIODO='") + TexteCodiPeriodeSou(fPeriodeACalcular) + QStringLiteral("')"));
+}
+
+void tPYCalcul::PreparaCachesValors(int parNumTRA, int parEmpresa)
+{
+    // By V_ID: the write cache's row replaces the query's of the same key. The company-wide
+    // values are those of the worker's company.
+    PreparaCacheBuida(dPYVSL_V, qBD_PYVSL, NumTaulaPYVSL);
+    qBD_PYVSL->First();
+    if (cw_PYVSL_T)
+        cw_PYVSL_T->First();
+    const QString cId = QStringLiteral("V_ID");
+    const auto delTreballador = [&](const tPYDataSet* parFila) {
+        const tPYCamp& treballador = parFila->FieldByName(QStringLiteral("V_NUMTRA"));
+        if (treballador.IsNull())
+            return parEmpresa == -1 || Enter(parFila, QStringLiteral("V_NUMEMP")) == parEmpresa;
+        return treballador.AsInteger() == parNumTRA;
+    };
+    for (;;) {
+        const bool deQuery = TeFila(qBD_PYVSL);
+        const bool deEscriptura = TeFila(cw_PYVSL_T);
+        if (!deQuery && !deEscriptura)
+            break;
+        const qint64 idQuery = deQuery ? qBD_PYVSL->FieldByName(cId).AsInteger() : 0;
+        if (deQuery && (!deEscriptura || cw_PYVSL_T->FieldByName(cId).AsInteger() > idQuery)) {
+            if (delTreballador(qBD_PYVSL))
+                CopiaRegistreDataSet(qBD_PYVSL, dPYVSL_V);
+            qBD_PYVSL->Next();
+        } else {
+            if (delTreballador(cw_PYVSL_T))
+                CopiaRegistreDataSet(cw_PYVSL_T, dPYVSL_V);
+            if (deQuery && cw_PYVSL_T->FieldByName(cId).AsInteger() == idQuery)
+                qBD_PYVSL->Next();
+            cw_PYVSL_T->Next();
+        }
+    }
+    dPYVSL_V->First();
 }
 
 void tPYCalcul::PreparaVinclesSegonsPeriode(tPeriode parPeriode)

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -208,6 +209,22 @@ protected:
     // On a dataset ordered by an integer field: its first row from the current one on whose
     // value is not less than parValor, or the end.
     static void PosicionaPrimerNoMenor(tPYDataSet* parDataSet, const QString& parCamp, int parValor);
+    // The steps of PreparaCaches. The worker's rows give the company of the variation (-1 when
+    // it has no row).
+    int PreparaCachesTreballador(int parNumTRA, int parNumVAR, bool parAmbAnterior);
+    void PreparaCachesNomines(tPYCalcul_TipusCalcul parOperacio, int parNumTRA, int parNumVAR, int parEmpresa,
+                              bool parAmbAnterior);
+    void PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmbAnterior);
+    void PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNumTRA, int parNumVAR, bool parAmbAnterior);
+    void PreparaCachesLinies(tPYCalcul_TipusCalcul parOperacio, int parNumTRA);
+    void PreparaCachesValors(int parNumTRA, int parEmpresa);
+    template <typename tClau, typename tTreu, typename tCopiada>
+    void FusionaAmbCacheEscriptura(tPYDataSet* parQuery, tPYDataSet* parEscriptura, tPYDataSet* parCache,
+                                   const QString& parCampTreballador, int parTreballador, tClau parClau,
+                                   tTreu parTreuQuery, tCopiada parCopiada);
+    // The worker's rows of a write cache copied into parCache; gives the periods they hold.
+    QSet<QString> CopiaFilesEscriptura(tPYDataSet* parEscriptura, tPYDataSet* parCache, const QString& parPrefix,
+                                       int parNumTRA);
     // Whether a stored contribution row (fields parPrefix + "PERIODO", T_F_ALTA, T_F_BAJA)
     // still applies to the period being calculated.
     bool EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, tPYCalcul_TipusCalcul parOperacio) const;
