@@ -4,6 +4,8 @@
 #include "LanguageTexts.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.FuncionsEscriptori.h"
+#include "OldMessages.h"
+#include "WindowPlacement.h"
 #include "CurrentFrameworkBridge.h"
 
 #include <QApplication>
@@ -181,7 +183,7 @@ void TM61FDLG::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Centred on the main window outside a complementary program, else on the screen.
-    QWidget* principal = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    QWidget* principal = FinestraPrincipalM61();
     QRect sobre;
     if (!Compacte && principal && principal != this && M61GLOB && M61GLOB->CodiComplement.isEmpty())
         sobre = principal->frameGeometry();
@@ -234,4 +236,7 @@ void SoAvis(int parCodi)
 
 void InstallaDialegMissatges()
 {
+    OnMostraMissatge = [](const QString& parText, int parTipus, int parBotons, int parAjuda, const QString& parTitol) {
+        return int(MostraMissatge(parText, tM61TipusMissatge(parTipus), quint16(parBotons), parAjuda, parTitol));
+    };
 }
