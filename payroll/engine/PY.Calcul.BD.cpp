@@ -340,10 +340,26 @@ void tPYCalcul::EscriuResultatsCalcul(tPYCalcul_TipusCalcul parOperacio)
 {
     if (!cw_PYTRA)
         return;
-    DbConnection& connexio = fThread->GetConnexioEmpresa();
-    const int exercici = fThread->Exercici().toInt();
-    tPYTransaccioEscriptura unitat(connexio, QStringLiteral("PY_ESCRIU_RESULTATS"));
+    tPYTransaccioEscriptura unitat(fThread->GetConnexioEmpresa(), QStringLiteral("PY_ESCRIU_RESULTATS"));
+    const QSet<int> empreses = EsborraResultatsAnteriors(parOperacio);
+    EscriuaBD(fThread, cw_PYSAL, NumTaulaPYSAL);
+    EscriuaBD(fThread, cw_PYLBC_T, NumTaulaPYLBC);
+    EscriuLiniesDeLesEmpreses(empreses);
+    if (!fDatasetsExterns)
+        MarcaLiquidacionsEscrites();
+    fEscriuPYTRA();
+    EscriuValorsEmbargament();
+    unitat.Accepta();
 
+    for (tPYDataSet* cache : {cw_PYSAL, cw_PYLBC_T, cw_PYLCS_T, cw_PYTRA, cw_PYVSL_T}) {
+        if (cache)
+            cache->EmptyDataSet();
+    }
+    fPeriodesPreparats.clear();
+}
+
+QSet<int> tPYCalcul::EsborraResultatsAnteriors(tPYCalcul_TipusCalcul parOperacio)
+{
     // Each company and period of the workers gets its own delete conditions.
     QVector<tGrupEsborrat> grups;
     QSet<int> empreses;
@@ -363,6 +379,8 @@ void tPYCalcul::EscriuResultatsCalcul(tPYCalcul_TipusCalcul parOperacio)
         grup->Treballadors << treballador;
         grup->Variacions << variacio;
     }
+    DbConnection& connexio = fThread->GetConnexioEmpresa();
+    const int exercici = fThread->Exercici().toInt();
     for (const tGrupEsborrat& grup : grups) {
         for (const tPYLotFiles& lot : DonaLotsFiles(int(grup.Treballadors.size()), cPYFilesLotEsborrat)) {
             const QStringList sentencies =
@@ -373,42 +391,38 @@ void tPYCalcul::EscriuResultatsCalcul(tPYCalcul_TipusCalcul parOperacio)
                 connexio.ExecSQL(sentencia);
         }
     }
+    return empreses;
+}
 
-    EscriuaBD(fThread, cw_PYSAL, NumTaulaPYSAL);
-    EscriuaBD(fThread, cw_PYLBC_T, NumTaulaPYLBC);
-    // Lines of another company than the run's stay where they are.
-    if (cw_PYLCS_T) {
-        for (int empresa : empreses) {
-            cw_PYLCS_T->SetFilter(QStringLiteral("(L_NUMEMP=") + QString::number(empresa) + u')');
-            cw_PYLCS_T->SetFiltered(true);
-            EscriuaBD(fThread, cw_PYLCS_T, NumTaulaPYLCS);
-        }
-        cw_PYLCS_T->SetFiltered(false);
-        cw_PYLCS_T->SetFilter(QString());
+void tPYCalcul::EscriuLiniesDeLesEmpreses(const QSet<int>& parEmpreses)
+{
+    // Lines of another company than the workers' stay where they are.
+    if (!cw_PYLCS_T)
+        return;
+    for (int empresa : parEmpreses) {
+        cw_PYLCS_T->SetFilter(QStringLiteral("(L_NUMEMP=") + QString::number(empresa) + u')');
+        cw_PYLCS_T->SetFiltered(true);
+        EscriuaBD(fThread, cw_PYLCS_T, NumTaulaPYLCS);
     }
+    cw_PYLCS_T->SetFiltered(false);
+    cw_PYLCS_T->SetFilter(QString());
+}
 
-    // Standalone: every settlement of the write cache's companies and periods.
-    if (!fDatasetsExterns && cw_PYLBC_T && !cw_PYLBC_T->IsEmpty()) {
-        QSet<QString> marcades;
-        for (cw_PYLBC_T->First(); !cw_PYLBC_T->Eof(); cw_PYLBC_T->Next()) {
-            const int empresa = EnterFila(cw_PYLBC_T, QStringLiteral("C_NUMEMP"));
-            const QString periode = CodiPeriodeFila(cw_PYLBC_T, QStringLiteral("C_PERIODO"));
-            if (marcades.contains(periode + u'|' + QString::number(empresa)))
-                continue;
-            marcades.insert(periode + u'|' + QString::number(empresa));
-            MarcaSiCalLiquidacioCompletaComAEstatBASES(connexio, empresa, PeriodeSouDeCodi(periode));
-        }
+void tPYCalcul::MarcaLiquidacionsEscrites()
+{
+    // Every settlement of the write cache's companies and periods.
+    if (!cw_PYLBC_T)
+        return;
+    QSet<QString> marcades;
+    for (cw_PYLBC_T->First(); !cw_PYLBC_T->Eof(); cw_PYLBC_T->Next()) {
+        const int empresa = EnterFila(cw_PYLBC_T, QStringLiteral("C_NUMEMP"));
+        const QString periode = CodiPeriodeFila(cw_PYLBC_T, QStringLiteral("C_PERIODO"));
+        const QString clau = periode + u'|' + QString::number(empresa);
+        if (marcades.contains(clau))
+            continue;
+        marcades.insert(clau);
+        MarcaSiCalLiquidacioCompletaComAEstatBASES(fThread->GetConnexioEmpresa(), empresa, PeriodeSouDeCodi(periode));
     }
-
-    fEscriuPYTRA();
-    EscriuValorsEmbargament();
-    unitat.Accepta();
-
-    for (tPYDataSet* cache : {cw_PYSAL, cw_PYLBC_T, cw_PYLCS_T, cw_PYTRA, cw_PYVSL_T}) {
-        if (cache)
-            cache->EmptyDataSet();
-    }
-    fPeriodesPreparats.clear();
 }
 
 void tPYCalcul::EscriuValorsEmbargament()

@@ -110,6 +110,12 @@ public:
     void fEscriuPYTRA();
     // Writes amount and end date of the seizure values (concept 30) of cw_PYVSL_T.
     void EscriuValorsEmbargament();
+    // The previous results of the workers of cw_PYTRA deleted; gives their companies.
+    QSet<int> EsborraResultatsAnteriors(tPYCalcul_TipusCalcul parOperacio);
+    // The lines of cw_PYLCS_T of those companies inserted.
+    void EscriuLiniesDeLesEmpreses(const QSet<int>& parEmpreses);
+    // Standalone writing: the settlements of cw_PYLBC_T's companies and periods marked.
+    void MarcaLiquidacionsEscrites();
     // Marks state "B" on the contribution settlements of the company and period that are
     // incomplete. Runs on the connection's transaction when one is held (never committing
     // it), else in one of its own; raises the engine's error.

@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "PY.Calcul.BD.h"
+#include "TX.Defs.VarIni.h"
 
 namespace {
 
@@ -336,6 +337,27 @@ TEST_P(EngineWriting, WorkerFiguresAndSeizureValues)
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYTRA WHERE T_NUMERO=1 AND T_NUMVAR=1 AND T_RET_IRPF=12.5"), 0);
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYVSL WHERE V_CONCEPTO=30 AND V_IMPORTE=3 AND V_FECH_FIN IS NOT NULL"), 1);
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYVSL WHERE V_CONCEPTO=20 AND V_IMPORTE=10 AND V_FECH_FIN IS NULL"), 1);
+}
+
+// With a tax company as the main context the writing still takes the payroll context's tables
+// and connection.
+TEST_P(EngineWriting, TheContextGivenNotTheMainOne)
+{
+    Nomina(1, 2, " 1");
+    tM72DadesDeThread principal(&DefineixTaulesEmpresaTX);
+    principal.InicialitzaDefinicioTaules(QStringLiteral("TX"), false);
+    PosaThreadPrincipal(&principal);
+    Prepara();
+    motor->cw_PYSAL->CopiaRegistre(*motor->dPYSAL);
+    TreballadorCalculat(1, 2, 7);
+    BaseCalculada(1, 2, " 1", 7);
+    motor->fDatasetsExterns = false;
+    motor->EscriuResultatsCalcul(tPYctc_Calcul);
+    tPYCalcul::PosaNullsPYSAL(context, motor->dPYSAL);
+    PosaThreadPrincipal(context);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=1 AND S_NUMVAR=2 AND S_PERIODO=' 1'"), 1);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLBC WHERE C_VALOR='NOU' AND C_ESTADO='B'"), 1);
+    EXPECT_TRUE(motor->dPYSAL->FieldByName(QStringLiteral("S_BASECCFI")).IsNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, EngineWriting, ::testing::Values(te_FireBird, te_MySql), NomMotor);
