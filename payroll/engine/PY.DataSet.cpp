@@ -3,6 +3,8 @@
 #include "DbConnection.h"
 #include "M72.Defs.Funcions.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 
@@ -204,8 +206,9 @@ QString tPYCamp::AsString() const
     }
     case tPYTipusCamp::Time: return AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
     case tPYTipusCamp::String: {
-        std::vector<char16_t> dades(size_t(fDef.Size) + 1);
+        QVarLengthArray<char16_t, 64> dades(fDef.Size + 1);
         fDataSet->GetFieldData(*this, dades.data());
+        dades[fDef.Size] = u'\0';
         return QString::fromUtf16(dades.data());
     }
     case tPYTipusCamp::Memo:
@@ -315,9 +318,10 @@ void tPYCamp::SetAsString(const QString& parValor)
 {
     switch (fDef.Tipus) {
     case tPYTipusCamp::String: {
-        std::vector<char16_t> dades(size_t(fDef.Size) + 1, u'\0');
-        const QString valor = parValor.left(fDef.Size);
-        std::copy(valor.utf16(), valor.utf16() + valor.size(), dades.begin());
+        QVarLengthArray<char16_t, 64> dades(fDef.Size + 1);
+        std::fill(dades.begin(), dades.end(), u'\0');
+        const qsizetype longitud = std::min<qsizetype>(parValor.size(), fDef.Size);
+        std::copy(parValor.utf16(), parValor.utf16() + longitud, dades.begin());
         fDataSet->SetFieldData(*this, dades.data());
         return;
     }
