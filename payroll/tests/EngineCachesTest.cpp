@@ -187,11 +187,16 @@ TEST_P(EngineCaches, Positioning)
     EXPECT_FALSE(tPYCalcul::PosicionaPYSAL_T(nomines, 999, tpMes1));
 
     tPYDataSet* linies = motor->cPYLCS_PV;
-    EXPECT_TRUE(tPYCalcul::PosicionaPYLCS_T(linies, QStringLiteral("C"), QStringLiteral("1"), 7,
-                                            QStringLiteral(""), QStringLiteral("L00 "), 2018, 1, QString(), QString(),
-                                            1, 2, true, -1, -1));
-    EXPECT_FALSE(tPYCalcul::PosicionaPYLCS_T(linies, QStringLiteral("C"), QStringLiteral(" 1"), 7, QString(),
+    // Periods compare trimmed, the texts against the trimmed arguments; -1 ignores day and code.
+    const QString compte = QStringLiteral("08123456789");
+    EXPECT_TRUE(tPYCalcul::PosicionaPYLCS_T(linies, QStringLiteral("C"), QStringLiteral("1"), 7, compte + u' ',
+                                            QStringLiteral("L00 "), 2018, 1, QString(), QString(), 1, 2, true, -1, -1));
+    EXPECT_TRUE(tPYCalcul::PosicionaPYLCS_T(linies, QStringLiteral("C"), QStringLiteral(" 1"), 7, compte,
+                                            QStringLiteral("L00"), 2018, 1, QString(), QString(), 1, 2, true, 1, 998));
+    EXPECT_FALSE(tPYCalcul::PosicionaPYLCS_T(linies, QStringLiteral("C"), QStringLiteral(" 1"), 7, compte,
                                              QStringLiteral("L00"), 2018, 1, QString(), QString(), 1, 2, true, -1, 997));
+    EXPECT_FALSE(tPYCalcul::PosicionaPYLCS_T(linies, QStringLiteral("C"), QStringLiteral(" 1"), 7, compte,
+                                             QStringLiteral("L00"), 2018, 1, QString(), QString(), 1, 2, true, 2, -1));
 
     tPYDataSet* calendari = motor->cPYINT_V;
     calendari->Last();

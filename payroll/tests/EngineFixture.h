@@ -30,10 +30,16 @@ protected:
 
     void OmpleEmpreses()
     {
-        Executa(QStringLiteral("INSERT INTO PYEMP (E_NUMERO, E_NOMBRE, E_E_CNAE) VALUES (7, 'TALLERES', '0111')"));
-        Executa(QStringLiteral("INSERT INTO PYEMP (E_NUMERO, E_NOMBRE, E_E_CNAE) VALUES (8, 'OTRA', '0111')"));
-        Executa(QStringLiteral("INSERT INTO PYOCU (E_CODIGO, E_ILT, E_IMS) VALUES ('A', 1.5, 2.5)"));
-        Executa(QStringLiteral("INSERT INTO PYTCO (T_CL_CNAE, T_TPC_IT, T_TPC_IMS) VALUES ('0111', 3.1, 4.2)"));
+        const tEmpresaNominaProva empresa = Empresa();
+        empresa.Conveni(1);
+        empresa.Empresa(7, 1, {{QStringLiteral("E_E_CNAE"), QStringLiteral("0111")}});
+        empresa.Empresa(8, 1, {{QStringLiteral("E_E_CNAE"), QStringLiteral("0111")}});
+        empresa.Insereix(QStringLiteral("PYOCU"), {{QStringLiteral("E_CODIGO"), QStringLiteral("A")},
+                                                   {QStringLiteral("E_ILT"), Money::fromString(u"1.5").toVariant()},
+                                                   {QStringLiteral("E_IMS"), Money::fromString(u"2.5").toVariant()}});
+        empresa.Insereix(QStringLiteral("PYTCO"), {{QStringLiteral("T_CL_CNAE"), QStringLiteral("0111")},
+                                                   {QStringLiteral("T_TPC_IT"), Money::fromString(u"3.1").toVariant()},
+                                                   {QStringLiteral("T_TPC_IMS"), Money::fromString(u"4.2").toVariant()}});
         Treballador(1, 1, 7, "A");
         Treballador(1, 2, 7, "A");
         Treballador(1, 999, 7, "");
@@ -41,69 +47,46 @@ protected:
         Treballador(3, 999, 8, "");
     }
 
+    // A variation from 1 March 2017: registered in every month of 2018.
     void Treballador(int parNumero, int parVariacio, int parEmpresa, const char* parOcupacio)
     {
-        Executa(QStringLiteral("INSERT INTO PYTRA (T_NUMERO, T_NUMVAR, T_NOMBRE, T_NUMEMP, T_OCUPACIO, T_F_ALTA) "
-                               "VALUES (:N, :V, 'PERSONA', :E, :O, :A)"),
-                {{"N", parNumero},
-                 {"V", parVariacio},
-                 {"E", parEmpresa},
-                 {"O", QString::fromLatin1(parOcupacio)},
-                 {"A", QDate(2017, 3, 1)}});
+        Empresa().Treballador(parNumero, parVariacio, parEmpresa, 1, QDate(2017, 3, 1),
+                              {{QStringLiteral("T_OCUPACIO"), QString::fromLatin1(parOcupacio)}});
     }
 
-    void Nomina(int parTreballador, int parVariacio, const char* parPeriode, int parEmpresa = 7, double parLiquid = 0)
+    void Nomina(int parTreballador, int parVariacio, const char* parPeriode, int parEmpresa = 7)
     {
-        Executa(QStringLiteral("INSERT INTO PYSAL (S_NUMTRA, S_NUMVAR, S_PERIODO, S_NUMEMP, S_LIQUIDO) "
-                               "VALUES (:T, :V, :P, :E, :L)"),
-                {{"T", parTreballador},
-                 {"V", parVariacio},
-                 {"P", QString::fromLatin1(parPeriode)},
-                 {"E", parEmpresa},
-                 {"L", parLiquid}});
+        Empresa().Nomina(parTreballador, parVariacio, QString::fromLatin1(parPeriode), parEmpresa);
     }
 
+    // A contribution-base line of 2018 with its state and reconciliation mark.
     void Base(int parTreballador, int parVariacio, const char* parPeriode, const char* parTipus, int parLinia,
               int parEmpresa = 7, const char* parEstat = "", const char* parConciliat = "*", int parMes = 1)
     {
-        Executa(QStringLiteral("INSERT INTO PYLBC (C_PERIODO, C_NUMEMP, C_CCC_SS, C_TIP_LIQ, C_ANO_COT, C_MES_COT, "
-                               "C_LINEA, C_NUMTRA, C_NUMVAR, C_ESTADO, C_IND_CONS) "
-                               "VALUES (:P, :E, '08000000000', :T, 2018, :M, :L, :N, :V, :S, :C)"),
-                {{"P", QString::fromLatin1(parPeriode)},
-                 {"E", parEmpresa},
-                 {"T", QString::fromLatin1(parTipus)},
-                 {"M", parMes},
-                 {"L", parLinia},
-                 {"N", parTreballador},
-                 {"V", parVariacio},
-                 {"S", QString::fromLatin1(parEstat)},
-                 {"C", QString::fromLatin1(parConciliat)}});
+        Empresa().LiniaBase(parTreballador, parVariacio, QString::fromLatin1(parPeriode), parEmpresa, parLinia,
+                            QString::fromLatin1(parTipus), 2018, parMes,
+                            {{QStringLiteral("C_ESTADO"), QString::fromLatin1(parEstat)},
+                             {QStringLiteral("C_IND_CONS"), QString::fromLatin1(parConciliat)}});
     }
 
     void Linia(int parTreballador, int parVariacio, const char* parPeriode, const char* parOrigen,
                const char* parTipus = "L00", int parEmpresa = 7)
     {
-        Executa(QStringLiteral("INSERT INTO PYLCS (L_ORIGEN, L_PERIODO, L_NUMEMP, L_TIP_LIQ, L_ANO_COT, L_MES_COT, "
-                               "L_NUMTRA, L_NUMVAR, L_CODIGO) VALUES (:O, :P, :E, :T, 2018, 1, :N, :V, 998)"),
-                {{"O", QString::fromLatin1(parOrigen)},
-                 {"P", QString::fromLatin1(parPeriode)},
-                 {"E", parEmpresa},
-                 {"T", QString::fromLatin1(parTipus)},
-                 {"N", parTreballador},
-                 {"V", parVariacio}});
+        Empresa().LiniaCotitzacio(QString::fromLatin1(parOrigen), parTreballador, parVariacio,
+                                  QString::fromLatin1(parPeriode), parEmpresa, 998, QStringLiteral("1.00"),
+                                  QStringLiteral("2.00"), 2018, 1,
+                                  {{QStringLiteral("L_TIP_LIQ"), QString::fromLatin1(parTipus)}});
     }
 
-    void Valor(QVariant parTreballador, int parEmpresa, int parConcepte = 20, double parImport = 10)
+    void Valor(const QVariant& parTreballador, int parEmpresa, int parConcepte = 20, int parImport = 10)
     {
-        Executa(QStringLiteral("INSERT INTO PYVSL (V_NUMTRA, V_NUMEMP, V_CONCEPTO, V_TIP_PER, V_FECH_INI, V_IMPORTE) "
-                               "VALUES (:T, :E, :C, ' 1', :F, :I)"),
-                {{"T", parTreballador}, {"E", parEmpresa}, {"C", parConcepte}, {"F", QDate(2018, 1, 1)}, {"I", parImport}});
+        Empresa().ValorSalarial(parTreballador, parEmpresa, parConcepte, QStringLiteral(" 1"), QDate(2018, 1, 1),
+                                QString::number(parImport));
     }
 
     void Calendari(int parTreballador, int parVariacio)
     {
-        Executa(QStringLiteral("INSERT INTO PYINT (I_NUMTRA, I_NUMVAR, I_DIAS) VALUES (:T, :V, :D)"),
-                {{"T", parTreballador}, {"V", parVariacio}, {"D", QString(365, u'X')}});
+        Empresa().Calendari(parTreballador, parVariacio, QString(365, u'E'));
     }
 
     // The rows a dataset shows through its filter.
