@@ -1,6 +1,7 @@
 // Split of the unit SII.Processos.Envio: the records of the issued and received invoice books.
 
 #include "SII.Processos.Envio.h"
+#include "SiiVersionColumns.h"
 
 #include <QList>
 
@@ -61,7 +62,8 @@ bool GravaRelacionades(const QList<tFacturaRelacionada>& parFactures, const QStr
 void GravaFlagS(const tSIICursor& parRegistre, const QString& parCamp, const QString& parElement,
                 tSIIEscriptor& parSortida)
 {
-    if (parRegistre.EsS(parCamp))
+    // A version-1.1 mark that the table lacks is not set.
+    if (parRegistre.TeCamp(parCamp) && parRegistre.EsS(parCamp))
         parSortida.Valor(parElement, QStringLiteral("S"));
 }
 
@@ -110,7 +112,7 @@ void GravaCapFactura(const tSIICursor& parRegistre, tSIICursor& parRelacionades,
         parSortida.Import(QStringLiteral("sii:BaseImponibleACoste"), baseACost);
     parSortida.Text(QStringLiteral("sii:DescripcionOperacion"), parRegistre.Text(QStringLiteral("R_DESCRIP")));
     if (parSortida.Entorn().EsVersio11()) {
-        const QString refExterna = parRegistre.Text(QStringLiteral("R_REF_EXT"));
+        const QString refExterna = TextCampVersio11(parRegistre, QStringLiteral("R_REF_EXT"));
         if (!refExterna.isEmpty())
             parSortida.Text(QStringLiteral("sii:RefExterna"), refExterna);
         GravaFlagS(parRegistre, QStringLiteral("R_FS_72_73"), QStringLiteral("sii:FacturaSimplificadaArticulos7.2_7.3"),
@@ -263,7 +265,7 @@ void tSIIXML_RegistroLRFacturasEmitidas::Grava(tSIICursor& parSIIA, tSIICursor& 
     const QDate operacio = parSIIA.Data(QStringLiteral("R_FECH_OPE"));
     const int exercici = operacio.isValid() && operacio.year() > 1899 ? operacio.year()
                                                                        : parSIIA.Data(QStringLiteral("R_FECH_FAC")).year();
-    GravaPeriodeSII(parSortida, exercici, PeriodeDosCaracters(parSIIA.Text(QStringLiteral("R_PER_IVA"))));
+    GravaPeriodeSII(parSortida, exercici, PeriodeDosCaracters(PeriodeIVARegistreSII(parSIIA, false)));
     GravaIDFactura(parSIIA, parSortida, false, parEsBaixa);
     if (parEsBaixa) {
         parSortida.Tanca(registre);
@@ -294,7 +296,8 @@ void tSIIXML_RegistroLRFacturasEmitidas::Grava(tSIICursor& parSIIA, tSIICursor& 
                    QStringLiteral("sii:FacturacionDispAdicionalTerceraYsextayDelMercadoOrganizadoDelGas"), parSortida);
     GravaFlagS(parSIIA, QStringLiteral("R_VAR_DEST"), QStringLiteral("sii:VariosDestinatarios"), parSortida);
     GravaFlagS(parSIIA, QStringLiteral("R_CUPON"), QStringLiteral("sii:Cupon"), parSortida);
-    if (!entorn.EsVersio11() || parSIIA.EsS(QStringLiteral("R_CON")))
+    // Without the counterpart mark (a version-1.0 table) the counterpart is written, as its default says.
+    if (!entorn.EsVersio11() || !parSIIA.TeCamp(QStringLiteral("R_CON")) || parSIIA.EsS(QStringLiteral("R_CON")))
         GravaContraparte(parSIIA, QStringLiteral("sii"), parSortida);
     else
         // The agency's element name is spelt so.
@@ -341,7 +344,7 @@ void tSIIXML_RegistroLRFacturasRecibidas::Grava(tSIICursor& parSIIB, tSIICursor&
         parEsBaixa ? QStringLiteral("siiLR:RegistroLRBajaRecibidas") : QStringLiteral("siiLR:RegistroLRFacturasRecibidas");
     parSortida.Obre(registre);
     const QDate comptable = parSIIB.Data(QStringLiteral("R_FECH_CON"));
-    const QString periode = parSIIB.Retallat(QStringLiteral("R_PER_IVA"));
+    const QString periode = PeriodeIVARegistreSII(parSIIB, true);
     int exercici = comptable.year();
     // An invoice of the last period booked in January belongs to the year before.
     if ((periode == QLatin1String("12") || periode == QLatin1String("4T")) && comptable.month() == 1)

@@ -1,6 +1,7 @@
 // Split of the unit SII.Processos.Envio: the records of the books other than the invoice books.
 
 #include "SII.Processos.Envio.h"
+#include "SiiVersionColumns.h"
 
 namespace {
 
@@ -106,8 +107,9 @@ void tSIIXML_RegistroLRBienesInversion::Grava(const tSIICursor& parSIIF, bool pa
     if (!efectuada.isZero())
         parSortida.Import(QStringLiteral("sii:RegularizacionDeduccionEfectuada"), efectuada);
     if (parSortida.Entorn().EsVersio11()) {
-        GravaSiNoBuit(parSortida, QStringLiteral("sii:RefExterna"), parSIIF.Text(QStringLiteral("R_REF_EXT")));
-        GravaSiNoBuit(parSortida, QStringLiteral("sii:NumRegistroAcuerdoFacturacion"), parSIIF.Text(QStringLiteral("R_REG_ACU")));
+        GravaSiNoBuit(parSortida, QStringLiteral("sii:RefExterna"), TextCampVersio11(parSIIF, QStringLiteral("R_REF_EXT")));
+        GravaSiNoBuit(parSortida, QStringLiteral("sii:NumRegistroAcuerdoFacturacion"),
+                      TextCampVersio11(parSIIF, QStringLiteral("R_REG_ACU")));
     }
     parSortida.Tanca(QStringLiteral("siiLR:BienesInversion"));
     parSortida.Tanca(registre);
@@ -134,10 +136,10 @@ void tSIIXML_RegistroLROpIntracomunitaria::Grava(const tSIICursor& parSIIG, bool
         parSortida.Text(QStringLiteral("sii:DireccionOperador"), parSIIG.Retallat(QStringLiteral("R_DIR_OPE")));
         GravaSiNoBuit(parSortida, QStringLiteral("sii:FacturasODocumentacion"), parSIIG.Retallat(QStringLiteral("R_FAC_DOC")));
         if (parSortida.Entorn().EsVersio11()) {
-            GravaSiNoBuit(parSortida, QStringLiteral("sii:RefExterna"), parSIIG.Text(QStringLiteral("R_REF_EXT")));
+            GravaSiNoBuit(parSortida, QStringLiteral("sii:RefExterna"), TextCampVersio11(parSIIG, QStringLiteral("R_REF_EXT")));
             GravaSiNoBuit(parSortida, QStringLiteral("sii:NumRegistroAcuerdoFacturacion"),
-                          parSIIG.Text(QStringLiteral("R_REG_ACU")));
-            if (parSIIG.EsS(QStringLiteral("R_D_PLAZO")))
+                          TextCampVersio11(parSIIG, QStringLiteral("R_REG_ACU")));
+            if (TextCampVersio11(parSIIG, QStringLiteral("R_D_PLAZO")) == QLatin1String("S"))
                 parSortida.Valor(QStringLiteral("sii:RegPrevioGGEEoREDEMEoCompetencia"), QStringLiteral("S"));
         }
         parSortida.Tanca(QStringLiteral("siiLR:OperacionIntracomunitaria"));

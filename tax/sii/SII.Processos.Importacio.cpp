@@ -11,6 +11,7 @@
 #include "SII.Defs.DatesSII.h"
 #include "SII.Defs.Varini.h"
 #include "SII.Processos.Envio.h"
+#include "SiiVersionColumns.h"
 #include "TX.Defs.Paisos.h"
 #include "TX.ImportacioGermans.h"
 
@@ -73,6 +74,12 @@ public:
         for (auto& camp : fCapcalera)
             if (camp.first == parCamp)
                 camp.second = parValor;
+    }
+    void TreuCampCapcalera(const QString& parCamp)
+    {
+        fCapcalera.removeIf([&parCamp](const std::pair<QString, QVariant>& parCampValor) {
+            return parCampValor.first == parCamp;
+        });
     }
     void Linia(const QString& parTaula, tCamps parCamps) { fLinies.push_back({parTaula, std::move(parCamps)}); }
 
@@ -417,6 +424,8 @@ bool tSIIImportadorComptabilitat::Importa(int parLlibres, const QDate& parInici,
 void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, const QDate& parInici,
                                                         const QDate& parFi)
 {
+    // A version-1.0 book has no settlement period: the sending takes the month of the record's date.
+    const bool ambPeriodeIVA = TaulaSIITeCamp(fTX, Taula("SIIA"), QStringLiteral("R_PER_IVA"));
     // Every number is kept, whatever its length, so that a second run finds them
     // all.
     QSet<QString> existents;
@@ -503,7 +512,9 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
         tDocumentSII::tCamps capcalera{
             {QStringLiteral("R_EMPRESA"), fEmpresa},     {QStringLiteral("R_EF_NIF"), nifEmpresa},
             {QStringLiteral("R_NUM_FAC"), numero},       {QStringLiteral("R_NUM_FACF"), final},
-            {QStringLiteral("R_FECH_FAC"), dataFactura}, {QStringLiteral("R_PER_IVA"), DosDigits(dataOp.month())}};
+            {QStringLiteral("R_FECH_FAC"), dataFactura}};
+        if (ambPeriodeIVA)
+            capcalera.push_back({QStringLiteral("R_PER_IVA"), DosDigits(dataOp.month())});
         if (!dataOperacio.isNull())
             capcalera.push_back({QStringLiteral("R_FECH_OPE"), dataOperacio});
         capcalera += tDocumentSII::tCamps{{QStringLiteral("R_TIP_FAC"), tipusFactura},
@@ -617,6 +628,7 @@ void tSIIImportadorComptabilitat::ImportaFacturesEmeses(DbConnection& parLGTEM, 
 void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM, const QDate& parInici,
                                                          const QDate& parFi)
 {
+    const bool ambPeriodeIVA = TaulaSIITeCamp(fTX, Taula("SIIB"), QStringLiteral("R_PER_IVA"));
     const QDate finalComptable = parFi.addMonths(1);
     QSet<QString> existents;
     {
@@ -746,6 +758,8 @@ void tSIIImportadorComptabilitat::ImportaFacturesRebudes(DbConnection& parLGTEM,
                                       {QStringLiteral("R_FECH_CON"), dataComptable},
                                       {QStringLiteral("R_PER_IVA"), DosDigits(dataOp.month())},
                                       {QStringLiteral("R_CUOTA_DED"), Money().toVariant()}});
+        if (!ambPeriodeIVA)
+            doc.TreuCampCapcalera(QStringLiteral("R_PER_IVA"));
         Money total, deduible;
         bool ambRecarrec = false;
         int linia = 0;

@@ -3,6 +3,7 @@
 #include "CodePages.h"
 #include "DbConnection.h"
 #include "SII.Defs.Varini.h"
+#include "SiiVersionColumns.h"
 #include "WinPaths.h"
 
 #include <QDir>
@@ -293,12 +294,15 @@ std::vector<tRegistre> LlegeixRegistres(DbConnection& parConnexio, bool parEmese
     const QString taula = DonaPrefixTaulesSII() + (parEmeses ? QStringLiteral("SIIA") : QStringLiteral("SIIB"));
     const QString campsPropis = parEmeses ? QStringLiteral("R.R_FECH_FAC, R.R_FECH_OPE, R.R_TIP_FAC, L.R_TIPO_NOEX, L.R_CAUSA_EX")
                                           : QStringLiteral("R.R_FECH_CON, R.R_CUOTA_DED, L.R_POR_AGP, L.R_IMP_AGP");
-    const QString sql = QStringLiteral("SELECT R.R_ID, R.R_PER_IVA, R.R_NUM_FAC, R.R_CON_NIF, R.R_CON_NOM, R.R_ESTADO, "
-                                       "R.R_CONTRASTE, L.R_TIPO, L.R_LINEA, L.R_TIPO_IVA, L.R_BI, L.R_CUOTA_IVA, "
-                                       "L.R_TIPO_REQ, L.R_CUOTA_REQ, ")
+    // A version-1.0 book has no R_PER_IVA: the period is the month of the record's date.
+    const QString periode = ExpressioPeriodeIVASII(parConnexio, taula, QStringLiteral("R"), !parEmeses);
+    const QString sql = QStringLiteral("SELECT R.R_ID, ") + periode
+                        + QStringLiteral(" AS R_PER_IVA, R.R_NUM_FAC, R.R_CON_NIF, R.R_CON_NOM, R.R_ESTADO, "
+                                         "R.R_CONTRASTE, L.R_TIPO, L.R_LINEA, L.R_TIPO_IVA, L.R_BI, L.R_CUOTA_IVA, "
+                                         "L.R_TIPO_REQ, L.R_CUOTA_REQ, ")
                         + campsPropis + QStringLiteral("\r\nFROM ") + taula + QStringLiteral(" R\r\nJOIN ") + taula
-                        + QStringLiteral("A L ON L.R_ID=R.R_ID\r\nWHERE (R.R_EMPRESA=:pEMPRESA) AND (R.R_PER_IVA=:pPERIODE) "
-                                         "\r\nORDER BY R.R_ID DESC, L.R_TIPO, L.R_LINEA");
+                        + QStringLiteral("A L ON L.R_ID=R.R_ID\r\nWHERE (R.R_EMPRESA=:pEMPRESA) AND (") + periode
+                        + QStringLiteral("=:pPERIODE) \r\nORDER BY R.R_ID DESC, L.R_TIPO, L.R_LINEA");
     tSIICursor files(parConnexio.Open(sql, DbParams({{QStringLiteral("pEMPRESA"), parEmpresa},
                                                      {QStringLiteral("pPERIODE"), parPeriode}})));
     std::vector<tRegistre> registres;
