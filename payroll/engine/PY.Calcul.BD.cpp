@@ -28,8 +28,6 @@ QString LlistaNumeros(const QList<qint64>& parNumeros)
     return textos.join(u',');
 }
 
-bool EsMesSou(tPeriode parPeriode) { return parPeriode >= tpMes1 && parPeriode <= tpMes12; }
-bool EsAtrassosSou(tPeriode parPeriode) { return parPeriode == tpAtrassos || parPeriode == tpAtrassosAnt; }
 
 // The settlement types of the period's rows; empty for an extra pay (every type).
 QString CondicioTipusLiquidacio(const QString& parPrefix, tPeriode parPeriode, int parExercici)
@@ -37,10 +35,10 @@ QString CondicioTipusLiquidacio(const QString& parPrefix, tPeriode parPeriode, i
     const QString tipus = parPrefix + QStringLiteral("TIP_LIQ");
     if (parPeriode == tpAny)
         return u'(' + tipus + QStringLiteral("='L00') AND");
-    if (EsMesSou(parPeriode))
+    if (EsPeriodeMesPY(parPeriode))
         return QStringLiteral("((%1='L00') OR (%1='L13')) AND (%2ANO_COT>=%3) AND")
             .arg(tipus, parPrefix, QString::number(parExercici));
-    if (EsAtrassosSou(parPeriode))
+    if (EsPeriodeAtrassosPY(parPeriode))
         return u'(' + tipus + QStringLiteral("='L03') AND");
     return QString();
 }
@@ -107,9 +105,9 @@ QString DonaConsultaEstatLiquidacions(tPeriode parPeriode)
         QStringLiteral("FROM PYLBC"),
         QStringLiteral("WHERE (C_PERIODO=:pC_PERIODO) AND"),
         QStringLiteral("(C_NUMEMP=:pC_NUMEMP)")};
-    if (EsMesSou(parPeriode))
+    if (EsPeriodeMesPY(parPeriode))
         linies.last() += QStringLiteral(" AND ((C_TIP_LIQ = 'L00') OR (C_TIP_LIQ = 'L13'))");
-    else if (EsAtrassosSou(parPeriode))
+    else if (EsPeriodeAtrassosPY(parPeriode))
         linies.last() += QStringLiteral(" AND (C_TIP_LIQ = 'L03')");
     linies << QStringLiteral("GROUP BY C_CCC_SS,C_TIP_LIQ,C_ANO_COT,C_MES_COT");
     return linies.join(cCRLF);

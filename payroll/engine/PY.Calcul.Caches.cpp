@@ -17,9 +17,6 @@ namespace {
 
 const QString cSaltLiniaCaches = QStringLiteral("\r\n");
 
-bool EsMesPY(tPeriode parPeriode) { return parPeriode >= tpMes1 && parPeriode <= tpMes12; }
-bool EsAtrassosPY(tPeriode parPeriode) { return parPeriode == tpAtrassos || parPeriode == tpAtrassosAnt; }
-
 QString Numero(qint64 parNumero) { return QString::number(parNumero); }
 
 // The worker selections written into the statements.
@@ -192,7 +189,7 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
     DbConnection& anterior = parThread->ConnexioEmpresaAnterior();
     const bool ambAnterior = anterior.Connected();
     const int exercici = parThread->Exercici().toInt();
-    const bool atrassos = EsAtrassosPY(parPeriode);
+    const bool atrassos = EsPeriodeAtrassosPY(parPeriode);
 
     // A query on the previous exercise that cannot be opened now shows nothing of an earlier one.
     const auto tancada = [this](tPYDataSet*& parQuery) {
@@ -229,7 +226,7 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
                        QStringLiteral("WHERE (C_PERIODO=:pC_PERIODO) AND ") + parSeleccio, parOrdre});
     };
     DbConnection& connexioMesAnterior = parPeriode == tpMes1 ? anterior : empresa;
-    if (EsMesPY(parPeriode) && connexioMesAnterior.Connected()) {
+    if (EsPeriodeMesPY(parPeriode) && connexioMesAnterior.Connected()) {
         const tPeriode mesAnterior = parPeriode == tpMes1 ? tpMes12 : tPeriode(parPeriode - 1);
         ObreQueryEnMemoria(qBD_PYLBCPeriodeAnterior, fThread, connexioMesAnterior,
                            basesDePeriode(SeleccioPerEmpresa(parNumEMP, parNumTRA), QStringLiteral("ORDER BY C_NUMTRA,C_NUMVAR")),
@@ -335,7 +332,7 @@ bool tPYCalcul::EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, 
             return true;
         return RegistratEntre(parFila, QDate(exercici, 1, 1), QDate(exercici, 12, 31));
     }
-    if (!EsMesPY(periodeFila) || parOperacio == tPYctc_Esborrar)
+    if (!EsPeriodeMesPY(periodeFila) || parOperacio == tPYctc_Esborrar)
         return true;
     const int mes = codi.trimmed().toInt();
     const QDate primer(exercici, mes, 1);
@@ -542,7 +539,7 @@ void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNum
             const QString tipus = Text(parFila, QStringLiteral("C_TIP_LIQ"));
             if (fPeriodeACalcular == tpAny)
                 copia = tipus == QLatin1String("L00");
-            else if (EsMesPY(fPeriodeACalcular) || EsAtrassosPY(fPeriodeACalcular))
+            else if (EsPeriodeMesPY(fPeriodeACalcular) || EsPeriodeAtrassosPY(fPeriodeACalcular))
                 copia = tipus == QLatin1String("L00") || tipus == QLatin1String("L13");
         }
         if (copia)

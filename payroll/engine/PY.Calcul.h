@@ -47,6 +47,10 @@ struct tPYCalc_DiesStatusRegistre {
 };
 using tPYCalc_ArrayDiesStatus = QVector<tPYCalc_DiesStatusRegistre>;
 
+// The monthly payslips, and the arrears of the exercise and of the previous one.
+inline bool EsPeriodeMesPY(tPeriode parPeriode) { return parPeriode >= tpMes1 && parPeriode <= tpMes12; }
+inline bool EsPeriodeAtrassosPY(tPeriode parPeriode) { return parPeriode == tpAtrassos || parPeriode == tpAtrassosAnt; }
+
 // One amount per payslip concept.
 using tMatriuPagues = std::array<Money, 18>;
 

@@ -235,6 +235,25 @@ TEST_P(EngineWriting, EachPeriodWithItsOwnConditions)
     EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYSAL WHERE S_NUMTRA=2 AND S_PERIODO=' 2'"), 0);
 }
 
+// A contribution-base row of another company goes when that company is no longer the one of
+// the row's variation; the lines written are those of the workers' own companies.
+TEST_P(EngineWriting, RowsOfAnotherCompany)
+{
+    Executa(QStringLiteral("UPDATE PYTRA SET T_NUMEMP=8 WHERE T_NUMERO=1 AND T_NUMVAR=1"));
+    Base(1, 1, " 1", "L00", 1, 8);
+    Base(1, 2, " 1", "L00", 2, 8);
+    Base(1, 2, " 1", "L00", 3, 7);
+    Prepara();
+    TreballadorCalculat(1, 2, 7);
+    LiniaCalculada(1, 2, 7);
+    LiniaCalculada(1, 2, 8);
+    motor->EscriuResultatsCalcul(tPYctc_Calcul);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLBC WHERE C_PERIODO=' 1'"), 1);
+    EXPECT_EQ(Nombre("SELECT C_NUMVAR FROM PYLBC WHERE C_PERIODO=' 1'"), 1);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLCS WHERE L_NUMEMP=7"), 1);
+    EXPECT_EQ(Nombre("SELECT COUNT(*) FROM PYLCS WHERE L_NUMEMP=8"), 0);
+}
+
 // A failing step undoes the whole writing inside the caller's transaction, which stays open
 // with its own earlier work; the message is the engine's and the write caches keep their rows.
 TEST_P(EngineWriting, AFailureUndoesTheWholeWriting)
