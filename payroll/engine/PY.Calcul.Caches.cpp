@@ -273,6 +273,9 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
 
 void tPYCalcul::PreparaCacheBuida(tPYDataSet*& parCache, tPYDataSet* parEstructura, int parNumTaula)
 {
+    // A caller's dataset bound for payslip maintenance stays as the caller left it.
+    if (parCache && !EsPropi(parCache))
+        parCache = nullptr;
     if (!parCache) {
         parCache = NouDataSet();
         parCache->CopiaEstructura(fThread->Taules, parNumTaula, *parEstructura);

@@ -24,6 +24,12 @@ tPYDataSet* tPYCalcul::NouDataSet()
     return fDataSetsPropis.back().get();
 }
 
+bool tPYCalcul::EsPropi(const tPYDataSet* parDataSet) const
+{
+    return std::any_of(fDataSetsPropis.begin(), fDataSetsPropis.end(),
+                       [&](const auto& parPropi) { return parPropi.get() == parDataSet; });
+}
+
 void tPYCalcul::AlliberaDataSet(tPYDataSet*& parDataSet)
 {
     const auto propi = std::find_if(fDataSetsPropis.begin(), fDataSetsPropis.end(),

@@ -247,6 +247,7 @@ protected:
 
     // ---- Ownership: every cache, view and query the engine makes is freed with it.
     tPYDataSet* NouDataSet();
+    bool EsPropi(const tPYDataSet* parDataSet) const;
     // Frees one the engine made (none: nothing) and leaves the field empty.
     void AlliberaDataSet(tPYDataSet*& parDataSet);
 

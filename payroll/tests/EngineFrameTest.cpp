@@ -99,6 +99,12 @@ TEST_P(EngineMaintenance, TheCallersRowsAndTheWorkersVariations)
         EXPECT_EQ(motor->cPYEMP, empresa.get());
         if (*calcFin) {
             EXPECT_EQ(motor->cPYTRAx_V, nullptr);
+            // Preparing a worker afterwards leaves the caller's rows alone.
+            motor->CreaQuerysPerPrepararCaches(context, tpMes1, 7, -1, 0);
+            motor->PreparaCaches(context, tpMes1, tPYctc_Calcul, 1, 2);
+            EXPECT_NE(motor->dPYTRAx, treballador.get());
+            EXPECT_EQ(treballador->RecordCount(), 1);
+            EXPECT_EQ(nomina->RecordCount(), 1);
         } else {
             ASSERT_NE(motor->cPYTRAx_V, nullptr);
             EXPECT_EQ(motor->cPYTRAx_V->RecordCount(), 3);
