@@ -2,6 +2,8 @@
 // block on the landed routines, the hidden main form, and what is reached from there (window
 // opening and placement, the message dialog, company opening and exclusive use).
 
+#include "StartedFramework.h"
+
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
 #include "DataServer.h"
@@ -62,62 +64,8 @@ public:
 
 TDialegProva* DialegProva = nullptr;
 
-// The converter's main block after the unit initialisations (the landed routines of the
-// module, the language library and the data-server detection).
-void BlocPrincipalConvertidor(const QStringList& parArguments)
-{
-    TM61GLOB& glob = *M61GLOB;
-    glob.CodiComplement = QStringLiteral("TR");
-    glob.PosaModul(QStringLiteral("TX"));
-    glob.CodiIdioma = 1;
-    for (const QString& argument : parArguments)
-        if (argument.startsWith(QLatin1String("-icat")))
-            glob.CodiIdioma = 2;
-    glob.CodiModulFitxers = glob.CodiModul;
-    glob.CodiComplement = glob.CodiModulFitxers;
-    ObreIdiomaConvertidor();
-    CalculaCarpetaPrograma();
-    CreaConnexionsCB();
-    glob.PosaCarpetaArrel(QStringLiteral("C:\\VELTR\\"));
-}
-
-QRect AreaTreball()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-class OldFrameworkStart : public ::testing::Test {
+class OldFrameworkStart : public StartedFramework {
 protected:
-    void SetUp() override
-    {
-        QDir().mkpath(CamiLocal(QStringLiteral("C:\\VELTR\\")));
-        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
-        PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
-        // Retry windows of the tables run on a clock that moves on every reading.
-        m61::PosaRellotge([this] { return ara_ += 0.00001; });
-    }
-    void TearDown() override
-    {
-        principal_.reset();
-        PosaFinestraPrincipalM61(nullptr);
-        if (M61GLOB)
-            FinalitzaMarcAntic();
-        AlliberaConnexionsCB();
-        m61::RestauraRellotge();
-        PosaEstilVisualActiu(false);
-    }
-
-    void Arrenca(const QStringList& parArguments)
-    {
-        InicialitzaMarcAntic(parArguments);
-        BlocPrincipalConvertidor(parArguments);
-        // The converter's main form: a plain window that is never shown.
-        principal_ = std::make_unique<QWidget>();
-        principal_->setObjectName(QStringLiteral("TransTXM61M72F"));
-        principal_->setGeometry(AreaTreball());
-        PosaFinestraPrincipalM61(principal_.get());
-    }
-
     // Opens the test dialog as the converter opens its dialogs; answers with OK after grabbing it.
     QRect ObreDialeg(const QString& parCaptura, int parPosicio = poScreenCenter)
     {
@@ -133,9 +81,6 @@ protected:
         return lloc;
     }
 
-    TempInstallRoot arrel_;
-    double ara_ = 0;
-    std::unique_ptr<QWidget> principal_;
 };
 
 TEST_F(OldFrameworkStart, CatalanSwitchGivesTheModuleTheCatalanLibraryAndTheMessageDialog)
@@ -164,7 +109,7 @@ TEST_F(OldFrameworkStart, CatalanSwitchGivesTheModuleTheCatalanLibraryAndTheMess
         dialeg->Ok->click();
     });
     EXPECT_EQ(MostraMissatgeIdiomaM61(550, m61Error, m61b::Ok, 0, 551), m61r::Ok);
-    EXPECT_EQ(text, QStringLiteral("Els fitxers de l'empresa els està utilitzant un altre usuari."));
+    EXPECT_EQ(text, QStringLiteral("Fitxers en ús per un altre usuari"));
 }
 
 struct TCasPrincipal {

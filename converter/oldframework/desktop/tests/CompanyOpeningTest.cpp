@@ -1,0 +1,313 @@
+// Opening an old company after the framework's start-up: the data-version comparison, the
+// user's level for the company, the windows asked before the company closes, exclusive use
+// while another process holds a table, and the upgrade of an old mail-settings table.
+
+#include "StartedFramework.h"
+
+#include "AccessLevels.h"
+#include "CapturaFinestres.h"
+#include "CompanyOpening.h"
+#include "M61TAULA.h"
+#include "OperationAccess.h"
+#include "TM61FDLG.h"
+
+#include <QTextEdit>
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QString Local(const QString& parNom)
+{
+    return CamiLocal(QStringLiteral("C:\\VELTR\\") + parNom);
+}
+
+QByteArray Contingut(const QString& parNom)
+{
+    QFile fitxer(Local(parNom));
+    return fitxer.open(QIODevice::ReadOnly) ? fitxer.readAll() : QByteArray();
+}
+
+class CompanyOpening : public StartedFramework {
+protected:
+    // Company 01 of module TX written by python3-dbf; user A with that level for it.
+    void Empresa(const QString& parNivellA = QString(), bool parCorreuAntic = false)
+    {
+        Arrenca({});
+        QStringList arguments{QStringLiteral(OLDFRAMEWORK_FIXTURES "/make_company.py"), Local(QString()), parNivellA};
+        if (parCorreuAntic)
+            arguments << QStringLiteral("old-mail");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), arguments), 0);
+        TM61GLOB& glob = *M61GLOB;
+        glob.Fitxers[17].Nom = QStringLiteral("TXINI");
+        glob.Fitxers[18].Nom = QStringLiteral("TXINW");
+        glob.Fitxers[19].Nom = QStringLiteral("TXACU");
+        glob.Fitxers[19].Claus = QStringLiteral("A_CODIGO");
+        glob.LletraUsuari = QLatin1Char('A');
+        glob.CodiEmpresa = QStringLiteral("01");
+        glob.CarpetaEmpresa = QStringLiteral("C:\\VELTR\\");
+        // The users table and the company's user levels with their indexes, as installed.
+        M61DefFitx usuaris;
+        usuaris.Claus = QStringLiteral("U_CODIGO");
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral("TXACU01.DBF"), true, glob.Fitxers[19], glob.CarpetaEmpresa, false));
+        ASSERT_TRUE(RegeneraIndexs(QStringLiteral(".DBF"), true, usuaris, glob.CarpetaArrel, false));
+    }
+
+    // The next message dialog is grabbed and answered with OK; its text goes to *fText.
+    QString RespostaMissatge(const QString& parCaptura)
+    {
+        fText = std::make_shared<QString>();
+        ResponModal("TM61FDLG", [text = fText, parCaptura](QWidget* parModal) {
+            auto* dialeg = static_cast<TM61FDLG*>(parModal);
+            *text = dialeg->Texto->toPlainText();
+            CapturaFinestra(dialeg, parCaptura);
+            dialeg->Ok->click();
+        });
+        return parCaptura;
+    }
+    std::shared_ptr<QString> fText = std::make_shared<QString>();
+};
+
+struct TCasVersio {
+    const char* A;
+    const char* B;
+    bool Anterior;
+};
+
+class DataVersion : public ::testing::TestWithParam<TCasVersio> {};
+
+TEST_P(DataVersion, OldNumberingSortsBeforeTheYearBasedOne)
+{
+    EXPECT_EQ(EsVersioAnterior(QString::fromUtf8(GetParam().A), QString::fromUtf8(GetParam().B)), GetParam().Anterior);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DataVersion,
+                         ::testing::Values(TCasVersio{"09.A100", "10.A001", true}, TCasVersio{"10.A001", "2.15", false},
+                                           TCasVersio{"2.15", "10.A001", true}, TCasVersio{" 17.B177 ", "17.B177", false},
+                                           TCasVersio{"17.b177", "17.B177", true}, TCasVersio{"17.B177", "17.b177", false},
+                                           TCasVersio{"19.A001", "20.A001", false}));
+
+TEST(DataVersionEquality, TrimmedAndRecodedTextsAreCompared)
+{
+    EXPECT_TRUE(VersionsIguals(QStringLiteral(" 17.B177"), QStringLiteral("17.B177")));
+    EXPECT_FALSE(VersionsIguals(QStringLiteral("17.b177"), QStringLiteral("17.B177")));
+}
+
+TEST_F(CompanyOpening, NoAccessLevelRefusesTheCompanyOutsideComplementMode)
+{
+    Empresa(QStringLiteral("Sin Acceso"));
+    M61GLOB->CodiComplement.clear();
+    RespostaMissatge(QStringLiteral("sense_acces_11106"));
+    SeleccionaEmpresa(QStringLiteral("01"), true);
+    EXPECT_EQ(*fText, QStringLiteral("Sin acceso a esta empresa."));
+    EXPECT_EQ(M61GLOB->NivellUsuari, QStringLiteral("Sin Acceso"));
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("  "));
+}
+
+TEST_F(CompanyOpening, ComplementModeOnlySetsTheCode)
+{
+    Empresa(QStringLiteral("Sin Acceso"));
+    SeleccionaEmpresa(QStringLiteral("01"), true);
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+    EXPECT_TRUE(M61GLOB->NivellUsuari.isEmpty());
+}
+
+struct TCasNivell {
+    const char* Nivell;  // user A's level in the company; empty: no record
+    int NivellOperacio10005;
+};
+
+class UserLevel : public CompanyOpening, public ::testing::WithParamInterface<TCasNivell> {};
+
+TEST_P(UserLevel, TheCompanysLevelOfTheUserIsLoaded)
+{
+    Empresa(QString::fromUtf8(GetParam().Nivell));
+    CarregaNivellUsuari(false);
+    const int esperat = GetParam().NivellOperacio10005 < 0 ? DonaNivellDefecte(5) : GetParam().NivellOperacio10005;
+    EXPECT_EQ(DonaNivellOperacio(5), esperat);
+    EXPECT_EQ(DonaNivellOperacio(6), GetParam().NivellOperacio10005 < 0 ? DonaNivellDefecte(6) : 0);
+    EXPECT_EQ(DonaNivellOperacio(7), DonaNivellDefecte(7));
+}
+
+// "Contable", the table's first record, takes operations 10005 and 10006 away; a user without
+// a record of their own ("Predeterminado") keeps every default instead of taking its rights.
+INSTANTIATE_TEST_SUITE_P(Levels, UserLevel,
+                         ::testing::Values(TCasNivell{"Contable", 0}, TCasNivell{"", -1}, TCasNivell{"Nivel Borrado", -1}),
+                         [](const auto& parInfo) { return std::string(parInfo.index == 0 ? "Contable" : parInfo.index == 1 ? "SenseRegistre" : "NomSenseNivell"); });
+
+TEST(AccessGroups, MembersNeverHaveMoreThanTheirParent)
+{
+    TempInstallRoot arrel;
+    CreaM61GLOB();
+    M61GLOB->CodiModulFitxers = QStringLiteral("TX");
+    M61GLOB->OnDefineixGrupsOperacions = [] { AfegeixGrupOperacions(10020, {10021, -10022, 0, 10023}); };
+    PosaNivellOperacio(20, 0);
+    CarregaAccessosNivell(QStringLiteral("Predeterminado"));
+    EXPECT_EQ(M61GLOB->GrupsOperacions, QStringList{QStringLiteral("1002010021 10022-")});
+    EXPECT_LE(DonaNivellOperacio(21), DonaNivellOperacio(20));
+    AlliberaM61GLOB();
+}
+
+// A form whose table controller answers whether its tables may be closed.
+class TControladorProva : public QObject {
+    Q_OBJECT
+public:
+    TControladorProva(QWidget* parForm, bool parResposta) : QObject(parForm), fResposta(parResposta)
+    {
+        setObjectName(QStringLiteral("M61CtrlTaules"));
+    }
+    Q_INVOKABLE bool ExecutaEventFormulari()
+    {
+        ++Preguntes;
+        return fResposta;
+    }
+    int Preguntes = 0;
+
+private:
+    bool fResposta;
+};
+
+TEST_F(CompanyOpening, AskingTheWindowsStopsAtTheFirstThatRefuses)
+{
+    Empresa();
+    QWidget primer, segon, tercer;
+    auto* accepta = new TControladorProva(&primer, true);
+    auto* refusa = new TControladorProva(&segon, false);
+    auto* noPreguntat = new TControladorProva(&tercer, true);
+    primer.show();
+    segon.show();
+    tercer.show();
+    EXPECT_FALSE(ObreTancaEmpresa(3));
+    EXPECT_EQ(accepta->Preguntes, 1);
+    EXPECT_EQ(refusa->Preguntes, 1);
+    EXPECT_EQ(noPreguntat->Preguntes, 0);
+    EXPECT_EQ(DonaEstatObertura(), 0);
+}
+
+// Another process with the table open: it holds the table's open-mode byte shared.
+class AltreProces {
+public:
+    explicit AltreProces(const QString& parFitxer)
+    {
+        fProces.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral("-c"), QStringLiteral("import fcntl, os, sys\n"
+                                                            "fd = os.open(sys.argv[1], os.O_RDWR)\n"
+                                                            "fcntl.lockf(fd, fcntl.LOCK_SH, 1, 0x40000000 - 1)\n"
+                                                            "print('ok', flush=True)\n"
+                                                            "sys.stdin.read()\n"),
+                       parFitxer});
+        fProces.waitForReadyRead(10000);
+        Preparat = fProces.readAll().startsWith("ok");
+    }
+    ~AltreProces()
+    {
+        fProces.closeWriteChannel();
+        fProces.waitForFinished(10000);
+    }
+    bool Preparat = false;
+
+private:
+    QProcess fProces;
+};
+
+TEST_F(CompanyOpening, ExclusiveUseOfATableHeldElsewhereLeavesTheCompanyOpenAndShared)
+{
+    Empresa();
+    ASSERT_TRUE(ObreTancaEmpresa(0));
+    TM61Taula segona;
+    segona.Name = QStringLiteral("TXINW");
+    {
+        AltreProces altre(Local(QStringLiteral("TXINW01.DBF")));
+        ASSERT_TRUE(altre.Preparat);
+        RespostaMissatge(QStringLiteral("exclusiu_550"));
+        EXPECT_FALSE(ObreTaulesExclusiu({&segona}));
+        EXPECT_EQ(*fText, QStringLiteral("Ficheros en uso por otro usuario (TXINW)"));
+        EXPECT_FALSE(segona.Exclusive);
+        EXPECT_FALSE(segona.Active());
+        EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+        EXPECT_TRUE(M61GLOB->TaulaEmpresa().Active());
+        EXPECT_FALSE(M61GLOB->TaulaEmpresa().Exclusive);
+        EXPECT_TRUE(M61GLOB->TaulaEmpresaW().Active());
+    }
+    // Once the other process has let go, the tables are taken and given back.
+    ASSERT_TRUE(ObreTaulesExclusiu({&segona}));
+    EXPECT_TRUE(segona.Exclusive);
+    EXPECT_TRUE(segona.Active());
+    EXPECT_TRUE(M61GLOB->TaulaEmpresa().Exclusive);
+    EXPECT_TRUE(AlliberaTaulesExclusiu({&segona}));
+    EXPECT_FALSE(segona.Exclusive);
+    EXPECT_FALSE(M61GLOB->TaulaEmpresa().Exclusive);
+    EXPECT_TRUE(M61GLOB->TaulaEmpresa().Active());
+}
+
+TEST_F(CompanyOpening, OpeningDerivesTheWorkingValuesFromTheHeader)
+{
+    Empresa();
+    ASSERT_TRUE(ObreTancaEmpresa(0));
+    EXPECT_TRUE(M61GLOB->Euros);
+    EXPECT_EQ(M61GLOB->DecimalsMoneda, 2);
+    EXPECT_FALSE(M61GLOB->EmpresaNomesLectura);
+    // No previous year (-1): its folder is the company's own.
+    EXPECT_EQ(M61GLOB->CarpetaExerciciAnterior, M61GLOB->CarpetaEmpresa);
+    EXPECT_EQ(M61GLOB->NomUsuari, QStringLiteral("ANA GÓMEZ"));
+    EXPECT_TRUE(ObreTancaEmpresa(1));
+    EXPECT_FALSE(M61GLOB->TaulaEmpresa().Active());
+    EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
+}
+
+QString Memo(TM61Taula& parTaula, const char* parCamp)
+{
+    return parTaula.FieldByName(QString::fromLatin1(parCamp)).AsString().trimmed();
+}
+
+void EsperaCorreuActualitzat()
+{
+    TM61Taula inc;
+    inc.SetSubdir(QStringLiteral("C:\\VELTR\\"));
+    inc.SetTableName(QStringLiteral("TXINC01.DBF"));
+    inc.Obre();
+    inc.First();
+    EXPECT_NE(inc.DonaCampMotor(QStringLiteral("I_CPFAX")), nullptr);
+    EXPECT_NE(inc.DonaCampMotor(QStringLiteral("I_PPEMAIL")), nullptr);
+    EXPECT_EQ(Memo(inc, "I_CINFORME"), QStringLiteral("Informe: correo de la asesoría"));
+    EXPECT_EQ(Memo(inc, "I_CPAGINA"), QStringLiteral("Página: pie con la dirección"));
+    inc.Close();
+    EXPECT_FALSE(QFile::exists(Local(QStringLiteral("TXINC__.DBF"))));
+    EXPECT_FALSE(QFile::exists(Local(QStringLiteral("TXINC__.FPT"))));
+}
+
+TEST_F(CompanyOpening, OldMailSettingsAreCarriedIntoTheCurrentStructure)
+{
+    Empresa(QString(), true);
+    PreparaTaulesEmpresa();
+    EsperaCorreuActualitzat();
+}
+
+TEST_F(CompanyOpening, MailSettingsStayWhenTheTemplateCannotBeCopied)
+{
+    Empresa(QString(), true);
+    const QByteArray dbf = Contingut(QStringLiteral("TXINC01.DBF"));
+    const QByteArray fpt = Contingut(QStringLiteral("TXINC01.FPT"));
+    ASSERT_TRUE(QFile::remove(Local(QStringLiteral("TXINCNN.FPT"))));
+    PreparaTaulesEmpresa();
+    EXPECT_EQ(Contingut(QStringLiteral("TXINC01.DBF")), dbf);
+    EXPECT_EQ(Contingut(QStringLiteral("TXINC01.FPT")), fpt);
+    EXPECT_FALSE(QFile::exists(Local(QStringLiteral("TXINC__.DBF"))));
+}
+
+TEST_F(CompanyOpening, AnInterruptedUpgradeIsPutBackAndDoneAgain)
+{
+    Empresa(QString(), true);
+    // Killed after the old table went to the "__" names and the template was copied.
+    ASSERT_TRUE(QFile::rename(Local(QStringLiteral("TXINC01.DBF")), Local(QStringLiteral("TXINC__.DBF"))));
+    ASSERT_TRUE(QFile::rename(Local(QStringLiteral("TXINC01.FPT")), Local(QStringLiteral("TXINC__.FPT"))));
+    ASSERT_TRUE(QFile::copy(Local(QStringLiteral("TXINCNN.DBF")), Local(QStringLiteral("TXINC01.DBF"))));
+    ASSERT_TRUE(QFile::copy(Local(QStringLiteral("TXINCNN.FPT")), Local(QStringLiteral("TXINC01.FPT"))));
+    PreparaTaulesEmpresa();
+    EsperaCorreuActualitzat();
+}
+
+}  // namespace
+
+#include "CompanyOpeningTest.moc"

@@ -1,0 +1,85 @@
+#pragma once
+
+// The old framework started as the converter starts it, for the window tests: the start-up
+// routine, the converter's main block on the landed routines, and its hidden main form.
+
+#include "DataServer.h"
+#include "EngineBinding.h"
+#include "LanguageTexts.h"
+#include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "OldFrameworkStartup.h"
+#include "ResourceLibrary.h"
+#include "TempInstallRoot.h"
+#include "TimingWindows.h"
+#include "WindowPlacement.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The converter's main block after the unit initialisations (the landed routines of the
+// module, the language library and the data-server detection).
+inline void BlocPrincipalConvertidor(const QStringList& parArguments)
+{
+    TM61GLOB& glob = *M61GLOB;
+    glob.CodiComplement = QStringLiteral("TR");
+    glob.PosaModul(QStringLiteral("TX"));
+    glob.CodiIdioma = 1;
+    for (const QString& argument : parArguments)
+        if (argument.startsWith(QLatin1String("-icat")))
+            glob.CodiIdioma = 2;
+    glob.CodiModulFitxers = glob.CodiModul;
+    glob.CodiComplement = glob.CodiModulFitxers;
+    ObreIdiomaConvertidor();
+    CalculaCarpetaPrograma();
+    CreaConnexionsCB();
+    glob.PosaCarpetaArrel(QStringLiteral("C:\\VELTR\\"));
+}
+
+inline QRect AreaTreball()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+class StartedFramework : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(CamiLocal(QStringLiteral("C:\\VELTR\\")));
+        TFitxerDLL::PosaCarpetaLlibreries(QStringLiteral(TAXORA_TEXTS_DIR));
+        PosaCarpetaLlibreriesCB(QStringLiteral(TAXORA_CONVERTER_DIR));
+        // Retry windows of the tables run on a clock that moves on every reading.
+        m61::PosaRellotge([this] { return ara_ += 0.00001; });
+    }
+    void TearDown() override
+    {
+        principal_.reset();
+        PosaFinestraPrincipalM61(nullptr);
+        if (M61GLOB)
+            FinalitzaMarcAntic();
+        AlliberaConnexionsCB();
+        m61::RestauraRellotge();
+        PosaEstilVisualActiu(false);
+    }
+
+    void Arrenca(const QStringList& parArguments)
+    {
+        InicialitzaMarcAntic(parArguments);
+        BlocPrincipalConvertidor(parArguments);
+        // The converter's main form: a plain window that is never shown.
+        principal_ = std::make_unique<QWidget>();
+        principal_->setObjectName(QStringLiteral("TransTXM61M72F"));
+        principal_->setGeometry(AreaTreball());
+        PosaFinestraPrincipalM61(principal_.get());
+    }
+
+    TempInstallRoot arrel_;
+    double ara_ = 0;
+    std::unique_ptr<QWidget> principal_;
+};
