@@ -8,8 +8,9 @@
 //
 // Record layout: fields follow each other in field order, each in its native form (see
 // tPYTipusCamp); a field that is not required is followed by one null-flag byte (0 with a
-// value, 255 null). A field's byte offset is its Tag(). A new record is zero-filled. Every
-// record has one memo text, shared by all its memo and blob fields.
+// value, 255 null). A field's byte offset is its Tag(). A new record holds zeros, its
+// nullable fields flagged null. Every record has one memo text, shared by all its memo and
+// blob fields.
 
 #include "M72.BD.Estruc.h"
 #include "M72.Defs.Errors.h"
@@ -243,8 +244,9 @@ public:
     // Whether the current record satisfies the filter (always, unfiltered).
     bool CompleixFiltre() const;
 
-    // Editing. Insert and Append add a zero-filled record with an empty memo text at the end
-    // of the store and make it current (insert state). Edit enters edit state on the current
+    // Editing. Insert and Append add a record at the end of the store and make it current
+    // (insert state): its fields that admit null are null, the others zero or empty, and its
+    // memo text empty, so that a field the calculation never set is written as null. Edit enters edit state on the current
     // record (EM72Error when there is none). Post leaves either (nothing in browse state;
     // every write already went to the record); Cancel of an insert removes the record added,
     // of an edit puts the record back as it was. A move posts first.
