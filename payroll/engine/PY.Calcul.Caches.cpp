@@ -229,7 +229,8 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
     if (EsPeriodeMesPY(parPeriode) && connexioMesAnterior.Connected()) {
         const tPeriode mesAnterior = parPeriode == tpMes1 ? tpMes12 : tPeriode(parPeriode - 1);
         ObreQueryEnMemoria(qBD_PYLBCPeriodeAnterior, fThread, connexioMesAnterior,
-                           basesDePeriode(SeleccioPerEmpresa(parNumEMP, parNumTRA), QStringLiteral("ORDER BY C_NUMTRA,C_NUMVAR")),
+                           basesDePeriode(SeleccioPerEmpresa(parNumEMP, parNumTRA),
+                                          QStringLiteral("ORDER BY C_NUMTRA,C_NUMVAR")),
                            NumTaulaPYLBC, DbParams({{QStringLiteral("pC_PERIODO"), TexteCodiPeriodeSou(mesAnterior)}}));
     } else {
         tancada(qBD_PYLBCPeriodeAnterior);

@@ -247,7 +247,8 @@ TEST_P(EngineCaches, ThePreviousExerciseFromItsOwnDatabase)
     OmpleEmpreses();
     SetUp2018();
     const tEmpresaNominaProva anterior = EmpresaAnterior();
-    anterior.Insereix(QStringLiteral("PYEMP"), {{QStringLiteral("E_NUMERO"), 7}, {QStringLiteral("E_NOMBRE"), QStringLiteral("TALLERES")}});
+    anterior.Insereix(QStringLiteral("PYEMP"),
+                      {{QStringLiteral("E_NUMERO"), 7}, {QStringLiteral("E_NOMBRE"), QStringLiteral("TALLERES")}});
     for (int variacio : {1, 999}) {
         anterior.Insereix(QStringLiteral("PYTRA"), {{QStringLiteral("T_NUMERO"), 1},
                                                     {QStringLiteral("T_NUMVAR"), variacio},
