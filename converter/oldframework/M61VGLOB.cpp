@@ -1,6 +1,7 @@
 #include "M61VGLOB.h"
 
 #include "DataServer.h"
+#include "NtxConversion.h"
 #include "OldMessages.h"
 #include "LanguageTexts.h"
 #include "M61TAULA.h"
@@ -13,9 +14,6 @@
 #include <QCoreApplication>
 #include <QDomImplementation>
 #include <QFileInfo>
-
-// TEMPORARY until the NTX unit lands.
-__attribute__((weak)) void TransformaTaulaNTXaCDX(const QString& parNom);
 
 TM61GLOB* M61GLOB = nullptr;
 
@@ -420,8 +418,7 @@ void ConverteixTaulesEmpresa()
         else if (TeIndexsNTX(cami))
             // A table already in the current layout has no ".NT" index left: converting it
             // again would read its texts as DOS ones a second time.
-            if (TransformaTaulaNTXaCDX)
-                TransformaTaulaNTXaCDX(cami);
+            TransformaTaulaNTXaCDX(cami);
     }
 }
 

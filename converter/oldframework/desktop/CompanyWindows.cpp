@@ -3,6 +3,7 @@
 #include "CompanyOpening.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Missatges.h"
+#include "M61CTTAU.h"
 #include "M61TAULA.h"
 #include "UserToolButtons.h"
 #include "WindowPlacement.h"
@@ -15,9 +16,6 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
-
-// TEMPORARY until the table controller unit lands.
-__attribute__((weak)) void ActualitzaMenuRevisions();
 
 namespace {
 
@@ -52,36 +50,21 @@ QList<QWidget*> FormularisEnOrdre()
     return formularis;
 }
 
-QObject* ControladorTaules(QWidget* parForm)
-{
-    return parForm->findChild<QObject*>(QStringLiteral("M61CtrlTaules"));
-}
-
-bool Invoca(QObject* parControlador, const char* parMetode)
-{
-    bool resposta = true;
-    if (parControlador->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(QByteArray(parMetode) + "()")) >= 0 &&
-        QMetaObject::invokeMethod(parControlador, parMetode, Qt::DirectConnection, Q_RETURN_ARG(bool, resposta)))
-        return resposta;
-    QMetaObject::invokeMethod(parControlador, parMetode, Qt::DirectConnection);
-    return true;
-}
-
 bool ObreTancaFinestres(int parMode)
 {
     for (QWidget* form : FormularisEnOrdre()) {
-        QObject* controlador = ControladorTaules(form);
+        auto* controlador = form->findChild<M61CtrlTaules*>(QStringLiteral("M61CtrlTaules"));
         if (!controlador)
             continue;
         if (parMode == 0) {
-            Invoca(controlador, "ObreTaulesFormulari");
+            controlador->ObreTaulesFormulari();
         } else if (parMode == 1 || parMode == 2) {
             try {
-                Invoca(controlador, "TancaTaulesFormulari");
+                controlador->TancaTaulesFormulari();
             } catch (const EM72Error&) {
                 throw EM72Error(QStringLiteral("VENTANA=") + form->objectName());
             }
-        } else if (parMode == 3 && !Invoca(controlador, "ExecutaEventFormulari")) {
+        } else if (parMode == 3 && !controlador->ExecutaEventFormulari()) {
             form->activateWindow();
             form->setFocus();
             return false;
@@ -132,8 +115,7 @@ void InstallaFinestresEmpresa()
     M61FinestresEmpresa.BuidaFinestraPrincipal = BuidaFinestraPrincipal;
     M61FinestresEmpresa.MissatgeFinestraPrincipal = MissatgeFinestraPrincipal;
     M61FinestresEmpresa.ActualitzaFinestraPrincipal = [] {
-        if (ActualitzaMenuRevisions)
-            ActualitzaMenuRevisions();
+        ActualitzaMenuRevisions();
         CarregaIconesMainUsuari();
     };
 }

@@ -1,6 +1,7 @@
 #include "WindowOpening.h"
 
 #include "FormTranslation.h"
+#include "M61CTTAU.h"
 #include "OldUtilities.h"
 #include "WindowPlacement.h"
 
@@ -24,8 +25,8 @@ int ValorInterruptor(const QString& parArgument, int parPrefix)
 // The form's table controller, when it has one, opens its tables.
 void ObreTaulesControlador(QWidget* parFinestra)
 {
-    if (QObject* controlador = parFinestra->findChild<QObject*>(QStringLiteral("M61CtrlTaules")))
-        QMetaObject::invokeMethod(controlador, "ObreTaulesFormulari", Qt::DirectConnection);
+    if (auto* controlador = parFinestra->findChild<M61CtrlTaules*>(QStringLiteral("M61CtrlTaules")))
+        controlador->ObreTaulesFormulari();
 }
 
 bool PosicioAmbMidaPropia(int parPosicio)

@@ -5,6 +5,7 @@
 #include "StartedFramework.h"
 
 #include "AccessLevels.h"
+#include "M61CTTAU.h"
 #include "CapturaFinestres.h"
 #include "CompanyOpening.h"
 #include "M61TAULA.h"
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 
 #include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 
 namespace {
@@ -149,39 +152,29 @@ TEST(AccessGroups, MembersNeverHaveMoreThanTheirParent)
     AlliberaM61GLOB();
 }
 
-// A form whose table controller answers whether its tables may be closed.
-class TControladorProva : public QObject {
-    Q_OBJECT
-public:
-    TControladorProva(QWidget* parForm, bool parResposta) : QObject(parForm), fResposta(parResposta)
+// A form whose table controller answers whether its tables may be closed; counts the questions.
+struct TFormProva {
+    explicit TFormProva(bool parResposta)
     {
-        setObjectName(QStringLiteral("M61CtrlTaules"));
+        auto* controlador = new M61CtrlTaules(&Form);
+        controlador->OnTestTancaTaules = [this, parResposta](QObject*) {
+            ++Preguntes;
+            return parResposta;
+        };
+        Form.show();
     }
-    Q_INVOKABLE bool ExecutaEventFormulari()
-    {
-        ++Preguntes;
-        return fResposta;
-    }
+    QWidget Form;
     int Preguntes = 0;
-
-private:
-    bool fResposta;
 };
 
 TEST_F(CompanyOpening, AskingTheWindowsStopsAtTheFirstThatRefuses)
 {
     Empresa();
-    QWidget primer, segon, tercer;
-    auto* accepta = new TControladorProva(&primer, true);
-    auto* refusa = new TControladorProva(&segon, false);
-    auto* noPreguntat = new TControladorProva(&tercer, true);
-    primer.show();
-    segon.show();
-    tercer.show();
+    TFormProva accepta(true), refusa(false), noPreguntat(true);
     EXPECT_FALSE(ObreTancaEmpresa(3));
-    EXPECT_EQ(accepta->Preguntes, 1);
-    EXPECT_EQ(refusa->Preguntes, 1);
-    EXPECT_EQ(noPreguntat->Preguntes, 0);
+    EXPECT_EQ(accepta.Preguntes, 1);
+    EXPECT_EQ(refusa.Preguntes, 1);
+    EXPECT_EQ(noPreguntat.Preguntes, 0);
     EXPECT_EQ(DonaEstatObertura(), 0);
 }
 
@@ -256,6 +249,36 @@ TEST_F(CompanyOpening, OpeningDerivesTheWorkingValuesFromTheHeader)
     EXPECT_EQ(M61GLOB->CodiEmpresa, QStringLiteral("01"));
 }
 
+TEST_F(CompanyOpening, TheUsersLevelForTheCompanyDisablesTheForbiddenMenuItems)
+{
+    Empresa(QStringLiteral("Contable"));
+    W14DefineixAcces(10005, 15, 3, 3);
+    W14DefineixAcces(10006, 15, 3, 3);
+    W14DefineixAcces(10007, 15, 3, 3);
+    QMainWindow principal;
+    principal.setObjectName(QStringLiteral("TransTXM61M72F"));
+    PosaFinestraPrincipalM61(&principal);
+    QMenu* empreses = principal.menuBar()->addMenu(QStringLiteral("&Empresas"));
+    QAction* traspas = empreses->addAction(QStringLiteral("&Traspasar"));
+    traspas->setProperty("Tag", 10005);
+    QAction* conversio = empreses->addAction(QStringLiteral("&Convertir"));
+    conversio->setProperty("Tag", 10007);
+    QMenu* copies = principal.menuBar()->addMenu(QStringLiteral("&Copias"));
+    copies->addAction(QStringLiteral("C&opiar"))->setProperty("Tag", 10006);
+
+    ASSERT_TRUE(ObreTancaEmpresa(0));
+    EXPECT_EQ(M61GLOB->NivellUsuari, QStringLiteral("Contable"));
+    EXPECT_FALSE(traspas->isEnabled());
+    EXPECT_TRUE(conversio->isEnabled());
+    EXPECT_TRUE(empreses->menuAction()->isEnabled());
+    // Every item of the menu forbidden: the menu itself too.
+    EXPECT_FALSE(copies->menuAction()->isEnabled());
+    principal.resize(480, 160);
+    principal.show();
+    CapturaFinestra(&principal, QStringLiteral("menu_nivell_empresa"));
+    PosaFinestraPrincipalM61(principal_.get());
+}
+
 QString Memo(TM61Taula& parTaula, const char* parCamp)
 {
     return parTaula.FieldByName(QString::fromLatin1(parCamp)).AsString().trimmed();
@@ -310,4 +333,3 @@ TEST_F(CompanyOpening, AnInterruptedUpgradeIsPutBackAndDoneAgain)
 
 }  // namespace
 
-#include "CompanyOpeningTest.moc"
