@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString cCRLF = QStringLiteral("\r\n");
+const QString cSaltLiniaEscriptura = QStringLiteral("\r\n");
 
 QString LlistaNumeros(const QList<qint64>& parNumeros)
 {
@@ -63,24 +63,24 @@ QStringList DonaSentenciesEsborratResultats(tPYCalcul_TipusCalcul parOperacio, t
 
     QString liquidacio = CondicioTipusLiquidacio(QStringLiteral("C_"), parPeriode, parExercici);
     liquidacio += QStringLiteral(" ((C_NUMEMP=") + empresa + QStringLiteral(") OR ")
-                  + QStringLiteral("(C_NUMEMP NOT IN (SELECT T_NUMEMP FROM PYTRA ") + cCRLF
+                  + QStringLiteral("(C_NUMEMP NOT IN (SELECT T_NUMEMP FROM PYTRA ") + cSaltLiniaEscriptura
                   + QStringLiteral("WHERE T_NUMERO=C_NUMTRA AND T_NUMVAR=C_NUMVAR))) AND");
 
     QString linia = parOperacio == tPYctc_Esborrar ? QString() : QStringLiteral("(L_ORIGEN='C') AND");
     const QString tipusLinia = CondicioTipusLiquidacio(QStringLiteral("L_"), parPeriode, parExercici);
     if (!tipusLinia.isEmpty())
-        linia += cCRLF + tipusLinia;
+        linia += cSaltLiniaEscriptura + tipusLinia;
     linia += QStringLiteral(" ((L_NUMEMP = ") + empresa + QStringLiteral(") OR ")
-             + QStringLiteral("(L_NUMEMP NOT IN (SELECT T_NUMEMP FROM PYTRA ") + cCRLF
+             + QStringLiteral("(L_NUMEMP NOT IN (SELECT T_NUMEMP FROM PYTRA ") + cSaltLiniaEscriptura
              + QStringLiteral("WHERE T_NUMERO=L_NUMTRA AND T_NUMVAR=L_NUMVAR))) AND");
 
-    return {QStringLiteral("DELETE FROM PYSAL WHERE (S_PERIODO='") + codi + QStringLiteral("') AND") + cCRLF
+    return {QStringLiteral("DELETE FROM PYSAL WHERE (S_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
                 + QStringLiteral("(S_NUMTRA*1000+S_NUMVAR IN (") + LlistaNumeros(parVariacions) + QStringLiteral("))"),
-            QStringLiteral("DELETE FROM PYLBC") + cCRLF + QStringLiteral("WHERE ") + liquidacio + cCRLF
-                + QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND") + cCRLF
+            QStringLiteral("DELETE FROM PYLBC") + cSaltLiniaEscriptura + QStringLiteral("WHERE ") + liquidacio + cSaltLiniaEscriptura
+                + QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
                 + QStringLiteral("(C_NUMTRA IN (") + treballadors + QStringLiteral("))"),
-            QStringLiteral("DELETE FROM PYLCS") + cCRLF + QStringLiteral("WHERE ") + linia + cCRLF
-                + QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("') AND") + cCRLF
+            QStringLiteral("DELETE FROM PYLCS") + cSaltLiniaEscriptura + QStringLiteral("WHERE ") + linia + cSaltLiniaEscriptura
+                + QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("') AND") + cSaltLiniaEscriptura
                 + QStringLiteral("(L_NUMTRA IN (") + treballadors + QStringLiteral("))")};
 }
 
@@ -92,7 +92,7 @@ QString DonaSentenciaInsercioPY(const tM72DefTaula& parDefTaula)
         camps << parDefTaula.DefCamps->Items(i)->NomCamp;
         marques << QStringLiteral("?");
     }
-    return QStringLiteral("INSERT INTO ") + parDefTaula.Nom + cCRLF + u'(' + camps.join(u',') + u')' + cCRLF
+    return QStringLiteral("INSERT INTO ") + parDefTaula.Nom + cSaltLiniaEscriptura + u'(' + camps.join(u',') + u')' + cSaltLiniaEscriptura
            + QStringLiteral("VALUES (") + marques.join(u',') + u')';
 }
 
@@ -110,7 +110,7 @@ QString DonaConsultaEstatLiquidacions(tPeriode parPeriode)
     else if (EsPeriodeAtrassosPY(parPeriode))
         linies.last() += QStringLiteral(" AND (C_TIP_LIQ = 'L03')");
     linies << QStringLiteral("GROUP BY C_CCC_SS,C_TIP_LIQ,C_ANO_COT,C_MES_COT");
-    return linies.join(cCRLF);
+    return linies.join(cSaltLiniaEscriptura);
 }
 
 tPYTransaccioEscriptura::tPYTransaccioEscriptura(DbConnection& parConnexio, const QString& parNom)
@@ -317,8 +317,8 @@ void tPYCalcul::fEscriuPYTRA()
     QStringList assignacions{QStringLiteral("T_POR_REFI=?")};
     for (const QString& camp : cImports)
         assignacions << camp + QStringLiteral("=?");
-    const QString sentencia = QStringLiteral("UPDATE PYTRA") + cCRLF + QStringLiteral("SET ") + assignacions.join(u',')
-                              + cCRLF + QStringLiteral("WHERE (T_NUMERO=?) and (T_NUMVAR=?)");
+    const QString sentencia = QStringLiteral("UPDATE PYTRA") + cSaltLiniaEscriptura + QStringLiteral("SET ") + assignacions.join(u',')
+                              + cSaltLiniaEscriptura + QStringLiteral("WHERE (T_NUMERO=?) and (T_NUMVAR=?)");
     DbConnection& connexio = fThread->GetConnexioEmpresa();
     cw_PYTRA->First();
     for (const tPYLotFiles& lot : DonaLotsFiles(cw_PYTRA->RecordCount(), cPYFilesLotActualitzacio)) {
@@ -427,8 +427,8 @@ void tPYCalcul::EscriuValorsEmbargament()
 {
     if (!cw_PYVSL_T)
         return;
-    const QString sentencia = QStringLiteral("UPDATE PYVSL") + cCRLF
-                              + QStringLiteral("SET V_IMPORTE=?,V_FECH_FIN=?") + cCRLF + QStringLiteral("WHERE (V_ID=?)");
+    const QString sentencia = QStringLiteral("UPDATE PYVSL") + cSaltLiniaEscriptura
+                              + QStringLiteral("SET V_IMPORTE=?,V_FECH_FIN=?") + cSaltLiniaEscriptura + QStringLiteral("WHERE (V_ID=?)");
     DbConnection& connexio = fThread->GetConnexioEmpresa();
     QVector<QVariantList> files;
     for (cw_PYVSL_T->First(); !cw_PYVSL_T->Eof(); cw_PYVSL_T->Next()) {

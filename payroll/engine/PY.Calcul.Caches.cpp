@@ -17,29 +17,29 @@ namespace {
 
 const QString cSaltLiniaCaches = QStringLiteral("\r\n");
 
-QString Numero(qint64 parNumero) { return QString::number(parNumero); }
+QString NumeroSQL(qint64 parNumero) { return QString::number(parNumero); }
 
 // The worker selections written into the statements.
 QString SeleccioPerTreballador(int parEmpresa, int parTreballador)
 {
     if (parTreballador == -1)
-        return QStringLiteral(" (T_NUMERO IN (SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=") + Numero(parEmpresa)
+        return QStringLiteral(" (T_NUMERO IN (SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=") + NumeroSQL(parEmpresa)
                + QStringLiteral("))");
-    return QStringLiteral(" (T_NUMERO=") + Numero(parTreballador) + u')';
+    return QStringLiteral(" (T_NUMERO=") + NumeroSQL(parTreballador) + u')';
 }
 
 QString SeleccioPerEmpresa(int parEmpresa, int parTreballador)
 {
     if (parTreballador == -1)
-        return QStringLiteral(" (T_NUMEMP=") + Numero(parEmpresa) + u')';
-    return QStringLiteral(" (T_NUMERO=") + Numero(parTreballador) + u')';
+        return QStringLiteral(" (T_NUMEMP=") + NumeroSQL(parEmpresa) + u')';
+    return QStringLiteral(" (T_NUMERO=") + NumeroSQL(parTreballador) + u')';
 }
 
 QString SubconsultaTreballadorsNoBaixa(int parEmpresa, int parExercici)
 {
-    return QStringLiteral("SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=") + Numero(parEmpresa)
+    return QStringLiteral("SELECT DISTINCT T_NUMERO FROM PYTRA WHERE T_NUMEMP=") + NumeroSQL(parEmpresa)
            + QStringLiteral(" AND ((T_F_BAJA IS NULL) OR ") + QStringLiteral("({fn EXTRACT(YEAR,T_F_BAJA)}>=")
-           + Numero(parExercici) + QStringLiteral("))");
+           + NumeroSQL(parExercici) + QStringLiteral("))");
 }
 
 QString SeleccioPerEmpresaNoBaixa(int parEmpresa, int parTreballador, int parExercici)
@@ -47,12 +47,12 @@ QString SeleccioPerEmpresaNoBaixa(int parEmpresa, int parTreballador, int parExe
     if (parTreballador == -1)
         return QStringLiteral(" (T_NUMERO IN (") + SubconsultaTreballadorsNoBaixa(parEmpresa, parExercici)
                + QStringLiteral("))");
-    return QStringLiteral(" (T_NUMERO=") + Numero(parTreballador) + u')';
+    return QStringLiteral(" (T_NUMERO=") + NumeroSQL(parTreballador) + u')';
 }
 
 const QString cSeleccioBuida = QStringLiteral(" (1=2) ");
 
-QString Linies(const QStringList& parLinies) { return parLinies.join(cSaltLiniaCaches); }
+QString LiniesSQL(const QStringList& parLinies) { return parLinies.join(cSaltLiniaCaches); }
 
 // The query's rows read into the dataset, which takes the result's structure (required-ness
 // from the context's definition of table parNumTaula) and stands on its first row.
@@ -67,38 +67,38 @@ void ObreQueryEnMemoria(tPYDataSet* parQuery, tM72DadesDeThread* parThread, DbCo
     parQuery->First();
 }
 
-bool Oberta(const tPYDataSet* parQuery) { return parQuery && parQuery->Active(); }
+bool QueryOberta(const tPYDataSet* parQuery) { return parQuery && parQuery->Active(); }
 
-int Enter(const tPYDataSet* parDataSet, const QString& parCamp)
+int EnterCache(const tPYDataSet* parDataSet, const QString& parCamp)
 {
     return int(parDataSet->FieldByName(parCamp).AsInteger());
 }
 
-QString Text(const tPYDataSet* parDataSet, const QString& parCamp)
+QString TextCache(const tPYDataSet* parDataSet, const QString& parCamp)
 {
     return parDataSet->FieldByName(parCamp).AsString();
 }
 
-bool TeFila(const tPYDataSet* parDataSet) { return parDataSet && !parDataSet->Eof() && !parDataSet->IsEmpty(); }
+bool TeFilaCache(const tPYDataSet* parDataSet) { return parDataSet && !parDataSet->Eof() && !parDataSet->IsEmpty(); }
 
 // Whether the current row belongs to the worker (parCamp holds its number).
 bool EsDelTreballador(const tPYDataSet* parDataSet, const QString& parCamp, int parTreballador)
 {
-    return TeFila(parDataSet) && Enter(parDataSet, parCamp) == parTreballador;
+    return TeFilaCache(parDataSet) && EnterCache(parDataSet, parCamp) == parTreballador;
 }
 
 QString ClauTreballador(const tPYDataSet* parFila)
 {
-    return QStringLiteral("%1%2").arg(Enter(parFila, QStringLiteral("T_NUMERO")), 5, 10, QChar(u'0'))
-        .arg(Enter(parFila, QStringLiteral("T_NUMVAR")), 3, 10, QChar(u'0'));
+    return QStringLiteral("%1%2").arg(EnterCache(parFila, QStringLiteral("T_NUMERO")), 5, 10, QChar(u'0'))
+        .arg(EnterCache(parFila, QStringLiteral("T_NUMVAR")), 3, 10, QChar(u'0'));
 }
 
 QString ClauNomina(const tPYDataSet* parFila)
 {
     return QStringLiteral("%1%2%3")
-        .arg(Enter(parFila, QStringLiteral("S_NUMTRA")), 5, 10, QChar(u'0'))
-        .arg(Text(parFila, QStringLiteral("S_PERIODO")), -2, QChar(u' '))
-        .arg(Enter(parFila, QStringLiteral("S_NUMVAR")), 3, 10, QChar(u'0'));
+        .arg(EnterCache(parFila, QStringLiteral("S_NUMTRA")), 5, 10, QChar(u'0'))
+        .arg(TextCache(parFila, QStringLiteral("S_PERIODO")), -2, QChar(u' '))
+        .arg(EnterCache(parFila, QStringLiteral("S_NUMVAR")), 3, 10, QChar(u'0'));
 }
 
 // A view on its cache's current row, or on its rows through a filter.
@@ -139,7 +139,7 @@ bool RegistratEntre(const tPYDataSet* parFila, const QDate& parInici, const QDat
 
 void tPYCalcul::PreparaQueryTreballadors(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA)
 {
-    const QString sql = Linies(
+    const QString sql = LiniesSQL(
         {QStringLiteral("SELECT PYTRA.*,PYCON.*,PYPEI.*,PYNIV.*,PYEMP.*,"),
          QStringLiteral("{fn IIF(E_ILT IS NULL,T_TPC_IT,E_ILT)} AS ILT,"),
          QStringLiteral("{fn IIF(E_IMS IS NULL,T_TPC_IMS,E_IMS)} AS IMS"), QStringLiteral("FROM PYTRA"),
@@ -161,18 +161,18 @@ void tPYCalcul::PreparaQueryNomines(tPYDataSet* parQuery, DbConnection& parConne
     if (parNumTRA == -1) {
         const int exercici = fThread->Exercici().toInt();
         linies << QStringLiteral("WHERE (S_NUMTRA IN (SELECT DISTINCT T_NUMERO") << QStringLiteral("FROM PYTRA")
-               << QStringLiteral("WHERE T_NUMEMP=") + Numero(parNumEMP) + QStringLiteral(" AND ((T_F_BAJA IS NULL) OR ")
-                      + QStringLiteral("({fn EXTRACT(YEAR,T_F_BAJA)}>=") + Numero(exercici) + QStringLiteral("))))");
+               << QStringLiteral("WHERE T_NUMEMP=") + NumeroSQL(parNumEMP) + QStringLiteral(" AND ((T_F_BAJA IS NULL) OR ")
+                      + QStringLiteral("({fn EXTRACT(YEAR,T_F_BAJA)}>=") + NumeroSQL(exercici) + QStringLiteral("))))");
     } else {
-        linies << QStringLiteral("WHERE (S_NUMTRA=") + Numero(parNumTRA) + u')';
+        linies << QStringLiteral("WHERE (S_NUMTRA=") + NumeroSQL(parNumTRA) + u')';
     }
     linies << QStringLiteral("ORDER BY S_NUMTRA,S_PERIODO,S_NUMVAR");
-    ObreQueryEnMemoria(parQuery, fThread, parConnexio, Linies(linies), NumTaulaPYSAL);
+    ObreQueryEnMemoria(parQuery, fThread, parConnexio, LiniesSQL(linies), NumTaulaPYSAL);
 }
 
 void tPYCalcul::PreparaQueryIncidencies(tPYDataSet* parQuery, DbConnection& parConnexio, int parNumEMP, int parNumTRA)
 {
-    const QString sql = Linies({QStringLiteral("SELECT PYINT.*"), QStringLiteral("FROM PYTRA"),
+    const QString sql = LiniesSQL({QStringLiteral("SELECT PYINT.*"), QStringLiteral("FROM PYTRA"),
                                 QStringLiteral("JOIN PYINT ON (T_NUMERO=I_NUMTRA) AND (T_NUMVAR=I_NUMVAR)"),
                                 QStringLiteral("WHERE ") + SeleccioPerTreballador(parNumEMP, parNumTRA),
                                 QStringLiteral("ORDER BY I_NUMTRA,I_NUMVAR")});
@@ -214,14 +214,14 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
         tancada(qBD_PYINTAnt);
 
     ObreQueryEnMemoria(qBD_PYLBC, fThread, empresa,
-                       Linies({QStringLiteral("SELECT PYLBC.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA"), QStringLiteral("FROM PYTRA"),
+                       LiniesSQL({QStringLiteral("SELECT PYLBC.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA"), QStringLiteral("FROM PYTRA"),
                                QStringLiteral("JOIN PYLBC ON (T_NUMERO=C_NUMTRA) AND (T_NUMVAR=C_NUMVAR)"),
                                QStringLiteral("WHERE ") + SeleccioPerEmpresa(parNumEMP, parNumTRA),
                                QStringLiteral("ORDER BY C_NUMTRA,C_PERIODO,C_NUMVAR")}),
                        NumTaulaPYLBC);
 
     const auto basesDePeriode = [&](const QString& parSeleccio, const QString& parOrdre) {
-        return Linies({QStringLiteral("SELECT PYLBC.*"), QStringLiteral("FROM PYTRA"),
+        return LiniesSQL({QStringLiteral("SELECT PYLBC.*"), QStringLiteral("FROM PYTRA"),
                        QStringLiteral("JOIN PYLBC ON (T_NUMERO=C_NUMTRA) AND (T_NUMVAR=C_NUMVAR)"),
                        QStringLiteral("WHERE (C_PERIODO=:pC_PERIODO) AND ") + parSeleccio, parOrdre});
     };
@@ -245,7 +245,7 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
     }
 
     ObreQueryEnMemoria(qBD_PYLCS, fThread, empresa,
-                       Linies({QStringLiteral("SELECT PYLCS.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA"), QStringLiteral("FROM PYTRA"),
+                       LiniesSQL({QStringLiteral("SELECT PYLCS.*,PYTRA.T_F_ALTA,PYTRA.T_F_BAJA"), QStringLiteral("FROM PYTRA"),
                                QStringLiteral("JOIN PYLCS ON (T_NUMERO=L_NUMTRA) AND (T_NUMVAR=L_NUMVAR)"),
                                QStringLiteral("WHERE ")
                                    + (atrassos ? cSeleccioBuida
@@ -260,11 +260,11 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
     // One worker's company-wide values are those of the worker's own company.
     const QString seleccioValors =
         parNumTRA == -1
-            ? QStringLiteral(" (V_NUMEMP=") + Numero(parNumEMP) + u')'
-            : QStringLiteral(" (((V_NUMTRA IS NULL) AND (V_NUMEMP=") + Numero(parNumEMP)
-                  + QStringLiteral(")) OR (V_NUMTRA=") + Numero(parNumTRA) + QStringLiteral("))");
+            ? QStringLiteral(" (V_NUMEMP=") + NumeroSQL(parNumEMP) + u')'
+            : QStringLiteral(" (((V_NUMTRA IS NULL) AND (V_NUMEMP=") + NumeroSQL(parNumEMP)
+                  + QStringLiteral(")) OR (V_NUMTRA=") + NumeroSQL(parNumTRA) + QStringLiteral("))");
     ObreQueryEnMemoria(qBD_PYVSL, fThread, empresa,
-                       Linies({QStringLiteral("SELECT * FROM PYVSL"), QStringLiteral("WHERE ") + seleccioValors,
+                       LiniesSQL({QStringLiteral("SELECT * FROM PYVSL"), QStringLiteral("WHERE ") + seleccioValors,
                                QStringLiteral("ORDER BY V_ID")}),
                        NumTaulaPYVSL);
     ObreQueryEnMemoria(qBD_PYIRP, fThread, empresa, QStringLiteral("SELECT * FROM PYIRP"), NumTaulaPYIRP);
@@ -317,18 +317,18 @@ void tPYCalcul::PosicionaPrimerNoMenor(tPYDataSet* parDataSet, const QString& pa
         return;
     if (parDataSet->Eof())
         parDataSet->Prior();
-    while (Enter(parDataSet, parCamp) >= parValor) {
+    while (EnterCache(parDataSet, parCamp) >= parValor) {
         parDataSet->Prior();
         if (parDataSet->Bof())
             break;
     }
-    while (!parDataSet->Eof() && Enter(parDataSet, parCamp) < parValor)
+    while (!parDataSet->Eof() && EnterCache(parDataSet, parCamp) < parValor)
         parDataSet->Next();
 }
 
 bool tPYCalcul::EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, tPYCalcul_TipusCalcul parOperacio) const
 {
-    const QString codi = Text(parFila, parPrefix + QStringLiteral("PERIODO"));
+    const QString codi = TextCache(parFila, parPrefix + QStringLiteral("PERIODO"));
     const tPeriode periodeFila = PeriodeSouDeCodi(codi);
     const int exercici = fThread->Exercici().toInt();
     if (fPeriodeACalcular == tpAny) {
@@ -417,9 +417,9 @@ int tPYCalcul::PreparaCachesTreballador(int parNumTRA, int parNumVAR, bool parAm
         qBD_PYTRA, cw_PYTRA, cPYTRAx_V, cNumero, parNumTRA, &ClauTreballador,
         [](const tPYDataSet*) { return false; },
         [&](tPYDataSet* parFila) {
-            const int numVar = Enter(parFila, QStringLiteral("T_NUMVAR"));
+            const int numVar = EnterCache(parFila, QStringLiteral("T_NUMVAR"));
             if (numVar == parNumVAR) {
-                empresa = Enter(parFila, QStringLiteral("T_NUMEMP"));
+                empresa = EnterCache(parFila, QStringLiteral("T_NUMEMP"));
                 VinculaVista(dPYTRAx, parFila);
             }
             if (numVar == cVariacioActualPY)
@@ -428,7 +428,7 @@ int tPYCalcul::PreparaCachesTreballador(int parNumTRA, int parNumVAR, bool parAm
     cPYTRAx_V->First();
     qBD_PYTRA->GotoBookmark(posicio);
 
-    if (parAmbAnterior && Oberta(qBD_PYTRAAnt)) {
+    if (parAmbAnterior && QueryOberta(qBD_PYTRAAnt)) {
         const QByteArray posicioAnterior = qBD_PYTRAAnt->GetBookmark();
         PreparaCacheBuida(cPYTRAxAnt_V, qBD_PYTRAAnt, NumTaulaPYTRA);
         PosicionaPrimerNoMenor(qBD_PYTRAAnt, cNumero, parNumTRA);
@@ -449,18 +449,18 @@ void tPYCalcul::PreparaCachesNomines(tPYCalcul_TipusCalcul parOperacio, int parN
     PreparaCacheBuida(dPYSAL, qBD_PYSAL, NumTaulaPYSAL);
     // A removal leaves out the period's payslips of the earlier variations.
     const auto treta = [&](const tPYDataSet* parFila) {
-        return parOperacio == tPYctc_Esborrar && Enter(parFila, QStringLiteral("S_NUMVAR")) < parNumVAR
-               && Text(parFila, QStringLiteral("S_PERIODO")) == codi
-               && (parEmpresa == -1 || parEmpresa == Enter(parFila, QStringLiteral("S_NUMEMP")));
+        return parOperacio == tPYctc_Esborrar && EnterCache(parFila, QStringLiteral("S_NUMVAR")) < parNumVAR
+               && TextCache(parFila, QStringLiteral("S_PERIODO")) == codi
+               && (parEmpresa == -1 || parEmpresa == EnterCache(parFila, QStringLiteral("S_NUMEMP")));
     };
     FusionaAmbCacheEscriptura(qBD_PYSAL, cw_PYSAL, cPYSAL_PV, cNumTra, parNumTRA, &ClauNomina, treta,
                               [](tPYDataSet*) {});
     cPYSAL_PV->First();
     VinculaVista(dPYSAL, cPYSAL_PV);
-    FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + Numero(parNumVAR)
+    FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + NumeroSQL(parNumVAR)
                             + u')');
 
-    if (parAmbAnterior && Oberta(qBD_PYSALAnt)) {
+    if (parAmbAnterior && QueryOberta(qBD_PYSALAnt)) {
         PreparaCacheBuida(cPYSALAnt_PV, qBD_PYSALAnt, NumTaulaPYSAL);
         PosicionaPrimerNoMenor(qBD_PYSALAnt, cNumTra, parNumTRA);
         RecorreFilesTreballador(qBD_PYSALAnt, cNumTra, parNumTRA,
@@ -476,7 +476,7 @@ void tPYCalcul::PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmb
     PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
     PosicionaPrimerNoMenor(qBD_PYINT, cINumTra, parNumTRA);
     for (; EsDelTreballador(qBD_PYINT, cINumTra, parNumTRA); qBD_PYINT->Next()) {
-        const int numVar = Enter(qBD_PYINT, QStringLiteral("I_NUMVAR"));
+        const int numVar = EnterCache(qBD_PYINT, QStringLiteral("I_NUMVAR"));
         if (numVar > parNumVAR)
             break;
         CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
@@ -485,24 +485,24 @@ void tPYCalcul::PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmb
     }
     cPYINT_V->First();
 
-    if (!parAmbAnterior || !Oberta(qBD_PYINTAnt))
+    if (!parAmbAnterior || !QueryOberta(qBD_PYINTAnt))
         return;
     PreparaCacheBuida(cPYINTAnt, qBD_PYINTAnt, NumTaulaPYINT);
     PreparaCacheBuida(cPYINTAnt_V, qBD_PYINTAnt, NumTaulaPYINT);
     tVariacionsTreballadorPY anteriors;
     if (cPYTRAxAnt_V) {
-        for (cPYTRAxAnt_V->First(); TeFila(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
+        for (cPYTRAxAnt_V->First(); TeFilaCache(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
             anteriors.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAxAnt_V)));
         cPYTRAxAnt_V->First();
     }
     const int variacioAnterior =
-        TeFila(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
+        TeFilaCache(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
                                                   fThread->Exercici().toInt(), &anteriors, true)
                         : -1;
     PosicionaPrimerNoMenor(qBD_PYINTAnt, cINumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYINTAnt, cINumTra, parNumTRA, [&](tPYDataSet* parFila) {
         CopiaRegistreDataSet(parFila, cPYINTAnt_V);
-        if (Enter(parFila, QStringLiteral("I_NUMVAR")) == variacioAnterior)
+        if (EnterCache(parFila, QStringLiteral("I_NUMVAR")) == variacioAnterior)
             VinculaVista(cPYINTAnt, cPYINTAnt_V);
     });
     cPYINTAnt_V->First();
@@ -519,7 +519,7 @@ QSet<QString> tPYCalcul::CopiaFilesEscriptura(tPYDataSet* parEscriptura, tPYData
     PosicionaPrimerNoMenor(parEscriptura, campTreballador, parNumTRA);
     RecorreFilesTreballador(parEscriptura, campTreballador, parNumTRA, [&](tPYDataSet* parFila) {
         CopiaRegistreDataSet(parFila, parCache);
-        periodes.insert(Text(parFila, parPrefix + QStringLiteral("PERIODO")));
+        periodes.insert(TextCache(parFila, parPrefix + QStringLiteral("PERIODO")));
     });
     parEscriptura->GotoBookmark(posicio);
     return periodes;
@@ -534,13 +534,13 @@ void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNum
     const QSet<QString> periodesEscrits = CopiaFilesEscriptura(cw_PYLBC_T, cPYLBC_PV, QStringLiteral("C_"), parNumTRA);
     PosicionaPrimerNoMenor(qBD_PYLBC, cCNumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYLBC, cCNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (periodesEscrits.contains(Text(parFila, QStringLiteral("C_PERIODO")))
+        if (periodesEscrits.contains(TextCache(parFila, QStringLiteral("C_PERIODO")))
             || !EsFilaDelPeriode(parFila, QStringLiteral("C_"), parOperacio))
             return;
         // The variation's own and later rows count only as the period's ordinary settlement.
-        bool copia = Enter(parFila, QStringLiteral("C_NUMVAR")) < parNumVAR;
+        bool copia = EnterCache(parFila, QStringLiteral("C_NUMVAR")) < parNumVAR;
         if (!copia) {
-            const QString tipus = Text(parFila, QStringLiteral("C_TIP_LIQ"));
+            const QString tipus = TextCache(parFila, QStringLiteral("C_TIP_LIQ"));
             if (fPeriodeACalcular == tpAny)
                 copia = tipus == QLatin1String("L00");
             else if (EsPeriodeMesPY(fPeriodeACalcular) || EsPeriodeAtrassosPY(fPeriodeACalcular))
@@ -553,14 +553,14 @@ void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNum
     const QString codi = TexteCodiPeriodeSou(fPeriodeACalcular);
     VinculaVista(dPYLBC_V, cPYLBC_PV);
     FiltraVista(dPYLBC_V, QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND (C_NUMVAR<=")
-                              + Numero(parNumVAR) + u')');
+                              + NumeroSQL(parNumVAR) + u')');
 
-    const bool mesAnterior = Oberta(qBD_PYLBCPeriodeAnterior);
+    const bool mesAnterior = QueryOberta(qBD_PYLBCPeriodeAnterior);
     PreparaCacheBuida(cPYLBC_VPeriodeAnterior, mesAnterior ? qBD_PYLBCPeriodeAnterior : qBD_PYLBC, NumTaulaPYLBC);
     if (mesAnterior) {
         PosicionaPrimerNoMenor(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA);
         for (; EsDelTreballador(qBD_PYLBCPeriodeAnterior, cCNumTra, parNumTRA); qBD_PYLBCPeriodeAnterior->Next()) {
-            if (Enter(qBD_PYLBCPeriodeAnterior, QStringLiteral("C_NUMVAR")) > parNumVAR)
+            if (EnterCache(qBD_PYLBCPeriodeAnterior, QStringLiteral("C_NUMVAR")) > parNumVAR)
                 break;
             CopiaRegistreDataSet(qBD_PYLBCPeriodeAnterior, cPYLBC_VPeriodeAnterior);
         }
@@ -568,7 +568,7 @@ void tPYCalcul::PreparaCachesBases(tPYCalcul_TipusCalcul parOperacio, int parNum
         cPYLBC_VPeriodeAnterior->First();
     }
 
-    if (parAmbAnterior && Oberta(qBD_PYLBCAnt_T)) {
+    if (parAmbAnterior && QueryOberta(qBD_PYLBCAnt_T)) {
         PreparaCacheBuida(cPYLBCAnt_PV, qBD_PYLBCAnt_T, NumTaulaPYLBC);
         PosicionaPrimerNoMenor(qBD_PYLBCAnt_T, cCNumTra, parNumTRA);
         RecorreFilesTreballador(qBD_PYLBCAnt_T, cCNumTra, parNumTRA,
@@ -588,9 +588,9 @@ void tPYCalcul::PreparaCachesLinies(tPYCalcul_TipusCalcul parOperacio, int parNu
     // Lines entered by hand (origin "I") apart.
     PosicionaPrimerNoMenor(qBD_PYLCS, cLNumTra, parNumTRA);
     RecorreFilesTreballador(qBD_PYLCS, cLNumTra, parNumTRA, [&](tPYDataSet* parFila) {
-        if (Text(parFila, QStringLiteral("L_ORIGEN")) == QLatin1String("I"))
+        if (TextCache(parFila, QStringLiteral("L_ORIGEN")) == QLatin1String("I"))
             CopiaRegistreDataSet(parFila, cPYLCSI_PV);
-        else if (!periodesEscrits.contains(Text(parFila, QStringLiteral("L_PERIODO")))
+        else if (!periodesEscrits.contains(TextCache(parFila, QStringLiteral("L_PERIODO")))
                  && EsFilaDelPeriode(parFila, QStringLiteral("L_"), parOperacio))
             CopiaRegistreDataSet(parFila, cPYLCS_PV);
     });
@@ -612,12 +612,12 @@ void tPYCalcul::PreparaCachesValors(int parNumTRA, int parEmpresa)
     const auto delTreballador = [&](const tPYDataSet* parFila) {
         const tPYCamp& treballador = parFila->FieldByName(QStringLiteral("V_NUMTRA"));
         if (treballador.IsNull())
-            return parEmpresa == -1 || Enter(parFila, QStringLiteral("V_NUMEMP")) == parEmpresa;
+            return parEmpresa == -1 || EnterCache(parFila, QStringLiteral("V_NUMEMP")) == parEmpresa;
         return treballador.AsInteger() == parNumTRA;
     };
     for (;;) {
-        const bool deQuery = TeFila(qBD_PYVSL);
-        const bool deEscriptura = TeFila(cw_PYVSL_T);
+        const bool deQuery = TeFilaCache(qBD_PYVSL);
+        const bool deEscriptura = TeFilaCache(cw_PYVSL_T);
         if (!deQuery && !deEscriptura)
             break;
         const qint64 idQuery = deQuery ? qBD_PYVSL->FieldByName(cId).AsInteger() : 0;
@@ -640,7 +640,7 @@ void tPYCalcul::PreparaVinclesSegonsPeriode(tPeriode parPeriode)
 {
     fPeriodeACalcular = parPeriode;
     const QString codi = TexteCodiPeriodeSou(parPeriode);
-    const QString variacio = Numero(dPYTRAx->FieldByName(QStringLiteral("T_NUMVAR")).AsInteger());
+    const QString variacio = NumeroSQL(dPYTRAx->FieldByName(QStringLiteral("T_NUMVAR")).AsInteger());
     FiltraVista(dPYSAL, QStringLiteral("(S_PERIODO='") + codi + QStringLiteral("') AND (S_NUMVAR=") + variacio + u')');
     FiltraVista(dPYLBC_V, QStringLiteral("(C_PERIODO='") + codi + QStringLiteral("') AND (C_NUMVAR<=") + variacio + u')');
     FiltraVista(dPYLCS_V, QStringLiteral("(L_PERIODO='") + codi + QStringLiteral("') AND (L_NUMVAR<=") + variacio + u')');
@@ -657,10 +657,10 @@ void tPYCalcul::PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, t
     cPYBAS = parPYBAS;
     fThread = parThread;
     const bool liquidaVacances = !parPYSAL->FieldByName(QStringLiteral("S_FINVA_IM")).AsCurrency().isZero();
-    if (liquidaVacances && Text(parPYEMP, QStringLiteral("E_CALC_FIN")).trimmed().isEmpty()) {
+    if (liquidaVacances && TextCache(parPYEMP, QStringLiteral("E_CALC_FIN")).trimmed().isEmpty()) {
         // The worker's payslip fields, from the caller's worker rows when they carry them.
         const auto campNomina = [&](const QString& parCamp) {
-            return Enter(parPYTRAx->FindField(parCamp) ? parPYTRAx : parPYSAL, parCamp);
+            return EnterCache(parPYTRAx->FindField(parCamp) ? parPYTRAx : parPYSAL, parCamp);
         };
         const int treballador = campNomina(QStringLiteral("S_NUMTRA"));
         const int empresa = campNomina(QStringLiteral("S_NUMEMP"));
@@ -668,13 +668,13 @@ void tPYCalcul::PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, t
         PreparaQueryTreballadors(qBD_PYTRA, connexio, empresa, treballador);
         AlliberaDataSet(cPYTRAx_V);
         PreparaCacheBuida(cPYTRAx_V, qBD_PYTRA, NumTaulaPYTRA);
-        for (qBD_PYTRA->First(); TeFila(qBD_PYTRA); qBD_PYTRA->Next())
+        for (qBD_PYTRA->First(); TeFilaCache(qBD_PYTRA); qBD_PYTRA->Next())
             CopiaRegistreDataSet(qBD_PYTRA, cPYTRAx_V);
         cPYTRAx_V->First();
         PreparaQueryIncidencies(qBD_PYINT, connexio, empresa, treballador);
         AlliberaDataSet(cPYINT_V);
         PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
-        for (qBD_PYINT->First(); TeFila(qBD_PYINT); qBD_PYINT->Next())
+        for (qBD_PYINT->First(); TeFilaCache(qBD_PYINT); qBD_PYINT->Next())
             CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
         cPYINT_V->First();
     }
@@ -687,15 +687,15 @@ bool tPYCalcul::PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parN
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
     const auto coincideix = [&] {
-        return TeFila(parPYLBC_T) && Enter(parPYLBC_T, QStringLiteral("C_NUMTRA")) == parNumTra
-               && Enter(parPYLBC_T, QStringLiteral("C_NUMVAR")) == parNumVar
-               && Text(parPYLBC_T, QStringLiteral("C_PERIODO")) == codi;
+        return TeFilaCache(parPYLBC_T) && EnterCache(parPYLBC_T, QStringLiteral("C_NUMTRA")) == parNumTra
+               && EnterCache(parPYLBC_T, QStringLiteral("C_NUMVAR")) == parNumVar
+               && TextCache(parPYLBC_T, QStringLiteral("C_PERIODO")) == codi;
     };
     if (coincideix())
         return true;
     if (parAtotaLaTaula)
         parPYLBC_T->First();
-    for (; TeFila(parPYLBC_T); parPYLBC_T->Next()) {
+    for (; TeFilaCache(parPYLBC_T); parPYLBC_T->Next()) {
         if (coincideix())
             return true;
     }
@@ -710,9 +710,9 @@ bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORI
 {
     if (parBuscarATotaLaTaula)
         parPYLCS_T->First();
-    const auto text = [&](const char* parCamp) { return Text(parPYLCS_T, QLatin1String(parCamp)); };
-    const auto enter = [&](const char* parCamp) { return Enter(parPYLCS_T, QLatin1String(parCamp)); };
-    for (; TeFila(parPYLCS_T); parPYLCS_T->Next()) {
+    const auto text = [&](const char* parCamp) { return TextCache(parPYLCS_T, QLatin1String(parCamp)); };
+    const auto enter = [&](const char* parCamp) { return EnterCache(parPYLCS_T, QLatin1String(parCamp)); };
+    for (; TeFilaCache(parPYLCS_T); parPYLCS_T->Next()) {
         if (text("L_ORIGEN") == parL_ORIGEN && text("L_PERIODO").trimmed() == parL_PERIODO.trimmed()
             && enter("L_NUMEMP") == parL_NUMEMP && text("L_CCC_SS") == parL_CCC_SS.trimmed()
             && text("L_TIP_LIQ") == parL_TIP_LIQ.trimmed() && text("L_REGIMEN") == parL_REGIMEN.trimmed()
@@ -730,24 +730,24 @@ bool tPYCalcul::PosicionaPYTRA_T(tPYDataSet* parPYTRA_T, int parNumeroVariacio)
     parPYTRA_T->First();
     if (parNumeroVariacio == -1)
         return !parPYTRA_T->IsEmpty();
-    while (TeFila(parPYTRA_T) && Enter(parPYTRA_T, QStringLiteral("T_NUMVAR")) < parNumeroVariacio)
+    while (TeFilaCache(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) < parNumeroVariacio)
         parPYTRA_T->Next();
-    return TeFila(parPYTRA_T) && Enter(parPYTRA_T, QStringLiteral("T_NUMVAR")) == parNumeroVariacio;
+    return TeFilaCache(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) == parNumeroVariacio;
 }
 
 bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, tPeriode parPeriode)
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
-    const auto periode = [&] { return Text(parPYSAL_T, QStringLiteral("S_PERIODO")); };
-    const auto variacio = [&] { return Enter(parPYSAL_T, QStringLiteral("S_NUMVAR")); };
-    const bool reinicia = !TeFila(parPYSAL_T) || periode() > codi
+    const auto periode = [&] { return TextCache(parPYSAL_T, QStringLiteral("S_PERIODO")); };
+    const auto variacio = [&] { return EnterCache(parPYSAL_T, QStringLiteral("S_NUMVAR")); };
+    const bool reinicia = !TeFilaCache(parPYSAL_T) || periode() > codi
                           || (periode() == codi && (parNumeroVariacio == -1 || variacio() > parNumeroVariacio));
     if (reinicia)
         parPYSAL_T->First();
     const auto trobada = [&] {
-        return TeFila(parPYSAL_T) && periode() == codi && (parNumeroVariacio == -1 || variacio() == parNumeroVariacio);
+        return TeFilaCache(parPYSAL_T) && periode() == codi && (parNumeroVariacio == -1 || variacio() == parNumeroVariacio);
     };
-    while (TeFila(parPYSAL_T) && !trobada())
+    while (TeFilaCache(parPYSAL_T) && !trobada())
         parPYSAL_T->Next();
     return trobada();
 }
@@ -758,19 +758,19 @@ bool tPYCalcul::PosicionaPYINT_T(tPYDataSet* parPYINT_T, int parNumVAR)
     // last row is still the current one.
     if (parPYINT_T->IsEmpty())
         return false;
-    const int treballador = Enter(parPYINT_T, QStringLiteral("I_NUMTRA"));
-    while (Enter(parPYINT_T, QStringLiteral("I_NUMTRA")) == treballador) {
+    const int treballador = EnterCache(parPYINT_T, QStringLiteral("I_NUMTRA"));
+    while (EnterCache(parPYINT_T, QStringLiteral("I_NUMTRA")) == treballador) {
         parPYINT_T->Prior();
         if (parPYINT_T->Bof())
             break;
     }
-    if (Enter(parPYINT_T, QStringLiteral("I_NUMTRA")) != treballador)
+    if (EnterCache(parPYINT_T, QStringLiteral("I_NUMTRA")) != treballador)
         parPYINT_T->Next();
     while (EsDelTreballador(parPYINT_T, QStringLiteral("I_NUMTRA"), treballador)
-           && Enter(parPYINT_T, QStringLiteral("I_NUMVAR")) < parNumVAR)
+           && EnterCache(parPYINT_T, QStringLiteral("I_NUMVAR")) < parNumVAR)
         parPYINT_T->Next();
     return EsDelTreballador(parPYINT_T, QStringLiteral("I_NUMTRA"), treballador)
-           && Enter(parPYINT_T, QStringLiteral("I_NUMVAR")) == parNumVAR;
+           && EnterCache(parPYINT_T, QStringLiteral("I_NUMVAR")) == parNumVAR;
 }
 
 void tPYCalcul::PosaNullsPYSAL(tM72DadesDeThread* parThread, tPYDataSet* parPYSAL)
