@@ -457,6 +457,14 @@ TEST_P(DataSetDb, AQuerysRowsAreCopiedWithTheirTypesAndNulls)
     ds.SetFiltered(true);
     EXPECT_EQ(Linies(ds), (std::vector<int>{1, 2}));
 
+    // A cache made in the image of the query's dataset takes its rows as they are.
+    tPYDataSet cache;
+    cache.CopiaEstructura(context->Taules, NumTaulaPYLBC, ds);
+    EXPECT_TRUE(cache.MateixaEstructura(ds));
+    ds.Last();
+    cache.CopiaRegistre(ds);
+    EXPECT_EQ(cache.FieldByName("C_FEC_CTL").AsDate(), QDate(2018, 2, 10));
+
     // A join's repeated names: each field takes its own column; by name, the first one.
     auto repetits = Connexio().Open("SELECT C_LINEA AS NUM, C_NUMEMP AS NUM FROM PYLBC WHERE C_LINEA=3");
     tPYDataSet dos;
