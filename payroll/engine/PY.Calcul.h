@@ -112,14 +112,6 @@ public:
     void EscriuResultatsCalcul(tPYCalcul_TipusCalcul parOperacio);
     // Writes the withholding figures of the rows of cw_PYTRA.
     void fEscriuPYTRA();
-    // Writes amount and end date of the seizure values (concept 30) of cw_PYVSL_T.
-    void EscriuValorsEmbargament();
-    // The previous results of the workers of cw_PYTRA deleted; gives their companies.
-    QSet<int> EsborraResultatsAnteriors(tPYCalcul_TipusCalcul parOperacio);
-    // The lines of cw_PYLCS_T of those companies inserted.
-    void EscriuLiniesDeLesEmpreses(const QSet<int>& parEmpreses);
-    // Standalone writing: the settlements of cw_PYLBC_T's companies and periods marked.
-    void MarcaLiquidacionsEscrites();
     // Marks state "B" on the contribution settlements of the company and period that are
     // incomplete. Runs on the connection's transaction when one is held (never committing
     // it), else in one of its own; raises the engine's error.
@@ -239,8 +231,18 @@ protected:
     // still applies to the period being calculated.
     bool EsFilaDelPeriode(tPYDataSet* parFila, const QString& parPrefix, tPYCalcul_TipusCalcul parOperacio) const;
 
-    // The company of every worker prepared in the run, and the period it was prepared for,
-    // by T_NUMERO * 1000 + T_NUMVAR: the writing deletes each one's results with its own.
+    // ---- Writing
+    // Writes amount and end date of the seizure values (concept 30) of cw_PYVSL_T.
+    void EscriuValorsEmbargament();
+    // The previous results of the workers of cw_PYTRA deleted; gives their companies.
+    QSet<int> EsborraResultatsAnteriors(tPYCalcul_TipusCalcul parOperacio);
+    // The lines of cw_PYLCS_T of those companies inserted.
+    void EscriuLiniesDeLesEmpreses(const QSet<int>& parEmpreses);
+    // Standalone writing: the settlements of cw_PYLBC_T's companies and periods marked.
+    void MarcaLiquidacionsEscrites();
+
+    // The period each worker variation of the run was prepared for, by T_NUMERO * 1000 +
+    // T_NUMVAR: the writing deletes each one's previous results of its own period.
     QHash<qint64, tPeriode> fPeriodesPreparats;
     // The company the queries were opened for.
     int fEmpresaQuerys = -1;
