@@ -184,7 +184,6 @@ void tPYCalcul::CreaQuerysPerPrepararCaches(tM72DadesDeThread* parThread, tPerio
 {
     Q_UNUSED(parNumVAR);
     fThread = parThread;
-    fEmpresaQuerys = parNumEMP;
     DbConnection& empresa = parThread->GetConnexioEmpresa();
     DbConnection& anterior = parThread->ConnexioEmpresaAnterior();
     const bool ambAnterior = anterior.Connected();

@@ -244,8 +244,6 @@ protected:
     // The period each worker variation of the run was prepared for, by T_NUMERO * 1000 +
     // T_NUMVAR: the writing deletes each one's previous results of its own period.
     QHash<qint64, tPeriode> fPeriodesPreparats;
-    // The company the queries were opened for.
-    int fEmpresaQuerys = -1;
 
     // ---- Ownership: every cache, view and query the engine makes is freed with it.
     tPYDataSet* NouDataSet();
