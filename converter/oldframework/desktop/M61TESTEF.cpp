@@ -1,11 +1,14 @@
 #include "M61TESTEF.h"
 
+#include "M61BOTO.h"
+#include "TM61FDLG.h"
+#include "WindowPlacement.h"
+#include "WindowRoutines.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,13 +29,9 @@ QTableWidgetItem* Cella(const QString& parText, Qt::Alignment parAlineacio = Qt:
     return cella;
 }
 
-int PreguntaVerificacio(const QString& parText, int, int parBotons, const QString& parTitol)
+int PreguntaVerificacio(const QString& parText, int parTipus, int parBotons, const QString& parTitol)
 {
-    QMessageBox caixa(QMessageBox::Warning, parTitol, parText, QMessageBox::Cancel);
-    caixa.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    if (parBotons == kBotonsCancelReintentar)
-        caixa.addButton(QMessageBox::Retry)->setText(QStringLiteral("Reintentar"));
-    return caixa.exec() == QMessageBox::Retry ? kResultatReintentar : kResultatCancel;
+    return MostraMissatge(parText, tM61TipusMissatge(parTipus), quint16(parBotons), 0, parTitol);
 }
 
 }  // namespace
@@ -78,23 +77,28 @@ TM61TESTEF::TM61TESTEF(TM61Taula& parErrors, QWidget* parPare) : QDialog(parPare
     opcions->addWidget(Borrar);
     opcions->addWidget(Continuar);
 
-    Aceptar = new QPushButton(QStringLiteral("OK"), this);
-    Sortida = new QPushButton(QStringLiteral("SAL"), this);
-    Aceptar->setAutoDefault(false);
-    Sortida->setAutoDefault(false);
+    Aceptar = new TM61BotoAceptar(this);
+    Sortida = new TM61BotoSalir(this);
     connect(Aceptar, &QPushButton::clicked, this, [this] { done(ResultatVerificacio(Borrar->isChecked())); });
     connect(Sortida, &QPushButton::clicked, this, [this] { done(kResultatCancel); });
 
-    auto* botons = new QHBoxLayout;
-    botons->addWidget(marc, 1);
-    botons->addWidget(Aceptar);
-    botons->addWidget(Sortida);
+    // The options sit left of the two buttons, which ColocaBotons keeps along the bottom edge.
+    auto* filaOpcions = new QHBoxLayout;
+    filaOpcions->addWidget(marc, 1);
+    filaOpcions->addSpacing(2 * 34 + 12);
     auto* disposicio = new QVBoxLayout(this);
     disposicio->addWidget(Titol);
     disposicio->addWidget(Llista, 1);
-    disposicio->addLayout(botons);
+    disposicio->addLayout(filaOpcions);
     resize(640, 420);
     Continuar->setFocus();
+    PosicionaFinestra(this);
+}
+
+void TM61TESTEF::resizeEvent(QResizeEvent* parEvent)
+{
+    QDialog::resizeEvent(parEvent);
+    ColocaBotons({Sortida, Aceptar});
 }
 
 void InstallaFinestresVerificacio()

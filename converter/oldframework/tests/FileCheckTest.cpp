@@ -241,7 +241,7 @@ TEST_F(FileCheck, ACompanyInUseStopsTheVerificationUnlessRetried)
     EXPECT_TRUE(VerificaFitxersEmpresa(M61GLOB->Fitxers, QStringLiteral("01"), llista, nullptr, QStringLiteral("DBF")));
     ASSERT_EQ(missatges.size(), 1);
     EXPECT_EQ(missatges[0],
-              QStringLiteral("Atención: La empresa 01 de TAXORA7 está en uso por otro usuario: no se pueden verificar sus ficheros."));
+              QStringLiteral("Atención: Empresa 01 de TAXORA7 en uso por otro usuario."));
 
     TM61Taula tercera;
     tercera.SetSubdir(OldDataFixture::Carpeta());

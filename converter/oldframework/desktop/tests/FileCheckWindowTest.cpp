@@ -4,10 +4,12 @@
 
 #include "CapturaFinestres.h"
 #include "LanguageTexts.h"
+#include "M61BOTO.h"
 #include "M61TESTEF.h"
+#include "TM61FDLG.h"
 
 #include <QFile>
-#include <QMessageBox>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -34,11 +36,13 @@ protected:
         M61GLOB->Fitxers[17].Nom = QStringLiteral("TXINI");
         M61GLOB->Fitxers[18].Nom = QStringLiteral("TXCLI");
         InstallaFinestresVerificacio();
+        CarregaImatgesM61();
     }
     void TearDown() override
     {
         OnMostraErrorsDBF = nullptr;
         OnMostraMissatgeVerificacio = nullptr;
+        AlliberaImatgesM61();
     }
 
     bool Verifica(QStringList& parLlista)
@@ -92,15 +96,16 @@ TEST_F(FileCheckWindow, ExitCancelsAndAnUnansweredCompanyInUseStops)
     altra.Obre();
     QString text;
     ResponModal([&](QWidget* parModal) {
-        auto* caixa = qobject_cast<QMessageBox*>(parModal);
-        ASSERT_NE(caixa, nullptr);
-        text = caixa->windowTitle() + QStringLiteral(": ") + caixa->text();
-        EXPECT_NE(caixa->button(QMessageBox::Retry), nullptr);
-        CapturaFinestra(caixa, QStringLiteral("EmpresaEnUs"));
-        caixa->button(QMessageBox::Cancel)->click();
+        auto* dialeg = qobject_cast<TM61FDLG*>(parModal);
+        ASSERT_NE(dialeg, nullptr);
+        text = dialeg->windowTitle() + QStringLiteral(": ") + dialeg->Texto->toPlainText();
+        EXPECT_FALSE(dialeg->Retry->isHidden());
+        EXPECT_FALSE(dialeg->Cancel->isHidden());
+        CapturaFinestra(dialeg, QStringLiteral("EmpresaEnUs"));
+        dialeg->Cancel->click();
     });
     EXPECT_FALSE(Verifica(llista));
-    EXPECT_EQ(text, QStringLiteral("Atención: La empresa 01 de TAXORA7 está en uso por otro usuario: no se pueden verificar sus ficheros."));
+    EXPECT_EQ(text, QStringLiteral("Atención: Empresa 01 de TAXORA7 en uso por otro usuario."));
 }
 
 }  // namespace
