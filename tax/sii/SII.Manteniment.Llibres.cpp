@@ -211,3 +211,11 @@ const tSIIDefLlibre* LlibreSII(QChar parLletra)
             return &llibre;
     return nullptr;
 }
+
+tSIIDefLlibre LlibreSIISegonsTaula(const tSIIDefLlibre& parLlibre, const std::function<bool(const QString&)>& parTeCamp)
+{
+    tSIIDefLlibre llibre = parLlibre;
+    llibre.Columnes.removeIf([&](const tSIIColumnaLlibre& parColumna) { return !parTeCamp(parColumna.Camp); });
+    llibre.Detall.removeIf([&](const tSIICampDetall& parCamp) { return !parTeCamp(parCamp.Camp); });
+    return llibre;
+}

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Text, upper-case NIF with its check, date, amount (two decimals), positive number with two
 // decimals, check box, list, country (ISO code or blank), EU member state and monthly VAT period.
 enum class tSIITipusControl { Text, NIF, Data, Import, Nombre, Marca, Llista, Pais, PaisUE, Periode };
@@ -42,6 +44,10 @@ struct tSIIDefLlibre {
 
 const QList<tSIIDefLlibre>& LlibresSII();
 const tSIIDefLlibre* LlibreSII(QChar parLletra);
+// The book as its table in the company database holds it: without the grid columns and detail
+// fields for which parTeCamp is false (a 2017 company's version-1.0 books lack the version-1.1
+// fields).
+tSIIDefLlibre LlibreSIISegonsTaula(const tSIIDefLlibre& parLlibre, const std::function<bool(const QString&)>& parTeCamp);
 // The identification kinds of a foreign issuer or counterpart.
 const QStringList& TipusIdentificacioSII();
 // The code an entry stores: the part before "$".

@@ -49,7 +49,7 @@ public:
     // An ordinary mandatory field: the check stops at the first one missing.
     bool Ple(const QString& parCamp, int parText = cTextSIICampObligatori)
     {
-        if (!fDetall.Actiu(parCamp) || !fDetall.Text(parCamp).trimmed().isEmpty())
+        if (!fDetall.TeCamp(parCamp) || !fDetall.Actiu(parCamp) || !fDetall.Text(parCamp).trimmed().isEmpty())
             return true;
         Falla(parCamp, parText);
         return false;
@@ -131,7 +131,8 @@ void VerificaRebudes(tSIIDetall& parDetall, tVerificador& parV, tSIIVerificacio&
         return;
     const QDate comptable = DataDeText(parDetall.Text(QStringLiteral("R_FECH_CON")));
     // A period outside the accounting date's window only warns.
-    if (!PeriodeIVAAcceptatSII(comptable, parDetall.Text(QStringLiteral("R_PER_IVA")).toInt(), parExercici))
+    if (parDetall.TeCamp(QStringLiteral("R_PER_IVA"))
+        && !PeriodeIVAAcceptatSII(comptable, parDetall.Text(QStringLiteral("R_PER_IVA")).toInt(), parExercici))
         parResultat.Missatges.append({60192, QStringLiteral("R_PER_IVA")});
     if (!parV.Ple(QStringLiteral("R_PER_IVA")))
         return;

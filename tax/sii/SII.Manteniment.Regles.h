@@ -57,6 +57,9 @@ public:
     virtual QString Text(const QString& parCamp) const = 0;
     // Whether the field's control is enabled (a disabled field always passes the checks).
     virtual bool Actiu(const QString& parCamp) const = 0;
+    // Whether the book's table has the field: a version-1.0 book (the 2017 edition's) lacks the
+    // version-1.1 fields, which then pass every check.
+    virtual bool TeCamp(const QString& parCamp) const { return (void)parCamp, true; }
     virtual void PosaText(const QString& parCamp, const QString& parText) = 0;
     // The not-exempt type ("S1", "S2") of each of the issued invoice's breakdown frames.
     virtual QStringList TipusNoExemptMarcs() const { return {}; }

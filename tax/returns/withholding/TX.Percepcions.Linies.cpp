@@ -105,7 +105,7 @@ bool PotMostrarDetallPercepcio(const QString& parModel, const QString& parClau, 
     const int modalitat = EnterDeCella(parModalitat);
     if (model == QLatin1String("190"))
         return EsClau190Valida(parClau) && modalitat >= 1 && modalitat <= 5
-               && (!Clau190AmbSubclau(parClau) || ValidaSubclau190(parClau, parSubclau));
+               && (!Clau190AmbSubclau(parClau) || OnValidaSubclau190(parClau, parSubclau));
     const bool modalitatU2 = modalitat == 1 || modalitat == 2;
     if (model == QLatin1String("193"))
         return modalitatU2 && EsClau193Valida(parClau);

@@ -122,6 +122,8 @@ bool ValidaSubclau190(const QString& parClau, const QString& parSubclau)
     return DinsMaxim(maxim, parSubclau);
 }
 
+std::function<bool(const QString& parClau, const QString& parSubclau)> OnValidaSubclau190 = ValidaSubclau190;
+
 bool ValidaComputFill190(const QString& parText)
 {
     const QString text = parText.trimmed();

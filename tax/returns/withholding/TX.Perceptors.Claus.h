@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class tM72DadesDeThread;
 
 // Language text just below the first modality description of the model.
@@ -21,6 +23,9 @@ bool ValidaExerciciMeritacio(QString& parExercici, tM72DadesDeThread* parContext
 bool EsClau190Valida(const QString& parClau);
 bool Clau190AmbSubclau(const QString& parClau);
 bool ValidaSubclau190(const QString& parClau, const QString& parSubclau);
+// The subkey check of model 190 that the windows and the payees' lines use: ValidaSubclau190
+// unless another year's edition puts its own in place at start-up.
+extern std::function<bool(const QString& parClau, const QString& parSubclau)> OnValidaSubclau190;
 bool ValidaComputFill190(const QString& parText);
 bool Clau190AmbDadesPerceptor(const QString& parClau, const QString& parSubclau);
 bool Clau190AmbDadesPerceptorAmpliades(const QString& parClau, const QString& parSubclau);

@@ -9,8 +9,17 @@
 #include <QPair>
 #include <QString>
 
+class DbConnection;
+class QGridLayout;
+
 struct TSIIMantenimentMF::tPagina {
+    // The book as the program defines it, and as the company database's table holds it (Def
+    // points to the latter once the grid has been opened on a database).
+    const tSIIDefLlibre* Llibre = nullptr;
+    tSIIDefLlibre DefTaula;
     const tSIIDefLlibre* Def = nullptr;
+    const DbConnection* ConnexioTaula = nullptr;
+    QGridLayout* GraellaDetall = nullptr;
     QWidget* Pagina = nullptr;
     QLabel* NumeroNom = nullptr;
     tM72DBGrid* Reixa = nullptr;

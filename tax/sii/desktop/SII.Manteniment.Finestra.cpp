@@ -19,6 +19,7 @@
 #include "SII.Dialegs.h"
 #include "SII.Dialegs.Installa.h"
 #include "SII.Processos.Envio.h"
+#include "SiiVersionColumns.h"
 #include "StoredValueCombo.h"
 #include "TX.Valida.NIF.h"
 #include "TypedEdit.h"
@@ -42,6 +43,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QPointer<TSIIMantenimentMF> SIIMantenimentMF;
 
@@ -144,6 +147,8 @@ public:
         QWidget* control = fFinestra.Control(fLlibre, parCamp);
         return control && control->isEnabled();
     }
+    // The page keeps the controls of the fields its table has.
+    bool TeCamp(const QString& parCamp) const override { return fFinestra.Control(fLlibre, parCamp) != nullptr; }
     void PosaText(const QString& parCamp, const QString& parText) override
     {
         if (QWidget* control = fFinestra.Control(fLlibre, parCamp))
@@ -431,6 +436,7 @@ void TSIIMantenimentMF::ClickVerificaNIF(tM72Edit* parEdit)
 void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
 {
     auto pagina = std::make_unique<tPagina>();
+    pagina->Llibre = &parLlibre;
     pagina->Def = &parLlibre;
     const QString lletra(parLlibre.Lletra);
     pagina->Pagina = new QWidget;
@@ -444,11 +450,13 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
     capsa->addWidget(pagina->NumeroNom);
     pagina->Reixa = new tM72DBGrid(pagina->Pagina);
     pagina->Reixa->setObjectName(QStringLiteral("Reixa") + lletra);
-    const QList<tSIIColumnaLlibre> columnes = parLlibre.Columnes;
     const QChar llibre = parLlibre.Lletra;
-    pagina->Reixa->OnObtePropietatsDBCelda = [columnes, llibre](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats,
-                                                                int parCol, const QVariantList&,
-                                                                const QVariantList& parValors) {
+    // The columns of the book as the open table holds them.
+    tPagina* definicio = pagina.get();
+    pagina->Reixa->OnObtePropietatsDBCelda = [definicio, llibre](tM72DBGrid*, tM72GridPropietatsCelda& parPropietats,
+                                                                 int parCol, const QVariantList&,
+                                                                 const QVariantList& parValors) {
+        const QList<tSIIColumnaLlibre>& columnes = definicio->Def->Columnes;
         if (parCol < 0 || parCol >= columnes.size())
             return;
         const tSIIColumnaLlibre& c = columnes.at(parCol);
@@ -475,7 +483,7 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
             parPropietats.ColorFons = QColor::fromRgb(ColorFilaSII(
                 llibre, parValors.at(1).toString(), llibre == u'A' || llibre == u'B' ? parValors.at(4).toString() : QString()));
     };
-    pagina->Reixa->PosaColCount(int(columnes.size()));
+    pagina->Reixa->PosaColCount(int(parLlibre.Columnes.size()));
     pagina->Reixa->OnCellSelect = [this](tM72DBGrid*, int, int) {
         CarregaDetall();
         RefrescaBotonsSegonsPosicio();
@@ -494,9 +502,7 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
     auto* graella = new QGridLayout(campsCaixa);
     graella->setContentsMargins(2, 2, 2, 2);
     graella->setVerticalSpacing(2);
-    const int columnesDetall = 3;
-    const int files = (int(parLlibre.Detall.size()) + columnesDetall - 1) / columnesDetall;
-    int n = 0;
+    pagina->GraellaDetall = graella;
     const auto afegeix = [&](const tSIICampDetall& parCamp, QWidget* parPare, QGridLayout* parGraella, int parFila,
                              int parColumna) {
         auto* etiqueta = new QLabel(parCamp.Etiqueta, parPare);
@@ -518,13 +524,9 @@ void TSIIMantenimentMF::CreaPaginaLlibre(const tSIIDefLlibre& parLlibre)
         parGraella->addWidget(etiqueta, parFila, parColumna * 2);
         parGraella->addWidget(control, parFila, parColumna * 2 + 1);
     };
-    for (const tSIICampDetall& camp : parLlibre.Detall) {
-        afegeix(camp, campsCaixa, graella, n % qMax(files, 1), n / qMax(files, 1));
-        ++n;
-    }
-    // The fields share the width; the labels keep theirs.
-    for (int c = 0; c < columnesDetall; ++c)
-        graella->setColumnStretch(c * 2 + 1, 1);
+    for (const tSIICampDetall& camp : parLlibre.Detall)
+        afegeix(camp, campsCaixa, graella, 0, 0);
+    ColocaCampsDetall(*pagina);
     detall->addWidget(campsCaixa);
     auto* inferior = new QHBoxLayout;
     QGroupBox* contrapart = nullptr;
@@ -1047,6 +1049,60 @@ void TSIIMantenimentMF::MostraPagina(int parPagina)
         PageControl->setCurrentIndex(parPagina);
 }
 
+void TSIIMantenimentMF::ColocaCampsDetall(tPagina& parPagina)
+{
+    constexpr int cColumnesDetall = 3;
+    QGridLayout* graella = parPagina.GraellaDetall;
+    for (const tSIICampDetall& camp : parPagina.Llibre->Detall) {
+        QLabel* etiqueta = parPagina.Etiquetes.value(camp.Camp);
+        graella->removeWidget(etiqueta);
+        graella->removeWidget(etiqueta->buddy());
+    }
+    const QList<tSIICampDetall>& camps = parPagina.Def->Detall;
+    const int files = qMax((int(camps.size()) + cColumnesDetall - 1) / cColumnesDetall, 1);
+    for (int n = 0; n < camps.size(); ++n) {
+        QWidget* control = parPagina.Controls.value(camps.at(n).Camp);
+        const int fila = n % files;
+        const int columna = n / files;
+        if (qobject_cast<tM72CheckBox*>(control)) {
+            // A check box carries its own caption over the label's and the field's cells.
+            graella->addWidget(control, fila, columna * 2, 1, 2);
+            continue;
+        }
+        graella->addWidget(parPagina.Etiquetes.value(camps.at(n).Camp), fila, columna * 2);
+        graella->addWidget(control, fila, columna * 2 + 1);
+    }
+    // The fields share the width; the labels keep theirs.
+    for (int c = 0; c < cColumnesDetall; ++c)
+        graella->setColumnStretch(c * 2 + 1, 1);
+}
+
+void TSIIMantenimentMF::AdaptaPaginaATaula(tPagina& parPagina)
+{
+    DbConnection& connexio = ThreadPrincipal()->GetConnexioEmpresa();
+    if (parPagina.ConnexioTaula == &connexio)
+        return;
+    const QString taula = TaulaLlibreSII(parPagina.Llibre->Lletra);
+    parPagina.DefTaula = LlibreSIISegonsTaula(
+        *parPagina.Llibre, [&](const QString& parCamp) { return TaulaSIITeCamp(connexio, taula, parCamp); });
+    parPagina.Def = &parPagina.DefTaula;
+    parPagina.ConnexioTaula = &connexio;
+    // A field the table lacks leaves the detail: its control is neither loaded, checked nor saved.
+    for (const tSIICampDetall& camp : parPagina.Llibre->Detall) {
+        QWidget* control = parPagina.Etiquetes.value(camp.Camp)->buddy();
+        const bool teCamp = std::any_of(parPagina.Def->Detall.cbegin(), parPagina.Def->Detall.cend(),
+                                        [&](const tSIICampDetall& parDetall) { return parDetall.Camp == camp.Camp; });
+        control->setVisible(teCamp);
+        parPagina.Etiquetes.value(camp.Camp)->setVisible(teCamp && !qobject_cast<tM72CheckBox*>(control));
+        if (teCamp)
+            parPagina.Controls[camp.Camp] = control;
+        else
+            parPagina.Controls.remove(camp.Camp);
+    }
+    ColocaCampsDetall(parPagina);
+    parPagina.Reixa->PosaColCount(int(parPagina.Def->Columnes.size()));
+}
+
 void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
 {
     tPagina* p = Pagina(parLlibre);
@@ -1055,6 +1111,7 @@ void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
     tM72DBGrid* reixa = p->Reixa;
     if (reixa->Active())
         reixa->PosaActive(false);
+    AdaptaPaginaATaula(*p);
     reixa->PosaConnection(&ThreadPrincipal()->GetConnexioEmpresa());
     reixa->PosaNomTaula(TaulaLlibreSII(parLlibre));
     reixa->PosaKeyFieldNames(QStringLiteral("R_ID"));

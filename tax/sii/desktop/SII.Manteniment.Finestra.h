@@ -119,6 +119,10 @@ private:
     tPagina* Pagina(QChar parLlibre) const;
     void CreaPaginaPrincipal();
     void CreaPaginaLlibre(const tSIIDefLlibre& parLlibre);
+    // The detail fields of the page's book in three columns, each check box over two cells.
+    static void ColocaCampsDetall(tPagina& parPagina);
+    // The page shows and saves only the fields its table has in the open company database.
+    void AdaptaPaginaATaula(tPagina& parPagina);
     // A detail field on the framework's controls: typed edits (dates, amounts, upper-case NIFs
     // with their check button), questions (countries, period), lists and check boxes.
     QWidget* CreaControl(const tSIICampDetall& parCamp, QWidget* parPare);

@@ -163,7 +163,7 @@ TDetallADeclaracio190::TDetallADeclaracio190(QWidget* parent) : tDetallDeclaraci
         const QString clau = Clau->text().trimmed();
         if (!Clau190AmbSubclau(clau))
             return parText.trimmed().isEmpty();
-        if (!ValidaSubclau190(clau, parText)) {
+        if (!OnValidaSubclau190(clau, parText)) {
             // The key's subkey list is offered.
             if (const int codi = CodiCercaSubclau190(clau); codi != 0)
                 DemanaCerca(codi);

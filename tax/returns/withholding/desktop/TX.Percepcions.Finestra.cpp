@@ -517,7 +517,7 @@ bool TTXPERCF::ReixaValidaCell(int parCol, int parRow, QString& parText, bool)
         const QString clau = dades.Cells(cPerClave, parRow);
         bool valida = true;
         if (model == QLatin1String("190"))
-            valida = ValidaSubclau190(clau, parText);
+            valida = OnValidaSubclau190(clau, parText);
         else if (model == QLatin1String("193"))
             valida = ValidaNaturalesa193(clau, parText);
         if (!valida)
