@@ -193,6 +193,33 @@ TEST_P(MessageDialog, MarkupAndIconsFollowTheTextAndTheKind)
     EXPECT_EQ(gSons, (QList<int> {48, 48}));
 }
 
+TEST_P(MessageDialog, HelpAsksForTheDialogsContextWithoutClosingAndArrowsMoveTheFocus)
+{
+    QList<int> contextos;
+    OnMostraAjudaContext = [&](int parContext) { contextos << parContext; };
+    ResponModal("TM61FDLG", [&](QWidget* parModal) {
+        auto* dialeg = qobject_cast<TM61FDLG*>(parModal);
+        ASSERT_NE(dialeg, nullptr);
+        ASSERT_NE(dialeg->Help, nullptr);
+        EXPECT_EQ(dialeg->Help->x(), 154);
+        EXPECT_EQ(dialeg->Ok->x(), 272);
+        EXPECT_EQ(dialeg->Help->text(), M61GLOB->Texte(367));
+        EXPECT_TRUE(dialeg->Ok->hasFocus());
+        PremTecla(dialeg, Qt::Key_Left);
+        EXPECT_TRUE(dialeg->Help->hasFocus());
+        dialeg->Help->click();
+        EXPECT_TRUE(dialeg->isVisible());
+        CapturaFinestra(dialeg, Nom(QStringLiteral("ajuda")));
+        // OK and Help only: Escape answers OK.
+        PremTecla(dialeg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(MostraMissatgeM61(QStringLiteral("Consulte la ayuda."), m61Informacio, m61b::Ok | m61b::Ajuda, 350,
+                                QStringLiteral("Ayuda")),
+              m61r::Ok);
+    EXPECT_EQ(contextos, QList<int> {350});
+    OnMostraAjudaContext = nullptr;
+}
+
 TEST_P(MessageDialog, TitleAndTextComeFromTheLanguageTexts)
 {
     // 4215 and 4216 are the company opening's own question.
