@@ -15,6 +15,7 @@
 #include "M72.Defs.Constants.Colors.h"
 #include "OldFrameworkStartup.h"
 #include "OldMessages.h"
+#include "PlatformPatches.h"
 #include "TM61FDLG.h"
 #include "TempInstallRoot.h"
 #include "TimingWindows.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
@@ -194,6 +196,69 @@ TEST_F(OldFrameworkStart, ButtonRowLeavesAGapForANullEntry)
     EXPECT_EQ(f1->y(), ok->y());
     finestra.show();
     CapturaFinestra(&finestra, QStringLiteral("fila_botons"));
+}
+
+// The bar of a maintenance window, as the routing knows it by its class name.
+class TM61MantBotons : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+bool Tecla(QWidget* parControl, int parTecla, Qt::KeyboardModifiers parModificadors = Qt::NoModifier)
+{
+    QKeyEvent tecla(QEvent::KeyPress, parTecla, parModificadors);
+    return TractaTeclaControl(parControl, &tecla);
+}
+
+TEST_F(OldFrameworkStart, KeysGoToTheFormsButtons)
+{
+    Arrenca({});
+    QDialog finestra;
+    auto* edicio = new QLabel(&finestra);
+    auto* aceptar = new TM61BotoAceptar(&finestra);
+    auto* sortida = new TM61BotoSalir(&finestra);
+    int sortides = 0;
+    QObject::connect(sortida, &QAbstractButton::clicked, [&] { ++sortides; });
+
+    // Esc on the OK button reaches the exit button through the buttons' own key handling.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(aceptar, &esc);
+    EXPECT_EQ(sortides, 1);
+    // Shift+Esc is passed on untouched; Esc on a disabled exit button is dropped unpressed.
+    EXPECT_FALSE(Tecla(edicio, Qt::Key_Escape, Qt::ShiftModifier));
+    sortida->setEnabled(false);
+    EXPECT_TRUE(Tecla(edicio, Qt::Key_Escape));
+    EXPECT_EQ(sortides, 1);
+    // Shift+Tab on the OK button is dropped; a key no component takes is passed on.
+    EXPECT_TRUE(Tecla(aceptar, Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_FALSE(Tecla(edicio, Qt::Key_F3));
+
+    // A maintenance bar takes every key: F3 without an F3 button is dropped, Home is passed on.
+    auto* barra = new TM61MantBotons(&finestra);
+    auto* f2 = new TM61BotoF2(barra);
+    int f2Premut = 0;
+    QObject::connect(f2, &QAbstractButton::clicked, [&] { ++f2Premut; });
+    EXPECT_TRUE(Tecla(edicio, Qt::Key_F3));
+    EXPECT_FALSE(Tecla(edicio, Qt::Key_Home));
+    EXPECT_TRUE(Tecla(edicio, Qt::Key_F2));
+    EXPECT_EQ(f2Premut, 1);
+}
+
+TEST(OldHelp, HintMarkerGivesThePageOrAnOffsetToTheFormsOwn)
+{
+    EXPECT_EQ(NumeroAjudaHint(QStringLiteral("Importe del IVA+h=+5"), 30, 100), 105);
+    EXPECT_EQ(NumeroAjudaHint(QStringLiteral("Importe del IVA+h=7"), 30, 100), 7);
+    EXPECT_EQ(NumeroAjudaHint(QStringLiteral("Importe del IVA"), 30, 100), 30);
+    EXPECT_EQ(NumeroAjudaHint(QStringLiteral("   "), 30, 100), 30);
+}
+
+TEST(OldHelp, FormatFromTheLastHelpSwitch)
+{
+    EXPECT_EQ(DonaFormatAjuda({QStringLiteral("/AYUDA:HLP"), QStringLiteral("/AYUDA:CHM")}), 1);
+    EXPECT_EQ(DonaFormatAjuda({QStringLiteral("/AYUDA:CHM"), QStringLiteral("/ayuda:hlp")}), 0);
+    EXPECT_EQ(DonaFormatAjuda({QStringLiteral("/AYUDA:CHMX")}), 2);
+    EXPECT_EQ(DonaFormatAjuda({}), 2);
 }
 
 }  // namespace
