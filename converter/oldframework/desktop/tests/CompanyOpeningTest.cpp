@@ -10,6 +10,7 @@
 #include "CompanyOpening.h"
 #include "M61TAULA.h"
 #include "OperationAccess.h"
+#include "UserToolButtons.h"
 #include "TM61FDLG.h"
 
 #include <QTextEdit>
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QToolButton>
 
 namespace {
 
@@ -276,6 +278,59 @@ TEST_F(CompanyOpening, TheUsersLevelForTheCompanyDisablesTheForbiddenMenuItems)
     principal.resize(480, 160);
     principal.show();
     CapturaFinestra(&principal, QStringLiteral("menu_nivell_empresa"));
+    PosaFinestraPrincipalM61(principal_.get());
+}
+
+void PosaOrdreBotons(const QString& parOrdre)
+{
+    TM61Taula usuaris;
+    ObreTaula(usuaris, 0);
+    ASSERT_TRUE(BuscaRegistre(usuaris, QStringLiteral("TAG1"), {QStringLiteral("U_CODIGO")}, {QStringLiteral("A")}));
+    usuaris.Edit();
+    usuaris.FieldByName(QStringLiteral("U_ICONOS")).SetAsString(parOrdre);
+    usuaris.Post();
+}
+
+TEST_F(CompanyOpening, TheUsersToolButtonsAndFunctionKeysFollowTheirOrder)
+{
+    Empresa();
+    QMainWindow principal;
+    PosaFinestraPrincipalM61(&principal);
+    QMenu* menu = principal.menuBar()->addMenu(QStringLiteral("&Empresas"));
+    QList<QToolButton*> botons;
+    for (int posicio = 1; posicio <= 8; ++posicio) {
+        auto* boto = new QToolButton(&principal);
+        boto->setObjectName(QStringLiteral("SpeedButton%1").arg(posicio + 4));
+        botons << boto;
+    }
+    // Tool-button records 1 to 8 and 44 open operations 10101 to 10108 and 10144.
+    for (int registre : {1, 2, 3, 4, 5, 6, 7, 8, 44}) {
+        TM61BotoOperacio& boto = M61GLOB->BotonsOperacio[size_t(registre - 1)];
+        boto.Operacio = 10100 + registre;
+        boto.TextHint = 160 + registre;
+        W14DefineixAcces(boto.Operacio, 15, 3, 3);
+        menu->addAction(QStringLiteral("Operación %1").arg(registre))->setProperty("Tag", boto.Operacio);
+    }
+    CarregaNivellUsuari(false);
+    QAction* antiga = menu->actions().at(8);
+    antiga->setShortcut(QKeySequence(Qt::Key_F9));
+
+    // An order of blanks changes nothing.
+    PosaOrdreBotons(QStringLiteral("   "));
+    CarregaIconesMainUsuari();
+    EXPECT_EQ(antiga->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_FALSE(botons[0]->property("Tag").isValid());
+
+    // Initial position 3; "99" at position 1 takes the default order's record there (1).
+    PosaOrdreBotons(QStringLiteral("039902030405060744"));
+    CarregaIconesMainUsuari();
+    EXPECT_EQ(botons[0]->property("Tag").toInt(), 161);
+    EXPECT_EQ(botons[7]->property("Tag").toInt(), 204);
+    EXPECT_EQ(menu->actions().at(0)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(menu->actions().at(5)->shortcut(), QKeySequence(Qt::Key_F10));
+    EXPECT_EQ(antiga->shortcut(), QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(M61GLOB->BotoInicial, botons[2]);
+    EXPECT_TRUE(botons[7]->isEnabled());
     PosaFinestraPrincipalM61(principal_.get());
 }
 
