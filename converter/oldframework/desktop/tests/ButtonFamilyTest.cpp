@@ -61,8 +61,12 @@ TEST_F(ButtonFamily, TheStartUpLoadsTheSharedPicturesInTheHighColourSet)
     ASSERT_FALSE(f1.isNull());
     EXPECT_EQ(f1.toImage(), QPixmap(QStringLiteral(":/botons/XBOTO_F1.png")).toImage());
     EXPECT_EQ(ImatgeM61(tBoto_ESC_SalirEnfocat).toImage(), ImatgeM61(tBoto_ESC_Salir).toImage());
+    // Every picture of the table and the grids is there, in both sets.
+    EXPECT_EQ(CarregaImatgesM61(false), QStringList());
+    EXPECT_FALSE(ImatgeM61(tImatge_RePag).isNull());
+    EXPECT_FALSE(ImatgeGridM61(QStringLiteral("DBGRIDCERCA")).isNull());
     // The sixteen-colour set on request.
-    CarregaImatgesM61(true);
+    EXPECT_EQ(CarregaImatgesM61(true), QStringList());
     EXPECT_EQ(ImatgeM61(tBoto_F1).toImage(), QPixmap(QStringLiteral(":/botons/BOTO_F1.png")).toImage());
     CarregaImatgesM61(false);
 }
@@ -230,6 +234,10 @@ TEST_F(ButtonFamily, AButtonBarShowsItsPicturesAndKeys)
     dues->move(4, 50);
     dues->PosaCaption2Lin(QStringLiteral("Buscar#empresa"));
     dues->PosaCaptionLlGran(QStringLiteral("B"));
+    auto* pagina = new TM61Boto2Lin(&finestra);
+    pagina->move(240, 50);
+    pagina->PosaGlyphEspecial(t06b2lg_RePag);
+    pagina->PosaCaption2Lin(QStringLiteral("Página anterior"));
     auto* llarg = new TM61BotoPRNLlarg(&finestra);
     llarg->move(120, 50);
     EXPECT_EQ(llarg->size(), QSize(102, 34));
