@@ -11,6 +11,13 @@ QString DonaCaptionPrincipal(const QString& parText1, const QString& parPrograma
     return caption + QStringLiteral("   \u00B7   Ver. ") + parRevisio;
 }
 
+QString DonaCaptionEdicio(bool parEsProgramaHistoric, const QString& parAnyEdicio, int parIdioma)
+{
+    if (!parEsProgramaHistoric)
+        return {};
+    return (parIdioma == 2 ? QStringLiteral("Declaracions ") : QStringLiteral("Declaraciones ")) + parAnyEdicio;
+}
+
 // ---- Header bar
 
 namespace {

@@ -17,6 +17,9 @@
 // " <text 1> <program>[, <edition caption>]   ·   Ver. <revision>".
 QString DonaCaptionPrincipal(const QString& parText1, const QString& parPrograma, const QString& parRevisio,
                              const QString& parCaptionEdicio = QString());
+// The caption of a historic edition, "Declaraciones 2017" ("Declaracions 2017" in Catalan,
+// language 2); empty for the current edition.
+QString DonaCaptionEdicio(bool parEsProgramaHistoric, const QString& parAnyEdicio, int parIdioma);
 
 // ---- Header bar
 

@@ -12,15 +12,22 @@
 #include "TX.Llistats.Empreses.h"
 #include "UpgradeChain.h"
 
+#include <optional>
+
 namespace {
 
 const tM72ConjuntAccessos cTresNivells{AcNingun, AcLectura, AcTotal};
 const tM72ConjuntAccessos cDosNivells{AcNingun, AcTotal};
 
-tTXEdicioPrograma& edicioRegistrada()
+struct tRegistreEdicio {
+    tTXDonaEdicioPrograma Dona;
+    std::optional<tTXEdicioPrograma> Edicio;
+};
+
+tRegistreEdicio& registreEdicio()
 {
-    static tTXEdicioPrograma edicio;
-    return edicio;
+    static tRegistreEdicio registre;
+    return registre;
 }
 
 void defineix(tM72DretsAcces& parDrets, const QList<int>& parTags, tM72ConjuntAccessos parPossibles)
@@ -43,14 +50,17 @@ void ConfiguraGLOBTX(tM72GLOB& parGlob)
     InstallaOnConfiguraBuscar();
 }
 
-void RegistraEdicioProgramaTX(tTXEdicioPrograma parEdicio)
+void RegistraEdicioProgramaTX(tTXDonaEdicioPrograma parDonaEdicio)
 {
-    edicioRegistrada() = std::move(parEdicio);
+    registreEdicio() = {std::move(parDonaEdicio), std::nullopt};
 }
 
 const tTXEdicioPrograma& EdicioProgramaTX()
 {
-    return edicioRegistrada();
+    tRegistreEdicio& registre = registreEdicio();
+    if (!registre.Edicio)
+        registre.Edicio = registre.Dona ? registre.Dona() : tTXEdicioPrograma{};
+    return *registre.Edicio;
 }
 
 void PosaVersioProgramaTX(tM72GLOB& parGlob, const QString& parAnyEdicio)

@@ -28,8 +28,11 @@ struct tTXEdicioPrograma {
     // Its windows, importers and filing classes, after the current edition's installs.
     std::function<void()> InstallaVariants;
 };
-// Once, before the start-up; a program that registers none is the current edition.
-void RegistraEdicioProgramaTX(tTXEdicioPrograma parEdicio);
+// Once, before the start-up; a program that registers none is the current edition. Given as the
+// function that makes it, so that a program may register it while its statics are being made:
+// the edition is made at its first use.
+using tTXDonaEdicioPrograma = std::function<tTXEdicioPrograma()>;
+void RegistraEdicioProgramaTX(tTXDonaEdicioPrograma parDonaEdicio);
 // The registered edition; empty values for the current edition.
 const tTXEdicioPrograma& EdicioProgramaTX();
 

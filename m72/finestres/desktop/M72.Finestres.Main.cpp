@@ -663,8 +663,10 @@ void TM72MainF::ActualitzaCapcalera()
 {
     if (TancantPrograma)
         return;
-    if (GLOB())
-        setWindowTitle(DonaCaptionPrincipal(textIdioma(1), GLOB()->Programa(), GLOB()->RevisioPrograma()));
+    if (const tM72GLOB* glob = GLOB())
+        setWindowTitle(DonaCaptionPrincipal(textIdioma(1), glob->Programa(), glob->RevisioPrograma(),
+                                            DonaCaptionEdicio(glob->EsProgramaHistoric, glob->RevisioProgramaAny(),
+                                                              ::idioma() ? ::idioma()->NumIdioma : 1)));
     ColocaControls();
 }
 

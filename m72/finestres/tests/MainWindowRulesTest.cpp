@@ -35,6 +35,13 @@ TEST(MainWindowCaption, TextOneProgramAndRevision)
               QStringLiteral(" T TAXORA7, Declaraciones 2017   \u00B7   Ver. 19.1.3"));
 }
 
+TEST(MainWindowCaption, AHistoricEditionNamesItsYearInTheUsersLanguage)
+{
+    EXPECT_EQ(DonaCaptionEdicio(true, QStringLiteral("2017"), 1), QStringLiteral("Declaraciones 2017"));
+    EXPECT_EQ(DonaCaptionEdicio(true, QStringLiteral("2017"), 2), QStringLiteral("Declaracions 2017"));
+    EXPECT_TRUE(DonaCaptionEdicio(false, QStringLiteral("2018"), 1).isEmpty());
+}
+
 TEST(MainWindowHeader, SideLayoutPlacesTilesOnThePanelRows)
 {
     const tM72DisposicioCapcalera d = DisposaCapcalera(entrada(1251, false));

@@ -16,14 +16,16 @@ const QStringList& ModelsSenseFinestra2017()
 
 void RegistraEdicio2017()
 {
-    tTXEdicioPrograma edicio = DonaEdicioPrograma2017();
-    edicio.InstallaVariants = [] {
-        InstallaDeclaracions2017();
-        // The current edition's windows of these models would keep 2017 returns in the 2018 layout.
-        for (const QString& model : ModelsSenseFinestra2017())
-            TreuFinestraDeclaracio(model);
-    };
-    RegistraEdicioProgramaTX(std::move(edicio));
+    RegistraEdicioProgramaTX([] {
+        tTXEdicioPrograma edicio = DonaEdicioPrograma2017();
+        edicio.InstallaVariants = [] {
+            InstallaDeclaracions2017();
+            // The current edition's windows of these models would keep 2017 returns in the 2018 layout.
+            for (const QString& model : ModelsSenseFinestra2017())
+                TreuFinestraDeclaracio(model);
+        };
+        return edicio;
+    });
 }
 
 }  // namespace ed2017

@@ -40,9 +40,9 @@ TEST(Edicio2017, ItsValuesReplaceTheCurrentEditionsInTheGlobalObject)
     EXPECT_EQ(glob.ExerciciHistoricCorrecte(), 0);
     EXPECT_EQ(OnTipusDeclaracioModel(QStringLiteral("190")), "CS");
 
-    RegistraEdicioProgramaTX(ed2017::DonaEdicioPrograma2017());
+    RegistraEdicioProgramaTX(ed2017::DonaEdicioPrograma2017);
     PosaVersioProgramaTX(glob, QStringLiteral("2018"));
-    RegistraEdicioProgramaTX({});
+    RegistraEdicioProgramaTX(nullptr);
     EXPECT_EQ(glob.DataCompilacioPrograma, "03/01/19");
     EXPECT_EQ(glob.RevisioProgramaAny(), "2017");
     EXPECT_TRUE(glob.EsProgramaHistoric);

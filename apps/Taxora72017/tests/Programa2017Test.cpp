@@ -1,0 +1,127 @@
+// TAXORA72017 through its own start-up in the test's process (Taxora7's main block with the 2017
+// edition registered, as the program is built), offscreen at 1024x768, on embedded Firebird or,
+// with TAXORA7_PROVA_MOTOR=mysql, on the private MariaDB server: its identity, files and hooks,
+// its company of 2017, and another year's company handed to that year's edition.
+
+#include "Edicio2017Steps.h"
+
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.Defs.Missatges.h"
+#include "M72.GLOB.h"
+#include "M72.Operacions.SeleccioEmpresa.h"
+#include "ProgramTestSupport.h"
+#include "TX.Llistats.Empreses.h"
+#include "TaxMainWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+using namespace edicio2017test;
+
+namespace {
+
+QString VersioDades()
+{
+    auto fila = Glob().ThreadPrincipal->GetConnexioEmpresa().Open(QStringLiteral("SELECT I_VERDAT FROM TXINI"));
+    return fila->Next() ? fila->Value(0).toString().trimmed() : QString();
+}
+
+using Programa2017Test = Passos2017;
+
+TEST_F(Programa2017Test, ItsIdentityFilesAndHooksAreThe2017EditionsAndItsCompanyIsOf2017)
+{
+    tM72GLOB& glob = Glob();
+    EXPECT_EQ(glob.RevisioProgramaAny(), "2017");
+    EXPECT_TRUE(glob.EsProgramaHistoric);
+    EXPECT_EQ(glob.VerDat(), "17.B177");
+    EXPECT_EQ(glob.DataCompilacioPrograma, "03/01/19");
+    EXPECT_EQ(glob.ExerciciHistoricCorrecte(), 2017);
+    // Its texts from its own edition folder.
+    EXPECT_TRUE(tM72Idioma::DirectoriPerDefecte().endsWith(QStringLiteral("NN2017")) ||
+                tM72Idioma::DirectoriPerDefecte().endsWith(QStringLiteral("NN2017/")))
+        << tM72Idioma::DirectoriPerDefecte().toStdString();
+    EXPECT_FALSE(TextPrograma(1).isEmpty());
+    EXPECT_TRUE(principal->windowTitle().contains(QStringLiteral("TAXORA7, Declaraciones 2017")))
+        << principal->windowTitle().toStdString();
+    // The upgrade chain and the kinds of later declaration of the edition.
+    EXPECT_TRUE(bool(OnTransformaVersioDades));
+    EXPECT_EQ(OnTipusDeclaracioModel(QStringLiteral("190")), "S");
+    EXPECT_EQ(OnTipusDeclaracioModel(QStringLiteral("390")), "S");
+    EXPECT_EQ(OnTipusDeclaracioModel(QStringLiteral("303")), "C");
+
+    // The start-up's company selection made company 1 of 2017, at the edition's data version.
+    ASSERT_TRUE(glob.EmpresaOberta());
+    EXPECT_EQ(glob.ThreadPrincipal->Exercici(), "2017");
+    EXPECT_EQ(VersioDades(), "17.B177");
+    QAction* model303 = principal->AccioMenu(10147);
+    ASSERT_NE(model303, nullptr);
+    EXPECT_TRUE(model303->isEnabled());
+    CapturaFinestra(principal, QStringLiteral("Taxora72017_Principal"));
+}
+
+// A company of 2018, chosen in the company selection or left as the user's last company, is the
+// 2018 edition's: TAXORA72018 when it is installed, else the current edition TAXORA7, started with
+// the user and the company, and this program closes; the 2018 company is never made or opened here.
+TEST_F(Programa2017Test, A2018CompanyStartsThe2018EditionOrTheCurrentOneAndIsNeverOpenedHere)
+{
+    tM72GLOB& glob = Glob();
+    int tancaments = 0;
+    const auto tanca = principal->TancaPerCanviEdicio;
+    principal->TancaPerCanviEdicio = [&] {
+        ++tancaments;
+        principal->ArrencaEdicioPendent();
+    };
+    const auto creaDesDelMenu = [&](int parNumero) {
+        QAction* crea = principal->AccioMenu(1017);
+        ASSERT_TRUE(crea && crea->isEnabled());
+        RespostaModal<TM72EMPLF> seleccio([&](TM72EMPLF* parFinestra) {
+            CreaAFinestra(parFinestra, QStringLiteral("2018"), parNumero);
+        });
+        crea->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(seleccio.Respost());
+        QCoreApplication::sendPostedEvents(principal);
+        QCoreApplication::processEvents();
+    };
+
+    const QString e2018 = EdicioDeProva(QStringLiteral("TAXORA72018"));
+    ASSERT_NO_FATAL_FAILURE(creaDesDelMenu(2));
+    QStringList rebuts = ArgumentsRebuts(e2018);
+    EXPECT_EQ(tancaments, 1);
+    EXPECT_EQ(rebuts.value(0), glob.LUsuari());
+    EXPECT_EQ(rebuts.value(rebuts.size() - 1), QStringLiteral("/CREAREJERCICIO:2018:2")) << rebuts.join(u'|').toStdString();
+
+    // Without the 2018 edition, the current one.
+    QFile::remove(e2018);
+    const QString actual = EdicioDeProva(QStringLiteral("TAXORA7"));
+    ASSERT_NO_FATAL_FAILURE(creaDesDelMenu(2));
+    rebuts = ArgumentsRebuts(actual);
+    EXPECT_EQ(tancaments, 2);
+    EXPECT_EQ(rebuts.value(rebuts.size() - 1), QStringLiteral("/CREAREJERCICIO:2018:2")) << rebuts.join(u'|').toStdString();
+
+    // The last company of 2018, as the log-in opens it: remembered and handed over, not opened.
+    QFile::remove(actual + QStringLiteral(".args"));
+    glob.ObraEmpresa(QStringLiteral("2018"), QStringLiteral("0003"), true, true);
+    rebuts = ArgumentsRebuts(actual);
+    EXPECT_EQ(tancaments, 3);
+    EXPECT_EQ(rebuts.value(0), glob.LUsuari());
+    EXPECT_TRUE(rebuts.filter(QStringLiteral("/CREAREJERCICIO")).isEmpty()) << rebuts.join(u'|').toStdString();
+    EXPECT_NE(glob.ThreadPrincipal->Exercici(), "2018");
+    EXPECT_TRUE(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")).isEmpty());
+    principal->TancaPerCanviEdicio = tanca;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
+    return ExecutaProves(argc, argv, arrencada);
+}

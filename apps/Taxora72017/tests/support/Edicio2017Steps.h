@@ -1,0 +1,65 @@
+#pragma once
+
+// Steps of the program tests of the 2017 edition (TAXORA72017 built from Taxora7's main block):
+// its edition folder in the tests' installation root, the other years' editions as stand-ins that
+// record how they were started, a 2017 company chosen in the start-up's company selection, and a
+// start-up of its own for the command line that another edition hands over.
+
+#include "ProgramTestSupport.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class DbConnection;
+class TM72EMPLF;
+class TM72IDUSF;
+class TTXMainF;
+class tM72GLOB;
+class tTaxora7;
+
+namespace edicio2017test {
+
+// <root>/NN2017 with what the tests' root has in NN2018: texts, master archive, "TXREV.RTF", help.
+void PosaCarpetaEdicio2017(const QString& parArrel);
+
+// A stand-in for another edition at "C:\ZLINE72\<parNom>": it writes the arguments it was started
+// with, one a line, to its path + ".args" and ends.
+QString EdicioDeProva(const QString& parNom);
+// What it was started with; "(not started)" when it has not been within ten seconds.
+QStringList ArgumentsRebuts(const QString& parEdicio);
+
+// In the company selection or creation window: the year typed with Intro, the number typed, Intro
+// on it and on the accept button it moves to.
+void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero);
+
+// Tests of the 2017 edition after the start-up of programtest::ExecutaProves (the 2017 edition
+// registered by the binary): the main window shown, the start-up's company selection answered
+// with company 1 of 2017.
+class Passos2017 : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    TTXMainF* principal = nullptr;
+};
+
+// A start-up of its own, for the command line another edition hands over: X's password is set in a
+// fresh root first (as after a use of the other edition), then the program's start-up runs with the
+// engine's switches and parArguments; the log-in dialog is given to parDialeg before it is answered
+// with that password. Every test runs after it. The value main() returns.
+struct tArrencadaAmbArguments {
+    QStringList Arguments;
+    std::function<void(TM72IDUSF* parDialeg)> Dialeg;
+};
+int ExecutaProvesAmbArguments(int argc, char** argv, tArrencadaAmbArguments parArrencada);
+// Of that start-up: the global object, the program (none when it did not complete) and its window.
+tM72GLOB& GlobArguments();
+tTaxora7* ProgramaArguments();
+TTXMainF* PrincipalArguments();
+// The password that start-up's log-in is answered with.
+inline const QString cClauSupervisor = QStringLiteral("clave1");
+
+}  // namespace edicio2017test
