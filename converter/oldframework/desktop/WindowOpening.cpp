@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -125,8 +126,16 @@ void MostraFinestraCreada(QWidget* parFinestra, bool parNova)
         if (mdi) {
             const QMdiSubWindow* activa = mdi->activeSubWindow();
             const bool maximitzada = activa && activa->isMaximized();
+            const QRect lloc = parFinestra->geometry();
             marc = mdi->addSubWindow(parFinestra);
-            marc->setWindowState(maximitzada ? Qt::WindowMaximized : Qt::WindowNoState);
+            marc->show();
+            // The child keeps the place and size its creation gave it, inside its frame.
+            const QMargins marges = marc->contentsMargins();
+            const int titol = marc->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, marc);
+            marc->setGeometry(lloc.x(), lloc.y(), lloc.width() + marges.left() + marges.right(),
+                              lloc.height() + marges.top() + marges.bottom() + (marges.top() < titol ? titol : 0));
+            if (maximitzada)
+                marc->setWindowState(Qt::WindowMaximized);
         }
         marc->show();
         parFinestra->setFocus();

@@ -10,6 +10,7 @@
 #include "EngineBinding.h"
 #include "LanguageTexts.h"
 #include "M61BOTO.h"
+#include "M61CTTAU.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
@@ -26,6 +27,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
@@ -196,6 +199,55 @@ TEST_F(OldFrameworkStart, ButtonRowLeavesAGapForANullEntry)
     EXPECT_EQ(f1->y(), ok->y());
     finestra.show();
     CapturaFinestra(&finestra, QStringLiteral("fila_botons"));
+}
+
+// A list window of the old framework with a table controller that counts its openings.
+class TLlistaProva : public QWidget {
+public:
+    TLlistaProva()
+    {
+        setObjectName(QStringLiteral("LlistaProva"));
+        setWindowTitle(QStringLiteral(" Empresas a Traspasar"));
+        auto* titol = new QLabel(QStringLiteral("Empresas del ejercicio 2009"), this);
+        titol->move(16, 16);
+        auto* controlador = new M61CtrlTaules(this);
+        controlador->OnObraTaules = [](QObject*) { ++Obertures; };
+        Operacio = M61GLOB->OperacioActual;
+        resize(600, 300);
+    }
+    int Operacio = 0;
+    static inline int Obertures = 0;
+};
+
+TLlistaProva* LlistaProva = nullptr;
+
+TEST_F(OldFrameworkStart, ChildWindowOpensOnceAndIsBroughtForwardAfterwards)
+{
+    Arrenca({});
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(AreaTreball().size());
+    principal.show();
+    PosaFinestraPrincipalM61(&principal);
+    TLlistaProva::Obertures = 0;
+    LlistaProva = nullptr;
+
+    MostraFinestraMDI(LlistaProva, 10010);
+    ASSERT_NE(LlistaProva, nullptr);
+    EXPECT_EQ(LlistaProva->Operacio, 10010);
+    EXPECT_EQ(TLlistaProva::Obertures, 1);
+    EXPECT_EQ(mdi->subWindowList().size(), 1);
+    EXPECT_EQ(LlistaProva->size(), QSize(600, 300));
+    EXPECT_FALSE(TeTagNegatiu(LlistaProva));
+
+    TLlistaProva* primera = LlistaProva;
+    MostraFinestraMDI(LlistaProva, 10010);
+    EXPECT_EQ(LlistaProva, primera);
+    EXPECT_EQ(TLlistaProva::Obertures, 1);
+    EXPECT_EQ(mdi->subWindowList().size(), 1);
+    CapturaFinestra(&principal, QStringLiteral("finestra_filla"));
+    PosaFinestraPrincipalM61(principal_.get());
 }
 
 // The bar of a maintenance window, as the routing knows it by its class name.
