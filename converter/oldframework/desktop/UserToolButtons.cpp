@@ -5,10 +5,10 @@
 #include "OldUtilities.h"
 #include "OperationAccess.h"
 #include "WindowPlacement.h"
+#include "WindowRoutines.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QToolButton>
 #include <QWidget>
 
@@ -32,17 +32,6 @@ int NumeroPosicio(const QString& parOrdre, int parPosicio)
 const TM61BotoOperacio& Registre(int parNumero)
 {
     return M61GLOB->BotonsOperacio[size_t(qBound(1, parNumero, kNombreBotonsOperacio) - 1)];
-}
-
-void CarregaGlif(QToolButton* parBoto, int parRegistre)
-{
-    const QString nom = DonaNomGlifBoto(parRegistre);
-    QIcon glif(QStringLiteral(":/botons/X") + nom + QStringLiteral(".png"));
-    if (glif.availableSizes().isEmpty())
-        glif = QIcon(QStringLiteral(":/botons/") + nom + QStringLiteral(".png"));
-    if (!glif.availableSizes().isEmpty())
-        parBoto->setIcon(glif);
-    parBoto->update();
 }
 
 void TreuTeclesFuncio(QWidget* parFinestra)
@@ -104,7 +93,7 @@ void CarregaIconesUsuari(QWidget* parFinestra, TM61Taula& parUsuaris)
             if (!principal || glifsPrincipal[size_t(posicio - 1)] != numeroText) {
                 if (principal)
                     glifsPrincipal[size_t(posicio - 1)] = numeroText;
-                CarregaGlif(boto, numero);
+                CarregaBitmapDeRecurs(boto, DonaNomGlifBoto(numero));
             }
             boto->setProperty("Tag", registre.TextHint);
             boto->setToolTip(glob.Idioma->LlegeixHint(registre.TextHint));

@@ -5,10 +5,18 @@
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "TableList.h"
+#include "UserToolButtons.h"
 #include "WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -354,10 +362,82 @@ int EscalaAlcadaModeSB(int parAlcada, int parAmpladaPantalla, int parAlcadaPanta
     return parAlcada * (M61GLOB->ModeTerminal == u"B" ? 626 : parAlcadaPantalla) / 480;
 }
 
-qint32 m61::EnfosqueixColor(qint32 parColor, int parQuantitat)
+void PosaIconaFinestraMenu(QWidget* parFinestra, int parOperacio)
 {
-    const int vermell = qBound(0, (parColor & 0xFF) - parQuantitat, 255);
-    const int verd = qBound(0, ((parColor >> 8) & 0xFF) - parQuantitat + 2, 255);
-    const int blau = qBound(0, ((parColor >> 16) & 0xFF) - parQuantitat, 255);
-    return vermell | (verd << 8) | (blau << 16);
+    QWidget* principal = FinestraPrincipalM61();
+    if (!principal)
+        return;
+    for (QAction* accio : principal->findChildren<QAction*>()) {
+        if (quint16(accio->property("Tag").toInt()) != quint16(parOperacio))
+            continue;
+        if (accio->icon().isNull())
+            return;
+        if (M61GLOB->Indicadors & kIndColor16) {
+            QPixmap imatge(16, 16);
+            imatge.fill(parFinestra->palette().color(QPalette::Button));
+            QPainter pintor(&imatge);
+            accio->icon().paint(&pintor, imatge.rect());
+            parFinestra->setWindowIcon(QIcon(imatge));
+        } else {
+            parFinestra->setWindowIcon(accio->icon());
+        }
+        return;
+    }
+}
+
+void PosaGlifBotoOperacio(QAbstractButton* parBoto, int parOperacio)
+{
+    const TM61GLOB& glob = *M61GLOB;
+    if (parOperacio == 10232) {
+        CarregaBitmapDeRecurs(parBoto, DonaNomGlifBoto(44));
+        PosaHintIdioma(parBoto, 159);
+        return;
+    }
+    const TM61BotoOperacio& primer = glob.BotonsOperacio[0];
+    for (int registre = 1; registre <= kNombreBotonsOperacio; ++registre) {
+        if (glob.BotonsOperacio[size_t(registre - 1)].Operacio != parOperacio)
+            continue;
+        CarregaBitmapDeRecurs(parBoto, DonaNomGlifBoto(registre));
+        const int base = primer.TextHintAlternatiu != 0 ? primer.TextHintAlternatiu : primer.TextHint;
+        PosaHintIdioma(parBoto, base + registre - 1);
+        return;
+    }
+    parBoto->setIcon(QIcon());
+    PosaHintIdioma(parBoto, 153);
+}
+
+QString DonaRecursBitmap(const QString& parNom)
+{
+    const bool color16 = M61GLOB ? (M61GLOB->Indicadors & kIndColor16) != 0
+                                 : QCoreApplication::arguments().contains(QStringLiteral("/COLOR16"), Qt::CaseInsensitive);
+    const QString alta = QStringLiteral(":/botons/X") + parNom + QStringLiteral(".png");
+    if (!color16 && QFile::exists(alta))
+        return alta;
+    const QString plana = QStringLiteral(":/botons/") + parNom + QStringLiteral(".png");
+    return QFile::exists(plana) ? plana : QString();
+}
+
+bool CarregaBitmapDeRecurs(QAbstractButton* parBoto, const QString& parNom)
+{
+    const QString recurs = DonaRecursBitmap(parNom);
+    if (recurs.isEmpty())
+        return false;
+    parBoto->setIcon(QIcon(recurs));
+    parBoto->update();
+    return true;
+}
+
+int ProfunditatColor()
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->depth() : 0;
+}
+
+void AjustaEstilFinestraMDI(QWidget* parFinestra)
+{
+    auto* marc = qobject_cast<QMdiSubWindow*>(parFinestra->parentWidget());
+    if (!marc || !TemesActius())
+        return;
+    if (AmpladaMonitorActiu() == 1024 || (M61GLOB->Indicadors & kInd1024))
+        marc->setWindowFlags(marc->windowFlags() | Qt::FramelessWindowHint);
 }

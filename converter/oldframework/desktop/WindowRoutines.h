@@ -29,8 +29,6 @@ void PosaHintIdioma(QObject* parComponent, int parNumeroTexte);
 
 bool TemesActius();
 bool TemesActiusPrograma();
-// Desktop composition is not a service here.
-inline bool ComposicioEscriptoriActivaM61() { return false; }
 
 // Hand-held and terminal screen modes of ModeTerminal ("P", "S", "B", "SB").
 bool EsSessioRemota();
@@ -43,7 +41,18 @@ int EscalaAmpladaModeSB(int parAmplada, int parAmpladaPantalla);
 int EscalaAlcadaModeSB(int parAlcada, int parAmpladaPantalla, int parAlcadaPantalla);
 inline bool EsFinestraTPVActiva() { return false; }
 
-namespace m61 {
-// A $00BBGGRR colour darkened: red and blue minus the amount, green minus the amount plus 2.
-qint32 EnfosqueixColor(qint32 parColor, int parQuantitat);
-}
+// Icons, glyphs and looks.
+// The window's icon: the picture of the main form's first menu item whose Tag is the operation.
+void PosaIconaFinestraMenu(QWidget* parFinestra, int parOperacio);
+// The glyph and hint of the tool-button record that opens the operation ("BOTO" + its number),
+// else the empty glyph and text 153; operation 10232 is "BOTO44" with text 159.
+void PosaGlifBotoOperacio(QAbstractButton* parBoto, int parOperacio);
+// Where a picture of that name is read: the high-colour "X" picture when there is one (unless
+// 16-colour glyphs are in use), else the plain one; empty when neither exists.
+QString DonaRecursBitmap(const QString& parNom);
+// Loads it into the button; false when there is no such picture.
+bool CarregaBitmapDeRecurs(QAbstractButton* parBoto, const QString& parNom);
+int ProfunditatColor();
+// A list window that is an MDI child loses its sizing frame and caption on a 1024-pixel
+// monitor or in the large-screen layout, with themes.
+void AjustaEstilFinestraMDI(QWidget* parFinestra);

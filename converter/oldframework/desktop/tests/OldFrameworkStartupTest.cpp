@@ -297,6 +297,24 @@ TEST_F(OldFrameworkStart, KeysGoToTheFormsButtons)
     EXPECT_EQ(f2Premut, 1);
 }
 
+TEST_F(OldFrameworkStart, OperationButtonsTakeTheHintOfTheirToolButtonRecord)
+{
+    Arrenca({});
+    M61GLOB->BotonsOperacio[0].TextHint = 160;
+    M61GLOB->BotonsOperacio[2].Operacio = 10300;
+    TM61BotoF2 boto;
+    PosaGlifBotoOperacio(&boto, 10300);
+    EXPECT_EQ(boto.property("Tag").toInt(), 162);
+    M61GLOB->BotonsOperacio[0].TextHintAlternatiu = 240;
+    PosaGlifBotoOperacio(&boto, 10300);
+    EXPECT_EQ(boto.property("Tag").toInt(), 242);
+    PosaGlifBotoOperacio(&boto, 10301);
+    EXPECT_EQ(boto.property("Tag").toInt(), 153);
+    EXPECT_TRUE(boto.icon().isNull());
+    PosaGlifBotoOperacio(&boto, 10232);
+    EXPECT_EQ(boto.property("Tag").toInt(), 159);
+}
+
 TEST(OldHelp, HintMarkerGivesThePageOrAnOffsetToTheFormsOwn)
 {
     EXPECT_EQ(NumeroAjudaHint(QStringLiteral("Importe del IVA+h=+5"), 30, 100), 105);
