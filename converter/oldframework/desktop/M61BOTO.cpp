@@ -705,6 +705,8 @@ void TM61Boto2Lin::DibuixaLinies(QPainter& parCanvas, QRect parClient, int parIn
         caixa.setWidth(caixa.width() - 1);
     const QColor color = fNoAccessible ? QColor(128, 0, 128) : palette().color(QPalette::WindowText);
     auto dibuixa = [&](const QRect& parCaixa, const QString& parText) {
+        // A caption wider than its box is cut at the box, never drawn over the glyph.
+        parCanvas.setClipRect(parCaixa.adjusted(0, -2, 1, 2));
         if (isEnabled()) {
             parCanvas.setPen(color);
             parCanvas.drawText(parCaixa, Qt::AlignCenter, parText);

@@ -237,7 +237,7 @@ TEST_F(ButtonFamily, AButtonBarShowsItsPicturesAndKeys)
     auto* pagina = new TM61Boto2Lin(&finestra);
     pagina->move(240, 50);
     pagina->PosaGlyphEspecial(t06b2lg_RePag);
-    pagina->PosaCaption2Lin(QStringLiteral("Página anterior"));
+    pagina->PosaCaption2Lin(QStringLiteral("Página#anterior"));
     auto* llarg = new TM61BotoPRNLlarg(&finestra);
     llarg->move(120, 50);
     EXPECT_EQ(llarg->size(), QSize(102, 34));
