@@ -1,6 +1,8 @@
 #include "PlatformPatches.h"
 
 #include "M61BOTO.h"
+#include "M61VGLOB.h"
+#include "WindowPlacement.h"
 #include "M72.Defs.Constants.Fonts.h"
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,9 +59,18 @@ protected:
         if (!control || control != QApplication::focusWidget())
             return false;
         QWidget* finestra = control->window();
-        const int numero = NumeroAjudaControl(control);
-        if (numero == 0)
-            return false;
+        int numero = NumeroAjudaControl(control);
+        if (numero == 0) {
+            // Nothing with help: only the main form answers, with its own page (HTML help) or
+            // the first page (old help); compiled help shows nothing.
+            if (finestra != FinestraPrincipalM61())
+                return false;
+            const int format = DonaFormatAjuda();
+            if (format == 1)
+                return false;
+            OnMostraAjudaContext(format == 2 ? std::max(1, finestra->property("HelpContext").toInt()) : 1);
+            return true;
+        }
         QString hint;
         if (QWidget* sota = QApplication::widgetAt(QCursor::pos()))
             hint = sota->toolTip();

@@ -30,6 +30,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
@@ -313,6 +315,28 @@ TEST_F(OldFrameworkStart, OperationButtonsTakeTheHintOfTheirToolButtonRecord)
     EXPECT_TRUE(boto.icon().isNull());
     PosaGlifBotoOperacio(&boto, 10232);
     EXPECT_EQ(boto.property("Tag").toInt(), 159);
+}
+
+TEST_F(OldFrameworkStart, F1HandsTheFocusedControlsPageToTheHelpViewer)
+{
+    Arrenca({});
+    QList<int> pagines;
+    // The old help viewer comes later; here its entry point only records the pages.
+    OnMostraAjudaContext = [&](int parPagina) { pagines << parPagina; };
+    QDialog finestra;
+    finestra.setProperty("HelpContext", 100);
+    auto* grup = new QWidget(&finestra);
+    grup->setProperty("HelpContext", 30);
+    auto* edicio = new QLineEdit(grup);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    edicio->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edicio);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(edicio, &f1);
+    // A control without help of its own takes its parent's.
+    EXPECT_EQ(pagines, QList<int>{30});
+    OnMostraAjudaContext = nullptr;
 }
 
 TEST(OldHelp, HintMarkerGivesThePageOrAnOffsetToTheFormsOwn)
