@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DbConnection;
@@ -170,7 +171,99 @@ public:
     tPYDataSet* cw_PYTRA = nullptr;
     tPYDataSet* cw_PYVSL_T = nullptr;
 
+    // ---- Days and header (PY.Calcul.Dies.cpp, PY.Calcul.Capcalera.cpp, PY.Calcul.VariablesSou.cpp)
+    // Working days. The period is the engine's; the calendars those of the prepared worker.
+    // Raises "Parámetro incorrecto :" and the period's code for a period the count has no sense in.
+    int DiesLaborablesPeriode(bool parAlMenysUnDia, bool parComptaIncidencies);
+    int DiesLaborablesAmbCodis(tPYDataSet* parCalendari, bool parAnyAnterior, bool parVacancesPagades,
+                               tPeriode parPeriode, const QString& parCodis, tPYDataSet* parPYTRA, tPYDataSet* parPYEMP);
+    int DiesLaborablesEntreDates(bool parExclouIncidencies, bool parComptaDissabtes, bool parVacancesPagades,
+                                 const QDate& parDataBaixa, const QDate& parDataAlta);
+    bool TeSetmanaCompleta() const;
+    int AbsenTotal(const QString& parCodis, const QDate& parDataIni, const QDate& parDataFi);
+
+    // Registration days and the worker's tests.
+    static int DiesAltaAny(bool parSempreMensual, tM72DadesDeThread* parThread, tPYDataSet* parPYTRA,
+                           tPYDataSet* parPYTRA_T, tPYDataSet* parPYSAL, tPYDataSet* parPYCON);
+    // -9999: the variation of the calendar row the engine stands on.
+    int DiesAltaNets(bool parAnyActual, tPeriode parPeriode, int parVariacio);
+    int DiesSalariBase();
+    int DiesStatusR();
+    QString ComCobra();
+    static QString ComCobraTreballador(tM72DadesDeThread* parThread, tPYDataSet* parPYTRA, tPYDataSet* parPYCON);
+    bool EsPeriodeACalcular(tPeriode parPeriode);
+    bool EsRegimAgrari();
+    bool EsCotitzacioB();
+    bool EsAgrarioJR();
+    bool EsArtis();
+    bool EsCotitzacioE();
+    bool EsFormacion();
+    bool EsOcupacioBRelacio500();
+    static bool EsClauContracte3Calcul(const QString& parClau);
+    static bool EsClauContracte421(const QString& parClau);
+    bool HiHaMesosAcumulatsAtrassos();
+    int DonaGrupCotitzacioNomina();
+    static QString DonaClauGrupNomina(tPYDataSet* parPYSAL);
+    QString DonaClauGrupNominaActual();
+    int DonaVariacioAnteriorData(bool parUsaAnterior, const QDate& parData);
+    Money AjustaImportExercici(const Money& parImport);
+
+    // Days of a month, the year and the extra pays.
+    int Dies_Any();
+    static int MesosAlta(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA);
+    static int AdaptaSumaQuantA30(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, tPYDataSet* parNMTRA_T,
+                                  tPYDataSet* parNMSAL, tPYDataSet* parNMCON, int parDiesAltaDelMes, int parMes);
+    static int DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, tPYDataSet* parNMTRA_T,
+                           tPYDataSet* parNMSAL, tPYDataSet* parNMCON, tPYDataSet* parNMINT_V,
+                           tPYDataSet* parNMINTAnt_V);
+    int DiesCotitzatsMes();
+    static Money DiesAltaPagaParametres(tM72DadesDeThread* parThread, int parNumeroPaga, tPYDataSet* parNMEMP,
+                                        tPYDataSet* parNMPEI, tPYDataSet* parNMINT, tPYDataSet* parNMINTANT,
+                                        tPYDataSet* parNMTRA, tPYDataSet* parNMSAL);
+    Money DiesAltaPaga(int parNumeroPaga);
+    int DiesMenysPaga(const QDate& parDiaIni, const QDate& parDiaFin);
+    static int DiesMenysPagaParametres(tM72DadesDeThread* parThread, tPYDataSet* parNMEMP, tPYDataSet* parNMTRA,
+                                       tPYDataSet* parNMINTAnt, tPYDataSet* parNMINT, const QDate& parDiaIni,
+                                       const QDate& parDiaFin);
+    int DiesIncidenciaPaga();
+    QDate DataAltaContinuada(tPYDataSet* parPYTRA);
+
+    // The payslip's header and carried amounts.
+    void OmpleCapcaleraNomina(const QString& parComentari);
+    static bool TpcRetFixTreballador(tPeriode parPeriode, tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T,
+                                     Money& parValor);
+    void DonaImportsArrossegats(Money& parAvancament, Money& parAltresDeduccions);
+    void DonaImportAbansTramValor(Money& parImport, int parConcepte, const QString& parCamp);
+    Money DonaPercentatgeEspecial();
+    bool HiHaConcepteClasseE();
+
+    // Leave episodes and the registration marks of the month's calendar.
+    QDate BusIniMalaltia(bool& parEsDiaF, const QDate& parData);
+    QDate BusFinMalaltia(bool& parMogutAF, const QDate& parData);
+    QDate BusIniTramDiesF(const QDate& parData);
+    QDate BusIniAcc(const QDate& parDataAccident);
+    QDate BusFinAcc(const QDate& parDataAccident);
+    QDate DataIniciMaternitat();
+    // 0 sickness, 1 accident; no date when the period shows no episode.
+    QDate DataIniciIncapacitat(int parTipus);
+    bool EsCarenciaCoberta(tPYDataSet* parPYTRA, const QDate& parDataReferencia);
+    void MarcaDiesForaDAlta();
+    void MarcaDiesTreballatsJ();
+
+    // The variable salary data of the payslip being calculated.
+    void AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio);
+
 protected:
+    // The settings' holidays of the exercise, and the previous exercise's (read once).
+    QString FestiusExercici() const;
+    const QString& FestiusExerciciAnterior();
+    // I_DIAS of the calendar cache's row of the variation; null without one.
+    static std::optional<QString> DiesCalendariVariacio(tPYDataSet* parCalendari, int parVariacio);
+    // The month slice of the calendar row cPYINT stands on (blanks without one) and its month.
+    QString CalendariMesActual(int& parMes) const;
+    // The month slice written back into cPYINT's I_DIAS.
+    void GuardaCalendariMesActual(int parMes, const QString& parMesNou);
+
     bool fSemaforDinsCalcul = false;
     tPeriode fPeriodeACalcular = tpNoSeleccionat;
     // True while the caches were prepared by the caller (prepared mode).
