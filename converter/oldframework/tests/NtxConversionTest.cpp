@@ -202,6 +202,21 @@ TEST_F(NtxConversion, ATableWhoseNewFilesHadTakenTheOldNamesLosesOnlyItsLeftover
     EXPECT_EQ(FitxersCarpeta(), (QStringList {QStringLiteral("TXCLI.DBF"), QStringLiteral("TXCLI.FPT")}));
 }
 
+TEST_F(NtxConversion, AConversionStoppedBeforeTheTableTookItsNewNameIsDoneAgainWhole)
+{
+    if (!TeLectorIndependent())
+        GTEST_SKIP() << "python3-dbf (scripts/install-deps.sh) reads the converted table";
+    // Stopped between the memo's rename and the table's: the old table, its DBT and NTX, and a
+    // memo file of the new layout beside them.
+    CopiaTaula(QStringLiteral("CLPNTX"));
+    fFixture.Copia(QStringLiteral("FOXCLI.FPT"), QStringLiteral("CLPNTX.FPT"));
+    TransformaTaulaNTXaCDX(OldDataFixture::Carpeta() + QStringLiteral("CLPNTX.DBF"));
+    EXPECT_EQ(FitxersCarpeta(), (QStringList {QStringLiteral("CLPNTX.DBF"), QStringLiteral("CLPNTX.FPT")}));
+    const QJsonObject taula = LlegeixAmbDbf(fFixture.Local(QStringLiteral("CLPNTX.DBF")));
+    EXPECT_EQ(Esborrats(taula), (QList<bool> {false, false, true, false}));
+    EXPECT_EQ(Camps(taula, 0)[QStringLiteral("notas")].toString(), QStringLiteral("Año 1998: pagó él"));
+}
+
 TEST_F(NtxConversion, ReadsAnOldCompanysNameAndYear)
 {
     CopiaTaula(QStringLiteral("EMPNTX"));
