@@ -391,6 +391,13 @@ Money ACompensarSeguent303(const QVariant& parResultat, const QVariant& parAComp
 bool TraspassaPeriodeSeguent303(tM72DadesDeThread& parContext, const tM72Taula& parTaula, bool parEmpresaSII)
 {
     const tPeriode periode = PeriodeDeCodi(parTaula.FieldByName(QStringLiteral("D_PERIODO")).toString().trimmed());
+    return TraspassaPeriodeSeguent303Devolucio(parContext, parTaula, EsDeclaracioMensual(parEmpresaSII, periode));
+}
+
+bool TraspassaPeriodeSeguent303Devolucio(tM72DadesDeThread& parContext, const tM72Taula& parTaula,
+                                         bool parRegimDevolucio)
+{
+    const tPeriode periode = PeriodeDeCodi(parTaula.FieldByName(QStringLiteral("D_PERIODO")).toString().trimmed());
     const bool ambSeguent = EsTrimestre1a3(periode) || (periode >= peMes01 && periode <= peMes11);
     if (!ambSeguent)
         return true;
@@ -399,8 +406,7 @@ bool TraspassaPeriodeSeguent303(tM72DadesDeThread& parContext, const tM72Taula& 
     tM72Opcions opcions = DbParams(
         {{QStringLiteral("D_EMPRESA"), empresa},
          {QStringLiteral("D_PERIODO"), TexteCodiPeriode(seguent)},
-         {QStringLiteral("D_REG_DEV"),
-          EsDeclaracioMensual(parEmpresaSII, periode) ? QStringLiteral("S") : QStringLiteral("N")},
+         {QStringLiteral("D_REG_DEV"), parRegimDevolucio ? QStringLiteral("S") : QStringLiteral("N")},
          {QStringLiteral("D_067"), ACompensarSeguent303(parTaula.FieldByName(QStringLiteral("D_071")),
                                                         parTaula.FieldByName(QStringLiteral("D_072")),
                                                         parTaula.FieldByName(QStringLiteral("D_COBRO")))

@@ -86,6 +86,9 @@ void GravaDesglosIVA(tM72Taula& parTaula, const tM72Opcions& parOpcions);
 // compensate of the presented return, then is recomputed, in one transaction. Nothing for 4T, 12
 // and AN. False, nothing written, when the statement fails.
 bool TraspassaPeriodeSeguent303(tM72DadesDeThread& parContext, const tM72Taula& parTaula, bool parEmpresaSII);
+// The same with the monthly-refund register D_REG_DEV of the next return given ("S" when true).
+bool TraspassaPeriodeSeguent303Devolucio(tM72DadesDeThread& parContext, const tM72Taula& parTaula,
+                                         bool parRegimDevolucio);
 // What a return leaves to compensate in the next period: [72] of a negative result unless it
 // asked for a refund ("D").
 Money ACompensarSeguent303(const QVariant& parResultat, const QVariant& parACompensar, const QVariant& parCobro);

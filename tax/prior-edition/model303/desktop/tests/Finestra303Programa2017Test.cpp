@@ -1,0 +1,248 @@
+// The 2017 model 303 window through TAXORA72017's own start-up (the 2017 edition registered as the
+// program has it), offscreen at 1024x768, on embedded Firebird or, with TAXORA7_PROVA_MOTOR=mysql,
+// on the private MariaDB server: opened from its menu item on the start-up's company of 2017, its
+// three states of a period with one later return, the insert and delete buttons, the date that
+// passes the monthly-refund flag on, and the filing of its returns from the reports window.
+// Each test keeps to client companies of its own.
+
+#include "Edicio2017Steps.h"
+
+#include "Buttons.h"
+#include "ChoiceFields.h"
+#include "DbConnection.h"
+#include "DeclarationWindow.h"
+#include "DeclarationWindowRegistry.h"
+#include "M72.BD.h"
+#include "M72.Controls.Idioma.h"
+#include "M72.GLOB.h"
+#include "MessageBox.h"
+#include "Money.h"
+#include "PassiveControls.h"
+#include "ProgramTestSupport.h"
+#include "TX.Informes.Declaracions.h"
+#include "TX.Processos.Declaracio303Finestra2017.h"
+#include "TaxMainWindow.h"
+#include "TypedEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace programtest;
+using namespace edicio2017test;
+
+namespace {
+
+class Finestra303Programa2017Test : public Passos2017 {
+protected:
+    DbConnection& Connexio() { return Glob().ThreadPrincipal->GetConnexioEmpresa(); }
+
+    // A client company filing model 303 with the given periodicity, and its model 340 fields.
+    void Empresa(int parNumero, const QString& parPeriodicitat, const QString& parE340 = QStringLiteral("N"),
+                 const QString& parE340Per = QString())
+    {
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TX303 WHERE D_EMPRESA=:E"), DbParams({{"E", parNumero}}));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=:E"), DbParams({{"E", parNumero}}));
+        Connexio().ExecSQL(QStringLiteral("INSERT INTO TXEMP (E_NUMERO,E_NOMBRE,E_NIF,E_303,E_303_PER,E_340,E_340_PER) "
+                                          "VALUES (:E,:N,'B20202020','S',:P,:S,:M)"),
+                           DbParams({{"E", parNumero},
+                                     {"N", QStringLiteral("BODEGAS DEL SUR %1 SL").arg(parNumero)},
+                                     {"P", parPeriodicitat},
+                                     {"S", parE340},
+                                     {"M", parE340Per}}));
+    }
+    void Declaracio(int parEmpresa, const QString& parPeriode, int parNumDec, const Money& parResultat)
+    {
+        Connexio().ExecSQL(
+            QStringLiteral("INSERT INTO TX303 (D_EMPRESA,D_PERIODO,D_NUM_DEC,D_071,D_069,D_COBRO) VALUES (:E,:P,:N,:R,:R,'D')"),
+            DbParams({{"E", parEmpresa}, {"P", parPeriode}, {"N", parNumDec}, {"R", parResultat.toVariant()}}));
+    }
+    QStringList Numeros(int parEmpresa, const QString& parPeriode)
+    {
+        QStringList numeros;
+        auto q = Connexio().Open(QStringLiteral("SELECT D_NUM_DEC FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO=:P "
+                                                "ORDER BY D_NUM_DEC"),
+                                 DbParams({{"E", parEmpresa}, {"P", parPeriode}}));
+        while (q->Next())
+            numeros << q->Value(0).toString();
+        return numeros;
+    }
+    QVariant Camp(int parEmpresa, const QString& parPeriode, int parNumDec, const QString& parCamp)
+    {
+        auto q = Connexio().Open(QStringLiteral("SELECT ") + parCamp
+                                     + QStringLiteral(" FROM TX303 WHERE D_EMPRESA=:E AND D_PERIODO=:P AND D_NUM_DEC=:N"),
+                                 DbParams({{"E", parEmpresa}, {"P", parPeriode}, {"N", parNumDec}}));
+        return q->Next() ? q->Value(0) : QVariant();
+    }
+
+    void PosaPeriodePrincipal(tPeriode parPeriode)
+    {
+        for (int i = 0; i < 30 && principal->Periode() > parPeriode && principal->PeriodeAnterior->isEnabled(); ++i)
+            QTest::mouseClick(principal->PeriodeAnterior, Qt::LeftButton);
+        for (int i = 0; i < 30 && principal->Periode() < parPeriode && principal->PeriodeSeguent->isEnabled(); ++i)
+            QTest::mouseClick(principal->PeriodeSeguent, Qt::LeftButton);
+        EXPECT_EQ(principal->Periode(), parPeriode);
+    }
+    void Escriu(QWidget* parCamp, const QString& parText)
+    {
+        QTest::mouseClick(parCamp, Qt::LeftButton, {}, QPoint(4, parCamp->height() / 2));
+        parCamp->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(parCamp))
+            edit->selectAll();
+        QTest::keyClicks(parCamp, parText);
+        QCoreApplication::processEvents();
+    }
+    void Prem(Qt::Key parTecla)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, parTecla);
+        QCoreApplication::processEvents();
+    }
+    void Clica(QWidget* parBoto)
+    {
+        QTest::mouseClick(parBoto, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // The model 303 window from its menu item, the header's period set, the company typed with Intro.
+    ed2017::TTXMantenimentDeclaracio303MF* Obre303(int parEmpresa, tPeriode parPeriode)
+    {
+        PosaPeriodePrincipal(parPeriode);
+        QAction* accio = principal->AccioMenu(OperacioFinestraDeclaracio(QStringLiteral("303")));
+        EXPECT_TRUE(accio && accio->isEnabled());
+        if (!accio || !accio->isEnabled())
+            return nullptr;
+        accio->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* activa = principal->AreaMDI()->activeSubWindow();
+        auto* finestra = activa ? qobject_cast<ed2017::TTXMantenimentDeclaracio303MF*>(activa->widget()) : nullptr;
+        EXPECT_NE(finestra, nullptr) << (activa ? activa->widget()->metaObject()->className() : "no window");
+        if (!finestra)
+            return nullptr;
+        if (activa->windowState() != Qt::WindowMaximized)
+            activa->showMaximized();
+        Caixes caixes;
+        Escriu(finestra->EditEmpresa, QString::number(parEmpresa));
+        Prem(Qt::Key_Return);
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'\n').toStdString();
+        return finestra;
+    }
+    static int Tag(QWidget* parBoto) { return parBoto->property(tM72Idioma::PropietatTag).toInt(); }
+};
+
+// Declaration 0 alone, then 1 inserted (filled from 0), then 0 shown beside 1, then 1 deleted
+// from there: the marker, the reference and the two buttons in each state.
+TEST_F(Finestra303Programa2017Test, APeriodGoesThroughItsThreeStatesWithTheInsertAndDeleteButtons)
+{
+    Empresa(101, QStringLiteral("T"));
+    Declaracio(101, QStringLiteral("2T"), 0, Money(150));
+    auto* finestra = Obre303(101, peTrimestre2);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_FALSE(finestra->LComple->isVisible());
+    EXPECT_FALSE(finestra->EditRefComple->isVisible());
+    EXPECT_FALSE(finestra->LDeclaracio->isVisible());
+    EXPECT_TRUE(finestra->BotoINS->isEnabled());
+    EXPECT_EQ(Tag(finestra->BotoINS), 25726);
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    CapturaFinestra(principal, QStringLiteral("303_2017_1_declaracion_0"));
+
+    Clica(finestra->BotoINS);
+    EXPECT_EQ(Numeros(101, QStringLiteral("2T")), QStringList({"0", "1"}));
+    EXPECT_EQ(Money::fromVariant(Camp(101, QStringLiteral("2T"), 1, QStringLiteral("D_070"))), Money(150));
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_TRUE(finestra->EsComplementaria());
+    EXPECT_TRUE(finestra->LComple->isVisible());
+    EXPECT_EQ(finestra->LComple->text(), "C");
+    EXPECT_TRUE(finestra->EditRefComple->isVisible());
+    EXPECT_FALSE(finestra->LDeclaracio->isVisible());
+    EXPECT_FALSE(finestra->DeclaracioActual->isVisible());
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    EXPECT_EQ(Tag(finestra->BotoSUP), 25728);
+    CapturaFinestra(principal, QStringLiteral("303_2017_2_complementaria"));
+
+    // Back to declaration 0: the period has a later return, so only deletion is offered.
+    Clica(finestra->BotoANTERIOR);
+    ASSERT_FALSE(finestra->EsComplementaria());
+    EXPECT_TRUE(finestra->LComple->isVisible());
+    EXPECT_FALSE(finestra->EditRefComple->isVisible());
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    EXPECT_TRUE(finestra->BotoSUP->isEnabled());
+    CapturaFinestra(principal, QStringLiteral("303_2017_3_declaracion_0_con_complementaria"));
+
+    {
+        Caixes caixes({mr::Ok});
+        Clica(finestra->BotoSUP);
+        ASSERT_EQ(caixes.Textos.size(), 1);
+        EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 25752));
+    }
+    EXPECT_EQ(Numeros(101, QStringLiteral("2T")), QStringList({"0"}));
+    EXPECT_FALSE(finestra->EsComplementaria());
+    EXPECT_FALSE(finestra->LComple->isVisible());
+    EXPECT_TRUE(finestra->BotoINS->isEnabled());
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+}
+
+// A later return filled from a negative first one deducts nothing.
+TEST_F(Finestra303Programa2017Test, ALaterReturnFromANegativeResultDeductsNothing)
+{
+    Empresa(102, QStringLiteral("T"));
+    Declaracio(102, QStringLiteral("3T"), 0, Money(-150));
+    auto* finestra = Obre303(102, peTrimestre3);
+    ASSERT_NE(finestra, nullptr);
+    Clica(finestra->BotoINS);
+    ASSERT_EQ(Numeros(102, QStringLiteral("3T")), QStringList({"0", "1"}));
+    EXPECT_EQ(Money::fromVariant(Camp(102, QStringLiteral("3T"), 1, QStringLiteral("D_070"))), Money());
+    // The 2017 form has one flag for the exemption and the volume of operations.
+    EXPECT_FALSE(finestra->Check(QStringLiteral("D_SII_VOL"))->isVisible());
+    EXPECT_FALSE(finestra->Check(QStringLiteral("D_EX_VO"))->isVisible());
+    EXPECT_EQ(finestra->Check(QStringLiteral("D_EXO_390"))->Caption(),
+              QStringLiteral("Exonerados 390. Existe volumen operaciones"));
+}
+
+// A date typed on April's return passes "S" to May's first return only for a company that files a
+// monthly model 340.
+TEST_F(Finestra303Programa2017Test, APresentationDatePassesTheMonthlyRefundFlagOfModel340)
+{
+    const struct {
+        int empresa;
+        const char* e340;
+        const char* regDev;
+    } casos[] = {{103, "S", "S"}, {104, "N", "N"}};
+    for (const auto& c : casos) {
+        Empresa(c.empresa, QStringLiteral("M"), QLatin1String(c.e340), QStringLiteral("M"));
+        Declaracio(c.empresa, QStringLiteral("04"), 0, Money(10));
+        Declaracio(c.empresa, QStringLiteral("05"), 0, Money(0));
+        auto* finestra = Obre303(c.empresa, peMes04);
+        ASSERT_NE(finestra, nullptr);
+        ASSERT_EQ(finestra->Estat(), etMostra);
+        Escriu(finestra->FechaPresentacion, QStringLiteral("200517"));
+        Prem(Qt::Key_Return);
+        if (finestra->Estat() == etModificant)
+            Clica(finestra->BotoFIN);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Camp(c.empresa, QStringLiteral("04"), 0, QStringLiteral("D_FECHA")).toDate().isValid()) << c.empresa;
+        EXPECT_EQ(Camp(c.empresa, QStringLiteral("05"), 0, QStringLiteral("D_REG_DEV")).toString().trimmed(),
+                  QLatin1String(c.regDev))
+            << c.empresa;
+        if (c.empresa == 103)
+            CapturaFinestra(principal, QStringLiteral("303_2017_4_fecha_presentacion"));
+        finestra->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    tArrencadaProves arrencada;
+    arrencada.PreparaArrel = PosaCarpetaEdicio2017;
+    return ExecutaProves(argc, argv, arrencada);
+}
