@@ -481,7 +481,11 @@ int DonaEstatObertura()
 
 bool ObreTancaEmpresa(int parMode, bool)
 {
-    estatObertura = 1;
+    // The windows ignore the events of their tables' reopening while it runs, also when it fails.
+    struct TObertura {
+        TObertura() { estatObertura = 1; }
+        ~TObertura() { estatObertura = 0; }
+    } obertura;
     bool resultat = true;
     if (HiHaEmpresa()) {
         if (parMode == 0)
@@ -490,14 +494,8 @@ bool ObreTancaEmpresa(int parMode, bool)
             CarregaNivellUsuari(true);
             TancaTaulesEmpresa();
         }
-        if (resultat && M61FinestresEmpresa.ObreTancaFinestres) {
-            try {
-                resultat = M61FinestresEmpresa.ObreTancaFinestres(parMode);
-            } catch (...) {
-                estatObertura = 0;
-                throw;
-            }
-        }
+        if (resultat && M61FinestresEmpresa.ObreTancaFinestres)
+            resultat = M61FinestresEmpresa.ObreTancaFinestres(parMode);
     }
     if (parMode == 1 || parMode == 2) {
         if (M61FinestresEmpresa.AlliberaTreballImpressio)
@@ -512,7 +510,6 @@ bool ObreTancaEmpresa(int parMode, bool)
         if (Glob().OnEmpresaTancada)
             Glob().OnEmpresaTancada();
     }
-    estatObertura = 0;
     return resultat;
 }
 

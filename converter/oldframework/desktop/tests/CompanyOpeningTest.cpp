@@ -180,6 +180,23 @@ TEST_F(CompanyOpening, AskingTheWindowsStopsAtTheFirstThatRefuses)
     EXPECT_EQ(DonaEstatObertura(), 0);
 }
 
+TEST_F(CompanyOpening, AWindowThatCannotCloseItsTablesIsNamed)
+{
+    Empresa();
+    QWidget form;
+    form.setObjectName(QStringLiteral("TraspasF"));
+    auto* controlador = new M61CtrlTaules(&form);
+    controlador->OnTancaTaules = [](QObject*) { throw EM72Error(QStringLiteral("No se puede cerrar la tabla")); };
+    form.show();
+    try {
+        ObreTancaEmpresa(1);
+        ADD_FAILURE() << "no error";
+    } catch (const EM72Error& parError) {
+        EXPECT_EQ(parError.Missatge(), QStringLiteral("VENTANA=TraspasF"));
+    }
+    EXPECT_EQ(DonaEstatObertura(), 0);
+}
+
 // Another process with the table open: it holds the table's open-mode byte shared.
 class AltreProces {
 public:
