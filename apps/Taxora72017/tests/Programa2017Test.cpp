@@ -10,6 +10,7 @@
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
+#include "M72.Operacions.TransformarEmpreses.h"
 #include "ProgramTestSupport.h"
 #include "TX.Llistats.Empreses.h"
 #include "TaxMainWindow.h"
@@ -115,6 +116,41 @@ TEST_F(Programa2017Test, A2018CompanyStartsThe2018EditionOrTheCurrentOneAndIsNev
     EXPECT_NE(glob.ThreadPrincipal->Exercici(), "2018");
     EXPECT_TRUE(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")).isEmpty());
     principal->TancaPerCanviEdicio = tanca;
+}
+
+// A 2017 company whose database the current edition has already taken to "17.B18B" is newer than
+// this edition: the company selection and the transformation of all companies leave it as it is.
+TEST_F(Programa2017Test, A2017CompanyAt17B18BIsRefusedAsNewerFromTheSelectionAndFromTransformingAll)
+{
+    tM72GLOB& glob = Glob();
+    glob.CreaEmpresa(QStringLiteral("2017"), QStringLiteral("0002"), QString());
+    ASSERT_TRUE(glob.EmpresaOberta());
+    glob.ThreadPrincipal->GetConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_VERDAT='17.B18B'"));
+    glob.ObraEmpresa(QStringLiteral("2017"), QStringLiteral("0001"), false, false);
+    ASSERT_EQ(glob.ThreadPrincipal->NumEmpresa().toInt(), 1);
+
+    const QList<QPair<QString, QString>> fallades =
+        TransformaTotesEmpreses(*glob.ThreadPrincipal, false, [](int, const QString&) {});
+    EXPECT_TRUE(fallades.contains(qMakePair(QStringLiteral("2017"), QStringLiteral("0002"))))
+        << MissatgeTransformarEmpreses(fallades).toStdString();
+
+    // Chosen in the company selection: the layer's message that the data are newer, and it stays shut.
+    Caixes caixes;
+    caixes.Captura = QStringLiteral("Taxora72017_BaseMasModerna");
+    QAction* selecciona = principal->AccioMenu(1016);
+    ASSERT_TRUE(selecciona && selecciona->isEnabled());
+    // The refused company leaves the selection open for another choice: the user then closes it.
+    RespostaModal<TM72EMPLF> seleccio([](TM72EMPLF* parFinestra) {
+        CreaAFinestra(parFinestra, QStringLiteral("2017"), 2);
+        if (parFinestra->isVisible())
+            parFinestra->close();
+    });
+    selecciona->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(seleccio.Respost());
+    EXPECT_TRUE(caixes.Textos.contains(TextPrograma(751))) << caixes.Textos.join(u'|').toStdString();
+    EXPECT_FALSE(glob.EmpresaOberta() && glob.ThreadPrincipal->NumEmpresa().toInt() == 2);
+    glob.ObraEmpresa(QStringLiteral("2017"), QStringLiteral("0001"), false, false);
 }
 
 }  // namespace
