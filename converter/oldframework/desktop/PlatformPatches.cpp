@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -79,6 +80,64 @@ protected:
     }
 };
 
+// A modal dialog blocks every other window of the program except the help viewer's
+// ("M61HELP3F..."): while the dialog shows, those windows stand as its transient children,
+// which the platform leaves usable.
+class FiltreModalAjuda : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* parObjecte, QEvent* parEvent) override
+    {
+        if ((parEvent->type() != QEvent::Show && parEvent->type() != QEvent::Hide) || !parObjecte->isWidgetType())
+            return false;
+        auto* modal = static_cast<QWidget*>(parObjecte);
+        if (!modal->isWindow() || !modal->isModal())
+            return false;
+        if (parEvent->type() == QEvent::Show)
+            AlliberaFinestresAjuda(modal);
+        else
+            RestauraFinestresAjuda(modal);
+        return false;
+    }
+
+private:
+    struct TFinestraAjuda {
+        QPointer<QWidget> Modal;
+        QPointer<QWindow> Finestra;
+        QPointer<QWindow> PareAnterior;
+    };
+    QList<TFinestraAjuda> fAlliberades;
+
+    void AlliberaFinestresAjuda(QWidget* parModal)
+    {
+        QWindow* modal = parModal->windowHandle();
+        if (!modal)
+            return;
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            if (finestra == parModal || !finestra->isVisible() || !finestra->objectName().toUpper().startsWith(u"M61HELP3F"))
+                continue;
+            QWindow* ajuda = finestra->windowHandle();
+            if (!ajuda || ajuda == modal)
+                continue;
+            fAlliberades.append({parModal, ajuda, ajuda->transientParent()});
+            ajuda->setTransientParent(modal);
+        }
+    }
+    void RestauraFinestresAjuda(QWidget* parModal)
+    {
+        for (qsizetype i = fAlliberades.size() - 1; i >= 0; --i) {
+            const TFinestraAjuda& alliberada = fAlliberades[i];
+            if (alliberada.Modal && alliberada.Modal != parModal)
+                continue;
+            if (alliberada.Finestra)
+                alliberada.Finestra->setTransientParent(alliberada.PareAnterior);
+            fAlliberades.removeAt(i);
+        }
+    }
+};
+
 }  // namespace
 
 int m61::InstallaFontsPrograma(const QString& parDirectori)
@@ -126,8 +185,11 @@ int NumeroAjudaHint(const QString& parHint, int parNumero, int parNumeroFormular
 void InstallaAjudaFinestres()
 {
     static QPointer<FiltreAjuda> filtre;
+    static QPointer<FiltreModalAjuda> filtreModal;
     if (!filtre && qApp) {
         filtre = new FiltreAjuda(qApp);
         qApp->installEventFilter(filtre);
+        filtreModal = new FiltreModalAjuda(qApp);
+        qApp->installEventFilter(filtreModal);
     }
 }

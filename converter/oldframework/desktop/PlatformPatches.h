@@ -17,5 +17,6 @@ int TreuFontsPrograma();
 // The old help viewer's page for a help number: "+h=" in the hint under the mouse gives the
 // number (or, after "+", an offset to the form's own number).
 int NumeroAjudaHint(const QString& parHint, int parNumero, int parNumeroFormulari);
-// F1 in every window and the help viewer's windows kept enabled under modal dialogs.
+// F1 in every window, and the help viewer's windows ("M61HELP3F...") kept usable while a
+// modal dialog shows.
 void InstallaAjudaFinestres();

@@ -30,6 +30,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QApplication>
 #include <QLabel>
@@ -337,6 +339,39 @@ TEST_F(OldFrameworkStart, F1HandsTheFocusedControlsPageToTheHelpViewer)
     // A control without help of its own takes its parent's.
     EXPECT_EQ(pagines, QList<int>{30});
     OnMostraAjudaContext = nullptr;
+}
+
+TEST_F(OldFrameworkStart, HelpViewerWindowsStayUsableUnderAModalDialog)
+{
+    Arrenca({});
+    QWidget ajuda, altra;
+    ajuda.setObjectName(QStringLiteral("M61HELP3F"));
+    altra.setObjectName(QStringLiteral("LlistaEmpreses"));
+    auto* enllac = new QPushButton(QStringLiteral("Índice"), &ajuda);
+    auto* boto = new QPushButton(QStringLiteral("Traspasar"), &altra);
+    int enllacos = 0, premuts = 0;
+    QObject::connect(enllac, &QPushButton::clicked, [&] { ++enllacos; });
+    QObject::connect(boto, &QPushButton::clicked, [&] { ++premuts; });
+    ajuda.setGeometry(600, 100, 200, 100);
+    altra.setGeometry(600, 300, 200, 100);
+    ajuda.show();
+    altra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ajuda));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&altra));
+
+    QDialog dialeg;
+    dialeg.setGeometry(100, 100, 300, 200);
+    ResponModal([&](QWidget* parModal) {
+        // Clicks as the window system delivers them, which a modal dialog blocks.
+        QTest::mouseClick(ajuda.windowHandle(), Qt::LeftButton, {}, enllac->geometry().center());
+        QTest::mouseClick(altra.windowHandle(), Qt::LeftButton, {}, boto->geometry().center());
+        static_cast<QDialog*>(parModal)->accept();
+    });
+    dialeg.exec();
+    EXPECT_EQ(enllacos, 1);
+    EXPECT_EQ(premuts, 0);
+    // Afterwards the help window is nobody's child any more.
+    EXPECT_EQ(ajuda.windowHandle()->transientParent(), nullptr);
 }
 
 TEST(OldHelp, HintMarkerGivesThePageOrAnOffsetToTheFormsOwn)
