@@ -20,11 +20,19 @@
 #include "PassiveControls.h"
 #include "ProgramTestSupport.h"
 #include "TX.Informes.Declaracions.h"
+#include "TX.Processos.Declaracio303.Calcul.h"
 #include "TX.Processos.Declaracio303Finestra2017.h"
 #include "TaxMainWindow.h"
 #include "TypedEdit.h"
+#include "FilingKinds.h"
+#include "M72.Defs.DretsAcces.h"
+#include "PasswordHash.h"
+#include "UserLogin.h"
+#include "M72.FinestresDef.Llista.h"
+#include "WinPaths.h"
 
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -236,6 +244,127 @@ TEST_F(Finestra303Programa2017Test, APresentationDatePassesTheMonthlyRefundFlagO
         finestra->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The filing classes the start-up installed: the 2017 identifiers, dialogs without a presentation
+// date for the direct submission and the printed form, and the batch of one file "303.TXT" whose
+// later return is declaration 1, in the 2017 design.
+TEST_F(Finestra303Programa2017Test, TheFilingOfItsReturnsIsThe2017Design)
+{
+    EXPECT_EQ(IdentificadorImpressioModel(QStringLiteral("303")), "i303_2017");
+    EXPECT_EQ(DonaClasseTelematic(QStringLiteral("tTXTE303"))->DonaIdentificadorFormulari(QString()), "d303_2017");
+    EXPECT_EQ(DonaClasseTelematic(QStringLiteral("tTXTE349"))->DonaIdentificadorFormulari(QString()), "d349_2016");
+    const auto preguntes = [](const QString& parClasse) {
+        QStringList noms;
+        const tM72ClasseLlista classe = ClasseInforme(parClasse);
+        if (!classe)
+            return noms;
+        for (const tM72DialegDefObjecteFormulari& o : classe()->DefineixPreguntes(Glob().ThreadPrincipal.get(), tM72Opcions()))
+            noms << o.Name + u'=' + o.ValorPredefinit.toString();
+        return noms;
+    };
+    for (const char* classe : {"tTXTE303", "tTXI303"}) {
+        const QStringList noms = preguntes(QLatin1String(classe));
+        EXPECT_EQ(noms.size(), 5) << classe << ": " << noms.join(u' ').toStdString();
+        EXPECT_FALSE(noms.join(u' ').contains(QStringLiteral("Fecha="))) << classe;
+    }
+    EXPECT_TRUE(preguntes(QStringLiteral("tTXL303")).contains(QStringLiteral("NombreArchivoDestino=303.TXT")));
+
+    Empresa(105, QStringLiteral("T"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_NOMBRE='Vinos del Sur, S.A.',E_390='N' WHERE E_NUMERO=105"));
+    for (int numDec : {0, 1}) {
+        Declaracio(105, QStringLiteral("1T"), numDec, Money(numDec == 0 ? 100 : 120));
+        Connexio().ExecSQL(QStringLiteral("UPDATE TX303 SET D_FECHA=:F,D_PAG='C',D_IBAN='ES9121000418450200051332',"
+                                          "D_REF_COMP=:R WHERE D_EMPRESA=105 AND D_PERIODO='1T' AND D_NUM_DEC=:N"),
+                           DbParams({{"F", QDate(2017, 4, 20)},
+                                     {"R", numDec == 1 ? QStringLiteral("3030000000001") : QString()},
+                                     {"N", numDec}}));
+    }
+    const tM72ClasseLlista lots = ClasseInforme(QStringLiteral("tTXL303"));
+    ASSERT_TRUE(lots);
+    const QString fitxer = winpaths::toLocal(QStringLiteral("C:\\Aeat\\Lotes\\Enviar\\303.TXT"));
+    for (const char* declaracions : {"N", "C"}) {
+        QFile::remove(fitxer);
+        tM72Opcions opcions = DbParams({{"Declaraciones", declaracions},
+                                        {"FormaPago", "C"},
+                                        {"FormatoGrabacion", "M"},
+                                        {"Periodo", "1T"},
+                                        {"NumeroEmpresa", "105"},
+                                        {"NombreArchivoDestino", "303.TXT"},
+                                        {"CarpetaDestino", "C:\\Aeat\\Lotes\\Enviar"}});
+        tM72DestiLlista desti = tM72DestiLlistaImpressora;
+        Caixes caixes({mr::Yes, mr::Ok, mr::Ok});
+        lots()->ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
+        QFile escrit(fitxer);
+        ASSERT_TRUE(escrit.open(QIODevice::ReadOnly)) << declaracions << ": " << caixes.Textos.join(u'\n').toStdString();
+        const QByteArray linia = escrit.readAll();
+        constexpr int pagina1 = 328;
+        ASSERT_EQ(linia.size(), 328 + 1442 + 1139 + 1523 + 18) << declaracions;
+        EXPECT_TRUE(linia.startsWith("<T303020171T0000>")) << declaracions;
+        EXPECT_EQ(linia.mid(pagina1 + 835, 595), "0" + QByteArray(594, ' ')) << declaracions;
+        const QByteArray pagina3 = linia.mid(pagina1 + 1442, 1139);
+        EXPECT_TRUE(pagina3.startsWith("<T30303000>"));
+        EXPECT_EQ(pagina3.mid(292, 14), QByteArray(declaracions) == "C" ? "X3030000000001" : QByteArray(14, ' '))
+            << declaracions;
+        EXPECT_EQ(pagina3.mid(659, 5), "     ");
+        EXPECT_TRUE(linia.mid(pagina1 + 1442 + 1139).startsWith("<T30304000> "));
+    }
+}
+
+// A user whose level only reads the window sees the later return but may neither insert nor delete.
+TEST_F(Finestra303Programa2017Test, AReadLevelUserMayNeitherInsertNorDelete)
+{
+    Empresa(106, QStringLiteral("T"));
+    Declaracio(106, QStringLiteral("2T"), 0, Money(10));
+    Empresa(107, QStringLiteral("T"));
+    Declaracio(107, QStringLiteral("2T"), 0, Money(10));
+    Declaracio(107, QStringLiteral("2T"), 1, Money(12));
+    tM72DretsAcces nivell;
+    if (Glob().OnDefineixDretsAccesFramework)
+        Glob().OnDefineixDretsAccesFramework(nivell);
+    nivell.CarregaConfiguracio(QStringLiteral("Lectura 303 2017"), false);
+    nivell.ModificaAcces(cOperacioFinestra303, AcLectura);
+    nivell.GuardaConfiguracio();
+    DbConnection& comu = Glob().ThreadPrincipal->ConnexioComu();
+    comu.ExecSQL(QStringLiteral("DELETE FROM USUARIOS WHERE U_CODIGO='L303'"));
+    comu.ExecSQL(QStringLiteral("INSERT INTO USUARIOS (U_CODIGO,U_NOMBRE,U_SUPER,U_CLAVE) VALUES ('L303','Lectora',"
+                                "'N',:K)"),
+                 DbParams({{"K", DonaHashClauUsuari(QStringLiteral("lectura1"))}}));
+    const QString accessos = NomTaulaAccessosEmpresa();
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM %1 WHERE A_CODIGO='L303'").arg(accessos));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO %1 (A_CODIGO,A_GRUPO) VALUES ('L303',:G)").arg(accessos),
+                       DbParams({{"G", QStringLiteral("Lectura 303 2017")}}));
+    const auto reobre = [] {
+        const QString exercici = Glob().ThreadPrincipal->Exercici();
+        const QString empresa = Glob().ThreadPrincipal->NumEmpresa();
+        Glob().TancaEmpresa(true);
+        Glob().ObraEmpresa(exercici, empresa, false, false);
+        QCoreApplication::processEvents();
+    };
+    ASSERT_EQ(IdentificaUsuariAmbClau(QStringLiteral("L303"), QStringLiteral("lectura1"), false), tidIdentificat);
+    reobre();
+    ASSERT_TRUE(Glob().EmpresaOberta());
+    ASSERT_EQ(Glob().DretsAcces->QuinAccesHiHa(cOperacioFinestra303, false), AcLectura);
+
+    auto* finestra = Obre303(106, peTrimestre2);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    Clica(finestra->BotoINS);
+    EXPECT_EQ(Numeros(106, QStringLiteral("2T")), QStringList({"0"}));
+    finestra->close();
+    QCoreApplication::processEvents();
+    finestra = Obre303(107, peTrimestre2);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->LComple->isVisible());
+    EXPECT_FALSE(finestra->BotoSUP->isEnabled());
+    EXPECT_FALSE(finestra->BotoINS->isEnabled());
+    CapturaFinestra(principal, QStringLiteral("303_2017_5_solo_lectura"));
+    finestra->close();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(IdentificaUsuariAmbClau(QStringLiteral("X"), cClauSupervisor, false), tidIdentificat);
+    reobre();
 }
 
 }  // namespace
