@@ -21,27 +21,6 @@ namespace {
 
 int ExerciciDies(tM72DadesDeThread* parThread) { return parThread->Exercici().toInt(); }
 
-bool TeFilaDies(const tPYDataSet* parDataSet)
-{
-    return parDataSet && parDataSet->Active() && !parDataSet->IsEmpty() && !parDataSet->Eof()
-           && parDataSet->Posicio() >= 0;
-}
-
-QString TextDies(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return TeFilaDies(parDataSet) ? TexteCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QString();
-}
-
-int EnterDies(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return TeFilaDies(parDataSet) ? EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : 0;
-}
-
-QDate DataDies(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return TeFilaDies(parDataSet) ? DataCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QDate();
-}
-
 [[noreturn]] void LlançaParametreIncorrecte(tPeriode parPeriode)
 {
     throw EM72Error(QStringLiteral("Parámetro incorrecto :") + TexteCodiPeriodeSou(parPeriode));
@@ -85,16 +64,16 @@ bool AltaDespresDelPrimer(const QDate& parAlta, int parMes, int parAny)
 template <typename tFunc>
 void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, tFunc parFunc)
 {
-    if (!parPYTRA_T || !TeFilaDies(parPYTRA))
+    if (!parPYTRA_T || !tPYCalcul::TeFilaActual(parPYTRA))
         return;
     tPosicioDies posicio(parPYTRA_T);
-    if (!tPYCalcul::PosicionaPYTRA_T(parPYTRA_T, EnterDies(parPYTRA, "T_NUMVAR")))
+    if (!tPYCalcul::PosicionaPYTRA_T(parPYTRA_T, tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMVAR")))
         return;
-    const int treballador = EnterDies(parPYTRA, "T_NUMERO");
+    const int treballador = tPYCalcul::LlegeixEnter(parPYTRA, "T_NUMERO");
     for (;;) {
         parPYTRA_T->Prior();
-        if (parPYTRA_T->Bof() || EnterDies(parPYTRA_T, "T_NUMERO") != treballador
-            || EnterDies(parPYTRA_T, "T_CAUSABAJ") != 1 || !DataDies(parPYTRA_T, "T_F_BAJA").isValid())
+        if (parPYTRA_T->Bof() || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_NUMERO") != treballador
+            || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_CAUSABAJ") != 1 || !tPYCalcul::LlegeixData(parPYTRA_T, "T_F_BAJA").isValid())
             break;
         parFunc(parPYTRA_T);
     }
@@ -103,11 +82,39 @@ void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, 
 int DiesVariacioEnMes(const tPYDataSet* parPYTRA, int parMes, int parAny)
 {
     // Without a leaving date the registration stays open.
-    return DiesSolapats(DataDies(parPYTRA, "T_F_ALTA"), DataDies(parPYTRA, "T_F_BAJA"), PrimerDiaMes(parMes, parAny),
+    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"), tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"), PrimerDiaMes(parMes, parAny),
                         DarrerDiaMes(parMes, parAny));
 }
 
 }  // namespace
+
+// ---- Readings of a row
+
+bool tPYCalcul::TeFilaActual(const tPYDataSet* parDataSet)
+{
+    return parDataSet && parDataSet->Active() && !parDataSet->IsEmpty() && !parDataSet->Eof()
+           && parDataSet->Posicio() >= 0;
+}
+
+QString tPYCalcul::LlegeixText(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return TeFilaActual(parDataSet) ? TexteCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QString();
+}
+
+int tPYCalcul::LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return TeFilaActual(parDataSet) ? EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : 0;
+}
+
+Money tPYCalcul::LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return TeFilaActual(parDataSet) ? MonedaCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : Money();
+}
+
+QDate tPYCalcul::LlegeixData(const tPYDataSet* parDataSet, const char* parCamp)
+{
+    return TeFilaActual(parDataSet) ? DataCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QDate();
+}
 
 // ---- Holidays and calendars
 
@@ -133,7 +140,7 @@ std::optional<QString> tPYCalcul::DiesCalendariVariacio(tPYDataSet* parCalendari
 {
     if (!parCalendari || !parCalendari->Active() || !PosicionaPYINT_T(parCalendari, parVariacio))
         return std::nullopt;
-    return TextDies(parCalendari, "I_DIAS");
+    return LlegeixText(parCalendari, "I_DIAS");
 }
 
 // ---- Working days
@@ -145,7 +152,7 @@ int tPYCalcul::DiesLaborablesPeriode(bool parAlMenysUnDia, bool parComptaInciden
     const tFilaPYDataSet empresa(*cPYEMP);
     const QString festius = FestiusExercici();
     const std::optional<QString> calendari =
-        TeFilaDies(cPYINT) ? std::optional<QString>(TextDies(cPYINT, "I_DIAS")) : std::nullopt;
+        TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
     const auto comptaMesos = [&](int parPrimer, int parDarrer) {
         int dies = 0;
         for (int mes = parPrimer; mes <= parDarrer; ++mes)
@@ -159,14 +166,14 @@ int tPYCalcul::DiesLaborablesPeriode(bool parAlMenysUnDia, bool parComptaInciden
         const int mes = MesDePeriodeSou(fPeriodeACalcular);
         dies = comptaMesos(mes, mes);
     } else {
-        const QString patro = TextDies(dPYTRAx, "T_DTP_DIAS").trimmed();
+        const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS").trimmed();
         if (EsJornadaParcialDies(&treballador) || (!patro.isEmpty() && patro != QLatin1String("I"))) {
             dies = comptaMesos(1, 12);
         } else {
             QDate inici(any, 1, 1);
             QDate fi(any, 12, 31);
-            const QDate alta = DataDies(dPYTRAx, "T_F_ALTA");
-            const QDate baixa = DataDies(dPYTRAx, "T_F_BAJA");
+            const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
+            const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
             if (alta.isValid() && alta > inici)
                 inici = alta;
             if (baixa.isValid() && baixa < fi)
@@ -185,7 +192,7 @@ int tPYCalcul::DiesLaborablesAmbCodis(tPYDataSet* parCalendari, bool parAnyAnter
 {
     if (!EsPeriodeMesPY(parPeriode))
         LlançaParametreIncorrecte(parPeriode);
-    const std::optional<QString> calendari = DiesCalendariVariacio(parCalendari, EnterDies(parPYTRA, "T_NUMVAR"));
+    const std::optional<QString> calendari = DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"));
     if (!calendari)
         return 0;
     const QString festius = parAnyAnterior ? FestiusExerciciAnterior() : FestiusExercici();
@@ -193,7 +200,7 @@ int tPYCalcul::DiesLaborablesAmbCodis(tPYDataSet* parCalendari, bool parAnyAnter
     const int mes = MesDePeriodeSou(parPeriode);
     const tFilaPYDataSet treballador(*parPYTRA);
     const bool parcialDies = EsJornadaParcialDies(&treballador);
-    const QString patro = TextDies(parPYTRA, "T_DTP_DIAS");
+    const QString patro = LlegeixText(parPYTRA, "T_DTP_DIAS");
     const QString llesca = DonaCalendariMes(mes, any, *calendari);
     const QString codis = parCodis.toUpper();
     int dies = 0;
@@ -226,7 +233,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
     if (mes > 0) {
         inici = PrimerDiaMes(mes, any);
         fi = DarrerDiaMes(mes, any);
-        const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, EnterDies(dPYSAL, "S_NUMVAR"));
+        const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"));
         if (parExclouIncidencies && calendari) {
             const QString llesca = DonaCalendariMes(mes, any, *calendari).toUpper();
             for (int dia = 1; dia <= llesca.size(); ++dia) {
@@ -254,7 +261,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
     // The company's own holidays ("dd/mm"); one that does not read as a day of the exercise
     // is no holiday.
     for (int n = 1; n <= 4; ++n) {
-        const QString text = TextDies(cPYEMP, CampNumeratPY("E_FIESTA", n).toLatin1().constData()).trimmed();
+        const QString text = LlegeixText(cPYEMP, CampNumeratPY("E_FIESTA", n).toLatin1().constData()).trimmed();
         if (text.isEmpty())
             continue;
         const QDate festiu = QDate::fromString(text + u'/' + QString::number(any), QStringLiteral("d/M/yyyy"));
@@ -268,7 +275,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
 
 bool tPYCalcul::TeSetmanaCompleta() const
 {
-    const QString patro = TextDies(dPYTRAx, "T_DTP_DIAS").toUpper();
+    const QString patro = LlegeixText(dPYTRAx, "T_DTP_DIAS").toUpper();
     for (const QChar dia : QStringLiteral("LMXJVSD"))
         if (!patro.contains(dia))
             return false;
@@ -277,12 +284,12 @@ bool tPYCalcul::TeSetmanaCompleta() const
 
 int tPYCalcul::AbsenTotal(const QString& parCodis, const QDate& parDataIni, const QDate& parDataFi)
 {
-    if (!TeFilaDies(cPYINT_V))
+    if (!TeFilaActual(cPYINT_V))
         return 0;
-    const QString dies = TextDies(cPYINT_V, "I_DIAS");
+    const QString dies = LlegeixText(cPYINT_V, "I_DIAS");
     std::optional<QString> anteriors;
-    if (fThread->ConnexioEmpresaAnterior().Connected() && TeFilaDies(cPYINTAnt_V))
-        anteriors = TextDies(cPYINTAnt_V, "I_DIAS");
+    if (fThread->ConnexioEmpresaAnterior().Connected() && TeFilaActual(cPYINTAnt_V))
+        anteriors = LlegeixText(cPYINTAnt_V, "I_DIAS");
     return CompteDiesCodis(ExerciciDies(fThread), anteriors ? &*anteriors : nullptr, &dies, true, parDataFi,
                            parDataIni, parCodis);
 }
@@ -293,7 +300,7 @@ QString tPYCalcul::ComCobraTreballador(tM72DadesDeThread* parThread, tPYDataSet*
 {
     const tFilaPYDataSet treballador(*parPYTRA);
     std::optional<tFilaPYDataSet> conveni;
-    if (TeFilaDies(parPYCON))
+    if (TeFilaActual(parPYCON))
         conveni.emplace(*parPYCON);
     const tLlegeixEstatCriteri1PY llegeix = [parThread](int parNumConveni) {
         tM72ArrayOfVariant valors;
@@ -310,8 +317,8 @@ int tPYCalcul::DiesAltaAny(bool parSempreMensual, tM72DadesDeThread* parThread, 
                            tPYDataSet* parPYTRA_T, tPYDataSet* parPYSAL, tPYDataSet* parPYCON)
 {
     const int any = ExerciciDies(parThread);
-    const QDate alta = DataDies(parPYTRA, "T_F_ALTA");
-    const QDate baixa = DataDies(parPYTRA, "T_F_BAJA");
+    const QDate alta = LlegeixData(parPYTRA, "T_F_ALTA");
+    const QDate baixa = LlegeixData(parPYTRA, "T_F_BAJA");
     const bool altaEnExercici = alta.isValid() && alta.year() == any;
     const bool baixaEnExercici = baixa.isValid() && baixa.year() == any;
     const int primer = altaEnExercici ? alta.month() : 1;
@@ -337,24 +344,24 @@ int tPYCalcul::DiesAltaNets(bool parAnyActual, tPeriode parPeriode, int parVaria
     tPYDataSet* nomines = parAnyActual ? cPYSAL_PV : cPYSALAnt_PV;
     if (!nomines)
         return 0;
-    const int variacio = parVariacio == -9999 ? EnterDies(calendari, "I_NUMVAR") : parVariacio;
+    const int variacio = parVariacio == -9999 ? LlegeixEnter(calendari, "I_NUMVAR") : parVariacio;
     tPosicioDies posicio(nomines);
     if (!PosicionaPYSAL_T(nomines, variacio, parPeriode))
         return 0;
     const int any = ExerciciDies(fThread) - (parAnyActual ? 0 : 1);
     const std::optional<QString> dies =
-        TeFilaDies(calendari) ? std::optional<QString>(TextDies(calendari, "I_DIAS")) : std::nullopt;
+        TeFilaActual(calendari) ? std::optional<QString>(LlegeixText(calendari, "I_DIAS")) : std::nullopt;
     return DiesAltaNetsNomina(any, tFilaPYDataSet(*nomines), dies ? &*dies : nullptr);
 }
 
 int tPYCalcul::DiesSalariBase()
 {
-    const tPeriode periode = PeriodeSouDeCodi(TextDies(dPYSAL, "S_PERIODO").trimmed());
-    if (TextDies(dPYTRAx, "C_STACR1").contains(u'H') && MonedaCampPY(tFilaPYDataSet(*dPYSAL), QStringLiteral("S_PORCJORN")) > Money()
-        && MonedaCampPY(tFilaPYDataSet(*dPYSAL), QStringLiteral("S_HOR_CONT")) > Money())
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed());
+    if (LlegeixText(dPYTRAx, "C_STACR1").contains(u'H') && LlegeixMoneda(dPYSAL, "S_PORCJORN") > Money()
+        && LlegeixMoneda(dPYSAL, "S_HOR_CONT") > Money())
         return DiesAltaNets(true, periode, -9999);
-    const int base = EnterDies(dPYSAL, "S_CANT1");
-    const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, EnterDies(dPYSAL, "S_NUMVAR"));
+    const int base = LlegeixEnter(dPYSAL, "S_CANT1");
+    const std::optional<QString> calendari = DiesCalendariVariacio(cPYINT_V, LlegeixEnter(dPYSAL, "S_NUMVAR"));
     const QString* dies = calendari ? &*calendari : nullptr;
     const tFilaPYDataSet treballador(*dPYTRAx);
     const int vacances =
@@ -363,8 +370,8 @@ int tPYCalcul::DiesSalariBase()
             : DiesCodisMesPeriode(ExerciciDies(fThread), dies, periode, QStringLiteral("V"));
     if (vacances == 0)
         return base;
-    const char* clau = EnterDies(dPYSAL, "S_GRUPO") > 7 ? "C_VACG8CO" : "C_VACG1CO";
-    return TextDies(dPYTRAx, clau).contains(u'1') ? base : base + vacances;
+    const char* clau = LlegeixEnter(dPYSAL, "S_GRUPO") > 7 ? "C_VACG8CO" : "C_VACG1CO";
+    return LlegeixText(dPYTRAx, clau).contains(u'1') ? base : base + vacances;
 }
 
 int tPYCalcul::DiesStatusR() { return DonaQuantitatCriteriC(tFilaPYDataSet(*dPYTRAx), tFilaPYDataSet(*dPYSAL)); }
@@ -374,7 +381,7 @@ bool tPYCalcul::EsPeriodeACalcular(tPeriode parPeriode)
     tVariacionsTreballadorPY variacions;
     if (cPYTRAx_V) {
         tPosicioDies posicio(cPYTRAx_V);
-        for (cPYTRAx_V->First(); TeFilaDies(cPYTRAx_V); cPYTRAx_V->Next())
+        for (cPYTRAx_V->First(); TeFilaActual(cPYTRAx_V); cPYTRAx_V->Next())
             variacions.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAx_V)));
     }
     const tFilaPYDataSet treballador(*dPYTRAx);
@@ -390,7 +397,7 @@ bool tPYCalcul::EsFormacion() { return EsContracteFormacio(tFilaPYDataSet(*dPYTR
 
 bool tPYCalcul::EsOcupacioBRelacio500()
 {
-    return TextDies(dPYTRAx, "T_OCUPACIO") == QLatin1String("b") && EnterDies(dPYTRAx, "T_REL_LAB") == 500;
+    return LlegeixText(dPYTRAx, "T_OCUPACIO") == QLatin1String("b") && LlegeixEnter(dPYTRAx, "T_REL_LAB") == 500;
 }
 
 bool tPYCalcul::EsClauContracte3Calcul(const QString& parClau) { return EsClauContracte3(parClau); }
@@ -398,7 +405,7 @@ bool tPYCalcul::EsClauContracte421(const QString& parClau) { return EsClauTempor
 
 bool tPYCalcul::HiHaMesosAcumulatsAtrassos()
 {
-    const QString acumulats = TextDies(cPYEMP, "E_MESACUM");
+    const QString acumulats = LlegeixText(cPYEMP, "E_MESACUM");
     return EsPeriodeAcumulat(acumulats, tpAtrassos) || EsPeriodeAcumulat(acumulats, tpAtrassosAnt);
 }
 
@@ -409,7 +416,7 @@ int tPYCalcul::DonaGrupCotitzacioNomina()
 
 QString tPYCalcul::DonaClauGrupNomina(tPYDataSet* parPYSAL)
 {
-    return EnterDies(parPYSAL, "S_GRUPO") > 7 ? QStringLiteral("8") : QStringLiteral("1");
+    return LlegeixEnter(parPYSAL, "S_GRUPO") > 7 ? QStringLiteral("8") : QStringLiteral("1");
 }
 
 QString tPYCalcul::DonaClauGrupNominaActual() { return DonaClauGrupNomina(dPYSAL); }
@@ -422,14 +429,14 @@ int tPYCalcul::DonaVariacioAnteriorData(bool parUsaAnterior, const QDate& parDat
         if (!parCache)
             return;
         tPosicioDies posicio(parCache);
-        for (parCache->First(); TeFilaDies(parCache); parCache->Next())
+        for (parCache->First(); TeFilaActual(parCache); parCache->Next())
             variacions.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*parCache)));
     };
     if (parUsaAnterior)
         afegeix(cPYTRAxAnt_V);
     const int primerActual = int(variacions.size());
     afegeix(cPYTRAx_V);
-    const int variacio = EnterDies(dPYTRAx, "T_NUMVAR");
+    const int variacio = LlegeixEnter(dPYTRAx, "T_NUMVAR");
     int posicio = primerActual;
     for (int n = primerActual; n < int(variacions.size()); ++n)
         if (variacions[size_t(n)].NumVar == variacio)
@@ -455,10 +462,10 @@ int tPYCalcul::MesosAlta(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA)
 {
     const int any = ExerciciDies(parThread);
     int mesos = 12;
-    const QDate baixa = DataDies(parNMTRA, "T_F_BAJA");
+    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
     if (baixa.isValid() && baixa.year() == any)
         mesos = baixa.month();
-    const QDate alta = DataDies(parNMTRA, "T_F_ALTA");
+    const QDate alta = LlegeixData(parNMTRA, "T_F_ALTA");
     if (alta.isValid() && alta.year() == any)
         mesos -= alta.month() - 1;
     return mesos;
@@ -474,8 +481,8 @@ int tPYCalcul::AdaptaSumaQuantA30(tM72DadesDeThread* parThread, tPYDataSet* parN
     const int any = ExerciciDies(parThread);
     int anteriors = 0;
     if (ComCobraTreballador(parThread, parNMTRA, parNMCON) != QLatin1String("D") && dies <= 30
-        && AltaDespresDelPrimer(DataDies(parNMTRA, "T_F_ALTA"), parMes, any)) {
-        const QDate baixa = DataDies(parNMTRA, "T_F_BAJA");
+        && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"), parMes, any)) {
+        const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
         if (baixa.isValid() && baixa < DarrerDiaMes(parMes, any))
             return dies;
         RecorreVariacionsContinuades(parNMTRA, parNMTRA_T, [&](tPYDataSet* parAnterior) {
@@ -499,7 +506,7 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
                            tPYDataSet* parNMINTAnt_V)
 {
     const int any = ExerciciDies(parThread);
-    const tPeriode periode = PeriodeSouDeCodi(TextDies(parNMSAL, "S_PERIODO").trimmed());
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(parNMSAL, "S_PERIODO").trimmed());
     const int mes = MesDePeriodeSou(periode);
     if (mes == 0)
         return 0;
@@ -513,12 +520,12 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
     int anteriors = 0;
     int incidencies = 0;
     int vacances = 0;
-    const QDate baixa = DataDies(parNMTRA, "T_F_BAJA");
-    if (!perDies && dies <= 30 && AltaDespresDelPrimer(DataDies(parNMTRA, "T_F_ALTA"), mes, any)
+    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
+    if (!perDies && dies <= 30 && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"), mes, any)
         && !(baixa.isValid() && baixa < DarrerDiaMes(mes, any))) {
         RecorreVariacionsContinuades(parNMTRA, parNMTRA_T, [&](tPYDataSet* parAnterior) {
             anteriors += DiesVariacioEnMes(parAnterior, mes, any);
-            const int variacio = EnterDies(parAnterior, "T_NUMVAR");
+            const int variacio = LlegeixEnter(parAnterior, "T_NUMVAR");
             tPosicioDies posicio(parNMINT_V);
             tPosicioDies posicioAnterior(parNMINTAnt_V);
             const std::optional<QString> calendari = DiesCalendariVariacio(parNMINT_V, variacio);
@@ -535,7 +542,7 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
         --dies;
     if (mes == 2) {
         tPosicioDies posicio(parNMINT_V);
-        const std::optional<QString> propi = DiesCalendariVariacio(parNMINT_V, EnterDies(parNMSAL, "S_NUMVAR"));
+        const std::optional<QString> propi = DiesCalendariVariacio(parNMINT_V, LlegeixEnter(parNMSAL, "S_NUMVAR"));
         const QString* dies2 = propi ? &*propi : nullptr;
         incidencies += DiesCodisMesPeriodeSenseMajuscules(any, dies2, periode, codisIncidencia);
         vacances += DiesCodisMesPeriode(any, dies2, periode, QStringLiteral("VHR"));
@@ -551,7 +558,7 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
 
 int tPYCalcul::DiesCotitzatsMes()
 {
-    const tPeriode periode = PeriodeSouDeCodi(TextDies(dPYSAL, "S_PERIODO").trimmed());
+    const tPeriode periode = PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed());
     if (periode == tpAny)
         return DiesAltaAny(true, fThread, dPYTRAx, cPYTRAx_V, dPYSAL, dPYTRAx);
     if (EsArtis() || EsAgrarioJR())
@@ -561,7 +568,7 @@ int tPYCalcul::DiesCotitzatsMes()
     int dies = DiesAltaNets(true, periode, -9999);
     if (EsCotitzacioB()) {
         const std::optional<QString> calendari =
-            TeFilaDies(cPYINT) ? std::optional<QString>(TextDies(cPYINT, "I_DIAS")) : std::nullopt;
+            TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
         const int incidencies = DiesCodisMesPeriodeSenseMajuscules(
             ExerciciDies(fThread), calendari ? &*calendari : nullptr, periode, QStringLiteral("MBEIFOQAT"));
         dies = dies < incidencies ? 0 : dies - incidencies;
@@ -606,13 +613,13 @@ Money tPYCalcul::DiesAltaPagaParametres(tM72DadesDeThread* parThread, int parNum
         inici = QDate(anyInici, mes, dia).addDays(1);
         fi = meritacio;
     }
-    const QDate alta = DataDies(parNMTRA, "T_F_ALTA");
-    const QDate baixa = DataDies(parNMTRA, "T_F_BAJA");
+    const QDate alta = LlegeixData(parNMTRA, "T_F_ALTA");
+    const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
     const QDate registreInici = alta.isValid() && alta > inici ? alta : inici;
     const QDate registreFi =
-        !baixa.isValid() || fi <= baixa || EnterDies(parNMTRA, "T_CAUSABAJ") == 61 ? fi : baixa;
+        !baixa.isValid() || fi <= baixa || LlegeixEnter(parNMTRA, "T_CAUSABAJ") == 61 ? fi : baixa;
     int dies = DiesSolapats(registreInici, registreFi, inici, fi);
-    if (!TextDies(parNMEMP, "E_CALC_EXT").trimmed().isEmpty())
+    if (!LlegeixText(parNMEMP, "E_CALC_EXT").trimmed().isEmpty())
         dies -= DiesMenysPagaParametres(parThread, parNMEMP, parNMTRA, parNMINTANT, parNMINT, registreInici,
                                         registreFi);
     if (dies <= 0)
@@ -633,12 +640,12 @@ int tPYCalcul::DiesMenysPagaParametres(tM72DadesDeThread* parThread, tPYDataSet*
                                        tPYDataSet* parNMINTAnt, tPYDataSet* parNMINT, const QDate& parDiaIni,
                                        const QDate& parDiaFin)
 {
-    QString codis = TextDies(parNMEMP, "E_CALC_EXT").trimmed();
+    QString codis = LlegeixText(parNMEMP, "E_CALC_EXT").trimmed();
     if (codis.isEmpty())
         return 0;
     if (codis.contains(u'M'))
         codis += u'B';
-    const int variacio = EnterDies(parNMTRA, "T_NUMVAR");
+    const int variacio = LlegeixEnter(parNMTRA, "T_NUMVAR");
     tPosicioDies posicio(parNMINT);
     tPosicioDies posicioAnterior(parNMINTAnt);
     const std::optional<QString> actuals = DiesCalendariVariacio(parNMINT, variacio);
@@ -654,31 +661,31 @@ int tPYCalcul::DiesMenysPaga(const QDate& parDiaIni, const QDate& parDiaFin)
 
 int tPYCalcul::DiesIncidenciaPaga()
 {
-    const QString codis = TextDies(cPYEMP, "E_CALC_EXT").trimmed();
+    const QString codis = LlegeixText(cPYEMP, "E_CALC_EXT").trimmed();
     if (codis.isEmpty())
         return 0;
     const std::optional<QString> calendari =
-        TeFilaDies(cPYINT) ? std::optional<QString>(TextDies(cPYINT, "I_DIAS")) : std::nullopt;
+        TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
     return DiesCodisMesPeriode(ExerciciDies(fThread), calendari ? &*calendari : nullptr,
-                               PeriodeSouDeCodi(TextDies(dPYSAL, "S_PERIODO").trimmed()), codis);
+                               PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed()), codis);
 }
 
 QDate tPYCalcul::DataAltaContinuada(tPYDataSet* parPYTRA)
 {
-    QDate inici = DataDies(parPYTRA, "T_F_ALTA");
-    const QString clau = TextDies(parPYTRA, "T_CLV_CONT");
+    QDate inici = LlegeixData(parPYTRA, "T_F_ALTA");
+    const QString clau = LlegeixText(parPYTRA, "T_CLV_CONT");
     const bool jornadaNoCompta = EsJornadaCompletaOCodiL(clau, tFilaPYDataSet(*parPYTRA));
     const Money jornada = MonedaCampPY(tFilaPYDataSet(*parPYTRA), QStringLiteral("T_PORCJORN"));
     bool continua = true;
     RecorreVariacionsContinuades(parPYTRA, cPYTRAx_V, [&](tPYDataSet* parAnterior) {
         if (!continua)
             return;
-        const bool enllaca = DataDies(parAnterior, "T_F_BAJA").addDays(1) == inici
+        const bool enllaca = LlegeixData(parAnterior, "T_F_BAJA").addDays(1) == inici
                              && (jornadaNoCompta
                                  || MonedaCampPY(tFilaPYDataSet(*parAnterior), QStringLiteral("T_PORCJORN")) == jornada)
-                             && TextDies(parAnterior, "T_CLV_CONT") == clau;
+                             && LlegeixText(parAnterior, "T_CLV_CONT") == clau;
         if (enllaca)
-            inici = DataDies(parAnterior, "T_F_ALTA");
+            inici = LlegeixData(parAnterior, "T_F_ALTA");
         else
             continua = false;
     });

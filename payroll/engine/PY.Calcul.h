@@ -253,6 +253,14 @@ public:
     // The variable salary data of the payslip being calculated.
     void AplicaVariablesSou(tPYCalcul_TipusCalcul parOperacio);
 
+    // Readings of a dataset's current row: without a row (or a dataset) a text is empty, a
+    // number 0 and a date none, as a null value.
+    static bool TeFilaActual(const tPYDataSet* parDataSet);
+    static QString LlegeixText(const tPYDataSet* parDataSet, const char* parCamp);
+    static int LlegeixEnter(const tPYDataSet* parDataSet, const char* parCamp);
+    static Money LlegeixMoneda(const tPYDataSet* parDataSet, const char* parCamp);
+    static QDate LlegeixData(const tPYDataSet* parDataSet, const char* parCamp);
+
 protected:
     // The settings' holidays of the exercise, and the previous exercise's (read once).
     QString FestiusExercici() const;
