@@ -205,6 +205,26 @@ TEST_F(OldFrameworkStart, ButtonRowLeavesAGapForANullEntry)
     CapturaFinestra(&finestra, QStringLiteral("fila_botons"));
 }
 
+TEST_F(OldFrameworkStart, TwoLineButtonsGoToTheLeftEdge)
+{
+    Arrenca({});
+    QDialog finestra;
+    finestra.resize(716, 487);
+    auto* cancelar = new TM61BotoSalir(&finestra);
+    auto* aceptar = new TM61BotoAceptar(&finestra);
+    auto* nouNivell = new TM61Boto2Lin(&finestra);
+    nouNivell->PosaCaption2Lin(QStringLiteral("Nuevo#Nivel"));
+    ColocaBotons({cancelar, aceptar, nullptr, nouNivell});
+    // Without themes: the right pass from the right edge (716 - 4 + 0), the left one from 4 - 0.
+    EXPECT_EQ(cancelar->x(), 716 - 4 - 34);
+    EXPECT_EQ(aceptar->x(), 716 - 4 - 68);
+    EXPECT_EQ(nouNivell->x(), 4);
+    EXPECT_EQ(nouNivell->width(), 102);
+    EXPECT_EQ(nouNivell->y(), cancelar->y());
+    finestra.show();
+    CapturaFinestra(&finestra, QStringLiteral("fila_botons_dues_linies"));
+}
+
 // A list window of the old framework with a table controller that counts its openings.
 class TLlistaProva : public QWidget {
 public:
