@@ -367,6 +367,40 @@ TEST_F(Finestra303Programa2017Test, AReadLevelUserMayNeitherInsertNorDelete)
     reobre();
 }
 
+// The one flag of the last period opens the annual summary by itself; a company that files model
+// 390, or another period, has it closed.
+TEST_F(Finestra303Programa2017Test, TheExemptionFlagAloneOpensTheAnnualSummary)
+{
+    Empresa(108, QStringLiteral("T"));
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_390='N' WHERE E_NUMERO=108"));
+    Declaracio(108, QStringLiteral("3T"), 0, Money(10));
+    Declaracio(108, QStringLiteral("4T"), 0, Money(10));
+    auto* finestra = Obre303(108, peTrimestre4);
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_EQ(finestra->Estat(), etMostra);
+    tM72CheckBox* exonerats = finestra->Check(QStringLiteral("D_EXO_390"));
+    ASSERT_TRUE(exonerats->isEnabled());
+    EXPECT_FALSE(exonerats->Checked());
+    EXPECT_FALSE(finestra->DControlActiu(finestra->Edit(QStringLiteral("D_080"))));
+    exonerats->PosaChecked(true);
+    EXPECT_TRUE(finestra->DControlActiu(finestra->Edit(QStringLiteral("D_080"))));
+    EXPECT_TRUE(finestra->DControlActiu(finestra->Edit(QStringLiteral("D_099"))));
+    // [81] also needs the cash criterion.
+    EXPECT_FALSE(finestra->DControlActiu(finestra->Edit(QStringLiteral("D_081"))));
+    finestra->close();
+    QCoreApplication::processEvents();
+
+    Connexio().ExecSQL(QStringLiteral("UPDATE TXEMP SET E_390='S' WHERE E_NUMERO=108"));
+    finestra = Obre303(108, peTrimestre4);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_FALSE(finestra->Check(QStringLiteral("D_EXO_390"))->isEnabled());
+    finestra->close();
+    QCoreApplication::processEvents();
+    finestra = Obre303(108, peTrimestre3);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_FALSE(finestra->Check(QStringLiteral("D_EXO_390"))->isEnabled());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
