@@ -6,9 +6,10 @@
 
 namespace ed2017 {
 
-// Registers the 2017 model 303 window (operation 10147), its importer and draft, and the 2017
-// filing classes tTXT303, tTXTE303, tTXL303 and tTXLE303 in place of the current edition's.
-// The 2017 program's start-up calls it once, after the current edition's installs.
+// Registers the 2017 model 303 window (operation 10147) and importer, the 2017 writer under
+// tTXT303, tTXTE303, tTXL303 and tTXLE303, the 2017 form identifiers of every model, and the
+// 2017 dialogs of every model's filing kinds and printed form, in place of the current
+// edition's. The 2017 program's start-up calls it once, after the current edition's installs.
 void InstallaDeclaracions2017();
 
 }  // namespace ed2017

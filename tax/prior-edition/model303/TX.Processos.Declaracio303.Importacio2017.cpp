@@ -23,13 +23,18 @@ thread_local tCopiaEnCurs* gCopia = nullptr;
 
 }  // namespace
 
+bool EsPresentadorMensual340(const QString& parE340, const QString& parE340Per)
+{
+    return EsValorS(parE340.trimmed()) && parE340Per.trimmed() == QLatin1String("M");
+}
+
 bool PresentadorMensual303(DbConnection& parConnexio, int parEmpresa)
 {
     auto query = parConnexio.Open(QStringLiteral("SELECT E_340,E_340_PER FROM TXEMP WHERE E_NUMERO=:pEMPRESA"),
                                   DbParams({{QStringLiteral("pEMPRESA"), parEmpresa}}));
     if (!query->Next())
         return false;
-    return EsValorS(query->Value(0).toString().trimmed()) && query->Value(1).toString().trimmed() == QLatin1String("M");
+    return EsPresentadorMensual340(query->Value(0).toString(), query->Value(1).toString());
 }
 
 Money ADeduirCopia303(const QVariant& parResultatOrigen, int parNumDecDesti)

@@ -38,7 +38,10 @@ protected:
     bool EscriuSIIVoluntari() const override { return false; }
 };
 
-// Whether the company files a monthly model 340 (E_340 "S" in any case, E_340_PER "M").
+// Whether a company's model 340 makes it a monthly filer of model 303 (E_340 "S" in any case,
+// E_340_PER "M").
+bool EsPresentadorMensual340(const QString& parE340, const QString& parE340Per);
+// The same read from the company's row of TXEMP; false for a company that is not there.
 bool PresentadorMensual303(DbConnection& parConnexio, int parEmpresa);
 
 // [70] of a return copied from another: the source's [71] into declaration 1 when not negative; 0.

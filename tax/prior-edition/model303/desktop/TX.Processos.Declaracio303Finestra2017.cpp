@@ -4,6 +4,7 @@
 #include "M72.Defs.Errors.h"
 #include "M72.Defs.Funcions.h"
 #include "TX.Processos.Declaracio303.Calcul.h"
+#include "TX.Processos.Declaracio303.Importacio2017.h"
 #include "TypedEdit.h"
 
 #include <QTimer>
@@ -26,11 +27,6 @@ const QStringList& CasellesResumAnual()
 }
 
 }  // namespace
-
-bool EsPresentadorMensual340(const QString& parE340, const QString& parE340Per)
-{
-    return EsValorS(parE340.trimmed()) && parE340Per.trimmed() == QLatin1String("M");
-}
 
 TTXMantenimentDeclaracio303MF::TTXMantenimentDeclaracio303MF(QWidget* aOwner, int parNumFinestra,
                                                              const tM72Opcions& parOpcions)

@@ -24,9 +24,6 @@ public:
     bool FechaPresentacionValida2017(tM72Edit* parSender, QString& parText, bool parMostrarMissatges);
 };
 
-// Whether a company's model 340 makes its 303 monthly (E_340 "S" in any case, E_340_PER "M").
-bool EsPresentadorMensual340(const QString& parE340, const QString& parE340Per);
-
 // The open 2017 window of model 303, if any.
 extern QPointer<TTXMantenimentDeclaracio303MF> TXMantenimentDeclaracio303MF2017;
 
