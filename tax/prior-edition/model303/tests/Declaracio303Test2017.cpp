@@ -4,6 +4,7 @@
 // its model 340. Each case keeps to company numbers of its own.
 
 #include "DeclarationLogic2017.h"
+#include "DraftReportBase.h"
 #include "Empresa2017Fixture.h"
 #include "M72.BD.SQL.h"
 #include "TX.Processos.Declaracio303.Importacio2017.h"
@@ -214,6 +215,23 @@ TEST_P(Declaracio303Test2017, AMonthlyModel340MakesTheMonthlyFilerThatIsOfferedN
         const auto tipus = importador.DonaTipusImportacionsDisponibles(*context, c.empresa, c.periode, false, QString());
         EXPECT_EQ(tipus.count(tTXImportacio_LEDGA7) > 0, c.comptabilitat) << c.empresa << " " << c.periode;
         EXPECT_EQ(tipus.count(tTXImportacio_Moduls) > 0, c.moduls) << c.empresa << " " << c.periode;
+    }
+}
+
+// The draft of the shown return: "C" takes declaration 1 of the period, "N" declaration 0.
+TEST_P(Declaracio303Test2017, TheDraftOfTheLaterReturnShowsDeclarationOne)
+{
+    Empresa(831);
+    Declaracio(831, "2T", 0);
+    Declaracio(831, "2T", 1);
+    for (const auto& [declaracions, numero] : {std::pair{"C", "1"}, std::pair{"N", "0"}}) {
+        tM72Opcions opcions = DbParams({{"Declaraciones", declaracions}, {"Periodo", "2T"}, {"NumeroEmpresa", "831"}});
+        const QString condicio = CondicionsEsborrany(QStringLiteral("303"), opcions);
+        QStringList numeros;
+        auto query = Connexio().Open("SELECT D_NUM_DEC FROM TX303 JOIN TXEMP ON E_NUMERO=D_EMPRESA WHERE " + condicio);
+        while (query->Next())
+            numeros << query->Value(0).toString();
+        EXPECT_EQ(numeros, QStringList({numero})) << declaracions << " " << condicio.toStdString();
     }
 }
 
