@@ -16,6 +16,7 @@
 #include "TaxMainWindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
@@ -64,6 +65,13 @@ TEST_F(Programa2017Test, ItsIdentityFilesAndHooksAreThe2017EditionsAndItsCompany
     ASSERT_NE(model303, nullptr);
     EXPECT_TRUE(model303->isEnabled());
     CapturaFinestra(principal, QStringLiteral("Taxora72017_Principal"));
+    // The returns' menu as the adviser opens it.
+    if (auto* menu = qobject_cast<QMenu*>(model303->parent())) {
+        menu->popup(principal->mapToGlobal(QPoint(260, 20)));
+        QCoreApplication::processEvents();
+        CapturaFinestra(menu, QStringLiteral("Taxora72017_MenuDeclaraciones"));
+        menu->hide();
+    }
 }
 
 // A company of 2018, chosen in the company selection or left as the user's last company, is the
