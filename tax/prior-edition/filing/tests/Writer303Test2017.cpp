@@ -3,6 +3,9 @@
 #include "TX.Informes.Declaracio303.Telematic2017.h"
 #include "TX.Informes.Declaracions.h"
 #include "TX.Informes.Formularis2017.h"
+#include "WinPaths.h"
+
+#include <QFile>
 
 namespace {
 
@@ -134,6 +137,31 @@ TEST_P(Writer303Test2017, TheEditionAnswersItsFormsIdentifiersAndAsksNoPresentat
     const QStringList lots = noms("tTXL303");
     EXPECT_TRUE(lots.contains("NombreArchivoDestino=303.TXT/0")) << lots.join(u' ').toStdString();
     EXPECT_TRUE(lots.join(u' ').contains("Fecha="));  // a batch still asks the presentation date
+}
+
+// The printed form asks no date and runs without one, whatever date its options carry: the
+// presented return is printed although its date is another.
+TEST_P(Writer303Test2017, ThePrintedFormRunsWithoutThePresentationDateItIsGiven)
+{
+    Empresa(3010, {{"E_NIF", "B20202020"}, {"E_NOMBRE", "Vinos del Sur, S.A."}, {"E_390", "N"}, {"E_303_PRE", "P"}});
+    Declaracio("303", 3010, "2T", 0, {{"D_071", Imp("10")}, {"D_FECHA", QDate(2017, 7, 20)}});
+    EntornTelematic().DescarregaAdreca = [](const QString&) { return std::optional<QByteArray>(); };
+    const QString fitxer = winpaths::toLocal(DonaCarpetaAEAT() + QStringLiteral("3033010.TXT"));
+    const auto imprimeix = [&](tM72LISRDef& parFormulari) {
+        QFile::remove(fitxer);
+        tM72Opcions opcions = DbParams({{"Declaraciones", "N"}, {"Periodo", "2T"}, {"NumeroEmpresa", "3010"},
+                                        {"Fecha", QDate(2017, 7, 21)}});
+        tM72DestiLlista desti = tM72DestiLlistaImpressora;
+        parFormulari.ExecutaDocumentSenseOpEnPro(desti, opcions, nullptr, nullptr, nullptr, nullptr);
+        return QFile::exists(fitxer);
+    };
+    ::TTXABSIF actual(QStringLiteral("303"));
+    EXPECT_FALSE(imprimeix(actual));  // the current edition's form keeps the date it is given
+    ed2017::TTXABSIF formulari(QStringLiteral("303"));
+    ASSERT_TRUE(imprimeix(formulari));
+    QFile escrit(fitxer);
+    ASSERT_TRUE(escrit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(escrit.readAll().startsWith("<T303020172T0000>"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, Writer303Test2017, ::testing::Values(te_FireBird, te_MySql), NomEngine);
