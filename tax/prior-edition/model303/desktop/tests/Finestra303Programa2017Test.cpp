@@ -186,6 +186,7 @@ TEST_F(Finestra303Programa2017Test, APeriodGoesThroughItsThreeStatesWithTheInser
 
     {
         Caixes caixes({mr::Ok});
+        caixes.Captura = QStringLiteral("303_2017_confirmar_borrado");
         Clica(finestra->BotoSUP);
         ASSERT_EQ(caixes.Textos.size(), 1);
         EXPECT_EQ(caixes.Textos.first(), TextDe(QStringLiteral("TXLANG01"), 25752));
