@@ -32,6 +32,20 @@ using namespace programtest;
 
 namespace edicio2017test {
 
+namespace {
+
+// The 2017 builds of the text libraries that have one, over the 2018 ones of the edition folder.
+void PosaTextos2017(const QDir& parEdicio)
+{
+    const QDir textos2017(QStringLiteral(TAXORA_TEXTS_2017_DIR));
+    for (const QString& fitxer : textos2017.entryList(QDir::Files)) {
+        QFile::remove(parEdicio.filePath(fitxer));
+        QFile::copy(textos2017.filePath(fitxer), parEdicio.filePath(fitxer));
+    }
+}
+
+}  // namespace
+
 void PosaCarpetaEdicio2017(const QString& parArrel)
 {
     const QDir arrel(parArrel);
@@ -39,6 +53,7 @@ void PosaCarpetaEdicio2017(const QString& parArrel)
     const QDir actual(arrel.filePath(QStringLiteral("NN2018")));
     for (const QString& fitxer : actual.entryList(QDir::Files))
         QFile::copy(actual.filePath(fitxer), arrel.filePath(QStringLiteral("NN2017/") + fitxer));
+    PosaTextos2017(QDir(arrel.filePath(QStringLiteral("NN2017"))));
 }
 
 QString EdicioDeProva(const QString& parNom)
@@ -189,6 +204,7 @@ int ExecutaProvesAmbArguments(int argc, char** argv, tArrencadaAmbArguments parA
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2017/") + fitxer));
     QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2017/TXlrm.zip")));
     QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2017/TXREV.RTF")));
+    PosaTextos2017(QDir(arrel.filePath(QStringLiteral("NN2017"))));
     tM72Aplicacio app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ArrencadaAmbArguments(std::move(parArrencada)));

@@ -23,7 +23,8 @@ class tTaxora7;
 
 namespace edicio2017test {
 
-// <root>/NN2017 with what the tests' root has in NN2018: texts, master archive, "TXREV.RTF", help.
+// <root>/NN2017 with what the tests' root has in NN2018 (texts, master archive, "TXREV.RTF", help),
+// the 2017 builds of the text libraries that have one in place of the 2018 ones.
 void PosaCarpetaEdicio2017(const QString& parArrel);
 
 // A stand-in for another edition at "C:\ZLINE72\<parNom>": it writes the arguments it was started
