@@ -215,7 +215,8 @@ QDate tPYCalcul::DataIniciMaternitat()
     const tVariacionsCalendariPY actuals = VariacionsCalendariCapcalera(cPYTRAx_V, cPYINT_V);
     const tVariacionsCalendariPY anteriors = VariacionsCalendariCapcalera(cPYTRAxAnt_V, cPYINTAnt_V);
     return DonaDataPrimeraIncidencia(fThread->Exercici().toInt(), QStringLiteral("M"),
-                                     anteriors.empty() ? nullptr : &anteriors, actuals, LlegeixEnter(dPYSAL, "S_NUMVAR"));
+                                     anteriors.empty() ? nullptr : &anteriors, actuals,
+                                     LlegeixEnter(dPYSAL, "S_NUMVAR"));
 }
 
 QDate tPYCalcul::BusFinMalaltia(bool& parMogutAF, const QDate& parData)
@@ -343,7 +344,8 @@ void tPYCalcul::MarcaDiesTreballatsJ()
     const QDate alta = LlegeixData(dPYTRAx, "T_F_ALTA");
     const QDate baixa = LlegeixData(dPYTRAx, "T_F_BAJA");
     const int primer = alta.isValid() && alta.year() == any && alta.month() == mes ? alta.day() : 1;
-    const int darrer = baixa.isValid() && baixa.year() == any && baixa.month() == mes ? baixa.day() : int(llesca.size());
+    const int darrer =
+        baixa.isValid() && baixa.year() == any && baixa.month() == mes ? baixa.day() : int(llesca.size());
     for (int dia = primer; dia <= darrer; ++dia)
         if (llesca.at(dia - 1) != u' ' && llesca.at(dia - 1) != u'0')
             return;

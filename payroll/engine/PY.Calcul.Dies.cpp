@@ -21,7 +21,7 @@ namespace {
 
 int ExerciciDies(tM72DadesDeThread* parThread) { return parThread->Exercici().toInt(); }
 
-[[noreturn]] void LlançaParametreIncorrecte(tPeriode parPeriode)
+[[noreturn]] void LlancaParametreIncorrecte(tPeriode parPeriode)
 {
     throw EM72Error(QStringLiteral("Parámetro incorrecto :") + TexteCodiPeriodeSou(parPeriode));
 }
@@ -73,7 +73,8 @@ void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, 
     for (;;) {
         parPYTRA_T->Prior();
         if (parPYTRA_T->Bof() || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_NUMERO") != treballador
-            || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_CAUSABAJ") != 1 || !tPYCalcul::LlegeixData(parPYTRA_T, "T_F_BAJA").isValid())
+            || tPYCalcul::LlegeixEnter(parPYTRA_T, "T_CAUSABAJ") != 1
+            || !tPYCalcul::LlegeixData(parPYTRA_T, "T_F_BAJA").isValid())
             break;
         parFunc(parPYTRA_T);
     }
@@ -82,8 +83,8 @@ void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, 
 int DiesVariacioEnMes(const tPYDataSet* parPYTRA, int parMes, int parAny)
 {
     // Without a leaving date the registration stays open.
-    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"), tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"), PrimerDiaMes(parMes, parAny),
-                        DarrerDiaMes(parMes, parAny));
+    return DiesSolapats(tPYCalcul::LlegeixData(parPYTRA, "T_F_ALTA"), tPYCalcul::LlegeixData(parPYTRA, "T_F_BAJA"),
+                        PrimerDiaMes(parMes, parAny), DarrerDiaMes(parMes, parAny));
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ int tPYCalcul::DiesLaborablesAmbCodis(tPYDataSet* parCalendari, bool parAnyAnter
                                       tPYDataSet* parPYEMP)
 {
     if (!EsPeriodeMesPY(parPeriode))
-        LlançaParametreIncorrecte(parPeriode);
+        LlancaParametreIncorrecte(parPeriode);
     const std::optional<QString> calendari = DiesCalendariVariacio(parCalendari, LlegeixEnter(parPYTRA, "T_NUMVAR"));
     if (!calendari)
         return 0;
@@ -224,7 +225,7 @@ int tPYCalcul::DiesLaborablesEntreDates(bool parExclouIncidencies, bool parCompt
 {
     const tPeriode periode = fPeriodeACalcular;
     if (periode != tpAny && !EsPeriodeMesPY(periode))
-        LlançaParametreIncorrecte(periode);
+        LlancaParametreIncorrecte(periode);
     const int any = ExerciciDies(fThread);
     const int mes = MesDePeriodeSou(periode);
     QDate inici(any, 1, 1);

@@ -28,7 +28,8 @@ TEST_P(DaysCounters, WorkingDaysBetweenDatesAndTheCompanysHolidays)
         {"01/05", false, false, 11},  // another month
     };
     for (const auto& cas : casos) {
-        SCOPED_TRACE(std::string(cas.Festiu) + (cas.TambeConfiguracio ? " settings" : "") + (cas.Dissabtes ? " sat" : ""));
+        SCOPED_TRACE(std::string(cas.Festiu) + (cas.TambeConfiguracio ? " settings" : "")
+                     + (cas.Dissabtes ? " sat" : ""));
         FestiusConfiguracio(cas.TambeConfiguracio ? std::vector<QDate>{dilluns} : std::vector<QDate>{});
         Prepara(10, 999, tpMes6);
         Canvia(motor->cPYEMP, "E_FIESTA1", QString::fromLatin1(cas.Festiu));
@@ -159,7 +160,8 @@ TEST_P(DaysCounters, RegistrationDaysOfAMonth)
     Treballador(11, 1, QDate(2018, 3, 1), finsA(QDate(2018, 3, 10)));
     Treballador(11, 999, QDate(2018, 3, 11));
     Treballador(12, 999, QDate(2018, 3, 11));
-    Treballador(13, 999, QDate(2018, 3, 11), {{QStringLiteral("T_GRUPO"), 8}, {QStringLiteral("T_CALC_RBO"), QStringLiteral("D")}});
+    Treballador(13, 999, QDate(2018, 3, 11),
+                {{QStringLiteral("T_GRUPO"), 8}, {QStringLiteral("T_CALC_RBO"), QStringLiteral("D")}});
     for (int treballador : {10, 11, 12, 13}) {
         Nomina(treballador, 999, " 2");
         Nomina(treballador, 999, " 3");

@@ -54,7 +54,8 @@ protected:
         if (Empresa().Compta(QStringLiteral("SELECT COUNT(*) FROM PYINI")) == 0)
             Empresa().Insereix(QStringLiteral("PYINI"), {{QStringLiteral("I_FIESTAS"), festius}});
         else
-            Connexio().ExecSQL(QStringLiteral("UPDATE PYINI SET I_FIESTAS = :I_FIESTAS"), Opcions("I_FIESTAS", festius));
+            Connexio().ExecSQL(QStringLiteral("UPDATE PYINI SET I_FIESTAS = :I_FIESTAS"),
+                               Opcions("I_FIESTAS", festius));
         context->RefrescaValorsTaulaINI();
     }
 

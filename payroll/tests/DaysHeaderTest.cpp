@@ -42,7 +42,8 @@ TEST_P(DaysHeader, TheFixedWithholdingPercentage)
     const auto ret = [](const char* parFix, int parRetencio) {
         tValorsFilaPY valors{{QStringLiteral("T_RET_IRPF"), Money(parRetencio).toVariant()}};
         if (parFix)
-            valors.emplace_back(QStringLiteral("T_POR_REFI"), Money::fromString(QString::fromLatin1(parFix)).toVariant());
+            valors.emplace_back(QStringLiteral("T_POR_REFI"),
+                                Money::fromString(QString::fromLatin1(parFix)).toVariant());
         return valors;
     };
     Treballador(10, 1, QDate(2017, 3, 1), ret("12.5", 8));
@@ -70,7 +71,8 @@ TEST_P(DaysHeader, TheFixedWithholdingPercentage)
 // fixed one.
 TEST_P(DaysHeader, AClosedMonthKeepsItsPercentage)
 {
-    Connexio().ExecSQL(QStringLiteral("UPDATE PYEMP SET E_MESACUM = :E_MESACUM"), Opcions("E_MESACUM", QStringLiteral("SSSSSS")));
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYEMP SET E_MESACUM = :E_MESACUM"),
+                       Opcions("E_MESACUM", QStringLiteral("SSSSSS")));
     Treballador(10, 999, QDate(2017, 3, 1), {{QStringLiteral("T_RET_IRPF"), Money(8).toVariant()}});
     Nomina(10, 999, " 3", {{QStringLiteral("S_RET_IRPF"), Money(11).toVariant()}});
     Prepara(10, 999, tpMes3);

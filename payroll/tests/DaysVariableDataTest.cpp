@@ -38,7 +38,8 @@ protected:
 
     static tValorsFilaPY Preu(int parPreu, std::optional<int> parQuantitat = std::nullopt)
     {
-        tValorsFilaPY valors{{QStringLiteral("V_VUNIT"), Money(parPreu).toVariant()}, {QStringLiteral("V_IMPORTE"), QVariant()}};
+        tValorsFilaPY valors{{QStringLiteral("V_VUNIT"), Money(parPreu).toVariant()},
+                             {QStringLiteral("V_IMPORTE"), QVariant()}};
         valors.emplace_back(QStringLiteral("V_CANT"), parQuantitat ? Money(*parQuantitat).toVariant() : QVariant());
         return valors;
     }
