@@ -479,10 +479,12 @@ int tPYCalcul::AdaptaSumaQuantA30(tM72DadesDeThread* parThread, tPYDataSet* parN
     int dies = parDiesAltaDelMes;
     if (dies == 0)
         return 0;
+    // A payslip paid by the day keeps the calendar's days: nothing is adapted to 30.
+    if (ComCobraTreballador(parThread, parNMTRA, parNMCON) == QLatin1String("D"))
+        return dies;
     const int any = ExerciciDies(parThread);
     int anteriors = 0;
-    if (ComCobraTreballador(parThread, parNMTRA, parNMCON) != QLatin1String("D") && dies <= 30
-        && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"), parMes, any)) {
+    if (dies <= 30 && AltaDespresDelPrimer(LlegeixData(parNMTRA, "T_F_ALTA"), parMes, any)) {
         const QDate baixa = LlegeixData(parNMTRA, "T_F_BAJA");
         if (baixa.isValid() && baixa < DarrerDiaMes(parMes, any))
             return dies;
@@ -539,6 +541,8 @@ int tPYCalcul::DiesAltaMes(tM72DadesDeThread* parThread, tPYDataSet* parNMTRA, t
                                         QStringLiteral("VHR"));
         });
     }
+    if (perDies)
+        return dies;
     if (anteriors + dies == 31)
         --dies;
     if (mes == 2) {

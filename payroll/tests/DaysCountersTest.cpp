@@ -135,6 +135,11 @@ TEST_P(DaysCounters, RegistrationDaysOfTheYear)
     EXPECT_EQ(diesAltaAny(10, false), 360);
     EXPECT_EQ(diesAltaAny(11, false), 365);
     EXPECT_EQ(diesAltaAny(11, true), 360);
+    // Paid by the day and leaving on 28 February: 31 + 28.
+    tValorsFilaPY diariFinsAFebrer = diari;
+    diariFinsAFebrer.emplace_back(QStringLiteral("T_F_BAJA"), QDate(2018, 2, 28));
+    Treballador(13, 999, QDate(2017, 3, 1), diariFinsAFebrer);
+    EXPECT_EQ(diesAltaAny(13, false), 59);
     // June from the 15th (16), July to September, October to the 10th.
     EXPECT_EQ(diesAltaAny(12, false), 16 + 90 + 10);
     EXPECT_EQ(tPYCalcul::MesosAlta(context, motor->dPYTRAx), 5);
@@ -160,8 +165,8 @@ TEST_P(DaysCounters, RegistrationDaysOfAMonth)
     Treballador(11, 1, QDate(2018, 3, 1), finsA(QDate(2018, 3, 10)));
     Treballador(11, 999, QDate(2018, 3, 11));
     Treballador(12, 999, QDate(2018, 3, 11));
-    Treballador(13, 999, QDate(2018, 3, 11),
-                {{QStringLiteral("T_GRUPO"), 8}, {QStringLiteral("T_CALC_RBO"), QStringLiteral("D")}});
+    const tValorsFilaPY diari{{QStringLiteral("T_GRUPO"), 8}, {QStringLiteral("T_CALC_RBO"), QStringLiteral("D")}};
+    Treballador(13, 999, QDate(2018, 3, 11), diari);
     for (int treballador : {10, 11, 12, 13}) {
         Nomina(treballador, 999, " 2");
         Nomina(treballador, 999, " 3");
@@ -176,6 +181,12 @@ TEST_P(DaysCounters, RegistrationDaysOfAMonth)
     EXPECT_EQ(diesAltaMes(11, tpMes3), 20);
     EXPECT_EQ(diesAltaMes(12, tpMes3), 21);
     EXPECT_EQ(diesAltaMes(13, tpMes3), 21);
+    // Paid by the day, the calendar's days as they are.
+    Treballador(15, 999, QDate(2017, 3, 1), diari);
+    Nomina(15, 999, " 3");
+    Nomina(15, 999, " 2");
+    EXPECT_EQ(diesAltaMes(15, tpMes3), 31);
+    EXPECT_EQ(diesAltaMes(15, tpMes2), 28);
 
     // A leap February split 1-14 / 15-29: 16 for the second variation; not with an incidence.
     context->PosaExercici(QStringLiteral("2020"));
