@@ -661,7 +661,8 @@ int tPYCalcul::DiesMenysPagaParametres(tM72DadesDeThread* parThread, tPYDataSet*
 
 int tPYCalcul::DiesMenysPaga(const QDate& parDiaIni, const QDate& parDiaFin)
 {
-    return DiesMenysPagaParametres(fThread, cPYEMP, cPYTRAx_V, cPYINTAnt_V, cPYINT_V, parDiaIni, parDiaFin);
+    // The variation counted is the one being calculated, wherever the worker cache stands.
+    return DiesMenysPagaParametres(fThread, cPYEMP, dPYTRAx, cPYINTAnt_V, cPYINT_V, parDiaIni, parDiaFin);
 }
 
 int tPYCalcul::DiesIncidenciaPaga()

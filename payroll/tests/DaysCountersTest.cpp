@@ -226,6 +226,72 @@ TEST_P(DaysCounters, DaysOfAnExtraPay)
     EXPECT_EQ(dies(13, 2), Money(30));
 }
 
+// Contribution days of the month from the payslip's registration days less its "H" and "R"
+// days; for contribution code "B" less its incidence days as well.
+TEST_P(DaysCounters, ContributionDaysOfAMonth)
+{
+    Treballador(10, 999, QDate(2017, 3, 1));
+    Treballador(11, 999, QDate(2017, 3, 1));
+    Treballador(12, 999, QDate(2017, 3, 1), {{QStringLiteral("T_CO_COTIZ"), QStringLiteral("B")}});
+    Treballador(13, 999, QDate(2017, 3, 1));
+    Calendari(10, 999, QDate(2018, 3, 5), QStringLiteral("HH"));
+    Calendari(11, 999, QDate(2018, 3, 5), QStringLiteral("  "));
+    Calendari(12, 999, QDate(2018, 3, 5), QStringLiteral("EE"));
+    Calendari(13, 999, QDate(2018, 3, 5), QStringLiteral("  "));
+    const struct {
+        int Treballador;
+        int DiesAlta;
+        int Cotitzats;
+    } casos[] = {{10, 30, 29}, {11, 30, 30}, {12, 30, 29}, {13, 15, 15}};
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.Treballador);
+        Nomina(cas.Treballador, 999, " 3", {{QStringLiteral("S_DIASALTA"), cas.DiesAlta}});
+        Prepara(cas.Treballador, 999, tpMes3);
+        EXPECT_EQ(motor->DiesAltaNets(true, tpMes3, -9999), cas.Treballador == 10 ? 29 : cas.DiesAlta);
+        EXPECT_EQ(motor->DiesCotitzatsMes(), cas.Cotitzats);
+    }
+}
+
+TEST_P(DaysCounters, BaseSalaryDaysWithTheMonthsVacation)
+{
+    Treballador(10, 999, QDate(2017, 3, 1));
+    Calendari(10, 999, QDate(2018, 3, 5), QStringLiteral("VV v"));
+    Nomina(10, 999, " 3", {{QStringLiteral("S_CANT1"), Money(25).toVariant()}});
+    Prepara(10, 999, tpMes3);
+    EXPECT_EQ(motor->DiesSalariBase(), 27);
+    Canvia(motor->dPYTRAx, "C_VACG1CO", QStringLiteral("1"));
+    EXPECT_EQ(motor->DiesSalariBase(), 25);
+}
+
+// Days with codes: the days between two dates, those an extra pay does not accrue, and the
+// start of a chain of variations.
+TEST_P(DaysCounters, CodedDaysAndTheContinuedRegistration)
+{
+    Connexio().ExecSQL(QStringLiteral("UPDATE PYEMP SET E_CALC_EXT = 'M'"));
+    Empresa().ParametresEmpresa(7, 1,
+                                {{QStringLiteral("C_PEPCOMP1"), 6},
+                                 {QStringLiteral("C_PEFDEV1"), QDate(2018, 6, 30)},
+                                 {QStringLiteral("C_PEG1DI1"), 30}});
+    const tValorsFilaPY canvi{{QStringLiteral("T_CAUSABAJ"), 1}, {QStringLiteral("T_F_BAJA"), QDate(2018, 3, 31)}};
+    Treballador(10, 1, QDate(2018, 1, 1), canvi);
+    Treballador(10, 999, QDate(2018, 4, 1));
+    Calendari(10, 999, QDate(2018, 4, 2), QStringLiteral("MmMb VVv"));
+    Nomina(10, 999, "E1");
+    Prepara(10, 999, tpExtra1);
+    EXPECT_EQ(motor->DiesMenysPaga(QDate(2018, 4, 1), QDate(2018, 4, 30)), 4);
+    EXPECT_EQ(motor->DiesMenysPaga(QDate(2018, 4, 3), QDate(2018, 4, 30)), 3);
+    EXPECT_EQ(motor->DiesAltaPaga(1), Money::fromString(u"14.42"));  // (91 - 4) x 30 / 181
+    EXPECT_EQ(motor->AbsenTotal(QStringLiteral("V"), QDate(2018, 4, 1), QDate(2018, 4, 30)), 2);
+    EXPECT_EQ(motor->DataAltaContinuada(motor->dPYTRAx), QDate(2018, 1, 1));
+    EXPECT_EQ(motor->DonaVariacioAnteriorData(false, QDate(2018, 2, 15)), 1);
+    EXPECT_FALSE(motor->TeSetmanaCompleta());
+    Canvia(motor->dPYTRAx, "T_DTP_DIAS", QStringLiteral("lmxjvsd"));
+    EXPECT_TRUE(motor->TeSetmanaCompleta());
+    // Another contract key breaks the chain.
+    Canvia(motor->dPYTRAx, "T_CLV_CONT", QStringLiteral("401"));
+    EXPECT_EQ(motor->DataAltaContinuada(motor->dPYTRAx), QDate(2018, 4, 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, DaysCounters, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
