@@ -51,6 +51,7 @@ tVariacionsCalendariPY VariacionsCalendariCapcalera(tPYDataSet* parTreballadors,
     if (!parTreballadors || !parTreballadors->Active() || parTreballadors->IsEmpty())
         return variacions;
     const QByteArray marca = parTreballadors->GetBookmark();
+    const QByteArray marcaCalendari = parCalendaris ? parCalendaris->GetBookmark() : QByteArray();
     for (parTreballadors->First(); tPYCalcul::TeFilaActual(parTreballadors); parTreballadors->Next()) {
         const int variacio = tPYCalcul::LlegeixEnter(parTreballadors, "T_NUMVAR");
         std::optional<tFilaPYDataSet> calendari;
@@ -61,6 +62,8 @@ tVariacionsCalendariPY VariacionsCalendariCapcalera(tPYDataSet* parTreballadors,
     }
     if (!marca.isEmpty())
         parTreballadors->GotoBookmark(marca);
+    if (!marcaCalendari.isEmpty())
+        parCalendaris->GotoBookmark(marcaCalendari);
     return variacions;
 }
 
