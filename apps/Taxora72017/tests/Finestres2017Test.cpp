@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -209,6 +210,20 @@ protected:
 
     // The window from its menu item, the company typed and Intro, the book's page clicked.
     TSIIMantenimentMF* Obre(int parEmpresa, int parPagina)
+    {
+        Caixes caixes;
+        QString errada;
+        ResponModal("TM72FinestraError", [&](QWidget* parFinestra) {
+            if (auto* memo = parFinestra->findChild<QPlainTextEdit*>())
+                errada = memo->toPlainText();
+            parFinestra->close();
+        });
+        TSIIMantenimentMF* f = ObreSenseCaixes(parEmpresa, parPagina);
+        EXPECT_TRUE(errada.isEmpty()) << errada.toStdString();
+        EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
+        return f;
+    }
+    TSIIMantenimentMF* ObreSenseCaixes(int parEmpresa, int parPagina)
     {
         QAction* accio = principal->AccioMenu(cOperacioSII);
         EXPECT_TRUE(accio && accio->isEnabled());

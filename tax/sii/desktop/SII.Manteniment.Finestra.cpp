@@ -1100,7 +1100,9 @@ void TSIIMantenimentMF::AdaptaPaginaATaula(tPagina& parPagina)
             parPagina.Controls.remove(camp.Camp);
     }
     ColocaCampsDetall(parPagina);
+    // The columns take the fields of the table's definition before the grid reads them.
     parPagina.Reixa->PosaColCount(int(parPagina.Def->Columnes.size()));
+    parPagina.Reixa->AplicaColWidthsiTitols(-1);
 }
 
 void TSIIMantenimentMF::ObreReixa(QChar parLlibre)
