@@ -2,14 +2,14 @@
 
 #include "M72.Defs.Errors.h"
 
-TCampoDef::TCampoDef(const QString& parNom, quint16 parLongitud, quint8 parDecimals, TM61TipusEdit parEditTipus,
+TCampoDef::TCampoDef(const QString& parNom, quint16 parLongitud, quint8 parDecimals, quint8 parEditTipus,
                      quint8 parClasse, TM61ValidaEvent parOnValida, TM61ActivaEvent parOnActiva)
     : Nom(parNom), Longitud(parLongitud), Decimals(parDecimals), EditTipus(parEditTipus), Classe(parClasse),
       OnValida(std::move(parOnValida)), OnActiva(std::move(parOnActiva))
 {
 }
 
-void TCampoDefs::Afegeix(const QString& parNom, quint16 parLongitud, quint8 parDecimals, TM61TipusEdit parEditTipus,
+void TCampoDefs::Afegeix(const QString& parNom, quint16 parLongitud, quint8 parDecimals, quint8 parEditTipus,
                          quint8 parClasse, TM61ValidaEvent parOnValida, TM61ActivaEvent parOnActiva)
 {
     if (parNom.isEmpty())

@@ -11,9 +11,8 @@
 
 class TM61Taula;
 
-// Entry types of the old typed edit: 0 text, 1 to 8 numeric, 9 to 12 money, 13 sub-account,
-// 14 date, 15 time, 16 memo.
-using TM61TipusEdit = quint8;
+// Entry types are the ordinals of the old typed edit's TM61TipusEdit: 0 text, 1 to 8 numeric,
+// 9 to 12 money, 13 sub-account, 14 date, 15 time, 16 memo.
 
 // Validates (and may normalise) a value; Sender is the asking control's name, or
 // "*SUSTITUCIONEDGLO" when the grid's global replacement asks for a silent answer.
@@ -23,12 +22,12 @@ using TM61ActivaEvent = std::function<bool(const QString& Sender, TM61Taula* Tau
 
 class TCampoDef {
 public:
-    TCampoDef(const QString& parNom, quint16 parLongitud, quint8 parDecimals, TM61TipusEdit parEditTipus,
+    TCampoDef(const QString& parNom, quint16 parLongitud, quint8 parDecimals, quint8 parEditTipus,
               quint8 parClasse, TM61ValidaEvent parOnValida, TM61ActivaEvent parOnActiva);
     QString Nom;
     quint16 Longitud;
     quint8 Decimals;
-    TM61TipusEdit EditTipus;
+    quint8 EditTipus;
     quint8 Classe;  // 0 internal, 1 key field, 2 ordinary data field
     TM61ValidaEvent OnValida;
     TM61ActivaEvent OnActiva;
@@ -43,7 +42,7 @@ public:
 
     // Raises EM72Error "Falta nombre de campo" for an empty name and "Nombre de campo <Nom>
     // duplicado" for a name already there (without regard to case); nothing is added then.
-    void Afegeix(const QString& parNom, quint16 parLongitud, quint8 parDecimals, TM61TipusEdit parEditTipus,
+    void Afegeix(const QString& parNom, quint16 parLongitud, quint8 parDecimals, quint8 parEditTipus,
                  quint8 parClasse, TM61ValidaEvent parOnValida = {}, TM61ActivaEvent parOnActiva = {});
     // Frees every definition, the last first.
     void Buida();
