@@ -326,8 +326,14 @@ Money tPYCalculIRPFMotor::CalculaPercentatgeIRPF(tPYCalcul_TipusCalcul parOperac
 
     Money p;
     const Money previst = MonedaIRPF(dPYTRAx, "T_REF_PREV");
-    if (!previst.isZero())
-        p = limit.Limitada ? limit.Percentatge : PercentatgeArrodonitIRPF(pendent, previst);
+    if (!previst.isZero()) {
+        try {
+            p = limit.Limitada ? limit.Percentatge : PercentatgeArrodonitIRPF(pendent, previst);
+        } catch (const EMoneyError&) {
+            // A quotient beyond the money's range: no percentage rather than a failed payslip.
+            p = Money();
+        }
+    }
     const bool contracteCurt = TextIRPF(dPYTRAx, "T_CT_INF_1").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
     p = LimitaPercentatgeIRPF(p, contracteCurt, ceutaMelilla);
 
