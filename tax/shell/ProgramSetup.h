@@ -39,9 +39,9 @@ const tTXEdicioPrograma& EdicioProgramaTX();
 // The build's own values: build date, edition year, current edition, data version, and the
 // upgrade chain; a registered edition's values and schema in their place.
 void PosaVersioProgramaTX(tM72GLOB& parGlob, const QString& parAnyEdicio);
-// The registered edition's own windows, importers and filing classes (nothing for the current
-// edition); the main window calls it when it is made, after the program's own installs and before
-// its menus connect the return windows.
+// The registered edition's own windows, importers and filing classes; the program's main block
+// calls it after its own installs, before the main window connects its menus (nothing for the
+// current edition).
 void InstallaVariantsEdicioTX();
 
 // Registers the tax program's operations after the framework's: configuration, forms and

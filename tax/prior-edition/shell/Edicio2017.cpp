@@ -1,9 +1,11 @@
 #include "Edicio2017.h"
 
 #include "Esquema2017Install.h"
+#include "LookupLists2017.h"
 #include "TX.Defs.VarIni2017.h"
 #include "TX.Llistats.Empreses.h"
 #include "TX.Llistats.Empreses2017.h"
+#include "TX.Perceptors.Claus.h"
 
 namespace ed2017 {
 
@@ -16,6 +18,8 @@ tTXEdicioPrograma DonaEdicioPrograma2017()
     edicio.InstallaAmbVersio = [](tM72GLOB& parGlob) {
         InstallaEsquema2017(parGlob);
         OnTipusDeclaracioModel = TipusDeclaracioModel;
+        // The payees' subkeys at their 2017 numbers.
+        OnValidaSubclau190 = ValidaSubclau190;
     };
     return edicio;
 }

@@ -13,7 +13,8 @@ namespace ed2017 {
 inline const QString cRevisioProgramaAny2017 = QStringLiteral("2017");
 
 // The edition's values, and what it installs with them: the 2017 company schema and upgrade
-// chain, and its kinds of later declaration. Its own windows are left to the caller.
+// chain, its kinds of later declaration and its payees' subkeys. Its own windows are left to the
+// caller.
 tTXEdicioPrograma DonaEdicioPrograma2017();
 
 }  // namespace ed2017

@@ -1,7 +1,5 @@
 #include "TaxMainWindow.h"
 
-#include "ProgramSetup.h"
-
 #include "FormsReports.h"
 #include "PreviewFieldHints.h"
 #include "TX.Finestres.DadesInicials.h"
@@ -87,10 +85,6 @@ void TTXMainF::CreaMenusTX()
     // Every tax item shows; until its window, process or report group has an action it stays off.
     const QList<int> comandes = DonaComandesMenusTX();
     PosaComandesNoDisponibles(QSet<int>(comandes.begin(), comandes.end()));
-    // Another year's edition puts its own return windows, importers and filing classes in place of
-    // the current edition's (which the program installed before this window) before the menus
-    // connect them; nothing for the current edition.
-    InstallaVariantsEdicioTX();
     ConnectaFinestresDeclaracions();
     ConnectaFinestresConfiguracio();
 }

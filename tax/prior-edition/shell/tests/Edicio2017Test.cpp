@@ -5,6 +5,7 @@
 #include "M72.GLOB.h"
 #include "TX.Llistats.Empreses.h"
 #include "TX.Llistats.Empreses2017.h"
+#include "TX.Perceptors.Claus.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,11 @@ TEST(Edicio2017, ItsValuesReplaceTheCurrentEditionsInTheGlobalObject)
         EXPECT_EQ(glob.ProgramaPotGestionarExercici(any), serveix) << any;
     EXPECT_EQ(OnTipusDeclaracioModel(QStringLiteral("190")), "S");
     EXPECT_EQ(OnTipusDeclaracioModel(QStringLiteral("303")), "C");
+    // Key L's subkeys of 2017 end at 25.
+    EXPECT_TRUE(OnValidaSubclau190(QStringLiteral("L"), QStringLiteral("25")));
+    EXPECT_FALSE(OnValidaSubclau190(QStringLiteral("L"), QStringLiteral("26")));
     OnTipusDeclaracioModel = TipusDeclaracioModel;
+    OnValidaSubclau190 = ::ValidaSubclau190;
 }
 
 }  // namespace
