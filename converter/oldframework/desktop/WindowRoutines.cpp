@@ -4,6 +4,8 @@
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
+#include "M72.Defs.Constants.Escriptori.h"
+#include "M72.Defs.Constants.Pantalla.h"
 #include "TableList.h"
 #include "UserToolButtons.h"
 #include "WindowPlacement.h"
