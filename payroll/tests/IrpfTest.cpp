@@ -29,6 +29,11 @@ struct CasRegularitzacio {
     const char* Percentatge;  // limited percentage, or the ordinary (Q1 - W1) x 100 / P1
 };
 
+void PrintTo(const CasRegularitzacio& parCas, std::ostream* parSortida)
+{
+    *parSortida << parCas.Nom;
+}
+
 class IrpfRegularitzacio : public ::testing::TestWithParam<CasRegularitzacio> {};
 
 TEST_P(IrpfRegularitzacio, QuotaRiseLimitedToTheRiseOfEarnings)
@@ -147,8 +152,13 @@ protected:
     // E_MESACUM: the first parMesos months accumulated.
     void Empresa7(int parMesos, const QString& parCalcAtrassos = QString())
     {
+        Empresa7(QString(parMesos, u'X'), parCalcAtrassos);
+    }
+
+    void Empresa7(const QString& parMesAcum, const QString& parCalcAtrassos)
+    {
         tM72Opcions params;
-        params.fPosaValorOpcio(QStringLiteral("ACUM"), QString(parMesos, u'X'));
+        params.fPosaValorOpcio(QStringLiteral("ACUM"), parMesAcum);
         params.fPosaValorOpcio(QStringLiteral("ATR"), parCalcAtrassos);
         Connexio().ExecSQL(QStringLiteral("UPDATE PYEMP SET E_MESACUM=:ACUM, E_CALC_AT=:ATR WHERE E_NUMERO=7"), params);
     }
@@ -382,7 +392,8 @@ TEST_P(Irpf, AFixedAnnualPayIsExpectedLessWhatWasEarned)
 TEST_P(Irpf, ACompleteYearExpectsOnlyTheMonthsAccrual)
 {
     Treballador4();
-    Empresa7(11);
+    // February to November accumulated, January not: a year still open would forecast it.
+    Empresa7(QStringLiteral(" XXXXXXXXXX"), QString());
     NominaAnual("24000");
     NominesMesos(1, 11, "2000", "0");
     Nomina4("12", {{QStringLiteral("S_S_DEVENG"), D("2600").toVariant()},
@@ -390,7 +401,7 @@ TEST_P(Irpf, ACompleteYearExpectsOnlyTheMonthsAccrual)
                    {QStringLiteral("S_CANT2"), D("10").toVariant()}});
     Prepara(tpMes12);
     const tResumIRPF r = Resum(tpMes12);
-    EXPECT_MONEY(r.Meritat, "22000");
+    EXPECT_MONEY(r.Meritat, "20000");
     // Criteria without a withholding key ("D", "E", "T") come off the accrual.
     EXPECT_MONEY(r.Previst, "2495");
 }
@@ -412,6 +423,39 @@ TEST_P(Irpf, JanuaryIsEarnedOnlyOnceAccumulated)
         const tResumIRPF r = Resum(tpAny);
         EXPECT_MONEY(r.Meritat, meritat);
         EXPECT_MONEY(r.Previst, previst);
+    }
+}
+
+// Two extra pays of 30 days, accrued over six months each, prorated into the annual payslip
+// (4,000.00): each 30 / 60 of 4,000 is expected until its own payslip exists.
+TEST_P(Irpf, TheForecastOfTheExtraPays)
+{
+    Empresa().ParametresEmpresa(7, 1,
+                                {{QStringLiteral("C_PEFPA1"), QDate(2018, 6, 30)},
+                                 {QStringLiteral("C_PEFDEV1"), QDate(2018, 6, 30)},
+                                 {QStringLiteral("C_PEPCOMP1"), 6},
+                                 {QStringLiteral("C_PEG1DI1"), 30},
+                                 {QStringLiteral("C_PEG1CO1"), QStringLiteral("PAGA1")},
+                                 {QStringLiteral("C_PEFPA2"), QDate(2018, 12, 31)},
+                                 {QStringLiteral("C_PEFDEV2"), QDate(2018, 12, 31)},
+                                 {QStringLiteral("C_PEPCOMP2"), 6},
+                                 {QStringLiteral("C_PEG1DI2"), 30},
+                                 {QStringLiteral("C_PEG1CO2"), QStringLiteral("PAGA2")}});
+    for (const auto& [ambPaga1, previst] : {std::pair{false, "28000"}, std::pair{true, "26000"}}) {
+        SCOPED_TRACE(ambPaga1);
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        Treballador4();
+        Empresa7(12);
+        Nomina4(" 0", {{QStringLiteral("S_BREN_PDI"), D("28000").toVariant()},
+                       {QStringLiteral("S_PROR_PEX"), D("4000").toVariant()},
+                       {QStringLiteral("S_CANT1"), D("360").toVariant()}});
+        if (ambPaga1)
+            Nomina4("E1", {});
+        motor = std::make_unique<tPYCalculProva>();
+        Prepara(tpAny);
+        EXPECT_MONEY(Resum(tpAny).Previst, previst);
     }
 }
 
