@@ -78,6 +78,27 @@ TEST(CreacioExercici2017Test, TheLogInAsksThePasswordWithTheCodeFilledAndCompany
     CapturaFinestra(principal, QStringLiteral("Taxora72017_Ejercicio2017_5"));
 }
 
+// The header's year switched to 2017 in Taxora7 hands over only the user and the window's place:
+// after the log-in the user's last company, company 5 of 2017, opens.
+TEST(CreacioExercici2017Test, StartedForTheYearOnlyItOpensTheUsersLast2017CompanyAfterTheLogIn)
+{
+    ASSERT_NE(ProgramaArguments(), nullptr);
+    tTXEstatTancament estat;
+    estat.Usuari = QStringLiteral("X");
+    estat.Left = 12;
+    estat.Top = 24;
+    estat.ClientWidth = 1000;
+    estat.ClientHeight = 700;
+    QString codi;
+    ASSERT_TRUE(TornaAArrencarAmbArguments(DonaArgumentsEdicio(tTXCanviEdicio{}, estat),
+                                           [&codi](TM72IDUSF* parDialeg) { codi = parDialeg->ECodigo->text(); }));
+    EXPECT_EQ(codi, "X");
+    tM72GLOB& glob = GlobArguments();
+    ASSERT_TRUE(glob.EmpresaOberta());
+    EXPECT_EQ(glob.ThreadPrincipal->Exercici(), "2017");
+    EXPECT_EQ(glob.ThreadPrincipal->NumEmpresa().toInt(), 5);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -161,30 +161,49 @@ public:
                   << QStringLiteral("-p") + DesxifraClauServidor(servidor->password) << QStringLiteral("-emysql");
         }
         ASSERT_NO_FATAL_FAILURE(PosaClauSupervisor(motor));
-        fGlob = std::make_unique<tM72GLOB>();
-        globArguments = fGlob.get();
-        fPrograma = std::make_unique<tTaxora7>(*fGlob);
-        RespostaModal<TM72IDUSF> identificacio([this](TM72IDUSF* parDialeg) {
-            if (fArrencada.Dialeg)
-                fArrencada.Dialeg(parDialeg);
-            parDialeg->EClave->setText(cClauSupervisor);
-            parDialeg->BotoAceptar->click();
-        });
-        ASSERT_TRUE(fPrograma->Inicia(motor + fArrencada.Arguments)) << "exit code " << fPrograma->CodiSortida();
-        programaArguments = fPrograma.get();
-        EXPECT_TRUE(identificacio.Respost()) << "no log-in dialog";
+        fMotor = motor;
+        actual = this;
+        ASSERT_TRUE(Arrenca(fArrencada.Arguments, fArrencada.Dialeg)) << "exit code " << fPrograma->CodiSortida();
     }
     void TearDown() override
     {
+        Acaba();
+        actual = nullptr;
+        fBases.reset();
+    }
+    bool Arrenca(const QStringList& parArguments, const std::function<void(TM72IDUSF*)>& parDialeg)
+    {
+        fGlob = std::make_unique<tM72GLOB>();
+        globArguments = fGlob.get();
+        fPrograma = std::make_unique<tTaxora7>(*fGlob);
+        RespostaModal<TM72IDUSF> identificacio([&parDialeg](TM72IDUSF* parFinestra) {
+            if (parDialeg)
+                parDialeg(parFinestra);
+            parFinestra->EClave->setText(cClauSupervisor);
+            parFinestra->BotoAceptar->click();
+        });
+        const bool completada = fPrograma->Inicia(fMotor + parArguments);
+        if (completada)
+            programaArguments = fPrograma.get();
+        EXPECT_TRUE(identificacio.Respost()) << "no log-in dialog";
+        return completada;
+    }
+    void Acaba()
+    {
         programaArguments = nullptr;
+        if (fPrograma && fPrograma->Principal()) {
+            fPrograma->Principal()->close();
+            QCoreApplication::processEvents();
+        }
         fPrograma.reset();
         globArguments = nullptr;
         fGlob.reset();
-        fBases.reset();
     }
+    static inline ArrencadaAmbArguments* actual = nullptr;
 
 private:
     tArrencadaAmbArguments fArrencada;
+    QStringList fMotor;
     std::optional<MariaDbCaseDatabases> fBases;
     std::unique_ptr<tM72GLOB> fGlob;
     std::unique_ptr<tTaxora7> fPrograma;
@@ -209,6 +228,14 @@ int ExecutaProvesAmbArguments(int argc, char** argv, tArrencadaAmbArguments parA
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ArrencadaAmbArguments(std::move(parArrencada)));
     return RUN_ALL_TESTS();
+}
+
+bool TornaAArrencarAmbArguments(const QStringList& parArguments, const std::function<void(TM72IDUSF*)>& parDialeg)
+{
+    if (!ArrencadaAmbArguments::actual)
+        return false;
+    ArrencadaAmbArguments::actual->Acaba();
+    return ArrencadaAmbArguments::actual->Arrenca(parArguments, parDialeg);
 }
 
 tM72GLOB& GlobArguments()

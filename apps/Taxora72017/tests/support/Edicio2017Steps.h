@@ -60,6 +60,10 @@ int ExecutaProvesAmbArguments(int argc, char** argv, tArrencadaAmbArguments parA
 tM72GLOB& GlobArguments();
 tTaxora7* ProgramaArguments();
 TTXMainF* PrincipalArguments();
+// The program ended as closing it ends and started again, in the same root, with the engine's
+// switches and parArguments, its log-in dialog given to parDialeg and answered with the password:
+// whether it completed (the accessors above then give the new start-up).
+bool TornaAArrencarAmbArguments(const QStringList& parArguments, const std::function<void(TM72IDUSF*)>& parDialeg);
 // The password that start-up's log-in is answered with.
 inline const QString cClauSupervisor = QStringLiteral("clave1");
 
