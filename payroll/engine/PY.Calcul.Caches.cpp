@@ -79,12 +79,10 @@ QString TextCache(const tPYDataSet* parDataSet, const QString& parCamp)
     return parDataSet->FieldByName(parCamp).AsString();
 }
 
-bool TeFilaCache(const tPYDataSet* parDataSet) { return parDataSet && !parDataSet->Eof() && !parDataSet->IsEmpty(); }
-
 // Whether the current row belongs to the worker (parCamp holds its number).
 bool EsDelTreballador(const tPYDataSet* parDataSet, const QString& parCamp, int parTreballador)
 {
-    return TeFilaCache(parDataSet) && EnterCache(parDataSet, parCamp) == parTreballador;
+    return tPYCalcul::TeFilaActual(parDataSet) && EnterCache(parDataSet, parCamp) == parTreballador;
 }
 
 QString ClauTreballador(const tPYDataSet* parFila)
@@ -490,12 +488,12 @@ void tPYCalcul::PreparaCachesCalendari(int parNumTRA, int parNumVAR, bool parAmb
     PreparaCacheBuida(cPYINTAnt_V, qBD_PYINTAnt, NumTaulaPYINT);
     tVariacionsTreballadorPY anteriors;
     if (cPYTRAxAnt_V) {
-        for (cPYTRAxAnt_V->First(); TeFilaCache(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
+        for (cPYTRAxAnt_V->First(); TeFilaActual(cPYTRAxAnt_V); cPYTRAxAnt_V->Next())
             anteriors.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAxAnt_V)));
         cPYTRAxAnt_V->First();
     }
     const int variacioAnterior =
-        TeFilaCache(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
+        TeFilaActual(dPYTRAx) ? DonaVariacioAnyAnterior(VariacioTreballadorDeFila(tFilaPYDataSet(*dPYTRAx)),
                                                   fThread->Exercici().toInt(), &anteriors, true)
                         : -1;
     PosicionaPrimerNoMenor(qBD_PYINTAnt, cINumTra, parNumTRA);
@@ -615,8 +613,8 @@ void tPYCalcul::PreparaCachesValors(int parNumTRA, int parEmpresa)
         return treballador.AsInteger() == parNumTRA;
     };
     for (;;) {
-        const bool deQuery = TeFilaCache(qBD_PYVSL);
-        const bool deEscriptura = TeFilaCache(cw_PYVSL_T);
+        const bool deQuery = TeFilaActual(qBD_PYVSL);
+        const bool deEscriptura = TeFilaActual(cw_PYVSL_T);
         if (!deQuery && !deEscriptura)
             break;
         const qint64 idQuery = deQuery ? qBD_PYVSL->FieldByName(cId).AsInteger() : 0;
@@ -667,13 +665,13 @@ void tPYCalcul::PreparaCachesPerMantenimentPYSAL(tM72DadesDeThread* parThread, t
         PreparaQueryTreballadors(qBD_PYTRA, connexio, empresa, treballador);
         AlliberaDataSet(cPYTRAx_V);
         PreparaCacheBuida(cPYTRAx_V, qBD_PYTRA, NumTaulaPYTRA);
-        for (qBD_PYTRA->First(); TeFilaCache(qBD_PYTRA); qBD_PYTRA->Next())
+        for (qBD_PYTRA->First(); TeFilaActual(qBD_PYTRA); qBD_PYTRA->Next())
             CopiaRegistreDataSet(qBD_PYTRA, cPYTRAx_V);
         cPYTRAx_V->First();
         PreparaQueryIncidencies(qBD_PYINT, connexio, empresa, treballador);
         AlliberaDataSet(cPYINT_V);
         PreparaCacheBuida(cPYINT_V, qBD_PYINT, NumTaulaPYINT);
-        for (qBD_PYINT->First(); TeFilaCache(qBD_PYINT); qBD_PYINT->Next())
+        for (qBD_PYINT->First(); TeFilaActual(qBD_PYINT); qBD_PYINT->Next())
             CopiaRegistreDataSet(qBD_PYINT, cPYINT_V);
         cPYINT_V->First();
     }
@@ -686,7 +684,7 @@ bool tPYCalcul::PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parN
 {
     const QString codi = TexteCodiPeriodeSou(parPeriode);
     const auto coincideix = [&] {
-        return TeFilaCache(parPYLBC_T) && EnterCache(parPYLBC_T, QStringLiteral("C_NUMTRA")) == parNumTra
+        return TeFilaActual(parPYLBC_T) && EnterCache(parPYLBC_T, QStringLiteral("C_NUMTRA")) == parNumTra
                && EnterCache(parPYLBC_T, QStringLiteral("C_NUMVAR")) == parNumVar
                && TextCache(parPYLBC_T, QStringLiteral("C_PERIODO")) == codi;
     };
@@ -694,7 +692,7 @@ bool tPYCalcul::PosicionaPYLBC_T(tPYDataSet* parPYLBC_T, int parNumTra, int parN
         return true;
     if (parAtotaLaTaula)
         parPYLBC_T->First();
-    for (; TeFilaCache(parPYLBC_T); parPYLBC_T->Next()) {
+    for (; TeFilaActual(parPYLBC_T); parPYLBC_T->Next()) {
         if (coincideix())
             return true;
     }
@@ -711,7 +709,7 @@ bool tPYCalcul::PosicionaPYLCS_T(tPYDataSet* parPYLCS_T, const QString& parL_ORI
         parPYLCS_T->First();
     const auto text = [&](const char* parCamp) { return TextCache(parPYLCS_T, QLatin1String(parCamp)); };
     const auto enter = [&](const char* parCamp) { return EnterCache(parPYLCS_T, QLatin1String(parCamp)); };
-    for (; TeFilaCache(parPYLCS_T); parPYLCS_T->Next()) {
+    for (; TeFilaActual(parPYLCS_T); parPYLCS_T->Next()) {
         if (text("L_ORIGEN") == parL_ORIGEN && text("L_PERIODO").trimmed() == parL_PERIODO.trimmed()
             && enter("L_NUMEMP") == parL_NUMEMP && text("L_CCC_SS") == parL_CCC_SS.trimmed()
             && text("L_TIP_LIQ") == parL_TIP_LIQ.trimmed() && text("L_REGIMEN") == parL_REGIMEN.trimmed()
@@ -729,9 +727,9 @@ bool tPYCalcul::PosicionaPYTRA_T(tPYDataSet* parPYTRA_T, int parNumeroVariacio)
     parPYTRA_T->First();
     if (parNumeroVariacio == -1)
         return !parPYTRA_T->IsEmpty();
-    while (TeFilaCache(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) < parNumeroVariacio)
+    while (TeFilaActual(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) < parNumeroVariacio)
         parPYTRA_T->Next();
-    return TeFilaCache(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) == parNumeroVariacio;
+    return TeFilaActual(parPYTRA_T) && EnterCache(parPYTRA_T, QStringLiteral("T_NUMVAR")) == parNumeroVariacio;
 }
 
 bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, tPeriode parPeriode)
@@ -739,14 +737,15 @@ bool tPYCalcul::PosicionaPYSAL_T(tPYDataSet* parPYSAL_T, int parNumeroVariacio, 
     const QString codi = TexteCodiPeriodeSou(parPeriode);
     const auto periode = [&] { return TextCache(parPYSAL_T, QStringLiteral("S_PERIODO")); };
     const auto variacio = [&] { return EnterCache(parPYSAL_T, QStringLiteral("S_NUMVAR")); };
-    const bool reinicia = !TeFilaCache(parPYSAL_T) || periode() > codi
+    const bool reinicia = !TeFilaActual(parPYSAL_T) || periode() > codi
                           || (periode() == codi && (parNumeroVariacio == -1 || variacio() > parNumeroVariacio));
     if (reinicia)
         parPYSAL_T->First();
     const auto trobada = [&] {
-        return TeFilaCache(parPYSAL_T) && periode() == codi && (parNumeroVariacio == -1 || variacio() == parNumeroVariacio);
+        return TeFilaActual(parPYSAL_T) && periode() == codi
+               && (parNumeroVariacio == -1 || variacio() == parNumeroVariacio);
     };
-    while (TeFilaCache(parPYSAL_T) && !trobada())
+    while (TeFilaActual(parPYSAL_T) && !trobada())
         parPYSAL_T->Next();
     return trobada();
 }
