@@ -512,6 +512,29 @@ TEST_P(Irpf, WorkerContributionsAndTheTrainingContract)
     }
 }
 
+// Without annual contributions entered, the annual payslip's (1,200.00) for the days of the
+// year no monthly payslip has paid yet: 1,200 / 360 = 3.3333 a day (kept to four decimals),
+// times the 180 days of July to December.
+TEST_P(Irpf, ContributionsExpectedForTheDaysStillUnpaid)
+{
+    Treballador4();
+    Empresa7(12);
+    NominaAnual("24000");
+    NominesMesos(1, 6, "2000", "0");
+    const auto linia = [&](const char* parPeriode, const char* parQuota, int parMes) {
+        Empresa().LiniaCotitzacio(QStringLiteral("C"), cTreballador, 999, QString::fromLatin1(parPeriode), 7, 500,
+                                  QString::fromLatin1(parQuota), QStringLiteral("0"), 2018, parMes,
+                                  {{QStringLiteral("L_TIP_LIQ"), QStringLiteral("L00")}});
+    };
+    linia(" 0", "1200", 1);
+    for (int mes = 1; mes <= 6; ++mes)
+        linia(TexteCodiPeriodeSou(tpMes1 + mes - 1).toLatin1().constData(), "100", mes);
+    Prepara(tpAny);
+    const tResumIRPF r = Resum(tpAny);
+    EXPECT_MONEY(r.QuotesMeritades, "600");
+    EXPECT_MONEY(r.QuotesPrevistes, "599.99");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motors, Irpf, ::testing::Values(te_FireBird, te_MySql), NomMotor);
 
 }  // namespace
