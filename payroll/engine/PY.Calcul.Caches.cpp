@@ -291,7 +291,6 @@ void tPYCalcul::CopiaRegistreDataSet(tPYDataSet* parOrigen, tPYDataSet* parDesti
 {
     if (parDesti->MateixaEstructura(*parOrigen)) {
         parDesti->CopiaRegistre(*parOrigen);
-        parDesti->Post();
         return;
     }
     parDesti->Append();
