@@ -147,7 +147,15 @@ TEST_F(Finestres2017Test, ThePayeesGridTakesTheSubkeysOf2017)
         for (const char* subclau : {"0", "", " "})
             EXPECT_FALSE(OnValidaSubclau190(QLatin1String(clau), QLatin1String(subclau))) << clau << "/'" << subclau << "'";
 
-    TTXPERCF* finestra = ObrePercepcions(QStringLiteral("190"), 1, QStringLiteral("12345678Z"));
+    // A company with its model 190 return of the year open, as the payees' window asks.
+    constexpr int cEmpresa = 773;
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM TX190 WHERE D_EMPRESA=%1").arg(cEmpresa));
+    Connexio().ExecSQL(QStringLiteral("DELETE FROM TXEMP WHERE E_NUMERO=%1").arg(cEmpresa));
+    Connexio().ExecSQL(
+        QStringLiteral("INSERT INTO TXEMP (E_NUMERO, E_NOMBRE, E_NIF, E_190) VALUES (%1, 'PAGADORA 2017 SL', 'B12345674', 'S')").arg(cEmpresa));
+    Connexio().ExecSQL(QStringLiteral("INSERT INTO TX190 (D_EMPRESA, D_PERIODO, D_NUM_DEC) VALUES (%1, 'AN', 0)").arg(cEmpresa));
+    Caixes caixes;
+    TTXPERCF* finestra = ObrePercepcions(QStringLiteral("190"), cEmpresa, QStringLiteral("12345678Z"));
     ASSERT_NE(finestra, nullptr);
     ASSERT_NO_FATAL_FAILURE(EscriuClau(finestra, QStringLiteral("L")));
     const tCellaSubclau s26 = EscriuSubclau(finestra, QStringLiteral("26"), QStringLiteral("Taxora72017_Percepciones_SubclavesL"));
@@ -158,8 +166,10 @@ TEST_F(Finestres2017Test, ThePayeesGridTakesTheSubkeysOf2017)
     EXPECT_EQ(s25.FilesLlista, -1);
     CapturaFinestra(finestra, QStringLiteral("Taxora72017_Percepciones"));
     EXPECT_TRUE(EscriuSubclau(finestra, QStringLiteral("0")).Refusada);
+    // Key A has no subkeys: the line keeps none.
     ASSERT_NO_FATAL_FAILURE(EscriuClau(finestra, QStringLiteral("A")));
-    EXPECT_FALSE(EscriuSubclau(finestra, QStringLiteral("26")).Refusada);
+    EXPECT_TRUE(finestra->Reixa->Dades().Cells(cColumnaSubclau, 0).trimmed().isEmpty());
+    EXPECT_TRUE(caixes.Textos.isEmpty()) << caixes.Textos.join(u'|').toStdString();
     finestra->PosaEstat(etBuit);
 }
 

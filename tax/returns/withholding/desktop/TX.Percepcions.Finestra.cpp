@@ -230,8 +230,13 @@ void TTXPERCF::PosaMostrantDetall(bool parMostrant)
 
 void TTXPERCF::PostaTecla(QWidget* parDesti, int parTecla)
 {
-    if (parDesti)
-        QCoreApplication::postEvent(parDesti, new QKeyEvent(QEvent::KeyPress, parTecla, Qt::NoModifier));
+    if (!parDesti)
+        return;
+    // The window takes keys from its focused control: a key for the grid while its cell editor
+    // has the focus goes to the editor, or the window would never see it.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* desti = focus && parDesti->isAncestorOf(focus) ? focus : parDesti;
+    QCoreApplication::postEvent(desti, new QKeyEvent(QEvent::KeyPress, parTecla, Qt::NoModifier));
 }
 
 void TTXPERCF::RefrescaBotons()
