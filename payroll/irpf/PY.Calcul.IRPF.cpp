@@ -15,42 +15,12 @@ namespace {
 const Money cCentIRPF = Money(100);
 const Money cTopallPercentatgeIRPF = Money(51);
 
-bool TeFilaIRPF(const tPYDataSet* parDataSet)
-{
-    return parDataSet && parDataSet->Active() && !parDataSet->IsEmpty() && !parDataSet->Eof()
-           && parDataSet->Posicio() >= 0;
-}
-
-QString TextIRPF(const tPYDataSet* parDataSet, const QString& parCamp)
-{
-    return TeFilaIRPF(parDataSet) ? TexteCampPY(tFilaPYDataSet(*parDataSet), parCamp) : QString();
-}
-
-QString TextIRPF(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return TextIRPF(parDataSet, QString::fromLatin1(parCamp));
-}
-
-int EnterIRPF(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return TeFilaIRPF(parDataSet) ? EnterCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : 0;
-}
-
-Money MonedaIRPF(const tPYDataSet* parDataSet, const QString& parCamp)
-{
-    return TeFilaIRPF(parDataSet) ? MonedaCampPY(tFilaPYDataSet(*parDataSet), parCamp) : Money();
-}
-
-Money MonedaIRPF(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return MonedaIRPF(parDataSet, QString::fromLatin1(parCamp));
-}
-
-// No date for null and for the old day zero.
-QDate DataIRPF(const tPYDataSet* parDataSet, const char* parCamp)
-{
-    return TeFilaIRPF(parDataSet) ? DataCampPY(tFilaPYDataSet(*parDataSet), QLatin1String(parCamp)) : QDate();
-}
+// The engine's readings of a cache's current row (no row: empty, 0, no date).
+constexpr auto TeFilaIRPF = &tPYCalcul::TeFilaActual;
+constexpr auto TextIRPF = &tPYCalcul::LlegeixText;
+constexpr auto EnterIRPF = &tPYCalcul::LlegeixEnter;
+constexpr auto MonedaIRPF = &tPYCalcul::LlegeixMoneda;
+constexpr auto DataIRPF = &tPYCalcul::LlegeixData;
 
 void PosaMonedaIRPF(tPYDataSet* parDataSet, const char* parCamp, const Money& parValor)
 {
@@ -334,7 +304,8 @@ Money tPYCalculIRPFMotor::CalculaPercentatgeIRPF(tPYCalcul_TipusCalcul parOperac
             p = Money();
         }
     }
-    const bool contracteCurt = TextIRPF(dPYTRAx, "T_CT_INF_1").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    const bool contracteCurt =
+        TextIRPF(dPYTRAx, "T_CT_INF_1").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
     p = LimitaPercentatgeIRPF(p, contracteCurt, ceutaMelilla);
 
     if (ceutaMelilla)
@@ -420,7 +391,8 @@ Money tPYCalculIRPFMotor::SumaQuotesLiquidacio(tPeriode parPeriode, int parTipus
         cache->SetFiltered(true);
         for (cache->First(); TeFilaIRPF(cache); cache->Next())
             linies.push_back({TextIRPF(cache, "L_ORIGEN"), TextIRPF(cache, "L_PERIODO"), TextIRPF(cache, "L_TIP_LIQ"),
-                              EnterIRPF(cache, "L_CODIGO"), MonedaIRPF(cache, "L_CUOTATRA"), MonedaIRPF(cache, "L_CUOTAEMP")});
+                              EnterIRPF(cache, "L_CODIGO"), MonedaIRPF(cache, "L_CUOTATRA"),
+                              MonedaIRPF(cache, "L_CUOTAEMP")});
     }
     const Money suma = CalculaImportPeriodesNomina(linies, EnterIRPF(cPYTRAx_V, "T_VINC_FAM"), parTipusImport, parCodis,
                                                    parTipusLiquidacio);
@@ -516,7 +488,7 @@ Money tPYCalculIRPFMotor::DiesPaga(int parPaga) const
     if (!EsPagaAplicable(cPYTRAx_V, parPaga))
         return Money();
     const char* prefix = EnterIRPF(cPYTRAx_V, "T_GRUPO") > 7 ? "C_PEG8DI" : "C_PEG1DI";
-    return MonedaIRPF(cPYTRAx_V, CampNumeratPY(prefix, parPaga));
+    return MonedaCampPY(tFilaPYDataSet(*cPYTRAx_V), CampNumeratPY(prefix, parPaga));
 }
 
 // The extra pays prorated into the annual payslip, unless the worker's months carry them.
@@ -570,7 +542,8 @@ tMatriuPagues tPYCalculIRPFMotor::PrevisioMensualVariacio(tPYDataSet* parPYINTAN
     const Money importPagues = MultiplicaIRPF(valorDia, diesTotals);
     if (!sumaMeritats.isZero())
         for (int n = 1; n <= 6; ++n)
-            previsio[12 + n - 1] = ArrodoneixCentims(MultiplicaIRPF(DivideixIRPF(meritats[n], sumaMeritats), importPagues));
+            previsio[12 + n - 1] =
+                ArrodoneixCentims(MultiplicaIRPF(DivideixIRPF(meritats[n], sumaMeritats), importPagues));
     return previsio;
 }
 
@@ -671,15 +644,17 @@ tResumIRPF tPYCalculIRPFMotor::SumaRendimentsIRPF(tPeriode parPeriode, tPYDataSe
     if (parPeriode != tpAny && EsPeriodeComputable(tFilaPYDataSet(*cPYEMP), tFilaPYDataSet(*dPYTRAx), parPeriode)) {
         for (PosicionaVariacio(-1); TeFilaIRPF(cPYTRAx_V); cPYTRAx_V->Next()) {
             if (!EsPeriodeMeritatVariacio(parPeriode)
-                || !PosicionaNominaPeriode(EnterIRPF(cPYTRAx_V, "T_NUMERO"), EnterIRPF(cPYTRAx_V, "T_NUMVAR"), parPeriode))
+                || !PosicionaNominaPeriode(EnterIRPF(cPYTRAx_V, "T_NUMERO"), EnterIRPF(cPYTRAx_V, "T_NUMVAR"),
+                                           parPeriode))
                 continue;
             meritacioPeriode += MonedaIRPF(cPYSAL_PV, "S_S_DEVENG");
             for (int j = 1; j <= 18; ++j) {
-                const QString claus = TextIRPF(cPYTRAx_V, CampNumeratPY("C_CLARE", j));
+                const QString claus = TexteCampPY(tFilaPYDataSet(*cPYTRAx_V), CampNumeratPY("C_CLARE", j));
                 if (claus.contains(u'D') || claus.contains(u'E') || claus.contains(u'T'))
                     continue;
-                meritacioPeriode -= ArrodoneixCentims(MultiplicaIRPF(MonedaIRPF(cPYSAL_PV, CampNumeratPY("S_VUNIT", j)),
-                                                                 MonedaIRPF(cPYSAL_PV, CampNumeratPY("S_CANT", j))));
+                const tFilaPYDataSet nomina(*cPYSAL_PV);
+                meritacioPeriode -= ArrodoneixCentims(MultiplicaIRPF(MonedaCampPY(nomina, CampNumeratPY("S_VUNIT", j)),
+                                                                     MonedaCampPY(nomina, CampNumeratPY("S_CANT", j))));
             }
             finiquits += MonedaIRPF(cPYSAL_PV, "S_FINPE_IM");
             quotesPeriode += QuotesObreresPeriode(parPeriode);
@@ -706,7 +681,8 @@ tResumIRPF tPYCalculIRPFMotor::SumaRendimentsIRPF(tPeriode parPeriode, tPYDataSe
             if (!TeFilaIRPF(parPYCOT))
                 parPYCOT->First();
             const Money tipus =
-                MonedaIRPF(parPYCOT, "C_T_COT_CC") + MonedaIRPF(parPYCOT, "C_T_COT_DEI") + MonedaIRPF(parPYCOT, "C_T_COT_FP");
+                MonedaIRPF(parPYCOT, "C_T_COT_CC") + MonedaIRPF(parPYCOT, "C_T_COT_DEI")
+                + MonedaIRPF(parPYCOT, "C_T_COT_FP");
             r.QuotesPrevistes = ArrodoneixCentims(DivideixIRPF(MultiplicaIRPF(r.Previst, tipus), cCentIRPF));
         }
     } else {

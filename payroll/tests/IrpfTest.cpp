@@ -67,7 +67,8 @@ TEST(IrpfPercentatge, CappedAt51NeverNegativeAndTheShortContractMinimum)
         const char* Esperat;
     };
     for (const Cas& c : {Cas{"60", false, false, "51"}, Cas{"-3.25", false, false, "0"}, Cas{"0.5", true, false, "2"},
-                         Cas{"0.5", true, true, "1"}, Cas{"0.5", false, false, "0.5"}, Cas{"12.34", true, false, "12.34"},
+                         Cas{"0.5", true, true, "1"}, Cas{"0.5", false, false, "0.5"},
+                         Cas{"12.34", true, false, "12.34"},
                          Cas{"60", true, true, "51"}}) {
         SCOPED_TRACE(std::string(c.Calculat) + (c.ContracteCurt ? " short" : "") + (c.CeutaMelilla ? " CM" : ""));
         EXPECT_EQ(LimitaPercentatgeIRPF(D(c.Calculat), c.ContracteCurt, c.CeutaMelilla), D(c.Esperat));
@@ -346,7 +347,8 @@ TEST_P(Irpf, AWorkerGoneInAnEarlierExerciseIsLeftAlone)
 TEST_P(Irpf, AFixedPercentageIsKeptButTheFiguresAreWritten)
 {
     Empresa().Insereix(QStringLiteral("PYIRP"), PYIRP2018());
-    Treballador4({{QStringLiteral("T_REV_DEVN"), D("1524").toVariant()}, {QStringLiteral("T_POR_REFI"), D("20").toVariant()}});
+    Treballador4({{QStringLiteral("T_REV_DEVN"), D("1524").toVariant()},
+                  {QStringLiteral("T_POR_REFI"), D("20").toVariant()}});
     Empresa7(12);
     NominaAnual("24000");
     Prepara(tpAny);
@@ -376,7 +378,8 @@ TEST_P(Irpf, ARemovalInJuneSumsAsOfMay)
 
 TEST_P(Irpf, AFixedAnnualPayIsExpectedLessWhatWasEarned)
 {
-    Treballador4({{QStringLiteral("T_RET_FIJA"), D("30000").toVariant()}, {QStringLiteral("T_REV_DEVN"), D("1000").toVariant()}});
+    Treballador4({{QStringLiteral("T_RET_FIJA"), D("30000").toVariant()},
+                  {QStringLiteral("T_REV_DEVN"), D("1000").toVariant()}});
     Empresa7(5);
     NominaAnual("24000");
     NominesMesos(1, 5, "2400", "0");
