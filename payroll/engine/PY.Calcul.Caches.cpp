@@ -157,10 +157,8 @@ void tPYCalcul::PreparaQueryNomines(tPYDataSet* parQuery, DbConnection& parConne
 {
     QStringList linies{QStringLiteral("SELECT * FROM PYSAL")};
     if (parNumTRA == -1) {
-        const int exercici = fThread->Exercici().toInt();
-        linies << QStringLiteral("WHERE (S_NUMTRA IN (SELECT DISTINCT T_NUMERO") << QStringLiteral("FROM PYTRA")
-               << QStringLiteral("WHERE T_NUMEMP=") + NumeroSQL(parNumEMP) + QStringLiteral(" AND ((T_F_BAJA IS NULL) OR ")
-                      + QStringLiteral("({fn EXTRACT(YEAR,T_F_BAJA)}>=") + NumeroSQL(exercici) + QStringLiteral("))))");
+        linies << QStringLiteral("WHERE (S_NUMTRA IN (")
+                      + SubconsultaTreballadorsNoBaixa(parNumEMP, fThread->Exercici().toInt()) + QStringLiteral("))");
     } else {
         linies << QStringLiteral("WHERE (S_NUMTRA=") + NumeroSQL(parNumTRA) + u')';
     }
