@@ -297,32 +297,38 @@ TEST_P(Irpf, JuneRegularisationLimitsTheRiseOfTheQuota)
 
 // On the 10 % scale, 24,000 of pay (five months of 2,000 paid): quota 2,400, or half of it in
 // Ceuta and Melilla.
-TEST_P(Irpf, ShortContractMinimumAndCeutaMelilla)
+TEST_P(Irpf, PercentageLimitsShortContractAndCeutaMelilla)
 {
     struct Cas {
         const char* Nom;
         const char* Localitat;
+        const char* ContracteCurt;
+        int Mesos;
         const char* RetingutMes;
         const char* Percentatge;
         const char* Pendent;
     };
-    for (const Cas& c : {// (2,400 - 2,330) x 100 / 14,000 = 0.50, raised to 2 for a contract of "s".
-                         Cas{"Short", "08001 BARCELONA", "466", "2", "70"},
+    for (const Cas& c : {// 2,400 x 100 / 4,000 = 60, capped at 51.
+                         Cas{"Cap", "08001 BARCELONA", "N", 10, "0", "51", "2400"},
+                         // More withheld than the year's quota: -600 / 14,000, never below 0.
+                         Cas{"Negative", "08001 BARCELONA", "N", 5, "600", "0", "-600"},
+                         // (2,400 - 2,330) x 100 / 14,000 = 0.50, raised to 2 for a contract of "s".
+                         Cas{"Short", "08001 BARCELONA", "s", 5, "466", "2", "70"},
                          // The earlier months at the running 5 % (500.00): (1,200 - 500) / 14,000 =
                          // 5.00; what is left is 24,000 x 5 % less the 250.00 really withheld.
-                         Cas{"Ceuta", "51001 CEUTA", "50", "5", "950"}}) {
+                         Cas{"Ceuta", "51001 CEUTA", "s", 5, "50", "5", "950"}}) {
         SCOPED_TRACE(c.Nom);
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYIRP"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
         Empresa().Insereix(QStringLiteral("PYIRP"), PYIRPDeu());
-        Treballador4({{QStringLiteral("T_CT_INF_1"), QStringLiteral("s")},
+        Treballador4({{QStringLiteral("T_CT_INF_1"), QString::fromLatin1(c.ContracteCurt)},
                       {QStringLiteral("T_GRUPO"), 0},
                       {QStringLiteral("T_LOCALIDA"), QString::fromLatin1(c.Localitat)}});
         Empresa7(12);
         NominaAnual("24000");
-        NominesMesos(1, 5, "2000", c.RetingutMes);
+        NominesMesos(1, c.Mesos, "2000", c.RetingutMes);
         motor = std::make_unique<tPYCalculProva>();
         Prepara(tpAny);
         EXPECT_MONEY(CalcIRPF(), c.Percentatge);
