@@ -2,7 +2,7 @@
 
 #include "FormTranslation.h"
 #include "M61CTTAU.h"
-#include "OldUtilities.h"
+#include "WindowOpeningRules.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -16,11 +16,6 @@ namespace {
 bool EsComplement()
 {
     return !M61GLOB->CodiComplement.isEmpty();
-}
-
-int ValorInterruptor(const QString& parArgument, int parPrefix)
-{
-    return int(m61::TexteAEnter(parArgument.mid(parPrefix, 5).trimmed()));
 }
 
 // The form's table controller, when it has one, opens its tables.
@@ -48,35 +43,22 @@ void ColocaFinestraPrincipalComplement()
     QWidget* principal = FinestraPrincipalM61();
     if (!principal)
         return;
-    QRect client = principal->geometry();
+    const tM72PosicioComplement posicio = LlegeixPosicioComplement(M61GLOB->Arguments);
+    if (posicio.AjudaAcoblada)
+        M61GLOB->AjudaAcoblada = true;
+    QSize client = principal->size();
     QPoint lloc = principal->frameGeometry().topLeft();
-    bool geometria = false;
-    for (const QString& argument : std::as_const(M61GLOB->Arguments)) {
-        const QString text = argument.toUpper();
-        if (text.startsWith(u"/LEFT:")) {
-            lloc.setX(ValorInterruptor(argument, 6));
-            geometria = true;
-        } else if (text.startsWith(u"/TOP:")) {
-            lloc.setY(ValorInterruptor(argument, 5) - kDesplacamentComplement);
-            geometria = true;
-        } else if (text.startsWith(u"/CLIENTWIDTH:")) {
-            client.setWidth(ValorInterruptor(argument, 13));
-            geometria = true;
-        } else if (text.startsWith(u"/CLIENTHEIGHT:")) {
-            client.setHeight(ValorInterruptor(argument, 14));
-            geometria = true;
-        } else if (text.startsWith(u"/HELPDOCKED")) {
-            M61GLOB->AjudaAcoblada = true;
-        }
-    }
-    if (!geometria) {
+    if (posicio.TePosicio()) {
+        lloc = {posicio.Left.value_or(lloc.x()), posicio.Top.value_or(lloc.y())};
+        client = {posicio.ClientWidth.value_or(client.width()), posicio.ClientHeight.value_or(client.height())};
+    } else {
         const tM61Pantalla p = DonaPantallaM61();
         const QRect area = p.M.AreaTreball;
         lloc.setX(area.left() - p.M.MarcRedimensionableX);
         lloc.setY(area.top() - kDesplacamentComplement - (area.height() == p.M.Monitor.height() ? 0 : p.M.MarcRedimensionableY));
-        client.setSize(area.size());
+        client = area.size();
     }
-    principal->resize(client.size());
+    principal->resize(client);
     principal->move(lloc);
 }
 
