@@ -291,8 +291,7 @@ void DerivaValorsEmpresa()
     };
     const qint64 anterior = enter("I_NUM_ANT");
     glob.CarpetaExerciciAnterior = anterior != -1 && !text("I_RUTA_ANT").isEmpty() ? AbsolutitzaRuta(text("I_RUTA_ANT")) : glob.CarpetaEmpresa;
-    const bool teSeguent = (TeCamp(empresa, QStringLiteral("I_NUM_SIG")) && enter("I_NUM_SIG") != -1) ||
-                           (TeCamp(empresa, QStringLiteral("I_EMP_SIG")) && enter("I_EMP_SIG") != -1);
+    const bool teSeguent = enter("I_NUM_SIG") != -1 || enter("I_EMP_SIG") != -1;
     glob.CarpetaExerciciSeguent = teSeguent && !text("I_RUTA_SIG").isEmpty() ? AbsolutitzaRuta(text("I_RUTA_SIG")) : DonaCarpetaExerciciSeguent();
 
     glob.EurosExerciciAnterior = glob.Euros;
