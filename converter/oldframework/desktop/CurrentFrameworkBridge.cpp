@@ -4,12 +4,23 @@
 #include "ButtonKinds.h"
 #include "MessageBox.h"
 
-QPixmap CarregaImatgeBotoEstandard(const QString& parNom, bool parColor16)
+QString DonaRutaImatgeBotoEstandard(const QString& parNom, bool parColor16)
 {
     const QString alta = QStringLiteral("X") + parNom;
     if (!parColor16 && ExisteixRecursBitmap(alta))
-        return CarregaBitmapRecurs(alta);
-    return CarregaBitmapRecurs(parNom);
+        return RutaRecursBitmap(alta);
+    return ExisteixRecursBitmap(parNom) ? RutaRecursBitmap(parNom) : QString();
+}
+
+QPixmap CarregaImatgeBotoEstandard(const QString& parNom, bool parColor16)
+{
+    const QString ruta = DonaRutaImatgeBotoEstandard(parNom, parColor16);
+    return ruta.isEmpty() ? QPixmap() : QPixmap(ruta);
+}
+
+bool DemanaImatgesColor16(const QStringList& parArguments)
+{
+    return DemanaColor16(parArguments);
 }
 
 QString NormalitzaLletraGran(const QString& parValor)

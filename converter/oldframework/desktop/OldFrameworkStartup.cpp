@@ -1,6 +1,7 @@
 #include "OldFrameworkStartup.h"
 
 #include "CompanyWindows.h"
+#include "CurrentFrameworkBridge.h"
 #include "FormTranslation.h"
 #include "M61BOTO.h"
 #include "M61TESTEF.h"
@@ -12,22 +13,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
-bool ArgumentColor16(const QStringList& parArguments)
-{
-    for (const QString& argument : parArguments)
-        if (argument.toUpper() == u"/COLOR16")
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void InicialitzaMarcAntic(const QStringList& parArguments)
 {
     m61::InstallaFontsPrograma();
-    CarregaImatgesM61(ArgumentColor16(parArguments));
+    CarregaImatgesM61(DemanaImatgesColor16(parArguments));
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     const QSize mida = pantalla ? pantalla->geometry().size() : QSize();
     CreaM61GLOB(parArguments, mida.width(), mida.height());

@@ -1,5 +1,6 @@
 #include "WindowRoutines.h"
 
+#include "CurrentFrameworkBridge.h"
 #include "LanguageTexts.h"
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -411,12 +411,8 @@ void PosaGlifBotoOperacio(QAbstractButton* parBoto, int parOperacio)
 QString DonaRecursBitmap(const QString& parNom)
 {
     const bool color16 = M61GLOB ? (M61GLOB->Indicadors & kIndColor16) != 0
-                                 : QCoreApplication::arguments().contains(QStringLiteral("/COLOR16"), Qt::CaseInsensitive);
-    const QString alta = QStringLiteral(":/botons/X") + parNom + QStringLiteral(".png");
-    if (!color16 && QFile::exists(alta))
-        return alta;
-    const QString plana = QStringLiteral(":/botons/") + parNom + QStringLiteral(".png");
-    return QFile::exists(plana) ? plana : QString();
+                                 : DemanaImatgesColor16(QCoreApplication::arguments());
+    return DonaRutaImatgeBotoEstandard(parNom, color16);
 }
 
 bool CarregaBitmapDeRecurs(QAbstractButton* parBoto, const QString& parNom)
