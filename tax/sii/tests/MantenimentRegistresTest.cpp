@@ -2,6 +2,7 @@
 // fields, and the saving, deleting, lines and lists on both engines.
 
 #include "SII.Manteniment.DialegEsborrar.h"
+#include "SII.Manteniment.Llibres.h"
 #include "SII.Manteniment.Registres.h"
 #include "SiiTestSupport.h"
 
@@ -15,12 +16,15 @@ class DetallDeProva : public tSIIDetall {
 public:
     QString Text(const QString& parCamp) const override { return Camps.value(parCamp); }
     bool Actiu(const QString& parCamp) const override { return !Inactius.contains(parCamp); }
+    bool TeCamp(const QString& parCamp) const override { return !Absents.contains(parCamp); }
     void PosaText(const QString& parCamp, const QString& parText) override { Camps[parCamp] = parText; }
     QStringList TipusNoExemptMarcs() const override { return Marcs; }
     void PosaTipusNoExemptMarc(int parMarc, const QString& parTipus) override { Marcs[parMarc] = parTipus; }
 
     QMap<QString, QString> Camps;
     QSet<QString> Inactius;
+    // Fields the book's table lacks (a 2017 company's version-1.0 books).
+    QSet<QString> Absents;
     QStringList Marcs;
 };
 
@@ -176,6 +180,56 @@ TEST(MantenimentReglesTest, ReceivedVatPeriodWindow)
     EXPECT_EQ(v.Missatges.at(0).Text, 60192);
     b.Camps["R_FECH_CON"] = "15/02/2018";
     EXPECT_TRUE(VerificaRegistreSII(u'B', b, 2018, cAvui).Missatges.isEmpty());
+}
+
+// On a version-1.0 book the period field is not there: the issued invoice passes without it, the
+// received one's accounting date gives no period warning; where the field is there it is still
+// required.
+TEST(MantenimentReglesTest, ABookWithoutThePeriodFieldIsCheckedWithoutIt)
+{
+    DetallDeProva a = EmesaCompleta();
+    a.Camps.remove("R_PER_IVA");
+    EXPECT_FALSE(VerificaRegistreSII(u'A', a, 2018, cAvui).Ok);
+    a.Absents = {"R_PER_IVA"};
+    const tSIIVerificacio va = VerificaRegistreSII(u'A', a, 2018, cAvui);
+    EXPECT_TRUE(va.Ok);
+    EXPECT_TRUE(va.Missatges.isEmpty());
+
+    DetallDeProva b;
+    b.Camps = {{"R_EF_NIF", "B12345674"}, {"R_NUM_FAC", "1"}, {"R_FECH_FAC", "01/10/2017"}, {"R_DESCRIP", "COMPRA"},
+               {"R_TIP_FAC", "F2"}, {"R_FECH_CON", "03/10/2017"}};
+    const tSIIVerificacio senseCamp = [&] {
+        b.Absents = {"R_PER_IVA"};
+        return VerificaRegistreSII(u'B', b, 2017, cAvui);
+    }();
+    EXPECT_TRUE(senseCamp.Ok);
+    EXPECT_TRUE(senseCamp.Missatges.isEmpty());
+    b.Absents.clear();
+    const tSIIVerificacio ambCamp = VerificaRegistreSII(u'B', b, 2017, cAvui);
+    EXPECT_FALSE(ambCamp.Ok);
+    EXPECT_EQ(ambCamp.Focus, "R_PER_IVA");
+}
+
+// A book's definition over its table: the columns and detail fields the table lacks go, the rest
+// keep their order.
+TEST(MantenimentReglesTest, TheBookKeepsOnlyTheFieldsItsTableHas)
+{
+    const QSet<QString> versio11{"R_REF_EXT", "R_FS_72_73", "R_D_PLAZO", "R_MER_GAS", "R_CON", "R_PER_IVA"};
+    const tSIIDefLlibre& a = *LlibreSII(u'A');
+    const tSIIDefLlibre a10 = LlibreSIISegonsTaula(a, [&](const QString& parCamp) { return !versio11.contains(parCamp); });
+    EXPECT_EQ(a10.Columnes.size(), a.Columnes.size() - 6);
+    EXPECT_EQ(a10.Detall.size(), a.Detall.size() - 6);
+    QStringList columnes, esperades;
+    for (const tSIIColumnaLlibre& c : a10.Columnes)
+        columnes << c.Camp;
+    for (const tSIIColumnaLlibre& c : a.Columnes)
+        if (!versio11.contains(c.Camp))
+            esperades << c.Camp;
+    EXPECT_EQ(columnes, esperades);
+    EXPECT_EQ(a10.Ordre, a.Ordre);
+    const tSIIDefLlibre a11 = LlibreSIISegonsTaula(a, [](const QString&) { return true; });
+    EXPECT_EQ(a11.Columnes.size(), a.Columnes.size());
+    EXPECT_EQ(a11.Detall.size(), a.Detall.size());
 }
 
 TEST(MantenimentReglesTest, CounterpartIdentificationIsExclusive)
