@@ -59,7 +59,7 @@ public:
 private:
     static std::unique_ptr<tM72DadesDeThread> Crea(tM72Engine parEngine)
     {
-        tM72DadesDeThread* base = tEntornNominaMotor::Entorn().Context(parEngine);
+        tM72DadesDeThread* base = EntornNomines::Entorn().Context(parEngine);
         if (!base)
             return nullptr;
         auto context = std::make_unique<tM72DadesDeThread>();
@@ -292,7 +292,7 @@ void BuidaTaulesNominaPY(DbConnection& parConnexio)
 
 tM72DadesDeThread* ContextNominaAmbAnterior(tM72Engine parEngine)
 {
-    tEntornNominaMotor::Entorn();
+    EntornNomines::Entorn();
     return tEntornAmbAnterior::Entorn().Context(parEngine);
 }
 
@@ -319,5 +319,5 @@ void tNominaProvaTest::TearDown()
 {
     if (fContextAmbAnterior && fContextAmbAnterior->ConnexioEmpresaAnterior().InTransaction())
         fContextAmbAnterior->ConnexioEmpresaAnterior().Rollback();
-    tGermaTest<ProducteNominaMotor>::TearDown();
+    NominaTest::TearDown();
 }

@@ -9,8 +9,7 @@
 // tEmpresaNominaProva writes the rows: one routine per table with the fields a case usually
 // needs, the rest left to the columns' defaults unless given.
 
-#include "PayrollSchema.h"
-#include "SiblingCompanyFixture.h"
+#include "NominaFixture.h"
 
 #include <QDate>
 #include <QString>
@@ -18,15 +17,6 @@
 
 #include <utility>
 #include <vector>
-
-struct ProducteNominaMotor {
-    static constexpr const char* Programa = "SALARO7";
-    static constexpr const char* Codi = "PY";
-    static constexpr const char* Nom = "payroll";
-    static constexpr auto Definicio = &DefineixTaulesEmpresaPY;
-};
-
-using tEntornNominaMotor = tEntornGerma<ProducteNominaMotor>;
 
 // Column values of one row, by column name; they override the routine's own.
 using tValorsFilaPY = std::vector<std::pair<QString, QVariant>>;
@@ -96,7 +86,7 @@ tM72DadesDeThread* ContextNominaAmbAnterior(tM72Engine parEngine);
 
 // A case on the payroll company of one engine (company 1 of 2018, no previous exercise) as the
 // main thread's context, inside a transaction.
-class tNominaProvaTest : public tGermaTest<ProducteNominaMotor> {
+class tNominaProvaTest : public NominaTest {
 protected:
     void TearDown() override;
 
