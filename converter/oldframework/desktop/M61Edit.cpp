@@ -83,9 +83,7 @@ QFont FontEdicioM61()
     return font;
 }
 
-namespace {
-
-QList<QWidget*> OrdreTabulacio(QWidget* parPare)
+QList<QWidget*> OrdreTabulacioM61(QWidget* parPare)
 {
     QList<QWidget*> ordre;
     for (QWidget* w = parPare->nextInFocusChain(); w && w != parPare; w = w->nextInFocusChain()) {
@@ -96,6 +94,8 @@ QList<QWidget*> OrdreTabulacio(QWidget* parPare)
     }
     return ordre;
 }
+
+namespace {
 
 bool PotRebreFocus(const QWidget* parControl)
 {
@@ -113,7 +113,7 @@ QWidget* DonaControlSeguent(QWidget* parPare, QWidget* parActual, bool parEndava
 {
     if (!parPare)
         return nullptr;
-    const QList<QWidget*> ordre = OrdreTabulacio(parPare);
+    const QList<QWidget*> ordre = OrdreTabulacioM61(parPare);
     if (ordre.isEmpty())
         return nullptr;
     const int n = ordre.size();
@@ -422,7 +422,7 @@ bool TM61Edit::SortidaPerTecla(QKeyEvent* event, bool parEndavant)
         return true;
     if (!parEndavant) {
         // Backspace never wraps round to the end of the window.
-        const QList<QWidget*> ordre = OrdreTabulacio(pare);
+        const QList<QWidget*> ordre = OrdreTabulacioM61(pare);
         if (ordre.indexOf(desti) > ordre.indexOf(this))
             return true;
     }
@@ -530,6 +530,15 @@ void TM61Edit::keyReleaseEvent(QKeyEvent* event)
 
 void TM61Edit::focusInEvent(QFocusEvent* event)
 {
+    if (fBloquejat) {
+        // Locked: the focus goes on to the next control, as the disabled window of the edit does.
+        QLineEdit::focusInEvent(event);
+        if (QWidget* seguent = DonaControlSeguent(window(), this, true))
+            seguent->setFocus(Qt::TabFocusReason);
+        else
+            clearFocus();
+        return;
+    }
     TextEntrada = text();
     QLineEdit::focusInEvent(event);
     if (AutoSelect) {
@@ -629,12 +638,12 @@ void TM61Edit::PintaPropi(QPainter& parCanvas)
     parCanvas.drawText(area, (dreta ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, mostrat);
 }
 
-void TM61Edit::PintaMarcFocus(QPainter& parCanvas)
+void PintaMarcFocusM61(QPainter& parCanvas, const QRect& parRectangle)
 {
     parCanvas.setPen(DonaColorVoraControls());
     parCanvas.setBrush(Qt::NoBrush);
-    parCanvas.drawRect(rect().adjusted(0, 0, -1, -1));
-    parCanvas.drawRect(rect().adjusted(1, 1, -2, -2));
+    parCanvas.drawRect(parRectangle.adjusted(0, 0, -1, -1));
+    parCanvas.drawRect(parRectangle.adjusted(1, 1, -2, -2));
 }
 
 void TM61Edit::paintEvent(QPaintEvent* event)
@@ -660,5 +669,5 @@ void TM61Edit::paintEvent(QPaintEvent* event)
         canvas.fillRect(QRect(cursor.center().x(), cursor.top(), amplada, cursor.height()), QColor(0, 0, 0, 90));
     }
     if ((hasFocus() || CalendariObert) && hasFrame() && window()->isActiveWindow())
-        PintaMarcFocus(canvas);
+        PintaMarcFocusM61(canvas, rect());
 }

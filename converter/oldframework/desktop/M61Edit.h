@@ -17,6 +17,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QPainter;
 class QToolButton;
 
 // An old-framework message to a window (1894 spelling, 1895 and 1896 the memo's parent, 2150
@@ -38,6 +39,8 @@ QColor ColorFonsDesactivatM61();
 QColor ColorTextDesactivatM61();
 // The edit font of the global module ("VeltronaFX8" 9 unless the module says otherwise).
 QFont FontEdicioM61();
+// The two-pixel frame of a focused control, in DonaColorVoraControls.
+void PintaMarcFocusM61(QPainter& parCanvas, const QRect& parRectangle);
 // A platform colour value (blue in the high byte) as a colour.
 QColor ColorM61(quint32 parValor);
 
@@ -45,6 +48,8 @@ QColor ColorM61(quint32 parValor);
 // take the focus: wraps round at the ends, skips the grids' in-place editors and, from a radio
 // group, its own buttons. Null when there is none.
 QWidget* DonaControlSeguent(QWidget* parPare, QWidget* parActual, bool parEndavant);
+// The parent's controls in tab order, nested controls included.
+QList<QWidget*> OrdreTabulacioM61(QWidget* parPare);
 // Ctrl+P (spelling while typing) and Ctrl+O (check now) posted to the main window; true when handled.
 bool TractaDreceresOrtografia(const QKeyEvent* parTecla);
 // Posts an old-framework message to the main window, when there is one.
@@ -143,7 +148,6 @@ private:
     void ColocaBotoIntern();
     void AplicaAlineacio();
     void PintaPropi(QPainter& parCanvas);
-    void PintaMarcFocus(QPainter& parCanvas);
 
     TM61TipusEdit fTipus = TM61TipusEdit::tCaracter;
     quint8 fDecimals = 0;
