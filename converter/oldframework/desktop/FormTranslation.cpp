@@ -1,6 +1,9 @@
 #include "FormTranslation.h"
 
+#include "M61BOTO.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
+#include "TranslationRules.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,9 +22,6 @@
 namespace {
 
 constexpr const char* kPropietatTag = "Tag";
-constexpr int kTagMenuVersio = 9608;
-constexpr int kPrimerTagComplement = 10240;
-constexpr int kDarrerTagComplement = 10249;
 
 int TagDe(const QObject* parObjecte)
 {
@@ -56,13 +56,8 @@ QTabWidget* PestanyaDe(QWidget* parWidget, int& parIndex)
 
 void TradueixAccio(const TM61Idioma& parIdioma, QAction* parAccio, int parTag)
 {
-    if (parTag >= kPrimerTagComplement && parTag <= kDarrerTagComplement)
-        return;
-    const TTextHint text = Separa(parIdioma, std::abs(parTag));
-    if (parTag == kTagMenuVersio)
-        parAccio->setText(text.Text + QString::number(2001 + M61GLOB->AnyVersio.toInt()));
-    else
-        parAccio->setText(text.Text);
+    if (const std::optional<QString> titol = TitolMenu(parIdioma, parTag, M61GLOB->AnyVersio))
+        parAccio->setText(*titol);
 }
 
 void TradueixWidget(const TM61Idioma& parIdioma, QWidget* parWidget, int parTag)
@@ -77,6 +72,12 @@ void TradueixWidget(const TM61Idioma& parIdioma, QWidget* parWidget, int parTag)
         radio->setToolTip(text.Hint);
     } else if (auto* casella = qobject_cast<QCheckBox*>(parWidget)) {
         casella->setText(text.Text);
+    } else if (auto* boto2Lin = qobject_cast<TM61Boto2Lin*>(parWidget)) {
+        const TTextsBoto2Lin textos = TextsBoto2Lin(parIdioma, parTag);
+        if (textos.BuidaCaption)
+            boto2Lin->setText(QString());
+        boto2Lin->PosaCaption2Lin(textos.Caption2Lin);
+        boto2Lin->setToolTip(textos.Hint);
     } else if (auto* boto = qobject_cast<QAbstractButton*>(parWidget)) {
         // A button with a picture keeps its caption unless the entry brings something.
         if (boto->icon().isNull() || !text.Text.trimmed().isEmpty() || !text.Hint.trimmed().isEmpty()) {
@@ -88,13 +89,14 @@ void TradueixWidget(const TM61Idioma& parIdioma, QWidget* parWidget, int parTag)
     } else if (auto* combo = qobject_cast<QComboBox*>(parWidget)) {
         const int seleccionat = combo->currentIndex();
         combo->clear();
-        combo->addItems(parIdioma.LlegeixText(numero).split(QLatin1Char('|')));
+        combo->addItems(ItemsCombo(parIdioma, numero));
         combo->setCurrentIndex(seleccionat < combo->count() ? seleccionat : -1);
     } else if (auto* graella = qobject_cast<QTableWidget*>(parWidget)) {
+        const QStringList titols = TitolsColumnes(parIdioma, numero, graella->columnCount());
         for (int columna = 0; columna < graella->columnCount(); ++columna)
-            graella->setHorizontalHeaderItem(columna, new QTableWidgetItem(parIdioma.LlegeixSenseHint(numero + columna)));
+            graella->setHorizontalHeaderItem(columna, new QTableWidgetItem(titols.at(columna)));
     } else if (int index = -1; QTabWidget* pestanyes = PestanyaDe(parWidget, index)) {
-        pestanyes->setTabText(index, text.Text);
+        pestanyes->setTabText(index, TitolPestanya(text.Text, EstilVisualActiu()));
     }
 }
 

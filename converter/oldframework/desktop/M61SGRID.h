@@ -1,0 +1,189 @@
+#pragma once
+
+// TM61SGrid: the old framework's editable string grid. Row 0 is the title row (the header),
+// rows 1 on are the data rows; all data lives in the cells as text. The window answers each
+// cell's type through OnGetEditType and the grid runs the typing cycle itself: an in-place typed
+// editor on the current cell, validation, storing, moving on, row validation, blank rows removed,
+// growth at the end. Marks, selection and sorting are in M61SGRID.Marques.cpp, drawing in
+// M61SGRID.Dibuix.cpp.
+
+#include "M61Edit.h"
+#include "M61SGRID.Regles.h"
+
+#include <QTableWidget>
+
+#include <functional>
+
+class TM61SGrid;
+
+// The character that opens the editor on the current cell.
+inline constexpr QChar kObreEditor = QChar(10);
+
+enum class TSAutoPos : quint8 { apNo, apEsParaAlFinal, apContinuaAlFinal, apSgGuio };
+enum class TW17TipusOrdreSGrid : quint8 { tosg_Cap, tosg_Ascendent, tosg_Descendent };
+enum class TM61TipusAlineacio : quint8 { taEsquerra, taCentrat, taDreta };
+
+// The grid's in-place editor: a typed edit that validates before the value goes to the cell.
+class TM61SInplaceEdit : public TM61Edit {
+    Q_OBJECT
+public:
+    explicit TM61SInplaceEdit(TM61SGrid* parGrid);
+
+    bool Valida(bool parPerEnter);
+    void Repinta();
+
+    int Fila = 0;
+    int Columna = 0;
+    bool Validat = false;
+    bool ValidacioOK = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* parEvent) override;
+    void focusOutEvent(QFocusEvent* parEvent) override;
+    bool event(QEvent* parEvent) override;
+
+private:
+    friend class TM61SGrid;
+    void GuardaValor();
+    bool ValidaData(bool parPerEnter);
+    TM61SGrid* grid_;
+};
+
+class TM61SGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TM61SGrid(QWidget* parParent = nullptr);
+
+    // Settings.
+    bool Escritura = false;
+    bool PermetInserir = true;
+    bool PermetCreixer = true;
+    bool PermetEnBlanc = false;
+    bool PermetUltimaEnBlanc = false;
+    bool AnarAlFinal = false;
+    bool FixarRowSelect = false;
+    bool NoTreuElsGuions = false;
+    TSAutoPos AutoPos = TSAutoPos::apContinuaAlFinal;
+    TSAutoPos AutoRetro = TSAutoPos::apNo;
+    int ColumnaMarca = -1;
+    int ColumnaSeleccio = -1;
+    bool PermetSeleccioRang = true;
+    bool PermetSeleccioFila = true;
+    bool MantenirAlcadaFila = false;
+    bool CellaDibuixada = false;
+    QString TextCerca;
+    int ColumnaCerca = -1;
+    int TipusLletra = 2;
+    QDateTime DataReferencia;
+    bool DataBuidaAcceptada = false;
+    bool HiHaMarques = false;
+
+    // Events.
+    std::function<void(TM61SGrid* Sender, int ACol, int ARow, TSTipusCella& Tipus)> OnGetEditType;
+    std::function<bool(TM61SGrid* Sender)> OnPreValida;
+    std::function<bool(TM61SGrid* Sender, QString& StringAValidar)> OnValida;
+    std::function<bool(TM61SGrid* Sender, int ACol, int ARow, QString& TexteAValidar)> OnValidaEspecialData;
+    std::function<bool(TM61SGrid* Sender, int& ColumnaAPosicionar, bool EsparaGuio)> OnValidaLinea;
+    std::function<void(TM61SGrid* Sender, int ACol, int ARow)> OnEntraLinea;
+    std::function<void(TM61SGrid* Sender, QString& StringAValidar)> OnMostrarEditor;
+    std::function<bool(TM61SGrid* Sender)> OnInserta;
+    std::function<bool(TM61SGrid* Sender)> OnEsborra;
+    std::function<bool(TM61SGrid* Sender)> OnDEspresEsborra;
+    std::function<bool(TM61SGrid* Sender)> OnAutoIncrementa;
+    std::function<bool(TM61SGrid* Sender)> OnAutoDecrementa;
+    std::function<void(TM61SGrid* Sender)> OnPolsatRetroCol1Fila1;
+    std::function<void(TM61SGrid* Sender, int ACol, int ARow, TM61TipusAlineacio& Alineacio)> OnGetAlineacio;
+    std::function<QColor(int ACol, int ARow)> OnObteColor;
+    std::function<QColor(int ACol, int ARow)> OnObteColorFont;
+    std::function<TW17TipusOrdreSGrid(int ACol)> OnInformaSiColumnaOrdenada;
+    std::function<void(int Columna)> OnTitolClick;
+
+    // The cells in the old numbering: row 0 is the title row; hidden columns follow the visible.
+    QString Cells(int parCol, int parRow) const;
+    // The reserved column -123456 stops (row -1) and resumes (row -2) the repainting of writes.
+    void PosaCells(int parCol, int parRow, const QString& parText);
+    int RowCount() const { return rowCount() + 1; }
+    void PosaRowCount(int parFiles);
+    int ColCount() const { return columnCount() - ColumnesNoVisibles_; }
+    void PosaColumnes(int parVisibles, int parNoVisibles);
+    int Col() const { return currentColumn(); }
+    int Row() const { return currentRow() + 1; }
+    void VesACella(int parCol, int parRow);
+    int TopRow() const;
+    void PosaTopRow(int parFila);
+    bool Bloquejat() const { return bloquejat_; }
+    void PosaEnabled(bool parEnabled);
+
+    void InsereixFilaA(int parFila);
+    void InsereixFila() { InsereixFilaA(Row()); }
+    bool EsborraFiles(int parDe, int parFins);
+    void AjustaUltimaColumna();
+    void VesAInici();
+    void PremEnter();
+    bool ValidaEditor();
+    bool FilaEnBlanc(int parFila);
+    void InvalidaCella(int parCol, int parRow);
+    bool EditorVisible() const;
+    TM61SInplaceEdit* Editor() const { return editor_; }
+    // The cell's type with the money decimals adjusted.
+    TSTipusCella TipusDeCella(int parCol, int parRow, quint16 parLongitud = 0) const;
+
+    // Marks and selection (rows from 1).
+    void MarcaFila(int parFila, bool parMarca, bool parRepinta);
+    bool FilaMarcada(int parFila) const;
+    void MarcaSeleccio(int parFila, bool parMarca, bool parRepinta);
+    bool FilaSeleccionada(int parFila) const;
+    void EsborraSeleccio();
+    bool HiHaSeleccio() const;
+    int PrimeraSeleccionada() const;
+    int FilaSeleccionadaVeina(int parFila) const;
+    // Sorting.
+    void OrdenaPerColumna(int parCol, bool parDescendent);
+    void BloquejaRepintat(bool parAllibera);
+    bool RepintatBloquejat() const { return repintatBloquejat_; }
+
+    bool Avanca();
+    void Retrocedeix();
+    bool ValidaLinia();
+
+protected:
+    void keyPressEvent(QKeyEvent* parEvent) override;
+    void keyReleaseEvent(QKeyEvent* parEvent) override;
+    void mousePressEvent(QMouseEvent* parEvent) override;
+    void mouseReleaseEvent(QMouseEvent* parEvent) override;
+    void wheelEvent(QWheelEvent* parEvent) override;
+    void focusInEvent(QFocusEvent* parEvent) override;
+    void focusOutEvent(QFocusEvent* parEvent) override;
+    void paintEvent(QPaintEvent* parEvent) override;
+    void scrollContentsBy(int parDx, int parDy) override;
+    bool focusNextPrevChild(bool parNext) override;
+
+private:
+    friend class TM61SInplaceEdit;
+    void ObreEditor(QChar parTecla);
+    bool SeleccionaCella(int parCol, int parRow);
+    void MouFilesAmunt(int parDe, int parFins);
+    void BuidaFila(int parFila);
+    void AfegeixFilaAlFinal();
+    void RefrescaColumna();
+    int UltimaColumnaEditable();
+    void ActualitzaBotoINS(bool parActiva);
+    bool TeclaSeleccioLectura(QKeyEvent* parEvent);
+    void SeleccionaRangFins(int parFila);
+    bool EditorRefusat();
+    void AplicaTipusLletra();
+
+    TM61SInplaceEdit* editor_ = nullptr;
+    int ColumnesNoVisibles_ = 0;
+    bool bloquejat_ = false;
+    bool repintatBloquejat_ = false;
+    bool entrada_ = false;
+    bool reposicionantClic_ = false;
+    bool seleccionant_ = false;
+    int filaAbansClic_ = 0;
+};
+
+// One of the old grid fonts by kind (0 to 5).
+QFont FontDeTipusLletra(int parTipus);
+// Gives the grid its cell painting (the grid's constructor calls it).
+void InstallaDibuixGrid(TM61SGrid* parGrid);
