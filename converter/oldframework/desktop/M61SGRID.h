@@ -7,6 +7,8 @@
 // growth at the end. Marks, selection and sorting are in M61SGRID.Marques.cpp, drawing in
 // M61SGRID.Dibuix.cpp.
 
+#include <QToolButton>  // M61Edit.h keeps a guarded pointer to one
+
 #include "M61Edit.h"
 #include "M61SGRID.Regles.h"
 

@@ -1,0 +1,118 @@
+// Sorting the old string grid by an amount column (20,000 company rows: key lines built from the
+// cells, sorted, written back, the cursor relocated) against a bare sort of the same key lines
+// with the same comparison.
+
+#include "M61SGRID.h"
+
+#include <QApplication>
+#include <QCollator>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kFiles = 20000;
+constexpr int kColumnaImport = 4;
+
+QList<QStringList> FilesEmpreses()
+{
+    std::mt19937 atzar(107);
+    std::uniform_int_distribution<int> cents(-5000000, 50000000);
+    QList<QStringList> files;
+    files.reserve(kFiles);
+    for (int i = 0; i < kFiles; ++i) {
+        const int import = cents(atzar);
+        files << QStringList{QString::number(i + 1), QStringLiteral("Empresa %1, S.L.").arg(kFiles - i),
+                             QStringLiteral("B%1").arg(50000000 + i), QStringLiteral("31/12/2017"),
+                             QStringLiteral("%1,%2").arg(import / 100).arg(std::abs(import % 100), 2, 10, QLatin1Char('0')),
+                             QStringLiteral("0")};
+    }
+    return files;
+}
+
+TSTipusCella TipusImport()
+{
+    TSTipusCella tipus;
+    tipus.Tipus = TM61TipusEdit::tMoneda;
+    tipus.Longitud = 14;
+    tipus.Decimals = 2;
+    return tipus;
+}
+
+void Omple(TM61SGrid& parGrid, const QList<QStringList>& parFiles)
+{
+    parGrid.PosaRowCount(int(parFiles.size()) + 1);
+    for (int f = 0; f < parFiles.size(); ++f)
+        for (int c = 0; c < parFiles[f].size(); ++c)
+            parGrid.PosaCells(c, f + 1, parFiles[f][c]);
+}
+
+void BM_OrdenaGridPerImport(benchmark::State& state)
+{
+    const QList<QStringList> files = FilesEmpreses();
+    TM61SGrid grid;
+    grid.PosaColumnes(5, 1);
+    grid.resize(800, 600);
+    grid.OnGetEditType = [](TM61SGrid*, int parCol, int, TSTipusCella& parTipus) {
+        if (parCol == kColumnaImport)
+            parTipus = TipusImport();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Omple(grid, files);
+        grid.setCurrentCell(kFiles / 2, 1);
+        state.ResumeTiming();
+        grid.OrdenaPerColumna(kColumnaImport, false);
+    }
+    if (grid.Cells(0, grid.Row()) != files[kFiles / 2][0])
+        state.SkipWithError("the cursor lost its row");
+}
+
+void BM_OrdenacioNuaLiniesClau(benchmark::State& state)
+{
+    const QList<QStringList> files = FilesEmpreses();
+    QStringList linies;
+    for (const QStringList& fila : files)
+        linies << m61sgrid::LiniaOrdenacio(m61sgrid::ClauOrdenacio(TipusImport(), fila[kColumnaImport]), fila);
+    QCollator collator(QLocale::system());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QStringList copia = linies;
+        state.ResumeTiming();
+        std::stable_sort(copia.begin(), copia.end(),
+                         [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        benchmark::DoNotOptimize(copia);
+    }
+}
+
+double Minim(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Maxim(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+void Repeticions(benchmark::internal::Benchmark* parBenchmark)
+{
+    parBenchmark->Iterations(1)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Minim)
+        ->ComputeStatistics("max", Maxim)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_OrdenaGridPerImport)->Apply(Repeticions);
+BENCHMARK(BM_OrdenacioNuaLiniesClau)->Apply(Repeticions);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication aplicacio(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
