@@ -984,14 +984,23 @@ void ConverteixTaulaNTX(TM61Taula& parTaula)
 void ConverteixLlibreriaInformes(TM61Taula& parTaula)
 {
     const QString base = parTaula.Subdir() + TreuExtensio(parTaula.TableName());
+    const QString dbf = base + QStringLiteral(".DBF");
+    const QString temporal = base + QStringLiteral(".TMP");
+    // A library an interrupted check left under its temporary name is the library: back it goes,
+    // never deleted unread.
+    if (!ExisteixFitxer(dbf, false) && ExisteixFitxer(temporal, false))
+        MouFitxer(temporal, dbf, false);
     if (!ExisteixFitxer(base + QStringLiteral(".FPT"), false) && ExisteixFitxer(base + QStringLiteral(".DBT"), false)) {
         // A library another program holds cannot be converted under it.
-        EsborraFitxer(base + QStringLiteral(".TMP"), false);
-        const bool mogut = MouFitxer(base + QStringLiteral(".DBF"), base + QStringLiteral(".TMP"), false);
-        MouFitxer(base + QStringLiteral(".TMP"), base + QStringLiteral(".DBF"), false);
-        if (!mogut) {
-            OnMissatgePlataforma(QStringLiteral("El programa no puede transformar las librerías de listados porque hay "
-                                                "otro programa que las está utilizando."));
+        EsborraFitxer(temporal, false);
+        const bool mogut = MouFitxer(dbf, temporal, false);
+        const bool tornat = mogut && MouFitxer(temporal, dbf, false);
+        if (!tornat) {
+            OnMissatgePlataforma(mogut ? QStringLiteral("El programa no ha podido devolver su nombre a la librería de "
+                                                        "listados %1, que ha quedado como %2.")
+                                             .arg(dbf, temporal)
+                                       : QStringLiteral("El programa no puede transformar las librerías de listados "
+                                                        "porque hay otro programa que las está utilizando."));
             FrameworkTerminant = true;
             QCoreApplication::quit();
             return;

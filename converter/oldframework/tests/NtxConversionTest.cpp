@@ -274,6 +274,23 @@ TEST_F(NtxConversion, AReportLibraryIsConvertedWithItsOldFilesKeptBeside)
     EXPECT_EQ(Bytes(fFixture.Local(QStringLiteral("TXLRM.DBF"))), convertida);
 }
 
+// A library an interrupted check left under its temporary name is put back and converted, not
+// deleted as a leftover.
+TEST_F(NtxConversion, AReportLibraryLeftUnderItsTemporaryNameIsPutBack)
+{
+    CopiaTaula(QStringLiteral("TXLRM"));
+    ASSERT_TRUE(QFile::rename(fFixture.Local(QStringLiteral("TXLRM.DBF")), fFixture.Local(QStringLiteral("TXLRM.TMP"))));
+    TM61Taula taula;
+    taula.SetSubdir(OldDataFixture::Carpeta());
+    taula.SetTableName(QStringLiteral("TXLRM.DBF"));
+    ObreTaula(taula, 1002);
+    EXPECT_FALSE(QFile::exists(fFixture.Local(QStringLiteral("TXLRM.TMP"))));
+    EXPECT_TRUE(QFile::exists(fFixture.Local(QStringLiteral("TXLRM.FPT"))));
+    EXPECT_EQ(taula.RecordCount(), 2);
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("NOMBRE")).AsString(), QStringLiteral("INFORME1"));
+    TancaTaula(taula);
+}
+
 TEST(NtxConversionDeathTest, WithoutTheClipperBuildTheProgramEnds)
 {
     OldDataFixture fixture;
