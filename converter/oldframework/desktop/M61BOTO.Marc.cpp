@@ -1,6 +1,7 @@
 #include "M61BOTO.Marc.h"
 
 #include "M61BOTO.h"
+#include "M61Edit.h"
 #include "WindowRoutines.h"
 
 #include <QEvent>
@@ -96,9 +97,9 @@ void TM61Marc::paintEvent(QPaintEvent*)
             canvas.drawRect(parRectangle);
     };
     // Rectangles as (left, top, right, bottom) exclusive of the right and bottom edges.
-    contorn(QRect(QPoint(0, a), QPoint(width() - 1, height() - 1)), fColorRelleu);
-    contorn(QRect(QPoint(1, a + 1), QPoint(width() - 2, height() - 2)), fColorRelleu);
-    contorn(QRect(QPoint(0, a), QPoint(width() - 2, height() - 2)), fColorLinia);
+    contorn(RectangleExclusiu(0, a, width(), height()), fColorRelleu);
+    contorn(RectangleExclusiu(1, a + 1, width() - 1, height() - 1), fColorRelleu);
+    contorn(RectangleExclusiu(0, a, width() - 1, height() - 1), fColorLinia);
     if (fCaption.isEmpty())
         return;
     const QString text = u' ' + fCaption + u' ';
@@ -133,7 +134,7 @@ void TM61Bevel::paintEvent(QPaintEvent*)
     auto contorn = [&](int x1, int y1, int x2, int y2, const QColor& parColor) {
         canvas.setPen(parColor);
         canvas.setBrush(Qt::NoBrush);
-        canvas.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+        canvas.drawRect(RectangleExclusiu(x1, y1, x2, y2));
     };
     contorn(0, 0, w, h, Qt::black);
     contorn(0, 0, w - 1, h - 1, Qt::white);

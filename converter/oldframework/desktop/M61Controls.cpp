@@ -484,10 +484,10 @@ void TM61GroupBox::paintEvent(QPaintEvent* event)
     const int a = h / 2;
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(ColorRelleu);
-    canvas.drawRect(QRect(QPoint(0, a), QPoint(width() - 1, height() - 1)));
-    canvas.drawRect(QRect(QPoint(1, a + 1), QPoint(width() - 2, height() - 2)));
+    canvas.drawRect(RectangleExclusiu(0, a, width(), height()));
+    canvas.drawRect(RectangleExclusiu(1, a + 1, width() - 1, height() - 1));
     canvas.setPen(ColorMarc);
-    canvas.drawRect(QRect(QPoint(0, a), QPoint(width() - 2, height() - 2)));
+    canvas.drawRect(RectangleExclusiu(0, a, width() - 1, height() - 1));
     if (!title().isEmpty()) {
         const QString text = u' ' + title() + u' ';
         const QRect caixa = canvas.boundingRect(QRect(12, 0, width(), h), Qt::TextSingleLine | Qt::TextShowMnemonic, text);

@@ -42,6 +42,11 @@ QColor ColorM61(quint32 parValor)
     return QColor(int(parValor & 0xFF), int((parValor >> 8) & 0xFF), int((parValor >> 16) & 0xFF));
 }
 
+QRect RectangleExclusiu(int parEsquerra, int parDalt, int parDreta, int parBaix)
+{
+    return QRect(QPoint(parEsquerra, parDalt), QPoint(parDreta - 2, parBaix - 2));
+}
+
 QColor DonaColorVoraControls()
 {
     return TemesActius() ? ColorM61(0xC56A31) : ColorM61(0x800000);

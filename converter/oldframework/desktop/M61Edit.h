@@ -41,6 +41,9 @@ QColor ColorTextDesactivatM61();
 QFont FontEdicioM61();
 // The two-pixel frame of a focused control, in DonaColorVoraControls.
 void PintaMarcFocusM61(QPainter& parCanvas, const QRect& parRectangle);
+// The outline of the old canvas's rectangle (left, top, right, bottom; right and bottom outside
+// it) as a 1-pixel QPainter::drawRect takes it.
+QRect RectangleExclusiu(int parEsquerra, int parDalt, int parDreta, int parBaix);
 // A platform colour value (blue in the high byte) as a colour.
 QColor ColorM61(quint32 parValor);
 

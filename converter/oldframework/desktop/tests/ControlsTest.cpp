@@ -1,0 +1,304 @@
+// The old windows' other controls after the converter's start-up: the memo's Enter and its
+// borrowed F2 button, the check box's grayed state and click order, the radio group's moving
+// selection, the description label's ellipsis, the frame's accelerator, the point-of-sale skin,
+// and the converter's windows built from them (translated check boxes, the progress window).
+
+#include "StartedFramework.h"
+
+#include "CapturaFinestres.h"
+#include "FormTranslation.h"
+#include "M61BOTO.Marc.h"
+#include "M61BOTO.h"
+#include "M61Controls.h"
+#include "M61Descr.h"
+#include "M61Edit.h"
+#include "WindowRoutines.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OldControls : public StartedFramework {
+protected:
+    void SetUp() override
+    {
+        StartedFramework::SetUp();
+        Arrenca({});
+        form_ = std::make_unique<QWidget>();
+        form_->resize(460, 300);
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        StartedFramework::TearDown();
+    }
+    void Mostra()
+    {
+        form_->show();
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        QApplication::processEvents();
+    }
+    std::unique_ptr<QWidget> form_;
+};
+
+TEST_F(OldControls, MemoEnterLeavesRightAfterEnteringAndBreaksTheLineAfterTyping)
+{
+    auto* edit = new TM61Edit(form_.get());
+    auto* memo = new TM61Memo(form_.get());
+    memo->setPlainText(QStringLiteral("Observaciones"));
+    auto* acceptar = new TM61BotoAceptar(form_.get());
+    edit->setGeometry(10, 10, 100, 22);
+    memo->setGeometry(10, 40, 218, 84);
+    acceptar->setGeometry(10, 140, 90, 30);
+    Mostra();
+    memo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(memo->hasFocus());
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_TRUE(acceptar->hasFocus());
+
+    memo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral(" varias"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_TRUE(memo->hasFocus());
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Observaciones varias\n"));
+}
+
+TEST_F(OldControls, LeavingTheMemoGivesTheF2ButtonBackKeepingTheSpellingGlyph)
+{
+    auto* edit = new TM61Edit(form_.get());
+    auto* memo = new TM61Memo(form_.get());
+    auto* f2 = new TM61BotoF2(form_.get());
+    edit->setGeometry(10, 10, 100, 22);
+    memo->setGeometry(10, 40, 218, 84);
+    f2->setGeometry(10, 140, 60, 30);
+    PosaHintIdioma(f2, 301);
+    f2->setEnabled(false);
+    int clicsFinestra = 0;
+    QObject::connect(f2, &QToolButton::clicked, [&] { ++clicsFinestra; });
+    const QString hintPropi = f2->toolTip();
+    Mostra();
+
+    memo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(f2->isEnabled());
+    EXPECT_EQ(f2->property("Tag").toInt(), 12520);
+    EXPECT_EQ(f2->toolTip(), M61GLOB->Idioma->LlegeixHint(12520));
+    EXPECT_EQ(f2->TipusImatge(), tboto_F2_Corrector);
+    QTest::mouseClick(f2, Qt::LeftButton);
+    EXPECT_EQ(clicsFinestra, 0);  // the spelling check, not the window's handler
+
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(f2->isEnabled());
+    EXPECT_EQ(f2->property("Tag").toInt(), 301);
+    EXPECT_EQ(f2->toolTip(), hintPropi);
+    EXPECT_EQ(f2->TipusImatge(), tboto_F2_Corrector);
+    f2->setEnabled(true);
+    f2->click();
+    EXPECT_EQ(clicsFinestra, 1);
+}
+
+TEST_F(OldControls, CheckBoxGrayedIgnoresInputAndClickComesBeforeTheChange)
+{
+    auto* casella = new TM61CheckBox(form_.get());
+    casella->setText(QStringLiteral("Incluir ejercicios anteriores"));
+    casella->setGeometry(10, 10, 240, 18);
+    Mostra();
+    casella->setFocus();
+    QApplication::processEvents();
+    QList<bool> alClic;
+    int canvis = 0;
+    casella->OnClick = [&](TM61CheckBox* parCasella) { alClic << parCasella->Checked(); };
+    casella->OnCheckedChanged = [&](TM61CheckBox*) { ++canvis; };
+
+    QTest::keyPress(casella, Qt::Key_Space);
+    EXPECT_EQ(alClic, QList<bool>{false});
+    EXPECT_FALSE(casella->Checked());
+    QTest::keyRelease(casella, Qt::Key_Space);
+    EXPECT_TRUE(casella->Checked());
+    EXPECT_EQ(canvis, 1);
+
+    casella->PosaState(TM61CheckBoxState::cbGrayed);
+    EXPECT_TRUE(casella->AllowGrayed());
+    QTest::keyClick(casella, Qt::Key_Space);
+    QTest::mouseClick(casella, Qt::LeftButton);
+    EXPECT_TRUE(casella->Checked());
+    EXPECT_EQ(canvis, 1);
+    EXPECT_EQ(casella->State(), TM61CheckBoxState::cbGrayed);
+    casella->PosaAllowGrayed(false);
+    EXPECT_EQ(casella->State(), TM61CheckBoxState::cbChecked);
+    QTest::mouseClick(casella, Qt::LeftButton);
+    EXPECT_FALSE(casella->Checked());
+}
+
+TEST_F(OldControls, DisablingTheSelectedRadioButtonMovesTheSelection)
+{
+    auto* grup = new TM61RadioGroup(form_.get());
+    grup->setTitle(QStringLiteral("Periodo"));
+    grup->PosaItems({QStringLiteral("Trimestral"), QStringLiteral("Mensual"), QStringLiteral("Anual")});
+    grup->PosaItemIndex(1);
+    grup->HabilitaBoto(1, false);
+    EXPECT_EQ(grup->ItemIndex(), 2);
+    grup->HabilitaBoto(2, false);
+    EXPECT_EQ(grup->ItemIndex(), 0);
+    grup->HabilitaBoto(0, false);
+    EXPECT_EQ(grup->ItemIndex(), -1);
+    EXPECT_TRUE(grup->BotoHabilitat(7));
+    grup->HabilitaBoto(7, false);  // beyond the list: nothing
+
+    QList<std::pair<bool, bool>> avisos;
+    grup->OnCanviEnabled = [&](bool* parValor, bool parAbans) { avisos.append({*parValor, parAbans}); };
+    grup->PosaEnabled(false);
+    EXPECT_EQ(avisos, (QList<std::pair<bool, bool>>{{false, true}, {true, false}}));
+}
+
+TEST_F(OldControls, ALongDescriptionIsCutWithAnEllipsisAndWholeInItsHint)
+{
+    auto* descripcio = new TM61Descripcio(form_.get());
+    descripcio->setGeometry(10, 10, 121, 21);
+    descripcio->PosaCaption(QStringLiteral("ASESORES FISCALES Y CONTABLES DEL NORTE SL"));
+    Mostra();
+    descripcio->grab();
+    EXPECT_TRUE(descripcio->TextMostrat().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(descripcio->toolTip(), descripcio->Caption());
+    descripcio->PosaCaption(QStringLiteral("A&B"));
+    descripcio->grab();
+    EXPECT_EQ(descripcio->TextMostrat(), QStringLiteral("A&B"));
+    EXPECT_TRUE(descripcio->toolTip().isEmpty());
+    descripcio->TallaAmbPunts = false;
+    descripcio->PosaCaption(QStringLiteral("ASESORES FISCALES Y CONTABLES DEL NORTE SL"));
+    descripcio->grab();
+    EXPECT_TRUE(descripcio->toolTip().isEmpty());
+}
+
+TEST_F(OldControls, TheFrameAcceleratorFocusesItsControlWhileItExists)
+{
+    auto* primer = new TM61Edit(form_.get());
+    primer->setGeometry(10, 10, 100, 22);
+    auto* marc = new TM61Marc(form_.get());
+    marc->setGeometry(10, 40, 300, 80);
+    marc->PosaCaption(QStringLiteral("&Datos"));
+    auto* dins = new TM61Edit(form_.get());
+    dins->setGeometry(20, 60, 100, 22);
+    marc->PosaFocusControl(dins);
+    Mostra();
+    primer->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(dins->hasFocus());
+
+    primer->setFocus();
+    marc->PosaShowAccelChar(false);
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(primer->hasFocus());
+    marc->PosaShowAccelChar(true);
+    delete dins;
+    EXPECT_EQ(marc->FocusControl(), nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(primer->hasFocus());
+}
+
+TEST(PointOfSaleSkin, NinePartStretching)
+{
+    QImage pell(60, 40, QImage::Format_ARGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            pell.setPixel(x, y, qRgb(x * 4, y * 6, (x + y) % 256));
+    // Under 40 pixels the corners are 7 wide whatever the skin's size.
+    EXPECT_EQ(AmpladaCantonadaTPV(39, 60), 7);
+    EXPECT_EQ(AmpladaCantonadaTPV(40, 60), 20);
+    EXPECT_EQ(AmpladaCantonadaTPV(100, 60), 30);
+    const QImage estreta = EstiraPellTPV(pell, 30, 40);
+    EXPECT_EQ(estreta.pixel(6, 0), pell.pixel(6, 0));
+    EXPECT_EQ(estreta.pixel(29, 0), pell.pixel(59, 0));
+    EXPECT_EQ(estreta.pixel(23, 5), pell.pixel(53, 5));
+    EXPECT_EQ(estreta.pixel(15, 5), pell.pixel(6, 5));  // the middle from the left corner's last column
+    // At its own even size the skin comes back unchanged.
+    EXPECT_EQ(EstiraPellTPV(pell, 60, 40), pell.convertToFormat(QImage::Format_ARGB32));
+    // Taller: the middle rows repeat the last row of the top corners.
+    const QImage alta = EstiraPellTPV(pell, 60, 70);
+    EXPECT_EQ(alta.pixel(3, 35), pell.pixel(3, 19));
+    EXPECT_EQ(alta.pixel(3, 69), pell.pixel(3, 39));
+}
+
+// The converter's windows: the choice of what to transfer again, and the progress window.
+TEST_F(OldControls, ConverterWindowsBuiltFromTheOldControls)
+{
+    form_->setObjectName(QStringLiteral("RETRASPASF"));
+    form_->setWindowTitle(QStringLiteral("Traspaso de empresas"));
+    // Texts the converter's language library holds today.
+    const int tags[] {132, 160, 161, 163, 164, 169};
+    QList<TM61CheckBox*> caselles;
+    for (int i = 0; i < 6; ++i) {
+        auto* casella = new TM61CheckBox(form_.get());
+        casella->setProperty("Tag", tags[i]);
+        casella->setGeometry(20 + (i / 3) * 200, 20 + (i % 3) * 24, 180, 18);
+        caselles << casella;
+    }
+    caselles.at(0)->SetChecked(true);
+    caselles.at(3)->SetChecked(true);
+    caselles.at(5)->setEnabled(false);
+    auto* acceptar = new TM61BotoAceptar(form_.get());
+    acceptar->setGeometry(form_->width() - 110, form_->height() - 50, 90, 32);
+    PosaIdioma(*M61GLOB->Idioma, form_.get());
+    for (int i = 0; i < 6; ++i) {
+        QString text, hint;
+        M61GLOB->Idioma->SeparaTextIHint(tags[i], text, hint);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_EQ(caselles.at(i)->text(), text) << tags[i];
+    }
+    Mostra();
+    caselles.at(1)->setFocus();
+    QApplication::processEvents();
+    CapturaFinestra(form_.get(), QStringLiteral("check_boxes_by_tag"));
+
+    // The progress window: origin and destination in one frame, the company in the other.
+    QWidget progres;
+    progres.setObjectName(QStringLiteral("PROGRESOTRASPASF"));
+    progres.setWindowTitle(QStringLiteral("Traspasando empresa"));
+    progres.resize(470, 230);
+    auto fila = [&](QWidget* parMarc, int parY, const QString& parEtiqueta, const QString& parText, int parAmplada) {
+        auto* etiqueta = new QLabel(parEtiqueta, &progres);
+        etiqueta->setGeometry(parMarc->x() + 12, parY + 2, 110, 18);
+        auto* descripcio = new TM61Descripcio(&progres);
+        descripcio->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        descripcio->setGeometry(parMarc->x() + 125, parY, parAmplada, 21);
+        descripcio->PosaCaption(parText);
+        return descripcio;
+    };
+    auto* origen = new TM61Marc(&progres);
+    origen->setGeometry(10, 10, 450, 86);
+    origen->PosaCaption(QStringLiteral("Origen y destino"));
+    origen->PosaColorMarc(ColorM61(0xEA7500));
+    origen->PosaColorRelleu(ColorM61(0xFFEAD5));
+    auto* empresa = new TM61Marc(&progres);
+    empresa->setGeometry(10, 104, 450, 86);
+    empresa->PosaCaption(QStringLiteral("Empresa"));
+    empresa->PosaColorMarc(ColorM61(0xEA7500));
+    empresa->PosaColorRelleu(ColorM61(0xFFEAD5));
+    fila(origen, 32, QStringLiteral("Carpeta origen:"), QStringLiteral("C:\\VELTR\\TX\\DATOS\\EMPRESAS\\2017\\0042\\"), 310);
+    fila(origen, 60, QStringLiteral("Servidor destino:"), QStringLiteral("localhost (MariaDB)"), 310);
+    fila(empresa, 126, QStringLiteral("Empresa:"), QStringLiteral("0042"), 60);
+    auto* nom = fila(empresa, 154, QStringLiteral("Nombre:"), QStringLiteral("ASESORES FISCALES Y CONTABLES DEL NORTE SOCIEDAD LIMITADA"), 230);
+    auto* exercici = new TM61Descripcio(&progres);
+    exercici->setGeometry(empresa->x() + 125 + 70, 126, 60, 21);
+    exercici->PosaCaption(QStringLiteral("2017"));
+    progres.show();
+    QApplication::processEvents();
+    const QImage imatge = progres.grab().toImage();
+    // The frames' main line in $EA7500 (blue in the high byte: RGB 00 75 EA).
+    EXPECT_EQ(imatge.pixelColor(origen->x() + 5, origen->y() + origen->height() - 2), QColor(0x00, 0x75, 0xEA));
+    EXPECT_EQ(nom->toolTip(), nom->Caption());
+    CapturaFinestra(&progres, QStringLiteral("progress_window"));
+}
+
+}  // namespace
