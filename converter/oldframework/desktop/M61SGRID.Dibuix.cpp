@@ -5,6 +5,7 @@
 
 #include "GridPatches.h"
 #include "M61VGLOB.h"
+#include "PatternMatch.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -99,6 +100,7 @@ public:
         parPintor->setClipRect(rect);
         parPintor->drawText(QRect(rect.left() + x, rect.top() + 2, rect.width(), rect.height() - 2),
                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cella.Text);
+        PintaCoincidencia(*parPintor, metriques, rect, columna, cella);
         if (actual && enfocat && grid_->selectionBehavior() != QAbstractItemView::SelectRows) {
             parPintor->setPen(QPen(colors.Text, 1, Qt::DotLine));
             parPintor->drawRect(rect.adjusted(0, 0, -1, -1));
@@ -107,6 +109,21 @@ public:
     }
 
 private:
+    // The search highlight: the matching part drawn again in $0040FF.
+    void PintaCoincidencia(QPainter& parPintor, const QFontMetrics& parMetriques, const QRect& parRect, int parColumna,
+                           const m61sgrid::TTextCella& parCella) const
+    {
+        if (parColumna != grid_->ColumnaCerca || grid_->TextCerca.trimmed().isEmpty()
+            || !CoincideixPatro(grid_->TextCerca, parCella.Text))
+            return;
+        const TTrosCoincident tros = TrosCoincident(grid_->TextCerca, parCella.Text);
+        const int x = parCella.Dreta ? parRect.width() - parMetriques.horizontalAdvance(tros.Tros) - 3
+                                     : parMetriques.horizontalAdvance(tros.Prefix) + 2;
+        parPintor.setPen(QColor(0xFF, 0x40, 0x00));
+        parPintor.drawText(QRect(parRect.left() + x, parRect.top() + 2, parRect.width(), parRect.height() - 2),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tros.Tros);
+    }
+
     TM61SGrid* grid_;
 };
 

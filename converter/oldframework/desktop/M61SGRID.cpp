@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace {
 
@@ -390,6 +391,7 @@ void TM61SGrid::ActualitzaBotoINS(bool parActiva)
 // Cell selection: blank rows go, rows are validated before the cursor leaves them.
 bool TM61SGrid::SeleccionaCella(int parCol, int parRow)
 {
+    QToolTip::hideText();  // the open hint goes at every cell selection
     if (OnEntraLinea)
         OnEntraLinea(this, parCol, parRow);
     if (parRow == Row() || seleccionant_)

@@ -2,6 +2,7 @@
 // and sorting, and how a cell's value is shown.
 
 #include "M61SGRID.Regles.h"
+#include "PatternMatch.h"
 #include "M72.Defs.Regional.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,34 @@ TEST_F(GridRules, NumbersSortAsRightAlignedTextAndBlankDatesFirst)
               (QStringList{"", "01/01/1999", "31/12/2017", "05/06/2018"}));
     EXPECT_EQ(Ordenades(Cella(T::tCaracter, 10), {"pérez", "Abad", "olmo"}), (QStringList{"Abad", "olmo", "pérez"}));
     EXPECT_EQ(CellesDeLinia(LiniaOrdenacio(QStringLiteral("K"), {"a", "", "c"})), (QStringList{"a", "", "c"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternMatch, SearchPatternsAndTheHighlightedPart)
+{
+    struct {
+        const char* patro;
+        const char* valor;
+        bool coincideix;
+    } casos[] = {
+        {"*rez", "Asesoría Pérez", true}, {"*xyz", "Asesoría Pérez", false}, {"_", "   ", true},
+        {"_", "a", false},                {"B5?1", "B5012", true},          {"B5?1", "B502", false},
+        {"B5??9", "B50", false},          {"cons", "Construcciones", true}, {"Construcciones ", "Construcciones", true},
+        {"*", "*abc", true},              {"*", "abc", false},              {"ebro", "Construcciones Ebro", false},
+    };
+    for (const auto& cas : casos)
+        EXPECT_EQ(CoincideixPatro(QString::fromUtf8(cas.patro), QString::fromUtf8(cas.valor)), cas.coincideix)
+            << cas.patro << " / " << cas.valor;
+    const TTrosCoincident estrella = TrosCoincident(QStringLiteral("*rez"), QString::fromUtf8("Asesoría Pérez"));
+    EXPECT_EQ(estrella.Prefix, QString::fromUtf8("Asesoría Pé"));
+    EXPECT_EQ(estrella.Tros, QStringLiteral("rez"));
+    const TTrosCoincident interrogant = TrosCoincident(QStringLiteral("B5?1"), QStringLiteral("B5012"));
+    EXPECT_EQ(interrogant.Prefix, QString());
+    EXPECT_EQ(interrogant.Tros, QStringLiteral("B501"));
+    EXPECT_EQ(TrosCoincident(QStringLiteral("Cons"), QStringLiteral("Construcciones")).Tros, QStringLiteral("Cons"));
 }
 
 }  // namespace

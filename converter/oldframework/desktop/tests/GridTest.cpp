@@ -299,6 +299,8 @@ TEST_F(Grid, ACompanyListWithSeveralRowsSelected)
     EXPECT_TRUE(f.Grid->FilaSeleccionada(5));
     EXPECT_TRUE(f.Grid->FilaSeleccionada(1));
     EXPECT_TRUE(f.Grid->FilaSeleccionada(2));
+    f.Grid->ColumnaCerca = 1;
+    f.Grid->TextCerca = QStringLiteral("*S.L");
     f.Grid->setCurrentCell(0, 1);
     QApplication::processEvents();
 
@@ -311,6 +313,13 @@ TEST_F(Grid, ACompanyListWithSeveralRowsSelected)
     EXPECT_EQ(Pixel(imatge, f.Grid->viewport(), &f.Finestra, resultat2.topLeft() + QPoint(1, 1)),
               f.Grid->palette().color(QPalette::Highlight));
     EXPECT_EQ(Pixel(imatge, f.Grid->viewport(), &f.Finestra, resultatLliure.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+    // The search highlight redraws "S.L" of row 4 (not selected) in its own colour.
+    const QRect nom4 = f.Grid->visualRect(f.Grid->model()->index(3, 1));
+    int coincidencia = 0;
+    for (int x = nom4.left(); x < nom4.right(); ++x)
+        for (int y = nom4.top(); y < nom4.bottom(); ++y)
+            coincidencia += Pixel(imatge, f.Grid->viewport(), &f.Finestra, QPoint(x, y)) == QColor(0xFF, 0x40, 0x00);
+    EXPECT_GT(coincidencia, 5);
     // Empty rows of the default height run to the bottom, with the data lines.
     const int finalFiles = f.Grid->rowViewportPosition(4) + f.Grid->rowHeight(4);
     const int alcada = f.Grid->verticalHeader()->defaultSectionSize();
