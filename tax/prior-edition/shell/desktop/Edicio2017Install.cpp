@@ -10,7 +10,9 @@ const QStringList& ModelsSenseFinestra2017()
 {
     static const QStringList models = {QStringLiteral("111"), QStringLiteral("115"), QStringLiteral("123"),
                                        QStringLiteral("130"), QStringLiteral("131"), QStringLiteral("180"),
-                                       QStringLiteral("184"), QStringLiteral("190"), QStringLiteral("193")};
+                                       QStringLiteral("184"), QStringLiteral("190"), QStringLiteral("193"),
+                                       QStringLiteral("340"), QStringLiteral("347"), QStringLiteral("349"),
+                                       QStringLiteral("390")};
     return models;
 }
 
