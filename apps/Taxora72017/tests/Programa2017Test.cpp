@@ -5,20 +5,30 @@
 
 #include "Edicio2017Steps.h"
 
+#include "DbConnection.h"
 #include "M72.BD.h"
+#include "M72.Controls.TreeCarpetes.h"
 #include "M72.Controls.Idioma.h"
 #include "M72.Defs.Missatges.h"
 #include "M72.GLOB.h"
+#include "M72.Operacions.CopiaSeguretatRecuperacio2.h"
 #include "M72.Operacions.SeleccioEmpresa.h"
 #include "M72.Operacions.TransformarEmpreses.h"
+#include "M72.TrarF.h"
+#include "MessageBox.h"
 #include "ProgramTestSupport.h"
 #include "TX.Llistats.Empreses.h"
 #include "TaxMainWindow.h"
+#include "WinPaths.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +134,136 @@ TEST_F(Programa2017Test, A2018CompanyStartsThe2018EditionOrTheCurrentOneAndIsNev
     EXPECT_NE(glob.ThreadPrincipal->Exercici(), "2018");
     EXPECT_TRUE(glob.ThreadPrincipal->DonaLlistaEmpreses(QStringLiteral("TX"), QStringLiteral("2018")).isEmpty());
     principal->TancaPerCanviEdicio = tanca;
+}
+
+// The backups' folder of the tests below, as the folder trees name it.
+const QString cCarpetaCopies = QStringLiteral("DESKTOP\\DRIVES\\C:\\COPIAS\\");
+
+// The company's contact person: what a restore puts back.
+void PosaContacte(const QString& parContacte)
+{
+    Glob().ThreadPrincipal->GetConnexioEmpresa().ExecSQL(QStringLiteral("UPDATE TXINI SET I_CONTACTO = :C"),
+                                                          DbParams({{"C", parContacte}}));
+}
+
+QString Contacte()
+{
+    auto fila = Glob().ThreadPrincipal->GetConnexioEmpresa().Open(QStringLiteral("SELECT I_CONTACTO FROM TXINI"));
+    return fila->Next() ? fila->Value(0).toString().trimmed() : QString();
+}
+
+// The restore from its menu item: the backups' folder as its source, then in the archives' list the
+// row of parExercici chosen (the list grabbed as parCaptura) and accepted, after parDespres has set
+// the answers of what follows it.
+void RecuperaDesDelMenu(TTXMainF* parPrincipal, const QString& parExercici, const QString& parCaptura,
+                        const std::function<void()>& parDespres = {})
+{
+    bool llistaMostrada = false;
+    ResponModal("TM72TRARF", [&](QWidget* parModal) {
+        auto* origen = static_cast<TM72TRARF*>(parModal);
+        origen->findChild<tM72TreeCarpetes*>(QStringLiteral("CarpetaOrigen"))->FixaSubdirInicial(cCarpetaCopies);
+        ResponModal("TM72FinestraCopiaSeguretatRecuperacio2", [&](QWidget* parLlista) {
+            auto* llista = static_cast<TM72FinestraCopiaSeguretatRecuperacio2*>(parLlista);
+            llistaMostrada = true;
+            for (int i = 0; i < llista->Files.size(); ++i)
+                if (llista->Files.at(i).Exercici == parExercici)
+                    llista->ReixaEmpreses->selectRow(i);
+            CapturaFinestra(llista, parCaptura);
+            if (parDespres)
+                parDespres();
+            llista->BotoINT->click();
+        });
+        origen->BotoINT->click();
+    });
+    QAction* recupera = parPrincipal->AccioMenu(1042);
+    ASSERT_TRUE(recupera && recupera->isEnabled());
+    recupera->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(llistaMostrada);
+}
+
+// A backup of a 2016 company chosen in the restore goes to the 2016 edition, started with the
+// archive to restore, and this program closes; a backup of 2017 is restored here over its company.
+TEST_F(Programa2017Test, A2016BackupGoesToThe2016EditionAnd2017OneIsRestoredHere)
+{
+    tM72GLOB& glob = Glob();
+    if (!glob.EmpresaOberta() || glob.ThreadPrincipal->Exercici() != "2017")
+        glob.ObraEmpresa(QStringLiteral("2017"), QStringLiteral("0001"), false, false);
+    ASSERT_TRUE(glob.EmpresaOberta());
+    ASSERT_EQ(glob.ThreadPrincipal->Exercici(), "2017");
+    const QString empresa = glob.ThreadPrincipal->NumEmpresa();
+    const QString carpeta = winpaths::toLocal(QStringLiteral("C:\\COPIAS"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    for (const QString& arxiu : QDir(carpeta).entryList(QDir::Files))
+        QFile::remove(QDir(carpeta).filePath(arxiu));
+
+    // The company's backup, from its menu item.
+    PosaContacte(QStringLiteral("original"));
+    ResponModal("TM72TRARF", [](QWidget* parModal) {
+        auto* opcions = static_cast<TM72TRARF*>(parModal);
+        opcions->findChild<tM72TreeCarpetes*>(QStringLiteral("subdirdestino"))->FixaSubdirInicial(cCarpetaCopies);
+        opcions->BotoINT->click();
+    });
+    {
+        Caixes caixes;
+        QAction* copia = principal->AccioMenu(1041);
+        ASSERT_TRUE(copia && copia->isEnabled());
+        copia->trigger();
+        QCoreApplication::processEvents();
+    }
+    const QStringList arxius = QDir(carpeta).entryList({QStringLiteral("*.ZIP")}, QDir::Files);
+    ASSERT_EQ(arxius.size(), 1);
+    ASSERT_TRUE(arxius.at(0).startsWith(QStringLiteral("TX_2017_"))) << arxius.at(0).toStdString();
+    // The same archive as a 2016 company's.
+    const QString de2016 = QStringLiteral("TX_2016_") + arxius.at(0).mid(8);
+    ASSERT_TRUE(QFile::copy(QDir(carpeta).filePath(arxius.at(0)), QDir(carpeta).filePath(de2016)));
+
+    int tancaments = 0;
+    const auto tanca = principal->TancaPerCanviEdicio;
+    principal->TancaPerCanviEdicio = [&] {
+        ++tancaments;
+        principal->ArrencaEdicioPendent();
+    };
+    const QString e2016 = EdicioDeProva(QStringLiteral("TAXORA72016"));
+    PosaContacte(QStringLiteral("canviat"));
+    ASSERT_NO_FATAL_FAILURE(RecuperaDesDelMenu(principal, QStringLiteral("2016"), QStringLiteral("Taxora72017_Copia2016")));
+    QCoreApplication::sendPostedEvents(principal);
+    QCoreApplication::processEvents();
+    const QStringList rebuts = ArgumentsRebuts(e2016);
+    EXPECT_EQ(tancaments, 1);
+    EXPECT_EQ(rebuts.value(0), glob.LUsuari());
+    EXPECT_TRUE(rebuts.contains(QStringLiteral("/RECUPERARCOPIA:") + QDir(carpeta).filePath(de2016)))
+        << rebuts.join(u'|').toStdString();
+    principal->TancaPerCanviEdicio = tanca;
+    principal->RutaCopiaARecuperar.clear();
+    if (!glob.EmpresaOberta())
+        glob.ObraEmpresa(QStringLiteral("2017"), empresa, false, false);
+    ASSERT_TRUE(glob.EmpresaOberta());
+    EXPECT_EQ(Contacte(), QStringLiteral("canviat"));
+
+    // The 2017 archive: restored over its company once the replacement is confirmed.
+    QString pregunta;
+    const auto respostaDesti = [&] {
+        ResponModal("TM72TRARF", [&](QWidget* parModal) {
+            auto* desti = static_cast<TM72TRARF*>(parModal);
+            CapturaFinestra(desti, QStringLiteral("Taxora72017_Copia2017_Destino"));
+            ResponModal("TM72DLGF", [&](QWidget* parCaixa) {
+                auto* caixa = static_cast<TM72DLGF*>(parCaixa);
+                pregunta = caixa->Texto->toPlainText();
+                caixa->Si->click();
+            });
+            desti->BotoINT->click();
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        RecuperaDesDelMenu(principal, QStringLiteral("2017"), QStringLiteral("Taxora72017_Copia2017"), respostaDesti));
+    QCoreApplication::sendPostedEvents(principal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tancaments, 1);
+    EXPECT_TRUE(pregunta.contains(empresa.right(4).rightJustified(4, u'0'))) << pregunta.toStdString();
+    ASSERT_TRUE(glob.EmpresaOberta());
+    EXPECT_EQ(glob.ThreadPrincipal->Exercici(), "2017");
+    EXPECT_EQ(Contacte(), QStringLiteral("original"));
 }
 
 // A 2017 company whose database the current edition has already taken to "17.B18B" is newer than
