@@ -1,6 +1,7 @@
 #include "M61SGRID.h"
 
 #include "GridPatches.h"
+#include "M61BOTO.h"
 #include "M61VGLOB.h"
 
 #include <QApplication>
@@ -383,8 +384,8 @@ int TM61SGrid::UltimaColumnaEditable()
 void TM61SGrid::ActualitzaBotoINS(bool parActiva)
 {
     const bool actiu = parActiva && Escritura && (!OnPreValida || OnPreValida(this));
-    if (QWidget* finestra = window())
-        if (auto* boto = finestra->findChild<QWidget*>(QStringLiteral("BotoINS")))
+    if (QWidget* pare = parentWidget())
+        if (auto* boto = pare->findChild<TM61BotoINS*>())
             boto->setEnabled(actiu);
 }
 

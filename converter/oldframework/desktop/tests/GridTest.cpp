@@ -8,6 +8,7 @@
 #include "CapturaFinestres.h"
 #include "FormTranslation.h"
 #include "GridPatches.h"
+#include "M61BOTO.h"
 #include "M61SGRID.h"
 
 #include <QHeaderView>
@@ -318,7 +319,10 @@ TEST_F(Grid, ACompanyListWithSeveralRowsSelected)
     int coincidencia = 0;
     for (int x = nom4.left(); x < nom4.right(); ++x)
         for (int y = nom4.top(); y < nom4.bottom(); ++y)
-            coincidencia += Pixel(imatge, f.Grid->viewport(), &f.Finestra, QPoint(x, y)) == QColor(0xFF, 0x40, 0x00);
+        {
+            const QColor c = Pixel(imatge, f.Grid->viewport(), &f.Finestra, QPoint(x, y));
+            coincidencia += c.red() > 200 && c.green() < 160 && c.blue() < 120;  // $0040FF, antialiased
+        }
     EXPECT_GT(coincidencia, 5);
     // Empty rows of the default height run to the bottom, with the data lines.
     const int finalFiles = f.Grid->rowViewportPosition(4) + f.Grid->rowHeight(4);
@@ -359,6 +363,23 @@ TEST_F(Grid, ANegativeAmountIsRedExceptInTheFocusedSelectedCell)
     EXPECT_GT(rojos(1), 0);
     EXPECT_EQ(rojos(3), 0);  // -0,004 rounds to 0,00: no sign
     CapturaFinestra(&f.Finestra, QStringLiteral("graella_empreses_negatius"));
+}
+
+TEST_F(Grid, TheInsertButtonFollowsTheFocusOfAWritableGrid)
+{
+    FinestraEmpreses f(true);
+    auto* inserir = new TM61BotoINS(&f.Finestra);
+    f.Finestra.layout()->addWidget(inserir);
+    f.Omple(kEmpreses);
+    f.Mostra();
+    QApplication::processEvents();
+    EXPECT_TRUE(inserir->isEnabled());
+    f.Acceptar->setFocus();
+    EXPECT_FALSE(inserir->isEnabled());
+    f.Grid->OnPreValida = [](TM61SGrid* parGrid) { return parGrid->Col() != 0; };
+    f.Grid->setCurrentCell(0, 0);
+    f.Grid->setFocus();
+    EXPECT_FALSE(inserir->isEnabled());
 }
 
 TEST_F(Grid, ColumnTitlesComeFromTheLanguageTexts)
