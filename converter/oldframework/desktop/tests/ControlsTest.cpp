@@ -289,8 +289,10 @@ TEST_F(OldControls, ConverterWindowsBuiltFromTheOldControls)
     fila(origen, 60, QStringLiteral("Servidor destino:"), QStringLiteral("localhost (MariaDB)"), 310);
     fila(empresa, 126, QStringLiteral("Empresa:"), QStringLiteral("0042"), 60);
     auto* nom = fila(empresa, 154, QStringLiteral("Nombre:"), QStringLiteral("ASESORES FISCALES Y CONTABLES DEL NORTE SOCIEDAD LIMITADA"), 230);
+    auto* etiquetaExercici = new QLabel(QStringLiteral("Ejercicio:"), &progres);
+    etiquetaExercici->setGeometry(empresa->x() + 205, 128, 70, 18);
     auto* exercici = new TM61Descripcio(&progres);
-    exercici->setGeometry(empresa->x() + 125 + 70, 126, 60, 21);
+    exercici->setGeometry(empresa->x() + 275, 126, 60, 21);
     exercici->PosaCaption(QStringLiteral("2017"));
     progres.show();
     QApplication::processEvents();
