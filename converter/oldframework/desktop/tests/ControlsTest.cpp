@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,51 @@ TEST_F(OldControls, TheFrameAcceleratorFocusesItsControlWhileItExists)
     EXPECT_EQ(marc->FocusControl(), nullptr);
     QTest::keyClick(form_.get(), Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(primer->hasFocus());
+}
+
+TEST_F(OldControls, WithoutThemesTheBevelIsSunkenAndTheFrameSquare)
+{
+    PosaEstilVisualActiu(false);
+    auto* bisell = new TM61Bevel(form_.get());
+    bisell->setGeometry(10, 10, 80, 60);
+    auto* marc = new TM61Marc(form_.get());
+    marc->setGeometry(100, 10, 80, 60);
+    Mostra();
+    const QImage b = bisell->grab().toImage();
+    EXPECT_EQ(b.pixelColor(79, 30), QColor(Qt::black));          // right edge
+    EXPECT_EQ(b.pixelColor(40, 59), QColor(Qt::black));          // bottom edge
+    EXPECT_EQ(b.pixelColor(78, 30), QColor(0x80, 0x80, 0x80));   // the grey line inside them
+    EXPECT_EQ(b.pixelColor(0, 30), QColor(Qt::white));           // left edge
+    EXPECT_EQ(b.pixelColor(1, 30), QColor(0xDD, 0xDD, 0xDD));    // inner left line
+    EXPECT_EQ(b.pixelColor(1, 1), QColor(Qt::white));            // rounded upper corners
+    EXPECT_EQ(b.pixelColor(78, 1), QColor(Qt::black));
+    const QImage m = marc->grab().toImage();
+    const QColor linia = marc->ColorLinia(), relleu = marc->ColorRelleu();
+    EXPECT_EQ(m.pixelColor(0, 59 - 1), linia);                   // left line, square corner below
+    EXPECT_EQ(m.pixelColor(78, 58), linia);
+    EXPECT_EQ(m.pixelColor(79, 59), relleu);                     // the etched highlight outside it
+}
+
+TEST_F(OldControls, ADisabledMemoScrollsButTakesNoTyping)
+{
+    auto* memo = new TM61Memo(form_.get());
+    memo->setGeometry(10, 10, 218, 84);
+    QStringList linies;
+    for (int i = 1; i <= 30; ++i)
+        linies << QStringLiteral("Línea %1").arg(i);
+    memo->setPlainText(linies.join(u'\n'));
+    memo->PosaEnabled(false);
+    Mostra();
+    EXPECT_FALSE(memo->Enabled());
+    EXPECT_TRUE(memo->isEnabled());  // the platform control stays enabled, so it scrolls
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("xyz"));
+    EXPECT_FALSE(memo->toPlainText().contains(QStringLiteral("xyz")));
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    EXPECT_GT(memo->verticalScrollBar()->value(), 0);
+    memo->PosaEnabled(true);
+    EXPECT_TRUE(memo->Enabled());
+    EXPECT_FALSE(memo->isReadOnly());
 }
 
 TEST(PointOfSaleSkin, NinePartStretching)
