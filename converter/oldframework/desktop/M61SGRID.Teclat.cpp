@@ -175,7 +175,7 @@ void TM61SInplaceEdit::keyPressEvent(QKeyEvent* parEvent)
             const int ultima = grid->UltimaColumnaEditable();
             if (grid->Col() == ultima) {
                 GuardaValor();
-                grid->focusNextPrevChild(true);
+                grid->PassaAlControlSeguent();
                 if (auto* seguent = qobject_cast<TM61SGrid*>(QApplication::focusWidget())) {
                     seguent->setCurrentCell(0, 0);
                     if (seguent->OnPreValida && !seguent->OnPreValida(seguent))
@@ -209,14 +209,16 @@ void TM61SInplaceEdit::keyPressEvent(QKeyEvent* parEvent)
 
 // --- the grid's keys -------------------------------------------------------------------------
 
-bool TM61SGrid::focusNextPrevChild(bool parNext)
+bool TM61SGrid::focusNextPrevChild(bool)
 {
-    // Tab stays in the grid; the editor's Enter moves on through here.
-    QWidget* seguent = DonaControlSeguent(window(), this, parNext);
-    if (!seguent || seguent == this)
-        return false;
-    seguent->setFocus(parNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Tab never takes the focus out of the grid.
     return true;
+}
+
+void TM61SGrid::PassaAlControlSeguent()
+{
+    if (QWidget* seguent = DonaControlSeguent(window(), this, true); seguent && seguent != this)
+        seguent->setFocus(Qt::TabFocusReason);
 }
 
 void TM61SGrid::keyPressEvent(QKeyEvent* parEvent)

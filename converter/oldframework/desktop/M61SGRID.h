@@ -163,6 +163,8 @@ protected:
 private:
     friend class TM61SInplaceEdit;
     void ObreEditor(QChar parTecla);
+    // Enter on the last cell of a grid that cannot grow: the form's next control.
+    void PassaAlControlSeguent();
     bool SeleccionaCella(int parCol, int parRow);
     void MouFilesAmunt(int parDe, int parFins);
     void BuidaFila(int parFila);

@@ -168,8 +168,12 @@ TEST_F(Grid, EnterOnTheLastEditableCellOfAGridThatCannotGrowMovesOn)
     f.Omple({{"1", "Uno"}, {"2", "Dos"}});
     f.Mostra();
     f.Grid->setCurrentCell(1, 1);
+    QTest::keyClick(f.Grid, Qt::Key_Tab);  // Tab stays in the grid
+    EXPECT_EQ(QApplication::focusWidget(), f.Grid);
     QTest::keyClick(f.Grid, Qt::Key_Return);
     ASSERT_TRUE(f.Grid->EditorVisible());
+    QTest::keyClick(f.Grid->Editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.Grid->Editor());
     QTest::keyClicks(f.Grid->Editor(), QStringLiteral(" bis"));
     QTest::keyClick(f.Grid->Editor(), Qt::Key_Return);
     QApplication::processEvents();
