@@ -1,6 +1,7 @@
 #include "FormTranslation.h"
 
 #include "M61BOTO.h"
+#include "M61Controls.h"
 #include "M61VGLOB.h"
 #include "M72.Defs.Constants.Colors.h"
 #include "TranslationRules.h"
@@ -84,6 +85,9 @@ void TradueixWidget(const TM61Idioma& parIdioma, QWidget* parWidget, int parTag)
             boto->setText(text.Text);
             boto->setToolTip(text.Hint);
         }
+    } else if (auto* radios = qobject_cast<TM61RadioGroup*>(parWidget)) {
+        radios->setTitle(TitolRadioGroup(text.Text, radios->MostraTitol));
+        radios->PosaItems(ItemsRadioGroup(parIdioma, numero, int(radios->Items().size())));
     } else if (auto* grup = qobject_cast<QGroupBox*>(parWidget)) {
         grup->setTitle(text.Text);
     } else if (auto* combo = qobject_cast<QComboBox*>(parWidget)) {
