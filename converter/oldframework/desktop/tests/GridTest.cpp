@@ -386,6 +386,53 @@ TEST_F(Grid, TheInsertButtonFollowsTheFocusOfAWritableGrid)
     EXPECT_FALSE(inserir->isEnabled());
 }
 
+TEST_F(Grid, AClickOnTheCurrentCellOpensTheEditorButNotTheClickThatBringsTheFocus)
+{
+    FinestraEmpreses f(true);
+    f.Omple(kEmpreses);
+    f.Mostra();
+    f.Acceptar->setFocus();
+    f.Grid->setCurrentCell(0, 1);
+    const QPoint centre = f.Grid->visualRect(f.Grid->model()->index(0, 1)).center();
+    QTest::mouseClick(f.Grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(f.Grid->hasFocus());
+    EXPECT_FALSE(f.Grid->EditorVisible());
+    QTest::mouseClick(f.Grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(f.Grid->EditorVisible());
+    EXPECT_EQ(f.Grid->Editor()->text(), QStringLiteral("Construcciones Ebro, S.L."));
+}
+
+class TM61DBBarraScrollV : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+TEST(GridPatches, TheRecordScrollBarButtonsFollowTheDatasetsEnds)
+{
+    QWidget grid;
+    auto* barra = new TM61DBBarraScrollV(&grid);
+    QList<QWidget*> botons;
+    for (const char* nom : {"bs_Pri", "bs_PagAnt", "bs_RegAnt", "bs_RegSeg", "bs_PagSeg", "bs_Ult", "bs_ult"}) {
+        botons << new QWidget(barra);
+        botons.last()->setObjectName(QString::fromLatin1(nom));
+    }
+    auto estats = [&] {
+        QString s;
+        for (QWidget* boto : botons)
+            s += boto->isEnabled() ? u'1' : u'0';
+        return s;
+    };
+    ActualitzaBotonsBarraRegistres(&grid, true, true, false);
+    EXPECT_EQ(estats(), QStringLiteral("0001111"));  // names are compared with their case
+    ActualitzaBotonsBarraRegistres(&grid, true, true, true);
+    EXPECT_EQ(estats(), QStringLiteral("0000001"));
+    ActualitzaBotonsBarraRegistres(&grid, false, true, true);
+    EXPECT_EQ(estats(), QStringLiteral("1111111"));
+    EXPECT_EQ(ColorLiniesDades(QColor(0xC0, 0xC0, 0xC0)), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(ColorLiniesDades(Qt::white), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST_F(Grid, ColumnTitlesComeFromTheLanguageTexts)
 {
     FinestraEmpreses f(false);
@@ -399,3 +446,5 @@ TEST_F(Grid, ColumnTitlesComeFromTheLanguageTexts)
 }
 
 }  // namespace
+
+#include "GridTest.moc"
