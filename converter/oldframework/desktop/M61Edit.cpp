@@ -154,9 +154,25 @@ bool TractaDreceresOrtografia(const QKeyEvent* parTecla)
     return true;
 }
 
+// The insert button's click reaches the focused edit; other controls keep their own handling.
+static void InstallaInsercioEdits()
+{
+    static bool installada = false;
+    if (installada)
+        return;
+    installada = true;
+    auto anterior = TM61BotoINS::OnInsercioControl;
+    TM61BotoINS::OnInsercioControl = [anterior](QWidget* parControl, TM61BotoINS* parBoto) {
+        if (auto* edit = qobject_cast<TM61Edit*>(parControl))
+            return edit->InsercioDesDelBoto();
+        return anterior ? anterior(parControl, parBoto) : false;
+    };
+}
+
 TM61Edit::TM61Edit(QWidget* parPare)
     : QLineEdit(parPare)
 {
+    InstallaInsercioEdits();
     setFont(FontEdicioM61());
     DataDefecte = m61::DataADies(QDate::currentDate())
         + QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
@@ -316,6 +332,28 @@ void TM61Edit::ActivaBotoINS(bool parValor)
     for (TM61BotoINS* boto : finestra->findChildren<TM61BotoINS*>())
         if (!boto->SegueixGrid)
             boto->setEnabled(parValor);
+}
+
+bool TM61Edit::InsercioDesDelBoto()
+{
+    if (Estat().TotSeleccionat()) {
+        deselect();
+        setCursorPosition(0);
+        MostraCursor();
+        return true;
+    }
+    ModeSobreescriure = !ModeSobreescriure;
+    MostraCursor();
+    return false;
+}
+
+void TM61Edit::ActivaBotoF3Llista(bool parValor)
+{
+    QWidget* finestra = window();
+    if (!OnPulsaBusca || finestra->objectName() != QLatin1String("M61LLISTF"))
+        return;
+    if (auto* boto = finestra->findChild<QWidget*>(QStringLiteral("M61BOTOF3")))
+        boto->setEnabled(parValor);
 }
 
 void TM61Edit::ActivaBotoINI(bool)
@@ -544,6 +582,7 @@ void TM61Edit::focusInEvent(QFocusEvent* event)
             clearFocus();
         return;
     }
+    ActivaBotoF3Llista(true);
     TextEntrada = text();
     QLineEdit::focusInEvent(event);
     if (AutoSelect) {
@@ -569,6 +608,7 @@ void TM61Edit::focusOutEvent(QFocusEvent* event)
     QWidget* principal = FinestraPrincipalM61();
     if (principal && !principal->isEnabled() && !isEnabled())
         return;
+    ActivaBotoF3Llista(false);
     QWidget* nou = QApplication::focusWidget();
     if (!(nou && QByteArray(nou->metaObject()->className()).toUpper() == "TM61DBGRID"))
         ActivaBotoINS(false);

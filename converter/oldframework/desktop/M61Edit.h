@@ -125,6 +125,9 @@ public:
     void ActivaBotoINS(bool parValor);
     void ActivaBotoINI(bool parValor);
     void ActivaBotoFIN(bool parValor);
+    // The window's insert button pressed while this edit has the focus: the Insert key's work.
+    // True when it cleared a whole selection (the button then disables itself).
+    bool InsercioDesDelBoto();
 
 signals:
     // The platform's exit notification: the value was accepted when the focus left.
@@ -148,6 +151,8 @@ private:
     bool TractaTeclaPrevia(QKeyEvent* event);
     void TeclejaCaracter(QKeyEvent* event, QChar parTecla);
     bool DeixaPassarIniciFinal(int parTecla) const;
+    // The F3 button of the list window ("M61LLISTF") follows a searching edit's focus.
+    void ActivaBotoF3Llista(bool parValor);
     void ColocaBotoIntern();
     void AplicaAlineacio();
     void PintaPropi(QPainter& parCanvas);

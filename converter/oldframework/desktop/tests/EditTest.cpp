@@ -199,6 +199,33 @@ TEST_F(TypedEdit, TheInnerButtonIsTheMouseF3)
     EXPECT_EQ(cerques, 2);
 }
 
+TEST_F(TypedEdit, TheInsertButtonClearsTheWholeSelectionOfTheFocusedEdit)
+{
+    auto* ins = new TM61BotoINS(form_.get());
+    ins->setGeometry(10, 200, 60, 30);
+    ins->show();
+    nom_->setText(QStringLiteral("GARCIA"));
+    Enfoca(nom_);
+    ASSERT_EQ(nom_->selectedText(), QStringLiteral("GARCIA"));
+    ins->click();
+    EXPECT_FALSE(nom_->hasSelectedText());
+    EXPECT_EQ(nom_->cursorPosition(), 0);
+    EXPECT_FALSE(ins->isEnabled());
+}
+
+TEST_F(TypedEdit, TheListWindowsF3ButtonFollowsASearchingEdit)
+{
+    form_->setObjectName(QStringLiteral("M61LLISTF"));
+    auto* f3 = new TM61BotoF3(form_.get());
+    f3->setObjectName(QStringLiteral("M61BOTOF3"));
+    f3->setEnabled(false);
+    nom_->OnPulsaBusca = [](TM61Edit*) {};
+    Enfoca(nom_);
+    EXPECT_TRUE(f3->isEnabled());
+    Enfoca(data_);
+    EXPECT_FALSE(f3->isEnabled());
+}
+
 TEST_F(TypedEdit, TheWindowLooksAsTheOldOnes)
 {
     Enfoca(import_);
