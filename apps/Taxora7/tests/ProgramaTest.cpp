@@ -161,6 +161,8 @@ tTaxora7* programa = nullptr;
 bool primerDialegActiu = false;
 bool primerDialegFocus = false;
 
+using programtest::ArgumentsRebuts;
+using programtest::EdicioDeProva;
 using programtest::EsMariaDb;
 using programtest::RespostaModal;
 using programtest::TextDe;
@@ -2088,28 +2090,6 @@ TEST_F(ProgramaTest, ThePeriodSelectorKeepsTheUsersPeriod)
     EXPECT_TRUE(principal->PanelPeriode->Caption().isEmpty());
     EXPECT_FALSE(principal->PeriodeSeguent->isEnabled());
     EXPECT_FALSE(principal->PeriodeAnterior->isEnabled());
-}
-
-// A stand-in edition that records the arguments it was started with, one a line.
-QString EdicioDeProva(const QString& parNom)
-{
-    const QString ruta = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\") + parNom);
-    QDir().mkpath(QFileInfo(ruta).path());
-    QFile script(ruta);
-    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    QFile::remove(ruta + QStringLiteral(".args"));
-    return ruta;
-}
-
-QStringList ArgumentsRebuts(const QString& parEdicio)
-{
-    QFile fitxer(parEdicio + QStringLiteral(".args"));
-    if (!QTest::qWaitFor([&fitxer] { return fitxer.exists(); }, 10000) || !fitxer.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(not started)")};
-    return QString::fromUtf8(fitxer.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 TEST_F(ProgramaTest, Message1528StartsTheYearsEditionWithAnArgumentList)

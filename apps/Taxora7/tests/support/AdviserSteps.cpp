@@ -61,7 +61,7 @@ void PassesAssessor::DeixaAcabarArrencada()
         return;
     acabada = true;
     RespostaModal<TM72EMPLF> seleccio(
-        [this](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 1); });
+        [](TM72EMPLF* parFinestra) { CreaAFinestra(parFinestra, QStringLiteral("2018"), 1); });
     QCoreApplication::sendPostedEvents(principal);
     QCoreApplication::processEvents();
     arrencadaOferiaEmpresa = seleccio.Respost();
@@ -69,9 +69,7 @@ void PassesAssessor::DeixaAcabarArrencada()
         ResponModal("TM72EMPLF", [](QWidget* parModal) { parModal->close(); });  // not left for later tests
 }
 
-// In the company selection or creation window: the year typed, Intro, the number typed, Intro on
-// it and on the accept button it goes to.
-void PassesAssessor::CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero)
+void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero)
 {
     parFinestra->ComboBoxExercicis->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();

@@ -55,6 +55,10 @@ constexpr int cColumnaAnual = 2;
 constexpr int cColumnaTrimestral = 3;
 constexpr int cColumnaMensual = 4;
 
+// In the company selection or creation window: the year typed, Intro, the number typed, Intro on
+// it and on the accept button it goes to.
+void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero);
+
 class PassesAssessor : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -164,7 +168,6 @@ protected:
 
 private:
     void DeixaAcabarArrencada();
-    void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero);
 };
 
 }  // namespace programtest

@@ -13,6 +13,7 @@
 #include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
 #include "TypedEdit.h"
+#include "WinPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,14 +48,7 @@ public:
     void SetUp() override
     {
         QStringList arguments{QStringLiteral("X")};
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            arguments << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                      << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
-                      << QStringLiteral("-emysql");
-        }
+        ASSERT_NO_FATAL_FAILURE(PosaArgumentsMotor(fBases, arguments));
         fPrograma = std::make_unique<tTaxora7>(*glob);
         // The first start: the supervisor chooses his password.
         RespostaModal<TM72ClauUsuariF> clau([this](TM72ClauUsuariF* parFinestra) {
@@ -180,16 +174,49 @@ bool Caixes::eventFilter(QObject* parObjecte, QEvent* parEvent)
     return false;
 }
 
-int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
+QString EdicioDeProva(const QString& parNom)
+{
+    const QString ruta = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\") + parNom);
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile::remove(ruta);  // never written through a link left there
+    QFile script(ruta);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QFile::remove(ruta + QStringLiteral(".args"));
+    return ruta;
+}
+
+QStringList ArgumentsRebuts(const QString& parEdicio)
+{
+    QFile fitxer(parEdicio + QStringLiteral(".args"));
+    if (!QTest::qWaitFor([&fitxer] { return fitxer.exists(); }, 10000) || !fitxer.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(not started)")};
+    return QString::fromUtf8(fitxer.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void PosaArgumentsMotor(std::optional<MariaDbCaseDatabases>& parBases, QStringList& parArguments)
+{
+    if (!EsMariaDb())
+        return;
+    const std::optional<MariaDbServer> servidor = TestMariaDbServer();
+    ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
+    parBases.emplace();
+    parArguments << QStringLiteral("-s") + parBases->ServerField() << QStringLiteral("-u") + servidor->user
+                 << QStringLiteral("-p") + DesxifraClauServidor(servidor->password)  // its stored form
+                 << QStringLiteral("-emysql");
+}
+
+tArrelProves::tArrelProves()
 {
     InstallaTracaDeFallada();
-    const tCarpetaTemporalProves temporal;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
+    qputenv("TAXORA_ROOT", fArrel.path().toLocal8Bit());
+    const QDir arrel(fArrel.path());
     const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2018"));
+    arrel.mkpath(QStringLiteral("NN2018"));
     for (const QString& fitxer : textos.entryList(QDir::Files))
         QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2018/") + fitxer));
     QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2018/TXlrm.zip")));
@@ -197,12 +224,16 @@ int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
 #ifdef TAXORA_ARXIU_AJUDA
     QFile::copy(QStringLiteral(TAXORA_ARXIU_AJUDA), arrel.filePath(QStringLiteral("NN2018/TXHELP01.CHM")));
 #endif
-    // The reference lists (provinces, countries...) an installation keeps beside the program.
     const QDir llistes(QStringLiteral(TAXORA_LLISTES_DIR));
     for (const QFileInfo& llista : llistes.entryInfoList({QStringLiteral("*.xls"), QStringLiteral("*.XLSX")}, QDir::Files))
         QFile::copy(llista.absoluteFilePath(), arrel.filePath(llista.fileName()));
+}
+
+int ExecutaProves(int argc, char** argv, tArrencadaProves parArrencada)
+{
+    const tArrelProves arrel;
     if (parArrencada.PreparaArrel)
-        parArrencada.PreparaArrel(arrel.path());
+        parArrencada.PreparaArrel(arrel.Ruta());
 
     tM72Aplicacio app(argc, argv);
     tM72GLOB globPrograma;

@@ -6,13 +6,18 @@
 // keys and buttons.
 
 #include "CapturaFinestres.h"
+#include "MariaDbFixture.h"
+#include "TestTempFolder.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
 #include <functional>
+#include <optional>
 
 class TTXMainF;
 class tM72GLOB;
@@ -75,6 +80,31 @@ private:
 // The text of a number as the text files of a language folder ("TXLANG01" Spanish, "TXLANG02"
 // Catalan) give it, its first form: what the user reads, independent of the loader.
 QString TextDe(const QString& parIdioma, int parNumero);
+
+// A stand-in for another edition at "C:\ZLINE72\<parNom>": it writes the arguments it was started
+// with, one a line, to its path + ".args" and ends.
+QString EdicioDeProva(const QString& parNom);
+// What it was started with; "(not started)" when it has not been within ten seconds.
+QStringList ArgumentsRebuts(const QString& parEdicio);
+
+// The engine's switches of a start-up: none on embedded Firebird; on MariaDB the private server's,
+// over case databases of their own that parBases keeps while they are used. Fails fatally when the
+// server cannot start: call it under ASSERT_NO_FATAL_FAILURE.
+void PosaArgumentsMotor(std::optional<MariaDbCaseDatabases>& parBases, QStringList& parArguments);
+
+// What a program-test binary stands on while it lives: the crash trace, a temporary folder of its
+// own, offscreen windows unless told otherwise, and a fresh installation root (TAXORA_ROOT) with the
+// program's texts, master archive, latest improvements and help in its edition folder "NN2018" and
+// the reference lists (provinces, countries...) beside the program.
+class tArrelProves {
+public:
+    tArrelProves();
+    QString Ruta() const { return fArrel.path(); }
+
+private:
+    tCarpetaTemporalProves fTemporal;
+    QTemporaryDir fArrel;
+};
 
 // What one binary adds to the common start-up; each step may be left empty.
 struct tArrencadaProves {

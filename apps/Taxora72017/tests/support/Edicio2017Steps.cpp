@@ -10,19 +10,13 @@
 #include "Startup.h"
 #include "TaxMainWindow.h"
 #include "Taxora7Programa.h"
-#include "TypedEdit.h"
 #include "UserLogin.h"
-#include "WinPaths.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -54,44 +48,6 @@ void PosaCarpetaEdicio2017(const QString& parArrel)
     for (const QString& fitxer : actual.entryList(QDir::Files))
         QFile::copy(actual.filePath(fitxer), arrel.filePath(QStringLiteral("NN2017/") + fitxer));
     PosaTextos2017(QDir(arrel.filePath(QStringLiteral("NN2017"))));
-}
-
-QString EdicioDeProva(const QString& parNom)
-{
-    const QString ruta = winpaths::toLocal(QStringLiteral("C:\\ZLINE72\\") + parNom);
-    QDir().mkpath(QFileInfo(ruta).path());
-    QFile::remove(ruta);
-    QFile script(ruta);
-    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n");
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    QFile::remove(ruta + QStringLiteral(".args"));
-    return ruta;
-}
-
-QStringList ArgumentsRebuts(const QString& parEdicio)
-{
-    QFile fitxer(parEdicio + QStringLiteral(".args"));
-    if (!QTest::qWaitFor([&fitxer] { return fitxer.exists(); }, 10000) || !fitxer.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(not started)")};
-    return QString::fromUtf8(fitxer.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero)
-{
-    parFinestra->ComboBoxExercicis->setFocus(Qt::MouseFocusReason);
-    QCoreApplication::processEvents();
-    parFinestra->ComboBoxExercicis->lineEdit()->selectAll();
-    QTest::keyClicks(parFinestra->ComboBoxExercicis->lineEdit(), parExercici);
-    QTest::keyClick(parFinestra->ComboBoxExercicis->lineEdit(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QTest::keyClicks(parFinestra->EditNumEmpresa, QString::number(parNumero));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return parFinestra->BotoINT->isEnabled(); }, 10000));
-    QTest::keyClick(parFinestra->EditNumEmpresa, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    if (parFinestra->isVisible() && QApplication::focusWidget())
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 void Passos2017::SetUp()
@@ -153,13 +109,7 @@ public:
     void SetUp() override
     {
         QStringList motor;
-        if (EsMariaDb()) {
-            const std::optional<MariaDbServer> servidor = TestMariaDbServer();
-            ASSERT_TRUE(servidor) << MariaDbMissingReason().toStdString();
-            fBases.emplace();
-            motor << QStringLiteral("-s") + fBases->ServerField() << QStringLiteral("-u") + servidor->user
-                  << QStringLiteral("-p") + DesxifraClauServidor(servidor->password) << QStringLiteral("-emysql");
-        }
+        ASSERT_NO_FATAL_FAILURE(PosaArgumentsMotor(fBases, motor));
         ASSERT_NO_FATAL_FAILURE(PosaClauSupervisor(motor));
         fMotor = motor;
         actual = this;
@@ -213,17 +163,8 @@ private:
 
 int ExecutaProvesAmbArguments(int argc, char** argv, tArrencadaAmbArguments parArrencada)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir arrel;
-    qputenv("TAXORA_ROOT", arrel.path().toLocal8Bit());
-    const QDir textos(QStringLiteral(TAXORA_TEXTS_DIR));
-    QDir(arrel.path()).mkpath(QStringLiteral("NN2017"));
-    for (const QString& fitxer : textos.entryList(QDir::Files))
-        QFile::copy(textos.filePath(fitxer), arrel.filePath(QStringLiteral("NN2017/") + fitxer));
-    QFile::copy(QStringLiteral(TAXORA_ARXIU_MASTER), arrel.filePath(QStringLiteral("NN2017/TXlrm.zip")));
-    QFile::copy(QStringLiteral(TAXORA_TXREV_RTF), arrel.filePath(QStringLiteral("NN2017/TXREV.RTF")));
-    PosaTextos2017(QDir(arrel.filePath(QStringLiteral("NN2017"))));
+    const tArrelProves arrel;
+    PosaCarpetaEdicio2017(arrel.Ruta());
     tM72Aplicacio app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ArrencadaAmbArguments(std::move(parArrencada)));

@@ -1,10 +1,11 @@
 #pragma once
 
 // Steps of the program tests of the 2017 edition (TAXORA72017 built from Taxora7's main block):
-// its edition folder in the tests' installation root, the other years' editions as stand-ins that
-// record how they were started, a 2017 company chosen in the start-up's company selection, and a
-// start-up of its own for the command line that another edition hands over.
+// its edition folder in the tests' installation root, a 2017 company chosen in the start-up's
+// company selection, and a start-up of its own for the command line that another edition hands
+// over (on the common root and engine switches of Taxora7's program tests).
 
+#include "AdviserSteps.h"
 #include "ProgramTestSupport.h"
 
 #include <QString>
@@ -27,15 +28,8 @@ namespace edicio2017test {
 // the 2017 builds of the text libraries that have one in place of the 2018 ones.
 void PosaCarpetaEdicio2017(const QString& parArrel);
 
-// A stand-in for another edition at "C:\ZLINE72\<parNom>": it writes the arguments it was started
-// with, one a line, to its path + ".args" and ends.
-QString EdicioDeProva(const QString& parNom);
-// What it was started with; "(not started)" when it has not been within ten seconds.
-QStringList ArgumentsRebuts(const QString& parEdicio);
-
-// In the company selection or creation window: the year typed with Intro, the number typed, Intro
-// on it and on the accept button it moves to.
-void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero);
+// The company selection's steps of Taxora7's tests, under this namespace too.
+using programtest::CreaAFinestra;
 
 // Tests of the 2017 edition after the start-up of programtest::ExecutaProves (the 2017 edition
 // registered by the binary): the main window shown, the start-up's company selection answered
