@@ -163,7 +163,9 @@ static void InstallaInsercioEdits()
     installada = true;
     auto anterior = TM61BotoINS::OnInsercioControl;
     TM61BotoINS::OnInsercioControl = [anterior](QWidget* parControl, TM61BotoINS* parBoto) {
-        if (auto* edit = qobject_cast<TM61Edit*>(parControl))
+        // A grid's in-place editor belongs to its grid's own handling.
+        auto* edit = qobject_cast<TM61Edit*>(parControl);
+        if (edit && !EsEditorDeGraella(edit))
             return edit->InsercioDesDelBoto();
         return anterior ? anterior(parControl, parBoto) : false;
     };
