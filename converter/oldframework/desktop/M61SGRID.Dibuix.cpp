@@ -4,6 +4,7 @@
 #include "M61SGRID.h"
 
 #include "GridPatches.h"
+#include "M61BOTO.h"
 #include "M61VGLOB.h"
 #include "PatternMatch.h"
 
@@ -127,10 +128,90 @@ private:
     TM61SGrid* grid_;
 };
 
+// The title row: the title font, and the sort glyph of a sorted column with its text after it.
+class TM61SGridCapcalera : public QHeaderView {
+public:
+    explicit TM61SGridCapcalera(TM61SGrid* parGrid)
+        : QHeaderView(Qt::Horizontal, parGrid)
+        , grid_(parGrid)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+        if (M61GLOB && !M61GLOB->FontEdicio.isEmpty()) {
+            QFont font = this->font();
+            if (grid_->TipusLletra == 0)
+                font = QFont(QStringLiteral("Tahoma"), 8);
+            else if (grid_->TipusLletra == 4)
+                font = QFont(QStringLiteral("VeltronaPR10"), 10, QFont::Bold);
+            else
+                font.setFamily(QStringLiteral("VeltronaPR9"));
+            setFont(font);
+        }
+    }
+
+protected:
+    void paintSection(QPainter* parPintor, const QRect& parRect, int parColumna) const override
+    {
+        const TW17TipusOrdreSGrid ordre = grid_->OnInformaSiColumnaOrdenada ? grid_->OnInformaSiColumnaOrdenada(parColumna)
+                                                                            : TW17TipusOrdreSGrid::tosg_Cap;
+        // The platform draws the section's frame and background; the title text is the grid's.
+        QStyleOptionHeader opcio;
+        initStyleOption(&opcio);
+        opcio.rect = parRect;
+        opcio.section = parColumna;
+        style()->drawControl(QStyle::CE_HeaderSection, &opcio, parPintor, this);
+        QRect rectText = parRect;
+        if (ordre != TW17TipusOrdreSGrid::tosg_Cap) {
+            const QPixmap glif = ImatgeGridM61(ordre == TW17TipusOrdreSGrid::tosg_Ascendent ? QStringLiteral("DBGRIDORDREPUJA")
+                                                                                            : QStringLiteral("DBGRIDORDREBAIXA"));
+            const QRect rectGlif(parRect.left() + 3, parRect.top() + (parRect.height() - glif.height()) / 2, glif.width(),
+                                 glif.height());
+            parPintor->drawPixmap(rectGlif, glif);
+            rectText.setLeft(rectGlif.right() + 4);
+        }
+        const QString titol = grid_->Cells(parColumna, 0);
+        const int ampladaText = QFontMetrics(font()).horizontalAdvance(titol.trimmed());
+        switch (Alineacio(parColumna)) {
+        case TM61TipusAlineacio::taDreta:
+            rectText.setLeft(std::max(rectText.left(), parRect.left() + parRect.width() - ampladaText - 5));
+            break;
+        case TM61TipusAlineacio::taCentrat:
+            rectText.setLeft(std::max(rectText.left(), parRect.left() + (parRect.width() - ampladaText) / 2));
+            break;
+        case TM61TipusAlineacio::taEsquerra:
+            rectText.setLeft(rectText.left() + 2);
+            break;
+        }
+        parPintor->save();
+        parPintor->setFont(font());
+        parPintor->setPen(palette().color(QPalette::ButtonText));
+        parPintor->drawText(rectText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, titol);
+        parPintor->restore();
+    }
+
+    // Titles of numbers to the right, others to the left, unless the window says otherwise.
+    TM61TipusAlineacio Alineacio(int parColumna) const
+    {
+        const TSTipusCella tipus = grid_->TipusDeCella(parColumna, 0);
+        TM61TipusAlineacio alineacio = EsTipusNumeric(tipus.Tipus) ? TM61TipusAlineacio::taDreta : TM61TipusAlineacio::taEsquerra;
+        if (grid_->OnGetAlineacio)
+            grid_->OnGetAlineacio(grid_, parColumna, 0, alineacio);
+        return alineacio;
+    }
+
+private:
+    TM61SGrid* grid_;
+};
+
 }  // namespace
 
 void InstallaDibuixGrid(TM61SGrid* parGrid)
 {
+    auto* capcalera = new TM61SGridCapcalera(parGrid);
+    parGrid->setHorizontalHeader(capcalera);
+    // A title click sorts (OnTitolClick); it selects no column and leaves the cursor alone.
+    QObject::disconnect(capcalera, &QHeaderView::sectionPressed, parGrid, nullptr);
+    QObject::disconnect(capcalera, &QHeaderView::sectionEntered, parGrid, nullptr);
     parGrid->setItemDelegate(new TM61SGridDelegat(parGrid));
     QPalette paleta = parGrid->palette();
     paleta.setColor(QPalette::Base, ColorsNormals(paleta).Fons);
@@ -139,16 +220,6 @@ void InstallaDibuixGrid(TM61SGrid* parGrid)
 
 void TM61SGrid::paintEvent(QPaintEvent* parEvent)
 {
-    if (OnInformaSiColumnaOrdenada) {
-        for (int columna = 0; columna < ColCount(); ++columna) {
-            const TW17TipusOrdreSGrid ordre = OnInformaSiColumnaOrdenada(columna);
-            if (ordre != TW17TipusOrdreSGrid::tosg_Cap) {
-                horizontalHeader()->setSortIndicatorShown(true);
-                horizontalHeader()->setSortIndicator(columna, ordre == TW17TipusOrdreSGrid::tosg_Ascendent ? Qt::AscendingOrder
-                                                                                                       : Qt::DescendingOrder);
-            }
-        }
-    }
     QTableWidget::paintEvent(parEvent);
     QPainter pintor(viewport());
     PintaZonaBuidaGraella(this, pintor);

@@ -31,8 +31,6 @@ TM61SGrid::TM61SGrid(QWidget* parParent)
     setRowCount(1);
     setColumnCount(1);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(false);

@@ -235,8 +235,28 @@ TEST_F(Grid, SortingByAColumnKeepsTheCursorOnItsRow)
 {
     FinestraEmpreses f(false);
     f.Omple(kEmpreses);
+    int ordenada = -1;
+    bool descendent = false;
+    f.Grid->OnTitolClick = [&](int parColumna) {
+        descendent = parColumna == ordenada && !descendent;
+        ordenada = parColumna;
+        f.Grid->OrdenaPerColumna(parColumna, descendent);
+    };
+    f.Grid->OnInformaSiColumnaOrdenada = [&](int parColumna) {
+        if (parColumna != ordenada)
+            return TW17TipusOrdreSGrid::tosg_Cap;
+        return descendent ? TW17TipusOrdreSGrid::tosg_Descendent : TW17TipusOrdreSGrid::tosg_Ascendent;
+    };
     f.Mostra();
     f.Grid->setCurrentCell(2, 1);  // Transportes Moncayo
+    // A click on the amount's title sorts by it.
+    const QHeaderView* titols = f.Grid->horizontalHeader();
+    QTest::mouseClick(titols->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(titols->sectionViewportPosition(4) + 30, titols->height() / 2));
+    // Right-aligned formatted text: shorter numbers first, negatives by their text.
+    EXPECT_EQ(f.Columna(4), (QStringList{"0", "-0,004", "-2480,5", "15230,455", "98765,125"}));
+    EXPECT_EQ(f.Grid->Cells(1, f.Grid->Row()), QStringLiteral("Transportes Moncayo, S.A."));
+    CapturaFinestra(&f.Finestra, QStringLiteral("graella_empreses_ordenada"));
     f.Grid->OrdenaPerColumna(0, false);
     EXPECT_EQ(f.Columna(0), (QStringList{"3", "7", "12", "60", "145"}));
     EXPECT_EQ(f.Grid->Cells(1, f.Grid->Row()), QStringLiteral("Transportes Moncayo, S.A."));
