@@ -183,8 +183,9 @@ void RecuperaDesDelMenu(TTXMainF* parPrincipal, const QString& parExercici, cons
 }
 
 // A backup of a 2016 company chosen in the restore goes to the 2016 edition, started with the
-// archive to restore, and this program closes; a backup of 2017 is restored here over its company.
-TEST_F(Programa2017Test, A2016BackupGoesToThe2016EditionAnd2017OneIsRestoredHere)
+// archive to restore, and this program closes; so does one of 2018, to the 2018 edition; a backup
+// of 2017 is restored here over its company.
+TEST_F(Programa2017Test, A2016Or2018BackupGoesToThatYearsEditionAnd2017OneIsRestoredHere)
 {
     tM72GLOB& glob = Glob();
     if (!glob.EmpresaOberta() || glob.ThreadPrincipal->Exercici() != "2017")
@@ -217,6 +218,8 @@ TEST_F(Programa2017Test, A2016BackupGoesToThe2016EditionAnd2017OneIsRestoredHere
     // The same archive as a 2016 company's.
     const QString de2016 = QStringLiteral("TX_2016_") + arxius.at(0).mid(8);
     ASSERT_TRUE(QFile::copy(QDir(carpeta).filePath(arxius.at(0)), QDir(carpeta).filePath(de2016)));
+    const QString de2018 = QStringLiteral("TX_2018_") + arxius.at(0).mid(8);
+    ASSERT_TRUE(QFile::copy(QDir(carpeta).filePath(arxius.at(0)), QDir(carpeta).filePath(de2018)));
 
     int tancaments = 0;
     const auto tanca = principal->TancaPerCanviEdicio;
@@ -234,6 +237,16 @@ TEST_F(Programa2017Test, A2016BackupGoesToThe2016EditionAnd2017OneIsRestoredHere
     EXPECT_EQ(rebuts.value(0), glob.LUsuari());
     EXPECT_TRUE(rebuts.contains(QStringLiteral("/RECUPERARCOPIA:") + QDir(carpeta).filePath(de2016)))
         << rebuts.join(u'|').toStdString();
+    // A later year's backup is not this edition's either: the 2018 edition's.
+    const QString e2018 = EdicioDeProva(QStringLiteral("TAXORA72018"));
+    if (!glob.EmpresaOberta())
+        glob.ObraEmpresa(QStringLiteral("2017"), empresa, false, false);
+    ASSERT_NO_FATAL_FAILURE(RecuperaDesDelMenu(principal, QStringLiteral("2018"), QStringLiteral("Taxora72017_Copia2018")));
+    QCoreApplication::sendPostedEvents(principal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tancaments, 2);
+    EXPECT_TRUE(ArgumentsRebuts(e2018).contains(QStringLiteral("/RECUPERARCOPIA:") + QDir(carpeta).filePath(de2018)));
+    QFile::remove(e2018);
     principal->TancaPerCanviEdicio = tanca;
     principal->RutaCopiaARecuperar.clear();
     if (!glob.EmpresaOberta())
@@ -259,7 +272,7 @@ TEST_F(Programa2017Test, A2016BackupGoesToThe2016EditionAnd2017OneIsRestoredHere
         RecuperaDesDelMenu(principal, QStringLiteral("2017"), QStringLiteral("Taxora72017_Copia2017"), respostaDesti));
     QCoreApplication::sendPostedEvents(principal);
     QCoreApplication::processEvents();
-    EXPECT_EQ(tancaments, 1);
+    EXPECT_EQ(tancaments, 2);
     EXPECT_TRUE(pregunta.contains(empresa.right(4).rightJustified(4, u'0'))) << pregunta.toStdString();
     ASSERT_TRUE(glob.EmpresaOberta());
     EXPECT_EQ(glob.ThreadPrincipal->Exercici(), "2017");
