@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTextBlock>
 
 bool EnfocaAnteriorSenseVolta(QWidget* parControl)
@@ -143,6 +144,20 @@ void TM61Memo::focusOutEvent(QFocusEvent* event)
 
 void TM61Memo::SurtAmbIntro()
 {
+    QWidget* finestra = window();
+    const QString nom = finestra->objectName();
+    if (nom == QLatin1String("LGASMFF") || nom == QLatin1String("VQASMFF")) {
+        // These windows' memos lead to their next page, and from the last one to the end button.
+        auto* pagines = finestra->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        if (!pagines)
+            pagines = finestra->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+        const int seguent = pagines ? pagines->currentIndex() + 1 : -1;
+        if (pagines && seguent < pagines->count() && pagines->isTabVisible(seguent))
+            pagines->setCurrentIndex(seguent);  // its change notification follows
+        else if (auto* fi = finestra->findChild<TM61BotoFIN*>())
+            fi->click();
+        return;
+    }
     QWidget* pare = parentWidget();
     TM61BotoAceptar* acceptar = window()->findChild<TM61BotoAceptar*>();
     if (acceptar)
@@ -428,6 +443,18 @@ void TM61CheckBox::paintEvent(QPaintEvent*)
     else if (fState == TM61CheckBoxState::cbGrayed || (fPremut && hasFocus()))
         fons = palette().color(QPalette::Button);
     canvas.fillRect(caixa.adjusted(2, 2, -2, -2), fons);
+    if (TemesActius()) {
+        // The platform's own check box in the theme's state for checked, enabled and focused.
+        QStyleOptionButton opcio;
+        opcio.initFrom(this);
+        opcio.rect = caixa;
+        opcio.state = (isEnabled() ? QStyle::State_Enabled : QStyle::State_None)
+            | (fChecked ? QStyle::State_On : QStyle::State_Off) | (hasFocus() ? QStyle::State_HasFocus : QStyle::State_None);
+        if (fState == TM61CheckBoxState::cbGrayed)
+            opcio.state |= QStyle::State_NoChange;
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opcio, &canvas, this);
+        return;
+    }
     if (hasFocus()) {
         PintaMarcFocusM61(canvas, caixa);
     } else {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,35 @@ TEST_F(OldControls, MemoEnterLeavesRightAfterEnteringAndBreaksTheLineAfterTyping
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_TRUE(memo->hasFocus());
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Observaciones varias\n"));
+}
+
+TEST_F(OldControls, InTheAgendaWindowsEnterInTheMemoTurnsThePage)
+{
+    form_->setObjectName(QStringLiteral("LGASMFF"));
+    auto* pagines = new QTabWidget(form_.get());
+    pagines->setObjectName(QStringLiteral("PageControl1"));
+    pagines->setGeometry(10, 10, 300, 200);
+    auto* memo = new TM61Memo;
+    memo->setPlainText(QStringLiteral("Llamar al cliente"));
+    pagines->addTab(memo, QStringLiteral("Datos"));
+    pagines->addTab(new QWidget, QStringLiteral("Notas"));
+    auto* fi = new TM61BotoFIN(form_.get());
+    fi->setGeometry(10, 220, 60, 30);
+    int finals = 0;
+    QObject::connect(fi, &QToolButton::clicked, [&] { ++finals; });
+    Mostra();
+    memo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(pagines->currentIndex(), 1);
+    EXPECT_EQ(finals, 0);
+    pagines->setCurrentIndex(0);
+    memo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    pagines->setTabVisible(1, false);
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(finals, 1);
 }
 
 TEST_F(OldControls, LeavingTheMemoGivesTheF2ButtonBackKeepingTheSpellingGlyph)
