@@ -422,6 +422,24 @@ TEST_F(Grid, AClickOnTheCurrentCellOpensTheEditorButNotTheClickThatBringsTheFocu
     EXPECT_EQ(f.Grid->Editor()->text(), QStringLiteral("Construcciones Ebro, S.L."));
 }
 
+TEST_F(Grid, TheWheelPastTheLastRowAsksForARowAndDoesNothingWhileEditing)
+{
+    FinestraEmpreses f(true);
+    f.Omple(kEmpreses);
+    f.Mostra();
+    f.Grid->setCurrentCell(4, 1);
+    const QPoint centre = f.Grid->viewport()->rect().center();
+    QWheelEvent avall(centre, f.Grid->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.Grid->viewport(), &avall);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Grid->RowCount(), 7);
+    ASSERT_TRUE(f.Grid->EditorVisible());
+    QApplication::sendEvent(f.Grid->viewport(), &avall);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Grid->RowCount(), 7);
+}
+
 class TM61DBBarraScrollV : public QWidget {
     Q_OBJECT
 public:
