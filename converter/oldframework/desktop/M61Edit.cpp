@@ -2,6 +2,7 @@
 
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
+#include "M72.Defs.Constants.Colors.h"
 #include "WindowPlacement.h"
 #include "WindowRoutines.h"
 
@@ -37,11 +38,6 @@ void PostaMissatgePrincipalM61(int parMissatge, qintptr parParametre)
         QCoreApplication::postEvent(principal, new TM61MissatgeEvent(parMissatge, parParametre));
 }
 
-QColor ColorM61(quint32 parValor)
-{
-    return QColor(int(parValor & 0xFF), int((parValor >> 8) & 0xFF), int((parValor >> 16) & 0xFF));
-}
-
 QRect RectangleExclusiu(int parEsquerra, int parDalt, int parDreta, int parBaix)
 {
     return QRect(QPoint(parEsquerra, parDalt), QPoint(parDreta - 2, parBaix - 2));
@@ -49,13 +45,13 @@ QRect RectangleExclusiu(int parEsquerra, int parDalt, int parDreta, int parBaix)
 
 QColor DonaColorVoraControls()
 {
-    return TemesActius() ? ColorM61(0xC56A31) : ColorM61(0x800000);
+    return TemesActius() ? ColorDeBGR(0xC56A31) : ColorDeBGR(0x800000);
 }
 
 static QColor ColorGlobal(qint32 parValor, QPalette::ColorRole parSistema)
 {
     // Negative values are the system's colours.
-    return parValor < 0 ? QApplication::palette().color(parSistema) : ColorM61(quint32(parValor));
+    return parValor < 0 ? QApplication::palette().color(parSistema) : ColorDeBGR(quint32(parValor));
 }
 
 QColor ColorFonsEdicioM61()

@@ -44,8 +44,6 @@ void PintaMarcFocusM61(QPainter& parCanvas, const QRect& parRectangle);
 // The outline of the old canvas's rectangle (left, top, right, bottom; right and bottom outside
 // it) as a 1-pixel QPainter::drawRect takes it.
 QRect RectangleExclusiu(int parEsquerra, int parDalt, int parDreta, int parBaix);
-// A platform colour value (blue in the high byte) as a colour.
-QColor ColorM61(quint32 parValor);
 
 // The next (or previous) control of the parent's tab order, nested controls included, that can
 // take the focus: wraps round at the ends, skips the grids' in-place editors and, from a radio

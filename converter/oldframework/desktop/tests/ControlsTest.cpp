@@ -354,13 +354,13 @@ TEST_F(OldControls, ConverterWindowsBuiltFromTheOldControls)
     auto* origen = new TM61Marc(&progres);
     origen->setGeometry(10, 10, 450, 86);
     origen->PosaCaption(QStringLiteral("Origen y destino"));
-    origen->PosaColorMarc(ColorM61(0xEA7500));
-    origen->PosaColorRelleu(ColorM61(0xFFEAD5));
+    origen->PosaColorMarc(ColorDeBGR(0xEA7500));
+    origen->PosaColorRelleu(ColorDeBGR(0xFFEAD5));
     auto* empresa = new TM61Marc(&progres);
     empresa->setGeometry(10, 104, 450, 86);
     empresa->PosaCaption(QStringLiteral("Empresa"));
-    empresa->PosaColorMarc(ColorM61(0xEA7500));
-    empresa->PosaColorRelleu(ColorM61(0xFFEAD5));
+    empresa->PosaColorMarc(ColorDeBGR(0xEA7500));
+    empresa->PosaColorRelleu(ColorDeBGR(0xFFEAD5));
     fila(origen, 32, QStringLiteral("Carpeta origen:"), QStringLiteral("C:\\VELTR\\TX\\DATOS\\EMPRESAS\\2017\\0042\\"), 310);
     fila(origen, 60, QStringLiteral("Servidor destino:"), QStringLiteral("localhost (MariaDB)"), 310);
     fila(empresa, 126, QStringLiteral("Empresa:"), QStringLiteral("0042"), 60);
