@@ -224,3 +224,35 @@ void TM61SGrid::paintEvent(QPaintEvent* parEvent)
     QPainter pintor(viewport());
     PintaZonaBuidaGraella(this, pintor);
 }
+
+void TM61SGrid::PosaColorVora(quint32 parColor)
+{
+    colorVora_ = parColor;
+    // Two pixels of frame hold the three frames of the own border.
+    if (colorVora_ != 0) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(2);
+    }
+    update();
+}
+
+void TM61SGrid::PosaColorVoraInterior(quint32 parColor)
+{
+    colorVoraInterior_ = parColor;
+    update();
+}
+
+bool TM61SGrid::event(QEvent* parEvent)
+{
+    const bool resultat = QTableWidget::event(parEvent);
+    if (parEvent->type() == QEvent::Paint && frameShape() != QFrame::NoFrame && colorVora_ != 0) {
+        QPainter pintor(this);
+        const QColor interior = ColorDeModul(qint32(colorVoraInterior_), palette());
+        pintor.setPen(interior);
+        pintor.drawRect(0, 0, width() - 1, height() - 1);
+        pintor.drawRect(1, 1, width() - 3, height() - 3);
+        pintor.setPen(ColorDeModul(qint32(colorVora_), palette()));
+        pintor.drawRect(0, 0, width() - 2, height() - 2);
+    }
+    return resultat;
+}

@@ -139,6 +139,11 @@ public:
     bool HiHaSeleccio() const;
     int PrimeraSeleccionada() const;
     int FilaSeleccionadaVeina(int parFila) const;
+    // The grid's own two-colour border (no own border while ColorVora is 0).
+    void PosaColorVora(quint32 parColor);
+    void PosaColorVoraInterior(quint32 parColor);
+    quint32 ColorVora() const { return colorVora_; }
+    quint32 ColorVoraInterior() const { return colorVoraInterior_; }
     // Sorting.
     void OrdenaPerColumna(int parCol, bool parDescendent);
     void BloquejaRepintat(bool parAllibera);
@@ -157,6 +162,7 @@ protected:
     void focusInEvent(QFocusEvent* parEvent) override;
     void focusOutEvent(QFocusEvent* parEvent) override;
     void paintEvent(QPaintEvent* parEvent) override;
+    bool event(QEvent* parEvent) override;
     void scrollContentsBy(int parDx, int parDy) override;
     bool focusNextPrevChild(bool parNext) override;
 
@@ -185,6 +191,8 @@ private:
     bool reposicionantClic_ = false;
     bool seleccionant_ = false;
     int filaAbansClic_ = 0;
+    quint32 colorVora_ = 0;
+    quint32 colorVoraInterior_ = 0xC0C0C0;
 };
 
 // One of the old grid fonts by kind (0 to 5).

@@ -440,6 +440,21 @@ TEST_F(Grid, TheWheelPastTheLastRowAsksForARowAndDoesNothingWhileEditing)
     EXPECT_EQ(f.Grid->RowCount(), 7);
 }
 
+TEST_F(Grid, AnOwnBorderInTwoColours)
+{
+    FinestraEmpreses f(false);
+    f.Omple(kEmpreses);
+    f.Mostra();
+    const QImage sense = f.Grid->grab().toImage();
+    EXPECT_NE(sense.pixelColor(0, 0), QColor(0x00, 0x00, 0x80));
+    f.Grid->PosaColorVora(0x800000);  // $BBGGRR: navy
+    const QImage amb = f.Grid->grab().toImage();
+    EXPECT_EQ(amb.pixelColor(0, 0), QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(amb.pixelColor(amb.width() - 1, 5), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(amb.pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(amb.pixelColor(amb.width() - 2, 5), QColor(0x00, 0x00, 0x80));
+}
+
 class TM61DBBarraScrollV : public QWidget {
     Q_OBJECT
 public:
