@@ -283,6 +283,42 @@ TEST_F(OldControls, ADisabledMemoScrollsButTakesNoTyping)
     EXPECT_FALSE(memo->isReadOnly());
 }
 
+TEST_F(OldControls, AWindowOfTheOtherControls)
+{
+    form_->setWindowTitle(QStringLiteral("Datos del cliente"));
+    auto* bisell = new TM61Bevel(form_.get());
+    bisell->setGeometry(5, 5, 450, 240);
+    auto* memo = new TM61Memo(form_.get());
+    memo->setGeometry(15, 15, 218, 84);
+    memo->setPlainText(QStringLiteral("Presenta el modelo 303 trimestral.\nDomiciliación en cuenta."));
+    auto* grup = new TM61RadioGroup(form_.get());
+    grup->setTitle(QStringLiteral("Periodo"));
+    grup->setGeometry(245, 15, 200, 84);
+    grup->PosaColorMarc(ColorDeBGR(0xEA7500));
+    grup->PosaColorRelleu(ColorDeBGR(0xFFEAD5));
+    grup->PosaItems({QStringLiteral("Trimestral"), QStringLiteral("Mensual"), QStringLiteral("Anual")});
+    grup->PosaItemIndex(0);
+    auto* combo = new TM61ComboBox(form_.get());
+    combo->setGeometry(15, 110, 218, 22);
+    combo->addItems({QStringLiteral("Régimen general"), QStringLiteral("Recargo de equivalencia")});
+    auto* caixa = new TM61GroupBox(form_.get());
+    caixa->setTitle(QStringLiteral("Opciones"));
+    caixa->setGeometry(245, 110, 200, 60);
+    auto* casella = new TM61CheckBox(caixa);
+    casella->setText(QStringLiteral("Prorrata especial"));
+    casella->setGeometry(10, 25, 150, 18);
+    casella->CheckBoxType = TM61CheckBoxType::cbCross;
+    casella->SetChecked(true);
+    auto* tpv = new tW20BotoTPV(form_.get());
+    tpv->setText(QStringLiteral("7"));
+    tpv->setGeometry(15, 145, 36, 36);
+    Mostra();
+    memo->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(grup->ItemIndex(), 0);
+    CapturaFinestra(form_.get(), QStringLiteral("other_controls"));
+}
+
 TEST(PointOfSaleSkin, NinePartStretching)
 {
     QImage pell(60, 40, QImage::Format_ARGB32);
