@@ -80,6 +80,16 @@ void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, 
     }
 }
 
+// The variations of a worker cache in its order, appended; the cache keeps its position.
+void AfegeixVariacions(tPYDataSet* parCache, tVariacionsTreballadorPY& parVariacions)
+{
+    if (!parCache)
+        return;
+    tPosicioDies posicio(parCache);
+    for (parCache->First(); tPYCalcul::TeFilaActual(parCache); parCache->Next())
+        parVariacions.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*parCache)));
+}
+
 int DiesVariacioEnMes(const tPYDataSet* parPYTRA, int parMes, int parAny)
 {
     // Without a leaving date the registration stays open.
@@ -380,11 +390,7 @@ int tPYCalcul::DiesStatusR() { return DonaQuantitatCriteriC(tFilaPYDataSet(*dPYT
 bool tPYCalcul::EsPeriodeACalcular(tPeriode parPeriode)
 {
     tVariacionsTreballadorPY variacions;
-    if (cPYTRAx_V) {
-        tPosicioDies posicio(cPYTRAx_V);
-        for (cPYTRAx_V->First(); TeFilaActual(cPYTRAx_V); cPYTRAx_V->Next())
-            variacions.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*cPYTRAx_V)));
-    }
+    AfegeixVariacions(cPYTRAx_V, variacions);
     const tFilaPYDataSet treballador(*dPYTRAx);
     return EsPeriodeMeritat(treballador, treballador, parPeriode, ExerciciDies(fThread), variacions);
 }
@@ -426,17 +432,10 @@ int tPYCalcul::DonaVariacioAnteriorData(bool parUsaAnterior, const QDate& parDat
 {
     // The worker's variations of both exercises in order; the row in force found among them.
     tVariacionsTreballadorPY variacions;
-    const auto afegeix = [&](tPYDataSet* parCache) {
-        if (!parCache)
-            return;
-        tPosicioDies posicio(parCache);
-        for (parCache->First(); TeFilaActual(parCache); parCache->Next())
-            variacions.push_back(VariacioTreballadorDeFila(tFilaPYDataSet(*parCache)));
-    };
     if (parUsaAnterior)
-        afegeix(cPYTRAxAnt_V);
+        AfegeixVariacions(cPYTRAxAnt_V, variacions);
     const int primerActual = int(variacions.size());
-    afegeix(cPYTRAx_V);
+    AfegeixVariacions(cPYTRAx_V, variacions);
     const int variacio = LlegeixEnter(dPYTRAx, "T_NUMVAR");
     int posicio = primerActual;
     for (int n = primerActual; n < int(variacions.size()); ++n)
