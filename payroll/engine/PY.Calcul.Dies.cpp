@@ -80,6 +80,14 @@ void RecorreVariacionsContinuades(tPYDataSet* parPYTRA, tPYDataSet* parPYTRA_T, 
     }
 }
 
+// The day string of the calendar row a cache stands on; none without a row.
+std::optional<QString> DiesCalendariActual(const tPYDataSet* parCalendari)
+{
+    if (!tPYCalcul::TeFilaActual(parCalendari))
+        return std::nullopt;
+    return tPYCalcul::LlegeixText(parCalendari, "I_DIAS");
+}
+
 // The variations of a worker cache in its order, appended; the cache keeps its position.
 void AfegeixVariacions(tPYDataSet* parCache, tVariacionsTreballadorPY& parVariacions)
 {
@@ -162,8 +170,7 @@ int tPYCalcul::DiesLaborablesPeriode(bool parAlMenysUnDia, bool parComptaInciden
     const tFilaPYDataSet treballador(*dPYTRAx);
     const tFilaPYDataSet empresa(*cPYEMP);
     const QString festius = FestiusExercici();
-    const std::optional<QString> calendari =
-        TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+    const std::optional<QString> calendari = DiesCalendariActual(cPYINT);
     const auto comptaMesos = [&](int parPrimer, int parDarrer) {
         int dies = 0;
         for (int mes = parPrimer; mes <= parDarrer; ++mes)
@@ -360,8 +367,7 @@ int tPYCalcul::DiesAltaNets(bool parAnyActual, tPeriode parPeriode, int parVaria
     if (!PosicionaPYSAL_T(nomines, variacio, parPeriode))
         return 0;
     const int any = ExerciciDies(fThread) - (parAnyActual ? 0 : 1);
-    const std::optional<QString> dies =
-        TeFilaActual(calendari) ? std::optional<QString>(LlegeixText(calendari, "I_DIAS")) : std::nullopt;
+    const std::optional<QString> dies = DiesCalendariActual(calendari);
     return DiesAltaNetsNomina(any, tFilaPYDataSet(*nomines), dies ? &*dies : nullptr);
 }
 
@@ -571,8 +577,7 @@ int tPYCalcul::DiesCotitzatsMes()
     const int diesMes = mes > 0 ? DiesMesSou(mes, ExerciciDies(fThread)) : 30;
     int dies = DiesAltaNets(true, periode, -9999);
     if (EsCotitzacioB()) {
-        const std::optional<QString> calendari =
-            TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+        const std::optional<QString> calendari = DiesCalendariActual(cPYINT);
         const int incidencies = DiesCodisMesPeriodeSenseMajuscules(
             ExerciciDies(fThread), calendari ? &*calendari : nullptr, periode, QStringLiteral("MBEIFOQAT"));
         dies = dies < incidencies ? 0 : dies - incidencies;
@@ -669,8 +674,7 @@ int tPYCalcul::DiesIncidenciaPaga()
     const QString codis = LlegeixText(cPYEMP, "E_CALC_EXT").trimmed();
     if (codis.isEmpty())
         return 0;
-    const std::optional<QString> calendari =
-        TeFilaActual(cPYINT) ? std::optional<QString>(LlegeixText(cPYINT, "I_DIAS")) : std::nullopt;
+    const std::optional<QString> calendari = DiesCalendariActual(cPYINT);
     return DiesCodisMesPeriode(ExerciciDies(fThread), calendari ? &*calendari : nullptr,
                                PeriodeSouDeCodi(LlegeixText(dPYSAL, "S_PERIODO").trimmed()), codis);
 }
