@@ -150,6 +150,14 @@ protected:
         Empresa().Calendari(cTreballador, 999, QString(365, u'E'));
     }
 
+    // Worker 4's rows, payslips and calendar gone before the next case of a table.
+    void BorraTreballador4()
+    {
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
+        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+    }
+
     // E_MESACUM: the first parMesos months accumulated.
     void Empresa7(int parMesos, const QString& parCalcAtrassos = QString())
     {
@@ -233,10 +241,8 @@ TEST_P(Irpf, AgreesWithTheTaxProgramOnTheAnnualPayslip)
                          // year's quota over the pay still to come.
                          Cas{5, "200", "16.09", "2252"}}) {
         SCOPED_TRACE(c.RetingutMes);
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYIRP"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         Empresa().Insereix(QStringLiteral("PYIRP"), PYIRP2018());
         Treballador4({{QStringLiteral("T_REV_DEVN"), D("1524").toVariant()}});
         Empresa7(12);
@@ -270,10 +276,8 @@ TEST_P(Irpf, JuneRegularisationLimitsTheRiseOfTheQuota)
     // 3,300 to 3,310 is no limit: (3,310 - 1,000) x 100 / 19,350 = 11.938.
     for (const Cas& c : {Cas{"S", "8.99", "1740"}, Cas{"N", "11.94", "2310"}}) {
         SCOPED_TRACE(c.Prestec);
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYIRP"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         Empresa().Insereix(QStringLiteral("PYIRP"), PYIRPDeu());
         // Group 0 without annual contributions: none expected, none earned.
         Treballador4({{QStringLiteral("T_PRESVIV"), QString::fromLatin1(c.Prestec)}, {QStringLiteral("T_GRUPO"), 0}});
@@ -318,10 +322,8 @@ TEST_P(Irpf, PercentageLimitsShortContractAndCeutaMelilla)
                          // 5.00; what is left is 24,000 x 5 % less the 250.00 really withheld.
                          Cas{"Ceuta", "51001 CEUTA", "s", 5, "50", "5", "950"}}) {
         SCOPED_TRACE(c.Nom);
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYIRP"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         Empresa().Insereix(QStringLiteral("PYIRP"), PYIRPDeu());
         Treballador4({{QStringLiteral("T_CT_INF_1"), QString::fromLatin1(c.ContracteCurt)},
                       {QStringLiteral("T_GRUPO"), 0},
@@ -420,9 +422,7 @@ TEST_P(Irpf, JanuaryIsEarnedOnlyOnceAccumulated)
     for (const auto& [mesos, meritat, previst] :
          {std::tuple{0, "2000", "22000"}, std::tuple{2, "4000", "20000"}}) {
         SCOPED_TRACE(mesos);
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         Treballador4();
         Empresa7(mesos);
         NominaAnual("24000");
@@ -452,9 +452,7 @@ TEST_P(Irpf, TheForecastOfTheExtraPays)
                                  {QStringLiteral("C_PEG1CO2"), QStringLiteral("PAGA2")}});
     for (const auto& [ambPaga1, previst] : {std::pair{false, "28000"}, std::pair{true, "26000"}}) {
         SCOPED_TRACE(ambPaga1);
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         Treballador4();
         Empresa7(12);
         Nomina4(" 0", {{QStringLiteral("S_BREN_PDI"), D("28000").toVariant()},
@@ -472,9 +470,7 @@ TEST_P(Irpf, EarlierYearArrearsEarnedUnlessTheCompanySaysD)
 {
     for (const auto& [opcio, meritat] : {std::pair{"", "500"}, std::pair{"D", "0"}}) {
         SCOPED_TRACE(opcio);
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         Treballador4();
         Empresa7(12, QString::fromLatin1(opcio));
         Nomina4("AA", {{QStringLiteral("S_BREN_PDI"), D("500").toVariant()}, {QStringLiteral("S_EJER_ATR"), 2017}});
@@ -497,10 +493,8 @@ TEST_P(Irpf, WorkerContributionsAndTheTrainingContract)
     for (const Cas& c : {Cas{"100", "A", 1, "100", "1424"}, Cas{"421", "F", 1, "85", "1439"},
                          Cas{"100", "A", 0, "100", "0"}}) {
         SCOPED_TRACE(std::string(c.Clau) + " group " + std::to_string(c.Grup));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYSAL WHERE S_NUMTRA=4"));
         Connexio().ExecSQL(QStringLiteral("DELETE FROM PYLCS WHERE L_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYINT WHERE I_NUMTRA=4"));
-        Connexio().ExecSQL(QStringLiteral("DELETE FROM PYTRA WHERE T_NUMERO=4"));
+        BorraTreballador4();
         const QVariant anuals = c.Grup == 0 ? D("0").toVariant() : D("1524").toVariant();
         Treballador4({{QStringLiteral("T_CLV_CONT"), QString::fromLatin1(c.Clau)},
                       {QStringLiteral("T_CO_COTIZ"), QString::fromLatin1(c.Codi)},
