@@ -52,19 +52,19 @@ tM72LisrDefArrayObjecteFormulari PreguntesTelematic(const QString& parNomClasse,
 }
 
 tTXLlistatTelematic::tTXLlistatTelematic(const QString& parNomClasse, QObject* AOwner)
-    : ::tTXLlistatTelematic(parNomClasse, AOwner), fNomClasse2017(parNomClasse)
+    : ::tTXLlistatTelematic(parNomClasse, AOwner)
 {
 }
 
 std::unique_ptr<tM72LISRDef> tTXLlistatTelematic::CreaObjecte() const
 {
-    return std::make_unique<tTXLlistatTelematic>(fNomClasse2017);
+    return std::make_unique<tTXLlistatTelematic>(NomClasse());
 }
 
 tM72LisrDefArrayObjecteFormulari tTXLlistatTelematic::DefineixPreguntes(tM72DadesDeThread* parThread,
                                                                        const tM72Opcions& parOpcionsConstants)
 {
-    return ed2017::PreguntesTelematic(fNomClasse2017, parThread, parOpcionsConstants);
+    return ed2017::PreguntesTelematic(NomClasse(), parThread, parOpcionsConstants);
 }
 
 void InstallaTelematic2017()

@@ -31,9 +31,6 @@ public:
     std::unique_ptr<tM72LISRDef> CreaObjecte() const override;
     tM72LisrDefArrayObjecteFormulari DefineixPreguntes(tM72DadesDeThread* parThread,
                                                       const tM72Opcions& parOpcionsConstants) override;
-
-private:
-    QString fNomClasse2017;
 };
 
 // Makes the reports window run every model's four filing kinds with the 2017 questions.
