@@ -53,16 +53,6 @@ void RegistraFamilia2017()
 
 }  // namespace
 
-QString IdentificadorDirecte2017(const QString& parModel)
-{
-    return QLatin1String(Taula2017().value(parModel, {"", ""}).Directe);
-}
-
-QString IdentificadorImpressio2017(const QString& parModel)
-{
-    return QLatin1String(Taula2017().value(parModel, {"", ""}).Impressio);
-}
-
 TTXABSIF::TTXABSIF(const QString& parModel, QObject* AOwner) : ::TTXABSIF(parModel, AOwner), fModel2017(parModel)
 {
 }
@@ -97,7 +87,7 @@ void InstallaFormularis2017()
         PosaIdentificadorsModel(it.key(), QLatin1String(it->Directe), QLatin1String(it->Impressio));
     RegistraFamilia2017<ed2017::tTXT303>();
     for (const QString& model : ModelsAmbEscriptor()) {
-        if (IdentificadorImpressio2017(model).isEmpty())
+        if (IdentificadorImpressioModel(model).isEmpty())
             continue;
         RegistraClasseInforme(QStringLiteral("tTXI") + model,
                               [model]() -> std::unique_ptr<tM72LISRDef> { return std::make_unique<TTXABSIF>(model); });

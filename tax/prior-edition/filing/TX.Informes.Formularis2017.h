@@ -25,11 +25,6 @@ private:
     QString fModel2017;
 };
 
-// The 2017 document identifier ("d" + model + "_" + form year) and printed-form identifier
-// ("i..."; empty for a model without a printed form) of a model; empty for an unknown model.
-QString IdentificadorDirecte2017(const QString& parModel);
-QString IdentificadorImpressio2017(const QString& parModel);
-
 // Installs the 2017 identifiers of every model, model 303's 2017 writer under tTXT303, tTXTE303,
 // tTXL303 and tTXLE303, and the 2017 printed form of every model that has one.
 void InstallaFormularis2017();
