@@ -16,7 +16,6 @@ struct tCopiaEnCurs {
         int NumDec = 0;
         bool CanviA070 = false;
     };
-    QList<int> Empreses;
     QHash<int, Desti> Destins;
 };
 thread_local tCopiaEnCurs* gCopia = nullptr;
@@ -83,11 +82,8 @@ void tTX72ProcessosImportacio303::CopiaCampsDeclaracio(tM72DadesDeThread& parThr
     const bool canvia = copiat.isNull() || Money::fromVariant(copiat) != aDeduir;
     if (canvia)
         parDesti.Posa(QStringLiteral("D_070"), aDeduir.toVariant());
-    if (gCopia) {
-        const int empresa = parDesti.Valor(QStringLiteral("D_EMPRESA")).toInt();
-        gCopia->Empreses << empresa;
-        gCopia->Destins.insert(empresa, {numDec, canvia});
-    }
+    if (gCopia)
+        gCopia->Destins.insert(parDesti.Valor(QStringLiteral("D_EMPRESA")).toInt(), {numDec, canvia});
 }
 
 bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread, int parEmpresa,
@@ -113,12 +109,10 @@ bool tTX72ProcessosImportacio303::ImportaDePeriode(tM72DadesDeThread& parThread,
     gCopia = anterior;
     // Only a return whose [70] the copy changed is computed again.
     DbConnection& connexio = parThread.GetConnexioEmpresa();
-    for (int empresa : copia.Empreses) {
-        const tCopiaEnCurs::Desti desti = copia.Destins.value(empresa);
-        if (desti.CanviA070)
-            RecalculaDeclaracioImportada303(parThread, connexio, empresa, TexteCodiPeriode(parPeriodeDesti),
-                                            desti.NumDec);
-    }
+    for (auto desti = copia.Destins.cbegin(); desti != copia.Destins.cend(); ++desti)
+        if (desti->CanviA070)
+            RecalculaDeclaracioImportada303(parThread, connexio, desti.key(), TexteCodiPeriode(parPeriodeDesti),
+                                            desti->NumDec);
     return resposta;
 }
 
