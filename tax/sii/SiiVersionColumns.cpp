@@ -4,6 +4,7 @@
 #include "SII.Processos.Envio.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace {
 
@@ -18,8 +19,16 @@ QString DosDigitsMes(const QDate& parData)
 
 bool TaulaSIITeCamp(DbConnection& parConnexio, const QString& parTaula, const QString& parCamp)
 {
+    return CampsTaulaSII(parConnexio, parTaula)(parCamp);
+}
+
+std::function<bool(const QString& parCamp)> CampsTaulaSII(DbConnection& parConnexio, const QString& parTaula)
+{
     auto query = parConnexio.Open(QStringLiteral("SELECT * FROM ") + parTaula + QStringLiteral(" WHERE 1=0"));
-    return query->FieldIndex(parCamp) >= 0;
+    QStringList camps;
+    for (int i = 0; i < query->FieldCount(); ++i)
+        camps << query->FieldName(i);
+    return [camps](const QString& parCamp) { return camps.contains(parCamp, Qt::CaseInsensitive); };
 }
 
 QString TextCampVersio11(const tSIICursor& parRegistre, const QString& parCamp)

@@ -8,11 +8,15 @@
 
 #include <QString>
 
+#include <functional>
+
 class DbConnection;
 class tSIICursor;
 
 // Whether the table of the company database on the connection has the column. Database errors rise.
 bool TaulaSIITeCamp(DbConnection& parConnexio, const QString& parTaula, const QString& parCamp);
+// The same test for many fields of one table: its columns are read once, here. Database errors rise.
+std::function<bool(const QString& parCamp)> CampsTaulaSII(DbConnection& parConnexio, const QString& parTaula);
 
 // The text of a version-1.1 field of the record; empty where the table lacks it.
 QString TextCampVersio11(const tSIICursor& parRegistre, const QString& parCamp);

@@ -1083,8 +1083,7 @@ void TSIIMantenimentMF::AdaptaPaginaATaula(tPagina& parPagina)
     if (parPagina.ConnexioTaula == &connexio)
         return;
     const QString taula = TaulaLlibreSII(parPagina.Llibre->Lletra);
-    parPagina.DefTaula = LlibreSIISegonsTaula(
-        *parPagina.Llibre, [&](const QString& parCamp) { return TaulaSIITeCamp(connexio, taula, parCamp); });
+    parPagina.DefTaula = LlibreSIISegonsTaula(*parPagina.Llibre, CampsTaulaSII(connexio, taula));
     parPagina.Def = &parPagina.DefTaula;
     parPagina.ConnexioTaula = &connexio;
     // A field the table lacks leaves the detail: its control is neither loaded, checked nor saved.
