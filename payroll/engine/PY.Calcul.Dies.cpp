@@ -321,9 +321,11 @@ QString tPYCalcul::ComCobraTreballador(tM72DadesDeThread* parThread, tPYDataSet*
     if (TeFilaActual(parPYCON))
         conveni.emplace(*parPYCON);
     const tLlegeixEstatCriteri1PY llegeix = [parThread](int parNumConveni) {
+        tM72Opcions parametres;
+        parametres.fPosaValorOpcio(QStringLiteral("C_NUMERO"), parNumConveni);
         tM72ArrayOfVariant valors;
-        DonaValorsSQLSimple(QStringLiteral("SELECT C_STACR1 FROM PYCON WHERE C_NUMERO = %1").arg(parNumConveni),
-                            &parThread->ConnexioEmpresa(), valors);
+        DonaValorsSQL(QStringLiteral("SELECT C_STACR1 FROM PYCON WHERE C_NUMERO = :C_NUMERO"), parametres,
+                      &parThread->ConnexioEmpresa(), valors);
         return valors.isEmpty() ? QString() : valors.first().toString();
     };
     return DonaTipusCalculRebut(treballador, conveni ? &*conveni : nullptr, llegeix);

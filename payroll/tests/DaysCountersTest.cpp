@@ -151,6 +151,20 @@ TEST_P(DaysCounters, RegistrationDaysOfTheYear)
     EXPECT_EQ(tPYCalcul::MesosAlta(context, motor->dPYTRAx), 12);
 }
 
+// A daily group is paid by the month only when its agreement's first criterion says "M"; an
+// agreement the caller holds no row of is read from the company's database.
+TEST_P(DaysCounters, HowADailyGroupIsPaidByAnAgreementReadFromTheDatabase)
+{
+    Empresa().Conveni(2, {{QStringLiteral("C_STACR1"), QStringLiteral("M")}});
+    const tValorsFilaPY diari{{QStringLiteral("T_GRUPO"), 8}, {QStringLiteral("T_CALC_RBO"), QStringLiteral("D")}};
+    for (const auto& [conveni, esperat] : {std::pair{1, "D"}, std::pair{2, "M"}}) {
+        SCOPED_TRACE(conveni);
+        Empresa().Treballador(20 + conveni, 999, 7, conveni, QDate(2017, 3, 1), diari);
+        Prepara(20 + conveni, 999, tpAny);
+        EXPECT_EQ(tPYCalcul::ComCobraTreballador(context, motor->dPYTRAx, nullptr), QString::fromLatin1(esperat));
+    }
+}
+
 // The registration days of the payslip's month, adapted to 30 with the variations it continues.
 TEST_P(DaysCounters, RegistrationDaysOfAMonth)
 {
