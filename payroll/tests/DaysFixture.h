@@ -87,5 +87,10 @@ protected:
         return parDataSet->FieldByName(QLatin1String(parCamp)).AsString();
     }
 
+    static Money Moneda(tPYDataSet* parDataSet, const char* parCamp)
+    {
+        return parDataSet->FieldByName(QLatin1String(parCamp)).AsCurrency();
+    }
+
     std::unique_ptr<tPYCalculProva> motor = std::make_unique<tPYCalculProva>();
 };

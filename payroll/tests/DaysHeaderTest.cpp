@@ -2,13 +2,7 @@
 
 namespace {
 
-class DaysHeader : public tDaysTest {
-protected:
-    Money Moneda(tPYDataSet* parDataSet, const char* parCamp)
-    {
-        return parDataSet->FieldByName(QLatin1String(parCamp)).AsCurrency();
-    }
-};
+class DaysHeader : public tDaysTest {};
 
 TEST_P(DaysHeader, TheHeaderFromTheWorkerRow)
 {

@@ -48,7 +48,7 @@ protected:
     {
         Prepara(10, 999, parPeriode, parOperacio);
         motor->AplicaVariablesSou(parOperacio);
-        return motor->dPYSAL->FieldByName(QLatin1String(parCamp)).AsCurrency();
+        return Moneda(motor->dPYSAL, parCamp);
     }
 };
 
@@ -63,17 +63,17 @@ TEST_P(DaysVariableData, TheMonthlyPayslip)
     Variable(QVariant(), 20, " 0", juny, {{QStringLiteral("V_IMPORTE"), Money(40).toVariant()}});
 
     EXPECT_EQ(Aplica(tpMes6, tPYctc_Calcul, "S_VUNIT3"), Money(7));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_CANT3")).AsCurrency(), Money(2));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT4")).AsCurrency(), Money(1));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT5")).AsCurrency(), Money(1));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_CANT5")).AsCurrency(), Money(3));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT2")).AsCurrency(), Money(1));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_IMP_ANTI")).AsCurrency(), Money(40));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_CANT3"), Money(2));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT4"), Money(1));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT5"), Money(1));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_CANT5"), Money(3));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT2"), Money(1));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_IMP_ANTI"), Money(40));
     EXPECT_EQ(motor->dPYSAL->State(), dsBrowse);
 
     // A recalculation takes the criteria again and leaves the payslip's amounts alone.
     EXPECT_EQ(Aplica(tpMes6, tPYctc_ReCalcul, "S_IMP_ANTI"), Money(1));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT3")).AsCurrency(), Money(7));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT3"), Money(7));
     // A manual calculation takes nothing.
     EXPECT_EQ(Aplica(tpMes6, tPYctc_Manual, "S_VUNIT3"), Money(1));
 }
@@ -85,13 +85,13 @@ TEST_P(DaysVariableData, TheExtraPay)
     Variable(QVariant(), 3, "E1", QDate(2018, 7, 1), Preu(8));
     Variable(QVariant(), 4, " 0", QDate(2018, 7, 1), Preu(9));
     EXPECT_EQ(Aplica(tpExtra1, tPYctc_Calcul, "S_VUNIT3"), Money(8));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT2")).AsCurrency(), Money(1));
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT4")).AsCurrency(), Money(1));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT2"), Money(1));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT4"), Money(1));
     // Without a criteria list every criterion takes its value.
     Prepara(10, 999, tpExtra1);
     Canvia(motor->dPYTRAx, "C_PEG1CO1", QString());
     motor->AplicaVariablesSou(tPYctc_Calcul);
-    EXPECT_EQ(motor->dPYSAL->FieldByName(QStringLiteral("S_VUNIT2")).AsCurrency(), Money(6));
+    EXPECT_EQ(Moneda(motor->dPYSAL, "S_VUNIT2"), Money(6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motors, DaysVariableData, ::testing::Values(te_FireBird, te_MySql), NomMotor);
