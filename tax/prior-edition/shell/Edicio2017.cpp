@@ -17,9 +17,9 @@ tTXEdicioPrograma DonaEdicioPrograma2017()
     edicio.VerDat = cVersioDadesTX2017;
     edicio.InstallaAmbVersio = [](tM72GLOB& parGlob) {
         InstallaEsquema2017(parGlob);
-        OnTipusDeclaracioModel = TipusDeclaracioModel;
+        OnTipusDeclaracioModel = ed2017::TipusDeclaracioModel;
         // The payees' subkeys at their 2017 numbers.
-        OnValidaSubclau190 = ValidaSubclau190;
+        OnValidaSubclau190 = ed2017::ValidaSubclau190;
     };
     return edicio;
 }
