@@ -157,7 +157,8 @@ int Genera(const QString& parCarpeta2018, const QString& parFragment)
 {
     tTextos textos2018;
     for (const QString& nom : QDir(parCarpeta2018).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
-        LlegeixFragment(QDir(parCarpeta2018).filePath(nom), textos2018);
+        if (!LlegeixFragment(QDir(parCarpeta2018).filePath(nom), textos2018))
+            return 1;
     tTextos textos2017;
     LlistesRetencions(textos2018, textos2017);
     TitolsCamps(textos2018, textos2017);
