@@ -1,5 +1,7 @@
 #include "M61BOTO.Marc.h"
 
+#include "TransparentBitmap.h"
+
 #include "M61BOTO.h"
 #include "M61Edit.h"
 #include "WindowRoutines.h"
@@ -217,6 +219,8 @@ void tW20BotoTPV::paintEvent(QPaintEvent*)
         const int esquerra = (width() - meitat) / 2 + 1;
         const int dalt = (height() - glif.height()) / 2 - (premut ? 0 : 2);
         canvas.setClipRect(QRect(esquerra, dalt, meitat, glif.height()));
-        canvas.drawPixmap(isEnabled() ? esquerra : esquerra - meitat, dalt, glif);
+        // The glyph's top-left pixel gives its transparent colour.
+        DibuixaBitmapTransparent(canvas, glif, QRect(isEnabled() ? esquerra : esquerra - meitat, dalt, glif.width(), glif.height()),
+                                 false, glif.toImage().pixelColor(0, 0));
     }
 }

@@ -6,10 +6,12 @@
 #include "GridPatches.h"
 #include "M61BOTO.h"
 #include "M61VGLOB.h"
+#include "OrderCursors.h"
 #include "PatternMatch.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -106,10 +108,24 @@ public:
             parPintor->setPen(QPen(colors.Text, 1, Qt::DotLine));
             parPintor->drawRect(rect.adjusted(0, 0, -1, -1));
         }
+        PintaImatges(*parPintor, columna, fila, rect, parOpcio.state);
         parPintor->restore();
     }
 
 private:
+    // The window's extra pictures, then the cell's own picture where it is hit-tested too.
+    void PintaImatges(QPainter& parPintor, int parColumna, int parFila, const QRect& parRect, QStyle::State parEstat) const
+    {
+        if (grid_->OnDrawCellAfegeixImatges)
+            grid_->OnDrawCellAfegeixImatges(grid_, parColumna, parFila, parPintor, parRect, parEstat);
+        QRect lloc;
+        const TInfoImatgeCella info = grid_->ImatgeDeCella(parColumna, parFila, &lloc);
+        if (info.Imatge.isNull())
+            return;
+        parPintor.drawPixmap(lloc.topLeft(), info.Imatge);
+        grid_->CellaDibuixada = true;
+    }
+
     // The search highlight: the matching part drawn again in $0040FF.
     void PintaCoincidencia(QPainter& parPintor, const QFontMetrics& parMetriques, const QRect& parRect, int parColumna,
                            const m61sgrid::TTextCella& parCella) const
@@ -137,6 +153,8 @@ public:
     {
         setSectionsClickable(true);
         setHighlightSections(false);
+        setMouseTracking(true);
+        CarregaCursorsOrdre();
         if (M61GLOB && !M61GLOB->FontEdicio.isEmpty()) {
             QFont font = this->font();
             if (grid_->TipusLletra == 0)
@@ -150,6 +168,21 @@ public:
     }
 
 protected:
+    // Over the titles of a grid that tells its order, the cursor shows what a click does.
+    void mouseMoveEvent(QMouseEvent* parEvent) override
+    {
+        QHeaderView::mouseMoveEvent(parEvent);
+        if (!grid_->OnInformaSiColumnaOrdenada)
+            return;
+        if (EsCursorPantalla(cursor(), kCursorOrdreAscendent) || EsCursorPantalla(cursor(), kCursorOrdreDescendent))
+            unsetCursor();
+        const int columna = logicalIndexAt(parEvent->position().toPoint());
+        if (columna < 0)
+            return;
+        const bool ascendent = grid_->OnInformaSiColumnaOrdenada(columna) == TW17TipusOrdreSGrid::tosg_Ascendent;
+        setCursor(CursorPantalla(ascendent ? kCursorOrdreDescendent : kCursorOrdreAscendent));
+    }
+
     void paintSection(QPainter* parPintor, const QRect& parRect, int parColumna) const override
     {
         const TW17TipusOrdreSGrid ordre = grid_->OnInformaSiColumnaOrdenada ? grid_->OnInformaSiColumnaOrdenada(parColumna)

@@ -360,10 +360,14 @@ void TM61SGrid::keyReleaseEvent(QKeyEvent* parEvent)
 
 void TM61SGrid::mousePressEvent(QMouseEvent* parEvent)
 {
+    if (ClicAImatge(parEvent->position().toPoint()))
+        return;
     if (bloquejat_)
         return;
     if (EditorRefusat())
         return;
+    potArrossegar_ = DragMode == TDragMode::dmAutomatic && parEvent->button() == Qt::LeftButton;
+    puntPremut_ = parEvent->position().toPoint();
     const int filaAbans = Row();
     const int columnaAbans = Col();
     const bool entrada = entrada_;
@@ -403,6 +407,11 @@ void TM61SGrid::mousePressEvent(QMouseEvent* parEvent)
 void TM61SGrid::mouseReleaseEvent(QMouseEvent* parEvent)
 {
     QTableWidget::mouseReleaseEvent(parEvent);
+    potArrossegar_ = false;
+    if (arrossegament_) {
+        AcabaArrossegament(parEvent->globalPosition().toPoint());
+        return;
+    }
     if (ColumnaSeleccio >= 0 && !Escritura && (parEvent->modifiers() & Qt::ControlModifier)) {
         if (!HiHaSeleccio())
             MarcaSeleccio(Row(), true, true);

@@ -36,6 +36,8 @@ TM61SGrid::TM61SGrid(QWidget* parParent)
     setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
+    // Moves without a button show the hints of the cells' pictures.
+    setMouseTracking(true);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: #C0C0C0; }"));
     AplicaTipusLletra();
     InstallaDibuixGrid(this);

@@ -12,11 +12,14 @@
 #include "M61Edit.h"
 #include "M61SGRID.Regles.h"
 
+#include <QCursor>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <functional>
 
 class TM61SGrid;
+class TM61SGridDragObject;
 
 // The character that opens the editor on the current cell.
 inline constexpr QChar kObreEditor = QChar(10);
@@ -24,6 +27,20 @@ inline constexpr QChar kObreEditor = QChar(10);
 enum class TSAutoPos : quint8 { apNo, apEsParaAlFinal, apContinuaAlFinal, apSgGuio };
 enum class TW17TipusOrdreSGrid : quint8 { tosg_Cap, tosg_Ascendent, tosg_Descendent };
 enum class TM61TipusAlineacio : quint8 { taEsquerra, taCentrat, taDreta };
+// dmAutomatic: pressing the left button on a cell and moving starts a drag.
+enum class TDragMode : quint8 { dmManual, dmAutomatic };
+enum class TDragState : quint8 { dsDragEnter, dsDragLeave, dsDragMove };
+
+// The picture of a cell: where it goes inside the cell (a negative left puts it against the
+// right edge), the language text whose hint part shows over it and whose text part captions
+// the operation window of its action, its mouse cursor and the action run by a click on it.
+struct TInfoImatgeCella {
+    QPixmap Imatge;
+    QRect Rect;
+    int Tag = 0;
+    QCursor Cursor;
+    std::function<void(TM61SGrid* Sender)> CallBack;
+};
 
 // The grid's in-place editor: a typed edit that validates before the value goes to the cell.
 class TM61SInplaceEdit : public TM61Edit {
@@ -99,6 +116,24 @@ public:
     std::function<QColor(int ACol, int ARow)> OnObteColorFont;
     std::function<TW17TipusOrdreSGrid(int ACol)> OnInformaSiColumnaOrdenada;
     std::function<void(int Columna)> OnTitolClick;
+    // Extra pictures drawn after a cell's text, on the grid's canvas.
+    std::function<void(TM61SGrid* Sender, int ACol, int ARow, QPainter& Canvas, const QRect& Rect, QStyle::State State)>
+        OnDrawCellAfegeixImatges;
+    // One picture per cell; Info.Rect comes as the cell's own rectangle (0, 0, width, height).
+    std::function<void(TM61SGrid* Sender, int ACol, int ARow, TInfoImatgeCella& Info)> OnCellGetInfoImatge;
+
+    // Dragging rows to another grid (M61SGRID.Arrossega.cpp). Positions are in the cell area's
+    // coordinates (negative above the first visible row); the drag object is the source.
+    TDragMode DragMode = TDragMode::dmManual;
+    std::function<void(TM61SGrid* Sender, TM61SGridDragObject*& DragObject)> OnStartDrag;
+    std::function<void(TM61SGrid* Sender, QObject* Source, int X, int Y, TDragState State, bool& Accept)> OnDragOver;
+    std::function<void(TM61SGrid* Sender, QObject* Source, int X, int Y)> OnDragDrop;
+    void BeginDrag();
+    bool Dragging() const { return arrossegament_ != nullptr; }
+    // The cell at a cell-area position in the old numbering: row 0 above the rows, -1 past them.
+    void MouseToCell(int parX, int parY, int& parCol, int& parRow) const;
+    // The picture of a cell where it lies on screen (viewport coordinates); empty without one.
+    TInfoImatgeCella ImatgeDeCella(int parCol, int parRow, QRect* parRectPantalla = nullptr);
 
     // The cells in the old numbering: row 0 is the title row; hidden columns follow the visible.
     QString Cells(int parCol, int parRow) const;
@@ -158,6 +193,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* parEvent) override;
     void mousePressEvent(QMouseEvent* parEvent) override;
     void mouseReleaseEvent(QMouseEvent* parEvent) override;
+    void mouseMoveEvent(QMouseEvent* parEvent) override;
     void wheelEvent(QWheelEvent* parEvent) override;
     void focusInEvent(QFocusEvent* parEvent) override;
     void focusOutEvent(QFocusEvent* parEvent) override;
@@ -182,6 +218,12 @@ private:
     void SeleccionaRangFins(int parFila);
     bool EditorRefusat();
     void AplicaTipusLletra();
+    // Dragging and the cells' pictures under the mouse.
+    void MouArrossegament(const QPoint& parGlobal);
+    void AcabaArrossegament(const QPoint& parGlobal);
+    void AvisaDesti(TM61SGrid* parDesti, const QPoint& parGlobal, TDragState parEstat, bool& parAccepta);
+    void MostraHintImatge(const QPoint& parPunt);
+    bool ClicAImatge(const QPoint& parPunt);
 
     TM61SInplaceEdit* editor_ = nullptr;
     int ColumnesNoVisibles_ = 0;
@@ -193,6 +235,11 @@ private:
     int filaAbansClic_ = 0;
     quint32 colorVora_ = 0;
     quint32 colorVoraInterior_ = 0xC0C0C0;
+    TM61SGridDragObject* arrossegament_ = nullptr;
+    TM61SGrid* destiArrossegament_ = nullptr;
+    bool arrossegamentAcceptat_ = false;
+    bool potArrossegar_ = false;
+    QPoint puntPremut_;
 };
 
 // One of the old grid fonts by kind (0 to 5).
