@@ -45,13 +45,8 @@ class Finestres2017Test : public PassesAssessor {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
-        principal = Principal();
+        principal = PrincipalMostrat();
         ASSERT_NE(principal, nullptr);
-        if (!principal->isVisible()) {
-            principal->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-        }
         static bool seleccioResposta = false;
         if (!seleccioResposta) {
             seleccioResposta = true;

@@ -39,15 +39,31 @@ const tEmpresaTeclejada cTallers{QStringLiteral("Talleres Muñoz y Peña"), QStr
                                  QStringLiteral("TALLERES MUÑOZ Y PEÑA SL"), QStringLiteral("B12345674"),
                                  QStringLiteral("ES7921000813610123456789")};
 
-void PassesAssessor::SetUp()
+TTXMainF* PrincipalMostrat()
 {
-    ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
-    principal = Principal();
-    ASSERT_NE(principal, nullptr);
+    if (!Programa()) {
+        ADD_FAILURE() << "the start-up did not complete";
+        return nullptr;
+    }
+    TTXMainF* principal = Principal();
+    if (!principal) {
+        ADD_FAILURE() << "the start-up left no main window";
+        return nullptr;
+    }
     if (!principal->isVisible()) {
         principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+        if (!QTest::qWaitForWindowExposed(principal)) {
+            ADD_FAILURE() << "the main window did not show";
+            return nullptr;
+        }
     }
+    return principal;
+}
+
+void PassesAssessor::SetUp()
+{
+    principal = PrincipalMostrat();
+    ASSERT_NE(principal, nullptr);
     DeixaAcabarArrencada();
     TornaActivacio();
 }

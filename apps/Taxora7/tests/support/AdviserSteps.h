@@ -55,6 +55,10 @@ constexpr int cColumnaAnual = 2;
 constexpr int cColumnaTrimestral = 3;
 constexpr int cColumnaMensual = 4;
 
+// The main window of the completed start-up, shown and exposed: null, with the failure recorded,
+// when the start-up did not complete or the window is missing or never shows.
+TTXMainF* PrincipalMostrat();
+
 // In the company selection or creation window: the year typed, Intro, the number typed, Intro on
 // it and on the accept button it goes to.
 void CreaAFinestra(TM72EMPLF* parFinestra, const QString& parExercici, int parNumero);

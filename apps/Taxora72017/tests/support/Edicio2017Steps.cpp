@@ -52,13 +52,8 @@ void PosaCarpetaEdicio2017(const QString& parArrel)
 
 void Passos2017::SetUp()
 {
-    ASSERT_NE(Programa(), nullptr) << "the start-up did not complete";
-    principal = Principal();
+    principal = PrincipalMostrat();
     ASSERT_NE(principal, nullptr);
-    if (!principal->isVisible()) {
-        principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-    }
     // The start-up's last step, posted to the main window, offers the company selection.
     static bool seleccioResposta = false;
     if (!seleccioResposta) {
