@@ -99,11 +99,19 @@ public:
         parPintor->setFont(font);
         parPintor->setPen(colors.Text);
         const QFontMetrics metriques(font);
-        const int x = cella.Dreta ? rect.width() - metriques.horizontalAdvance(cella.Text) - 3 : 2;
         parPintor->setClipRect(rect);
-        parPintor->drawText(QRect(rect.left() + x, rect.top() + 2, rect.width(), rect.height() - 2),
-                            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cella.Text);
-        PintaCoincidencia(*parPintor, metriques, rect, columna, cella);
+        if (grid_->ColumnaDuesLinies(columna)) {
+            // Two lines: the first at the top, the second from half the row's height.
+            const bool nomesSegona = grid_->SegonaLinia(columna) > 1;
+            m61sgrid::TTextCella primera = cella;
+            m61sgrid::TTextCella segona = cella;
+            primera.Text = nomesSegona ? QString() : m61sgrid::DonaLiniaCel(cella.Text, 1);
+            segona.Text = nomesSegona ? QString(cella.Text).remove(QChar(13)) : m61sgrid::DonaLiniaCel(cella.Text, 2);
+            PintaLinia(*parPintor, metriques, rect, 2, columna, primera);
+            PintaLinia(*parPintor, metriques, rect, rect.height() / 2 + 2, columna, segona);
+        } else {
+            PintaLinia(*parPintor, metriques, rect, 2, columna, cella);
+        }
         if (actual && enfocat && grid_->selectionBehavior() != QAbstractItemView::SelectRows) {
             parPintor->setPen(QPen(colors.Text, 1, Qt::DotLine));
             parPintor->drawRect(rect.adjusted(0, 0, -1, -1));
@@ -126,9 +134,19 @@ private:
         grid_->CellaDibuixada = true;
     }
 
+    // One line of a cell's text, parDalt pixels from the cell's top, and its search highlight.
+    void PintaLinia(QPainter& parPintor, const QFontMetrics& parMetriques, const QRect& parRect, int parDalt, int parColumna,
+                    const m61sgrid::TTextCella& parCella) const
+    {
+        const int x = parCella.Dreta ? parRect.width() - parMetriques.horizontalAdvance(parCella.Text) - 3 : 2;
+        parPintor.drawText(QRect(parRect.left() + x, parRect.top() + parDalt, parRect.width(), parRect.height() - parDalt),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, parCella.Text);
+        PintaCoincidencia(parPintor, parMetriques, parRect, parDalt, parColumna, parCella);
+    }
+
     // The search highlight: the matching part drawn again in $0040FF.
-    void PintaCoincidencia(QPainter& parPintor, const QFontMetrics& parMetriques, const QRect& parRect, int parColumna,
-                           const m61sgrid::TTextCella& parCella) const
+    void PintaCoincidencia(QPainter& parPintor, const QFontMetrics& parMetriques, const QRect& parRect, int parDalt,
+                           int parColumna, const m61sgrid::TTextCella& parCella) const
     {
         if (parColumna != grid_->ColumnaCerca || grid_->TextCerca.trimmed().isEmpty()
             || !CoincideixPatro(grid_->TextCerca, parCella.Text))
@@ -137,7 +155,7 @@ private:
         const int x = parCella.Dreta ? parRect.width() - parMetriques.horizontalAdvance(tros.Tros) - 3
                                      : parMetriques.horizontalAdvance(tros.Prefix) + 2;
         parPintor.setPen(QColor(0xFF, 0x40, 0x00));
-        parPintor.drawText(QRect(parRect.left() + x, parRect.top() + 2, parRect.width(), parRect.height() - 2),
+        parPintor.drawText(QRect(parRect.left() + x, parRect.top() + parDalt, parRect.width(), parRect.height() - parDalt),
                            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tros.Tros);
     }
 

@@ -92,8 +92,39 @@ bool TM61SInplaceEdit::Valida(bool parPerEnter)
 }
 
 // The value goes into the cell it was opened on.
+void TM61SInplaceEdit::GuardaLinia()
+{
+    const QString valor = DonaValorEdit(Config(), text());
+    const QString cella = grid_->Cells(Columna, Fila);
+    if (LiniaActual == 1)
+        grid_->PosaCells(Columna, Fila, valor + QChar(13) + m61sgrid::DonaLiniaCel(cella, 2));
+    else
+        grid_->PosaCells(Columna, Fila, m61sgrid::DonaLiniaCel(cella, 1) + QChar(13) + valor);
+}
+
+void TM61SInplaceEdit::PassaALinia(int parLinia)
+{
+    const QString cella = grid_->Cells(Columna, Fila);
+    const int mitjaFila = grid_->rowHeight(Fila - 1) / 2;
+    LiniaActual = parLinia;
+    if (parLinia == 2) {
+        setText(m61sgrid::DonaLiniaCel(cella, 2));
+        move(x(), y() + mitjaFila);
+    } else {
+        setText(m61sgrid::DonaLiniaCel(cella, 1) + QLatin1Char(' '));
+        move(x(), grid_->visualRect(grid_->model()->index(Fila - 1, Columna)).top() - 1);
+    }
+    selectAll();
+}
+
 void TM61SInplaceEdit::GuardaValor()
 {
+    if (grid_->LiniesCella(Columna) > 1) {
+        GuardaLinia();
+        Repinta();
+        grid_->RefrescaColumna();
+        return;
+    }
     const QString valor = DonaValorEdit(Config(), text());
     if (Config().Tipus == TM61TipusEdit::tData && Config().MaxLength == 5) {
         if (!valor.trimmed().isEmpty())
@@ -158,6 +189,11 @@ void TM61SInplaceEdit::keyPressEvent(QKeyEvent* parEvent)
         return;
     }
     if (tecla == Qt::Key_Backspace && cursorPosition() == 0 && (selectedText().size() <= 1 || selectedText() == text())) {
+        if (LiniaActual == 2 && grid_->LiniesCella(Columna) > 1) {
+            GuardaLinia();
+            PassaALinia(1);
+            return;
+        }
         if (!Valida(false))
             return;
         GuardaValor();
@@ -183,6 +219,11 @@ void TM61SInplaceEdit::keyPressEvent(QKeyEvent* parEvent)
                 }
                 return;
             }
+        }
+        if (LiniaActual == 1 && grid->LiniesCella(Columna) > 1) {
+            GuardaLinia();
+            PassaALinia(2);
+            return;
         }
         GuardaValor();
         if (grid->AutoPos != TSAutoPos::apNo) {
@@ -400,8 +441,14 @@ void TM61SGrid::mousePressEvent(QMouseEvent* parEvent)
             EsborraSeleccio();
     }
     if (parEvent->button() == Qt::LeftButton && fila == filaAbans && index.column() == columnaAbans && !entrada
-        && !(ctrl && ColumnaSeleccio >= 0) && !EditorVisible())
+        && !(ctrl && ColumnaSeleccio >= 0) && !EditorVisible()) {
         ObreEditor(kObreEditor);
+        // In the lower half of a two-line cell the second line is edited at once.
+        const QRect cella = visualRect(index);
+        if (EditorVisible() && LiniesCella(index.column()) > 1
+            && parEvent->position().toPoint().y() >= cella.top() + cella.height() / 2)
+            editor_->PassaALinia(2);
+    }
 }
 
 void TM61SGrid::mouseReleaseEvent(QMouseEvent* parEvent)

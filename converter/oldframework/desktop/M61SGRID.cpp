@@ -470,7 +470,13 @@ void TM61SGrid::ObreEditor(QChar parTecla)
     editor_->Columna = Col();
     setSelectionBehavior(FixarRowSelect ? SelectRows : SelectItems);
     QRect rect = visualRect(model()->index(currentRow(), currentColumn()));
+    // A double-height row (38) edits one line of 19; the cell's rectangle leaves out the grid line.
+    if (rowHeight(currentRow()) == 38)
+        rect.setHeight(rect.height() - 19);
+    if (SegonaLinia(Col()) > 1)
+        rect.translate(0, rowHeight(currentRow()) / 2);
     editor_->setGeometry(rect.adjusted(-1, -1, 1, 1));
+    editor_->LiniaActual = 1;
     editor_->PosaEditTipus(tipus.Tipus);
     editor_->setMaxLength(longitud > 0 ? longitud : 32767);
     editor_->PosaDecimals(quint8(tipus.Decimals));

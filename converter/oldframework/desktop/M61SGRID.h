@@ -13,6 +13,7 @@
 #include "M61SGRID.Regles.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -55,6 +56,8 @@ public:
     int Columna = 0;
     bool Validat = false;
     bool ValidacioOK = false;
+    // The line of a two-line cell being edited (1 or 2).
+    int LiniaActual = 1;
 
 protected:
     void keyPressEvent(QKeyEvent* parEvent) override;
@@ -64,6 +67,9 @@ protected:
 private:
     friend class TM61SGrid;
     void GuardaValor();
+    // Two-line cells: the edited line goes into the cell, and the editor moves to the other line.
+    void GuardaLinia();
+    void PassaALinia(int parLinia);
     bool ValidaData(bool parPerEnter);
     TM61SGrid* grid_;
 };
@@ -96,6 +102,14 @@ public:
     QDateTime DataReferencia;
     bool DataBuidaAcceptada = false;
     bool HiHaMarques = false;
+    // Per-column line counts (1 by default). LiniesCella above 1: the cell holds two lines
+    // (separated by a carriage return) edited in turn; SegonaLinia above 1: its single value is
+    // shown and edited in the lower half of a double-height row.
+    void PosaLiniesCella(int parCol, int parLinies) { liniesCella_[parCol] = parLinies; }
+    int LiniesCella(int parCol) const { return liniesCella_.value(parCol, 1); }
+    void PosaSegonaLinia(int parCol, int parLinies) { segonaLinia_[parCol] = parLinies; }
+    int SegonaLinia(int parCol) const { return segonaLinia_.value(parCol, 1); }
+    bool ColumnaDuesLinies(int parCol) const { return LiniesCella(parCol) > 1 || SegonaLinia(parCol) > 1; }
 
     // Events.
     std::function<void(TM61SGrid* Sender, int ACol, int ARow, TSTipusCella& Tipus)> OnGetEditType;
@@ -235,6 +249,8 @@ private:
     int filaAbansClic_ = 0;
     quint32 colorVora_ = 0;
     quint32 colorVoraInterior_ = 0xC0C0C0;
+    QHash<int, int> liniesCella_;
+    QHash<int, int> segonaLinia_;
     TM61SGridDragObject* arrossegament_ = nullptr;
     TM61SGrid* destiArrossegament_ = nullptr;
     bool arrossegamentAcceptat_ = false;
