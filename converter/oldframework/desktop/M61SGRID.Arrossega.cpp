@@ -81,6 +81,14 @@ QCursor TM61SGridDragObject::DonaCursorArrossega(bool parAccepta, const QPoint& 
 
 // --- the grid's side -----------------------------------------------------------------------
 
+TM61SGrid::~TM61SGrid()
+{
+    if (!arrossegament_)
+        return;
+    delete arrossegament_;
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void TM61SGrid::BeginDrag()
 {
     if (arrossegament_)

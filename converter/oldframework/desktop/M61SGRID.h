@@ -78,6 +78,8 @@ class TM61SGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit TM61SGrid(QWidget* parParent = nullptr);
+    // A drag still running ends without a drop.
+    ~TM61SGrid() override;
 
     // Settings.
     bool Escritura = false;
