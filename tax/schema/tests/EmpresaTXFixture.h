@@ -2,8 +2,9 @@
 
 // One tax company database per engine for the whole test binary, made the way the program
 // makes it: the tax program's start-up installs its hooks and the database context creates
-// the company (tax year 2018, company 1). Cases share it and keep to rows of their own
-// (their own company numbers, users and periods).
+// the company (tax year 2018, company 1; an earlier edition names its own year, company and
+// set-up). Cases share it and keep to rows of their own (their own company numbers, users and
+// periods).
 
 #include "DbConnection.h"
 #include "FirebirdRoot.h"
@@ -17,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct EmpresaTXDeProva {
     std::unique_ptr<MariaDbCaseDatabases> Mysql;
@@ -27,12 +30,23 @@ struct EmpresaTXDeProva {
     bool Creada = false;
 };
 
+// Which company a test binary shares and how its program is set up: the tax year and company
+// number, the set-up run once before the first company, and the main thread's context left in
+// place when the binary ends.
+struct EdicioEmpresesTX {
+    QString Exercici;
+    QString Numero;
+    std::function<void()> IniciaPrograma;
+    std::function<tM72DadesDeThread*()> ThreadPrincipalEnAcabar;
+};
+
 class EntornEmpresesTX : public ::testing::Environment {
 public:
+    // The tax program of 2018 and its company 1.
     static EntornEmpresesTX& Entorn()
     {
-        static EntornEmpresesTX* entorn =
-            static_cast<EntornEmpresesTX*>(::testing::AddGlobalTestEnvironment(new EntornEmpresesTX));
+        static EntornEmpresesTX* entorn = Registra(EdicioEmpresesTX{
+            QStringLiteral("2018"), QStringLiteral("1"), [] { IniciaProgramaTXProva(); }, [] { return nullptr; }});
         return *entorn;
     }
 
@@ -49,18 +63,27 @@ public:
 
     void TearDown() override
     {
-        PosaThreadPrincipal(nullptr);
+        PosaThreadPrincipal(fEdicio.ThreadPrincipalEnAcabar());
         fEmpreses.clear();
         fRoot.reset();
     }
 
+    // An environment of the binary for the edition, torn down by the test framework.
+    static EntornEmpresesTX* Registra(EdicioEmpresesTX parEdicio)
+    {
+        return static_cast<EntornEmpresesTX*>(
+            ::testing::AddGlobalTestEnvironment(new EntornEmpresesTX(std::move(parEdicio))));
+    }
+
 private:
+    explicit EntornEmpresesTX(EdicioEmpresesTX parEdicio) : fEdicio(std::move(parEdicio)) {}
+
     void Crea(tM72Engine parEngine, EmpresaTXDeProva& parEmpresa)
     {
         if (!fRoot) {
             fRoot = std::make_unique<TempInstallRoot>();
             EnsureFirebirdRoot();
-            IniciaProgramaTXProva();
+            fEdicio.IniciaPrograma();
         }
         parEmpresa.Context = std::make_unique<tM72DadesDeThread>();
         parEmpresa.Context->Engine = parEngine;
@@ -71,9 +94,10 @@ private:
         parEmpresa.Context->PosaLUsuari(QStringLiteral("PROVES"));
         PosaThreadPrincipal(parEmpresa.Context.get());
         parEmpresa.Creada = parEmpresa.Context->CreaBDEmpresa(
-            QStringLiteral("2018"), QStringLiteral("1"), false, tM72DriverElementDefs{te_edEstructura, te_edProcessos});
+            fEdicio.Exercici, fEdicio.Numero, false, tM72DriverElementDefs{te_edEstructura, te_edProcessos});
     }
 
+    EdicioEmpresesTX fEdicio;
     std::unique_ptr<TempInstallRoot> fRoot;
     std::map<tM72Engine, std::unique_ptr<EmpresaTXDeProva>> fEmpreses;
 };
